@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Starts or stops a throwaway PostgreSQL server for the tests: a new cluster in a temporary
+# folder, listening only on a Unix socket in that folder, run as a non-root user.
+#   pg-test-server.sh start <state-folder>   writes <state-folder>/postgres.env (host, port, user)
+#                                            or, when no server can start, postgres.unavailable
+#   pg-test-server.sh stop  <state-folder>
+set -u
+action=${1:?start or stop}
+state=${2:?state folder}
+mkdir -p "$state"
+env_file="$state/postgres.env"
+why_file="$state/postgres.unavailable"
+dir_file="$state/postgres.dir"
+
+as_owner() {
+  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+unavailable() {
+  echo "$1" > "$why_file"
+  echo "*** PostgreSQL test server NOT started: $1"
+  echo "*** The PostgreSQL variants of the database tests will be skipped."
+  exit 0
+}
+
+stop_server() {
+  [ -f "$dir_file" ] || return 0
+  local dir; dir=$(cat "$dir_file")
+  local bin; bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  if [ -n "$bin" ] && [ -d "$dir/data" ]; then
+    as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1
+  fi
+  rm -rf "$dir"
+  rm -f "$dir_file" "$env_file"
+}
+
+case "$action" in
+start)
+  stop_server
+  rm -f "$why_file"
+  bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  [ -n "$bin" ] && [ -x "$bin/initdb" ] || unavailable "PostgreSQL is not installed (run scripts/install-deps.sh)"
+  if [ "$(id -u)" -eq 0 ] && ! id postgres >/dev/null 2>&1; then
+    unavailable "running as root and there is no 'postgres' user to run the server"
+  fi
+  dir=$(mktemp -d /tmp/hotel-pg.XXXXXX)
+  chmod 755 "$dir"
+  [ "$(id -u)" -eq 0 ] && chown postgres "$dir"
+  echo "$dir" > "$dir_file"
+  port=$(( 20000 + RANDOM % 20000 ))
+  user=$(if [ "$(id -u)" -eq 0 ]; then echo postgres; else id -un; fi)
+  as_owner "$bin/initdb" -D "$dir/data" -U "$user" -E UTF8 --locale=C -A trust >"$dir/initdb.log" 2>&1 \
+    || unavailable "initdb failed: $(tail -n 3 "$dir/initdb.log" | tr '\n' ' ')"
+  as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -p $port -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+    start >/dev/null 2>&1 \
+    || unavailable "the server did not start: $(tail -n 3 "$dir/server.log" 2>/dev/null | tr '\n' ' ')"
+  printf 'host=%s\nport=%s\nuser=%s\n' "$dir" "$port" "$user" > "$env_file"
+  echo "PostgreSQL test server running on socket $dir, port $port"
+  ;;
+stop)
+  stop_server
+  echo "PostgreSQL test server stopped"
+  ;;
+*)
+  echo "usage: $0 start|stop <state-folder>" >&2
+  exit 2
+  ;;
+esac

@@ -1,0 +1,31 @@
+#include "app/embedded_database.h"
+
+#include "platform/paths.h"
+#include "schema/migrations.h"
+
+namespace app {
+
+QString embeddedDatabaseFile()
+{
+    return paths::inProgramFolder(QStringLiteral("tavrinel.db"));
+}
+
+ConnectionSpec embeddedDatabaseSpec()
+{
+    ConnectionSpec spec;
+    spec.driver = QStringLiteral("QSQLITE");
+    spec.database = embeddedDatabaseFile();
+    return spec;
+}
+
+bool openEmbeddedDatabase(Transaction &transaction, QString *error)
+{
+    if (!transaction.connect(embeddedDatabaseSpec())) {
+        if (error)
+            *error = transaction.sqlerrtext;
+        return false;
+    }
+    return schema::upgrade(transaction, error);
+}
+
+} // namespace app

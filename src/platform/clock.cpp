@@ -1,0 +1,54 @@
+#include "platform/clock.h"
+
+#include "platform/transaction.h"
+
+#include <QTime>
+
+namespace {
+std::function<QDateTime()> &serverOverride()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+std::function<QDateTime()> &pcOverride()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+} // namespace
+
+QDateTime pcNow()
+{
+    if (pcOverride())
+        return pcOverride()();
+    const QDateTime now = QDateTime::currentDateTime();
+    return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+}
+
+QDateTime f_getdate()
+{
+    if (serverOverride())
+        return serverOverride()();
+    Transaction &sqlca = db::sqlca();
+    const auto row = sqlca.selectOne(
+        QStringLiteral("SELECT %1 AS now FROM 系统设置表 WHERE 编号 = 1").arg(sqlca.dialect().now()));
+    if (sqlca.sqlcode == 0 && row) {
+        const QDateTime server = row->dateTime(QStringLiteral("now"));
+        if (server.isValid())
+            return server;
+    }
+    return pcNow();
+}
+
+namespace clocks {
+void setServerClock(std::function<QDateTime()> clock)
+{
+    serverOverride() = std::move(clock);
+}
+
+void setPcClock(std::function<QDateTime()> clock)
+{
+    pcOverride() = std::move(clock);
+}
+} // namespace clocks

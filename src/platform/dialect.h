@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// What differs between the database servers, kept in one place. Everything else is written as
+// portable SQL. Date-times are bound and stored in one canonical text form so that comparisons
+// and ranges give the same answer on every server.
+class Dialect {
+public:
+    enum class Backend { Sqlite, Postgres, SqlServer };
+    enum class DatePart { Year, Month, Day, Hour, Minute, Second };
+
+    explicit Dialect(Backend backend = Backend::Sqlite) : m_backend(backend) {}
+    static Dialect forDriver(const QString &qtDriverName);
+
+    Backend backend() const { return m_backend; }
+    QString name() const;
+
+    // SQL expression for the server's current local date and time, to the second.
+    QString now() const;
+    // `select` with only its first `n` rows.
+    QString topN(const QString &select, int n) const;
+    // Type and constraint of an identity primary key column.
+    QString identityColumn() const;
+    // Column type of binary data.
+    QString blobType() const;
+    // A select giving one row when table `?` (bound) exists in the connected database.
+    QString tableExistsQuery() const;
+    // A statement run first in a transaction that changes the schema, so that two PCs starting
+    // on one new server database do not both create it (empty where the transaction itself locks).
+    QString schemaLockStatement() const;
+    // Integer value of one part of a date-time expression.
+    QString datePart(DatePart part, const QString &expr) const;
+    // The date of a date-time expression as "yyyy-MM-dd" text.
+    QString dateText(const QString &expr) const;
+    // Whole seconds from `fromExpr` to `toExpr` (negative when `toExpr` is earlier).
+    QString secondsBetween(const QString &fromExpr, const QString &toExpr) const;
+
+    // Canonical stored and bound form: "yyyy-MM-dd HH:mm:ss". A date is midnight of that day.
+    static QString canonical(const QDateTime &value);
+    static QString canonical(const QDate &value);
+    // Reads back what a server returns for a date-time column (a date-time, a date, or text in
+    // the canonical form, with or without time or a 'T'). Null or unreadable gives an invalid value.
+    static QDateTime toDateTime(const QVariant &value);
+
+private:
+    Backend m_backend;
+};

@@ -1,0 +1,112 @@
+#include "platform/money.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+qint64 roundedDivision(qint64 numerator, qint64 denominator)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const qint64 quotient = numerator / denominator;
+    const qint64 remainder = numerator % denominator;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= denominator)
+        return quotient + (numerator < 0 ? -1 : 1);
+    return quotient;
+}
+
+} // namespace
+
+std::optional<Money> Money::parse(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^([+-]?)(\d{1,3}(?:,\d{3})+|\d+)?(?:\.(\d*))?$)"));
+    const QString trimmed = text.trimmed();
+    const auto match = pattern.match(trimmed);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString whole = match.captured(2);
+    const QString fraction = match.captured(3);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    whole.remove(QLatin1Char(','));
+    if (whole.size() > 15)
+        return std::nullopt;
+    qint64 cents = whole.isEmpty() ? 0 : whole.toLongLong() * 100;
+    if (!fraction.isEmpty()) {
+        const QString padded = (fraction + QStringLiteral("000")).left(3);
+        qint64 thousandths = padded.toLongLong();
+        cents += thousandths / 10;
+        if (thousandths % 10 >= 5)
+            cents += 1;
+    }
+    if (match.captured(1) == QLatin1String("-"))
+        cents = -cents;
+    return Money(cents);
+}
+
+Money Money::parseOrZero(const QString &text)
+{
+    return parse(text).value_or(Money());
+}
+
+Money Money::fromVariant(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return Money();
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return Money(value.toLongLong() * 100);
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Money(std::llround(value.toDouble() * 100.0));
+    default:
+        if (value.canConvert<Money>() && value.typeId() == qMetaTypeId<Money>())
+            return value.value<Money>();
+        return parseOrZero(value.toString());
+    }
+}
+
+QString Money::toPlain() const
+{
+    const qint64 magnitude = m_cents < 0 ? -m_cents : m_cents;
+    return QStringLiteral("%1%2.%3")
+        .arg(m_cents < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / 100)
+        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString Money::toFormatted() const
+{
+    const qint64 magnitude = m_cents < 0 ? -m_cents : m_cents;
+    QString whole = QString::number(magnitude / 100);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char(','));
+    return QStringLiteral("%1%2.%3")
+        .arg(m_cents < 0 ? QStringLiteral("-") : QString(), whole)
+        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+Money Money::times(qint64 numerator, qint64 denominator) const
+{
+    Q_ASSERT(denominator != 0);
+    return Money(roundedDivision(m_cents * numerator, denominator));
+}
+
+QList<Money> Money::split(int parts) const
+{
+    QList<Money> result;
+    if (parts < 1)
+        return result;
+    const qint64 share = m_cents / parts;
+    for (int i = 0; i < parts - 1; ++i)
+        result.append(Money(share));
+    result.append(Money(m_cents - share * (parts - 1)));
+    return result;
+}

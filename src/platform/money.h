@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <compare>
+#include <optional>
+
+// An exact amount of money in cents. Database columns are NUMERIC(12,2); amounts never pass
+// through binary floating point except when a backend hands one back, and then they are
+// rounded to the nearest cent at once.
+class Money {
+public:
+    constexpr Money() = default;
+    static constexpr Money fromCents(qint64 cents) { return Money(cents); }
+    static Money fromYuan(qint64 yuan) { return Money(yuan * 100); }
+
+    // Accepts "1234", "1,234.5", "-12.30", " 12.345 " (half away from zero), "¥12" is refused.
+    // Empty or malformed text gives no value.
+    static std::optional<Money> parse(const QString &text);
+    // Like parse, but empty or malformed text gives zero (what many entry fields do).
+    static Money parseOrZero(const QString &text);
+    // A value read from the database: integer, decimal text or double.
+    static Money fromVariant(const QVariant &value);
+
+    constexpr qint64 cents() const { return m_cents; }
+    constexpr bool isZero() const { return m_cents == 0; }
+    constexpr bool isNegative() const { return m_cents < 0; }
+
+    QString toPlain() const;      // "-1234.50"
+    QString toFormatted() const;  // "#,##0.00": "-1,234.50"
+    QString toSql() const { return toPlain(); }  // bound value for a NUMERIC column
+    // The whole-yuan part, dropping the fraction toward zero (e.g. prices kept as whole numbers).
+    qint64 wholeYuan() const { return m_cents / 100; }
+
+    constexpr Money operator-() const { return Money(-m_cents); }
+    constexpr Money operator+(Money o) const { return Money(m_cents + o.m_cents); }
+    constexpr Money operator-(Money o) const { return Money(m_cents - o.m_cents); }
+    constexpr Money &operator+=(Money o) { m_cents += o.m_cents; return *this; }
+    constexpr Money &operator-=(Money o) { m_cents -= o.m_cents; return *this; }
+    constexpr Money operator*(qint64 factor) const { return Money(m_cents * factor); }
+    // Multiplies by numerator/denominator, rounding half away from zero to the cent
+    // (a discount of 95 percent is times(95, 100)).
+    Money times(qint64 numerator, qint64 denominator) const;
+
+    // Splits the amount into `parts` amounts in cents that add up to it exactly; the remainder
+    // goes to the last part. `parts` < 1 gives an empty list.
+    QList<Money> split(int parts) const;
+
+    constexpr auto operator<=>(const Money &) const = default;
+
+private:
+    constexpr explicit Money(qint64 cents) : m_cents(cents) {}
+    qint64 m_cents = 0;
+};
+
+Q_DECLARE_METATYPE(Money)

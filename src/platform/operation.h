@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/transaction.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// One user operation is one transaction: every statement's status is tested, the first failure
+// rolls back, shows its message (with the database's text) and ends the operation; one tested
+// commit ends it. An operation that goes out of scope without commit() is rolled back.
+//
+//     Operation op(db::sqlca());
+//     if (!op.executeChanging(sql, binds, "房间状态已被改变", "...")) return;
+//     if (!op.execute(sql2, binds2, "写入入住记录出错!")) return;
+//     if (!op.commit()) return;
+class Operation {
+public:
+    explicit Operation(Transaction &transaction, QString errorTitle = QStringLiteral("错误"));
+    ~Operation();
+    Operation(const Operation &) = delete;
+    Operation &operator=(const Operation &) = delete;
+
+    Transaction &transaction() { return m_transaction; }
+
+    // A writing statement. A failure shows `failText`, a new line and the database's text.
+    // An update or delete that changed no row counts as success.
+    bool execute(const QString &sql, const QVariantList &binds, const QString &failText);
+    // A writing statement that must change at least one row (a guarded state change): changing
+    // none fails with `noRowText` shown alone.
+    bool executeChanging(const QString &sql, const QVariantList &binds, const QString &failText,
+                         const QString &noRowText);
+    // A read inside the operation. An error fails the operation; no row is not a failure.
+    std::optional<Row> selectOne(const QString &sql, const QVariantList &binds, const QString &failText);
+    QList<Row> select(const QString &sql, const QVariantList &binds, const QString &failText);
+
+    // The caller's own failure: rolls back and shows `text` as it stands. Returns false.
+    bool fail(const QString &text);
+    // Commits; a failed commit rolls back and shows `failText` with the database's text.
+    bool commit(const QString &failText = QStringLiteral("提交数据出错!"));
+
+    bool failed() const { return m_failed; }
+    bool committed() const { return m_committed; }
+
+private:
+    bool failWithDatabaseText(const QString &failText);
+
+    Transaction &m_transaction;
+    QString m_errorTitle;
+    bool m_failed = false;
+    bool m_committed = false;
+};
+
+// The other form some operations use: run every statement, collect the failures, decide at the
+// end. Each statement runs under its own savepoint so that one failure leaves the others
+// intact on every server. Nothing is shown; the caller words the outcome.
+class FailureLog {
+public:
+    struct Failure {
+        QString label;
+        QString databaseText;
+    };
+
+    explicit FailureLog(Transaction &transaction);
+    ~FailureLog();
+    FailureLog(const FailureLog &) = delete;
+    FailureLog &operator=(const FailureLog &) = delete;
+
+    // Runs one statement; a failure (or, with mustChange, changing no row) is recorded under `label`.
+    bool run(const QString &label, const QString &sql, const QVariantList &binds = {}, bool mustChange = false);
+    // Records a failure found by the caller.
+    void record(const QString &label, const QString &databaseText = {});
+
+    bool hasFailures() const { return !m_failures.isEmpty(); }
+    const QList<Failure> &failures() const { return m_failures; }
+
+    // Commits when nothing failed (a failed commit is recorded as a failure and rolled back);
+    // otherwise rolls back. True only when the work was committed.
+    bool commitIfClean();
+    void rollback();
+
+private:
+    Transaction &m_transaction;
+    QList<Failure> m_failures;
+    bool m_finished = false;
+    int m_savepoints = 0;
+};

@@ -1,0 +1,68 @@
+#include "platform/text.h"
+
+#include <QCryptographicHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace text {
+
+QByteArray toGbk(const QString &text)
+{
+    QStringEncoder encoder("GBK");
+    Q_ASSERT(encoder.isValid());
+    return encoder.encode(text);
+}
+
+QString fromGbk(const QByteArray &bytes)
+{
+    QStringDecoder decoder("GBK");
+    Q_ASSERT(decoder.isValid());
+    return decoder.decode(bytes);
+}
+
+int gbkLength(const QString &text)
+{
+    return int(toGbk(text).size());
+}
+
+QString leftGbkBytes(const QString &text, int maxBytes)
+{
+    int used = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype step = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const int bytes = gbkLength(text.mid(end, step));
+        if (used + bytes > maxBytes)
+            break;
+        used += bytes;
+        end += step;
+    }
+    return text.left(end);
+}
+
+QString trimSpaces(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString passwordDigest(const QString &password)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(toGbk(password), QCryptographicHash::Md5).toHex());
+}
+
+bool passwordMatches(const QString &storedDigest, const QString &typed)
+{
+    const QString stored = storedDigest.trimmed();
+    if (stored.isEmpty())
+        return false;
+    return stored.compare(passwordDigest(typed), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace text

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/dialect.h"
+#include "platform/row.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+// Where a transaction connects. `driver` is a Qt SQL driver name: QSQLITE (database = file),
+// QPSQL or QODBC (database = name or data source).
+struct ConnectionSpec {
+    QString driver = QStringLiteral("QSQLITE");
+    QString database;
+    QString host;
+    int port = -1;
+    QString user;
+    QString password;
+    QString options;
+};
+
+// A named database connection with the status model every caller tests:
+// after each statement `sqlcode` is 0 (success), 100 (a select found no row, or an update or
+// delete changed no row) or -1 (error, the database's text in `sqlerrtext`); `sqlnrows` holds
+// the rows affected or read.
+//
+// Statements never auto-commit. The first statement that writes begins a transaction, which
+// lasts until commit() or rollback(); reads outside a transaction see the latest committed
+// data. begin() starts one early, for reads that must see the operation's own view.
+// Values are always bound; QDateTime/QDate bind in the canonical text form, Money as decimal text.
+class Transaction {
+public:
+    explicit Transaction(QString name);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    const QString &name() const { return m_name; }
+
+    bool connect(const ConnectionSpec &spec);
+    void disconnect();
+    bool isConnected() const;
+    const ConnectionSpec &spec() const { return m_spec; }
+    const Dialect &dialect() const { return m_dialect; }
+
+    int sqlcode = -1;
+    qint64 sqlnrows = 0;
+    QString sqlerrtext;
+
+    // INSERT, UPDATE, DELETE or DDL. True unless the statement failed (sqlcode -1); an update
+    // or delete that changed no row returns true with sqlcode 100.
+    bool execute(const QString &sql, const QVariantList &binds = {});
+    // A select that gives at most one row (also INSERT ... RETURNING). No row: sqlcode 100;
+    // more than one row: an error.
+    std::optional<Row> selectOne(const QString &sql, const QVariantList &binds = {});
+    // A select of any number of rows; sqlcode 100 when there is none.
+    QList<Row> select(const QString &sql, const QVariantList &binds = {});
+
+    bool begin();
+    bool commit();
+    bool rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    // Savepoints inside the open transaction (used to let one statement fail on its own).
+    bool savepoint(const QString &name);
+    bool releaseSavepoint(const QString &name);
+    bool rollbackToSavepoint(const QString &name);
+
+    QSqlDatabase database() const;
+
+private:
+    struct Outcome;
+    Outcome run(const QString &sql, const QVariantList &binds, bool fetchRows);
+    bool runControl(const QString &sql);
+    void setError(const QString &text);
+    void setOk(int code, qint64 rows);
+
+    QString m_name;
+    QString m_connectionName;
+    ConnectionSpec m_spec;
+    Dialect m_dialect;
+    bool m_inTransaction = false;
+};
+
+// The program's transactions. `sqlhy` (member accounts) is `sqlca` itself unless a head-office
+// transaction has been set; `sqlcy` (restaurant) may stay unconnected, and then its statements
+// fail with sqlcode -1 and nothing else happens.
+namespace db {
+Transaction &sqlca();
+Transaction &sqlhy();
+Transaction &sqlcy();
+// nullptr makes sqlhy refer to sqlca again.
+void setMemberTransaction(Transaction *headOffice);
+} // namespace db

@@ -1,0 +1,204 @@
+#include "platform/windows.h"
+
+#include "platform/skin.h"
+
+#include <QCloseEvent>
+#include <QList>
+#include <QMetaObject>
+
+void Message::set(const QVariant &value)
+{
+    clear();
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        stringParm = value.toString();
+        break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        doubleParm = value.toDouble();
+        break;
+    default:
+        powerObjectParm = value;
+        break;
+    }
+}
+
+Message &message()
+{
+    static Message instance;
+    return instance;
+}
+
+namespace windows {
+namespace {
+
+QList<QPointer<QWidget>> &openWindows()
+{
+    static QList<QPointer<QWidget>> list;
+    return list;
+}
+
+void track(QWidget *window)
+{
+    openWindows().append(window);
+}
+
+void untrack(QWidget *window)
+{
+    openWindows().removeIf([window](const QPointer<QWidget> &entry) { return entry.isNull() || entry == window; });
+}
+
+SheetHost *sheetHost = nullptr;
+ResponseAnswerer *responseAnswerer = nullptr;
+
+} // namespace
+
+void setSheetHost(SheetHost *host)
+{
+    sheetHost = host;
+}
+
+void setResponseAnswerer(ResponseAnswerer *answerer)
+{
+    responseAnswerer = answerer;
+}
+
+SheetWindow *open(SheetWindow *window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    track(window);
+    skin::apply(window);
+    if (sheetHost)
+        sheetHost->addSheet(window);
+    window->onOpen();
+    window->show();
+    return window;
+}
+
+SheetWindow *openWithParm(SheetWindow *window, const QVariant &parm)
+{
+    message().set(parm);
+    return open(window);
+}
+
+QVariant open(ResponseWindow *window)
+{
+    track(window);
+    skin::apply(window);
+    window->onOpen();
+    if (!window->closeRequested()) {
+        if (responseAnswerer)
+            responseAnswerer->answer(*window);
+        else
+            window->exec();
+    }
+    if (!window->isClosed())
+        window->done(QDialog::Rejected);
+    const bool hasReturn = window->hasReturnValue();
+    const QVariant result = window->returnValue();
+    untrack(window);
+    delete window;
+    if (hasReturn)
+        message().set(result);
+    else
+        message().clear();
+    return result;
+}
+
+QVariant openWithParm(ResponseWindow *window, const QVariant &parm)
+{
+    message().set(parm);
+    return open(window);
+}
+
+QWidget *find(const QString &windowName)
+{
+    for (const QPointer<QWidget> &window : openWindows()) {
+        if (window && window->objectName() == windowName)
+            return window.data();
+    }
+    return nullptr;
+}
+
+QPointer<QWidget> &opendwin()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+void f_childwin()
+{
+    if (QWidget *window = opendwin().data())
+        window->close();
+}
+
+} // namespace windows
+
+SheetWindow::SheetWindow(const QString &windowName, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(windowName);
+}
+
+SheetWindow::~SheetWindow()
+{
+    windows::untrack(this);
+}
+
+void SheetWindow::closeLater()
+{
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void SheetWindow::closeEvent(QCloseEvent *event)
+{
+    if (!onCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    onClose();
+    event->accept();
+}
+
+ResponseWindow::ResponseWindow(const QString &windowName, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(windowName);
+    setModal(true);
+}
+
+ResponseWindow::~ResponseWindow()
+{
+    windows::untrack(this);
+}
+
+void ResponseWindow::closeWithReturn(const QVariant &value)
+{
+    m_return = value;
+    m_hasReturn = true;
+    closeLater();
+}
+
+void ResponseWindow::closeLater()
+{
+    m_closeRequested = true;
+    // A window that is not shown (still opening, or answered by a test) is closed by open()
+    // once its event has returned.
+    if (isVisible())
+        QMetaObject::invokeMethod(this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
+}
+
+void ResponseWindow::done(int result)
+{
+    if (m_closed)
+        return;
+    if (!onCloseQuery() && isVisible()) {
+        m_hasReturn = false;
+        m_closeRequested = false;
+        return;
+    }
+    onClose();
+    m_closed = true;
+    QDialog::done(result);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+// Windows of the program. Every window is a class named as the system names it (`w_trans_stay`),
+// with that name as its objectName, and every control carries its own name (`cb_1`, `dw_1`) so
+// that code and tests find it. A window's open event is onOpen(), run by the open functions
+// below after the window is built and the Message holds its parameter.
+
+// Data passed between windows, as the runtime's Message object: openWithParm() puts the
+// parameter here before the window's open event; a response window's closeWithReturn() puts
+// its return value here for the caller.
+struct Message {
+    QString stringParm;
+    double doubleParm = 0;
+    QVariant powerObjectParm;
+
+    void clear() { *this = Message(); }
+    // A string goes to stringParm, a number to doubleParm, anything else to powerObjectParm.
+    void set(const QVariant &value);
+};
+Message &message();
+
+// What the open, close-query and close events of both kinds of window share.
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    // The open event.
+    virtual void onOpen() {}
+    // The close-query event: false keeps the window open.
+    virtual bool onCloseQuery() { return true; }
+    // The close event, after close-query allowed it.
+    virtual void onClose() {}
+};
+
+// A work window: a sheet of the frame (or a top-level window when there is no frame).
+// Closing it deletes it.
+class SheetWindow : public QWidget, public WindowEvents {
+    Q_OBJECT
+public:
+    explicit SheetWindow(const QString &windowName, QWidget *parent = nullptr);
+    ~SheetWindow() override;
+    QString windowName() const { return objectName(); }
+    // Closes the window once the event being handled has returned.
+    void closeLater();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};
+
+// A response window: modal; the caller waits until it closes and then reads what it returned.
+class ResponseWindow : public QDialog, public WindowEvents {
+    Q_OBJECT
+public:
+    explicit ResponseWindow(const QString &windowName, QWidget *parent = nullptr);
+    ~ResponseWindow() override;
+    QString windowName() const { return objectName(); }
+
+    // Sets the value the caller receives and closes the window after the current event.
+    void closeWithReturn(const QVariant &value);
+    // Closes without a return value, after the current event.
+    void closeLater();
+
+    bool hasReturnValue() const { return m_hasReturn; }
+    QVariant returnValue() const { return m_return; }
+    bool isClosed() const { return m_closed; }
+    bool closeRequested() const { return m_closeRequested; }
+
+    void done(int result) override;
+
+private:
+    QVariant m_return;
+    bool m_hasReturn = false;
+    bool m_closed = false;
+    bool m_closeRequested = false;
+};
+
+namespace windows {
+
+// Where sheets are placed; the frame sets itself here.
+class SheetHost {
+public:
+    virtual ~SheetHost() = default;
+    virtual void addSheet(SheetWindow *sheet) = 0;
+};
+void setSheetHost(SheetHost *host);
+
+// Test hook: a response window opened while an answerer is set is not shown; after its open
+// event the answerer gets it (to fill fields, click buttons or close it with a return value).
+// A window the answerer leaves open counts as closed without a return value.
+class ResponseAnswerer {
+public:
+    virtual ~ResponseAnswerer() = default;
+    virtual void answer(ResponseWindow &window) = 0;
+};
+void setResponseAnswerer(ResponseAnswerer *answerer);
+
+// Opens a work window (taking ownership) and runs its open event.
+SheetWindow *open(SheetWindow *window);
+SheetWindow *openWithParm(SheetWindow *window, const QVariant &parm);
+// Opens a response window (taking ownership), waits until it closes and deletes it. Returns
+// its return value (also left in message()); an invalid value when it closed without one.
+QVariant open(ResponseWindow *window);
+QVariant openWithParm(ResponseWindow *window, const QVariant &parm);
+
+// The open window with this name, or nullptr.
+QWidget *find(const QString &windowName);
+template <typename T>
+T *find(const QString &windowName)
+{
+    return dynamic_cast<T *>(find(windowName));
+}
+
+// The work window last opened by a caller that records it, and the routine that closes it
+// before another one opens. A closed work window reads as none.
+QPointer<QWidget> &opendwin();
+void f_childwin();
+
+} // namespace windows

@@ -1,0 +1,143 @@
+#include "platform/money.h"
+
+#include <QTest>
+
+class MoneyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parsesTypedAmounts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("whole") << "1234" << true << qint64(123400);
+        QTest::newRow("grouped") << "1,234.5" << true << qint64(123450);
+        QTest::newRow("negative") << "-12.30" << true << qint64(-1230);
+        QTest::newRow("spaces") << " 88.88 " << true << qint64(8888);
+        QTest::newRow("only fraction") << ".5" << true << qint64(50);
+        QTest::newRow("half cent rounds up") << "0.125" << true << qint64(13);
+        QTest::newRow("negative half cent rounds away") << "-0.125" << true << qint64(-13);
+        QTest::newRow("below half cent") << "0.1249" << true << qint64(12);
+        QTest::newRow("large") << "9999999999.99" << true << qint64(999999999999);
+        QTest::newRow("empty") << "" << false << qint64(0);
+        QTest::newRow("sign only") << "-" << false << qint64(0);
+        QTest::newRow("letters") << "12a" << false << qint64(0);
+        QTest::newRow("bad grouping") << "1,23" << false << qint64(0);
+        QTest::newRow("two points") << "1.2.3" << false << qint64(0);
+    }
+    void parsesTypedAmounts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, valid);
+        QFETCH(qint64, cents);
+        const auto parsed = Money::parse(typed);
+        QCOMPARE(parsed.has_value(), valid);
+        if (valid)
+            QCOMPARE(parsed->cents(), cents);
+        QCOMPARE(Money::parseOrZero(typed).cents(), valid ? cents : 0);
+    }
+
+    void formats_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("formatted");
+        QTest::newRow("zero") << qint64(0) << "0.00" << "0.00";
+        QTest::newRow("cents") << qint64(5) << "0.05" << "0.05";
+        QTest::newRow("thousands") << qint64(123456789) << "1234567.89" << "1,234,567.89";
+        QTest::newRow("negative") << qint64(-100050) << "-1000.50" << "-1,000.50";
+        QTest::newRow("exactly thousand") << qint64(100000) << "1000.00" << "1,000.00";
+    }
+    void formats()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(QString, plain);
+        QFETCH(QString, formatted);
+        QCOMPARE(Money::fromCents(cents).toPlain(), plain);
+        QCOMPARE(Money::fromCents(cents).toFormatted(), formatted);
+        QCOMPARE(Money::parse(formatted)->cents(), cents);
+    }
+
+    // Ten cents added ten times is exactly one yuan: no binary floating point on the way.
+    void addsExactly()
+    {
+        Money total;
+        for (int i = 0; i < 10; ++i)
+            total += Money::parseOrZero(QStringLiteral("0.10"));
+        QCOMPARE(total, Money::fromYuan(1));
+        QCOMPARE(Money::parseOrZero(QStringLiteral("0.1")) + Money::parseOrZero(QStringLiteral("0.2")),
+                 Money::parseOrZero(QStringLiteral("0.3")));
+        QVERIFY(Money::fromCents(-1).isNegative());
+        QVERIFY(Money::fromCents(1) > Money());
+    }
+
+    void appliesRatesWithRounding_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<qint64>("numerator");
+        QTest::addColumn<qint64>("denominator");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("95 percent") << qint64(26850) << qint64(95) << qint64(100) << qint64(25508);  // 255.075
+        QTest::newRow("a third") << qint64(10000) << qint64(1) << qint64(3) << qint64(3333);
+        QTest::newRow("two thirds") << qint64(10000) << qint64(2) << qint64(3) << qint64(6667);
+        QTest::newRow("negative half") << qint64(-5) << qint64(1) << qint64(2) << qint64(-3);
+        QTest::newRow("free") << qint64(26800) << qint64(0) << qint64(100) << qint64(0);
+    }
+    void appliesRatesWithRounding()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(qint64, numerator);
+        QFETCH(qint64, denominator);
+        QFETCH(qint64, expected);
+        QCOMPARE(Money::fromCents(cents).times(numerator, denominator).cents(), expected);
+    }
+
+    void splitsInCentsWithRemainderLast_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<QList<qint64>>("shares");
+        QTest::newRow("even") << qint64(30000) << 3 << QList<qint64>{10000, 10000, 10000};
+        QTest::newRow("remainder") << qint64(10000) << 3 << QList<qint64>{3333, 3333, 3334};
+        QTest::newRow("one part") << qint64(1999) << 1 << QList<qint64>{1999};
+        QTest::newRow("fewer cents than parts") << qint64(2) << 3 << QList<qint64>{0, 0, 2};
+        QTest::newRow("negative") << qint64(-100) << 3 << QList<qint64>{-33, -33, -34};
+        QTest::newRow("no parts") << qint64(100) << 0 << QList<qint64>{};
+    }
+    void splitsInCentsWithRemainderLast()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(int, parts);
+        QFETCH(QList<qint64>, shares);
+        const QList<Money> split = Money::fromCents(cents).split(parts);
+        QList<qint64> actual;
+        Money sum;
+        for (const Money &share : split) {
+            actual.append(share.cents());
+            sum += share;
+        }
+        QCOMPARE(actual, shares);
+        if (parts > 0)
+            QCOMPARE(sum.cents(), cents);
+    }
+
+    void readsDatabaseValues_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("null") << QVariant() << qint64(0);
+        QTest::newRow("integer") << QVariant(12) << qint64(1200);
+        QTest::newRow("decimal text") << QVariant(QStringLiteral("268.5000")) << qint64(26850);
+        QTest::newRow("double near cent") << QVariant(0.1 + 0.2) << qint64(30);
+        QTest::newRow("double negative") << QVariant(-1234.565) << qint64(-123457);
+    }
+    void readsDatabaseValues()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(qint64, cents);
+        QCOMPARE(Money::fromVariant(value).cents(), cents);
+    }
+};
+
+QTEST_APPLESS_MAIN(MoneyTest)
+#include "tst_money.moc"

@@ -1,0 +1,80 @@
+#include "platform/text.h"
+
+#include <QTest>
+
+class TextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void countsGbkBytes_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("ascii") << "A101" << 4;
+        QTest::newRow("chinese") << "总台一号机" << 10;
+        QTest::newRow("mixed") << "管理员123" << 9;
+        QTest::newRow("full-width digit") << "１" << 2;
+    }
+    void countsGbkBytes()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, bytes);
+        QCOMPARE(text::gbkLength(value), bytes);
+        QCOMPARE(text::fromGbk(text::toGbk(value)), value);
+    }
+
+    void cutsAtCharacterBoundaries_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("maxBytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fits") << "张三" << 4 << "张三";
+        QTest::newRow("half a character left out") << "张三" << 3 << "张";
+        QTest::newRow("mixed") << "A张B" << 2 << "A";
+        QTest::newRow("nothing") << "张" << 1 << "";
+    }
+    void cutsAtCharacterBoundaries()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, maxBytes);
+        QFETCH(QString, expected);
+        QCOMPARE(text::leftGbkBytes(value, maxBytes), expected);
+    }
+
+    void trimsSpacesOnly()
+    {
+        QCOMPARE(text::trimSpaces(QStringLiteral("  张三 ")), QStringLiteral("张三"));
+        QCOMPARE(text::trimSpaces(QStringLiteral("\t张三\n")), QStringLiteral("\t张三\n"));
+        QCOMPARE(text::trimSpaces(QStringLiteral("   ")), QString());
+    }
+
+    // Digests of the GBK bytes, as stored in the operator table.
+    void digestsPasswords_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("digest");
+        QTest::newRow("chinese") << "张三" << "894152fff4f97e8fb2b8f304c5c56ebb";
+        QTest::newRow("mixed") << "管理员123" << "82319127b7564366893f75d2be6902ac";
+        QTest::newRow("ascii") << "abc" << "900150983cd24fb0d6963f7d28e17f72";
+    }
+    void digestsPasswords()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, digest);
+        QCOMPARE(text::passwordDigest(password), digest);
+        QVERIFY(text::passwordMatches(digest, password));
+        QVERIFY(text::passwordMatches(digest.toUpper(), password));
+        QVERIFY(!text::passwordMatches(digest, password + QLatin1Char('x')));
+    }
+
+    // An operator whose password was never set cannot log in, not even with an empty one.
+    void emptyStoredDigestMatchesNothing()
+    {
+        QVERIFY(!text::passwordMatches(QString(), QString()));
+        QVERIFY(!text::passwordMatches(QStringLiteral("  "), QString()));
+        QVERIFY(!text::passwordMatches(QString(), QStringLiteral("abc")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TextTest)
+#include "tst_text.moc"

@@ -1,0 +1,355 @@
+#include "message_recorder.h"
+#include "platform/clock.h"
+#include "platform/operation.h"
+#include "platform/transaction.h"
+#include "test_database.h"
+#include "test_environment.h"
+
+#include <QTest>
+
+namespace {
+
+// A second PC: its own connection to the same database.
+struct SecondPc {
+    explicit SecondPc(const ConnectionSpec &spec) : transaction(QStringLiteral("pc2")) { transaction.connect(spec); }
+    Transaction transaction;
+};
+
+qint64 count(const TestDatabase &database, const QString &table, const QString &where = {}, const QVariantList &binds = {})
+{
+    return database.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+                           binds).toLongLong();
+}
+
+void addRoom(Transaction &t, const QString &room, int state)
+{
+    QVERIFY2(t.execute(QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 楼层名称, 当前状态, 床位数) VALUES (?, '标准间', '一楼', ?, 2)"),
+                       {room, state}), qPrintable(t.sqlerrtext));
+}
+
+} // namespace
+
+class TransactionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void statusModel()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        addRoom(t, QStringLiteral("101"), 0);
+        addRoom(t, QStringLiteral("102"), 0);
+        QCOMPARE(t.sqlcode, 0);
+        QCOMPARE(t.sqlnrows, 1);
+
+        QVERIFY(t.selectOne(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = ?"), {QStringLiteral("101")}));
+        QCOMPARE(t.sqlcode, 0);
+        QVERIFY(!t.selectOne(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = ?"), {QStringLiteral("999")}));
+        QCOMPARE(t.sqlcode, 100);
+        QVERIFY(!t.selectOne(QStringLiteral("SELECT 当前状态 FROM 客房信息表")));
+        QCOMPARE(t.sqlcode, -1);  // more than one row for a single-row select
+
+        QVERIFY(t.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 2 WHERE 房间名称 = ?"), {QStringLiteral("999")}));
+        QCOMPARE(t.sqlcode, 100);
+        QCOMPARE(t.sqlnrows, 0);
+        QVERIFY(t.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 2")));
+        QCOMPARE(t.sqlcode, 0);
+        QCOMPARE(t.sqlnrows, 2);
+        QVERIFY(t.execute(QStringLiteral("DELETE FROM 房间楼层表 WHERE 楼层名称 = ?"), {QStringLiteral("九楼")}));
+        QCOMPARE(t.sqlcode, 100);
+
+        QCOMPARE(t.select(QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 = 9")).size(), 0);
+        QCOMPARE(t.sqlcode, 100);
+        QCOMPARE(t.select(QStringLiteral("SELECT 房间名称 FROM 客房信息表 ORDER BY 房间名称")).size(), 2);
+        QCOMPARE(t.sqlnrows, 2);
+
+        QVERIFY(!t.execute(QStringLiteral("UPDATE 客房信息表 SET no_such_column = 1")));
+        QCOMPARE(t.sqlcode, -1);
+        QVERIFY(t.sqlerrtext.contains(QStringLiteral("no_such_column")));
+        t.rollback();
+    }
+
+    void rowsReadByNameInAnyCase()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby, jyf) VALUES (?, ?, ?)"),
+                          {QStringLiteral("总台一号机"), QStringLiteral("系统管理员"), QVariant::fromValue(Money::fromCents(12345))}));
+        const auto row = t.selectOne(QStringLiteral("SELECT ZDH, zby, jyf, qyf, jbsj FROM u_zbyb"));
+        QVERIFY(row);
+        QCOMPARE(row->text(QStringLiteral("zdh")), QStringLiteral("总台一号机"));
+        QCOMPARE(row->text(QStringLiteral("ZBY")), QStringLiteral("系统管理员"));
+        QCOMPARE(row->money(QStringLiteral("jyf")), Money::fromCents(12345));
+        QCOMPARE(row->money(QStringLiteral("qyf")), Money());  // default 0
+        QVERIFY(row->isNull(QStringLiteral("jbsj")));
+        QVERIFY(!row->dateTime(QStringLiteral("jbsj")).isValid());
+        t.rollback();
+    }
+
+    // Another PC sees nothing of an operation until it commits, and nothing after a rollback.
+    void writesShowOnlyAfterCommit()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES (?)"), {QStringLiteral("一楼")}));
+        QVERIFY(t.inTransaction());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+        QVERIFY(t.commit());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES (?)"), {QStringLiteral("二楼")}));
+        QVERIFY(t.rollback());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
+        QVERIFY(!t.inTransaction());
+    }
+
+    void operationRollsBackOnFirstFailure()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        MessageRecorder recorder;
+        {
+            Operation op(database.sqlca());
+            QVERIFY(op.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES (?)"), {QStringLiteral("一楼")},
+                               QStringLiteral("写入楼层出错!")));
+            QVERIFY(!op.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES (?)"), {QStringLiteral("一楼")},
+                                QStringLiteral("写入楼层出错!")));
+            QVERIFY(op.failed());
+            // After the first failure nothing more runs, and there is nothing to commit.
+            QVERIFY(!op.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES (?)"), {QStringLiteral("三楼")},
+                                QStringLiteral("x")));
+            QVERIFY(!op.commit());
+        }
+        QCOMPARE(recorder.count(), 1);
+        QCOMPARE(recorder.last().title, QStringLiteral("错误"));
+        QVERIFY(recorder.last().text.startsWith(QStringLiteral("写入楼层出错!\n")));
+        QVERIFY(recorder.last().text.size() > QStringLiteral("写入楼层出错!\n").size());  // the database's own text
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+        QVERIFY(!database.sqlca().inTransaction());
+    }
+
+    void operationGoingOutOfScopeRollsBack()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        {
+            Operation op(database.sqlca());
+            QVERIFY(op.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES (?)"), {QStringLiteral("一楼")}, {}));
+        }
+        QVERIFY(!database.sqlca().inTransaction());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+    }
+
+    // Two PCs take the same vacant room: the guarded update lets only the first one have it.
+    void guardedStateChangeRefusesTheSecondPc()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        addRoom(database.sqlca(), QStringLiteral("101"), 0);
+        QVERIFY(database.sqlca().commit());
+        SecondPc pc2(database.spec());
+        MessageRecorder recorder;
+        const QString take = QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1 WHERE 房间名称 = ? AND 当前状态 = 0");
+
+        Operation first(database.sqlca());
+        QVERIFY(first.executeChanging(take, {QStringLiteral("101")}, QStringLiteral("出错"), QStringLiteral("房间已被占用!")));
+        QVERIFY(first.commit());
+
+        Operation second(pc2.transaction);
+        QVERIFY(!second.executeChanging(take, {QStringLiteral("101")}, QStringLiteral("出错"), QStringLiteral("房间已被占用!")));
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("房间已被占用!")});
+        QCOMPARE(database.scalar(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = '101'")).toInt(), 1);
+    }
+
+    // A commit the database refuses is a failed operation: rolled back, shown, nothing kept.
+    void failedCommitRollsBack()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("CREATE TABLE t_parent (id INTEGER PRIMARY KEY)")));
+        QVERIFY(t.execute(QStringLiteral("CREATE TABLE t_child (pid INTEGER REFERENCES t_parent(id) DEFERRABLE INITIALLY DEFERRED)")));
+        QVERIFY(t.commit());
+        if (t.dialect().backend() == Dialect::Backend::Sqlite)
+            QVERIFY(t.execute(QStringLiteral("PRAGMA foreign_keys = ON")) && t.commit());
+
+        MessageRecorder recorder;
+        {
+            Operation op(t);
+            QVERIFY(op.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼')"), {}, QStringLiteral("x")));
+            QVERIFY(op.execute(QStringLiteral("INSERT INTO t_child (pid) VALUES (42)"), {}, QStringLiteral("x")));
+            QVERIFY(!op.commit(QStringLiteral("提交失败!")));
+            QVERIFY(op.failed());
+        }
+        QCOMPARE(recorder.count(), 1);
+        QVERIFY(recorder.last().text.startsWith(QStringLiteral("提交失败!\n")));
+        QVERIFY(!t.inTransaction());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+        QCOMPARE(count(database, QStringLiteral("t_child")), 0);
+
+        // The connection is usable again at once.
+        Operation next(t);
+        QVERIFY(next.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('二楼')"), {}, QStringLiteral("x")));
+        QVERIFY(next.commit());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
+    }
+
+    // Collect every failure, decide at the end: one failed statement does not spoil the others
+    // (on every server), and the decision covers all of them.
+    void failureLogDecidesAtTheEnd()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        {
+            FailureLog log(t);
+            QVERIFY(log.run(QStringLiteral("1 "), QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼')")));
+            QVERIFY(!log.run(QStringLiteral("2 "), QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼')")));
+            QVERIFY(log.run(QStringLiteral("3 "), QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('三楼')")));
+            QVERIFY(!log.run(QStringLiteral("4 "), QStringLiteral("UPDATE 系统设置表 SET 整型值 = 1 WHERE 编号 = 99"), {}, true));
+            QCOMPARE(log.failures().size(), 2);
+            QCOMPARE(log.failures().at(0).label, QStringLiteral("2 "));
+            QVERIFY(!log.failures().at(0).databaseText.isEmpty());
+            QCOMPARE(log.failures().at(1).label, QStringLiteral("4 "));
+            QVERIFY(!log.commitIfClean());
+        }
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+        {
+            FailureLog log(t);
+            QVERIFY(log.run(QStringLiteral("1 "), QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼')")));
+            QVERIFY(log.run(QStringLiteral("2 "), QStringLiteral("DELETE FROM 房间楼层表 WHERE 楼层名称 = '九楼'")));
+            QVERIFY(log.commitIfClean());
+        }
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
+    }
+
+    // Balances change relatively and stay exact to the cent on every server.
+    void relativeMoneyUpdatesStayExact()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO u_zbyb (zdh) VALUES ('总台一号机')")));
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(t.execute(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = '总台一号机'"),
+                              {QVariant::fromValue(Money::parseOrZero(QStringLiteral("0.10")))}));
+        QVERIFY(t.execute(QStringLiteral("UPDATE u_zbyb SET qyy = round(qyy - ?, 2) WHERE zdh = '总台一号机'"),
+                          {QVariant::fromValue(Money::parseOrZero(QStringLiteral("0.30")))}));
+        QVERIFY(t.commit());
+        const auto row = t.selectOne(QStringLiteral("SELECT qyf, qyy FROM u_zbyb WHERE qyf = ?"),
+                                     {QVariant::fromValue(Money::fromYuan(1))});
+        QVERIFY2(row, "an amount reached by adding is equal to the same amount bound");
+        QCOMPARE(row->money(QStringLiteral("qyf")), Money::fromYuan(1));
+        QCOMPARE(row->money(QStringLiteral("qyy")), -Money::fromCents(30));
+        const auto total = t.selectOne(QStringLiteral("SELECT SUM(qyf) + SUM(qyy) AS total FROM u_zbyb"));
+        QCOMPARE(total->money(QStringLiteral("total")), Money::fromCents(70));
+    }
+
+    // Date-times are stored in one canonical form: ranges across midnight, month ends and a leap
+    // day give the same rows on every server, and values read back as they were bound.
+    void datesCompareAcrossMidnightAndMonthEnds()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const QStringList times = {QStringLiteral("2026-01-31 23:59:59"), QStringLiteral("2026-02-01 00:00:00"),
+                                   QStringLiteral("2026-02-28 23:59:59"), QStringLiteral("2026-03-01 00:00:00"),
+                                   QStringLiteral("2024-02-29 12:00:00")};
+        for (int i = 0; i < times.size(); ++i) {
+            QVERIFY2(t.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 入住时间) VALUES (?, ?, ?)"),
+                               {QStringLiteral("R%1").arg(i), QStringLiteral("26-02-01%1").arg(i, 3, 10, QLatin1Char('0')), at(times[i])}),
+                     qPrintable(t.sqlerrtext));
+        }
+        QVERIFY(t.commit());
+        auto roomsBetween = [&](const QVariant &from, const QVariant &to) {
+            QStringList rooms;
+            for (const Row &row : t.select(QStringLiteral("SELECT 房间名称 FROM 客房客人入住表 WHERE 入住时间 >= ? AND 入住时间 < ? ORDER BY 入住时间"), {from, to}))
+                rooms << row.text(QStringLiteral("房间名称"));
+            return rooms;
+        };
+        QCOMPARE(roomsBetween(QDate(2026, 2, 1), QDate(2026, 3, 1)), (QStringList{QStringLiteral("R1"), QStringLiteral("R2")}));
+        QCOMPARE(roomsBetween(at(QStringLiteral("2026-01-31 23:59:59")), at(QStringLiteral("2026-02-01 00:00:01"))),
+                 (QStringList{QStringLiteral("R0"), QStringLiteral("R1")}));
+        QCOMPARE(roomsBetween(QDate(2024, 2, 29), QDate(2024, 3, 1)), QStringList{QStringLiteral("R4")});
+        QCOMPARE(roomsBetween(QDate(2026, 2, 28), QDate(2026, 3, 1)), QStringList{QStringLiteral("R2")});
+
+        const auto back = t.selectOne(QStringLiteral("SELECT 入住时间 FROM 客房客人入住表 WHERE 房间名称 = 'R2'"));
+        QCOMPARE(back->dateTime(QStringLiteral("入住时间")), at(times[2]));
+
+        const Dialect &d = t.dialect();
+        const auto parts = t.selectOne(QStringLiteral("SELECT %1 AS y, %2 AS m, %3 AS d, %4 AS h, %5 AS day, %6 AS secs FROM 客房客人入住表 WHERE 房间名称 = 'R0'")
+                                           .arg(d.datePart(Dialect::DatePart::Year, QStringLiteral("入住时间")),
+                                                d.datePart(Dialect::DatePart::Month, QStringLiteral("入住时间")),
+                                                d.datePart(Dialect::DatePart::Day, QStringLiteral("入住时间")),
+                                                d.datePart(Dialect::DatePart::Hour, QStringLiteral("入住时间")),
+                                                d.dateText(QStringLiteral("入住时间")),
+                                                d.secondsBetween(QStringLiteral("入住时间"), QStringLiteral("?"))),
+                                       {at(QStringLiteral("2026-02-01 00:00:00"))});
+        QVERIFY2(parts, qPrintable(t.sqlerrtext));
+        QCOMPARE(parts->integer(QStringLiteral("y")), 2026);
+        QCOMPARE(parts->integer(QStringLiteral("m")), 1);
+        QCOMPARE(parts->integer(QStringLiteral("d")), 31);
+        QCOMPARE(parts->integer(QStringLiteral("h")), 23);
+        QCOMPARE(parts->text(QStringLiteral("day")), QStringLiteral("2026-01-31"));
+        QCOMPARE(parts->integer(QStringLiteral("secs")), 1);
+
+        const auto first = t.selectOne(d.topN(QStringLiteral("SELECT 房间名称 FROM 客房客人入住表 ORDER BY 入住时间 DESC"), 1));
+        QCOMPARE(first->text(QStringLiteral("房间名称")), QStringLiteral("R3"));
+    }
+
+    void newKeysComeFromTheInsert()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const QString insert = QStringLiteral("INSERT INTO u_zdszb (zdh, zc) VALUES (?, '否') RETURNING u_id");
+        const auto a = t.selectOne(insert, {QStringLiteral("总台二号机")});
+        const auto b = t.selectOne(insert, {QStringLiteral("总台三号机")});
+        QVERIFY2(a && b, qPrintable(t.sqlerrtext));
+        QVERIFY(b->integer(QStringLiteral("u_id")) > a->integer(QStringLiteral("u_id")));
+        QVERIFY(t.commit());
+    }
+
+    void serverClockAndItsFallback()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        const QDateTime server = f_getdate();
+        QVERIFY(server.isValid());
+        QVERIFY(qAbs(server.secsTo(QDateTime::currentDateTime())) < 300);
+
+        FakePcClock pc(at(QStringLiteral("2009-06-20 07:30:00")));
+        QVERIFY(database.sqlca().execute(QStringLiteral("DELETE FROM 系统设置表 WHERE 编号 = 1")));
+        QVERIFY(database.sqlca().commit());
+        QCOMPARE(f_getdate(), at(QStringLiteral("2009-06-20 07:30:00")));  // row 1 missing: the PC clock
+        database.sqlca().disconnect();
+        QCOMPARE(f_getdate(), at(QStringLiteral("2009-06-20 07:30:00")));  // no connection: the PC clock
+
+        FakeServerClock fake(at(QStringLiteral("2026-12-31 23:59:59")));
+        QCOMPARE(f_getdate(), at(QStringLiteral("2026-12-31 23:59:59")));
+    }
+
+    void namedTransactions()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        QCOMPARE(&db::sqlhy(), &db::sqlca());
+        Transaction headOffice(QStringLiteral("sqlhy"));
+        db::setMemberTransaction(&headOffice);
+        QCOMPARE(&db::sqlhy(), &headOffice);
+        db::setMemberTransaction(nullptr);
+        QCOMPARE(&db::sqlhy(), &db::sqlca());
+
+        // The restaurant transaction may stay unconnected: its statements fail quietly.
+        MessageRecorder recorder;
+        QVERIFY(!db::sqlcy().isConnected());
+        QVERIFY(db::sqlcy().select(QStringLiteral("SELECT 1")).isEmpty());
+        QCOMPARE(db::sqlcy().sqlcode, -1);
+        QVERIFY(!db::sqlcy().execute(QStringLiteral("DELETE FROM x")));
+        QCOMPARE(recorder.count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TransactionTest)
+#include "tst_transaction.moc"

@@ -1,0 +1,164 @@
+#include "platform/text.h"
+#include "schema/migrations.h"
+#include "test_database.h"
+
+#include <QTest>
+
+class SchemaTest : public QObject {
+    Q_OBJECT
+private slots:
+    // An empty database gets the whole schema and its first rows; running again changes nothing.
+    void upgradesAnEmptyDatabaseOnce()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QCOMPARE(schema::installedVersion(t), 0);
+        QString error;
+        QVERIFY2(schema::upgrade(t, &error), qPrintable(error));
+        QCOMPARE(schema::installedVersion(t), schema::latestVersion());
+        QVERIFY2(schema::upgrade(t, &error), qPrintable(error));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM db_schema_version")).toInt(), schema::versions().size());
+        QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM 系统设置表")).toInt(), 10);
+        QVERIFY(!t.inTransaction());
+    }
+
+    void everySharedTableExists_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char *name : {"客人信息表", "客房客人入住表", "入住临时表", "客房客人入住历史表", "客房客人入住表备份",
+                                 "客房信息表", "客房规格表", "房间楼层表", "操作员工表", "权限等级表", "系统设置表",
+                                 "jd_jfgz", "jd_zdjbfgz", "jd_zdxsgz", "u_xfxmb", "u_syd", "附加费用表", "杂费详单表",
+                                 "u_dhfqd", "u_cyfqd", "u_zbyb", "期内发生明细表", "交缴接表", "u_zdszb", "员工登录表",
+                                 "jd_yjb", "jd_yhjz", "签单结账表", "签单部门表", "u_xydwb", "xy_hygl", "xy_hyxf",
+                                 "u_vipkh", "u_kcb", "酒店信息表", "jd_mdmc"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void everySharedTableExists()
+    {
+        QFETCH(QString, table);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        t.select(QStringLiteral("SELECT * FROM ") + table);
+        QVERIFY2(t.sqlcode != -1, qPrintable(t.sqlerrtext));
+    }
+
+    void settingsRowsOfANewDatabase_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QVariant>("integer");
+        QTest::addColumn<QString>("shortText");
+        QTest::addColumn<QString>("longText");
+        QTest::newRow("1 hotel") << 1 << QVariant() << "" << "";
+        QTest::newRow("2 duty") << 2 << QVariant(5) << "" << "系统管理员";
+        QTest::newRow("3 first use") << 3 << QVariant(0) << "标准价" << "标准入住";
+        QTest::newRow("4") << 4 << QVariant(0) << "会员价" << "会员入住";
+        QTest::newRow("5") << 5 << QVariant(0) << "团体价" << "团体入住";
+        QTest::newRow("6") << 6 << QVariant(0) << "钟点价" << "钟点入住";
+        QTest::newRow("7") << 7 << QVariant(0) << "包月价" << "包月入住";
+        QTest::newRow("8") << 8 << QVariant() << "" << "";
+        QTest::newRow("10") << 10 << QVariant() << "" << "";
+    }
+    void settingsRowsOfANewDatabase()
+    {
+        QFETCH(int, number);
+        QFETCH(QVariant, integer);
+        QFETCH(QString, shortText);
+        QFETCH(QString, longText);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const auto row = t.selectOne(QStringLiteral("SELECT 整型值, 字串值30, 字串值200, 金币值, 时间值 FROM 系统设置表 WHERE 编号 = ?"), {number});
+        QVERIFY(row);
+        QCOMPARE(row->isNull(QStringLiteral("整型值")), integer.isNull());
+        if (!integer.isNull())
+            QCOMPARE(row->integer(QStringLiteral("整型值")), integer.toInt());
+        QCOMPARE(row->text(QStringLiteral("字串值30")), shortText);
+        QCOMPARE(row->text(QStringLiteral("字串值200")), longText);
+        if (number >= 2 && number <= 7)
+            QCOMPARE(row->money(QStringLiteral("金币值")), Money());
+        // The first use sets row 3's date; row 6's empty housekeeping time means 06:00.
+        if (number == 3 || number == 6)
+            QVERIFY(row->isNull(QStringLiteral("时间值")));
+        if (number == 2)
+            QVERIFY(row->dateTime(QStringLiteral("时间值")).isValid());
+    }
+
+    void firstRowsOfANewDatabase()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+
+        const auto terminals = t.select(QStringLiteral("SELECT zdh, zc FROM u_zdszb"));
+        QCOMPARE(terminals.size(), 1);
+        QCOMPARE(terminals.first().text(QStringLiteral("zdh")), QStringLiteral("总台一号机"));
+        QCOMPARE(terminals.first().text(QStringLiteral("zc")), QStringLiteral("否"));
+
+        const auto rule = t.select(QStringLiteral("SELECT gffgz FROM jd_jfgz"));
+        QCOMPARE(rule.size(), 1);
+        QCOMPARE(rule.first().integer(QStringLiteral("gffgz")), 1);
+
+        const auto level = t.selectOne(QStringLiteral("SELECT * FROM 权限等级表 WHERE 等级名称 = '系统管理员'"));
+        QVERIFY(level);
+        for (int flag = 1; flag <= 18; ++flag)
+            QCOMPARE(level->integer(QStringLiteral("权限位%1").arg(flag)), 1);
+
+        const auto operators = t.select(QStringLiteral("SELECT 姓名, 密码, 禁止登录, 等级名称 FROM 操作员工表"));
+        QCOMPARE(operators.size(), 1);
+        const Row &admin = operators.first();
+        QCOMPARE(admin.text(QStringLiteral("姓名")), QStringLiteral("系统管理员"));
+        QCOMPARE(admin.text(QStringLiteral("等级名称")), QStringLiteral("系统管理员"));
+        QCOMPARE(admin.integer(QStringLiteral("禁止登录")), 0);
+        // No password ships: nothing typed matches until the first use sets one.
+        for (const QString &typed : {QString(), QStringLiteral("admin"), QStringLiteral("系统管理员")})
+            QVERIFY(!text::passwordMatches(admin.text(QStringLiteral("密码")), typed));
+
+        const auto cashPoint = t.selectOne(QStringLiteral("SELECT syd FROM u_syd WHERE bh = '000'"));
+        QVERIFY(cashPoint);
+        QCOMPARE(cashPoint->text(QStringLiteral("syd")), QStringLiteral("前台杂费"));
+
+        // Nothing else ships: no rooms, guests, stays or shift rows.
+        for (const char *table : {"客房信息表", "客人信息表", "客房客人入住表", "u_zbyb", "员工登录表"})
+            QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromUtf8(table)).toInt(), 0);
+    }
+
+    void keysRefuseDuplicates_data()
+    {
+        QTest::addColumn<QString>("insert");
+        QTest::newRow("terminal name") << "INSERT INTO u_zdszb (zdh, zc) VALUES ('总台一号机', '否')";
+        QTest::newRow("operator") << "INSERT INTO 操作员工表 (姓名, 等级名称) VALUES ('系统管理员', '系统管理员')";
+        QTest::newRow("settings row") << "INSERT INTO 系统设置表 (编号) VALUES (1)";
+        QTest::newRow("guest and room of a stay")
+            << "INSERT INTO 客房客人入住表 (房间名称, 客人编号) VALUES ('101', '26-12-17001'), ('101', '26-12-17001')";
+    }
+    void keysRefuseDuplicates()
+    {
+        QFETCH(QString, insert);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QVERIFY(!t.execute(insert));
+        QCOMPARE(t.sqlcode, -1);
+        t.rollback();
+    }
+
+    // A guest number is 11 characters today and its columns take at least 16 everywhere.
+    void guestNumberColumnsAreWideEnough()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const QString number = QStringLiteral("26-12-17001abcde");  // 16 characters
+        QVERIFY2(t.execute(QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名) VALUES (?, '张三')"), {number}), qPrintable(t.sqlerrtext));
+        QVERIFY2(t.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号) VALUES ('101', ?)"), {number}), qPrintable(t.sqlerrtext));
+        QVERIFY2(t.execute(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号) VALUES (?)"), {number}), qPrintable(t.sqlerrtext));
+        QVERIFY2(t.execute(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('101', ?, 0, 0, 0, 0)"), {number}),
+                 qPrintable(t.sqlerrtext));
+        QVERIFY(t.commit());
+    }
+};
+
+QTEST_GUILESS_MAIN(SchemaTest)
+#include "tst_schema.moc"
