@@ -12,10 +12,10 @@ QString embeddedDatabaseFile()
 
 ConnectionSpec embeddedDatabaseSpec()
 {
-    ConnectionSpec spec;
-    spec.driver = QStringLiteral("QSQLITE");
-    spec.database = embeddedDatabaseFile();
-    return spec;
+    ConnectionSpec target;
+    target.driver = QStringLiteral("QSQLITE");
+    target.database = embeddedDatabaseFile();
+    return target;
 }
 
 bool openEmbeddedDatabase(Transaction &transaction, QString *error)

@@ -26,7 +26,8 @@ QVariant Row::value(int index) const
 QVariant Row::value(const QString &column) const
 {
     const int index = indexOf(column);
-    Q_ASSERT_X(index >= 0, "Row::value", qPrintable(QStringLiteral("no column ") + column));
+    if (index < 0)
+        qWarning("Row: the query has no column %s", qPrintable(column));
     return value(index);
 }
 

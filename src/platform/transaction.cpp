@@ -62,23 +62,23 @@ Transaction::~Transaction()
     disconnect();
 }
 
-bool Transaction::connect(const ConnectionSpec &spec)
+bool Transaction::connect(const ConnectionSpec &target)
 {
     disconnect();
-    m_spec = spec;
-    m_dialect = Dialect::forDriver(spec.driver);
-    QSqlDatabase database = QSqlDatabase::addDatabase(spec.driver, m_connectionName);
-    database.setDatabaseName(spec.database);
-    if (!spec.host.isEmpty())
-        database.setHostName(spec.host);
-    if (spec.port > 0)
-        database.setPort(spec.port);
-    if (!spec.user.isEmpty())
-        database.setUserName(spec.user);
-    if (!spec.password.isEmpty())
-        database.setPassword(spec.password);
-    QString options = spec.options;
-    if (spec.driver == QLatin1String("QSQLITE") && !options.contains(QLatin1String("BUSY_TIMEOUT")))
+    m_spec = target;
+    m_dialect = Dialect::forDriver(target.driver);
+    QSqlDatabase database = QSqlDatabase::addDatabase(target.driver, m_connectionName);
+    database.setDatabaseName(target.database);
+    if (!target.host.isEmpty())
+        database.setHostName(target.host);
+    if (target.port > 0)
+        database.setPort(target.port);
+    if (!target.user.isEmpty())
+        database.setUserName(target.user);
+    if (!target.password.isEmpty())
+        database.setPassword(target.password);
+    QString options = target.options;
+    if (target.driver == QLatin1String("QSQLITE") && !options.contains(QLatin1String("BUSY_TIMEOUT")))
         options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000") + (options.isEmpty() ? QString() : QStringLiteral(";") + options);
     database.setConnectOptions(options);
     if (!database.open()) {
@@ -145,27 +145,35 @@ bool Transaction::runControl(const QString &sql)
     return true;
 }
 
+bool Transaction::requireConnection()
+{
+    if (isConnected())
+        return true;
+    setError(QStringLiteral("%1: not connected").arg(m_name));
+    return false;
+}
+
+bool Transaction::finishDriverCall(bool ok)
+{
+    if (ok)
+        setOk(0, 0);
+    else
+        setError(databaseErrorText(database().lastError()));
+    return ok;
+}
+
 bool Transaction::begin()
 {
-    if (!isConnected()) {
-        setError(QStringLiteral("%1: not connected").arg(m_name));
+    if (!requireConnection())
         return false;
-    }
-    if (m_inTransaction) {
-        setOk(0, 0);
-        return true;
-    }
+    if (m_inTransaction)
+        return finishDriverCall(true);
     bool ok;
     if (m_dialect.backend() == Dialect::Backend::Sqlite) {
         // Take the write lock at once so that two PCs never dead-lock upgrading a read lock.
         ok = runControl(QStringLiteral("BEGIN IMMEDIATE"));
     } else {
-        QSqlDatabase database = this->database();
-        ok = database.transaction();
-        if (ok)
-            setOk(0, 0);
-        else
-            setError(databaseErrorText(database.lastError()));
+        ok = finishDriverCall(database().transaction());
     }
     m_inTransaction = ok;
     return ok;
@@ -173,43 +181,25 @@ bool Transaction::begin()
 
 bool Transaction::commit()
 {
-    if (!isConnected()) {
-        setError(QStringLiteral("%1: not connected").arg(m_name));
+    if (!requireConnection())
         return false;
-    }
-    if (!m_inTransaction) {
-        setOk(0, 0);
-        return true;
-    }
-    QSqlDatabase database = this->database();
-    if (!database.commit()) {
-        // The transaction stays open; the caller rolls it back.
-        setError(databaseErrorText(database.lastError()));
+    if (!m_inTransaction)
+        return finishDriverCall(true);
+    // A refused commit leaves the transaction open; the caller rolls it back.
+    if (!finishDriverCall(database().commit()))
         return false;
-    }
     m_inTransaction = false;
-    setOk(0, 0);
     return true;
 }
 
 bool Transaction::rollback()
 {
-    if (!isConnected()) {
-        setError(QStringLiteral("%1: not connected").arg(m_name));
+    if (!requireConnection())
         return false;
-    }
-    if (!m_inTransaction) {
-        setOk(0, 0);
-        return true;
-    }
-    QSqlDatabase database = this->database();
-    const bool ok = database.rollback();
+    if (!m_inTransaction)
+        return finishDriverCall(true);
     m_inTransaction = false;
-    if (ok)
-        setOk(0, 0);
-    else
-        setError(databaseErrorText(database.lastError()));
-    return ok;
+    return finishDriverCall(database().rollback());
 }
 
 bool Transaction::savepoint(const QString &name)
@@ -232,10 +222,8 @@ bool Transaction::rollbackToSavepoint(const QString &name)
 Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &binds, bool fetchRows)
 {
     Outcome outcome;
-    if (!isConnected()) {
-        setError(QStringLiteral("%1: not connected").arg(m_name));
+    if (!requireConnection())
         return outcome;
-    }
     if (!isRead(sql) && !begin())
         return outcome;
 

@@ -30,6 +30,13 @@ struct ConnectionSpec {
 // lasts until commit() or rollback(); reads outside a transaction see the latest committed
 // data. begin() starts one early, for reads that must see the operation's own view.
 // Values are always bound; QDateTime/QDate bind in the canonical text form, Money as decimal text.
+//
+// Conventions every statement follows:
+// - money held in the database changes relatively and rounded to the cent, on every server:
+//   `SET 预付款 = round(预付款 + ?, 2)` (the embedded database keeps decimals as binary floating
+//   point; rounding keeps equality and zero tests in SQL exact);
+// - business times are bound from f_getdate(), so that one clock, replaceable in tests, gives them;
+// - a generated key is read from the insert itself: `INSERT ... RETURNING u_id` with selectOne().
 class Transaction {
 public:
     explicit Transaction(QString name);
@@ -39,10 +46,10 @@ public:
 
     const QString &name() const { return m_name; }
 
-    bool connect(const ConnectionSpec &spec);
+    bool connect(const ConnectionSpec &target);
     void disconnect();
     bool isConnected() const;
-    const ConnectionSpec &spec() const { return m_spec; }
+    const ConnectionSpec &connectionSpec() const { return m_spec; }
     const Dialect &dialect() const { return m_dialect; }
 
     int sqlcode = -1;
@@ -74,6 +81,8 @@ private:
     struct Outcome;
     Outcome run(const QString &sql, const QVariantList &binds, bool fetchRows);
     bool runControl(const QString &sql);
+    bool requireConnection();
+    bool finishDriverCall(bool ok);
     void setError(const QString &text);
     void setOk(int code, qint64 rows);
 

@@ -11,7 +11,7 @@ namespace {
 
 // A second PC: its own connection to the same database.
 struct SecondPc {
-    explicit SecondPc(const ConnectionSpec &spec) : transaction(QStringLiteral("pc2")) { transaction.connect(spec); }
+    explicit SecondPc(const ConnectionSpec &target) : transaction(QStringLiteral("pc2")) { transaction.connect(target); }
     Transaction transaction;
 };
 
@@ -148,7 +148,7 @@ private slots:
         REQUIRE_DATABASE(database);
         addRoom(database.sqlca(), QStringLiteral("101"), 0);
         QVERIFY(database.sqlca().commit());
-        SecondPc pc2(database.spec());
+        SecondPc pc2(database.connectionSpec());
         MessageRecorder recorder;
         const QString take = QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1 WHERE 房间名称 = ? AND 当前状态 = 0");
 

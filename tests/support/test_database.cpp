@@ -30,21 +30,21 @@ std::optional<ConnectionSpec> serverSpec(QString *reason)
                                              : QStringLiteral("no server was started for this run"));
         return std::nullopt;
     }
-    ConnectionSpec spec;
-    spec.driver = QStringLiteral("QPSQL");
+    ConnectionSpec target;
+    target.driver = QStringLiteral("QPSQL");
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         const QString key = line.section(QLatin1Char('='), 0, 0);
         const QString value = line.section(QLatin1Char('='), 1);
         if (key == QLatin1String("host"))
-            spec.host = value;
+            target.host = value;
         else if (key == QLatin1String("port"))
-            spec.port = value.toInt();
+            target.port = value.toInt();
         else if (key == QLatin1String("user"))
-            spec.user = value;
+            target.user = value;
     }
-    return spec;
+    return target;
 }
 
 // Runs statements that cannot run in a transaction (CREATE/DROP DATABASE) on the server's
@@ -52,9 +52,9 @@ std::optional<ConnectionSpec> serverSpec(QString *reason)
 bool serverCommand(const ConnectionSpec &server, const QString &sql, QString *error)
 {
     Transaction admin(QStringLiteral("pgadmin"));
-    ConnectionSpec spec = server;
-    spec.database = QStringLiteral("postgres");
-    if (!admin.connect(spec)) {
+    ConnectionSpec target = server;
+    target.database = QStringLiteral("postgres");
+    if (!admin.connect(target)) {
         *error = admin.sqlerrtext;
         return false;
     }
@@ -82,18 +82,18 @@ struct Template {
 Template buildTemplate(const ConnectionSpec &base, bool server, const QString &folder)
 {
     Template result;
-    ConnectionSpec spec = base;
+    ConnectionSpec target = base;
     if (server) {
         result.location = uniqueName(QStringLiteral("tpl"));
         if (!serverCommand(base, QStringLiteral("CREATE DATABASE %1").arg(result.location), &result.problem))
             return result;
-        spec.database = result.location;
+        target.database = result.location;
     } else {
         result.location = folder + QStringLiteral("/template.db");
-        spec.database = result.location;
+        target.database = result.location;
     }
     Transaction builder(QStringLiteral("template"));
-    if (!builder.connect(spec)) {
+    if (!builder.connect(target)) {
         result.problem = builder.sqlerrtext;
         return result;
     }
@@ -125,12 +125,12 @@ TestDatabase::TestDatabase(bool withSchema)
 {
     const bool server = backend() == QLatin1String("postgres");
     if (server) {
-        const auto spec = serverSpec(&m_problem);
-        if (!spec) {
+        const auto target = serverSpec(&m_problem);
+        if (!target) {
             m_serverMissing = true;
             return;
         }
-        m_spec = *spec;
+        m_spec = *target;
         m_serverDatabase = uniqueName(QStringLiteral("t"));
         QString createSql = QStringLiteral("CREATE DATABASE %1").arg(m_serverDatabase);
         if (withSchema) {

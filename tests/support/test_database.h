@@ -26,7 +26,7 @@ public:
 
     Transaction &sqlca();
     // Where the database is, to connect a second transaction (another PC).
-    ConnectionSpec spec() const { return m_spec; }
+    ConnectionSpec connectionSpec() const { return m_spec; }
 
     // The single value of a query run on a connection of its own (what another PC would see).
     QVariant scalar(const QString &sql, const QVariantList &binds = {}) const;
