@@ -1,0 +1,606 @@
+#include "platform/dw_control.h"
+
+#include "platform/dw_format.h"
+#include "platform/dialect.h"
+#include "platform/gbk_validator.h"
+#include "platform/messagebox.h"
+#include "platform/transaction.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace dw {
+
+namespace {
+
+// The text a value is edited as: plain digits for money, the canonical form for times.
+QString editText(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == qMetaTypeId<Money>())
+        return value.value<Money>().toPlain();
+    if (value.typeId() == QMetaType::QDateTime)
+        return Dialect::canonical(value.toDateTime());
+    return value.toString();
+}
+
+// A typed text as the column's value; nullopt when it does not fit the type.
+std::optional<QVariant> typedValue(const Column &column, const QString &text)
+{
+    if (text.trimmed().isEmpty() && column.type != Type::String)
+        return QVariant();
+    const QVariant value = parseTyped(text, column.type);
+    if (!value.isValid())
+        return std::nullopt;
+    return value;
+}
+
+void refuseTyped()
+{
+    msg::messageBox(QStringLiteral("提示"), QStringLiteral("输入的数据格式不正确!"), msg::Icon::Exclamation);
+}
+
+QWidget *editorFor(const Column &column, QWidget *parent)
+{
+    if (!column.codes.isEmpty()) {
+        auto *combo = new QComboBox(parent);
+        for (const auto &[data, display] : column.codes.entries())
+            combo->addItem(display, data);
+        return combo;
+    }
+    auto *edit = new QLineEdit(parent);
+    if (column.byteLimit > 0)
+        edit->setValidator(new GbkLimitValidator(column.byteLimit, edit));
+    return edit;
+}
+
+} // namespace
+
+class StoreModel final : public QAbstractTableModel {
+public:
+    explicit StoreModel(DataWindow *owner) : QAbstractTableModel(owner), m_owner(owner) {}
+
+    const DataStore &store() const { return m_owner->store(); }
+    void resetAll()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : store().rowCount();
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(store().definition().columns().size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const int row = index.row() + 1;
+        const Column &column = store().definition().columns().at(index.column());
+        const QVariant value = store().item(row, index.column() + 1);
+        switch (role) {
+        case Qt::DisplayRole:
+            return column.editStyle == EditStyle::CheckBox ? QVariant() : QVariant(displayText(column, value));
+        case Qt::EditRole:
+            return column.codes.isEmpty() ? QVariant(editText(value)) : value;
+        case Qt::CheckStateRole:
+            if (column.editStyle != EditStyle::CheckBox)
+                return {};
+            return value.toString() == column.checkedValue.toString() ? Qt::Checked : Qt::Unchecked;
+        case Qt::TextAlignmentRole:
+            return int(column.effectiveAlignment());
+        case Qt::BackgroundRole: {
+            if (m_owner->m_background) {
+                if (const auto colour = m_owner->m_background(row, column.name))
+                    return *colour;
+            }
+            if (m_owner->m_selected.contains(row))
+                return QApplication::palette().color(QPalette::Highlight).lighter(160);
+            if (row == m_owner->m_currentRow && m_owner->m_currentRowColour.isValid())
+                return m_owner->m_currentRowColour;
+            return {};
+        }
+        case Qt::ForegroundRole:
+            if (m_owner->m_foreground) {
+                if (const auto colour = m_owner->m_foreground(row, column.name))
+                    return *colour;
+            }
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount())
+            return store().definition().columns().at(section).headingText;
+        if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+            return section + 1;
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (!index.isValid())
+            return result;
+        const Column &column = store().definition().columns().at(index.column());
+        if (column.isEditable && !m_owner->m_readOnly)
+            result |= column.editStyle == EditStyle::CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+        return result;
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!index.isValid())
+            return false;
+        const Column &column = store().definition().columns().at(index.column());
+        QVariant newValue;
+        if (role == Qt::CheckStateRole) {
+            newValue = value.toInt() == Qt::Checked ? column.checkedValue : column.uncheckedValue;
+        } else if (role == Qt::EditRole) {
+            if (!column.codes.isEmpty() || value.typeId() != QMetaType::QString) {
+                newValue = value;
+            } else {
+                const auto typed = typedValue(column, value.toString());
+                if (!typed) {
+                    m_owner->m_lastCommitOk = false;
+                    refuseTyped();
+                    return false;
+                }
+                newValue = *typed;
+            }
+        } else {
+            return false;
+        }
+        return m_owner->commitItem(index.row() + 1, index.column() + 1, newValue);
+    }
+
+private:
+    DataWindow *m_owner;
+};
+
+class ColumnDelegate final : public QStyledItemDelegate {
+public:
+    ColumnDelegate(const DataWindow *owner, QObject *parent) : QStyledItemDelegate(parent), m_owner(owner) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        QWidget *editor = editorFor(m_owner->store().definition().columns().at(index.column()), parent);
+        m_openEditor = editor;
+        return editor;
+    }
+    // The editor open in the grid, if any (to take its text on acceptText()).
+    QWidget *openEditor() const { return m_openEditor.data(); }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            const QVariant value = index.data(Qt::EditRole);
+            for (int i = 0; i < combo->count(); ++i) {
+                if (combo->itemData(i).toString().trimmed() == value.toString().trimmed())
+                    combo->setCurrentIndex(i);
+            }
+        } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+            edit->setText(index.data(Qt::EditRole).toString());
+        }
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor))
+            model->setData(index, combo->currentData(), Qt::EditRole);
+        else if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            model->setData(index, edit->text(), Qt::EditRole);
+    }
+
+private:
+    const DataWindow *m_owner;
+    mutable QPointer<QWidget> m_openEditor;
+};
+
+namespace {
+// Mouse presses on the grid, also below the last row (row 0), before the row focus moves.
+class MouseWatch final : public QObject {
+public:
+    MouseWatch(QTableView *grid, DataWindow *owner, std::function<void(QEvent::Type, Qt::MouseButton, const QModelIndex &, QPoint)> report)
+        : QObject(owner), m_grid(grid), m_report(std::move(report))
+    {
+        grid->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            m_report(event->type(), mouse->button(), m_grid->indexAt(mouse->position().toPoint()),
+                     mouse->globalPosition().toPoint());
+        }
+        return false;
+    }
+
+private:
+    QTableView *m_grid;
+    std::function<void(QEvent::Type, Qt::MouseButton, const QModelIndex &, QPoint)> m_report;
+};
+} // namespace
+
+DataWindow::DataWindow(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_store = std::make_shared<DataStore>(Definition());
+    rebuild();
+}
+
+DataWindow::~DataWindow() = default;
+
+void DataWindow::setDataObject(const Definition &definition)
+{
+    setStore(std::make_shared<DataStore>(definition));
+}
+
+void DataWindow::setStore(std::shared_ptr<DataStore> store)
+{
+    for (const auto &connection : std::as_const(m_storeConnections))
+        disconnect(connection);
+    m_storeConnections.clear();
+    m_store = std::move(store);
+    m_selected.clear();
+    m_currentRow = m_store->rowCount() > 0 ? 1 : 0;
+    rebuild();
+    m_storeConnections << connect(m_store.get(), &DataStore::rowsReset, this, &DataWindow::onStoreReset);
+    m_storeConnections << connect(m_store.get(), &DataStore::rowInserted, this, [this](int) {
+        m_model->resetAll();
+        refreshForm();
+    });
+    m_storeConnections << connect(m_store.get(), &DataStore::rowRemoved, this, [this](int row) {
+        m_selected.remove(row);
+        m_model->resetAll();
+        if (m_currentRow > rowCount())
+            m_currentRow = rowCount();
+        refreshForm();
+    });
+    m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, [this](int row, int column) {
+        const QModelIndex index = m_model->index(row - 1, column - 1);
+        emit m_model->dataChanged(index, index);
+        refreshForm();
+    });
+    m_storeConnections << connect(m_store.get(), &DataStore::layoutChanged, this, &DataWindow::applyColumnLayout);
+}
+
+void DataWindow::onStoreReset()
+{
+    m_selected.clear();
+    m_model->resetAll();
+    m_currentRow = rowCount() > 0 ? 1 : 0;
+    if (m_currentRow > 0 && m_grid)
+        m_grid->setCurrentIndex(m_model->index(0, m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : 0));
+    refreshForm();
+}
+
+void DataWindow::rebuild()
+{
+    delete m_grid;
+    delete m_form;
+    m_grid = nullptr;
+    m_form = nullptr;
+    delete m_model;
+    m_model = new StoreModel(this);
+    if (m_store->definition().style() == Style::Freeform) {
+        buildForm();
+        return;
+    }
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("grid"));
+    m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new ColumnDelegate(this, m_grid));
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                            | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_store->definition().rowHeightPx());
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    layout()->addWidget(m_grid);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &DataWindow::onHeaderClicked);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                const int row = current.isValid() ? current.row() + 1 : 0;
+                if (row == m_currentRow)
+                    return;
+                const int old = m_currentRow;
+                m_currentRow = row;
+                if (m_currentRowColour.isValid()) {
+                    for (int r : {old, row}) {
+                        if (r > 0)
+                            emit m_model->dataChanged(m_model->index(r - 1, 0), m_model->index(r - 1, m_model->columnCount() - 1));
+                    }
+                }
+                emit rowFocusChanged(row);
+            });
+    new MouseWatch(m_grid, this, [this](QEvent::Type type, Qt::MouseButton button, const QModelIndex &index, QPoint global) {
+        const int row = index.isValid() ? index.row() + 1 : 0;
+        const QString column = index.isValid() ? columnName(index.column()) : QString();
+        if (type == QEvent::MouseButtonDblClick)
+            emit doubleClicked(row, column);
+        else if (button == Qt::RightButton)
+            emit rightClicked(row, column, global);
+        else if (button == Qt::LeftButton)
+            emit clicked(row, column);
+    });
+    applyColumnLayout();
+}
+
+void DataWindow::applyColumnLayout()
+{
+    if (m_grid) {
+        const auto &columns = m_store->definition().columns();
+        for (int c = 0; c < columns.size(); ++c) {
+            m_grid->setColumnHidden(c, !columns.at(c).isVisible);
+            m_grid->setColumnWidth(c, columns.at(c).widthPx);
+        }
+        emit m_model->headerDataChanged(Qt::Horizontal, 0, qMax(0, int(columns.size()) - 1));
+    }
+    if (m_form)
+        buildForm();
+}
+
+void DataWindow::buildForm()
+{
+    delete m_form;
+    m_form = new QWidget(this);
+    m_form->setObjectName(QStringLiteral("form"));
+    layout()->addWidget(m_form);
+    const Definition &d = m_store->definition();
+    const bool placed = !d.placements().isEmpty();
+    auto *formLayout = placed ? nullptr : new QFormLayout(m_form);
+    auto addColumn = [&](const Column &column, const QRectF &rect, const QRectF &labelRect) {
+        QWidget *editor;
+        if (column.editStyle == EditStyle::CheckBox) {
+            auto *box = new QCheckBox(column.headingText, m_form);
+            connect(box, &QCheckBox::clicked, this, [this, column](bool on) {
+                if (m_currentRow > 0 && !commitItem(m_currentRow, m_store->columnNumber(column.name), on ? column.checkedValue : column.uncheckedValue))
+                    refreshForm();
+            });
+            editor = box;
+        } else {
+            editor = editorFor(column, m_form);
+            if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+                connect(combo, &QComboBox::activated, this, [this, column, combo](int) {
+                    if (m_currentRow > 0 && !commitItem(m_currentRow, m_store->columnNumber(column.name), combo->currentData()))
+                        refreshForm();
+                });
+            } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+                connect(edit, &QLineEdit::editingFinished, this, [this, column, edit] {
+                    if (m_currentRow < 1 || !edit->isModified())
+                        return;
+                    edit->setModified(false);
+                    const auto typed = typedValue(column, edit->text());
+                    if (!typed) {
+                        m_lastCommitOk = false;
+                        refuseTyped();
+                    }
+                    if (!typed || !commitItem(m_currentRow, m_store->columnNumber(column.name), *typed))
+                        refreshForm();
+                });
+            }
+        }
+        editor->setObjectName(column.name);
+        editor->setEnabled(column.isEditable && !m_readOnly);
+        if (placed) {
+            editor->setGeometry(rect.toRect());
+            if (!labelRect.isEmpty()) {
+                auto *label = new QLabel(column.headingText, m_form);
+                label->setObjectName(column.name + QStringLiteral("_t"));
+                label->setGeometry(labelRect.toRect());
+            }
+        } else if (column.editStyle == EditStyle::CheckBox) {
+            formLayout->addRow(editor);
+        } else {
+            auto *label = new QLabel(column.headingText, m_form);
+            label->setObjectName(column.name + QStringLiteral("_t"));
+            formLayout->addRow(label, editor);
+        }
+    };
+    if (placed) {
+        for (const Placement &p : d.placements()) {
+            if (const Column *column = d.findColumn(p.column); column && column->isVisible)
+                addColumn(*column, p.rect, p.labelRect);
+        }
+    } else {
+        for (const Column &column : d.columns()) {
+            if (column.isVisible)
+                addColumn(column, {}, {});
+        }
+    }
+    m_form->show();
+    refreshForm();
+}
+
+void DataWindow::refreshForm()
+{
+    if (!m_form)
+        return;
+    for (const Column &column : m_store->definition().columns()) {
+        QWidget *editor = m_form->findChild<QWidget *>(column.name, Qt::FindDirectChildrenOnly);
+        if (!editor)
+            continue;
+        const QVariant value = m_currentRow > 0 ? m_store->item(m_currentRow, column.name) : QVariant();
+        if (auto *box = qobject_cast<QCheckBox *>(editor)) {
+            box->setChecked(value.toString() == column.checkedValue.toString());
+        } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            combo->setCurrentIndex(-1);
+            for (int i = 0; i < combo->count(); ++i) {
+                if (combo->itemData(i).toString().trimmed() == value.toString().trimmed())
+                    combo->setCurrentIndex(i);
+            }
+        } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+            if (!edit->hasFocus() || !edit->isModified())
+                edit->setText(column.isEditable ? editText(value) : displayText(column, value));
+        }
+    }
+}
+
+int DataWindow::retrieve(const QVariantList &arguments)
+{
+    Transaction &transaction = m_transaction ? *m_transaction : db::sqlca();
+    const int rows = m_store->retrieve(transaction, arguments);
+    if (rows < 0) {
+        msg::messageBox(QStringLiteral("错误"), QStringLiteral("检索数据出错!\n") + m_store->errorText(), msg::Icon::StopSign);
+        return -1;
+    }
+    emit retrieveEnd(rows);
+    return rows;
+}
+
+bool DataWindow::setRow(int row)
+{
+    if (row < 1 || row > rowCount())
+        return false;
+    if (m_grid) {
+        const int column = m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : 0;
+        m_grid->setCurrentIndex(m_model->index(row - 1, column));
+    } else if (row != m_currentRow) {
+        m_currentRow = row;
+        refreshForm();
+        emit rowFocusChanged(row);
+    }
+    return true;
+}
+
+void DataWindow::scrollToRow(int row)
+{
+    if (rowCount() == 0)
+        return;
+    row = qBound(1, row, rowCount());
+    setRow(row);
+    if (m_grid)
+        m_grid->scrollTo(m_model->index(row - 1, 0));
+}
+
+void DataWindow::selectRow(int row, bool selected)
+{
+    if (row == 0) {
+        m_selected.clear();
+        if (selected) {
+            for (int r = 1; r <= rowCount(); ++r)
+                m_selected.insert(r);
+        }
+    } else if (selected) {
+        m_selected.insert(row);
+    } else {
+        m_selected.remove(row);
+    }
+    if (m_model->rowCount() > 0)
+        emit m_model->dataChanged(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, m_model->columnCount() - 1));
+}
+
+QString DataWindow::columnName(int index) const
+{
+    const auto &columns = m_store->definition().columns();
+    return index >= 0 && index < columns.size() ? columns.at(index).name : QString();
+}
+
+QString DataWindow::getColumnName() const
+{
+    if (m_grid && m_grid->currentIndex().isValid())
+        return columnName(m_grid->currentIndex().column());
+    if (m_form) {
+        if (QWidget *focused = m_form->focusWidget())
+            return focused->objectName();
+    }
+    return {};
+}
+
+bool DataWindow::setColumn(const QString &column)
+{
+    const int c = m_store->columnNumber(column);
+    if (c < 1)
+        return false;
+    if (m_grid) {
+        m_grid->setCurrentIndex(m_model->index(qMax(0, m_currentRow - 1), c - 1));
+    } else if (m_form) {
+        if (QWidget *editor = m_form->findChild<QWidget *>(column, Qt::FindDirectChildrenOnly))
+            editor->setFocus();
+    }
+    return true;
+}
+
+bool DataWindow::acceptText()
+{
+    m_lastCommitOk = true;
+    if (m_grid) {
+        auto *delegate = static_cast<ColumnDelegate *>(m_grid->itemDelegate());
+        if (QWidget *editor = delegate->openEditor()) {
+            emit delegate->commitData(editor);
+            emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    } else if (m_form) {
+        if (auto *edit = qobject_cast<QLineEdit *>(m_form->focusWidget()); edit && edit->isModified())
+            emit edit->editingFinished();
+    }
+    return m_lastCommitOk;
+}
+
+void DataWindow::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    if (m_form)
+        buildForm();
+}
+
+void DataWindow::setCurrentRowColour(const QColor &colour)
+{
+    m_currentRowColour = colour;
+}
+
+void DataWindow::setCellBackground(CellColour colour)
+{
+    m_background = std::move(colour);
+}
+
+void DataWindow::setCellForeground(CellColour colour)
+{
+    m_foreground = std::move(colour);
+}
+
+void DataWindow::onHeaderClicked(int section)
+{
+    const QString column = columnName(section);
+    emit headerClicked(column);
+    if (!m_headerSort)
+        return;
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
+    m_sortColumn = column;
+    m_store->setSort(QVector<SortKey>{{column, m_sortAscending}});
+    m_store->sort();
+    m_grid->horizontalHeader()->setSortIndicatorShown(true);
+    m_grid->horizontalHeader()->setSortIndicator(section, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+bool DataWindow::commitItem(int row, int column, const QVariant &value)
+{
+    const QString name = columnName(column - 1);
+    if ((m_itemCheck && !m_itemCheck(row, name, value)) || !m_store->setItem(row, column, value)) {
+        m_lastCommitOk = false;
+        return false;
+    }
+    emit itemChanged(row, name, value);
+    return true;
+}
+
+} // namespace dw

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/dw_store.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTableView;
+class QModelIndex;
+class Transaction;
+
+namespace dw {
+
+class StoreModel;
+
+// The DataWindow control of a window (`dw_1`): shows a DataStore as a grid or as a free-form
+// form, keeps the current row, highlights selected rows, edits the editable columns and tells
+// the window what the user did. The window names it with setObjectName("dw_1").
+class DataWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DataWindow(QWidget *parent = nullptr);
+    ~DataWindow() override;
+
+    // The DataWindow object shown (a new, empty store of that layout).
+    void setDataObject(const Definition &definition);
+    // Shows an existing store (a copy, or rows two controls share).
+    void setStore(std::shared_ptr<DataStore> store);
+    DataStore &store() { return *m_store; }
+    const DataStore &store() const { return *m_store; }
+    std::shared_ptr<DataStore> sharedStore() const { return m_store; }
+
+    // The transaction retrieve() runs in (sqlca unless set).
+    void setTransObject(Transaction &transaction) { m_transaction = &transaction; }
+    // Retrieves; a failure shows the database's text in an "错误" box and returns -1.
+    int retrieve(const QVariantList &arguments = {});
+    int rowCount() const { return m_store->rowCount(); }
+
+    int getRow() const { return m_currentRow; }
+    bool setRow(int row);
+    // Makes a row current and shows it; 0 or less = the first row, past the last = the last.
+    void scrollToRow(int row);
+    void selectRow(int row, bool selected);  // row 0: every row
+    bool isSelected(int row) const { return m_selected.contains(row); }
+    QString getColumnName() const;
+    bool setColumn(const QString &column);
+    // Takes what is being typed into the current cell; false when the value was refused.
+    bool acceptText();
+
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+    // The background of the current row (none by default).
+    void setCurrentRowColour(const QColor &colour);
+    using CellColour = std::function<std::optional<QColor>(int row, const QString &column)>;
+    void setCellBackground(CellColour colour);
+    void setCellForeground(CellColour colour);
+    // The itemchanged check: returning false refuses the value (the cell keeps its old one).
+    using ItemCheck = std::function<bool(int row, const QString &column, const QVariant &value)>;
+    void setItemCheck(ItemCheck check) { m_itemCheck = std::move(check); }
+    // A header click sorts by that column, ascending first, then toggling.
+    void setHeaderSort(bool enabled) { m_headerSort = enabled; }
+
+    QTableView *grid() const { return m_grid; }
+    QWidget *form() const { return m_form; }
+
+signals:
+    void clicked(int row, const QString &column);
+    void doubleClicked(int row, const QString &column);
+    void rightClicked(int row, const QString &column, const QPoint &globalPosition);
+    void rowFocusChanged(int row);
+    void itemChanged(int row, const QString &column, const QVariant &value);
+    void headerClicked(const QString &column);
+    void retrieveEnd(int rows);
+
+private:
+    friend class StoreModel;
+    void rebuild();
+    void buildForm();
+    void refreshForm();
+    void applyColumnLayout();
+    void onHeaderClicked(int section);
+    bool commitItem(int row, int column, const QVariant &value);
+    QString columnName(int index) const;
+    void onStoreReset();
+
+    std::shared_ptr<DataStore> m_store;
+    Transaction *m_transaction = nullptr;
+    StoreModel *m_model = nullptr;
+    QTableView *m_grid = nullptr;
+    QWidget *m_form = nullptr;
+    int m_currentRow = 0;
+    QSet<int> m_selected;
+    bool m_readOnly = false;
+    bool m_headerSort = false;
+    QString m_sortColumn;
+    bool m_sortAscending = true;
+    QColor m_currentRowColour;
+    CellColour m_background;
+    CellColour m_foreground;
+    ItemCheck m_itemCheck;
+    bool m_lastCommitOk = true;
+    QVector<QMetaObject::Connection> m_storeConnections;
+};
+
+} // namespace dw

@@ -1,0 +1,256 @@
+#include "platform/dw_definition.h"
+
+#include "platform/dw_store.h"
+
+#include <QSet>
+
+namespace dw {
+
+CodeTable::CodeTable(std::initializer_list<std::pair<QVariant, QString>> entries) : m_entries(entries) {}
+
+namespace {
+bool sameData(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    return a.toString().trimmed() == b.toString().trimmed();
+}
+} // namespace
+
+QString CodeTable::display(const QVariant &data) const
+{
+    for (const auto &[value, text] : m_entries) {
+        if (sameData(value, data))
+            return text;
+    }
+    return data.isNull() ? QString() : data.toString();
+}
+
+QVariant CodeTable::data(const QString &display) const
+{
+    for (const auto &[value, text] : m_entries) {
+        if (text == display)
+            return value;
+    }
+    return {};
+}
+
+Column::Column(QString columnName, Type columnType) : name(std::move(columnName)), type(columnType)
+{
+    headingText = name;
+}
+
+Qt::Alignment Column::effectiveAlignment() const
+{
+    if (alignment)
+        return alignment;
+    if (codes.isEmpty() && (type == Type::Long || type == Type::Decimal || type == Type::Real))
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+Definition::Definition(QString name) : m_name(std::move(name))
+{
+    m_print.documentName = m_name;
+}
+
+Definition &Definition::select(QString sql, QStringList arguments)
+{
+    m_sql = std::move(sql);
+    m_arguments = std::move(arguments);
+    return *this;
+}
+
+Definition &Definition::column(Column column)
+{
+    m_columns.append(std::move(column));
+    return *this;
+}
+
+Definition &Definition::text(Text text)
+{
+    m_texts.append(std::move(text));
+    return *this;
+}
+
+Definition &Definition::text(const QString &name, const QString &value, Band band)
+{
+    Text t;
+    t.name = name;
+    t.text = value;
+    t.band = band;
+    return text(std::move(t));
+}
+
+Definition &Definition::computed(Computed computed)
+{
+    m_computeds.append(std::move(computed));
+    return *this;
+}
+
+Definition &Definition::computed(const QString &name, Band band, Expression expression, const QString &format,
+                                 const QString &underColumn)
+{
+    Computed c;
+    c.name = name;
+    c.band = band;
+    c.expression = std::move(expression);
+    c.format = format;
+    c.underColumn = underColumn;
+    return computed(std::move(c));
+}
+
+Definition &Definition::drawing(Drawing drawing)
+{
+    m_drawings.append(std::move(drawing));
+    return *this;
+}
+
+Definition &Definition::place(Placement placement)
+{
+    m_placements.append(std::move(placement));
+    return *this;
+}
+
+Definition &Definition::group(Group group)
+{
+    m_group = std::move(group);
+    return *this;
+}
+
+Definition &Definition::updateTable(QString table, QStringList keyColumns, QString identityColumn)
+{
+    m_update = {std::move(table), std::move(keyColumns), std::move(identityColumn)};
+    return *this;
+}
+
+Definition &Definition::freeform()
+{
+    m_style = Style::Freeform;
+    return *this;
+}
+
+Definition &Definition::rowHeight(int px)
+{
+    m_rowHeight = px;
+    return *this;
+}
+
+Definition &Definition::bandHeight(Band band, int px)
+{
+    m_bandHeights.append({band, px});
+    return *this;
+}
+
+Definition &Definition::sortedBy(QStringList columns)
+{
+    m_sort = std::move(columns);
+    return *this;
+}
+
+Definition &Definition::print(PrintSpec spec)
+{
+    m_print = std::move(spec);
+    if (m_print.documentName.isEmpty())
+        m_print.documentName = m_name;
+    return *this;
+}
+
+Definition &Definition::font(QFont value)
+{
+    m_font = std::move(value);
+    return *this;
+}
+
+int Definition::columnIndex(const QString &name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+const Column *Definition::findColumn(const QString &name) const
+{
+    const int index = columnIndex(name);
+    return index < 0 ? nullptr : &m_columns.at(index);
+}
+
+Text *Definition::findText(const QString &name)
+{
+    for (Text &t : m_texts) {
+        if (t.name == name)
+            return &t;
+    }
+    return nullptr;
+}
+
+const Computed *Definition::findComputed(const QString &name) const
+{
+    for (const Computed &c : m_computeds) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+int Definition::bandHeightPx(Band band) const
+{
+    for (const auto &[b, px] : m_bandHeights) {
+        if (b == band)
+            return px;
+    }
+    return -1;
+}
+
+namespace {
+template <typename Reduce>
+Expression over(const QString &column, Reduce reduce)
+{
+    return [column, reduce](const Scope &scope) -> QVariant {
+        if (!scope.store)
+            return {};
+        return reduce(*scope.store, column, scope.firstRow, scope.lastRow);
+    };
+}
+} // namespace
+
+Expression sum(const QString &column)
+{
+    return over(column, [](const DataStore &s, const QString &c, int a, int b) { return s.sum(c, a, b); });
+}
+
+Expression count(const QString &column)
+{
+    return over(column, [](const DataStore &s, const QString &c, int a, int b) { return QVariant(s.count(c, a, b)); });
+}
+
+Expression countDistinct(const QString &column)
+{
+    return over(column, [](const DataStore &s, const QString &c, int a, int b) {
+        return QVariant(s.countDistinct(c, a, b));
+    });
+}
+
+Expression minimum(const QString &column)
+{
+    return over(column, [](const DataStore &s, const QString &c, int a, int b) { return s.minimum(c, a, b); });
+}
+
+Expression maximum(const QString &column)
+{
+    return over(column, [](const DataStore &s, const QString &c, int a, int b) { return s.maximum(c, a, b); });
+}
+
+Expression average(const QString &column)
+{
+    return over(column, [](const DataStore &s, const QString &c, int a, int b) { return s.average(c, a, b); });
+}
+
+Expression pageText(const QString &pattern)
+{
+    return [pattern](const Scope &scope) -> QVariant { return pattern.arg(scope.page).arg(scope.pageCount); };
+}
+
+} // namespace dw

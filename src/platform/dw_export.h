@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/dw_store.h"
+
+#include <QString>
+
+// Saving a DataWindow's shown rows to a file.
+namespace dw {
+
+// The plain-text export the report windows save under an ".xls" name: one line per shown row,
+// the displayed text of each visible column (and each detail computed field) in double quotes
+// (a quote inside doubled), separated by tabs, lines ended by CR LF, GBK text. An existing file
+// is replaced. False when the file cannot be written.
+bool saveAsText(const DataStore &store, const QString &path);
+
+// A real spreadsheet (.xlsx): a heading line, then one line per shown row with every column,
+// hidden ones too, numbers and times as such. False when the file cannot be written.
+bool saveAsSpreadsheet(const DataStore &store, const QString &path);
+
+} // namespace dw

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/dw_store.h"
+
+#include <QMarginsF>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace dw {
+
+struct PrintJob {
+    QString documentName;
+    bool landscape = false;
+    QSizeF paperMm;        // empty: the printer's own paper
+    QMarginsF marginsMm = QMarginsF(10, 10, 10, 10);
+
+    static PrintJob of(const DataStore &store);
+};
+
+// Where printed pages go. The program prints on the printer chosen last (the system's default
+// at first); tests put a PDF file or a recorder in its place.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Starts a job; nullptr when nothing can be printed.
+    virtual QPagedPaintDevice *begin(const PrintJob &job) = 0;
+    virtual bool end() = 0;
+    // Size of the area inside the margins, in pixels at 96 dpi, that a job would get.
+    virtual QSizeF printableSize(const PrintJob &job) const;
+    // The operating system's printer choice; false when cancelled or not possible.
+    virtual bool choose(QWidget *parent);
+};
+
+Printer &currentPrinter();
+// nullptr puts the system printer back.
+void setCurrentPrinter(Printer *printer);
+
+// Prints to a PDF file.
+class PdfPrinter : public Printer {
+public:
+    explicit PdfPrinter(QString path);
+    ~PdfPrinter() override;
+    QPagedPaintDevice *begin(const PrintJob &job) override;
+    bool end() override;
+
+private:
+    QString m_path;
+    std::unique_ptr<QPagedPaintDevice> m_writer;
+};
+
+struct PrintOptions {
+    QString pageRange;  // "1,3,5-12"; empty or "0" = every page
+    int copies = 1;
+    int contentZoom = 100;
+};
+
+// Prints the shown rows of `store` with its layout: the pages of the range, `copies` times.
+// Returns the page numbers printed in order (repeated per copy); empty when nothing printed.
+QVector<int> print(const DataStore &store, Printer &printer, const PrintOptions &options = {});
+
+} // namespace dw

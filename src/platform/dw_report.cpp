@@ -1,0 +1,466 @@
+#include "platform/dw_report.h"
+
+#include "platform/dw_format.h"
+#include "platform/paths.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+
+namespace dw {
+namespace {
+
+// Fonts are sized in pixels at 96 dpi so that the painter's scale sizes them like everything else.
+QFont layoutFont(QFont font)
+{
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
+    return font;
+}
+
+const QColor kGridLine(190, 190, 190);
+constexpr qreal kCellPadding = 3;
+
+} // namespace
+
+Report::Report(const DataStore &store) : m_store(store) {}
+
+void Report::setPageSize(const QSizeF &printablePx)
+{
+    m_page = printablePx;
+}
+
+void Report::setContentZoom(int percent)
+{
+    m_zoom = qMax(1, percent);
+}
+
+bool Report::hasGroupHeader() const
+{
+    const auto &group = m_store.definition().grouping();
+    return group && bool(group->headerText);
+}
+
+bool Report::hasGroupTrailer() const
+{
+    if (!m_store.definition().grouping())
+        return false;
+    if (m_store.definition().bandHeightPx(Band::GroupTrailer) > 0)
+        return true;
+    for (const Computed &c : m_store.definition().computeds()) {
+        if (c.band == Band::GroupTrailer)
+            return true;
+    }
+    return false;
+}
+
+bool Report::hasSummary() const
+{
+    const Definition &d = m_store.definition();
+    if (d.bandHeightPx(Band::Summary) > 0)
+        return true;
+    for (const Computed &c : d.computeds()) {
+        if (c.band == Band::Summary)
+            return true;
+    }
+    for (const Text &t : d.texts()) {
+        if (t.band == Band::Summary)
+            return true;
+    }
+    return false;
+}
+
+qreal Report::lineHeight(LineKind kind) const
+{
+    const Definition &d = m_store.definition();
+    const qreal row = d.rowHeightPx();
+    auto banded = [&](Band band) {
+        const int set = d.bandHeightPx(band);
+        return set >= 0 ? qreal(set) : row;
+    };
+    switch (kind) {
+    case LineKind::GroupHeader: return banded(Band::GroupHeader);
+    case LineKind::Detail: return detailHeight();
+    case LineKind::GroupTrailer: return banded(Band::GroupTrailer);
+    case LineKind::Summary: return banded(Band::Summary);
+    }
+    return row;
+}
+
+qreal Report::detailHeight() const
+{
+    const Definition &d = m_store.definition();
+    const int set = d.bandHeightPx(Band::Detail);
+    if (set >= 0)
+        return set;
+    if (d.style() == Style::Freeform) {
+        qreal bottom = 0;
+        for (const Placement &p : d.placements()) {
+            if (p.band == Band::Detail)
+                bottom = qMax(bottom, qMax(p.rect.bottom(), p.labelRect.bottom()));
+        }
+        if (bottom > 0)
+            return bottom;
+    }
+    return d.rowHeightPx();
+}
+
+qreal Report::headingsTop() const
+{
+    const Definition &d = m_store.definition();
+    qreal y = 0;
+    for (const Text &t : d.texts()) {
+        if (t.band == Band::Header && t.rect.isEmpty() && t.visible) {
+            const QFontMetricsF metrics(layoutFont(t.font == QFont() ? d.baseFont() : t.font));
+            y += metrics.height() * 1.6;
+        }
+    }
+    for (const Text &t : d.texts()) {
+        if (t.band == Band::Header && !t.rect.isEmpty())
+            y = qMax(y, t.rect.bottom());
+    }
+    return y;
+}
+
+qreal Report::headerHeight() const
+{
+    const Definition &d = m_store.definition();
+    const int set = d.bandHeightPx(Band::Header);
+    if (set >= 0)
+        return set;
+    if (d.style() == Style::Freeform) {
+        qreal bottom = headingsTop();
+        for (const Placement &p : d.placements()) {
+            if (p.band == Band::Header)
+                bottom = qMax(bottom, qMax(p.rect.bottom(), p.labelRect.bottom()));
+        }
+        for (const Drawing &g : d.drawings()) {
+            if (g.band == Band::Header)
+                bottom = qMax(bottom, g.rect.bottom());
+        }
+        return bottom;
+    }
+    return headingsTop() + d.rowHeightPx();
+}
+
+qreal Report::footerHeight() const
+{
+    const Definition &d = m_store.definition();
+    const int set = d.bandHeightPx(Band::Footer);
+    if (set >= 0)
+        return set;
+    for (const Text &t : d.texts()) {
+        if (t.band == Band::Footer)
+            return d.rowHeightPx();
+    }
+    for (const Computed &c : d.computeds()) {
+        if (c.band == Band::Footer)
+            return d.rowHeightPx();
+    }
+    return 0;
+}
+
+void Report::paginate()
+{
+    m_pages.clear();
+    const qreal usable = m_page.height() * 100.0 / m_zoom;
+    const qreal top = headerHeight();
+    const qreal bottom = usable - footerHeight();
+    qreal y = top;
+    auto newPage = [&] {
+        m_pages.append(Page());
+        y = top;
+    };
+    auto place = [&](LineKind kind, int first, int last, qreal height, qreal keepWithNext = 0) {
+        if (m_pages.isEmpty() || (y + height + keepWithNext > bottom && !m_pages.last().lines.isEmpty()))
+            newPage();
+        m_pages.last().lines.append({kind, first, last, y, height});
+        y += height;
+    };
+
+    const qreal detail = lineHeight(LineKind::Detail);
+    const bool groupHeader = hasGroupHeader();
+    const bool groupTrailer = hasGroupTrailer();
+    for (const auto &[first, last] : m_store.groups()) {
+        if (groupHeader)
+            place(LineKind::GroupHeader, first, last, lineHeight(LineKind::GroupHeader), detail);
+        for (int row = first; row <= last; ++row)
+            place(LineKind::Detail, row, row, detail);
+        if (groupTrailer)
+            place(LineKind::GroupTrailer, first, last, lineHeight(LineKind::GroupTrailer));
+    }
+    if (hasSummary())
+        place(LineKind::Summary, 1, m_store.rowCount(), lineHeight(LineKind::Summary));
+    if (m_pages.isEmpty())
+        newPage();
+}
+
+int Report::pageOfRow(int row) const
+{
+    for (int p = 0; p < m_pages.size(); ++p) {
+        for (const Line &line : m_pages.at(p).lines) {
+            if (line.kind == LineKind::Detail && line.row == row)
+                return p + 1;
+        }
+    }
+    return 0;
+}
+
+int Report::firstRowOnPage(int page) const
+{
+    if (page < 1 || page > m_pages.size())
+        return 0;
+    for (const Line &line : m_pages.at(page - 1).lines) {
+        if (line.kind == LineKind::Detail)
+            return line.row;
+    }
+    return 0;
+}
+
+QVector<Report::ColumnSlot> Report::layoutColumns() const
+{
+    QVector<ColumnSlot> result;
+    qreal x = 0;
+    const auto &columns = m_store.definition().columns();
+    for (int c = 0; c < columns.size(); ++c) {
+        if (!columns.at(c).isVisible)
+            continue;
+        result.append({c, x, qreal(columns.at(c).widthPx)});
+        x += columns.at(c).widthPx;
+    }
+    return result;
+}
+
+QRectF Report::columnRect(const QString &column, qreal top, qreal height) const
+{
+    for (const ColumnSlot &slot : layoutColumns()) {
+        if (m_store.definition().columns().at(slot.column).name.compare(column, Qt::CaseInsensitive) == 0)
+            return QRectF(slot.x, top, slot.width, height);
+    }
+    return {};
+}
+
+Scope Report::scopeFor(int first, int last, int row, int page) const
+{
+    Scope scope;
+    scope.store = &m_store;
+    scope.firstRow = first;
+    scope.lastRow = last;
+    scope.row = row;
+    scope.page = page;
+    scope.pageCount = pageCount();
+    return scope;
+}
+
+QString Report::computedText(const Computed &computed, const Scope &scope) const
+{
+    return computed.expression ? formatComputed(computed.expression(scope), computed.format) : QString();
+}
+
+void Report::paintBandObjects(QPainter &painter, Band band, qreal top, const Scope &scope) const
+{
+    const Definition &d = m_store.definition();
+    const qreal width = m_page.width() * 100.0 / m_zoom;
+    const qreal fallbackHeight = d.rowHeightPx();
+
+    for (const Drawing &g : d.drawings()) {
+        if (g.band != band)
+            continue;
+        const QRectF r = g.rect.translated(0, top);
+        switch (g.kind) {
+        case Drawing::Kind::Line: painter.drawLine(r.topLeft(), r.bottomRight()); break;
+        case Drawing::Kind::Rect: painter.drawRect(r); break;
+        case Drawing::Kind::Picture: {
+            const QImage image(paths::inProgramFolder(g.picture));
+            if (!image.isNull())
+                painter.drawImage(r, image);
+            break;
+        }
+        }
+    }
+    for (const Placement &p : d.placements()) {
+        if (p.band != band)
+            continue;
+        const Column *column = d.findColumn(p.column);
+        if (!column || !column->isVisible)
+            continue;
+        if (!p.labelRect.isEmpty())
+            painter.drawText(p.labelRect.translated(0, top), Qt::AlignLeft | Qt::AlignVCenter, column->headingText);
+        const QVariant value = scope.row > 0 ? m_store.item(scope.row, column->name) : QVariant();
+        painter.drawText(p.rect.translated(0, top).adjusted(kCellPadding, 0, -kCellPadding, 0),
+                         column->effectiveAlignment(), displayText(*column, value));
+    }
+    if (band != Band::Header) {
+        for (const Text &t : d.texts()) {
+            if (t.band != band || !t.visible)
+                continue;
+            painter.setFont(layoutFont(t.font == QFont() ? d.baseFont() : t.font));
+            const QString value = t.dynamicText ? t.dynamicText(scope).toString() : t.text;
+            const QRectF r = t.rect.isEmpty() ? QRectF(0, top, width, fallbackHeight) : t.rect.translated(0, top);
+            painter.drawText(r, t.alignment, value);
+            painter.setFont(layoutFont(d.baseFont()));
+        }
+    }
+    for (const Computed &c : d.computeds()) {
+        if (c.band != band || !c.visible)
+            continue;
+        QRectF r;
+        if (!c.underColumn.isEmpty())
+            r = columnRect(c.underColumn, top, band == Band::Detail ? detailHeight() : fallbackHeight);
+        else if (!c.rect.isEmpty())
+            r = c.rect.translated(0, top);
+        else
+            r = QRectF(0, top, width, fallbackHeight);
+        if (r.isEmpty())
+            continue;
+        painter.setFont(layoutFont(c.font == QFont() ? d.baseFont() : c.font));
+        painter.drawText(r.adjusted(kCellPadding, 0, -kCellPadding, 0), c.alignment, computedText(c, scope));
+        painter.setFont(layoutFont(d.baseFont()));
+    }
+}
+
+void Report::paintHeader(QPainter &painter, int page, int firstRow) const
+{
+    const Definition &d = m_store.definition();
+    const qreal width = m_page.width() * 100.0 / m_zoom;
+    qreal y = 0;
+    const Scope scope = scopeFor(1, m_store.rowCount(), firstRow, page);
+    for (const Text &t : d.texts()) {
+        if (t.band != Band::Header || !t.visible)
+            continue;
+        const QFont font = layoutFont(t.font == QFont() ? d.baseFont() : t.font);
+        painter.setFont(font);
+        const QString value = t.dynamicText ? t.dynamicText(scope).toString() : t.text;
+        if (t.rect.isEmpty()) {
+            const qreal h = QFontMetricsF(font).height() * 1.6;
+            painter.drawText(QRectF(0, y, width, h), t.alignment, value);
+            y += h;
+        } else {
+            painter.drawText(t.rect, t.alignment, value);
+        }
+    }
+    painter.setFont(layoutFont(d.baseFont()));
+    paintBandObjects(painter, Band::Header, 0, scope);
+    if (d.style() == Style::Grid) {
+        const qreal top = headingsTop();
+        const qreal h = d.rowHeightPx();
+        painter.save();
+        painter.setPen(kGridLine);
+        const auto columnSlots = layoutColumns();
+        if (!columnSlots.isEmpty())
+            painter.drawLine(QPointF(0, top + h), QPointF(columnSlots.last().x + columnSlots.last().width, top + h));
+        painter.restore();
+        for (const ColumnSlot &slot : columnSlots) {
+            painter.drawText(QRectF(slot.x, top, slot.width, h).adjusted(kCellPadding, 0, -kCellPadding, 0),
+                             Qt::AlignCenter, d.columns().at(slot.column).headingText);
+        }
+    }
+}
+
+void Report::paintLine(QPainter &painter, const Line &line, int page) const
+{
+    const Definition &d = m_store.definition();
+    const qreal width = m_page.width() * 100.0 / m_zoom;
+    switch (line.kind) {
+    case LineKind::GroupHeader: {
+        const Scope scope = scopeFor(line.row, line.lastRow, line.row, page);
+        painter.drawText(QRectF(0, line.y, width, line.height).adjusted(kCellPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         d.grouping()->headerText(scope).toString());
+        paintBandObjects(painter, Band::GroupHeader, line.y, scope);
+        break;
+    }
+    case LineKind::Detail: {
+        const Scope scope = scopeFor(line.row, line.row, line.row, page);
+        if (d.style() == Style::Grid) {
+            const auto columnSlots = layoutColumns();
+            for (const ColumnSlot &slot : columnSlots) {
+                const Column &column = d.columns().at(slot.column);
+                painter.drawText(QRectF(slot.x, line.y, slot.width, line.height).adjusted(kCellPadding, 0, -kCellPadding, 0),
+                                 column.effectiveAlignment(), displayText(column, m_store.item(line.row, slot.column + 1)));
+            }
+            if (!columnSlots.isEmpty()) {
+                painter.save();
+                painter.setPen(kGridLine);
+                painter.drawLine(QPointF(0, line.y + line.height),
+                                 QPointF(columnSlots.last().x + columnSlots.last().width, line.y + line.height));
+                painter.restore();
+            }
+        }
+        paintBandObjects(painter, Band::Detail, line.y, scope);
+        break;
+    }
+    case LineKind::GroupTrailer:
+        paintBandObjects(painter, Band::GroupTrailer, line.y, scopeFor(line.row, line.lastRow, line.row, page));
+        break;
+    case LineKind::Summary:
+        paintBandObjects(painter, Band::Summary, line.y, scopeFor(1, m_store.rowCount(), 1, page));
+        break;
+    }
+}
+
+void Report::paintFooter(QPainter &painter, int page) const
+{
+    const qreal height = footerHeight();
+    if (height <= 0)
+        return;
+    const qreal top = m_page.height() * 100.0 / m_zoom - height;
+    paintBandObjects(painter, Band::Footer, top, scopeFor(1, m_store.rowCount(), firstRowOnPage(page), page));
+}
+
+void Report::paintPage(QPainter &painter, int page) const
+{
+    if (page < 1 || page > m_pages.size())
+        return;
+    painter.save();
+    painter.scale(m_zoom / 100.0, m_zoom / 100.0);
+    painter.setFont(layoutFont(m_store.definition().baseFont()));
+    int firstRow = firstRowOnPage(page);
+    if (firstRow == 0) {
+        for (int p = page - 1; p >= 1 && firstRow == 0; --p)
+            firstRow = firstRowOnPage(p);
+    }
+    paintHeader(painter, page, firstRow);
+    for (const Line &line : m_pages.at(page - 1).lines)
+        paintLine(painter, line, page);
+    paintFooter(painter, page);
+    painter.restore();
+}
+
+QVector<int> parsePageRange(const QString &range, int pageCount)
+{
+    QString compact = range;
+    compact.remove(QLatin1Char(' '));
+    QVector<int> pages;
+    if (compact.isEmpty() || compact == QLatin1String("0")) {
+        for (int p = 1; p <= pageCount; ++p)
+            pages.append(p);
+        return pages;
+    }
+    QSet<int> seen;
+    auto add = [&](int p) {
+        if (p >= 1 && p <= pageCount && !seen.contains(p)) {
+            seen.insert(p);
+            pages.append(p);
+        }
+    };
+    for (const QString &piece : compact.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList ends = piece.split(QLatin1Char('-'));
+        bool ok1 = false, ok2 = false;
+        if (ends.size() == 1) {
+            const int p = ends.first().toInt(&ok1);
+            if (ok1)
+                add(p);
+        } else if (ends.size() == 2) {
+            const int from = ends.at(0).toInt(&ok1);
+            const int to = ends.at(1).toInt(&ok2);
+            if (ok1 && ok2 && from <= to) {
+                for (int p = from; p <= qMin(to, pageCount); ++p)
+                    add(p);
+            }
+        }
+    }
+    return pages;
+}
+
+} // namespace dw

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/dw_store.h"
+
+#include <QSizeF>
+#include <QVector>
+
+class QPainter;
+
+namespace dw {
+
+// Lays a DataWindow's rows out into pages and paints them, for the preview, the printer and
+// PDF files. Bands: the header (texts, headings) repeats on every page, detail lines follow
+// (with a group's header and trailer lines around its rows), the summary comes once after the
+// last row, the footer sits at the bottom of every page. Coordinates are pixels at 96 dpi of
+// the printable area; the content zoom scales the content (and so the number of pages).
+class Report {
+public:
+    explicit Report(const DataStore &store);
+
+    void setPageSize(const QSizeF &printablePx);  // the area inside the margins
+    QSizeF pageSize() const { return m_page; }
+    void setContentZoom(int percent);
+    int contentZoom() const { return m_zoom; }
+    // Recomputes the pages (after rows, page size or zoom changed).
+    void paginate();
+
+    int pageCount() const { return int(m_pages.size()); }
+    // The page (1-based) on which a row is printed; 0 for no such row.
+    int pageOfRow(int row) const;
+    // The first detail row of a page; 0 when the page has none.
+    int firstRowOnPage(int page) const;
+    // Paints one page; the painter's coordinates are those of the printable area in pixels at
+    // 96 dpi, before the content zoom (which this applies).
+    void paintPage(QPainter &painter, int page) const;
+
+    // The heights the layout uses.
+    qreal headerHeight() const;
+    qreal footerHeight() const;
+    qreal detailHeight() const;
+
+private:
+    enum class LineKind { GroupHeader, Detail, GroupTrailer, Summary };
+    struct Line {
+        LineKind kind;
+        int row;       // detail row, or the first row of the group
+        int lastRow;   // the group's last row
+        qreal y;
+        qreal height;
+    };
+    struct Page {
+        QVector<Line> lines;
+    };
+    struct ColumnSlot {
+        int column;  // 0-based in the definition
+        qreal x;
+        qreal width;
+    };
+
+    qreal lineHeight(LineKind kind) const;
+    bool hasGroupHeader() const;
+    bool hasGroupTrailer() const;
+    bool hasSummary() const;
+    QVector<ColumnSlot> layoutColumns() const;
+    qreal headingsTop() const;
+    void paintHeader(QPainter &painter, int page, int firstRow) const;
+    void paintLine(QPainter &painter, const Line &line, int page) const;
+    void paintFooter(QPainter &painter, int page) const;
+    void paintBandObjects(QPainter &painter, Band band, qreal top, const Scope &scope) const;
+    QRectF columnRect(const QString &column, qreal top, qreal height) const;
+    QString computedText(const Computed &computed, const Scope &scope) const;
+    Scope scopeFor(int first, int last, int row, int page) const;
+
+    const DataStore &m_store;
+    QSizeF m_page = QSizeF(718, 1047);  // A4 portrait inside 10 mm margins
+    int m_zoom = 100;
+    QVector<Page> m_pages;
+};
+
+// Page ranges as typed in the print options: "1,3,5-12"; spaces are ignored, pieces that are
+// not a page or a rising range, and pages past `pageCount`, are left out. An empty range or
+// "0" is every page.
+QVector<int> parsePageRange(const QString &range, int pageCount);
+
+} // namespace dw

@@ -1,0 +1,790 @@
+#include "platform/dw_store.h"
+
+#include "platform/dialect.h"
+#include "platform/operation.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace dw {
+namespace {
+
+// ":name" arguments -> "?" with the bound values in the order they appear.
+std::pair<QString, QVariantList> bindArguments(const QString &sql, const QStringList &names, const QVariantList &values,
+                                               QString *error)
+{
+    QString out;
+    QVariantList binds;
+    bool quoted = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            out += c;
+            continue;
+        }
+        const bool startsName = !quoted && c == QLatin1Char(':') && i + 1 < sql.size()
+            && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))
+            && (i == 0 || sql.at(i - 1) != QLatin1Char(':'));
+        if (!startsName) {
+            out += c;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
+            ++end;
+        const QString name = sql.mid(i + 1, end - i - 1);
+        const qsizetype index = names.indexOf(name);
+        if (index < 0 || index >= values.size()) {
+            *error = QStringLiteral("no value for the argument :") + name;
+            return {};
+        }
+        out += QLatin1Char('?');
+        binds.append(values.at(index));
+        i = end - 1;
+    }
+    return {out, binds};
+}
+
+Type guessType(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return Type::Long;
+    case QMetaType::Double:
+        return Type::Real;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return Type::DateTime;
+    default:
+        return Type::String;
+    }
+}
+
+} // namespace
+
+int compareValues(const QVariant &a, const QVariant &b, Type type)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    switch (type) {
+    case Type::Long: {
+        const qint64 x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case Type::Decimal: {
+        const Money x = Money::fromVariant(a), y = Money::fromVariant(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case Type::Real: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case Type::DateTime:
+    case Type::Date: {
+        const QDateTime x = Dialect::toDateTime(a), y = Dialect::toDateTime(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case Type::String:
+        break;
+    }
+    auto trimmed = [](QString s) {
+        while (s.endsWith(QLatin1Char(' ')))
+            s.chop(1);
+        return s;
+    };
+    const QByteArray x = text::toGbk(trimmed(a.toString())), y = text::toGbk(trimmed(b.toString()));
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+DataStore::DataStore(Definition definition, QObject *parent) : QObject(parent), m_def(std::move(definition))
+{
+    setSort(m_def.initialSort());
+}
+
+DataStore::~DataStore() = default;
+
+void DataStore::setDefinition(Definition definition)
+{
+    m_def = std::move(definition);
+    m_primary.clear();
+    m_filtered.clear();
+    m_deleted.clear();
+    m_filter = Predicate();
+    setSort(m_def.initialSort());
+    emit layoutChanged();
+    emit rowsReset();
+}
+
+int DataStore::resolve(const QString &column) const
+{
+    return m_def.columnIndex(column);
+}
+
+int DataStore::columnNumber(const QString &column) const
+{
+    return resolve(column) + 1;
+}
+
+namespace {
+std::optional<QVariant> convert(const QVariant &value, Type type)
+{
+    if (value.isNull() || !value.isValid())
+        return QVariant();
+    const bool isText = value.typeId() == QMetaType::QString;
+    switch (type) {
+    case Type::String:
+        return QVariant(value.toString());
+    case Type::Long: {
+        if (isText) {
+            bool ok = false;
+            const qint64 number = value.toString().trimmed().toLongLong(&ok);
+            if (!ok) {
+                const double real = value.toString().trimmed().toDouble(&ok);
+                if (!ok)
+                    return std::nullopt;
+                return QVariant(qint64(std::llround(real)));
+            }
+            return QVariant(number);
+        }
+        if (value.typeId() == QMetaType::Double)
+            return QVariant(qint64(std::llround(value.toDouble())));
+        return QVariant(value.toLongLong());
+    }
+    case Type::Decimal: {
+        if (value.typeId() == qMetaTypeId<Money>())
+            return value;
+        if (isText) {
+            const auto money = Money::parse(value.toString());
+            return money ? std::optional<QVariant>(QVariant::fromValue(*money)) : std::nullopt;
+        }
+        return QVariant::fromValue(Money::fromVariant(value));
+    }
+    case Type::Real: {
+        if (value.typeId() == qMetaTypeId<Money>())
+            return QVariant(double(value.value<Money>().cents()) / 100.0);
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        return ok ? std::optional<QVariant>(QVariant(number)) : std::nullopt;
+    }
+    case Type::DateTime:
+    case Type::Date: {
+        const QDateTime when = Dialect::toDateTime(value);
+        return when.isValid() ? std::optional<QVariant>(QVariant(when)) : std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+} // namespace
+
+QVariant DataStore::normalized(int columnIndex, const QVariant &value) const
+{
+    return convert(value, m_def.columns().at(columnIndex).type).value_or(QVariant());
+}
+
+DataStore::StoredRow DataStore::blankRow() const
+{
+    StoredRow row;
+    row.sequence = m_nextSequence++;
+    row.values.resize(m_def.columns().size());
+    row.original = row.values;
+    row.status = RowStatus::New;
+    return row;
+}
+
+int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
+{
+    m_error.clear();
+    if (m_def.sql().isEmpty()) {
+        m_error = QStringLiteral("%1 has no query").arg(m_def.name());
+        return -1;
+    }
+    const auto [sql, binds] = bindArguments(m_def.sql(), m_def.arguments(), arguments, &m_error);
+    if (!m_error.isEmpty())
+        return -1;
+    const QList<Row> rows = transaction.select(sql, binds);
+    if (transaction.sqlcode == -1) {
+        m_error = transaction.sqlerrtext;
+        return -1;
+    }
+    if (m_def.columns().isEmpty() && !rows.isEmpty()) {
+        const Row &first = rows.first();
+        for (int i = 0; i < first.columnCount(); ++i)
+            m_def.column(Column(first.columns().at(i), guessType(first.value(i))));
+    }
+    QVector<int> source(m_def.columns().size(), -1);
+    if (!rows.isEmpty()) {
+        const QStringList names = rows.first().columns();
+        for (int c = 0; c < m_def.columns().size(); ++c) {
+            for (int i = 0; i < names.size(); ++i) {
+                if (names.at(i).compare(m_def.columns().at(c).name, Qt::CaseInsensitive) == 0) {
+                    source[c] = i;
+                    break;
+                }
+            }
+        }
+    }
+    m_primary.clear();
+    m_filtered.clear();
+    m_deleted.clear();
+    m_primary.reserve(rows.size());
+    for (const Row &row : rows) {
+        StoredRow stored = blankRow();
+        for (int c = 0; c < source.size(); ++c) {
+            if (source[c] >= 0)
+                stored.values[c] = normalized(c, row.value(source[c]));
+        }
+        stored.original = stored.values;
+        stored.status = RowStatus::NotModified;
+        m_primary.append(std::move(stored));
+    }
+    if (!m_sort.isEmpty())
+        sort();
+    if (m_filter.isSet())
+        filter();
+    emit rowsReset();
+    return rowCount();
+}
+
+void DataStore::reset()
+{
+    m_primary.clear();
+    m_filtered.clear();
+    m_deleted.clear();
+    emit rowsReset();
+}
+
+int DataStore::modifiedCount() const
+{
+    int n = 0;
+    for (const auto *buffer : {&m_primary, &m_filtered}) {
+        for (const StoredRow &row : *buffer)
+            n += row.status == RowStatus::DataModified || row.status == RowStatus::NewModified;
+    }
+    return n;
+}
+
+int DataStore::insertRow(int before)
+{
+    const int at = before >= 1 && before <= rowCount() ? before : rowCount() + 1;
+    m_primary.insert(at - 1, blankRow());
+    emit rowInserted(at);
+    return at;
+}
+
+bool DataStore::deleteRow(int row)
+{
+    if (!validRow(row))
+        return false;
+    StoredRow removed = m_primary.takeAt(row - 1);
+    if (removed.status == RowStatus::NotModified || removed.status == RowStatus::DataModified)
+        m_deleted.append(std::move(removed));
+    emit rowRemoved(row);
+    return true;
+}
+
+void DataStore::rowsCopy(int first, int last, DataStore &target, int before) const
+{
+    last = lastOf(last);
+    int at = before >= 1 && before <= target.rowCount() ? before : target.rowCount() + 1;
+    for (int row = first; row <= last; ++row, ++at) {
+        target.insertRow(at);
+        for (int c = 0; c < m_def.columns().size(); ++c) {
+            const int targetColumn = target.resolve(m_def.columns().at(c).name);
+            if (targetColumn >= 0)
+                target.setItem(at, targetColumn + 1, m_primary.at(row - 1).values.at(c));
+        }
+    }
+}
+
+void DataStore::discardFiltered()
+{
+    m_filtered.clear();
+}
+
+QVariant DataStore::item(int row, const QString &column) const
+{
+    return item(row, resolve(column) + 1);
+}
+
+QVariant DataStore::item(int row, int column) const
+{
+    if (!validRow(row) || column < 1 || column > m_def.columns().size())
+        return {};
+    return m_primary.at(row - 1).values.at(column - 1);
+}
+
+QString DataStore::itemString(int row, const QString &column) const
+{
+    const QVariant value = item(row, column);
+    if (value.typeId() == qMetaTypeId<Money>())
+        return value.value<Money>().toPlain();
+    if (value.typeId() == QMetaType::QDateTime)
+        return Dialect::canonical(value.toDateTime());
+    return value.isNull() ? QString() : value.toString();
+}
+
+qint64 DataStore::itemLong(int row, const QString &column) const
+{
+    const QVariant value = item(row, column);
+    if (value.typeId() == qMetaTypeId<Money>())
+        return value.value<Money>().wholeYuan();
+    return value.toLongLong();
+}
+
+Money DataStore::itemMoney(int row, const QString &column) const
+{
+    return Money::fromVariant(item(row, column));
+}
+
+double DataStore::itemReal(int row, const QString &column) const
+{
+    const QVariant value = item(row, column);
+    if (value.typeId() == qMetaTypeId<Money>())
+        return double(value.value<Money>().cents()) / 100.0;
+    return value.toDouble();
+}
+
+QDateTime DataStore::itemDateTime(int row, const QString &column) const
+{
+    return Dialect::toDateTime(item(row, column));
+}
+
+bool DataStore::setItem(int row, const QString &column, const QVariant &value)
+{
+    return setItem(row, resolve(column) + 1, value);
+}
+
+bool DataStore::setItem(int row, int column, const QVariant &value)
+{
+    if (!validRow(row) || column < 1 || column > m_def.columns().size())
+        return false;
+    const auto converted = convert(value, m_def.columns().at(column - 1).type);
+    if (!converted)
+        return false;
+    StoredRow &stored = m_primary[row - 1];
+    stored.values[column - 1] = *converted;
+    if (stored.status == RowStatus::NotModified)
+        stored.status = RowStatus::DataModified;
+    else if (stored.status == RowStatus::New)
+        stored.status = RowStatus::NewModified;
+    emit itemChanged(row, column);
+    return true;
+}
+
+RowStatus DataStore::rowStatus(int row) const
+{
+    return validRow(row) ? m_primary.at(row - 1).status : RowStatus::NotModified;
+}
+
+bool DataStore::update(Operation &operation, const QString &failText)
+{
+    const UpdateSpec &spec = m_def.update();
+    if (!spec.isSet())
+        return operation.fail(failText + QStringLiteral("\n%1 cannot be saved").arg(m_def.name()));
+    const QString changedElsewhere = failText + QStringLiteral("\n数据已被其他操作改变，请重新查询。");
+
+    QVector<int> keys;
+    for (const QString &key : spec.keyColumns)
+        keys.append(resolve(key));
+    const int identity = spec.identityColumn.isEmpty() ? -1 : resolve(spec.identityColumn);
+    auto keyCondition = [&](const StoredRow &row, QVariantList &binds) {
+        QStringList parts;
+        for (int k : keys) {
+            parts << m_def.columns().at(k).name + QStringLiteral(" = ?");
+            binds << row.original.at(k);
+        }
+        return parts.join(QStringLiteral(" AND "));
+    };
+    auto writable = [&](int c) { return m_def.columns().at(c).isUpdatable && c != identity; };
+
+    for (const StoredRow &row : std::as_const(m_deleted)) {
+        QVariantList binds;
+        const QString where = keyCondition(row, binds);
+        if (!operation.executeChanging(QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec.table, where), binds,
+                                       failText, changedElsewhere))
+            return false;
+    }
+    for (auto *buffer : {&m_primary, &m_filtered}) {
+        for (StoredRow &row : *buffer) {
+            if (row.status == RowStatus::DataModified) {
+                QStringList sets;
+                QVariantList binds;
+                for (int c = 0; c < row.values.size(); ++c) {
+                    if (writable(c) && compareValues(row.values.at(c), row.original.at(c), m_def.columns().at(c).type) != 0) {
+                        sets << m_def.columns().at(c).name + QStringLiteral(" = ?");
+                        binds << row.values.at(c);
+                    }
+                }
+                if (sets.isEmpty())
+                    continue;
+                const QString where = keyCondition(row, binds);
+                if (!operation.executeChanging(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(spec.table, sets.join(QStringLiteral(", ")), where),
+                                               binds, failText, changedElsewhere))
+                    return false;
+            } else if (row.status == RowStatus::NewModified) {
+                QStringList names;
+                QVariantList binds;
+                for (int c = 0; c < row.values.size(); ++c) {
+                    if (writable(c) && !row.values.at(c).isNull()) {
+                        names << m_def.columns().at(c).name;
+                        binds << row.values.at(c);
+                    }
+                }
+                QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(spec.table, names.join(QStringLiteral(", ")),
+                                       QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+                if (names.isEmpty())
+                    sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(spec.table);
+                if (identity >= 0) {
+                    const auto generated = operation.selectOne(sql + QStringLiteral(" RETURNING ") + spec.identityColumn,
+                                                               binds, failText);
+                    if (operation.failed())
+                        return false;
+                    if (generated)
+                        row.values[identity] = normalized(identity, generated->value(0));
+                } else if (!operation.execute(sql, binds, failText)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void DataStore::resetUpdate()
+{
+    for (auto *buffer : {&m_primary, &m_filtered}) {
+        for (StoredRow &row : *buffer) {
+            row.original = row.values;
+            row.status = RowStatus::NotModified;
+        }
+    }
+    m_deleted.clear();
+}
+
+void DataStore::setSort(const QVector<SortKey> &keys)
+{
+    m_sort = keys;
+}
+
+void DataStore::setSort(const QStringList &keys)
+{
+    QVector<SortKey> parsed;
+    for (const QString &key : keys) {
+        const QStringList parts = key.simplified().split(QLatin1Char(' '));
+        if (parts.isEmpty() || parts.first().isEmpty())
+            continue;
+        const bool descending = parts.size() > 1 && parts.at(1).startsWith(QLatin1Char('D'), Qt::CaseInsensitive);
+        parsed.append({parts.first(), !descending});
+    }
+    setSort(parsed);
+}
+
+void DataStore::sort()
+{
+    QVector<std::pair<int, Type>> keys;
+    QVector<bool> ascending;
+    for (const SortKey &key : std::as_const(m_sort)) {
+        const int c = resolve(key.column);
+        if (c >= 0) {
+            keys.append({c, m_def.columns().at(c).type});
+            ascending.append(key.ascending);
+        }
+    }
+    if (keys.isEmpty())
+        return;
+    // Text keys compare by their GBK bytes; compute them once per row.
+    QVector<QVector<QVariant>> sortValues(m_primary.size());
+    for (int r = 0; r < m_primary.size(); ++r) {
+        for (const auto &[c, type] : keys) {
+            const QVariant &v = m_primary.at(r).values.at(c);
+            if (type == Type::String && !v.isNull()) {
+                QString s = v.toString();
+                while (s.endsWith(QLatin1Char(' ')))
+                    s.chop(1);
+                sortValues[r].append(text::toGbk(s));
+            } else {
+                sortValues[r].append(v);
+            }
+        }
+    }
+    QVector<int> order(m_primary.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int k = 0; k < keys.size(); ++k) {
+            const QVariant &x = sortValues.at(a).at(k);
+            const QVariant &y = sortValues.at(b).at(k);
+            int cmp;
+            if (keys.at(k).second == Type::String && !x.isNull() && !y.isNull()) {
+                const QByteArray bx = x.toByteArray(), by = y.toByteArray();
+                cmp = bx < by ? -1 : (by < bx ? 1 : 0);
+            } else {
+                cmp = compareValues(x, y, keys.at(k).second);
+            }
+            if (cmp != 0)
+                return ascending.at(k) ? cmp < 0 : cmp > 0;
+        }
+        return false;
+    });
+    QVector<StoredRow> sorted;
+    sorted.reserve(m_primary.size());
+    for (int index : order)
+        sorted.append(std::move(m_primary[index]));
+    m_primary = std::move(sorted);
+    emit rowsReset();
+}
+
+void DataStore::filter()
+{
+    m_primary += m_filtered;
+    m_filtered.clear();
+    std::stable_sort(m_primary.begin(), m_primary.end(),
+                     [](const StoredRow &a, const StoredRow &b) { return a.sequence < b.sequence; });
+    if (m_filter.isSet()) {
+        QVector<StoredRow> passing;
+        for (int r = 0; r < m_primary.size(); ++r) {
+            if (m_filter(*this, r + 1))
+                passing.append(m_primary.at(r));
+            else
+                m_filtered.append(m_primary.at(r));
+        }
+        m_primary = std::move(passing);
+    }
+    if (!m_sort.isEmpty())
+        sort();
+    emit rowsReset();
+}
+
+int DataStore::find(const Predicate &predicate, int start, int end) const
+{
+    if (rowCount() == 0)
+        return 0;
+    if (end < 0 || end > rowCount())
+        end = rowCount();
+    start = qBound(1, start, rowCount());
+    const int step = start <= end ? 1 : -1;
+    for (int row = start;; row += step) {
+        if (predicate(*this, row))
+            return row;
+        if (row == end)
+            break;
+    }
+    return 0;
+}
+
+int DataStore::lastOf(int last) const
+{
+    return last < 0 || last > rowCount() ? rowCount() : last;
+}
+
+template <typename F>
+void DataStore::forValues(const QString &column, int first, int last, F f) const
+{
+    const int c = resolve(column);
+    if (c < 0)
+        return;
+    last = lastOf(last);
+    for (int row = qMax(1, first); row <= last; ++row) {
+        const QVariant &v = m_primary.at(row - 1).values.at(c);
+        if (!v.isNull())
+            f(v);
+    }
+}
+
+QVariant DataStore::sum(const QString &column, int first, int last) const
+{
+    const int c = resolve(column);
+    if (c < 0)
+        return {};
+    const Type type = m_def.columns().at(c).type;
+    if (type == Type::Decimal) {
+        Money total;
+        forValues(column, first, last, [&](const QVariant &v) { total += Money::fromVariant(v); });
+        return QVariant::fromValue(total);
+    }
+    if (type == Type::Long) {
+        qint64 total = 0;
+        forValues(column, first, last, [&](const QVariant &v) { total += v.toLongLong(); });
+        return total;
+    }
+    double total = 0;
+    forValues(column, first, last, [&](const QVariant &v) { total += v.toDouble(); });
+    return total;
+}
+
+int DataStore::count(const QString &column, int first, int last) const
+{
+    int n = 0;
+    forValues(column, first, last, [&](const QVariant &) { ++n; });
+    return n;
+}
+
+int DataStore::countDistinct(const QString &column, int first, int last) const
+{
+    QSet<QString> seen;
+    forValues(column, first, last, [&](const QVariant &v) {
+        seen.insert(v.typeId() == qMetaTypeId<Money>() ? v.value<Money>().toPlain() : v.toString());
+    });
+    return int(seen.size());
+}
+
+QVariant DataStore::minimum(const QString &column, int first, int last) const
+{
+    const int c = resolve(column);
+    QVariant best;
+    forValues(column, first, last, [&](const QVariant &v) {
+        if (best.isNull() || compareValues(v, best, m_def.columns().at(c).type) < 0)
+            best = v;
+    });
+    return best;
+}
+
+QVariant DataStore::maximum(const QString &column, int first, int last) const
+{
+    const int c = resolve(column);
+    QVariant best;
+    forValues(column, first, last, [&](const QVariant &v) {
+        if (best.isNull() || compareValues(v, best, m_def.columns().at(c).type) > 0)
+            best = v;
+    });
+    return best;
+}
+
+QVariant DataStore::average(const QString &column, int first, int last) const
+{
+    const int n = count(column, first, last);
+    if (n == 0)
+        return {};
+    const QVariant total = sum(column, first, last);
+    if (total.typeId() == qMetaTypeId<Money>())
+        return QVariant::fromValue(total.value<Money>().times(1, n));
+    return total.toDouble() / n;
+}
+
+QVariant DataStore::evaluate(const QString &computedName, int row) const
+{
+    const Computed *computed = m_def.findComputed(computedName);
+    if (!computed || !computed->expression)
+        return {};
+    Scope scope;
+    scope.store = this;
+    scope.firstRow = row > 0 ? row : 1;
+    scope.lastRow = row > 0 ? row : rowCount();
+    scope.row = row > 0 ? row : 1;
+    return computed->expression(scope);
+}
+
+QVector<std::pair<int, int>> DataStore::groups() const
+{
+    QVector<std::pair<int, int>> ranges;
+    const auto &grouping = m_def.grouping();
+    if (!grouping || rowCount() == 0) {
+        if (rowCount() > 0)
+            ranges.append({1, rowCount()});
+        return ranges;
+    }
+    auto keyOf = [&](int row) {
+        if (grouping->key)
+            return QVariantList{grouping->key(*this, row)};
+        QVariantList key;
+        for (const QString &column : grouping->columns)
+            key << item(row, column);
+        return key;
+    };
+    int start = 1;
+    QVariantList current = keyOf(1);
+    for (int row = 2; row <= rowCount(); ++row) {
+        QVariantList key = keyOf(row);
+        bool same = key.size() == current.size();
+        for (int i = 0; same && i < key.size(); ++i) {
+            const int c = i < grouping->columns.size() ? resolve(grouping->columns.at(i)) : -1;
+            same = compareValues(key.at(i), current.at(i), c >= 0 ? m_def.columns().at(c).type : Type::String) == 0;
+        }
+        if (!same) {
+            ranges.append({start, row - 1});
+            start = row;
+            current = std::move(key);
+        }
+    }
+    ranges.append({start, rowCount()});
+    return ranges;
+}
+
+bool DataStore::setText(const QString &textName, const QString &value)
+{
+    Text *t = m_def.findText(textName);
+    if (!t)
+        return false;
+    t->text = value;
+    emit layoutChanged();
+    return true;
+}
+
+QString DataStore::text(const QString &textName) const
+{
+    for (const Text &t : m_def.texts()) {
+        if (t.name == textName)
+            return t.text;
+    }
+    return {};
+}
+
+bool DataStore::setTextVisible(const QString &textName, bool visible)
+{
+    Text *t = m_def.findText(textName);
+    if (!t)
+        return false;
+    t->visible = visible;
+    emit layoutChanged();
+    return true;
+}
+
+bool DataStore::setHeading(const QString &column, const QString &value)
+{
+    const int c = resolve(column);
+    if (c < 0)
+        return false;
+    m_def.columns()[c].headingText = value;
+    emit layoutChanged();
+    return true;
+}
+
+bool DataStore::setColumnVisible(const QString &column, bool visible)
+{
+    const int c = resolve(column);
+    if (c < 0)
+        return false;
+    m_def.columns()[c].isVisible = visible;
+    emit layoutChanged();
+    return true;
+}
+
+bool DataStore::setColumnWidth(const QString &column, int px)
+{
+    const int c = resolve(column);
+    if (c < 0)
+        return false;
+    m_def.columns()[c].widthPx = px;
+    emit layoutChanged();
+    return true;
+}
+
+std::unique_ptr<DataStore> DataStore::clone() const
+{
+    auto copy = std::make_unique<DataStore>(m_def);
+    copy->m_primary = m_primary;
+    copy->m_filtered = m_filtered;
+    copy->m_deleted = m_deleted;
+    copy->m_sort = m_sort;
+    copy->m_filter = m_filter;
+    copy->m_nextSequence = m_nextSequence;
+    return copy;
+}
+
+} // namespace dw

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "platform/dw_definition.h"
+#include "platform/dw_predicate.h"
+
+#include <QObject>
+#include <QVector>
+#include <memory>
+
+class Operation;
+class Transaction;
+
+namespace dw {
+
+enum class RowStatus { NotModified, DataModified, New, NewModified };
+
+struct SortKey {
+    QString column;
+    bool ascending = true;
+};
+
+// The rows of one DataWindow and everything done with them without a view: retrieve, items,
+// insert and delete with row states, update by key, sort, filter, find, totals and named texts.
+// Rows are numbered from 1 as the windows' logic counts them; a column is named, or numbered
+// from 1 in the definition's order. Values are held as the column's type: QString, qint64,
+// Money (Decimal), double (Real), QDateTime (DateTime and Date).
+class DataStore : public QObject {
+    Q_OBJECT
+public:
+    explicit DataStore(Definition definition, QObject *parent = nullptr);
+    ~DataStore() override;
+
+    const Definition &definition() const { return m_def; }
+    // Replaces the layout (the windows that switch their DataWindow object); rows are dropped.
+    void setDefinition(Definition definition);
+
+    // --- retrieving and filling ---
+    // Runs the query with the values of its arguments; the rows replace the current ones and are
+    // sorted and filtered as set. Returns the number of rows, or -1 (errorText() tells why).
+    int retrieve(Transaction &transaction, const QVariantList &arguments = {});
+    void setSqlSelect(const QString &sql) { m_def.setSql(sql); }
+    QString sqlSelect() const { return m_def.sql(); }
+    QString errorText() const { return m_error; }
+    void reset();
+
+    int rowCount() const { return int(m_primary.size()); }
+    int filteredCount() const { return int(m_filtered.size()); }
+    int deletedCount() const { return int(m_deleted.size()); }
+    int modifiedCount() const;
+    // Appends a row (before = 0) or inserts it before `before`; returns its number.
+    int insertRow(int before = 0);
+    // Moves a row to the delete buffer (a row never saved is dropped). False for no such row.
+    bool deleteRow(int row);
+    // Copies rows first..last to `target` before its row `before` (0 = append), as new rows.
+    void rowsCopy(int first, int last, DataStore &target, int before = 0) const;
+    // Forgets the rows that the filter holds back.
+    void discardFiltered();
+
+    // --- items ---
+    int columnNumber(const QString &column) const;  // 1-based, 0 when unknown
+    QVariant item(int row, const QString &column) const;
+    QVariant item(int row, int column) const;
+    QString itemString(int row, const QString &column) const;
+    qint64 itemLong(int row, const QString &column) const;
+    Money itemMoney(int row, const QString &column) const;
+    double itemReal(int row, const QString &column) const;
+    QDateTime itemDateTime(int row, const QString &column) const;
+    // Sets an item, converted to the column's type; false for no such row or column, or a
+    // value that is not of the column's type.
+    bool setItem(int row, const QString &column, const QVariant &value);
+    bool setItem(int row, int column, const QVariant &value);
+    RowStatus rowStatus(int row) const;
+
+    // --- saving ---
+    // Writes the deleted, changed and new rows by key in the operation's transaction (the first
+    // failure rolls the operation back and shows `failText` with the database's text). New rows
+    // get their generated key. Nothing is marked saved: after the commit call resetUpdate().
+    bool update(Operation &operation, const QString &failText);
+    // Marks every row saved and empties the delete buffer (after the caller's commit).
+    void resetUpdate();
+
+    // --- order, filter, find ---
+    void setSort(const QVector<SortKey> &keys);
+    void setSort(const QStringList &keys);  // "col" or "col A" ascending, "col D" descending
+    const QVector<SortKey> &sortKeys() const { return m_sort; }
+    void sort();
+    void setFilter(const Predicate &predicate) { m_filter = predicate; }
+    const Predicate &filterPredicate() const { return m_filter; }
+    // Applies the filter: rows that fail it move to the filter buffer, rows that pass come back
+    // in their order (or sorted, when a sort is set).
+    void filter();
+    // The first row from `start` to `end` (inclusive, 1-based; end past the last = the last)
+    // that passes; 0 when none. A start after end searches backwards.
+    int find(const Predicate &predicate, int start = 1, int end = -1) const;
+
+    // --- totals over rows first..last of the shown rows (last -1 = the last row) ---
+    QVariant sum(const QString &column, int first = 1, int last = -1) const;
+    int count(const QString &column, int first = 1, int last = -1) const;
+    int countDistinct(const QString &column, int first = 1, int last = -1) const;
+    QVariant minimum(const QString &column, int first = 1, int last = -1) const;
+    QVariant maximum(const QString &column, int first = 1, int last = -1) const;
+    QVariant average(const QString &column, int first = 1, int last = -1) const;
+    // The value of a computed field over all rows (or its detail row).
+    QVariant evaluate(const QString &computedName, int row = 0) const;
+
+    // Row ranges (first, last) of the definition's group in the current order.
+    QVector<std::pair<int, int>> groups() const;
+
+    // --- what a window changes of the layout at run time ---
+    bool setText(const QString &textName, const QString &value);
+    QString text(const QString &textName) const;
+    bool setTextVisible(const QString &textName, bool visible);
+    bool setHeading(const QString &column, const QString &value);
+    bool setColumnVisible(const QString &column, bool visible);
+    bool setColumnWidth(const QString &column, int px);
+    PrintSpec &printSpec() { return m_def.printSpec(); }
+    const PrintSpec &printSpec() const { return m_def.printSpec(); }
+
+    // A copy with its own definition (as changed at run time) and rows with their states,
+    // sort and filter: what the print preview works on while the caller keeps its data.
+    std::unique_ptr<DataStore> clone() const;
+
+signals:
+    void rowsReset();
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void itemChanged(int row, int column);
+    void layoutChanged();  // texts, headings, visibility or widths
+
+private:
+    struct StoredRow {
+        QVector<QVariant> values;
+        QVector<QVariant> original;
+        RowStatus status = RowStatus::New;
+        quint64 sequence = 0;  // order of arrival, kept through filtering
+    };
+    int resolve(const QString &column) const;  // 0-based, -1 unknown
+    bool validRow(int row) const { return row >= 1 && row <= m_primary.size(); }
+    QVariant normalized(int columnIndex, const QVariant &value) const;
+    StoredRow blankRow() const;
+    int lastOf(int last) const;
+    template <typename F>
+    void forValues(const QString &column, int first, int last, F f) const;
+
+    Definition m_def;
+    QVector<StoredRow> m_primary;
+    QVector<StoredRow> m_filtered;
+    QVector<StoredRow> m_deleted;
+    QVector<SortKey> m_sort;
+    Predicate m_filter;
+    QString m_error;
+    mutable quint64 m_nextSequence = 0;
+};
+
+// Orders two values of a column's type (text by its GBK bytes, as the code page orders it).
+int compareValues(const QVariant &a, const QVariant &b, Type type);
+
+} // namespace dw

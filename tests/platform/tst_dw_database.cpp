@@ -1,0 +1,174 @@
+#include "message_recorder.h"
+#include "platform/dw_store.h"
+#include "platform/operation.h"
+#include "test_database.h"
+
+#include <QTest>
+
+using namespace dw;
+
+namespace {
+
+Definition rooms()
+{
+    return Definition(QStringLiteral("d_rooms"))
+        .select(QStringLiteral("SELECT 房间名称, 规格名称, 当前状态, 床位数 FROM 客房信息表 "
+                               "WHERE 规格名称 = :a_gg AND 当前状态 <> :a_zt AND 说明 <> ':a_gg' ORDER BY 房间名称"),
+                {QStringLiteral("a_gg"), QStringLiteral("a_zt")})
+        .column(Column(QStringLiteral("房间名称")))
+        .column(Column(QStringLiteral("规格名称")))
+        .column(Column(QStringLiteral("当前状态"), Type::Long))
+        .column(Column(QStringLiteral("床位数"), Type::Long));
+}
+
+// Terminals: an identity key read back on insert, and a money column.
+Definition terminals()
+{
+    return Definition(QStringLiteral("d_zdszb"))
+        .select(QStringLiteral("SELECT u_id, zdh, zc, zsjyf FROM u_zdszb ORDER BY u_id"))
+        .column(Column(QStringLiteral("u_id"), Type::Long))
+        .column(Column(QStringLiteral("zdh")).editable(16))
+        .column(Column(QStringLiteral("zc")).editable(10))
+        .column(Column(QStringLiteral("zsjyf"), Type::Decimal))
+        .updateTable(QStringLiteral("u_zdszb"), {QStringLiteral("u_id")}, QStringLiteral("u_id"));
+}
+
+void addRoom(Transaction &t, const QString &room, const QString &type, int state)
+{
+    QVERIFY2(t.execute(QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 当前状态, 床位数, 说明) VALUES (?, ?, ?, 2, '')"),
+                       {room, type, state}),
+             qPrintable(t.sqlerrtext));
+}
+
+QStringList terminalNames(const TestDatabase &database)
+{
+    Transaction reader(QStringLiteral("reader"));
+    reader.connect(database.connectionSpec());
+    QStringList names;
+    for (const Row &row : reader.select(QStringLiteral("SELECT zdh FROM u_zdszb ORDER BY zdh")))
+        names << row.text(QStringLiteral("zdh"));
+    return names;
+}
+
+bool save(DataStore &store, Transaction &t)
+{
+    Operation op(t);
+    if (!store.update(op, QStringLiteral("保存出错!")) || !op.commit())
+        return false;
+    store.resetUpdate();
+    return true;
+}
+
+} // namespace
+
+class DataWindowDatabaseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void retrievesWithNamedArguments()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        addRoom(t, QStringLiteral("102"), QStringLiteral("标准间"), 0);
+        addRoom(t, QStringLiteral("101"), QStringLiteral("标准间"), 1);
+        addRoom(t, QStringLiteral("103"), QStringLiteral("标准间"), 4);
+        addRoom(t, QStringLiteral("201"), QStringLiteral("套房"), 0);
+        QVERIFY(t.commit());
+
+        DataStore store(rooms());
+        QCOMPARE(store.retrieve(t, {QStringLiteral("标准间"), 4}), 2);
+        QCOMPARE(store.itemString(1, QStringLiteral("房间名称")), QStringLiteral("101"));
+        QCOMPARE(store.item(1, QStringLiteral("当前状态")).typeId(), QMetaType::LongLong);
+        QCOMPARE(store.itemLong(2, QStringLiteral("床位数")), 2);
+        QCOMPARE(store.retrieve(t, {QStringLiteral("套房"), 4}), 1);  // replaces the rows
+        QCOMPARE(store.retrieve(t, {QStringLiteral("没有"), 4}), 0);
+
+        QCOMPARE(store.retrieve(t, {QStringLiteral("标准间")}), -1);  // an argument without a value
+        QVERIFY(store.errorText().contains(QStringLiteral("a_zt")));
+        store.setSqlSelect(QStringLiteral("SELECT no_such FROM 客房信息表"));
+        QCOMPARE(store.retrieve(t), -1);
+        QVERIFY(store.errorText().contains(QStringLiteral("no_such")));
+    }
+
+    void savesInsertsChangesAndDeletesByKey()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        DataStore store(terminals());
+        QCOMPARE(store.retrieve(t), 1);  // the first terminal of a new database
+
+        const int added = store.insertRow();
+        store.setItem(added, QStringLiteral("zdh"), QStringLiteral("总台二号机"));
+        store.setItem(added, QStringLiteral("zc"), QStringLiteral("否"));
+        store.setItem(added, QStringLiteral("zsjyf"), QStringLiteral("0.10"));
+        store.setItem(1, QStringLiteral("zc"), QStringLiteral("是"));
+        QVERIFY(save(store, t));
+
+        QVERIFY(store.itemLong(added, QStringLiteral("u_id")) > store.itemLong(1, QStringLiteral("u_id")));  // key read back
+        QCOMPARE(terminalNames(database), (QStringList{QStringLiteral("总台一号机"), QStringLiteral("总台二号机")}));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT zc FROM u_zdszb WHERE zdh = '总台一号机'")).toString(), QStringLiteral("是"));
+        QCOMPARE(Money::fromVariant(database.scalar(QStringLiteral("SELECT zsjyf FROM u_zdszb WHERE zdh = '总台二号机'"))),
+                 Money::fromCents(10));
+
+        // The row saved with its new key can be changed and deleted by that key.
+        store.setItem(added, QStringLiteral("zc"), QStringLiteral("是"));
+        QVERIFY(save(store, t));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT zc FROM u_zdszb WHERE zdh = '总台二号机'")).toString(), QStringLiteral("是"));
+        QVERIFY(store.deleteRow(1));
+        QVERIFY(save(store, t));
+        QCOMPARE(terminalNames(database), QStringList{QStringLiteral("总台二号机")});
+
+        // Once saved, nothing is written again.
+        MessageRecorder recorder;
+        QVERIFY(save(store, t));
+        QCOMPARE(recorder.count(), 0);
+        QCOMPARE(terminalNames(database), QStringList{QStringLiteral("总台二号机")});
+    }
+
+    // A refused save leaves the database as it was and keeps the edits, so they can be mended.
+    void failedSaveRollsBackAndKeepsTheEdits()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        DataStore store(terminals());
+        store.retrieve(t);
+        store.setItem(1, QStringLiteral("zc"), QStringLiteral("是"));
+        const int added = store.insertRow();
+        store.setItem(added, QStringLiteral("zdh"), QStringLiteral("总台一号机"));  // the name is taken
+
+        MessageRecorder recorder;
+        Operation op(t);
+        QVERIFY(!store.update(op, QStringLiteral("保存出错!")));
+        QVERIFY(op.failed());
+        QCOMPARE(recorder.count(), 1);
+        QVERIFY(recorder.last().text.startsWith(QStringLiteral("保存出错!")));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT zc FROM u_zdszb")).toString(), QStringLiteral("否"));
+        QCOMPARE(store.rowStatus(1), RowStatus::DataModified);
+        QCOMPARE(store.rowStatus(added), RowStatus::NewModified);
+    }
+
+    // Another PC deleted the row meanwhile: the save fails instead of changing nothing silently.
+    void saveNoticesRowsChangedElsewhere()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        DataStore store(terminals());
+        store.retrieve(t);
+        {
+            Transaction otherPc(QStringLiteral("pc2"));
+            otherPc.connect(database.connectionSpec());
+            QVERIFY(otherPc.execute(QStringLiteral("DELETE FROM u_zdszb")) && otherPc.commit());
+        }
+        store.setItem(1, QStringLiteral("zc"), QStringLiteral("是"));
+        MessageRecorder recorder;
+        Operation op(t);
+        QVERIFY(!store.update(op, QStringLiteral("保存出错!")));
+        QVERIFY(recorder.last().text.contains(QStringLiteral("数据已被其他操作改变")));
+    }
+};
+
+QTEST_GUILESS_MAIN(DataWindowDatabaseTest)
+#include "tst_dw_database.moc"

@@ -1,0 +1,224 @@
+#include "dw_fixtures.h"
+#include "platform/dw_format.h"
+
+#include <QTest>
+
+using namespace dw;
+
+class DataStoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void formatsValues_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        const QVariant amount = QVariant::fromValue(Money::fromCents(123456789));
+        const QVariant half = QVariant::fromValue(Money::fromCents(50));
+        const QVariant when = QVariant(QDateTime(QDate(2009, 6, 20), QTime(7, 5, 9)));
+        QTest::newRow("0.00") << amount << int(Type::Decimal) << "0.00" << "1234567.89";
+        QTest::newRow("#,##0.00") << amount << int(Type::Decimal) << "#,##0.00" << "1,234,567.89";
+        QTest::newRow("yuan sign") << amount << int(Type::Decimal) << "￥#,##0.00" << "￥1,234,567.89";
+        QTest::newRow("no leading zero") << half << int(Type::Decimal) << "###,###.00" << ".50";
+        QTest::newRow("one place rounds") << QVariant::fromValue(Money::fromCents(1255)) << int(Type::Decimal) << "0.0" << "12.6";
+        QTest::newRow("whole") << QVariant::fromValue(Money::fromCents(-1250)) << int(Type::Decimal) << "0" << "-13";
+        QTest::newRow("general money") << QVariant::fromValue(Money::fromCents(26850)) << int(Type::Decimal) << "[general]" << "268.5";
+        QTest::newRow("general long") << QVariant(qint64(42)) << int(Type::Long) << "" << "42";
+        QTest::newRow("real one place") << QVariant(1.5) << int(Type::Real) << "0.0" << "1.5";
+        QTest::newRow("date") << when << int(Type::DateTime) << "yyyy-mm-dd" << "2009-06-20";
+        QTest::newRow("minutes after hours") << when << int(Type::DateTime) << "yy-mm-dd hh:mm" << "09-06-20 07:05";
+        QTest::newRow("seconds") << when << int(Type::DateTime) << "yyyy-mm-dd hh:mm:ss" << "2009-06-20 07:05:09";
+        QTest::newRow("chinese") << when << int(Type::DateTime) << "yyyy年mm月dd日" << "2009年06月20日";
+        QTest::newRow("upper case") << when << int(Type::DateTime) << "MM-DD" << "06-20";
+        QTest::newRow("month") << when << int(Type::DateTime) << "yyyy-mm" << "2009-06";
+        QTest::newRow("time only") << when << int(Type::DateTime) << "hh:mm" << "07:05";
+        QTest::newRow("short date and time") << when << int(Type::DateTime) << "[shortdate] [time]" << "2009-06-20 07:05:09";
+        QTest::newRow("null") << QVariant() << int(Type::Decimal) << "0.00" << "";
+    }
+    void formatsValues()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(int, type);
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        QCOMPARE(formatValue(value, Type(type), format), text);
+    }
+
+    void itemsConvertToTheColumnType()
+    {
+        DataStore store(guestList());
+        const int row = store.insertRow();
+        QVERIFY(store.setItem(row, QStringLiteral("je"), QStringLiteral("1,234.5")));
+        QCOMPARE(store.itemMoney(row, QStringLiteral("je")), Money::fromCents(123450));
+        QVERIFY(store.setItem(row, QStringLiteral("lk"), QStringLiteral("1")));
+        QCOMPARE(store.itemLong(row, QStringLiteral("lk")), 1);
+        QVERIFY(store.setItem(row, 4, QStringLiteral("2009-06-20 12:00")));
+        QCOMPARE(store.itemDateTime(row, QStringLiteral("rq")), QDateTime(QDate(2009, 6, 20), QTime(12, 0)));
+        QVERIFY(store.setItem(row, QStringLiteral("lk"), QVariant()));
+        QVERIFY(store.item(row, QStringLiteral("lk")).isNull());
+
+        // A value that is not of the column's type, or no such row or column, is refused.
+        QVERIFY(!store.setItem(row, QStringLiteral("je"), QStringLiteral("abc")));
+        QCOMPARE(store.itemMoney(row, QStringLiteral("je")), Money::fromCents(123450));
+        QVERIFY(!store.setItem(row, QStringLiteral("lk"), QStringLiteral("x1")));
+        QVERIFY(!store.setItem(2, QStringLiteral("je"), 1));
+        QVERIFY(!store.setItem(row, QStringLiteral("nope"), 1));
+        QVERIFY(store.item(5, QStringLiteral("je")).isNull());
+        QCOMPARE(store.columnNumber(QStringLiteral("XM")), 2);
+    }
+
+    void rowStatesFollowTheEdits()
+    {
+        DataStore store(guestList());
+        const int row = store.insertRow();
+        QCOMPARE(store.rowStatus(row), RowStatus::New);
+        store.setItem(row, QStringLiteral("xm"), QStringLiteral("张三"));
+        QCOMPARE(store.rowStatus(row), RowStatus::NewModified);
+        store.resetUpdate();
+        QCOMPARE(store.rowStatus(row), RowStatus::NotModified);
+        store.setItem(row, QStringLiteral("xm"), QStringLiteral("李四"));
+        QCOMPARE(store.rowStatus(row), RowStatus::DataModified);
+        QCOMPARE(store.modifiedCount(), 1);
+
+        // A saved row goes to the delete buffer; a row never saved is simply dropped.
+        const int fresh = store.insertRow(1);
+        QCOMPARE(fresh, 1);
+        QCOMPARE(store.itemString(2, QStringLiteral("xm")), QStringLiteral("李四"));
+        QVERIFY(store.deleteRow(1));
+        QCOMPARE(store.deletedCount(), 0);
+        QVERIFY(store.deleteRow(1));
+        QCOMPARE(store.deletedCount(), 1);
+        QCOMPARE(store.rowCount(), 0);
+        QVERIFY(!store.deleteRow(1));
+    }
+
+    void sortsByTypeAndCodePage()
+    {
+        DataStore store(guestList());
+        fill(store, {{"103", "王五", "30", "2009-06-21 08:00", 0},
+                     {"101", "张三", "100", "2009-06-20 08:00", 0},
+                     {"102", "李四", "9.5", "2009-06-22 08:00", 1},
+                     {"104", "阿大", "100", "2009-06-19 08:00", 1}});
+        store.setSort(QStringList{QStringLiteral("je D"), QStringLiteral("fjh")});
+        store.sort();
+        QCOMPARE(columnValues(store, QStringLiteral("fjh")), (QStringList{"101", "104", "103", "102"}));  // 100 > 30 > 9.5
+        store.setSort(QStringList{QStringLiteral("xm")});
+        store.sort();
+        // Chinese text in code-page order, which is the order of its pinyin: a, li, wang, zhang.
+        QCOMPARE(columnValues(store, QStringLiteral("xm")), (QStringList{"阿大", "李四", "王五", "张三"}));
+        store.setSort(QStringList{QStringLiteral("rq A")});
+        store.sort();
+        QCOMPARE(columnValues(store, QStringLiteral("fjh")), (QStringList{"104", "101", "103", "102"}));
+    }
+
+    // Typed search text is a value: quotes and wildcards in it are matched literally.
+    void filtersWithTypedConditions()
+    {
+        DataStore store(guestList());
+        fill(store, {{"101", "O'Brien", "10", "2009-06-20 08:00", 0},
+                     {"102", "100%纯", "20", "2009-06-20 09:00", 0},
+                     {"103", "张三", "30", "2009-06-21 08:00", 1},
+                     {"104", "张三丰", "40", "2009-06-22 08:00", 3}});
+        auto shown = [&] { return columnValues(store, QStringLiteral("fjh")); };
+
+        store.setFilter(where(QStringLiteral("xm"), Op::Contains, QStringLiteral("'B")));
+        store.filter();
+        QCOMPARE(shown(), QStringList{"101"});
+        QCOMPARE(store.filteredCount(), 3);
+
+        store.setFilter(where(QStringLiteral("xm"), Op::Contains, QStringLiteral("0%")));
+        store.filter();
+        QCOMPARE(shown(), QStringList{"102"});
+
+        store.setFilter(where(QStringLiteral("xm"), Op::Like, QStringLiteral("张%")) && !where(QStringLiteral("lk"), Op::Eq, 1));
+        store.filter();
+        QCOMPARE(shown(), QStringList{"104"});
+
+        store.setFilter(where(QStringLiteral("je"), Op::Ge, QVariant::fromValue(Money::fromYuan(30)))
+                        || where(QStringLiteral("rq"), Op::Lt, QDateTime(QDate(2009, 6, 20), QTime(8, 30))));
+        store.filter();
+        QCOMPARE(shown(), (QStringList{"101", "103", "104"}));
+
+        store.setFilter(Predicate());
+        store.filter();
+        QCOMPARE(store.rowCount(), 4);
+        QCOMPARE(store.filteredCount(), 0);
+    }
+
+    void findsForwardAndBackward()
+    {
+        DataStore store(guestList());
+        fill(store, {{"101", "甲", "1", "2009-06-20 08:00", 0},
+                     {"102", "乙", "1", "2009-06-20 08:00", 1},
+                     {"103", "丙", "1", "2009-06-20 08:00", 0},
+                     {"104", "丁", "1", "2009-06-20 08:00", 1}});
+        const Predicate departed = where(QStringLiteral("lk"), Op::Eq, 1);
+        QCOMPARE(store.find(departed), 2);
+        QCOMPARE(store.find(departed, 3), 4);           // stepping on from the last hit
+        QCOMPARE(store.find(departed, 4, 1), 4);        // backwards
+        QCOMPARE(store.find(departed, 3, 1), 2);
+        QCOMPARE(store.find(departed, 3, 3), 0);
+        QCOMPARE(store.find(departed, 1, 9999999), 2);  // an end past the last row
+        QCOMPARE(store.find(where(QStringLiteral("fjh"), Op::Eq, QStringLiteral("109"))), 0);
+    }
+
+    void totalsAndGroups()
+    {
+        Definition definition = guestList();
+        definition.group(Group{{QStringLiteral("lk")}, {}, {}})
+            .computed(QStringLiteral("total"), Band::Summary, sum(QStringLiteral("je")), QStringLiteral("0.00"), QStringLiteral("je"));
+        DataStore store(definition);
+        fill(store, {{"101", "甲", "0.10", "2009-06-20 08:00", 0},
+                     {"102", "乙", "0.20", "2009-06-21 08:00", 0},
+                     {"103", "丙", "0.30", "2009-06-22 08:00", 1},
+                     {"104", "丁", "0.10", "2009-06-23 08:00", 1},
+                     {"105", "戊", "", "2009-06-24 08:00", 1}});
+        QCOMPARE(store.sum(QStringLiteral("je")).value<Money>(), Money::fromCents(70));
+        QCOMPARE(store.sum(QStringLiteral("je"), 3, 5).value<Money>(), Money::fromCents(40));
+        QCOMPARE(store.count(QStringLiteral("je")), 4);  // the empty amount is not counted
+        QCOMPARE(store.countDistinct(QStringLiteral("je")), 3);
+        QCOMPARE(store.minimum(QStringLiteral("je")).value<Money>(), Money::fromCents(10));
+        QCOMPARE(store.maximum(QStringLiteral("rq")).toDateTime(), QDateTime(QDate(2009, 6, 24), QTime(8, 0)));
+        QCOMPARE(store.average(QStringLiteral("je")).value<Money>(), Money::fromCents(18));  // 0.175 rounds up
+        QCOMPARE(store.evaluate(QStringLiteral("total")).value<Money>(), Money::fromCents(70));
+        QCOMPARE(store.groups(), (QVector<std::pair<int, int>>{{1, 2}, {3, 5}}));
+    }
+
+    void copiesAreIndependent()
+    {
+        DataStore store(guestList().text(QStringLiteral("t_1"), QStringLiteral("客人列表")));
+        fill(store, {{"101", "甲", "1", "2009-06-20 08:00", 0}, {"102", "乙", "2", "2009-06-20 08:00", 1}});
+        store.setFilter(where(QStringLiteral("lk"), Op::Eq, 0));
+        store.filter();
+        store.setText(QStringLiteral("t_1"), QStringLiteral("在住客人"));
+
+        auto copy = store.clone();
+        QCOMPARE(copy->rowCount(), 1);
+        QCOMPARE(copy->filteredCount(), 1);
+        QCOMPARE(copy->text(QStringLiteral("t_1")), QStringLiteral("在住客人"));
+        copy->discardFiltered();
+        copy->setItem(1, QStringLiteral("xm"), QStringLiteral("改"));
+        copy->setText(QStringLiteral("t_1"), QStringLiteral("副本"));
+        copy->printSpec().landscape = true;
+
+        QCOMPARE(store.itemString(1, QStringLiteral("xm")), QStringLiteral("甲"));
+        QCOMPARE(store.filteredCount(), 1);
+        QCOMPARE(store.text(QStringLiteral("t_1")), QStringLiteral("在住客人"));
+        QVERIFY(!store.printSpec().landscape);
+    }
+
+    void copiesRowsBetweenStores()
+    {
+        DataStore source(guestList());
+        fill(source, {{"101", "甲", "1", "2009-06-20 08:00", 0}, {"102", "乙", "2", "2009-06-20 08:00", 1}});
+        DataStore target(guestList());
+        fill(target, {{"201", "丙", "3", "2009-06-20 08:00", 0}});
+        source.rowsCopy(1, 2, target, 1);
+        QCOMPARE(columnValues(target, QStringLiteral("fjh")), (QStringList{"101", "102", "201"}));
+        QCOMPARE(target.rowStatus(1), RowStatus::NewModified);
+    }
+};
+
+QTEST_APPLESS_MAIN(DataStoreTest)
+#include "tst_dw_store.moc"
