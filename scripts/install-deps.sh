@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   qt6-charts-dev libqt6charts6 libxlsxwriter-dev
   libqt6opengl6-dev libgl-dev libegl-dev libxkbcommon-dev
-  postgresql
+  postgresql unzip
   fonts-noto-cjk
 )
 

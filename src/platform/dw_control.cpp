@@ -248,7 +248,12 @@ DataWindow::DataWindow(QWidget *parent) : QWidget(parent)
     rebuild();
 }
 
-DataWindow::~DataWindow() = default;
+DataWindow::~DataWindow()
+{
+    // The views go first, while the store they show still exists (an open editor commits on close).
+    delete m_grid;
+    delete m_form;
+}
 
 void DataWindow::setDataObject(const Definition &definition)
 {
@@ -266,15 +271,12 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
     rebuild();
     m_storeConnections << connect(m_store.get(), &DataStore::rowsReset, this, &DataWindow::onStoreReset);
     m_storeConnections << connect(m_store.get(), &DataStore::rowInserted, this, [this](int) {
-        m_model->resetAll();
-        refreshForm();
+        // The current row keeps its number; in an empty control the new row becomes current.
+        keepCurrentRow(qMax(1, m_currentRow));
     });
     m_storeConnections << connect(m_store.get(), &DataStore::rowRemoved, this, [this](int row) {
         m_selected.remove(row);
-        m_model->resetAll();
-        if (m_currentRow > rowCount())
-            m_currentRow = rowCount();
-        refreshForm();
+        keepCurrentRow(qMin(m_currentRow, rowCount()));
     });
     m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, [this](int row, int column) {
         const QModelIndex index = m_model->index(row - 1, column - 1);
@@ -287,10 +289,16 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
 void DataWindow::onStoreReset()
 {
     m_selected.clear();
+    keepCurrentRow(rowCount() > 0 ? 1 : 0);
+}
+
+void DataWindow::keepCurrentRow(int row)
+{
+    const int column = m_grid && m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : 0;
+    m_currentRow = row;  // set first: the grid's own change below is then no row focus change
     m_model->resetAll();
-    m_currentRow = rowCount() > 0 ? 1 : 0;
-    if (m_currentRow > 0 && m_grid)
-        m_grid->setCurrentIndex(m_model->index(0, m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : 0));
+    if (m_grid && row > 0)
+        m_grid->setCurrentIndex(m_model->index(row - 1, column));
     refreshForm();
 }
 

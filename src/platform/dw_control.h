@@ -87,6 +87,7 @@ private:
     bool commitItem(int row, int column, const QVariant &value);
     QString columnName(int index) const;
     void onStoreReset();
+    void keepCurrentRow(int row);
 
     std::shared_ptr<DataStore> m_store;
     Transaction *m_transaction = nullptr;

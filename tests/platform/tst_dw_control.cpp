@@ -1,0 +1,216 @@
+#include "dw_fixtures.h"
+#include "message_recorder.h"
+#include "platform/dw_control.h"
+#include "test_database.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using namespace dw;
+
+namespace {
+
+void loadGuests(DataWindow &control)
+{
+    control.setDataObject(guestList()
+                              .column(Column(QStringLiteral("ys"), Type::String).heading(QStringLiteral("过审")).checkBox().editable())
+                              .column(Column(QStringLiteral("sm")).heading(QStringLiteral("说明")).editable(4)));
+    fill(control.store(), {{"103", "王五", "30", "2009-06-21 08:00", 0},
+                           {"101", "张三", "100", "2009-06-20 08:00", 1},
+                           {"102", "李四", "9.5", "2009-06-22 08:00", 3}});
+    control.store().resetUpdate();
+}
+
+// Types text key by key (any characters), as a user would.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+    }
+}
+
+QModelIndex cell(DataWindow &control, int row, const QString &column)
+{
+    return control.grid()->model()->index(row - 1, control.store().columnNumber(column) - 1);
+}
+
+} // namespace
+
+class DataWindowControlTest : public QObject {
+    Q_OBJECT
+private slots:
+    void gridShowsHeadingsFormatsAndCodes()
+    {
+        DataWindow control;
+        loadGuests(control);
+        QAbstractItemModel *model = control.grid()->model();
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("金额"));
+        QCOMPARE(cell(control, 1, QStringLiteral("je")).data().toString(), QStringLiteral("30.00"));
+        QCOMPARE(cell(control, 1, QStringLiteral("rq")).data().toString(), QStringLiteral("09-06-21 08:00"));
+        QCOMPARE(cell(control, 3, QStringLiteral("lk")).data().toString(), QStringLiteral("登记"));
+        QVERIFY(control.grid()->isColumnHidden(control.store().columnNumber(QStringLiteral("bz")) - 1));
+        control.store().setColumnVisible(QStringLiteral("bz"), true);
+        QVERIFY(!control.grid()->isColumnHidden(control.store().columnNumber(QStringLiteral("bz")) - 1));
+        control.store().setHeading(QStringLiteral("je"), QStringLiteral("应收"));
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("应收"));
+    }
+
+    void editsGoThroughTheItemCheck()
+    {
+        DataWindow control;
+        loadGuests(control);
+        QSignalSpy changed(&control, &DataWindow::itemChanged);
+        QStringList checked;
+        control.setItemCheck([&](int row, const QString &column, const QVariant &value) {
+            checked << QStringLiteral("%1:%2:%3").arg(row).arg(column, value.toString());
+            return value.toString() != QStringLiteral("拒绝");
+        });
+        QAbstractItemModel *model = control.grid()->model();
+        QVERIFY(model->setData(cell(control, 2, QStringLiteral("sm")), QStringLiteral("加床"), Qt::EditRole));
+        QCOMPARE(control.store().itemString(2, QStringLiteral("sm")), QStringLiteral("加床"));
+        QVERIFY(!model->setData(cell(control, 2, QStringLiteral("sm")), QStringLiteral("拒绝"), Qt::EditRole));
+        QCOMPARE(control.store().itemString(2, QStringLiteral("sm")), QStringLiteral("加床"));
+        QCOMPARE(checked, (QStringList{QStringLiteral("2:sm:加床"), QStringLiteral("2:sm:拒绝")}));
+        QCOMPARE(changed.size(), 1);
+
+        // The check box column stores its on and off values.
+        QVERIFY(model->flags(cell(control, 1, QStringLiteral("ys"))) & Qt::ItemIsUserCheckable);
+        QVERIFY(model->setData(cell(control, 1, QStringLiteral("ys")), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(control.store().itemString(1, QStringLiteral("ys")), QStringLiteral("1"));
+
+        // Not editable: a column without edit, or the whole control read-only.
+        QVERIFY(!(model->flags(cell(control, 1, QStringLiteral("xm"))) & Qt::ItemIsEditable));
+        control.setReadOnly(true);
+        QVERIFY(!(model->flags(cell(control, 1, QStringLiteral("sm"))) & Qt::ItemIsEditable));
+    }
+
+    void typedTextMustFitTheColumn()
+    {
+        DataWindow control;
+        control.setDataObject(Definition(QStringLiteral("d_money"))
+                                  .column(Column(QStringLiteral("je"), Type::Decimal).editable()));
+        control.store().insertRow();
+        MessageRecorder recorder;
+        QAbstractItemModel *model = control.grid()->model();
+        QVERIFY(model->setData(model->index(0, 0), QStringLiteral("12.5"), Qt::EditRole));
+        QCOMPARE(control.store().itemMoney(1, QStringLiteral("je")), Money::fromCents(1250));
+        QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("十二"), Qt::EditRole));
+        QCOMPARE(control.store().itemMoney(1, QStringLiteral("je")), Money::fromCents(1250));
+        QCOMPARE(recorder.count(), 1);
+    }
+
+    // An open editor's text is taken on acceptText(), as the windows do before saving.
+    void acceptTextTakesTheOpenEditor()
+    {
+        DataWindow control;
+        loadGuests(control);
+        control.show();
+        const QModelIndex index = cell(control, 1, QStringLiteral("sm"));
+        control.grid()->setCurrentIndex(index);
+        control.grid()->edit(index);
+        auto *editor = control.grid()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("晚到"));
+        QVERIFY(control.acceptText());
+        QCOMPARE(control.store().itemString(1, QStringLiteral("sm")), QStringLiteral("晚到"));
+        // The byte limit of the column (4 GBK bytes) holds in the editor.
+        control.grid()->edit(index);
+        editor = control.grid()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->clear();
+        typeText(editor, QStringLiteral("三个字"));
+        QCOMPARE(editor->text(), QStringLiteral("三个"));
+    }
+
+    void currentRowSelectionAndSignals()
+    {
+        DataWindow control;
+        loadGuests(control);
+        control.show();
+        QCOMPARE(control.getRow(), 1);
+        QSignalSpy focus(&control, &DataWindow::rowFocusChanged);
+        QVERIFY(control.setRow(3));
+        QCOMPARE(control.getRow(), 3);
+        QCOMPARE(focus.size(), 1);
+        QVERIFY(!control.setRow(4));
+        control.scrollToRow(9999999);
+        QCOMPARE(control.getRow(), 3);
+        control.scrollToRow(0);
+        QCOMPARE(control.getRow(), 1);
+
+        control.selectRow(2, true);
+        QVERIFY(control.isSelected(2));
+        control.selectRow(0, false);
+        QVERIFY(!control.isSelected(2));
+
+        QSignalSpy clicked(&control, &DataWindow::clicked);
+        const QRect rect = control.grid()->visualRect(cell(control, 2, QStringLiteral("xm")));
+        QTest::mouseClick(control.grid()->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first().at(0).toInt(), 2);
+        QCOMPARE(clicked.first().at(1).toString(), QStringLiteral("xm"));
+        QCOMPARE(control.getRow(), 2);
+    }
+
+    void headerClickSortsAndToggles()
+    {
+        DataWindow control;
+        loadGuests(control);
+        control.setHeaderSort(true);
+        QSignalSpy header(&control, &DataWindow::headerClicked);
+        const int section = control.store().columnNumber(QStringLiteral("fjh")) - 1;
+        emit control.grid()->horizontalHeader()->sectionClicked(section);
+        QCOMPARE(columnValues(control.store(), QStringLiteral("fjh")), (QStringList{"101", "102", "103"}));
+        emit control.grid()->horizontalHeader()->sectionClicked(section);
+        QCOMPARE(columnValues(control.store(), QStringLiteral("fjh")), (QStringList{"103", "102", "101"}));
+        QCOMPARE(header.size(), 2);
+    }
+
+    void formShowsAndEditsTheCurrentRow()
+    {
+        DataWindow control;
+        control.setDataObject(guestList().freeform()
+                                  .column(Column(QStringLiteral("sm")).heading(QStringLiteral("说明")).editable()));
+        fill(control.store(), {{"101", "张三", "1", "2009-06-20 08:00", 0}, {"102", "李四", "2", "2009-06-21 08:00", 1}});
+        control.show();
+        QVERIFY(control.form());
+        auto *name = control.form()->findChild<QLineEdit *>(QStringLiteral("xm"));
+        auto *note = control.form()->findChild<QLineEdit *>(QStringLiteral("sm"));
+        QVERIFY(name && note);
+        QCOMPARE(name->text(), QStringLiteral("张三"));
+        QVERIFY(!name->isEnabled());
+        control.setRow(2);
+        QCOMPARE(name->text(), QStringLiteral("李四"));
+        note->setFocus();
+        typeText(note, QStringLiteral("续住"));
+        QVERIFY(control.acceptText());
+        QCOMPARE(control.store().itemString(2, QStringLiteral("sm")), QStringLiteral("续住"));
+    }
+
+    void retrieveFailureIsShown()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        DataWindow control;
+        control.setDataObject(Definition(QStringLiteral("d_bad")).select(QStringLiteral("SELECT nothing FROM 客房信息表")));
+        MessageRecorder recorder;
+        QSignalSpy ended(&control, &DataWindow::retrieveEnd);
+        QCOMPARE(control.retrieve(), -1);
+        QCOMPARE(recorder.count(), 1);
+        QCOMPARE(recorder.last().title, QStringLiteral("错误"));
+        QCOMPARE(ended.size(), 0);
+        control.setDataObject(Definition(QStringLiteral("d_ok")).select(QStringLiteral("SELECT 编号 FROM 系统设置表 ORDER BY 编号")));
+        QCOMPARE(control.retrieve(), 10);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(control.getRow(), 1);
+    }
+};
+
+QTEST_MAIN(DataWindowControlTest)
+#include "tst_dw_control.moc"
