@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QScrollBar>
+#include <cmath>
 
 namespace dw {
 namespace {
@@ -118,7 +119,7 @@ void ReportView::showPage(int page)
 {
     if (page < 1)
         page = 1;
-    verticalScrollBar()->setValue(int((page - 1) * pageStride()));
+    verticalScrollBar()->setValue(int(std::ceil((page - 1) * pageStride())));
 }
 
 void ReportView::scrollToRow(int row)

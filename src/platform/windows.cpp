@@ -71,7 +71,7 @@ SheetWindow *open(SheetWindow *window)
     window->setAttribute(Qt::WA_DeleteOnClose);
     track(window);
     skin::apply(window);
-    if (sheetHost)
+    if (sheetHost && window->isFrameSheet())
         sheetHost->addSheet(window);
     window->onOpen();
     window->show();

@@ -46,9 +46,15 @@ public:
     QString windowName() const { return objectName(); }
     // Closes the window once the event being handled has returned.
     void closeLater();
+    // A window that opens on its own, beside the frame, instead of as its sheet (the print preview).
+    void setFrameSheet(bool sheet) { m_frameSheet = sheet; }
+    bool isFrameSheet() const { return m_frameSheet; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool m_frameSheet = true;
 };
 
 // A response window: modal; the caller waits until it closes and then reads what it returned.

@@ -1,0 +1,62 @@
+#include "platform/file_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace files {
+namespace {
+Chooser *installed = nullptr;
+
+int choose(bool save, const QString &title, QString &path, const QString &defaultExtension, const QString &filter,
+           QWidget *parent)
+{
+    QString chosen;
+    if (installed) {
+        chosen = installed->choose(save, title, defaultExtension, qtFilter(filter));
+    } else if (save) {
+        QFileDialog dialog(parent, title, path, qtFilter(filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(defaultExtension);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().first();
+    } else {
+        chosen = QFileDialog::getOpenFileName(parent, title, path, qtFilter(filter));
+    }
+    if (chosen.isEmpty())
+        return 0;
+    if (save && QFileInfo(chosen).suffix().isEmpty() && !defaultExtension.isEmpty())
+        chosen += QLatin1Char('.') + defaultExtension;
+    path = chosen;
+    return 1;
+}
+} // namespace
+
+void setChooser(Chooser *chooser)
+{
+    installed = chooser;
+}
+
+int getFileSaveName(const QString &title, QString &path, const QString &defaultExtension, const QString &filter, QWidget *parent)
+{
+    return choose(true, title, path, defaultExtension, filter, parent);
+}
+
+int getFileOpenName(const QString &title, QString &path, const QString &defaultExtension, const QString &filter, QWidget *parent)
+{
+    return choose(false, title, path, defaultExtension, filter, parent);
+}
+
+QString qtFilter(const QString &runtimeFilter)
+{
+    const QStringList parts = runtimeFilter.split(QLatin1Char(','));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts.at(i).trimmed();
+        const QString pattern = parts.at(i + 1).trimmed();
+        filters << (description.contains(QLatin1Char('(')) ? description : description + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+} // namespace files

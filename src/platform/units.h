@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QRect>
+
+// Window layout units of the original designs, converted once here: at 96 dpi a pixel is
+// 32/7 units across and 4 units down.
+namespace units {
+
+constexpr int toPixelsX(int units) { return (units * 7 + 16) / 32; }
+constexpr int toPixelsY(int units) { return (units + 2) / 4; }
+constexpr int toUnitsX(int pixels) { return (pixels * 32 + 3) / 7; }
+constexpr int toUnitsY(int pixels) { return pixels * 4; }
+// x, y, width, height in units as a pixel rectangle.
+constexpr QRect rect(int x, int y, int width, int height)
+{
+    return QRect(toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height));
+}
+
+} // namespace units
