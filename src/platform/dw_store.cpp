@@ -716,14 +716,29 @@ QVector<std::pair<int, int>> DataStore::groups() const
     return ranges;
 }
 
-bool DataStore::setText(const QString &textName, const QString &value)
+bool DataStore::changeText(const QString &textName, const std::function<void(Text &)> &change)
 {
     Text *t = m_def.findText(textName);
     if (!t)
         return false;
-    t->text = value;
+    change(*t);
     emit layoutChanged();
     return true;
+}
+
+bool DataStore::changeColumn(const QString &column, const std::function<void(Column &)> &change)
+{
+    const int c = resolve(column);
+    if (c < 0)
+        return false;
+    change(m_def.columns()[c]);
+    emit layoutChanged();
+    return true;
+}
+
+bool DataStore::setText(const QString &textName, const QString &value)
+{
+    return changeText(textName, [&](Text &t) { t.text = value; });
 }
 
 QString DataStore::text(const QString &textName) const
@@ -737,42 +752,22 @@ QString DataStore::text(const QString &textName) const
 
 bool DataStore::setTextVisible(const QString &textName, bool visible)
 {
-    Text *t = m_def.findText(textName);
-    if (!t)
-        return false;
-    t->visible = visible;
-    emit layoutChanged();
-    return true;
+    return changeText(textName, [&](Text &t) { t.visible = visible; });
 }
 
 bool DataStore::setHeading(const QString &column, const QString &value)
 {
-    const int c = resolve(column);
-    if (c < 0)
-        return false;
-    m_def.columns()[c].headingText = value;
-    emit layoutChanged();
-    return true;
+    return changeColumn(column, [&](Column &c) { c.headingText = value; });
 }
 
 bool DataStore::setColumnVisible(const QString &column, bool visible)
 {
-    const int c = resolve(column);
-    if (c < 0)
-        return false;
-    m_def.columns()[c].isVisible = visible;
-    emit layoutChanged();
-    return true;
+    return changeColumn(column, [&](Column &c) { c.isVisible = visible; });
 }
 
 bool DataStore::setColumnWidth(const QString &column, int px)
 {
-    const int c = resolve(column);
-    if (c < 0)
-        return false;
-    m_def.columns()[c].widthPx = px;
-    emit layoutChanged();
-    return true;
+    return changeColumn(column, [&](Column &c) { c.widthPx = px; });
 }
 
 std::unique_ptr<DataStore> DataStore::clone() const

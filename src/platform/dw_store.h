@@ -139,6 +139,8 @@ private:
     QVariant normalized(int columnIndex, const QVariant &value) const;
     StoredRow blankRow() const;
     int lastOf(int last) const;
+    bool changeText(const QString &textName, const std::function<void(Text &)> &change);
+    bool changeColumn(const QString &column, const std::function<void(Column &)> &change);
     template <typename F>
     void forValues(const QString &column, int first, int last, F f) const;
 
