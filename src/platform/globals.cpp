@@ -1,0 +1,12 @@
+#include "platform/globals.h"
+
+ApplicationState &tavrinel()
+{
+    static ApplicationState state;
+    return state;
+}
+
+void resetGlobals()
+{
+    tavrinel() = ApplicationState();
+}

@@ -1,0 +1,156 @@
+#include "uikit/uo_picbutton.h"
+
+#include "platform/units.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace uikit {
+namespace {
+
+struct PictureFile {
+    const char *name;
+    const char *file;
+};
+
+// Picture names as the designs hold them (lower case) and the files drawn for them.
+constexpr PictureFile kPictures[] = {
+    {"e:\\tavrinel\\images\\ok.bmp", "picbutton_ok.png"},
+    {"e:\\tavrinel\\images\\exit2.bmp", "picbutton_exit2.png"},
+    {"e:\\tavrinel\\images\\print.bmp", "picbutton_print.png"},
+    {"e:\\tavrinel\\images\\save.bmp", "picbutton_save.png"},
+    {"e:\\tavrinel\\images\\add.bmp", "picbutton_add.png"},
+    {"e:\\tavrinel\\images\\del.bmp", "picbutton_del.png"},
+    {"e:\\tavrinel\\images\\bmp.bmp", "picbutton_bmp.png"},
+    {"insert5!", "flat_add.png"},
+    {"datamanip!", "flat_delete.png"},
+    {"editdatagrid!", "flat_find.png"},
+    {"print!", "flat_print.png"},
+    {"exit!", "flat_close.png"},
+};
+
+} // namespace
+
+QString pictureResource(const QString &name)
+{
+    for (const PictureFile &picture : kPictures) {
+        if (name.compare(QLatin1String(picture.name), Qt::CaseInsensitive) == 0)
+            return QStringLiteral(":/uikit/resources/") + QLatin1String(picture.file);
+    }
+    return {};
+}
+
+} // namespace uikit
+
+QPoint uo_picbutton::pictureOrigin(QSize objectUnits)
+{
+    return QPoint(objectUnits.width() / 16, objectUnits.height() / 7);
+}
+
+uo_picbutton::uo_picbutton(const QString &caption, const QString &pictureName, QWidget *parent,
+                           QSize stretchTo)
+    : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(background);
+
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("p_1"));
+    m_picture->setFocusPolicy(Qt::NoFocus);
+    // The picture is part of the button: presses over it go to the button below.
+    m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QPixmap pixmap(uikit::pictureResource(pictureName));
+    m_picture->setPixmap(pixmap);
+    if (stretchTo.isEmpty()) {
+        m_picture->resize(pixmap.size());
+    } else {
+        m_picture->setScaledContents(true);
+        m_picture->resize(units::toPixelsX(stretchTo.width()), units::toPixelsY(stretchTo.height()));
+    }
+
+    m_button = new QPushButton(caption, this);
+    m_button->setObjectName(QStringLiteral("cb_1"));
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSize(10);
+    font.setWeight(QFont::Normal);
+    m_button->setFont(font);
+    connect(m_button, &QPushButton::clicked, this, &uo_picbutton::clicked, Qt::QueuedConnection);
+
+    m_picture->raise();
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setFocusProxy(m_button);
+    resize(units::toPixelsX(288), units::toPixelsY(92));
+    layoutControls();
+}
+
+void uo_picbutton::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    layoutControls();
+}
+
+void uo_picbutton::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::ContentsRectChange)
+        layoutControls();
+}
+
+void uo_picbutton::layoutControls()
+{
+    const QRect client = contentsRect();
+    m_button->setGeometry(client);
+    const QPoint origin = pictureOrigin(QSize(units::toUnitsX(width()), units::toUnitsY(height())));
+    m_picture->move(client.topLeft() + QPoint(units::toPixelsX(origin.x()), units::toPixelsY(origin.y())));
+}
+
+uo_picbutton_ok::uo_picbutton_ok(QWidget *parent)
+    : uo_picbutton(QStringLiteral("   确定"), QStringLiteral("e:\\tavrinel\\images\\ok.bmp"), parent)
+{
+}
+
+uo_picbutton_exit::uo_picbutton_exit(QWidget *parent)
+    : uo_picbutton(QStringLiteral("   退出"), QStringLiteral("e:\\tavrinel\\images\\exit2.bmp"), parent)
+{
+}
+
+uo_picbutton_print::uo_picbutton_print(QWidget *parent)
+    : uo_picbutton(QStringLiteral("   打印"), QStringLiteral("e:\\tavrinel\\images\\print.bmp"), parent)
+{
+}
+
+// The save picture is stretched to the size of its picture control.
+uo_picbutton_save::uo_picbutton_save(QWidget *parent)
+    : uo_picbutton(QStringLiteral("   保存"), QStringLiteral("e:\\tavrinel\\images\\save.bmp"), parent,
+                   QSize(69, 52))
+{
+}
+
+uo_picbutton_add::uo_picbutton_add(QWidget *parent)
+    : uo_picbutton(QStringLiteral("   新增"), QStringLiteral("e:\\tavrinel\\images\\add.bmp"), parent)
+{
+}
+
+uo_picbutton_del::uo_picbutton_del(QWidget *parent)
+    : uo_picbutton(QStringLiteral("   删除"), QStringLiteral("e:\\tavrinel\\images\\del.bmp"), parent)
+{
+}
+
+uo_picbutton_update::uo_picbutton_update(QWidget *parent)
+    : uo_picbutton(QStringLiteral("   修改"), QStringLiteral("E:\\tavrinel\\images\\BMP.BMP"), parent)
+{
+}
+
+uo_picbutton_lr::uo_picbutton_lr(QWidget *parent)
+    : uo_picbutton(QStringLiteral("   录入"), QStringLiteral("e:\\tavrinel\\images\\add.bmp"), parent)
+{
+}
+
+uo_picbutton_jr::uo_picbutton_jr(QWidget *parent)
+    : uo_picbutton(QStringLiteral("   加入"), QStringLiteral("e:\\tavrinel\\images\\add.bmp"), parent)
+{
+}

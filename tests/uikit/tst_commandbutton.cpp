@@ -1,0 +1,255 @@
+#include "platform/units.h"
+#include "platform/windows.h"
+#include "uikit/uo_commandbutton.h"
+
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QMargins kFrame(units::toPixelsX(4), units::toPixelsY(4), units::toPixelsX(4), units::toPixelsY(4));
+
+// A window with an edit, an OK button (default), a cancel button and a third button.
+struct Dialog {
+    std::unique_ptr<QWidget> window;
+    QLineEdit *edit = nullptr;
+    uo_commandbutton *ok = nullptr;
+    uo_commandbutton *cancel = nullptr;
+    uo_commandbutton *other = nullptr;
+};
+
+Dialog makeWindow(bool response)
+{
+    Dialog d;
+    if (response)
+        d.window = std::make_unique<ResponseWindow>(QStringLiteral("w_test"));
+    else
+        d.window = std::make_unique<SheetWindow>(QStringLiteral("w_test"));
+    d.window->resize(400, 200);
+    d.edit = new QLineEdit(d.window.get());
+    d.edit->setObjectName(QStringLiteral("sle_1"));
+    d.edit->setGeometry(10, 10, 150, 24);
+    d.ok = new uo_commandbutton(QStringLiteral("确定(&O)"), d.window.get());
+    d.ok->setObjectName(QStringLiteral("cb_1"));
+    d.ok->place(100, 300, 300, 90);
+    d.ok->setDefault(true);
+    d.cancel = new uo_commandbutton(QStringLiteral("退出(&Q)"), d.window.get());
+    d.cancel->setObjectName(QStringLiteral("cb_2"));
+    d.cancel->place(500, 300, 300, 90);
+    d.cancel->setCancel(true);
+    d.other = new uo_commandbutton(QStringLiteral("其他"), d.window.get());
+    d.other->setObjectName(QStringLiteral("cb_3"));
+    d.other->place(900, 300, 300, 90);
+    return d;
+}
+
+} // namespace
+
+class CommandButtonTest : public QObject {
+    Q_OBJECT
+private slots:
+    void frameLiesAroundTheFace()
+    {
+        QWidget window;
+        auto *button = new uo_commandbutton(&window);
+        button->place(100, 200, 300, 90);
+
+        QCOMPARE(button->buttonGeometry(), units::rect(100, 200, 300, 90));
+        QCOMPARE(button->geometry(), units::rect(100, 200, 300, 90).marginsAdded(kFrame));
+        QCOMPARE(button->text(), QStringLiteral("none"));
+        // The frame is the button's own painting: no second control on the window.
+        QCOMPARE(window.findChildren<QWidget *>().size(), 1);
+    }
+
+    // A button designed invisible and shown later, or moved, keeps its sunken frame.
+    void frameFollowsTheButton()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *button = new uo_commandbutton(QStringLiteral("确定"), &window);
+        button->place(100, 200, 300, 90);
+        button->setVisible(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        button->setVisible(true);
+        button->place(400, 100, 300, 90);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->buttonGeometry(), units::rect(400, 100, 300, 90));
+
+        const QImage image = button->grab().toImage();
+        const QColor dark = button->palette().color(QPalette::Dark);
+        const QColor light = button->palette().color(QPalette::Light);
+        const int middle = image.height() / 2;
+        QCOMPARE(image.pixel(0, middle), dark.rgb());
+        QCOMPARE(image.pixel(image.width() / 2, 0), dark.rgb());
+        QCOMPARE(image.pixel(image.width() - 1, middle), light.rgb());
+        QCOMPARE(image.pixel(image.width() / 2, image.height() - 1), light.rgb());
+    }
+
+    void clicksOnTheFaceOnly_data()
+    {
+        // Where to click, as a fraction of the face, or one pixel outside it on a side.
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("centre") << "centre" << 1;
+        QTest::newRow("face top-left pixel") << "face top-left" << 1;
+        QTest::newRow("face bottom-right pixel") << "face bottom-right" << 1;
+        QTest::newRow("frame left") << "frame left" << 0;
+        QTest::newRow("frame top") << "frame top" << 0;
+        QTest::newRow("frame bottom-right") << "frame bottom-right" << 0;
+    }
+    void clicksOnTheFaceOnly()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, clicks);
+        QWidget window;
+        window.resize(300, 200);
+        auto *button = new uo_commandbutton(QStringLiteral("确定"), &window);
+        button->place(100, 100, 300, 90);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+
+        const QRect face = button->rect().marginsRemoved(kFrame);
+        const QHash<QString, QPoint> points{
+            {"centre", face.center()},
+            {"face top-left", face.topLeft()},
+            {"face bottom-right", face.bottomRight()},
+            {"frame left", QPoint(face.left() - 1, face.center().y())},
+            {"frame top", QPoint(face.center().x(), face.top() - 1)},
+            {"frame bottom-right", face.bottomRight() + QPoint(1, 1)},
+        };
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, points.value(where));
+        QCOMPARE(clicked.size(), clicks);
+    }
+
+    // Enter clicks the default button and Esc the cancel button, in work windows and in
+    // response windows; a focused button takes Enter itself. A response window stays open on
+    // Esc: closing it is the cancel button's business.
+    void enterAndEscape_data()
+    {
+        QTest::addColumn<bool>("response");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("clickedButton");
+        for (bool response : {false, true}) {
+            const char *kind = response ? "response" : "sheet";
+            QTest::addRow("%s: Enter in edit", kind) << response << int(Qt::Key_Return) << "sle_1" << "cb_1";
+            QTest::addRow("%s: keypad Enter in edit", kind) << response << int(Qt::Key_Enter) << "sle_1" << "cb_1";
+            QTest::addRow("%s: Esc in edit", kind) << response << int(Qt::Key_Escape) << "sle_1" << "cb_2";
+            QTest::addRow("%s: Enter on other button", kind) << response << int(Qt::Key_Return) << "cb_3" << "cb_3";
+            QTest::addRow("%s: Esc on other button", kind) << response << int(Qt::Key_Escape) << "cb_3" << "cb_2";
+            QTest::addRow("%s: Enter on cancel button", kind) << response << int(Qt::Key_Return) << "cb_2" << "cb_2";
+        }
+    }
+    void enterAndEscape()
+    {
+        QFETCH(bool, response);
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(QString, clickedButton);
+
+        Dialog d = makeWindow(response);
+        d.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.window.get()));
+        QStringList clicked;
+        for (uo_commandbutton *b : {d.ok, d.cancel, d.other})
+            connect(b, &QAbstractButton::clicked, b, [&clicked, b] { clicked << b->objectName(); });
+        auto *target = d.window->findChild<QWidget *>(focus);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(clicked, QStringList{clickedButton});
+        QVERIFY(d.window->isVisible());
+    }
+
+    void disabledOrHiddenRolesDoNothing_data()
+    {
+        QTest::addColumn<bool>("hide");
+        QTest::newRow("disabled") << false;
+        QTest::newRow("hidden") << true;
+    }
+    void disabledOrHiddenRolesDoNothing()
+    {
+        QFETCH(bool, hide);
+        Dialog d = makeWindow(false);
+        d.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.window.get()));
+        for (uo_commandbutton *b : {d.ok, d.cancel})
+            hide ? b->hide() : b->setEnabled(false);
+        QSignalSpy ok(d.ok, &QAbstractButton::clicked);
+        QSignalSpy cancel(d.cancel, &QAbstractButton::clicked);
+        d.edit->setFocus();
+        QTRY_VERIFY(d.edit->hasFocus());
+
+        QTest::keyClick(d.edit, Qt::Key_Return);
+        QTest::keyClick(d.edit, Qt::Key_Escape);
+        QCOMPARE(ok.size(), 0);
+        QCOMPARE(cancel.size(), 0);
+    }
+
+    // Only the window holding the buttons reacts: Enter in another window clicks nothing here.
+    void rolesStayInTheirWindow()
+    {
+        Dialog first = makeWindow(false);
+        Dialog second = makeWindow(false);
+        QSignalSpy firstOk(first.ok, &QAbstractButton::clicked);
+        QSignalSpy secondOk(second.ok, &QAbstractButton::clicked);
+        second.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(second.window.get()));
+        second.edit->setFocus();
+        QTRY_VERIFY(second.edit->hasFocus());
+
+        QTest::keyClick(second.edit, Qt::Key_Return);
+        QCOMPARE(firstOk.size(), 0);
+        QCOMPARE(secondOk.size(), 1);
+    }
+
+    void mnemonicClicksTheButton()
+    {
+        Dialog d = makeWindow(false);
+        d.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.window.get()));
+        QSignalSpy cancel(d.cancel, &QAbstractButton::clicked);
+        QSignalSpy ok(d.ok, &QAbstractButton::clicked);
+        d.edit->setFocus();
+
+        QTest::keyClick(d.window.get(), Qt::Key_Q, Qt::AltModifier);
+        QTRY_COMPARE(cancel.size(), 1);
+        QCOMPARE(ok.size(), 0);
+    }
+
+    // The holding window is found through containers; roles work from inside them too.
+    void findsItsWindowThroughContainers()
+    {
+        SheetWindow window(QStringLiteral("w_test"));
+        auto *outer = new QWidget(&window);
+        auto *inner = new QWidget(outer);
+        auto *edit = new QLineEdit(inner);
+        auto *button = new uo_commandbutton(QStringLiteral("退出"), inner);
+        button->setCancel(true);
+        QCOMPARE(button->uf_getparentwin(), &window);
+
+        auto *loose = new uo_commandbutton;
+        QCOMPARE(loose->uf_getparentwin(), nullptr);
+        loose->setParent(outer);
+        QCOMPARE(loose->uf_getparentwin(), &window);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(clicked.size(), 1);
+    }
+};
+
+QTEST_MAIN(CommandButtonTest)
+#include "tst_commandbutton.moc"
