@@ -2,17 +2,15 @@
 
 #include "platform/messagebox.h"
 #include "platform/units.h"
+#include "uikit/nvo_color_edits.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
-#include <QTimer>
 
 int w_ancestor::si_xx = 0;
 int w_ancestor::si_yy = 0;
@@ -89,10 +87,11 @@ w_print_setup::w_print_setup(QWidget *parent) : w_ancestor(QStringLiteral("w_pri
     auto *st_3 = new QLabel(QStringLiteral("打印份数"), this);
     st_3->setObjectName(QStringLiteral("st_3"));
     st_3->setGeometry(units::rect(142, 712, 247, 64));
-    em_copy = new QLineEdit(this);
+    em_copy = new nvo_color_editmask(this);
     em_copy->setObjectName(QStringLiteral("em_copy"));
     em_copy->setGeometry(units::rect(407, 700, 475, 76));
-    em_copy->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), em_copy));
+    em_copy->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###"));
+    em_copy->setSpin(true);
     cb_1 = new QPushButton(QStringLiteral("确定"), this);
     cb_1->setObjectName(QStringLiteral("cb_1"));
     cb_1->setProperty("tag", cb_1->text());
@@ -127,7 +126,7 @@ w_print_setup::w_print_setup(QWidget *parent) : w_ancestor(QStringLiteral("w_pri
             checkRange();
         }
     });
-    em_copy->installEventFilter(this);
+    connect(em_copy, &nvo_color_editmask::losefocus, this, &w_print_setup::checkCopies, Qt::QueuedConnection);
     connect(cb_1, &QPushButton::clicked, this, &w_print_setup::confirm);
     connect(cb_2, &QPushButton::clicked, this, [this] { closeWithReturn(-1); });
 }
@@ -141,13 +140,6 @@ void w_print_setup::onOpen()
     sle_page_range->clear();
     sle_page_range->setEnabled(false);
     em_copy->setText(QStringLiteral("1"));
-}
-
-bool w_print_setup::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == em_copy && event->type() == QEvent::FocusOut)
-        QTimer::singleShot(0, this, &w_print_setup::checkCopies);
-    return w_ancestor::eventFilter(watched, event);
 }
 
 void w_print_setup::checkCopies()

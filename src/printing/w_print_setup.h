@@ -5,6 +5,7 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class nvo_color_editmask;
 
 // Base of the small dialogs that open where the last one of their kind closed, then centre
 // themselves on the screen.
@@ -36,9 +37,6 @@ public:
     QString is_print_range;
     int ii_print_copies = 1;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void checkCopies();
     void checkRange();
@@ -48,7 +46,7 @@ private:
     QRadioButton *rb_curr;
     QRadioButton *rb_range;
     QLineEdit *sle_page_range;
-    QLineEdit *em_copy;
+    nvo_color_editmask *em_copy;
     QPushButton *cb_1;
     QPushButton *cb_2;
 };

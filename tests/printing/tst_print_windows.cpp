@@ -6,6 +6,7 @@
 #include "recording_printer.h"
 #include "response_script.h"
 #include "scripted_files.h"
+#include "uikit/nvo_color_edits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,7 +99,7 @@ private slots:
         const QVector<Case> cases = {
             {"OK at once", [](ResponseWindow &w) { click(w, "cb_1"); }, QStringLiteral("1&0&1")},
             {"all pages, two copies", [](ResponseWindow &w) {
-                 child<QLineEdit>(w, "em_copy")->setText(QStringLiteral("2"));
+                 child<nvo_color_editmask>(w, "em_copy")->setText(QStringLiteral("2"));
                  click(w, "cb_1");
              }, QStringLiteral("1&0&2")},
             {"page range", [](ResponseWindow &w) {
@@ -114,7 +115,7 @@ private slots:
                  click(w, "rb_range");
                  child<QLineEdit>(w, "sle_page_range")->setText(QStringLiteral("4"));
                  click(w, "rb_curr");
-                 child<QLineEdit>(w, "em_copy")->setText(QStringLiteral("3"));
+                 child<nvo_color_editmask>(w, "em_copy")->setText(QStringLiteral("3"));
                  click(w, "cb_1");
              }, QStringLiteral("3&&3")},
             {"range kept through a mode change", [](ResponseWindow &w) {
@@ -141,7 +142,7 @@ private slots:
         ResponseScript script;
         MessageRecorder recorder;
         script.on(QStringLiteral("w_print_setup"), [&](ResponseWindow &w) {
-            auto *copies = child<QLineEdit>(w, "em_copy");
+            auto *copies = child<nvo_color_editmask>(w, "em_copy");
             copies->setText(QStringLiteral("0"));
             loseFocus(copies);
             QCOMPARE(recorder.texts(), QStringList{QStringLiteral("打印份数应该是大于或等于1的数值!!!")});
