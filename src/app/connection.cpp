@@ -1,0 +1,257 @@
+#include "app/connection.h"
+
+#include "app/first_run.h"
+#include "platform/globals.h"
+#include "platform/inifile.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "platform/program.h"
+#include "platform/registry.h"
+#include "schema/migrations.h"
+
+#include <QRegularExpression>
+
+namespace connection {
+namespace {
+
+const QString kSqliteDriver = QStringLiteral("QSQLITE");
+
+QString dataKey(const QString &iniFile, const QString &key)
+{
+    return ini::profileString(iniFile, QStringLiteral("DATA"), key);
+}
+
+// "Connectstring='DSN=name;UID=user;PWD=secret'" -> its parts.
+QString connectStringPart(const QString &dbparm, const QString &part)
+{
+    const QRegularExpression pattern(QStringLiteral("(?:^|[;'\"])\\s*%1\\s*=\\s*([^;'\"]*)").arg(part),
+                                     QRegularExpression::CaseInsensitiveOption);
+    const auto match = pattern.match(dbparm);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+} // namespace
+
+Transaction &headOffice()
+{
+    static Transaction *transaction = new Transaction(QStringLiteral("sqlhy"));
+    return *transaction;
+}
+
+std::optional<ConnectionSpec> dataSource()
+{
+    QString driver;
+    QString file;
+    if (registry::get(kDataSourceKey, QStringLiteral("Driver"), driver) != 1
+        || registry::get(kDataSourceKey, QStringLiteral("DatabaseFile"), file) != 1 || file.trimmed().isEmpty())
+        return std::nullopt;
+    ConnectionSpec spec;
+    spec.driver = driver.trimmed().isEmpty() ? kSqliteDriver : driver.trimmed();
+    spec.database = file.trimmed();
+    return spec;
+}
+
+void registerDataSource()
+{
+    const QString file = paths::inProgramFolder(QStringLiteral("tavrinel.db"));
+    registry::set(kDataSourceKey, QStringLiteral("Driver"), kSqliteDriver);
+    registry::set(kDataSourceKey, QStringLiteral("DatabaseFile"), file);
+    registry::set(kDataSourcesKey, QStringLiteral("tavrinel"), QStringLiteral("SQLite 3"));
+}
+
+ConnectionSpec serverFrom(const QString &iniFile, const std::optional<QString> &serverName,
+                          const std::optional<QString> &databaseName)
+{
+    const QString dbms = dataKey(iniFile, QStringLiteral("DBMS"));
+    const QString database = databaseName ? *databaseName : dataKey(iniFile, QStringLiteral("DATABASE"));
+    const QString server = serverName ? *serverName : dataKey(iniFile, QStringLiteral("SERVERNAME"));
+    const QString logId = dataKey(iniFile, QStringLiteral("LOGID"));
+    const QString dbparm = dataKey(iniFile, QStringLiteral("DBPARM"));
+    const QString logPass = dataKey(iniFile, QStringLiteral("LOGPASS"));
+
+    ConnectionSpec spec;
+    spec.user = logId;
+    spec.password = logPass;
+    const QString kind = dbms.trimmed().toUpper();
+    if (kind.startsWith(QLatin1String("ODBC"))) {
+        spec.driver = QStringLiteral("QODBC");
+        spec.database = connectStringPart(dbparm, QStringLiteral("DSN"));
+        if (spec.user.isEmpty())
+            spec.user = connectStringPart(dbparm, QStringLiteral("UID"));
+        if (spec.password.isEmpty())
+            spec.password = connectStringPart(dbparm, QStringLiteral("PWD"));
+    } else if (kind.startsWith(QLatin1String("MSS")) || kind.contains(QLatin1String("SQL SERVER"))) {
+        spec.driver = QStringLiteral("QODBC");
+        spec.database = QStringLiteral("DRIVER={ODBC Driver 17 for SQL Server};SERVER=%1;DATABASE=%2").arg(server, database);
+    } else if (kind.contains(QLatin1String("POSTGRES")) || kind == QLatin1String("QPSQL") || kind == QLatin1String("PG")) {
+        spec.driver = QStringLiteral("QPSQL");
+        spec.database = database;
+        const QStringList hostAndPort = server.split(QRegularExpression(QStringLiteral("[:,]")));
+        spec.host = hostAndPort.value(0).trimmed();
+        if (hostAndPort.size() > 1)
+            spec.port = hostAndPort.at(1).trimmed().toInt();
+    } else {
+        spec.driver.clear();  // no usable interface named: the connection fails
+    }
+    return spec;
+}
+
+bool open(Transaction &transaction, const ConnectionSpec &spec, QString *error)
+{
+    if (spec.driver.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no database interface is configured");
+        return false;
+    }
+    if (!transaction.connect(spec)) {
+        if (error)
+            *error = transaction.sqlerrtext;
+        return false;
+    }
+    QString upgradeError;
+    if (!schema::upgrade(transaction, &upgradeError)) {
+        transaction.disconnect();
+        if (error)
+            *error = upgradeError;
+        return false;
+    }
+    return true;
+}
+
+} // namespace connection
+
+namespace {
+
+bool mainConnectionFailed()
+{
+    msg::messageBox(QStringLiteral("提示"), QStringLiteral("数据库连接失败"));
+    return false;
+}
+
+bool connectLocal()
+{
+    Transaction &sqlca = db::sqlca();
+    if (const auto source = connection::dataSource(); source && connection::open(sqlca, *source))
+        return true;
+    // One repair of the data source for the program folder, and one more attempt.
+    tavrinel().curdir = paths::programFolder();
+    connection::registerDataSource();
+    const auto repaired = connection::dataSource();
+    QString error;
+    if (repaired && connection::open(sqlca, *repaired, &error))
+        return true;
+    qWarning("local database: %s", qPrintable(error));
+    return mainConnectionFailed();
+}
+
+bool connectServer(const QString &ls_ini, const std::optional<QString> &server)
+{
+    QString error;
+    if (connection::open(db::sqlca(), connection::serverFrom(ls_ini, server), &error))
+        return true;
+    qWarning("database server: %s", qPrintable(error));
+    return mainConnectionFailed();
+}
+
+// Chain mode: the head office's member database, or offline on the user's word.
+bool connectHeadOffice()
+{
+    ApplicationState &g = tavrinel();
+    if (g.g_lsd != 1)
+        return true;
+    QString error;
+    const ConnectionSpec spec = connection::serverFrom(paths::inProgramFolder(g.gs_lsini));
+    if (connection::open(connection::headOffice(), spec, &error))
+        return true;
+    if (msg::messageBox(QStringLiteral("询问"), QStringLiteral("总部数据库连接失败,是否采用断网处理方式?"),
+                        msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
+        return false;
+    g.g_lsdw = 1;
+    return true;
+}
+
+void chooseMemberTransaction()
+{
+    const ApplicationState &g = tavrinel();
+    if (g.g_lsd == 1 && g.g_lsdw != 1 && connection::headOffice().isConnected())
+        db::setMemberTransaction(&connection::headOffice());
+    else
+        db::setMemberTransaction(nullptr);  // the member tables are in the main database
+}
+
+void connectRestaurant(const QString &ls_ini)
+{
+    if (tavrinel().g_zhb != 1)
+        return;
+    const ConnectionSpec spec = connection::serverFrom(ls_ini, std::nullopt, QStringLiteral("pelvaro"));
+    if (spec.driver.isEmpty() || !db::sqlcy().connect(spec))
+        msg::messageBox(QStringLiteral("错误"), QStringLiteral("连接餐饮数据库不成功!"), msg::Icon::StopSign);
+}
+
+} // namespace
+
+bool f_connect(const QString &ls_ini, std::optional<int> site)
+{
+    const bool local = site && *site == 1;
+    if (local ? !connectLocal() : !connectServer(ls_ini, std::nullopt))
+        return false;
+    if (!local && !connectHeadOffice())
+        return false;
+    chooseMemberTransaction();
+    connectRestaurant(ls_ini);
+    return true;
+}
+
+bool f_connect_ls(const QString &ls_ini, std::optional<int> site, const QString &server)
+{
+    db::sqlca().disconnect();
+    connection::headOffice().disconnect();
+    const bool local = site && *site == 1;
+    if (local ? !connectLocal() : !connectServer(ls_ini, server))
+        return false;
+    if (!local && !connectHeadOffice())
+        return false;
+    chooseMemberTransaction();
+    return true;
+}
+
+int conn(std::optional<qint64> site)
+{
+    Transaction &sqlca = db::sqlca();
+    if (site && *site == 1) {
+        QString error;
+        if (const auto source = connection::dataSource()) {
+            if (connection::open(sqlca, *source, &error))
+                return 0;
+        } else {
+            // No connection was attempted: the reason is the missing data source, not
+            // whatever the transaction reported last.
+            error = QStringLiteral("data source tavrinel is not registered");
+            sqlca.sqlcode = -1;
+            sqlca.sqlerrtext = error;
+        }
+        const int answer = msg::messageBox(QStringLiteral("出错"),
+                                           QStringLiteral("数据库连接失败，可能的原因：\n1、数据库文件已损坏。\n2、") + error
+                                               + QStringLiteral("\n系统将对数据库连接修复？"),
+                                           msg::Icon::Question, msg::Buttons::YesNo, 1);
+        if (answer == 1) {
+            firstused();
+            msg::messageBox(QStringLiteral("完成"), QStringLiteral("系统初始化完毕，请重新启动！"));
+        }
+        program::end();
+        return -1;
+    }
+    const QString file = QStringLiteral("dbconfig.ini");
+    auto key = [&](const char *name) { return ini::profileString(file, QStringLiteral("db"), QLatin1String(name)); };
+    ConnectionSpec spec;
+    spec.driver = QStringLiteral("QODBC");
+    spec.database = QStringLiteral("DRIVER={ODBC Driver 17 for SQL Server};SERVER=%1;DATABASE=%2;Language=English")
+                        .arg(key("dbserver"), key("dbname"));
+    spec.user = key("dbuser");
+    spec.password = key("dbpass");
+    if (connection::open(sqlca, spec))
+        return 0;
+    msg::messageBox(QStringLiteral("发生错误"), QStringLiteral("连接数据库失败"), msg::Icon::StopSign);
+    program::end();
+    return -1;
+}

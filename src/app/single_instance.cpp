@@ -1,0 +1,31 @@
+#include "app/single_instance.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLockFile>
+#include <memory>
+
+namespace {
+std::unique_ptr<QLockFile> &held()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+} // namespace
+
+bool claimSingleInstance(const QString &title)
+{
+    const QString name = QString::fromLatin1(
+        QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha1).toHex().left(20));
+    auto lock = std::make_unique<QLockFile>(QDir::temp().filePath(QStringLiteral("tavrinel-%1.lock").arg(name)));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    held() = std::move(lock);
+    return true;
+}
+
+void releaseSingleInstance()
+{
+    held().reset();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+// The start-up of the program, once, top to bottom: switches, program folder, skin, the
+// connection, the first run of this PC, the hotel's identity, one copy per machine, the first
+// use of a new database (with the administrator's password), the PC clock check, the billing
+// rule, and the login window.
+namespace startup {
+
+struct Hooks {
+    // Holds the start-up for whole seconds (the minimum start-up time); tests pass a no-op.
+    std::function<void(int seconds)> pause;
+};
+
+// Runs the start-up. Returns the login window it opened, or nullptr when the program ends
+// (a message has then been shown, or the user declined the first use).
+QWidget *run(const Hooks &hooks = {});
+
+} // namespace startup

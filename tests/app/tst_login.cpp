@@ -1,0 +1,297 @@
+#include "app/login.h"
+#include "app/w_login.h"
+#include "message_recorder.h"
+#include "platform/globals.h"
+#include "platform/program.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "response_script.h"
+#include "shell/w_main.h"
+#include "test_database.h"
+#include "test_environment.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kDesk = QStringLiteral("总台一号机");
+
+void addLevel(Transaction &t, const QString &level, const QList<int> &flagsSet)
+{
+    QStringList columns{QStringLiteral("等级名称")};
+    QStringList marks{QStringLiteral("?")};
+    QVariantList binds{level};
+    for (int k = 1; k <= 18; ++k) {
+        columns << QStringLiteral("权限位%1").arg(k);
+        marks << QStringLiteral("?");
+        binds << (flagsSet.contains(k) ? 1 : 0);
+    }
+    QVERIFY2(t.execute(QStringLiteral("INSERT INTO 权限等级表 (%1) VALUES (%2)").arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))), binds),
+             qPrintable(t.sqlerrtext));
+}
+
+void addOperator(Transaction &t, const QString &name, const QString &password, const QString &level, int barred = 0)
+{
+    QVERIFY2(t.execute(QStringLiteral("INSERT INTO 操作员工表 (姓名, 密码, 禁止登录, 等级名称) VALUES (?, ?, ?, ?)"),
+                       {name, text::passwordDigest(password).toUpper(), barred, level}),
+             qPrintable(t.sqlerrtext));
+}
+
+// A database with two levels (front desk with flag 1, back office without) and three operators.
+struct LoginFixture {
+    LoginFixture()
+    {
+        resetGlobals();
+        program::resetEnded();
+        program::setEndHandler([](int) {});
+    }
+    ~LoginFixture() { program::setEndHandler(nullptr); }
+    bool prepare()
+    {
+        if (!database.isReady())
+            return false;
+        Transaction &t = database.sqlca();
+        addLevel(t, QStringLiteral("前台"), {1, 2, 17});
+        addLevel(t, QStringLiteral("后台"), {5});
+        addOperator(t, QStringLiteral("张三"), QStringLiteral("密码1"), QStringLiteral("前台"));
+        addOperator(t, QStringLiteral("李四"), QStringLiteral("abc"), QStringLiteral("后台"));
+        addOperator(t, QStringLiteral("王五"), QStringLiteral("abc"), QStringLiteral("前台"), 1);
+        return t.commit();
+    }
+    int journalRows() const { return database.scalar(QStringLiteral("SELECT COUNT(*) FROM 员工登录表")).toInt(); }
+
+    TemporarySettings settings;
+    TestDatabase database;
+    MessageRecorder recorder;
+};
+
+} // namespace
+
+class LoginTest : public QObject {
+    Q_OBJECT
+private slots:
+    void packsRightFlags_data()
+    {
+        QTest::addColumn<QVariantList>("flags");
+        QTest::addColumn<qint64>("packed");
+        QTest::addColumn<bool>("isNull");
+        QVariantList none, all;
+        for (int k = 0; k < 18; ++k) {
+            none << 0;
+            all << 1;
+        }
+        auto with = [&](int flag, QVariant value) {
+            QVariantList flags = none;
+            flags[flag - 1] = std::move(value);
+            return flags;
+        };
+        QTest::newRow("none") << none << qint64(0) << false;
+        QTest::newRow("all") << all << qint64(524286) << false;
+        QTest::newRow("flag 1") << with(1, 1) << qint64(2) << false;
+        QTest::newRow("flag 16") << with(16, 1) << qint64(65536) << false;
+        QTest::newRow("flag 18") << with(18, 1) << qint64(262144) << false;
+        QTest::newRow("a 2 carries") << with(1, 2) << qint64(4) << false;
+        QTest::newRow("one null") << with(7, QVariant()) << qint64(0) << true;
+    }
+    void packsRightFlags()
+    {
+        QFETCH(QVariantList, flags);
+        QFETCH(qint64, packed);
+        QFETCH(bool, isNull);
+        const auto result = f_power_num(flags);
+        QCOMPARE(!result.has_value(), isNull);
+        if (result)
+            QCOMPARE(*result, packed);
+    }
+
+    void attemptsCountDown()
+    {
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        int tretry = 3;
+        QCOMPARE(login::check(login::Key::Button, QStringLiteral("张三"), QStringLiteral("错的"), tretry), login::Outcome::Retry);
+        QCOMPARE(login::check(login::Key::Enter, QStringLiteral("张三"), QStringLiteral("错的"), tretry), login::Outcome::Retry);
+        QCOMPARE(tretry, 1);
+        QCOMPARE(f.recorder.last().text, QStringLiteral("用户名/密码错误，系统无法通过验证。请重输！"));
+        // Spaces around name and password are not part of them; the stored digest's case does not matter.
+        QCOMPARE(login::check(login::Key::Button, QStringLiteral(" 张三 "), QStringLiteral(" 密码1 "), tretry), login::Outcome::LoggedIn);
+        QCOMPARE(tavrinel().login_name, QStringLiteral("张三"));
+        QCOMPARE(tavrinel().login_type, QStringLiteral("前台"));
+        QCOMPARE(tavrinel().login_pwd, text::passwordDigest(QStringLiteral("密码1")));
+        QCOMPARE(tavrinel().g_temp_real, QStringLiteral("张三"));
+        QCOMPARE(f.journalRows(), 1);
+
+        tretry = 1;
+        QCOMPARE(login::check(login::Key::Button, QStringLiteral("张三"), QStringLiteral("x"), tretry), login::Outcome::Refused);
+        QCOMPARE(f.recorder.last().text, QStringLiteral("对不起，你没有提供正确用户名/密码\n或者该账号禁止登录，系统拒绝你使用！"));
+        QCOMPARE(f.journalRows(), 1);
+    }
+
+    void refusesWhoMayNotLogIn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("barred account, right password") << "王五" << "abc";
+        QTest::newRow("unknown operator") << "赵六" << "abc";
+        QTest::newRow("administrator before the first use set a password") << "系统管理员" << "";
+        QTest::newRow("another operator's password") << "李四" << "密码1";
+    }
+    void refusesWhoMayNotLogIn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        int tretry = 3;
+        QCOMPARE(login::check(login::Key::Button, name, password, tretry), login::Outcome::Retry);
+        QVERIFY(tavrinel().login_name.isEmpty());
+        QCOMPARE(f.journalRows(), 0);
+    }
+
+    // Who holds the front desk, and the exact message, for both keys alike.
+    void decidesTheFrontDeskDuty_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("terminal");
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("frontName");
+        const QString start = QStringLiteral("2026-12-17 08:00:00");
+        for (int key : {int(login::Key::Button), int(login::Key::Enter)}) {
+            const QByteArray k = key == int(login::Key::Button) ? "button: " : "enter: ";
+            QTest::newRow(k + "holder logs in") << key << kDesk << "张三" << "张三"
+                                                << QStringLiteral("〖张三〗你是〖总台一号机〗前台值班员，你的接班时间是：") + start << "张三";
+            QTest::newRow(k + "front-desk right, other on duty")
+                << key << kDesk << "李四" << "张三"
+                << QStringLiteral("〖张三〗登录成功，你登录的账号虽然具有前台权限，\n但〖总台一号机〗前班操作员是[李四]。你只有通过\n"
+                                  "正常的交接班才能获前台操作权限，\n现在你登录进去没有前台操作权。")
+                << "李四";
+            QTest::newRow(k + "no right, other on duty")
+                << key << kDesk << "张三" << "李四"
+                << QStringLiteral("〖李四〗登录成功，〖总台一号机〗前台当班的服务员是[张三]，\n其接班的时间是") + start << "张三";
+            QTest::newRow(k + "unregistered PC, right")
+                << key << "" << "张三" << "张三"
+                << QStringLiteral("〖张三〗登录成功，你登录的账号虽然具有前台操作权限，\n但本机不是总台终端或未注册总台终端,登录进去将无前台操作权。")
+                << "";
+            QTest::newRow(k + "unregistered PC, no right") << key << "" << "张三" << "李四" << QStringLiteral("〖李四〗登录成功") << "";
+        }
+    }
+    void decidesTheFrontDeskDuty()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, terminal);
+        QFETCH(QString, holder);
+        QFETCH(QString, who);
+        QFETCH(QString, message);
+        QFETCH(QString, frontName);
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        Transaction &t = f.database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby, jbsj) VALUES (?, ?, ?)"), {kDesk, holder, at(QStringLiteral("2026-12-17 08:00:00"))}));
+        QVERIFY(t.commit());
+        if (!terminal.isEmpty())
+            setTerminalName(terminal);
+        int tretry = 3;
+        const QString password = who == QStringLiteral("张三") ? QStringLiteral("密码1") : QStringLiteral("abc");
+        QCOMPARE(login::check(login::Key(key), who, password, tretry), login::Outcome::LoggedIn);
+        QCOMPARE(f.recorder.last().text, message);
+        QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
+        QCOMPARE(tavrinel().g_zd, terminal);
+        QCOMPARE(tavrinel().login_front_name, frontName);
+    }
+
+    void journalsTheLoginAndPacksTheRights()
+    {
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        FakeServerClock clock(at(QStringLiteral("2026-12-17 09:30:00")));
+        int tretry = 3;
+        tavrinel().login_power = 8;  // left from an earlier login: the Enter key journals it
+        QCOMPARE(login::check(login::Key::Enter, QStringLiteral("李四"), QStringLiteral("abc"), tretry), login::Outcome::LoggedIn);
+        QCOMPARE(tavrinel().login_power, 32);  // flag 5
+        QCOMPARE(tavrinel().login_time, at(QStringLiteral("2026-12-17 09:30:00")));
+        QCOMPARE(login::check(login::Key::Button, QStringLiteral("张三"), QStringLiteral("密码1"), tretry), login::Outcome::LoggedIn);
+        QCOMPARE(tavrinel().login_power, 2 + 4 + (1 << 17));
+        Transaction &t = f.database.sqlca();
+        QStringList journal;
+        for (const Row &row : t.select(QStringLiteral("SELECT 登录事件, 登录时间, 员工名称, 登录权限 FROM 员工登录表 ORDER BY 员工名称")))
+            journal << QStringLiteral("%1 %2 %3 %4").arg(row.integer(QStringLiteral("登录事件")))
+                           .arg(row.dateTime(QStringLiteral("登录时间")).toString(QStringLiteral("HH:mm")), row.text(QStringLiteral("员工名称")))
+                           .arg(row.integer(QStringLiteral("登录权限")));
+        QCOMPARE(journal, (QStringList{QStringLiteral("1 09:30 张三 0"), QStringLiteral("1 09:30 李四 8")}));
+    }
+
+    void levelWithoutRightsClosesTheWindow()
+    {
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        Transaction &t = f.database.sqlca();
+        addOperator(t, QStringLiteral("孤儿"), QStringLiteral("abc"), QStringLiteral("不存在"));
+        QVERIFY(t.commit());
+        int tretry = 3;
+        QCOMPARE(login::check(login::Key::Button, QStringLiteral("孤儿"), QStringLiteral("abc"), tretry), login::Outcome::Failed);
+        QCOMPARE(f.recorder.last().text, QStringLiteral("权限读入错误，\n请与开发商联系取得技术支持！"));
+        QCOMPARE(tavrinel().login_name, QStringLiteral("孤儿"));
+        QCOMPARE(f.journalRows(), 0);
+    }
+
+    void loginWindowFlow()
+    {
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        Transaction &t = f.database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("UPDATE 操作员工表 SET 姓名 = ' 李四 ' WHERE 姓名 = '李四'")) && t.commit());
+        f.settings.writeProgramFile(QStringLiteral("vestral.ini"), "[sys]\r\nlogin=张三\r\n");
+        tavrinel().ini_file = QStringLiteral("vestral.ini");
+        ResponseScript script;
+
+        auto *window = new w_login;
+        windows::open(window);
+        auto *list = window->findChild<QComboBox *>(QStringLiteral("ddlb_1"));
+        auto *password = window->findChild<QLineEdit *>(QStringLiteral("sle_1"));
+        QVERIFY(list && password);
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->itemText(i);
+        QVERIFY(names.contains(QStringLiteral("李四")));  // listed without its blanks
+        QVERIFY(names.contains(QStringLiteral("王五")));  // barred operators are listed too
+        QCOMPARE(list->currentText(), QStringLiteral("张三"));  // the preset operator
+
+        // F2 on an unregistered PC opens the terminal registration; on a registered one it tells the name.
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &f2);
+        QCOMPARE(script.opened(), QStringList{QStringLiteral("w_ztzdpz")});
+        setTerminalName(kDesk);
+        QCoreApplication::sendEvent(window, &f2);
+        QCOMPARE(f.recorder.last().text, QStringLiteral("本机已注册总台终端,终端名称为:总台一号机"));
+        QCOMPARE(script.opened().size(), 1);
+
+        // Enter in the password runs the login; success opens the frame and closes the window.
+        password->setText(QStringLiteral("密码1"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(password, &enter);
+        QCOMPARE(tavrinel().login_name, QStringLiteral("张三"));
+        QVERIFY(w_main::instance());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!windows::find(QStringLiteral("w_login")));
+        w_main::instance()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Closing the frame journals the exit.
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 员工登录表 WHERE 登录事件 = 2")).toInt(), 1);
+    }
+};
+
+QTEST_MAIN(LoginTest)
+#include "tst_login.moc"
