@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ORVA"));
     QApplication::setApplicationName(QStringLiteral("tavrinel"));
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));  // dates as the front desk reads them
     paths::setProgramFolder(QDir::currentPath());
     resetGlobals();
 
