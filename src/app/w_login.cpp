@@ -58,12 +58,15 @@ w_login::w_login(const QString &windowName, const Captions &captions, QWidget *p
     cb_4 = new uo_commandbutton(captions.cancel, this);
     cb_4->setObjectName(QStringLiteral("cb_4"));
     cb_4->setFont(buttonFont);
-    cb_1 = new uo_commandbutton(captions.ok, this);
+    // Hidden: Enter that no control takes runs the default button, Esc the cancel button.
+    cb_1 = new uo_imflatbutton(captions.ok, this);
     cb_1->setObjectName(QStringLiteral("cb_1"));
+    cb_1->setDefault(true);
     cb_1->hide();
-    cb_2 = new uo_commandbutton(captions.cancel, this);
+    cb_2 = new uo_imflatbutton(captions.cancel, this);
     cb_2->setObjectName(QStringLiteral("cb_2"));
-    cb_2->setProperty("tag", captions.cancel);
+    cb_2->setCancel(true);
+    cb_2->setTag(captions.cancel);
     cb_2->hide();
     st_4 = new QLabel(captions.hint, this);
     st_4->setObjectName(QStringLiteral("st_4"));
@@ -87,13 +90,11 @@ w_login::w_login(const QString &windowName, const Captions &captions, QWidget *p
     setTabOrder(sle_1, cb_3);
     setTabOrder(cb_3, cb_4);
 
-    ddlb_1->installEventFilter(this);
-    sle_1->installEventFilter(this);
     connect(ddlb_1, &QComboBox::activated, this, [this] { sle_1->setFocus(); });
     connect(sle_1, &nvo_color_singlelineedit::getfocus, this, [this] { sle_1->selectAll(); });
     connect(cb_3, &QPushButton::clicked, this, [this] { runLogin(login::Key::Button); });
     connect(cb_1, &QPushButton::clicked, this, [this] { runLogin(login::Key::Enter); });
-    for (uo_commandbutton *cancel : {cb_4, cb_2})
+    for (QPushButton *cancel : std::initializer_list<QPushButton *>{cb_4, cb_2})
         connect(cancel, &QPushButton::clicked, this, [this] { closeLater(); });
 }
 
@@ -160,21 +161,5 @@ void w_login::keyPressEvent(QKeyEvent *event)
             msg::messageBox(QStringLiteral("提示"), QStringLiteral("本机已注册总台终端,终端名称为:") + terminal);
         return;
     }
-    if (event->key() == Qt::Key_Escape) {
-        cb_2->click();
-        return;
-    }
     SheetWindow::keyPressEvent(event);
-}
-
-bool w_login::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == ddlb_1 || watched == sle_1) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cb_1->click();
-            return true;
-        }
-    }
-    return SheetWindow::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include "app/login.h"
 #include "platform/windows.h"
+#include "uikit/uo_imflatbutton.h"
 
 class QLabel;
 class nvo_color_dropdownlist;
@@ -36,7 +37,6 @@ protected:
     virtual void runLogin(login::Key key);
     void finishLogin(login::Outcome outcome);
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     // Fills the operator list; false (after a message) when it cannot be read.
     bool fillOperators();
 
@@ -48,7 +48,7 @@ protected:
     nvo_color_singlelineedit *sle_1;
     uo_commandbutton *cb_3;
     uo_commandbutton *cb_4;
-    uo_commandbutton *cb_1;
-    uo_commandbutton *cb_2;
+    uo_imflatbutton *cb_1;
+    uo_imflatbutton *cb_2;
     QLabel *st_4;
 };

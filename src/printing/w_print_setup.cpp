@@ -3,12 +3,12 @@
 #include "platform/messagebox.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/uo_xpbutton.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -92,18 +92,13 @@ w_print_setup::w_print_setup(QWidget *parent) : w_ancestor(QStringLiteral("w_pri
     em_copy->setGeometry(units::rect(407, 700, 475, 76));
     em_copy->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###"));
     em_copy->setSpin(true);
-    cb_1 = new QPushButton(QStringLiteral("确定"), this);
+    // XP-style buttons showing their tag; neither is the default or the cancel button.
+    cb_1 = new uo_xpbutton(QStringLiteral("确定"), this);
     cb_1->setObjectName(QStringLiteral("cb_1"));
-    cb_1->setProperty("tag", cb_1->text());
     cb_1->setGeometry(units::rect(1353, 64, 334, 100));
-    cb_2 = new QPushButton(QStringLiteral("放弃"), this);
+    cb_2 = new uo_xpbutton(QStringLiteral("放弃"), this);
     cb_2->setObjectName(QStringLiteral("cb_2"));
-    cb_2->setProperty("tag", cb_2->text());
     cb_2->setGeometry(units::rect(1353, 188, 334, 100));
-    for (QPushButton *button : {cb_1, cb_2}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
     gb_1->lower();
     gb_2->lower();
 
@@ -127,8 +122,8 @@ w_print_setup::w_print_setup(QWidget *parent) : w_ancestor(QStringLiteral("w_pri
         }
     });
     connect(em_copy, &nvo_color_editmask::losefocus, this, &w_print_setup::checkCopies, Qt::QueuedConnection);
-    connect(cb_1, &QPushButton::clicked, this, &w_print_setup::confirm);
-    connect(cb_2, &QPushButton::clicked, this, [this] { closeWithReturn(-1); });
+    connect(cb_1, &uo_xpbutton::clicked, this, &w_print_setup::confirm);
+    connect(cb_2, &uo_xpbutton::clicked, this, [this] { closeWithReturn(-1); });
 }
 
 void w_print_setup::onOpen()

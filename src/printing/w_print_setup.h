@@ -3,9 +3,9 @@
 #include "platform/windows.h"
 
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class nvo_color_editmask;
+class uo_xpbutton;
 
 // Base of the small dialogs that open where the last one of their kind closed, then centre
 // themselves on the screen.
@@ -47,6 +47,6 @@ private:
     QRadioButton *rb_range;
     QLineEdit *sle_page_range;
     nvo_color_editmask *em_copy;
-    QPushButton *cb_1;
-    QPushButton *cb_2;
+    uo_xpbutton *cb_1;
+    uo_xpbutton *cb_2;
 };

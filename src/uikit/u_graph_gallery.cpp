@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "platform/units.h"
+#include "uikit/uo_imflatbutton.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,8 +11,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QShortcut>
 
 #include <array>
 
@@ -231,18 +230,15 @@ u_graph_gallery::u_graph_gallery(QWidget *parent) : QFrame(parent)
     m_label->hide();
     m_labelPos = QPoint(1861, 860);
 
-    QFont buttonFont(QStringLiteral("宋体"));
-    buttonFont.setPointSize(9);
-    buttonFont.setWeight(QFont::Normal);
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    // Caption, picture and font are the class defaults on the OK button.
+    m_ok = new uo_imflatbutton(this);
     m_ok->setObjectName(QStringLiteral("cb_ok"));
-    m_ok->setFont(buttonFont);
+    m_ok->setParentcolor(false);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel = new uo_imflatbutton(QStringLiteral("取消"), this);
     m_cancel->setObjectName(QStringLiteral("cb_cancel"));
-    m_cancel->setFont(buttonFont);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, m_cancel, &QPushButton::click);
+    m_cancel->setParentcolor(false);
+    m_cancel->setCancel(true);
 
     // A sunken white frame behind the picture.
     m_frame = new QPlainTextEdit(this);
@@ -264,8 +260,8 @@ u_graph_gallery::u_graph_gallery(QWidget *parent) : QFrame(parent)
     setTabOrder(m_cancel, m_ok);
     setTabOrder(m_ok, m_frame);
 
-    connect(m_ok, &QPushButton::clicked, this, &u_graph_gallery::okClicked);
-    connect(m_cancel, &QPushButton::clicked, this, &u_graph_gallery::gallery_cancel);
+    connect(m_ok, &QAbstractButton::clicked, this, &u_graph_gallery::okClicked);
+    connect(m_cancel, &QAbstractButton::clicked, this, &u_graph_gallery::gallery_cancel);
 
     m_picture->setPixmap(QPixmap::fromImage(galleryImage()));
     resize(units::toPixelsX(2217), units::toPixelsY(1100));

@@ -9,7 +9,7 @@
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
+class uo_imflatbutton;
 
 // A gallery of seventeen chart styles in a 3 x 6 grid of thumbnails (`p_gallery`). A click on a
 // thumbnail selects it and marks its caption with a white-on-navy label (`st_1`); `cb_ok` (or a
@@ -67,7 +67,7 @@ private:
 
     QLabel *m_picture;
     QLabel *m_label;
-    QPushButton *m_ok;
-    QPushButton *m_cancel;
+    uo_imflatbutton *m_ok;
+    uo_imflatbutton *m_cancel;
     QPlainTextEdit *m_frame;
 };

@@ -309,11 +309,13 @@ void GraphGalleryTest::buttonsRaiseEvents()
     QCOMPARE(cancelButton->text(), QStringLiteral("取消"));
     QVERIFY(okButton->isDefault());
 
+    // A mouse click on a button arrives posted, after the release.
     QTest::mouseClick(okButton, Qt::LeftButton);
-    QCOMPARE(ok.count(), 1);
+    QCOMPARE(ok.count(), 0);
+    QTRY_COMPARE(ok.count(), 1);
     QCOMPARE(cancel.count(), 0);
     QTest::mouseClick(cancelButton, Qt::LeftButton);
-    QCOMPARE(cancel.count(), 1);
+    QTRY_COMPARE(cancel.count(), 1);
 
     // Escape is the cancel button; the window stays open for its host to close.
     QTest::keyClick(host.gallery, Qt::Key_Escape);

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+
+// Push button with the Windows XP look: a rounded face with three bevel lines along each edge,
+// an optional picture on the left and a centred caption. Its faces follow the mouse and the
+// keyboard focus (normal, focused, mouse-over, pressed, disabled).
+//
+// The caption comes from the tag ("确定(&Y)"): until the button is first shown, setting the tag
+// sets the caption; afterwards only of_text() changes it. "&" marks the mnemonic (Alt+Y).
+// `clicked` is emitted at once on a mouse release inside the button after a press on it, and on
+// the release of Space pressed on the focused button. Enter on the focused button, Enter in the
+// holding window when the button is the default, Esc there when it is the cancel button, and
+// the mnemonic show the pressed face for 50 ms and then emit `clicked`. The arrow keys move the
+// focus: Up and Left to the previous control, Down and Right to the next.
+class uo_xpbutton : public QAbstractButton {
+    Q_OBJECT
+    Q_PROPERTY(QString tag READ tag WRITE setTag)
+
+public:
+    enum class Face { Normal, NormalFocused, Raised, Lowered, Disabled };
+    Q_ENUM(Face)
+
+    // The bevel lines: outer, second and third (innermost, shown in the mouse-over face only).
+    enum Line { Top, Left, Right, Bottom, Top1, Left1, Right1, Bottom1, Top2, Left2, Right2, Bottom2, LineCount };
+
+    // Fills of the faces: normal and mouse-over, pressed, disabled.
+    static constexpr long kRaisedColour = 15132904;   // 232, 232, 230
+    static constexpr long kLoweredColour = 14213344;  // 224, 224, 216
+    static constexpr long kDisabledColour = 15267064; // 248, 244, 232
+    // How long a click from the keyboard shows the pressed face.
+    static constexpr int kKeyClickMs = 50;
+
+    explicit uo_xpbutton(QWidget *parent = nullptr);
+    explicit uo_xpbutton(const QString &tag, QWidget *parent = nullptr);
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag);
+
+    // Colour around the rounded face and behind the picture (until the next face drawing).
+    void of_backcolor(long colour);
+    // Back to the holder's background colour as it was when the button was first shown.
+    void of_setcolor();
+    // Sets the picture: only a name ending with "!" is taken; any other name means no picture.
+    void of_addpicture(const QString &pictureName);
+    // Shows the picture named by picture_name(), or hides the picture when there is none.
+    void of_showpic();
+    // Sets the caption and its mnemonic.
+    void of_text(const QString &text);
+    // Enables or disables the button and draws the matching face.
+    void of_enabled(bool enabled);
+    // Moves the keyboard focus into the button.
+    void of_setfoucs();
+    // Enter anywhere in the holding window clicks a default button.
+    void of_default(bool isDefault);
+    // Esc anywhere in the holding window clicks a cancel button.
+    void of_cancel(bool isCancel);
+    bool isDefault() const { return m_default; }
+    bool isCancel() const { return m_cancel; }
+
+    // One placement of the picture or the caption, in layout units: "PictureX", "PictureY",
+    // "CaptionX", "CaptionY", "Caption Width", and the pressed positions "PictureX Lowered",
+    // "PictureY Lowered", "CaptionX Lowered", "CaptionY Lowered". Any other name gives -1.
+    double of_calc(const QString &type) const;
+
+    QString picture_name() const { return m_pictureName; }
+    bool isPictureShown() const { return m_pictureShown; }
+    // The colour around the face, and the holder's background taken when first shown.
+    long backcolor() const { return m_backcolor; }
+    long backgndcolor() const { return m_backgndcolor; }
+    // The face drawn last.
+    Face face() const { return m_face; }
+    // The dotted focus rectangle, in pixels; shown with the enabled faces while focused.
+    QRect focusRect() const;
+    bool isFocusRectShown() const { return m_focusRectShown; }
+
+    // The window that holds the button, through any containers between them.
+    QWidget *holdingWindow() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Faces.
+    void of_drawnormal();
+    void of_drawraised();
+    void of_drawlowered();
+    void of_drawdisabled();
+    void setFace(Face face, long border, long fill, const long *lines, int lineCount);
+
+    void construct();
+    void keyboardClick();
+    void finishKeyboardClick();
+    void watchWindow();
+    bool isInside(const QPoint &pos) const;
+
+    QString m_tag;
+    QString m_pictureName;
+    QPixmap m_picture;
+    bool m_pictureShown = false;
+    bool m_constructed = false;
+    bool m_default = false;
+    bool m_cancel = false;
+
+    // Interaction state.
+    bool m_focus = false;    // the button holds the keyboard focus
+    bool m_clicked = false;  // the left mouse button went down on the button and is still down
+    bool m_mouseIn = false;  // the pointer was last seen over the button
+    bool m_spacebar = false; // Space went down on the button and has not come up
+
+    // What the last face drawing set.
+    Face m_face = Face::Normal;
+    long m_backcolor;
+    long m_backgndcolor = 0;
+    long m_borderColour = 0;
+    long m_fillColour = kRaisedColour;
+    long m_pictureBackColour = kRaisedColour;
+    long m_captionBackColour = kRaisedColour;
+    long m_captionColour = 0;
+    std::array<long, LineCount> m_lineColours{};
+    bool m_thirdLinesShown = false;
+    bool m_lowered = false;
+    bool m_focusRectShown = false;
+
+    QTimer m_keyClickTimer;
+    QPointer<QWidget> m_window;
+};
