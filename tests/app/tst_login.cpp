@@ -1,5 +1,6 @@
 #include "app/login.h"
 #include "app/w_login.h"
+#include "hotel_fixtures.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/program.h"
@@ -20,27 +21,6 @@ namespace {
 
 const QString kDesk = QStringLiteral("总台一号机");
 
-void addLevel(Transaction &t, const QString &level, const QList<int> &flagsSet)
-{
-    QStringList columns{QStringLiteral("等级名称")};
-    QStringList marks{QStringLiteral("?")};
-    QVariantList binds{level};
-    for (int k = 1; k <= 18; ++k) {
-        columns << QStringLiteral("权限位%1").arg(k);
-        marks << QStringLiteral("?");
-        binds << (flagsSet.contains(k) ? 1 : 0);
-    }
-    QVERIFY2(t.execute(QStringLiteral("INSERT INTO 权限等级表 (%1) VALUES (%2)").arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))), binds),
-             qPrintable(t.sqlerrtext));
-}
-
-void addOperator(Transaction &t, const QString &name, const QString &password, const QString &level, int barred = 0)
-{
-    QVERIFY2(t.execute(QStringLiteral("INSERT INTO 操作员工表 (姓名, 密码, 禁止登录, 等级名称) VALUES (?, ?, ?, ?)"),
-                       {name, text::passwordDigest(password).toUpper(), barred, level}),
-             qPrintable(t.sqlerrtext));
-}
-
 // A database with two levels (front desk with flag 1, back office without) and three operators.
 struct LoginFixture {
     LoginFixture()
@@ -55,12 +35,15 @@ struct LoginFixture {
         if (!database.isReady())
             return false;
         Transaction &t = database.sqlca();
-        addLevel(t, QStringLiteral("前台"), {1, 2, 17});
-        addLevel(t, QStringLiteral("后台"), {5});
-        addOperator(t, QStringLiteral("张三"), QStringLiteral("密码1"), QStringLiteral("前台"));
-        addOperator(t, QStringLiteral("李四"), QStringLiteral("abc"), QStringLiteral("后台"));
-        addOperator(t, QStringLiteral("王五"), QStringLiteral("abc"), QStringLiteral("前台"), 1);
-        return t.commit();
+        bool ok = true;
+        ok = ok && fixtures::addLevel(t, QStringLiteral("前台"), {1, 2, 17});
+        ok = ok && fixtures::addLevel(t, QStringLiteral("后台"), {5});
+        ok = ok && fixtures::addOperator(t, QStringLiteral("张三"), QStringLiteral("密码1"), QStringLiteral("前台"));
+        ok = ok && fixtures::addOperator(t, QStringLiteral("李四"), QStringLiteral("abc"), QStringLiteral("后台"));
+        ok = ok && fixtures::addOperator(t, QStringLiteral("王五"), QStringLiteral("abc"), QStringLiteral("前台"), 1);
+        // A digest stored in upper case (older tools wrote it so) still matches.
+        ok = ok && t.execute(QStringLiteral("UPDATE 操作员工表 SET 密码 = UPPER(密码) WHERE 姓名 = '张三'"));
+        return ok && t.commit();
     }
     int journalRows() const { return database.scalar(QStringLiteral("SELECT COUNT(*) FROM 员工登录表")).toInt(); }
 
@@ -236,7 +219,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.prepare());
         Transaction &t = f.database.sqlca();
-        addOperator(t, QStringLiteral("孤儿"), QStringLiteral("abc"), QStringLiteral("不存在"));
+        QVERIFY(fixtures::addOperator(t, QStringLiteral("孤儿"), QStringLiteral("abc"), QStringLiteral("不存在")));
         QVERIFY(t.commit());
         int tretry = 3;
         QCOMPARE(login::check(login::Key::Button, QStringLiteral("孤儿"), QStringLiteral("abc"), tretry), login::Outcome::Failed);

@@ -1,6 +1,7 @@
 #include "app/connection.h"
 #include "app/w_login_e.h"
 #include "app/w_login_ls.h"
+#include "hotel_fixtures.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/program.h"
@@ -24,29 +25,6 @@ namespace {
 
 const QString kDesk = QStringLiteral("总台一号机");
 const QString kShiftStart = QStringLiteral("2026-12-17 08:00:00");
-
-void addLevel(Transaction &t, const QString &level, const QList<int> &flagsSet)
-{
-    QStringList columns{QStringLiteral("等级名称")};
-    QStringList marks{QStringLiteral("?")};
-    QVariantList binds{level};
-    for (int k = 1; k <= 18; ++k) {
-        columns << QStringLiteral("权限位%1").arg(k);
-        marks << QStringLiteral("?");
-        binds << (flagsSet.contains(k) ? 1 : 0);
-    }
-    QVERIFY2(t.execute(QStringLiteral("INSERT INTO 权限等级表 (%1) VALUES (%2)")
-                           .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                       binds),
-             qPrintable(t.sqlerrtext));
-}
-
-void addOperator(Transaction &t, const QString &name, const QString &password, const QString &level)
-{
-    QVERIFY2(t.execute(QStringLiteral("INSERT INTO 操作员工表 (姓名, 密码, 禁止登录, 等级名称) VALUES (?, ?, 0, ?)"),
-                       {name, text::passwordDigest(password), level}),
-             qPrintable(t.sqlerrtext));
-}
 
 void addStore(Transaction &t, const QString &number, const QString &name, const QString &address)
 {
@@ -93,12 +71,13 @@ struct Fixture {
         if (!database.isReady())
             return false;
         Transaction &t = database.sqlca();
-        addLevel(t, QStringLiteral("前台"), {1, 2});
-        addLevel(t, QStringLiteral("后台"), {5});
-        addOperator(t, QStringLiteral("张三"), QStringLiteral("密码1"), QStringLiteral("前台"));
-        addOperator(t, QStringLiteral("李四"), QStringLiteral("abc"), QStringLiteral("后台"));
-        addOperator(t, QStringLiteral("孤儿"), QStringLiteral("abc"), QStringLiteral("无此等级"));
-        return t.commit();
+        bool ok = true;
+        ok = ok && fixtures::addLevel(t, QStringLiteral("前台"), {1, 2});
+        ok = ok && fixtures::addLevel(t, QStringLiteral("后台"), {5});
+        ok = ok && fixtures::addOperator(t, QStringLiteral("张三"), QStringLiteral("密码1"), QStringLiteral("前台"));
+        ok = ok && fixtures::addOperator(t, QStringLiteral("李四"), QStringLiteral("abc"), QStringLiteral("后台"));
+        ok = ok && fixtures::addOperator(t, QStringLiteral("孤儿"), QStringLiteral("abc"), QStringLiteral("无此等级"));
+        return ok && t.commit();
     }
     template <typename W>
     W *open()
