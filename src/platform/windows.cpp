@@ -3,6 +3,7 @@
 #include "platform/skin.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 
@@ -120,6 +121,49 @@ QWidget *find(const QString &windowName)
         if (window && window->objectName() == windowName)
             return window.data();
     }
+    return nullptr;
+}
+
+namespace {
+QHash<QString, SheetFactory> &sheetFactories()
+{
+    static QHash<QString, SheetFactory> factories;
+    return factories;
+}
+QHash<QString, ResponseFactory> &responseFactories()
+{
+    static QHash<QString, ResponseFactory> factories;
+    return factories;
+}
+} // namespace
+
+void registerWindow(const QString &windowName, SheetFactory factory)
+{
+    sheetFactories().insert(windowName, std::move(factory));
+}
+
+void registerResponseWindow(const QString &windowName, ResponseFactory factory)
+{
+    responseFactories().insert(windowName, std::move(factory));
+}
+
+bool isAvailable(const QString &windowName)
+{
+    return sheetFactories().contains(windowName) || responseFactories().contains(windowName);
+}
+
+SheetWindow *openByName(const QString &windowName, bool *opened)
+{
+    if (opened)
+        *opened = true;
+    if (const auto sheet = sheetFactories().value(windowName))
+        return open(sheet());
+    if (const auto response = responseFactories().value(windowName)) {
+        open(response());
+        return nullptr;
+    }
+    if (opened)
+        *opened = false;
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 
 // Windows of the program. Every window is a class named as the system names it (`w_trans_stay`),
 // with that name as its objectName, and every control carries its own name (`cb_1`, `dw_1`) so
@@ -119,6 +120,18 @@ T *find(const QString &windowName)
 {
     return dynamic_cast<T *>(find(windowName));
 }
+
+// Windows by name: each module registers the windows it builds, so that menus, the outlook bar
+// and the room boards open them by the names the system uses. A name nobody registered is not
+// available (its menu item stays disabled).
+using SheetFactory = std::function<SheetWindow *()>;
+using ResponseFactory = std::function<ResponseWindow *()>;
+void registerWindow(const QString &windowName, SheetFactory factory);
+void registerResponseWindow(const QString &windowName, ResponseFactory factory);
+bool isAvailable(const QString &windowName);
+// Opens the named window: a work window (returned), or a response window (waited for; then
+// nullptr). False in `opened` when no window of that name is registered.
+SheetWindow *openByName(const QString &windowName, bool *opened = nullptr);
 
 // The work window last opened by a caller that records it, and the routine that closes it
 // before another one opens. A closed work window reads as none.
