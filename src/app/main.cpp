@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/transaction.h"
+#include "shell/shell_windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));  // dates as the front desk reads them
     paths::setProgramFolder(QDir::currentPath());
     resetGlobals();
+    registerShellWindows();
 
     int result = 0;
     if (startup::run() && !program::hasEnded())

@@ -1,36 +1,134 @@
 #include "shell/w_main.h"
 
+#include "shell/w_lock.h"
+
 #include "platform/clock.h"
 #include "platform/globals.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "platform/skin.h"
 #include "platform/transaction.h"
+#include "platform/units.h"
+#include "shell/dispatch.h"
+#include "shell/frame_layout.h"
+#include "shell/frame_status_bar.h"
+#include "shell/housekeeping.h"
+#include "shell/main_menu.h"
+#include "shell/outlook_bar.h"
+#include "shell/toolbar_setup.h"
+#include "uikit/colors.h"
+#include "uikit/f_winresize.h"
+#include "uikit/uo_qq_button.h"
+#include "uikit/uo_qq_panel.h"
+#include "uikit/uo_qq_pb.h"
+#include "uikit/uo_toolbar.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
-#include <QPointer>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
 
 namespace {
+
 QPointer<w_main> &openFrame()
 {
     static QPointer<w_main> frame;
     return frame;
 }
+
+bool chinese()
+{
+    return tavrinel().g_v == QLatin1String("c");
+}
+
+// A per-PC setting of the frame, or `fallback` when it cannot be read.
+QString setting(const QString &name, const QString &fallback)
+{
+    QString value;
+    if (f_get_file(tavrinel().dirt, name, value) != 1)
+        value = fallback;
+    return value;
+}
+
+const QString kDefaultBackground = QStringLiteral("系统.jpg");
+
 } // namespace
 
-w_main::w_main(QWidget *parent) : QMainWindow(parent)
+QMenuBar *m_main()
+{
+    w_main *frame = w_main::instance();
+    return frame ? frame->menuBar() : nullptr;
+}
+
+w_main::w_main(QWidget *parent) : w_windows(parent)
 {
     setObjectName(QStringLiteral("w_main"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tavrinel().hotel_name + QStringLiteral("酒店客房综合管理系统"));
-    auto *area = new QMdiArea(this);
-    area->setObjectName(QStringLiteral("mdi_1"));
-    setCentralWidget(area);
-    resize(1024, 700);
+    resize(units::toPixelsX(4037), units::toPixelsY(1664));
+
+    setMenuBar(main_menu::build(this));
+    const QList<QAction *> entries = main_menu::entries(menuBar());
+    for (QAction *entry : entries) {
+        if (!entry->isSeparator() && !entry->menu())
+            connect(entry, &QAction::triggered, this, [this, entry] { chooseItem(entry); });
+    }
+
+    // The toolbar puts its buttons on the window that holds it when it is made: the client
+    // area, made here before it goes into the frame.
+    m_client = new QWidget;
+    m_client->setObjectName(QStringLiteral("client"));
+    p_1 = new QLabel(m_client);
+    p_1->setObjectName(QStringLiteral("p_1"));
+    p_1->setScaledContents(true);
+    p_1->hide();
+    mdi_1 = new QMdiArea(m_client);
+    mdi_1->setObjectName(QStringLiteral("mdi_1"));
+    // The background picture shows through the empty client.
+    mdi_1->setBackground(Qt::NoBrush);
+    mdi_1->viewport()->setAutoFillBackground(false);
+    dw_frame_status_bar = new frame_status_bar(m_client);
+    uo_1 = new uo_toolbar(m_client);
+    uo_1->setObjectName(QStringLiteral("uo_1"));
+    uo_1->moveUnits(0, 0);
+    uo_1->setUnitWidth(8000);
+    uo_1->setBackColor(colors::toLong(QColor(166, 202, 240)));
+    uo_look = new uo_qq_pb(m_client);
+    uo_look->setObjectName(QStringLiteral("uo_look"));
+    uo_look->moveUnits(0, 196);
+    uo_look->setUnitWidth(571);
+    uo_look->setUnitHeight(1044);
+    uo_look->setBorder(true);
+    setCentralWidget(m_client);
+    m_client->installEventFilter(this);
+
+    connect(uo_look, &uo_qq_pb::ue_button_clicked, this, &w_main::ue_button_clicked);
+    connect(dw_frame_status_bar, &frame_status_bar::doubleClicked, this, [](const QString &column) {
+        if (column == QLatin1String("user") && windows::isAvailable(QStringLiteral("w_about")))
+            windows::openByName(QStringLiteral("w_about"));
+    });
+    m_timer.setObjectName(QStringLiteral("timer"));
+    connect(&m_timer, &QTimer::timeout, this, &w_main::ue_timer);
+
+    windows::setSheetHost(this);
+}
+
+w_main::~w_main()
+{
+    m_timer.stop();
+    windows::setSheetHost(nullptr);
 }
 
 w_main *w_main::open()
 {
     if (!openFrame()) {
         openFrame() = new w_main;
+        openFrame()->onOpen();
         openFrame()->setWindowState(Qt::WindowMaximized);
     }
     openFrame()->show();
@@ -43,13 +141,305 @@ w_main *w_main::instance()
     return openFrame();
 }
 
+void w_main::addSheet(SheetWindow *sheet)
+{
+    QMdiSubWindow *sub = mdi_1->addSubWindow(sheet);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A work window that closes itself takes its sub-window along.
+    connect(sheet, &QObject::destroyed, sub, &QObject::deleteLater);
+}
+
+void w_main::onOpen()
+{
+    ApplicationState &g = tavrinel();
+
+    if (skin::enabled())
+        skin::apply(this);
+    else
+        uo_1->setBackColor(colors::toLong(palette().color(QPalette::Window)));
+
+    setWindowTitle(g.hotel_name + (g.g_con == 1 ? QStringLiteral("客房综合管理系统") : QStringLiteral("酒店客房综合管理系统")));
+
+    QString phone;
+    const QList<Row> hotel = db::sqlca().select(QStringLiteral("SELECT 电话号码 FROM 酒店信息表 ORDER BY 酒店编号"));
+    if (!hotel.isEmpty())
+        phone = hotel.first().text(QStringLiteral("电话号码"));
+
+    if (chinese()) {
+        dw_frame_status_bar->setDataObject(QStringLiteral("d_cm_status_bar"));
+        dw_frame_status_bar->setText(QStringLiteral("st_mess"), QStringLiteral("欢迎您入住酒店,我们将热忱为您服务!"));
+        dw_frame_status_bar->setText(QStringLiteral("st_unitname"), QStringLiteral("联系电话:") + phone);
+    } else {
+        dw_frame_status_bar->setDataObject(QStringLiteral("d_cm_status_bar_e"));
+        dw_frame_status_bar->setText(QStringLiteral("st_mess"),
+                                     QStringLiteral("Welcome to our hotel,we will server for you zealously!"));
+        dw_frame_status_bar->setText(QStringLiteral("st_unitname"), QStringLiteral(" telephone:") + phone);
+    }
+    dw_frame_status_bar->setUser(g.hotel_name + QLatin1Char(' ') + g.hotel_area);
+    dw_frame_status_bar->setSysDate(f_getdate());
+
+    if (setting(QStringLiteral("aontop"), QStringLiteral("0")) == QLatin1String("1"))
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    setMenu(0);
+    for (const char *name : {"m_登录信息", "m_修改密码", "m_计算器", "m_锁定系统"}) {
+        if (QAction *item = main_menu::item(menuBar(), QStringLiteral("m_基本操作"), QString::fromUtf8(name)))
+            item->setEnabled(true);
+    }
+    dispatch::disableUnavailable(menuBar());
+    ue_init_controls();
+    toolbar_setup::setButtons(uo_1, menuBar());
+    QMetaObject::invokeMethod(this, &w_main::ue_1, Qt::QueuedConnection);
+    m_timer.start(10 * 1000);
+}
+
+void w_main::ue_1()
+{
+    if (m_closing)
+        return;
+    setMenu(1);
+    toolbar_setup::setButtons(uo_1, menuBar());
+    if (m_closing)
+        return;
+    showBackground();
+    openRoomBoard();
+    const ApplicationState &g = tavrinel();
+    menu_rights::hideEditionItems(menuBar(), g.g_print, g.g_ver, g.g_zhb);
+}
+
+void w_main::showBackground()
+{
+    // Only the file name of the setting counts: the picture stays in the background folder.
+    QString name = QFileInfo(setting(QStringLiteral("mainbg"), kDefaultBackground)).fileName();
+    const QString folder = paths::inProgramFolder(QStringLiteral("background"));
+    if (name.isEmpty() || !QFileInfo::exists(folder + QLatin1Char('/') + name))
+        name = kDefaultBackground;
+    p_1->setPixmap(QPixmap(folder + QLatin1Char('/') + name));
+    p_1->setProperty("picturename", folder + QLatin1Char('/') + name);
+    p_1->setVisible(setting(QStringLiteral("bgshow"), QStringLiteral("1")) == QLatin1String("1"));
+}
+
+void w_main::openRoomBoard()
+{
+    if (setting(QStringLiteral("ftt"), QStringLiteral("1")) != QLatin1String("1"))
+        return;
+    const QString board = chinese() ? QStringLiteral("w_search_room_info") : QStringLiteral("w_search_room_info_e");
+    // A board that is not built yet leaves the frame as it is.
+    if (!windows::isAvailable(board))
+        return;
+    windows::f_childwin();
+    windows::opendwin() = windows::openByName(board);
+}
+
+void w_main::ue_init_controls()
+{
+    toolbar_setup::initControls(uo_1, menuBar(), toolbar_setup::read());
+}
+
+int w_main::setMenu(int power)
+{
+    const menu_rights::Outcome outcome = menu_rights::setMenu(menuBar(), power);
+    m_marks = outcome.marks;
+    if (outcome.readFailed)
+        closeLater();
+    // The bar always shows the rights of this run: none when locked or unreadable.
+    outlook::fill(uo_look, outlook::contents(m_marks, chinese()));
+    markOutlookButtons();
+    dispatch::disableUnavailable(menuBar());
+    return outcome.result;
+}
+
+void w_main::markOutlookButton(QObject *object)
+{
+    if (auto *button = qobject_cast<uo_qq_button *>(object))
+        button->of_enabled(dispatch::available(button->btnid));
+}
+
+void w_main::markOutlookButtons()
+{
+    // A button whose window is not built yet is shown disabled; panels map entries onto their
+    // buttons again when they scroll or grow, so the marks follow those moments.
+    const QList<uo_qq_panel *> &panels = uo_look->panels();
+    for (uo_qq_panel *panel : panels) {
+        const QList<uo_qq_button *> buttons = panel->findChildren<uo_qq_button *>();
+        for (uo_qq_button *button : buttons) {
+            button->removeEventFilter(this);
+            button->installEventFilter(this);
+            if (button->isVisibleTo(panel))
+                markOutlookButton(button);
+        }
+        const QList<QPushButton *> spins = panel->findChildren<QPushButton *>();
+        for (QPushButton *spin : spins) {
+            if (spin->objectName() == QLatin1String("cb_up") || spin->objectName() == QLatin1String("cb_down"))
+                connect(spin, &QPushButton::clicked, this, &w_main::markOutlookButtons, Qt::UniqueConnection);
+        }
+    }
+}
+
+void w_main::ue_button_clicked(const QString &, const QString &btnid)
+{
+    // The bar holds only what the rights allow; the rights are checked again at the click.
+    if (!outlook::allows(m_marks, btnid))
+        return;
+    dispatch::open(btnid, [this] { f_winresize(); });
+}
+
+void w_main::chooseItem(QAction *item)
+{
+    if (!main_menu::canChoose(menuBar(), item))
+        return;
+    const dispatch::Target *target = dispatch::find(item->objectName());
+    if (!target || !dispatch::available(*target))
+        return;
+    switch (target->action) {
+    case dispatch::Action::Open:
+        dispatch::open(target->id, [this] { f_winresize(); });
+        break;
+    case dispatch::Action::Lock:
+        lock();
+        break;
+    case dispatch::Action::Exit:
+        closeLater();
+        break;
+    case dispatch::Action::Logout:
+        logout();
+        break;
+    }
+}
+
+void w_main::lock()
+{
+    hide();
+    windows::openByName(QStringLiteral("w_lock"));
+}
+
+void w_main::logout()
+{
+    windows::f_childwin();
+    setMenu(0);
+    QWidget *menu = menuBar();
+    const QString basic = QStringLiteral("m_基本操作");
+    if (QAction *login = main_menu::item(menu, basic, QStringLiteral("m_员工登录")))
+        login->setEnabled(true);
+    for (const char *name : {"m_登录信息", "m_修改密码", "m_锁定系统"}) {
+        if (QAction *item = main_menu::item(menu, basic, QString::fromUtf8(name)))
+            item->setEnabled(false);
+    }
+    dispatch::disableUnavailable(menu);
+    ApplicationState &g = tavrinel();
+    g.login_type.clear();
+    g.login_name.clear();
+    g.login_pwd.clear();
+    toolbar_setup::setButtons(uo_1, menu);
+}
+
+void w_main::closeLater()
+{
+    m_closing = true;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void w_main::ue_timer()
+{
+    // A run that waits on its message box does not start another.
+    if (m_housekeeping)
+        return;
+    m_housekeeping = true;
+    housekeeping::run(db::sqlca(), f_getdate());
+    m_housekeeping = false;
+}
+
+QRect w_main::workspace() const
+{
+    return QRect(0, 0, units::toUnitsX(m_client->width()), units::toUnitsY(m_client->height()));
+}
+
+void w_main::layoutFrame()
+{
+    frame_layout::Input in;
+    in.workspace = workspace();
+    in.statusHeight = units::toUnitsY(dw_frame_status_bar->height());
+    in.toolbarY = uo_1->unitY();
+    in.toolbarHeight = uo_1->unitHeight();
+    in.bar = QRect(uo_look->unitX(), uo_look->unitY(), uo_look->unitWidth(), uo_look->unitHeight());
+    in.barVisible = !uo_look->isHidden();
+    in.line1X1 = dw_frame_status_bar->line1X1();
+    const frame_layout::Result out = frame_layout::layout(in);
+
+    const auto place = [](QWidget *widget, const QRect &r) {
+        widget->setGeometry(units::rect(r.x(), r.y(), r.width(), r.height()));
+    };
+    place(mdi_1, out.mdi);
+    place(dw_frame_status_bar, out.status);
+    if (!out.full)
+        return;
+    dw_frame_status_bar->applyObjects(out.objects);
+    if (in.barVisible) {
+        uo_look->setUnitHeight(out.barHeight);
+        uo_look->of_resize();
+        markOutlookButtons();
+    }
+    place(p_1, out.picture);
+    m_pictureArea = out.picture;
+    if (windows::opendwin())
+        f_winresize();
+}
+
+void w_main::ue_mdiresize()
+{
+    const QRect bar(uo_look->unitX(), uo_look->unitY(), uo_look->unitWidth(), uo_look->unitHeight());
+    const QRect r = frame_layout::mdiBesideBar(workspace(), bar);
+    mdi_1->setGeometry(units::rect(r.x(), r.y(), r.width(), r.height()));
+}
+
+void w_main::ue_hide()
+{
+    uo_look->setVisible(false);
+    layoutFrame();
+}
+
+void w_main::ue_show()
+{
+    uo_look->setVisible(true);
+    layoutFrame();
+    ue_mdiresize();
+}
+
+void w_main::f_winresize()
+{
+    ::f_winresize(m_pictureArea, uo_1->unitHeight());
+}
+
+bool w_main::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        layoutFrame();
+    else if (event->type() == QEvent::Show)
+        markOutlookButton(watched);
+    return w_windows::eventFilter(watched, event);
+}
+
 void w_main::closeEvent(QCloseEvent *event)
 {
-    Transaction &sqlca = db::sqlca();
-    if (sqlca.execute(QStringLiteral("INSERT INTO 员工登录表 (登录事件, 登录时间, 员工名称, 登录权限) VALUES (2, ?, ?, 0)"),
-                      {f_getdate(), tavrinel().login_name}))
-        sqlca.commit();
-    else
-        sqlca.rollback();
+    // closequery
+    QString quitask;
+    f_get_file(tavrinel().dirt, QStringLiteral("quitask"), quitask);
+    if (quitask == QLatin1String("1")) {
+        const int answer = chinese()
+                               ? msg::messageBox(QStringLiteral("退出提示"), QStringLiteral("你真的要【退出】本系统吗？"),
+                                                 msg::Icon::Question, msg::Buttons::OKCancel, 1)
+                               : msg::messageBox(QStringLiteral("Inquiry"), QStringLiteral("Really exit system?"),
+                                                 msg::Icon::Question, msg::Buttons::OKCancel, 1);
+        if (answer != 1) {
+            m_closing = false;
+            event->ignore();
+            return;
+        }
+    }
+
+    // close: the exit row of the login journal, then the timer stops.
+    m_closing = true;
+    journalExit();
+    m_timer.stop();
     event->accept();
 }

@@ -4,6 +4,8 @@
 #include "platform/units.h"
 #include "platform/windows.h"
 
+#include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 namespace winresize {
@@ -29,6 +31,17 @@ void f_winresize(const QRect &workArea, int toolbarHeight)
     if (!window)
         return;
     const QRect place = winresize::geometry(workArea, toolbarHeight, winresize::skinOn());
-    window->move(units::toPixelsX(place.x()), units::toPixelsY(place.y()));
-    window->resize(units::toPixelsX(place.width()), units::toPixelsY(place.height()));
+    QPoint origin(units::toPixelsX(place.x()), units::toPixelsY(place.y()));
+    QWidget *target = window;
+    // A work window inside the frame's MDI client moves with its sub-window; the place is given
+    // in the frame's client area, the sub-window lives in the MDI client's viewport.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        target = sub;
+        const auto *frame = qobject_cast<const QMainWindow *>(sub->window());
+        QWidget *viewport = sub->parentWidget();
+        if (frame && frame->centralWidget() && viewport && frame->centralWidget()->isAncestorOf(viewport))
+            origin = viewport->mapFrom(frame->centralWidget(), origin);
+    }
+    target->move(origin);
+    target->resize(units::toPixelsX(place.width()), units::toPixelsY(place.height()));
 }

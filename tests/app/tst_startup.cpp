@@ -86,6 +86,7 @@ private slots:
         EMBEDDED_ONLY();
         NewPc pc;
         FakeServerClock clock(at(QStringLiteral("2026-12-17 10:00:00")));
+        FakePcClock pcClock(at(QStringLiteral("2026-12-17 10:00:00")));  // no time passes: the full pause
         pc.recorder.answer(1);  // Yes, guide me
         pc.script.returns(QStringLiteral("w_first_password"), QStringLiteral("管理员123"));
         pc.script.returns(QStringLiteral("w_settime"), 1);

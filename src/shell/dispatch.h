@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// What the outlook-bar buttons and the frame menu items open: one table, keyed by the button id
+// ("前台处理-1") or the item name ("m_客人登记"). A row names the window, whether the work
+// window is closed first (f_childwin), whether the new window becomes the work window
+// (opendwin) and whether it is then fitted into the frame (f_winresize). Windows open by name
+// through the window registry; a window nobody has registered yet is not available, and its
+// button or item does nothing.
+namespace dispatch {
+
+enum class Action {
+    Open,    // opens the row's window
+    Lock,    // hides the frame, then opens the lock window
+    Exit,    // closes the frame
+    Logout,  // locks the menu again for the next operator
+};
+
+struct Target {
+    QString id;
+    Action action = Action::Open;
+    QString window;  // empty: the window is not known yet
+    bool childwin = false;
+    bool record = false;
+    bool fit = false;
+};
+
+// The row of `id`, or nullptr.
+const Target *find(const QString &id);
+// Every id of the table, in table order.
+QStringList ids();
+
+// Whether the row's action can run now: its window (for Open and Lock) is registered.
+bool available(const Target &target);
+bool available(const QString &id);
+
+// Runs an Open row: f_childwin when the row says so, then the window (an open window of that
+// name is brought forward instead of opening a second one), then opendwin and `fit` as the row
+// says. Returns false, having done nothing, for an unknown id, another action or a window that
+// is not available.
+bool open(const QString &id, const std::function<void()> &fit = {});
+
+// Disables every item of the menu whose row is not available; other items keep their state.
+void disableUnavailable(QWidget *m_main);
+
+} // namespace dispatch

@@ -1,0 +1,36 @@
+#include "shell/housekeeping.h"
+
+#include "platform/messagebox.h"
+#include "platform/transaction.h"
+
+namespace housekeeping {
+
+bool due(const QTime &now, const QTime &at)
+{
+    constexpr int kDay = 24 * 60 * 60;
+    const int ahead = ((now.secsTo(at) % kDay) + kDay) % kDay;
+    return ahead > 0 && ahead <= 120;
+}
+
+QTime time(Transaction &t)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT 时间值 FROM 系统设置表 WHERE 编号 = 6"));
+    if (!row || t.sqlcode != 0 || row->isNull(QStringLiteral("时间值")))
+        return kDefaultTime;
+    const QDateTime value = row->dateTime(QStringLiteral("时间值"));
+    return value.isValid() ? value.time() : kDefaultTime;
+}
+
+Outcome run(Transaction &t, const QDateTime &now)
+{
+    if (!due(now.time(), time(t)))
+        return Outcome::NotDue;
+    const bool ok = t.execute(QStringLiteral("UPDATE 客房信息表 SET 清洁 = '否' WHERE 当前状态 = 1"));
+    if (ok && (t.sqlcode == 0 || t.sqlcode == 100) && t.commit())
+        return Outcome::Done;
+    t.rollback();
+    msg::messageBox(QStringLiteral("错误"), QStringLiteral("更改房态出错!"), msg::Icon::Information, msg::Buttons::OK);
+    return Outcome::Failed;
+}
+
+} // namespace housekeeping

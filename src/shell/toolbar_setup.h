@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class uo_toolbar;
+
+// The frame's toolbar: set up once from the per-PC settings and the menu, and kept in step with
+// the menu's states.
+namespace toolbar_setup {
+
+struct Settings {
+    bool visible = true;                         // showtoolbar "1"
+    QString align = QStringLiteral("Bottom");    // typetoolbar, passed on unchanged unless blank
+    int buttonSize = 24;                         // sizetoolbar "1": 16, else 24
+};
+
+// The settings showtoolbar, typetoolbar and sizetoolbar with their fall-backs.
+Settings read();
+
+// ue_init_controls: applies the settings to the toolbar and builds its buttons from the menu.
+void initControls(uo_toolbar *toolbar, const QWidget *m_main, const Settings &settings);
+
+// Each of the twelve buttons enabled exactly when its item is enabled and its top menu shown;
+// only the buttons change, never the items.
+void setButtons(uo_toolbar *toolbar, const QWidget *m_main);
+
+} // namespace toolbar_setup
+
+// The frame's f_toolbarset.
+void f_toolbarset();

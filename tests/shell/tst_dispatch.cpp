@@ -1,0 +1,331 @@
+#include "frame_fixture.h"
+#include "platform/units.h"
+#include "shell/dispatch.h"
+#include "shell/main_menu.h"
+#include "shell/outlook_bar.h"
+#include "uikit/f_winresize.h"
+#include "uikit/uo_qq_button.h"
+#include "uikit/uo_qq_panel.h"
+#include "uikit/uo_qq_pb.h"
+#include "uikit/uo_toolbar.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+// Windows nobody has built in this test program.
+const QSet<QString> kUnbuilt{QStringLiteral("w_trans_cf"), QStringLiteral("w_database"), QStringLiteral("w_lock")};
+
+QWidget *openWindow(const QString &name)
+{
+    QWidget *window = windows::find(name);
+    return window && !window->isHidden() ? window : nullptr;
+}
+
+int openings(const QString &name)
+{
+    return StandInWindow::openings().value(name);
+}
+
+// A frame with every outlook button, its events run.
+w_main *openFrame(shell_test::Fixture &f)
+{
+    if (!f.logIn({1, 2, 3, 4, 5, 12, 17}))
+        return nullptr;
+    w_main *frame = w_main::open();
+    shell_test::processEvents();
+    return frame;
+}
+
+} // namespace
+
+class DispatchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { shell_test::registerStandIns(kUnbuilt); }
+
+    // The outlook table as the bar's buttons open their windows.
+    void everyOutlookButton_data()
+    {
+        QTest::addColumn<QString>("btnid");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<bool>("fitted");
+        auto row = [](const char *id, const char *window, bool recorded, bool fitted) {
+            QTest::newRow(id) << QString::fromUtf8(id) << QString::fromUtf8(window) << recorded << fitted;
+        };
+        row("前台处理-1", "w_trans_register", true, false);
+        row("前台处理-2", "w_trans_reserve", true, false);
+        row("前台处理-3", "w_trans_restostay", true, false);
+        row("前台处理-4", "w_trans_stay", true, false);
+        row("前台处理-5", "w_trans_continue", true, false);
+        row("前台处理-6", "w_trans_replace", true, false);
+        row("前台处理-7", "w_trans_leave", true, false);
+        row("前台处理-8", "w_trans_pay", true, false);
+        row("前台处理-9", "w_trans_deppay", true, false);
+        row("前台处理-10", "w_list_bill", true, false);
+        row("前台处理-11", "w_trans_restaurant", false, false);
+        row("前台处理-12", "w_trans_telephone", false, false);
+        row("前台处理-13", "w_trans_cf", false, false);
+        row("前台处理-14", "w_trans_check", false, false);
+        row("查询处理-1", "w_search_user", true, true);
+        row("查询处理-2", "w_search_payoff", true, false);
+        row("查询处理-3", "w_search_awake", true, false);
+        row("查询处理-4", "w_search_affair", true, true);
+        row("查询处理-5", "w_search_deppay", true, false);
+        row("查询处理-6", "w_search_room_info", true, false);
+        row("系统报表-1", "w_report_room", false, false);
+        row("系统报表-2", "w_report_income", true, true);
+        row("系统报表-3", "w_statistics_room", true, false);
+        row("系统报表-4", "w_report_jzmx", true, true);
+        row("财务管理-1", "w_money_up", true, false);
+        row("财务管理-2", "w_money_down", true, false);
+        row("系统维护-1", "w_option", false, false);
+        row("系统维护-2", "w_hotel_info", false, false);
+        row("系统维护-3", "w_database", false, false);
+        row("系统维护-4", "w_blacklist", false, false);
+    }
+    void everyOutlookButton()
+    {
+        QFETCH(QString, btnid);
+        QFETCH(QString, window);
+        QFETCH(bool, recorded);
+        QFETCH(bool, fitted);
+        shell_test::Fixture f;
+        const bool built = !kUnbuilt.contains(window);
+        const bool modal = window == QLatin1String("w_option");
+
+        auto *previous = new StandInWindow(QStringLiteral("w_previous"));
+        windows::open(previous);
+        windows::opendwin() = previous;
+        tavrinel().g_fjh = QStringLiteral("8101");
+        int fits = 0;
+
+        QCOMPARE(dispatch::open(btnid, [&] { ++fits; }), built);
+        shell_test::processEvents();
+        QCOMPARE(f.recorder.count(), 0);
+        // Nothing is handed over to the window.
+        QCOMPARE(tavrinel().g_fjh, QStringLiteral("8101"));
+        if (!built) {
+            QVERIFY(openWindow(QStringLiteral("w_previous")));
+            QCOMPARE(windows::opendwin().data(), previous);
+            QCOMPARE(fits, 0);
+            return;
+        }
+        // Every button closes the work window before it opens its own.
+        QVERIFY(!openWindow(QStringLiteral("w_previous")));
+        QCOMPARE(openings(window), 1);
+        QWidget *opened = openWindow(window);
+        QCOMPARE(bool(opened), !modal);
+        if (recorded)
+            QCOMPARE(windows::opendwin().data(), opened);
+        else
+            QVERIFY(windows::opendwin().isNull());  // still the earlier window, now closed
+        QCOMPARE(fits, fitted ? 1 : 0);
+    }
+
+    void unknownIdsOpenNothing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("unknown") << QStringLiteral("前台处理-15");
+        QTest::newRow("group id") << QStringLiteral("前台处理");
+        QTest::newRow("exit item") << QStringLiteral("m_退出系统");
+        QTest::newRow("not built") << QStringLiteral("m_杂费入账");
+    }
+    void unknownIdsOpenNothing()
+    {
+        QFETCH(QString, id);
+        shell_test::Fixture f;
+        auto *work = new StandInWindow(QStringLiteral("w_previous"));
+        windows::open(work);
+        windows::opendwin() = work;
+        QVERIFY(!dispatch::open(id));
+        shell_test::processEvents();
+        QVERIFY(openWindow(QStringLiteral("w_previous")));
+        QCOMPARE(windows::opendwin().data(), work);
+        QCOMPARE(f.recorder.count(), 0);
+    }
+
+    // Menu items open through the same table, some beside the work window.
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("closesWork");
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<bool>("clearsRoom");
+        QTest::newRow("registration") << "m_客人登记" << "w_trans_register" << false << false << true;
+        QTest::newRow("bill reprint") << "m_票据打印" << "w_list_bill" << false << false << false;
+        QTest::newRow("guest query") << "m_客人信息资料" << "w_search_user" << true << true << false;
+        QTest::newRow("check-out report") << "m_客房入住报表" << "w_report_room" << true << false << false;
+        QTest::newRow("room state") << "m_客房状态" << "w_room_info" << true << true << false;
+        QTest::newRow("agreement units") << "m_协议单位管理" << "w_xydwgl" << false << false << false;
+        QTest::newRow("hot keys") << "m_快捷键说明" << "w_help_hotkey" << true << true << false;
+    }
+    void menuItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(bool, closesWork);
+        QFETCH(bool, recorded);
+        QFETCH(bool, clearsRoom);
+        shell_test::Fixture f;
+        auto *work = new StandInWindow(QStringLiteral("w_previous"));
+        windows::open(work);
+        windows::opendwin() = work;
+        tavrinel().g_fjh = QStringLiteral("8101");
+
+        QVERIFY(dispatch::open(item));
+        shell_test::processEvents();
+        QVERIFY(openWindow(window));
+        QCOMPARE(!openWindow(QStringLiteral("w_previous")), closesWork);
+        if (recorded)
+            QCOMPARE(windows::opendwin().data(), openWindow(window));
+        else if (!closesWork)
+            QCOMPARE(windows::opendwin().data(), work);
+        QCOMPARE(tavrinel().g_fjh.isEmpty(), clearsRoom);
+    }
+
+    // Work windows are recorded one at a time; windows that are not recorded stay open.
+    void oneWorkWindowAtATime()
+    {
+        shell_test::Fixture f;
+        const auto click = [](const char *id) {
+            QVERIFY(dispatch::open(QString::fromUtf8(id)));
+            shell_test::processEvents();
+        };
+        click("查询处理-1");
+        QWidget *user = openWindow(QStringLiteral("w_search_user"));
+        QVERIFY(user);
+        click("查询处理-2");
+        QVERIFY(!openWindow(QStringLiteral("w_search_user")));
+        QVERIFY(openWindow(QStringLiteral("w_search_payoff")));
+
+        click("前台处理-12");
+        QVERIFY(!openWindow(QStringLiteral("w_search_payoff")));
+        QWidget *telephone = openWindow(QStringLiteral("w_trans_telephone"));
+        QVERIFY(telephone);
+        click("查询处理-2");
+        QCOMPARE(openWindow(QStringLiteral("w_trans_telephone")), telephone);
+        QCOMPARE(windows::opendwin().data(), openWindow(QStringLiteral("w_search_payoff")));
+
+        // The current work window's button closes it and opens it anew.
+        QWidget *first = openWindow(QStringLiteral("w_search_payoff"));
+        click("查询处理-2");
+        QCOMPARE(openings(QStringLiteral("w_search_payoff")), 3);
+        QVERIFY(openWindow(QStringLiteral("w_search_payoff")));
+        QVERIFY(openWindow(QStringLiteral("w_search_payoff")) != first);
+
+        // A window opened beside the work window is brought forward, not opened twice.
+        click("前台处理-12");
+        QCOMPARE(openWindow(QStringLiteral("w_trans_telephone")), telephone);
+        QCOMPARE(openings(QStringLiteral("w_trans_telephone")), 1);
+    }
+
+    void vetoedCloseKeepsTheWindow()
+    {
+        shell_test::Fixture f;
+        auto *stubborn = new StandInWindow(QStringLiteral("w_stubborn"));
+        stubborn->refuseClose = true;
+        windows::open(stubborn);
+        windows::opendwin() = stubborn;
+        QVERIFY(dispatch::open(QStringLiteral("查询处理-3")));
+        shell_test::processEvents();
+        QVERIFY(openWindow(QStringLiteral("w_stubborn")));
+        QVERIFY(openWindow(QStringLiteral("w_search_awake")));
+        QCOMPARE(windows::opendwin().data(), openWindow(QStringLiteral("w_search_awake")));
+        stubborn->refuseClose = false;
+    }
+
+    // In the frame: the rights are checked at the click, work windows are sub-windows of the
+    // MDI client, and the fitted ones sit where f_winresize puts them.
+    void frameDispatch()
+    {
+        shell_test::Fixture f;
+        REQUIRE_DATABASE(f.database);
+        w_main *frame = openFrame(f);
+        QVERIFY(frame);
+        frame->resize(1200, 800);
+        shell_test::processEvents();
+
+        // The group id is not read.
+        frame->ue_button_clicked(QStringLiteral("系统维护"), QStringLiteral("查询处理-1"));
+        shell_test::processEvents();
+        QWidget *user = openWindow(QStringLiteral("w_search_user"));
+        QVERIFY(user);
+        auto *sub = qobject_cast<QMdiSubWindow *>(user->parentWidget());
+        QVERIFY(sub);
+        QCOMPARE(sub->mdiArea(), frame->mdi_1);
+        const QRect place = winresize::geometry(frame->pictureArea(), frame->uo_1->unitHeight(), winresize::skinOn());
+        const QPoint origin = sub->parentWidget()->mapFrom(
+            frame->centralWidget(), QPoint(units::toPixelsX(place.x()), units::toPixelsY(place.y())));
+        QCOMPARE(sub->pos(), origin);
+        QCOMPARE(sub->size(), QSize(units::toPixelsX(place.width()), units::toPixelsY(place.height())));
+
+        // A closed work window takes its sub-window along.
+        user->close();
+        shell_test::processEvents();
+        QVERIFY(frame->mdi_1->subWindowList().isEmpty());
+
+        // Unknown ids, and buttons the rights took away, do nothing.
+        frame->ue_button_clicked(QStringLiteral("前台处理"), QString());
+        frame->ue_button_clicked(QStringLiteral("前台处理"), QStringLiteral("前台处理-99"));
+        frame->logout();
+        shell_test::processEvents();
+        frame->ue_button_clicked(QStringLiteral("查询处理"), QStringLiteral("查询处理-2"));
+        shell_test::processEvents();
+        QVERIFY(frame->mdi_1->subWindowList().isEmpty());
+        QCOMPARE(f.recorder.count(), 0);
+    }
+
+    // A button or item whose window is not built yet is disabled and does nothing.
+    void unbuiltTargetsStayDisabled()
+    {
+        shell_test::Fixture f;
+        REQUIRE_DATABASE(f.database);
+        w_main *frame = openFrame(f);
+        QVERIFY(frame);
+
+        QMenuBar *menu = frame->menuBar();
+        QAction *sundry = main_menu::item(menu, QStringLiteral("m_前台处理"), QStringLiteral("m_杂费入账"));
+        QAction *telephone = main_menu::item(menu, QStringLiteral("m_前台处理"), QStringLiteral("m_电话费入账"));
+        QAction *lock = main_menu::item(menu, QStringLiteral("m_基本操作"), QStringLiteral("m_锁定系统"));
+        QVERIFY(!sundry->isEnabled());
+        QVERIFY(telephone->isEnabled());
+        QVERIFY(!lock->isEnabled());
+        sundry->trigger();
+        lock->trigger();
+        shell_test::processEvents();
+        QVERIFY(frame->isVisible());
+        QVERIFY(!openWindow(QStringLiteral("w_trans_cf")));
+        telephone->trigger();
+        shell_test::processEvents();
+        QVERIFY(openWindow(QStringLiteral("w_trans_telephone")));
+
+        // On the bar: the buttons of windows not built are disabled.
+        QHash<QString, bool> enabled;
+        for (uo_qq_panel *panel : frame->uo_look->panels()) {
+            for (uo_qq_button *button : panel->findChildren<uo_qq_button *>()) {
+                if (!button->btnid.isEmpty() && button->isVisibleTo(panel))
+                    enabled.insert(button->btnid, button->isEnabled());
+            }
+        }
+        QVERIFY(enabled.contains(QStringLiteral("前台处理-1")));
+        QVERIFY(enabled.value(QStringLiteral("前台处理-1")));
+        if (enabled.contains(QStringLiteral("前台处理-13")))
+            QVERIFY(!enabled.value(QStringLiteral("前台处理-13")));
+        frame->ue_button_clicked(QStringLiteral("系统维护"), QStringLiteral("系统维护-3"));
+        frame->ue_button_clicked(QStringLiteral("前台处理"), QStringLiteral("前台处理-13"));
+        shell_test::processEvents();
+        QVERIFY(!openWindow(QStringLiteral("w_database")));
+        QCOMPARE(f.recorder.count(), 0);
+    }
+};
+
+QTEST_MAIN(DispatchTest)
+#include "tst_dispatch.moc"
