@@ -58,8 +58,10 @@ void w_first_password::onOpen()
 void w_first_password::confirm()
 {
     const QString password = text::trimSpaces(sle_1->text());
-    if (password.isEmpty()) {
-        msg::messageBox(QStringLiteral("提示"), QStringLiteral("密码不能为空，请输入密码！"));
+    if (!text::passwordLongEnough(password)) {
+        msg::messageBox(QStringLiteral("提示"), text::kPasswordTooShort);
+        sle_1->clear();
+        sle_2->clear();
         sle_1->setFocus();
         return;
     }

@@ -57,6 +57,11 @@ QString passwordDigest(const QString &password)
         QCryptographicHash::hash(toGbk(password), QCryptographicHash::Md5).toHex());
 }
 
+bool passwordLongEnough(const QString &password)
+{
+    return gbkLength(trimSpaces(password)) >= kMinimumPasswordBytes;
+}
+
 bool passwordMatches(const QString &storedDigest, const QString &typed)
 {
     const QString stored = storedDigest.trimmed();

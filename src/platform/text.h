@@ -19,6 +19,12 @@ QString trimSpaces(const QString &text);
 
 // Stored form of an operator password: the MD5 digest of its GBK bytes, as lower-case hex.
 QString passwordDigest(const QString &password);
+// The rule for every password an operator sets (first use, new operator, password change):
+// at least six GBK bytes once trimmed of spaces (a Chinese character counts two).
+constexpr int kMinimumPasswordBytes = 6;
+bool passwordLongEnough(const QString &password);
+inline const QString kPasswordTooShort = QStringLiteral("密码不能少于六位，请重新输入！");
+
 // True when `typed` is the password of the stored digest. Digests compare case-insensitively;
 // an empty stored digest (an operator whose password was never set) matches nothing.
 bool passwordMatches(const QString &storedDigest, const QString &typed);

@@ -67,6 +67,24 @@ private slots:
         QVERIFY(!text::passwordMatches(digest, password + QLatin1Char('x')));
     }
 
+    void passwordLengthRule_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("six ascii") << "abcdef" << true;
+        QTest::newRow("five ascii") << "abcde" << false;
+        QTest::newRow("three chinese") << "管理员" << true;
+        QTest::newRow("two chinese and a digit") << "管理1" << false;
+        QTest::newRow("spaces do not count") << "  abcd  " << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void passwordLengthRule()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        QCOMPARE(text::passwordLongEnough(password), accepted);
+    }
+
     // An operator whose password was never set cannot log in, not even with an empty one.
     void emptyStoredDigestMatchesNothing()
     {
