@@ -3,6 +3,8 @@
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/transaction.h"
+#include "frontdesk/boards/boards_windows.h"
+#include "settings/settings_windows.h"
 #include "shell/shell_windows.h"
 
 #include <QApplication>
@@ -18,6 +20,8 @@ int main(int argc, char *argv[])
     paths::setProgramFolder(QDir::currentPath());
     resetGlobals();
     registerShellWindows();
+    registerSettingsWindows();
+    registerBoardWindows();
 
     int result = 0;
     if (startup::run() && !program::hasEnded())

@@ -1,0 +1,3 @@
+#include "frontdesk/boards/boards_windows.h"
+
+void registerBoardWindows() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the room boards by name.
+void registerBoardWindows();

@@ -1,0 +1,7 @@
+#include "settings/settings_windows.h"
+
+void registerSettingsWindows()
+{
+    registerRoomSetupWindows();
+    registerRightsWindows();
+}
