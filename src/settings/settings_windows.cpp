@@ -3,5 +3,6 @@
 void registerSettingsWindows()
 {
     registerRoomSetupWindows();
+    registerOperatorWindows();
     registerRightsWindows();
 }

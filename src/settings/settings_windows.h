@@ -4,4 +4,5 @@
 void registerSettingsWindows();
 
 void registerRoomSetupWindows();
+void registerOperatorWindows();
 void registerRightsWindows();

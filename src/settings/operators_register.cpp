@@ -1,0 +1,3 @@
+#include "settings/settings_windows.h"
+
+void registerOperatorWindows() {}
