@@ -1,4 +1,12 @@
 #pragma once
 
+#include <QString>
+
 // Registers the room boards by name.
 void registerBoardWindows();
+
+namespace boards {
+// Refreshes the named board when it is open, as a click on its refresh button `cb_3` does (what
+// the front-desk windows do when they close). False when the board is not open.
+bool refreshBoard(const QString &windowName = QStringLiteral("w_search_room_info"));
+} // namespace boards

@@ -1,0 +1,307 @@
+// Room status board on a generated hotel of 2,000 rooms, on SQLite and on PostgreSQL:
+// the refresh of the board against the bare SQL that reads the same rows, and the idle poll.
+//
+//     bench_room_board [--rounds N] [--only sqlite|postgres]
+//
+// PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
+// running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
+
+#include "frontdesk/boards/room_board_data.h"
+#include "frontdesk/boards/room_list_view.h"
+#include "frontdesk/boards/w_search_room_info.h"
+#include "platform/globals.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/settings.h"
+#include "platform/transaction.h"
+#include "platform/windows.h"
+#include "schema/migrations.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr int kRooms = 2000;
+constexpr int kHistoryRows = 100000;
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+double medianMs(int rounds, const std::function<void()> &work)
+{
+    QList<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times << double(timer.nsecsElapsed()) / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+// Rows in batches of multi-row inserts, all in one transaction.
+bool insertRows(Transaction &t, const QString &head, int columns, int count,
+                const std::function<QVariantList(int)> &row)
+{
+    constexpr int kBatch = 200;
+    const QString one = QStringLiteral("(") + QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')) + QStringLiteral(")");
+    for (int first = 0; first < count; first += kBatch) {
+        const int n = std::min(kBatch, count - first);
+        QVariantList binds;
+        QStringList values;
+        for (int i = first; i < first + n; ++i) {
+            binds << row(i);
+            values << one;
+        }
+        if (!t.execute(head + QStringLiteral(" VALUES ") + values.join(QLatin1Char(',')), binds)) {
+            out() << "insert failed: " << t.sqlerrtext << Qt::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
+// A hotel of 2,000 rooms on 20 floors of 10 types: 40% occupied (some by the hour, some shared),
+// 40% vacant, the rest to be cleaned, held, out of order, partly let or in house use; a few
+// hundred reservations and years of stay history.
+bool generateHotel(Transaction &t)
+{
+    const QDateTime now = QDateTime(QDate(2026, 5, 10), QTime(12, 0, 0));
+    if (!t.execute(QStringLiteral("CREATE TABLE u_kfydb (fjh VARCHAR(20), ksrq TIMESTAMP(0), jcrq TIMESTAMP(0))"))
+        || !t.execute(QStringLiteral("CREATE INDEX ix_u_kfydb_fjh ON u_kfydb(fjh)")))
+        return false;
+    const auto roomName = [](int i) { return QStringLiteral("%1%2").arg(i / 100 + 1).arg(i % 100, 3, 10, QLatin1Char('0')); };
+    const auto state = [](int i) {
+        const int k = i % 20;
+        return k < 8 ? 1 : k < 16 ? 0 : k == 16 ? 2 : k == 17 ? 3 : k == 18 ? 4 : i % 40 == 19 ? 5 : 7;
+    };
+    return insertRows(t, QStringLiteral("INSERT INTO 客房规格表 (规格名称, 价格一)"), 2, 10,
+                      [](int i) { return QVariantList{QStringLiteral("规格%1").arg(i), 100 + 20 * i + 0.5}; })
+        && insertRows(t, QStringLiteral("INSERT INTO 房间楼层表 (楼层名称)"), 1, 20,
+                      [](int i) { return QVariantList{QStringLiteral("%1楼").arg(i + 1)}; })
+        && insertRows(t, QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 楼层名称, 当前状态, 床位数)"), 5, kRooms,
+                      [&](int i) {
+                          return QVariantList{roomName(i), QStringLiteral("规格%1").arg(i % 10),
+                                              QStringLiteral("%1楼").arg(i / 100 + 1), state(i), 1 + i % 3};
+                      })
+        && insertRows(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位使用数, 记价方式)"), 6,
+                      kRooms, [&](int i) {
+                          // Occupied and partly let rooms get a stay; every fourth occupied room a second guest.
+                          const int room = state(i) == 1 || state(i) == 5 ? i : (i / 20) * 20 + (i % 4);
+                          return QVariantList{roomName(room), QStringLiteral("G%1").arg(i, 6, 10, QLatin1Char('0')),
+                                              QStringLiteral("客人%1").arg(i), now.addSecs(-60 * (i + 1)), 1,
+                                              i % 10 == 3 ? QStringLiteral("0") : QStringLiteral("1")};
+                      })
+        && insertRows(t, QStringLiteral("INSERT INTO u_kfydb (fjh, ksrq, jcrq)"), 3, 300,
+                      [&](int i) { return QVariantList{roomName(i * 7 % kRooms), now.addDays(i % 30), now.addDays(i % 30 + 2)}; })
+        && insertRows(t, QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 入住时间, 退房时间)"), 4, kHistoryRows,
+                      [&](int i) {
+                          const QDateTime out = now.addSecs(-qint64(i + 1) * 900);
+                          return QVariantList{roomName(i % kRooms), QStringLiteral("H%1").arg(i), out.addDays(-2), out};
+                      })
+        && t.commit();
+}
+
+struct Backend {
+    QString name;
+    ConnectionSpec spec;
+    std::function<void()> drop;
+};
+
+std::optional<ConnectionSpec> postgresServer(const QString &stateFolder)
+{
+    QFile file(stateFolder + QStringLiteral("/postgres.env"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    ConnectionSpec spec;
+    spec.driver = QStringLiteral("QPSQL");
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        const QString key = line.section(QLatin1Char('='), 0, 0);
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("host"))
+            spec.host = value;
+        else if (key == QLatin1String("port"))
+            spec.port = value.toInt();
+        else if (key == QLatin1String("user"))
+            spec.user = value;
+    }
+    return spec;
+}
+
+bool serverCommand(const ConnectionSpec &server, const QString &sql)
+{
+    Transaction admin(QStringLiteral("bench_admin"));
+    ConnectionSpec target = server;
+    target.database = QStringLiteral("postgres");
+    if (!admin.connect(target))
+        return false;
+    QSqlQuery query(admin.database());
+    return query.exec(sql);
+}
+
+void runBackend(const Backend &backend, int rounds)
+{
+    Transaction &sqlca = db::sqlca();
+    if (!sqlca.connect(backend.spec)) {
+        out() << backend.name << ": cannot connect: " << sqlca.sqlerrtext << Qt::endl;
+        return;
+    }
+    QString error;
+    if (!schema::upgrade(sqlca, &error) || !generateHotel(sqlca)) {
+        out() << backend.name << ": cannot build the hotel: " << error << sqlca.sqlerrtext << Qt::endl;
+        sqlca.disconnect();
+        return;
+    }
+    if (backend.spec.driver == QLatin1String("QPSQL"))
+        sqlca.execute(QStringLiteral("ANALYZE")) && sqlca.commit();
+
+    // The bare SQL: the same room select and the counts, every value read, nothing else.
+    const room_board::Query roomSelect = room_board::roomQuery({}, true, true);
+    const auto bare = [&] {
+        QSqlQuery rooms(sqlca.database());
+        rooms.setForwardOnly(true);
+        rooms.prepare(roomSelect.sql);
+        rooms.exec();
+        int n = 0;
+        while (rooms.next()) {
+            for (int c = 0; c < 8; ++c)
+                n += rooms.value(c).isValid() ? 1 : 0;
+        }
+        QSqlQuery counts(sqlca.database());
+        counts.setForwardOnly(true);
+        counts.exec(QStringLiteral("SELECT 当前状态, COUNT(*) AS n FROM 客房信息表 GROUP BY 当前状态"));
+        while (counts.next())
+            n += counts.value(1).toInt();
+        return n;
+    };
+
+    auto *board = static_cast<w_search_room_info *>(windows::open(new w_search_room_info));
+    QCoreApplication::sendPostedEvents();  // the board's first load
+    const int listed = board->lv_1->itemCount();
+
+    // Interleaved, so that both see the same machine.
+    auto refresh = [&] {
+        board->refresh();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();  // whatever the views do after it
+    };
+    bare();
+    refresh();
+    QList<double> bareTimes, refreshTimes;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        bare();
+        bareTimes << double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        refresh();
+        refreshTimes << double(timer.nsecsElapsed()) / 1e6;
+    }
+    std::sort(bareTimes.begin(), bareTimes.end());
+    std::sort(refreshTimes.begin(), refreshTimes.end());
+    const double bareMs = bareTimes.at(rounds / 2);
+    const double refreshMs = refreshTimes.at(rounds / 2);
+    // A refresh that rebuilds the list (other rooms than before, as after a filter change).
+    const double rebuildMs = medianMs(rounds, [&] {
+        board->lv_1->clear();
+        refresh();
+    });
+    const double pollMs = medianMs(rounds * 10, [&] { board->onTimer(); });
+    const int refreshes = board->refreshCount();
+    board->onTimer();
+    const bool idle = board->refreshCount() == refreshes;
+
+    out() << QStringLiteral("%1: %2 rooms listed, refresh %3 ms, bare SQL %4 ms, ratio %5, idle poll %6 ms%7;"
+                            " refresh rebuilding the list %8 ms")
+                 .arg(backend.name, -10)
+                 .arg(listed)
+                 .arg(refreshMs, 0, 'f', 2)
+                 .arg(bareMs, 0, 'f', 2)
+                 .arg(refreshMs / bareMs, 0, 'f', 2)
+                 .arg(pollMs, 0, 'f', 3)
+                 .arg(idle ? QString() : QStringLiteral(" (the idle poll refreshed!)"))
+                 .arg(rebuildMs, 0, 'f', 2)
+          << Qt::endl;
+    delete board;
+    sqlca.disconnect();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int rounds = 15;
+    const QStringList args = app.arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--rounds")); at >= 0 && at + 1 < args.size())
+        rounds = std::max(1, args.at(at + 1).toInt());
+
+    QString only;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--only")); at >= 0 && at + 1 < args.size())
+        only = args.at(at + 1);
+
+    QTemporaryDir work;
+    QDir(work.path()).mkpath(QStringLiteral("settings"));
+    QDir(work.path()).mkpath(QStringLiteral("program"));
+    registry::setStorageFolder(work.filePath(QStringLiteral("settings")));
+    paths::setProgramFolder(work.filePath(QStringLiteral("program")));
+    resetGlobals();
+    tavrinel().dirt = kSettingsSection;
+    f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("1"));
+    f_set_file(kSettingsSection, QStringLiteral("zkftime"), QStringLiteral("30"));
+
+    out() << "Room status board, " << kRooms << " rooms, " << kHistoryRows << " history rows, median of " << rounds
+          << " rounds" << Qt::endl;
+
+    Backend sqlite{QStringLiteral("SQLite"), {}, {}};
+    sqlite.spec.driver = QStringLiteral("QSQLITE");
+    sqlite.spec.database = work.filePath(QStringLiteral("bench.db"));
+    if (only.isEmpty() || only == QLatin1String("sqlite"))
+        runBackend(sqlite, rounds);
+    if (only == QLatin1String("sqlite"))
+        return 0;
+
+    // PostgreSQL: the tests' server, or one of our own.
+    QString state = qEnvironmentVariable("HOTEL_TEST_STATE");
+    bool started = false;
+    if (state.isEmpty() || !QFile::exists(state + QStringLiteral("/postgres.env"))) {
+        state = work.filePath(QStringLiteral("pg"));
+        QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("start"), state});
+        started = true;
+    }
+    if (const auto server = postgresServer(state)) {
+        const QString database = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
+        if (serverCommand(*server, QStringLiteral("CREATE DATABASE ") + database)) {
+            Backend postgres{QStringLiteral("PostgreSQL"), *server, {}};
+            postgres.spec.database = database;
+            runBackend(postgres, rounds);
+            serverCommand(*server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database));
+        } else {
+            out() << "PostgreSQL: cannot create the database" << Qt::endl;
+        }
+    } else {
+        out() << "PostgreSQL: no server could be started" << Qt::endl;
+    }
+    if (started)
+        QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("stop"), state});
+    return 0;
+}

@@ -1,0 +1,175 @@
+#include "frontdesk/boards/m_popupmain.h"
+
+#include "platform/globals.h"
+#include "platform/messagebox.h"
+#include "platform/windows.h"
+
+namespace {
+
+m_popupmain::PopHandler &popHandler()
+{
+    static m_popupmain::PopHandler handler;
+    return handler;
+}
+
+bool hasRight(int flag)
+{
+    return ((tavrinel().login_power >> flag) & 1) != 0;
+}
+
+} // namespace
+
+const m_popupmain::Entries &m_popupmain::chineseEntries()
+{
+    using R = Rule;
+    using A = Action;
+    static const Entries entries{{
+        {QStringLiteral("m_客人登记"), QStringLiteral("登记入住"), QStringLiteral("w_trans_register"), true, R::Reception, A::Open},
+        {QStringLiteral("m_会员登记"), QStringLiteral("会员登记"), QStringLiteral("w_trans_registerhy"), true, R::Reception, A::Open},
+        {QStringLiteral("m_交纳押金"), QStringLiteral("交纳押金"), QStringLiteral("w_trans_jnyj"), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_客人退房"), QStringLiteral("退房结帐"), QStringLiteral("w_trans_leave"), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_客人结帐"), QStringLiteral("客人结帐"), QStringLiteral("w_trans_pay"), false, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_增加消费"), QStringLiteral("增加消费"), QStringLiteral("w_xzsyd"), false, R::CashierOnDuty, A::OpenWithRoom},
+        {QStringLiteral("m_客人换房"), QStringLiteral("客人换房"), QStringLiteral("w_trans_replace"), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_客人续住"), QStringLiteral("客人续房"), QStringLiteral("w_trans_continue"), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_异价续房"), QStringLiteral("异价续房"), QStringLiteral("w_trans_continue_yjf"), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_电话费入帐"), QStringLiteral("电话费入帐"), QStringLiteral("w_trans_telephone"), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_餐饮费入帐"), QStringLiteral("餐饮费入帐"), QStringLiteral("w_trans_restaurant"), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_杂费入帐"), QStringLiteral("杂费入帐"), QStringLiteral("w_trans_cf"), true, R::CashierOnDuty, A::OpenSundryFee},
+    }};
+    return entries;
+}
+
+m_popupmain::m_popupmain(QWidget *parent) : m_popupmain(QStringLiteral("m_popupmain"), chineseEntries(), parent) {}
+
+m_popupmain::m_popupmain(const QString &menuName, const Entries &entries, QWidget *parent)
+    : QMenu(parent), m_entries(entries)
+{
+    setObjectName(menuName);
+    build();
+}
+
+void m_popupmain::build()
+{
+    for (int position = 1; position <= kItems; ++position) {
+        const Entry &e = entry(position);
+        QAction *action = addAction(e.caption);
+        action->setObjectName(e.name);
+        action->setVisible(e.visible);
+        m_enabled.at(std::size_t(position - 1)) = windows::isAvailable(e.window);
+        action->setEnabled(m_enabled.at(std::size_t(position - 1)));
+        connect(action, &QAction::triggered, this, [this, position] { run(position); });
+        m_items.at(std::size_t(position - 1)) = action;
+    }
+}
+
+QAction *m_popupmain::item(int position) const
+{
+    if (position < 1 || position > kItems)
+        return nullptr;
+    return m_items.at(std::size_t(position - 1));
+}
+
+bool m_popupmain::isItemEnabled(int position) const
+{
+    return position >= 1 && position <= kItems && m_enabled.at(std::size_t(position - 1));
+}
+
+std::array<bool, m_popupmain::kItems> m_popupmain::enabledForState(const QString &stateText)
+{
+    std::array<bool, kItems> enabled;
+    enabled.fill(true);
+    auto set = [&](bool registrations, bool others) {
+        for (int i = 0; i < kItems; ++i)
+            enabled.at(std::size_t(i)) = i < 2 ? registrations : others;
+    };
+    if (stateText == QLatin1String("0") || stateText == QLatin1String("5"))
+        set(true, false);
+    else if (stateText == QLatin1String("1"))
+        set(false, true);
+    else if (stateText == QLatin1String("2") || stateText == QLatin1String("3") || stateText == QLatin1String("4"))
+        set(false, false);
+    return enabled;
+}
+
+void m_popupmain::setEnabledByState(const QString &stateText)
+{
+    const auto enabled = enabledForState(stateText);
+    for (int position = 1; position <= kItems; ++position) {
+        const std::size_t i = std::size_t(position - 1);
+        m_enabled.at(i) = enabled.at(i) && windows::isAvailable(entry(position).window);
+        m_items.at(i)->setEnabled(m_enabled.at(i));
+    }
+}
+
+bool m_popupmain::permitted(Rule rule)
+{
+    const ApplicationState &g = tavrinel();
+    switch (rule) {
+    case Rule::Reception:
+        return hasRight(17);
+    case Rule::CashierOnDuty:
+        return hasRight(1) && !g.login_name.isEmpty() && g.login_name == g.login_front_name;
+    }
+    return false;
+}
+
+bool m_popupmain::sundryFeeRefused(Transaction &t, const QString &room, const QString &boardOpen)
+{
+    const auto option = t.selectOne(QStringLiteral("SELECT 备注 FROM 系统设置表 WHERE 编号 = 1"));
+    if (t.sqlcode != 0 || !option || option->text(QStringLiteral("备注")) != QLatin1String("1"))
+        return false;
+    // The boards set the flag on every stay row of a room; a room counts as allowed only when
+    // all its rows say so.
+    const auto flag = t.selectOne(QStringLiteral("SELECT MIN(COALESCE(ystf_flag, '0')) AS flag, COUNT(*) AS n"
+                                                 " FROM 客房客人入住表 WHERE 房间名称 = ?"),
+                                  {room});
+    if (t.sqlcode != 0 || !flag || flag->integer(QStringLiteral("n")) == 0)
+        return false;
+    return flag->text(QStringLiteral("flag")) == QLatin1String("1") && boardOpen == QLatin1String("1");
+}
+
+void m_popupmain::clickItem(int position)
+{
+    if (isItemEnabled(position))
+        run(position);
+}
+
+void m_popupmain::run(int position)
+{
+    const Entry &e = entry(position);
+    if (!windows::isAvailable(e.window) || !permitted(e.rule))
+        return;
+    ApplicationState &g = tavrinel();
+    switch (e.action) {
+    case Action::Open:
+        break;
+    case Action::OpenWithRoom:
+        g.g_xffjh = g.g_fjh;
+        message().set(QVariant(g.g_xffjh));
+        break;
+    case Action::OpenSundryFee:
+        if (sundryFeeRefused(db::sqlca(), g.g_fjh, g.g_ystf)) {
+            msg::messageBox(QStringLiteral("提示"),
+                            QStringLiteral("房间[") + g.g_fjh + QStringLiteral("]已做允许退房处理不能再增加杂费!"),
+                            msg::Icon::Information, msg::Buttons::OK);
+            return;
+        }
+        break;
+    }
+    windows::openByName(e.window);
+}
+
+void m_popupmain::popMenu(const QPoint &globalPosition)
+{
+    if (popHandler()) {
+        popHandler()(*this);
+        return;
+    }
+    exec(globalPosition);
+}
+
+void m_popupmain::setPopHandler(PopHandler handler)
+{
+    popHandler() = std::move(handler);
+}

@@ -1,0 +1,435 @@
+#include "frontdesk/boards/room_board_data.h"
+
+#include "platform/clock.h"
+#include "platform/globals.h"
+#include "platform/messagebox.h"
+#include "platform/operation.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+namespace room_board {
+namespace {
+
+const QString kPictureRoot = QStringLiteral("e:\\tavrinel\\images\\");
+
+const char *const kPictureFiles[kPictureCount] = {
+    "room_null.jpg",  "room_full.jpg",     "room_dirty.jpg", "room_book.jpg",  "room_fix.jpg",  "room_partfull.jpg",
+    "room.jpg",       "room_nullY.jpg",    "room_fullY.jpg", "room_nullZ.jpg", "room_fullZ.jpg", "room_dirtyy.jpg",
+};
+
+// A column of a select that may come back with a null value, as text without surrounding spaces.
+QString trimmed(const Row &row, const QString &column)
+{
+    return text::trimSpaces(row.text(column));
+}
+
+} // namespace
+
+bool isShownState(int state)
+{
+    switch (state) {
+    case Vacant:
+    case Occupied:
+    case Dirty:
+    case Held:
+    case OutOfOrder:
+    case PartlyOccupied:
+    case HouseUse:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString stateWord(int state)
+{
+    switch (state) {
+    case Vacant:
+        return QStringLiteral("空闲");
+    case Occupied:
+        return QStringLiteral("入住");
+    case Dirty:
+        return QStringLiteral("打扫");
+    case Held:
+        return QStringLiteral("预留");
+    case OutOfOrder:
+        return QStringLiteral("维修");
+    case PartlyOccupied:
+        return QStringLiteral("未满");
+    case HouseUse:
+        return QStringLiteral("自用");
+    default:
+        return {};
+    }
+}
+
+QString pictureKey(int position)
+{
+    if (position < 1 || position > kPictureCount)
+        return {};
+    return kPictureRoot + QString::fromLatin1(kPictureFiles[position - 1]);
+}
+
+QString hourlyMarkKey()
+{
+    return kPictureRoot + QStringLiteral("ZF.gif");
+}
+
+QString reservedMarkKey()
+{
+    return kPictureRoot + QStringLiteral("YD.gif");
+}
+
+QString pictureResource(const QString &key)
+{
+    if (!key.startsWith(kPictureRoot, Qt::CaseInsensitive))
+        return {};
+    const QString file = key.mid(kPictureRoot.size());
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || file.contains(QLatin1Char('\\')))
+        return {};
+    return QStringLiteral(":/boards/") + file.left(dot) + QStringLiteral(".png");
+}
+
+int pictureOf(const RoomEntry &room, bool variants)
+{
+    switch (room.state) {
+    case Vacant:
+        return variants && room.reserved ? PictureVacantReserved : PictureVacant;
+    case Occupied:
+        if (variants && room.hourly)
+            return PictureOccupiedHourly;
+        return variants && room.reserved ? PictureOccupiedReserved : PictureOccupied;
+    case Dirty:
+        return variants && room.reserved ? PictureDirtyReserved : PictureDirty;
+    case Held:
+        return PictureHeld;
+    case OutOfOrder:
+        return PictureOutOfOrder;
+    case PartlyOccupied:
+        return PicturePartly;
+    case HouseUse:
+        return PictureHouseUse;
+    default:
+        return 0;
+    }
+}
+
+QString priceText(const std::optional<Money> &price)
+{
+    return QStringLiteral("￥") + (price ? price->toPlain() : QString());
+}
+
+QStringList itemTexts(const RoomEntry &room, QHash<qint64, QString> *priceTexts)
+{
+    QString price;
+    if (priceTexts && room.price) {
+        auto known = priceTexts->constFind(room.price->cents());
+        if (known == priceTexts->constEnd())
+            known = priceTexts->insert(room.price->cents(), priceText(room.price));
+        price = *known;
+    } else {
+        price = priceText(room.price);
+    }
+    return {room.name, room.type, room.floor, stateWord(room.state), price, room.beds + QStringLiteral("张")};
+}
+
+int stateCode(const QString &itemText, const QHash<QString, int> &codes)
+{
+    return codes.value(text::trimSpaces(itemText), -1);
+}
+
+std::optional<QString> nameCondition(const QString &itemText, const QString &allText)
+{
+    const QString name = text::trimSpaces(itemText);
+    if (name == allText)
+        return std::nullopt;
+    return name;
+}
+
+Query roomQuery(const RoomFilter &filter, bool variants, bool reservationsTable)
+{
+    Query query;
+    query.sql = QStringLiteral("SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一");
+    if (variants) {
+        if (reservationsTable)
+            query.sql += QStringLiteral(
+                ", CASE WHEN r.当前状态 IN (0, 1, 2) AND EXISTS (SELECT 1 FROM u_kfydb y WHERE y.fjh = r.房间名称) "
+                "THEN 1 ELSE 0 END AS reserved");
+        else
+            query.sql += QStringLiteral(", 0 AS reserved");
+        // A stay priced by anything but the day ("1") is an hourly stay.
+        query.sql += QStringLiteral(
+            ", CASE WHEN r.当前状态 = 1 AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称 "
+            "AND COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END AS hourly");
+    }
+    query.sql += QStringLiteral(" FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称"
+                                " WHERE r.当前状态 IN (0, 1, 2, 3, 4, 5, 7)");
+    if (filter.state) {
+        query.sql += QStringLiteral(" AND r.当前状态 = ?");
+        query.binds << *filter.state;
+    }
+    if (filter.type) {
+        query.sql += QStringLiteral(" AND r.规格名称 = ?");
+        query.binds << *filter.type;
+    }
+    if (filter.floor) {
+        query.sql += QStringLiteral(" AND r.楼层名称 = ?");
+        query.binds << *filter.floor;
+    }
+    return query;
+}
+
+bool hasReservationTable(Transaction &t)
+{
+    const auto row = t.selectOne(t.dialect().tableExistsQuery(), {QStringLiteral("u_kfydb")});
+    return t.sqlcode == 0 && row.has_value();
+}
+
+std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants,
+                                          bool reservationsTable)
+{
+    const Query query = roomQuery(filter, variants, reservationsTable);
+    const QList<Row> rows = t.select(query.sql, query.binds);
+    if (t.sqlcode == -1)
+        return std::nullopt;
+    // Columns by position, in the order of the select: a board reads thousands of rows.
+    enum { Name, Floor, State, Beds, Type, Price, Reserved, Hourly };
+    const auto textAt = [](const Row &row, int column) {
+        const QVariant value = row.value(column);
+        return value.isNull() ? QString() : text::trimSpaces(value.toString());
+    };
+    // Rooms share few prices: each distinct decimal text is parsed once.
+    QHash<QString, Money> prices;
+    const auto parsedPrice = [&prices](const QVariant &price) {
+        const QString key = price.toString();
+        auto known = prices.constFind(key);
+        if (known == prices.constEnd())
+            known = prices.insert(key, Money::fromVariant(price));
+        return *known;
+    };
+    QList<RoomEntry> rooms;
+    rooms.reserve(rows.size());
+    for (const Row &row : rows) {
+        RoomEntry room;
+        room.name = textAt(row, Name);
+        room.floor = textAt(row, Floor);
+        room.state = row.value(State).toInt();
+        room.beds = textAt(row, Beds);
+        room.type = textAt(row, Type);
+        if (const QVariant price = row.value(Price); !price.isNull())
+            room.price = price.typeId() == QMetaType::QString ? parsedPrice(price) : Money::fromVariant(price);
+        if (variants) {
+            room.reserved = row.value(Reserved).toInt() != 0;
+            room.hourly = row.value(Hourly).toInt() != 0;
+        }
+        rooms.append(std::move(room));
+    }
+    return rooms;
+}
+
+int occupancyRate(int vacant, int occupied, int dirty)
+{
+    const qint64 base = qint64(vacant) + occupied + dirty;
+    if (base <= 0)
+        return 0;
+    // The share rounded to two places and given in percent: halves of a percent round up.
+    return int((qint64(200) * occupied + base) / (2 * base));
+}
+
+int StateCounts::occupancyRate() const
+{
+    return room_board::occupancyRate(of(Vacant), of(Occupied), of(Dirty));
+}
+
+std::optional<StateCounts> readCounts(Transaction &t)
+{
+    const QList<Row> rows =
+        t.select(QStringLiteral("SELECT 当前状态, COUNT(*) AS n FROM 客房信息表 GROUP BY 当前状态"));
+    if (t.sqlcode == -1)
+        return std::nullopt;
+    StateCounts counts;
+    for (const Row &row : rows) {
+        if (row.isNull(QStringLiteral("当前状态")))
+            continue;
+        const int state = int(row.integer(QStringLiteral("当前状态")));
+        if (isShownState(state))
+            counts.rooms.insert(state, int(row.integer(QStringLiteral("n"))));
+    }
+    return counts;
+}
+
+std::optional<QStringList> readTypes(Transaction &t)
+{
+    const QList<Row> rows = t.select(QStringLiteral("SELECT 规格名称 FROM 客房规格表"));
+    if (t.sqlcode == -1)
+        return std::nullopt;
+    QStringList names;
+    for (const Row &row : rows)
+        names << row.text(QStringLiteral("规格名称"));
+    return names;
+}
+
+std::optional<QStringList> readFloors(Transaction &t)
+{
+    const QList<Row> rows = t.select(QStringLiteral("SELECT 楼层名称 FROM 房间楼层表"));
+    if (t.sqlcode == -1)
+        return std::nullopt;
+    QStringList names;
+    for (const Row &row : rows)
+        names << trimmed(row, QStringLiteral("楼层名称"));
+    return names;
+}
+
+std::optional<PollMark> readPollMark(Transaction &t)
+{
+    // Four index lookups in one round trip; nothing of the rooms is read.
+    const auto row = t.selectOne(QStringLiteral(
+        "SELECT (SELECT MAX(入住时间) FROM 客房客人入住表) AS newest_in,"
+        " (SELECT COUNT(*) FROM 客房客人入住表) AS stays,"
+        " (SELECT MAX(退房时间) FROM 客房客人入住历史表) AS newest_out,"
+        " (SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 退房时间 ="
+        " (SELECT MAX(退房时间) FROM 客房客人入住历史表)) AS outs"));
+    if (t.sqlcode != 0 || !row)
+        return std::nullopt;
+    PollMark mark;
+    mark.newestCheckIn = row->dateTime(QStringLiteral("newest_in"));
+    mark.stays = row->integer(QStringLiteral("stays"));
+    mark.newestCheckOut = row->dateTime(QStringLiteral("newest_out"));
+    mark.checkOutsAtNewest = row->integer(QStringLiteral("outs"));
+    return mark;
+}
+
+void BoardPoll::remember(Transaction &t)
+{
+    if (auto mark = readPollMark(t))
+        m_mark = mark;
+}
+
+bool BoardPoll::changed(Transaction &t)
+{
+    const auto mark = readPollMark(t);
+    return mark && mark != m_mark;
+}
+
+bool cleanedLongEnough(const QDateTime &lastCheckOut, const QDateTime &now, qint64 waitSeconds)
+{
+    if (!lastCheckOut.isValid() || !now.isValid())
+        return false;
+    return lastCheckOut.secsTo(now) > waitSeconds;
+}
+
+int waitMinutes(const QString &zkftime)
+{
+    bool ok = false;
+    const int minutes = zkftime.trimmed().toInt(&ok);
+    return ok ? minutes : 0;
+}
+
+std::optional<ReleaseOutcome> releaseCleanedRooms(Transaction &t, const QDateTime &now, int waitMinutesValue)
+{
+    const QString failText = QStringLiteral("打扫房转空房出错！");
+    Operation op(t);
+    const QList<Row> rooms = op.select(
+        QStringLiteral("SELECT r.房间名称,"
+                       " (SELECT MAX(h.退房时间) FROM 客房客人入住历史表 h WHERE h.房间名称 = r.房间名称) AS last_out"
+                       " FROM 客房信息表 r WHERE r.当前状态 = 2"),
+        {}, failText);
+    if (op.failed())
+        return std::nullopt;
+
+    ReleaseOutcome outcome;
+    const qint64 waitSeconds = qint64(waitMinutesValue) * 60;
+    for (const Row &row : rooms) {
+        if (!cleanedLongEnough(row.dateTime(QStringLiteral("last_out")), now, waitSeconds))
+            continue;
+        const QString room = row.text(QStringLiteral("房间名称"));
+        // The beds still let are counted as the change is made, and only a room still waiting
+        // to be cleaned changes: another PC may have let or freed it meanwhile.
+        if (!op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN (SELECT COALESCE(SUM(床位使用数), 0)"
+                                       " FROM 客房客人入住表 WHERE 房间名称 = ?) <> 0 THEN 5 ELSE 0 END"
+                                       " WHERE 房间名称 = ? AND 当前状态 = 2"),
+                        {room, room}, failText))
+            return std::nullopt;
+        if (t.sqlcode == 100)
+            continue;
+        const auto state = op.selectOne(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = ?"), {room}, failText);
+        if (op.failed())
+            return std::nullopt;
+        (state && state->integer(QStringLiteral("当前状态")) == PartlyOccupied ? outcome.partly : outcome.vacant) << room;
+    }
+    if (!op.commit(failText))
+        return std::nullopt;
+    return outcome;
+}
+
+bool releaseAtOpening()
+{
+    const QString section = tavrinel().dirt.isEmpty() ? kSettingsSection : tavrinel().dirt;
+    QString value;
+    if (f_get_file(section, QStringLiteral("ifzkf"), value) != 1) {
+        msg::messageBox(QStringLiteral("出错"), QStringLiteral("打扫房转空房时间设置读取出错！"));
+        return false;
+    }
+    if (value != QLatin1String("1"))
+        return true;
+    QString minutes;
+    if (f_get_file(section, QStringLiteral("zkftime"), minutes) != 1) {
+        msg::messageBox(QStringLiteral("出错"), QStringLiteral("打扫房转空房时间原设置读取出错！"));
+        return false;
+    }
+    // A failed release is shown and undone; the window still opens.
+    releaseCleanedRooms(db::sqlca(), f_getdate(), waitMinutes(minutes));
+    return true;
+}
+
+QString stateText(Transaction &t, const QString &room)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = ?"), {room});
+    if (t.sqlcode != 0 || !row || row->isNull(QStringLiteral("当前状态")))
+        return {};
+    return QString::number(row->integer(QStringLiteral("当前状态")));
+}
+
+std::optional<RoomNote> readRoomNote(Transaction &t, const QString &room)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT 当前状态, 说明 FROM 客房信息表 WHERE 房间名称 = ?"), {room});
+    if (t.sqlcode != 0 || !row)
+        return std::nullopt;
+    RoomNote note;
+    if (!row->isNull(QStringLiteral("当前状态")))
+        note.state = int(row->integer(QStringLiteral("当前状态")));
+    note.note = row->text(QStringLiteral("说明"));
+    return note;
+}
+
+std::optional<Guest> readGuest(Transaction &t, const QString &room)
+{
+    const auto row = t.selectOne(
+        t.dialect().topN(QStringLiteral("SELECT 客人编号, 姓名 FROM 客房客人入住表 WHERE 房间名称 = ?"
+                                        " ORDER BY 入住时间, 序号"),
+                         1),
+        {room});
+    if (t.sqlcode != 0 || !row)
+        return std::nullopt;
+    return Guest{row->text(QStringLiteral("客人编号")), row->text(QStringLiteral("姓名"))};
+}
+
+bool storeStayColumn(Transaction &t, const QString &guest, const QString &room, const QString &column,
+                     const QVariant &value, const QString &errorTitle)
+{
+    // Only the two columns the detail pane lets the operator edit.
+    if (column != QLatin1String("sfbm") && column != QStringLiteral("入住说明"))
+        return false;
+    const bool ok = t.execute(QStringLiteral("UPDATE 客房客人入住表 SET %1 = ? WHERE 客人编号 = ? AND 房间名称 = ?").arg(column),
+                              {value, guest, room})
+        && t.commit();
+    if (!ok) {
+        const QString error = t.sqlerrtext;
+        t.rollback();
+        msg::messageBox(errorTitle, error, msg::Icon::Information, msg::Buttons::OK);
+    }
+    return ok;
+}
+
+} // namespace room_board

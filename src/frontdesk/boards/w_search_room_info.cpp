@@ -1,0 +1,625 @@
+#include "frontdesk/boards/w_search_room_info.h"
+
+#include "frontdesk/boards/m_popupmain.h"
+#include "frontdesk/boards/room_list_view.h"
+#include "platform/dw_control.h"
+#include "platform/dw_definition.h"
+#include "platform/globals.h"
+#include "platform/messagebox.h"
+#include "platform/text.h"
+#include "platform/units.h"
+#include "uikit/uo_commandbutton.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QStatusTipEvent>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace room_board {
+
+const BoardTexts &chineseTexts()
+{
+    static const BoardTexts texts = [] {
+        BoardTexts t;
+        t.exit = QStringLiteral("退出");
+        t.refresh = QStringLiteral("刷新");
+        t.icon = QStringLiteral("图标");
+        t.detailed = QStringLiteral("详细资料");
+        t.smallIcons = QStringLiteral("小图标");
+        t.list = QStringLiteral("列表");
+        t.stateCaption = QStringLiteral("选定房间状态");
+        t.typeCaption = QStringLiteral("选定房间规格");
+        t.floorCaption = QStringLiteral("选定房间楼层");
+        t.stateItems = {QStringLiteral("所有状态"), QStringLiteral("空闲房间"), QStringLiteral("入住房间"),
+                        QStringLiteral("未满房间"), QStringLiteral("打扫房间"), QStringLiteral("自用房间"),
+                        QStringLiteral("维修房间"), QString()};
+        t.stateCodes = {{QStringLiteral("空闲房间"), Vacant},        {QStringLiteral("入住房间"), Occupied},
+                        {QStringLiteral("打扫房间"), Dirty},         {QStringLiteral("预留房间"), Held},
+                        {QStringLiteral("维修房间"), OutOfOrder},    {QStringLiteral("未满房间"), PartlyOccupied},
+                        {QStringLiteral("自用房间"), HouseUse}};
+        t.allTypes = QStringLiteral("所有规格");
+        t.allFloors = QStringLiteral("所有楼层");
+        t.columns = {QStringLiteral("房号"), QStringLiteral("类型"), QStringLiteral("楼层"),
+                     QStringLiteral("状态"), QStringLiteral("标准价"), QStringLiteral("床位")};
+        t.columnWidths = {400, 750, 280, 350, 450, 310};
+        t.legend = {QStringLiteral("空闲房"), QStringLiteral("入住房"), QStringLiteral("打扫房"),
+                    QStringLiteral("预留房"), QStringLiteral("维修房"), QStringLiteral("未满房"),
+                    QStringLiteral("自用房"), QStringLiteral("钟点房"), QStringLiteral("预定房")};
+        t.partlyNote = QStringLiteral("注：未满房是对有零租(按床位收费)的情况设的");
+        t.countDesign = {QStringLiteral("空闲房"), QStringLiteral("入住房"), QStringLiteral("打扫房"),
+                         QStringLiteral("维修房"), QStringLiteral("自用房"), QStringLiteral("未满房"),
+                         QStringLiteral("入住率")};
+        t.countPrefixes = {QStringLiteral("空闲房:"), QStringLiteral("入住房:"), QStringLiteral("打扫房:"),
+                           QStringLiteral("维修房:"), QStringLiteral("自用房:"), QStringLiteral("未满房:"),
+                           QStringLiteral("入住率:")};
+        t.detailTitle = QStringLiteral("房间详细信息");
+        t.errorTitle = QStringLiteral("错误");
+        t.roomReadError = QStringLiteral("出现读取错误！");
+        t.typeReadError = QStringLiteral("类别列表从数据库中读取错误！");
+        t.floorReadError = QStringLiteral("楼层列表从数据库中读取错误！");
+        t.storeErrorTitle = QStringLiteral("错误");
+        t.guestsView = dw_search_room_info22;
+        t.heldView = dw_search_room_info3;
+        t.roomView = dw_search_room_info1;
+        t.menu = [](QWidget *parent) { return new m_popupmain(parent); };
+        return t;
+    }();
+    return texts;
+}
+
+} // namespace room_board
+
+namespace {
+
+// The states of the count labels st_13 to st_18, in label order.
+constexpr int kCountStates[] = {room_board::Vacant,     room_board::Occupied, room_board::Dirty,
+                                room_board::OutOfOrder, room_board::HouseUse, room_board::PartlyOccupied};
+
+const dw::CodeTable &stateCodes(bool withHouseUse)
+{
+    static const dw::CodeTable six{{0, QStringLiteral("空闲房")}, {1, QStringLiteral("入住房")},
+                                   {2, QStringLiteral("打扫房")}, {3, QStringLiteral("预留房")},
+                                   {4, QStringLiteral("维修房")}, {5, QStringLiteral("未满房")}};
+    static const dw::CodeTable seven{{0, QStringLiteral("空闲房")}, {1, QStringLiteral("入住房")},
+                                     {2, QStringLiteral("打扫房")}, {3, QStringLiteral("预留房")},
+                                     {4, QStringLiteral("维修房")}, {5, QStringLiteral("未满房")},
+                                     {7, QStringLiteral("自用房")}};
+    return withHouseUse ? seven : six;
+}
+
+} // namespace
+
+const dw::Definition &dw_search_room_info22()
+{
+    using dw::Column;
+    using dw::Type;
+    static const dw::Definition d = dw::Definition(QStringLiteral("dw_search_room_info22"))
+        .select(QStringLiteral(
+                    "SELECT 客房信息表.房间名称 AS 房间名称, 客房信息表.规格名称 AS 客房信息表_规格名称,"
+                    " 客房信息表.楼层名称 AS 客房信息表_楼层名称, 客房信息表.当前状态 AS 当前状态,"
+                    " 客房信息表.床位数 AS 客房信息表_床位数, 客房客人入住表.预定价格 AS 客房客人入住表_预定价格,"
+                    " 客人信息表.姓名 AS 客人信息表_姓名, 客人信息表.性别 AS 客人信息表_性别,"
+                    " 客房客人入住表.入住处理服务员 AS 客房客人入住表_入住处理服务员,"
+                    " 客房客人入住表.预住天数 AS 客房客人入住表_预住天数, 客房客人入住表.入住时间 AS 客房客人入住表_入住时间,"
+                    " 客房客人入住表.折扣 AS 客房客人入住表_折扣, 客房客人入住表.入住说明 AS 客房客人入住表_入住说明,"
+                    " 客房客人入住表.sfbm AS sfbm, 客房客人入住表.预付款 AS 预付款,"
+                    " 客房客人入住表.床位使用数 AS 客房客人入住表_床位使用数, 客房客人入住表.客人编号 AS 客人编号"
+                    " FROM 客房信息表 JOIN 客房客人入住表 ON 客房客人入住表.房间名称 = 客房信息表.房间名称"
+                    " LEFT JOIN 客人信息表 ON 客人信息表.客人编号 = 客房客人入住表.客人编号"
+                    " WHERE 客房信息表.房间名称 = :room AND (客房信息表.当前状态 = 1 OR 客房信息表.当前状态 = 5)"
+                    " ORDER BY 客房客人入住表.入住时间, 客房客人入住表.序号"),
+                {QStringLiteral("room")})
+        .column(Column(QStringLiteral("房间名称")).heading(QStringLiteral("房号")).width(60))
+        .column(Column(QStringLiteral("客房信息表_规格名称")).heading(QStringLiteral("规格")).width(90))
+        .column(Column(QStringLiteral("客房信息表_楼层名称")).heading(QStringLiteral("楼层")).width(50))
+        .column(Column(QStringLiteral("当前状态"), Type::Long).heading(QStringLiteral("状态")).width(60)
+                    .codeTable(stateCodes(false), dw::EditStyle::Edit))
+        .column(Column(QStringLiteral("客房信息表_床位数"), Type::Long).heading(QStringLiteral("床位")).width(40))
+        .column(Column(QStringLiteral("客房客人入住表_预定价格"), Type::Decimal).heading(QStringLiteral("预定价格"))
+                    .display(QStringLiteral("#,##0.00")).width(70))
+        .column(Column(QStringLiteral("客人信息表_姓名")).heading(QStringLiteral("姓名")).width(70))
+        .column(Column(QStringLiteral("客人信息表_性别"), Type::Long).heading(QStringLiteral("性别")).width(40)
+                    .codeTable({{1, QStringLiteral("男性")}, {0, QStringLiteral("女性")}}, dw::EditStyle::Edit))
+        .column(Column(QStringLiteral("客房客人入住表_入住处理服务员")).heading(QStringLiteral("接待员")).width(70))
+        .column(Column(QStringLiteral("客房客人入住表_预住天数"), Type::Long).heading(QStringLiteral("预住天数")).width(60))
+        .column(Column(QStringLiteral("客房客人入住表_入住时间"), Type::DateTime).heading(QStringLiteral("入住时间"))
+                    .display(QStringLiteral("yyyy-mm-dd hh:mm")).width(120))
+        .column(Column(QStringLiteral("客房客人入住表_折扣"), Type::Long).heading(QStringLiteral("折扣")).width(40))
+        .column(Column(QStringLiteral("客房客人入住表_入住说明")).heading(QStringLiteral("说明")).width(120).editable(200))
+        .column(Column(QStringLiteral("sfbm")).heading(QStringLiteral("保密")).width(60)
+                    .codeTable({{QStringLiteral("普通"), QStringLiteral("普通")}, {QStringLiteral("保密"), QStringLiteral("保密")}})
+                    .editable())
+        .column(Column(QStringLiteral("预付款"), Type::Decimal).heading(QStringLiteral("预付款"))
+                    .display(QStringLiteral("0.00")).width(70))
+        .column(Column(QStringLiteral("客房客人入住表_床位使用数"), Type::Long).hidden())
+        .column(Column(QStringLiteral("客人编号")).hidden());
+    return d;
+}
+
+const dw::Definition &dw_search_room_info3()
+{
+    using dw::Column;
+    using dw::Type;
+    // What the room table holds of the guest a held room waits for; typing changes nothing stored.
+    static const dw::Definition d = dw::Definition(QStringLiteral("dw_search_room_info3"))
+        .select(QStringLiteral("SELECT 房间名称, 规格名称, 客人编号, 姓名, 预住天数, 预定价格, 入住时间,"
+                               " 入住处理服务员, 床位数, 入住说明, 当前状态 FROM 客房信息表"
+                               " WHERE 房间名称 = :room AND 当前状态 = 3"),
+                {QStringLiteral("room")})
+        .column(Column(QStringLiteral("房间名称")).heading(QStringLiteral("房号")).width(60).editable())
+        .column(Column(QStringLiteral("规格名称")).heading(QStringLiteral("规格")).width(90).editable())
+        .column(Column(QStringLiteral("客人编号")).heading(QStringLiteral("客人编号")).width(90).editable())
+        .column(Column(QStringLiteral("姓名")).heading(QStringLiteral("姓名")).width(70).editable())
+        .column(Column(QStringLiteral("预住天数"), Type::Long).heading(QStringLiteral("预住天数")).width(60).editable())
+        .column(Column(QStringLiteral("预定价格"), Type::Decimal).heading(QStringLiteral("预定价格")).width(70).editable())
+        .column(Column(QStringLiteral("入住时间"), Type::DateTime).heading(QStringLiteral("到达日期"))
+                    .display(QStringLiteral("yy-mm-dd")).width(80).editable())
+        .column(Column(QStringLiteral("入住处理服务员")).heading(QStringLiteral("预定接待员")).width(80).editable())
+        .column(Column(QStringLiteral("床位数"), Type::Long).heading(QStringLiteral("床位")).width(40).editable())
+        .column(Column(QStringLiteral("入住说明")).heading(QStringLiteral("说明")).width(120).editable())
+        .column(Column(QStringLiteral("当前状态"), Type::Long).hidden());
+    return d;
+}
+
+const dw::Definition &dw_search_room_info1()
+{
+    using dw::Band;
+    using dw::Column;
+    using dw::Placement;
+    using dw::Type;
+    auto at = [](const QString &column, int row, int col) {
+        const int x = col * 240;
+        const int y = 8 + row * 30;
+        return Placement{column, Band::Detail, QRectF(x + 80, y, 150, 24), QRectF(x + 8, y, 70, 24)};
+    };
+    // The form of one room; typing changes nothing stored.
+    static const dw::Definition d = dw::Definition(QStringLiteral("dw_search_room_info1"))
+        .select(QStringLiteral("SELECT 房间名称, 规格名称, 楼层名称, 当前状态, 床位数, 说明 FROM 客房信息表"
+                               " WHERE 房间名称 = :room AND 当前状态 <> 1 AND 当前状态 <> 3 AND 当前状态 <> 5"),
+                {QStringLiteral("room")})
+        .freeform()
+        .column(Column(QStringLiteral("房间名称")).heading(QStringLiteral("房间号:")).editable())
+        .column(Column(QStringLiteral("规格名称")).heading(QStringLiteral("房间规格:")).editable())
+        .column(Column(QStringLiteral("楼层名称")).heading(QStringLiteral("楼层:")).editable())
+        .column(Column(QStringLiteral("当前状态"), Type::Long).heading(QStringLiteral("房间状态:"))
+                    .codeTable(stateCodes(true), dw::EditStyle::Edit).editable())
+        .column(Column(QStringLiteral("床位数"), Type::Long).heading(QStringLiteral("床位数:")).editable())
+        .column(Column(QStringLiteral("说明")).heading(QStringLiteral("说明")).editable())
+        .place(at(QStringLiteral("房间名称"), 0, 0))
+        .place(at(QStringLiteral("规格名称"), 0, 1))
+        .place(at(QStringLiteral("楼层名称"), 1, 0))
+        .place(at(QStringLiteral("当前状态"), 1, 1))
+        .place(at(QStringLiteral("床位数"), 2, 0))
+        .place(at(QStringLiteral("说明"), 2, 1));
+    return d;
+}
+
+QPixmap w_search_room_info::picture(const QString &key)
+{
+    static QHash<QString, QPixmap> cache;
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, QPixmap(room_board::pictureResource(key)));
+    return *it;
+}
+
+w_search_room_info::w_search_room_info()
+    : w_search_room_info(QStringLiteral("w_search_room_info"), room_board::chineseTexts(), room_board::BoardOptions())
+{
+}
+
+w_search_room_info::w_search_room_info(const QString &windowName, const room_board::BoardTexts &texts,
+                                       const room_board::BoardOptions &options)
+    : SheetWindow(windowName), m_texts(texts), m_options(options)
+{
+    build();
+    m_timer.setInterval(3000);
+    connect(&m_timer, &QTimer::timeout, this, &w_search_room_info::onTimer);
+}
+
+w_search_room_info::~w_search_room_info() = default;
+
+QLabel *w_search_room_info::label(const QString &name, const QString &text)
+{
+    auto *l = new QLabel(text, this);
+    l->setObjectName(name);
+    return l;
+}
+
+QLabel *w_search_room_info::legendPicture(const QString &name, int widthUnits, int heightUnits)
+{
+    auto *p = new QLabel(this);
+    p->setObjectName(name);
+    p->setFixedSize(units::toPixelsX(widthUnits), units::toPixelsY(heightUnits));
+    p->setScaledContents(true);
+    return p;
+}
+
+void w_search_room_info::build()
+{
+    auto button = [this](const QString &name, const QString &text, int w, int h) {
+        auto *b = new uo_commandbutton(text, this);
+        b->setObjectName(name);
+        QFont f = b->font();
+        f.setPointSize(9);
+        b->setFont(f);
+        const QSize face(units::toPixelsX(w), units::toPixelsY(h));
+        b->setFixedSize(b->rect().size() - b->buttonGeometry().size() + face);
+        return b;
+    };
+    cb_2 = button(QStringLiteral("cb_2"), m_texts.exit, 256, 96);
+    cb_2->setCancel(true);
+    cb_3 = button(QStringLiteral("cb_3"), m_texts.refresh, 256, 96);
+    cb_4 = button(QStringLiteral("cb_4"), m_texts.icon, 283, 76);
+    cb_7 = button(QStringLiteral("cb_7"), m_texts.detailed, 283, 76);
+    cb_5 = button(QStringLiteral("cb_5"), m_texts.smallIcons, 352, 76);
+    cb_6 = button(QStringLiteral("cb_6"), m_texts.list, 352, 76);
+    cb_5->hide();
+    cb_6->hide();
+
+    st_1 = label(QStringLiteral("st_1"), m_texts.stateCaption);
+    st_2 = label(QStringLiteral("st_2"), m_texts.typeCaption);
+    st_3 = label(QStringLiteral("st_3"), m_texts.floorCaption);
+    auto list = [this](const QString &name) {
+        auto *l = new QListWidget(this);
+        l->setObjectName(name);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return l;
+    };
+    lb_1 = list(QStringLiteral("lb_1"));
+    lb_1->addItems(m_texts.stateItems);
+    lb_2 = list(QStringLiteral("lb_2"));
+    lb_2->addItem(m_texts.allTypes);
+    lb_3 = list(QStringLiteral("lb_3"));
+    lb_3->addItem(m_texts.allFloors);
+
+    lv_1 = new room_list_view(this);
+    lv_1->setObjectName(QStringLiteral("lv_1"));
+
+    dw_2 = new dw::DataWindow(this);
+    dw_2->setObjectName(QStringLiteral("dw_2"));
+    dw_2->setCurrentRowColour(QColor(160, 200, 240));
+    dw_2->setFixedHeight(units::toPixelsY(516));
+    dw_2->setToolTip(m_texts.detailTitle);
+    dw_2->setVisible(m_options.detailPane);
+    gb_1 = new QGroupBox(m_texts.detailTitle, this);
+    gb_1->setObjectName(QStringLiteral("gb_1"));
+    gb_1->hide();
+
+    // Legend: a label, then the picture of its state.
+    const QStringList &legend = m_texts.legend;
+    st_4 = label(QStringLiteral("st_4"), legend.value(0));
+    p_1 = legendPicture(QStringLiteral("p_1"), 169, 112);
+    st_5 = label(QStringLiteral("st_5"), legend.value(1));
+    p_2 = legendPicture(QStringLiteral("p_2"), 169, 112);
+    st_6 = label(QStringLiteral("st_6"), legend.value(2));
+    p_3 = legendPicture(QStringLiteral("p_3"), 169, 112);
+    st_7 = label(QStringLiteral("st_7"), legend.value(3));
+    p_4 = new QLabel(this);  // keeps the picture's own size
+    p_4->setObjectName(QStringLiteral("p_4"));
+    st_7->hide();
+    p_4->hide();
+    st_8 = label(QStringLiteral("st_8"), legend.value(4));
+    p_5 = legendPicture(QStringLiteral("p_5"), 169, 112);
+    st_11 = label(QStringLiteral("st_11"), legend.value(5));
+    p_6 = legendPicture(QStringLiteral("p_6"), 169, 112);
+    st_9 = label(QStringLiteral("st_9"), legend.value(6));
+    p_7 = legendPicture(QStringLiteral("p_7"), 169, 112);
+    st_20 = label(QStringLiteral("st_20"), legend.value(7));
+    p_8 = legendPicture(QStringLiteral("p_8"), 101, 72);
+    st_21 = label(QStringLiteral("st_21"), legend.value(8));
+    p_9 = legendPicture(QStringLiteral("p_9"), 101, 72);
+    st_10 = label(QStringLiteral("st_10"), m_texts.partlyNote);
+    st_10->hide();
+    for (QWidget *w : {static_cast<QWidget *>(st_11), static_cast<QWidget *>(p_6)})
+        w->setVisible(m_options.partlyShown);
+    for (QWidget *w : {static_cast<QWidget *>(st_20), static_cast<QWidget *>(p_8), static_cast<QWidget *>(st_21),
+                       static_cast<QWidget *>(p_9)})
+        w->setVisible(m_options.pictureVariants);
+
+    // Counts: bold, blue, the occupancy rate red.
+    QList<QLabel **> counts{&st_13, &st_14, &st_15, &st_16, &st_17, &st_18, &st_19};
+    for (int i = 0; i < counts.size(); ++i) {
+        QLabel *l = label(QStringLiteral("st_%1").arg(13 + i), m_texts.countDesign.value(i));
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setStyleSheet(i == 6 ? QStringLiteral("color: rgb(255, 0, 0);") : QStringLiteral("color: rgb(0, 0, 255);"));
+        l->setMinimumWidth(units::toPixelsX(i == 6 ? 512 : 302));
+        *counts.at(i) = l;
+    }
+    st_18->setVisible(m_options.partlyShown);
+
+    // Arrangement: buttons and legend on top, the view buttons and the counts below them, the
+    // filter column on the left, the room list with the detail pane under it on the right.
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+
+    auto *topLeft = new QHBoxLayout;
+    topLeft->addWidget(cb_2);
+    topLeft->addWidget(cb_3);
+    topLeft->addStretch();
+    grid->addLayout(topLeft, 0, 0);
+
+    auto *legendRow = new QHBoxLayout;
+    legendRow->setSpacing(4);
+    for (auto [caption, pic] : {std::pair{st_4, p_1}, std::pair{st_5, p_2}, std::pair{st_6, p_3}, std::pair{st_8, p_5},
+                             std::pair{st_9, p_7}, std::pair{st_11, p_6}, std::pair{st_20, p_8}, std::pair{st_21, p_9}}) {
+        legendRow->addSpacing(12);
+        legendRow->addWidget(caption);
+        legendRow->addWidget(pic);
+    }
+    legendRow->addStretch();
+    legendRow->addWidget(st_7);
+    legendRow->addWidget(p_4);
+    legendRow->addWidget(st_10);
+    grid->addLayout(legendRow, 0, 1);
+
+    grid->addWidget(st_1, 1, 0, Qt::AlignBottom);
+    auto *countRow = new QHBoxLayout;
+    countRow->setSpacing(8);
+    for (QWidget *w : {static_cast<QWidget *>(cb_4), static_cast<QWidget *>(cb_7), static_cast<QWidget *>(cb_5),
+                       static_cast<QWidget *>(cb_6)})
+        countRow->addWidget(w);
+    countRow->addSpacing(16);
+    for (QLabel *l : {st_13, st_14, st_15, st_16, st_17, st_18, st_19})
+        countRow->addWidget(l);
+    countRow->addStretch();
+    grid->addLayout(countRow, 1, 1);
+
+    const int leftWidth = units::toPixelsX(681);
+    auto *filters = new QVBoxLayout;
+    filters->setSpacing(2);
+    lb_1->setFixedHeight(units::toPixelsY(500));
+    filters->addWidget(lb_1);
+    filters->addSpacing(4);
+    filters->addWidget(st_2);
+    filters->addWidget(lb_2, 1);
+    filters->addSpacing(4);
+    filters->addWidget(st_3);
+    filters->addWidget(lb_3, 1);
+    for (QWidget *w : {static_cast<QWidget *>(lb_1), static_cast<QWidget *>(lb_2), static_cast<QWidget *>(lb_3),
+                       static_cast<QWidget *>(st_1), static_cast<QWidget *>(st_2), static_cast<QWidget *>(st_3)})
+        w->setFixedWidth(leftWidth);
+    grid->addLayout(filters, 2, 0);
+
+    m_listColumn = new QVBoxLayout;
+    m_listColumn->setSpacing(4);
+    m_listColumn->addWidget(lv_1, 1);
+    m_listColumn->addWidget(dw_2);
+    grid->addLayout(m_listColumn, 2, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+
+    connect(cb_2, &QPushButton::clicked, this, &QWidget::close);
+    connect(cb_3, &QPushButton::clicked, this, &w_search_room_info::refresh);
+    connect(cb_4, &QPushButton::clicked, this, [this] { lv_1->setView(0); });
+    connect(cb_7, &QPushButton::clicked, this, [this] { lv_1->setView(1); });
+    connect(cb_5, &QPushButton::clicked, this, [this] { lv_1->setView(2); });
+    connect(cb_6, &QPushButton::clicked, this, [this] { lv_1->setView(3); });
+    connect(lb_3, &QListWidget::currentRowChanged, this, &w_search_room_info::floorChanged);
+    connect(lb_2, &QListWidget::currentRowChanged, this, &w_search_room_info::typeChanged);
+    connect(lb_1, &QListWidget::currentRowChanged, this, &w_search_room_info::stateChanged);
+    connect(lv_1, &room_list_view::clicked, this, &w_search_room_info::lv_1_clicked);
+    connect(lv_1, &room_list_view::rightClicked, this, &w_search_room_info::lv_1_rightclicked);
+    connect(lv_1, &room_list_view::columnClicked, this, &w_search_room_info::lv_1_columnclick);
+    connect(dw_2, &dw::DataWindow::itemChanged, this, &w_search_room_info::detailItemChanged);
+}
+
+void w_search_room_info::onOpen()
+{
+    if (!room_board::releaseAtOpening()) {
+        closeLater();
+        return;
+    }
+    m_timer.start();
+    QMetaObject::invokeMethod(this, &w_search_room_info::ue_1, Qt::QueuedConnection);
+}
+
+void w_search_room_info::onClose()
+{
+    m_timer.stop();
+}
+
+void w_search_room_info::ue_1()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->showMaximized();
+
+    QList<QPixmap> pictures;
+    for (int position = 1; position <= room_board::kPictureCount; ++position)
+        pictures << picture(room_board::pictureKey(position));
+    lv_1->setLargePictures(pictures);
+
+    Transaction &sqlca = db::sqlca();
+    lb_2->clear();
+    lb_2->addItem(m_texts.allTypes);
+    if (const auto types = room_board::readTypes(sqlca))
+        lb_2->addItems(*types);
+    else
+        msg::messageBox(m_texts.errorTitle, m_texts.typeReadError);
+    lb_3->clear();
+    lb_3->addItem(m_texts.allFloors);
+    if (const auto floors = room_board::readFloors(sqlca))
+        lb_3->addItems(*floors);
+    else
+        msg::messageBox(m_texts.errorTitle, m_texts.floorReadError);
+
+    // Every list back on its first entry clears every filter; one refresh then loads the rooms.
+    for (QListWidget *l : {lb_1, lb_2, lb_3}) {
+        const QSignalBlocker blocker(l);
+        l->setCurrentRow(0);
+    }
+    m_filter = room_board::RoomFilter();
+    refresh();
+
+    const QList<std::pair<QLabel *, QString>> legend{
+        {p_1, room_board::pictureKey(room_board::PictureVacant)},
+        {p_2, room_board::pictureKey(room_board::PictureOccupied)},
+        {p_3, room_board::pictureKey(room_board::PictureDirty)},
+        {p_4, room_board::pictureKey(room_board::PictureHeld)},
+        {p_5, room_board::pictureKey(room_board::PictureOutOfOrder)},
+        {p_6, room_board::pictureKey(room_board::PicturePartly)},
+        {p_7, room_board::pictureKey(room_board::PictureHouseUse)},
+        {p_8, room_board::hourlyMarkKey()},
+        {p_9, room_board::reservedMarkKey()}};
+    for (const auto &[control, key] : legend) {
+        control->setPixmap(picture(key));
+        control->setProperty("picturename", key);
+    }
+}
+
+void w_search_room_info::onTimer()
+{
+    if (m_poll.changed(db::sqlca()))
+        cb_3->click();
+}
+
+void w_search_room_info::floorChanged()
+{
+    const QListWidgetItem *item = lb_3->currentItem();
+    m_filter.floor = room_board::nameCondition(item ? item->text() : QString(), m_texts.allFloors);
+    cb_3->click();
+}
+
+void w_search_room_info::typeChanged()
+{
+    const QListWidgetItem *item = lb_2->currentItem();
+    m_filter.type = room_board::nameCondition(item ? item->text() : QString(), m_texts.allTypes);
+    cb_3->click();
+}
+
+void w_search_room_info::stateChanged()
+{
+    const QListWidgetItem *item = lb_1->currentItem();
+    const int code = room_board::stateCode(item ? item->text() : QString(), m_texts.stateCodes);
+    m_filter.state = code == -1 ? std::nullopt : std::optional<int>(code);
+    cb_3->click();
+}
+
+void w_search_room_info::refresh()
+{
+    Transaction &sqlca = db::sqlca();
+    // The mark first: a check-in made while the rooms are read shows at the next tick.
+    m_poll.remember(sqlca);
+
+    QList<int> widths;
+    for (int w : m_texts.columnWidths)
+        widths << units::toPixelsX(w);
+
+    if (m_options.pictureVariants && !m_reservations)
+        m_reservations = room_board::hasReservationTable(sqlca);
+    const auto rooms = room_board::readRooms(sqlca, m_filter, m_options.pictureVariants, m_reservations.value_or(false));
+    if (!rooms) {
+        lv_1->setColumns(m_texts.columns, widths);
+        msg::messageBox(m_texts.errorTitle, m_texts.roomReadError, msg::Icon::Information, msg::Buttons::OK);
+        closeLater();
+        return;
+    }
+    QVector<room_list_view::Item> items;
+    items.reserve(rooms->size());
+    QHash<qint64, QString> prices;
+    for (const room_board::RoomEntry &room : *rooms)
+        items.append({room_board::itemTexts(room, &prices), room_board::pictureOf(room, m_options.pictureVariants)});
+    lv_1->setColumnsAndItems(m_texts.columns, widths, std::move(items));
+
+    if (const auto counts = room_board::readCounts(sqlca))
+        showCounts(*counts);
+    ++m_refreshes;
+    emit refreshed();
+}
+
+void w_search_room_info::showCounts(const room_board::StateCounts &counts)
+{
+    const QList<QLabel *> labels{st_13, st_14, st_15, st_16, st_17, st_18};
+    for (int i = 0; i < labels.size(); ++i)
+        labels.at(i)->setText(m_texts.countPrefixes.value(i) + QString::number(counts.of(kCountStates[i])));
+    st_19->setText(m_texts.countPrefixes.value(6) + QString::number(counts.occupancyRate()) + QStringLiteral("%"));
+}
+
+void w_search_room_info::lv_1_columnclick(int column)
+{
+    if (lv_1->view() != 1)
+        return;
+    lv_1->setUpdatesEnabled(false);
+    lv_1->sortByColumn(column, m_lvsort ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_lvsort = !m_lvsort;
+    lv_1->setUpdatesEnabled(true);
+}
+
+void w_search_room_info::lv_1_clicked(int)
+{
+    if (!m_options.detailPane)
+        return;
+    dw_2->store().reset();
+    m_detailView.clear();
+    const int selected = lv_1->selectedIndex();
+    if (selected < 0)
+        return;
+    const QString room = text::trimSpaces(lv_1->label(selected));
+    Transaction &sqlca = db::sqlca();
+    const auto note = room_board::readRoomNote(sqlca, room);
+    if (!note)
+        return;
+    const int state = note->state.value_or(-1);
+    const dw::Definition &view = state == room_board::Occupied || state == room_board::PartlyOccupied
+        ? m_texts.guestsView()
+        : state == room_board::Held ? m_texts.heldView() : m_texts.roomView();
+    dw_2->setDataObject(view);
+    dw_2->setTransObject(sqlca);
+    m_detailView = view.name();
+    m_microHelp = note->note;
+    QStatusTipEvent tip(m_microHelp);
+    QCoreApplication::sendEvent(this, &tip);
+    dw_2->retrieve({room});
+}
+
+void w_search_room_info::detailItemChanged(int row, const QString &column, const QVariant &value)
+{
+    if (m_detailView != m_texts.guestsView().name())
+        return;
+    QString stored;
+    if (column == QLatin1String("sfbm"))
+        stored = QStringLiteral("sfbm");
+    else if (m_options.remarkEditable && column == QStringLiteral("客房客人入住表_入住说明"))
+        stored = QStringLiteral("入住说明");
+    else
+        return;
+    const dw::DataStore &store = dw_2->store();
+    room_board::storeStayColumn(db::sqlca(), store.itemString(row, QStringLiteral("客人编号")),
+                                store.itemString(row, QStringLiteral("房间名称")), stored, value,
+                                m_texts.storeErrorTitle);
+}
+
+void w_search_room_info::lv_1_rightclicked(int index, const QPoint &globalPosition)
+{
+    if (index < 0)
+        return;
+    ApplicationState &g = tavrinel();
+    const QString room = lv_1->label(index);
+    g.g_fjh = room;
+    // The guest globals hold only the guest of the room just chosen, or nothing.
+    g.g_userid.clear();
+    g.g_username.clear();
+
+    Transaction &sqlca = db::sqlca();
+    std::unique_ptr<m_popupmain> menu(m_texts.menu(this));
+    const QString state = room_board::stateText(sqlca, room);
+    menu->setEnabledByState(state);
+    if (state == QLatin1String("1")) {
+        if (const auto guest = room_board::readGuest(sqlca, room)) {
+            g.g_userid = guest->number;
+            g.g_username = guest->name;
+        }
+    }
+    menu->popMenu(globalPosition + QPoint(units::toPixelsX(90), units::toPixelsY(70)));
+}

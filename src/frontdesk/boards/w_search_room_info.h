@@ -1,0 +1,174 @@
+#pragma once
+
+#include "frontdesk/boards/room_board_data.h"
+#include "platform/windows.h"
+
+#include <QHash>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QVBoxLayout;
+class m_popupmain;
+class room_list_view;
+class uo_commandbutton;
+namespace dw {
+class DataWindow;
+class Definition;
+} // namespace dw
+
+namespace room_board {
+
+// The texts of a board, so that one board class serves each language.
+struct BoardTexts {
+    QString exit, refresh, icon, detailed, smallIcons, list;
+    QString stateCaption, typeCaption, floorCaption;
+    QStringList stateItems;          // lb_1, in order; the first means all states
+    QHash<QString, int> stateCodes;  // state list texts that select a state
+    QString allTypes, allFloors;     // first entries of lb_2 and lb_3
+    QStringList columns;             // the six headings of the detailed view
+    QList<int> columnWidths;         // in layout units
+    // Legend labels: vacant, occupied, dirty, held, out of order, partly occupied, house use,
+    // hourly stay, reservation.
+    QStringList legend;
+    QString partlyNote;              // st_10
+    // Count labels st_13 to st_19: their design texts, and the prefixes a refresh writes for
+    // the states 0, 1, 2, 4, 7, 5 and for the occupancy rate.
+    QStringList countDesign;
+    QStringList countPrefixes;
+    QString detailTitle;             // gb_1
+    QString errorTitle;              // read errors of the lists
+    QString roomReadError, typeReadError, floorReadError;
+    QString storeErrorTitle;         // a failed edit of the detail pane
+    // The detail views by state: guests (1, 5), held room (3), room form (others).
+    std::function<const dw::Definition &()> guestsView, heldView, roomView;
+    std::function<m_popupmain *(QWidget *parent)> menu;
+};
+
+// What differs between the boards beyond texts.
+struct BoardOptions {
+    bool pictureVariants = true;     // reservation and hourly pictures, and their legend
+    bool partlyShown = true;         // partly-occupied legend and count
+    bool detailPane = true;          // dw_2 under the list
+    bool remarkEditable = true;      // the detail pane stores 入住说明 as well as sfbm
+};
+
+const BoardTexts &chineseTexts();
+
+} // namespace room_board
+
+// The room status board: every room of 客房信息表 as a picture of its state in `lv_1`, filtered
+// by state (`lb_1`), room type (`lb_2`) and floor (`lb_3`), the number of rooms per state and
+// the occupancy rate, the details of the clicked room in `dw_2`, and the front-desk operations
+// for a room in the pop-up menu of a right click. It frees cleaned rooms when it opens (ifzkf,
+// zkftime) and polls every 3 seconds for a check-in or check-out made on any PC. Other windows
+// refresh it by clicking its `cb_3`.
+class w_search_room_info : public SheetWindow {
+    Q_OBJECT
+public:
+    w_search_room_info();
+    ~w_search_room_info() override;
+
+    // Controls, by the names the system gives them.
+    uo_commandbutton *cb_2 = nullptr;  // 退出
+    uo_commandbutton *cb_3 = nullptr;  // 刷新
+    uo_commandbutton *cb_4 = nullptr;  // large icons
+    uo_commandbutton *cb_5 = nullptr;  // small icons (hidden)
+    uo_commandbutton *cb_6 = nullptr;  // list (hidden)
+    uo_commandbutton *cb_7 = nullptr;  // detailed
+    QLabel *st_1 = nullptr;
+    QLabel *st_2 = nullptr;
+    QLabel *st_3 = nullptr;
+    QListWidget *lb_1 = nullptr;
+    QListWidget *lb_2 = nullptr;
+    QListWidget *lb_3 = nullptr;
+    room_list_view *lv_1 = nullptr;
+    dw::DataWindow *dw_2 = nullptr;  // details of the clicked room
+    QGroupBox *gb_1 = nullptr;
+    // Legend: labels and pictures.
+    QLabel *st_4 = nullptr, *p_1 = nullptr;   // vacant
+    QLabel *st_5 = nullptr, *p_2 = nullptr;   // occupied
+    QLabel *st_6 = nullptr, *p_3 = nullptr;   // to be cleaned
+    QLabel *st_7 = nullptr, *p_4 = nullptr;   // held (hidden)
+    QLabel *st_8 = nullptr, *p_5 = nullptr;   // out of order
+    QLabel *st_11 = nullptr, *p_6 = nullptr;  // partly occupied
+    QLabel *st_9 = nullptr, *p_7 = nullptr;   // house use
+    QLabel *st_20 = nullptr, *p_8 = nullptr;  // hourly stay
+    QLabel *st_21 = nullptr, *p_9 = nullptr;  // reservation
+    QLabel *st_10 = nullptr;                  // note on partly occupied rooms (hidden)
+    // Counts of the states 0, 1, 2, 4, 7, 5 and the occupancy rate.
+    QLabel *st_13 = nullptr, *st_14 = nullptr, *st_15 = nullptr, *st_16 = nullptr, *st_17 = nullptr,
+           *st_18 = nullptr, *st_19 = nullptr;
+
+    void onOpen() override;
+    void onClose() override;
+    // Posted by the open event: pictures, type and floor lists, filters reset, first load.
+    void ue_1();
+    // The timer: refreshes when a check-in or check-out happened since the last refresh.
+    void onTimer();
+    QTimer &timer() { return m_timer; }
+
+    // cb_3: the room list under the current filters, the counts and the occupancy rate.
+    void refresh();
+    const room_board::RoomFilter &filter() const { return m_filter; }
+    int refreshCount() const { return m_refreshes; }
+
+    // Events of lv_1. A click shows the room's details; a board without the detail pane
+    // handles it its own way.
+    virtual void lv_1_clicked(int index);
+    void lv_1_rightclicked(int index, const QPoint &globalPosition);
+    void lv_1_columnclick(int column);
+    // The direction the next heading click sorts in: descending while false.
+    bool lvsort() const { return m_lvsort; }
+    // The description of the room clicked last (the window's micro-help).
+    QString microHelp() const { return m_microHelp; }
+
+    // The picture of a picture key, from the program's resources.
+    static QPixmap picture(const QString &key);
+
+signals:
+    void refreshed();
+
+protected:
+    w_search_room_info(const QString &windowName, const room_board::BoardTexts &texts,
+                       const room_board::BoardOptions &options);
+    const room_board::BoardTexts &texts() const { return m_texts; }
+    const room_board::BoardOptions &options() const { return m_options; }
+    // The column of the list view: a board adds what stands under the list here.
+    QVBoxLayout *listColumn() const { return m_listColumn; }
+
+private:
+    void build();
+    QLabel *label(const QString &name, const QString &text);
+    QLabel *legendPicture(const QString &name, int widthUnits, int heightUnits);
+    void floorChanged();
+    void typeChanged();
+    void stateChanged();
+    void showCounts(const room_board::StateCounts &counts);
+    void detailItemChanged(int row, const QString &column, const QVariant &value);
+
+    QVBoxLayout *m_listColumn = nullptr;
+    room_board::BoardTexts m_texts;
+    room_board::BoardOptions m_options;
+    room_board::RoomFilter m_filter;
+    room_board::BoardPoll m_poll;
+    QTimer m_timer;
+    bool m_lvsort = false;
+    bool m_opened = false;
+    int m_refreshes = 0;
+    QString m_microHelp;
+    QString m_detailView;
+    std::optional<bool> m_reservations;  // whether the reservation table exists, read once
+};
+
+// DataWindow objects of the board.
+const dw::Definition &dw_search_room_info22();
+const dw::Definition &dw_search_room_info3();
+const dw::Definition &dw_search_room_info1();

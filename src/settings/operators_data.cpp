@@ -1,0 +1,243 @@
+#include "settings/operators_data.h"
+
+#include "platform/operation.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+namespace operators {
+namespace {
+
+const QString kLoginManagersCount = QStringLiteral(
+    "SELECT COUNT(*) AS n FROM 操作员工表 JOIN 权限等级表 ON 权限等级表.等级名称 = 操作员工表.等级名称 "
+    "WHERE 操作员工表.禁止登录 = 0 AND 权限等级表.权限位6 = 1");
+
+} // namespace
+
+const QStringList &rightLabels()
+{
+    static const QStringList labels{
+        QStringLiteral("前台收银"), QStringLiteral("查询处理"), QStringLiteral("经理查询"),  QStringLiteral("系统设置"),
+        QStringLiteral("后台维护"), QStringLiteral("操作员管理"), QStringLiteral("人事工资"), QStringLiteral("VIP客户管理"),
+        QStringLiteral("修改房价"), QStringLiteral("修改房态"), QStringLiteral("客房管理"),   QStringLiteral("财务管理"),
+        QStringLiteral("取消入住"), QStringLiteral("库存管理"), QStringLiteral("消费收银"),   QStringLiteral("商务中心"),
+        QStringLiteral("前台接待"), QStringLiteral("夜审"),
+    };
+    return labels;
+}
+
+bool isForbiddenNameCharacter(QChar c)
+{
+    static const QString reserved = QStringLiteral("\\/:*?\"<>|");
+    return reserved.contains(c) || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+        || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+NewAccount trimmed(NewAccount account)
+{
+    for (QString *value : {&account.name, &account.level, &account.identityCard, &account.phone, &account.address,
+                           &account.note})
+        *value = text::trimSpaces(*value);
+    return account;
+}
+
+AddCheck check(const NewAccount &account)
+{
+    if (account.name.isEmpty())
+        return AddCheck::NameEmpty;
+    if (text::gbkLength(account.name) > kNameBytes)
+        return AddCheck::NameTooLong;
+    for (const QChar c : account.name) {
+        if (isForbiddenNameCharacter(c))
+            return AddCheck::NameCharacters;
+    }
+    if (!text::passwordLongEnough(account.password))
+        return AddCheck::PasswordTooShort;
+    if (account.password != account.confirmation)
+        return AddCheck::PasswordsDiffer;
+    if (account.level.isEmpty())
+        return AddCheck::NoLevel;
+    return AddCheck::Passed;
+}
+
+QString checkText(AddCheck result)
+{
+    switch (result) {
+    case AddCheck::Passed: return {};
+    case AddCheck::NameEmpty: return QStringLiteral("员工用户名不能为空，请重新输入！");
+    case AddCheck::NameTooLong: return QStringLiteral("员工用户名不能超过20个字节（一个汉字为2个字节），请重新输入！");
+    case AddCheck::NameCharacters:
+        return QStringLiteral("员工用户名不能含有 \\ / : * ? \" < > | 等字符和控制字符，请重新输入！");
+    case AddCheck::PasswordTooShort: return text::kPasswordTooShort;
+    case AddCheck::PasswordsDiffer: return QStringLiteral("两次输入密码不一致，请重新输入！");
+    case AddCheck::NoLevel: return QStringLiteral("员工等级未选取，请重新选择！");
+    }
+    return {};
+}
+
+AddResult addAccount(Transaction &transaction, const NewAccount &typed, const QDateTime &createdAt)
+{
+    const NewAccount account = trimmed(typed);
+    if (check(account) != AddCheck::Passed)
+        return AddResult::Refused;
+
+    Operation op(transaction, QStringLiteral("提示"));
+    const auto existing = op.selectOne(QStringLiteral("SELECT 姓名 FROM 操作员工表 WHERE 姓名 = ?"), {account.name},
+                                       kAddFailed);
+    if (op.failed())
+        return AddResult::Failed;
+    if (existing)
+        return AddResult::NameTaken;
+    // Two PCs adding the same name both pass the check; the key refuses the second insert.
+    if (!op.execute(QStringLiteral("INSERT INTO 操作员工表 (姓名, 密码, 禁止登录, 账号创建时间, 锁定, 等级名称, 身份证, 电话, 住址, 说明) "
+                                   "VALUES (?, ?, 0, ?, 0, ?, ?, ?, ?, ?)"),
+                    {account.name, text::passwordDigest(text::trimSpaces(account.password)), createdAt, account.level,
+                     account.identityCard, account.phone, account.address, account.note},
+                    kAddFailed))
+        return AddResult::Failed;
+    if (!op.commit(kAddFailed))
+        return AddResult::Failed;
+    return AddResult::Added;
+}
+
+std::optional<QStringList> levelNames(Transaction &transaction)
+{
+    const QList<Row> rows = transaction.select(QStringLiteral("SELECT 等级名称 FROM 权限等级表"));
+    if (transaction.sqlcode == -1)
+        return std::nullopt;
+    QStringList names;
+    for (const Row &row : rows)
+        names << text::trimSpaces(row.text(QStringLiteral("等级名称")));
+    return names;
+}
+
+std::optional<QList<Account>> accounts(Transaction &transaction)
+{
+    const QList<Row> rows = transaction.select(QStringLiteral("SELECT 姓名, 等级名称 FROM 操作员工表"));
+    if (transaction.sqlcode == -1)
+        return std::nullopt;
+    QList<Account> list;
+    for (const Row &row : rows)
+        list.append({row.text(QStringLiteral("姓名")), row.text(QStringLiteral("等级名称"))});
+    return list;
+}
+
+bool beginManagerChange(Operation &operation, const QString &failText)
+{
+    Transaction &t = operation.transaction();
+    if (!t.begin())
+        return operation.fail(t.sqlerrtext.isEmpty() ? failText : failText + QLatin1Char('\n') + t.sqlerrtext);
+    // Locks the levels that hold right 6. The level window takes the same locks before its
+    // changes, so every change that may take the last manager waits for the one under way and
+    // then counts what it left.
+    return operation.execute(QStringLiteral("UPDATE 权限等级表 SET 权限位6 = 权限位6 WHERE 权限位6 = 1"), {}, failText);
+}
+
+bool managerRemains(Operation &operation, const QString &refusal)
+{
+    const auto count = operation.selectOne(kLoginManagersCount, {}, refusal);
+    if (operation.failed())
+        return false;
+    if (!count || count->integer(QStringLiteral("n")) < 1)
+        return operation.fail(refusal);
+    return true;
+}
+
+int loginManagers(Transaction &transaction)
+{
+    const auto count = transaction.selectOne(kLoginManagersCount);
+    if (transaction.sqlcode != 0 || !count)
+        return -1;
+    return int(count->integer(QStringLiteral("n")));
+}
+
+const dw::Definition &dw_mana_del_only()
+{
+    static const dw::Definition d = dw::Definition(QStringLiteral("dw_mana_del_only"))
+        .select(QStringLiteral("SELECT 操作员工表.姓名 AS 操作员工表_姓名, 操作员工表.禁止登录 AS 操作员工表_禁止登录 "
+                               "FROM 操作员工表 JOIN 权限等级表 ON 操作员工表.等级名称 = 权限等级表.等级名称 "
+                               "WHERE 权限等级表.权限位6 = 1"))
+        .column(dw::Column(QStringLiteral("操作员工表_姓名")).heading(QStringLiteral("姓名")).width(140))
+        .column(dw::Column(QStringLiteral("操作员工表_禁止登录"), dw::Type::Long).heading(QStringLiteral("禁止登录")).width(70));
+    return d;
+}
+
+dw::Predicate otherLoginManager(const QString &name)
+{
+    return dw::where(QStringLiteral("操作员工表_姓名"), dw::Op::Ne, name)
+        && dw::where(QStringLiteral("操作员工表_禁止登录"), dw::Op::Eq, 0);
+}
+
+bool deleteAccount(Transaction &transaction, const QString &name)
+{
+    const QString failText = QStringLiteral("操作员 ") + name + QStringLiteral(" 删除出错！");
+    Operation op(transaction, QStringLiteral("提示"));
+    if (!beginManagerChange(op, failText))
+        return false;
+    if (!op.executeChanging(QStringLiteral("DELETE FROM 操作员工表 WHERE 姓名 = ? AND 锁定 = 0"), {name}, failText,
+                            failText + QStringLiteral("\n该员工账号已锁定或已不存在，未被删除。")))
+        return false;
+    if (!managerRemains(op, kLastManagerDelete))
+        return false;
+    return op.commit(failText);
+}
+
+const dw::Definition &dw_manager_info()
+{
+    static const dw::Definition d = dw::Definition(QStringLiteral("dw_manager_info"))
+        .select(QStringLiteral("SELECT 姓名 AS name, 等级名称 AS power FROM 操作员工表"))
+        .column(dw::Column(QStringLiteral("name")).heading(QStringLiteral("姓名")).width(90))
+        .column(dw::Column(QStringLiteral("power")).heading(QStringLiteral("等级")).width(90));
+    return d;
+}
+
+std::optional<std::array<bool, kRightCount>> levelRights(Transaction &transaction, const QString &level)
+{
+    QStringList columns;
+    for (int n = 1; n <= kRightCount; ++n)
+        columns << QStringLiteral("权限位%1").arg(n);
+    const auto row = transaction.selectOne(
+        QStringLiteral("SELECT %1 FROM 权限等级表 WHERE 等级名称 = ?").arg(columns.join(QStringLiteral(", "))), {level});
+    if (transaction.sqlcode != 0 || !row)
+        return std::nullopt;
+    std::array<bool, kRightCount> flags{};
+    for (int n = 1; n <= kRightCount; ++n)
+        flags[n - 1] = row->integer(columns.at(n - 1)) == 1;
+    return flags;
+}
+
+std::optional<Details> details(Transaction &transaction, const QString &name)
+{
+    const auto row = transaction.selectOne(
+        QStringLiteral("SELECT 姓名, 禁止登录, 锁定, 电话, 身份证, 住址, 说明 FROM 操作员工表 WHERE 姓名 = ?"), {name});
+    if (transaction.sqlcode != 0 || !row)
+        return std::nullopt;
+    Details values;
+    values.name = text::trimSpaces(row->text(QStringLiteral("姓名")));
+    values.barred = row->integer(QStringLiteral("禁止登录")) == 1;
+    values.locked = row->integer(QStringLiteral("锁定")) == 1;
+    values.phone = text::trimSpaces(row->text(QStringLiteral("电话")));
+    values.identityCard = text::trimSpaces(row->text(QStringLiteral("身份证")));
+    values.address = text::trimSpaces(row->text(QStringLiteral("住址")));
+    values.note = text::trimSpaces(row->text(QStringLiteral("说明")));
+    return values;
+}
+
+bool saveDetails(Transaction &transaction, const QString &name, const Details &values)
+{
+    const QString failText = QStringLiteral("员工 ") + name + QStringLiteral(" 的资料保存出错！");
+    Operation op(transaction);
+    if (values.barred && !beginManagerChange(op, failText))
+        return false;
+    if (!op.executeChanging(QStringLiteral("UPDATE 操作员工表 SET 禁止登录 = ?, 锁定 = ?, 电话 = ?, 身份证 = ?, 住址 = ?, 说明 = ? "
+                                           "WHERE 姓名 = ?"),
+                            {values.barred ? 1 : 0, values.locked ? 1 : 0, text::trimSpaces(values.phone),
+                             text::trimSpaces(values.identityCard), text::trimSpaces(values.address),
+                             text::trimSpaces(values.note), name},
+                            failText, failText + QStringLiteral("\n该员工账号已不存在。")))
+        return false;
+    if (values.barred && !managerRemains(op, kLastManagerBar))
+        return false;
+    return op.commit(failText);
+}
+
+} // namespace operators

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/money.h"
+#include "platform/windows.h"
+
+#include <QHash>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class nvo_color_singlelineedit;
+class ole_skin;
+class uo_commandbutton;
+
+// "终端信息": a read-only snapshot, taken when the window opens, of this PC's terminal (hotel,
+// operator on duty, shift start), the terminal's shift money with the sums on hand, and the
+// logged-in operator with the account flags and the rights of the operator's level. Nothing is
+// written. The money is exact (cents) throughout.
+class w_login_info : public ResponseWindow {
+    Q_OBJECT
+public:
+    explicit w_login_info(QWidget *parent = nullptr);
+
+    void onOpen() override;
+
+    // The terminal's shift money as shown: what it was computed from and the results.
+    struct ShiftMoney {
+        Money carriedDeposits;   // jyf
+        Money carriedTakings;    // jyy
+        Money periodDeposits;    // qyf
+        Money periodTakings;     // qyy
+        Money upDeposits;        // sjyf
+        Money upTakings;         // sjyy
+        Money downDeposits;      // xfyf
+        Money downTakings;       // xfyy
+        Money corrections;       // sum of 冲帐费用表.je in the shift
+
+        Money handedUp() const { return upTakings + upDeposits; }
+        Money handedDown() const { return downTakings + downDeposits; }
+        Money depositsOnHand() const { return carriedDeposits + periodDeposits + downDeposits - upDeposits; }
+        Money takingsOnHand() const { return carriedTakings + periodTakings + downTakings - upTakings; }
+        Money totalOnHand() const { return depositsOnHand() + takingsOnHand() + corrections; }
+    };
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void shiftStep();
+    void rightsStep();
+
+    QTabWidget *tab_1;
+    QLabel *st_1, *st_2, *st_3, *st_4, *st_5, *st_6, *st_7, *st_8, *st_9, *st_10;
+    QLabel *st_11, *st_12, *st_13, *st_14, *st_15, *st_16;
+    nvo_color_singlelineedit *sle_1, *sle_2, *sle_3, *sle_4, *sle_5, *sle_6, *sle_7, *sle_8;
+    nvo_color_singlelineedit *sle_9, *sle_10, *sle_11, *sle_12, *sle_13, *sle_14;
+    QLineEdit *sle_zd;
+    QLineEdit *sle_15;
+    QGroupBox *gb_3;
+    QGroupBox *gb_2;
+    // cbx_1 .. cbx_18 by number.
+    QHash<int, QCheckBox *> m_boxes;
+    uo_commandbutton *cb_1;
+    QPushButton *cb_2;
+    QPushButton *cb_3;
+    ole_skin *ole_1;
+};

@@ -1,0 +1,952 @@
+#include "frontdesk/boards/boards_windows.h"
+#include "frontdesk/boards/m_popupmain.h"
+#include "frontdesk/boards/room_board_data.h"
+#include "frontdesk/boards/room_list_view.h"
+#include "frontdesk/boards/w_search_room_info.h"
+#include "message_recorder.h"
+#include "platform/dw_control.h"
+#include "platform/globals.h"
+#include "platform/registry.h"
+#include "platform/settings.h"
+#include "platform/windows.h"
+#include "test_database.h"
+#include "test_environment.h"
+#include "uikit/uo_commandbutton.h"
+
+#include "../../shell/frame_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPointer>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+const QDateTime kNow = QDateTime(QDate(2026, 5, 10), QTime(12, 0, 0));
+
+// The windows the pop-up menu opens, standing in for the front-desk windows. The dining-fee
+// window is left unregistered: its entry must stay disabled.
+const QStringList kMenuWindows{
+    QStringLiteral("w_trans_register"),  QStringLiteral("w_trans_registerhy"), QStringLiteral("w_trans_jnyj"),
+    QStringLiteral("w_trans_leave"),     QStringLiteral("w_trans_pay"),        QStringLiteral("w_trans_replace"),
+    QStringLiteral("w_trans_continue"),  QStringLiteral("w_trans_continue_yjf"), QStringLiteral("w_trans_telephone"),
+    QStringLiteral("w_trans_cf")};
+const QString kUnregistered = QStringLiteral("w_trans_restaurant");
+
+QHash<QString, int> &openings()
+{
+    static QHash<QString, int> counts;
+    return counts;
+}
+QString &lastParameter()
+{
+    static QString parameter;
+    return parameter;
+}
+
+class CountedWindow : public SheetWindow {
+public:
+    explicit CountedWindow(const QString &name) : SheetWindow(name) {}
+    void onOpen() override { ++openings()[windowName()]; }
+};
+
+// The cash-point chooser is modal; it records the room it was given.
+class CountedResponse : public ResponseWindow {
+public:
+    explicit CountedResponse(const QString &name) : ResponseWindow(name) {}
+    void onOpen() override
+    {
+        ++openings()[windowName()];
+        lastParameter() = message().stringParm;
+        closeLater();
+    }
+};
+
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+qint64 power(std::initializer_list<int> flags)
+{
+    qint64 value = 0;
+    for (int flag : flags)
+        value |= qint64(1) << flag;
+    return value;
+}
+
+struct Board {
+    Board()
+    {
+        resetGlobals();
+        ApplicationState &g = tavrinel();
+        g.dirt = kSettingsSection;
+        g.login_name = QStringLiteral("张三");
+        g.login_front_name = QStringLiteral("张三");
+        g.login_power = power({1, 17});
+        setSetting(QStringLiteral("ifzkf"), QStringLiteral("0"));
+        setSetting(QStringLiteral("zkftime"), QStringLiteral("30"));
+        openings().clear();
+        lastParameter().clear();
+        m_popupmain::setPopHandler(nullptr);
+    }
+    ~Board()
+    {
+        m_popupmain::setPopHandler(nullptr);
+        if (window)
+            delete window.data();
+        settle();
+    }
+
+    static void setSetting(const QString &name, const QString &value) { f_set_file(kSettingsSection, name, value); }
+    static void removeSetting(const QString &name) { registry::remove(kSettingsRoot + kSettingsSection, name); }
+
+    bool exec(const QString &sql, const QVariantList &binds = {})
+    {
+        Transaction &t = database.sqlca();
+        const bool ok = t.execute(sql, binds) && t.commit();
+        if (!ok)
+            qWarning("%s: %s", qPrintable(sql), qPrintable(t.sqlerrtext));
+        return ok;
+    }
+    bool type(const QString &name, const QVariant &price)
+    {
+        return exec(QStringLiteral("INSERT INTO 客房规格表 (规格名称, 价格一) VALUES (?, ?)"), {name, price});
+    }
+    bool floor(const QString &name) { return exec(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES (?)"), {name}); }
+    bool room(const QString &name, const QString &roomType, const QString &roomFloor, int state, int beds = 2,
+              const QString &note = {})
+    {
+        return exec(QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 楼层名称, 当前状态, 床位数, 说明)"
+                                   " VALUES (?, ?, ?, ?, ?, ?)"),
+                    {name, roomType, roomFloor, state, beds, note});
+    }
+    bool guest(const QString &number, const QString &name, int sex = 1)
+    {
+        return exec(QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 性别) VALUES (?, ?, ?)"), {number, name, sex});
+    }
+    bool stay(const QString &roomName, const QString &number, const QString &name, const QDateTime &checkIn,
+              int beds = 1, const QString &pricing = QStringLiteral("1"), const QVariant &flag = QVariant())
+    {
+        return guest(number, name)
+            && exec(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位使用数, 记价方式,"
+                                   " ystf_flag, sfbm, 入住说明) VALUES (?, ?, ?, ?, ?, ?, ?, '普通', '')"),
+                    {roomName, number, name, checkIn, beds, pricing, flag});
+    }
+    bool checkOut(const QString &roomName, const QDateTime &when, const QString &number = QStringLiteral("26-05-01001"))
+    {
+        return exec(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 退房时间) VALUES (?, ?, ?)"),
+                    {roomName, number, when});
+    }
+    bool reservationTable()
+    {
+        return exec(QStringLiteral("CREATE TABLE u_kfydb (fjh VARCHAR(20), ksrq TIMESTAMP(0), jcrq TIMESTAMP(0))"));
+    }
+    bool reserve(const QString &roomName)
+    {
+        return exec(QStringLiteral("INSERT INTO u_kfydb (fjh, ksrq, jcrq) VALUES (?, ?, ?)"),
+                    {roomName, kNow.addDays(-30), kNow.addDays(-29)});
+    }
+    int stateOf(const QString &roomName) const
+    {
+        return database.scalar(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = ?"), {roomName}).toInt();
+    }
+
+    // A small hotel: three types (one with a quote in its name), three floors, rooms of every
+    // state and two of unknown states.
+    bool hotel()
+    {
+        return type(QStringLiteral("标准间"), 180.555) && type(QStringLiteral("单人间"), 120)
+            && type(QStringLiteral("King's 套房"), 880) && floor(QStringLiteral("一楼")) && floor(QStringLiteral(" 二楼 "))
+            && floor(QStringLiteral("O'Hare")) && room(QStringLiteral("101"), QStringLiteral("标准间"), QStringLiteral("一楼"), 0)
+            && room(QStringLiteral("102"), QStringLiteral("标准间"), QStringLiteral("一楼"), 1)
+            && room(QStringLiteral("103"), QStringLiteral("单人间"), QStringLiteral("一楼"), 2, 1)
+            && room(QStringLiteral("104"), QStringLiteral("单人间"), QStringLiteral("一楼"), 3, 1)
+            && room(QStringLiteral("201"), QStringLiteral("标准间"), QStringLiteral("二楼"), 4)
+            && room(QStringLiteral("202"), QStringLiteral("标准间"), QStringLiteral("二楼"), 5)
+            && room(QStringLiteral("203"), QStringLiteral("King's 套房"), QStringLiteral("二楼"), 7)
+            && room(QStringLiteral("301"), QStringLiteral("King's 套房"), QStringLiteral("O'Hare"), 0)
+            && room(QStringLiteral("302"), QStringLiteral("标准间"), QStringLiteral("O'Hare"), 6)
+            && room(QStringLiteral("303"), QStringLiteral("标准间"), QStringLiteral("O'Hare"), 8);
+    }
+
+    w_search_room_info *open()
+    {
+        window = static_cast<w_search_room_info *>(windows::open(new w_search_room_info));
+        settle();
+        return window.data();
+    }
+
+    QStringList labels() const
+    {
+        QStringList names;
+        for (int i = 0; i < window->lv_1->itemCount(); ++i)
+            names << window->lv_1->label(i);
+        return names;
+    }
+    int indexOf(const QString &roomName) const { return labels().indexOf(roomName); }
+
+    // Picks an entry of a filter list by its text, as a click does.
+    static void choose(QListWidget *list, const QString &text)
+    {
+        const auto items = list->findItems(text, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(text));
+        list->setCurrentItem(items.first());
+    }
+
+    // What a right click on a room popped up: the enabled and visible flags of the twelve
+    // entries, or nothing when no menu came up.
+    struct Popped {
+        bool shown = false;
+        QList<bool> enabled;
+        QList<bool> visible;
+        QStringList names;
+        QStringList captions;
+    };
+    Popped rightClick(const QString &roomName, int clickPosition = 0)
+    {
+        Popped popped;
+        m_popupmain::setPopHandler([&](m_popupmain &menu) {
+            popped.shown = true;
+            for (int position = 1; position <= m_popupmain::kItems; ++position) {
+                popped.enabled << menu.isItemEnabled(position);
+                popped.visible << menu.item(position)->isVisible();
+                popped.names << menu.item(position)->objectName();
+                popped.captions << menu.item(position)->text();
+            }
+            if (clickPosition > 0)
+                menu.clickItem(clickPosition);
+        });
+        window->lv_1_rightclicked(roomName.isEmpty() ? -1 : indexOf(roomName), QPoint(100, 100));
+        settle();
+        return popped;
+    }
+
+    TemporarySettings settings;
+    TestDatabase database;
+    MessageRecorder recorder;
+    FakeServerClock clock{kNow};
+    QPointer<w_search_room_info> window;
+};
+
+#define REQUIRE_BOARD(b)         \
+    REQUIRE_DATABASE((b).database); \
+    QVERIFY((b).hotel())
+
+QList<bool> flags(const char *pattern)
+{
+    QList<bool> result;
+    for (const char *c = pattern; *c; ++c)
+        result << (*c == '1');
+    return result;
+}
+
+} // namespace
+
+class RoomBoardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        registerBoardWindows();
+        for (const QString &name : kMenuWindows)
+            windows::registerWindow(name, [name] { return new CountedWindow(name); });
+        windows::registerResponseWindow(QStringLiteral("w_xzsyd"), [] { return new CountedResponse(QStringLiteral("w_xzsyd")); });
+    }
+
+    // The list under each filter: conditions by state, type and floor, alone and together;
+    // "all" and the empty state entry lift their condition; names with quotes match literally;
+    // states the board does not know are never listed.
+    void roomList_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("roomType");
+        QTest::addColumn<QString>("roomFloor");
+        QTest::addColumn<QStringList>("rooms");
+        const QString all = QStringLiteral("所有状态");
+        const QString types = QStringLiteral("所有规格");
+        const QString floors = QStringLiteral("所有楼层");
+        QTest::newRow("nothing chosen") << all << types << floors
+                                        << QStringList{"101", "102", "103", "104", "201", "202", "203", "301"};
+        QTest::newRow("empty state entry") << QString() << types << floors
+                                           << QStringList{"101", "102", "103", "104", "201", "202", "203", "301"};
+        QTest::newRow("vacant") << QStringLiteral("空闲房间") << types << floors << QStringList{"101", "301"};
+        QTest::newRow("partly occupied") << QStringLiteral("未满房间") << types << floors << QStringList{"202"};
+        QTest::newRow("house use") << QStringLiteral("自用房间") << types << floors << QStringList{"203"};
+        QTest::newRow("type") << all << QStringLiteral("单人间") << floors << QStringList{"103", "104"};
+        QTest::newRow("type with a quote") << all << QStringLiteral("King's 套房") << floors << QStringList{"203", "301"};
+        QTest::newRow("floor trimmed in its list") << all << types << QStringLiteral("二楼") << QStringList{"201", "202", "203"};
+        QTest::newRow("floor with a quote") << all << types << QStringLiteral("O'Hare") << QStringList{"301"};
+        QTest::newRow("all three") << QStringLiteral("空闲房间") << QStringLiteral("标准间") << QStringLiteral("一楼")
+                                   << QStringList{"101"};
+        QTest::newRow("matches nothing") << QStringLiteral("维修房间") << QStringLiteral("单人间") << floors << QStringList{};
+    }
+    void roomList()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, roomType);
+        QFETCH(QString, roomFloor);
+        QFETCH(QStringList, rooms);
+        Board b;
+        REQUIRE_BOARD(b);
+        w_search_room_info *w = b.open();
+        QVERIFY(w);
+        QCOMPARE(w->lb_1->count(), 8);
+        QCOMPARE(w->lb_2->item(0)->text(), QStringLiteral("所有规格"));
+        QCOMPARE(w->lb_3->item(0)->text(), QStringLiteral("所有楼层"));
+        // Choose a floor first, then lift it again: the other conditions stay.
+        Board::choose(w->lb_3, QStringLiteral("一楼"));
+        Board::choose(w->lb_1, state);
+        Board::choose(w->lb_2, roomType);
+        Board::choose(w->lb_3, roomFloor);
+        QCOMPARE(b.labels(), rooms);
+        QCOMPARE(w->lv_1->headings(),
+                 (QStringList{"房号", "类型", "楼层", "状态", "标准价", "床位"}));
+        QCOMPARE(b.recorder.count(), 0);
+        // The counts cover every room whatever the filters.
+        QCOMPARE(w->st_13->text(), QStringLiteral("空闲房:2"));
+        QCOMPARE(w->st_19->text(), QStringLiteral("入住率:25%"));
+    }
+
+    // What an item shows, and its picture by state, reservation and hourly stay.
+    void itemTextsAndPictures_data()
+    {
+        QTest::addColumn<QString>("roomName");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("vacant") << "101" << QStringList{"101", "标准间", "一楼", "空闲", "￥180.56", "2张"} << 1;
+        QTest::newRow("vacant reserved") << "301" << QStringList{"301", "King's 套房", "O'Hare", "空闲", "￥880.00", "2张"} << 8;
+        QTest::newRow("occupied reserved") << "102" << QStringList{"102", "标准间", "一楼", "入住", "￥180.56", "2张"} << 9;
+        QTest::newRow("occupied hourly") << "105" << QStringList{"105", "单人间", "一楼", "入住", "￥120.00", "1张"} << 11;
+        QTest::newRow("dirty reserved") << "103" << QStringList{"103", "单人间", "一楼", "打扫", "￥120.00", "1张"} << 12;
+        QTest::newRow("held, reservation ignored") << "104" << QStringList{"104", "单人间", "一楼", "预留", "￥120.00", "1张"} << 4;
+        QTest::newRow("out of order") << "201" << QStringList{"201", "标准间", "二楼", "维修", "￥180.56", "2张"} << 5;
+        QTest::newRow("partly occupied") << "202" << QStringList{"202", "标准间", "二楼", "未满", "￥180.56", "2张"} << 6;
+        QTest::newRow("house use") << "203" << QStringList{"203", "King's 套房", "二楼", "自用", "￥880.00", "2张"} << 7;
+        QTest::newRow("type without a row") << "106" << QStringList{"106", "消失的规格", "一楼", "空闲", "￥", "1张"} << 1;
+    }
+    void itemTextsAndPictures()
+    {
+        QFETCH(QString, roomName);
+        QFETCH(QStringList, texts);
+        QFETCH(int, picture);
+        Board b;
+        REQUIRE_BOARD(b);
+        QVERIFY(b.room(QStringLiteral("105"), QStringLiteral("单人间"), QStringLiteral("一楼"), 1, 1));
+        QVERIFY(b.room(QStringLiteral("106"), QStringLiteral("消失的规格"), QStringLiteral("一楼"), 0, 1));
+        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10001"), QStringLiteral("王五"), kNow.addSecs(-600)));
+        QVERIFY(b.stay(QStringLiteral("105"), QStringLiteral("26-05-10002"), QStringLiteral("赵六"), kNow.addSecs(-300), 1,
+                       QStringLiteral("0")));
+        QVERIFY(b.reservationTable());
+        for (const char *reserved : {"301", "102", "103", "104", "105"})
+            QVERIFY(b.reserve(QString::fromUtf8(reserved)));
+        w_search_room_info *w = b.open();
+        const int index = b.indexOf(roomName);
+        QVERIFY(index >= 0);
+        QStringList shown;
+        for (int column = 1; column <= 6; ++column)
+            shown << w->lv_1->text(index, column);
+        QCOMPARE(shown, texts);
+        QCOMPARE(w->lv_1->picture(index), picture);
+        QCOMPARE(w->lv_1->pictureCount(), 12);
+    }
+
+    void picturesComeFromResources()
+    {
+        for (int position = 1; position <= room_board::kPictureCount; ++position) {
+            const QPixmap pixmap = w_search_room_info::picture(room_board::pictureKey(position));
+            QVERIFY2(!pixmap.isNull(), qPrintable(room_board::pictureKey(position)));
+            QCOMPARE(pixmap.size(), position == room_board::PictureHeld ? QSize(32, 32) : QSize(68, 68));
+        }
+        QCOMPARE(room_board::pictureKey(1), QStringLiteral("e:\\tavrinel\\images\\room_null.jpg"));
+        QCOMPARE(w_search_room_info::picture(room_board::hourlyMarkKey()).size(), QSize(20, 20));
+        QCOMPARE(w_search_room_info::picture(room_board::reservedMarkKey()).size(), QSize(20, 20));
+        QVERIFY(room_board::pictureResource(QStringLiteral("e:\\tavrinel\\images\\..\\x.jpg")).isEmpty());
+        QVERIFY(room_board::pictureResource(QStringLiteral("c:\\room.jpg")).isEmpty());
+    }
+
+    void occupancyRate_data()
+    {
+        QTest::addColumn<int>("vacant");
+        QTest::addColumn<int>("occupied");
+        QTest::addColumn<int>("dirty");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("none") << 0 << 0 << 0 << 0;
+        QTest::newRow("10/6/4") << 10 << 6 << 4 << 30;
+        QTest::newRow("1/1/1") << 1 << 1 << 1 << 33;
+        QTest::newRow("7/1") << 7 << 1 << 0 << 13;
+        QTest::newRow("2 of 3") << 1 << 2 << 0 << 67;
+        QTest::newRow("3 of 4") << 1 << 3 << 0 << 75;
+        QTest::newRow("half a percent up") << 199 << 1 << 0 << 1;  // 0.005 -> 0.01
+        QTest::newRow("all occupied") << 0 << 5 << 0 << 100;
+    }
+    void occupancyRate()
+    {
+        QFETCH(int, vacant);
+        QFETCH(int, occupied);
+        QFETCH(int, dirty);
+        QFETCH(int, rate);
+        QCOMPARE(room_board::occupancyRate(vacant, occupied, dirty), rate);
+    }
+
+    // The count labels over a hotel: held rooms and unknown states are counted nowhere; partly
+    // occupied, out-of-order and house-use rooms are counted but stay out of the rate.
+    void countLabels()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        w_search_room_info *w = b.open();
+        QCOMPARE(w->st_13->text(), QStringLiteral("空闲房:2"));
+        QCOMPARE(w->st_14->text(), QStringLiteral("入住房:1"));
+        QCOMPARE(w->st_15->text(), QStringLiteral("打扫房:1"));
+        QCOMPARE(w->st_16->text(), QStringLiteral("维修房:1"));
+        QCOMPARE(w->st_17->text(), QStringLiteral("自用房:1"));
+        QCOMPARE(w->st_18->text(), QStringLiteral("未满房:1"));
+        QCOMPARE(w->st_19->text(), QStringLiteral("入住率:25%"));
+        QVERIFY(!w->st_18->isHidden());
+        // A filter that lists nothing still brings the counts up to date.
+        QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1 WHERE 房间名称 = '101'")));
+        Board::choose(w->lb_2, QStringLiteral("单人间"));
+        Board::choose(w->lb_1, QStringLiteral("维修房间"));
+        QCOMPARE(w->lv_1->itemCount(), 0);
+        QCOMPARE(w->st_14->text(), QStringLiteral("入住房:2"));
+        QCOMPARE(w->st_19->text(), QStringLiteral("入住率:50%"));
+    }
+
+    // Views, sorting by a heading (detailed view only, one direction flag for all columns) and
+    // the refresh keeping the view.
+    void viewsAndSorting()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        w_search_room_info *w = b.open();
+        const QStringList ascending{"101", "102", "103", "104", "201", "202", "203", "301"};
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(w->lv_1->view(), 0);
+        w->lv_1_columnclick(1);
+        QCOMPARE(b.labels(), ascending);
+        QVERIFY(!w->lvsort());
+
+        w->cb_7->click();
+        QCOMPARE(w->lv_1->view(), 1);
+        w->lv_1_columnclick(1);
+        QCOMPARE(b.labels(), descending);
+        w->lv_1_columnclick(4);  // by state word, ascending now
+        QCOMPARE(w->lv_1->text(0, 4), QStringLiteral("入住"));
+        w->lv_1_columnclick(1);
+        QCOMPARE(b.labels(), descending);
+        // A refresh rebuilds the items in label order and keeps the view and the flag.
+        w->cb_3->click();
+        QCOMPARE(b.labels(), ascending);
+        QCOMPARE(w->lv_1->view(), 1);
+        QVERIFY(w->lvsort());
+        w->cb_4->click();
+        QCOMPARE(w->lv_1->view(), 0);
+        QVERIFY(w->cb_5->isHidden() && w->cb_6->isHidden());
+    }
+
+    // The poll: nothing is read again while nothing changed; a check-in or check-out made on
+    // another PC shows at the next tick, however old its time, within the same second as the
+    // last one, and across midnight.
+    void poll()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10001"), QStringLiteral("王五"), kNow.addSecs(-3600)));
+        QVERIFY(b.checkOut(QStringLiteral("103"), kNow.addSecs(-7200)));
+        w_search_room_info *w = b.open();
+        QCOMPARE(w->timer().interval(), 3000);
+        QVERIFY(w->timer().isActive());
+        const int opened = w->refreshCount();
+        QCOMPARE(opened, 1);
+
+        for (int tick = 0; tick < 3; ++tick)
+            w->onTimer();
+        QCOMPARE(w->refreshCount(), opened);
+
+        Transaction other(QStringLiteral("other_pc"));
+        QVERIFY(other.connect(b.database.connectionSpec()));
+        auto elsewhere = [&](const QString &sql, const QVariantList &binds) {
+            QVERIFY2(other.execute(sql, binds) && other.commit(), qPrintable(other.sqlerrtext));
+        };
+        // A check-in stamped a minute ago (the old 3-second window would miss it).
+        elsewhere(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位使用数) VALUES (?, ?, ?, ?, 1)"),
+                  {QStringLiteral("101"), QStringLiteral("26-05-10002"), QStringLiteral("赵六"), kNow.addSecs(-60)});
+        elsewhere(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1 WHERE 房间名称 = '101'"), {});
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), opened + 1);
+        QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4), QStringLiteral("入住"));
+        QCOMPARE(w->st_14->text(), QStringLiteral("入住房:2"));
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), opened + 1);
+
+        // A second check-in in the very same second as the newest one.
+        elsewhere(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位使用数) VALUES (?, ?, ?, ?, 1)"),
+                  {QStringLiteral("301"), QStringLiteral("26-05-10003"), QStringLiteral("钱七"), kNow.addSecs(-60)});
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), opened + 2);
+
+        // Check-outs at 23:59:59 and, in the same second, another one.
+        const QDateTime lastSecond(QDate(2026, 5, 10), QTime(23, 59, 59));
+        b.clock.set(QDateTime(QDate(2026, 5, 11), QTime(0, 0, 1)));
+        elsewhere(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 退房时间) VALUES (?, ?, ?)"),
+                  {QStringLiteral("201"), QStringLiteral("26-05-09001"), lastSecond});
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), opened + 3);
+        elsewhere(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 退房时间) VALUES (?, ?, ?)"),
+                  {QStringLiteral("202"), QStringLiteral("26-05-09002"), lastSecond});
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), opened + 4);
+
+        // A refresh of the operator's own takes the changes in: the next tick finds nothing new.
+        elsewhere(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 房间名称 = '301'"), {});
+        w->cb_3->click();
+        QCOMPARE(w->refreshCount(), opened + 5);
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), opened + 5);
+
+        w->close();
+        settle();
+        QVERIFY(b.window.isNull());
+    }
+
+    void pollMarkOfAnEmptyHotel()
+    {
+        Board b;
+        REQUIRE_DATABASE(b.database);
+        room_board::BoardPoll poll;
+        poll.remember(b.database.sqlca());
+        QVERIFY(poll.mark().has_value());
+        QCOMPARE(poll.mark()->stays, 0);
+        QVERIFY(!poll.mark()->newestCheckIn.isValid());
+        QVERIFY(!poll.changed(b.database.sqlca()));
+    }
+
+    // The release of cleaned rooms at opening: the whole time since the last check-out on the
+    // server clock against zkftime, days included; beds still let give a partly occupied room.
+    void releaseOfCleanedRooms_data()
+    {
+        QTest::addColumn<QString>("ifzkf");
+        QTest::addColumn<QString>("zkftime");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("checkOut");  // invalid: no history row
+        QTest::addColumn<int>("bedsLet");
+        QTest::addColumn<int>("state");
+        const QDateTime ten(QDate(2026, 5, 10), QTime(10, 0, 0));
+        const QDateTime threeDaysBack(QDate(2026, 5, 7), QTime(23, 59, 30));
+        const QDateTime justAfterMidnight(QDate(2026, 5, 10), QTime(0, 0, 10));
+        QTest::newRow("off") << "0" << "30" << ten.addSecs(7200) << ten << 0 << 2;
+        QTest::newRow("exactly 30 minutes") << "1" << "30" << ten.addSecs(1800) << ten << 0 << 2;
+        QTest::newRow("one second more") << "1" << "30" << ten.addSecs(1801) << ten << 0 << 0;
+        QTest::newRow("days ago, minutes on the clock") << "1" << "30" << justAfterMidnight << threeDaysBack << 0 << 0;
+        QTest::newRow("yesterday late") << "1" << "30" << QDateTime(QDate(2026, 5, 10), QTime(0, 15))
+                                        << QDateTime(QDate(2026, 5, 9), QTime(23, 50)) << 0 << 2;
+        QTest::newRow("no history") << "1" << "30" << ten.addDays(5) << QDateTime() << 0 << 2;
+        QTest::newRow("beds still let") << "1" << "30" << ten.addSecs(1801) << ten << 1 << 5;
+        QTest::newRow("minutes not a number") << "1" << "abc" << ten.addSecs(1) << ten << 0 << 0;
+        QTest::newRow("check-out in the future") << "1" << "0" << ten << ten.addSecs(60) << 0 << 2;
+    }
+    void releaseOfCleanedRooms()
+    {
+        QFETCH(QString, ifzkf);
+        QFETCH(QString, zkftime);
+        QFETCH(QDateTime, now);
+        QFETCH(QDateTime, checkOut);
+        QFETCH(int, bedsLet);
+        QFETCH(int, state);
+        Board b;
+        REQUIRE_BOARD(b);
+        Board::setSetting(QStringLiteral("ifzkf"), ifzkf);
+        Board::setSetting(QStringLiteral("zkftime"), zkftime);
+        b.clock.set(now);
+        QVERIFY(b.room(QStringLiteral("501"), QStringLiteral("标准间"), QStringLiteral("一楼"), 2));
+        if (checkOut.isValid()) {
+            // An older check-out too: only the latest counts.
+            QVERIFY(b.checkOut(QStringLiteral("501"), checkOut.addDays(-20), QStringLiteral("26-04-01001")));
+            QVERIFY(b.checkOut(QStringLiteral("501"), checkOut));
+        }
+        if (bedsLet > 0)
+            QVERIFY(b.stay(QStringLiteral("501"), QStringLiteral("26-05-10009"), QStringLiteral("孙八"), now.addDays(-1), bedsLet));
+        w_search_room_info *w = b.open();
+        QVERIFY(w);
+        QCOMPARE(b.stateOf(QStringLiteral("501")), state);
+        QCOMPARE(b.stateOf(QStringLiteral("103")), 2);  // no history: stays as it is
+        QCOMPARE(b.recorder.count(), 0);
+        QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("501")), 4), room_board::stateWord(state));
+    }
+
+    void releaseSkipsRoomsChangedElsewhere()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        QVERIFY(b.room(QStringLiteral("501"), QStringLiteral("标准间"), QStringLiteral("一楼"), 2));
+        QVERIFY(b.room(QStringLiteral("502"), QStringLiteral("标准间"), QStringLiteral("一楼"), 2));
+        QVERIFY(b.checkOut(QStringLiteral("501"), kNow.addSecs(-4000)));
+        QVERIFY(b.checkOut(QStringLiteral("502"), kNow.addSecs(-4000)));
+        const auto outcome = room_board::releaseCleanedRooms(b.database.sqlca(), kNow, 30);
+        QVERIFY(outcome);
+        QCOMPARE(outcome->vacant, (QStringList{"501", "502"}));
+        // A second PC running the same release finds nothing left to do.
+        const auto again = room_board::releaseCleanedRooms(b.database.sqlca(), kNow, 30);
+        QVERIFY(again);
+        QVERIFY(again->vacant.isEmpty() && again->partly.isEmpty());
+        QCOMPARE(b.stateOf(QStringLiteral("501")), 0);
+        QVERIFY(!b.database.sqlca().inTransaction());
+    }
+
+    void settingsThatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ifzkf") << "ifzkf" << "打扫房转空房时间设置读取出错！";
+        QTest::newRow("zkftime") << "zkftime" << "打扫房转空房时间原设置读取出错！";
+    }
+    void settingsThatCannotBeRead()
+    {
+        QFETCH(QString, missing);
+        QFETCH(QString, text);
+        Board b;
+        REQUIRE_BOARD(b);
+        Board::setSetting(QStringLiteral("ifzkf"), QStringLiteral("1"));
+        Board::removeSetting(missing);
+        QVERIFY(b.room(QStringLiteral("501"), QStringLiteral("标准间"), QStringLiteral("一楼"), 2));
+        QVERIFY(b.checkOut(QStringLiteral("501"), kNow.addDays(-1)));
+        b.open();
+        QVERIFY(b.window.isNull());
+        QCOMPARE(b.recorder.count(), 1);
+        QCOMPARE(b.recorder.last().title, QStringLiteral("出错"));
+        QCOMPARE(b.recorder.last().text, text);
+        QCOMPARE(b.stateOf(QStringLiteral("501")), 2);
+    }
+
+    void roomReadFailureClosesTheBoard()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        w_search_room_info *w = b.open();
+        QVERIFY(w);
+        QVERIFY(b.exec(QStringLiteral("DROP TABLE 客房规格表")));
+        w->cb_3->click();
+        settle();
+        QVERIFY(b.window.isNull());
+        QCOMPARE(b.recorder.texts(), QStringList{QStringLiteral("出现读取错误！")});
+        QCOMPARE(b.recorder.last().title, QStringLiteral("错误"));
+    }
+
+    void popupEntries()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        b.open();
+        const Board::Popped popped = b.rightClick(QStringLiteral("203"));
+        QVERIFY(popped.shown);
+        QCOMPARE(popped.names,
+                 (QStringList{"m_客人登记", "m_会员登记", "m_交纳押金", "m_客人退房", "m_客人结帐", "m_增加消费",
+                              "m_客人换房", "m_客人续住", "m_异价续房", "m_电话费入帐", "m_餐饮费入帐", "m_杂费入帐"}));
+        QCOMPARE(popped.captions,
+                 (QStringList{"登记入住", "会员登记", "交纳押金", "退房结帐", "客人结帐", "增加消费", "客人换房",
+                              "客人续房", "异价续房", "电话费入帐", "餐饮费入帐", "杂费入帐"}));
+        QCOMPARE(popped.visible, flags("111100111111"));
+    }
+
+    // Entries enabled by the state read at the click; an entry whose window nobody registered
+    // (the dining fee here) is disabled whatever the state.
+    void popupEnabledByState_data()
+    {
+        QTest::addColumn<QString>("roomName");
+        QTest::addColumn<QString>("enabled");
+        QTest::newRow("vacant") << "101" << "110000000000";
+        QTest::newRow("occupied") << "102" << "001111111101";
+        QTest::newRow("to be cleaned") << "103" << "000000000000";
+        QTest::newRow("held") << "104" << "000000000000";
+        QTest::newRow("out of order") << "201" << "000000000000";
+        QTest::newRow("partly occupied") << "202" << "110000000000";
+        QTest::newRow("house use") << "203" << "111111111101";
+        QTest::newRow("deleted since the list was read") << "301" << "111111111101";
+    }
+    void popupEnabledByState()
+    {
+        QFETCH(QString, roomName);
+        QFETCH(QString, enabled);
+        Board b;
+        REQUIRE_BOARD(b);
+        b.open();
+        if (roomName == QLatin1String("301"))
+            QVERIFY(b.exec(QStringLiteral("DELETE FROM 客房信息表 WHERE 房间名称 = '301'")));
+        const Board::Popped popped = b.rightClick(roomName);
+        QVERIFY(popped.shown);
+        QCOMPARE(popped.enabled, flags(enabled.toLatin1().constData()));
+        QCOMPARE(tavrinel().g_fjh, roomName);
+    }
+
+    // Who may use an entry: the registrations need the reception right; the others the cashier
+    // right and this PC's front-desk shift. A refused click shows nothing and opens nothing.
+    void popupRights_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("onDuty");
+        QTest::addColumn<qint64>("rights");
+        QTest::addColumn<bool>("opens");
+        const qint64 both = power({1, 17});
+        const qint64 reception = power({17});
+        const qint64 cashier = power({1});
+        QTest::newRow("register, reception right, not on duty") << 1 << "w_trans_register" << false << reception << true;
+        QTest::newRow("register without the reception right") << 1 << "w_trans_register" << true << cashier << false;
+        QTest::newRow("member, reception right") << 2 << "w_trans_registerhy" << false << reception << true;
+        QTest::newRow("deposit on duty") << 3 << "w_trans_jnyj" << true << both << true;
+        QTest::newRow("deposit not on duty") << 3 << "w_trans_jnyj" << false << both << false;
+        QTest::newRow("deposit on duty without cashier right") << 3 << "w_trans_jnyj" << true << reception << false;
+        QTest::newRow("check-out on duty") << 4 << "w_trans_leave" << true << cashier << true;
+        QTest::newRow("check-out not on duty") << 4 << "w_trans_leave" << false << cashier << false;
+        QTest::newRow("settle on duty") << 5 << "w_trans_pay" << true << cashier << true;
+        QTest::newRow("settle not on duty") << 5 << "w_trans_pay" << false << both << false;
+        QTest::newRow("room change") << 7 << "w_trans_replace" << true << cashier << true;
+        QTest::newRow("extension not on duty") << 8 << "w_trans_continue" << false << both << false;
+        QTest::newRow("extension at a new price") << 9 << "w_trans_continue_yjf" << true << cashier << true;
+        QTest::newRow("telephone fee") << 10 << "w_trans_telephone" << true << cashier << true;
+        QTest::newRow("dining fee, not registered") << 11 << "w_trans_restaurant" << true << both << false;
+        QTest::newRow("sundry fee on duty") << 12 << "w_trans_cf" << true << cashier << true;
+        QTest::newRow("sundry fee not on duty") << 12 << "w_trans_cf" << false << both << false;
+    }
+    void popupRights()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, window);
+        QFETCH(bool, onDuty);
+        QFETCH(qint64, rights);
+        QFETCH(bool, opens);
+        Board b;
+        REQUIRE_BOARD(b);
+        b.open();
+        ApplicationState &g = tavrinel();
+        g.login_power = rights;
+        g.login_front_name = onDuty ? g.login_name : QStringLiteral("李四");
+        // A house-use room leaves every entry enabled.
+        const Board::Popped popped = b.rightClick(QStringLiteral("203"), position);
+        QVERIFY(popped.shown);
+        QCOMPARE(openings().value(window), opens ? 1 : 0);
+        QCOMPARE(b.recorder.count(), 0);
+        int total = 0;
+        for (int count : std::as_const(openings()))
+            total += count;
+        QCOMPARE(total, opens ? 1 : 0);
+    }
+
+    void nobodyOnDutyAtThisPc()
+    {
+        resetGlobals();
+        tavrinel().login_power = power({1, 17});
+        QVERIFY(!m_popupmain::permitted(m_popupmain::Rule::CashierOnDuty));  // both names empty
+        tavrinel().login_name = QStringLiteral("张三");
+        QVERIFY(!m_popupmain::permitted(m_popupmain::Rule::CashierOnDuty));
+        tavrinel().login_front_name = QStringLiteral("张三");
+        QVERIFY(m_popupmain::permitted(m_popupmain::Rule::CashierOnDuty));
+    }
+
+    // The sundry fee: refused only when the hotel works with housekeeping's permission, the
+    // room's stays all carry the permission and a room information board is open.
+    void sundryFee_data()
+    {
+        QTest::addColumn<QVariant>("option");  // 备注 of row 1; "none": no row 1
+        QTest::addColumn<QVariantList>("stayFlags");
+        QTest::addColumn<QString>("boardOpen");
+        QTest::addColumn<bool>("refused");
+        const QVariant one = QStringLiteral("1");
+        const QVariant zero = QStringLiteral("0");
+        QTest::newRow("refused") << one << QVariantList{one} << "1" << true;
+        QTest::newRow("two guests, both allowed") << one << QVariantList{one, one} << "1" << true;
+        QTest::newRow("two guests, one allowed") << one << QVariantList{one, zero} << "1" << false;
+        QTest::newRow("flag null") << one << QVariantList{QVariant()} << "1" << false;
+        QTest::newRow("no board open") << one << QVariantList{one} << "0" << false;
+        QTest::newRow("switch off") << zero << QVariantList{one} << "1" << false;
+        QTest::newRow("switch null") << QVariant() << QVariantList{one} << "1" << false;
+        QTest::newRow("switch not exactly 1") << QVariant(QStringLiteral("1 ")) << QVariantList{one} << "1" << false;
+        QTest::newRow("no row 1") << QVariant(QStringLiteral("none")) << QVariantList{one} << "1" << false;
+        QTest::newRow("no stay") << one << QVariantList{} << "1" << false;
+    }
+    void sundryFee()
+    {
+        QFETCH(QVariant, option);
+        QFETCH(QVariantList, stayFlags);
+        QFETCH(QString, boardOpen);
+        QFETCH(bool, refused);
+        Board b;
+        REQUIRE_BOARD(b);
+        if (option.toString() == QLatin1String("none"))
+            QVERIFY(b.exec(QStringLiteral("DELETE FROM 系统设置表 WHERE 编号 = 1")));
+        else
+            QVERIFY(b.exec(QStringLiteral("UPDATE 系统设置表 SET 备注 = ? WHERE 编号 = 1"), {option}));
+        for (int i = 0; i < stayFlags.size(); ++i)
+            QVERIFY(b.stay(QStringLiteral("203"), QStringLiteral("26-05-1000%1").arg(i), QStringLiteral("客人%1").arg(i),
+                           kNow.addSecs(-600 + i), 1, QStringLiteral("1"), stayFlags.at(i)));
+        b.open();
+        tavrinel().g_ystf = boardOpen;
+        b.rightClick(QStringLiteral("203"), 12);
+        QCOMPARE(openings().value(QStringLiteral("w_trans_cf")), refused ? 0 : 1);
+        if (refused) {
+            QCOMPARE(b.recorder.count(), 1);
+            QCOMPARE(b.recorder.last().title, QStringLiteral("提示"));
+            QCOMPARE(b.recorder.last().text, QStringLiteral("房间[203]已做允许退房处理不能再增加杂费!"));
+        } else {
+            QCOMPARE(b.recorder.count(), 0);
+        }
+    }
+
+    // The right click hands the room over in g_fjh and, for an occupied room only, the guest
+    // checked in first; any other room leaves no guest behind for the check-out window.
+    void handOver()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10002"), QStringLiteral("后来者"), kNow.addSecs(-60)));
+        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10001"), QStringLiteral("王五"), kNow.addSecs(-3600)));
+        QVERIFY(b.stay(QStringLiteral("202"), QStringLiteral("26-05-10003"), QStringLiteral("钱七"), kNow.addSecs(-600)));
+        b.open();
+        ApplicationState &g = tavrinel();
+
+        b.rightClick(QStringLiteral("102"));
+        QCOMPARE(g.g_fjh, QStringLiteral("102"));
+        QCOMPARE(g.g_userid, QStringLiteral("26-05-10001"));
+        QCOMPARE(g.g_username, QStringLiteral("王五"));
+
+        // A house-use room enables check-out: no guest of an earlier room may come along.
+        b.rightClick(QStringLiteral("203"));
+        QCOMPARE(g.g_fjh, QStringLiteral("203"));
+        QVERIFY(g.g_userid.isEmpty() && g.g_username.isEmpty());
+        b.rightClick(QStringLiteral("102"));
+        b.rightClick(QStringLiteral("202"));  // partly occupied: no hand-over either
+        QVERIFY(g.g_userid.isEmpty());
+
+        // Empty space: nothing changes, no menu.
+        const Board::Popped none = b.rightClick(QString());
+        QVERIFY(!none.shown);
+        QCOMPARE(g.g_fjh, QStringLiteral("202"));
+    }
+
+    void consumptionHandsTheRoomOn()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        b.open();
+        b.rightClick(QStringLiteral("203"), 6);
+        QCOMPARE(openings().value(QStringLiteral("w_xzsyd")), 1);
+        QCOMPARE(tavrinel().g_xffjh, QStringLiteral("203"));
+        QCOMPARE(lastParameter(), QStringLiteral("203"));
+    }
+
+    // A click on a room shows its details by state; the confidentiality flag and the stay
+    // remark are stored for that guest and room only.
+    void detailPane()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 说明 = '朝南' WHERE 房间名称 = '102'")));
+        QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 客人编号 = 'Y01', 姓名 = '预留客' WHERE 房间名称 = '104'")));
+        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10001"), QStringLiteral("王五"), kNow.addSecs(-3600)));
+        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10002"), QStringLiteral("赵六"), kNow.addSecs(-60)));
+        w_search_room_info *w = b.open();
+
+        auto click = [&](const QString &roomName) {
+            w->lv_1->selectItem(b.indexOf(roomName));
+            w->lv_1_clicked(b.indexOf(roomName));
+        };
+        click(QStringLiteral("102"));
+        QCOMPARE(w->dw_2->store().definition().name(), QStringLiteral("dw_search_room_info22"));
+        QCOMPARE(w->dw_2->rowCount(), 2);
+        QCOMPARE(w->dw_2->store().itemString(1, QStringLiteral("客人信息表_姓名")), QStringLiteral("王五"));
+        QCOMPARE(w->microHelp(), QStringLiteral("朝南"));
+
+        QTableView *grid = w->dw_2->grid();
+        QVERIFY(grid);
+        const int sfbm = w->dw_2->store().columnNumber(QStringLiteral("sfbm")) - 1;
+        QVERIFY(grid->model()->setData(grid->model()->index(0, sfbm), QStringLiteral("保密"), Qt::EditRole));
+        const int remark = w->dw_2->store().columnNumber(QStringLiteral("客房客人入住表_入住说明")) - 1;
+        QVERIFY(grid->model()->setData(grid->model()->index(1, remark), QStringLiteral("加床"), Qt::EditRole));
+        QCOMPARE(b.database.scalar(QStringLiteral("SELECT sfbm FROM 客房客人入住表 WHERE 客人编号 = '26-05-10001'")).toString(),
+                 QStringLiteral("保密"));
+        QCOMPARE(b.database.scalar(QStringLiteral("SELECT sfbm FROM 客房客人入住表 WHERE 客人编号 = '26-05-10002'")).toString(),
+                 QStringLiteral("普通"));
+        QCOMPARE(b.database.scalar(QStringLiteral("SELECT 入住说明 FROM 客房客人入住表 WHERE 客人编号 = '26-05-10002'")).toString(),
+                 QStringLiteral("加床"));
+        QVERIFY(!b.database.sqlca().inTransaction());
+        QCOMPARE(b.recorder.count(), 0);
+
+        click(QStringLiteral("104"));
+        QCOMPARE(w->dw_2->store().definition().name(), QStringLiteral("dw_search_room_info3"));
+        QCOMPARE(w->dw_2->store().itemString(1, QStringLiteral("姓名")), QStringLiteral("预留客"));
+        click(QStringLiteral("201"));
+        QCOMPARE(w->dw_2->store().definition().name(), QStringLiteral("dw_search_room_info1"));
+        QCOMPARE(w->dw_2->rowCount(), 1);
+        // A room changed since the list was read shows no details of the wrong kind.
+        QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 0 WHERE 房间名称 = '202'")));
+        click(QStringLiteral("202"));
+        QCOMPARE(w->dw_2->store().definition().name(), QStringLiteral("dw_search_room_info1"));
+        // Empty space: the pane is emptied.
+        w->lv_1->selectItem(-1);
+        w->lv_1_clicked(-1);
+        QCOMPARE(w->dw_2->rowCount(), 0);
+    }
+
+    // Other windows refresh an open board by clicking its cb_3.
+    void refreshFromOtherWindows()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        QVERIFY(!boards::refreshBoard());
+        w_search_room_info *w = b.open();
+        const int before = w->refreshCount();
+        QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 2 WHERE 房间名称 = '101'")));
+        QVERIFY(boards::refreshBoard(QStringLiteral("w_search_room_info")));
+        QCOMPARE(w->refreshCount(), before + 1);
+        QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4), QStringLiteral("打扫"));
+        QCOMPARE(w->st_15->text(), QStringLiteral("打扫房:2"));
+    }
+
+    // The frame opens the board when it starts and ftt says so, and from its menu item.
+    void frameOpensTheBoard_data()
+    {
+        QTest::addColumn<QString>("ftt");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("ftt 1") << "1" << true;
+        QTest::newRow("ftt missing") << QString() << true;
+        QTest::newRow("ftt 0") << "0" << false;
+    }
+    void frameOpensTheBoard()
+    {
+        QFETCH(QString, ftt);
+        QFETCH(bool, opened);
+        shell_test::Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (ftt.isEmpty())
+            shell_test::Fixture::unset(QStringLiteral("ftt"));
+        else
+            shell_test::Fixture::set(QStringLiteral("ftt"), ftt);
+        shell_test::Fixture::set(QStringLiteral("ifzkf"), QStringLiteral("0"));
+        QVERIFY(f.logIn({1, 2, 17}));
+        w_main *frame = w_main::open();
+        QVERIFY(frame);
+        settle();
+        auto *board = qobject_cast<w_search_room_info *>(windows::find(QStringLiteral("w_search_room_info")));
+        QCOMPARE(bool(board), opened);
+        if (board) {
+            QCOMPARE(windows::opendwin().data(), board);
+            QVERIFY(frame->mdi_1->isAncestorOf(board));
+        }
+        QVERIFY(dispatch::available(QStringLiteral("m_客房状态图示")));
+        QVERIFY(dispatch::open(QStringLiteral("查询处理-6")));
+        settle();
+        QVERIFY(windows::find(QStringLiteral("w_search_room_info")));
+    }
+};
+
+QTEST_MAIN(RoomBoardTest)
+#include "tst_room_board.moc"
