@@ -119,7 +119,7 @@ bool generateHotel(Transaction &t)
 
 struct Backend {
     QString name;
-    ConnectionSpec spec;
+    ConnectionSpec target;
     std::function<void()> drop;
 };
 
@@ -128,21 +128,21 @@ std::optional<ConnectionSpec> postgresServer(const QString &stateFolder)
     QFile file(stateFolder + QStringLiteral("/postgres.env"));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    ConnectionSpec spec;
-    spec.driver = QStringLiteral("QPSQL");
+    ConnectionSpec target;
+    target.driver = QStringLiteral("QPSQL");
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         const QString key = line.section(QLatin1Char('='), 0, 0);
         const QString value = line.section(QLatin1Char('='), 1);
         if (key == QLatin1String("host"))
-            spec.host = value;
+            target.host = value;
         else if (key == QLatin1String("port"))
-            spec.port = value.toInt();
+            target.port = value.toInt();
         else if (key == QLatin1String("user"))
-            spec.user = value;
+            target.user = value;
     }
-    return spec;
+    return target;
 }
 
 bool serverCommand(const ConnectionSpec &server, const QString &sql)
@@ -159,7 +159,7 @@ bool serverCommand(const ConnectionSpec &server, const QString &sql)
 void runBackend(const Backend &backend, int rounds)
 {
     Transaction &sqlca = db::sqlca();
-    if (!sqlca.connect(backend.spec)) {
+    if (!sqlca.connect(backend.target)) {
         out() << backend.name << ": cannot connect: " << sqlca.sqlerrtext << Qt::endl;
         return;
     }
@@ -169,7 +169,7 @@ void runBackend(const Backend &backend, int rounds)
         sqlca.disconnect();
         return;
     }
-    if (backend.spec.driver == QLatin1String("QPSQL"))
+    if (backend.target.driver == QLatin1String("QPSQL"))
         sqlca.execute(QStringLiteral("ANALYZE")) && sqlca.commit();
 
     // The bare SQL: the same room select and the counts, every value read, nothing else.
@@ -273,8 +273,8 @@ int main(int argc, char **argv)
           << " rounds" << Qt::endl;
 
     Backend sqlite{QStringLiteral("SQLite"), {}, {}};
-    sqlite.spec.driver = QStringLiteral("QSQLITE");
-    sqlite.spec.database = work.filePath(QStringLiteral("bench.db"));
+    sqlite.target.driver = QStringLiteral("QSQLITE");
+    sqlite.target.database = work.filePath(QStringLiteral("bench.db"));
     if (only.isEmpty() || only == QLatin1String("sqlite"))
         runBackend(sqlite, rounds);
     if (only == QLatin1String("sqlite"))
@@ -292,7 +292,7 @@ int main(int argc, char **argv)
         const QString database = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
         if (serverCommand(*server, QStringLiteral("CREATE DATABASE ") + database)) {
             Backend postgres{QStringLiteral("PostgreSQL"), *server, {}};
-            postgres.spec.database = database;
+            postgres.target.database = database;
             runBackend(postgres, rounds);
             serverCommand(*server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database));
         } else {

@@ -45,10 +45,10 @@ std::optional<ConnectionSpec> dataSource()
     if (registry::get(kDataSourceKey, QStringLiteral("Driver"), driver) != 1
         || registry::get(kDataSourceKey, QStringLiteral("DatabaseFile"), file) != 1 || file.trimmed().isEmpty())
         return std::nullopt;
-    ConnectionSpec spec;
-    spec.driver = driver.trimmed().isEmpty() ? kSqliteDriver : driver.trimmed();
-    spec.database = file.trimmed();
-    return spec;
+    ConnectionSpec target;
+    target.driver = driver.trimmed().isEmpty() ? kSqliteDriver : driver.trimmed();
+    target.database = file.trimmed();
+    return target;
 }
 
 void registerDataSource()
@@ -69,41 +69,41 @@ ConnectionSpec serverFrom(const QString &iniFile, const std::optional<QString> &
     const QString dbparm = dataKey(iniFile, QStringLiteral("DBPARM"));
     const QString logPass = dataKey(iniFile, QStringLiteral("LOGPASS"));
 
-    ConnectionSpec spec;
-    spec.user = logId;
-    spec.password = logPass;
+    ConnectionSpec target;
+    target.user = logId;
+    target.password = logPass;
     const QString kind = dbms.trimmed().toUpper();
     if (kind.startsWith(QLatin1String("ODBC"))) {
-        spec.driver = QStringLiteral("QODBC");
-        spec.database = connectStringPart(dbparm, QStringLiteral("DSN"));
-        if (spec.user.isEmpty())
-            spec.user = connectStringPart(dbparm, QStringLiteral("UID"));
-        if (spec.password.isEmpty())
-            spec.password = connectStringPart(dbparm, QStringLiteral("PWD"));
+        target.driver = QStringLiteral("QODBC");
+        target.database = connectStringPart(dbparm, QStringLiteral("DSN"));
+        if (target.user.isEmpty())
+            target.user = connectStringPart(dbparm, QStringLiteral("UID"));
+        if (target.password.isEmpty())
+            target.password = connectStringPart(dbparm, QStringLiteral("PWD"));
     } else if (kind.startsWith(QLatin1String("MSS")) || kind.contains(QLatin1String("SQL SERVER"))) {
-        spec.driver = QStringLiteral("QODBC");
-        spec.database = QStringLiteral("DRIVER={ODBC Driver 17 for SQL Server};SERVER=%1;DATABASE=%2").arg(server, database);
+        target.driver = QStringLiteral("QODBC");
+        target.database = QStringLiteral("DRIVER={ODBC Driver 17 for SQL Server};SERVER=%1;DATABASE=%2").arg(server, database);
     } else if (kind.contains(QLatin1String("POSTGRES")) || kind == QLatin1String("QPSQL") || kind == QLatin1String("PG")) {
-        spec.driver = QStringLiteral("QPSQL");
-        spec.database = database;
+        target.driver = QStringLiteral("QPSQL");
+        target.database = database;
         const QStringList hostAndPort = server.split(QRegularExpression(QStringLiteral("[:,]")));
-        spec.host = hostAndPort.value(0).trimmed();
+        target.host = hostAndPort.value(0).trimmed();
         if (hostAndPort.size() > 1)
-            spec.port = hostAndPort.at(1).trimmed().toInt();
+            target.port = hostAndPort.at(1).trimmed().toInt();
     } else {
-        spec.driver.clear();  // no usable interface named: the connection fails
+        target.driver.clear();  // no usable interface named: the connection fails
     }
-    return spec;
+    return target;
 }
 
-bool open(Transaction &transaction, const ConnectionSpec &spec, QString *error)
+bool open(Transaction &transaction, const ConnectionSpec &target, QString *error)
 {
-    if (spec.driver.isEmpty()) {
+    if (target.driver.isEmpty()) {
         if (error)
             *error = QStringLiteral("no database interface is configured");
         return false;
     }
-    if (!transaction.connect(spec)) {
+    if (!transaction.connect(target)) {
         if (error)
             *error = transaction.sqlerrtext;
         return false;
@@ -160,8 +160,8 @@ bool connectHeadOffice()
     if (g.g_lsd != 1)
         return true;
     QString error;
-    const ConnectionSpec spec = connection::serverFrom(paths::inProgramFolder(g.gs_lsini));
-    if (connection::open(connection::headOffice(), spec, &error))
+    const ConnectionSpec target = connection::serverFrom(paths::inProgramFolder(g.gs_lsini));
+    if (connection::open(connection::headOffice(), target, &error))
         return true;
     if (msg::messageBox(QStringLiteral("询问"), QStringLiteral("总部数据库连接失败,是否采用断网处理方式?"),
                         msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
@@ -183,8 +183,8 @@ void connectRestaurant(const QString &ls_ini)
 {
     if (tavrinel().g_zhb != 1)
         return;
-    const ConnectionSpec spec = connection::serverFrom(ls_ini, std::nullopt, QStringLiteral("pelvaro"));
-    if (spec.driver.isEmpty() || !db::sqlcy().connect(spec))
+    const ConnectionSpec target = connection::serverFrom(ls_ini, std::nullopt, QStringLiteral("pelvaro"));
+    if (target.driver.isEmpty() || !db::sqlcy().connect(target))
         msg::messageBox(QStringLiteral("错误"), QStringLiteral("连接餐饮数据库不成功!"), msg::Icon::StopSign);
 }
 
@@ -243,13 +243,13 @@ int conn(std::optional<qint64> site)
     }
     const QString file = QStringLiteral("dbconfig.ini");
     auto key = [&](const char *name) { return ini::profileString(file, QStringLiteral("db"), QLatin1String(name)); };
-    ConnectionSpec spec;
-    spec.driver = QStringLiteral("QODBC");
-    spec.database = QStringLiteral("DRIVER={ODBC Driver 17 for SQL Server};SERVER=%1;DATABASE=%2;Language=English")
+    ConnectionSpec target;
+    target.driver = QStringLiteral("QODBC");
+    target.database = QStringLiteral("DRIVER={ODBC Driver 17 for SQL Server};SERVER=%1;DATABASE=%2;Language=English")
                         .arg(key("dbserver"), key("dbname"));
-    spec.user = key("dbuser");
-    spec.password = key("dbpass");
-    if (connection::open(sqlca, spec))
+    target.user = key("dbuser");
+    target.password = key("dbpass");
+    if (connection::open(sqlca, target))
         return 0;
     msg::messageBox(QStringLiteral("发生错误"), QStringLiteral("连接数据库失败"), msg::Icon::StopSign);
     program::end();

@@ -30,7 +30,7 @@ ConnectionSpec serverFrom(const QString &iniFile, const std::optional<QString> &
 Transaction &headOffice();
 
 // Connects and upgrades; false with the reason in `error`.
-bool open(Transaction &transaction, const ConnectionSpec &spec, QString *error = nullptr);
+bool open(Transaction &transaction, const ConnectionSpec &target, QString *error = nullptr);
 
 } // namespace connection
 

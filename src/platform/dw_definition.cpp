@@ -148,9 +148,9 @@ Definition &Definition::sortedBy(QStringList columns)
     return *this;
 }
 
-Definition &Definition::print(PrintSpec spec)
+Definition &Definition::print(PrintSpec printing)
 {
-    m_print = std::move(spec);
+    m_print = std::move(printing);
     if (m_print.documentName.isEmpty())
         m_print.documentName = m_name;
     return *this;

@@ -196,7 +196,7 @@ public:
     Definition &rowHeight(int px);
     Definition &bandHeight(Band band, int px);
     Definition &sortedBy(QStringList columns);  // "col" ascending, "col D" descending
-    Definition &print(PrintSpec spec);
+    Definition &print(PrintSpec printing);
     Definition &font(QFont font);
 
     const QString &sql() const { return m_sql; }

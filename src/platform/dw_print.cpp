@@ -53,12 +53,12 @@ Printer *installed = nullptr;
 
 PrintJob PrintJob::of(const DataStore &store)
 {
-    const PrintSpec &spec = store.printSpec();
+    const PrintSpec &printing = store.printSpec();
     PrintJob job;
-    job.documentName = spec.documentName;
-    job.landscape = spec.landscape;
-    job.paperMm = spec.paperMm;
-    job.marginsMm = QMarginsF(spec.marginLeftMm, spec.marginTopMm, spec.marginRightMm, spec.marginBottomMm);
+    job.documentName = printing.documentName;
+    job.landscape = printing.landscape;
+    job.paperMm = printing.paperMm;
+    job.marginsMm = QMarginsF(printing.marginLeftMm, printing.marginTopMm, printing.marginRightMm, printing.marginBottomMm);
     return job;
 }
 

@@ -384,15 +384,15 @@ RowStatus DataStore::rowStatus(int row) const
 
 bool DataStore::update(Operation &operation, const QString &failText)
 {
-    const UpdateSpec &spec = m_def.update();
-    if (!spec.isSet())
+    const UpdateSpec &updating = m_def.update();
+    if (!updating.isSet())
         return operation.fail(failText + QStringLiteral("\n%1 cannot be saved").arg(m_def.name()));
     const QString changedElsewhere = failText + QStringLiteral("\n数据已被其他操作改变，请重新查询。");
 
     QVector<int> keys;
-    for (const QString &key : spec.keyColumns)
+    for (const QString &key : updating.keyColumns)
         keys.append(resolve(key));
-    const int identity = spec.identityColumn.isEmpty() ? -1 : resolve(spec.identityColumn);
+    const int identity = updating.identityColumn.isEmpty() ? -1 : resolve(updating.identityColumn);
     auto keyCondition = [&](const StoredRow &row, QVariantList &binds) {
         QStringList parts;
         for (int k : keys) {
@@ -406,7 +406,7 @@ bool DataStore::update(Operation &operation, const QString &failText)
     for (const StoredRow &row : std::as_const(m_deleted)) {
         QVariantList binds;
         const QString where = keyCondition(row, binds);
-        if (!operation.executeChanging(QStringLiteral("DELETE FROM %1 WHERE %2").arg(spec.table, where), binds,
+        if (!operation.executeChanging(QStringLiteral("DELETE FROM %1 WHERE %2").arg(updating.table, where), binds,
                                        failText, changedElsewhere))
             return false;
     }
@@ -424,7 +424,7 @@ bool DataStore::update(Operation &operation, const QString &failText)
                 if (sets.isEmpty())
                     continue;
                 const QString where = keyCondition(row, binds);
-                if (!operation.executeChanging(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(spec.table, sets.join(QStringLiteral(", ")), where),
+                if (!operation.executeChanging(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(updating.table, sets.join(QStringLiteral(", ")), where),
                                                binds, failText, changedElsewhere))
                     return false;
             } else if (row.status == RowStatus::NewModified) {
@@ -437,12 +437,12 @@ bool DataStore::update(Operation &operation, const QString &failText)
                     }
                 }
                 QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(spec.table, names.join(QStringLiteral(", ")),
+                                  .arg(updating.table, names.join(QStringLiteral(", ")),
                                        QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
                 if (names.isEmpty())
-                    sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(spec.table);
+                    sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(updating.table);
                 if (identity >= 0) {
-                    const auto generated = operation.selectOne(sql + QStringLiteral(" RETURNING ") + spec.identityColumn,
+                    const auto generated = operation.selectOne(sql + QStringLiteral(" RETURNING ") + updating.identityColumn,
                                                                binds, failText);
                     if (operation.failed())
                         return false;

@@ -77,9 +77,9 @@ struct Fixture {
     MessageRecorder recorder;
 };
 
-QString addressOf(const ConnectionSpec &spec)
+QString addressOf(const ConnectionSpec &target)
 {
-    return QStringLiteral("%1:%2").arg(spec.host).arg(spec.port);
+    return QStringLiteral("%1:%2").arg(target.host).arg(target.port);
 }
 
 } // namespace

@@ -96,15 +96,15 @@ struct Fixture {
     // log.ini in the program folder: section DATA for the given database of the test server.
     void writeServerFile(const QString &file, const QString &databaseName, const QString &serverName = {}) const
     {
-        const ConnectionSpec spec = database.connectionSpec();
+        const ConnectionSpec target = database.connectionSpec();
         settings.writeProgramFile(file, QStringLiteral("[DATA]\nDBMS=PostgreSQL\nDATABASE=%1\nSERVERNAME=%2\nLOGID=%3\n")
-                                            .arg(databaseName, serverName, spec.user)
+                                            .arg(databaseName, serverName, target.user)
                                             .toUtf8());
     }
     QString serverAddress() const
     {
-        const ConnectionSpec spec = database.connectionSpec();
-        return QStringLiteral("%1:%2").arg(spec.host).arg(spec.port);
+        const ConnectionSpec target = database.connectionSpec();
+        return QStringLiteral("%1:%2").arg(target.host).arg(target.port);
     }
 
     TemporarySettings settings;

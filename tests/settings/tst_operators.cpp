@@ -361,7 +361,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(addPeople({QStringLiteral("系统管理员/系统管理员/b"), QStringLiteral("甲/经理"), QStringLiteral("乙/主管")}));
         QVERIFY(fixtures::addLevel(db::sqlca(), QStringLiteral("主管"), {6}) && db::sqlca().commit());
-        const ConnectionSpec spec = f.database.connectionSpec();
+        const ConnectionSpec target = f.database.connectionSpec();
 
         Operation first(db::sqlca(), QStringLiteral("提示"));
         QVERIFY(operators::beginManagerChange(first, QStringLiteral("x")));
@@ -372,7 +372,7 @@ private slots:
         bool secondDone = true;
         QThread *otherPc = QThread::create([&] {
             Transaction other(QStringLiteral("otherpc"));
-            if (!other.connect(spec)) {
+            if (!other.connect(target)) {
                 finished = true;
                 return;
             }
