@@ -1,5 +1,6 @@
 #include "printing/w_print_preview.h"
 
+#include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/dw_export.h"
 #include "platform/dw_preview.h"
@@ -22,20 +23,10 @@ namespace {
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(geometry);
+    auto *b = ui::make<QPushButton>(parent, name, geometry);
+    b->setText(text);
     b->setAutoDefault(false);
     return b;
-}
-
-template <typename T>
-T *control(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(geometry);
-    return w;
 }
 
 // The caller's rows: a DataWindow control or a DataStore.
@@ -60,36 +51,36 @@ w_print_preview::w_print_preview(QWidget *parent) : SheetWindow(QStringLiteral("
     QPalette navy = palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
 
-    dw_print = control<dw::ReportView>(this, "dw_print", units::rect(9, 12, 2889, 1792));
+    dw_print = ui::make<dw::ReportView>(this, "dw_print", units::rect(9, 12, 2889, 1792));
     cb_first = button(this, "cb_first", QStringLiteral("首页"), units::rect(2967, 20, 325, 108));
     cb_prior = button(this, "cb_prior", QStringLiteral("上页"), units::rect(2967, 144, 325, 108));
     cb_next = button(this, "cb_next", QStringLiteral("下页"), units::rect(2967, 268, 325, 108));
     cb_last = button(this, "cb_last", QStringLiteral("末页"), units::rect(2967, 392, 325, 108));
     cb_saveas = button(this, "cb_saveas", QStringLiteral("另存为..."), units::rect(2967, 516, 325, 108));
-    st_1 = control<QLabel>(this, "st_1", units::rect(2962, 664, 123, 56));
+    st_1 = ui::make<QLabel>(this, "st_1", units::rect(2962, 664, 123, 56));
     st_1->setText(QStringLiteral("页号"));
-    em_page = control<QLineEdit>(this, "em_page", units::rect(3095, 660, 187, 56));
+    em_page = ui::make<QLineEdit>(this, "em_page", units::rect(3095, 660, 187, 56));
     em_page->setReadOnly(true);
     em_page->setFrame(false);
     em_page->setFocusPolicy(Qt::NoFocus);
     QPalette red = em_page->palette();
     red.setColor(QPalette::Text, Qt::red);
     em_page->setPalette(red);
-    cbx_sx = control<QCheckBox>(this, "cbx_sx", units::rect(2971, 732, 320, 72));
+    cbx_sx = ui::make<QCheckBox>(this, "cbx_sx", units::rect(2971, 732, 320, 72));
     cbx_sx->setText(QStringLiteral("横向打印"));
-    cbx_rule = control<QCheckBox>(this, "cbx_rule", units::rect(2971, 816, 320, 72));
+    cbx_rule = ui::make<QCheckBox>(this, "cbx_rule", units::rect(2971, 816, 320, 72));
     cbx_rule->setText(QStringLiteral("显示标尺"));
     cbx_rule->setChecked(true);
-    st_font = control<QLabel>(this, "st_font", units::rect(2962, 896, 320, 60));
+    st_font = ui::make<QLabel>(this, "st_font", units::rect(2962, 896, 320, 60));
     st_font->setText(QStringLiteral("字体缩放："));
-    em_font = control<QLineEdit>(this, "em_font", units::rect(2967, 960, 320, 84));
+    em_font = ui::make<QLineEdit>(this, "em_font", units::rect(2967, 960, 320, 84));
     em_font->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), em_font));
     em_font->setAlignment(Qt::AlignCenter);
     cb_font_1 = button(this, "cb_font_1", QStringLiteral("<"), units::rect(2976, 968, 69, 68));
     cb_font_2 = button(this, "cb_font_2", QStringLiteral(">"), units::rect(3200, 968, 82, 68));
-    st_scale = control<QLabel>(this, "st_scale", units::rect(2967, 1068, 320, 60));
+    st_scale = ui::make<QLabel>(this, "st_scale", units::rect(2967, 1068, 320, 60));
     st_scale->setText(QStringLiteral("显示比例："));
-    ddlb_pre = control<QComboBox>(this, "ddlb_pre", units::rect(2967, 1128, 320, 84));
+    ddlb_pre = ui::make<QComboBox>(this, "ddlb_pre", units::rect(2967, 1128, 320, 84));
     ddlb_pre->setEditable(true);
     ddlb_pre->setInsertPolicy(QComboBox::NoInsert);
     ddlb_pre->addItems({QStringLiteral("500%"), QStringLiteral("200%"), QStringLiteral("150%"), QStringLiteral("125%"),

@@ -1,5 +1,6 @@
 #include "settings/w_manager_info.h"
 
+#include "platform/controls.h"
 #include "platform/dw_store.h"
 #include "platform/messagebox.h"
 #include "platform/text.h"
@@ -27,13 +28,6 @@ constexpr int kRightsLayout[4][5] = {
     {11, 12, 13, 14, 15},
     {16, 7, 8, 0, 0},
 };
-
-QLabel *label(QWidget *parent, const char *name, const QString &text)
-{
-    auto *st = new QLabel(text, parent);
-    st->setObjectName(QLatin1String(name));
-    return st;
-}
 
 // A right box: shows a flag of the level; neither the mouse nor the keyboard changes it.
 class RightBox final : public QCheckBox {
@@ -113,20 +107,20 @@ w_manager_info::w_manager_info(QWidget *parent) : ResponseWindow(QStringLiteral(
     gb_2 = new QGroupBox(this);
     gb_2->setObjectName(QStringLiteral("gb_2"));
     auto *personal = new QGridLayout(gb_2);
-    st_2 = label(gb_2, "st_2", QStringLiteral("姓名"));
+    st_2 = ui::label(gb_2, "st_2", QStringLiteral("姓名"));
     sle_1 = new nvo_color_singlelineedit(gb_2);
     sle_1->setObjectName(QStringLiteral("sle_1"));
     sle_1->setDisplayOnly(true);
     sle_1->setLimit(operators::kNameBytes);
-    st_8 = label(gb_2, "st_8", QStringLiteral("电话"));
+    st_8 = ui::label(gb_2, "st_8", QStringLiteral("电话"));
     em_2 = new nvo_color_editmask(gb_2);
     em_2->setObjectName(QStringLiteral("em_2"));
     em_2->setMask(nvo_color_editmask::MaskType::String, QString());
-    st_3 = label(gb_2, "st_3", QStringLiteral("身份证"));
+    st_3 = ui::label(gb_2, "st_3", QStringLiteral("身份证"));
     em_3 = new nvo_color_editmask(gb_2);
     em_3->setObjectName(QStringLiteral("em_3"));
     em_3->setMask(nvo_color_editmask::MaskType::String, QString(operators::kNumberDigits, QLatin1Char('#')));
-    st_4 = label(gb_2, "st_4", QStringLiteral("住址"));
+    st_4 = ui::label(gb_2, "st_4", QStringLiteral("住址"));
     sle_2 = new nvo_color_singlelineedit(gb_2);
     sle_2->setObjectName(QStringLiteral("sle_2"));
     cb_6 = new uo_commandbutton(QStringLiteral("照片"), gb_2);
@@ -134,7 +128,7 @@ w_manager_info::w_manager_info(QWidget *parent) : ResponseWindow(QStringLiteral(
     gb_4 = new QGroupBox(gb_2);
     gb_4->setObjectName(QStringLiteral("gb_4"));
     gb_4->setFixedHeight(4);
-    st_5 = label(gb_2, "st_5", QStringLiteral("个人说明"));
+    st_5 = ui::label(gb_2, "st_5", QStringLiteral("个人说明"));
     sle_3 = new nvo_color_singlelineedit(gb_2);
     sle_3->setObjectName(QStringLiteral("sle_3"));
     for (nvo_color_singlelineedit *edit : {sle_1, sle_2, sle_3})
@@ -160,7 +154,7 @@ w_manager_info::w_manager_info(QWidget *parent) : ResponseWindow(QStringLiteral(
     cb_3->setObjectName(QStringLiteral("cb_3"));
     cb_4 = new uo_commandbutton(QStringLiteral("取消/刷新"), this);
     cb_4->setObjectName(QStringLiteral("cb_4"));
-    st_9 = label(this, "st_9", QStringLiteral("密码在登录后修改"));
+    st_9 = ui::label(this, "st_9", QStringLiteral("密码在登录后修改"));
     QFont underlined = st_9->font();
     underlined.setUnderline(true);
     st_9->setFont(underlined);

@@ -1,5 +1,6 @@
 #include "settings/w_room_add.h"
 
+#include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
 #include "platform/text.h"
@@ -31,23 +32,9 @@ const QString kFloorListFailed = QStringLiteral("楼层列表从数据库中读�
 const QString kCountsFailed = QStringLiteral("读取相关房间信息出现错误！");
 const QString kPriceMask = QStringLiteral("###,###.00");
 
-template <typename T>
-T *named(T *control, const char *name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
-{
-    auto *l = named(new QLabel(caption, parent), name);
-    l->setGeometry(geometry);
-    return l;
-}
-
 QPushButton *hiddenAction(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *b = named(new QPushButton(caption, parent), name);
+    auto *b = ui::named(new QPushButton(caption, parent), name);
     b->setGeometry(geometry);
     b->setAutoDefault(false);
     return b;
@@ -77,21 +64,21 @@ w_room_add::w_room_add(QWidget *parent) : ResponseWindow(QStringLiteral("w_room_
     arial.setPointSize(9);
     setFont(arial);
 
-    tab_1 = named(new QTabWidget(this), "tab_1");
+    tab_1 = ui::named(new QTabWidget(this), "tab_1");
     tab_1->setGeometry(units::rect(23, 12, 1975, 1452));
     tab_1->setStyleSheet(QStringLiteral("QTabBar::tab:selected { font-weight: bold; }"));
-    tabpage_1 = named(new QWidget, "tabpage_1");
-    tabpage_2 = named(new QWidget, "tabpage_2");
-    tabpage_3 = named(new QWidget, "tabpage_3");
+    tabpage_1 = ui::named(new QWidget, "tabpage_1");
+    tabpage_2 = ui::named(new QWidget, "tabpage_2");
+    tabpage_3 = ui::named(new QWidget, "tabpage_3");
     tab_1->addTab(tabpage_1, QStringLiteral("添加房间"));
     tab_1->addTab(tabpage_2, QStringLiteral("添加类别"));
     tab_1->addTab(tabpage_3, QStringLiteral("添加楼层"));
     tab_1->setCurrentIndex(0);
 
-    cb_1 = named(new uo_commandbutton(QStringLiteral("保存(&S)"), this), "cb_1");
+    cb_1 = ui::named(new uo_commandbutton(QStringLiteral("保存(&S)"), this), "cb_1");
     cb_1->place(1134, 1476, 361, 88);
     cb_1->setAutoDefault(false);
-    cb_2 = named(new uo_commandbutton(QStringLiteral("返回(&B)"), this), "cb_2");
+    cb_2 = ui::named(new uo_commandbutton(QStringLiteral("返回(&B)"), this), "cb_2");
     cb_2->place(1582, 1476, 361, 88);
     cb_2->setAutoDefault(false);
     cb_2->setCancel(true);
@@ -111,7 +98,7 @@ w_room_add::w_room_add(QWidget *parent) : ResponseWindow(QStringLiteral("w_room_
 void w_room_add::buildRoomsPage()
 {
     QWidget *page = tabpage_1;
-    dw_1 = named(new uo_dwsort(page), "dw_1");
+    dw_1 = ui::named(new uo_dwsort(page), "dw_1");
     dw_1->setDataObject(rooms::dw_room_add());
     dw_1->setGeometry(units::rect(18, 36, 1902, 584));
     dw_1->setReadOnly(true);
@@ -122,40 +109,40 @@ void w_room_add::buildRoomsPage()
                                                                                      : QColor(Qt::white);
     });
 
-    st_1 = label(page, "st_1", QStringLiteral("房号(&R):"), units::rect(23, 660, 229, 60));
-    sle_1 = named(new nvo_color_singlelineedit(page), "sle_1");
+    st_1 = ui::label(page, "st_1", QStringLiteral("房号(&R):"), units::rect(23, 660, 229, 60));
+    sle_1 = ui::named(new nvo_color_singlelineedit(page), "sle_1");
     sle_1->setGeometry(units::rect(270, 660, 667, 88));
     sle_1->setLimit(rooms::kRoomNameBytes);
     st_1->setBuddy(sle_1);
-    p_1 = named(new QLabel(page), "p_1");
+    p_1 = ui::named(new QLabel(page), "p_1");
     p_1->setGeometry(units::rect(978, 656, 146, 84));
     p_1->setPixmap(QPixmap(image_handles::pictureFile(QStringLiteral("room_add.gif"))));
     p_1->setEnabled(false);
 
-    st_3 = label(page, "st_3", QStringLiteral("类型(&T):"), units::rect(23, 760, 238, 60));
-    ddlb_1 = named(new nvo_color_dropdownlist(page), "ddlb_1");
+    st_3 = ui::label(page, "st_3", QStringLiteral("类型(&T):"), units::rect(23, 760, 238, 60));
+    ddlb_1 = ui::named(new nvo_color_dropdownlist(page), "ddlb_1");
     ddlb_1->setGeometry(units::rect(270, 760, 878, 88));
     st_3->setBuddy(ddlb_1);
 
-    st_4 = label(page, "st_4", QStringLiteral("状态(&S):"), units::rect(23, 856, 229, 60));
-    ddlb_2 = named(new nvo_color_dropdownlist(page), "ddlb_2");
+    st_4 = ui::label(page, "st_4", QStringLiteral("状态(&S):"), units::rect(23, 856, 229, 60));
+    ddlb_2 = ui::named(new nvo_color_dropdownlist(page), "ddlb_2");
     ddlb_2->setGeometry(units::rect(270, 856, 878, 88));
     ddlb_2->addItems(rooms::newRoomStateTexts());
     st_4->setBuddy(ddlb_2);
 
-    st_2 = label(page, "st_2", QStringLiteral("楼层(&G):"), units::rect(23, 956, 247, 60));
-    ddlb_3 = named(new nvo_color_dropdownlist(page), "ddlb_3");
+    st_2 = ui::label(page, "st_2", QStringLiteral("楼层(&G):"), units::rect(23, 956, 247, 60));
+    ddlb_3 = ui::named(new nvo_color_dropdownlist(page), "ddlb_3");
     ddlb_3->setGeometry(units::rect(270, 956, 878, 88));
     st_2->setBuddy(ddlb_3);
 
-    st_25 = label(page, "st_25", QStringLiteral("钟点房计费方式:"), units::rect(14, 1064, 407, 60));
-    ddlb_4 = named(new QComboBox(page), "ddlb_4");
+    st_25 = ui::label(page, "st_25", QStringLiteral("钟点房计费方式:"), units::rect(14, 1064, 407, 60));
+    ddlb_4 = ui::named(new QComboBox(page), "ddlb_4");
     ddlb_4->setGeometry(units::rect(448, 1060, 699, 88));
     ddlb_4->addItems(rooms::hourlyRules());
     ddlb_4->setCurrentIndex(-1);
 
-    st_6 = label(page, "st_6", QStringLiteral("床位(&B):"), units::rect(23, 1168, 229, 60));
-    em_1 = named(new nvo_color_editmask(page), "em_1");
+    st_6 = ui::label(page, "st_6", QStringLiteral("床位(&B):"), units::rect(23, 1168, 229, 60));
+    em_1 = ui::named(new nvo_color_editmask(page), "em_1");
     em_1->setGeometry(units::rect(270, 1168, 878, 88));
     em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###"));
     em_1->setSpin(true);
@@ -166,17 +153,17 @@ void w_room_add::buildRoomsPage()
             em_1->setText(QStringLiteral("1"));
     });
 
-    gb_1 = named(new QGroupBox(page), "gb_1");
+    gb_1 = ui::named(new QGroupBox(page), "gb_1");
     gb_1->setGeometry(units::rect(1179, 632, 14, 528));
 
-    st_7 = label(page, "st_7", QStringLiteral("电话(&P):"), units::rect(1221, 660, 229, 60));
-    em_2 = named(new nvo_color_editmask(page), "em_2");
+    st_7 = ui::label(page, "st_7", QStringLiteral("电话(&P):"), units::rect(1221, 660, 229, 60));
+    em_2 = ui::named(new nvo_color_editmask(page), "em_2");
     em_2->setGeometry(units::rect(1435, 660, 485, 88));
     em_2->setMask(nvo_color_editmask::MaskType::String, QStringLiteral("################"));
     st_7->setBuddy(em_2);
 
-    st_8 = label(page, "st_8", QStringLiteral("备注(&O):"), units::rect(1221, 760, 229, 60));
-    mle_1 = named(new QPlainTextEdit(page), "mle_1");
+    st_8 = ui::label(page, "st_8", QStringLiteral("备注(&O):"), units::rect(1221, 760, 229, 60));
+    mle_1 = ui::named(new QPlainTextEdit(page), "mle_1");
     mle_1->setGeometry(units::rect(1189, 820, 731, 424));
     mle_1->setFrameShadow(QFrame::Sunken);
     mle_1->installEventFilter(this);
@@ -201,28 +188,28 @@ void w_room_add::buildRoomsPage()
 void w_room_add::buildTypesPage()
 {
     QWidget *page = tabpage_2;
-    gb_2 = named(new QGroupBox(page), "gb_2");
+    gb_2 = ui::named(new QGroupBox(page), "gb_2");
     gb_2->setGeometry(units::rect(18, 0, 905, 1036));
-    st_20 = label(page, "st_20", QStringLiteral("已有类型"), units::rect(59, 48, 265, 60));
-    lb_1 = named(new QListWidget(page), "lb_1");
+    st_20 = ui::label(page, "st_20", QStringLiteral("已有类型"), units::rect(59, 48, 265, 60));
+    lb_1 = ui::named(new QListWidget(page), "lb_1");
     lb_1->setGeometry(units::rect(59, 112, 827, 896));
     lb_1->setSortingEnabled(false);
     connect(lb_1, &QListWidget::itemSelectionChanged, this, &w_room_add::typeSelected);
 
-    cb_11 = named(new uo_imflatbutton(QStringLiteral("修改类型"), page), "cb_11");
+    cb_11 = ui::named(new uo_imflatbutton(QStringLiteral("修改类型"), page), "cb_11");
     cb_11->setNormalpicname(QString());
     cb_11->place(69, 1076, 402, 88);
     cb_11->setAutoDefault(false);
-    cb_3 = named(new uo_imflatbutton(QStringLiteral("删除类型"), page), "cb_3");
+    cb_3 = ui::named(new uo_imflatbutton(QStringLiteral("删除类型"), page), "cb_3");
     cb_3->setNormalpicname(QString());
     cb_3->place(485, 1076, 402, 88);
     cb_3->setAutoDefault(false);
     connect(cb_11, &QPushButton::clicked, this, &w_room_add::typeModify);
     connect(cb_3, &QPushButton::clicked, this, &w_room_add::typeDelete);
 
-    gb_4 = named(new QGroupBox(page), "gb_4");
+    gb_4 = ui::named(new QGroupBox(page), "gb_4");
     gb_4->setGeometry(units::rect(969, -8, 965, 1256));
-    sle_2 = named(new nvo_color_singlelineedit(page), "sle_2");
+    sle_2 = ui::named(new nvo_color_singlelineedit(page), "sle_2");
     sle_2->setGeometry(units::rect(1001, 32, 887, 88));
     sle_2->setLimit(rooms::kTypeNameBytes);
 
@@ -231,18 +218,18 @@ void w_room_add::buildTypesPage()
     const std::array<int, 8> labelY{124, 264, 404, 548, 688, 828, 960, 1092};
     const std::array<int, 8> fieldY{184, 320, 464, 608, 752, 888, 1020, 1152};
     for (size_t i = 0; i < 8; ++i) {
-        priceLabel[i] = label(page, labelNames[i], QString(), units::rect(1001, labelY[i], 288, 60));
-        priceField[i] = named(new nvo_color_editmask(page), fieldNames[i]);
+        priceLabel[i] = ui::label(page, labelNames[i], QString(), units::rect(1001, labelY[i], 288, 60));
+        priceField[i] = ui::named(new nvo_color_editmask(page), fieldNames[i]);
         priceField[i]->setGeometry(units::rect(1061, fieldY[i], 827, 80));
         priceField[i]->setMask(nvo_color_editmask::MaskType::Numeric, kPriceMask);
         priceLabel[i]->setBuddy(priceField[i]);
     }
 
-    st_17 = label(page, "st_17", QStringLiteral("该规格下有房间          套，已入住          套"),
+    st_17 = ui::label(page, "st_17", QStringLiteral("该规格下有房间          套，已入住          套"),
                   units::rect(914, 1260, 1006, 60));
     st_17->setStyleSheet(QStringLiteral("QLabel { border: 1px solid blue; }"));
-    st_18 = label(page, "st_18", QStringLiteral("0"), units::rect(1307, 1264, 137, 48));
-    st_19 = label(page, "st_19", QStringLiteral("0"), units::rect(1714, 1264, 137, 48));
+    st_18 = ui::label(page, "st_18", QStringLiteral("0"), units::rect(1307, 1264, 137, 48));
+    st_19 = ui::label(page, "st_19", QStringLiteral("0"), units::rect(1714, 1264, 137, 48));
     for (QLabel *count : {st_18, st_19}) {
         count->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
         count->setAlignment(Qt::AlignCenter);
@@ -252,7 +239,7 @@ void w_room_add::buildTypesPage()
     cb_7 = hiddenAction(page, "cb_7", QStringLiteral("刷新按钮"), units::rect(87, 964, 320, 76));
     connect(cb_9, &QPushButton::clicked, this, &w_room_add::typeAdd);
     connect(cb_7, &QPushButton::clicked, this, &w_room_add::typesRefresh);
-    em_7 = named(new nvo_color_editmask(page), "em_7");
+    em_7 = ui::named(new nvo_color_editmask(page), "em_7");
     em_7->setGeometry(units::rect(453, 1212, 343, 64));
     em_7->hide();
 
@@ -267,10 +254,10 @@ void w_room_add::buildTypesPage()
 void w_room_add::buildFloorsPage()
 {
     QWidget *page = tabpage_3;
-    gb_5 = named(new QGroupBox(page), "gb_5");
+    gb_5 = ui::named(new QGroupBox(page), "gb_5");
     gb_5->setGeometry(units::rect(23, 12, 800, 1044));
-    st_21 = label(page, "st_21", QStringLiteral("已有以下楼层"), units::rect(69, 44, 343, 60));
-    lb_2 = named(new QListWidget(page), "lb_2");
+    st_21 = ui::label(page, "st_21", QStringLiteral("已有以下楼层"), units::rect(69, 44, 343, 60));
+    lb_2 = ui::named(new QListWidget(page), "lb_2");
     lb_2->setGeometry(units::rect(59, 104, 727, 916));
     lb_2->setSortingEnabled(false);
     lb_2->setFrameShadow(QFrame::Sunken);
@@ -278,26 +265,26 @@ void w_room_add::buildFloorsPage()
 
     QFont song(QStringLiteral("宋体"));
     song.setPointSize(9);
-    st_14 = label(page, "st_14", QStringLiteral("该楼层下共有     套房间，其中已入住房间     套"),
+    st_14 = ui::label(page, "st_14", QStringLiteral("该楼层下共有     套房间，其中已入住房间     套"),
                   units::rect(507, 1096, 1294, 60));
     st_14->setFont(song);
     st_14->setStyleSheet(QStringLiteral("QLabel { border: 1px solid blue; }"));
-    st_15 = label(page, "st_15", QStringLiteral("0"), units::rect(846, 1100, 142, 48));
-    st_16 = label(page, "st_16", QStringLiteral("0"), units::rect(1586, 1100, 142, 48));
+    st_15 = ui::label(page, "st_15", QStringLiteral("0"), units::rect(846, 1100, 142, 48));
+    st_16 = ui::label(page, "st_16", QStringLiteral("0"), units::rect(1586, 1100, 142, 48));
     for (QLabel *count : {st_15, st_16}) {
         count->setFont(song);
         count->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
         count->setAlignment(Qt::AlignCenter);
     }
 
-    cb_4 = named(new uo_imflatbutton(QStringLiteral("删除楼层"), page), "cb_4");
+    cb_4 = ui::named(new uo_imflatbutton(QStringLiteral("删除楼层"), page), "cb_4");
     cb_4->setNormalpicname(QString());
     cb_4->place(23, 1080, 443, 88);
     cb_4->setAutoDefault(false);
     connect(cb_4, &QPushButton::clicked, this, &w_room_add::floorDelete);
 
-    st_5 = label(page, "st_5", QStringLiteral("添加新楼层（楼层名）："), units::rect(855, 40, 613, 60));
-    sle_3 = named(new nvo_color_singlelineedit(page), "sle_3");
+    st_5 = ui::label(page, "st_5", QStringLiteral("添加新楼层（楼层名）："), units::rect(855, 40, 613, 60));
+    sle_3 = ui::named(new nvo_color_singlelineedit(page), "sle_3");
     sle_3->setGeometry(units::rect(855, 140, 1065, 88));
     sle_3->setLimit(rooms::kFloorNameBytes);
 

@@ -1,5 +1,6 @@
 #include "settings/w_room_chg.h"
 
+#include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
 #include "platform/text.h"
@@ -24,20 +25,6 @@ namespace {
 const QString kError = QStringLiteral("错误");
 const QString kPrompt = QStringLiteral("提示");
 
-template <typename T>
-T *named(T *control, const char *name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
-{
-    auto *l = named(new QLabel(caption, parent), name);
-    l->setGeometry(geometry);
-    return l;
-}
-
 // Shows `value` when the list holds it, otherwise nothing.
 void showItem(QComboBox *list, const QString &value)
 {
@@ -55,12 +42,12 @@ w_room_chg::w_room_chg(QWidget *parent) : ResponseWindow(QStringLiteral("w_room_
     arial.setPointSize(9);
     setFont(arial);
 
-    st_1 = label(this, "st_1", QStringLiteral("已入住客房的资料不能随意更改，若非得要更改，请先退房再进行更改！"),
+    st_1 = ui::label(this, "st_1", QStringLiteral("已入住客房的资料不能随意更改，若非得要更改，请先退房再进行更改！"),
                  units::rect(23, 32, 1765, 60));
-    gb_1 = named(new QGroupBox(this), "gb_1");
+    gb_1 = ui::named(new QGroupBox(this), "gb_1");
     gb_1->setGeometry(units::rect(23, 88, 1979, 812));
-    st_10 = label(this, "st_10", QStringLiteral("本店现有以下未入住房间"), units::rect(55, 136, 667, 60));
-    dw_1 = named(new uo_dwsort(this), "dw_1");
+    st_10 = ui::label(this, "st_10", QStringLiteral("本店现有以下未入住房间"), units::rect(55, 136, 667, 60));
+    dw_1 = ui::named(new uo_dwsort(this), "dw_1");
     dw_1->setDataObject(rooms::dw_room_chg());
     dw_1->setGeometry(units::rect(55, 200, 1915, 668));
     dw_1->setReadOnly(true);
@@ -73,65 +60,65 @@ w_room_chg::w_room_chg(QWidget *parent) : ResponseWindow(QStringLiteral("w_room_
                    ? rooms::occupiedCellColour()
                    : QColor(Qt::white);
     });
-    st_2 = label(this, "st_2", QStringLiteral("请选择你要编辑的房间，在下面修改房间信息后点保存！"),
+    st_2 = ui::label(this, "st_2", QStringLiteral("请选择你要编辑的房间，在下面修改房间信息后点保存！"),
                  units::rect(23, 912, 1381, 60));
-    cb_3 = named(new QPushButton(QStringLiteral("temp重置"), this), "cb_3");
+    cb_3 = ui::named(new QPushButton(QStringLiteral("temp重置"), this), "cb_3");
     cb_3->setGeometry(units::rect(1472, 900, 343, 104));
     cb_3->setAutoDefault(false);
     cb_3->hide();
 
-    st_3 = label(this, "st_3", QStringLiteral("房号(&R):"), units::rect(27, 1012, 220, 60));
-    sle_1 = named(new nvo_color_singlelineedit(this), "sle_1");
+    st_3 = ui::label(this, "st_3", QStringLiteral("房号(&R):"), units::rect(27, 1012, 220, 60));
+    sle_1 = ui::named(new nvo_color_singlelineedit(this), "sle_1");
     sle_1->setGeometry(units::rect(247, 1012, 690, 88));
     sle_1->setDisplayOnly(true);
     st_3->setBuddy(sle_1);
-    p_1 = named(new QLabel(this), "p_1");
+    p_1 = ui::named(new QLabel(this), "p_1");
     p_1->setGeometry(units::rect(965, 984, 146, 84));
     p_1->setPixmap(QPixmap(image_handles::pictureFile(QStringLiteral("room_add.gif"))));
 
-    st_4 = label(this, "st_4", QStringLiteral("类型(&T):"), units::rect(27, 1120, 220, 60));
-    ddlb_1 = named(new nvo_color_dropdownlist(this), "ddlb_1");
+    st_4 = ui::label(this, "st_4", QStringLiteral("类型(&T):"), units::rect(27, 1120, 220, 60));
+    ddlb_1 = ui::named(new nvo_color_dropdownlist(this), "ddlb_1");
     ddlb_1->setGeometry(units::rect(247, 1120, 878, 88));
     st_4->setBuddy(ddlb_1);
-    st_5 = label(this, "st_5", QStringLiteral("状态(&S):"), units::rect(27, 1228, 220, 60));
-    ddlb_2 = named(new nvo_color_dropdownlist(this), "ddlb_2");
+    st_5 = ui::label(this, "st_5", QStringLiteral("状态(&S):"), units::rect(27, 1228, 220, 60));
+    ddlb_2 = ui::named(new nvo_color_dropdownlist(this), "ddlb_2");
     ddlb_2->setGeometry(units::rect(247, 1228, 878, 88));
     ddlb_2->addItems(rooms::editStateTexts());
     st_5->setBuddy(ddlb_2);
-    st_6 = label(this, "st_6", QStringLiteral("楼层(&G):"), units::rect(27, 1336, 220, 60));
-    ddlb_3 = named(new nvo_color_dropdownlist(this), "ddlb_3");
+    st_6 = ui::label(this, "st_6", QStringLiteral("楼层(&G):"), units::rect(27, 1336, 220, 60));
+    ddlb_3 = ui::named(new nvo_color_dropdownlist(this), "ddlb_3");
     ddlb_3->setGeometry(units::rect(247, 1336, 878, 88));
     st_6->setBuddy(ddlb_3);
-    st_25 = label(this, "st_25", QStringLiteral("钟点房计费方式:"), units::rect(27, 1456, 430, 60));
-    ddlb_4 = named(new QComboBox(this), "ddlb_4");
+    st_25 = ui::label(this, "st_25", QStringLiteral("钟点房计费方式:"), units::rect(27, 1456, 430, 60));
+    ddlb_4 = ui::named(new QComboBox(this), "ddlb_4");
     ddlb_4->setGeometry(units::rect(462, 1448, 663, 88));
     ddlb_4->addItems(rooms::hourlyRules());
     ddlb_4->setCurrentIndex(-1);
-    st_7 = label(this, "st_7", QStringLiteral("床位(&B):"), units::rect(27, 1560, 220, 60));
-    em_1 = named(new nvo_color_editmask(this), "em_1");
+    st_7 = ui::label(this, "st_7", QStringLiteral("床位(&B):"), units::rect(27, 1560, 220, 60));
+    em_1 = ui::named(new nvo_color_editmask(this), "em_1");
     em_1->setGeometry(units::rect(247, 1560, 878, 88));
     em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###"));
     em_1->setSpin(true);
     em_1->setSpinRange(rooms::kMinBeds, rooms::kMaxBeds);
     st_7->setBuddy(em_1);
 
-    gb_2 = named(new QGroupBox(this), "gb_2");
+    gb_2 = ui::named(new QGroupBox(this), "gb_2");
     gb_2->setGeometry(units::rect(1152, 972, 14, 560));
-    st_8 = label(this, "st_8", QStringLiteral("电话(&P):"), units::rect(1193, 1000, 220, 60));
-    em_2 = named(new nvo_color_editmask(this), "em_2");
+    st_8 = ui::label(this, "st_8", QStringLiteral("电话(&P):"), units::rect(1193, 1000, 220, 60));
+    em_2 = ui::named(new nvo_color_editmask(this), "em_2");
     em_2->setGeometry(units::rect(1417, 1000, 571, 88));
     em_2->setMask(nvo_color_editmask::MaskType::String, QStringLiteral("################"));
     st_8->setBuddy(em_2);
-    st_9 = label(this, "st_9", QStringLiteral("备注(&O):"), units::rect(1193, 1104, 229, 60));
-    mle_1 = named(new QPlainTextEdit(this), "mle_1");
+    st_9 = ui::label(this, "st_9", QStringLiteral("备注(&O):"), units::rect(1193, 1104, 229, 60));
+    mle_1 = ui::named(new QPlainTextEdit(this), "mle_1");
     mle_1->setGeometry(units::rect(1193, 1176, 795, 352));
     mle_1->installEventFilter(this);
     st_9->setBuddy(mle_1);
 
-    cb_1 = named(new uo_commandbutton(QStringLiteral("保存(&S)"), this), "cb_1");
+    cb_1 = ui::named(new uo_commandbutton(QStringLiteral("保存(&S)"), this), "cb_1");
     cb_1->place(1157, 1580, 361, 88);
     cb_1->setAutoDefault(false);
-    cb_2 = named(new uo_commandbutton(QStringLiteral("返回(&B)"), this), "cb_2");
+    cb_2 = ui::named(new uo_commandbutton(QStringLiteral("返回(&B)"), this), "cb_2");
     cb_2->place(1609, 1580, 361, 88);
     cb_2->setAutoDefault(false);
     cb_2->setCancel(true);

@@ -1,5 +1,6 @@
 #include "settings/w_room_del.h"
 
+#include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
 #include "platform/text.h"
@@ -16,13 +17,6 @@
 
 namespace {
 
-template <typename T>
-T *named(T *control, const char *name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
 } // namespace
 
 w_room_del::w_room_del(QWidget *parent) : ResponseWindow(QStringLiteral("w_room_del"), parent)
@@ -34,18 +28,18 @@ w_room_del::w_room_del(QWidget *parent) : ResponseWindow(QStringLiteral("w_room_
     arial.setPointSize(9);
     setFont(arial);
 
-    st_2 = named(new QLabel(QStringLiteral("本店现有以下客房："), this), "st_2");
+    st_2 = ui::named(new QLabel(QStringLiteral("本店现有以下客房："), this), "st_2");
     st_2->setGeometry(units::rect(32, 56, 503, 60));
-    st_3 = named(new QLabel(QStringLiteral("（注：可以在打算删除的房间名上双击删除。）"), this), "st_3");
+    st_3 = ui::named(new QLabel(QStringLiteral("（注：可以在打算删除的房间名上双击删除。）"), this), "st_3");
     st_3->setGeometry(units::rect(558, 56, 1161, 64));
-    p_1 = named(new QLabel(this), "p_1");
+    p_1 = ui::named(new QLabel(this), "p_1");
     p_1->setGeometry(units::rect(1751, 8, 174, 120));
     p_1->setScaledContents(true);
     p_1->setPixmap(QPixmap(image_handles::pictureFile(QStringLiteral("delroom.bmp"))));
-    gb_1 = named(new QGroupBox(this), "gb_1");
+    gb_1 = ui::named(new QGroupBox(this), "gb_1");
     gb_1->setGeometry(units::rect(32, 132, 1966, 1180));
 
-    dw_1 = named(new uo_dwsort(this), "dw_1");
+    dw_1 = ui::named(new uo_dwsort(this), "dw_1");
     dw_1->setDataObject(rooms::dw_room_del());
     dw_1->setGeometry(units::rect(73, 200, 1883, 1068));
     dw_1->setReadOnly(true);
@@ -58,16 +52,16 @@ w_room_del::w_room_del(QWidget *parent) : ResponseWindow(QStringLiteral("w_room_
                                                                                      : QColor(Qt::white);
     });
 
-    st_1 = named(new QLabel(QStringLiteral("请选定您要删除的房间然后点删除！"), this), "st_1");
+    st_1 = ui::named(new QLabel(QStringLiteral("请选定您要删除的房间然后点删除！"), this), "st_1");
     st_1->setGeometry(units::rect(73, 1352, 887, 60));
-    cb_1 = named(new uo_commandbutton(QStringLiteral("删除(&D)"), this), "cb_1");
+    cb_1 = ui::named(new uo_commandbutton(QStringLiteral("删除(&D)"), this), "cb_1");
     cb_1->place(1143, 1352, 361, 88);
     cb_1->setDefault(true);
-    cb_2 = named(new uo_commandbutton(QStringLiteral("返回(&B)"), this), "cb_2");
+    cb_2 = ui::named(new uo_commandbutton(QStringLiteral("返回(&B)"), this), "cb_2");
     cb_2->place(1595, 1352, 361, 88);
     cb_2->setAutoDefault(false);
     cb_2->setCancel(true);
-    cb_3 = named(new QPushButton(QStringLiteral("refresh"), this), "cb_3");
+    cb_3 = ui::named(new QPushButton(QStringLiteral("refresh"), this), "cb_3");
     cb_3->setGeometry(units::rect(18, 124, 343, 104));
     cb_3->setAutoDefault(false);
 
