@@ -48,6 +48,12 @@ void line::setLinecolor(long value)
     changed();
 }
 
+void line::setVisible(bool visible)
+{
+    m_hidden = !visible;
+    changed();
+}
+
 void line::changed()
 {
     m_owner->update();
@@ -55,6 +61,8 @@ void line::changed()
 
 void line::paint(QPainter &painter) const
 {
+    if (m_hidden)
+        return;
     QPen pen(colors::toQColor(m_linecolor));
     pen.setWidth(qMax(1, units::toPixelsX(m_linethickness)));
     pen.setCapStyle(Qt::FlatCap);

@@ -34,6 +34,12 @@ public:
     void setEndy(int value);
     void setLinecolor(long value);
 
+    // A hidden line is not drawn.
+    void setVisible(bool visible);
+    void hide() { setVisible(false); }
+    void show() { setVisible(true); }
+    bool isHidden() const { return m_hidden; }
+
     void paint(QPainter &painter) const;
 
 private:
@@ -46,6 +52,7 @@ private:
     int m_endy;
     long m_linecolor;
     int m_linethickness;
+    bool m_hidden = false;
 };
 
 // A visual user object: background colour, line controls, and geometry in layout units.

@@ -15,67 +15,6 @@
 
 namespace outlook_kit {
 
-line::line(QWidget *owner, const QString &name, int beginx, int beginy, int endx, int endy,
-           long linecolor, int linethickness)
-    : QWidget(owner), m_beginx(beginx), m_beginy(beginy), m_endx(endx), m_endy(endy),
-      m_linecolor(linecolor), m_linethickness(linethickness)
-{
-    setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    place();
-}
-
-void line::setBeginx(int value)
-{
-    m_beginx = value;
-    place();
-}
-
-void line::setBeginy(int value)
-{
-    m_beginy = value;
-    place();
-}
-
-void line::setEndx(int value)
-{
-    m_endx = value;
-    place();
-}
-
-void line::setEndy(int value)
-{
-    m_endy = value;
-    place();
-}
-
-void line::setLinecolor(long value)
-{
-    if (m_linecolor == value)
-        return;
-    m_linecolor = value;
-    update();
-}
-
-void line::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), colors::toQColor(m_linecolor));
-}
-
-void line::place()
-{
-    // The line's pen runs along the points; the widget is the band it covers.
-    const int left = units::toPixelsX(std::min(m_beginx, m_endx));
-    const int top = units::toPixelsY(std::min(m_beginy, m_endy));
-    const int across = std::max(1, units::toPixelsX(m_linethickness));
-    const int down = std::max(1, units::toPixelsY(m_linethickness));
-    const int width = std::max(across, units::toPixelsX(std::abs(m_endx - m_beginx)));
-    const int height = std::max(down, units::toPixelsY(std::abs(m_endy - m_beginy)));
-    setGeometry(left, top, width, height);
-}
-
 picture::picture(QWidget *owner) : toolbar_kit::user_object(owner, 0, 0, 0)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -146,18 +85,18 @@ uo_qq_button::uo_qq_button(QWidget *parent) : toolbar_kit::user_object(parent, 8
     p_1 = new outlook_kit::picture(this);
     p_1->setObjectName(QStringLiteral("p_1"));
     p_1->moveUnits(0, kPictureY);
-    ln_top = new outlook_kit::line(this, QStringLiteral("ln_top"), 100, 3, 714, 3, 0, 4);
-    ln_bottom = new outlook_kit::line(this, QStringLiteral("ln_bottom"), 100, 216, 714, 216, 0, 4);
-    ln_left = new outlook_kit::line(this, QStringLiteral("ln_left"), 100, 3, 100, 216, 0, 4);
-    ln_right = new outlook_kit::line(this, QStringLiteral("ln_right"), 714, 3, 714, 216, 0, 4);
+    ln_top = addLine(QStringLiteral("ln_top"), 100, 3, 714, 3, 0, 4);
+    ln_bottom = addLine(QStringLiteral("ln_bottom"), 100, 216, 714, 216, 0, 4);
+    ln_left = addLine(QStringLiteral("ln_left"), 100, 3, 100, 216, 0, 4);
+    ln_right = addLine(QStringLiteral("ln_right"), 714, 3, 714, 216, 0, 4);
     st_caption = new toolbar_kit::static_text(this);
     st_caption->setObjectName(QStringLiteral("st_caption"));
     st_caption->moveUnits(0, kCaptionY);
     st_caption->setUnitHeight(96);
-    ln_left2 = new outlook_kit::line(this, QStringLiteral("ln_left2"), 105, 6, 105, 213, 0, 4);
-    ln_right2 = new outlook_kit::line(this, QStringLiteral("ln_right2"), 709, 6, 709, 213, 0, 4);
-    ln_top2 = new outlook_kit::line(this, QStringLiteral("ln_top2"), 103, 6, 711, 6, 0, 4);
-    ln_bottom2 = new outlook_kit::line(this, QStringLiteral("ln_bottom2"), 103, 211, 711, 211, 0, 4);
+    ln_left2 = addLine(QStringLiteral("ln_left2"), 105, 6, 105, 213, 0, 4);
+    ln_right2 = addLine(QStringLiteral("ln_right2"), 709, 6, 709, 213, 0, 4);
+    ln_top2 = addLine(QStringLiteral("ln_top2"), 103, 6, 711, 6, 0, 4);
+    ln_bottom2 = addLine(QStringLiteral("ln_bottom2"), 103, 211, 711, 211, 0, 4);
 
     constructor();
 }

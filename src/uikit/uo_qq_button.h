@@ -15,39 +15,8 @@ class static_text;
 // Parts shared by the outlook bar's controls.
 namespace outlook_kit {
 
-// A line control: a straight line between two points in layout units relative to its owner,
-// drawn in its colour and thickness. It can be hidden and takes no pointer input.
-class line : public QWidget {
-    Q_OBJECT
-public:
-    line(QWidget *owner, const QString &name, int beginx, int beginy, int endx, int endy,
-         long linecolor, int linethickness);
-
-    int beginx() const { return m_beginx; }
-    int beginy() const { return m_beginy; }
-    int endx() const { return m_endx; }
-    int endy() const { return m_endy; }
-    long linecolor() const { return m_linecolor; }
-
-    void setBeginx(int value);
-    void setBeginy(int value);
-    void setEndx(int value);
-    void setEndy(int value);
-    void setLinecolor(long value);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    void place();
-
-    int m_beginx;
-    int m_beginy;
-    int m_endx;
-    int m_endy;
-    long m_linecolor;
-    int m_linethickness;
-};
+// The line controls of the outlook controls are the kit's lines, drawn by their owner.
+using line = toolbar_kit::line;
 
 // A picture control showing an image at the image's own size. A picture name is one of the
 // packaged pictures (uikit::pictureResource) or else a file name; a name that loads nothing

@@ -27,13 +27,13 @@ uo_qq_header::uo_qq_header(QWidget *parent) : toolbar_kit::user_object(parent, 5
     setObjectName(QStringLiteral("uo_qq_header"));
     setMouseTracking(true);
 
-    ln_top = new outlook_kit::line(this, QStringLiteral("ln_top"), 5, 4, 530, 4, kWhite, 4);
-    ln_bottom = new outlook_kit::line(this, QStringLiteral("ln_bottom"), 9, 96, 530, 96, kGrey, 4);
-    ln_left = new outlook_kit::line(this, QStringLiteral("ln_left"), 5, 4, 5, 100, kWhite, 4);
-    ln_right = new outlook_kit::line(this, QStringLiteral("ln_right"), 530, 4, 530, 100, kGrey, 4);
-    ln_bt1 = new outlook_kit::line(this, QStringLiteral("ln_bt1"), 357, 8, 357, 104, kGrey, 4);
+    ln_top = addLine(QStringLiteral("ln_top"), 5, 4, 530, 4, kWhite, 4);
+    ln_bottom = addLine(QStringLiteral("ln_bottom"), 9, 96, 530, 96, kGrey, 4);
+    ln_left = addLine(QStringLiteral("ln_left"), 5, 4, 5, 100, kWhite, 4);
+    ln_right = addLine(QStringLiteral("ln_right"), 530, 4, 530, 100, kGrey, 4);
+    ln_bt1 = addLine(QStringLiteral("ln_bt1"), 357, 8, 357, 104, kGrey, 4);
     ln_bt1->hide();
-    ln_bt2 = new outlook_kit::line(this, QStringLiteral("ln_bt2"), 9, 104, 366, 104, kGrey, 4);
+    ln_bt2 = addLine(QStringLiteral("ln_bt2"), 9, 104, 366, 104, kGrey, 4);
     ln_bt2->hide();
 
     st_caption = new toolbar_kit::static_text(this);

@@ -6,7 +6,7 @@
 #include <QString>
 
 namespace outlook_kit {
-class line;
+using line = toolbar_kit::line;
 }
 namespace toolbar_kit {
 class static_text;
