@@ -41,7 +41,7 @@ w_login_e::w_login_e(QWidget *parent) : w_login(QStringLiteral("w_login_e"), eng
     // The hidden default and cancel buttons keep their Chinese texts.
     cb_1->setText(QStringLiteral("确定(&Y)"));
     cb_2->setText(QStringLiteral("取消(&N)"));
-    cb_2->setProperty("tag", QStringLiteral("取消(&N)"));
+    cb_2->setTag(QStringLiteral("取消(&N)"));
 
     QFont hintFont(QStringLiteral("Arial"));
     hintFont.setPointSize(9);

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -56,8 +55,6 @@ w_login_ls::w_login_ls(QWidget *parent) : w_login(QStringLiteral("w_login_ls"), 
     setTabOrder(sle_1, cb_3);
     setTabOrder(cb_3, cb_4);
 
-    ddlb_md->installEventFilter(this);
-    sle_user->installEventFilter(this);
 }
 
 void w_login_ls::fillStores()
@@ -94,14 +91,3 @@ void w_login_ls::runLogin(login::Key)
     finishLogin(login::check(login::Key::Button, sle_user->text(), sle_1->text(), tretry));
 }
 
-bool w_login_ls::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == ddlb_md || watched == sle_user) && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cb_1->click();
-            return true;
-        }
-    }
-    return w_login::eventFilter(watched, event);
-}

@@ -17,7 +17,6 @@ protected:
     // Every attempt looks the store up again, reconnects and records the store's name before
     // the operator is checked.
     void runLogin(login::Key key) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QLabel *st_3;
     QComboBox *ddlb_md;
