@@ -1,4 +1,4 @@
-#include "../shell/frame_fixture.h"
+#include "frame_fixture.h"
 #include "platform/units.h"
 #include "response_script.h"
 #include "scripted_files.h"

@@ -13,7 +13,7 @@
 #include "test_environment.h"
 #include "uikit/uo_commandbutton.h"
 
-#include "../../shell/frame_fixture.h"
+#include "frame_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
