@@ -1,15 +1,13 @@
 #include "settings/operators_data.h"
 
+#include "settings/manager_guard.h"
+
 #include "platform/operation.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 
 namespace operators {
 namespace {
-
-const QString kLoginManagersCount = QStringLiteral(
-    "SELECT COUNT(*) AS n FROM 操作员工表 JOIN 权限等级表 ON 权限等级表.等级名称 = 操作员工表.等级名称 "
-    "WHERE 操作员工表.禁止登录 = 0 AND 权限等级表.权限位6 = 1");
 
 } // namespace
 
@@ -124,30 +122,25 @@ std::optional<QList<Account>> accounts(Transaction &transaction)
 bool beginManagerChange(Operation &operation, const QString &failText)
 {
     Transaction &t = operation.transaction();
-    if (!t.begin())
+    if (!manager_guard::lockManagerLevels(t))
         return operation.fail(t.sqlerrtext.isEmpty() ? failText : failText + QLatin1Char('\n') + t.sqlerrtext);
-    // Locks the levels that hold right 6. The level window takes the same locks before its
-    // changes, so every change that may take the last manager waits for the one under way and
-    // then counts what it left.
-    return operation.execute(QStringLiteral("UPDATE 权限等级表 SET 权限位6 = 权限位6 WHERE 权限位6 = 1"), {}, failText);
+    return true;
 }
 
 bool managerRemains(Operation &operation, const QString &refusal)
 {
-    const auto count = operation.selectOne(kLoginManagersCount, {}, refusal);
-    if (operation.failed())
-        return false;
-    if (!count || count->integer(QStringLiteral("n")) < 1)
+    Transaction &t = operation.transaction();
+    const auto count = manager_guard::loginManagers(t);
+    if (!count)
+        return operation.fail(t.sqlerrtext.isEmpty() ? refusal : refusal + QLatin1Char('\n') + t.sqlerrtext);
+    if (*count < 1)
         return operation.fail(refusal);
     return true;
 }
 
 int loginManagers(Transaction &transaction)
 {
-    const auto count = transaction.selectOne(kLoginManagersCount);
-    if (transaction.sqlcode != 0 || !count)
-        return -1;
-    return int(count->integer(QStringLiteral("n")));
+    return manager_guard::loginManagers(transaction).value_or(-1);
 }
 
 const dw::Definition &dw_mana_del_only()

@@ -1,5 +1,7 @@
 #include "settings/rights_data.h"
 
+#include "settings/manager_guard.h"
+
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
@@ -28,9 +30,7 @@ WriteResult undo(Transaction &t, WriteResult result)
 template <typename Change>
 WriteResult guarded(Transaction &t, Change change)
 {
-    if (!t.begin())
-        return WriteResult::Failed;
-    if (!t.execute(QStringLiteral("UPDATE 权限等级表 SET 权限位6 = 权限位6 WHERE 权限位6 = 1")))
+    if (!manager_guard::lockManagerLevels(t))
         return undo(t, WriteResult::Failed);
     const std::optional<int> before = managerCount(t);
     if (!before)
@@ -83,11 +83,7 @@ std::optional<Flags> readFlags(Transaction &t, const QString &level)
 
 std::optional<int> managerCount(Transaction &t)
 {
-    const auto row = t.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM 操作员工表 o JOIN 权限等级表 l ON l.等级名称 = o.等级名称 "
-                                                "WHERE o.禁止登录 = 0 AND l.权限位6 = 1"));
-    if (!row)
-        return std::nullopt;
-    return int(row->integer(QStringLiteral("n")));
+    return manager_guard::loginManagers(t);
 }
 
 AddResult addLevel(Transaction &t, const QString &typedName)
