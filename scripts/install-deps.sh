@@ -10,6 +10,7 @@ packages=(
   libqt6opengl6-dev libgl-dev libegl-dev libxkbcommon-dev
   postgresql unzip
   fonts-noto-cjk
+  qt6-translations-l10n
 )
 
 sudo_cmd=()

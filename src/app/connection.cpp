@@ -30,6 +30,11 @@ QString connectStringPart(const QString &dbparm, const QString &part)
     return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
+QString programFolderDatabase()
+{
+    return paths::inProgramFolder(QStringLiteral("tavrinel.db"));
+}
+
 } // namespace
 
 Transaction &headOffice()
@@ -53,10 +58,17 @@ std::optional<ConnectionSpec> dataSource()
 
 void registerDataSource()
 {
-    const QString file = paths::inProgramFolder(QStringLiteral("tavrinel.db"));
     registry::set(kDataSourceKey, QStringLiteral("Driver"), kSqliteDriver);
-    registry::set(kDataSourceKey, QStringLiteral("DatabaseFile"), file);
+    registry::set(kDataSourceKey, QStringLiteral("DatabaseFile"), programFolderDatabase());
     registry::set(kDataSourcesKey, QStringLiteral("tavrinel"), QStringLiteral("SQLite 3"));
+}
+
+QString localDatabaseFile()
+{
+    const auto source = dataSource();
+    if (!source)
+        return programFolderDatabase();
+    return source->driver == kSqliteDriver ? source->database : QString();
 }
 
 ConnectionSpec serverFrom(const QString &iniFile, const std::optional<QString> &serverName,

@@ -21,6 +21,10 @@ inline const QString kDataSourcesKey = QStringLiteral("HKEY_CURRENT_USER\\Softwa
 std::optional<ConnectionSpec> dataSource();
 // Writes the data source afresh for the program folder.
 void registerDataSource();
+// The embedded database file the local connection opens: the data source's, or the program
+// folder's one that a repair registers when there is none. Empty when the data source names
+// another kind of database.
+QString localDatabaseFile();
 // The server of section DATA of `iniFile`; `serverName` and `databaseName` replace its
 // SERVERNAME and DATABASE when given.
 ConnectionSpec serverFrom(const QString &iniFile, const std::optional<QString> &serverName = std::nullopt,

@@ -1,8 +1,11 @@
 #include "app/login.h"
 
+#include "hotel/login_journal.h"
+#include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
+#include "platform/operation.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
@@ -49,9 +52,9 @@ void tell(const QString &title, const QString &message)
 // Who holds the front desk on this PC, and the message that tells the operator.
 void decideDuty(bool frontDeskRight, const Texts &texts)
 {
-    ApplicationState &g = tavrinel();
-    const QString who = g.login_name;
-    if (g.g_zd.isEmpty()) {
+    const Session &s = session::current();
+    const QString who = s.login_name;
+    if (s.g_zd.isEmpty()) {
         if (frontDeskRight)
             tell(texts.dutyTitle, fill(texts.noTerminalWithRight, {who}));
         else
@@ -59,13 +62,11 @@ void decideDuty(bool frontDeskRight, const Texts &texts)
         return;
     }
     Transaction &sqlca = db::sqlca();
-    if (const auto shift = sqlca.selectOne(QStringLiteral("SELECT zby, jbsj FROM u_zbyb WHERE zdh = ?"), {g.g_zd})) {
-        g.login_front_name = text::trimSpaces(shift->text(QStringLiteral("zby")));
-        g.login_front_time = shift->dateTime(QStringLiteral("jbsj"));
-    }
-    const QStringList values{who, g.g_zd, g.login_front_name,
-                             g.login_front_time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
-    if (!who.isEmpty() && who == g.login_front_name)
+    if (const auto shift = sqlca.selectOne(QStringLiteral("SELECT zby, jbsj FROM u_zbyb WHERE zdh = ?"), {s.g_zd}))
+        session::setFrontDesk(text::trimSpaces(shift->text(QStringLiteral("zby"))), shift->dateTime(QStringLiteral("jbsj")));
+    const QStringList values{who, s.g_zd, s.login_front_name,
+                             s.login_front_time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
+    if (s.onDuty())
         tell(texts.dutyTitle, fill(texts.onDuty, values));
     else if (frontDeskRight)
         tell(texts.dutyTitle, fill(texts.otherOnDutyWithRight, values));
@@ -73,13 +74,28 @@ void decideDuty(bool frontDeskRight, const Texts &texts)
         tell(texts.dutyTitle, fill(texts.otherOnDuty, values));
 }
 
+// The first line of a failed journal write; the database's words follow it.
+const QString kJournalMarker = QStringLiteral("登录事件写入错误");
+
+// The login's journal row (stamped with the server's time) in a transaction of its own. On
+// failure `reason` holds the database's words (or the plain cause: busy, read-only, gone).
+bool journalTheLogin(qint64 power, QString &reason)
+{
+    CollectingReporter failures;
+    Operation op(db::sqlca(), QString(), &failures);
+    if (login_journal::write(op, login_journal::Login, session::current().login_name, power, kJournalMarker)
+        && op.commit(kJournalMarker))
+        return true;
+    reason = op.failureText().section(QLatin1Char('\n'), 1);
+    return false;
+}
+
 } // namespace
 
 Outcome check(Key key, const QString &operatorName, const QString &password, int &tretry, const Texts &texts)
 {
-    ApplicationState &g = tavrinel();
     Transaction &sqlca = db::sqlca();
-    g.g_zd = terminalName();
+    session::setTerminal(terminalName());
 
     const QString name = text::trimSpaces(operatorName);
     const QString typed = text::trimSpaces(password);
@@ -95,38 +111,22 @@ Outcome check(Key key, const QString &operatorName, const QString &password, int
         return Outcome::Retry;
     }
 
-    g.login_name = name;
-    g.login_type = account->text(QStringLiteral("等级名称"));
-    g.login_pwd = text::passwordDigest(typed);
-    g.login_time = f_getdate();
-
-    QStringList flagColumns;
-    for (int k = 1; k <= 18; ++k)
-        flagColumns << QStringLiteral("权限位%1").arg(k);
-    const auto level = sqlca.selectOne(
-        QStringLiteral("SELECT %1 FROM 权限等级表 WHERE 等级名称 = ?").arg(flagColumns.join(QStringLiteral(", "))),
-        {g.login_type});
-    if (!level) {
+    session::logIn(name, account->text(QStringLiteral("等级名称")), text::passwordDigest(typed), f_getdate());
+    if (!session::loadRights(sqlca)) {
         tell(texts.title, fill(texts.rightsFailed, {sqlca.sqlcode == -1 ? sqlca.sqlerrtext : QString()}));
         return Outcome::Failed;
     }
-    QVariantList flags;
-    for (int k = 0; k < 18; ++k)
-        flags << level->value(k);
+    const Session &s = session::current();
 
-    const qint64 journalPower = key == Key::Enter ? g.login_power : 0;
-    if (!sqlca.execute(QStringLiteral("INSERT INTO 员工登录表 (登录事件, 登录时间, 员工名称, 登录权限) VALUES (1, ?, ?, ?)"),
-                       {f_getdate(), g.login_name, journalPower})
-        || !sqlca.commit()) {
-        const QString error = sqlca.sqlerrtext;
-        sqlca.rollback();
-        tell(texts.title, fill(texts.journalFailed, {error}));
+    QString journalFailure;
+    if (!journalTheLogin(key == Key::Enter ? s.login_power : 0, journalFailure)) {
+        tell(texts.title, fill(texts.journalFailed, {journalFailure}));
         return Outcome::Failed;
     }
-    g.login_power = f_power_num(flags).value_or(0);
+    session::setPower(s.rights->packed().value_or(0));
 
-    decideDuty(level->integer(QStringLiteral("权限位1")) == 1, texts);
-    g.g_temp_real = g.login_name;
+    decideDuty(s.has(1), texts);
+    session::recordButtonLogin();
     return Outcome::LoggedIn;
 }
 

@@ -1,11 +1,9 @@
+#include "app/all_windows.h"
 #include "app/startup.h"
 #include "platform/globals.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/transaction.h"
-#include "frontdesk/boards/boards_windows.h"
-#include "settings/settings_windows.h"
-#include "shell/shell_windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,9 +17,7 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));  // dates as the front desk reads them
     paths::setProgramFolder(QDir::currentPath());
     resetGlobals();
-    registerShellWindows();
-    registerSettingsWindows();
-    registerBoardWindows();
+    registerAllWindows();
 
     int result = 0;
     if (startup::run() && !program::hasEnded())

@@ -3,6 +3,9 @@
 #include "app/build_settings.h"
 #include "app/connection.h"
 #include "app/first_run.h"
+#include "app/first_use_data.h"
+#include "app/program_icon.h"
+#include "app/qt_translations.h"
 #include "app/single_instance.h"
 #include "app/w_first_password.h"
 #include "app/w_login.h"
@@ -13,7 +16,6 @@
 #include "platform/globals.h"
 #include "platform/inifile.h"
 #include "platform/messagebox.h"
-#include "platform/operation.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
@@ -21,13 +23,16 @@
 #include "platform/transaction.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 namespace startup {
 namespace {
 
-const QString kFirstTerminal = QStringLiteral("总台一号机");
-const QString kAdministrator = QStringLiteral("系统管理员");
+bool chinese()
+{
+    return tavrinel().g_v == QLatin1String("c");
+}
 
 void chooseSkin()
 {
@@ -40,21 +45,62 @@ void chooseSkin()
         registry::set(kSkinKey, kSkinValue, QStringLiteral("picture\\Skin\\skin%1.skn").arg(skin));
 }
 
+void setProductIdentity()
+{
+    ApplicationState &g = tavrinel();
+    g.g_name = build::kName;
+    g.g_xyname = build::kTitle;
+    g.g_area = build::kArea;
+    g.g_company = build::kCompany;
+    g.g_phone = build::kPhone;
+    g.g_www = build::kWebSite;
+    g.g_add = build::kAddress;
+    g.g_email = build::kEmail;
+}
+
 bool fail(const QString &text)
 {
     msg::messageBox(QStringLiteral("错误"), text, msg::Icon::StopSign);
     return false;
 }
 
-// The first use of a new database: the administrator's password, the first-use mark, this PC
-// as the first front-desk terminal with its first shift, all in one transaction; the terminal
-// setting of this PC is written after the commit.
+// This PC ran the program before: its first-run mark is set to something other than "1".
+bool pcSetUp()
+{
+    QString firsted = QStringLiteral("0");
+    return f_get_file(kSettingsSection, QStringLiteral("firsted"), firsted) == 1 && firsted != QLatin1String("1");
+}
+
+// On a PC set up before, a missing embedded database is lost data, not a new installation: the
+// operator is told where it was looked for, and a new empty one is made only when he asks.
+bool localDatabaseAvailable()
+{
+    const QString file = connection::localDatabaseFile();
+    if (file.isEmpty() || QFileInfo::exists(file))
+        return true;
+    const QString path = QDir::toNativeSeparators(file);
+    const int answer = chinese()
+        ? msg::messageBox(QStringLiteral("询问"),
+                          QStringLiteral("找不到数据库文件：\n") + path
+                              + QStringLiteral("\n\n本机以前使用过系统，数据库文件可能已被移动或删除。\n"
+                                               "选“是”新建一个空数据库并重新初始化；\n选“否”退出系统，找回数据库文件后再启动。"),
+                          msg::Icon::Question, msg::Buttons::YesNo, 2)
+        : msg::messageBox(QStringLiteral("Question"),
+                          QStringLiteral("The database file is missing:\n") + path
+                              + QStringLiteral("\n\nThis PC used the system before; the file may have been moved or deleted.\n"
+                                               "Yes creates a new empty database and starts over;\n"
+                                               "No quits, so that the file can be put back first."),
+                          msg::Icon::Question, msg::Buttons::YesNo, 2);
+    return answer == 1;
+}
+
+// The first use of a new database: the welcome, the administrator's password, then the action
+// that records it.
 enum class FirstUse { Done, Declined, Failed };
 FirstUse firstUse()
 {
-    ApplicationState &g = tavrinel();
-    const bool chinese = g.g_v == QLatin1String("c");
-    const int answer = chinese
+    const ApplicationState &g = tavrinel();
+    const int answer = chinese()
         ? msg::messageBox(QStringLiteral("欢迎"),
                           QStringLiteral("感谢您选择使用〖") + g.g_name + QStringLiteral("管理信息系统〗！\n"
                                                                                       "您现在是第一次使用，系统首先将引导您完成初始化工作。\n"
@@ -68,32 +114,7 @@ FirstUse firstUse()
     const QVariant password = windows::open(new w_first_password);
     if (!password.isValid())
         return FirstUse::Declined;
-
-    const QDateTime now = f_getdate();
-    Operation op(db::sqlca());
-    const QString failText = QStringLiteral("保存系统初次引导信息出错！");
-    if (!op.executeChanging(QStringLiteral("UPDATE 系统设置表 SET 整型值 = 1, 时间值 = ? WHERE 编号 = 3"),
-                            {now.date()}, failText, failText)
-        || !op.execute(QStringLiteral("UPDATE 操作员工表 SET 密码 = ? WHERE 姓名 = ?"),
-                       {text::passwordDigest(password.toString()), kAdministrator}, failText))
-        return FirstUse::Failed;
-    // This PC becomes the first front-desk terminal, registered, with the administrator on duty.
-    if (!op.execute(QStringLiteral("UPDATE u_zdszb SET zc = '是', zby = ? WHERE zdh = ?"), {kAdministrator, kFirstTerminal}, failText))
-        return FirstUse::Failed;
-    if (op.transaction().sqlcode == 100
-        && !op.execute(QStringLiteral("INSERT INTO u_zdszb (zdh, zc, zby) VALUES (?, '是', ?)"), {kFirstTerminal, kAdministrator}, failText))
-        return FirstUse::Failed;
-    if (!op.execute(QStringLiteral("UPDATE u_zbyb SET zby = ?, jbsj = ? WHERE zdh = ?"), {kAdministrator, now, kFirstTerminal}, failText))
-        return FirstUse::Failed;
-    if (op.transaction().sqlcode == 100
-        && !op.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby, jbsj, jyf, jyy, qyf, qyy, sjyy, xfyy) "
-                                      "VALUES (?, ?, ?, 0, 0, 0, 0, 0, 0)"),
-                       {kFirstTerminal, kAdministrator, now}, failText))
-        return FirstUse::Failed;
-    if (!op.commit(failText))
-        return FirstUse::Failed;
-    setTerminalName(kFirstTerminal);
-    return FirstUse::Done;
+    return first_use::initialise(password.toString()) ? FirstUse::Done : FirstUse::Failed;
 }
 
 QWidget *openLogin()
@@ -102,7 +123,7 @@ QWidget *openLogin()
     SheetWindow *window;
     if (g.g_lsd == 1 && g.g_con == 2)
         window = new w_login_ls;
-    else if (g.g_v != QLatin1String("c"))
+    else if (!chinese())
         window = new w_login_e;
     else
         window = new w_login;
@@ -115,25 +136,31 @@ QWidget *openLogin()
 QWidget *run(const Hooks &hooks)
 {
     ApplicationState &g = tavrinel();
-    // 1. Switches. The language follows the PC's setting (Chinese unless set otherwise).
+    // 1. Switches. The language, the connection mode (1 this PC's database, 2 the server of
+    // log.ini [DATA]) and the chain-store switch follow the PC's settings.
     g.g_v = settingOr(QStringLiteral("language"), QStringLiteral("c"));
     g.g_ver = 1;
     g.g_mk = settingOr(QStringLiteral("mk"), QStringLiteral("0")) == QLatin1String("1") ? 1 : 0;
     g.g_ykt = 0;
     g.g_zhb = 0;
     g.g_print = 0;
-    g.g_lsd = 0;
+    g.g_lsd = settingOr(QStringLiteral("lsd"), QStringLiteral("0")) == QLatin1String("1") ? 1 : 0;
     g.g_gajk = settingOr(QStringLiteral("gajk"), QStringLiteral("0")) == QLatin1String("1") ? 1 : 0;
+    g.g_con = settingOr(QStringLiteral("con"), QStringLiteral("1")) == QLatin1String("2") ? 2 : 1;
+    // Qt's own texts (dialog buttons) in that language, and the program's icon.
+    qt_translations::install(g.g_v);
+    program_icon::install();
     // 2-3. Program folder and settings files.
     g.curdir = paths::programFolder();
     g.g_ini = QDir(g.curdir).filePath(QStringLiteral("log.ini"));
     g.gs_lsini = QStringLiteral("logls.ini");
     // 4-5. Skin, product identity.
     chooseSkin();
-    g.g_name = build::kName;
-    g.g_xyname = build::kTitle;
-    // 6. Connection.
-    g.g_con = 1;
+    setProductIdentity();
+    // 6. Connection. A PC set up before does not silently replace a lost database.
+    const bool setUp = pcSetUp();
+    if (g.g_con == 1 && setUp && !localDatabaseAvailable())
+        return nullptr;
     if (!f_connect(g.g_ini, int(g.g_con)))
         return nullptr;
     // 7. Settings root.
@@ -142,10 +169,7 @@ QWidget *run(const Hooks &hooks)
     g.ini_file = QDir(g.curdir).filePath(QStringLiteral("vestral.ini"));
     const QDateTime started = pcNow();
     // 9. First run of this PC.
-    QString firsted = QStringLiteral("0");
-    if (f_get_file(g.dirt, QStringLiteral("firsted"), firsted) != 1)
-        firsted = QStringLiteral("1");
-    if (firsted == QLatin1String("1"))
+    if (!setUp)
         firstused();
     // 10. Hotel identity.
     Transaction &sqlca = db::sqlca();
@@ -154,8 +178,8 @@ QWidget *run(const Hooks &hooks)
         fail(QStringLiteral("读取系统注册信息出现错误！"));
         return nullptr;
     }
-    g.hotel_area = identity->text(QStringLiteral("字串值30")).trimmed();
-    g.hotel_name = identity->text(QStringLiteral("字串值200")).trimmed();
+    g.hotel_area = text::trimSpaces(identity->text(QStringLiteral("字串值30")));
+    g.hotel_name = text::trimSpaces(identity->text(QStringLiteral("字串值200")));
     // 11. One copy per machine.
     if (!claimSingleInstance(g.hotel_name + QStringLiteral("管理系统") + build::kVersionLabel)) {
         msg::messageBox(QStringLiteral("提示"), QStringLiteral("对不起，") + g.g_name + QStringLiteral("管理系统已经运行！"));
@@ -172,7 +196,7 @@ QWidget *run(const Hooks &hooks)
     // 13-14. The first use of a new database.
     const auto firstUseRow = sqlca.selectOne(QStringLiteral("SELECT 整型值 FROM 系统设置表 WHERE 编号 = 3"));
     if (!firstUseRow) {
-        fail(QStringLiteral("首次运行参数出现错误：\n") + sqlca.sqlerrtext.trimmed());
+        fail(QStringLiteral("首次运行参数出现错误：\n") + text::trimSpaces(sqlca.sqlerrtext));
         return nullptr;
     }
     if (!firstUseRow->isNull(QStringLiteral("整型值")) && firstUseRow->integer(QStringLiteral("整型值")) == 0) {
@@ -182,12 +206,12 @@ QWidget *run(const Hooks &hooks)
     // 15. First-use date.
     const auto firstDate = sqlca.selectOne(QStringLiteral("SELECT 时间值 FROM 系统设置表 WHERE 编号 = 3"));
     if (!firstDate) {
-        fail(QStringLiteral("首次运行参数出现错误：\n") + sqlca.sqlerrtext.trimmed());
+        fail(QStringLiteral("首次运行参数出现错误：\n") + text::trimSpaces(sqlca.sqlerrtext));
         return nullptr;
     }
     g.hotel_first_date = firstDate->dateTime(QStringLiteral("时间值")).date();
     // 16. PC clock check.
-    if (settingOr(QStringLiteral("settime"), QStringLiteral("0")) == QLatin1String("1") && g.g_v == QLatin1String("c")) {
+    if (settingOr(QStringLiteral("settime"), QStringLiteral("0")) == QLatin1String("1") && chinese()) {
         if (!windows::open(new w_settime).isValid()) {
             sqlca.disconnect();
             return nullptr;

@@ -3,10 +3,12 @@
 #include <QWidget>
 #include <functional>
 
-// The start-up of the program, once, top to bottom: switches, program folder, skin, the
-// connection, the first run of this PC, the hotel's identity, one copy per machine, the first
-// use of a new database (with the administrator's password), the PC clock check, the billing
-// rule, and the login window.
+// The start-up of the program, once, top to bottom: switches (language, connection mode, chain
+// store), Qt's texts in that language and the program's icon, program folder, skin, the product
+// identity, the connection (a PC set up before asks before replacing a lost embedded database),
+// the first run of this PC, the hotel's identity, one copy per machine, the first use of a new
+// database (with the administrator's password), the PC clock check, the billing rule, and the
+// login window.
 namespace startup {
 
 struct Hooks {

@@ -1,6 +1,7 @@
 #include "app/w_first_password.h"
 
 #include "platform/messagebox.h"
+#include "platform/password_field.h"
 #include "platform/text.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
@@ -26,8 +27,7 @@ w_first_password::w_first_password(QWidget *parent) : ResponseWindow(QStringLite
     sle_2->setObjectName(QStringLiteral("sle_2"));
     for (nvo_color_singlelineedit *edit : {sle_1, sle_2}) {
         edit->setText(QString());
-        edit->setPassword(true);
-        edit->setMaxLength(30);
+        ui::makePasswordField(edit);
     }
     st_1->setBuddy(sle_1);
     st_2->setBuddy(sle_2);
@@ -58,8 +58,8 @@ void w_first_password::onOpen()
 void w_first_password::confirm()
 {
     const QString password = text::trimSpaces(sle_1->text());
-    if (!text::passwordLongEnough(password)) {
-        msg::messageBox(QStringLiteral("提示"), text::kPasswordTooShort);
+    if (const text::PasswordCheck check = text::checkNewPassword(password); !check.ok()) {
+        msg::messageBox(QStringLiteral("提示"), check.message);
         sle_1->clear();
         sle_2->clear();
         sle_1->setFocus();

@@ -5,9 +5,11 @@
 #include "platform/globals.h"
 #include "platform/inifile.h"
 #include "platform/messagebox.h"
+#include "platform/password_field.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "shell/w_main.h"
@@ -48,8 +50,7 @@ w_login::w_login(const QString &windowName, const Captions &captions, QWidget *p
     st_2->setFont(labelFont);
     sle_1 = new nvo_color_singlelineedit(this);
     sle_1->setObjectName(QStringLiteral("sle_1"));
-    sle_1->setPassword(true);
-    sle_1->setMaxLength(30);
+    ui::makePasswordField(sle_1);
     st_1->setBuddy(ddlb_1);
     st_2->setBuddy(sle_1);
     cb_3 = new uo_commandbutton(captions.ok, this);
@@ -108,7 +109,7 @@ bool w_login::fillOperators()
         return false;
     }
     for (const Row &row : rows)
-        ddlb_1->addItem(row.text(QStringLiteral("姓名")).trimmed());
+        ddlb_1->addItem(text::trimSpaces(row.text(QStringLiteral("姓名"))));
     const QString preset = ini::profileString(tavrinel().ini_file, QStringLiteral("sys"), QStringLiteral("login"));
     const int index = ddlb_1->findText(preset);
     ddlb_1->setCurrentIndex(index);
@@ -127,8 +128,8 @@ void w_login::onOpen()
 void w_login::runLogin(login::Key key)
 {
     const login::Texts texts = key == login::Key::Button ? m_captions.buttonTexts : login::Texts();
-    ddlb_1->setCurrentText(ddlb_1->currentText().trimmed());
-    sle_1->setText(sle_1->text().trimmed());
+    ddlb_1->setCurrentText(text::trimSpaces(ddlb_1->currentText()));
+    sle_1->setText(text::trimSpaces(sle_1->text()));
     finishLogin(login::check(key, ddlb_1->currentText(), sle_1->text(), tretry, texts));
 }
 

@@ -1,6 +1,7 @@
 #include "app/w_login_ls.h"
 
 #include "app/connection.h"
+#include "hotel/session.h"
 #include "platform/globals.h"
 #include "platform/program.h"
 #include "platform/text.h"
@@ -85,7 +86,7 @@ void w_login_ls::runLogin(login::Key)
         program::end();
         return;
     }
-    g.g_mdmc = store;
+    session::setStore(store);
 
     sle_1->setText(text::trimSpaces(sle_1->text()));
     finishLogin(login::check(login::Key::Button, sle_user->text(), sle_1->text(), tretry));

@@ -135,11 +135,10 @@ w_settime::w_settime(QWidget *parent) : ResponseWindow(QStringLiteral("w_settime
     setTabOrder(cb_1, cb_2);
     setTabOrder(cb_2, cb_3);
 
+    cb_1->setDefault(true);  // Enter
+
     connect(cb_1, &QPushButton::clicked, this, &w_settime::changeTime);
-    connect(cb_2, &QPushButton::clicked, this, [this] {
-        flag = true;
-        closeWithReturn(1);
-    });
+    connect(cb_2, &QPushButton::clicked, this, &w_settime::confirm);
     connect(cb_3, &QPushButton::clicked, this, [this] {
         flag = false;
         closeLater();
@@ -151,10 +150,24 @@ void w_settime::onOpen()
 {
     em_1->setText(f_getdate().time().toString(QStringLiteral("HH:mm:ss")));
     em_1->setFocus();
+    m_shownDate = f_getdata(uo_1);
+    m_shownTime = em_1->text();
 }
 
+void w_settime::confirm()
+{
+    flag = true;
+    closeWithReturn(1);
+}
+
+// Enter runs this button too: with the date and the time as shown there is nothing to set, and
+// the time counts as confirmed.
 void w_settime::changeTime()
 {
+    if (f_getdata(uo_1) == m_shownDate && em_1->text() == m_shownTime) {
+        confirm();
+        return;
+    }
     const QDate date = QDate::fromString(f_getdata(uo_1), QStringLiteral("yyyy-MM-dd"));
     const QTime time = em_1->time();
     const QDateTime ld_time = date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();

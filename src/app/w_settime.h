@@ -25,7 +25,8 @@ public:
 };
 
 // "时间正确吗？": the PC clock check at start-up. Returns 1 when the time was confirmed or set;
-// closing it otherwise ends the program.
+// closing it otherwise ends the program. Enter is "更改时间", which changes the clock only when
+// the shown date or time was edited.
 class w_settime : public ResponseWindow {
     Q_OBJECT
 public:
@@ -36,7 +37,13 @@ public:
     bool flag = false;
 
 private:
+    // "是的": the time is right, start-up goes on.
+    void confirm();
+    // "更改时间" (also Enter): sets the PC clock to the date and time entered, when they were changed.
     void changeTime();
+
+    QString m_shownDate;  // the date and time the window opened with
+    QString m_shownTime;
 
     QGroupBox *gb_1;
     QLabel *p_1;

@@ -1,9 +1,8 @@
 #include "app/w_ztzdpz.h"
 
-#include "platform/clock.h"
+#include "app/terminal_registration_data.h"
 #include "platform/messagebox.h"
-#include "platform/operation.h"
-#include "platform/settings.h"
+#include "platform/password_field.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
@@ -13,10 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-
-namespace {
-const QString kRegistered = QStringLiteral("是");
-} // namespace
 
 w_ztzdpz::w_ztzdpz(QWidget *parent) : ResponseWindow(QStringLiteral("w_ztzdpz"), parent)
 {
@@ -39,8 +34,7 @@ w_ztzdpz::w_ztzdpz(QWidget *parent) : ResponseWindow(QStringLiteral("w_ztzdpz"),
     st_3->setObjectName(QStringLiteral("st_3"));
     sle_1 = new nvo_color_singlelineedit(this);
     sle_1->setObjectName(QStringLiteral("sle_1"));
-    sle_1->setPassword(true);
-    sle_1->setMaxLength(30);
+    ui::makePasswordField(sle_1);
     cb_1 = new uo_commandbutton(QStringLiteral("确定"), this);
     cb_1->setObjectName(QStringLiteral("cb_1"));
     cb_2 = new uo_commandbutton(QStringLiteral("退出"), this);
@@ -115,9 +109,8 @@ bool w_ztzdpz::operatorConfirmed(const QString &operatorName, const QString &typ
     return true;
 }
 
-// One transaction: the terminal row, and for a terminal not registered before its duty
-// operator and shift row (the one row u_zbyb keeps per terminal). This PC's terminal setting
-// is written only once the registration is committed.
+// The question for a terminal registered already comes before the registration's transaction,
+// which then runs as one action; this PC's terminal setting is written only once it is committed.
 void w_ztzdpz::registerTerminal()
 {
     const QString terminal = ddlb_1->currentText();
@@ -127,44 +120,28 @@ void w_ztzdpz::registerTerminal()
     if (!operatorConfirmed(duty, text::trimSpaces(sle_1->text())))
         return;
 
-    Operation op(db::sqlca());
-    const auto current = op.selectOne(QStringLiteral("SELECT zc FROM u_zdszb WHERE zdh = ?"), {terminal},
-                                      QStringLiteral("读取总台终端资料出错!"));
-    if (op.failed())
+    Transaction &sqlca = db::sqlca();
+    const std::optional<bool> registered = terminal_registration::isRegistered(sqlca, terminal);
+    if (!registered) {
+        const QString plain = Transaction::failureText(sqlca.failure);
+        msg::messageBox(QStringLiteral("错误"), QStringLiteral("读取总台终端资料出错!\n") + (plain.isEmpty() ? sqlca.sqlerrtext : plain),
+                        msg::Icon::StopSign);
         return;
-    const bool registered = current && text::trimSpaces(current->text(QStringLiteral("zc"))) == kRegistered;
-    if (registered
+    }
+    if (*registered
         && msg::messageBox(QStringLiteral("询问"), QStringLiteral("该终端已有终端注册,是否继续对该机注册?"), msg::Icon::Question,
                            msg::Buttons::YesNo, 1)
             != 1)
         return;
 
-    const QString terminalFailed = QStringLiteral("写入总台终端资料出错!");
-    if (registered) {
-        if (!op.executeChanging(QStringLiteral("UPDATE u_zdszb SET zc = ? WHERE zdh = ?"), {kRegistered, terminal},
-                                terminalFailed, QStringLiteral("该总台终端已不存在，请重新选择!")))
-            return;
-    } else {
-        // Only a terminal still unregistered takes the operator: another PC may have registered it meanwhile.
-        if (!op.executeChanging(QStringLiteral("UPDATE u_zdszb SET zc = ?, zby = ? WHERE zdh = ? AND (zc IS NULL OR zc <> ?)"),
-                                {kRegistered, duty, terminal, kRegistered}, terminalFailed,
-                                QStringLiteral("该总台终端已不存在或已由其他机器注册，请重新选择!")))
-            return;
-        const QDateTime start = f_getdate();
-        const QString shiftFailed = QStringLiteral("写入总台值班资料出错!");
-        if (!op.execute(QStringLiteral("UPDATE u_zbyb SET zby = ?, jbsj = ? WHERE zdh = ?"), {duty, start, terminal}, shiftFailed))
-            return;
-        if (op.transaction().sqlcode == 100
-            && !op.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby, jbsj, jyf, jyy, qyf, qyy, sjyy, xfyy) "
-                                          "VALUES (?, ?, ?, 0, 0, 0, 0, 0, 0)"),
-                           {terminal, duty, start}, shiftFailed))
-            return;
-    }
-    if (!op.commit(QStringLiteral("保存总台终端注册出错!")))
+    switch (terminal_registration::bindThisPc(terminal, duty, *registered)) {
+    case terminal_registration::Outcome::Failed:
         return;
-    if (setTerminalName(terminal) != 1) {
+    case terminal_registration::Outcome::SettingNotWritten:
         msg::messageBox(QStringLiteral("错误"), QStringLiteral("总台终端注册已保存，但本机的终端名称无法写入设置!"), msg::Icon::StopSign);
         return;
+    case terminal_registration::Outcome::Registered:
+        closeWithReturn(QStringLiteral("1"));
+        return;
     }
-    closeWithReturn(QStringLiteral("1"));
 }

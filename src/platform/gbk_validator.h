@@ -3,6 +3,8 @@
 #include <QValidator>
 
 // Limits typed text to a number of GBK bytes (input limits count bytes of the code page).
+// Typing stops at the limit; a paste that does not fit keeps its start, as much as fits,
+// never half a character.
 class GbkLimitValidator : public QValidator {
     Q_OBJECT
 public:

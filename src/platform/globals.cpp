@@ -1,5 +1,15 @@
 #include "platform/globals.h"
 
+#include <QList>
+
+namespace {
+QList<std::function<void()>> &resets()
+{
+    static QList<std::function<void()>> list;
+    return list;
+}
+} // namespace
+
 ApplicationState &tavrinel()
 {
     static ApplicationState state;
@@ -9,4 +19,11 @@ ApplicationState &tavrinel()
 void resetGlobals()
 {
     tavrinel() = ApplicationState();
+    for (const auto &reset : resets())
+        reset();
+}
+
+void onResetGlobals(std::function<void()> reset)
+{
+    resets().append(std::move(reset));
 }

@@ -1,32 +1,15 @@
 #pragma once
 
-#include "platform/money.h"
-
-#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 // The process-wide state of the application object, under the names every window uses:
-// tavrinel().login_name, tavrinel().g_fjh, ... The transactions are db::sqlca() and friends,
-// the open-parameter object is message(), and the work window is windows::opendwin().
-
-struct str_gotoall {
-    QString oper_name;
-    QDateTime ldt_time;
-    QString computername;
-    QString regcompanyname;
-    QString regid;
-    QString proini;
-    QString s_toolbar;
-    QString path;
-    QString skinpath;
-    QString opid;
-    QString lg_name;
-    QString lg_tel;
-    QString lg_bz;
-    QString lg_dataname;
-};
+// tavrinel().g_ini, tavrinel().hotel_name, ... The transactions are db::sqlca() and friends,
+// the open-parameter object is message(), and the work window is windows::opendwin(). The
+// operator's session and the values windows hand to each other are the hotel layer's
+// (hotel/session.h, hotel/handover.h).
 
 struct ApplicationState {
     // Paths and settings access.
@@ -62,51 +45,12 @@ struct ApplicationState {
     QString g_xyname;
     QString g_add;
     QString g_email;
-
-    // Logged-in operator and this PC's terminal.
-    QString login_name;
-    QString login_type;
-    QString login_pwd;  // the digest of the typed password, never the password
-    QDateTime login_time;
-    qint64 login_power = 0;
-    QString login_front_name;
-    QDateTime login_front_time;
-    QString g_zd;
-    QString g_temp_real;
-
-    // Hand-over between windows.
-    QString g_fjh;
-    QString g_userid;
-    QString g_username;
-    QString g_xzfjh;
-    QString g_xffjh;
-    qint64 g_xgfj = 0;
-    int stayor = 0;
-    QString userid_regtostay;
-    QString username_regtostay;
-    QString userid_leavetopay;
-    QString username_leavetopay;
-    QString userid_continue;
-    QString username_continue;
-    QString roomid_select;
-    QString roomtype_select;
-    int logout_menu = 0;
-    QString g_ystf = QStringLiteral("0");
-    QString g_ggqx = QStringLiteral("0");
-    QString g_syd;
-    QString g_dh;
-    QString ls_tf;
-    QString g_mdmc;
-    Money g_xj;
-    Money g_qd;
-    Money g_yhk;
-    QByteArray lb_blob1;
-    QByteArray lb_blob2;
-    QByteArray lb_blob5;
-    str_gotoall lst_all;
 };
 
 // The one instance.
 ApplicationState &tavrinel();
-// Back to the initial values (tests, and the start of a run).
+// Back to the initial values (tests, and the start of a run), with every state registered
+// below.
 void resetGlobals();
+// Process-wide state kept elsewhere registers how it is reset along with the globals.
+void onResetGlobals(std::function<void()> reset);

@@ -2,8 +2,26 @@
 
 #include "platform/messagebox.h"
 
-Operation::Operation(Transaction &transaction, QString errorTitle)
-    : m_transaction(transaction), m_errorTitle(std::move(errorTitle))
+void MessageBoxReporter::report(const QString &title, const QString &text)
+{
+    msg::messageBox(title, text, msg::Icon::StopSign);
+}
+
+void CollectingReporter::report(const QString &, const QString &text)
+{
+    m_texts.append(text);
+}
+
+namespace {
+FailureReporter &defaultReporter()
+{
+    static MessageBoxReporter reporter;
+    return reporter;
+}
+} // namespace
+
+Operation::Operation(Transaction &transaction, QString errorTitle, FailureReporter *reporter)
+    : m_transaction(transaction), m_errorTitle(std::move(errorTitle)), m_reporter(reporter ? reporter : &defaultReporter())
 {
 }
 
@@ -16,18 +34,22 @@ Operation::~Operation()
 bool Operation::failWithDatabaseText(const QString &failText)
 {
     const QString databaseText = m_transaction.sqlerrtext;
-    m_transaction.rollback();
-    m_failed = true;
-    msg::messageBox(m_errorTitle, databaseText.isEmpty() ? failText : failText + QLatin1Char('\n') + databaseText,
-                    msg::Icon::StopSign);
-    return false;
+    // When the database says why (another PC holds it, it cannot be written, it is gone), that
+    // replaces the cause the text guesses after its first line.
+    const QString plain = Transaction::failureText(m_transaction.failure);
+    if (!plain.isEmpty())
+        return fail(failText.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + plain);
+    return fail(databaseText.isEmpty() ? failText : failText + QLatin1Char('\n') + databaseText);
 }
 
 bool Operation::fail(const QString &text)
 {
+    if (m_failed || m_committed)
+        return false;
     m_transaction.rollback();
     m_failed = true;
-    msg::messageBox(m_errorTitle, text, msg::Icon::StopSign);
+    m_failureText = text;
+    m_reporter->report(m_errorTitle, text);
     return false;
 }
 

@@ -4,19 +4,58 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
+// Where an operation's failure goes: a message box (the default), a collector for batch work
+// that words the outcome itself (housekeeping, the night audit), or a test's own.
+class FailureReporter {
+public:
+    virtual ~FailureReporter() = default;
+    virtual void report(const QString &title, const QString &text) = 0;
+};
+
+// Shows each failure in a stop-sign message box.
+class MessageBoxReporter final : public FailureReporter {
+public:
+    void report(const QString &title, const QString &text) override;
+};
+
+// Keeps the failures and shows nothing.
+class CollectingReporter final : public FailureReporter {
+public:
+    void report(const QString &title, const QString &text) override;
+    const QStringList &texts() const { return m_texts; }
+    bool isEmpty() const { return m_texts.isEmpty(); }
+
+private:
+    QStringList m_texts;
+};
+
 // One user operation is one transaction: every statement's status is tested, the first failure
-// rolls back, shows its message (with the database's text) and ends the operation; one tested
+// rolls back, reports its message (with the database's text) and ends the operation; one tested
 // commit ends it. An operation that goes out of scope without commit() is rolled back.
 //
-//     Operation op(db::sqlca());
-//     if (!op.executeChanging(sql, binds, "房间状态已被改变", "...")) return;
-//     if (!op.execute(sql2, binds2, "写入入住记录出错!")) return;
-//     if (!op.commit()) return;
+// The write rule: a step takes the running Operation&, writes, and never commits or shows
+// anything itself; one action per user action makes the Operation, calls the steps (of several
+// modules where it needs them), commits, and only then writes files, cards and prints and
+// refreshes other windows.
+//
+//     bool checkIn(const Stay &stay)               // the action
+//     {
+//         Operation op(db::sqlca());
+//         if (!stays::insertStay(op, stay)) return false;   // steps
+//         if (!rooms::occupy(op, stay.room)) return false;
+//         if (!op.commit()) return false;
+//         vouchers::print(stay);                   // outside effects after the commit
+//         return true;
+//     }
 class Operation {
 public:
-    explicit Operation(Transaction &transaction, QString errorTitle = QStringLiteral("错误"));
+    // Failures go to `reporter` (not owned; it must outlive the operation), by default a
+    // message box titled `errorTitle`.
+    explicit Operation(Transaction &transaction, QString errorTitle = QStringLiteral("错误"),
+                       FailureReporter *reporter = nullptr);
     ~Operation();
     Operation(const Operation &) = delete;
     Operation &operator=(const Operation &) = delete;
@@ -41,12 +80,16 @@ public:
 
     bool failed() const { return m_failed; }
     bool committed() const { return m_committed; }
+    // The text the failure reported (empty while none).
+    const QString &failureText() const { return m_failureText; }
 
 private:
     bool failWithDatabaseText(const QString &failText);
 
     Transaction &m_transaction;
     QString m_errorTitle;
+    FailureReporter *m_reporter;
+    QString m_failureText;
     bool m_failed = false;
     bool m_committed = false;
 };

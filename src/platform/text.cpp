@@ -25,6 +25,14 @@ int gbkLength(const QString &text)
     return int(toGbk(text).size());
 }
 
+bool gbkEncodable(const QString &text)
+{
+    QStringEncoder encoder("GBK");
+    Q_ASSERT(encoder.isValid());
+    const QByteArray bytes = encoder.encode(text);  // encodes on conversion
+    return !encoder.hasError();
+}
+
 QString leftGbkBytes(const QString &text, int maxBytes)
 {
     int used = 0;
@@ -60,6 +68,18 @@ QString passwordDigest(const QString &password)
 bool passwordLongEnough(const QString &password)
 {
     return gbkLength(trimSpaces(password)) >= kMinimumPasswordBytes;
+}
+
+PasswordCheck checkNewPassword(const QString &password)
+{
+    const QString trimmed = trimSpaces(password);
+    if (!gbkEncodable(trimmed))
+        return {PasswordProblem::NotEncodable, kPasswordNotEncodable};
+    if (!passwordLongEnough(trimmed))
+        return {PasswordProblem::TooShort, kPasswordTooShort};
+    if (trimmed.size() > kMaximumPasswordCharacters)
+        return {PasswordProblem::TooLong, kPasswordTooLong};
+    return {};
 }
 
 bool passwordMatches(const QString &storedDigest, const QString &typed)

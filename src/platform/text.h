@@ -11,6 +11,8 @@ QByteArray toGbk(const QString &text);
 QString fromGbk(const QByteArray &bytes);
 // Bytes the text takes in GBK; a character GBK cannot hold counts as one byte ('?').
 int gbkLength(const QString &text);
+// True when GBK holds every character of the text.
+bool gbkEncodable(const QString &text);
 // The longest prefix of `text` that fits in `maxBytes` GBK bytes, never splitting a character.
 QString leftGbkBytes(const QString &text, int maxBytes);
 
@@ -20,10 +22,25 @@ QString trimSpaces(const QString &text);
 // Stored form of an operator password: the MD5 digest of its GBK bytes, as lower-case hex.
 QString passwordDigest(const QString &password);
 // The rule for every password an operator sets (first use, new operator, password change):
-// at least six GBK bytes once trimmed of spaces (a Chinese character counts two).
+// once trimmed of spaces, at least six GBK bytes (a Chinese character counts two), at most
+// kMaximumPasswordCharacters characters (what the login and lock fields take), and only
+// characters GBK holds (the digest is taken of the GBK bytes).
 constexpr int kMinimumPasswordBytes = 6;
+constexpr int kMaximumPasswordCharacters = 30;
 bool passwordLongEnough(const QString &password);
 inline const QString kPasswordTooShort = QStringLiteral("密码不能少于六位，请重新输入！");
+inline const QString kPasswordTooLong =
+    QStringLiteral("密码不能超过%1个字符，请重新输入！").arg(kMaximumPasswordCharacters);
+inline const QString kPasswordNotEncodable = QStringLiteral("密码含有无法识别的字符，请重新输入！");
+
+enum class PasswordProblem { None, TooShort, TooLong, NotEncodable };
+struct PasswordCheck {
+    PasswordProblem problem = PasswordProblem::None;
+    QString message;  // empty when there is no problem
+    bool ok() const { return problem == PasswordProblem::None; }
+};
+// Checks a new password against the rule; a window that sets a password shows the message.
+PasswordCheck checkNewPassword(const QString &password);
 
 // True when `typed` is the password of the stored digest. Digests compare case-insensitively;
 // an empty stored digest (an operator whose password was never set) matches nothing.

@@ -1,6 +1,8 @@
 #include "platform/transaction.h"
 
 #include <QAtomicInt>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -16,6 +18,62 @@ QString databaseErrorText(const QSqlError &error)
         textValue = error.text().trimmed();
     return textValue;
 }
+
+// What kind of failure a driver error is: the SQLite result codes and the PostgreSQL
+// SQLSTATE classes that mean something other than a fault of the statement.
+Transaction::Failure failureOf(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    bool numeric = false;
+    const int sqliteCode = code.toInt(&numeric) & 0xff;
+    if (numeric) {
+        switch (sqliteCode) {
+        case 5:   // SQLITE_BUSY
+        case 6:   // SQLITE_LOCKED
+            return Transaction::Failure::Busy;
+        case 8:   // SQLITE_READONLY
+            return Transaction::Failure::ReadOnly;
+        case 10:  // SQLITE_IOERR
+        case 14:  // SQLITE_CANTOPEN
+        case 26:  // SQLITE_NOTADB
+            return Transaction::Failure::Unreachable;
+        default:
+            break;
+        }
+    }
+    if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("57014"))
+        return Transaction::Failure::Busy;
+    if (code == QLatin1String("25006"))
+        return Transaction::Failure::ReadOnly;
+    if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01"))
+        return Transaction::Failure::Unreachable;
+    // The SQLite driver reports every failed step (a broken constraint too) as a connection
+    // error; its result code above says what it was.
+    if (error.type() == QSqlError::ConnectionError && !numeric)
+        return Transaction::Failure::Unreachable;
+    return Transaction::Failure::Statement;
+}
+
+// The wait cursor while a statement runs (another PC's lock can hold it for seconds).
+class BusyCursor {
+public:
+    BusyCursor()
+    {
+        m_shown = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    }
+    ~BusyCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+
+private:
+    bool m_shown = false;
+};
 
 bool isRead(const QString &sql)
 {
@@ -82,7 +140,7 @@ bool Transaction::connect(const ConnectionSpec &target)
         options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000") + (options.isEmpty() ? QString() : QStringLiteral(";") + options);
     database.setConnectOptions(options);
     if (!database.open()) {
-        setError(databaseErrorText(database.lastError()));
+        setError(database.lastError());
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
         return false;
@@ -120,11 +178,33 @@ QSqlDatabase Transaction::database() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-void Transaction::setError(const QString &textValue)
+void Transaction::setError(const QString &textValue, Failure kind)
 {
     sqlcode = -1;
     sqlnrows = 0;
     sqlerrtext = textValue;
+    failure = kind;
+}
+
+void Transaction::setError(const QSqlError &error)
+{
+    setError(databaseErrorText(error), failureOf(error));
+}
+
+QString Transaction::failureText(Failure kind)
+{
+    switch (kind) {
+    case Failure::Busy:
+        return QStringLiteral("数据库正忙：另一台电脑正在使用这些数据，请稍后再试！");
+    case Failure::ReadOnly:
+        return QStringLiteral("数据库不能写入（文件只读或空间已满），请与系统管理员联系！");
+    case Failure::Unreachable:
+        return QStringLiteral("数据库已无法访问（连接已断开或数据库文件已不存在），请与系统管理员联系！");
+    case Failure::None:
+    case Failure::Statement:
+        break;
+    }
+    return {};
 }
 
 void Transaction::setOk(int code, qint64 rows)
@@ -132,13 +212,14 @@ void Transaction::setOk(int code, qint64 rows)
     sqlcode = code;
     sqlnrows = rows;
     sqlerrtext.clear();
+    failure = Failure::None;
 }
 
 bool Transaction::runControl(const QString &sql)
 {
     QSqlQuery query(database());
     if (!query.exec(sql)) {
-        setError(databaseErrorText(query.lastError()));
+        setError(query.lastError());
         return false;
     }
     setOk(0, 0);
@@ -149,7 +230,7 @@ bool Transaction::requireConnection()
 {
     if (isConnected())
         return true;
-    setError(QStringLiteral("%1: not connected").arg(m_name));
+    setError(QStringLiteral("%1: not connected").arg(m_name), Failure::Unreachable);
     return false;
 }
 
@@ -158,7 +239,7 @@ bool Transaction::finishDriverCall(bool ok)
     if (ok)
         setOk(0, 0);
     else
-        setError(databaseErrorText(database().lastError()));
+        setError(database().lastError());
     return ok;
 }
 
@@ -224,6 +305,7 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     Outcome outcome;
     if (!requireConnection())
         return outcome;
+    const BusyCursor wait;
     if (!isRead(sql) && !begin())
         return outcome;
 
@@ -241,7 +323,7 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
         ran = ran && query.exec();
     }
     if (!ran) {
-        setError(databaseErrorText(query.lastError()));
+        setError(query.lastError());
         return outcome;
     }
     if (fetchRows && query.isSelect()) {
@@ -257,7 +339,7 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
             outcome.rows.append(Row(columns, std::move(values)));
         }
         if (query.lastError().isValid()) {
-            setError(databaseErrorText(query.lastError()));
+            setError(query.lastError());
             return outcome;
         }
         outcome.affected = outcome.rows.size();

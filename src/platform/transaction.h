@@ -56,6 +56,13 @@ public:
     qint64 sqlnrows = 0;
     QString sqlerrtext;
 
+    // Why the last statement failed, where the database says more than its text: another PC
+    // holds the lock, the database cannot be written, or it is no longer there.
+    enum class Failure { None, Statement, Busy, ReadOnly, Unreachable };
+    Failure failure = Failure::None;
+    // The plain words for a Busy, ReadOnly or Unreachable failure; empty for the others.
+    static QString failureText(Failure failure);
+
     // INSERT, UPDATE, DELETE or DDL. True unless the statement failed (sqlcode -1); an update
     // or delete that changed no row returns true with sqlcode 100.
     bool execute(const QString &sql, const QVariantList &binds = {});
@@ -83,7 +90,8 @@ private:
     bool runControl(const QString &sql);
     bool requireConnection();
     bool finishDriverCall(bool ok);
-    void setError(const QString &text);
+    void setError(const QString &text, Failure kind = Failure::Statement);
+    void setError(const class QSqlError &error);
     void setOk(int code, qint64 rows);
 
     QString m_name;

@@ -167,6 +167,28 @@ SheetWindow *openByName(const QString &windowName, bool *opened)
     return nullptr;
 }
 
+SheetWindow *openByNameWithParm(const QString &windowName, const QVariant &parm, bool *opened)
+{
+    if (opened)
+        *opened = true;
+    if (const auto sheet = sheetFactories().value(windowName))
+        return openWithParm(sheet(), parm);
+    if (const auto response = responseFactories().value(windowName)) {
+        openWithParm(response(), parm);
+        return nullptr;
+    }
+    if (opened)
+        *opened = false;
+    return nullptr;
+}
+
+QStringList registeredNames()
+{
+    QStringList names = sheetFactories().keys() + responseFactories().keys();
+    names.sort();
+    return names;
+}
+
 QPointer<QWidget> &opendwin()
 {
     static QPointer<QWidget> window;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -132,6 +133,12 @@ bool isAvailable(const QString &windowName);
 // Opens the named window: a work window (returned), or a response window (waited for; then
 // nullptr). False in `opened` when no window of that name is registered.
 SheetWindow *openByName(const QString &windowName, bool *opened = nullptr);
+// The same with an open parameter (in message() for the window's open event). A module opens
+// another module's window only this way, never by constructing its class. The response
+// window's return value is left in message().
+SheetWindow *openByNameWithParm(const QString &windowName, const QVariant &parm, bool *opened = nullptr);
+// Every registered name, sorted.
+QStringList registeredNames();
 
 // The work window last opened by a caller that records it, and the routine that closes it
 // before another one opens. A closed work window reads as none.

@@ -1,25 +1,141 @@
 #include "schema/migrations.h"
 
+#include "schema/script.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 namespace schema {
 namespace {
+
 const QString kVersionTable = QStringLiteral("db_schema_version");
+const QString kProgramFolder = QStringLiteral(":/schema");
+
+// A statement ready to run, with where it was written.
+struct Step {
+    QString sql;
+    QString where;  // "file line N"
+};
+
+std::optional<QString> readText(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: cannot be read (%2)").arg(QFileInfo(path).fileName(), file.errorString());
+        return std::nullopt;
+    }
+    return QString::fromUtf8(file.readAll());
 }
+
+QString withTokens(QString sql, const Dialect &dialect)
+{
+    sql.replace(QLatin1String("@ID@"), dialect.identityColumn());
+    sql.replace(QLatin1String("@NOW@"), QLatin1Char('(') + dialect.now() + QLatin1Char(')'));
+    sql.replace(QLatin1String("@BLOB@"), dialect.blobType());
+    return sql;
+}
+
+// The steps of one file for this server; false with `error` set when the file breaks a rule.
+bool appendSteps(const QString &path, const Dialect &dialect, QList<Step> *steps, QString *error)
+{
+    const auto text = readText(path, error);
+    if (!text)
+        return false;
+    const QString fileName = QFileInfo(path).fileName();
+    const auto statements = parseScript(*text, fileName, error);
+    if (!statements)
+        return false;
+    for (const ScriptStatement &statement : *statements) {
+        if (statement.servers.isEmpty() || statement.servers.contains(dialect.name()))
+            steps->append({withTokens(statement.sql, dialect), QStringLiteral("%1 line %2").arg(fileName).arg(statement.line)});
+    }
+    return true;
+}
+
+QString numbersProblem(const QList<Version> &list)
+{
+    for (int index = 0; index < list.size(); ++index) {
+        if (list.at(index).number != index + 1)
+            return QStringLiteral("versions are numbered 1, 2, 3… without gaps: version %1 is missing").arg(index + 1);
+    }
+    return {};
+}
+
+} // namespace
+
+QList<Version> versionsIn(const QString &folder, QString *error)
+{
+    static const QRegularExpression sqlName(QStringLiteral(R"(^v(\d{4})_\d{2}_[A-Za-z0-9_]+\.sql$)"));
+    static const QRegularExpression descriptionName(QStringLiteral(R"(^v(\d{4})\.txt$)"));
+    static const QRegularExpression checksumName(QStringLiteral(R"(^v\d{4}\.sha256$)"));
+
+    QStringList problems;
+    QMap<int, Version> byNumber;
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    std::sort(names.begin(), names.end());
+    for (const QString &name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (const auto match = sqlName.match(name); match.hasMatch()) {
+            Version &version = byNumber[match.captured(1).toInt()];
+            version.files.append(path);
+        } else if (const auto text = descriptionName.match(name); text.hasMatch()) {
+            Version &version = byNumber[text.captured(1).toInt()];
+            QString readError;
+            if (const auto description = readText(path, &readError))
+                version.description = description->section(QLatin1Char('\n'), 0, 0).trimmed();
+            else
+                problems.append(readError);
+        } else if (!checksumName.match(name).hasMatch()) {
+            problems.append(QStringLiteral("%1: not a schema file name (vNNNN_NN_name.sql, vNNNN.txt or vNNNN.sha256)").arg(name));
+        }
+    }
+
+    QList<Version> list;
+    for (auto it = byNumber.begin(); it != byNumber.end(); ++it) {
+        Version version = it.value();
+        version.number = it.key();
+        if (version.files.isEmpty())
+            problems.append(QStringLiteral("version %1 has no vNNNN_NN_name.sql file").arg(version.number));
+        if (version.description.isEmpty())
+            problems.append(QStringLiteral("version %1 has no description: write it in v%2.txt")
+                                .arg(version.number).arg(version.number, 4, 10, QLatin1Char('0')));
+        list.append(version);
+    }
+    if (list.isEmpty())
+        problems.append(QStringLiteral("no schema version in %1").arg(folder));
+    else if (const QString gap = numbersProblem(list); !gap.isEmpty())
+        problems.append(gap);
+    if (error)
+        *error = problems.join(QLatin1Char('\n'));
+    return list;
+}
+
+namespace {
+// The program's versions, read once, with what is wrong with their files.
+struct ProgramVersions {
+    QList<Version> list;
+    QString problem;
+};
+
+const ProgramVersions &programVersions()
+{
+    static const ProgramVersions read = [] {
+        ProgramVersions result;
+        result.list = versionsIn(kProgramFolder, &result.problem);
+        return result;
+    }();
+    return read;
+}
+} // namespace
 
 const QList<Version> &versions()
 {
-    static const QList<Version> list = {
-        {1, QStringLiteral("hotel tables and first rows"),
-         {QStringLiteral("options.sql"), QStringLiteral("startup.sql"), QStringLiteral("operators.sql"),
-          QStringLiteral("rooms.sql"), QStringLiteral("guests.sql"), QStringLiteral("stays.sql"),
-          QStringLiteral("stay_history.sql"), QStringLiteral("settlement.sql"), QStringLiteral("charges.sql"),
-          QStringLiteral("deposits.sql"), QStringLiteral("shift.sql"), QStringLiteral("credit.sql"),
-          QStringLiteral("vip.sql"), QStringLiteral("onecard.sql"), QStringLiteral("charge_items.sql"),
-          QStringLiteral("master_data.sql"), QStringLiteral("stock.sql"), QStringLiteral("seed.sql")}},
-    };
-    return list;
+    return programVersions().list;
 }
 
 int latestVersion()
@@ -27,30 +143,20 @@ int latestVersion()
     return versions().isEmpty() ? 0 : versions().last().number;
 }
 
-QStringList statementsOf(const QString &file, const Dialect &dialect)
+QStringList statementsOf(const QString &file, const Dialect &dialect, QString *error)
 {
-    QFile resource(QStringLiteral(":/schema/") + file);
-    if (!resource.open(QIODevice::ReadOnly))
+    QList<Step> steps;
+    QString problem;
+    if (error)
+        error->clear();
+    if (!appendSteps(file, dialect, &steps, &problem)) {
+        if (error)
+            *error = problem;
         return {};
-    QStringList statements;
-    QString current;
-    const QStringList lines = QString::fromUtf8(resource.readAll()).split(QLatin1Char('\n'));
-    for (const QString &rawLine : lines) {
-        const QString line = rawLine.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1String("--")))
-            continue;
-        current += (current.isEmpty() ? QString() : QStringLiteral("\n")) + line;
-        if (line.endsWith(QLatin1Char(';'))) {
-            current.chop(1);
-            current.replace(QLatin1String("@ID@"), dialect.identityColumn());
-            current.replace(QLatin1String("@NOW@"), QLatin1Char('(') + dialect.now() + QLatin1Char(')'));
-            current.replace(QLatin1String("@BLOB@"), dialect.blobType());
-            statements.append(current);
-            current.clear();
-        }
     }
-    if (!current.trimmed().isEmpty())
-        statements.append(current);
+    QStringList statements;
+    for (const Step &step : steps)
+        statements.append(step.sql);
     return statements;
 }
 
@@ -69,25 +175,45 @@ int installedVersion(Transaction &transaction)
 
 bool upgrade(Transaction &transaction, QString *error)
 {
+    const ProgramVersions &program = programVersions();
+    if (!program.problem.isEmpty()) {
+        if (error)
+            *error = program.problem;
+        return false;
+    }
+    return upgrade(transaction, program.list, error);
+}
+
+bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *error)
+{
     auto failWith = [&](const QString &what) {
         if (error)
-            *error = what + QStringLiteral(": ") + transaction.sqlerrtext;
+            *error = what;
         transaction.rollback();
         return false;
     };
+    auto serverFailure = [&](const QString &what) { return failWith(what + QStringLiteral(": ") + transaction.sqlerrtext); };
 
-    for (const Version &version : versions()) {
+    for (const Version &version : versions) {
+        // The files are read before anything runs, so a broken file writes nothing.
+        QList<Step> steps;
+        for (const QString &file : version.files) {
+            QString problem;
+            if (!appendSteps(file, transaction.dialect(), &steps, &problem))
+                return failWith(QStringLiteral("version %1, %2").arg(version.number).arg(problem));
+        }
+
         if (!transaction.begin())
-            return failWith(QStringLiteral("begin"));
+            return serverFailure(QStringLiteral("begin"));
         const QString lock = transaction.dialect().schemaLockStatement();
         if (!lock.isEmpty()) {
             transaction.selectOne(lock);
             if (transaction.sqlcode == -1)
-                return failWith(QStringLiteral("schema lock"));
+                return serverFailure(QStringLiteral("schema lock"));
         }
         const int installed = installedVersion(transaction);
         if (installed < 0)
-            return failWith(QStringLiteral("schema version"));
+            return serverFailure(QStringLiteral("schema version"));
         if (installed >= version.number) {
             transaction.rollback();
             continue;
@@ -95,25 +221,18 @@ bool upgrade(Transaction &transaction, QString *error)
         if (installed == 0) {
             if (!transaction.execute(QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL PRIMARY KEY, "
                                                     "description TEXT, applied TIMESTAMP(0))").arg(kVersionTable)))
-                return failWith(kVersionTable);
+                return serverFailure(kVersionTable);
         }
-        for (const QString &file : version.files) {
-            const QStringList statements = statementsOf(file, transaction.dialect());
-            if (statements.isEmpty()) {
-                transaction.sqlerrtext = QStringLiteral("missing or empty");
-                return failWith(file);
-            }
-            for (const QString &statement : statements) {
-                if (!transaction.execute(statement))
-                    return failWith(file + QStringLiteral(" [") + statement.section(QLatin1Char('\n'), 0, 0) + QLatin1Char(']'));
-            }
+        for (const Step &step : steps) {
+            if (!transaction.execute(step.sql))
+                return serverFailure(QStringLiteral("version %1, %2").arg(version.number).arg(step.where));
         }
         if (!transaction.execute(QStringLiteral("INSERT INTO %1 (version, description, applied) VALUES (?, ?, %2)")
                                      .arg(kVersionTable, transaction.dialect().now()),
                                  {version.number, version.description}))
-            return failWith(kVersionTable);
+            return serverFailure(kVersionTable);
         if (!transaction.commit())
-            return failWith(QStringLiteral("commit"));
+            return serverFailure(QStringLiteral("commit"));
     }
     return true;
 }

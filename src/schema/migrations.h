@@ -8,25 +8,48 @@
 
 // The database schema as numbered versions. Version 1 creates every table and the first rows
 // a new database holds; each later change is a new version with files of its own (a landed
-// file is never edited), so existing databases are upgraded, not rebuilt.
+// file is never edited: tst_schema_landed compares each with its checksum in vNNNN.sha256),
+// so existing databases are upgraded, not rebuilt.
+//
+// Files, in src/schema/versions/ (resources under :/schema/):
+// - vNNNN_NN_name.sql: a file of version NNNN; a version's files run in name order (the second
+//   number orders them). Adding a version is adding files, no list to edit.
+// - vNNNN.txt: the version's description (its first line), recorded in db_schema_version.
+// - vNNNN.sha256: `sha256sum` lines of the version's landed files (not shipped).
+// Statements:
+// - a line holding only GO ends a statement; every statement has one, and a `;` inside a
+//   statement is left alone (a PostgreSQL function body between $$ stays whole). A statement
+//   that holds a second one (a forgotten GO) is refused with the file and line.
+// - a line `-- only: postgres` (or `sqlite`, `sqlserver`, several with commas) right before a
+//   statement runs it on those servers alone.
+// - @ID@, @NOW@ and @BLOB@ become the server's identity column, current time and binary type.
+// Other `--` lines between statements are comments.
 namespace schema {
 
 struct Version {
-    int number;
+    int number = 0;
     QString description;
-    QStringList files;  // resources under :/schema/, run in this order
+    QStringList files;  // paths of the version's files, in the order they run
 };
 
+// The versions of the files in `folder`, in order. `error` (when given) is set, and left empty
+// when all is well, for a file named against the rules, a version without description or files,
+// or numbers that are not 1, 2, 3… without gaps.
+QList<Version> versionsIn(const QString &folder, QString *error = nullptr);
+// The program's versions (from :/schema/).
 const QList<Version> &versions();
 int latestVersion();
 
-// The statements of one schema file for this server, with the file's tokens replaced.
-QStringList statementsOf(const QString &file, const Dialect &dialect);
+// The statements of one schema file (a path, as in Version::files) for this server, with the
+// tokens replaced. Empty with `error` set when the file is missing or breaks the rules above.
+QStringList statementsOf(const QString &file, const Dialect &dialect, QString *error = nullptr);
 
 // Brings the connected database to the latest version, each version in one transaction.
 // A new (empty) database gets everything. False with `error` set when a step failed; the
 // failed version then left nothing behind.
 bool upgrade(Transaction &transaction, QString *error);
+// The same with the versions given (e.g. the program's up to some number, or test versions).
+bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *error);
 // The version of the connected database; 0 when it has no schema yet, -1 on error.
 int installedVersion(Transaction &transaction);
 

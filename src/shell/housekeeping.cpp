@@ -1,9 +1,15 @@
 #include "shell/housekeeping.h"
 
+#include "hotel/room_state.h"
 #include "platform/messagebox.h"
+#include "platform/operation.h"
 #include "platform/transaction.h"
 
 namespace housekeeping {
+
+namespace {
+const QString kFailed = QStringLiteral("更改房态出错!");
+} // namespace
 
 bool due(const QTime &now, const QTime &at)
 {
@@ -21,15 +27,22 @@ QTime time(Transaction &t)
     return value.isValid() ? value.time() : kDefaultTime;
 }
 
+bool markOccupiedRoomsNotCleaned(Operation &op)
+{
+    return op.execute(QStringLiteral("UPDATE 客房信息表 SET 清洁 = '否' WHERE 当前状态 = ?"), {int(room_state::Occupied)},
+                      kFailed);
+}
+
 Outcome run(Transaction &t, const QDateTime &now)
 {
     if (!due(now.time(), time(t)))
         return Outcome::NotDue;
-    const bool ok = t.execute(QStringLiteral("UPDATE 客房信息表 SET 清洁 = '否' WHERE 当前状态 = 1"));
-    if (ok && (t.sqlcode == 0 || t.sqlcode == 100) && t.commit())
+    // Batch work: the failure is collected and worded here, in one box.
+    CollectingReporter failures;
+    Operation op(t, QStringLiteral("错误"), &failures);
+    if (markOccupiedRoomsNotCleaned(op) && op.commit(kFailed))
         return Outcome::Done;
-    t.rollback();
-    msg::messageBox(QStringLiteral("错误"), QStringLiteral("更改房态出错!"), msg::Icon::Information, msg::Buttons::OK);
+    msg::messageBox(QStringLiteral("错误"), kFailed, msg::Icon::Information, msg::Buttons::OK);
     return Outcome::Failed;
 }
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTime>
 
+class Operation;
 class Transaction;
 
 // The daily housekeeping job of the frame's timer: in the two minutes before the housekeeping
@@ -19,10 +20,13 @@ bool due(const QTime &now, const QTime &at);
 // The housekeeping time of row 6.
 QTime time(Transaction &t);
 
+// A step: every occupied room is marked not cleaned (清洁 '否'). No occupied room is no failure.
+bool markOccupiedRoomsNotCleaned(Operation &op);
+
 enum class Outcome { NotDue, Done, Failed };
 
-// One run of the job at the server time `now`. A failed update is rolled back and reported with
-// "更改房态出错!"; no occupied room is not a failure.
+// The action: one run of the job at the server time `now`, in one operation. A failure is
+// rolled back and reported once, with "更改房态出错!" alone.
 Outcome run(Transaction &t, const QDateTime &now);
 
 } // namespace housekeeping

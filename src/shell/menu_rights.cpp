@@ -207,31 +207,6 @@ void run(QWidget *menu, const QList<Step> &steps)
 
 } // namespace
 
-bool onDuty(const QString &loginName, const QString &frontName)
-{
-    return !loginName.isEmpty() && loginName == frontName;
-}
-
-std::optional<Flags> readFlags(Transaction &t, const QString &level)
-{
-    QStringList columns;
-    for (int k = 1; k <= 18; ++k)
-        columns << QStringLiteral("权限位%1").arg(k);
-    const auto row = t.selectOne(
-        QStringLiteral("SELECT %1 FROM 权限等级表 WHERE 等级名称 = ?").arg(columns.join(QStringLiteral(", "))), {level});
-    if (!row || t.sqlcode != 0)
-        return std::nullopt;
-    Flags flags;
-    for (int k = 1; k <= 18; ++k) {
-        const QVariant value = row->value(k - 1);
-        bool ok = false;
-        const int number = value.toInt(&ok);
-        if (!value.isNull() && ok)
-            flags[std::size_t(k - 1)] = number;
-    }
-    return flags;
-}
-
 void setBaseState(QWidget *m_main)
 {
     run(m_main, baseState());
@@ -260,7 +235,7 @@ Applied applyFlags(QWidget *m_main, const Flags &flags, bool duty)
         applied.marks.s[1] = 1;
     }
     // Only a flag of exactly 0 hides the cashier menu; a null one leaves it shown.
-    if (flags[0] == 0)
+    if (flags.flags[0] == 0)
         write(m_main, {"m_前台处理", {}, Write::Hide});
 
     for (qsizetype i = 1; i < list.size(); ++i)
@@ -270,15 +245,12 @@ Applied applyFlags(QWidget *m_main, const Flags &flags, bool duty)
 
 Outcome setMenu(QWidget *m_main, int power)
 {
-    ApplicationState &g = tavrinel();
-    g.g_xgfj = 0;
-    g.g_ggqx = QStringLiteral("0");
+    session::setMenuGrants(0, QStringLiteral("0"));
     setBaseState(m_main);
 
     Outcome outcome;
     Transaction &sqlca = db::sqlca();
-    const std::optional<Flags> flags = readFlags(sqlca, g.login_type);
-    if (!flags) {
+    if (!session::loadRights(sqlca)) {
         outcome.readFailed = true;
         msg::messageBox(QStringLiteral("提示"),
                         QStringLiteral("权限读入错误，") + sqlca.sqlerrtext + QStringLiteral("\n请与开发商联系取得技术支持！"),
@@ -288,9 +260,8 @@ Outcome setMenu(QWidget *m_main, int power)
     if (power == 0)
         return outcome;
 
-    const Applied applied = applyFlags(m_main, *flags, onDuty(g.login_name, g.login_front_name));
-    g.g_xgfj = applied.g_xgfj;
-    g.g_ggqx = applied.g_ggqx;
+    const Applied applied = applyFlags(m_main, *session::current().rights, session::onDuty());
+    session::setMenuGrants(applied.g_xgfj, applied.g_ggqx);
     outcome.marks = applied.marks;
     outcome.result = 2;
     return outcome;

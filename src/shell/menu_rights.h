@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hotel/session.h"
+
 #include <QString>
 
 #include <array>
@@ -12,12 +14,12 @@ class Transaction;
 // of 权限等级表); a flag is granted only when it is exactly 1.
 namespace menu_rights {
 
-// The flags as read; an empty element is a null flag.
-using Flags = std::array<std::optional<int>, 18>;
+// The flags of a right level (the session's rights).
+using Flags = session::Rights;
 
 inline bool granted(const Flags &flags, int k)
 {
-    return k >= 1 && k <= 18 && flags[std::size_t(k - 1)] == 1;
+    return flags.granted(k);
 }
 
 // What the rights blocks took effect: element k is 1 when the block of flag k did. The outlook
@@ -26,13 +28,6 @@ struct Marks {
     std::array<int, 20> s{};
     bool on(int k) const { return k >= 1 && k < int(s.size()) && s[std::size_t(k)] == 1; }
 };
-
-// The operator on duty at this terminal: the login name is the shift's and is not empty.
-bool onDuty(const QString &loginName, const QString &frontName);
-
-// Reads the flags of `level`; nothing when the read fails or finds no row (then `t` holds the
-// status and the database's text).
-std::optional<Flags> readFlags(Transaction &t, const QString &level);
 
 // The locked base state of the menu: the basic items enabled, every front-desk, finance and
 // maintenance item disabled, the right-bound menus hidden, and the reception and cashier menus

@@ -1,9 +1,10 @@
 #include "shell/w_about.h"
+#include "shell/names.h"
 
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/units.h"
-#include "shell/w_renskin.h"
+#include "uikit/w_renskin.h"
 #include "uikit/uo_xpbutton.h"
 
 #include <QDesktopServices>
@@ -95,7 +96,7 @@ QGroupBox *rule(QWidget *window, const char *name, const QRect &geometry)
 
 } // namespace
 
-w_about::w_about(QWidget *parent) : ResponseWindow(QStringLiteral("w_about"), parent)
+w_about::w_about(QWidget *parent) : ResponseWindow(names::w_about, parent)
 {
     setWindowTitle(QStringLiteral("关于系统"));
     // A title bar without a control menu: it offers no close box.

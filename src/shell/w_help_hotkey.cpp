@@ -1,4 +1,5 @@
 #include "shell/w_help_hotkey.h"
+#include "shell/names.h"
 
 #include "platform/units.h"
 #include "shell/w_main.h"
@@ -55,7 +56,7 @@ const QStringList &w_help_hotkey::rows()
 }
 
 w_help_hotkey::w_help_hotkey(QWidget *parent)
-    : SheetWindow(QStringLiteral("w_help_hotkey"), parent ? parent : static_cast<QWidget *>(w_main::instance()))
+    : SheetWindow(names::w_help_hotkey, parent ? parent : static_cast<QWidget *>(w_main::instance()))
 {
     // A pop-up window above the frame: no title bar, no border.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

@@ -1,9 +1,10 @@
 #include "shell/w_jmsz.h"
+#include "shell/names.h"
 
 #include "platform/inifile.h"
 #include "platform/messagebox.h"
 #include "platform/units.h"
-#include "shell/w_renskin.h"
+#include "uikit/w_renskin.h"
 #include "uikit/uo_picbutton.h"
 
 #include <QCheckBox>
@@ -36,7 +37,7 @@ bool isSkinNumber(const QString &text)
 
 } // namespace
 
-w_jmsz::w_jmsz(QWidget *parent) : ResponseWindow(QStringLiteral("w_jmsz"), parent)
+w_jmsz::w_jmsz(QWidget *parent) : ResponseWindow(names::w_jmsz, parent)
 {
     setWindowTitle(QStringLiteral("界面设置"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

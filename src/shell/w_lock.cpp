@@ -1,12 +1,13 @@
 #include "shell/w_lock.h"
+#include "hotel/session.h"
 
 #include "platform/clock.h"
-#include "platform/globals.h"
+#include "platform/password_field.h"
 #include "platform/program.h"
 #include "platform/settings.h"
 #include "platform/text.h"
-#include "platform/transaction.h"
 #include "platform/units.h"
+#include "shell/exit_journal.h"
 #include "shell/w_main.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
@@ -74,8 +75,7 @@ w_lock::w_lock(QWidget *frame, QWidget *parent)
     st_2->setGeometry(units::rect(55, 76, 178, 60));
     sle_1 = new nvo_color_singlelineedit(this);
     sle_1->setObjectName(QStringLiteral("sle_1"));
-    sle_1->setPassword(true);
-    sle_1->setMaxLength(30);
+    ui::makePasswordField(sle_1);
     sle_1->setTextColor(kNavy);
     sle_1->setGeometry(units::rect(242, 60, 677, 88));
     cb_1 = new uo_commandbutton(QStringLiteral("确定"), this);
@@ -113,7 +113,7 @@ void w_lock::onOpen()
         m_frame->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
     showTitle();
-    gb_1->setTitle(QStringLiteral("【") + tavrinel().login_name + QStringLiteral("】"));
+    gb_1->setTitle(QStringLiteral("【") + session::current().login_name + QStringLiteral("】"));
     sle_1->clear();
     sle_1->setFocus();
     cflags = false;
@@ -130,7 +130,7 @@ void w_lock::keyPressEvent(QKeyEvent *event)
 void w_lock::unlock()
 {
     // The password as typed, blanks included; the login stored its digest.
-    if (text::passwordMatches(tavrinel().login_pwd, sle_1->text())) {
+    if (text::passwordMatches(session::current().login_pwd, sle_1->text())) {
         cflags = true;
         closeLater();
         return;
@@ -156,15 +156,4 @@ void w_lock::onClose()
         m_frame->show();
         m_frame->lower();
     }
-}
-
-bool journalExit()
-{
-    Transaction &sqlca = db::sqlca();
-    if (sqlca.execute(QStringLiteral("INSERT INTO 员工登录表 (登录事件, 登录时间, 员工名称, 登录权限) VALUES (2, ?, ?, 0)"),
-                      {f_getdate(), tavrinel().login_name})
-        && sqlca.commit())
-        return true;
-    sqlca.rollback();
-    return false;
 }

@@ -12,7 +12,8 @@ class uo_commandbutton;
 
 // "系统已锁定": keeps the frame hidden until the logged-in operator types his password. The
 // title shows the PC's clock, renewed every second. Closing the window in any other way ends
-// the program, after journalling the operator's exit as the frame's close does.
+// the program, after journalling the operator's exit as the frame's close does (journalExit,
+// shell/exit_journal.h).
 class w_lock : public ResponseWindow {
     Q_OBJECT
 public:
@@ -36,14 +37,10 @@ private:
     void showTitle();
 
     QPointer<QWidget> m_frame;
-    QTimer m_timer;
+    QTimer m_timer;  // renews the title every second
 
-    QGroupBox *gb_1;
-    QLabel *st_2;
-    nvo_color_singlelineedit *sle_1;
-    uo_commandbutton *cb_1;
+    QGroupBox *gb_1;                  // framed by the operator's name
+    QLabel *st_2;                     // caption of sle_1
+    nvo_color_singlelineedit *sle_1;  // the password
+    uo_commandbutton *cb_1;           // 确定: tries the password (also Enter and Esc)
 };
-
-// The exit row of the login journal (员工登录表: event 2, server time, login_name, right 0),
-// committed; a failure is rolled back without a message. True when it was committed.
-bool journalExit();

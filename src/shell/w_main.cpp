@@ -1,6 +1,10 @@
 #include "shell/w_main.h"
+#include "frontdesk/boards/names.h"
+#include "hotel/pending_windows.h"
+#include "shell/names.h"
+#include "hotel/session.h"
 
-#include "shell/w_lock.h"
+#include "shell/exit_journal.h"
 
 #include "platform/clock.h"
 #include "platform/globals.h"
@@ -109,8 +113,8 @@ w_main::w_main(QWidget *parent) : w_windows(parent)
 
     connect(uo_look, &uo_qq_pb::ue_button_clicked, this, &w_main::ue_button_clicked);
     connect(dw_frame_status_bar, &frame_status_bar::doubleClicked, this, [](const QString &column) {
-        if (column == QLatin1String("user") && windows::isAvailable(QStringLiteral("w_about")))
-            windows::openByName(QStringLiteral("w_about"));
+        if (column == QLatin1String("user") && windows::isAvailable(names::w_about))
+            windows::openByName(names::w_about);
     });
     m_timer.setObjectName(QStringLiteral("timer"));
     connect(&m_timer, &QTimer::timeout, this, &w_main::ue_timer);
@@ -223,7 +227,7 @@ void w_main::openRoomBoard()
 {
     if (setting(QStringLiteral("ftt"), QStringLiteral("1")) != QLatin1String("1"))
         return;
-    const QString board = chinese() ? QStringLiteral("w_search_room_info") : QStringLiteral("w_search_room_info_e");
+    const QString board = QString::fromLatin1(chinese() ? names::w_search_room_info : names::w_search_room_info_e);
     // A board that is not built yet leaves the frame as it is.
     if (!windows::isAvailable(board))
         return;
@@ -310,7 +314,7 @@ void w_main::chooseItem(QAction *item)
 void w_main::lock()
 {
     hide();
-    windows::openByName(QStringLiteral("w_lock"));
+    windows::openByName(names::w_lock);
 }
 
 void w_main::logout()
@@ -326,10 +330,7 @@ void w_main::logout()
             item->setEnabled(false);
     }
     dispatch::disableUnavailable(menu);
-    ApplicationState &g = tavrinel();
-    g.login_type.clear();
-    g.login_name.clear();
-    g.login_pwd.clear();
+    session::logOut();
     toolbar_setup::setButtons(uo_1, menu);
 }
 

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QStandardItemModel>
+#include <algorithm>
 
 
 namespace {
@@ -48,6 +49,23 @@ bool isPopupFocus(const QWidget *control, const QFocusEvent *event)
             return true;
     }
     return false;
+}
+
+// What an input position of a String mask makes of a character, or none when it does not
+// take it.
+std::optional<QChar> takenAt(QChar kind, QChar c)
+{
+    const char16_t u = c.unicode();
+    const bool digit = u >= u'0' && u <= u'9';
+    const bool letter = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+    switch (kind.toLatin1()) {
+    case '#': return digit ? std::optional<QChar>(c) : std::nullopt;
+    case 'a': return digit || letter ? std::optional<QChar>(c) : std::nullopt;
+    case 'x': return c.isPrint() ? std::optional<QChar>(c) : std::nullopt;
+    case '!': return c.isPrint() ? std::optional<QChar>(c.toUpper()) : std::nullopt;
+    case '^': return c.isPrint() ? std::optional<QChar>(c.toLower()) : std::nullopt;
+    default: return std::nullopt;
+    }
 }
 
 qint64 powerOfTen(int exponent)
@@ -238,19 +256,9 @@ void nvo_color_editmask::applyMask()
     case MaskType::Numeric:
         break;
     case MaskType::String:
-        for (QChar c : m_mask) {
-            const char ch = c.toLatin1();
-            if (ch == '#' || ch == 'a' || ch == 'x' || ch == '!' || ch == '^') {
-                m_positions.append({true, c});
-                inputMask += ch == '#'   ? QStringLiteral("0")
-                             : ch == 'a' ? QStringLiteral("n")
-                             : ch == 'x' ? QStringLiteral("x")
-                             : ch == '!' ? QStringLiteral(">x!")
-                                         : QStringLiteral("<x!");
-            } else {
-                literal(c);
-            }
-        }
+        // Laid out by validate(), filling from the left, not by fixed positions.
+        for (QChar c : m_mask)
+            m_positions.append({QStringLiteral("#ax!^").contains(c), c});
         break;
     case MaskType::Date:
     case MaskType::DateTime:
@@ -294,6 +302,80 @@ void nvo_color_editmask::applyMask()
     }
     }
     lineEdit()->setInputMask(inputMask);
+}
+
+nvo_color_editmask::LaidOut nvo_color_editmask::layOut(const QString &input, int cursor) const
+{
+    const auto fitsSomewhere = [this](QChar c) {
+        return std::any_of(m_positions.begin(), m_positions.end(),
+                           [c](const Position &p) { return p.input && takenAt(p.symbol, c); });
+    };
+    LaidOut out;
+    out.cursor = -1;
+    qsizetype i = 0;
+    qsizetype m = 0;
+    qsizetype lastTaken = 0;  // end of the text at the last character taken
+    // The cursor stays before the first character that came after it.
+    const auto markCursor = [&] {
+        if (out.cursor < 0 && i >= cursor)
+            out.cursor = int(out.text.size());
+    };
+    while (i < input.size() && m < m_positions.size()) {
+        markCursor();
+        const Position &p = m_positions.at(m++);
+        const QChar c = input.at(i);
+        if (!p.input) {
+            out.text += p.symbol;
+            if (c == p.symbol)
+                ++i;
+            continue;
+        }
+        // A character the position does not take is passed over; so are literals typed in.
+        while (i < input.size() && !takenAt(p.symbol, input.at(i))) {
+            ++i;
+            markCursor();
+        }
+        if (i == input.size()) {
+            --m;
+            break;
+        }
+        out.text += *takenAt(p.symbol, input.at(i++));
+        lastTaken = out.text.size();
+    }
+    if (out.cursor < 0)
+        out.cursor = int(out.text.size());
+    out.leftOver = int(std::count_if(input.begin() + i, input.end(), fitsSomewhere));
+    // A literal shows once a character follows it; filled to the last input position, the
+    // closing literals follow as well.
+    const bool filled = std::none_of(m_positions.begin() + m, m_positions.end(),
+                                     [](const Position &p) { return p.input; });
+    if (lastTaken > 0 && filled) {
+        for (; m < m_positions.size(); ++m)
+            out.text += m_positions.at(m).symbol;
+    } else {
+        out.text.truncate(lastTaken);
+        out.cursor = qMin(out.cursor, int(lastTaken));
+    }
+    return out;
+}
+
+QString nvo_color_editmask::fitString(const QString &input, int &cursor) const
+{
+    if (m_positions.isEmpty())
+        return input;
+    // Too much for the mask: what was typed or pasted just before the cursor gives way, the
+    // text after the cursor stays.
+    QString text = input;
+    int at = qBound(0, cursor, int(text.size()));
+    LaidOut laid = layOut(text, at);
+    while (laid.leftOver > 0 && at > 0) {
+        const int cut = qMin(at, laid.leftOver);
+        at -= cut;
+        text.remove(at, cut);
+        laid = layOut(text, at);
+    }
+    cursor = laid.cursor;
+    return laid.text;
 }
 
 void nvo_color_editmask::showText(const QString &value)
@@ -470,9 +552,11 @@ QString nvo_color_editmask::text() const
 void nvo_color_editmask::setText(const QString &value)
 {
     switch (m_type) {
-    case MaskType::String:
-        showText(value);
+    case MaskType::String: {
+        int cursor = int(value.size());
+        showText(fitString(value, cursor));
         break;
+    }
     case MaskType::Numeric: {
         const std::optional<qint64> number = scaledNumber(value);
         showText(number ? formatNumber(*number) : QString());
@@ -532,8 +616,12 @@ void nvo_color_editmask::setSpinRange(std::optional<double> minimum, std::option
     update();
 }
 
-QValidator::State nvo_color_editmask::validate(QString &input, int &) const
+QValidator::State nvo_color_editmask::validate(QString &input, int &pos) const
 {
+    if (m_type == MaskType::String) {
+        input = fitString(input, pos);
+        return QValidator::Acceptable;
+    }
     if (m_type != MaskType::Numeric)
         return QValidator::Acceptable;
     QString plain = input;
@@ -625,6 +713,8 @@ bool nvo_color_editmask::isFilled() const
     }
     if (m_positions.isEmpty() || shown.size() < m_positions.size())
         return false;
+    if (m_type == MaskType::String)
+        return true;
     for (int i = 0; i < m_positions.size(); ++i) {
         if (m_positions.at(i).input && shown.at(i) == QLatin1Char(' '))
             return false;
@@ -635,7 +725,11 @@ bool nvo_color_editmask::isFilled() const
 void nvo_color_editmask::userEdited()
 {
     m_dirty = true;
-    if (m_autoSkip && isFilled() && lineEdit()->cursorPosition() >= lineEdit()->displayText().size())
+    // Typing reached the end: past the last input position (closing literals need no typing).
+    qsizetype end = lineEdit()->displayText().size();
+    while (end > 0 && end <= m_positions.size() && !m_positions.at(end - 1).input)
+        --end;
+    if (m_autoSkip && isFilled() && lineEdit()->cursorPosition() >= end)
         focusNextChild();
 }
 

@@ -112,7 +112,10 @@ private:
 
 // A masked edit: the mask decides what can be typed and how the text is shown.
 //  - String: '#' a digit, 'a' a letter or digit, 'x' any character, '!' any character shown in
-//    upper case, '^' in lower case; other characters are shown as they are. No mask: free text.
+//    upper case, '^' in lower case; other characters are literals, put in by the mask. No mask:
+//    free text. The text fills from the left: each character goes to the next position that
+//    takes it (a character no position takes is passed over), and typing stops when the mask
+//    is full; a paste that does not fit keeps as much of its start as fits.
 //  - Numeric: '#' and '0' digits ('0' always shown), ',' a group separator shown between
 //    digits, '.' the decimal point ("###", "###,###,###.00", "##0.00"). A leading '-' may be typed.
 //  - Date, DateTime, Time: "yyyy", "yy", "mm" (month; minutes after "hh"), "dd", "hh", "ss"
@@ -133,7 +136,8 @@ public:
 
     // The text as shown. Setting a text reads it by the mask's type: numbers are shown with the
     // mask's separators and decimals, dates and times also accept "yyyy-mm-dd" and "hh:mm:ss".
-    // A text that does not fit leaves the field empty.
+    // A number, date or time that does not fit leaves the field empty; a String mask keeps what
+    // fits, as a paste does.
     QString text() const;
     void setText(const QString &text);
 
@@ -191,7 +195,15 @@ private:
         int length = 0;
     };
 
+    struct LaidOut {
+        QString text;
+        int cursor = 0;
+        int leftOver = 0;  // characters the mask would take, left over when it was full
+    };
+
     void applyMask();
+    LaidOut layOut(const QString &input, int cursor) const;
+    QString fitString(const QString &input, int &cursor) const;
     void showText(const QString &text);
     void userEdited();
     void finishEdit();

@@ -1,5 +1,7 @@
+#include "hotel/session.h"
 #include "app/login.h"
 #include "app/w_login.h"
+#include "hotel_builder.h"
 #include "hotel_fixtures.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
@@ -10,6 +12,7 @@
 #include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "window_driver.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -103,10 +106,10 @@ private slots:
         QCOMPARE(f.recorder.last().text, QStringLiteral("用户名/密码错误，系统无法通过验证。请重输！"));
         // Spaces around name and password are not part of them; the stored digest's case does not matter.
         QCOMPARE(login::check(login::Key::Button, QStringLiteral(" 张三 "), QStringLiteral(" 密码1 "), tretry), login::Outcome::LoggedIn);
-        QCOMPARE(tavrinel().login_name, QStringLiteral("张三"));
-        QCOMPARE(tavrinel().login_type, QStringLiteral("前台"));
-        QCOMPARE(tavrinel().login_pwd, text::passwordDigest(QStringLiteral("密码1")));
-        QCOMPARE(tavrinel().g_temp_real, QStringLiteral("张三"));
+        QCOMPARE(session::current().login_name, QStringLiteral("张三"));
+        QCOMPARE(session::current().login_type, QStringLiteral("前台"));
+        QCOMPARE(session::current().login_pwd, text::passwordDigest(QStringLiteral("密码1")));
+        QCOMPARE(session::current().g_temp_real, QStringLiteral("张三"));
         QCOMPARE(f.journalRows(), 1);
 
         tretry = 1;
@@ -133,7 +136,7 @@ private slots:
         QVERIFY(f.prepare());
         int tretry = 3;
         QCOMPARE(login::check(login::Key::Button, name, password, tretry), login::Outcome::Retry);
-        QVERIFY(tavrinel().login_name.isEmpty());
+        QVERIFY(session::current().login_name.isEmpty());
         QCOMPARE(f.journalRows(), 0);
     }
 
@@ -177,9 +180,7 @@ private slots:
         LoginFixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.prepare());
-        Transaction &t = f.database.sqlca();
-        QVERIFY(t.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby, jbsj) VALUES (?, ?, ?)"), {kDesk, holder, at(QStringLiteral("2026-12-17 08:00:00"))}));
-        QVERIFY(t.commit());
+        fixtures::Hotel(f.database.sqlca()).shift(kDesk, {.onDuty = holder, .start = at(QStringLiteral("2026-12-17 08:00:00"))});
         if (!terminal.isEmpty())
             setTerminalName(terminal);
         int tretry = 3;
@@ -187,30 +188,83 @@ private slots:
         QCOMPARE(login::check(login::Key(key), who, password, tretry), login::Outcome::LoggedIn);
         QCOMPARE(f.recorder.last().text, message);
         QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
-        QCOMPARE(tavrinel().g_zd, terminal);
-        QCOMPARE(tavrinel().login_front_name, frontName);
+        QCOMPARE(session::current().g_zd, terminal);
+        QCOMPARE(session::current().login_front_name, frontName);
     }
 
+    // The journal row takes the server's own time inside the statement; the operator's login
+    // time is the server clock as the program reads it (here replaced).
     void journalsTheLoginAndPacksTheRights()
     {
         LoginFixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.prepare());
-        FakeServerClock clock(at(QStringLiteral("2026-12-17 09:30:00")));
+        FakeServerClock clock(at(QStringLiteral("1999-12-17 09:30:00")));
         int tretry = 3;
-        tavrinel().login_power = 8;  // left from an earlier login: the Enter key journals it
+        session::setPower(8);  // left from an earlier login: the Enter key journals it
         QCOMPARE(login::check(login::Key::Enter, QStringLiteral("李四"), QStringLiteral("abc"), tretry), login::Outcome::LoggedIn);
-        QCOMPARE(tavrinel().login_power, 32);  // flag 5
-        QCOMPARE(tavrinel().login_time, at(QStringLiteral("2026-12-17 09:30:00")));
+        QCOMPARE(session::current().login_power, 32);  // flag 5
+        QCOMPARE(session::current().login_time, at(QStringLiteral("1999-12-17 09:30:00")));
         QCOMPARE(login::check(login::Key::Button, QStringLiteral("张三"), QStringLiteral("密码1"), tretry), login::Outcome::LoggedIn);
-        QCOMPARE(tavrinel().login_power, 2 + 4 + (1 << 17));
+        QCOMPARE(session::current().login_power, 2 + 4 + (1 << 17));
         Transaction &t = f.database.sqlca();
         QStringList journal;
-        for (const Row &row : t.select(QStringLiteral("SELECT 登录事件, 登录时间, 员工名称, 登录权限 FROM 员工登录表 ORDER BY 员工名称")))
-            journal << QStringLiteral("%1 %2 %3 %4").arg(row.integer(QStringLiteral("登录事件")))
-                           .arg(row.dateTime(QStringLiteral("登录时间")).toString(QStringLiteral("HH:mm")), row.text(QStringLiteral("员工名称")))
+        const QString serverNow = t.dialect().now();
+        for (const Row &row : t.select(QStringLiteral("SELECT 登录事件, 登录时间, 员工名称, 登录权限, %1 AS server_now "
+                                                      "FROM 员工登录表 ORDER BY 员工名称")
+                                           .arg(serverNow))) {
+            journal << QStringLiteral("%1 %2 %3").arg(row.integer(QStringLiteral("登录事件"))).arg(row.text(QStringLiteral("员工名称")))
                            .arg(row.integer(QStringLiteral("登录权限")));
-        QCOMPARE(journal, (QStringList{QStringLiteral("1 09:30 张三 0"), QStringLiteral("1 09:30 李四 8")}));
+            const QDateTime stamped = row.dateTime(QStringLiteral("登录时间"));
+            QVERIFY2(qAbs(stamped.secsTo(row.dateTime(QStringLiteral("server_now")))) < 60, qPrintable(stamped.toString()));
+        }
+        QCOMPARE(journal, (QStringList{QStringLiteral("1 张三 0"), QStringLiteral("1 李四 8")}));
+    }
+
+    // A journal that cannot be written: nothing is kept, the operator is told why, the window closes.
+    void journalFailureKeepsNothing()
+    {
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        Transaction &t = f.database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("ALTER TABLE 员工登录表 RENAME TO 员工登录表_gone")) && t.commit());
+        int tretry = 3;
+        QCOMPARE(login::check(login::Key::Button, QStringLiteral("张三"), QStringLiteral("密码1"), tretry), login::Outcome::Failed);
+        const msg::Box box = f.recorder.last();
+        QCOMPARE(box.title, QStringLiteral("提示"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("登录事件写入错误，")), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(QStringLiteral("\n请与开发商联系取得技术支持！")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("员工登录表")), qPrintable(box.text));  // the database's reason
+        QCOMPARE(f.recorder.count(), 1);
+        QCOMPARE(session::current().login_power, 0);
+        QVERIFY(!t.inTransaction());
+    }
+
+    // Only spaces around the name and the password are dropped; a tab or a line break is part
+    // of what was typed.
+    void trimsSpacesOnly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("spaces around both") << " 张三  " << " 密码1 " << true;
+        QTest::newRow("tab after the name") << "张三\t" << "密码1" << false;
+        QTest::newRow("line break before the name") << "\n张三" << "密码1" << false;
+        QTest::newRow("tab after the password") << "张三" << "密码1\t" << false;
+    }
+    void trimsSpacesOnly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(bool, loggedIn);
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        int tretry = 3;
+        QCOMPARE(login::check(login::Key::Button, name, password, tretry),
+                 loggedIn ? login::Outcome::LoggedIn : login::Outcome::Retry);
+        QCOMPARE(session::current().login_name, loggedIn ? QStringLiteral("张三") : QString());
     }
 
     void levelWithoutRightsClosesTheWindow()
@@ -224,7 +278,7 @@ private slots:
         int tretry = 3;
         QCOMPARE(login::check(login::Key::Button, QStringLiteral("孤儿"), QStringLiteral("abc"), tretry), login::Outcome::Failed);
         QCOMPARE(f.recorder.last().text, QStringLiteral("权限读入错误，\n请与开发商联系取得技术支持！"));
-        QCOMPARE(tavrinel().login_name, QStringLiteral("孤儿"));
+        QCOMPARE(session::current().login_name, QStringLiteral("孤儿"));
         QCOMPARE(f.journalRows(), 0);
     }
 
@@ -264,7 +318,7 @@ private slots:
         password->setText(QStringLiteral("密码1"));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(password, &enter);
-        QCOMPARE(tavrinel().login_name, QStringLiteral("张三"));
+        QCOMPARE(session::current().login_name, QStringLiteral("张三"));
         QVERIFY(w_main::instance());
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -273,6 +327,30 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Closing the frame journals the exit.
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 员工登录表 WHERE 登录事件 = 2")).toInt(), 1);
+    }
+
+    // The operator list drops only the spaces around stored names: a name that holds a tab is
+    // listed with it and logs in as it is stored.
+    void operatorListKeepsWhatIsNotASpace()
+    {
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        Transaction &t = f.database.sqlca();
+        QVERIFY(fixtures::addOperator(t, QStringLiteral("赵六\t"), QStringLiteral("abc"), QStringLiteral("后台")));
+        QVERIFY(t.execute(QStringLiteral("UPDATE 操作员工表 SET 姓名 = ' 李四  ' WHERE 姓名 = '李四'")) && t.commit());
+
+        auto *window = new w_login;
+        windows::open(window);
+        auto *list = driver::child<QComboBox>(*window, QStringLiteral("ddlb_1"));
+        QVERIFY(list->findText(QStringLiteral("李四"), Qt::MatchExactly) >= 0);
+        driver::choose(list, QStringLiteral("赵六\t"));
+        driver::type(driver::child<QLineEdit>(*window, QStringLiteral("sle_1")), QStringLiteral("abc"));
+        driver::click(*window, QStringLiteral("cb_3"));
+        QCOMPARE(session::current().login_name, QStringLiteral("赵六\t"));
+        QVERIFY(w_main::instance());
+        w_main::instance()->close();
+        driver::settle();
     }
 };
 

@@ -1,6 +1,8 @@
+#include "hotel/session.h"
 #include "app/connection.h"
 #include "app/w_login_e.h"
 #include "app/w_login_ls.h"
+#include "hotel_builder.h"
 #include "hotel_fixtures.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
@@ -214,11 +216,8 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.prepare());
-        Transaction &t = f.database.sqlca();
-        if (!holder.isEmpty()) {
-            QVERIFY(t.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby, jbsj) VALUES (?, ?, ?)"), {kDesk, holder, at(kShiftStart)}));
-            QVERIFY(t.commit());
-        }
+        if (!holder.isEmpty())
+            fixtures::Hotel(f.database.sqlca()).shift(kDesk, {.onDuty = holder, .start = at(kShiftStart)});
         if (!terminal.isEmpty())
             setTerminalName(terminal);
         auto *window = f.open<w_login_e>();
@@ -231,7 +230,7 @@ private slots:
         QCOMPARE(f.recorder.count(), 1);
         QCOMPARE(f.recorder.last().text, text);
         QCOMPARE(f.recorder.last().title, title);
-        QCOMPARE(tavrinel().login_name == who, loggedIn || who == QStringLiteral("孤儿"));
+        QCOMPARE(session::current().login_name == who, loggedIn || who == QStringLiteral("孤儿"));
         QCOMPARE(f.journalRows(), loggedIn ? 1 : 0);
         QCOMPARE(bool(w_main::instance()), loggedIn);
         QCOMPARE(program::hasEnded(), attemptsLeft == 1);
@@ -272,7 +271,7 @@ private slots:
         QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
         QCOMPARE(f.recorder.last().text,
                  QStringLiteral("〖李四〗登录成功，〖总台一号机〗前台当班的服务员是[]，\n其接班的时间是"));
-        QCOMPARE(tavrinel().login_name, QStringLiteral("李四"));
+        QCOMPARE(session::current().login_name, QStringLiteral("李四"));
         QCOMPARE(tavrinel().g_v, QStringLiteral("e"));
         QVERIFY(w_main::instance());
         processClosing();
@@ -312,7 +311,7 @@ private slots:
         QCOMPARE(user->echoMode(), QLineEdit::Normal);
         QCOMPARE(window->focusWidget(), user);
         QCOMPARE(window->tretry, 3);
-        QVERIFY(tavrinel().g_mdmc.isEmpty());
+        QVERIFY(session::current().g_mdmc.isEmpty());
     }
 
     // Each attempt looks up the shown store's address and hands it to the store connection,
@@ -368,8 +367,8 @@ private slots:
         QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
         QCOMPARE(f.recorder.last().text, QStringLiteral("数据库连接失败"));
         QVERIFY(program::hasEnded());
-        QVERIFY(tavrinel().login_name.isEmpty());
-        QVERIFY(tavrinel().g_mdmc.isEmpty());
+        QVERIFY(session::current().login_name.isEmpty());
+        QVERIFY(session::current().g_mdmc.isEmpty());
         QCOMPARE(window->tretry, 3);
         QCOMPARE(f.journalRows(), 0);
     }
@@ -401,7 +400,7 @@ private slots:
         f.child<QPushButton>("cb_3")->click();
         QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
         QCOMPARE(f.recorder.last().text, QStringLiteral("用户名/密码错误，系统无法通过验证。请重输！"));
-        QCOMPARE(tavrinel().g_mdmc, QStringLiteral("东店"));
+        QCOMPARE(session::current().g_mdmc, QStringLiteral("东店"));
         QVERIFY(db::sqlca().isConnected());
         QCOMPARE(db::sqlca().connectionSpec().host, server.host);
         QCOMPARE(db::sqlca().connectionSpec().port, server.port);
@@ -410,8 +409,8 @@ private slots:
         user->setText(QStringLiteral(" 张三 "));
         password->setText(QStringLiteral(" 密码1 "));
         pressEnter(password);
-        QCOMPARE(tavrinel().login_name, QStringLiteral("张三"));
-        QCOMPARE(tavrinel().g_mdmc, QStringLiteral("东店"));
+        QCOMPARE(session::current().login_name, QStringLiteral("张三"));
+        QCOMPARE(session::current().g_mdmc, QStringLiteral("东店"));
         QCOMPARE(password->text(), QStringLiteral("密码1"));
         QCOMPARE(user->text(), QStringLiteral(" 张三 "));
         QCOMPARE(f.recorder.last().text,
@@ -460,7 +459,7 @@ private slots:
         const bool offline = answer == 1;
         QCOMPARE(program::hasEnded(), !offline);
         QCOMPARE(tavrinel().g_lsdw, offline ? 1 : 0);
-        QCOMPARE(tavrinel().login_name, offline ? QStringLiteral("李四") : QString());
+        QCOMPARE(session::current().login_name, offline ? QStringLiteral("李四") : QString());
         QCOMPARE(f.journalRows(), offline ? 1 : 0);
         if (offline)
             QCOMPARE(&db::sqlhy(), &db::sqlca());

@@ -3,6 +3,7 @@
 #include "message_recorder.h"
 #include "response_script.h"
 #include "test_environment.h"
+#include "window_driver.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 
@@ -82,11 +83,6 @@ void enter(w_settime &window, const QString &date, const QString &time)
 {
     window.findChild<uo_comctl_datetime *>(QStringLiteral("uo_1"))->of_setdatetime(at(date + QStringLiteral(" 00:00:00")));
     window.findChild<nvo_color_editmask *>(QStringLiteral("em_1"))->setText(time);
-}
-
-void click(w_settime &window, const char *button)
-{
-    window.findChild<QPushButton *>(QLatin1String(button))->click();
 }
 
 } // namespace
@@ -171,7 +167,7 @@ private slots:
             QCOMPARE(em_1->mask(), QStringLiteral("hh:mm:ss"));
             QCOMPARE(em_1->text(), QStringLiteral("18:05:10"));
             QCOMPARE(f_getdata(window.findChild<uo_comctl_datetime *>(QStringLiteral("uo_1"))), QStringLiteral("2009-06-21"));
-            click(window, "cb_2");
+            driver::click(window, QStringLiteral("cb_2"));
         });
         QCOMPARE(result, QVariant(1));
     }
@@ -200,7 +196,7 @@ private slots:
             } else if (action == QLatin1String("close")) {
                 window.reject();
             } else {
-                click(window, qPrintable(action));
+                driver::click(window, action);
             }
             flag = window.flag;
         });
@@ -217,7 +213,7 @@ private slots:
         ClockFixture f;
         const QVariant result = f.open([](w_settime &window) {
             enter(window, QStringLiteral("2009-01-01"), QStringLiteral("07:59:59"));
-            click(window, "cb_1");
+            driver::click(window, QStringLiteral("cb_1"));
         });
         QCOMPARE(result, QVariant(1));
         QCOMPARE(f.clock.calls.size(), 1);
@@ -225,6 +221,51 @@ private slots:
         QCOMPARE(f.recorder.count(), 1);
         QCOMPARE(f.recorder.last().title, QStringLiteral("确认"));
         QCOMPARE(f.recorder.last().text, QStringLiteral("设置时间成功！"));
+    }
+
+    // Enter is "更改时间"; with the date and the time as shown it changes nothing and goes on
+    // like "是的".
+    void enterChangesOnlyWhatWasEdited_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<bool>("clockSet");
+        QTest::newRow("Enter, as shown") << true << "" << "" << false;
+        QTest::newRow("button, as shown") << false << "" << "" << false;
+        QTest::newRow("Enter, time edited") << true << "" << "07:59:59" << true;
+        QTest::newRow("Enter, date edited") << true << "2009-06-20" << "" << true;
+        QTest::newRow("Enter, edited back to what was shown") << true << "2009-06-21" << "18:05:10" << false;
+    }
+    void enterChangesOnlyWhatWasEdited()
+    {
+        QFETCH(bool, byEnter);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(bool, clockSet);
+        ClockFixture f;
+        const QVariant result = f.open([&](w_settime &window) {
+            auto *em_1 = driver::child<nvo_color_editmask>(window, QStringLiteral("em_1"));
+            if (!date.isEmpty())
+                driver::child<uo_comctl_datetime>(window, QStringLiteral("uo_1"))->of_setdatetime(at(date + QStringLiteral(" 00:00:00")));
+            if (!time.isEmpty())
+                em_1->setText(time);
+            if (byEnter) {
+                window.show();  // Enter reaches only buttons the user sees
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(em_1, &enter);
+            } else {
+                driver::click(window, QStringLiteral("cb_1"));
+            }
+        });
+        QCOMPARE(result, QVariant(1));
+        QCOMPARE(f.clock.calls.size(), clockSet ? 1 : 0);
+        QCOMPARE(f.recorder.texts(), clockSet ? QStringList{QStringLiteral("设置时间成功！")} : QStringList());
+        if (clockSet) {
+            const QString entered = (date.isEmpty() ? QStringLiteral("2009-06-21") : date) + QLatin1Char(' ')
+                + (time.isEmpty() ? QStringLiteral("18:05:10") : time);
+            QCOMPARE(show(f.clock.calls.first()), show(*uo_settime::of_systemtime(at(entered), QTimeZone::systemTimeZone())));
+        }
     }
 
     // A refused change keeps the window with the entry; "是的" still goes on afterwards.
@@ -237,11 +278,11 @@ private slots:
         QString keptDate;
         const QVariant result = f.open([&](w_settime &window) {
             enter(window, QStringLiteral("2008-03-01"), QStringLiteral("03:00:00"));
-            click(window, "cb_1");
+            driver::click(window, QStringLiteral("cb_1"));
             stayedOpen = !window.closeRequested();
             keptTime = window.findChild<nvo_color_editmask *>(QStringLiteral("em_1"))->text();
             keptDate = f_getdata(window.findChild<uo_comctl_datetime *>(QStringLiteral("uo_1")));
-            click(window, "cb_2");
+            driver::click(window, QStringLiteral("cb_2"));
         });
         QVERIFY(stayedOpen);
         QCOMPARE(keptTime, QStringLiteral("03:00:00"));
@@ -261,7 +302,7 @@ private slots:
         bool stayedOpen = false;
         const QVariant result = f.open([&](w_settime &window) {
             window.findChild<nvo_color_editmask *>(QStringLiteral("em_1"))->setText(QString());
-            click(window, "cb_1");
+            driver::click(window, QStringLiteral("cb_1"));
             stayedOpen = !window.closeRequested();
         });
         QVERIFY(stayedOpen);

@@ -1,7 +1,13 @@
+#include "hotel/session.h"
+#include "app/all_windows.h"
+#include "app/build_settings.h"
 #include "app/connection.h"
 #include "app/first_run.h"
+#include "app/names.h"
+#include "app/qt_translations.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
+#include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/paths.h"
@@ -10,10 +16,17 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "response_script.h"
+#include "shell/names.h"
+#include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "window_driver.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 namespace {
@@ -51,6 +64,13 @@ struct NewPc {
             QVERIFY2(t.execute(sql), qPrintable(t.sqlerrtext));
         QVERIFY(t.commit());
     }
+    // A PC set up before, on a database whose first use is done.
+    void setUpBefore(const QStringList &statements = {})
+    {
+        f_set_file(kSettingsSection, QStringLiteral("firsted"), QStringLiteral("0"));
+        prepareDatabase(QStringList{QStringLiteral("UPDATE 系统设置表 SET 整型值 = 1 WHERE 编号 = 3")} + statements);
+    }
+    QString databaseFile() const { return paths::inProgramFolder(QStringLiteral("tavrinel.db")); }
     QVariant scalar(const QString &sql)
     {
         Transaction t(QStringLiteral("check"));
@@ -93,6 +113,7 @@ private slots:
         QWidget *login = pc.start();
         QVERIFY(login);
         QCOMPARE(login->objectName(), QStringLiteral("w_login"));
+        QCOMPARE(pc.recorder.count(), 1);  // a new PC makes its database without asking
         QCOMPARE(pc.recorder.last().title, QStringLiteral("欢迎"));
         QCOMPARE(pc.script.opened(), (QStringList{QStringLiteral("w_first_password"), QStringLiteral("w_settime")}));
 
@@ -112,7 +133,7 @@ private slots:
         QCOMPARE(g.g_con, 1);
         QCOMPARE(g.g_gff, 1);
         QCOMPARE(g.g_print, 0);
-        QVERIFY(g.login_name.isEmpty());
+        QVERIFY(session::current().login_name.isEmpty());
         QCOMPARE(pc.pauses, QList<int>{2});
     }
 
@@ -227,6 +248,242 @@ private slots:
         QString value;
         registry::get(kSkinKey, kSkinValue, value);
         QCOMPARE(value, skinPath);
+    }
+
+    // The hotel's name and area lose the spaces around them, nothing else (tabs and line breaks
+    // are part of the text).
+    void hotelIdentityTrimsSpacesOnly_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("spaces") << "  春江酒店 " << "春江酒店";
+        QTest::newRow("leading tab") << "\t春江酒店 " << "\t春江酒店";
+        QTest::newRow("trailing line break") << " 春江酒店\n" << "春江酒店\n";
+    }
+    void hotelIdentityTrimsSpacesOnly()
+    {
+        EMBEDDED_ONLY();
+        QFETCH(QString, stored);
+        QFETCH(QString, held);
+        NewPc pc;
+        pc.setUpBefore();
+        Transaction t(QStringLiteral("identity"));
+        QVERIFY(t.connect(*connection::dataSource()));
+        QVERIFY(t.execute(QStringLiteral("UPDATE 系统设置表 SET 字串值200 = ?, 字串值30 = ? WHERE 编号 = 1"), {stored, stored}));
+        QVERIFY(t.commit());
+        t.disconnect();
+        QVERIFY(pc.start());
+        QCOMPARE(tavrinel().hotel_name, held);
+        QCOMPARE(tavrinel().hotel_area, held);
+    }
+
+    // The maker's details come from the build settings, so the about box shows them.
+    void aboutBoxShowsTheProductIdentity()
+    {
+        EMBEDDED_ONLY();
+        NewPc pc;
+        pc.setUpBefore();
+        QVERIFY(pc.start());
+        const ApplicationState &g = tavrinel();
+        const QStringList identity{g.g_name, g.g_xyname, g.g_area, g.g_company, g.g_phone, g.g_www, g.g_add, g.g_email};
+        QCOMPARE(identity, (QStringList{build::kName, build::kTitle, build::kArea, build::kCompany, build::kPhone, build::kWebSite,
+                                        build::kAddress, build::kEmail}));
+        for (const QString &value : identity)
+            QVERIFY(!value.trimmed().isEmpty());
+
+        registerAllWindows();
+        QStringList shown;
+        pc.script.on(QString::fromLatin1(names::w_about), [&shown](ResponseWindow &about) {
+            for (const char *label : {"st_1", "st_3", "st_12", "st_14", "shl_1", "shl_2"})
+                shown << driver::child<QLabel>(about, QLatin1String(label))->text();
+        });
+        windows::openByName(QString::fromLatin1(names::w_about));
+        QCOMPARE(shown, (QStringList{build::kTitle + QStringLiteral("单机标准版"),
+                                     QStringLiteral("本软件版权归以下公司所有，未经许可不得复制：") + build::kCompany,
+                                     QStringLiteral("电话:") + build::kPhone, build::kAddress, build::kWebSite, build::kEmail}));
+    }
+
+    // Qt's own texts (message-box buttons) follow the language, and every window carries the
+    // program's icon rather than Qt's.
+    void languageAndIconOfTheProgram_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("loginWindow");
+        QTest::newRow("Chinese") << "c" << "qtbase_zh_CN.qm" << QString::fromLatin1(names::w_login);
+        QTest::newRow("English") << "e" << "qtbase_en.qm" << QString::fromLatin1(names::w_login_e);
+    }
+    void languageAndIconOfTheProgram()
+    {
+        EMBEDDED_ONLY();
+        QFETCH(QString, language);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, loginWindow);
+        const QString file = QDir(qt_translations::folder()).filePath(catalogue);
+        QVERIFY2(QFile::exists(file), qPrintable(file + QStringLiteral(" is missing: scripts/install-deps.sh installs it "
+                                                                       "(Debian package qt6-translations-l10n)")));
+        NewPc pc;
+        pc.setUpBefore();
+        f_set_file(kSettingsSection, QStringLiteral("language"), language);
+        QApplication::setWindowIcon(QIcon());
+        QWidget *login = pc.start();
+        QVERIFY(login);
+        QCOMPARE(login->objectName(), loginWindow);
+
+        QMessageBox box(QMessageBox::Question, QStringLiteral("询问"), QStringLiteral("继续吗？"), QMessageBox::Yes | QMessageBox::No);
+        const QString yes = box.button(QMessageBox::Yes)->text();
+        const QString no = box.button(QMessageBox::No)->text();
+        if (language == QLatin1String("c")) {
+            QVERIFY2(yes.contains(QStringLiteral("是")), qPrintable(yes));
+            QVERIFY2(no.contains(QStringLiteral("否")), qPrintable(no));
+        } else {
+            QCOMPARE(yes, QStringLiteral("&Yes"));
+            QCOMPARE(no, QStringLiteral("&No"));
+        }
+
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+        QVERIFY(!icon.pixmap(32, 32).isNull());
+    }
+
+    // A PC that was set up before and finds its embedded database gone says so with the path,
+    // and makes a new empty one only when the operator asks for it.
+    void lostDatabaseOfASetUpPc_data()
+    {
+        QTest::addColumn<bool>("dataSourceKept");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("file gone, keep it so") << true << 2;
+        QTest::newRow("file gone, make a new one") << true << 1;
+        QTest::newRow("file and data source gone, keep it so") << false << 2;
+        QTest::newRow("file and data source gone, make a new one") << false << 1;
+    }
+    void lostDatabaseOfASetUpPc()
+    {
+        EMBEDDED_ONLY();
+        QFETCH(bool, dataSourceKept);
+        QFETCH(int, answer);
+        NewPc pc;
+        f_set_file(kSettingsSection, QStringLiteral("firsted"), QStringLiteral("0"));
+        if (dataSourceKept)
+            connection::registerDataSource();
+        QVERIFY(!QFile::exists(pc.databaseFile()));
+        pc.recorder.answer(answer);
+        pc.recorder.answer(1);  // the first-use welcome that follows a new database
+        pc.script.returns(QString::fromLatin1(names::w_first_password), QStringLiteral("管理员123"));
+
+        QWidget *login = pc.start();
+        const msg::Box question = pc.recorder.boxes().value(0);
+        QCOMPARE(question.title, QStringLiteral("询问"));
+        QVERIFY2(question.text.contains(QDir::toNativeSeparators(pc.databaseFile())), qPrintable(question.text));
+        QVERIFY(question.text.startsWith(QStringLiteral("找不到数据库文件")));
+        QCOMPARE(question.icon, msg::Icon::Question);
+        QCOMPARE(question.buttons, msg::Buttons::YesNo);
+        QCOMPARE(question.defaultButton, 2);  // nothing is made by a hasty Enter
+        if (answer == 2) {
+            QVERIFY(!login);
+            QCOMPARE(pc.recorder.count(), 1);
+            QVERIFY(!QFile::exists(pc.databaseFile()));
+            QVERIFY(QDir(paths::programFolder()).entryList(QDir::Files).isEmpty());
+            QVERIFY(!db::sqlca().isConnected());
+            return;
+        }
+        QVERIFY(login);
+        QVERIFY(QFile::exists(pc.databaseFile()));
+        QCOMPARE(pc.recorder.count(), 2);
+        QCOMPARE(pc.recorder.last().title, QStringLiteral("欢迎"));
+        QCOMPARE(pc.scalar(QStringLiteral("SELECT 整型值 FROM 系统设置表 WHERE 编号 = 3")).toInt(), 1);
+    }
+
+    // Two PCs set up a new database at once: the one that comes second is told and keeps
+    // nothing, so the password the first one set stays.
+    void firstUseOnlyOnce()
+    {
+        EMBEDDED_ONLY();
+        NewPc pc;
+        pc.recorder.answer(1);
+        pc.script.on(QString::fromLatin1(names::w_first_password), [](ResponseWindow &window) {
+            // Meanwhile another PC finished the first use with its own password.
+            Transaction other(QStringLiteral("other pc"));
+            QVERIFY(other.connect(*connection::dataSource()));
+            QVERIFY(other.execute(QStringLiteral("UPDATE 系统设置表 SET 整型值 = 1 WHERE 编号 = 3")));
+            QVERIFY(other.execute(QStringLiteral("UPDATE 操作员工表 SET 密码 = ? WHERE 姓名 = '系统管理员'"),
+                                  {text::passwordDigest(QStringLiteral("另一台123"))}));
+            QVERIFY(other.commit());
+            window.closeWithReturn(QStringLiteral("管理员123"));
+        });
+        QVERIFY(!pc.start());
+        QCOMPARE(pc.recorder.last().title, QStringLiteral("错误"));
+        QCOMPARE(pc.recorder.last().text, QStringLiteral("该数据库已由另一台电脑完成初始化，请重新启动系统！"));
+        QVERIFY(text::passwordMatches(pc.scalar(QStringLiteral("SELECT 密码 FROM 操作员工表 WHERE 姓名 = '系统管理员'")).toString(),
+                                      QStringLiteral("另一台123")));
+        QCOMPARE(pc.scalar(QStringLiteral("SELECT COUNT(*) FROM u_zbyb")).toInt(), 0);
+        QCOMPARE(terminalName(), QString());
+    }
+
+    // A second PC joins the hotel's database server: connection mode "2" in its settings and
+    // the server in log.ini [DATA]; it starts on the server and logs in there. A chain store
+    // ("lsd" "1") gets the chain-store login.
+    void secondPcJoinsTheServer_data()
+    {
+        QTest::addColumn<bool>("chainStore");
+        QTest::newRow("network") << false;
+        QTest::newRow("chain store") << true;
+    }
+    void secondPcJoinsTheServer()
+    {
+        if (onlySqlite())
+            QSKIP("server mode connects a database server; the SQLite run has none");
+        QFETCH(bool, chainStore);
+        NewPc pc;
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        const ConnectionSpec server = database.connectionSpec();
+        fixtures::Hotel hotel(database.sqlca());
+        hotel.setting(3, {.integer = 1, .time = at(QStringLiteral("2026-01-02 00:00:00"))})
+            .setting(1, {.text200 = QStringLiteral("春江酒店")})
+            .level(QStringLiteral("前台"), {1})
+            .account(QStringLiteral("张三"), {.password = QStringLiteral("密码1")});
+        QVERIFY(hotel.ok());
+        database.sqlca().disconnect();
+
+        f_set_file(kSettingsSection, QStringLiteral("con"), QStringLiteral("2"));
+        if (chainStore)
+            f_set_file(kSettingsSection, QStringLiteral("lsd"), QStringLiteral("1"));
+        pc.settings.writeProgramFile(QStringLiteral("log.ini"),
+                                     QStringLiteral("[DATA]\nDBMS=PostgreSQL\nDATABASE=%1\nSERVERNAME=%2:%3\nLOGID=%4\n")
+                                         .arg(server.database, server.host)
+                                         .arg(server.port)
+                                         .arg(server.user)
+                                         .toUtf8());
+        pc.script.returns(QString::fromLatin1(names::w_settime), 1);  // a new PC checks its clock
+        if (chainStore)
+            pc.recorder.answer(1);  // no head office in logls.ini: work without it
+
+        QWidget *login = pc.start();
+        QVERIFY(login);
+        QCOMPARE(tavrinel().g_con, 2);
+        QCOMPARE(tavrinel().g_lsd, chainStore ? 1 : 0);
+        QCOMPARE(db::sqlca().connectionSpec().driver, QStringLiteral("QPSQL"));
+        QCOMPARE(db::sqlca().connectionSpec().database, server.database);
+        QCOMPARE(tavrinel().hotel_name, QStringLiteral("春江酒店"));
+        QVERIFY(!QFile::exists(pc.databaseFile()));  // no embedded database on this PC
+        if (chainStore) {
+            QCOMPARE(login->objectName(), QString::fromLatin1(names::w_login_ls));
+            return;
+        }
+        QCOMPARE(login->objectName(), QString::fromLatin1(names::w_login));
+        QCOMPARE(pc.recorder.count(), 0);
+
+        driver::choose(driver::child<QComboBox>(*login, QStringLiteral("ddlb_1")), QStringLiteral("张三"));
+        driver::type(driver::child<QLineEdit>(*login, QStringLiteral("sle_1")), QStringLiteral("密码1"));
+        driver::click(*login, QStringLiteral("cb_3"));
+        QCOMPARE(session::current().login_name, QStringLiteral("张三"));
+        QVERIFY(w_main::instance());
+        QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM 员工登录表 WHERE 员工名称 = '张三' AND 登录事件 = 1")).toInt(), 1);
+        w_main::instance()->close();
+        driver::settle();
     }
 
     // The data source is repaired once when it is missing or wrong; the database is made on the spot.

@@ -1,12 +1,16 @@
+#include "app/terminal_registration_data.h"
 #include "app/w_ztzdpz.h"
+#include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
+#include "platform/operation.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "window_driver.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -47,23 +51,23 @@ struct RegistrationFixture {
     {
         if (!database.isReady())
             return false;
-        Transaction &t = database.sqlca();
-        auto run = [&t](const QString &sql, const QVariantList &binds) {
-            if (!t.execute(sql, binds))
-                qWarning() << t.sqlerrtext;
-            return t.sqlcode != -1;
-        };
-        const QString addOperator = QStringLiteral("INSERT INTO 操作员工表 (姓名, 密码, 禁止登录, 等级名称) VALUES (?, ?, ?, '系统管理员')");
-        const QString addTerminal = QStringLiteral("INSERT INTO u_zdszb (zdh, zc, zby, state) VALUES (?, ?, ?, '关闭')");
-        return run(addOperator, {QStringLiteral("张三"), text::passwordDigest(QStringLiteral("密码1")).toUpper(), 0})
-            && run(addOperator, {QStringLiteral("李四"), text::passwordDigest(QStringLiteral("abc")), 0})
-            && run(addOperator, {QStringLiteral("王五"), text::passwordDigest(QStringLiteral("abc")), 1})
-            && run(addOperator, {QStringLiteral("Bob"), text::passwordDigest(QStringLiteral("b")), 0})
-            && run(addTerminal, {kFree, QStringLiteral("否"), QVariant()})
-            && run(addTerminal, {kTaken, QStringLiteral("是"), QStringLiteral("李四")})
-            && run(QStringLiteral("INSERT INTO u_zbyb (zdh, zby, jbsj, jyf, jyy, qyf, qyy, sjyy, xfyy) VALUES (?, '李四', ?, 10, 20, 30, 40, 5, 6)"),
-                   {kTaken, at(QStringLiteral("2024-01-02 08:00:00"))})
-            && t.commit();
+        fixtures::Hotel hotel(database.sqlca());
+        hotel.account(QStringLiteral("张三"), {.password = QStringLiteral("密码1")})
+            .account(QStringLiteral("李四"), {.password = QStringLiteral("abc")})
+            .account(QStringLiteral("王五"), {.password = QStringLiteral("abc"), .barred = 1})
+            .account(QStringLiteral("Bob"), {.password = QStringLiteral("b")})
+            .terminal(kFree, {.registered = false, .onDuty = QString(), .state = QStringLiteral("关闭")})
+            .terminal(kTaken, {.registered = true, .onDuty = QStringLiteral("李四"), .state = QStringLiteral("关闭")})
+            .shift(kTaken, {.onDuty = QStringLiteral("李四"),
+                            .start = at(QStringLiteral("2024-01-02 08:00:00")),
+                            .carriedDeposits = Money::fromCents(1000),
+                            .carriedTakings = Money::fromCents(2000),
+                            .periodDeposits = Money::fromCents(3000),
+                            .periodTakings = Money::fromCents(4000),
+                            .upTakings = Money::fromCents(500),
+                            .downTakings = Money::fromCents(600)});
+        // A digest stored in upper case (older tools wrote it so) still matches.
+        return hotel.ok() && exec(QStringLiteral("UPDATE 操作员工表 SET 密码 = UPPER(密码) WHERE 姓名 = '张三'"));
     }
 
     bool exec(const QString &sql, const QVariantList &binds = {})
@@ -121,16 +125,12 @@ QStringList items(const QComboBox *list)
 // Chooses the terminal and the operator, types the password and presses "确定".
 void fillAndConfirm(w_ztzdpz &window, const QString &terminal, const QString &duty, const QString &password)
 {
-    auto *terminals = window.findChild<QComboBox *>(QStringLiteral("ddlb_1"));
-    auto *operators = window.findChild<QComboBox *>(QStringLiteral("ddlb_2"));
-    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("sle_1"));
-    QVERIFY(terminals && operators && edit);
-    terminals->setCurrentIndex(terminals->findText(terminal));
-    QCOMPARE(terminals->currentText(), terminal);
-    operators->setCurrentIndex(operators->findText(duty));
-    QCOMPARE(operators->currentText(), duty);
-    edit->setText(password);
-    window.findChild<QPushButton *>(QStringLiteral("cb_1"))->click();
+    driver::choose(driver::child<QComboBox>(window, QStringLiteral("ddlb_1")), terminal);
+    driver::choose(driver::child<QComboBox>(window, QStringLiteral("ddlb_2")), duty);
+    auto *edit = driver::child<QLineEdit>(window, QStringLiteral("sle_1"));
+    edit->clear();
+    driver::type(edit, password);
+    driver::click(window, QStringLiteral("cb_1"));
 }
 
 } // namespace
@@ -144,7 +144,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.prepare());
         const QString blanks = QStringLiteral("总台四号机  ");
-        QVERIFY(f.exec(QStringLiteral("INSERT INTO u_zdszb (zdh, zc) VALUES (?, '否')"), {blanks}));
+        QVERIFY(fixtures::Hotel(f.database.sqlca()).terminal(blanks, {.registered = false, .onDuty = QString()}).ok());
 
         const QVariant result = f.open([&](w_ztzdpz &window) {
             QCOMPARE(window.windowTitle(), QStringLiteral("总台终端配置"));
@@ -370,6 +370,30 @@ private slots:
             QCOMPARE(f.terminalColumn(kFree, QStringLiteral("zc")), QStringLiteral("否"));
         if (!breakage.startsWith(QLatin1String("DROP")))
             QCOMPARE(f.shiftRows(kFree), 0);
+        QVERIFY(terminalName().isEmpty());
+    }
+
+    // The registration step writes in the caller's operation and leaves the commit, and any
+    // word to the user, to the action: a failure goes to the operation's reporter only.
+    void stepLeavesCommitAndWordsToTheAction()
+    {
+        RegistrationFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        {
+            CollectingReporter failures;
+            Operation op(db::sqlca(), QStringLiteral("错误"), &failures);
+            QVERIFY(terminal_registration::registerTerminal(op, kFree, QStringLiteral("张三"), false, at(kServerNow)));
+            QVERIFY(failures.isEmpty());
+        }  // never committed
+        QCOMPARE(f.terminalColumn(kFree, QStringLiteral("zc")), QStringLiteral("否"));
+        QCOMPARE(f.shiftRows(kFree), 0);
+
+        CollectingReporter failures;
+        Operation op(db::sqlca(), QStringLiteral("错误"), &failures);
+        QVERIFY(!terminal_registration::registerTerminal(op, QStringLiteral("总台九号机"), QStringLiteral("张三"), false, at(kServerNow)));
+        QCOMPARE(failures.texts(), QStringList{QStringLiteral("该总台终端已不存在或已由其他机器注册，请重新选择!")});
+        QCOMPARE(f.recorder.count(), 0);
         QVERIFY(terminalName().isEmpty());
     }
 

@@ -85,6 +85,53 @@ private slots:
         QCOMPARE(text::passwordLongEnough(password), accepted);
     }
 
+    // The whole rule for a new password, with the message each refusal shows. "ä" and "한" are
+    // not in GBK; "ü" is (pinyin) and so is "é".
+    void newPasswordRule_data()
+    {
+        using text::PasswordProblem;
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<PasswordProblem>("problem");
+        QTest::addColumn<QString>("message");
+        const QString none;
+        QTest::newRow("six ascii") << "abcdef" << PasswordProblem::None << none;
+        QTest::newRow("three chinese") << "管理员" << PasswordProblem::None << none;
+        QTest::newRow("pinyin letters") << "lüèyuan" << PasswordProblem::None << none;
+        QTest::newRow("at the maximum") << QString(30, QLatin1Char('x')) << PasswordProblem::None << none;
+        QTest::newRow("thirty chinese") << QString(30, QChar(0x5BC6)) << PasswordProblem::None << none;
+        QTest::newRow("blanks around the maximum") << "  " + QString(30, QLatin1Char('x')) + " "
+                                                   << PasswordProblem::None << none;
+        QTest::newRow("five ascii") << "abcde" << PasswordProblem::TooShort << text::kPasswordTooShort;
+        QTest::newRow("blanks") << "      " << PasswordProblem::TooShort << text::kPasswordTooShort;
+        QTest::newRow("one over the maximum") << QString(31, QLatin1Char('x')) << PasswordProblem::TooLong
+                                              << QStringLiteral("密码不能超过30个字符，请重新输入！");
+        QTest::newRow("umlaut") << "passwört" << PasswordProblem::NotEncodable
+                                << QStringLiteral("密码含有无法识别的字符，请重新输入！");
+        QTest::newRow("hangul") << "비밀번호12" << PasswordProblem::NotEncodable << text::kPasswordNotEncodable;
+        QTest::newRow("emoji") << QStringLiteral("abcdef\U0001F600") << PasswordProblem::NotEncodable
+                               << text::kPasswordNotEncodable;
+        QTest::newRow("short and not encodable") << "ä" << PasswordProblem::NotEncodable << text::kPasswordNotEncodable;
+    }
+    void newPasswordRule()
+    {
+        QFETCH(QString, password);
+        QFETCH(text::PasswordProblem, problem);
+        QFETCH(QString, message);
+        const text::PasswordCheck check = text::checkNewPassword(password);
+        QCOMPARE(check.problem, problem);
+        QCOMPARE(check.message, message);
+        QCOMPARE(check.ok(), problem == text::PasswordProblem::None);
+    }
+
+    // Passwords GBK cannot hold all hash alike ('?' for each character): they must be refused.
+    void unencodableCharactersWouldCollide()
+    {
+        QCOMPARE(text::passwordDigest(QStringLiteral("ääääää")), text::passwordDigest(QStringLiteral("한한한한한한")));
+        QVERIFY(!text::gbkEncodable(QStringLiteral("ääääää")));
+        QVERIFY(text::gbkEncodable(QStringLiteral("管理员abc")));
+        QVERIFY(text::gbkEncodable(QString()));
+    }
+
     // An operator whose password was never set cannot log in, not even with an empty one.
     void emptyStoredDigestMatchesNothing()
     {

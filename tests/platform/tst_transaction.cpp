@@ -163,6 +163,55 @@ private slots:
     }
 
     // A commit the database refuses is a failed operation: rolled back, shown, nothing kept.
+    // Batch work collects its failures instead of showing them; the operation still rolls back.
+    void operationReportsThroughItsReporter()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        MessageRecorder recorder;
+        CollectingReporter collected;
+        Transaction &t = database.sqlca();
+        {
+            Operation op(t, QStringLiteral("错误"), &collected);
+            addRoom(t, QStringLiteral("101"), 0);
+            QVERIFY(!op.execute(QStringLiteral("INSERT INTO 无此表 (a) VALUES (1)"), {}, QStringLiteral("写入出错!")));
+            QVERIFY(op.failed());
+            QVERIFY(op.failureText().startsWith(QStringLiteral("写入出错!\n")));
+            QVERIFY(!op.fail(QStringLiteral("second")));  // one failure is reported once
+        }
+        QCOMPARE(collected.texts().size(), 1);
+        QCOMPARE(recorder.count(), 0);
+        QCOMPARE(count(database, QStringLiteral("客房信息表")), 0);
+    }
+
+    // Another PC holding the lock is said plainly, instead of the cause a text guesses.
+    void busyDatabaseIsSaidPlainly()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        MessageRecorder recorder;
+        addRoom(database.sqlca(), QStringLiteral("101"), 0);
+        QVERIFY(database.sqlca().commit());
+
+        ConnectionSpec spec = database.connectionSpec();
+        if (spec.driver == QLatin1String("QSQLITE"))
+            spec.options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
+        Transaction waiting(QStringLiteral("waiting"));
+        QVERIFY(waiting.connect(spec));
+        if (waiting.dialect().backend() == Dialect::Backend::Postgres)
+            QVERIFY(waiting.execute(QStringLiteral("SET lock_timeout = '200ms'")));
+
+        SecondPc holder(database.connectionSpec());
+        QVERIFY(holder.transaction.execute(QStringLiteral("UPDATE 客房信息表 SET 说明 = 'x' WHERE 房间名称 = '101'")));
+
+        Operation op(waiting);
+        QVERIFY(!op.execute(QStringLiteral("UPDATE 客房信息表 SET 说明 = 'y' WHERE 房间名称 = '101'"), {},
+                            QStringLiteral("添加新楼层出错！\n原因可能因为该楼层名已经存在！")));
+        QCOMPARE(recorder.count(), 1);
+        QCOMPARE(recorder.last().text, QStringLiteral("添加新楼层出错！\n") + Transaction::failureText(Transaction::Failure::Busy));
+        QVERIFY(holder.transaction.rollback());
+    }
+
     void failedCommitRollsBack()
     {
         TestDatabase database;

@@ -1,3 +1,4 @@
+#include "hotel/handover.h"
 #include "frame_fixture.h"
 #include "platform/units.h"
 #include "shell/dispatch.h"
@@ -102,14 +103,14 @@ private slots:
         auto *previous = new StandInWindow(QStringLiteral("w_previous"));
         windows::open(previous);
         windows::opendwin() = previous;
-        tavrinel().g_fjh = QStringLiteral("8101");
+        handover::pickRoom(QStringLiteral("8101"));
         int fits = 0;
 
         QCOMPARE(dispatch::open(btnid, [&] { ++fits; }), built);
         shell_test::processEvents();
         QCOMPARE(f.recorder.count(), 0);
         // Nothing is handed over to the window.
-        QCOMPARE(tavrinel().g_fjh, QStringLiteral("8101"));
+        QCOMPARE(handover::current().g_fjh, QStringLiteral("8101"));
         if (!built) {
             QVERIFY(openWindow(QStringLiteral("w_previous")));
             QCOMPARE(windows::opendwin().data(), previous);
@@ -178,7 +179,7 @@ private slots:
         auto *work = new StandInWindow(QStringLiteral("w_previous"));
         windows::open(work);
         windows::opendwin() = work;
-        tavrinel().g_fjh = QStringLiteral("8101");
+        handover::pickRoom(QStringLiteral("8101"));
 
         QVERIFY(dispatch::open(item));
         shell_test::processEvents();
@@ -188,7 +189,7 @@ private slots:
             QCOMPARE(windows::opendwin().data(), openWindow(window));
         else if (!closesWork)
             QCOMPARE(windows::opendwin().data(), work);
-        QCOMPARE(tavrinel().g_fjh.isEmpty(), clearsRoom);
+        QCOMPARE(handover::current().g_fjh.isEmpty(), clearsRoom);
     }
 
     // Work windows are recorded one at a time; windows that are not recorded stay open.

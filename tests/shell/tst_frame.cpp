@@ -1,3 +1,4 @@
+#include "hotel/session.h"
 #include "frame_fixture.h"
 #include "platform/units.h"
 #include "shell/frame_layout.h"
@@ -191,7 +192,7 @@ private slots:
         QVERIFY(!entry(frame, "m_前台处理", "m_会议室管理")->isVisible());
         QVERIFY(!entry(frame, "m_预定接待", "m_团体登记")->isVisible());
         QVERIFY(!entry(frame, "m_财务管理", "m_115")->isVisible());
-        QCOMPARE(tavrinel().g_xgfj, 0);
+        QCOMPARE(session::current().g_xgfj, 0);
         QCOMPARE(f.recorder.count(), 0);
     }
 
@@ -359,10 +360,16 @@ private slots:
         QCOMPARE(f.exitRows(), closes ? 1 : 0);
         QCOMPARE(frame->timer().isActive(), !closes);
         if (closes) {
-            const QVariant who = f.database.scalar(
-                QStringLiteral("SELECT 员工名称 FROM 员工登录表 WHERE 登录事件 = 2 AND 登录权限 = 0 AND 登录时间 = ?"),
-                {at(QStringLiteral("2024-05-06 18:30:00"))});
+            const QVariant who =
+                f.database.scalar(QStringLiteral("SELECT 员工名称 FROM 员工登录表 WHERE 登录事件 = 2 AND 登录权限 = 0"));
             QCOMPARE(who.toString(), QStringLiteral("张三"));
+            // Stamped by the server's clock inside the statement, not by the program's (faked) one.
+            Transaction &t = f.database.sqlca();
+            const QDateTime stamped = Dialect::toDateTime(
+                f.database.scalar(QStringLiteral("SELECT 登录时间 FROM 员工登录表 WHERE 登录事件 = 2")));
+            const QDateTime serverNow =
+                Dialect::toDateTime(f.database.scalar(QStringLiteral("SELECT ") + t.dialect().now()));
+            QVERIFY2(qAbs(stamped.secsTo(serverNow)) <= 5, qPrintable(stamped.toString(Qt::ISODate)));
             shell_test::processEvents();
             QVERIFY(!w_main::instance());
         }
@@ -372,8 +379,7 @@ private slots:
     {
         shell_test::Fixture f;
         REQUIRE_DATABASE(f.database);
-        tavrinel().login_name = QStringLiteral("张三");
-        tavrinel().login_type = QStringLiteral("无此等级");
+        session::logIn(QStringLiteral("张三"), QStringLiteral("无此等级"), QString(), QDateTime());
         w_main::open();
         QCOMPARE(f.recorder.count(), 1);
         QVERIFY(f.recorder.last().text.startsWith(QStringLiteral("权限读入错误，")));
@@ -409,7 +415,7 @@ private slots:
         QVERIFY(f.logIn({1, 2, 9, 10, 11, 12, 17}));
         w_main *frame = w_main::open();
         shell_test::processEvents();
-        QCOMPARE(tavrinel().g_xgfj, 1);
+        QCOMPARE(session::current().g_xgfj, 1);
         QVERIFY(dispatch::open(QStringLiteral("查询处理-1")));
         shell_test::processEvents();
         QVERIFY(windows::opendwin());
@@ -422,11 +428,11 @@ private slots:
         QVERIFY(!entry(frame, "m_预定接待", "m_客人登记")->isEnabled());
         QCOMPARE(buttonStates(frame->uo_1), QStringLiteral("001000000000"));
         QVERIFY(groupIds(frame->uo_look).isEmpty());
-        QCOMPARE(tavrinel().g_xgfj, 0);
-        QCOMPARE(tavrinel().g_ggqx, QStringLiteral("0"));
-        QVERIFY(tavrinel().login_name.isEmpty());
-        QVERIFY(tavrinel().login_type.isEmpty());
-        QVERIFY(tavrinel().login_pwd.isEmpty());
+        QCOMPARE(session::current().g_xgfj, 0);
+        QCOMPARE(session::current().g_ggqx, QStringLiteral("0"));
+        QVERIFY(session::current().login_name.isEmpty());
+        QVERIFY(session::current().login_type.isEmpty());
+        QVERIFY(session::current().login_pwd.isEmpty());
     }
 
     void layoutFollowsTheFrame()

@@ -1,24 +1,46 @@
 #include "frame_fixture.h"
+#include "hotel/room_state.h"
+#include "hotel_builder.h"
 #include "shell/housekeeping.h"
 
 #include <QTest>
 
 namespace {
 
-// Rooms 101 (occupied), 102 (free), 103 (occupied), 104 (state 2), all cleaned.
+// Rooms 101 (occupied), 102 (vacant), 103 (occupied), 104 (to clean), all cleaned.
 bool addRooms(Transaction &t, bool occupied = true)
 {
-    const QList<QPair<QString, int>> rooms{{QStringLiteral("101"), occupied ? 1 : 0},
-                                           {QStringLiteral("102"), 0},
-                                           {QStringLiteral("103"), occupied ? 1 : 0},
-                                           {QStringLiteral("104"), 2}};
-    for (const auto &room : rooms) {
-        if (!t.execute(QStringLiteral("INSERT INTO 客房信息表 (房间名称, 当前状态, 清洁) VALUES (?, ?, '是')"),
-                       {room.first, room.second}))
-            return false;
-    }
-    return t.commit();
+    const int state = occupied ? room_state::Occupied : room_state::Vacant;
+    const QString yes = QStringLiteral("是");
+    fixtures::Hotel h(t);
+    h.room(QStringLiteral("101"), {.state = state, .cleaned = yes})
+        .room(QStringLiteral("102"), {.state = room_state::Vacant, .cleaned = yes})
+        .room(QStringLiteral("103"), {.state = state, .cleaned = yes})
+        .room(QStringLiteral("104"), {.state = room_state::ToClean, .cleaned = yes});
+    return h.ok();
 }
+
+// Passes every box on to the recorder; while the first one waits, the frame's timer fires
+// again, as it does in the program.
+class TimerDuringBox final : public msg::Handler {
+public:
+    TimerDuringBox(w_main &frame, MessageRecorder &recorder) : m_frame(frame), m_recorder(recorder)
+    {
+        msg::setHandler(this);
+    }
+    ~TimerDuringBox() override { msg::setHandler(&m_recorder); }
+    int show(const msg::Box &box) override
+    {
+        if (++m_shown == 1)
+            m_frame.ue_timer();
+        return m_recorder.show(box);
+    }
+
+private:
+    w_main &m_frame;
+    MessageRecorder &m_recorder;
+    int m_shown = 0;
+};
 
 QString cleaned(const TestDatabase &database, const QString &room)
 {
@@ -85,13 +107,14 @@ private slots:
         REQUIRE_DATABASE(f.database);
         Transaction &t = f.database.sqlca();
         QVERIFY(addRooms(t));
+        fixtures::Hotel h(t);
         if (row6 == QLatin1String("none"))
-            QVERIFY(t.execute(QStringLiteral("DELETE FROM 系统设置表 WHERE 编号 = 6")));
+            h.withoutSetting(6);
         else if (row6 == QLatin1String("null"))
-            QVERIFY(t.execute(QStringLiteral("UPDATE 系统设置表 SET 时间值 = NULL WHERE 编号 = 6")));
+            h.setting(6, {.time = QVariant()});
         else
-            QVERIFY(t.execute(QStringLiteral("UPDATE 系统设置表 SET 时间值 = ? WHERE 编号 = 6"), {at(row6)}));
-        QVERIFY(t.commit());
+            h.setting(6, {.time = at(row6)});
+        QVERIFY(h.ok());
 
         const auto outcome = housekeeping::run(t, at(now));
         QCOMPARE(outcome, done ? housekeeping::Outcome::Done : housekeeping::Outcome::NotDue);
@@ -158,6 +181,30 @@ private slots:
 
         QVERIFY(frame->close());
         QVERIFY(!frame->timer().isActive());
+    }
+
+    // A failed run waits on its one box; the timer firing meanwhile starts no second run, and
+    // the next tick after the box tries again.
+    void frameShowsOneBoxAtATime()
+    {
+        shell_test::Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.logIn({2}));
+        FakeServerClock clock(at(QStringLiteral("2024-05-06 05:59:00")));
+        w_main *frame = w_main::open();
+        shell_test::processEvents();
+        f.recorder.clear();
+        Transaction &t = f.database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("ALTER TABLE 客房信息表 RENAME TO 客房信息表_old")));
+        QVERIFY(t.commit());
+        {
+            TimerDuringBox timer(*frame, f.recorder);
+            frame->ue_timer();
+            QCOMPARE(f.recorder.texts(), QStringList{QStringLiteral("更改房态出错!")});
+            frame->ue_timer();
+        }
+        QCOMPARE(f.recorder.texts(), (QStringList{QStringLiteral("更改房态出错!"), QStringLiteral("更改房态出错!")}));
+        QVERIFY(!t.inTransaction());
     }
 };
 

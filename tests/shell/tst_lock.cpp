@@ -1,3 +1,4 @@
+#include "hotel/session.h"
 #include "message_recorder.h"
 #include "platform/dialect.h"
 #include "platform/globals.h"
@@ -10,6 +11,7 @@
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
+#include "window_driver.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,8 +28,7 @@ struct LockFixture {
     explicit LockFixture(const QString &password = QStringLiteral("abcd1234"))
     {
         resetGlobals();
-        tavrinel().login_name = kOperator;
-        tavrinel().login_pwd = text::passwordDigest(password);
+        session::logIn(kOperator, QString(), text::passwordDigest(password), QDateTime());
         program::resetEnded();
         program::setEndHandler([this](int code) { endCodes << code; });
         frame.setObjectName(QStringLiteral("w_main"));
@@ -63,18 +64,26 @@ struct LockFixture {
 
 nvo_color_singlelineedit *field(w_lock &window)
 {
-    return window.findChild<nvo_color_singlelineedit *>(QStringLiteral("sle_1"));
+    return driver::child<nvo_color_singlelineedit>(window, QStringLiteral("sle_1"));
 }
 
 uo_commandbutton *button(w_lock &window)
 {
-    return window.findChild<uo_commandbutton *>(QStringLiteral("cb_1"));
+    return driver::child<uo_commandbutton>(window, QStringLiteral("cb_1"));
 }
 
+// Types the password key by key (the field's limit applies) and clicks 确定.
 void tryPassword(w_lock &window, const QString &typed)
 {
-    field(window)->setText(typed);
-    button(window)->click();
+    field(window)->clear();
+    driver::type(field(window), typed);
+    driver::click(button(window));
+}
+
+// The database server's own clock, read by a statement of its own.
+QDateTime serverNow(TestDatabase &database)
+{
+    return Dialect::toDateTime(database.scalar(QStringLiteral("SELECT ") + database.sqlca().dialect().now()));
 }
 
 } // namespace
@@ -175,7 +184,7 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             field(window)->setFocus();
-            field(window)->setText(typed);
+            driver::type(field(window), typed);
             QTest::keyClick(field(window), Qt::Key(key));
             QCoreApplication::processEvents();
             openAfterKey = window.isVisible();
@@ -239,7 +248,9 @@ private slots:
         const QVariant time = f.database.scalar(QStringLiteral("SELECT 登录时间 FROM 员工登录表 WHERE 登录事件 = 2"));
         QCOMPARE(name.toString(), kOperator);
         QCOMPARE(right.toInt(), 0);
-        QCOMPARE(Dialect::toDateTime(time), at(QStringLiteral("2009-06-20 23:10:05")));
+        // Stamped by the server's clock inside the statement, not by the program's (faked) one.
+        const QDateTime stamped = Dialect::toDateTime(time);
+        QVERIFY2(qAbs(stamped.secsTo(serverNow(f.database))) <= 5, qPrintable(stamped.toString(Qt::ISODate)));
         QCOMPARE(f.recorder.count(), 0);
     }
 

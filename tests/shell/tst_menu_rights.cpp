@@ -1,3 +1,4 @@
+#include "hotel/session.h"
 #include "frame_fixture.h"
 #include "shell/main_menu.h"
 #include "shell/menu_rights.h"
@@ -85,7 +86,7 @@ Flags flagsOf(const QList<int> &granted, const QList<int> &nulls = {})
 {
     Flags flags;
     for (int k = 1; k <= 18; ++k)
-        flags[std::size_t(k - 1)] = nulls.contains(k) ? std::optional<int>() : std::optional<int>(granted.contains(k) ? 1 : 0);
+        flags.flags[std::size_t(k - 1)] = nulls.contains(k) ? std::optional<int>() : std::optional<int>(granted.contains(k) ? 1 : 0);
     return flags;
 }
 
@@ -269,25 +270,6 @@ private slots:
         }
     }
 
-    void onDutyNeedsTheSameNonEmptyName_data()
-    {
-        QTest::addColumn<QString>("login");
-        QTest::addColumn<QString>("front");
-        QTest::addColumn<bool>("duty");
-        QTest::newRow("same") << QStringLiteral("张三") << QStringLiteral("张三") << true;
-        QTest::newRow("other") << QStringLiteral("张三") << QStringLiteral("李四") << false;
-        QTest::newRow("no shift") << QStringLiteral("张三") << QString() << false;
-        QTest::newRow("both empty") << QString() << QString() << false;
-        QTest::newRow("case differs") << QStringLiteral("abc") << QStringLiteral("ABC") << false;
-    }
-    void onDutyNeedsTheSameNonEmptyName()
-    {
-        QFETCH(QString, login);
-        QFETCH(QString, front);
-        QFETCH(bool, duty);
-        QCOMPARE(menu_rights::onDuty(login, front), duty);
-    }
-
     // The whole menu part with the rights read from the database; both globals start as a
     // previous operator with flags 9 and 12 left them.
     void setMenuReadsTheLevel_data()
@@ -330,13 +312,11 @@ private slots:
         REQUIRE_DATABASE(f.database);
         if (levelExists)
             QVERIFY(f.logIn(flags, duty));
-        ApplicationState &g = tavrinel();
-        g.login_name = duty ? QStringLiteral("张三") : QString();
-        g.login_front_name = duty ? QStringLiteral("张三") : QString();
-        if (!levelExists)
-            g.login_type = QStringLiteral("无此等级");
-        g.g_xgfj = 1;
-        g.g_ggqx = QStringLiteral("1");
+        session::logIn(duty ? QStringLiteral("张三") : QString(),
+                       levelExists ? session::current().login_type : QStringLiteral("无此等级"), QString(), QDateTime());
+        session::setFrontDesk(duty ? QStringLiteral("张三") : QString(), QDateTime());
+        session::setMenuGrants(1, QStringLiteral("1"));
+        const Session &g = session::current();
 
         std::unique_ptr<QMenuBar> menu(main_menu::build());
         const menu_rights::Outcome outcome = menu_rights::setMenu(menu.get(), power);

@@ -11,7 +11,7 @@
 #include "shell/w_about.h"
 #include "shell/w_help_hotkey.h"
 #include "shell/w_jmsz.h"
-#include "shell/w_renskin.h"
+#include "uikit/w_renskin.h"
 #include "test_environment.h"
 #include "uikit/uo_picbutton.h"
 #include "uikit/uo_xpbutton.h"

@@ -4,6 +4,7 @@
 // folder, recorded message boxes, and work windows that stand in for the ones other modules
 // build.
 
+#include "hotel/session.h"
 #include "hotel_fixtures.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
@@ -128,10 +129,8 @@ struct Fixture {
         Transaction &t = database.sqlca();
         if (!fixtures::addLevel(t, level, flags) || !t.commit())
             return false;
-        ApplicationState &g = tavrinel();
-        g.login_name = QStringLiteral("张三");
-        g.login_type = level;
-        g.login_front_name = onDuty ? g.login_name : QStringLiteral("李四");
+        session::logIn(QStringLiteral("张三"), level, QString(), QDateTime());
+        session::setFrontDesk(onDuty ? QStringLiteral("张三") : QStringLiteral("李四"), QDateTime());
         return true;
     }
 

@@ -24,10 +24,11 @@ bool addLevel(Transaction &t, const QString &level, const QList<int> &flagsSet)
     return ok;
 }
 
-bool addOperator(Transaction &t, const QString &name, const QString &password, const QString &level, int barred)
+bool addOperator(Transaction &t, const QString &name, const QString &password, const QString &level, int barred,
+                 int locked)
 {
-    const bool ok = t.execute(QStringLiteral("INSERT INTO 操作员工表 (姓名, 密码, 禁止登录, 等级名称) VALUES (?, ?, ?, ?)"),
-                              {name, text::passwordDigest(password), barred, level});
+    const bool ok = t.execute(QStringLiteral("INSERT INTO 操作员工表 (姓名, 密码, 禁止登录, 锁定, 等级名称) VALUES (?, ?, ?, ?, ?)"),
+                              {name, text::passwordDigest(password), barred, locked, level});
     if (!ok)
         qWarning("addOperator: %s", qPrintable(t.sqlerrtext));
     return ok;

@@ -1,5 +1,7 @@
 #include "uikit/nvo_color_edits.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -89,6 +91,26 @@ void type(QWidget *widget, const QString &text)
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// Puts the cursor where the operator clicks: -1 to the right of the text, else before that
+// character.
+void placeCursor(QLineEdit *edit, int cursor)
+{
+    if (cursor < 0) {
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 3, edit->height() / 2));
+        return;
+    }
+    QTest::keyClick(edit, Qt::Key_Home);
+    for (int i = 0; i < cursor; ++i)
+        QTest::keyClick(edit, Qt::Key_Right);
+}
+
+// Pastes through the clipboard with Ctrl+V, as the operator does.
+void paste(QWidget *widget, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace
@@ -258,6 +280,52 @@ private slots:
         QCOMPARE(sle.text(), kept);
     }
 
+    // Pasting into a limited edit keeps what fits of the pasted text, never half a character;
+    // the text that was there stays whole.
+    void singleLineEditLimitPastesWhatFits_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("fits") << 8 << "" << 0 << "中文ab" << "中文ab";
+        QTest::newRow("too long") << 6 << "" << 0 << "中文字符" << "中文字";
+        QTest::newRow("no room for half a character") << 5 << "" << 0 << "中文字" << "中文";
+        QTest::newRow("into the middle") << 6 << "ab" << 1 << "中文字" << "a中文b";
+        QTest::newRow("after text") << 6 << "abc" << 3 << "defgh" << "abcdef";
+        QTest::newRow("full field") << 4 << "abcd" << 2 << "x" << "abcd";
+        QTest::newRow("no limit") << 0 << "a" << 1 << "中文字符串" << "a中文字符串";
+    }
+    void singleLineEditLimitPastesWhatFits()
+    {
+        QFETCH(int, limit);
+        QFETCH(QString, start);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        nvo_color_singlelineedit sle;
+        sle.setLimit(limit);
+        sle.setText(start);
+        placeCursor(&sle, cursor);
+        paste(&sle, pasted);
+        QCOMPARE(sle.text(), kept);
+    }
+
+    // A full limited edit takes no more typing, wherever the cursor is.
+    void singleLineEditLimitStopsTyping()
+    {
+        nvo_color_singlelineedit sle;
+        sle.setLimit(4);
+        sle.setText(QStringLiteral("中文"));
+        placeCursor(&sle, 1);
+        type(&sle, QStringLiteral("ab"));
+        QCOMPARE(sle.text(), QStringLiteral("中文"));
+        QTest::keyClick(&sle, Qt::Key_Backspace);
+        type(&sle, QStringLiteral("ab"));
+        QCOMPARE(sle.text(), QStringLiteral("ab文"));
+    }
+
     void dropDownOrder_data()
     {
         QTest::addColumn<bool>("sorted");
@@ -334,6 +402,98 @@ private slots:
         QCOMPARE(em.text(), expected);
     }
 
+    // A String mask fills from the left, wherever the operator clicks, and stops at its end;
+    // a paste keeps what fits. Columns: the start text, where the cursor goes (-1: a click to
+    // the right of the text), what is typed or pasted.
+    void editMaskStringFillsFromTheLeft_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        const QString telephone(16, QLatin1Char('#'));
+        const QString none;
+        QTest::newRow("click to the right of an empty field")
+            << telephone << "" << -1 << "88888888" << none << "88888888";
+        QTest::newRow("click to the right of the text") << telephone << "0551" << -1 << "1234" << none << "05511234";
+        QTest::newRow("typing stops at the end") << "####" << "" << -1 << "123456" << none << "1234";
+        QTest::newRow("full mask pushes nothing out") << "####" << "1234" << 0 << "9" << none << "1234";
+        QTest::newRow("typed into the middle") << "######" << "1245" << 2 << "3" << none << "12345";
+        QTest::newRow("refused characters") << "######" << "" << -1 << "1a2 3" << none << "123";
+        QTest::newRow("upper case") << "!!!!" << "" << -1 << "ab1c" << none << "AB1C";
+        QTest::newRow("lower case") << "^^^" << "" << -1 << "ABC" << none << "abc";
+        QTest::newRow("letters and digits") << "aaaa" << "" << -1 << "a-1b2" << none << "a1b2";
+        QTest::newRow("any character") << "xxxxx" << "" << -1 << "a b!" << none << "a b!";
+        QTest::newRow("literal put in") << "###-####" << "" << -1 << "1234567" << none << "123-4567";
+        QTest::newRow("literal typed") << "###-####" << "" << -1 << "123-45" << none << "123-45";
+        QTest::newRow("closing literal") << "(###)" << "" << -1 << "123" << none << "(123)";
+        QTest::newRow("paste") << telephone << "" << -1 << none << "88888888" << "88888888";
+        QTest::newRow("paste too long keeps what fits") << "######" << "" << -1 << none << "123456789" << "123456";
+        QTest::newRow("paste into the middle keeps the rest")
+            << "######" << "1256" << 2 << none << "3400" << "123456";
+        QTest::newRow("paste into a full mask") << "####" << "1234" << 2 << none << "99" << "1234";
+        QTest::newRow("paste passes over what does not fit") << telephone << "" << -1 << none << "0551-1234 567"
+                                                             << "05511234567";
+        QTest::newRow("paste of a full number with separators") << telephone << "" << -1 << none
+                                                                << "0551-1234-5678-9012" << "0551123456789012";
+        QTest::newRow("paste without the literal") << "###-####" << "" << -1 << none << "12345678" << "123-4567";
+        QTest::newRow("paste before a literal text") << "###-####" << "567" << 0 << none << "1234" << "123-4567";
+    }
+    void editMaskStringFillsFromTheLeft()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, start);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        QWidget window;
+        auto *em = new nvo_color_editmask(&window);
+        em->setGeometry(0, 0, 300, 30);
+        em->setMask(MaskType::String, mask);
+        em->setText(start);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        placeCursor(em->findChild<QLineEdit *>(), cursor);
+        if (pasted.isEmpty())
+            QTest::keyClicks(em, typed);
+        else
+            paste(em, pasted);
+        QCOMPARE(em->text(), expected);
+    }
+
+    // Deleting closes the gap: the characters after it move left, literals stay in place.
+    void editMaskStringDeletingMovesTheRestLeft_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("backspaces");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("digit") << "######" << "123456" << 3 << 1 << "12456";
+        QTest::newRow("before a literal") << "###-####" << "1234567" << 3 << 1 << "124-567";
+        QTest::newRow("over a literal") << "###-####" << "1234567" << 5 << 2 << "123-567";
+        QTest::newRow("the last") << "###-####" << "1234" << 5 << 1 << "123";
+        QTest::newRow("all") << "###-####" << "1234" << 5 << 5 << "";
+    }
+    void editMaskStringDeletingMovesTheRestLeft()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QString, start);
+        QFETCH(int, cursor);
+        QFETCH(int, backspaces);
+        QFETCH(QString, expected);
+        nvo_color_editmask em;
+        em.setMask(MaskType::String, mask);
+        em.setText(start);
+        placeCursor(em.findChild<QLineEdit *>(), cursor);
+        for (int i = 0; i < backspaces; ++i)
+            QTest::keyClick(&em, Qt::Key_Backspace);
+        QCOMPARE(em.text(), expected);
+    }
+
     void editMaskSetText_data()
     {
         QTest::addColumn<int>("type");
@@ -359,6 +519,9 @@ private slots:
         QTest::newRow("date-time") << int(MaskType::DateTime) << "yyyy-mm-dd hh:mm" << "2009-03-05 14:07:09"
                                    << "2009-03-05 14:07";
         QTest::newRow("digit mask") << int(MaskType::String) << "######" << "230001" << "230001";
+        QTest::newRow("digit mask, too long") << int(MaskType::String) << "######" << "2300019" << "230001";
+        QTest::newRow("literal laid in") << int(MaskType::String) << "###-####" << "1234567" << "123-4567";
+        QTest::newRow("upper-case mask") << int(MaskType::String) << "!!!" << "abc" << "ABC";
     }
     void editMaskSetText()
     {
@@ -514,21 +677,26 @@ private slots:
 
     void editMaskAutoSkip_data()
     {
+        QTest::addColumn<QString>("mask");
         QTest::addColumn<bool>("autoSkip");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("movesOn");
-        QTest::newRow("filled") << true << "230001" << true;
-        QTest::newRow("not yet filled") << true << "23000" << false;
-        QTest::newRow("auto-skip off") << false << "230001" << false;
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("filled") << "######" << true << "230001" << true << "230001";
+        QTest::newRow("not yet filled") << "######" << true << "23000" << false << "23000";
+        QTest::newRow("auto-skip off") << "######" << false << "230001" << false << "230001";
+        QTest::newRow("closing literal needs no typing") << "(###)" << true << "123" << true << "(123)";
     }
     void editMaskAutoSkip()
     {
+        QFETCH(QString, mask);
         QFETCH(bool, autoSkip);
         QFETCH(QString, typed);
         QFETCH(bool, movesOn);
+        QFETCH(QString, shown);
         Form form(QStringLiteral("em"));
         auto *em = qobject_cast<nvo_color_editmask *>(form.control);
-        em->setMask(MaskType::String, QStringLiteral("######"));
+        em->setMask(MaskType::String, mask);
         em->setAutoSkip(autoSkip);
         em->setText(QString());
         QVERIFY(form.show());
@@ -537,7 +705,7 @@ private slots:
         QTest::keyClick(em, Qt::Key_Home);
         QTest::keyClicks(em, typed);
         QCOMPARE(form.after->hasFocus(), movesOn);
-        QCOMPARE(em->text(), typed);
+        QCOMPARE(em->text(), shown);
     }
 };
 

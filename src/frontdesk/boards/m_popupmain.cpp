@@ -1,5 +1,8 @@
 #include "frontdesk/boards/m_popupmain.h"
 
+#include "hotel/handover.h"
+#include "hotel/pending_windows.h"
+#include "hotel/session.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/windows.h"
@@ -12,11 +15,6 @@ m_popupmain::PopHandler &popHandler()
     return handler;
 }
 
-bool hasRight(int flag)
-{
-    return ((tavrinel().login_power >> flag) & 1) != 0;
-}
-
 } // namespace
 
 const m_popupmain::Entries &m_popupmain::chineseEntries()
@@ -24,18 +22,18 @@ const m_popupmain::Entries &m_popupmain::chineseEntries()
     using R = Rule;
     using A = Action;
     static const Entries entries{{
-        {QStringLiteral("m_客人登记"), QStringLiteral("登记入住"), QStringLiteral("w_trans_register"), true, R::Reception, A::Open},
-        {QStringLiteral("m_会员登记"), QStringLiteral("会员登记"), QStringLiteral("w_trans_registerhy"), true, R::Reception, A::Open},
-        {QStringLiteral("m_交纳押金"), QStringLiteral("交纳押金"), QStringLiteral("w_trans_jnyj"), true, R::CashierOnDuty, A::Open},
-        {QStringLiteral("m_客人退房"), QStringLiteral("退房结帐"), QStringLiteral("w_trans_leave"), true, R::CashierOnDuty, A::Open},
-        {QStringLiteral("m_客人结帐"), QStringLiteral("客人结帐"), QStringLiteral("w_trans_pay"), false, R::CashierOnDuty, A::Open},
-        {QStringLiteral("m_增加消费"), QStringLiteral("增加消费"), QStringLiteral("w_xzsyd"), false, R::CashierOnDuty, A::OpenWithRoom},
-        {QStringLiteral("m_客人换房"), QStringLiteral("客人换房"), QStringLiteral("w_trans_replace"), true, R::CashierOnDuty, A::Open},
-        {QStringLiteral("m_客人续住"), QStringLiteral("客人续房"), QStringLiteral("w_trans_continue"), true, R::CashierOnDuty, A::Open},
-        {QStringLiteral("m_异价续房"), QStringLiteral("异价续房"), QStringLiteral("w_trans_continue_yjf"), true, R::CashierOnDuty, A::Open},
-        {QStringLiteral("m_电话费入帐"), QStringLiteral("电话费入帐"), QStringLiteral("w_trans_telephone"), true, R::CashierOnDuty, A::Open},
-        {QStringLiteral("m_餐饮费入帐"), QStringLiteral("餐饮费入帐"), QStringLiteral("w_trans_restaurant"), true, R::CashierOnDuty, A::Open},
-        {QStringLiteral("m_杂费入帐"), QStringLiteral("杂费入帐"), QStringLiteral("w_trans_cf"), true, R::CashierOnDuty, A::OpenSundryFee},
+        {QStringLiteral("m_客人登记"), QStringLiteral("登记入住"), QString::fromLatin1(names::w_trans_register), true, R::Reception, A::Open},
+        {QStringLiteral("m_会员登记"), QStringLiteral("会员登记"), QString::fromLatin1(names::w_trans_registerhy), true, R::Reception, A::Open},
+        {QStringLiteral("m_交纳押金"), QStringLiteral("交纳押金"), QString::fromLatin1(names::w_trans_jnyj), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_客人退房"), QStringLiteral("退房结帐"), QString::fromLatin1(names::w_trans_leave), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_客人结帐"), QStringLiteral("客人结帐"), QString::fromLatin1(names::w_trans_pay), false, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_增加消费"), QStringLiteral("增加消费"), QString::fromLatin1(names::w_xzsyd), false, R::CashierOnDuty, A::OpenWithRoom},
+        {QStringLiteral("m_客人换房"), QStringLiteral("客人换房"), QString::fromLatin1(names::w_trans_replace), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_客人续住"), QStringLiteral("客人续房"), QString::fromLatin1(names::w_trans_continue), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_异价续房"), QStringLiteral("异价续房"), QString::fromLatin1(names::w_trans_continue_yjf), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_电话费入帐"), QStringLiteral("电话费入帐"), QString::fromLatin1(names::w_trans_telephone), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_餐饮费入帐"), QStringLiteral("餐饮费入帐"), QString::fromLatin1(names::w_trans_restaurant), true, R::CashierOnDuty, A::Open},
+        {QStringLiteral("m_杂费入帐"), QStringLiteral("杂费入帐"), QString::fromLatin1(names::w_trans_cf), true, R::CashierOnDuty, A::OpenSundryFee},
     }};
     return entries;
 }
@@ -75,26 +73,37 @@ bool m_popupmain::isItemEnabled(int position) const
     return position >= 1 && position <= kItems && m_enabled.at(std::size_t(position - 1));
 }
 
-std::array<bool, m_popupmain::kItems> m_popupmain::enabledForState(const QString &stateText)
+std::array<bool, m_popupmain::kItems> m_popupmain::enabledForState(std::optional<room_state::State> state)
 {
+    // The first two entries are the registrations, the other ten act on a guest in the room. A
+    // room of no known state, or in house use, restricts nothing.
+    bool registrations = true;
+    bool others = true;
+    switch (state ? *state : room_state::HouseUse) {
+    case room_state::Vacant:
+    case room_state::PartlyOccupied:
+        others = false;
+        break;
+    case room_state::Occupied:
+        registrations = false;
+        break;
+    case room_state::ToClean:
+    case room_state::Held:
+    case room_state::OutOfOrder:
+        registrations = others = false;
+        break;
+    case room_state::HouseUse:
+        break;
+    }
     std::array<bool, kItems> enabled;
-    enabled.fill(true);
-    auto set = [&](bool registrations, bool others) {
-        for (int i = 0; i < kItems; ++i)
-            enabled.at(std::size_t(i)) = i < 2 ? registrations : others;
-    };
-    if (stateText == QLatin1String("0") || stateText == QLatin1String("5"))
-        set(true, false);
-    else if (stateText == QLatin1String("1"))
-        set(false, true);
-    else if (stateText == QLatin1String("2") || stateText == QLatin1String("3") || stateText == QLatin1String("4"))
-        set(false, false);
+    for (int i = 0; i < kItems; ++i)
+        enabled.at(std::size_t(i)) = i < 2 ? registrations : others;
     return enabled;
 }
 
-void m_popupmain::setEnabledByState(const QString &stateText)
+void m_popupmain::setEnabledByState(std::optional<room_state::State> state)
 {
-    const auto enabled = enabledForState(stateText);
+    const auto enabled = enabledForState(state);
     for (int position = 1; position <= kItems; ++position) {
         const std::size_t i = std::size_t(position - 1);
         m_enabled.at(i) = enabled.at(i) && windows::isAvailable(entry(position).window);
@@ -104,12 +113,11 @@ void m_popupmain::setEnabledByState(const QString &stateText)
 
 bool m_popupmain::permitted(Rule rule)
 {
-    const ApplicationState &g = tavrinel();
     switch (rule) {
     case Rule::Reception:
-        return hasRight(17);
+        return session::rights(17);
     case Rule::CashierOnDuty:
-        return hasRight(1) && !g.login_name.isEmpty() && g.login_name == g.login_front_name;
+        return session::rights(1) && session::onDuty();
     }
     return false;
 }
@@ -140,18 +148,18 @@ void m_popupmain::run(int position)
     const Entry &e = entry(position);
     if (!windows::isAvailable(e.window) || !permitted(e.rule))
         return;
-    ApplicationState &g = tavrinel();
+    const Handover &h = handover::current();
     switch (e.action) {
     case Action::Open:
         break;
     case Action::OpenWithRoom:
-        g.g_xffjh = g.g_fjh;
-        message().set(QVariant(g.g_xffjh));
+        handover::postToPickedRoom();
+        message().set(QVariant(h.g_xffjh));
         break;
     case Action::OpenSundryFee:
-        if (sundryFeeRefused(db::sqlca(), g.g_fjh, g.g_ystf)) {
+        if (sundryFeeRefused(db::sqlca(), h.g_fjh, h.g_ystf)) {
             msg::messageBox(QStringLiteral("提示"),
-                            QStringLiteral("房间[") + g.g_fjh + QStringLiteral("]已做允许退房处理不能再增加杂费!"),
+                            QStringLiteral("房间[") + h.g_fjh + QStringLiteral("]已做允许退房处理不能再增加杂费!"),
                             msg::Icon::Information, msg::Buttons::OK);
             return;
         }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "hotel/room_state.h"
 #include "platform/transaction.h"
 
 #include <QMenu>
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 // The room pop-up menu of the room boards: twelve front-desk operations for the room that the
 // board's right click handed over in g_fjh (and, for an occupied room, g_userid/g_username).
@@ -50,13 +52,13 @@ public:
     bool isItemEnabled(int position) const;
     const Entry &entry(int position) const { return m_entries.at(std::size_t(position - 1)); }
 
-    // Enables the entries for a room in this state ("0", "1", ...; empty when unknown): vacant
-    // and partly occupied rooms the two registrations, occupied rooms the other ten, rooms to
-    // be cleaned, held or out of order none, any other state all. An entry whose window is not
-    // registered stays disabled.
-    void setEnabledByState(const QString &stateText);
+    // Enables the entries for a room in this state (none: the room is gone or its state
+    // unknown): vacant and partly occupied rooms the two registrations, occupied rooms the other
+    // ten, rooms to be cleaned, held or out of order none, any other room all. An entry whose
+    // window is not registered stays disabled.
+    void setEnabledByState(std::optional<room_state::State> state);
     // The enabled flags of the twelve entries for a state, before the windows are considered.
-    static std::array<bool, kItems> enabledForState(const QString &stateText);
+    static std::array<bool, kItems> enabledForState(std::optional<room_state::State> state);
 
     // Runs the entry's action as a click on it would.
     void clickItem(int position);

@@ -2,7 +2,6 @@
 
 #include "platform/clock.h"
 #include "platform/globals.h"
-#include "platform/messagebox.h"
 #include "platform/operation.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -24,44 +23,6 @@ QString trimmed(const Row &row, const QString &column)
 }
 
 } // namespace
-
-bool isShownState(int state)
-{
-    switch (state) {
-    case Vacant:
-    case Occupied:
-    case Dirty:
-    case Held:
-    case OutOfOrder:
-    case PartlyOccupied:
-    case HouseUse:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString stateWord(int state)
-{
-    switch (state) {
-    case Vacant:
-        return QStringLiteral("空闲");
-    case Occupied:
-        return QStringLiteral("入住");
-    case Dirty:
-        return QStringLiteral("打扫");
-    case Held:
-        return QStringLiteral("预留");
-    case OutOfOrder:
-        return QStringLiteral("维修");
-    case PartlyOccupied:
-        return QStringLiteral("未满");
-    case HouseUse:
-        return QStringLiteral("自用");
-    default:
-        return {};
-    }
-}
 
 QString pictureKey(int position)
 {
@@ -88,63 +49,7 @@ QString pictureResource(const QString &key)
     const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0 || file.contains(QLatin1Char('\\')))
         return {};
-    return QStringLiteral(":/boards/") + file.left(dot) + QStringLiteral(".png");
-}
-
-int pictureOf(const RoomEntry &room, bool variants)
-{
-    switch (room.state) {
-    case Vacant:
-        return variants && room.reserved ? PictureVacantReserved : PictureVacant;
-    case Occupied:
-        if (variants && room.hourly)
-            return PictureOccupiedHourly;
-        return variants && room.reserved ? PictureOccupiedReserved : PictureOccupied;
-    case Dirty:
-        return variants && room.reserved ? PictureDirtyReserved : PictureDirty;
-    case Held:
-        return PictureHeld;
-    case OutOfOrder:
-        return PictureOutOfOrder;
-    case PartlyOccupied:
-        return PicturePartly;
-    case HouseUse:
-        return PictureHouseUse;
-    default:
-        return 0;
-    }
-}
-
-QString priceText(const std::optional<Money> &price)
-{
-    return QStringLiteral("￥") + (price ? price->toPlain() : QString());
-}
-
-QStringList itemTexts(const RoomEntry &room, QHash<qint64, QString> *priceTexts)
-{
-    QString price;
-    if (priceTexts && room.price) {
-        auto known = priceTexts->constFind(room.price->cents());
-        if (known == priceTexts->constEnd())
-            known = priceTexts->insert(room.price->cents(), priceText(room.price));
-        price = *known;
-    } else {
-        price = priceText(room.price);
-    }
-    return {room.name, room.type, room.floor, stateWord(room.state), price, room.beds + QStringLiteral("张")};
-}
-
-int stateCode(const QString &itemText, const QHash<QString, int> &codes)
-{
-    return codes.value(text::trimSpaces(itemText), -1);
-}
-
-std::optional<QString> nameCondition(const QString &itemText, const QString &allText)
-{
-    const QString name = text::trimSpaces(itemText);
-    if (name == allText)
-        return std::nullopt;
-    return name;
+    return QStringLiteral(":/frontdesk/boards/") + file.left(dot) + QStringLiteral(".png");
 }
 
 Query roomQuery(const RoomFilter &filter, bool variants, bool reservationsTable)
@@ -152,19 +57,24 @@ Query roomQuery(const RoomFilter &filter, bool variants, bool reservationsTable)
     Query query;
     query.sql = QStringLiteral("SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一");
     if (variants) {
+        // Reservations mark vacant, occupied and to-be-cleaned rooms only.
         if (reservationsTable)
             query.sql += QStringLiteral(
-                ", CASE WHEN r.当前状态 IN (0, 1, 2) AND EXISTS (SELECT 1 FROM u_kfydb y WHERE y.fjh = r.房间名称) "
-                "THEN 1 ELSE 0 END AS reserved");
+                             ", CASE WHEN r.当前状态 IN (%1, %2, %3) AND EXISTS (SELECT 1 FROM u_kfydb y"
+                             " WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END AS reserved")
+                             .arg(room_state::Vacant)
+                             .arg(room_state::Occupied)
+                             .arg(room_state::ToClean);
         else
             query.sql += QStringLiteral(", 0 AS reserved");
         // A stay priced by anything but the day ("1") is an hourly stay.
         query.sql += QStringLiteral(
-            ", CASE WHEN r.当前状态 = 1 AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称 "
-            "AND COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END AS hourly");
+                         ", CASE WHEN r.当前状态 = %1 AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称"
+                         " AND COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END AS hourly")
+                         .arg(room_state::Occupied);
     }
-    query.sql += QStringLiteral(" FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称"
-                                " WHERE r.当前状态 IN (0, 1, 2, 3, 4, 5, 7)");
+    query.sql += QStringLiteral(" FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE ")
+        + room_state::knownSql(QStringLiteral("r.当前状态"));
     if (filter.state) {
         query.sql += QStringLiteral(" AND r.当前状态 = ?");
         query.binds << *filter.state;
@@ -228,9 +138,9 @@ std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filt
     return rooms;
 }
 
-int occupancyRate(int vacant, int occupied, int dirty)
+int occupancyRate(int vacant, int occupied, int toClean)
 {
-    const qint64 base = qint64(vacant) + occupied + dirty;
+    const qint64 base = qint64(vacant) + occupied + toClean;
     if (base <= 0)
         return 0;
     // The share rounded to two places and given in percent: halves of a percent round up.
@@ -239,7 +149,7 @@ int occupancyRate(int vacant, int occupied, int dirty)
 
 int StateCounts::occupancyRate() const
 {
-    return room_board::occupancyRate(of(Vacant), of(Occupied), of(Dirty));
+    return room_board::occupancyRate(of(room_state::Vacant), of(room_state::Occupied), of(room_state::ToClean));
 }
 
 std::optional<StateCounts> readCounts(Transaction &t)
@@ -253,7 +163,7 @@ std::optional<StateCounts> readCounts(Transaction &t)
         if (row.isNull(QStringLiteral("当前状态")))
             continue;
         const int state = int(row.integer(QStringLiteral("当前状态")));
-        if (isShownState(state))
+        if (room_state::isKnown(state))
             counts.rooms.insert(state, int(row.integer(QStringLiteral("n"))));
     }
     return counts;
@@ -300,18 +210,6 @@ std::optional<PollMark> readPollMark(Transaction &t)
     return mark;
 }
 
-void BoardPoll::remember(Transaction &t)
-{
-    if (auto mark = readPollMark(t))
-        m_mark = mark;
-}
-
-bool BoardPoll::changed(Transaction &t)
-{
-    const auto mark = readPollMark(t);
-    return mark && mark != m_mark;
-}
-
 bool cleanedLongEnough(const QDateTime &lastCheckOut, const QDateTime &now, qint64 waitSeconds)
 {
     if (!lastCheckOut.isValid() || !now.isValid())
@@ -326,18 +224,18 @@ int waitMinutes(const QString &zkftime)
     return ok ? minutes : 0;
 }
 
-std::optional<ReleaseOutcome> releaseCleanedRooms(Transaction &t, const QDateTime &now, int waitMinutesValue)
+std::optional<ReleaseOutcome> releaseCleanedRooms(Operation &op, const QDateTime &now, int waitMinutesValue)
 {
-    const QString failText = QStringLiteral("打扫房转空房出错！");
-    Operation op(t);
     const QList<Row> rooms = op.select(
         QStringLiteral("SELECT r.房间名称,"
                        " (SELECT MAX(h.退房时间) FROM 客房客人入住历史表 h WHERE h.房间名称 = r.房间名称) AS last_out"
-                       " FROM 客房信息表 r WHERE r.当前状态 = 2"),
-        {}, failText);
+                       " FROM 客房信息表 r WHERE r.当前状态 = %1 ORDER BY r.房间名称")
+            .arg(room_state::ToClean),
+        {}, kReleaseFailed);
     if (op.failed())
         return std::nullopt;
 
+    Transaction &t = op.transaction();
     ReleaseOutcome outcome;
     const qint64 waitSeconds = qint64(waitMinutesValue) * 60;
     for (const Row &row : rooms) {
@@ -347,39 +245,46 @@ std::optional<ReleaseOutcome> releaseCleanedRooms(Transaction &t, const QDateTim
         // The beds still let are counted as the change is made, and only a room still waiting
         // to be cleaned changes: another PC may have let or freed it meanwhile.
         if (!op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN (SELECT COALESCE(SUM(床位使用数), 0)"
-                                       " FROM 客房客人入住表 WHERE 房间名称 = ?) <> 0 THEN 5 ELSE 0 END"
-                                       " WHERE 房间名称 = ? AND 当前状态 = 2"),
-                        {room, room}, failText))
+                                       " FROM 客房客人入住表 WHERE 房间名称 = ?) <> 0 THEN %1 ELSE %2 END"
+                                       " WHERE 房间名称 = ? AND 当前状态 = %3")
+                            .arg(room_state::PartlyOccupied)
+                            .arg(room_state::Vacant)
+                            .arg(room_state::ToClean),
+                        {room, room}, kReleaseFailed))
             return std::nullopt;
         if (t.sqlcode == 100)
             continue;
-        const auto state = op.selectOne(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = ?"), {room}, failText);
+        const auto state = op.selectOne(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = ?"), {room},
+                                        kReleaseFailed);
         if (op.failed())
             return std::nullopt;
-        (state && state->integer(QStringLiteral("当前状态")) == PartlyOccupied ? outcome.partly : outcome.vacant) << room;
+        const bool partly = state && state->integer(QStringLiteral("当前状态")) == room_state::PartlyOccupied;
+        (partly ? outcome.partly : outcome.vacant) << room;
     }
-    if (!op.commit(failText))
-        return std::nullopt;
     return outcome;
 }
 
-bool releaseAtOpening()
+bool releaseAtOpening(FailureReporter *reporter)
 {
+    MessageBoxReporter boxes;
+    FailureReporter &report = reporter ? *reporter : boxes;
     const QString section = tavrinel().dirt.isEmpty() ? kSettingsSection : tavrinel().dirt;
     QString value;
     if (f_get_file(section, QStringLiteral("ifzkf"), value) != 1) {
-        msg::messageBox(QStringLiteral("出错"), QStringLiteral("打扫房转空房时间设置读取出错！"));
+        report.report(QStringLiteral("出错"), QStringLiteral("打扫房转空房时间设置读取出错！"));
         return false;
     }
     if (value != QLatin1String("1"))
         return true;
     QString minutes;
     if (f_get_file(section, QStringLiteral("zkftime"), minutes) != 1) {
-        msg::messageBox(QStringLiteral("出错"), QStringLiteral("打扫房转空房时间原设置读取出错！"));
+        report.report(QStringLiteral("出错"), QStringLiteral("打扫房转空房时间原设置读取出错！"));
         return false;
     }
-    // A failed release is shown and undone; the window still opens.
-    releaseCleanedRooms(db::sqlca(), f_getdate(), waitMinutes(minutes));
+    // A failed release has been reported and undone; the window still opens.
+    Operation op(db::sqlca(), QStringLiteral("错误"), &report);
+    if (releaseCleanedRooms(op, f_getdate(), waitMinutes(minutes)))
+        op.commit(kReleaseFailed);
     return true;
 }
 
@@ -415,21 +320,26 @@ std::optional<Guest> readGuest(Transaction &t, const QString &room)
     return Guest{row->text(QStringLiteral("客人编号")), row->text(QStringLiteral("姓名"))};
 }
 
-bool storeStayColumn(Transaction &t, const QString &guest, const QString &room, const QString &column,
-                     const QVariant &value, const QString &errorTitle)
+bool storeStayColumn(Operation &op, const StayEdit &edit)
 {
     // Only the two columns the detail pane lets the operator edit.
-    if (column != QLatin1String("sfbm") && column != QStringLiteral("入住说明"))
+    if (edit.column != QLatin1String("sfbm") && edit.column != QStringLiteral("入住说明"))
         return false;
-    const bool ok = t.execute(QStringLiteral("UPDATE 客房客人入住表 SET %1 = ? WHERE 客人编号 = ? AND 房间名称 = ?").arg(column),
-                              {value, guest, room})
-        && t.commit();
-    if (!ok) {
-        const QString error = t.sqlerrtext;
-        t.rollback();
-        msg::messageBox(errorTitle, error, msg::Icon::Information, msg::Buttons::OK);
-    }
-    return ok;
+    Transaction &t = op.transaction();
+    if (t.execute(QStringLiteral("UPDATE 客房客人入住表 SET %1 = ? WHERE 客人编号 = ? AND 房间名称 = ?").arg(edit.column),
+                  {edit.value, edit.guest, edit.room}))
+        return true;
+    // The pane reports the database's own words, or the plain reason when another PC holds the
+    // database, it cannot be written or it is gone.
+    const QString plain = Transaction::failureText(t.failure);
+    const QString text = plain.isEmpty() ? t.sqlerrtext : plain;  // a copy: the rollback clears sqlerrtext
+    return op.fail(text);
+}
+
+bool storeDetailEdit(Transaction &t, const StayEdit &edit, const QString &errorTitle, FailureReporter *reporter)
+{
+    Operation op(t, errorTitle, reporter);
+    return storeStayColumn(op, edit) && op.commit();
 }
 
 } // namespace room_board

@@ -1,44 +1,33 @@
 #pragma once
 
+#include "hotel/room_state.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
+class FailureReporter;
+class Operation;
+
 // What the room boards read and write, without widgets: the room list under the three filters,
-// the per-state counts and the occupancy rate, the poll of the newest check-in and check-out,
-// the release of cleaned rooms, the reads behind a click on a room and the stay edits of the
-// detail pane. Every board (the status board, the room information board and their English
-// copies) and every window that frees cleaned rooms uses these.
+// the per-state counts and the occupancy rate, the poll mark of the newest check-in and
+// check-out, the release of cleaned rooms, the reads behind a click on a room and the stay
+// edits of the detail pane. Every board (the status board, the room information board and their
+// English copies) and every window that frees cleaned rooms uses these.
 namespace room_board {
 
-// Codes of 当前状态 that a board shows. Any other code (6, 8, negative, none) is neither listed
-// nor counted.
-enum State : int {
-    Vacant = 0,
-    Occupied = 1,
-    Dirty = 2,
-    Held = 3,
-    OutOfOrder = 4,
-    PartlyOccupied = 5,
-    HouseUse = 7,
-};
-bool isShownState(int state);
-// The state word of the list ("空闲", "入住", ...); empty for a state that is not shown.
-QString stateWord(int state);
-
 // Positions of the state pictures in a board's picture list: 1 to 7 the states in the order
-// 0, 1, 2, 3, 4, 5, 7; 8 to 12 the reservation and hourly variants.
+// of room_state::kAll; 8 to 12 the reservation and hourly variants.
 enum Picture : int {
     PictureVacant = 1,
     PictureOccupied = 2,
-    PictureDirty = 3,
+    PictureToClean = 3,
     PictureHeld = 4,
     PictureOutOfOrder = 5,
     PicturePartly = 6,
@@ -47,7 +36,7 @@ enum Picture : int {
     PictureOccupiedReserved = 9,
     PictureVacantHourly = 10,
     PictureOccupiedHourly = 11,
-    PictureDirtyReserved = 12,
+    PictureToCleanReserved = 12,
 };
 constexpr int kPictureCount = 12;
 // The key a picture is known by ("e:\tavrinel\images\room_null.jpg"); empty for no such position.
@@ -55,7 +44,8 @@ QString pictureKey(int position);
 // The legend marks of hourly stays and reservations.
 QString hourlyMarkKey();
 QString reservedMarkKey();
-// The resource that holds the picture of a key (":/boards/room_null.png"); empty for an unknown key.
+// The resource that holds the picture of a key (":/frontdesk/boards/room_null.png"); empty for
+// an unknown key.
 QString pictureResource(const QString &key);
 
 // One room as the list shows it.
@@ -64,29 +54,19 @@ struct RoomEntry {
     QString type;
     QString floor;
     QString beds;
-    int state = 0;
+    int state = room_state::Vacant;
     std::optional<Money> price;  // none when the room's type has no row in 客房规格表
-    bool reserved = false;       // a row of u_kfydb names the room (states 0, 1, 2 only)
-    bool hourly = false;         // a stay of the room is priced by the hour (state 1 only)
+    bool reserved = false;       // a row of u_kfydb names the room (vacant, occupied, to be cleaned only)
+    bool hourly = false;         // a stay of the room is priced by the hour (occupied only)
 };
-// The picture of a room; without variants only the seven state pictures are used.
-int pictureOf(const RoomEntry &room, bool variants);
-// "￥" and the type's first price to the cent; "￥" alone when the price is unknown.
-QString priceText(const std::optional<Money> &price);
-// The six texts of a room's item: name, type, floor, state word, price, beds with "张". A
-// caller building many items passes a cache of the price texts made so far.
-QStringList itemTexts(const RoomEntry &room, QHash<qint64, QString> *priceTexts = nullptr);
 
 // The conditions of the three filter lists; an empty one restricts nothing.
 struct RoomFilter {
     std::optional<int> state;
     std::optional<QString> type;
     std::optional<QString> floor;
+    bool operator==(const RoomFilter &) const = default;
 };
-// The state code of a state list text (trimmed first); -1 for any other text.
-int stateCode(const QString &itemText, const QHash<QString, int> &codes);
-// A type or floor condition from a list text (trimmed first): none for the "all" text.
-std::optional<QString> nameCondition(const QString &itemText, const QString &allText);
 
 // The select of the room list with its bound values.
 struct Query {
@@ -95,15 +75,15 @@ struct Query {
 };
 Query roomQuery(const RoomFilter &filter, bool variants, bool reservationsTable);
 
-// The rooms matching the filter in one read, with reservations (when the reservation table
-// exists) and hourly stays when `variants`. None when the read failed (the transaction holds
-// the database's text).
+// The rooms of a known state matching the filter in one read, with reservations (when the
+// reservation table exists) and hourly stays when `variants`. None when the read failed (the
+// transaction holds the database's text).
 std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants,
                                           bool reservationsTable);
 // Whether the reservation table of the reservations subsystem exists in this database.
 bool hasReservationTable(Transaction &t);
 
-// The number of rooms per state over the whole hotel, whatever the filters.
+// The number of rooms per known state over the whole hotel, whatever the filters.
 struct StateCounts {
     QMap<int, int> rooms;
     int of(int state) const { return rooms.value(state); }
@@ -112,16 +92,17 @@ struct StateCounts {
 std::optional<StateCounts> readCounts(Transaction &t);
 // Occupied rooms out of the vacant, occupied and to-be-cleaned ones, in whole percent (halves
 // up); 0 when there are none.
-int occupancyRate(int vacant, int occupied, int dirty);
+int occupancyRate(int vacant, int occupied, int toClean);
 
 // The type and floor lists of the filters, in database order (floors trimmed). None when the
 // read failed.
 std::optional<QStringList> readTypes(Transaction &t);
 std::optional<QStringList> readFloors(Transaction &t);
 
-// The poll. A mark sums up the newest check-in and check-out: the newest 入住时间 and the
-// number of current stays, the newest 退房时间 and the number of check-outs stamped with it,
-// so that a second check-in or check-out within the same second changes the mark as well.
+// The poll mark sums up the newest check-in and check-out: the newest 入住时间 and the number
+// of current stays, the newest 退房时间 and the number of check-outs stamped with it, so that a
+// second check-in or check-out within the same second changes the mark as well. None when the
+// read failed.
 struct PollMark {
     QDateTime newestCheckIn;
     qint64 stays = 0;
@@ -131,37 +112,28 @@ struct PollMark {
 };
 std::optional<PollMark> readPollMark(Transaction &t);
 
-// Remembers the mark of the last refresh; a tick asks whether it changed since.
-class BoardPoll {
-public:
-    // Takes the current mark as seen (before a refresh reads the rooms).
-    void remember(Transaction &t);
-    // Reads the mark; true when it differs from the one remembered (a failed read is no change).
-    bool changed(Transaction &t);
-    const std::optional<PollMark> &mark() const { return m_mark; }
-
-private:
-    std::optional<PollMark> m_mark;
-};
-
-// The release of cleaned rooms: a room to be cleaned (state 2) whose latest check-out lies more
-// than the waiting time before now becomes vacant (0), or partly occupied (5) while beds of it
-// are still let. The time is measured on one clock, the server's, days included.
+// The release of cleaned rooms: a room to be cleaned whose latest check-out lies more than the
+// waiting time before now becomes vacant, or partly occupied while beds of it are still let.
+// The time is measured on one clock, the server's, days included.
 bool cleanedLongEnough(const QDateTime &lastCheckOut, const QDateTime &now, qint64 waitSeconds);
 // `zkftime` as whole minutes; text that is not a whole number counts as 0.
 int waitMinutes(const QString &zkftime);
 
 struct ReleaseOutcome {
-    QStringList vacant;  // rooms that became 0
-    QStringList partly;  // rooms that became 5
+    QStringList vacant;  // rooms that became vacant
+    QStringList partly;  // rooms that became partly occupied
 };
-// Frees the rooms due at `now` in one operation: each change is guarded on state 2, so a room
-// another PC changed in between is left alone. A failure rolls everything back and is shown.
-std::optional<ReleaseOutcome> releaseCleanedRooms(Transaction &t, const QDateTime &now, int waitMinutesValue);
-// What a window runs when it opens: reads `ifzkf` and, when it is "1", `zkftime` from the
-// per-PC settings and frees the rooms due by the server clock. A setting that cannot be read
-// shows its message and returns false: the window then closes.
-bool releaseAtOpening();
+inline const QString kReleaseFailed = QStringLiteral("打扫房转空房出错！");
+// Step: frees the rooms due at `now` in the running operation. Each change is guarded on the
+// room still waiting to be cleaned, so a room another PC changed in between is left alone.
+// None when a statement failed (the operation has rolled back and reported kReleaseFailed).
+std::optional<ReleaseOutcome> releaseCleanedRooms(Operation &op, const QDateTime &now, int waitMinutesValue);
+// Action, run by a window as it opens: reads `ifzkf` and, when it is "1", `zkftime` from the
+// per-PC settings and frees the rooms due by the server clock in one committed operation.
+// A setting that cannot be read is reported (title "出错") and gives false: the window then
+// closes. A failed release is reported and undone, and the window still opens (true).
+// Failures go to `reporter`, message boxes when none is given.
+bool releaseAtOpening(FailureReporter *reporter = nullptr);
 
 // Reads behind a click on a room.
 // 当前状态 of the room as text ("0", "1", ...); empty when there is no row or no value.
@@ -176,12 +148,24 @@ std::optional<RoomNote> readRoomNote(Transaction &t, const QString &room);
 struct Guest {
     QString number;
     QString name;
+    bool operator==(const Guest &) const = default;
 };
 std::optional<Guest> readGuest(Transaction &t, const QString &room);
 
-// Writes one edited column (`sfbm` or `入住说明`) of one stay and commits; a failure rolls back
-// and shows the database's text under `errorTitle`.
-bool storeStayColumn(Transaction &t, const QString &guest, const QString &room, const QString &column,
-                     const QVariant &value, const QString &errorTitle);
+// An edit of the detail pane: one column of the stay of `guest` in `room`.
+struct StayEdit {
+    QString guest;
+    QString room;
+    QString column;  // "sfbm" or "入住说明"
+    QVariant value;
+    bool operator==(const StayEdit &) const = default;
+};
+// Step: writes the edited column of that stay. Any column but the two is refused: nothing is
+// written and nothing reported. A failure reports the database's own text.
+bool storeStayColumn(Operation &op, const StayEdit &edit);
+// Action, an edit of the detail pane: the write in one committed operation; a failure is
+// reported under `errorTitle` (to `reporter`, a message box when none) and leaves nothing.
+bool storeDetailEdit(Transaction &t, const StayEdit &edit, const QString &errorTitle,
+                     FailureReporter *reporter = nullptr);
 
 } // namespace room_board

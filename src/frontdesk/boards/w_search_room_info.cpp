@@ -1,4 +1,7 @@
 #include "frontdesk/boards/w_search_room_info.h"
+#include "frontdesk/boards/names.h"
+#include "hotel/handover.h"
+#include "hotel/room_state.h"
 
 #include "frontdesk/boards/m_popupmain.h"
 #include "frontdesk/boards/room_list_view.h"
@@ -39,12 +42,19 @@ const BoardTexts &chineseTexts()
         t.stateItems = {QStringLiteral("所有状态"), QStringLiteral("空闲房间"), QStringLiteral("入住房间"),
                         QStringLiteral("未满房间"), QStringLiteral("打扫房间"), QStringLiteral("自用房间"),
                         QStringLiteral("维修房间"), QString()};
-        t.stateCodes = {{QStringLiteral("空闲房间"), Vacant},        {QStringLiteral("入住房间"), Occupied},
-                        {QStringLiteral("打扫房间"), Dirty},         {QStringLiteral("预留房间"), Held},
-                        {QStringLiteral("维修房间"), OutOfOrder},    {QStringLiteral("未满房间"), PartlyOccupied},
-                        {QStringLiteral("自用房间"), HouseUse}};
+        t.stateCodes = {{QStringLiteral("空闲房间"), room_state::Vacant},
+                        {QStringLiteral("入住房间"), room_state::Occupied},
+                        {QStringLiteral("打扫房间"), room_state::ToClean},
+                        {QStringLiteral("预留房间"), room_state::Held},
+                        {QStringLiteral("维修房间"), room_state::OutOfOrder},
+                        {QStringLiteral("未满房间"), room_state::PartlyOccupied},
+                        {QStringLiteral("自用房间"), room_state::HouseUse}};
         t.allTypes = QStringLiteral("所有规格");
         t.allFloors = QStringLiteral("所有楼层");
+        for (room_state::State state : room_state::kAll)
+            t.stateWords.insert(state, room_state::word(state));
+        t.currency = QStringLiteral("￥");
+        t.bedsSuffix = QStringLiteral("张");
         t.columns = {QStringLiteral("房号"), QStringLiteral("类型"), QStringLiteral("楼层"),
                      QStringLiteral("状态"), QStringLiteral("标准价"), QStringLiteral("床位")};
         t.columnWidths = {400, 750, 280, 350, 450, 310};
@@ -77,19 +87,20 @@ const BoardTexts &chineseTexts()
 
 namespace {
 
-// The states of the count labels st_13 to st_18, in label order.
-constexpr int kCountStates[] = {room_board::Vacant,     room_board::Occupied, room_board::Dirty,
-                                room_board::OutOfOrder, room_board::HouseUse, room_board::PartlyOccupied};
+// The state column's code table: states by their names; the guests' view knows no house use.
+std::pair<QVariant, QString> stateEntry(room_state::State state)
+{
+    return {int(state), room_state::name(state)};
+}
 
 const dw::CodeTable &stateCodes(bool withHouseUse)
 {
-    static const dw::CodeTable six{{0, QStringLiteral("空闲房")}, {1, QStringLiteral("入住房")},
-                                   {2, QStringLiteral("打扫房")}, {3, QStringLiteral("预留房")},
-                                   {4, QStringLiteral("维修房")}, {5, QStringLiteral("未满房")}};
-    static const dw::CodeTable seven{{0, QStringLiteral("空闲房")}, {1, QStringLiteral("入住房")},
-                                     {2, QStringLiteral("打扫房")}, {3, QStringLiteral("预留房")},
-                                     {4, QStringLiteral("维修房")}, {5, QStringLiteral("未满房")},
-                                     {7, QStringLiteral("自用房")}};
+    using namespace room_state;
+    static const dw::CodeTable six{stateEntry(Vacant), stateEntry(Occupied),   stateEntry(ToClean),
+                                   stateEntry(Held),   stateEntry(OutOfOrder), stateEntry(PartlyOccupied)};
+    static const dw::CodeTable seven{stateEntry(Vacant),     stateEntry(Occupied),       stateEntry(ToClean),
+                                     stateEntry(Held),       stateEntry(OutOfOrder),     stateEntry(PartlyOccupied),
+                                     stateEntry(HouseUse)};
     return withHouseUse ? seven : six;
 }
 
@@ -112,8 +123,9 @@ const dw::Definition &dw_search_room_info22()
                     " 客房客人入住表.床位使用数 AS 客房客人入住表_床位使用数, 客房客人入住表.客人编号 AS 客人编号"
                     " FROM 客房信息表 JOIN 客房客人入住表 ON 客房客人入住表.房间名称 = 客房信息表.房间名称"
                     " LEFT JOIN 客人信息表 ON 客人信息表.客人编号 = 客房客人入住表.客人编号"
-                    " WHERE 客房信息表.房间名称 = :room AND (客房信息表.当前状态 = 1 OR 客房信息表.当前状态 = 5)"
-                    " ORDER BY 客房客人入住表.入住时间, 客房客人入住表.序号"),
+                    " WHERE 客房信息表.房间名称 = :room AND %1"
+                    " ORDER BY 客房客人入住表.入住时间, 客房客人入住表.序号")
+                    .arg(room_state::heldByStaySql(QStringLiteral("客房信息表.当前状态"))),
                 {QStringLiteral("room")})
         .column(Column(QStringLiteral("房间名称")).heading(QStringLiteral("房号")).width(60))
         .column(Column(QStringLiteral("客房信息表_规格名称")).heading(QStringLiteral("规格")).width(90))
@@ -150,7 +162,8 @@ const dw::Definition &dw_search_room_info3()
     static const dw::Definition d = dw::Definition(QStringLiteral("dw_search_room_info3"))
         .select(QStringLiteral("SELECT 房间名称, 规格名称, 客人编号, 姓名, 预住天数, 预定价格, 入住时间,"
                                " 入住处理服务员, 床位数, 入住说明, 当前状态 FROM 客房信息表"
-                               " WHERE 房间名称 = :room AND 当前状态 = 3"),
+                               " WHERE 房间名称 = :room AND 当前状态 = %1")
+                    .arg(room_state::Held),
                 {QStringLiteral("room")})
         .column(Column(QStringLiteral("房间名称")).heading(QStringLiteral("房号")).width(60).editable())
         .column(Column(QStringLiteral("规格名称")).heading(QStringLiteral("规格")).width(90).editable())
@@ -181,7 +194,9 @@ const dw::Definition &dw_search_room_info1()
     // The form of one room; typing changes nothing stored.
     static const dw::Definition d = dw::Definition(QStringLiteral("dw_search_room_info1"))
         .select(QStringLiteral("SELECT 房间名称, 规格名称, 楼层名称, 当前状态, 床位数, 说明 FROM 客房信息表"
-                               " WHERE 房间名称 = :room AND 当前状态 <> 1 AND 当前状态 <> 3 AND 当前状态 <> 5"),
+                               " WHERE 房间名称 = :room AND 当前状态 <> %1 AND %2")
+                    .arg(room_state::Held)
+                    .arg(room_state::notHeldByStaySql()),
                 {QStringLiteral("room")})
         .freeform()
         .column(Column(QStringLiteral("房间名称")).heading(QStringLiteral("房间号:")).editable())
@@ -210,13 +225,13 @@ QPixmap w_search_room_info::picture(const QString &key)
 }
 
 w_search_room_info::w_search_room_info()
-    : w_search_room_info(QStringLiteral("w_search_room_info"), room_board::chineseTexts(), room_board::BoardOptions())
+    : w_search_room_info(QString::fromLatin1(names::w_search_room_info), room_board::chineseTexts(), room_board::BoardOptions())
 {
 }
 
 w_search_room_info::w_search_room_info(const QString &windowName, const room_board::BoardTexts &texts,
                                        const room_board::BoardOptions &options)
-    : SheetWindow(windowName), m_texts(texts), m_options(options)
+    : SheetWindow(windowName), m_texts(texts), m_options(options), m_model(texts, options)
 {
     build();
     m_timer.setInterval(3000);
@@ -406,9 +421,12 @@ void w_search_room_info::build()
     connect(cb_7, &QPushButton::clicked, this, [this] { lv_1->setView(1); });
     connect(cb_5, &QPushButton::clicked, this, [this] { lv_1->setView(2); });
     connect(cb_6, &QPushButton::clicked, this, [this] { lv_1->setView(3); });
-    connect(lb_3, &QListWidget::currentRowChanged, this, &w_search_room_info::floorChanged);
-    connect(lb_2, &QListWidget::currentRowChanged, this, &w_search_room_info::typeChanged);
-    connect(lb_1, &QListWidget::currentRowChanged, this, &w_search_room_info::stateChanged);
+    connect(lb_3, &QListWidget::currentRowChanged, this,
+            [this] { filterChosen(lb_3, &room_board::BoardModel::chooseFloor); });
+    connect(lb_2, &QListWidget::currentRowChanged, this,
+            [this] { filterChosen(lb_2, &room_board::BoardModel::chooseType); });
+    connect(lb_1, &QListWidget::currentRowChanged, this,
+            [this] { filterChosen(lb_1, &room_board::BoardModel::chooseState); });
     connect(lv_1, &room_list_view::clicked, this, &w_search_room_info::lv_1_clicked);
     connect(lv_1, &room_list_view::rightClicked, this, &w_search_room_info::lv_1_rightclicked);
     connect(lv_1, &room_list_view::columnClicked, this, &w_search_room_info::lv_1_columnclick);
@@ -459,13 +477,13 @@ void w_search_room_info::ue_1()
         const QSignalBlocker blocker(l);
         l->setCurrentRow(0);
     }
-    m_filter = room_board::RoomFilter();
+    m_model.clearFilters();
     refresh();
 
     const QList<std::pair<QLabel *, QString>> legend{
         {p_1, room_board::pictureKey(room_board::PictureVacant)},
         {p_2, room_board::pictureKey(room_board::PictureOccupied)},
-        {p_3, room_board::pictureKey(room_board::PictureDirty)},
+        {p_3, room_board::pictureKey(room_board::PictureToClean)},
         {p_4, room_board::pictureKey(room_board::PictureHeld)},
         {p_5, room_board::pictureKey(room_board::PictureOutOfOrder)},
         {p_6, room_board::pictureKey(room_board::PicturePartly)},
@@ -480,70 +498,44 @@ void w_search_room_info::ue_1()
 
 void w_search_room_info::onTimer()
 {
-    if (m_poll.changed(db::sqlca()))
+    if (m_model.refreshDue(db::sqlca()))
         cb_3->click();
 }
 
-void w_search_room_info::floorChanged()
+void w_search_room_info::filterChosen(QListWidget *list, void (room_board::BoardModel::*choose)(const QString &))
 {
-    const QListWidgetItem *item = lb_3->currentItem();
-    m_filter.floor = room_board::nameCondition(item ? item->text() : QString(), m_texts.allFloors);
-    cb_3->click();
-}
-
-void w_search_room_info::typeChanged()
-{
-    const QListWidgetItem *item = lb_2->currentItem();
-    m_filter.type = room_board::nameCondition(item ? item->text() : QString(), m_texts.allTypes);
-    cb_3->click();
-}
-
-void w_search_room_info::stateChanged()
-{
-    const QListWidgetItem *item = lb_1->currentItem();
-    const int code = room_board::stateCode(item ? item->text() : QString(), m_texts.stateCodes);
-    m_filter.state = code == -1 ? std::nullopt : std::optional<int>(code);
+    const QListWidgetItem *item = list->currentItem();
+    (m_model.*choose)(item ? item->text() : QString());
     cb_3->click();
 }
 
 void w_search_room_info::refresh()
 {
-    Transaction &sqlca = db::sqlca();
-    // The mark first: a check-in made while the rooms are read shows at the next tick.
-    m_poll.remember(sqlca);
-
     QList<int> widths;
     for (int w : m_texts.columnWidths)
         widths << units::toPixelsX(w);
-
-    if (m_options.pictureVariants && !m_reservations)
-        m_reservations = room_board::hasReservationTable(sqlca);
-    const auto rooms = room_board::readRooms(sqlca, m_filter, m_options.pictureVariants, m_reservations.value_or(false));
-    if (!rooms) {
+    if (!m_model.refresh(db::sqlca())) {
         lv_1->setColumns(m_texts.columns, widths);
         msg::messageBox(m_texts.errorTitle, m_texts.roomReadError, msg::Icon::Information, msg::Buttons::OK);
         closeLater();
         return;
     }
     QVector<room_list_view::Item> items;
-    items.reserve(rooms->size());
-    QHash<qint64, QString> prices;
-    for (const room_board::RoomEntry &room : *rooms)
-        items.append({room_board::itemTexts(room, &prices), room_board::pictureOf(room, m_options.pictureVariants)});
+    items.reserve(m_model.items().size());
+    for (const room_board::ListItem &item : m_model.items())
+        items.append({item.texts, item.picture});
     lv_1->setColumnsAndItems(m_texts.columns, widths, std::move(items));
-
-    if (const auto counts = room_board::readCounts(sqlca))
-        showCounts(*counts);
+    showCounts();
     ++m_refreshes;
     emit refreshed();
 }
 
-void w_search_room_info::showCounts(const room_board::StateCounts &counts)
+void w_search_room_info::showCounts()
 {
-    const QList<QLabel *> labels{st_13, st_14, st_15, st_16, st_17, st_18};
-    for (int i = 0; i < labels.size(); ++i)
-        labels.at(i)->setText(m_texts.countPrefixes.value(i) + QString::number(counts.of(kCountStates[i])));
-    st_19->setText(m_texts.countPrefixes.value(6) + QString::number(counts.occupancyRate()) + QStringLiteral("%"));
+    const QStringList &texts = m_model.countTexts();
+    const QList<QLabel *> labels{st_13, st_14, st_15, st_16, st_17, st_18, st_19};
+    for (int i = 0; i < labels.size() && i < texts.size(); ++i)
+        labels.at(i)->setText(texts.at(i));
 }
 
 void w_search_room_info::lv_1_columnclick(int column)
@@ -561,7 +553,7 @@ void w_search_room_info::lv_1_clicked(int)
     if (!m_options.detailPane)
         return;
     dw_2->store().reset();
-    m_detailView.clear();
+    m_model.clearDetail();
     const int selected = lv_1->selectedIndex();
     if (selected < 0)
         return;
@@ -570,13 +562,12 @@ void w_search_room_info::lv_1_clicked(int)
     const auto note = room_board::readRoomNote(sqlca, room);
     if (!note)
         return;
-    const int state = note->state.value_or(-1);
-    const dw::Definition &view = state == room_board::Occupied || state == room_board::PartlyOccupied
-        ? m_texts.guestsView()
-        : state == room_board::Held ? m_texts.heldView() : m_texts.roomView();
-    dw_2->setDataObject(view);
+    const room_board::DetailView view = m_model.showDetail(note->state);
+    const dw::Definition &definition = view == room_board::DetailView::Guests ? m_texts.guestsView()
+        : view == room_board::DetailView::Held                               ? m_texts.heldView()
+                                                                             : m_texts.roomView();
+    dw_2->setDataObject(definition);
     dw_2->setTransObject(sqlca);
-    m_detailView = view.name();
     m_microHelp = note->note;
     QStatusTipEvent tip(m_microHelp);
     QCoreApplication::sendEvent(this, &tip);
@@ -585,41 +576,22 @@ void w_search_room_info::lv_1_clicked(int)
 
 void w_search_room_info::detailItemChanged(int row, const QString &column, const QVariant &value)
 {
-    if (m_detailView != m_texts.guestsView().name())
-        return;
-    QString stored;
-    if (column == QLatin1String("sfbm"))
-        stored = QStringLiteral("sfbm");
-    else if (m_options.remarkEditable && column == QStringLiteral("客房客人入住表_入住说明"))
-        stored = QStringLiteral("入住说明");
-    else
-        return;
     const dw::DataStore &store = dw_2->store();
-    room_board::storeStayColumn(db::sqlca(), store.itemString(row, QStringLiteral("客人编号")),
-                                store.itemString(row, QStringLiteral("房间名称")), stored, value,
-                                m_texts.storeErrorTitle);
+    const auto edit = m_model.detailEdit(column, store.itemString(row, QStringLiteral("客人编号")),
+                                         store.itemString(row, QStringLiteral("房间名称")), value);
+    if (edit)
+        room_board::storeDetailEdit(db::sqlca(), *edit, m_texts.storeErrorTitle);
 }
 
 void w_search_room_info::lv_1_rightclicked(int index, const QPoint &globalPosition)
 {
     if (index < 0)
         return;
-    ApplicationState &g = tavrinel();
-    const QString room = lv_1->label(index);
-    g.g_fjh = room;
     // The guest globals hold only the guest of the room just chosen, or nothing.
-    g.g_userid.clear();
-    g.g_username.clear();
-
-    Transaction &sqlca = db::sqlca();
+    const room_board::RoomPick picked = room_board::BoardModel::pick(db::sqlca(), lv_1->label(index));
+    handover::pickRoom(picked.room, picked.guest ? picked.guest->number : QString(),
+                       picked.guest ? picked.guest->name : QString());
     std::unique_ptr<m_popupmain> menu(m_texts.menu(this));
-    const QString state = room_board::stateText(sqlca, room);
-    menu->setEnabledByState(state);
-    if (state == QLatin1String("1")) {
-        if (const auto guest = room_board::readGuest(sqlca, room)) {
-            g.g_userid = guest->number;
-            g.g_username = guest->name;
-        }
-    }
+    menu->setEnabledByState(picked.state);
     menu->popMenu(globalPosition + QPoint(units::toPixelsX(90), units::toPixelsY(70)));
 }

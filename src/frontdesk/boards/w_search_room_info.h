@@ -1,16 +1,12 @@
 #pragma once
 
-#include "frontdesk/boards/room_board_data.h"
+#include "frontdesk/boards/board_texts.h"
+#include "frontdesk/boards/room_board_model.h"
 #include "platform/windows.h"
 
-#include <QHash>
-#include <QList>
 #include <QPoint>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
-#include <functional>
-#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -24,52 +20,13 @@ class DataWindow;
 class Definition;
 } // namespace dw
 
-namespace room_board {
-
-// The texts of a board, so that one board class serves each language.
-struct BoardTexts {
-    QString exit, refresh, icon, detailed, smallIcons, list;
-    QString stateCaption, typeCaption, floorCaption;
-    QStringList stateItems;          // lb_1, in order; the first means all states
-    QHash<QString, int> stateCodes;  // state list texts that select a state
-    QString allTypes, allFloors;     // first entries of lb_2 and lb_3
-    QStringList columns;             // the six headings of the detailed view
-    QList<int> columnWidths;         // in layout units
-    // Legend labels: vacant, occupied, dirty, held, out of order, partly occupied, house use,
-    // hourly stay, reservation.
-    QStringList legend;
-    QString partlyNote;              // st_10
-    // Count labels st_13 to st_19: their design texts, and the prefixes a refresh writes for
-    // the states 0, 1, 2, 4, 7, 5 and for the occupancy rate.
-    QStringList countDesign;
-    QStringList countPrefixes;
-    QString detailTitle;             // gb_1
-    QString errorTitle;              // read errors of the lists
-    QString roomReadError, typeReadError, floorReadError;
-    QString storeErrorTitle;         // a failed edit of the detail pane
-    // The detail views by state: guests (1, 5), held room (3), room form (others).
-    std::function<const dw::Definition &()> guestsView, heldView, roomView;
-    std::function<m_popupmain *(QWidget *parent)> menu;
-};
-
-// What differs between the boards beyond texts.
-struct BoardOptions {
-    bool pictureVariants = true;     // reservation and hourly pictures, and their legend
-    bool partlyShown = true;         // partly-occupied legend and count
-    bool detailPane = true;          // dw_2 under the list
-    bool remarkEditable = true;      // the detail pane stores 入住说明 as well as sfbm
-};
-
-const BoardTexts &chineseTexts();
-
-} // namespace room_board
-
 // The room status board: every room of 客房信息表 as a picture of its state in `lv_1`, filtered
 // by state (`lb_1`), room type (`lb_2`) and floor (`lb_3`), the number of rooms per state and
 // the occupancy rate, the details of the clicked room in `dw_2`, and the front-desk operations
 // for a room in the pop-up menu of a right click. It frees cleaned rooms when it opens (ifzkf,
 // zkftime) and polls every 3 seconds for a check-in or check-out made on any PC. Other windows
-// refresh it by clicking its `cb_3`.
+// refresh it by clicking its `cb_3`. What it holds and decides is its model (room_board_model.h);
+// the window shows the model and passes it the events.
 class w_search_room_info : public SheetWindow {
     Q_OBJECT
 public:
@@ -77,21 +34,21 @@ public:
     ~w_search_room_info() override;
 
     // Controls, by the names the system gives them.
-    uo_commandbutton *cb_2 = nullptr;  // 退出
-    uo_commandbutton *cb_3 = nullptr;  // 刷新
-    uo_commandbutton *cb_4 = nullptr;  // large icons
-    uo_commandbutton *cb_5 = nullptr;  // small icons (hidden)
-    uo_commandbutton *cb_6 = nullptr;  // list (hidden)
-    uo_commandbutton *cb_7 = nullptr;  // detailed
-    QLabel *st_1 = nullptr;
-    QLabel *st_2 = nullptr;
-    QLabel *st_3 = nullptr;
-    QListWidget *lb_1 = nullptr;
-    QListWidget *lb_2 = nullptr;
-    QListWidget *lb_3 = nullptr;
-    room_list_view *lv_1 = nullptr;
-    dw::DataWindow *dw_2 = nullptr;  // details of the clicked room
-    QGroupBox *gb_1 = nullptr;
+    uo_commandbutton *cb_2 = nullptr;  // 退出: closes the board
+    uo_commandbutton *cb_3 = nullptr;  // 刷新: reads the rooms and counts again
+    uo_commandbutton *cb_4 = nullptr;  // large icons view of lv_1
+    uo_commandbutton *cb_5 = nullptr;  // small icons view (hidden)
+    uo_commandbutton *cb_6 = nullptr;  // list view (hidden)
+    uo_commandbutton *cb_7 = nullptr;  // detailed view (a report with headings)
+    QLabel *st_1 = nullptr;            // caption of lb_1
+    QLabel *st_2 = nullptr;            // caption of lb_2
+    QLabel *st_3 = nullptr;            // caption of lb_3
+    QListWidget *lb_1 = nullptr;       // state filter
+    QListWidget *lb_2 = nullptr;       // room type filter
+    QListWidget *lb_3 = nullptr;       // floor filter
+    room_list_view *lv_1 = nullptr;    // the rooms, a picture each
+    dw::DataWindow *dw_2 = nullptr;    // details of the clicked room
+    QGroupBox *gb_1 = nullptr;         // frame titled for the details (hidden)
     // Legend: labels and pictures.
     QLabel *st_4 = nullptr, *p_1 = nullptr;   // vacant
     QLabel *st_5 = nullptr, *p_2 = nullptr;   // occupied
@@ -117,7 +74,8 @@ public:
 
     // cb_3: the room list under the current filters, the counts and the occupancy rate.
     void refresh();
-    const room_board::RoomFilter &filter() const { return m_filter; }
+    const room_board::BoardModel &model() const { return m_model; }
+    const room_board::RoomFilter &filter() const { return m_model.filter(); }
     int refreshCount() const { return m_refreshes; }
 
     // Events of lv_1. A click shows the room's details; a board without the detail pane
@@ -148,24 +106,19 @@ private:
     void build();
     QLabel *label(const QString &name, const QString &text);
     QLabel *legendPicture(const QString &name, int widthUnits, int heightUnits);
-    void floorChanged();
-    void typeChanged();
-    void stateChanged();
-    void showCounts(const room_board::StateCounts &counts);
+    // A choice in a filter list: the model takes its text, then cb_3 is clicked.
+    void filterChosen(QListWidget *list, void (room_board::BoardModel::*choose)(const QString &));
+    void showCounts();
     void detailItemChanged(int row, const QString &column, const QVariant &value);
 
     QVBoxLayout *m_listColumn = nullptr;
     room_board::BoardTexts m_texts;
     room_board::BoardOptions m_options;
-    room_board::RoomFilter m_filter;
-    room_board::BoardPoll m_poll;
+    room_board::BoardModel m_model;
     QTimer m_timer;
     bool m_lvsort = false;
-    bool m_opened = false;
     int m_refreshes = 0;
     QString m_microHelp;
-    QString m_detailView;
-    std::optional<bool> m_reservations;  // whether the reservation table exists, read once
 };
 
 // DataWindow objects of the board.

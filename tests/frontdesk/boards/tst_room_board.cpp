@@ -1,17 +1,25 @@
-#include "frontdesk/boards/boards_windows.h"
+#include "app/all_windows.h"
+#include "frontdesk/boards/boards.h"
 #include "frontdesk/boards/m_popupmain.h"
+#include "frontdesk/boards/names.h"
 #include "frontdesk/boards/room_board_data.h"
 #include "frontdesk/boards/room_list_view.h"
 #include "frontdesk/boards/w_search_room_info.h"
+#include "hotel/handover.h"
+#include "hotel/room_state.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
+#include "platform/operation.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/uo_commandbutton.h"
+#include "window_driver.h"
 
 #include "frame_fixture.h"
 
@@ -25,6 +33,10 @@
 
 namespace {
 
+using fixtures::PastStayFacts;
+using fixtures::RoomFacts;
+using fixtures::StayFacts;
+
 const QDateTime kNow = QDateTime(QDate(2026, 5, 10), QTime(12, 0, 0));
 
 // The windows the pop-up menu opens, standing in for the front-desk windows. The dining-fee
@@ -35,6 +47,7 @@ const QStringList kMenuWindows{
     QStringLiteral("w_trans_continue"),  QStringLiteral("w_trans_continue_yjf"), QStringLiteral("w_trans_telephone"),
     QStringLiteral("w_trans_cf")};
 const QString kUnregistered = QStringLiteral("w_trans_restaurant");
+const QString kBoard = QString::fromLatin1(names::w_search_room_info);
 
 QHash<QString, int> &openings()
 {
@@ -45,6 +58,13 @@ QString &lastParameter()
 {
     static QString parameter;
     return parameter;
+}
+int totalOpenings()
+{
+    int total = 0;
+    for (int count : std::as_const(openings()))
+        total += count;
+    return total;
 }
 
 class CountedWindow : public SheetWindow {
@@ -65,15 +85,6 @@ public:
     }
 };
 
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 qint64 power(std::initializer_list<int> flags)
 {
     qint64 value = 0;
@@ -82,15 +93,24 @@ qint64 power(std::initializer_list<int> flags)
     return value;
 }
 
+// The session's rights: flag k granted when bit k of `packed` is set.
+void grant(qint64 packed)
+{
+    session::Rights rights;
+    for (int k = 1; k <= session::kRightFlags; ++k)
+        rights.flags[std::size_t(k - 1)] = int((packed >> k) & 1);
+    session::setRights(rights);
+}
+
 struct Board {
     Board()
     {
         resetGlobals();
         ApplicationState &g = tavrinel();
         g.dirt = kSettingsSection;
-        g.login_name = QStringLiteral("张三");
-        g.login_front_name = QStringLiteral("张三");
-        g.login_power = power({1, 17});
+        session::logIn(QStringLiteral("张三"), QString(), QString(), QDateTime());
+        session::setFrontDesk(QStringLiteral("张三"), QDateTime());
+        grant(power({1, 17}));
         setSetting(QStringLiteral("ifzkf"), QStringLiteral("0"));
         setSetting(QStringLiteral("zkftime"), QStringLiteral("30"));
         openings().clear();
@@ -102,12 +122,13 @@ struct Board {
         m_popupmain::setPopHandler(nullptr);
         if (window)
             delete window.data();
-        settle();
+        driver::settle();
     }
 
     static void setSetting(const QString &name, const QString &value) { f_set_file(kSettingsSection, name, value); }
     static void removeSetting(const QString &name) { registry::remove(kSettingsRoot + kSettingsSection, name); }
 
+    // A change made outside the fixtures (as another window or PC would), committed.
     bool exec(const QString &sql, const QVariantList &binds = {})
     {
         Transaction &t = database.sqlca();
@@ -116,35 +137,7 @@ struct Board {
             qWarning("%s: %s", qPrintable(sql), qPrintable(t.sqlerrtext));
         return ok;
     }
-    bool type(const QString &name, const QVariant &price)
-    {
-        return exec(QStringLiteral("INSERT INTO 客房规格表 (规格名称, 价格一) VALUES (?, ?)"), {name, price});
-    }
-    bool floor(const QString &name) { return exec(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES (?)"), {name}); }
-    bool room(const QString &name, const QString &roomType, const QString &roomFloor, int state, int beds = 2,
-              const QString &note = {})
-    {
-        return exec(QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 楼层名称, 当前状态, 床位数, 说明)"
-                                   " VALUES (?, ?, ?, ?, ?, ?)"),
-                    {name, roomType, roomFloor, state, beds, note});
-    }
-    bool guest(const QString &number, const QString &name, int sex = 1)
-    {
-        return exec(QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 性别) VALUES (?, ?, ?)"), {number, name, sex});
-    }
-    bool stay(const QString &roomName, const QString &number, const QString &name, const QDateTime &checkIn,
-              int beds = 1, const QString &pricing = QStringLiteral("1"), const QVariant &flag = QVariant())
-    {
-        return guest(number, name)
-            && exec(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位使用数, 记价方式,"
-                                   " ystf_flag, sfbm, 入住说明) VALUES (?, ?, ?, ?, ?, ?, ?, '普通', '')"),
-                    {roomName, number, name, checkIn, beds, pricing, flag});
-    }
-    bool checkOut(const QString &roomName, const QDateTime &when, const QString &number = QStringLiteral("26-05-01001"))
-    {
-        return exec(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 退房时间) VALUES (?, ?, ?)"),
-                    {roomName, number, when});
-    }
+    // The reservation table belongs to the reservations subsystem: a board works with and without it.
     bool reservationTable()
     {
         return exec(QStringLiteral("CREATE TABLE u_kfydb (fjh VARCHAR(20), ksrq TIMESTAMP(0), jcrq TIMESTAMP(0))"));
@@ -154,33 +147,76 @@ struct Board {
         return exec(QStringLiteral("INSERT INTO u_kfydb (fjh, ksrq, jcrq) VALUES (?, ?, ?)"),
                     {roomName, kNow.addDays(-30), kNow.addDays(-29)});
     }
+    // From now on the database refuses every update of `table` (of the room `roomName` only,
+    // when given) with the text "refused".
+    bool refuseUpdates(const QString &table, const QString &roomName = {})
+    {
+        const QString when = roomName.isEmpty() ? QStringLiteral("1 = 1") : QStringLiteral("NEW.房间名称 = '%1'").arg(roomName);
+        if (TestDatabase::backend() == QLatin1String("postgres"))
+            return exec(QStringLiteral("CREATE FUNCTION refuse_update() RETURNS trigger AS $$ BEGIN IF %1 THEN"
+                                       " RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")
+                            .arg(when))
+                && exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 FOR EACH ROW"
+                                       " EXECUTE FUNCTION refuse_update()")
+                            .arg(table));
+        return exec(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 WHEN %2"
+                                   " BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                        .arg(table, when));
+    }
     int stateOf(const QString &roomName) const
     {
         return database.scalar(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = ?"), {roomName}).toInt();
     }
 
-    // A small hotel: three types (one with a quote in its name), three floors, rooms of every
-    // state and two of unknown states.
-    bool hotel()
+    // A small hotel: three types (one with a quote in its name), three floors (one stored with
+    // spaces), rooms of every state and two of states no board knows.
+    bool build()
     {
-        return type(QStringLiteral("标准间"), 180.555) && type(QStringLiteral("单人间"), 120)
-            && type(QStringLiteral("King's 套房"), 880) && floor(QStringLiteral("一楼")) && floor(QStringLiteral(" 二楼 "))
-            && floor(QStringLiteral("O'Hare")) && room(QStringLiteral("101"), QStringLiteral("标准间"), QStringLiteral("一楼"), 0)
-            && room(QStringLiteral("102"), QStringLiteral("标准间"), QStringLiteral("一楼"), 1)
-            && room(QStringLiteral("103"), QStringLiteral("单人间"), QStringLiteral("一楼"), 2, 1)
-            && room(QStringLiteral("104"), QStringLiteral("单人间"), QStringLiteral("一楼"), 3, 1)
-            && room(QStringLiteral("201"), QStringLiteral("标准间"), QStringLiteral("二楼"), 4)
-            && room(QStringLiteral("202"), QStringLiteral("标准间"), QStringLiteral("二楼"), 5)
-            && room(QStringLiteral("203"), QStringLiteral("King's 套房"), QStringLiteral("二楼"), 7)
-            && room(QStringLiteral("301"), QStringLiteral("King's 套房"), QStringLiteral("O'Hare"), 0)
-            && room(QStringLiteral("302"), QStringLiteral("标准间"), QStringLiteral("O'Hare"), 6)
-            && room(QStringLiteral("303"), QStringLiteral("标准间"), QStringLiteral("O'Hare"), 8);
+        using namespace room_state;
+        const QString standard = QStringLiteral("标准间");
+        const QString single = QStringLiteral("单人间");
+        const QString suite = QStringLiteral("King's 套房");
+        const QString first = QStringLiteral("一楼");
+        const QString second = QStringLiteral("二楼");
+        const QString hare = QStringLiteral("O'Hare");
+        hotel.type(standard, {Money::fromCents(18056)})
+            .type(single, {Money::fromYuan(120)})
+            .type(suite, {Money::fromYuan(880)})
+            .floor(first)
+            .floor(QStringLiteral(" 二楼 "))
+            .floor(hare)
+            .room(QStringLiteral("101"), {.type = standard, .floor = first, .state = Vacant})
+            .room(QStringLiteral("102"), {.type = standard, .floor = first, .state = Occupied})
+            .room(QStringLiteral("103"), {.type = single, .floor = first, .state = ToClean, .beds = 1})
+            .room(QStringLiteral("104"), {.type = single, .floor = first, .state = Held, .beds = 1})
+            .room(QStringLiteral("201"), {.type = standard, .floor = second, .state = OutOfOrder})
+            .room(QStringLiteral("202"), {.type = standard, .floor = second, .state = PartlyOccupied})
+            .room(QStringLiteral("203"), {.type = suite, .floor = second, .state = HouseUse})
+            .room(QStringLiteral("301"), {.type = suite, .floor = hare, .state = Vacant})
+            .room(QStringLiteral("302"), {.type = standard, .floor = hare, .state = 6})
+            .room(QStringLiteral("303"), {.type = standard, .floor = hare, .state = 8});
+        // A list price finer than cents, as the type table may hold it: the list shows it to the cent.
+        return hotel.ok() && exec(QStringLiteral("UPDATE 客房规格表 SET 价格一 = 180.555 WHERE 规格名称 = ?"), {standard});
+    }
+    // A guest staying in a room, checked in at `checkIn`.
+    void stay(const QString &roomName, const QString &guest, const QDateTime &checkIn, StayFacts facts = {},
+              fixtures::Hotel::Where where = fixtures::Hotel::Where::current())
+    {
+        facts.checkIn = checkIn;
+        hotel.guest(guest, {}, where).stay(guest, roomName, facts, where);
+    }
+    // A check-out from the room at `when`.
+    void checkOut(const QString &roomName, const QDateTime &when,
+                  fixtures::Hotel::Where where = fixtures::Hotel::Where::current())
+    {
+        const QString guest = QStringLiteral("离店客") + QString::number(++m_departures);
+        hotel.guest(guest, {}, where).pastStay(guest, roomName, {.checkOut = when}, where);
     }
 
     w_search_room_info *open()
     {
         window = static_cast<w_search_room_info *>(windows::open(new w_search_room_info));
-        settle();
+        driver::settle();
         return window.data();
     }
 
@@ -193,12 +229,14 @@ struct Board {
     }
     int indexOf(const QString &roomName) const { return labels().indexOf(roomName); }
 
-    // Picks an entry of a filter list by its text, as a click does.
+    // Picks an entry of a filter list by its text, as a click does (the driver knows drop-down
+    // lists only).
     static void choose(QListWidget *list, const QString &text)
     {
         const auto items = list->findItems(text, Qt::MatchExactly);
         QVERIFY2(!items.isEmpty(), qPrintable(text));
         list->setCurrentItem(items.first());
+        driver::settle();
     }
 
     // What a right click on a room popped up: the enabled and visible flags of the twelve
@@ -225,7 +263,7 @@ struct Board {
                 menu.clickItem(clickPosition);
         });
         window->lv_1_rightclicked(roomName.isEmpty() ? -1 : indexOf(roomName), QPoint(100, 100));
-        settle();
+        driver::settle();
         return popped;
     }
 
@@ -233,12 +271,16 @@ struct Board {
     TestDatabase database;
     MessageRecorder recorder;
     FakeServerClock clock{kNow};
+    fixtures::Hotel hotel{database.sqlca()};
     QPointer<w_search_room_info> window;
+
+private:
+    int m_departures = 0;
 };
 
 #define REQUIRE_BOARD(b)         \
     REQUIRE_DATABASE((b).database); \
-    QVERIFY((b).hotel())
+    QVERIFY((b).build())
 
 QList<bool> flags(const char *pattern)
 {
@@ -255,7 +297,7 @@ class RoomBoardTest : public QObject {
 private slots:
     void initTestCase()
     {
-        registerBoardWindows();
+        registerAllWindows();
         for (const QString &name : kMenuWindows)
             windows::registerWindow(name, [name] { return new CountedWindow(name); });
         windows::registerResponseWindow(QStringLiteral("w_xzsyd"), [] { return new CountedResponse(QStringLiteral("w_xzsyd")); });
@@ -339,11 +381,12 @@ private slots:
         QFETCH(int, picture);
         Board b;
         REQUIRE_BOARD(b);
-        QVERIFY(b.room(QStringLiteral("105"), QStringLiteral("单人间"), QStringLiteral("一楼"), 1, 1));
-        QVERIFY(b.room(QStringLiteral("106"), QStringLiteral("消失的规格"), QStringLiteral("一楼"), 0, 1));
-        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10001"), QStringLiteral("王五"), kNow.addSecs(-600)));
-        QVERIFY(b.stay(QStringLiteral("105"), QStringLiteral("26-05-10002"), QStringLiteral("赵六"), kNow.addSecs(-300), 1,
-                       QStringLiteral("0")));
+        b.hotel.room(QStringLiteral("105"), {.type = QStringLiteral("单人间"), .floor = QStringLiteral("一楼"),
+                                             .state = room_state::Occupied, .beds = 1})
+            .room(QStringLiteral("106"), {.type = QStringLiteral("消失的规格"), .floor = QStringLiteral("一楼"), .beds = 1});
+        b.stay(QStringLiteral("102"), QStringLiteral("王五"), kNow.addSecs(-600));
+        b.stay(QStringLiteral("105"), QStringLiteral("赵六"), kNow.addSecs(-300), {.pricing = QStringLiteral("0")});
+        QVERIFY(b.hotel.ok());
         QVERIFY(b.reservationTable());
         for (const char *reserved : {"301", "102", "103", "104", "105"})
             QVERIFY(b.reserve(QString::fromUtf8(reserved)));
@@ -370,30 +413,6 @@ private slots:
         QCOMPARE(w_search_room_info::picture(room_board::reservedMarkKey()).size(), QSize(20, 20));
         QVERIFY(room_board::pictureResource(QStringLiteral("e:\\tavrinel\\images\\..\\x.jpg")).isEmpty());
         QVERIFY(room_board::pictureResource(QStringLiteral("c:\\room.jpg")).isEmpty());
-    }
-
-    void occupancyRate_data()
-    {
-        QTest::addColumn<int>("vacant");
-        QTest::addColumn<int>("occupied");
-        QTest::addColumn<int>("dirty");
-        QTest::addColumn<int>("rate");
-        QTest::newRow("none") << 0 << 0 << 0 << 0;
-        QTest::newRow("10/6/4") << 10 << 6 << 4 << 30;
-        QTest::newRow("1/1/1") << 1 << 1 << 1 << 33;
-        QTest::newRow("7/1") << 7 << 1 << 0 << 13;
-        QTest::newRow("2 of 3") << 1 << 2 << 0 << 67;
-        QTest::newRow("3 of 4") << 1 << 3 << 0 << 75;
-        QTest::newRow("half a percent up") << 199 << 1 << 0 << 1;  // 0.005 -> 0.01
-        QTest::newRow("all occupied") << 0 << 5 << 0 << 100;
-    }
-    void occupancyRate()
-    {
-        QFETCH(int, vacant);
-        QFETCH(int, occupied);
-        QFETCH(int, dirty);
-        QFETCH(int, rate);
-        QCOMPARE(room_board::occupancyRate(vacant, occupied, dirty), rate);
     }
 
     // The count labels over a hotel: held rooms and unknown states are counted nowhere; partly
@@ -435,7 +454,7 @@ private slots:
         QCOMPARE(b.labels(), ascending);
         QVERIFY(!w->lvsort());
 
-        w->cb_7->click();
+        driver::click(w->cb_7);
         QCOMPARE(w->lv_1->view(), 1);
         w->lv_1_columnclick(1);
         QCOMPARE(b.labels(), descending);
@@ -444,11 +463,11 @@ private slots:
         w->lv_1_columnclick(1);
         QCOMPARE(b.labels(), descending);
         // A refresh rebuilds the items in label order and keeps the view and the flag.
-        w->cb_3->click();
+        driver::click(w->cb_3);
         QCOMPARE(b.labels(), ascending);
         QCOMPARE(w->lv_1->view(), 1);
         QVERIFY(w->lvsort());
-        w->cb_4->click();
+        driver::click(w->cb_4);
         QCOMPARE(w->lv_1->view(), 0);
         QVERIFY(w->cb_5->isHidden() && w->cb_6->isHidden());
     }
@@ -460,8 +479,9 @@ private slots:
     {
         Board b;
         REQUIRE_BOARD(b);
-        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10001"), QStringLiteral("王五"), kNow.addSecs(-3600)));
-        QVERIFY(b.checkOut(QStringLiteral("103"), kNow.addSecs(-7200)));
+        b.stay(QStringLiteral("102"), QStringLiteral("王五"), kNow.addSecs(-3600));
+        b.checkOut(QStringLiteral("103"), kNow.addSecs(-7200));
+        QVERIFY(b.hotel.ok());
         w_search_room_info *w = b.open();
         QCOMPARE(w->timer().interval(), 3000);
         QVERIFY(w->timer().isActive());
@@ -472,15 +492,14 @@ private slots:
             w->onTimer();
         QCOMPARE(w->refreshCount(), opened);
 
+        // Another PC checks guests in and out.
         Transaction other(QStringLiteral("other_pc"));
         QVERIFY(other.connect(b.database.connectionSpec()));
-        auto elsewhere = [&](const QString &sql, const QVariantList &binds) {
-            QVERIFY2(other.execute(sql, binds) && other.commit(), qPrintable(other.sqlerrtext));
-        };
+        fixtures::Hotel elsewhere(other);
         // A check-in stamped a minute ago (the old 3-second window would miss it).
-        elsewhere(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位使用数) VALUES (?, ?, ?, ?, 1)"),
-                  {QStringLiteral("101"), QStringLiteral("26-05-10002"), QStringLiteral("赵六"), kNow.addSecs(-60)});
-        elsewhere(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1 WHERE 房间名称 = '101'"), {});
+        elsewhere.guest(QStringLiteral("赵六"))
+            .stay(QStringLiteral("赵六"), QStringLiteral("101"), {.checkIn = kNow.addSecs(-60), .beds = 1, .occupy = true});
+        QVERIFY(elsewhere.ok());
         w->onTimer();
         QCOMPARE(w->refreshCount(), opened + 1);
         QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4), QStringLiteral("入住"));
@@ -489,32 +508,33 @@ private slots:
         QCOMPARE(w->refreshCount(), opened + 1);
 
         // A second check-in in the very same second as the newest one.
-        elsewhere(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位使用数) VALUES (?, ?, ?, ?, 1)"),
-                  {QStringLiteral("301"), QStringLiteral("26-05-10003"), QStringLiteral("钱七"), kNow.addSecs(-60)});
+        elsewhere.guest(QStringLiteral("钱七"))
+            .stay(QStringLiteral("钱七"), QStringLiteral("301"), {.checkIn = kNow.addSecs(-60), .beds = 1});
+        QVERIFY(elsewhere.ok());
         w->onTimer();
         QCOMPARE(w->refreshCount(), opened + 2);
 
         // Check-outs at 23:59:59 and, in the same second, another one.
         const QDateTime lastSecond(QDate(2026, 5, 10), QTime(23, 59, 59));
         b.clock.set(QDateTime(QDate(2026, 5, 11), QTime(0, 0, 1)));
-        elsewhere(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 退房时间) VALUES (?, ?, ?)"),
-                  {QStringLiteral("201"), QStringLiteral("26-05-09001"), lastSecond});
+        elsewhere.pastStay(QStringLiteral("赵六"), QStringLiteral("201"), {.checkOut = lastSecond});
+        QVERIFY(elsewhere.ok());
         w->onTimer();
         QCOMPARE(w->refreshCount(), opened + 3);
-        elsewhere(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 退房时间) VALUES (?, ?, ?)"),
-                  {QStringLiteral("202"), QStringLiteral("26-05-09002"), lastSecond});
+        elsewhere.pastStay(QStringLiteral("钱七"), QStringLiteral("202"), {.checkOut = lastSecond});
+        QVERIFY(elsewhere.ok());
         w->onTimer();
         QCOMPARE(w->refreshCount(), opened + 4);
 
         // A refresh of the operator's own takes the changes in: the next tick finds nothing new.
-        elsewhere(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 房间名称 = '301'"), {});
-        w->cb_3->click();
+        QVERIFY(other.execute(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 房间名称 = '301'")) && other.commit());
+        driver::click(w->cb_3);
         QCOMPARE(w->refreshCount(), opened + 5);
         w->onTimer();
         QCOMPARE(w->refreshCount(), opened + 5);
 
         w->close();
-        settle();
+        driver::settle();
         QVERIFY(b.window.isNull());
     }
 
@@ -522,12 +542,12 @@ private slots:
     {
         Board b;
         REQUIRE_DATABASE(b.database);
-        room_board::BoardPoll poll;
-        poll.remember(b.database.sqlca());
-        QVERIFY(poll.mark().has_value());
-        QCOMPARE(poll.mark()->stays, 0);
-        QVERIFY(!poll.mark()->newestCheckIn.isValid());
-        QVERIFY(!poll.changed(b.database.sqlca()));
+        room_board::BoardModel model(room_board::chineseTexts(), {});
+        model.rememberMark(room_board::readPollMark(b.database.sqlca()));
+        QVERIFY(model.rememberedMark().has_value());
+        QCOMPARE(model.rememberedMark()->stays, 0);
+        QVERIFY(!model.rememberedMark()->newestCheckIn.isValid());
+        QVERIFY(!model.refreshDue(b.database.sqlca()));
     }
 
     // The release of cleaned rooms at opening: the whole time since the last check-out on the
@@ -567,39 +587,77 @@ private slots:
         Board::setSetting(QStringLiteral("ifzkf"), ifzkf);
         Board::setSetting(QStringLiteral("zkftime"), zkftime);
         b.clock.set(now);
-        QVERIFY(b.room(QStringLiteral("501"), QStringLiteral("标准间"), QStringLiteral("一楼"), 2));
+        b.hotel.room(QStringLiteral("501"), {.type = QStringLiteral("标准间"), .floor = QStringLiteral("一楼"),
+                                             .state = room_state::ToClean});
         if (checkOut.isValid()) {
             // An older check-out too: only the latest counts.
-            QVERIFY(b.checkOut(QStringLiteral("501"), checkOut.addDays(-20), QStringLiteral("26-04-01001")));
-            QVERIFY(b.checkOut(QStringLiteral("501"), checkOut));
+            b.checkOut(QStringLiteral("501"), checkOut.addDays(-20));
+            b.checkOut(QStringLiteral("501"), checkOut);
         }
         if (bedsLet > 0)
-            QVERIFY(b.stay(QStringLiteral("501"), QStringLiteral("26-05-10009"), QStringLiteral("孙八"), now.addDays(-1), bedsLet));
+            b.stay(QStringLiteral("501"), QStringLiteral("孙八"), now.addDays(-1), {.beds = bedsLet});
+        QVERIFY(b.hotel.ok());
         w_search_room_info *w = b.open();
         QVERIFY(w);
         QCOMPARE(b.stateOf(QStringLiteral("501")), state);
         QCOMPARE(b.stateOf(QStringLiteral("103")), 2);  // no history: stays as it is
         QCOMPARE(b.recorder.count(), 0);
-        QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("501")), 4), room_board::stateWord(state));
+        QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("501")), 4), room_state::word(state));
     }
 
+    // Each change is guarded on the room still waiting: a second PC running the same release
+    // finds nothing left to do.
     void releaseSkipsRoomsChangedElsewhere()
     {
         Board b;
         REQUIRE_BOARD(b);
-        QVERIFY(b.room(QStringLiteral("501"), QStringLiteral("标准间"), QStringLiteral("一楼"), 2));
-        QVERIFY(b.room(QStringLiteral("502"), QStringLiteral("标准间"), QStringLiteral("一楼"), 2));
-        QVERIFY(b.checkOut(QStringLiteral("501"), kNow.addSecs(-4000)));
-        QVERIFY(b.checkOut(QStringLiteral("502"), kNow.addSecs(-4000)));
-        const auto outcome = room_board::releaseCleanedRooms(b.database.sqlca(), kNow, 30);
+        b.hotel.room(QStringLiteral("501"), {.state = room_state::ToClean})
+            .room(QStringLiteral("502"), {.state = room_state::ToClean});
+        b.checkOut(QStringLiteral("501"), kNow.addSecs(-4000));
+        b.checkOut(QStringLiteral("502"), kNow.addSecs(-4000));
+        QVERIFY(b.hotel.ok());
+        const auto release = [](Transaction &t) {
+            Operation op(t);
+            auto outcome = room_board::releaseCleanedRooms(op, kNow, 30);
+            return outcome && op.commit() ? outcome : std::nullopt;
+        };
+        const auto outcome = release(b.database.sqlca());
         QVERIFY(outcome);
         QCOMPARE(outcome->vacant, (QStringList{"501", "502"}));
-        // A second PC running the same release finds nothing left to do.
-        const auto again = room_board::releaseCleanedRooms(b.database.sqlca(), kNow, 30);
+        QVERIFY(!b.database.sqlca().inTransaction());
+
+        Transaction other(QStringLiteral("other_pc"));
+        QVERIFY(other.connect(b.database.connectionSpec()));
+        const auto again = release(other);
         QVERIFY(again);
         QVERIFY(again->vacant.isEmpty() && again->partly.isEmpty());
-        QCOMPARE(b.stateOf(QStringLiteral("501")), 0);
+        QCOMPARE(b.stateOf(QStringLiteral("501")), int(room_state::Vacant));
+        QCOMPARE(b.recorder.count(), 0);
+    }
+
+    // A release that fails half-way is undone as a whole and reported; the board opens anyway.
+    void releaseFailureLeavesNothing()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        Board::setSetting(QStringLiteral("ifzkf"), QStringLiteral("1"));
+        b.hotel.room(QStringLiteral("501"), {.state = room_state::ToClean})
+            .room(QStringLiteral("502"), {.state = room_state::ToClean});
+        b.checkOut(QStringLiteral("501"), kNow.addDays(-1));
+        b.checkOut(QStringLiteral("502"), kNow.addDays(-1));
+        QVERIFY(b.hotel.ok());
+        // The database refuses the change of 502, after 501 has been changed.
+        QVERIFY(b.refuseUpdates(QStringLiteral("客房信息表"), QStringLiteral("502")));
+        w_search_room_info *w = b.open();
+        QVERIFY(w);
+        QCOMPARE(b.recorder.count(), 1);
+        QCOMPARE(b.recorder.last().title, QStringLiteral("错误"));
+        QVERIFY2(b.recorder.last().text.startsWith(room_board::kReleaseFailed + QLatin1Char('\n')),
+                 qPrintable(b.recorder.last().text));
+        QCOMPARE(b.stateOf(QStringLiteral("501")), int(room_state::ToClean));
+        QCOMPARE(b.stateOf(QStringLiteral("502")), int(room_state::ToClean));
         QVERIFY(!b.database.sqlca().inTransaction());
+        QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("501")), 4), QStringLiteral("打扫"));
     }
 
     void settingsThatCannotBeRead_data()
@@ -617,8 +675,9 @@ private slots:
         REQUIRE_BOARD(b);
         Board::setSetting(QStringLiteral("ifzkf"), QStringLiteral("1"));
         Board::removeSetting(missing);
-        QVERIFY(b.room(QStringLiteral("501"), QStringLiteral("标准间"), QStringLiteral("一楼"), 2));
-        QVERIFY(b.checkOut(QStringLiteral("501"), kNow.addDays(-1)));
+        b.hotel.room(QStringLiteral("501"), {.state = room_state::ToClean});
+        b.checkOut(QStringLiteral("501"), kNow.addDays(-1));
+        QVERIFY(b.hotel.ok());
         b.open();
         QVERIFY(b.window.isNull());
         QCOMPARE(b.recorder.count(), 1);
@@ -634,8 +693,7 @@ private slots:
         w_search_room_info *w = b.open();
         QVERIFY(w);
         QVERIFY(b.exec(QStringLiteral("DROP TABLE 客房规格表")));
-        w->cb_3->click();
-        settle();
+        driver::click(w->cb_3);
         QVERIFY(b.window.isNull());
         QCOMPARE(b.recorder.texts(), QStringList{QStringLiteral("出现读取错误！")});
         QCOMPARE(b.recorder.last().title, QStringLiteral("错误"));
@@ -684,7 +742,7 @@ private slots:
         const Board::Popped popped = b.rightClick(roomName);
         QVERIFY(popped.shown);
         QCOMPARE(popped.enabled, flags(enabled.toLatin1().constData()));
-        QCOMPARE(tavrinel().g_fjh, roomName);
+        QCOMPARE(handover::current().g_fjh, roomName);
     }
 
     // Who may use an entry: the registrations need the reception right; the others the cashier
@@ -727,28 +785,55 @@ private slots:
         Board b;
         REQUIRE_BOARD(b);
         b.open();
-        ApplicationState &g = tavrinel();
-        g.login_power = rights;
-        g.login_front_name = onDuty ? g.login_name : QStringLiteral("李四");
+        grant(rights);
+        session::setFrontDesk(onDuty ? session::current().login_name : QStringLiteral("李四"), QDateTime());
         // A house-use room leaves every entry enabled.
         const Board::Popped popped = b.rightClick(QStringLiteral("203"), position);
         QVERIFY(popped.shown);
         QCOMPARE(openings().value(window), opens ? 1 : 0);
         QCOMPARE(b.recorder.count(), 0);
-        int total = 0;
-        for (int count : std::as_const(openings()))
-            total += count;
-        QCOMPARE(total, opens ? 1 : 0);
+        QCOMPARE(totalOpenings(), opens ? 1 : 0);
+    }
+
+    // The pop-up asks the rights of the operator's level as the session read them, never the
+    // bits of login_power (which the shift hand-over repacks with the flags 1 to 15 only); after
+    // the log-out nothing is permitted.
+    void popupRightsComeFromTheLevel()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        b.hotel.level(QStringLiteral("前台"), {1, 17});
+        QVERIFY(b.hotel.ok());
+        session::logIn(QStringLiteral("张三"), QStringLiteral("前台"), QString(), kNow);
+        QVERIFY(session::loadRights(b.database.sqlca()));
+        session::setFrontDesk(QStringLiteral("张三"), kNow);
+        session::setPower(power({1}));
+        b.open();
+
+        b.rightClick(QStringLiteral("101"), 1);  // vacant: the registrations
+        QCOMPARE(openings().value(QStringLiteral("w_trans_register")), 1);
+        b.rightClick(QStringLiteral("102"), 3);  // occupied: the deposit, on duty
+        QCOMPARE(openings().value(QStringLiteral("w_trans_jnyj")), 1);
+
+        session::logOut();
+        QCOMPARE(session::current().login_power, 0);
+        QVERIFY(!m_popupmain::permitted(m_popupmain::Rule::Reception));
+        QVERIFY(!m_popupmain::permitted(m_popupmain::Rule::CashierOnDuty));
+        b.rightClick(QStringLiteral("101"), 1);
+        b.rightClick(QStringLiteral("101"), 2);
+        b.rightClick(QStringLiteral("102"), 3);
+        QCOMPARE(totalOpenings(), 2);
+        QCOMPARE(b.recorder.count(), 0);
     }
 
     void nobodyOnDutyAtThisPc()
     {
         resetGlobals();
-        tavrinel().login_power = power({1, 17});
+        grant(power({1, 17}));
         QVERIFY(!m_popupmain::permitted(m_popupmain::Rule::CashierOnDuty));  // both names empty
-        tavrinel().login_name = QStringLiteral("张三");
+        session::logIn(QStringLiteral("张三"), QString(), QString(), QDateTime());
         QVERIFY(!m_popupmain::permitted(m_popupmain::Rule::CashierOnDuty));
-        tavrinel().login_front_name = QStringLiteral("张三");
+        session::setFrontDesk(QStringLiteral("张三"), QDateTime());
         QVERIFY(m_popupmain::permitted(m_popupmain::Rule::CashierOnDuty));
     }
 
@@ -782,14 +867,15 @@ private slots:
         Board b;
         REQUIRE_BOARD(b);
         if (option.toString() == QLatin1String("none"))
-            QVERIFY(b.exec(QStringLiteral("DELETE FROM 系统设置表 WHERE 编号 = 1")));
+            b.hotel.withoutSetting(1);
         else
-            QVERIFY(b.exec(QStringLiteral("UPDATE 系统设置表 SET 备注 = ? WHERE 编号 = 1"), {option}));
+            b.hotel.setting(1, {.note = option});
         for (int i = 0; i < stayFlags.size(); ++i)
-            QVERIFY(b.stay(QStringLiteral("203"), QStringLiteral("26-05-1000%1").arg(i), QStringLiteral("客人%1").arg(i),
-                           kNow.addSecs(-600 + i), 1, QStringLiteral("1"), stayFlags.at(i)));
+            b.stay(QStringLiteral("203"), QStringLiteral("客人%1").arg(i), kNow.addSecs(-600 + i),
+                   {.beds = 1, .checkOutAllowed = stayFlags.at(i).toString()});
+        QVERIFY(b.hotel.ok());
         b.open();
-        tavrinel().g_ystf = boardOpen;
+        handover::setInformationBoardOpen(boardOpen == QLatin1String("1"));
         b.rightClick(QStringLiteral("203"), 12);
         QCOMPARE(openings().value(QStringLiteral("w_trans_cf")), refused ? 0 : 1);
         if (refused) {
@@ -807,15 +893,17 @@ private slots:
     {
         Board b;
         REQUIRE_BOARD(b);
-        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10002"), QStringLiteral("后来者"), kNow.addSecs(-60)));
-        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10001"), QStringLiteral("王五"), kNow.addSecs(-3600)));
-        QVERIFY(b.stay(QStringLiteral("202"), QStringLiteral("26-05-10003"), QStringLiteral("钱七"), kNow.addSecs(-600)));
+        // The guest written first checked in last.
+        b.stay(QStringLiteral("102"), QStringLiteral("后来者"), kNow.addSecs(-60), {.beds = 1});
+        b.stay(QStringLiteral("102"), QStringLiteral("王五"), kNow.addSecs(-3600), {.beds = 1});
+        b.stay(QStringLiteral("202"), QStringLiteral("钱七"), kNow.addSecs(-600), {.beds = 1});
+        QVERIFY(b.hotel.ok());
         b.open();
-        ApplicationState &g = tavrinel();
+        const Handover &g = handover::current();
 
         b.rightClick(QStringLiteral("102"));
         QCOMPARE(g.g_fjh, QStringLiteral("102"));
-        QCOMPARE(g.g_userid, QStringLiteral("26-05-10001"));
+        QCOMPARE(g.g_userid, b.hotel.guestNumber(QStringLiteral("王五")));
         QCOMPARE(g.g_username, QStringLiteral("王五"));
 
         // A house-use room enables check-out: no guest of an earlier room may come along.
@@ -839,7 +927,7 @@ private slots:
         b.open();
         b.rightClick(QStringLiteral("203"), 6);
         QCOMPARE(openings().value(QStringLiteral("w_xzsyd")), 1);
-        QCOMPARE(tavrinel().g_xffjh, QStringLiteral("203"));
+        QCOMPARE(handover::current().g_xffjh, QStringLiteral("203"));
         QCOMPARE(lastParameter(), QStringLiteral("203"));
     }
 
@@ -849,17 +937,24 @@ private slots:
     {
         Board b;
         REQUIRE_BOARD(b);
-        QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 说明 = '朝南' WHERE 房间名称 = '102'")));
+        b.hotel.room(QStringLiteral("105"), {.type = QStringLiteral("标准间"), .floor = QStringLiteral("一楼"),
+                                             .state = room_state::Occupied, .note = QStringLiteral("朝南")});
+        // The room table holds the guest a held room waits for (written by the reservations).
         QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 客人编号 = 'Y01', 姓名 = '预留客' WHERE 房间名称 = '104'")));
-        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10001"), QStringLiteral("王五"), kNow.addSecs(-3600)));
-        QVERIFY(b.stay(QStringLiteral("102"), QStringLiteral("26-05-10002"), QStringLiteral("赵六"), kNow.addSecs(-60)));
+        b.stay(QStringLiteral("105"), QStringLiteral("王五"), kNow.addSecs(-3600), {.beds = 1});
+        b.stay(QStringLiteral("105"), QStringLiteral("赵六"), kNow.addSecs(-60), {.beds = 1});
+        // 王五 holds a bed of 202 as well: an edit in 105 leaves that stay alone.
+        b.hotel.stay(QStringLiteral("王五"), QStringLiteral("202"), {.beds = 1});
+        QVERIFY(b.hotel.ok());
+        const QString wang = b.hotel.guestNumber(QStringLiteral("王五"));
+        const QString zhao = b.hotel.guestNumber(QStringLiteral("赵六"));
         w_search_room_info *w = b.open();
 
         auto click = [&](const QString &roomName) {
             w->lv_1->selectItem(b.indexOf(roomName));
             w->lv_1_clicked(b.indexOf(roomName));
         };
-        click(QStringLiteral("102"));
+        click(QStringLiteral("105"));
         QCOMPARE(w->dw_2->store().definition().name(), QStringLiteral("dw_search_room_info22"));
         QCOMPARE(w->dw_2->rowCount(), 2);
         QCOMPARE(w->dw_2->store().itemString(1, QStringLiteral("客人信息表_姓名")), QStringLiteral("王五"));
@@ -871,12 +966,17 @@ private slots:
         QVERIFY(grid->model()->setData(grid->model()->index(0, sfbm), QStringLiteral("保密"), Qt::EditRole));
         const int remark = w->dw_2->store().columnNumber(QStringLiteral("客房客人入住表_入住说明")) - 1;
         QVERIFY(grid->model()->setData(grid->model()->index(1, remark), QStringLiteral("加床"), Qt::EditRole));
-        QCOMPARE(b.database.scalar(QStringLiteral("SELECT sfbm FROM 客房客人入住表 WHERE 客人编号 = '26-05-10001'")).toString(),
-                 QStringLiteral("保密"));
-        QCOMPARE(b.database.scalar(QStringLiteral("SELECT sfbm FROM 客房客人入住表 WHERE 客人编号 = '26-05-10002'")).toString(),
-                 QStringLiteral("普通"));
-        QCOMPARE(b.database.scalar(QStringLiteral("SELECT 入住说明 FROM 客房客人入住表 WHERE 客人编号 = '26-05-10002'")).toString(),
-                 QStringLiteral("加床"));
+        const auto stayColumn = [&](const QString &column, const QString &guest, const QString &roomName) {
+            return b.database
+                .scalar(QStringLiteral("SELECT %1 FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?").arg(column),
+                        {guest, roomName})
+                .toString();
+        };
+        QCOMPARE(stayColumn(QStringLiteral("sfbm"), wang, QStringLiteral("105")), QStringLiteral("保密"));
+        QCOMPARE(stayColumn(QStringLiteral("sfbm"), wang, QStringLiteral("202")), QStringLiteral("普通"));
+        QCOMPARE(stayColumn(QStringLiteral("sfbm"), zhao, QStringLiteral("105")), QStringLiteral("普通"));
+        QCOMPARE(stayColumn(QStringLiteral("入住说明"), zhao, QStringLiteral("105")), QStringLiteral("加床"));
+        QCOMPARE(stayColumn(QStringLiteral("入住说明"), wang, QStringLiteral("105")), QString());
         QVERIFY(!b.database.sqlca().inTransaction());
         QCOMPARE(b.recorder.count(), 0);
 
@@ -896,6 +996,38 @@ private slots:
         QCOMPARE(w->dw_2->rowCount(), 0);
     }
 
+    // An edit the database refuses is reported with the database's words and leaves nothing;
+    // a column the pane does not store is refused without a word.
+    void detailEditThatFails()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        b.stay(QStringLiteral("102"), QStringLiteral("王五"), kNow.addSecs(-3600));
+        QVERIFY(b.hotel.ok());
+        const QString wang = b.hotel.guestNumber(QStringLiteral("王五"));
+        w_search_room_info *w = b.open();
+        QVERIFY(b.refuseUpdates(QStringLiteral("客房客人入住表")));
+        w->lv_1->selectItem(b.indexOf(QStringLiteral("102")));
+        w->lv_1_clicked(b.indexOf(QStringLiteral("102")));
+        QTableView *grid = w->dw_2->grid();
+        QVERIFY(grid);
+        const int sfbm = w->dw_2->store().columnNumber(QStringLiteral("sfbm")) - 1;
+        QVERIFY(grid->model()->setData(grid->model()->index(0, sfbm), QStringLiteral("保密"), Qt::EditRole));
+        QCOMPARE(b.recorder.count(), 1);
+        QCOMPARE(b.recorder.last().title, QStringLiteral("错误"));
+        QVERIFY2(b.recorder.last().text.contains(QStringLiteral("refused")), qPrintable(b.recorder.last().text));
+        QCOMPARE(b.database.scalar(QStringLiteral("SELECT sfbm FROM 客房客人入住表 WHERE 客人编号 = ?"), {wang}).toString(),
+                 QStringLiteral("普通"));
+        QVERIFY(!b.database.sqlca().inTransaction());
+
+        CollectingReporter reporter;
+        const room_board::StayEdit name{wang, QStringLiteral("102"), QStringLiteral("姓名"), QStringLiteral("李四")};
+        QVERIFY(!room_board::storeDetailEdit(b.database.sqlca(), name, QStringLiteral("错误"), &reporter));
+        QVERIFY(reporter.isEmpty());
+        QCOMPARE(b.database.scalar(QStringLiteral("SELECT 姓名 FROM 客房客人入住表 WHERE 客人编号 = ?"), {wang}).toString(),
+                 QStringLiteral("王五"));
+    }
+
     // Other windows refresh an open board by clicking its cb_3.
     void refreshFromOtherWindows()
     {
@@ -905,7 +1037,7 @@ private slots:
         w_search_room_info *w = b.open();
         const int before = w->refreshCount();
         QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 2 WHERE 房间名称 = '101'")));
-        QVERIFY(boards::refreshBoard(QStringLiteral("w_search_room_info")));
+        QVERIFY(boards::refreshBoard(kBoard));
         QCOMPARE(w->refreshCount(), before + 1);
         QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4), QStringLiteral("打扫"));
         QCOMPARE(w->st_15->text(), QStringLiteral("打扫房:2"));
@@ -934,8 +1066,8 @@ private slots:
         QVERIFY(f.logIn({1, 2, 17}));
         w_main *frame = w_main::open();
         QVERIFY(frame);
-        settle();
-        auto *board = qobject_cast<w_search_room_info *>(windows::find(QStringLiteral("w_search_room_info")));
+        driver::settle();
+        auto *board = qobject_cast<w_search_room_info *>(windows::find(kBoard));
         QCOMPARE(bool(board), opened);
         if (board) {
             QCOMPARE(windows::opendwin().data(), board);
@@ -943,8 +1075,8 @@ private slots:
         }
         QVERIFY(dispatch::available(QStringLiteral("m_客房状态图示")));
         QVERIFY(dispatch::open(QStringLiteral("查询处理-6")));
-        settle();
-        QVERIFY(windows::find(QStringLiteral("w_search_room_info")));
+        driver::settle();
+        QVERIFY(windows::find(kBoard));
     }
 };
 

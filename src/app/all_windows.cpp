@@ -1,0 +1,15 @@
+#include "app/all_windows.h"
+
+#include "app/names.h"
+#include "app/w_login.h"
+#include "platform/windows.h"
+#include "shell/shell_windows.h"
+
+void registerSubsystemWindows();  // generated
+
+void registerAllWindows()
+{
+    registerShellWindows();
+    windows::registerWindow(names::w_login, [] { return new w_login; });
+    registerSubsystemWindows();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Window names of the room boards.
+namespace names {
+inline constexpr char w_search_room_info[] = "w_search_room_info";
+} // namespace names

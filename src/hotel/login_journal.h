@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class Operation;
+
+// The login journal (员工登录表): one row per login, exit and shift hand-over, stamped with the
+// database server's clock inside the statement (never the PC's).
+namespace login_journal {
+
+enum Event : int {
+    HandOver = 0,
+    Login = 1,
+    Exit = 2,
+};
+
+// A step: writes the row for `operatorName` with `power` as its 登录权限.
+bool write(Operation &op, Event event, const QString &operatorName, qint64 power, const QString &failText);
+
+} // namespace login_journal

@@ -1,0 +1,99 @@
+#pragma once
+
+// Windows that the frame's menu, the outlook bar or the room pop-up name but that no subsystem
+// builds yet. Their items stay disabled and silent until a subsystem registers them. A subsystem
+// that builds one moves its name from here to its own names.h.
+#define HOTEL_PENDING_WINDOWS(X) \
+    X(w_blacklist) \
+    X(w_cz) \
+    X(w_database) \
+    X(w_datawh) \
+    X(w_gbsz) \
+    X(w_hotel_info) \
+    X(w_hygl) \
+    X(w_hysgl) \
+    X(w_hyssz) \
+    X(w_jdmdsz) \
+    X(w_jfgz) \
+    X(w_jzfs_report) \
+    X(w_kfbz) \
+    X(w_kffz) \
+    X(w_kfztjz) \
+    X(w_krhx) \
+    X(w_list_bill) \
+    X(w_lxssz) \
+    X(w_money_down) \
+    X(w_money_tkk) \
+    X(w_money_up) \
+    X(w_operation_turn) \
+    X(w_option) \
+    X(w_report_income) \
+    X(w_report_jzmx) \
+    X(w_report_room) \
+    X(w_room_info) \
+    X(w_search_affair) \
+    X(w_search_awake) \
+    X(w_search_cysytj) \
+    X(w_search_deppay) \
+    X(w_search_fwcl) \
+    X(w_search_gzhzzbb) \
+    X(w_search_hyscx) \
+    X(w_search_kfhzbb_yn) \
+    X(w_search_kfrzbb) \
+    X(w_search_krxfhzbb) \
+    X(w_search_lxscx) \
+    X(w_search_payoff) \
+    X(w_search_room_info_e) \
+    X(w_search_ttcx) \
+    X(w_search_user) \
+    X(w_search_xfmx) \
+    X(w_search_xysytj) \
+    X(w_statistics_room) \
+    X(w_system_department) \
+    X(w_sysz) \
+    X(w_szlr) \
+    X(w_trans_cf) \
+    X(w_trans_check) \
+    X(w_trans_continue) \
+    X(w_trans_continue_yjf) \
+    X(w_trans_deppay) \
+    X(w_trans_jnyj) \
+    X(w_trans_leave) \
+    X(w_trans_leave2) \
+    X(w_trans_pay) \
+    X(w_trans_qxstay) \
+    X(w_trans_register) \
+    X(w_trans_register_tt) \
+    X(w_trans_registerhy) \
+    X(w_trans_registerxg) \
+    X(w_trans_replace) \
+    X(w_trans_reserve) \
+    X(w_trans_restaurant) \
+    X(w_trans_restostay) \
+    X(w_trans_stay) \
+    X(w_trans_stay_tt) \
+    X(w_trans_telephone) \
+    X(w_trans_tfyj) \
+    X(w_trans_zfzrf) \
+    X(w_trans_zz) \
+    X(w_xfxmsz) \
+    X(w_xydwgl) \
+    X(w_xzdmsz) \
+    X(w_xzsyd) \
+    X(w_ys) \
+    X(w_ywy) \
+    X(w_zdfjfgz) \
+    X(w_ztsz)
+
+namespace names {
+#define HOTEL_PENDING_NAME(window) inline constexpr char window[] = #window;
+HOTEL_PENDING_WINDOWS(HOTEL_PENDING_NAME)
+#undef HOTEL_PENDING_NAME
+} // namespace names
+
+namespace pending_windows {
+#define HOTEL_PENDING_ENTRY(window) names::window,
+// Every name above.
+inline constexpr const char *kAll[] = {HOTEL_PENDING_WINDOWS(HOTEL_PENDING_ENTRY)};
+#undef HOTEL_PENDING_ENTRY
+} // namespace pending_windows

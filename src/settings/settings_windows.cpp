@@ -1,8 +1,0 @@
-#include "settings/settings_windows.h"
-
-void registerSettingsWindows()
-{
-    registerRoomSetupWindows();
-    registerOperatorWindows();
-    registerRightsWindows();
-}

@@ -1,0 +1,339 @@
+#include "schema/migrations.h"
+#include "test_database.h"
+#include "version_folder.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+QStringList tablesOf(Transaction &t)
+{
+    const QString query = t.dialect().backend() == Dialect::Backend::Postgres
+        ? QStringLiteral("SELECT table_name FROM information_schema.tables "
+                         "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE'")
+        : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    QStringList names;
+    for (const Row &row : t.select(query))
+        names.append(row.value(0).toString());
+    return names;
+}
+
+QMap<QString, qint64> rowCounts(Transaction &t)
+{
+    QMap<QString, qint64> counts;
+    for (const QString &table : tablesOf(t)) {
+        const auto row = t.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM \"%1\"").arg(table));
+        counts.insert(table, row ? row->integer(QStringLiteral("n")) : -1);
+    }
+    return counts;
+}
+
+bool tableExists(Transaction &t, const QString &table)
+{
+    return t.selectOne(t.dialect().tableExistsQuery(), {table}).has_value();
+}
+
+QString rowsFileName(int version)
+{
+    return QStringLiteral("v%1.sql").arg(version, 4, 10, QLatin1Char('0'));
+}
+
+// Brings the database to version `number - 1`, fills it from `rowsFolder`/vNNNN.sql, upgrades to
+// `number` and tells what went wrong: a missing rows file, a failed step, or a table that lost rows.
+QString upgradeKeepsRows(Transaction &t, const QList<schema::Version> &versions, int number, const QString &rowsFolder)
+{
+    QList<schema::Version> before;
+    for (const auto &version : versions) {
+        if (version.number < number)
+            before.append(version);
+    }
+    const QString rowsFile = rowsFolder + QLatin1Char('/') + rowsFileName(number);
+    if (!QFileInfo::exists(rowsFile))
+        return QStringLiteral("no rows file: write %1 with rows for the tables of version %2").arg(rowsFile).arg(number - 1);
+    QString error;
+    if (!schema::upgrade(t, before, &error))
+        return QStringLiteral("upgrade to version %1: %2").arg(number - 1).arg(error);
+    const QStringList rows = schema::statementsOf(rowsFile, t.dialect(), &error);
+    if (!error.isEmpty())
+        return error;
+    for (const QString &statement : rows) {
+        if (!t.execute(statement)) {
+            const QString problem = QStringLiteral("%1: %2").arg(rowsFileName(number), t.sqlerrtext);
+            t.rollback();
+            return problem;
+        }
+    }
+    if (!t.commit())
+        return QStringLiteral("commit of the rows: ") + t.sqlerrtext;
+
+    const auto countsBefore = rowCounts(t);
+    if (!schema::upgrade(t, versions, &error))
+        return QStringLiteral("upgrade to version %1: %2").arg(number).arg(error);
+    if (schema::installedVersion(t) != versions.last().number)
+        return QStringLiteral("the database is at version %1 after the upgrade").arg(schema::installedVersion(t));
+    const auto countsAfter = rowCounts(t);
+    QStringList problems;
+    for (auto it = countsBefore.cbegin(); it != countsBefore.cend(); ++it) {
+        if (!countsAfter.contains(it.key()))
+            problems << QStringLiteral("%1 is gone").arg(it.key());
+        else if (countsAfter.value(it.key()) < it.value())
+            problems << QStringLiteral("%1: %2 rows before the upgrade, %3 after").arg(it.key()).arg(it.value()).arg(countsAfter.value(it.key()));
+    }
+    return problems.join(QLatin1Char('\n'));
+}
+
+// Two versions of a made-up guest book.
+void writeGuestBook(VersionFolder &folder)
+{
+    folder.write(QStringLiteral("v0001.txt"), QStringLiteral("guest book\n"))
+        .write(QStringLiteral("v0001_01_book.sql"), QStringLiteral("CREATE TABLE book (name VARCHAR(20))\nGO\n"
+                                                                   "INSERT INTO book (name) VALUES ('first')\nGO\n"))
+        .write(QStringLiteral("v0002.txt"), QStringLiteral("second guest\n"))
+        .write(QStringLiteral("v0002_01_more.sql"), QStringLiteral("INSERT INTO book (name) VALUES ('second')\nGO\n"));
+}
+
+// The names in the book, read on a connection of its own: what another PC sees.
+QStringList namesInBook(const TestDatabase &database)
+{
+    Transaction reader(QStringLiteral("book reader"));
+    if (!reader.connect(database.connectionSpec()))
+        return {QStringLiteral("<no connection: %1>").arg(reader.sqlerrtext)};
+    QStringList names;
+    for (const Row &row : reader.select(QStringLiteral("SELECT name FROM book ORDER BY name")))
+        names.append(row.text(QStringLiteral("name")));
+    return names;
+}
+
+} // namespace
+
+class SchemaUpgradeTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Each real version after the first keeps every row a database of the version before holds.
+    void everyVersionKeepsTheRowsBeforeIt()
+    {
+        const auto &versions = schema::versions();
+        if (versions.size() < 2) {
+            qInfo("Only version 1 exists: no upgrade between versions to check yet.");
+            return;
+        }
+        for (const auto &version : versions.mid(1)) {
+            TestDatabase database(false);
+            REQUIRE_DATABASE(database);
+            const QString problem = upgradeKeepsRows(database.sqlca(), versions, version.number, QStringLiteral(SCHEMA_ROWS_DIR));
+            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("version %1: %2").arg(version.number).arg(problem)));
+        }
+    }
+
+    // The check above on made-up versions: it passes a harmless upgrade and names what a bad one lost.
+    void rowsCheckFindsLostRows_data()
+    {
+        QTest::addColumn<QString>("version2");
+        QTest::addColumn<bool>("withRows");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("adds a column") << "ALTER TABLE book ADD COLUMN room VARCHAR(10)\nGO\n" << true << "";
+        QTest::newRow("rebuilds a table")
+            << "DROP TABLE book\nGO\nCREATE TABLE book (name VARCHAR(20), room VARCHAR(10))\nGO\n" << true
+            << "book: 3 rows before the upgrade, 0 after";
+        QTest::newRow("drops a table") << "DROP TABLE book\nGO\n" << true << "book is gone";
+        QTest::newRow("no rows file") << "SELECT 1\nGO\n" << false << "no rows file: write ";
+    }
+    void rowsCheckFindsLostRows()
+    {
+        QFETCH(QString, version2);
+        QFETCH(bool, withRows);
+        QFETCH(QString, problem);
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        VersionFolder folder;
+        writeGuestBook(folder);
+        folder.write(QStringLiteral("v0002_01_more.sql"), version2);
+        VersionFolder rows;
+        if (withRows)
+            rows.write(QStringLiteral("v0002.sql"), QStringLiteral("INSERT INTO book (name) VALUES ('甲')\nGO\n"
+                                                                   "INSERT INTO book (name) VALUES ('乙')\nGO\n"));
+        const QString found = upgradeKeepsRows(database.sqlca(), folder.versions(), 2, rows.path());
+        if (problem.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        else
+            QVERIFY2(found.startsWith(problem), qPrintable(found));
+    }
+
+    // A PostgreSQL function body keeps its `;` lines and runs as one statement.
+    void functionBodyStaysWhole()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("plpgsql is PostgreSQL's");
+        VersionFolder folder;
+        folder.write(QStringLiteral("v0001.txt"), QStringLiteral("a function\n"))
+            .write(QStringLiteral("v0001_01_function.sql"),
+                   QStringLiteral("-- only: postgres\n"
+                                  "CREATE FUNCTION stay_total(nights INTEGER, price INTEGER) RETURNS INTEGER AS $$\n"
+                                  "DECLARE\n"
+                                  "    total INTEGER;\n"
+                                  "BEGIN\n"
+                                  "    total := nights * price;\n"
+                                  "    IF total > 1000 THEN\n"
+                                  "        total := total - 100;\n"
+                                  "    END IF;\n"
+                                  "    RETURN total;\n"
+                                  "END;\n"
+                                  "$$ LANGUAGE plpgsql;\n"
+                                  "GO\n"));
+        QString error;
+        QVERIFY2(schema::upgrade(database.sqlca(), folder.versions(), &error), qPrintable(error));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT stay_total(3, 400)")).toInt(), 1100);
+        QCOMPARE(database.scalar(QStringLiteral("SELECT stay_total(2, 400)")).toInt(), 800);
+    }
+
+    // `-- only:` statements run on their server alone; a version may hold nothing for a server.
+    void onlyMarkerRunsOnItsServerAlone()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        VersionFolder folder;
+        folder.write(QStringLiteral("v0001.txt"), QStringLiteral("servers\n"))
+            .write(QStringLiteral("v0001_01_log.sql"), QStringLiteral("CREATE TABLE server_log (server VARCHAR(10))\nGO\n"
+                                                                      "-- only: sqlite\nINSERT INTO server_log VALUES ('sqlite')\nGO\n"
+                                                                      "-- only: postgres\nINSERT INTO server_log VALUES ('postgres')\nGO\n"
+                                                                      "-- only: sqlserver\nINSERT INTO server_log VALUES ('sqlserver')\nGO\n"
+                                                                      "-- only: postgres, sqlite\nINSERT INTO server_log VALUES ('both')\nGO\n"))
+            // SQLite does not check VARCHAR lengths; PostgreSQL needs the column widened.
+            .write(QStringLiteral("v0002.txt"), QStringLiteral("wider server names\n"))
+            .write(QStringLiteral("v0002_01_wider.sql"),
+                   QStringLiteral("-- only: postgres\nALTER TABLE server_log ALTER COLUMN server TYPE VARCHAR(40)\nGO\n"));
+        QString error;
+        QVERIFY2(schema::upgrade(database.sqlca(), folder.versions(), &error), qPrintable(error));
+        QCOMPARE(schema::installedVersion(database.sqlca()), 2);
+        Transaction &t = database.sqlca();
+        QStringList servers;
+        for (const Row &row : t.select(QStringLiteral("SELECT server FROM server_log ORDER BY server")))
+            servers.append(row.text(QStringLiteral("server")));
+        QCOMPARE(servers, (QStringList{QStringLiteral("both"), TestDatabase::backend()}));
+        QVERIFY2(t.execute(QStringLiteral("INSERT INTO server_log VALUES (?)"), {QString(40, QLatin1Char('x'))}), qPrintable(t.sqlerrtext));
+        QVERIFY(t.commit());
+    }
+
+    // A version that fails leaves nothing of itself, and the same upgrade works once fixed.
+    void failingVersionLeavesNothing_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<QString>("broken");
+        QTest::addColumn<QString>("error");
+        const QString serverRefuses = QStringLiteral("INSERT INTO book (name) VALUES ('third')\nGO\nINSERT INTO no_such_table (x) VALUES (1)\nGO\n");
+        QTest::newRow("server refuses in version 2") << 2 << serverRefuses << "version 2, v0002_02_broken.sql line 3: ";
+        QTest::newRow("server refuses in version 1") << 1 << serverRefuses << "version 1, v0001_02_broken.sql line 3: ";
+        QTest::newRow("forgotten GO in version 2")
+            << 2 << "INSERT INTO book (name) VALUES ('third');\nINSERT INTO book (name) VALUES ('fourth');\nGO\n"
+            << "version 2, v0002_02_broken.sql line 1: a second statement";
+    }
+    void failingVersionLeavesNothing()
+    {
+        QFETCH(int, failing);
+        QFETCH(QString, broken);
+        QFETCH(QString, error);
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        VersionFolder folder;
+        writeGuestBook(folder);
+        // Version 2 also makes a table and changes rows before its broken file.
+        folder.write(QStringLiteral("v0002_01_more.sql"), QStringLiteral("CREATE TABLE extra (x INTEGER)\nGO\n"
+                                                                         "INSERT INTO book (name) VALUES ('second')\nGO\n"
+                                                                         "UPDATE book SET name = 'changed'\nGO\n"));
+        const QString brokenFile = QStringLiteral("v%1_02_broken.sql").arg(failing, 4, 10, QLatin1Char('0'));
+        folder.write(brokenFile, broken);
+
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QString actual;
+            QVERIFY(!schema::upgrade(t, folder.versions(), &actual));
+            QVERIFY2(actual.startsWith(error), qPrintable(actual));
+            QVERIFY(!t.inTransaction());
+            QCOMPARE(schema::installedVersion(t), failing - 1);
+            QVERIFY(!tableExists(t, QStringLiteral("extra")));
+            if (failing == 1) {
+                QVERIFY(!tableExists(t, QStringLiteral("book")));
+                QVERIFY(!tableExists(t, QStringLiteral("db_schema_version")));
+            } else {
+                QCOMPARE(namesInBook(database), QStringList{"first"});
+                QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM db_schema_version")).toInt(), 1);
+            }
+        }
+
+        folder.write(brokenFile, QStringLiteral("INSERT INTO book (name) VALUES ('third')\nGO\n"));
+        QString actual;
+        QVERIFY2(schema::upgrade(t, folder.versions(), &actual), qPrintable(actual));
+        QCOMPARE(schema::installedVersion(t), 2);
+        const QStringList expected = failing == 1 ? QStringList{"changed", "changed", "changed"} : QStringList{"changed", "changed", "third"};
+        QCOMPARE(namesInBook(database), expected);
+    }
+
+    // Upgrades apply only what a database lacks: again is a no-op, a later version comes alone.
+    void upgradeAppliesOnlyWhatIsMissing()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        VersionFolder folder;
+        writeGuestBook(folder);
+        QString error;
+        QVERIFY2(schema::upgrade(t, folder.versionsUpTo(1), &error), qPrintable(error));
+        QCOMPARE(schema::installedVersion(t), 1);
+        QCOMPARE(namesInBook(database), QStringList{"first"});
+        for (int run = 1; run <= 2; ++run) {
+            QVERIFY2(schema::upgrade(t, folder.versions(), &error), qPrintable(error));
+            QVERIFY(!t.inTransaction());
+            QCOMPARE(schema::installedVersion(t), 2);
+            QCOMPARE(namesInBook(database), (QStringList{"first", "second"}));
+            QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM db_schema_version")).toInt(), 2);
+        }
+        QCOMPARE(database.scalar(QStringLiteral("SELECT description FROM db_schema_version WHERE version = 2")).toString(),
+                 QStringLiteral("second guest"));
+    }
+
+    // Two PCs starting on one new database at once: one applies each version, the other finds it done.
+    void twoPcsUpgradeAtOnce()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        VersionFolder folder;
+        writeGuestBook(folder);
+        // On PostgreSQL version 1 takes a while, so that the two runs overlap.
+        folder.write(QStringLiteral("v0001_02_slow.sql"),
+                     QStringLiteral("-- only: postgres\nDO $$\nBEGIN\n    PERFORM pg_sleep(0.5);\nEND;\n$$;\nGO\n"));
+        const auto versions = folder.versions();
+        const ConnectionSpec target = database.connectionSpec();
+
+        QString errors[2];
+        bool done[2] = {false, false};
+        QList<QThread *> pcs;
+        for (int pc = 0; pc < 2; ++pc) {
+            pcs.append(QThread::create([&, pc] {
+                Transaction own(QStringLiteral("pc%1").arg(pc));
+                if (!own.connect(target)) {
+                    errors[pc] = own.sqlerrtext;
+                    return;
+                }
+                done[pc] = schema::upgrade(own, versions, &errors[pc]);
+            }));
+        }
+        for (QThread *pc : pcs)
+            pc->start();
+        for (QThread *pc : pcs) {
+            QVERIFY(pc->wait(60000));
+            delete pc;
+        }
+        QVERIFY2(done[0], qPrintable(errors[0]));
+        QVERIFY2(done[1], qPrintable(errors[1]));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM db_schema_version")).toInt(), 2);
+        QCOMPARE(namesInBook(database), (QStringList{"first", "second"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(SchemaUpgradeTest)
+#include "tst_schema_upgrade.moc"

@@ -1,0 +1,364 @@
+#include "hotel_builder.h"
+
+#include "hotel_fixtures.h"
+#include "platform/clock.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace fixtures {
+namespace {
+
+QVariant orNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// Empty text is stored as '' (a null QString would bind as NULL).
+QVariant orEmpty(const QString &text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
+QVariant money(Money amount)
+{
+    return QVariant::fromValue(amount);
+}
+
+} // namespace
+
+Hotel::Hotel(Transaction &t) : m_t(t) {}
+
+Hotel &Hotel::fact(const QString &what, const Where &where, const std::function<bool()> &write)
+{
+    if (!m_error.isEmpty())
+        return *this;
+    m_refusal.clear();
+    if (write() && m_t.commit())
+        return *this;
+    const QString reason = m_refusal.isEmpty() ? m_t.sqlerrtext : m_refusal;
+    m_t.rollback();
+    m_error = QStringLiteral("%1 not written: %2").arg(what, reason);
+    QTest::qFail(qPrintable(m_error), where.file_name(), int(where.line()));
+    return *this;
+}
+
+bool Hotel::refuse(const QString &why)
+{
+    m_refusal = why;
+    return false;
+}
+
+bool Hotel::insert(const QString &table, const QList<std::pair<QString, QVariant>> &values)
+{
+    QStringList columns;
+    QStringList marks;
+    QVariantList binds;
+    for (const auto &[column, value] : values) {
+        columns << column;
+        marks << QStringLiteral("?");
+        binds << value;
+    }
+    return m_t.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                       binds);
+}
+
+QDateTime Hotel::now() const
+{
+    return f_getdate();
+}
+
+std::optional<Hotel::GuestRow> Hotel::added(const QString &guest) const
+{
+    for (auto it = m_guests.crbegin(); it != m_guests.crend(); ++it) {
+        if (it->name == guest || it->number == guest)
+            return *it;
+    }
+    return std::nullopt;
+}
+
+QString Hotel::guestNumber(const QString &guest) const
+{
+    const auto row = added(guest);
+    return row ? row->number : QString();
+}
+
+std::optional<Hotel::GuestRow> Hotel::findGuest(const QString &guest)
+{
+    const auto row = added(guest);
+    if (!row)
+        refuse(QStringLiteral("no guest %1 was added by this builder").arg(guest));
+    return row;
+}
+
+std::optional<Hotel::RoomRow> Hotel::readRoom(const QString &room)
+{
+    const auto row = m_t.selectOne(QStringLiteral("SELECT r.规格名称, r.床位数, t.价格一 FROM 客房信息表 r"
+                                                  " LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE r.房间名称 = ?"),
+                                   {room});
+    if (m_t.sqlcode == -1)
+        return std::nullopt;
+    if (!row) {
+        refuse(QStringLiteral("no room %1").arg(room));
+        return std::nullopt;
+    }
+    RoomRow result;
+    result.type = row->value(QStringLiteral("规格名称"));
+    result.beds = row->isNull(QStringLiteral("床位数")) ? 1 : int(row->integer(QStringLiteral("床位数")));
+    result.listPrice = row->money(QStringLiteral("价格一"));
+    return result;
+}
+
+QString Hotel::nextGuestNumber(const QDate &day)
+{
+    const QString prefix = day.toString(QStringLiteral("yy-MM-dd"));
+    const auto row = m_t.selectOne(QStringLiteral("SELECT MAX(客人编号) AS last FROM 客人信息表 WHERE 客人编号 LIKE ?"),
+                                   {prefix + QLatin1Char('%')});
+    if (m_t.sqlcode == -1)
+        return {};
+    const int next = row ? row->text(QStringLiteral("last")).mid(prefix.size()).toInt() + 1 : 1;
+    return prefix + QStringLiteral("%1").arg(next, 3, 10, QLatin1Char('0'));
+}
+
+Hotel &Hotel::type(const QString &name, const QList<Money> &prices, Where where)
+{
+    return fact(QStringLiteral("type %1").arg(name), where, [&] {
+        static const QStringList columns{QStringLiteral("价格一"), QStringLiteral("价格二"), QStringLiteral("价格三"),
+                                         QStringLiteral("价格四"), QStringLiteral("价格五"), QStringLiteral("价格六"),
+                                         QStringLiteral("价格七"), QStringLiteral("价格八")};
+        QList<std::pair<QString, QVariant>> values{{QStringLiteral("规格名称"), name}};
+        for (int i = 0; i < columns.size(); ++i)
+            values.append({columns.at(i), prices.isEmpty() ? QVariant() : money(prices.value(i, prices.last()))});
+        if (!insert(QStringLiteral("客房规格表"), values))
+            return false;
+        m_lastType = name;
+        return true;
+    });
+}
+
+Hotel &Hotel::floor(const QString &name, Where where)
+{
+    return fact(QStringLiteral("floor %1").arg(name), where, [&] {
+        if (!insert(QStringLiteral("房间楼层表"), {{QStringLiteral("楼层名称"), name}}))
+            return false;
+        m_lastFloor = name;
+        return true;
+    });
+}
+
+Hotel &Hotel::room(const QString &name, const RoomFacts &facts, Where where)
+{
+    return fact(QStringLiteral("room %1").arg(name), where, [&] {
+        return insert(QStringLiteral("客房信息表"),
+                      {{QStringLiteral("房间名称"), name},
+                       {QStringLiteral("规格名称"), facts.type ? QVariant(*facts.type) : orNull(m_lastType)},
+                       {QStringLiteral("楼层名称"), facts.floor ? QVariant(*facts.floor) : orNull(m_lastFloor)},
+                       {QStringLiteral("当前状态"), facts.state},
+                       {QStringLiteral("床位数"), facts.beds},
+                       {QStringLiteral("电话号码"), facts.phone},
+                       {QStringLiteral("说明"), orEmpty(facts.note)},
+                       {QStringLiteral("zdfjf"), orEmpty(facts.hourlyRule)},
+                       {QStringLiteral("记价方式"), facts.pricing},
+                       {QStringLiteral("清洁"), orNull(facts.cleaned)}});
+    });
+}
+
+Hotel &Hotel::guest(const QString &name, const GuestFacts &facts, Where where)
+{
+    return fact(QStringLiteral("guest %1").arg(name), where, [&] {
+        const QDateTime registered = facts.registered.isValid() ? facts.registered : now();
+        const QString number = facts.number.isEmpty() ? nextGuestNumber(registered.date()) : facts.number;
+        if (number.isEmpty())
+            return false;
+        if (!insert(QStringLiteral("客人信息表"), {{QStringLiteral("客人编号"), number},
+                                                   {QStringLiteral("姓名"), name},
+                                                   {QStringLiteral("性别"), facts.sex},
+                                                   {QStringLiteral("登记时间"), registered},
+                                                   {QStringLiteral("登记处理服务员"), kSeededOperator},
+                                                   {QStringLiteral("付费方式"), facts.payment},
+                                                   {QStringLiteral("离开"), facts.left},
+                                                   {QStringLiteral("黑名单"), facts.blacklisted},
+                                                   {QStringLiteral("客人类别"), facts.kind}}))
+            return false;
+        m_guests.append({number, name});
+        return true;
+    });
+}
+
+Hotel &Hotel::stay(const QString &guest, const QString &room, const StayFacts &facts, Where where)
+{
+    return fact(QStringLiteral("stay of %1 in %2").arg(guest, room), where, [&] {
+        const auto who = findGuest(guest);
+        const auto roomRow = who ? readRoom(room) : std::nullopt;
+        if (!who || !roomRow)
+            return false;
+        const bool written = insert(
+            QStringLiteral("客房客人入住表"),
+            {{QStringLiteral("房间名称"), room},
+             {QStringLiteral("床位数"), roomRow->beds},
+             {QStringLiteral("床位使用数"), facts.beds.value_or(roomRow->beds)},
+             {QStringLiteral("客人编号"), who->number},
+             {QStringLiteral("姓名"), who->name},
+             {QStringLiteral("入住处理服务员"), facts.clerk},
+             {QStringLiteral("入住时间"), facts.checkIn.isValid() ? facts.checkIn : now()},
+             {QStringLiteral("预住天数"), facts.days},
+             {QStringLiteral("折扣"), facts.discount},
+             {QStringLiteral("预定价格"), money(facts.price.value_or(roomRow->listPrice * facts.days))},
+             {QStringLiteral("记价方式"), facts.pricing},
+             {QStringLiteral("入住说明"), orEmpty(facts.note)},
+             {QStringLiteral("预付款"), money(facts.deposit)},
+             {QStringLiteral("sfbm"), facts.privacy},
+             {QStringLiteral("ystf_flag"), facts.checkOutAllowed}});
+        return written
+            && (!facts.occupy
+                || m_t.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"),
+                               {int(room_state::Occupied), room}));
+    });
+}
+
+Hotel &Hotel::pastStay(const QString &guest, const QString &room, const PastStayFacts &facts, Where where)
+{
+    return fact(QStringLiteral("past stay of %1 in %2").arg(guest, room), where, [&] {
+        const auto who = findGuest(guest);
+        const auto roomRow = who ? readRoom(room) : std::nullopt;
+        if (!who || !roomRow)
+            return false;
+        const QDateTime checkOut = facts.checkOut.isValid() ? facts.checkOut : now();
+        const Money price = facts.price.value_or(roomRow->listPrice * facts.days);
+        return insert(QStringLiteral("客房客人入住历史表"),
+                      {{QStringLiteral("房间名称"), room},
+                       {QStringLiteral("规格名称"), roomRow->type},
+                       {QStringLiteral("床位使用数"), facts.beds.value_or(roomRow->beds)},
+                       {QStringLiteral("入住时间"), facts.checkIn.isValid() ? facts.checkIn : checkOut.addDays(-facts.days)},
+                       {QStringLiteral("退房时间"), checkOut},
+                       {QStringLiteral("预住天数"), facts.days},
+                       {QStringLiteral("实住天数"), facts.days},
+                       {QStringLiteral("客人编号"), who->number},
+                       {QStringLiteral("姓名"), who->name},
+                       {QStringLiteral("折扣"), 100},
+                       {QStringLiteral("预定价格"), money(price)},
+                       {QStringLiteral("应付价格"), money(facts.due.value_or(price))},
+                       {QStringLiteral("已结账"), facts.settled},
+                       {QStringLiteral("开房处理服务员"), facts.clerk},
+                       {QStringLiteral("退房处理服务员"), facts.clerk},
+                       {QStringLiteral("说明"), orEmpty(facts.note)},
+                       {QStringLiteral("预付款"), money(Money())},
+                       {QStringLiteral("记价方式"), facts.pricing},
+                       {QStringLiteral("czflag"), orEmpty(facts.flag)},
+                       {QStringLiteral("结帐时间"), facts.settled ? QVariant(checkOut) : QVariant()},
+                       {QStringLiteral("结帐处理服务员"), facts.settled ? QVariant(facts.clerk) : QVariant()}});
+    });
+}
+
+Hotel &Hotel::deposit(const QString &guest, Money amount, const DepositFacts &facts, Where where)
+{
+    return fact(QStringLiteral("deposit %1 of %2").arg(amount.toPlain(), guest), where, [&] {
+        const auto who = findGuest(guest);
+        if (!who)
+            return false;
+        const Money taken = amount.isNegative() ? Money() : amount;
+        return insert(QStringLiteral("jd_yjb"), {{QStringLiteral("krbh"), who->number},
+                                                 {QStringLiteral("xm"), who->name},
+                                                 {QStringLiteral("fjh"), orNull(facts.room)},
+                                                 {QStringLiteral("je"), money(amount)},
+                                                 {QStringLiteral("rq"), facts.when.isValid() ? facts.when : now()},
+                                                 {QStringLiteral("czr"), facts.clerk},
+                                                 {QStringLiteral("sm"), orEmpty(facts.note)}})
+            && m_t.execute(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2)"
+                                          " WHERE 客人编号 = ?"),
+                           {money(amount), money(taken), who->number})
+            && (facts.room.isEmpty()
+                || m_t.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(预付款 + ?, 2)"
+                                              " WHERE 客人编号 = ? AND 房间名称 = ?"),
+                               {money(amount), who->number, facts.room}));
+    });
+}
+
+Hotel &Hotel::terminal(const QString &name, const TerminalFacts &facts, Where where)
+{
+    return fact(QStringLiteral("terminal %1").arg(name), where, [&] {
+        const QVariant registered = facts.registered ? QStringLiteral("是") : QStringLiteral("否");
+        if (!m_t.execute(QStringLiteral("UPDATE u_zdszb SET zc = ?, zby = ?, state = ? WHERE zdh = ?"),
+                         {registered, orNull(facts.onDuty), orNull(facts.state), name}))
+            return false;
+        return m_t.sqlcode != 100
+            || insert(QStringLiteral("u_zdszb"), {{QStringLiteral("zdh"), name},
+                                                  {QStringLiteral("zc"), registered},
+                                                  {QStringLiteral("zby"), orNull(facts.onDuty)},
+                                                  {QStringLiteral("state"), orNull(facts.state)}});
+    });
+}
+
+Hotel &Hotel::shift(const QString &terminal, const ShiftFacts &facts, Where where)
+{
+    return fact(QStringLiteral("shift of %1").arg(terminal), where, [&] {
+        return insert(QStringLiteral("u_zbyb"), {{QStringLiteral("zdh"), terminal},
+                                                 {QStringLiteral("zby"), orNull(facts.onDuty)},
+                                                 {QStringLiteral("jbsj"), facts.start.isValid() ? facts.start : now()},
+                                                 {QStringLiteral("jyf"), money(facts.carriedDeposits)},
+                                                 {QStringLiteral("jyy"), money(facts.carriedTakings)},
+                                                 {QStringLiteral("qyf"), money(facts.periodDeposits)},
+                                                 {QStringLiteral("qyy"), money(facts.periodTakings)},
+                                                 {QStringLiteral("sjyf"), money(facts.upDeposits)},
+                                                 {QStringLiteral("sjyy"), money(facts.upTakings)},
+                                                 {QStringLiteral("xfyf"), money(facts.downDeposits)},
+                                                 {QStringLiteral("xfyy"), money(facts.downTakings)}});
+    });
+}
+
+Hotel &Hotel::level(const QString &name, const QList<int> &flags, Where where)
+{
+    return fact(QStringLiteral("level %1").arg(name), where, [&] {
+        if (!addLevel(m_t, name, flags))
+            return false;
+        m_lastLevel = name;
+        return true;
+    });
+}
+
+Hotel &Hotel::account(const QString &name, const AccountFacts &facts, Where where)
+{
+    return fact(QStringLiteral("account %1").arg(name), where, [&] {
+        const QString levelName = facts.level.value_or(m_lastLevel.isEmpty() ? kSeededOperator : m_lastLevel);
+        return addOperator(m_t, name, facts.password, levelName, facts.barred, facts.locked);
+    });
+}
+
+Hotel &Hotel::setting(int row, const SettingFacts &facts, Where where)
+{
+    return fact(QStringLiteral("setting %1").arg(row), where, [&] {
+        const QList<std::pair<QString, const std::optional<QVariant> *>> given{
+            {QStringLiteral("备注"), &facts.note},       {QStringLiteral("金币值"), &facts.amount},
+            {QStringLiteral("整型值"), &facts.integer},  {QStringLiteral("时间值"), &facts.time},
+            {QStringLiteral("字串值200"), &facts.text200}, {QStringLiteral("字串值30"), &facts.text30}};
+        QList<std::pair<QString, QVariant>> values;
+        for (const auto &[column, value] : given) {
+            if (value->has_value())
+                values.append({column, **value});
+        }
+        if (values.isEmpty())
+            return refuse(QStringLiteral("no column given"));
+        QStringList assignments;
+        QVariantList binds;
+        for (const auto &[column, value] : values) {
+            assignments << column + QStringLiteral(" = ?");
+            binds << value;
+        }
+        binds << row;
+        if (!m_t.execute(QStringLiteral("UPDATE 系统设置表 SET %1 WHERE 编号 = ?").arg(assignments.join(QStringLiteral(", "))),
+                         binds))
+            return false;
+        values.prepend({QStringLiteral("编号"), row});
+        return m_t.sqlcode != 100 || insert(QStringLiteral("系统设置表"), values);
+    });
+}
+
+Hotel &Hotel::withoutSetting(int row, Where where)
+{
+    return fact(QStringLiteral("removal of setting %1").arg(row), where, [&] {
+        return m_t.execute(QStringLiteral("DELETE FROM 系统设置表 WHERE 编号 = ?"), {row});
+    });
+}
+
+} // namespace fixtures

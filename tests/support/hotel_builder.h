@@ -1,0 +1,204 @@
+#pragma once
+
+#include "hotel/room_state.h"
+#include "platform/money.h"
+#include "platform/transaction.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+#include <source_location>
+
+// The rows tests need, one line per fact, with a default for every column the program reads:
+//
+//     fixtures::Hotel h(f.database.sqlca());
+//     h.type(QStringLiteral("标准间"), {Money::fromYuan(120)})
+//         .floor(QStringLiteral("一楼"))
+//         .room(QStringLiteral("101"))
+//         .room(QStringLiteral("102"), {.state = room_state::ToClean})
+//         .guest(QStringLiteral("赵一"))
+//         .stay(QStringLiteral("赵一"), QStringLiteral("101"), {.occupy = true});
+//     QVERIFY2(h.ok(), qPrintable(h.error()));  // optional: a failed fact has failed the test already
+//
+// Each fact is committed on its own. A fact that cannot be written rolls back, fails the running
+// test at the line that asked for it with the database's text, and every later fact of the same
+// builder is skipped (error() keeps the first failure). Times left out are the server clock's
+// now (f_getdate(), so a FakeServerClock sets them); operators left out are the seeded
+// 系统管理员.
+namespace fixtures {
+
+// The operator every row names when the test names none: the one the schema seeds.
+inline const QString kSeededOperator = QStringLiteral("系统管理员");
+
+// 客房信息表.
+struct RoomFacts {
+    std::optional<QString> type{};  // 规格名称; none: the last type added here (or null)
+    std::optional<QString> floor{};  // 楼层名称; none: the last floor added here (or null)
+    int state = room_state::Vacant;
+    int beds = 2;
+    QString phone = QStringLiteral("8001");
+    QString note{};  // 说明
+    QString hourlyRule{};  // zdfjf; empty: charged by the basic fee
+    QString pricing = QStringLiteral("1");  // 记价方式: "1" by the day, "2" by the hour
+    QString cleaned{};  // 清洁 "是" / "否"; empty: null
+};
+
+// 客人信息表.
+struct GuestFacts {
+    QString number{};  // 客人编号; empty: "yy-MM-dd" of `registered` + the day's next number ("001")
+    int sex = 1;  // 1 男, 0 女
+    int left = 0;  // 离开: 0 in house, 1 departed, 3 registered only
+    QDateTime registered{};  // 登记时间; invalid: now
+    QString kind = QStringLiteral("散客");  // 客人类别
+    int payment = 1;  // 付费方式, 1 cash
+    int blacklisted = 0;  // 黑名单
+};
+
+// 客房客人入住表, an open stay.
+struct StayFacts {
+    QDateTime checkIn{};  // invalid: now
+    int days = 1;  // 预住天数
+    std::optional<Money> price{};  // 预定价格, the whole stay; none: the type's list price times days
+    QString pricing = QStringLiteral("1");  // 记价方式: "1" by the day, "0" by the hour
+    std::optional<int> beds{};  // 床位使用数; none: every bed of the room
+    int discount = 100;  // 折扣 in percent
+    Money deposit{};  // 预付款, this room's share
+    QString note{};  // 入住说明
+    QString privacy = QStringLiteral("普通");  // sfbm: "普通" or "保密"
+    QString checkOutAllowed = QStringLiteral("0");  // ystf_flag
+    QString clerk = kSeededOperator;  // 入住处理服务员
+    bool occupy = false;  // also sets the room occupied (state 1), as check-in does
+};
+
+// 客房客人入住历史表, a closed stay.
+struct PastStayFacts {
+    QDateTime checkOut{};  // 退房时间; invalid: now
+    QDateTime checkIn{};  // invalid: `days` before the check-out
+    int days = 1;  // 预住天数 and 实住天数
+    std::optional<Money> price{};  // 预定价格; none: the type's list price times days
+    std::optional<Money> due{};  // 应付价格; none: the price
+    int settled = 0;  // 已结账; settled rows get the check-out as 结帐时间
+    QString pricing = QStringLiteral("1");
+    std::optional<int> beds{};  // 床位使用数; none: every bed of the room
+    QString flag{};  // czflag: "" check-out, "换房", "异价续房"
+    QString note{};  // 说明
+    QString clerk = kSeededOperator;  // who checked in, out and settled
+};
+
+// jd_yjb, a deposit taken (a negative amount is a refund).
+struct DepositFacts {
+    QString room{};  // fjh; the open stay of the guest in that room gets its share too
+    QDateTime when{};  // rq; invalid: now
+    QString clerk = kSeededOperator;
+    QString note = QStringLiteral("入住押金");  // sm
+};
+
+// u_zdszb, a front-desk terminal.
+struct TerminalFacts {
+    bool registered = true;  // zc "是" / "否"
+    QString onDuty = kSeededOperator;  // zby
+    QString state{};  // "开机" / "关闭"; empty: null
+};
+
+// u_zbyb, the cash account of a terminal's shift (deposits and takings).
+struct ShiftFacts {
+    QString onDuty = kSeededOperator;  // zby
+    QDateTime start{};  // jbsj; invalid: now
+    Money carriedDeposits{};  // jyf
+    Money carriedTakings{};  // jyy
+    Money periodDeposits{};  // qyf
+    Money periodTakings{};  // qyy
+    Money upDeposits{};  // sjyf
+    Money upTakings{};  // sjyy
+    Money downDeposits{};  // xfyf
+    Money downTakings{};  // xfyy
+};
+
+// 操作员工表.
+struct AccountFacts {
+    QString password = QStringLiteral("secret");  // stored as its digest
+    std::optional<QString> level{};  // none: the last level added here, else 系统管理员
+    int barred = 0;  // 禁止登录
+    int locked = 0;  // 锁定
+};
+
+// 系统设置表: the columns to set; a column left out keeps its value, QVariant() makes it null.
+struct SettingFacts {
+    std::optional<QVariant> note{};  // 备注
+    std::optional<QVariant> amount{};  // 金币值
+    std::optional<QVariant> integer{};  // 整型值
+    std::optional<QVariant> time{};  // 时间值
+    std::optional<QVariant> text200{};  // 字串值200
+    std::optional<QVariant> text30{};  // 字串值30
+};
+
+class Hotel {
+public:
+    using Where = std::source_location;
+
+    explicit Hotel(Transaction &t);
+
+    // A room type with the prices of price types 1 to 8; those left out take the last one given.
+    Hotel &type(const QString &name, const QList<Money> &prices = {Money::fromYuan(100)}, Where where = Where::current());
+    Hotel &floor(const QString &name, Where where = Where::current());
+    Hotel &room(const QString &name, const RoomFacts &facts = {}, Where where = Where::current());
+    Hotel &guest(const QString &name, const GuestFacts &facts = {}, Where where = Where::current());
+    // `guest`: the name or number of a guest added here.
+    Hotel &stay(const QString &guest, const QString &room, const StayFacts &facts = {}, Where where = Where::current());
+    Hotel &pastStay(const QString &guest, const QString &room, const PastStayFacts &facts = {},
+                    Where where = Where::current());
+    // The journal row, and the guest's balance (预付款; csyfk counts what was taken).
+    Hotel &deposit(const QString &guest, Money amount, const DepositFacts &facts = {}, Where where = Where::current());
+    // Written over the terminal's row when there is one (the schema seeds the first terminal).
+    Hotel &terminal(const QString &name, const TerminalFacts &facts = {}, Where where = Where::current());
+    Hotel &shift(const QString &terminal, const ShiftFacts &facts = {}, Where where = Where::current());
+    // A right level whose flags (1 to 18) in `flags` are granted.
+    Hotel &level(const QString &name, const QList<int> &flags, Where where = Where::current());
+    Hotel &account(const QString &name, const AccountFacts &facts = {}, Where where = Where::current());
+    // Sets columns of a numbered row, adding the row when it is missing.
+    Hotel &setting(int row, const SettingFacts &facts, Where where = Where::current());
+    Hotel &withoutSetting(int row, Where where = Where::current());
+
+    bool ok() const { return m_error.isEmpty(); }
+    // The first failed fact and the database's text.
+    QString error() const { return m_error; }
+    // The number of a guest added here (by name or number); empty when there is none.
+    QString guestNumber(const QString &guest) const;
+
+private:
+    struct GuestRow {
+        QString number;
+        QString name;
+    };
+    struct RoomRow {
+        QVariant type;
+        int beds = 1;
+        Money listPrice;
+    };
+
+    // Runs `write` and commits it, unless an earlier fact failed; on failure rolls back and
+    // fails the test.
+    Hotel &fact(const QString &what, const Where &where, const std::function<bool()> &write);
+    bool refuse(const QString &why);
+    bool insert(const QString &table, const QList<std::pair<QString, QVariant>> &values);
+    // The latest guest added here of that name or number.
+    std::optional<GuestRow> added(const QString &guest) const;
+    // The same, refusing the fact when there is none.
+    std::optional<GuestRow> findGuest(const QString &guest);
+    std::optional<RoomRow> readRoom(const QString &room);
+    QString nextGuestNumber(const QDate &day);
+    QDateTime now() const;
+
+    Transaction &m_t;
+    QString m_error;
+    QString m_refusal;
+    QString m_lastType;
+    QString m_lastFloor;
+    QString m_lastLevel;
+    QList<GuestRow> m_guests;
+};
+
+} // namespace fixtures
