@@ -5,12 +5,13 @@
 #include "platform/text.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
+#include "app/names.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 
-w_first_password::w_first_password(QWidget *parent) : ResponseWindow(QStringLiteral("w_first_password"), parent)
+w_first_password::w_first_password(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_first_password), parent)
 {
     setWindowTitle(QStringLiteral("设置系统管理员密码"));
     auto *grid = new QGridLayout(this);

@@ -15,6 +15,7 @@
 #include "shell/w_main.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
+#include "app/names.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-w_login::w_login(QWidget *parent) : w_login(QStringLiteral("w_login"), Captions(), parent) {}
+w_login::w_login(QWidget *parent) : w_login(QString::fromLatin1(names::w_login), Captions(), parent) {}
 
 w_login::w_login(const QString &windowName, const Captions &captions, QWidget *parent)
     : SheetWindow(windowName, parent), m_captions(captions)

@@ -1,6 +1,7 @@
 #include "app/w_login_e.h"
 
 #include "uikit/uo_commandbutton.h"
+#include "app/names.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -36,7 +37,7 @@ login::Texts w_login_e::buttonTexts()
     return texts;
 }
 
-w_login_e::w_login_e(QWidget *parent) : w_login(QStringLiteral("w_login_e"), englishCaptions(), parent)
+w_login_e::w_login_e(QWidget *parent) : w_login(QString::fromLatin1(names::w_login_e), englishCaptions(), parent)
 {
     // The hidden default and cancel buttons keep their Chinese texts.
     cb_1->setText(QStringLiteral("确定(&Y)"));

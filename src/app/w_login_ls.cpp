@@ -9,6 +9,7 @@
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
+#include "app/names.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-w_login_ls::w_login_ls(QWidget *parent) : w_login(QStringLiteral("w_login_ls"), Captions(), parent)
+w_login_ls::w_login_ls(QWidget *parent) : w_login(QString::fromLatin1(names::w_login_ls), Captions(), parent)
 {
     // No operator list here: the operator types the name.
     delete ddlb_1;

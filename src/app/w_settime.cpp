@@ -6,6 +6,7 @@
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
+#include "app/names.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -63,7 +64,7 @@ QPixmap clockPicture(const QSize &size)
 
 } // namespace
 
-w_settime::w_settime(QWidget *parent) : ResponseWindow(QStringLiteral("w_settime"), parent)
+w_settime::w_settime(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_settime), parent)
 {
     setWindowTitle(QStringLiteral("时间正确吗？"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

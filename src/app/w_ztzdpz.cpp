@@ -8,12 +8,13 @@
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
+#include "app/names.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 
-w_ztzdpz::w_ztzdpz(QWidget *parent) : ResponseWindow(QStringLiteral("w_ztzdpz"), parent)
+w_ztzdpz::w_ztzdpz(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_ztzdpz), parent)
 {
     setWindowTitle(QStringLiteral("总台终端配置"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -11,6 +11,7 @@
 #include "shell/w_main.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
+#include "shell/names.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -47,7 +48,7 @@ QIcon lockIcon()
 } // namespace
 
 w_lock::w_lock(QWidget *frame, QWidget *parent)
-    : ResponseWindow(QStringLiteral("w_lock"), parent), m_frame(frame ? frame : static_cast<QWidget *>(w_main::instance()))
+    : ResponseWindow(QString::fromLatin1(names::w_lock), parent), m_frame(frame ? frame : static_cast<QWidget *>(w_main::instance()))
 {
     setWindowTitle(QStringLiteral("系统已锁定"));
     // No control menu, no boxes: the title bar offers no way to close it.

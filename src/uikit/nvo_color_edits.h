@@ -43,9 +43,8 @@ public:
     // Limit of typed input in GBK bytes; 0 means none.
     int limit() const { return m_limit; }
     void setLimit(int bytes);
-    // Password display (each character shown as an asterisk).
+    // Password display (each character shown as an asterisk); ui::makePasswordField makes one.
     bool password() const { return echoMode() == QLineEdit::Password; }
-    void setPassword(bool password) { setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal); }
 
     // A window whose own getfocus (losefocus) handling replaces the class's turns this on: the
     // class then leaves the colour alone on that event.

@@ -1,6 +1,7 @@
-#include "hotel/session.h"
 #include "app/login.h"
+#include "app/names.h"
 #include "app/w_login.h"
+#include "hotel/session.h"
 #include "hotel_builder.h"
 #include "hotel_fixtures.h"
 #include "message_recorder.h"
@@ -298,17 +299,17 @@ private slots:
         auto *list = window->findChild<QComboBox *>(QStringLiteral("ddlb_1"));
         auto *password = window->findChild<QLineEdit *>(QStringLiteral("sle_1"));
         QVERIFY(list && password);
-        QStringList names;
+        QStringList listed;
         for (int i = 0; i < list->count(); ++i)
-            names << list->itemText(i);
-        QVERIFY(names.contains(QStringLiteral("李四")));  // listed without its blanks
-        QVERIFY(names.contains(QStringLiteral("王五")));  // barred operators are listed too
+            listed << list->itemText(i);
+        QVERIFY(listed.contains(QStringLiteral("李四")));  // listed without its blanks
+        QVERIFY(listed.contains(QStringLiteral("王五")));  // barred operators are listed too
         QCOMPARE(list->currentText(), QStringLiteral("张三"));  // the preset operator
 
         // F2 on an unregistered PC opens the terminal registration; on a registered one it tells the name.
         QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &f2);
-        QCOMPARE(script.opened(), QStringList{QStringLiteral("w_ztzdpz")});
+        QCOMPARE(script.opened(), QStringList{QString::fromLatin1(names::w_ztzdpz)});
         setTerminalName(kDesk);
         QCoreApplication::sendEvent(window, &f2);
         QCOMPARE(f.recorder.last().text, QStringLiteral("本机已注册总台终端,终端名称为:总台一号机"));
@@ -322,7 +323,7 @@ private slots:
         QVERIFY(w_main::instance());
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!windows::find(QStringLiteral("w_login")));
+        QVERIFY(!windows::find(QString::fromLatin1(names::w_login)));
         w_main::instance()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Closing the frame journals the exit.

@@ -1,7 +1,8 @@
-#include "hotel/session.h"
 #include "app/connection.h"
+#include "app/names.h"
 #include "app/w_login_e.h"
 #include "app/w_login_ls.h"
+#include "hotel/session.h"
 #include "hotel_builder.h"
 #include "hotel_fixtures.h"
 #include "message_recorder.h"
@@ -133,7 +134,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.prepare());
         f.open<w_login_e>();
-        QCOMPARE(f.window->objectName(), QStringLiteral("w_login_e"));
+        QCOMPARE(f.window->objectName(), QString::fromLatin1(names::w_login_e));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("User login"));
         const QList<std::pair<const char *, QString>> labels = {
             {"st_1", QStringLiteral("Login name:")},
@@ -260,7 +261,7 @@ private slots:
 
         QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &f2);
-        QCOMPARE(f.script.opened(), QStringList{QStringLiteral("w_ztzdpz")});
+        QCOMPARE(f.script.opened(), QStringList{QString::fromLatin1(names::w_ztzdpz)});
         setTerminalName(kDesk);
         QCoreApplication::sendEvent(window, &f2);
         QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));

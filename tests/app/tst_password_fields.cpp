@@ -1,15 +1,17 @@
-#include "hotel/session.h"
+#include "app/names.h"
 #include "app/w_first_password.h"
 #include "app/w_login.h"
 #include "app/w_login_e.h"
 #include "app/w_login_ls.h"
 #include "app/w_ztzdpz.h"
+#include "hotel/session.h"
 #include "hotel_fixtures.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/program.h"
 #include "platform/text.h"
 #include "response_script.h"
+#include "shell/names.h"
 #include "shell/w_lock.h"
 #include "shell/w_main.h"
 #include "test_database.h"
@@ -69,7 +71,7 @@ QLineEdit *field(QWidget *window, const QString &name)
 // what the window gives back (nothing when it refused).
 QVariant setFirstPassword(const QString &typed, const QString &confirmed, ResponseScript &script)
 {
-    script.on(QStringLiteral("w_first_password"), [&](ResponseWindow &window) {
+    script.on(QString::fromLatin1(names::w_first_password), [&](ResponseWindow &window) {
         type(field(&window, QStringLiteral("sle_1")), typed);
         type(field(&window, QStringLiteral("sle_2")), confirmed);
         window.findChild<QPushButton *>(QStringLiteral("cb_1"))->click();
@@ -88,13 +90,13 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("fieldName");
-        QTest::newRow("login") << "w_login" << "sle_1";
-        QTest::newRow("English login") << "w_login_e" << "sle_1";
-        QTest::newRow("chain-store login") << "w_login_ls" << "sle_1";
-        QTest::newRow("terminal registration") << "w_ztzdpz" << "sle_1";
-        QTest::newRow("first password") << "w_first_password" << "sle_1";
-        QTest::newRow("first password, confirmation") << "w_first_password" << "sle_2";
-        QTest::newRow("lock screen") << "w_lock" << "sle_1";
+        QTest::newRow("login") << QString::fromLatin1(names::w_login) << "sle_1";
+        QTest::newRow("English login") << QString::fromLatin1(names::w_login_e) << "sle_1";
+        QTest::newRow("chain-store login") << QString::fromLatin1(names::w_login_ls) << "sle_1";
+        QTest::newRow("terminal registration") << QString::fromLatin1(names::w_ztzdpz) << "sle_1";
+        QTest::newRow("first password") << QString::fromLatin1(names::w_first_password) << "sle_1";
+        QTest::newRow("first password, confirmation") << QString::fromLatin1(names::w_first_password) << "sle_2";
+        QTest::newRow("lock screen") << QString::fromLatin1(names::w_lock) << "sle_1";
     }
     void everyPasswordFieldTakesTheSameLength()
     {
@@ -103,15 +105,15 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         std::unique_ptr<QWidget> made;
-        if (window == QLatin1String("w_login"))
+        if (window == QString::fromLatin1(names::w_login))
             made = std::make_unique<w_login>();
-        else if (window == QLatin1String("w_login_e"))
+        else if (window == QString::fromLatin1(names::w_login_e))
             made = std::make_unique<w_login_e>();
-        else if (window == QLatin1String("w_login_ls"))
+        else if (window == QString::fromLatin1(names::w_login_ls))
             made = std::make_unique<w_login_ls>();
-        else if (window == QLatin1String("w_ztzdpz"))
+        else if (window == QString::fromLatin1(names::w_ztzdpz))
             made = std::make_unique<w_ztzdpz>();
-        else if (window == QLatin1String("w_first_password"))
+        else if (window == QString::fromLatin1(names::w_first_password))
             made = std::make_unique<w_first_password>();
         else
             made = std::make_unique<w_lock>();
@@ -179,7 +181,7 @@ private slots:
 
         QWidget frame;
         bool unlocked = false;
-        f.script.on(QStringLiteral("w_lock"), [&](ResponseWindow &window) {
+        f.script.on(QString::fromLatin1(names::w_lock), [&](ResponseWindow &window) {
             type(field(&window, QStringLiteral("sle_1")), kLongest);
             window.findChild<QPushButton *>(QStringLiteral("cb_1"))->click();
             unlocked = window.closeRequested();

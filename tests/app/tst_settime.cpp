@@ -1,11 +1,12 @@
 #include "app/clock_setter.h"
+#include "app/names.h"
 #include "app/w_settime.h"
 #include "message_recorder.h"
 #include "response_script.h"
 #include "test_environment.h"
-#include "window_driver.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
+#include "window_driver.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -74,7 +75,7 @@ struct ClockFixture {
 
     QVariant open(const std::function<void(w_settime &)> &handler)
     {
-        script.on(QStringLiteral("w_settime"), [&handler](ResponseWindow &window) { handler(static_cast<w_settime &>(window)); });
+        script.on(QString::fromLatin1(names::w_settime), [&handler](ResponseWindow &window) { handler(static_cast<w_settime &>(window)); });
         return windows::open(new w_settime);
     }
 };

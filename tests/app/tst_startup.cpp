@@ -1,4 +1,3 @@
-#include "hotel/session.h"
 #include "app/all_windows.h"
 #include "app/build_settings.h"
 #include "app/connection.h"
@@ -7,6 +6,7 @@
 #include "app/qt_translations.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
+#include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
@@ -108,14 +108,14 @@ private slots:
         FakeServerClock clock(at(QStringLiteral("2026-12-17 10:00:00")));
         FakePcClock pcClock(at(QStringLiteral("2026-12-17 10:00:00")));  // no time passes: the full pause
         pc.recorder.answer(1);  // Yes, guide me
-        pc.script.returns(QStringLiteral("w_first_password"), QStringLiteral("管理员123"));
-        pc.script.returns(QStringLiteral("w_settime"), 1);
+        pc.script.returns(QString::fromLatin1(names::w_first_password), QStringLiteral("管理员123"));
+        pc.script.returns(QString::fromLatin1(names::w_settime), 1);
         QWidget *login = pc.start();
         QVERIFY(login);
-        QCOMPARE(login->objectName(), QStringLiteral("w_login"));
+        QCOMPARE(login->objectName(), QString::fromLatin1(names::w_login));
         QCOMPARE(pc.recorder.count(), 1);  // a new PC makes its database without asking
         QCOMPARE(pc.recorder.last().title, QStringLiteral("欢迎"));
-        QCOMPARE(pc.script.opened(), (QStringList{QStringLiteral("w_first_password"), QStringLiteral("w_settime")}));
+        QCOMPARE(pc.script.opened(), (QStringList{QString::fromLatin1(names::w_first_password), QString::fromLatin1(names::w_settime)}));
 
         for (const auto &[name, value] : firstRunDefaults())
             QCOMPARE(settingOr(name, QStringLiteral("<missing>")), value);
@@ -220,7 +220,7 @@ private slots:
         f_set_file(kSettingsSection, QStringLiteral("settime"), QStringLiteral("1"));
         pc.prepareDatabase({QStringLiteral("UPDATE 系统设置表 SET 整型值 = 1 WHERE 编号 = 3")});
         QVERIFY(!pc.start());  // the clock check closed without a return value
-        QCOMPARE(pc.script.opened(), QStringList{QStringLiteral("w_settime")});
+        QCOMPARE(pc.script.opened(), QStringList{QString::fromLatin1(names::w_settime)});
         QVERIFY(!db::sqlca().isConnected());
     }
 

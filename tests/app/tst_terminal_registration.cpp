@@ -1,3 +1,4 @@
+#include "app/names.h"
 #include "app/terminal_registration_data.h"
 #include "app/w_ztzdpz.h"
 #include "hotel_builder.h"
@@ -82,7 +83,7 @@ struct RegistrationFixture {
     // Opens the window; `handler` acts on it while it is open.
     QVariant open(const std::function<void(w_ztzdpz &)> &handler)
     {
-        script.on(QStringLiteral("w_ztzdpz"), [&handler](ResponseWindow &window) { handler(static_cast<w_ztzdpz &>(window)); });
+        script.on(QString::fromLatin1(names::w_ztzdpz), [&handler](ResponseWindow &window) { handler(static_cast<w_ztzdpz &>(window)); });
         return windows::open(new w_ztzdpz);
     }
 

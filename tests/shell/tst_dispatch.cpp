@@ -1,8 +1,11 @@
-#include "hotel/handover.h"
 #include "frame_fixture.h"
+#include "frontdesk/boards/names.h"
+#include "hotel/handover.h"
+#include "hotel/pending_windows.h"
 #include "platform/units.h"
 #include "shell/dispatch.h"
 #include "shell/main_menu.h"
+#include "shell/names.h"
 #include "shell/outlook_bar.h"
 #include "uikit/f_winresize.h"
 #include "uikit/uo_qq_button.h"
@@ -19,7 +22,7 @@
 namespace {
 
 // Windows nobody has built in this test program.
-const QSet<QString> kUnbuilt{QStringLiteral("w_trans_cf"), QStringLiteral("w_database"), QStringLiteral("w_lock")};
+const QSet<QString> kUnbuilt{QString::fromLatin1(names::w_trans_cf), QString::fromLatin1(names::w_database), QString::fromLatin1(names::w_lock)};
 
 QWidget *openWindow(const QString &name)
 {
@@ -59,36 +62,36 @@ private slots:
         auto row = [](const char *id, const char *window, bool recorded, bool fitted) {
             QTest::newRow(id) << QString::fromUtf8(id) << QString::fromUtf8(window) << recorded << fitted;
         };
-        row("前台处理-1", "w_trans_register", true, false);
-        row("前台处理-2", "w_trans_reserve", true, false);
-        row("前台处理-3", "w_trans_restostay", true, false);
-        row("前台处理-4", "w_trans_stay", true, false);
-        row("前台处理-5", "w_trans_continue", true, false);
-        row("前台处理-6", "w_trans_replace", true, false);
-        row("前台处理-7", "w_trans_leave", true, false);
-        row("前台处理-8", "w_trans_pay", true, false);
-        row("前台处理-9", "w_trans_deppay", true, false);
-        row("前台处理-10", "w_list_bill", true, false);
-        row("前台处理-11", "w_trans_restaurant", false, false);
-        row("前台处理-12", "w_trans_telephone", false, false);
-        row("前台处理-13", "w_trans_cf", false, false);
-        row("前台处理-14", "w_trans_check", false, false);
-        row("查询处理-1", "w_search_user", true, true);
-        row("查询处理-2", "w_search_payoff", true, false);
-        row("查询处理-3", "w_search_awake", true, false);
-        row("查询处理-4", "w_search_affair", true, true);
-        row("查询处理-5", "w_search_deppay", true, false);
-        row("查询处理-6", "w_search_room_info", true, false);
-        row("系统报表-1", "w_report_room", false, false);
-        row("系统报表-2", "w_report_income", true, true);
-        row("系统报表-3", "w_statistics_room", true, false);
-        row("系统报表-4", "w_report_jzmx", true, true);
-        row("财务管理-1", "w_money_up", true, false);
-        row("财务管理-2", "w_money_down", true, false);
-        row("系统维护-1", "w_option", false, false);
-        row("系统维护-2", "w_hotel_info", false, false);
-        row("系统维护-3", "w_database", false, false);
-        row("系统维护-4", "w_blacklist", false, false);
+        row("前台处理-1", names::w_trans_register, true, false);
+        row("前台处理-2", names::w_trans_reserve, true, false);
+        row("前台处理-3", names::w_trans_restostay, true, false);
+        row("前台处理-4", names::w_trans_stay, true, false);
+        row("前台处理-5", names::w_trans_continue, true, false);
+        row("前台处理-6", names::w_trans_replace, true, false);
+        row("前台处理-7", names::w_trans_leave, true, false);
+        row("前台处理-8", names::w_trans_pay, true, false);
+        row("前台处理-9", names::w_trans_deppay, true, false);
+        row("前台处理-10", names::w_list_bill, true, false);
+        row("前台处理-11", names::w_trans_restaurant, false, false);
+        row("前台处理-12", names::w_trans_telephone, false, false);
+        row("前台处理-13", names::w_trans_cf, false, false);
+        row("前台处理-14", names::w_trans_check, false, false);
+        row("查询处理-1", names::w_search_user, true, true);
+        row("查询处理-2", names::w_search_payoff, true, false);
+        row("查询处理-3", names::w_search_awake, true, false);
+        row("查询处理-4", names::w_search_affair, true, true);
+        row("查询处理-5", names::w_search_deppay, true, false);
+        row("查询处理-6", names::w_search_room_info, true, false);
+        row("系统报表-1", names::w_report_room, false, false);
+        row("系统报表-2", names::w_report_income, true, true);
+        row("系统报表-3", names::w_statistics_room, true, false);
+        row("系统报表-4", names::w_report_jzmx, true, true);
+        row("财务管理-1", names::w_money_up, true, false);
+        row("财务管理-2", names::w_money_down, true, false);
+        row("系统维护-1", names::w_option, false, false);
+        row("系统维护-2", names::w_hotel_info, false, false);
+        row("系统维护-3", names::w_database, false, false);
+        row("系统维护-4", names::w_blacklist, false, false);
     }
     void everyOutlookButton()
     {
@@ -98,7 +101,7 @@ private slots:
         QFETCH(bool, fitted);
         shell_test::Fixture f;
         const bool built = !kUnbuilt.contains(window);
-        const bool modal = window == QLatin1String("w_option");
+        const bool modal = window == QString::fromLatin1(names::w_option);
 
         auto *previous = new StandInWindow(QStringLiteral("w_previous"));
         windows::open(previous);
@@ -160,13 +163,13 @@ private slots:
         QTest::addColumn<bool>("closesWork");
         QTest::addColumn<bool>("recorded");
         QTest::addColumn<bool>("clearsRoom");
-        QTest::newRow("registration") << "m_客人登记" << "w_trans_register" << false << false << true;
-        QTest::newRow("bill reprint") << "m_票据打印" << "w_list_bill" << false << false << false;
-        QTest::newRow("guest query") << "m_客人信息资料" << "w_search_user" << true << true << false;
-        QTest::newRow("check-out report") << "m_客房入住报表" << "w_report_room" << true << false << false;
-        QTest::newRow("room state") << "m_客房状态" << "w_room_info" << true << true << false;
-        QTest::newRow("agreement units") << "m_协议单位管理" << "w_xydwgl" << false << false << false;
-        QTest::newRow("hot keys") << "m_快捷键说明" << "w_help_hotkey" << true << true << false;
+        QTest::newRow("registration") << "m_客人登记" << QString::fromLatin1(names::w_trans_register) << false << false << true;
+        QTest::newRow("bill reprint") << "m_票据打印" << QString::fromLatin1(names::w_list_bill) << false << false << false;
+        QTest::newRow("guest query") << "m_客人信息资料" << QString::fromLatin1(names::w_search_user) << true << true << false;
+        QTest::newRow("check-out report") << "m_客房入住报表" << QString::fromLatin1(names::w_report_room) << true << false << false;
+        QTest::newRow("room state") << "m_客房状态" << QString::fromLatin1(names::w_room_info) << true << true << false;
+        QTest::newRow("agreement units") << "m_协议单位管理" << QString::fromLatin1(names::w_xydwgl) << false << false << false;
+        QTest::newRow("hot keys") << "m_快捷键说明" << QString::fromLatin1(names::w_help_hotkey) << true << true << false;
     }
     void menuItems()
     {
@@ -201,31 +204,31 @@ private slots:
             shell_test::processEvents();
         };
         click("查询处理-1");
-        QWidget *user = openWindow(QStringLiteral("w_search_user"));
+        QWidget *user = openWindow(QString::fromLatin1(names::w_search_user));
         QVERIFY(user);
         click("查询处理-2");
-        QVERIFY(!openWindow(QStringLiteral("w_search_user")));
-        QVERIFY(openWindow(QStringLiteral("w_search_payoff")));
+        QVERIFY(!openWindow(QString::fromLatin1(names::w_search_user)));
+        QVERIFY(openWindow(QString::fromLatin1(names::w_search_payoff)));
 
         click("前台处理-12");
-        QVERIFY(!openWindow(QStringLiteral("w_search_payoff")));
-        QWidget *telephone = openWindow(QStringLiteral("w_trans_telephone"));
+        QVERIFY(!openWindow(QString::fromLatin1(names::w_search_payoff)));
+        QWidget *telephone = openWindow(QString::fromLatin1(names::w_trans_telephone));
         QVERIFY(telephone);
         click("查询处理-2");
-        QCOMPARE(openWindow(QStringLiteral("w_trans_telephone")), telephone);
-        QCOMPARE(windows::opendwin().data(), openWindow(QStringLiteral("w_search_payoff")));
+        QCOMPARE(openWindow(QString::fromLatin1(names::w_trans_telephone)), telephone);
+        QCOMPARE(windows::opendwin().data(), openWindow(QString::fromLatin1(names::w_search_payoff)));
 
         // The current work window's button closes it and opens it anew.
-        QWidget *first = openWindow(QStringLiteral("w_search_payoff"));
+        QWidget *first = openWindow(QString::fromLatin1(names::w_search_payoff));
         click("查询处理-2");
-        QCOMPARE(openings(QStringLiteral("w_search_payoff")), 3);
-        QVERIFY(openWindow(QStringLiteral("w_search_payoff")));
-        QVERIFY(openWindow(QStringLiteral("w_search_payoff")) != first);
+        QCOMPARE(openings(QString::fromLatin1(names::w_search_payoff)), 3);
+        QVERIFY(openWindow(QString::fromLatin1(names::w_search_payoff)));
+        QVERIFY(openWindow(QString::fromLatin1(names::w_search_payoff)) != first);
 
         // A window opened beside the work window is brought forward, not opened twice.
         click("前台处理-12");
-        QCOMPARE(openWindow(QStringLiteral("w_trans_telephone")), telephone);
-        QCOMPARE(openings(QStringLiteral("w_trans_telephone")), 1);
+        QCOMPARE(openWindow(QString::fromLatin1(names::w_trans_telephone)), telephone);
+        QCOMPARE(openings(QString::fromLatin1(names::w_trans_telephone)), 1);
     }
 
     void vetoedCloseKeepsTheWindow()
@@ -238,8 +241,8 @@ private slots:
         QVERIFY(dispatch::open(QStringLiteral("查询处理-3")));
         shell_test::processEvents();
         QVERIFY(openWindow(QStringLiteral("w_stubborn")));
-        QVERIFY(openWindow(QStringLiteral("w_search_awake")));
-        QCOMPARE(windows::opendwin().data(), openWindow(QStringLiteral("w_search_awake")));
+        QVERIFY(openWindow(QString::fromLatin1(names::w_search_awake)));
+        QCOMPARE(windows::opendwin().data(), openWindow(QString::fromLatin1(names::w_search_awake)));
         stubborn->refuseClose = false;
     }
 
@@ -257,7 +260,7 @@ private slots:
         // The group id is not read.
         frame->ue_button_clicked(QStringLiteral("系统维护"), QStringLiteral("查询处理-1"));
         shell_test::processEvents();
-        QWidget *user = openWindow(QStringLiteral("w_search_user"));
+        QWidget *user = openWindow(QString::fromLatin1(names::w_search_user));
         QVERIFY(user);
         auto *sub = qobject_cast<QMdiSubWindow *>(user->parentWidget());
         QVERIFY(sub);
@@ -303,10 +306,10 @@ private slots:
         lock->trigger();
         shell_test::processEvents();
         QVERIFY(frame->isVisible());
-        QVERIFY(!openWindow(QStringLiteral("w_trans_cf")));
+        QVERIFY(!openWindow(QString::fromLatin1(names::w_trans_cf)));
         telephone->trigger();
         shell_test::processEvents();
-        QVERIFY(openWindow(QStringLiteral("w_trans_telephone")));
+        QVERIFY(openWindow(QString::fromLatin1(names::w_trans_telephone)));
 
         // On the bar: the buttons of windows not built are disabled.
         QHash<QString, bool> enabled;
@@ -323,7 +326,7 @@ private slots:
         frame->ue_button_clicked(QStringLiteral("系统维护"), QStringLiteral("系统维护-3"));
         frame->ue_button_clicked(QStringLiteral("前台处理"), QStringLiteral("前台处理-13"));
         shell_test::processEvents();
-        QVERIFY(!openWindow(QStringLiteral("w_database")));
+        QVERIFY(!openWindow(QString::fromLatin1(names::w_database)));
         QCOMPARE(f.recorder.count(), 0);
     }
 };

@@ -1,9 +1,13 @@
-#include "hotel/session.h"
 #include "frame_fixture.h"
+#include "frontdesk/boards/names.h"
+#include "hotel/pending_windows.h"
+#include "hotel/session.h"
 #include "platform/units.h"
+#include "settings/operator_info/names.h"
 #include "shell/frame_layout.h"
 #include "shell/frame_status_bar.h"
 #include "shell/main_menu.h"
+#include "shell/names.h"
 #include "uikit/uo_qq_pb.h"
 #include "uikit/uo_toolbar.h"
 
@@ -17,7 +21,7 @@
 namespace {
 
 // Windows nobody has built in this test program: the calculator and the lock screen.
-const QSet<QString> kUnbuilt{QStringLiteral("w_computer"), QStringLiteral("w_lock")};
+const QSet<QString> kUnbuilt{QString::fromLatin1(names::w_computer), QString::fromLatin1(names::w_lock)};
 
 QString buttonStates(const uo_toolbar *toolbar)
 {
@@ -260,7 +264,7 @@ private slots:
         QTest::addColumn<bool>("pictureShown");
         QTest::addColumn<QString>("board");   // the room board opened, or empty
         QTest::newRow("nothing set") << QString() << QString() << QString() << QString() << QString() << "c" << false
-                                     << "系统.jpg" << true << "w_search_room_info";
+                                     << "系统.jpg" << true << QString::fromLatin1(names::w_search_room_info);
         QTest::newRow("on top, missing picture, hidden, no board")
             << "1" << "海.jpg" << QString() << "0" << "0" << "c" << true << "系统.jpg" << false << QString();
         QTest::newRow("picture present") << "0" << "海.jpg" << "海.jpg" << "1" << "0" << "c" << false << "海.jpg" << true
@@ -268,7 +272,7 @@ private slots:
         QTest::newRow("a path in the setting") << QString() << "../海.jpg" << "海.jpg" << "1" << "0" << "c" << false
                                                << "海.jpg" << true << QString();
         QTest::newRow("English board") << QString() << QString() << QString() << QString() << "1" << "e" << false
-                                       << "系统.jpg" << true << "w_search_room_info_e";
+                                       << "系统.jpg" << true << QString::fromLatin1(names::w_search_room_info_e);
     }
     void frameSettings()
     {
@@ -403,9 +407,9 @@ private slots:
         };
         QTest::mouseDClick(status, Qt::LeftButton, {}, centre("sys_date"));
         QTest::mouseDClick(status, Qt::LeftButton, {}, centre("st_mess"));
-        QCOMPARE(StandInWindow::openings().value(QStringLiteral("w_about")), 0);
+        QCOMPARE(StandInWindow::openings().value(QString::fromLatin1(names::w_about)), 0);
         QTest::mouseDClick(status, Qt::LeftButton, {}, centre("user"));
-        QCOMPARE(StandInWindow::openings().value(QStringLiteral("w_about")), 1);
+        QCOMPARE(StandInWindow::openings().value(QString::fromLatin1(names::w_about)), 1);
     }
 
     void logoutLocksTheMenu()

@@ -6,6 +6,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "response_script.h"
+#include "shell/names.h"
 #include "shell/w_lock.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -43,7 +44,7 @@ struct LockFixture {
     // Opens the lock screen; `handler` plays the operator while it is open.
     void lock(const std::function<void(w_lock &)> &handler)
     {
-        script.on(QStringLiteral("w_lock"), [&handler](ResponseWindow &window) { handler(static_cast<w_lock &>(window)); });
+        script.on(QString::fromLatin1(names::w_lock), [&handler](ResponseWindow &window) { handler(static_cast<w_lock &>(window)); });
         windows::open(new w_lock(&frame));
     }
 

@@ -7,14 +7,15 @@
 #include "platform/settings.h"
 #include "response_script.h"
 #include "shell/m_popup.h"
+#include "shell/names.h"
 #include "shell/shell_windows.h"
 #include "shell/w_about.h"
 #include "shell/w_help_hotkey.h"
 #include "shell/w_jmsz.h"
-#include "uikit/w_renskin.h"
 #include "test_environment.h"
 #include "uikit/uo_picbutton.h"
 #include "uikit/uo_xpbutton.h"
+#include "uikit/w_renskin.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,7 +282,7 @@ private slots:
         TemporarySettings settings;
         writeLogIni(settings, enable, skin);
         ResponseScript script;
-        script.on(QStringLiteral("w_jmsz"), [&](ResponseWindow &window) {
+        script.on(QString::fromLatin1(names::w_jmsz), [&](ResponseWindow &window) {
             QCOMPARE(window.windowTitle(), QStringLiteral("界面设置"));
             auto *cbx_1 = window.findChild<QCheckBox *>(QStringLiteral("cbx_1"));
             auto *ddlb_1 = window.findChild<QComboBox *>(QStringLiteral("ddlb_1"));
@@ -301,7 +302,7 @@ private slots:
             QCOMPARE(ddlb_1->itemText(5), QStringLiteral("6 科技时代"));
         });
         windows::open(new w_jmsz);
-        QCOMPARE(script.opened(), QStringList{QStringLiteral("w_jmsz")});
+        QCOMPARE(script.opened(), QStringList{QString::fromLatin1(names::w_jmsz)});
         // Opening writes nothing.
         QCOMPARE(skinSetting(QStringLiteral("enable")), enable.isNull() ? QStringLiteral("<missing>") : enable);
     }
@@ -326,7 +327,7 @@ private slots:
         MessageRecorder recorder;
         ResponseScript script;
         bool enabledAfter = !choiceEnabled;
-        script.on(QStringLiteral("w_jmsz"), [&](ResponseWindow &window) {
+        script.on(QString::fromLatin1(names::w_jmsz), [&](ResponseWindow &window) {
             window.findChild<QCheckBox *>(QStringLiteral("cbx_1"))->click();
             enabledAfter = window.findChild<QComboBox *>(QStringLiteral("ddlb_1"))->isEnabled();
             QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("cb_1"))->isEnabled(), choiceEnabled);
@@ -363,7 +364,7 @@ private slots:
         MessageRecorder recorder;
         ResponseScript script;
         bool closed = false;
-        script.on(QStringLiteral("w_jmsz"), [&](ResponseWindow &window) {
+        script.on(QString::fromLatin1(names::w_jmsz), [&](ResponseWindow &window) {
             window.findChild<QComboBox *>(QStringLiteral("ddlb_1"))->setCurrentIndex(choose);
             auto *cb_1 = window.findChild<QPushButton *>(QStringLiteral("cb_1"));
             if (!cb_1->isHidden()) {
@@ -425,7 +426,7 @@ private slots:
         g.g_ver = ver;
         ResponseScript script;
         QString shown;
-        script.on(QStringLiteral("w_about"), [&](ResponseWindow &window) { shown = window.findChild<QLabel *>(QStringLiteral("st_1"))->text(); });
+        script.on(QString::fromLatin1(names::w_about), [&](ResponseWindow &window) { shown = window.findChild<QLabel *>(QStringLiteral("st_1"))->text(); });
         windows::open(new w_about);
         QCOMPARE(shown, title);
     }
@@ -440,7 +441,7 @@ private slots:
         g.g_www = QStringLiteral("www.tavrinel.example");
         g.g_add = QStringLiteral("深圳市南山区科技园");
         ResponseScript script;
-        script.on(QStringLiteral("w_about"), [&](ResponseWindow &window) {
+        script.on(QString::fromLatin1(names::w_about), [&](ResponseWindow &window) {
             QCOMPARE(window.windowTitle(), QStringLiteral("关于系统"));
             auto text = [&window](const char *name) { return window.findChild<QLabel *>(QLatin1String(name))->text(); };
             QCOMPARE(text("st_3"), w_about::kRightsNotice + g.g_company);
@@ -462,7 +463,7 @@ private slots:
             QVERIFY(window.findChild<uo_xpbutton *>(QStringLiteral("cb_3"))->isHidden());
         });
         windows::open(new w_about);
-        QCOMPARE(script.opened(), QStringList{QStringLiteral("w_about")});
+        QCOMPARE(script.opened(), QStringList{QString::fromLatin1(names::w_about)});
     }
 
     // Only the OK button closes the box: not the close command, not Esc.
@@ -472,7 +473,7 @@ private slots:
         bool openAfterClose = false;
         bool openAfterEsc = false;
         bool closedByOk = false;
-        script.on(QStringLiteral("w_about"), [&](ResponseWindow &window) {
+        script.on(QString::fromLatin1(names::w_about), [&](ResponseWindow &window) {
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -497,7 +498,7 @@ private slots:
         MessageRecorder recorder;
         ResponseScript script;
         bool stillOpen = false;
-        script.on(QStringLiteral("w_about"), [&](ResponseWindow &window) {
+        script.on(QString::fromLatin1(names::w_about), [&](ResponseWindow &window) {
             window.findChild<uo_xpbutton *>(QStringLiteral("cb_3"))->click();
             stillOpen = !window.closeRequested();
         });
@@ -692,11 +693,11 @@ private slots:
     void windowsAreRegisteredByName()
     {
         registerShellWindows();
-        for (const char *name : {"w_lock", "w_jmsz", "w_about", "w_help_hotkey"})
+        for (const char *name : {names::w_lock, names::w_jmsz, names::w_about, names::w_help_hotkey})
             QVERIFY2(windows::isAvailable(QLatin1String(name)), name);
-        QPointer<SheetWindow> help = windows::openByName(QStringLiteral("w_help_hotkey"));
+        QPointer<SheetWindow> help = windows::openByName(QString::fromLatin1(names::w_help_hotkey));
         QVERIFY(help);
-        QCOMPARE(help->objectName(), QStringLiteral("w_help_hotkey"));
+        QCOMPARE(help->objectName(), QString::fromLatin1(names::w_help_hotkey));
         help->close();
         runDeferred();
     }

@@ -4,6 +4,8 @@
 // folder, recorded message boxes, and work windows that stand in for the ones other modules
 // build.
 
+#include "frontdesk/boards/names.h"
+#include "hotel/pending_windows.h"
 #include "hotel/session.h"
 #include "hotel_fixtures.h"
 #include "message_recorder.h"
@@ -13,6 +15,7 @@
 #include "platform/settings.h"
 #include "platform/windows.h"
 #include "shell/dispatch.h"
+#include "shell/names.h"
 #include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -56,9 +59,9 @@ inline void registerStandIns(const QSet<QString> &unbuilt)
         if (const dispatch::Target *target = dispatch::find(id); target && !target->window.isEmpty())
             names << target->window;
     }
-    names << QStringLiteral("w_search_room_info") << QStringLiteral("w_search_room_info_e");
+    names << QString::fromLatin1(names::w_search_room_info) << QString::fromLatin1(names::w_search_room_info_e);
     names.removeDuplicates();
-    const QSet<QString> modal{QStringLiteral("w_about"), QStringLiteral("w_lock"), QStringLiteral("w_option")};
+    const QSet<QString> modal{QString::fromLatin1(names::w_about), QString::fromLatin1(names::w_lock), QString::fromLatin1(names::w_option)};
     for (const QString &name : std::as_const(names)) {
         if (unbuilt.contains(name))
             continue;

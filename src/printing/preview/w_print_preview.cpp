@@ -9,6 +9,7 @@
 #include "platform/messagebox.h"
 #include "platform/units.h"
 #include "printing/preview/w_print_setup.h"
+#include "printing/preview/names.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,7 +41,7 @@ const dw::DataStore *callerStore(const QVariant &parameter)
 
 } // namespace
 
-w_print_preview::w_print_preview(QWidget *parent) : SheetWindow(QStringLiteral("w_print_preview"), parent)
+w_print_preview::w_print_preview(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_print_preview), parent)
 {
     setFrameSheet(false);
     setWindowTitle(QStringLiteral("打印预览"));

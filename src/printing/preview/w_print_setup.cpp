@@ -4,6 +4,7 @@
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_xpbutton.h"
+#include "printing/preview/names.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -54,7 +55,7 @@ int w_ancestor::of_center()
     return 1;
 }
 
-w_print_setup::w_print_setup(QWidget *parent) : w_ancestor(QStringLiteral("w_print_setup"), parent)
+w_print_setup::w_print_setup(QWidget *parent) : w_ancestor(QString::fromLatin1(names::w_print_setup), parent)
 {
     setWindowTitle(QStringLiteral("打印机设置"));
     setFixedSize(units::toPixelsX(1737), units::toPixelsY(952));

@@ -7,6 +7,7 @@
 #include "uikit/w_renskin.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
+#include "settings/operator_info/names.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -54,7 +55,7 @@ QString w_computer::aboutText(const QString &productName)
 }
 
 w_computer::w_computer(QWidget *parent)
-    : SheetWindow(QStringLiteral("w_computer"), parent), m_engine(sharedState())
+    : SheetWindow(QString::fromLatin1(names::w_computer), parent), m_engine(sharedState())
 {
     // A window of its own beside the frame: title bar, control menu and a minimise box.
     setFrameSheet(false);

@@ -10,6 +10,7 @@
 #include "uikit/w_renskin.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
+#include "settings/operator_info/names.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -49,7 +50,7 @@ constexpr int kLastFixedBox = 14;
 
 } // namespace
 
-w_login_info::w_login_info(QWidget *parent) : ResponseWindow(QStringLiteral("w_login_info"), parent)
+w_login_info::w_login_info(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_login_info), parent)
 {
     setWindowTitle(QStringLiteral("终端信息"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -10,6 +10,7 @@
 #include "uikit/w_renskin.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
+#include "settings/operator_info/names.h"
 
 #include <QLabel>
 
@@ -20,7 +21,7 @@ const QString kWrongOld = QStringLiteral("旧密码输入错误，请重输！")
 
 } // namespace
 
-w_manager_chgpwd::w_manager_chgpwd(QWidget *parent) : ResponseWindow(QStringLiteral("w_manager_chgpwd"), parent)
+w_manager_chgpwd::w_manager_chgpwd(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_manager_chgpwd), parent)
 {
     setWindowTitle(QStringLiteral("修改密码"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

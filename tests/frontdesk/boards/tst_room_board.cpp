@@ -22,6 +22,7 @@
 #include "window_driver.h"
 
 #include "frame_fixture.h"
+#include "hotel/pending_windows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,11 +43,11 @@ const QDateTime kNow = QDateTime(QDate(2026, 5, 10), QTime(12, 0, 0));
 // The windows the pop-up menu opens, standing in for the front-desk windows. The dining-fee
 // window is left unregistered: its entry must stay disabled.
 const QStringList kMenuWindows{
-    QStringLiteral("w_trans_register"),  QStringLiteral("w_trans_registerhy"), QStringLiteral("w_trans_jnyj"),
-    QStringLiteral("w_trans_leave"),     QStringLiteral("w_trans_pay"),        QStringLiteral("w_trans_replace"),
-    QStringLiteral("w_trans_continue"),  QStringLiteral("w_trans_continue_yjf"), QStringLiteral("w_trans_telephone"),
-    QStringLiteral("w_trans_cf")};
-const QString kUnregistered = QStringLiteral("w_trans_restaurant");
+    QString::fromLatin1(names::w_trans_register),  QString::fromLatin1(names::w_trans_registerhy), QString::fromLatin1(names::w_trans_jnyj),
+    QString::fromLatin1(names::w_trans_leave),     QString::fromLatin1(names::w_trans_pay),        QString::fromLatin1(names::w_trans_replace),
+    QString::fromLatin1(names::w_trans_continue),  QString::fromLatin1(names::w_trans_continue_yjf), QString::fromLatin1(names::w_trans_telephone),
+    QString::fromLatin1(names::w_trans_cf)};
+const QString kUnregistered = QString::fromLatin1(names::w_trans_restaurant);
 const QString kBoard = QString::fromLatin1(names::w_search_room_info);
 
 QHash<QString, int> &openings()
@@ -300,7 +301,7 @@ private slots:
         registerAllWindows();
         for (const QString &name : kMenuWindows)
             windows::registerWindow(name, [name] { return new CountedWindow(name); });
-        windows::registerResponseWindow(QStringLiteral("w_xzsyd"), [] { return new CountedResponse(QStringLiteral("w_xzsyd")); });
+        windows::registerResponseWindow(QString::fromLatin1(names::w_xzsyd), [] { return new CountedResponse(QString::fromLatin1(names::w_xzsyd)); });
     }
 
     // The list under each filter: conditions by state, type and floor, alone and together;
@@ -757,23 +758,23 @@ private slots:
         const qint64 both = power({1, 17});
         const qint64 reception = power({17});
         const qint64 cashier = power({1});
-        QTest::newRow("register, reception right, not on duty") << 1 << "w_trans_register" << false << reception << true;
-        QTest::newRow("register without the reception right") << 1 << "w_trans_register" << true << cashier << false;
-        QTest::newRow("member, reception right") << 2 << "w_trans_registerhy" << false << reception << true;
-        QTest::newRow("deposit on duty") << 3 << "w_trans_jnyj" << true << both << true;
-        QTest::newRow("deposit not on duty") << 3 << "w_trans_jnyj" << false << both << false;
-        QTest::newRow("deposit on duty without cashier right") << 3 << "w_trans_jnyj" << true << reception << false;
-        QTest::newRow("check-out on duty") << 4 << "w_trans_leave" << true << cashier << true;
-        QTest::newRow("check-out not on duty") << 4 << "w_trans_leave" << false << cashier << false;
-        QTest::newRow("settle on duty") << 5 << "w_trans_pay" << true << cashier << true;
-        QTest::newRow("settle not on duty") << 5 << "w_trans_pay" << false << both << false;
-        QTest::newRow("room change") << 7 << "w_trans_replace" << true << cashier << true;
-        QTest::newRow("extension not on duty") << 8 << "w_trans_continue" << false << both << false;
-        QTest::newRow("extension at a new price") << 9 << "w_trans_continue_yjf" << true << cashier << true;
-        QTest::newRow("telephone fee") << 10 << "w_trans_telephone" << true << cashier << true;
-        QTest::newRow("dining fee, not registered") << 11 << "w_trans_restaurant" << true << both << false;
-        QTest::newRow("sundry fee on duty") << 12 << "w_trans_cf" << true << cashier << true;
-        QTest::newRow("sundry fee not on duty") << 12 << "w_trans_cf" << false << both << false;
+        QTest::newRow("register, reception right, not on duty") << 1 << QString::fromLatin1(names::w_trans_register) << false << reception << true;
+        QTest::newRow("register without the reception right") << 1 << QString::fromLatin1(names::w_trans_register) << true << cashier << false;
+        QTest::newRow("member, reception right") << 2 << QString::fromLatin1(names::w_trans_registerhy) << false << reception << true;
+        QTest::newRow("deposit on duty") << 3 << QString::fromLatin1(names::w_trans_jnyj) << true << both << true;
+        QTest::newRow("deposit not on duty") << 3 << QString::fromLatin1(names::w_trans_jnyj) << false << both << false;
+        QTest::newRow("deposit on duty without cashier right") << 3 << QString::fromLatin1(names::w_trans_jnyj) << true << reception << false;
+        QTest::newRow("check-out on duty") << 4 << QString::fromLatin1(names::w_trans_leave) << true << cashier << true;
+        QTest::newRow("check-out not on duty") << 4 << QString::fromLatin1(names::w_trans_leave) << false << cashier << false;
+        QTest::newRow("settle on duty") << 5 << QString::fromLatin1(names::w_trans_pay) << true << cashier << true;
+        QTest::newRow("settle not on duty") << 5 << QString::fromLatin1(names::w_trans_pay) << false << both << false;
+        QTest::newRow("room change") << 7 << QString::fromLatin1(names::w_trans_replace) << true << cashier << true;
+        QTest::newRow("extension not on duty") << 8 << QString::fromLatin1(names::w_trans_continue) << false << both << false;
+        QTest::newRow("extension at a new price") << 9 << QString::fromLatin1(names::w_trans_continue_yjf) << true << cashier << true;
+        QTest::newRow("telephone fee") << 10 << QString::fromLatin1(names::w_trans_telephone) << true << cashier << true;
+        QTest::newRow("dining fee, not registered") << 11 << QString::fromLatin1(names::w_trans_restaurant) << true << both << false;
+        QTest::newRow("sundry fee on duty") << 12 << QString::fromLatin1(names::w_trans_cf) << true << cashier << true;
+        QTest::newRow("sundry fee not on duty") << 12 << QString::fromLatin1(names::w_trans_cf) << false << both << false;
     }
     void popupRights()
     {
@@ -811,9 +812,9 @@ private slots:
         b.open();
 
         b.rightClick(QStringLiteral("101"), 1);  // vacant: the registrations
-        QCOMPARE(openings().value(QStringLiteral("w_trans_register")), 1);
+        QCOMPARE(openings().value(QString::fromLatin1(names::w_trans_register)), 1);
         b.rightClick(QStringLiteral("102"), 3);  // occupied: the deposit, on duty
-        QCOMPARE(openings().value(QStringLiteral("w_trans_jnyj")), 1);
+        QCOMPARE(openings().value(QString::fromLatin1(names::w_trans_jnyj)), 1);
 
         session::logOut();
         QCOMPARE(session::current().login_power, 0);
@@ -877,7 +878,7 @@ private slots:
         b.open();
         handover::setInformationBoardOpen(boardOpen == QLatin1String("1"));
         b.rightClick(QStringLiteral("203"), 12);
-        QCOMPARE(openings().value(QStringLiteral("w_trans_cf")), refused ? 0 : 1);
+        QCOMPARE(openings().value(QString::fromLatin1(names::w_trans_cf)), refused ? 0 : 1);
         if (refused) {
             QCOMPARE(b.recorder.count(), 1);
             QCOMPARE(b.recorder.last().title, QStringLiteral("提示"));
@@ -926,7 +927,7 @@ private slots:
         REQUIRE_BOARD(b);
         b.open();
         b.rightClick(QStringLiteral("203"), 6);
-        QCOMPARE(openings().value(QStringLiteral("w_xzsyd")), 1);
+        QCOMPARE(openings().value(QString::fromLatin1(names::w_xzsyd)), 1);
         QCOMPARE(handover::current().g_xffjh, QStringLiteral("203"));
         QCOMPARE(lastParameter(), QStringLiteral("203"));
     }

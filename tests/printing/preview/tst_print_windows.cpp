@@ -1,6 +1,7 @@
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
+#include "printing/preview/names.h"
 #include "printing/preview/w_print_preview.h"
 #include "printing/preview/w_print_setup.h"
 #include "recording_printer.h"
@@ -130,7 +131,7 @@ private slots:
         };
         for (const Case &c : cases) {
             ResponseScript script;
-            script.on(QStringLiteral("w_print_setup"), c.act);
+            script.on(QString::fromLatin1(names::w_print_setup), c.act);
             const QVariant result = windows::open(new w_print_setup);
             QVERIFY2(result == c.expected, c.name);
             QCOMPARE(result.typeId(), c.expected.typeId());
@@ -141,7 +142,7 @@ private slots:
     {
         ResponseScript script;
         MessageRecorder recorder;
-        script.on(QStringLiteral("w_print_setup"), [&](ResponseWindow &w) {
+        script.on(QString::fromLatin1(names::w_print_setup), [&](ResponseWindow &w) {
             auto *copies = child<nvo_color_editmask>(w, "em_copy");
             copies->setText(QStringLiteral("0"));
             loseFocus(copies);
@@ -268,7 +269,7 @@ private slots:
         QCOMPARE(recorder.last().text, QStringLiteral("确定现在立即打印？"));
         QCOMPARE(printer.jobs().size(), 0);
 
-        script.returns(QStringLiteral("w_print_setup"), QStringLiteral("2&1,3&2"));
+        script.returns(QString::fromLatin1(names::w_print_setup), QStringLiteral("2&1,3&2"));
         click(*preview, "cb_option");
         QCOMPARE(preview->pageRange(), QStringLiteral("1,3"));
         recorder.answer(1);
@@ -277,11 +278,11 @@ private slots:
         QCOMPARE(RecordingPrinter::pdfPageCount(printer.jobs().last().pdf), 4);
 
         // Cancelled options change nothing; the current page gives the page of the current row.
-        script.returns(QStringLiteral("w_print_setup"), -1);
+        script.returns(QString::fromLatin1(names::w_print_setup), -1);
         click(*preview, "cb_option");
         QCOMPARE(preview->pageRange(), QStringLiteral("1,3"));
         preview->printView()->scrollToRow(300);
-        script.returns(QStringLiteral("w_print_setup"), QStringLiteral("3&&1"));
+        script.returns(QString::fromLatin1(names::w_print_setup), QStringLiteral("3&&1"));
         click(*preview, "cb_option");
         QCOMPARE(preview->pageRange(), QString::number(pages));
 
