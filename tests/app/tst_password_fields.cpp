@@ -16,6 +16,7 @@
 #include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "window_driver.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -51,17 +52,6 @@ struct Fixture {
     ResponseScript script;
 };
 
-// Types any text, one character per key event (QTest's key clicks know ASCII only).
-void type(QWidget *widget, const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
 QLineEdit *field(QWidget *window, const QString &name)
 {
     return window->findChild<QLineEdit *>(name);
@@ -72,8 +62,8 @@ QLineEdit *field(QWidget *window, const QString &name)
 QVariant setFirstPassword(const QString &typed, const QString &confirmed, ResponseScript &script)
 {
     script.on(QString::fromLatin1(names::w_first_password), [&](ResponseWindow &window) {
-        type(field(&window, QStringLiteral("sle_1")), typed);
-        type(field(&window, QStringLiteral("sle_2")), confirmed);
+        driver::type(field(&window, QStringLiteral("sle_1")), typed);
+        driver::type(field(&window, QStringLiteral("sle_2")), confirmed);
         window.findChild<QPushButton *>(QStringLiteral("cb_1"))->click();
     });
     return windows::open(new w_first_password);
@@ -123,7 +113,7 @@ private slots:
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QCOMPARE(password->maxLength(), text::kMaximumPasswordCharacters);
         password->clear();
-        type(password, kLongest + QStringLiteral("x"));
+        driver::type(password, kLongest + QStringLiteral("x"));
         QCOMPARE(password->text(), kLongest);
     }
 
@@ -173,7 +163,7 @@ private slots:
         names->setCurrentIndex(names->findText(kOperator));
         QLineEdit *loginField = field(login, QStringLiteral("sle_1"));
         loginField->clear();
-        type(loginField, kLongest);
+        driver::type(loginField, kLongest);
         login->findChild<QPushButton *>(QStringLiteral("cb_3"))->click();
         QCOMPARE(session::current().login_name, kOperator);
         QCOMPARE(f.recorder.texts(), QStringList{QStringLiteral("〖张三〗登录成功")});
@@ -182,7 +172,7 @@ private slots:
         QWidget frame;
         bool unlocked = false;
         f.script.on(QString::fromLatin1(names::w_lock), [&](ResponseWindow &window) {
-            type(field(&window, QStringLiteral("sle_1")), kLongest);
+            driver::type(field(&window, QStringLiteral("sle_1")), kLongest);
             window.findChild<QPushButton *>(QStringLiteral("cb_1"))->click();
             unlocked = window.closeRequested();
         });

@@ -2,7 +2,7 @@
 #include "hotel/login_journal.h"
 #include "hotel/room_state.h"
 #include "hotel/session.h"
-#include "hotel_fixtures.h"
+#include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
@@ -65,8 +65,7 @@ private slots:
         TestDatabase database;
         REQUIRE_DATABASE(database);
         Transaction &t = database.sqlca();
-        QVERIFY(fixtures::addLevel(t, QStringLiteral("前台"), {1, 17}));
-        QVERIFY(t.commit());
+        QVERIFY(fixtures::Hotel(t).level(QStringLiteral("前台"), {1, 17}).ok());
         session::logIn(QStringLiteral("张三"), QStringLiteral("前台"), QString(), QDateTime());
         session::setPower(2);  // flag 1 only, as a 15-flag repacking leaves it
         QVERIFY(session::loadRights(t));
@@ -184,10 +183,10 @@ private slots:
         TestDatabase database;
         REQUIRE_DATABASE(database);
         Transaction &t = database.sqlca();
+        fixtures::Hotel hotel(t);
         for (int state : {0, 1, 2, 5, 6, 7})
-            QVERIFY2(t.execute(QStringLiteral("INSERT INTO 客房信息表 (房间名称, 当前状态) VALUES (?, ?)"), {QString::number(100 + state), state}),
-                     qPrintable(t.sqlerrtext));
-        QVERIFY(t.commit());
+            hotel.room(QString::number(100 + state), {.state = state});
+        QVERIFY(hotel.ok());
         auto count = [&](const QString &condition) {
             const auto row = t.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM 客房信息表 r WHERE ") + condition);
             return row ? row->integer(QStringLiteral("n")) : -1;

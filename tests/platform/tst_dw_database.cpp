@@ -1,3 +1,4 @@
+#include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/dw_store.h"
 #include "platform/operation.h"
@@ -33,13 +34,6 @@ Definition terminals()
         .updateTable(QStringLiteral("u_zdszb"), {QStringLiteral("u_id")}, QStringLiteral("u_id"));
 }
 
-void addRoom(Transaction &t, const QString &room, const QString &type, int state)
-{
-    QVERIFY2(t.execute(QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 当前状态, 床位数, 说明) VALUES (?, ?, ?, 2, '')"),
-                       {room, type, state}),
-             qPrintable(t.sqlerrtext));
-}
-
 QStringList terminalNames(const TestDatabase &database)
 {
     Transaction reader(QStringLiteral("reader"));
@@ -69,11 +63,12 @@ private slots:
         TestDatabase database;
         REQUIRE_DATABASE(database);
         Transaction &t = database.sqlca();
-        addRoom(t, QStringLiteral("102"), QStringLiteral("标准间"), 0);
-        addRoom(t, QStringLiteral("101"), QStringLiteral("标准间"), 1);
-        addRoom(t, QStringLiteral("103"), QStringLiteral("标准间"), 4);
-        addRoom(t, QStringLiteral("201"), QStringLiteral("套房"), 0);
-        QVERIFY(t.commit());
+        fixtures::Hotel hotel(t);
+        hotel.room(QStringLiteral("102"), {.type = QStringLiteral("标准间"), .state = 0})
+            .room(QStringLiteral("101"), {.type = QStringLiteral("标准间"), .state = 1})
+            .room(QStringLiteral("103"), {.type = QStringLiteral("标准间"), .state = 4})
+            .room(QStringLiteral("201"), {.type = QStringLiteral("套房"), .state = 0});
+        QVERIFY(hotel.ok());
 
         DataStore store(rooms());
         QCOMPARE(store.retrieve(t, {QStringLiteral("标准间"), 4}), 2);

@@ -1,4 +1,5 @@
 #include "uikit/nvo_color_edits.h"
+#include "window_driver.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -81,17 +82,6 @@ struct Form {
 
     void tab(QWidget *from) { QTest::keyClick(from, Qt::Key_Tab); }
 };
-
-// Types any text, one character per key event (QTest's key clicks know ASCII only).
-void type(QWidget *widget, const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
 
 // Puts the cursor where the operator clicks: -1 to the right of the text, else before that
 // character.
@@ -276,7 +266,7 @@ private slots:
         QCOMPARE(sle.text(), QStringLiteral("none"));
         sle.clear();
         sle.setLimit(limit);
-        type(&sle, typed);
+        driver::type(&sle, typed);
         QCOMPARE(sle.text(), kept);
     }
 
@@ -319,10 +309,10 @@ private slots:
         sle.setLimit(4);
         sle.setText(QStringLiteral("中文"));
         placeCursor(&sle, 1);
-        type(&sle, QStringLiteral("ab"));
+        driver::type(&sle, QStringLiteral("ab"));
         QCOMPARE(sle.text(), QStringLiteral("中文"));
         QTest::keyClick(&sle, Qt::Key_Backspace);
-        type(&sle, QStringLiteral("ab"));
+        driver::type(&sle, QStringLiteral("ab"));
         QCOMPARE(sle.text(), QStringLiteral("ab文"));
     }
 

@@ -9,6 +9,7 @@
 #include "scripted_files.h"
 #include "uikit/nvo_color_edits.h"
 
+#include "window_driver.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -23,18 +24,9 @@ using namespace dw;
 
 namespace {
 
-template <typename T>
-T *child(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 void click(QWidget &window, const char *name)
 {
-    child<QAbstractButton>(window, name)->click();
+    driver::child<QAbstractButton>(window, name)->click();
 }
 
 void loseFocus(QWidget *widget)
@@ -100,12 +92,12 @@ private slots:
         const QVector<Case> cases = {
             {"OK at once", [](ResponseWindow &w) { click(w, "cb_1"); }, QStringLiteral("1&0&1")},
             {"all pages, two copies", [](ResponseWindow &w) {
-                 child<nvo_color_editmask>(w, "em_copy")->setText(QStringLiteral("2"));
+                 driver::child<nvo_color_editmask>(w, "em_copy")->setText(QStringLiteral("2"));
                  click(w, "cb_1");
              }, QStringLiteral("1&0&2")},
             {"page range", [](ResponseWindow &w) {
                  click(w, "rb_range");
-                 child<QLineEdit>(w, "sle_page_range")->setText(QStringLiteral("1,3,5-12"));
+                 driver::child<QLineEdit>(w, "sle_page_range")->setText(QStringLiteral("1,3,5-12"));
                  click(w, "cb_1");
              }, QStringLiteral("2&1,3,5-12&1")},
             {"empty range means all", [](ResponseWindow &w) {
@@ -114,16 +106,16 @@ private slots:
              }, QStringLiteral("1&0&1")},
             {"current page, typed range dropped", [](ResponseWindow &w) {
                  click(w, "rb_range");
-                 child<QLineEdit>(w, "sle_page_range")->setText(QStringLiteral("4"));
+                 driver::child<QLineEdit>(w, "sle_page_range")->setText(QStringLiteral("4"));
                  click(w, "rb_curr");
-                 child<nvo_color_editmask>(w, "em_copy")->setText(QStringLiteral("3"));
+                 driver::child<nvo_color_editmask>(w, "em_copy")->setText(QStringLiteral("3"));
                  click(w, "cb_1");
              }, QStringLiteral("3&&3")},
             {"range kept through a mode change", [](ResponseWindow &w) {
                  click(w, "rb_range");
-                 child<QLineEdit>(w, "sle_page_range")->setText(QStringLiteral("2-3"));
+                 driver::child<QLineEdit>(w, "sle_page_range")->setText(QStringLiteral("2-3"));
                  click(w, "rb_all");
-                 QVERIFY(!child<QLineEdit>(w, "sle_page_range")->isEnabled());
+                 QVERIFY(!driver::child<QLineEdit>(w, "sle_page_range")->isEnabled());
                  click(w, "rb_range");
                  click(w, "cb_1");
              }, QStringLiteral("2&2-3&1")},
@@ -143,14 +135,14 @@ private slots:
         ResponseScript script;
         MessageRecorder recorder;
         script.on(QString::fromLatin1(names::w_print_setup), [&](ResponseWindow &w) {
-            auto *copies = child<nvo_color_editmask>(w, "em_copy");
+            auto *copies = driver::child<nvo_color_editmask>(w, "em_copy");
             copies->setText(QStringLiteral("0"));
             loseFocus(copies);
             QCOMPARE(recorder.texts(), QStringList{QStringLiteral("打印份数应该是大于或等于1的数值!!!")});
             QCOMPARE(copies->text(), QStringLiteral("0"));
 
             click(w, "rb_range");
-            auto *range = child<QLineEdit>(w, "sle_page_range");
+            auto *range = driver::child<QLineEdit>(w, "sle_page_range");
             finishEditing(range, QStringLiteral("1，3"));  // the full-width comma of the hint
             QCOMPARE(recorder.last().text, QStringLiteral("页码范围中第2位是非法字符，请修改!!!"));
             QCOMPARE(range->selectionStart(), 1);
@@ -181,7 +173,7 @@ private slots:
         QCOMPARE(copy.filteredCount(), 0);
 
         caller.store().reset();
-        child<QCheckBox>(*preview, "cbx_sx")->click();
+        driver::child<QCheckBox>(*preview, "cbx_sx")->click();
         QCOMPARE(copy.rowCount(), 5);
         QVERIFY(copy.printSpec().landscape);
         QVERIFY(!caller.store().printSpec().landscape);
@@ -195,8 +187,8 @@ private slots:
         caller.setDataObject(listOf(QStringLiteral("空")));
         w_print_preview *preview = openPreview(caller);
         for (const char *name : {"cb_first", "cb_prior", "cb_next", "cb_last"})
-            QVERIFY(!child<QPushButton>(*preview, name)->isEnabled());
-        QVERIFY(child<QPushButton>(*preview, "cb_print")->isEnabled());
+            QVERIFY(!driver::child<QPushButton>(*preview, name)->isEnabled());
+        QVERIFY(driver::child<QPushButton>(*preview, "cb_print")->isEnabled());
         closePreview(preview);
     }
 
@@ -207,7 +199,7 @@ private slots:
         addRows(caller.store(), 300);
         w_print_preview *preview = openPreview(caller);
         ReportView *view = preview->printView();
-        auto *page = child<QLineEdit>(*preview, "em_page");
+        auto *page = driver::child<QLineEdit>(*preview, "em_page");
         const int pages = view->pageCount();
         QVERIFY(pages > 3);
         QCOMPARE(page->text(), QStringLiteral("1/%1").arg(pages));
@@ -224,7 +216,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(page->text(), QStringLiteral("1/%1").arg(pages));
 
-        auto *zoom = child<QComboBox>(*preview, "ddlb_pre");
+        auto *zoom = driver::child<QComboBox>(*preview, "ddlb_pre");
         zoom->setEditText(QStringLiteral("80"));
         emit zoom->lineEdit()->editingFinished();
         QCOMPARE(zoom->currentText(), QStringLiteral("80%"));
@@ -236,7 +228,7 @@ private slots:
         emit zoom->lineEdit()->editingFinished();
         QCOMPARE(view->displayZoom(), 125);
 
-        auto *scale = child<QLineEdit>(*preview, "em_font");
+        auto *scale = driver::child<QLineEdit>(*preview, "em_font");
         scale->clear();
         click(*preview, "cb_font_2");
         QCOMPARE(scale->text(), QStringLiteral("105"));
@@ -248,7 +240,7 @@ private slots:
         finishEditing(scale, QStringLiteral("30"));
         QCOMPARE(scale->text(), QStringLiteral("50"));
 
-        child<QCheckBox>(*preview, "cbx_rule")->click();
+        driver::child<QCheckBox>(*preview, "cbx_rule")->click();
         QVERIFY(!view->rulers());
         closePreview(preview);
     }
