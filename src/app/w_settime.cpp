@@ -130,6 +130,7 @@ w_settime::w_settime(QWidget *parent) : ResponseWindow(QString::fromLatin1(names
         buttonFont.setPointSize(9);
         button->setFont(buttonFont);
     }
+    makeRoomForTexts();
 
     setTabOrder(em_1, uo_1);
     setTabOrder(uo_1, cb_1);
@@ -144,6 +145,27 @@ w_settime::w_settime(QWidget *parent) : ResponseWindow(QString::fromLatin1(names
         flag = false;
         closeLater();
     });
+}
+
+// The design's sizes hold a 9-point font 12 pixels high. Where the picker's long date needs
+// more, the picker grows, and the time, "吗？", the box, the window and the buttons under the
+// box's right edge follow; where the hint needs more lines, the box and the window grow
+// downwards and the buttons move down.
+void w_settime::makeRoomForTexts()
+{
+    const QSize picker = uo_1->sizeHint();
+    const int wider = qMax(0, picker.width() - uo_1->width());
+    const int higher = qMax(0, picker.height() - uo_1->height());
+    uo_1->setGeometry(uo_1->geometry().adjusted(0, -higher / 2, wider, higher - higher / 2));
+    for (QWidget *right : std::initializer_list<QWidget *>{em_1, st_2, cb_2, cb_3})
+        right->move(right->x() + wider, right->y());
+    st_3->resize(st_3->width() + wider, st_3->height());
+    const int taller = qMax(0, st_3->heightForWidth(st_3->width()) - st_3->height());
+    st_3->resize(st_3->width(), st_3->height() + taller);
+    gb_1->resize(gb_1->width() + wider, gb_1->height() + taller);
+    for (QWidget *button : std::initializer_list<QWidget *>{cb_1, cb_2, cb_3})
+        button->move(button->x(), button->y() + taller);
+    setFixedSize(width() + wider, height() + taller);
 }
 
 // The PC's date (as the picker was created) with the server's time.

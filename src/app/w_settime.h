@@ -41,6 +41,8 @@ private:
     void confirm();
     // "更改时间" (also Enter): sets the PC clock to the date and time entered, when they were changed.
     void changeTime();
+    // Widens and heightens the window where the date or the hint needs more than the design gave.
+    void makeRoomForTexts();
 
     QString m_shownDate;  // the date and time the window opened with
     QString m_shownTime;

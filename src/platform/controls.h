@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -31,5 +32,30 @@ inline QLabel *label(QWidget *parent, const char *name, const QString &text, con
     control->setText(text);
     return control;
 }
+
+// Texts and their room. The designs' sizes were made for a 9-point font whose lines are 12
+// pixels high; the fonts of this PC may need more (a Chinese fallback font's lines are half as
+// high again), so sizes that hold text are checked against the font actually used.
+
+// The height in pixels of a line of Chinese and Latin text in `font`, fallback fonts included.
+int lineHeight(const QFont &font);
+
+// A control that writes its text itself, somewhere of its own choosing (a caption band, a face
+// inside a frame), tells where, so that the text is fitted and checked like a label's.
+class OwnTextRoom {
+public:
+    virtual ~OwnTextRoom() = default;
+    virtual QString roomText() const = 0;  // as written; "&" marks a mnemonic
+    virtual QRect textRoom() const = 0;    // in the control's own pixels
+    virtual int textFlags() const = 0;     // the alignment and text flags it writes with
+};
+
+// Grows the named controls of `window` whose text does not fit the room they give it: labels
+// (as they align and wrap), buttons, group-box titles and the height of value fields (line
+// edits, spin boxes, drop-down lists). A control placed by hand grows away from the side its
+// text holds to and stays inside its holder; one in a layout grows only where its size is
+// fixed (elsewhere the layout gives it what its size hint asks). The window keeps doing so
+// whenever a text, a font or a control's visibility changes later.
+void fitTexts(QWidget *window);
 
 } // namespace ui

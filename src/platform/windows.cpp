@@ -1,5 +1,6 @@
 #include "platform/windows.h"
 
+#include "platform/controls.h"
 #include "platform/skin.h"
 
 #include <QCloseEvent>
@@ -75,6 +76,7 @@ SheetWindow *open(SheetWindow *window)
     if (sheetHost && window->isFrameSheet())
         sheetHost->addSheet(window);
     window->onOpen();
+    ui::fitTexts(window);
     window->show();
     return window;
 }
@@ -90,6 +92,7 @@ QVariant open(ResponseWindow *window)
     track(window);
     skin::apply(window);
     window->onOpen();
+    ui::fitTexts(window);
     if (!window->closeRequested()) {
         if (responseAnswerer)
             responseAnswerer->answer(*window);

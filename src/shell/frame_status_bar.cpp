@@ -1,5 +1,6 @@
 #include "shell/frame_status_bar.h"
 
+#include "platform/controls.h"
 #include "platform/units.h"
 
 #include <QLabel>
@@ -119,7 +120,8 @@ void frame_status_bar::applyObjects(const frame_layout::StatusObjects &objects)
 void frame_status_bar::place()
 {
     // Row 1 from the left: hotel, server time, date and weekday; the telephone line at the right.
-    const int rowHeight = units::toPixelsY(kRowHeight);
+    // A row is as high as the design's, or as a line of the labels' font where that is higher.
+    const int rowHeight = qMax(units::toPixelsY(kRowHeight), ui::lineHeight(m_user->font()));
     int x = units::toPixelsX(m_line1X1.value_or(0) + 44);
     for (QLabel *l : {m_user, m_dateLabel, m_sysDateText, m_day, m_weekname}) {
         l->adjustSize();

@@ -2,6 +2,7 @@
 #include "hotel/session.h"
 
 #include "platform/clock.h"
+#include "platform/controls.h"
 #include "platform/password_field.h"
 #include "platform/program.h"
 #include "platform/settings.h"
@@ -68,23 +69,27 @@ w_lock::w_lock(QWidget *frame, QWidget *parent)
     gb_1->setObjectName(QStringLiteral("gb_1"));
     gb_1->setFont(arial);
     gb_1->setPalette(navy);
-    gb_1->setGeometry(units::rect(0, 0, 951, 172));
+    // The row under the title moves down by what the title's line needs beyond the 15 pixels
+    // the design leaves above the row; the box grows by as much.
+    const int below = qMax(0, ui::lineHeight(arial) - units::toPixelsY(60));
+    gb_1->setGeometry(units::rect(0, 0, 951, 172).adjusted(0, 0, 0, below));
     st_2 = new QLabel(QStringLiteral("密码："), this);
     st_2->setObjectName(QStringLiteral("st_2"));
     st_2->setFont(arial);
     st_2->setPalette(navy);
-    st_2->setGeometry(units::rect(55, 76, 178, 60));
+    st_2->setGeometry(units::rect(55, 76, 178, 60).translated(0, below));
     sle_1 = new nvo_color_singlelineedit(this);
     sle_1->setObjectName(QStringLiteral("sle_1"));
     ui::makePasswordField(sle_1);
     sle_1->setTextColor(kNavy);
-    sle_1->setGeometry(units::rect(242, 60, 677, 88));
+    sle_1->setGeometry(units::rect(242, 60, 677, 88).translated(0, below));
     cb_1 = new uo_commandbutton(QStringLiteral("确定"), this);
     cb_1->setObjectName(QStringLiteral("cb_1"));
     QFont buttonFont = cb_1->font();
     buttonFont.setPointSize(9);
     cb_1->setFont(buttonFont);
     cb_1->place(969, 64, 251, 88);
+    cb_1->move(cb_1->pos() + QPoint(0, below));
     cb_1->setDefault(true);
     cb_1->setCancel(true);
     setTabOrder(sle_1, cb_1);

@@ -62,6 +62,10 @@ QString setting(const QString &name, const QString &fallback)
 
 const QString kDefaultBackground = QStringLiteral("系统.jpg");
 
+// The outlook bar's top in the design, and its distance below the toolbar (layout units).
+constexpr int kBarY = 196;
+constexpr int kBarGap = 5;
+
 } // namespace
 
 QMenuBar *m_main()
@@ -104,7 +108,7 @@ w_main::w_main(QWidget *parent) : w_windows(parent)
     uo_1->setBackColor(colors::toLong(QColor(166, 202, 240)));
     uo_look = new uo_qq_pb(m_client);
     uo_look->setObjectName(QStringLiteral("uo_look"));
-    uo_look->moveUnits(0, 196);
+    uo_look->moveUnits(0, kBarY);
     uo_look->setUnitWidth(571);
     uo_look->setUnitHeight(1044);
     uo_look->setBorder(true);
@@ -357,6 +361,9 @@ QRect w_main::workspace() const
 
 void w_main::layoutFrame()
 {
+    // The outlook bar stands under the toolbar: at its design place, or lower where the toolbar
+    // grew for its captions' font.
+    uo_look->setUnitY(qMax(kBarY, uo_1->unitY() + uo_1->unitHeight() + kBarGap));
     frame_layout::Input in;
     in.workspace = workspace();
     in.statusHeight = units::toUnitsY(dw_frame_status_bar->height());

@@ -88,6 +88,17 @@ QSize uo_commandbutton::minimumSizeHint() const
     return QPushButton::minimumSizeHint().grownBy(m);
 }
 
+QRect uo_commandbutton::textRoom() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = faceRect();
+    QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (!option.icon.isNull())
+        room.setLeft(room.left() + option.iconSize.width() + 4);
+    return room;
+}
+
 void uo_commandbutton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/controls.h"
+
 #include <QPointer>
 #include <QPushButton>
 
@@ -8,7 +10,7 @@
 // on the frame does nothing. A default button is clicked by Enter and a cancel button by Esc
 // anywhere in its window (a focused push button takes Enter itself); "&Q" in the text gives
 // the mnemonic Alt+Q.
-class uo_commandbutton : public QPushButton {
+class uo_commandbutton : public QPushButton, public ui::OwnTextRoom {
     Q_OBJECT
 public:
     // Fill of the frame: RGB(198, 195, 198).
@@ -31,6 +33,11 @@ public:
 
     // The window that holds the button, through any containers between them.
     QWidget *uf_getparentwin() const;
+
+    // The caption is written as the style writes a push button's, on the face.
+    QString roomText() const override { return text(); }
+    QRect textRoom() const override;
+    int textFlags() const override { return Qt::AlignCenter | Qt::TextShowMnemonic; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

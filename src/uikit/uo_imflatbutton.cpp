@@ -313,6 +313,16 @@ uo_imflatbutton::Look uo_imflatbutton::look() const
 
 // --- Painting ----------------------------------------------------------------------------------
 
+QRect uo_imflatbutton::textRoom() const
+{
+    const tagrect win{0, 0, width(), height()};
+    tagrect picrect;
+    tagrect textrect = win;
+    if (!h_normalpic.isNull())
+        of_getrect(m_picAlign, win, picrect, textrect, ii_picsize);
+    return textrect.toRect();
+}
+
 void uo_imflatbutton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -323,7 +333,7 @@ void uo_imflatbutton::paintEvent(QPaintEvent *)
         of_getrect(m_picAlign, win, picrect, textrect, ii_picsize);
     QPoint origin = pictureOrigin(m_picAlign, picrect, ii_picsize);
     const Look l = look();
-    QRect textArea = textrect.toRect();
+    QRect textArea = textRoom();
     if (l.shifted) {
         origin += QPoint(1, 1);
         textArea.translate(1, 1);
@@ -357,7 +367,7 @@ void uo_imflatbutton::paintEvent(QPaintEvent *)
     painter.setClipRect(textArea);
     painter.setFont(font());
     painter.setPen(colors::toQColor(l.caption, palette()));
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
+    painter.drawText(textArea, textFlags(), text());
     painter.restore();
 
     if (l.focusRect) {

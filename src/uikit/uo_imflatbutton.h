@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls.h"
 #include "uikit/uo_tooltip.h"
 
 #include <QIcon>
@@ -19,7 +20,7 @@
 // at once: Space (at its release) and Enter on the focused button, Enter that no control takes
 // anywhere in the window on the default button and Esc on the cancel button, also while the
 // button is hidden. The tag is shown as a tooltip when tooltiptype asks for one.
-class uo_imflatbutton : public QPushButton {
+class uo_imflatbutton : public QPushButton, public ui::OwnTextRoom {
     Q_OBJECT
     Q_PROPERTY(QString tag READ tag WRITE setTag)
 public:
@@ -128,6 +129,11 @@ public:
     QIcon normalPicture() const { return h_normalpic; }
     QIcon hoverPicture() const { return h_movepic; }
     int pictureSize() const { return ii_picsize; }
+    // Where the caption is written (one line, centred, cut at its edges), in pixels; the
+    // pressed look moves it 1 pixel right and down.
+    QString roomText() const override { return text(); }
+    QRect textRoom() const override;
+    int textFlags() const override { return Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic; }
     bool hasBackgroundBitmap() const { return !m_bkbmp.isNull(); }
     Look look() const;
 

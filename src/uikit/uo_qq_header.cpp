@@ -78,7 +78,11 @@ void uo_qq_header::of_paint()
     const int w = unitWidth();
     const int h = unitHeight();
     st_caption->setUnitWidth(w - 36);
-    st_caption->setUnitHeight(h - 32);
+    // A font whose line is higher than the design's caption gets a caption as high, on the same
+    // centre.
+    const int captionHeight = st_caption->captionHeight(h - 32);
+    st_caption->setUnitHeight(captionHeight);
+    st_caption->setUnitY(20 - (captionHeight - (h - 32)) / 2);
     ln_top->setEndx(w - 2);
     ln_bottom->setEndx(w - 2);
     ln_bottom->setBeginy(h - 4);

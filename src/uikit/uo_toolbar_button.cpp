@@ -65,6 +65,16 @@ static_text::static_text(QWidget *parent) : user_object(parent, 279, 52, kButton
     setFont(captionFont);
 }
 
+int static_text::captionHeight(int designUnits) const
+{
+    return qMax(designUnits, units::toUnitsY(ui::lineHeight(font())));
+}
+
+int static_text::captionWidth(int designUnits) const
+{
+    return qMax(designUnits, units::toUnitsX(fontMetrics().boundingRect(QRect(), textFlags(), m_text).width()));
+}
+
 void static_text::setText(const QString &text)
 {
     m_text = text;
@@ -90,7 +100,7 @@ void static_text::paintEvent(QPaintEvent *event)
     user_object::paintEvent(event);
     QPainter painter(this);
     painter.setFont(font());
-    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
+    const int flags = textFlags();
     if (m_embossed) {
         const QPalette &palette = QApplication::palette();
         painter.setPen(palette.color(QPalette::Active, QPalette::Light));
@@ -354,8 +364,8 @@ void uo_toolbar_button::of_setalign(const QString &as_align)
 
 void uo_toolbar_button::of_setsize()
 {
-    st_caption->setUnitHeight(52);
-    st_caption->setUnitWidth(text::gbkLength(buttontext) * ii_charwidth);
+    st_caption->setUnitHeight(st_caption->captionHeight(52));
+    st_caption->setUnitWidth(st_caption->captionWidth(text::gbkLength(buttontext) * ii_charwidth));
     plb_1->setUnitWidth(units::toUnitsX(picture_size));
     plb_1->setUnitHeight(units::toUnitsY(picture_size));
     plb_1->setPictureheight(picture_size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls.h"
 #include "uikit/uo_angle.h"
 
 #include <QIcon>
@@ -13,11 +14,21 @@ class uo_toolbar;
 namespace toolbar_kit {
 
 // The caption of a toolbar button: its text in the text colour, or embossed while the button
-// shows its disabled look. Pointer input passes through to the button.
-class static_text : public user_object {
+// shows its disabled look, written from the top, centred, in one line. Pointer input passes
+// through to the button.
+class static_text : public user_object, public ui::OwnTextRoom {
     Q_OBJECT
 public:
     explicit static_text(QWidget *parent);
+
+    // The height and the width of the caption in layout units: the design's, or what the font
+    // needs where that is more.
+    int captionHeight(int designUnits) const;
+    int captionWidth(int designUnits) const;
+
+    QString roomText() const override { return m_text; }
+    QRect textRoom() const override { return rect(); }
+    int textFlags() const override { return Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine; }
 
     QString text() const { return m_text; }
     void setText(const QString &text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/controls.h"
+
 #include <QAbstractButton>
 #include <QPixmap>
 #include <QPointer>
@@ -18,7 +20,7 @@
 // holding window when the button is the default, Esc there when it is the cancel button, and
 // the mnemonic show the pressed face for 50 ms and then emit `clicked`. The arrow keys move the
 // focus: Up and Left to the previous control, Down and Right to the next.
-class uo_xpbutton : public QAbstractButton {
+class uo_xpbutton : public QAbstractButton, public ui::OwnTextRoom {
     Q_OBJECT
     Q_PROPERTY(QString tag READ tag WRITE setTag)
 
@@ -77,6 +79,10 @@ public:
     Face face() const { return m_face; }
     // The dotted focus rectangle, in pixels; shown with the enabled faces while focused.
     QRect focusRect() const;
+    // Where the caption is written on the present face (centred), in pixels.
+    QString roomText() const override { return text(); }
+    QRect textRoom() const override;
+    int textFlags() const override { return Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic; }
     bool isFocusRectShown() const { return m_focusRectShown; }
 
     // The window that holds the button, through any containers between them.

@@ -206,6 +206,21 @@ QRect uo_xpbutton::focusRect() const
     return QRect(QPoint(5, 5), QPoint(right - 1, bottom - 1));
 }
 
+QRect uo_xpbutton::textRoom() const
+{
+    const auto placed = [this](const char *plain, const char *pressed) {
+        return int(of_calc(QLatin1String(m_lowered ? pressed : plain)));
+    };
+    // The band is as high as the font's line where that is more than the design's 48 units, on
+    // the same centre.
+    const int designHeight = units::toPixelsY(kCaptionHeight);
+    const int height = qMax(designHeight, ui::lineHeight(font()));
+    const QRect band(units::toPixelsX(placed("CaptionX", "CaptionX Lowered")),
+                     units::toPixelsY(placed("CaptionY", "CaptionY Lowered")) - (height - designHeight) / 2,
+                     units::toPixelsX(int(of_calc(QStringLiteral("Caption Width")))), height);
+    return band.intersected(rect());
+}
+
 void uo_xpbutton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -255,15 +270,12 @@ void uo_xpbutton::paintEvent(QPaintEvent *)
         }
     }
 
-    const QRect caption(units::toPixelsX(placed("CaptionX", "CaptionX Lowered")),
-                        units::toPixelsY(placed("CaptionY", "CaptionY Lowered")),
-                        units::toPixelsX(int(of_calc(QStringLiteral("Caption Width")))),
-                        units::toPixelsY(kCaptionHeight));
+    const QRect caption = textRoom();
     if (caption.width() > 0) {
         p.fillRect(caption, colour(m_captionBackColour, pal));
         p.setPen(colour(m_captionColour, pal));
         p.setFont(font());
-        p.drawText(caption, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
+        p.drawText(caption, textFlags(), text());
     }
 
     const QRect focus = focusRect();

@@ -449,13 +449,17 @@ private slots:
         frame->resize(1000, 700);
         shell_test::processEvents();
 
+        // The bar stands under the toolbar: at 196 as designed, lower where the toolbar grew
+        // for its captions' font.
+        const int toolbarBottom = frame->uo_1->unitY() + frame->uo_1->unitHeight();
+        const int barY = qMax(196, toolbarBottom + 5);
         const QRect ws = workspaceOf(frame);
         frame_layout::Input in;
         in.workspace = ws;
         in.statusHeight = units::toUnitsY(frame->dw_frame_status_bar->height());
         in.toolbarY = frame->uo_1->unitY();
         in.toolbarHeight = frame->uo_1->unitHeight();
-        in.bar = QRect(0, 196, 571, frame->uo_look->unitHeight());
+        in.bar = QRect(0, barY, 571, frame->uo_look->unitHeight());
         in.line1X1 = frame->dw_frame_status_bar->line1X1();
         const frame_layout::Result out = frame_layout::layout(in);
         QCOMPARE(frame->mdi_1->geometry(), inPixels(out.mdi));
@@ -464,7 +468,8 @@ private slots:
         QCOMPARE(frame->pictureArea(), out.picture);
         QCOMPARE(frame->uo_look->unitHeight(), out.barHeight);
         QCOMPARE(frame->uo_look->unitX(), 0);
-        QCOMPARE(frame->uo_look->unitY(), 196);
+        QCOMPARE(frame->uo_look->unitY(), barY);
+        QVERIFY(frame->uo_look->unitY() > toolbarBottom);
         QCOMPARE(frame->uo_look->unitWidth(), 571);
 
         frame->ue_hide();
@@ -473,7 +478,7 @@ private slots:
         frame->ue_show();
         QVERIFY(!frame->uo_look->isHidden());
         QCOMPARE(frame->mdi_1->geometry(),
-                 inPixels(frame_layout::mdiBesideBar(ws, QRect(0, 196, 571, frame->uo_look->unitHeight()))));
+                 inPixels(frame_layout::mdiBesideBar(ws, QRect(0, barY, 571, frame->uo_look->unitHeight()))));
     }
 };
 

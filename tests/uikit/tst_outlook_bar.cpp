@@ -1,4 +1,5 @@
 #include "message_recorder.h"
+#include "platform/controls.h"
 #include "platform/units.h"
 #include "uikit/colors.h"
 #include "uikit/nvo_qq_group.h"
@@ -745,9 +746,12 @@ void TestOutlookBar::headerLayout()
     header.setUnitWidth(686);
     header.of_paint();
     QCOMPARE(captionOf(&header)->unitWidth(), 650);
-    QCOMPARE(captionOf(&header)->unitHeight(), 60);
+    // 60 units high at y 20 as designed, or as high as the caption font's line where that is
+    // more (the fonts of this PC), on the same centre.
+    const int height = qMax(60, units::toUnitsY(ui::lineHeight(captionOf(&header)->font())));
+    QCOMPARE(captionOf(&header)->unitHeight(), height);
     QCOMPARE(captionOf(&header)->unitX(), 27);
-    QCOMPARE(captionOf(&header)->unitY(), 20);
+    QCOMPARE(captionOf(&header)->unitY(), 20 - (height - 60) / 2);
     auto points = [&](const char *name) {
         const outlook_kit::line *l = lineOf(&header, name);
         return QList<int>{l->beginx(), l->beginy(), l->endx(), l->endy()};

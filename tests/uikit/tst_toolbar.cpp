@@ -1,3 +1,4 @@
+#include "platform/controls.h"
 #include "platform/units.h"
 #include "uikit/colors.h"
 #include "uikit/menu_item.h"
@@ -16,6 +17,29 @@ namespace {
 
 constexpr long kGrey = 8421504;
 constexpr long kWhite = 16777215;
+
+// How much higher than the design's 52 units a caption is, in layout units: as high as its
+// font's line where that is more (a Chinese fallback font's line is higher than the design's 13
+// pixels). A button with its caption below the picture grows by as much; one with the caption
+// on the right centres the higher caption.
+int captionGrowth()
+{
+    QWidget holder;
+    const toolbar_kit::static_text caption(&holder);
+    return qMax(0, units::toUnitsY(ui::lineHeight(caption.font())) - 52);
+}
+
+// Height of a button with the caption below its 16-pixel picture.
+int bottomButtonHeight()
+{
+    return 166 + captionGrowth();
+}
+
+// Caption top of a button 110 units high with the caption on the right.
+int rightCaptionY()
+{
+    return (110 - 52 - captionGrowth()) / 2;
+}
 
 toolbar_kit::picture_box *picture(const QWidget *button)
 {
@@ -122,24 +146,24 @@ private slots:
         QTest::addColumn<QPoint>("trianglePos");  // checked only with a triangle
 
         const QString guest = QStringLiteral("客人登记");
-        QTest::newRow("Bottom") << "Bottom" << false << guest << QSize(254, 166) << QPoint(90, 25)
+        QTest::newRow("Bottom") << "Bottom" << false << guest << QSize(254, bottomButtonHeight()) << QPoint(90, 25)
                                 << QPoint(15, 99) << QPoint();
         QTest::newRow("Right, raised to the minimum height")
-            << "Right" << false << guest << QSize(387, 110) << QPoint(25, 28) << QPoint(128, 29)
+            << "Right" << false << guest << QSize(387, 110) << QPoint(25, 28) << QPoint(128, rightCaptionY())
             << QPoint();
         QTest::newRow("Right with triangle") << "Right" << true << guest << QSize(419, 110)
-                                             << QPoint(31, 28) << QPoint(134, 29) << QPoint(363, 49);
+                                             << QPoint(31, 28) << QPoint(134, rightCaptionY()) << QPoint(363, 49);
         QTest::newRow("None, below the minimum") << "None" << false << guest << QSize(113, 104)
                                                  << QPoint(25, 25) << QPoint() << QPoint();
         QTest::newRow("None with triangle") << "None" << true << guest << QSize(175, 104)
                                             << QPoint(35, 25) << QPoint() << QPoint(123, 47);
         QTest::newRow("Bottom, empty caption raised to the minimum width")
-            << "Bottom" << false << QString() << QSize(240, 166) << QPoint(83, 25)
+            << "Bottom" << false << QString() << QSize(240, bottomButtonHeight()) << QPoint(83, 25)
             << QPoint(120, 99) << QPoint();
         // An unknown position sizes nothing but the minimum and moves nothing: the button
         // keeps the layout of its first run ("Right" with an empty caption).
         QTest::newRow("unknown position") << "Left" << false << guest << QSize(240, 110)
-                                          << QPoint(63, 28) << QPoint(166, 29) << QPoint();
+                                          << QPoint(63, 28) << QPoint(166, rightCaptionY()) << QPoint();
     }
 
     void buttonLayout()
@@ -182,10 +206,11 @@ private slots:
             const toolbar_kit::line *l = button.lineNamed(QLatin1String(name));
             return QList<int>{l->beginx(), l->beginy(), l->endx(), l->endy()};
         };
+        const int h = bottomButtonHeight();
         QCOMPARE(ends("ln_top"), (QList<int>{3, 2, 251, 2}));
-        QCOMPARE(ends("ln_bottom"), (QList<int>{3, 162, 251, 162}));
-        QCOMPARE(ends("ln_left"), (QList<int>{3, 2, 3, 162}));
-        QCOMPARE(ends("ln_right"), (QList<int>{250, 2, 250, 166}));
+        QCOMPARE(ends("ln_bottom"), (QList<int>{3, h - 4, 251, h - 4}));
+        QCOMPARE(ends("ln_left"), (QList<int>{3, 2, 3, h - 4}));
+        QCOMPARE(ends("ln_right"), (QList<int>{250, 2, 250, h}));
     }
 
     void captionFromTagWhenTextIsEmpty()
@@ -514,17 +539,18 @@ private slots:
         QCOMPARE(QPoint(spaces.at(0)->unitX(), spaces.at(0)->unitY()), QPoint(297, 30));
         QCOMPARE(spaces.at(0)->unitHeight(), 160);  // its item gave no button
         QCOMPARE(QPoint(spaces.at(1)->unitX(), spaces.at(1)->unitY()), QPoint(318, 30));
-        QCOMPARE(spaces.at(1)->unitHeight(), 166 - 10);
+        const int tallest = bottomButtonHeight();
+        QCOMPARE(spaces.at(1)->unitHeight(), tallest - 10);
         QCOMPARE(spaces.at(1)->backColor(),
                  colors::toLong(frame.window.palette().color(QPalette::Window)));
 
         // Strip: tallest button + 25, bottom line 10 above its foot, gripper 20 short of it.
-        QCOMPARE(toolbar->unitHeight(), 166 + 25);
+        QCOMPARE(toolbar->unitHeight(), tallest + 25);
         auto *bottomline = toolbar->findChild<uo_toolbar_menuseperator *>(QStringLiteral("uo_bottomline"));
-        QCOMPARE(bottomline->unitY(), 166 + 15);
+        QCOMPARE(bottomline->unitY(), tallest + 15);
         QVERIFY(!bottomline->isHidden());
         for (const char *name : {"ln_1", "ln_2", "ln_3", "ln_4"})
-            QCOMPARE(toolbar->lineNamed(QLatin1String(name))->endy(), 166 + 5);
+            QCOMPARE(toolbar->lineNamed(QLatin1String(name))->endy(), tallest + 5);
         QCOMPARE(toolbar->unitWidth(), 2000);  // wide enough already
         toolbar->of_minwidth();
         QCOMPARE(toolbar->unitWidth(), 825);
@@ -600,11 +626,12 @@ private slots:
 
         QTest::newRow("same value") << "Right" << "Right" << true << 110 + 25
                                     << QList<int>();
-        QTest::newRow("lower case is not accepted") << "right" << "Bottom" << true << 166 + 25
+        QTest::newRow("lower case is not accepted") << "right" << "Bottom" << true << bottomButtonHeight() + 25
                                                     << QList<int>{40, 297, 318, 561};
         QTest::newRow("None") << "None" << "None" << false << 104 + 25
                               << QList<int>{40, 156, 177, 293};
-        QTest::newRow("empty") << "" << "Bottom" << true << 166 + 25 << QList<int>{40, 297, 318, 561};
+        QTest::newRow("empty") << "" << "Bottom" << true << bottomButtonHeight() + 25
+                               << QList<int>{40, 297, 318, 561};
     }
 
     void toolbarCaptionPosition()

@@ -105,8 +105,12 @@ void room_list_view::setLargePictures(const QList<QPixmap> &pictures)
     m_model.reset([&] {
         m_model.pictures.clear();
         for (const QPixmap &picture : pictures) {
+            // Every tile is as large as the others, whatever the size of its picture.
+            const QSize large(kLargeIcon, kLargeIcon);
             QIcon icon;
-            icon.addPixmap(picture);
+            icon.addPixmap(picture.isNull() || picture.size() == large
+                               ? picture
+                               : picture.scaled(large, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             icon.addPixmap(picture.scaled(kSmallIcon, kSmallIcon, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             m_model.pictures.append(icon);
         }

@@ -27,7 +27,8 @@ public:
 
     explicit room_list_view(QWidget *parent = nullptr);
 
-    // The large pictures, position 1 first; the small pictures are the same at 16 by 16.
+    // The large pictures, position 1 first, each shown at 68 by 68; the small pictures are the
+    // same at 16 by 16.
     void setLargePictures(const QList<QPixmap> &pictures);
     int pictureCount() const { return int(m_model.pictures.size()); }
 

@@ -33,6 +33,37 @@ const QString kPrompt = QStringLiteral("提示");
 const QString kCountsFailed = QStringLiteral("读取相关房间信息出现错误！");
 const QString kPriceMask = QStringLiteral("###,###.00");
 
+// A sentence with blanks where counts stand: each blank as wide as half a Chinese character, as
+// the design's font wrote it (the fonts here have narrower blanks).
+void widenBlanks(QLabel *sentence)
+{
+    QFont font = sentence->font();
+    const QFontMetricsF metrics(font);
+    font.setWordSpacing(metrics.horizontalAdvance(QChar(0x56FD)) / 2 - metrics.horizontalAdvance(QLatin1Char(' ')));
+    sentence->setFont(font);
+}
+
+// The counts stand on the runs of blanks of their sentence, in order, where its font writes them.
+void placeOnBlanks(const QLabel *sentence, std::initializer_list<QLabel *> counts)
+{
+    const QString text = sentence->text();
+    const QFontMetrics metrics = sentence->fontMetrics();
+    const int indent = sentence->indent() >= 0    ? sentence->indent()
+        : sentence->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                     : 0;
+    const QRect line = metrics.boundingRect(sentence->contentsRect().adjusted(indent, 0, 0, 0), int(sentence->alignment()), text);
+    qsizetype end = 0;
+    for (QLabel *count : counts) {
+        const qsizetype start = text.indexOf(QStringLiteral("  "), end);
+        if (start < 0)
+            return;
+        for (end = start; end < text.size() && text.at(end) == QLatin1Char(' ');)
+            ++end;
+        const QPoint at = sentence->mapToParent(QPoint(line.left() + metrics.horizontalAdvance(text.left(start)), line.top()));
+        count->setGeometry(QRect(at, QSize(metrics.horizontalAdvance(text.mid(start, end - start)), line.height())));
+    }
+}
+
 QPushButton *hiddenAction(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
     auto *b = ui::named(new QPushButton(caption, parent), name);
@@ -223,6 +254,11 @@ void w_room_add::buildTypesPage()
         priceLabel[i] = ui::label(page, labelNames[i], QString(), units::rect(1001, labelY[i], 288, 60));
         priceField[i] = ui::named(new nvo_color_editmask(page), fieldNames[i]);
         priceField[i]->setGeometry(units::rect(1061, fieldY[i], 827, 80));
+        // The eight prices stand each under its name with no room to spare: the design's field
+        // holds a 9-point amount, where the edit's 12 points would need it higher than the gap.
+        QFont amount = priceField[i]->font();
+        amount.setPointSize(9);
+        priceField[i]->setFont(amount);
         priceField[i]->setMask(nvo_color_editmask::MaskType::Numeric, kPriceMask);
         priceLabel[i]->setBuddy(priceField[i]);
     }
@@ -230,12 +266,14 @@ void w_room_add::buildTypesPage()
     st_17 = ui::label(page, "st_17", QStringLiteral("该规格下有房间          套，已入住          套"),
                   units::rect(914, 1260, 1006, 60));
     st_17->setStyleSheet(QStringLiteral("QLabel { border: 1px solid blue; }"));
+    widenBlanks(st_17);
     st_18 = ui::label(page, "st_18", QStringLiteral("0"), units::rect(1307, 1264, 137, 48));
     st_19 = ui::label(page, "st_19", QStringLiteral("0"), units::rect(1714, 1264, 137, 48));
     for (QLabel *count : {st_18, st_19}) {
         count->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
         count->setAlignment(Qt::AlignCenter);
     }
+    st_17->installEventFilter(this);
 
     cb_9 = hiddenAction(page, "cb_9", QStringLiteral("确定"), units::rect(439, 980, 343, 64));
     cb_7 = hiddenAction(page, "cb_7", QStringLiteral("刷新按钮"), units::rect(87, 964, 320, 76));
@@ -271,6 +309,7 @@ void w_room_add::buildFloorsPage()
                   units::rect(507, 1096, 1294, 60));
     st_14->setFont(song);
     st_14->setStyleSheet(QStringLiteral("QLabel { border: 1px solid blue; }"));
+    widenBlanks(st_14);
     st_15 = ui::label(page, "st_15", QStringLiteral("0"), units::rect(846, 1100, 142, 48));
     st_16 = ui::label(page, "st_16", QStringLiteral("0"), units::rect(1586, 1100, 142, 48));
     for (QLabel *count : {st_15, st_16}) {
@@ -278,6 +317,7 @@ void w_room_add::buildFloorsPage()
         count->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
         count->setAlignment(Qt::AlignCenter);
     }
+    st_14->installEventFilter(this);
 
     cb_4 = ui::named(new uo_imflatbutton(QStringLiteral("删除楼层"), page), "cb_4");
     cb_4->setNormalpicname(QString());
@@ -336,6 +376,14 @@ void w_room_add::onOpen()
 
 bool w_room_add::eventFilter(QObject *watched, QEvent *event)
 {
+    // The counts follow the blanks of their sentence wherever it goes or grows.
+    const auto type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::FontChange || type == QEvent::Polish) {
+        if (watched == st_17)
+            placeOnBlanks(st_17, {st_18, st_19});
+        else if (watched == st_14)
+            placeOnBlanks(st_14, {st_15, st_16});
+    }
     if (watched == mle_1) {
         if (event->type() == QEvent::FocusIn)
             setBackground(mle_1, color_edits::kFocusColour);

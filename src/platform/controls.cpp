@@ -1,0 +1,397 @@
+#include "platform/controls.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <optional>
+
+namespace ui {
+namespace {
+
+// A line of Chinese and Latin text, capitals and descenders included.
+const QString kLineSample = QStringLiteral("国Ág");
+
+// What a control needs beyond what it has, and the sides its text holds to.
+struct Shortfall {
+    int width = 0;
+    int height = 0;
+    Qt::Alignment anchor;
+};
+
+std::optional<Shortfall> shortfall(const QSize &needed, const QRect &room, Qt::Alignment anchor)
+{
+    const Shortfall s{qMax(0, needed.width() - room.width()), qMax(0, needed.height() - room.height()), anchor};
+    if (s.width == 0 && s.height == 0)
+        return std::nullopt;
+    return s;
+}
+
+std::optional<Shortfall> textShortfall(const QWidget *control, const QString &text, const QRect &room, int flags)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QSize needed = control->fontMetrics().boundingRect(room, flags, text).size();
+    return shortfall(needed, room, Qt::Alignment(flags & Qt::AlignHorizontal_Mask) | Qt::Alignment(flags & Qt::AlignVertical_Mask));
+}
+
+int mnemonicFlags(const QWidget *control)
+{
+    return control->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, control)
+        ? Qt::TextShowMnemonic
+        : Qt::TextShowMnemonic | Qt::TextHideMnemonic;
+}
+
+// As QLabel paints: the contents less margin and indent, its alignment, word wrap and mnemonic.
+std::optional<Shortfall> labelShortfall(const QLabel *label)
+{
+    if (label->text().isEmpty() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return std::nullopt;
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const int margin = label->margin();
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const int indent = label->indent() < 0 && label->frameWidth() > 0
+        ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+        : label->indent();
+    if (indent > 0) {
+        if (align & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        if (align & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+        if (align & Qt::AlignTop)
+            room.setTop(room.top() + indent);
+        if (align & Qt::AlignBottom)
+            room.setBottom(room.bottom() - indent);
+    }
+    int flags = int(align);
+    if (label->buddy())
+        flags |= mnemonicFlags(label);
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    return textShortfall(label, label->text(), room, flags);
+}
+
+// As the style writes a button's label: the contents of the bevel or beside the indicator, less
+// the icon.
+std::optional<Shortfall> buttonShortfall(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents;
+    int flags;
+    if (auto *push = qobject_cast<const QPushButton *>(button)) {
+        option.rect = push->contentsRect();
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        if (push->menu())
+            option.features |= QStyleOptionButton::HasMenu;
+        if (push->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        contents = QStyle::SE_PushButtonContents;
+        flags = Qt::AlignCenter;
+    } else if (qobject_cast<const QCheckBox *>(button)) {
+        contents = QStyle::SE_CheckBoxContents;
+        flags = Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (qobject_cast<const QRadioButton *>(button)) {
+        contents = QStyle::SE_RadioButtonContents;
+        flags = Qt::AlignLeft | Qt::AlignVCenter;
+    } else {
+        return std::nullopt;
+    }
+    QRect room = button->style()->subElementRect(contents, &option, button);
+    if (!option.icon.isNull())
+        room.setLeft(room.left() + option.iconSize.width() + 4);
+    if (option.features & QStyleOptionButton::HasMenu)
+        room.setRight(room.right() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button));
+    return textShortfall(button, button->text(), room, flags | mnemonicFlags(button));
+}
+
+// The height a value field's line needs, as QLineEdit paints it: the font's, or the text's where
+// a fallback font makes it higher.
+int fieldLineHeight(const QWidget *field, const QString &text)
+{
+    const QFontMetrics metrics = field->fontMetrics();
+    return std::max({metrics.height(), metrics.boundingRect(text).height(),
+                     metrics.boundingRect(QRect(), Qt::TextSingleLine, text).height()});
+}
+
+QRect lineEditRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+}
+
+// Value fields grow in height only: a longer value scrolls.
+std::optional<Shortfall> fieldShortfall(const QWidget *control)
+{
+    // Spin boxes and drop-down lists write in their edit field (by their own line edit or not).
+    QRect room;
+    QString text;
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(control)) {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.frame = spin->hasFrame();
+        option.buttonSymbols = spin->buttonSymbols();
+        option.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxFrame;
+        if (spin->buttonSymbols() != QAbstractSpinBox::NoButtons)
+            option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        room = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+        text = spin->text();
+    } else if (auto *combo = qobject_cast<const QComboBox *>(control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        text = combo->currentText();
+    } else if (auto *edit = qobject_cast<const QLineEdit *>(control)) {
+        room = lineEditRoom(edit);
+        text = edit->displayText();
+    } else {
+        return std::nullopt;
+    }
+    return shortfall(QSize(room.width(), fieldLineHeight(control, text)), room, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// Fusion and the common style size a group box's title by the ink of its characters, so a title
+// that ends in a full-width bracket loses it; this style gives the title the room it is written
+// in.
+class TitleRoomStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                         const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control != CC_GroupBox || sub != SC_GroupBoxLabel || !box || box->text.isEmpty())
+            return rect;
+        const QSize needed =
+            option->fontMetrics.boundingRect(rect, Qt::AlignLeft | Qt::TextSingleLine | Qt::TextShowMnemonic, box->text).size();
+        const int more = needed.width() - rect.width();
+        if (more > 0) {
+            if (box->textAlignment & Qt::AlignRight)
+                rect.setLeft(rect.left() - more);
+            else if (box->textAlignment & Qt::AlignHCenter)
+                rect.adjust(-more / 2, 0, more - more / 2, 0);
+            else
+                rect.setRight(rect.right() + more);
+        }
+        if (needed.height() > rect.height())
+            rect.setHeight(needed.height());
+        return rect;
+    }
+};
+
+QStyle *titleRoomStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new TitleRoomStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+QRect titleRect(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
+// The title gets the room it is written in, and the box grows when the title runs past it.
+std::optional<Shortfall> titleShortfall(QGroupBox *box)
+{
+    if (box->title().isEmpty())
+        return std::nullopt;
+    const int flags = Qt::AlignLeft | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    QRect title = titleRect(box);
+    if (box->fontMetrics().boundingRect(title, flags, box->title()).width() > title.width()
+        && box->style()->name() == QApplication::style()->name() && !dynamic_cast<TitleRoomStyle *>(box->style())) {
+        box->setStyle(titleRoomStyle());
+        title = titleRect(box);
+    }
+    const Qt::Alignment anchor = box->alignment() & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
+    return shortfall(box->rect().united(title).size(), box->rect(), anchor | Qt::AlignTop);
+}
+
+std::optional<Shortfall> shortfallOf(QWidget *control)
+{
+    if (auto *own = dynamic_cast<const OwnTextRoom *>(control))
+        return textShortfall(control, own->roomText(), own->textRoom(), own->textFlags());
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return labelShortfall(label);
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return buttonShortfall(button);
+    if (auto *box = qobject_cast<QGroupBox *>(control))
+        return titleShortfall(box);
+    return fieldShortfall(control);
+}
+
+// `r` grown by the shortfall away from the sides the text holds to. A control inside its holder
+// moves back by what it grew where it would stick out.
+QRect grown(const QRect &r, const Shortfall &s, const QRect &holder)
+{
+    QRect g = r;
+    if (s.anchor & Qt::AlignRight)
+        g.setLeft(g.left() - s.width);
+    else if (s.anchor & Qt::AlignHCenter)
+        g.adjust(-s.width / 2, 0, s.width - s.width / 2, 0);
+    else
+        g.setRight(g.right() + s.width);
+    if (s.anchor & Qt::AlignBottom)
+        g.setTop(g.top() - s.height);
+    else if (s.anchor & Qt::AlignTop)
+        g.setBottom(g.bottom() + s.height);
+    else
+        g.adjust(0, -s.height / 2, 0, s.height - s.height / 2);
+    if (!holder.contains(r))
+        return g;
+    const auto back = [](int over, int under, int most) {
+        if (over > 0)
+            return -qMin(over, most);
+        return under > 0 ? qMin(under, most) : 0;
+    };
+    g.translate(back(g.right() - holder.right(), holder.left() - g.left(), s.width),
+                back(g.bottom() - holder.bottom(), holder.top() - g.top(), s.height));
+    return g;
+}
+
+bool holds(const QLayout *layout, const QWidget *control)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == control || (item->layout() && holds(item->layout(), control)))
+            return true;
+    }
+    return false;
+}
+
+enum class Placement { None, ByHand, ByLayout };
+
+// The window's own controls (named: Qt's inner widgets are not, nor the editors of item views),
+// placed by hand or by a layout.
+Placement placementOf(const QWidget *control)
+{
+    const QWidget *holder = control->parentWidget();
+    if (control->isWindow() || !holder || control->objectName().isEmpty()
+        || control->objectName().startsWith(QLatin1String("qt_")))
+        return Placement::None;
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(holder->parentWidget());
+    if (area && area->viewport() == holder)
+        return Placement::None;
+    return holder->layout() && holds(holder->layout(), control) ? Placement::ByLayout : Placement::ByHand;
+}
+
+void fit(QWidget *control)
+{
+    const Placement placement = placementOf(control);
+    QWidget *holder = control->parentWidget();
+    // A control waits while its holder has no size yet (a page not shown so far) or does not
+    // show it (beyond a window still short).
+    if (placement == Placement::None
+        || (placement == Placement::ByHand
+            && ((!holder->isWindow() && !holder->testAttribute(Qt::WA_Resized))
+                || !holder->rect().intersects(control->geometry()))))
+        return;
+    control->ensurePolished();
+    const auto s = shortfallOf(control);
+    if (!s)
+        return;
+    if (placement == Placement::ByLayout) {
+        // A layout gives a control the room its size hint asks for, unless its size is fixed.
+        if (s->width > 0 && control->minimumWidth() == control->maximumWidth())
+            control->setFixedWidth(control->minimumWidth() + s->width);
+        if (s->height > 0 && control->minimumHeight() == control->maximumHeight())
+            control->setFixedHeight(control->minimumHeight() + s->height);
+        return;
+    }
+    const QRect before = control->geometry();
+    control->setGeometry(grown(before, *s, holder->rect()));
+    // A control whose room does not follow its size keeps its size.
+    if (const auto after = shortfallOf(control); after && after->width >= s->width && after->height >= s->height)
+        control->setGeometry(before);
+}
+
+// Fits the controls of a holder again whenever one of them asks for a new size (a new text or
+// font, a control shown) and when the holder is shown or resized.
+class Fitter final : public QObject {
+public:
+    explicit Fitter(QWidget *window) : QObject(window) {}
+
+    void watch(QWidget *holder)
+    {
+        holder->removeEventFilter(this);
+        holder->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+            for (QWidget *control : static_cast<QWidget *>(watched)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                fit(control);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int lineHeight(const QFont &font)
+{
+    return QFontMetrics(font).boundingRect(QRect(), Qt::TextSingleLine, kLineSample).height();
+}
+
+void fitTexts(QWidget *window)
+{
+    Fitter *fitter = nullptr;
+    for (QObject *child : window->children()) {
+        if (auto *own = dynamic_cast<Fitter *>(child))
+            fitter = own;
+    }
+    if (!fitter)
+        fitter = new Fitter(window);
+    fitter->watch(window);
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->isWindow())
+            continue;
+        fit(control);
+        if (!control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
+            fitter->watch(control);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,534 @@
+#include "text_fit.h"
+
+#include "platform/controls.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <optional>
+
+namespace text_fit {
+namespace {
+
+// QLineEdit's own margins around its text, in pixels.
+constexpr int kLineEditHorizontalMargin = 2;
+
+// A text as its control writes it, in the control's pixels: the room it is given and where its
+// lines go (a text larger than its room runs past it).
+struct Writing {
+    const QWidget *control = nullptr;
+    QString text;
+    QRect room;
+    QRect written;
+    bool oneLine = true;
+    bool mnemonic = false;  // "&" marks a mnemonic and is not written
+};
+
+// The control's object names from the window down; a control without a name goes by its class.
+QString pathOf(const QWidget *control, const QWidget *window)
+{
+    QStringList names;
+    for (const QWidget *w = control; w && w != window; w = w->parentWidget())
+        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+// The part of `area` (in the control's pixels) that its holders up to the window leave on the
+// screen.
+QRect visiblePart(const QWidget *control, const QWidget *window, QRect area)
+{
+    for (const QWidget *holder = control->parentWidget(); holder; holder = holder->parentWidget()) {
+        area &= QRect(control->mapFrom(holder, QPoint(0, 0)), holder->size());
+        if (holder == window)
+            break;
+    }
+    return area;
+}
+
+QRect inWindow(const QWidget *control, const QWidget *window, const QRect &r)
+{
+    return r.translated(control->mapTo(window, QPoint(0, 0)));
+}
+
+int mnemonicFlags(const QWidget *control)
+{
+    return control->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, control)
+        ? Qt::TextShowMnemonic
+        : Qt::TextShowMnemonic | Qt::TextHideMnemonic;
+}
+
+std::optional<Writing> written(const QWidget *control, const QString &text, const QRect &room, int flags)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return Writing{control, text, room, control->fontMetrics().boundingRect(room, flags, text),
+                   !(flags & Qt::TextWordWrap) && !text.contains(QLatin1Char('\n')), bool(flags & Qt::TextShowMnemonic)};
+}
+
+// QLabel: the contents less margin and indent; the alignment, word wrap and mnemonic as it
+// paints.
+QRect labelRoom(const QLabel *label)
+{
+    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    const int indent = label->indent() < 0 && label->frameWidth() > 0
+        ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+        : label->indent();
+    if (indent > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (align & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        if (align & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+        if (align & Qt::AlignTop)
+            room.setTop(room.top() + indent);
+        if (align & Qt::AlignBottom)
+            room.setBottom(room.bottom() - indent);
+    }
+    return room;
+}
+
+int labelFlags(const QLabel *label)
+{
+    int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+    if (label->buddy())
+        flags |= mnemonicFlags(label);
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+bool isRichText(const QLabel *label)
+{
+    return label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+std::optional<Writing> labelWriting(const QLabel *label)
+{
+    if (label->text().isEmpty() || !label->pixmap().isNull())
+        return std::nullopt;
+    const QRect room = labelRoom(label);
+    if (!isRichText(label))
+        return written(label, label->text(), room, labelFlags(label));
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(label->font());
+    document.setHtml(label->text());
+    if (label->wordWrap())
+        document.setTextWidth(room.width());
+    const QSize needed(qCeil(label->wordWrap() ? document.size().width() : document.idealWidth()),
+                       qCeil(document.size().height()));
+    return Writing{label, document.toPlainText(), room,
+                   QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed, room), false};
+}
+
+// Push buttons as the style writes their label: the contents of the bevel, less the icon.
+std::optional<Writing> pushButtonWriting(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->menu())
+        option.features |= QStyleOptionButton::HasMenu;
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    if (!option.icon.isNull())
+        room.setLeft(room.left() + option.iconSize.width() + 4);
+    if (button->menu())
+        room.setRight(room.right() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button));
+    return written(button, button->text(), room, Qt::AlignCenter | mnemonicFlags(button));
+}
+
+std::optional<Writing> checkWriting(const QAbstractButton *button, QStyle::SubElement contents)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QRect room = button->style()->subElementRect(contents, &option, button);
+    if (!option.icon.isNull())
+        room.setLeft(room.left() + option.iconSize.width() + 4);
+    return written(button, button->text(), room, Qt::AlignLeft | Qt::AlignVCenter | mnemonicFlags(button));
+}
+
+// The title as the style places it, cut at the box's edges.
+std::optional<Writing> groupBoxWriting(const QGroupBox *box)
+{
+    if (box->title().isEmpty())
+        return std::nullopt;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    return written(box, box->title(), label & box->rect(),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | mnemonicFlags(box));
+}
+
+// QLineEdit's paint: the contents less the text margins and its own margin on each side; the
+// line as high as the font (or the text, where a fallback font makes it higher), centred.
+std::optional<Writing> lineEditWriting(const QLineEdit *edit)
+{
+    const QString text = edit->displayText();
+    if (text.isEmpty())
+        return std::nullopt;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QRect room = edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(edit->textMargins())
+                           .adjusted(kLineEditHorizontalMargin, 0, -kLineEditHorizontalMargin, 0);
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int height = qMax(metrics.boundingRect(text).height(), metrics.height());
+    const int width = metrics.horizontalAdvance(text);
+    // A text that fits stands where the alignment puts it; a longer one scrolls from the left.
+    const Qt::Alignment align = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+    int left = room.left();
+    if (width < room.width() && (align & Qt::AlignRight))
+        left = room.right() + 1 - width;
+    else if (width < room.width() && (align & Qt::AlignHCenter))
+        left = room.left() + (room.width() - width) / 2;
+    const QRect line(left, room.top() + (room.height() - height + 1) / 2, width, height);
+    return Writing{edit, text, room, line, true};
+}
+
+// A drop-down list without its own edit writes the current item in its edit field.
+std::optional<Writing> comboWriting(const QComboBox *combo)
+{
+    if (combo->isEditable() || combo->currentText().isEmpty())
+        return std::nullopt;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.frame = combo->hasFrame();
+    option.currentText = combo->currentText();
+    option.currentIcon = combo->itemIcon(combo->currentIndex());
+    option.iconSize = combo->iconSize();
+    option.subControls = QStyle::SC_All;
+    QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                     .adjusted(1, 0, -1, 0);
+    if (!option.currentIcon.isNull())
+        room.setLeft(room.left() + option.iconSize.width() + 4);
+    return written(combo, combo->currentText(), room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+}
+
+std::optional<Writing> writingOf(const QWidget *control)
+{
+    // The kit's controls that write their text themselves (caption bands, faces inside frames).
+    if (auto *own = dynamic_cast<const ui::OwnTextRoom *>(control))
+        return written(control, own->roomText(), own->textRoom(), own->textFlags());
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return labelWriting(label);
+    if (auto *push = qobject_cast<const QPushButton *>(control))
+        return pushButtonWriting(push);
+    if (auto *check = qobject_cast<const QCheckBox *>(control))
+        return checkWriting(check, QStyle::SE_CheckBoxContents);
+    if (auto *radio = qobject_cast<const QRadioButton *>(control))
+        return checkWriting(radio, QStyle::SE_RadioButtonContents);
+    if (auto *box = qobject_cast<const QGroupBox *>(control))
+        return groupBoxWriting(box);
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return lineEditWriting(edit);
+    if (auto *combo = qobject_cast<const QComboBox *>(control))
+        return comboWriting(combo);
+    return std::nullopt;
+}
+
+// The controls the window shows: visible, and not wholly outside the holders.
+QList<const QWidget *> shownControls(const QWidget *window)
+{
+    QList<const QWidget *> controls;
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isWindow() && control->isVisibleTo(window)
+            && !visiblePart(control, window, control->rect()).isEmpty())
+            controls << control;
+    }
+    return controls;
+}
+
+QList<Writing> writingsIn(const QWidget *window)
+{
+    QList<Writing> writings;
+    for (const QWidget *control : shownControls(window)) {
+        if (const auto writing = writingOf(control))
+            writings << *writing;
+    }
+    return writings;
+}
+
+QString shownText(const Writing &writing)
+{
+    if (!writing.mnemonic)
+        return writing.text;
+    QString text = writing.text;
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+}
+
+// Where the characters of one line are inked: between the ascent and descent of their glyphs,
+// from the first to the last.
+QRect inkOfLine(const QWidget *control, const QString &text, const QRect &line)
+{
+    QTextLayout layout(text, control->font());
+    layout.beginLayout();
+    const QTextLine only = layout.createLine();
+    layout.endLayout();
+    const QRect ink = control->fontMetrics().tightBoundingRect(text);
+    return ink.translated(line.left(), line.top() + qRound(only.ascent())) & line;
+}
+
+// The characters of a written text in runs between blanks, in window coordinates; a text of
+// several lines counts as one block.
+QList<QRect> inkRuns(const Writing &writing, const QWidget *window)
+{
+    const QWidget *control = writing.control;
+    const QRect visible = visiblePart(control, window, control->rect());
+    if (!writing.oneLine)
+        return {inWindow(control, window, writing.written & visible)};
+    const QString text = shownText(writing);
+    QTextLayout layout(text, control->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QRect> runs;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool blank = i == text.size() || text.at(i).isSpace();
+        if (!blank && start < 0)
+            start = i;
+        if (blank && start >= 0) {
+            const int left = writing.written.left() + qRound(line.cursorToX(int(start)));
+            const QRect run = inkOfLine(control, text.mid(start, i - start),
+                                        QRect(left, writing.written.top(), writing.written.right() - left + 1,
+                                              writing.written.height()));
+            if (!(run & visible).isEmpty())
+                runs << inWindow(control, window, run & visible);
+            start = -1;
+        }
+    }
+    return runs;
+}
+
+bool related(const QWidget *a, const QWidget *b)
+{
+    return a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+}
+
+// Whether `upper` is painted after `lower`: their branches under the nearest common holder, in
+// the order of its children.
+bool paintedAfter(const QWidget *upper, const QWidget *lower)
+{
+    const QWidget *branch = upper;
+    while (branch->parentWidget() && !branch->parentWidget()->isAncestorOf(lower))
+        branch = branch->parentWidget();
+    const QWidget *holder = branch->parentWidget();
+    if (!holder)
+        return false;
+    const QWidget *other = lower;
+    while (other->parentWidget() != holder)
+        other = other->parentWidget();
+    const QObjectList &order = holder->children();
+    return order.indexOf(branch) > order.indexOf(other);
+}
+
+// Controls that let what lies under them show: labels, group boxes, check boxes and plain
+// holders, unless they fill their background.
+bool seeThrough(const QWidget *control)
+{
+    if (control->autoFillBackground())
+        return false;
+    if (qobject_cast<const QLabel *>(control) || qobject_cast<const QGroupBox *>(control)
+        || qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control))
+        return true;
+    const QByteArray kind = control->metaObject()->className();
+    return kind == "QWidget" || kind == "QFrame" || kind == "QStackedWidget";
+}
+
+} // namespace
+
+QString Misfit::describe() const
+{
+    if (!room.isValid())
+        return QStringLiteral("%1 \"%2\": %3x%4 pixels").arg(control, what).arg(needed.width()).arg(needed.height());
+    return QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+        .arg(control, what)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+QList<Misfit> cutTexts(QWidget *window)
+{
+    QList<Misfit> found;
+    for (const Writing &writing : writingsIn(window)) {
+        const QRect visible = visiblePart(writing.control, window, writing.room);
+        if (!visible.contains(writing.written))
+            found << Misfit{pathOf(writing.control, window), writing.text, writing.written.size(), visible.size()};
+    }
+    return found;
+}
+
+QList<Misfit> overlappingTexts(QWidget *window)
+{
+    QList<std::pair<Writing, QList<QRect>>> inked;
+    for (const Writing &writing : writingsIn(window))
+        inked.append({writing, inkRuns(writing, window)});
+    QList<Misfit> found;
+    for (qsizetype a = 0; a < inked.size(); ++a) {
+        for (qsizetype b = a + 1; b < inked.size(); ++b) {
+            if (related(inked.at(a).first.control, inked.at(b).first.control))
+                continue;
+            QRect both;
+            for (const QRect &ink : inked.at(a).second) {
+                for (const QRect &other : inked.at(b).second)
+                    both |= ink & other;
+            }
+            if (both.isEmpty())
+                continue;
+            found << Misfit{pathOf(inked.at(a).first.control, window) + QStringLiteral(" and ")
+                                + pathOf(inked.at(b).first.control, window),
+                            inked.at(a).first.text + QStringLiteral("\" written over \"") + inked.at(b).first.text,
+                            both.size(), QSize()};
+        }
+    }
+    return found;
+}
+
+QList<Misfit> coveredTexts(QWidget *window)
+{
+    const QList<const QWidget *> controls = shownControls(window);
+    QList<Misfit> found;
+    for (const Writing &writing : writingsIn(window)) {
+        for (const QRect &ink : inkRuns(writing, window)) {
+            for (const QWidget *cover : controls) {
+                if (related(cover, writing.control) || seeThrough(cover) || !paintedAfter(cover, writing.control))
+                    continue;
+                const QRect under = ink & inWindow(cover, window, visiblePart(cover, window, cover->rect()));
+                if (under.isEmpty())
+                    continue;
+                found << Misfit{pathOf(writing.control, window),
+                                writing.text + QStringLiteral("\" under \"") + pathOf(cover, window), under.size(),
+                                QSize()};
+            }
+        }
+    }
+    return found;
+}
+
+QList<Misfit> shrunkenPictures(QWidget *window)
+{
+    QList<Misfit> found;
+    for (const QWidget *control : shownControls(window)) {
+        auto *view = qobject_cast<const QAbstractItemView *>(control);
+        if (!view || !view->model() || !view->iconSize().isValid())
+            continue;
+        const QAbstractItemModel *model = view->model();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            const QIcon icon = model->data(index, Qt::DecorationRole).value<QIcon>();
+            if (icon.isNull())
+                continue;
+            const QSize drawn = icon.actualSize(view->iconSize());
+            if (drawn == view->iconSize())
+                continue;
+            found << Misfit{pathOf(view, window),
+                            QStringLiteral("picture of \"%1\"").arg(model->data(index, Qt::DisplayRole).toString()),
+                            view->iconSize(), drawn};
+        }
+    }
+    return found;
+}
+
+QList<Misfit> hiddenButtonsShowing(QWidget *window)
+{
+    QList<QAbstractButton *> hidden;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isHidden() && button->parentWidget() && button->parentWidget()->isVisibleTo(window))
+            hidden << button;
+    }
+    if (hidden.isEmpty())
+        return {};
+    const QImage shown = window->grab().toImage();
+    QList<QRect> places;
+    for (QAbstractButton *button : std::as_const(hidden)) {
+        places << button->geometry();
+        button->move(-100000, -100000);
+    }
+    const QImage moved = window->grab().toImage();
+    for (qsizetype i = 0; i < hidden.size(); ++i)
+        hidden.at(i)->setGeometry(places.at(i));
+    const auto differs = [&shown, &moved](const QRect &spot) {
+        for (int y = spot.top(); y <= spot.bottom(); ++y) {
+            for (int x = spot.left(); x <= spot.right(); ++x) {
+                if (shown.pixel(x, y) != moved.pixel(x, y))
+                    return true;
+            }
+        }
+        return false;
+    };
+    QList<Misfit> found;
+    for (qsizetype i = 0; i < hidden.size(); ++i) {
+        const QRect spot = inWindow(hidden.at(i)->parentWidget(), window, places.at(i).adjusted(-2, -2, 2, 2))
+            & QRect(QPoint(0, 0), shown.size());
+        if (differs(spot))
+            found << Misfit{pathOf(hidden.at(i), window), QStringLiteral("hidden, yet its place shows what follows it"),
+                            places.at(i).size(), QSize()};
+    }
+    return found;
+}
+
+QString missingFont()
+{
+    for (const QString &family : QFontDatabase::families()) {
+        if (family.contains(QLatin1String("CJK")))
+            return {};
+    }
+    return QStringLiteral("no Chinese font to measure with: install fonts-noto-cjk (scripts/install-deps.sh)");
+}
+
+QStringList everyProblem(QWidget *window)
+{
+    QStringList lines;
+    for (const QList<Misfit> &kind : {cutTexts(window), overlappingTexts(window), coveredTexts(window),
+                                      shrunkenPictures(window), hiddenButtonsShowing(window)}) {
+        for (const Misfit &misfit : kind)
+            lines << window->objectName() + QStringLiteral(": ") + misfit.describe();
+    }
+    return lines;
+}
+
+} // namespace text_fit

@@ -1,0 +1,272 @@
+#include "app/all_windows.h"
+#include "app/names.h"
+#include "app/w_first_password.h"
+#include "app/w_login_e.h"
+#include "app/w_login_ls.h"
+#include "app/w_settime.h"
+#include "app/w_ztzdpz.h"
+#include "frame_fixture.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "message_recorder.h"
+#include "platform/dw_definition.h"
+#include "platform/dw_store.h"
+#include "platform/globals.h"
+#include "platform/program.h"
+#include "platform/settings.h"
+#include "platform/windows.h"
+#include "printing/preview/names.h"
+#include "response_script.h"
+#include "shell/names.h"
+#include "shell/w_main.h"
+#include "test_database.h"
+#include "test_environment.h"
+#include "text_fit.h"
+#include "window_driver.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+
+// Every window drawn headless with the fonts this machine has (text_fit.h): no text is cut by
+// its control, written over another text or hidden under another control, no room picture is
+// drawn smaller than its tile, and no hidden button shows. Each page of a tab control counts.
+// Set HOTEL_TEXT_FIT_SHOTS to a folder to keep a picture of each window measured.
+namespace {
+
+// Makes a window of the start-up (a work window or a response window).
+using Make = std::function<QWidget *()>;
+
+const QString kTerminal = QStringLiteral("总台1");
+
+// What the windows read: a terminal on duty with money on hand, and rooms in every state.
+bool furnish(Transaction &t)
+{
+    fixtures::Hotel h(t);
+    h.type(QStringLiteral("标准间"), {Money::fromYuan(3000)})
+        .type(QStringLiteral("豪华套房"), {Money::fromCents(1288800)})
+        .floor(QStringLiteral("一楼"));
+    int number = 101;
+    for (const int state : {room_state::Vacant, room_state::Occupied, room_state::ToClean, room_state::Held,
+                            room_state::OutOfOrder, room_state::PartlyOccupied, room_state::HouseUse})
+        h.room(QString::number(number++), {.state = state});
+    // All eight room prices in use.
+    h.setting(2, {.integer = 8});
+    const char *const prices[] = {"标准价", "会员价", "团体价", "钟点价", "包月价", "协议价", "网络价", "长包价"};
+    for (int n = 1; n <= 8; ++n)
+        h.setting(n + 2, {.text30 = QString::fromUtf8(prices[n - 1])});
+    h.shift(kTerminal, {.carriedDeposits = Money::fromYuan(3000),
+                        .carriedTakings = Money::fromCents(1234567),
+                        .periodDeposits = Money::fromYuan(3000),
+                        .periodTakings = Money::fromCents(9876543),
+                        .upTakings = Money::fromYuan(1000)});
+    return h.ok();
+}
+
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+void keepShot(QWidget *window, const QString &page = {})
+{
+    const QString folder = qEnvironmentVariable("HOTEL_TEXT_FIT_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    window->grab().save(QDir(folder).filePath(window->objectName() + page + QStringLiteral(".png")));
+}
+
+// Shows the window (a response window is not shown while a test answers it), lets its layout
+// settle and lists what does not fit.
+QStringList problemsOf(QWidget *shown)
+{
+    const QString name = shown->objectName();
+    QPointer<QWidget> window = shown;
+    window->show();
+    settle();
+    if (!window)
+        return {name + QStringLiteral(" closed as it opened")};
+    keepShot(window);
+    QStringList problems = text_fit::everyProblem(window);
+    // Every page of every tab control, each as it shows when chosen.
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        const int shownPage = tabs->currentIndex();
+        for (int page = 0; page < tabs->count() && window; ++page) {
+            if (page == shownPage || !tabs->isTabEnabled(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            settle();
+            if (!window)
+                return problems << name + QStringLiteral(" closed as a page was chosen");
+            keepShot(window, QStringLiteral("_%1_%2").arg(tabs->objectName()).arg(page + 1));
+            for (const QString &problem : text_fit::everyProblem(window)) {
+                if (!problems.contains(problem))
+                    problems << problem;
+            }
+        }
+    }
+    return problems;
+}
+
+// The problems one a line (a long failure message would be cut), and what the failure says.
+QString listed(const QStringList &problems)
+{
+    for (const QString &problem : problems)
+        qInfo().noquote() << problem;
+    return QStringLiteral("%1 problem(s), listed above").arg(problems.size());
+}
+
+// A logged-in system administrator on this PC's terminal, with the furnished hotel.
+struct Desk {
+    Desk()
+    {
+        resetGlobals();
+        program::resetEnded();
+        program::setEndHandler([](int) {});
+        tavrinel().hotel_name = QStringLiteral("岚舟国际大酒店");
+        tavrinel().dirt = kSettingsSection;
+        f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("0"));
+        session::logIn(QStringLiteral("系统管理员"), QStringLiteral("系统管理员"), QString(), QDateTime());
+        session::setTerminal(kTerminal);
+        session::setFrontDesk(QStringLiteral("系统管理员"), at(QStringLiteral("2009-06-20 08:00:00")));
+    }
+    ~Desk()
+    {
+        program::setEndHandler(nullptr);
+        program::resetEnded();
+    }
+    bool ready() { return database.isReady() && session::loadRights(database.sqlca()) && furnish(database.sqlca()); }
+
+    TemporarySettings settings;
+    TestDatabase database;
+    MessageRecorder recorder;
+    ResponseScript responses;
+    FakeServerClock server{at(QStringLiteral("2009-06-20 20:00:00"))};
+};
+
+// Opens a response window and measures it while it is open.
+QStringList problemsOfResponse(Desk &desk, const QString &name, const std::function<void()> &open)
+{
+    QStringList problems;
+    bool answered = false;
+    desk.responses.on(name, [&](ResponseWindow &window) {
+        problems = problemsOf(&window);
+        answered = true;
+    });
+    open();
+    if (!answered)
+        problems << name + QStringLiteral(" did not open");
+    return problems;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Make)
+
+class TextFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // What is measured is what the operators see: the Chinese texts fall back on Noto CJK.
+        if (const QString missing = text_fit::missingFont(); !missing.isEmpty())
+            QFAIL(qPrintable(missing));
+        // Dates as the front desk reads them, as the program sets them at start.
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        registerAllWindows();
+    }
+
+    void registeredWindowsFit_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &name : windows::registeredNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void registeredWindowsFit()
+    {
+        QFETCH(QString, window);
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.ready());
+
+        dw::DataStore store(dw::Definition(QStringLiteral("d_text_fit")));
+        const QVariant parm = window == QLatin1String(names::w_print_preview) ? QVariant::fromValue<QObject *>(&store) : QVariant();
+        QStringList problems;
+        bool answered = false;
+        desk.responses.on(window, [&](ResponseWindow &response) {
+            problems = problemsOf(&response);
+            answered = true;
+        });
+        bool opened = false;
+        QPointer<SheetWindow> sheet = parm.isValid() ? windows::openByNameWithParm(window, parm, &opened)
+                                                     : windows::openByName(window, &opened);
+        QVERIFY(opened);
+        if (sheet) {
+            problems = problemsOf(sheet);
+            if (sheet)
+                sheet->close();
+        } else {
+            QVERIFY2(answered, qPrintable(window + QStringLiteral(" opened no window")));
+        }
+        driver::settle();
+        problems << desk.recorder.texts();
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+    }
+
+    // The windows of the start-up that are not registered (the login window is).
+    void startWindowsFit_data()
+    {
+        QTest::addColumn<Make>("make");
+        QTest::newRow(names::w_login_e) << Make([] { return new w_login_e; });
+        QTest::newRow(names::w_login_ls) << Make([] { return new w_login_ls; });
+        QTest::newRow(names::w_ztzdpz) << Make([] { return new w_ztzdpz; });
+        QTest::newRow(names::w_first_password) << Make([] { return new w_first_password; });
+        QTest::newRow(names::w_settime) << Make([] { return new w_settime; });
+    }
+    void startWindowsFit()
+    {
+        QFETCH(Make, make);
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.ready());
+
+        QStringList problems;
+        QWidget *made = make();
+        if (auto *response = qobject_cast<ResponseWindow *>(made)) {
+            problems = problemsOfResponse(desk, response->windowName(), [response] { windows::open(response); });
+        } else {
+            QPointer<SheetWindow> sheet = windows::open(qobject_cast<SheetWindow *>(made));
+            problems = problemsOf(sheet);
+            if (sheet)
+                sheet->close();
+        }
+        driver::settle();
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+    }
+
+    // The frame with its toolbar and outlook bar, every right granted.
+    void frameFits()
+    {
+        shell_test::Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QList<int> every;
+        for (int flag = 1; flag <= session::kRightFlags; ++flag)
+            every << flag;
+        QVERIFY(f.logIn(every));
+        QPointer<w_main> frame = w_main::open();
+        settle();
+        const QStringList problems = problemsOf(frame);
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+    }
+};
+
+QTEST_MAIN(TextFitTest)
+#include "tst_text_fit.moc"
