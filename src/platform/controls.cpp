@@ -49,41 +49,13 @@ std::optional<Shortfall> textShortfall(const QWidget *control, const QString &te
     return shortfall(needed, room, Qt::Alignment(flags & Qt::AlignHorizontal_Mask) | Qt::Alignment(flags & Qt::AlignVertical_Mask));
 }
 
-int mnemonicFlags(const QWidget *control)
-{
-    return control->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, control)
-        ? Qt::TextShowMnemonic
-        : Qt::TextShowMnemonic | Qt::TextHideMnemonic;
-}
-
 // As QLabel paints: the contents less margin and indent, its alignment, word wrap and mnemonic.
 std::optional<Shortfall> labelShortfall(const QLabel *label)
 {
     if (label->text().isEmpty() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText
         || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
         return std::nullopt;
-    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-    const int margin = label->margin();
-    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-    const int indent = label->indent() < 0 && label->frameWidth() > 0
-        ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
-        : label->indent();
-    if (indent > 0) {
-        if (align & Qt::AlignLeft)
-            room.setLeft(room.left() + indent);
-        if (align & Qt::AlignRight)
-            room.setRight(room.right() - indent);
-        if (align & Qt::AlignTop)
-            room.setTop(room.top() + indent);
-        if (align & Qt::AlignBottom)
-            room.setBottom(room.bottom() - indent);
-    }
-    int flags = int(align);
-    if (label->buddy())
-        flags |= mnemonicFlags(label);
-    if (label->wordWrap())
-        flags |= Qt::TextWordWrap;
-    return textShortfall(label, label->text(), room, flags);
+    return textShortfall(label, label->text(), labelTextRoom(label), labelTextFlags(label));
 }
 
 // As the style writes a button's label: the contents of the bevel or beside the indicator, less
@@ -369,6 +341,44 @@ protected:
 };
 
 } // namespace
+
+int mnemonicFlags(const QWidget *control)
+{
+    return control->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, control)
+        ? Qt::TextShowMnemonic
+        : Qt::TextShowMnemonic | Qt::TextHideMnemonic;
+}
+
+QRect labelTextRoom(const QLabel *label)
+{
+    const int margin = label->margin();
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const int indent = label->indent() < 0 && label->frameWidth() > 0
+        ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+        : label->indent();
+    if (indent > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (align & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        if (align & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+        if (align & Qt::AlignTop)
+            room.setTop(room.top() + indent);
+        if (align & Qt::AlignBottom)
+            room.setBottom(room.bottom() - indent);
+    }
+    return room;
+}
+
+int labelTextFlags(const QLabel *label)
+{
+    int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
+    if (label->buddy())
+        flags |= mnemonicFlags(label);
+    if (label->wordWrap())
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
 
 int lineHeight(const QFont &font)
 {

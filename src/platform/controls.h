@@ -39,6 +39,12 @@ inline QLabel *label(QWidget *parent, const char *name, const QString &text, con
 
 // The height in pixels of a line of Chinese and Latin text in `font`, fallback fonts included.
 int lineHeight(const QFont &font);
+// How a control writes an '&' of its text: as the style shows mnemonics.
+int mnemonicFlags(const QWidget *control);
+// Where and how a label writes its text, as QLabel paints: its contents less margin and indent,
+// and the flags of its alignment, word wrap and mnemonic.
+QRect labelTextRoom(const QLabel *label);
+int labelTextFlags(const QLabel *label);
 
 // A control that writes its text itself, somewhere of its own choosing (a caption band, a face
 // inside a frame), tells where, so that the text is fitted and checked like a label's.

@@ -64,51 +64,12 @@ QRect inWindow(const QWidget *control, const QWidget *window, const QRect &r)
     return r.translated(control->mapTo(window, QPoint(0, 0)));
 }
 
-int mnemonicFlags(const QWidget *control)
-{
-    return control->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, control)
-        ? Qt::TextShowMnemonic
-        : Qt::TextShowMnemonic | Qt::TextHideMnemonic;
-}
-
 std::optional<Writing> written(const QWidget *control, const QString &text, const QRect &room, int flags)
 {
     if (text.isEmpty())
         return std::nullopt;
     return Writing{control, text, room, control->fontMetrics().boundingRect(room, flags, text),
                    !(flags & Qt::TextWordWrap) && !text.contains(QLatin1Char('\n')), bool(flags & Qt::TextShowMnemonic)};
-}
-
-// QLabel: the contents less margin and indent; the alignment, word wrap and mnemonic as it
-// paints.
-QRect labelRoom(const QLabel *label)
-{
-    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
-    const int indent = label->indent() < 0 && label->frameWidth() > 0
-        ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
-        : label->indent();
-    if (indent > 0) {
-        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-        if (align & Qt::AlignLeft)
-            room.setLeft(room.left() + indent);
-        if (align & Qt::AlignRight)
-            room.setRight(room.right() - indent);
-        if (align & Qt::AlignTop)
-            room.setTop(room.top() + indent);
-        if (align & Qt::AlignBottom)
-            room.setBottom(room.bottom() - indent);
-    }
-    return room;
-}
-
-int labelFlags(const QLabel *label)
-{
-    int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
-    if (label->buddy())
-        flags |= mnemonicFlags(label);
-    if (label->wordWrap())
-        flags |= Qt::TextWordWrap;
-    return flags;
 }
 
 bool isRichText(const QLabel *label)
@@ -121,9 +82,9 @@ std::optional<Writing> labelWriting(const QLabel *label)
 {
     if (label->text().isEmpty() || !label->pixmap().isNull())
         return std::nullopt;
-    const QRect room = labelRoom(label);
+    const QRect room = ui::labelTextRoom(label);
     if (!isRichText(label))
-        return written(label, label->text(), room, labelFlags(label));
+        return written(label, label->text(), room, ui::labelTextFlags(label));
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setDefaultFont(label->font());
@@ -157,7 +118,7 @@ std::optional<Writing> pushButtonWriting(const QPushButton *button)
         room.setLeft(room.left() + option.iconSize.width() + 4);
     if (button->menu())
         room.setRight(room.right() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button));
-    return written(button, button->text(), room, Qt::AlignCenter | mnemonicFlags(button));
+    return written(button, button->text(), room, Qt::AlignCenter | ui::mnemonicFlags(button));
 }
 
 std::optional<Writing> checkWriting(const QAbstractButton *button, QStyle::SubElement contents)
@@ -170,7 +131,7 @@ std::optional<Writing> checkWriting(const QAbstractButton *button, QStyle::SubEl
     QRect room = button->style()->subElementRect(contents, &option, button);
     if (!option.icon.isNull())
         room.setLeft(room.left() + option.iconSize.width() + 4);
-    return written(button, button->text(), room, Qt::AlignLeft | Qt::AlignVCenter | mnemonicFlags(button));
+    return written(button, button->text(), room, Qt::AlignLeft | Qt::AlignVCenter | ui::mnemonicFlags(button));
 }
 
 // The title as the style places it, cut at the box's edges.
@@ -191,7 +152,7 @@ std::optional<Writing> groupBoxWriting(const QGroupBox *box)
         option.features |= QStyleOptionFrame::Flat;
     const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     return written(box, box->title(), label & box->rect(),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | mnemonicFlags(box));
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | ui::mnemonicFlags(box));
 }
 
 // QLineEdit's paint: the contents less the text margins and its own margin on each side; the
