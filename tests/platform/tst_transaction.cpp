@@ -212,6 +212,41 @@ private slots:
         QVERIFY(holder.transaction.rollback());
     }
 
+    // A database that cannot be written, or is no longer connected, is said plainly too.
+    void readOnlyOrGoneDatabaseIsSaidPlainly()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        MessageRecorder recorder;
+        const QString failText = QStringLiteral("添加新楼层出错！\n原因可能因为该楼层名已经存在！");
+
+        ConnectionSpec spec = database.connectionSpec();
+        Transaction readOnly(QStringLiteral("read_only"));
+        QVERIFY(readOnly.connect(spec));
+        if (readOnly.dialect().backend() == Dialect::Backend::Postgres) {
+            QVERIFY(readOnly.execute(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")));
+            QVERIFY(readOnly.commit());
+        } else {
+            spec.options = QStringLiteral("QSQLITE_OPEN_READONLY");
+            QVERIFY(readOnly.connect(spec));
+        }
+        {
+            Operation op(readOnly);
+            QVERIFY(!op.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼')"), {}, failText));
+        }
+        QCOMPARE(recorder.last().text,
+                 QStringLiteral("添加新楼层出错！\n") + Transaction::failureText(Transaction::Failure::ReadOnly));
+
+        Transaction gone(QStringLiteral("gone"));
+        {
+            Operation op(gone);
+            QVERIFY(!op.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼')"), {}, failText));
+        }
+        QCOMPARE(recorder.last().text,
+                 QStringLiteral("添加新楼层出错！\n") + Transaction::failureText(Transaction::Failure::Unreachable));
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+    }
+
     void failedCommitRollsBack()
     {
         TestDatabase database;
