@@ -16,6 +16,7 @@
 #include "platform/transaction.h"
 #include "platform/windows.h"
 #include "schema/migrations.h"
+#include "test_server.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,39 +123,6 @@ struct Backend {
     ConnectionSpec target;
     std::function<void()> drop;
 };
-
-std::optional<ConnectionSpec> postgresServer(const QString &stateFolder)
-{
-    QFile file(stateFolder + QStringLiteral("/postgres.env"));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    ConnectionSpec target;
-    target.driver = QStringLiteral("QPSQL");
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        const QString key = line.section(QLatin1Char('='), 0, 0);
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (key == QLatin1String("host"))
-            target.host = value;
-        else if (key == QLatin1String("port"))
-            target.port = value.toInt();
-        else if (key == QLatin1String("user"))
-            target.user = value;
-    }
-    return target;
-}
-
-bool serverCommand(const ConnectionSpec &server, const QString &sql)
-{
-    Transaction admin(QStringLiteral("bench_admin"));
-    ConnectionSpec target = server;
-    target.database = QStringLiteral("postgres");
-    if (!admin.connect(target))
-        return false;
-    QSqlQuery query(admin.database());
-    return query.exec(sql);
-}
 
 void runBackend(const Backend &backend, int rounds)
 {
@@ -288,13 +256,13 @@ int main(int argc, char **argv)
         QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("start"), state});
         started = true;
     }
-    if (const auto server = postgresServer(state)) {
+    if (const auto server = test_server::connection(state)) {
         const QString database = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
-        if (serverCommand(*server, QStringLiteral("CREATE DATABASE ") + database)) {
+        if (test_server::runOnServer(*server, QStringLiteral("CREATE DATABASE ") + database)) {
             Backend postgres{QStringLiteral("PostgreSQL"), *server, {}};
             postgres.target.database = database;
             runBackend(postgres, rounds);
-            serverCommand(*server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database));
+            test_server::runOnServer(*server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database));
         } else {
             out() << "PostgreSQL: cannot create the database" << Qt::endl;
         }

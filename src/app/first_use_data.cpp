@@ -1,5 +1,6 @@
 #include "app/first_use_data.h"
 
+#include "hotel/shift_start.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/settings.h"
@@ -24,15 +25,7 @@ bool record(Operation &op, const QString &passwordDigest, const QDateTime &now)
         && !op.execute(QStringLiteral("INSERT INTO u_zdszb (zdh, zc, zby) VALUES (?, '是', ?)"), {kFirstTerminal, kAdministrator},
                        failText))
         return false;
-    if (!op.execute(QStringLiteral("UPDATE u_zbyb SET zby = ?, jbsj = ? WHERE zdh = ?"), {kAdministrator, now, kFirstTerminal},
-                    failText))
-        return false;
-    if (op.transaction().sqlcode == 100
-        && !op.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby, jbsj, jyf, jyy, qyf, qyy, sjyy, xfyy) "
-                                      "VALUES (?, ?, ?, 0, 0, 0, 0, 0, 0)"),
-                       {kFirstTerminal, kAdministrator, now}, failText))
-        return false;
-    return true;
+    return shift_start::begin(op, kFirstTerminal, kAdministrator, now, failText);
 }
 
 bool initialise(const QString &password)

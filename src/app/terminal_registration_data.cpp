@@ -1,5 +1,6 @@
 #include "app/terminal_registration_data.h"
 
+#include "hotel/shift_start.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/settings.h"
@@ -27,15 +28,7 @@ bool registerTerminal(Operation &op, const QString &terminal, const QString &dut
                             {kRegistered, duty, terminal, kRegistered}, terminalFailed,
                             QStringLiteral("该总台终端已不存在或已由其他机器注册，请重新选择!")))
         return false;
-    const QString shiftFailed = QStringLiteral("写入总台值班资料出错!");
-    if (!op.execute(QStringLiteral("UPDATE u_zbyb SET zby = ?, jbsj = ? WHERE zdh = ?"), {duty, start, terminal}, shiftFailed))
-        return false;
-    if (op.transaction().sqlcode == 100
-        && !op.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby, jbsj, jyf, jyy, qyf, qyy, sjyy, xfyy) "
-                                      "VALUES (?, ?, ?, 0, 0, 0, 0, 0, 0)"),
-                       {terminal, duty, start}, shiftFailed))
-        return false;
-    return true;
+    return shift_start::begin(op, terminal, duty, start, QStringLiteral("写入总台值班资料出错!"));
 }
 
 Outcome bindThisPc(const QString &terminal, const QString &duty, bool alreadyRegistered)

@@ -58,42 +58,12 @@ std::optional<Shortfall> labelShortfall(const QLabel *label)
     return textShortfall(label, label->text(), labelTextRoom(label), labelTextFlags(label));
 }
 
-// As the style writes a button's label: the contents of the bevel or beside the indicator, less
-// the icon.
 std::optional<Shortfall> buttonShortfall(const QAbstractButton *button)
 {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QStyle::SubElement contents;
-    int flags;
-    if (auto *push = qobject_cast<const QPushButton *>(button)) {
-        option.rect = push->contentsRect();
-        if (push->isFlat())
-            option.features |= QStyleOptionButton::Flat;
-        if (push->menu())
-            option.features |= QStyleOptionButton::HasMenu;
-        if (push->autoDefault())
-            option.features |= QStyleOptionButton::AutoDefaultButton;
-        contents = QStyle::SE_PushButtonContents;
-        flags = Qt::AlignCenter;
-    } else if (qobject_cast<const QCheckBox *>(button)) {
-        contents = QStyle::SE_CheckBoxContents;
-        flags = Qt::AlignLeft | Qt::AlignVCenter;
-    } else if (qobject_cast<const QRadioButton *>(button)) {
-        contents = QStyle::SE_RadioButtonContents;
-        flags = Qt::AlignLeft | Qt::AlignVCenter;
-    } else {
+    const auto place = buttonTextPlace(button);
+    if (!place)
         return std::nullopt;
-    }
-    QRect room = button->style()->subElementRect(contents, &option, button);
-    if (!option.icon.isNull())
-        room.setLeft(room.left() + option.iconSize.width() + 4);
-    if (option.features & QStyleOptionButton::HasMenu)
-        room.setRight(room.right() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button));
-    return textShortfall(button, button->text(), room, flags | mnemonicFlags(button));
+    return textShortfall(button, button->text(), place->room, place->flags);
 }
 
 // The height a value field's line needs, as QLineEdit paints it: the font's, or the text's where
@@ -378,6 +348,44 @@ int labelTextFlags(const QLabel *label)
     if (label->wordWrap())
         flags |= Qt::TextWordWrap;
     return flags;
+}
+
+std::optional<TextPlace> buttonTextPlace(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement contents;
+    int flags;
+    if (auto *push = qobject_cast<const QPushButton *>(button)) {
+        option.rect = push->contentsRect();
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        if (push->menu())
+            option.features |= QStyleOptionButton::HasMenu;
+        if (push->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (push->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+        contents = QStyle::SE_PushButtonContents;
+        flags = Qt::AlignCenter;
+    } else if (qobject_cast<const QCheckBox *>(button)) {
+        contents = QStyle::SE_CheckBoxContents;
+        flags = Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (qobject_cast<const QRadioButton *>(button)) {
+        contents = QStyle::SE_RadioButtonContents;
+        flags = Qt::AlignLeft | Qt::AlignVCenter;
+    } else {
+        return std::nullopt;
+    }
+    QRect room = button->style()->subElementRect(contents, &option, button);
+    if (!option.icon.isNull())
+        room.setLeft(room.left() + option.iconSize.width() + 4);
+    if (option.features & QStyleOptionButton::HasMenu)
+        room.setRight(room.right() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button));
+    return TextPlace{room, flags | mnemonicFlags(button)};
 }
 
 int lineHeight(const QFont &font)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QLabel>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 // Making the controls of a window: each carries its name (objectName), and its place when one
 // is given (in pixels; units::rect converts the designs' layout units).
@@ -45,6 +47,14 @@ int mnemonicFlags(const QWidget *control);
 // and the flags of its alignment, word wrap and mnemonic.
 QRect labelTextRoom(const QLabel *label);
 int labelTextFlags(const QLabel *label);
+// Where and how the style writes the label of a push button, check box or radio button: the
+// contents of the bevel or beside the indicator, less the icon and a menu's arrow. None for
+// other buttons (the kit's write their own, see OwnTextRoom).
+struct TextPlace {
+    QRect room;
+    int flags = 0;
+};
+std::optional<TextPlace> buttonTextPlace(const QAbstractButton *button);
 
 // A control that writes its text itself, somewhere of its own choosing (a caption band, a face
 // inside a frame), tells where, so that the text is fitted and checked like a label's.

@@ -193,11 +193,11 @@ private slots:
         addRoom(database.sqlca(), QStringLiteral("101"), 0);
         QVERIFY(database.sqlca().commit());
 
-        ConnectionSpec spec = database.connectionSpec();
-        if (spec.driver == QLatin1String("QSQLITE"))
-            spec.options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
+        ConnectionSpec target = database.connectionSpec();
+        if (target.driver == QLatin1String("QSQLITE"))
+            target.options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
         Transaction waiting(QStringLiteral("waiting"));
-        QVERIFY(waiting.connect(spec));
+        QVERIFY(waiting.connect(target));
         if (waiting.dialect().backend() == Dialect::Backend::Postgres)
             QVERIFY(waiting.execute(QStringLiteral("SET lock_timeout = '200ms'")));
 
@@ -220,15 +220,15 @@ private slots:
         MessageRecorder recorder;
         const QString failText = QStringLiteral("添加新楼层出错！\n原因可能因为该楼层名已经存在！");
 
-        ConnectionSpec spec = database.connectionSpec();
+        ConnectionSpec target = database.connectionSpec();
         Transaction readOnly(QStringLiteral("read_only"));
-        QVERIFY(readOnly.connect(spec));
+        QVERIFY(readOnly.connect(target));
         if (readOnly.dialect().backend() == Dialect::Backend::Postgres) {
             QVERIFY(readOnly.execute(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")));
             QVERIFY(readOnly.commit());
         } else {
-            spec.options = QStringLiteral("QSQLITE_OPEN_READONLY");
-            QVERIFY(readOnly.connect(spec));
+            target.options = QStringLiteral("QSQLITE_OPEN_READONLY");
+            QVERIFY(readOnly.connect(target));
         }
         {
             Operation op(readOnly);

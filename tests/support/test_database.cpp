@@ -1,14 +1,12 @@
 #include "test_database.h"
 
 #include "schema/migrations.h"
+#include "test_server.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QTextStream>
 #include <optional>
 
 namespace {
@@ -16,54 +14,6 @@ namespace {
 QString stateFolder()
 {
     return qEnvironmentVariable("HOTEL_TEST_STATE", QDir::tempPath() + QStringLiteral("/hotel-test-state"));
-}
-
-// Connection of the throwaway server, from the file the start script writes; nullopt with a
-// reason when the server is not there.
-std::optional<ConnectionSpec> serverSpec(QString *reason)
-{
-    QFile file(stateFolder() + QStringLiteral("/postgres.env"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        QFile why(stateFolder() + QStringLiteral("/postgres.unavailable"));
-        *reason = QStringLiteral("PostgreSQL test server not running: ")
-            + (why.open(QIODevice::ReadOnly) ? QString::fromUtf8(why.readAll()).trimmed()
-                                             : QStringLiteral("no server was started for this run"));
-        return std::nullopt;
-    }
-    ConnectionSpec target;
-    target.driver = QStringLiteral("QPSQL");
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        const QString key = line.section(QLatin1Char('='), 0, 0);
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (key == QLatin1String("host"))
-            target.host = value;
-        else if (key == QLatin1String("port"))
-            target.port = value.toInt();
-        else if (key == QLatin1String("user"))
-            target.user = value;
-    }
-    return target;
-}
-
-// Runs statements that cannot run in a transaction (CREATE/DROP DATABASE) on the server's
-// maintenance database.
-bool serverCommand(const ConnectionSpec &server, const QString &sql, QString *error)
-{
-    Transaction admin(QStringLiteral("pgadmin"));
-    ConnectionSpec target = server;
-    target.database = QStringLiteral("postgres");
-    if (!admin.connect(target)) {
-        *error = admin.sqlerrtext;
-        return false;
-    }
-    QSqlQuery query(admin.database());
-    if (!query.exec(sql)) {
-        *error = query.lastError().text();
-        return false;
-    }
-    return true;
 }
 
 QString uniqueName(const QString &prefix)
@@ -85,7 +35,7 @@ Template buildTemplate(const ConnectionSpec &base, bool server, const QString &f
     ConnectionSpec target = base;
     if (server) {
         result.location = uniqueName(QStringLiteral("tpl"));
-        if (!serverCommand(base, QStringLiteral("CREATE DATABASE %1").arg(result.location), &result.problem))
+        if (!test_server::runOnServer(base, QStringLiteral("CREATE DATABASE %1").arg(result.location), &result.problem))
             return result;
         target.database = result.location;
     } else {
@@ -125,7 +75,7 @@ TestDatabase::TestDatabase(bool withSchema)
 {
     const bool server = backend() == QLatin1String("postgres");
     if (server) {
-        const auto target = serverSpec(&m_problem);
+        const auto target = test_server::connection(stateFolder(), &m_problem);
         if (!target) {
             m_serverMissing = true;
             return;
@@ -141,7 +91,7 @@ TestDatabase::TestDatabase(bool withSchema)
             }
             createSql += QStringLiteral(" TEMPLATE ") + tpl.location;
         }
-        if (!serverCommand(m_spec, createSql, &m_problem)) {
+        if (!test_server::runOnServer(m_spec, createSql, &m_problem)) {
             m_serverDatabase.clear();
             return;
         }
@@ -174,7 +124,7 @@ TestDatabase::~TestDatabase()
     db::setMemberTransaction(nullptr);
     if (!m_serverDatabase.isEmpty()) {
         QString ignored;
-        serverCommand(m_spec, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_serverDatabase), &ignored);
+        test_server::runOnServer(m_spec, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_serverDatabase), &ignored);
     }
 }
 

@@ -97,41 +97,13 @@ std::optional<Writing> labelWriting(const QLabel *label)
                    QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed, room), false};
 }
 
-// Push buttons as the style writes their label: the contents of the bevel, less the icon.
-std::optional<Writing> pushButtonWriting(const QPushButton *button)
+// Push buttons, check boxes and radio buttons as the style writes their label.
+std::optional<Writing> buttonWriting(const QAbstractButton *button)
 {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    if (button->isFlat())
-        option.features |= QStyleOptionButton::Flat;
-    if (button->menu())
-        option.features |= QStyleOptionButton::HasMenu;
-    if (button->autoDefault())
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    if (button->isDefault())
-        option.features |= QStyleOptionButton::DefaultButton;
-    QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    if (!option.icon.isNull())
-        room.setLeft(room.left() + option.iconSize.width() + 4);
-    if (button->menu())
-        room.setRight(room.right() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button));
-    return written(button, button->text(), room, Qt::AlignCenter | ui::mnemonicFlags(button));
-}
-
-std::optional<Writing> checkWriting(const QAbstractButton *button, QStyle::SubElement contents)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    QRect room = button->style()->subElementRect(contents, &option, button);
-    if (!option.icon.isNull())
-        room.setLeft(room.left() + option.iconSize.width() + 4);
-    return written(button, button->text(), room, Qt::AlignLeft | Qt::AlignVCenter | ui::mnemonicFlags(button));
+    const auto place = ui::buttonTextPlace(button);
+    if (!place)
+        return std::nullopt;
+    return written(button, button->text(), place->room, place->flags);
 }
 
 // The title as the style places it, cut at the box's edges.
@@ -214,12 +186,9 @@ std::optional<Writing> writingOf(const QWidget *control)
         return written(control, own->roomText(), own->textRoom(), own->textFlags());
     if (auto *label = qobject_cast<const QLabel *>(control))
         return labelWriting(label);
-    if (auto *push = qobject_cast<const QPushButton *>(control))
-        return pushButtonWriting(push);
-    if (auto *check = qobject_cast<const QCheckBox *>(control))
-        return checkWriting(check, QStyle::SE_CheckBoxContents);
-    if (auto *radio = qobject_cast<const QRadioButton *>(control))
-        return checkWriting(radio, QStyle::SE_RadioButtonContents);
+    if (qobject_cast<const QPushButton *>(control) || qobject_cast<const QCheckBox *>(control)
+        || qobject_cast<const QRadioButton *>(control))
+        return buttonWriting(static_cast<const QAbstractButton *>(control));
     if (auto *box = qobject_cast<const QGroupBox *>(control))
         return groupBoxWriting(box);
     if (auto *edit = qobject_cast<const QLineEdit *>(control))
