@@ -158,32 +158,17 @@ QStyle *titleRoomStyle()
     return style;
 }
 
-QRect titleRect(const QGroupBox *box)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (box->isCheckable())
-        option.subControls |= QStyle::SC_GroupBoxCheckBox;
-    if (box->isFlat())
-        option.features |= QStyleOptionFrame::Flat;
-    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-}
-
 // The title gets the room it is written in, and the box grows when the title runs past it.
 std::optional<Shortfall> titleShortfall(QGroupBox *box)
 {
     if (box->title().isEmpty())
         return std::nullopt;
     const int flags = Qt::AlignLeft | Qt::TextSingleLine | Qt::TextShowMnemonic;
-    QRect title = titleRect(box);
+    QRect title = groupBoxTitleRect(box);
     if (box->fontMetrics().boundingRect(title, flags, box->title()).width() > title.width()
         && box->style()->name() == QApplication::style()->name() && !dynamic_cast<TitleRoomStyle *>(box->style())) {
         box->setStyle(titleRoomStyle());
-        title = titleRect(box);
+        title = groupBoxTitleRect(box);
     }
     const Qt::Alignment anchor = box->alignment() & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
     return shortfall(box->rect().united(title).size(), box->rect(), anchor | Qt::AlignTop);
@@ -386,6 +371,21 @@ std::optional<TextPlace> buttonTextPlace(const QAbstractButton *button)
     if (option.features & QStyleOptionButton::HasMenu)
         room.setRight(room.right() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button));
     return TextPlace{room, flags | mnemonicFlags(button)};
+}
+
+QRect groupBoxTitleRect(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
 int lineHeight(const QFont &font)

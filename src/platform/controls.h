@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -55,6 +56,8 @@ struct TextPlace {
     int flags = 0;
 };
 std::optional<TextPlace> buttonTextPlace(const QAbstractButton *button);
+// Where the style writes a group box's title.
+QRect groupBoxTitleRect(const QGroupBox *box);
 
 // A control that writes its text itself, somewhere of its own choosing (a caption band, a face
 // inside a frame), tells where, so that the text is fitted and checked like a label's.

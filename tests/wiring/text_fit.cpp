@@ -111,19 +111,7 @@ std::optional<Writing> groupBoxWriting(const QGroupBox *box)
 {
     if (box->title().isEmpty())
         return std::nullopt;
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.midLineWidth = 0;
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (box->isCheckable())
-        option.subControls |= QStyle::SC_GroupBoxCheckBox;
-    if (box->isFlat())
-        option.features |= QStyleOptionFrame::Flat;
-    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    return written(box, box->title(), label & box->rect(),
+    return written(box, box->title(), ui::groupBoxTitleRect(box) & box->rect(),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | ui::mnemonicFlags(box));
 }
 
