@@ -10,11 +10,9 @@
     X(w_datawh) \
     X(w_gbsz) \
     X(w_hotel_info) \
-    X(w_hygl) \
     X(w_hysgl) \
     X(w_hyssz) \
     X(w_jdmdsz) \
-    X(w_jfgz) \
     X(w_jzfs_report) \
     X(w_kfbz) \
     X(w_kffz) \
@@ -26,7 +24,6 @@
     X(w_money_tkk) \
     X(w_money_up) \
     X(w_operation_turn) \
-    X(w_option) \
     X(w_report_income) \
     X(w_report_jzmx) \
     X(w_report_room) \
@@ -50,7 +47,6 @@
     X(w_search_xysytj) \
     X(w_statistics_room) \
     X(w_system_department) \
-    X(w_sysz) \
     X(w_szlr) \
     X(w_trans_cf) \
     X(w_trans_check) \
@@ -76,13 +72,11 @@
     X(w_trans_tfyj) \
     X(w_trans_zfzrf) \
     X(w_trans_zz) \
-    X(w_xfxmsz) \
     X(w_xydwgl) \
     X(w_xzdmsz) \
     X(w_xzsyd) \
     X(w_ys) \
     X(w_ywy) \
-    X(w_zdfjfgz) \
     X(w_ztsz)
 
 namespace names {

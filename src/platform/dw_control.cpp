@@ -465,7 +465,7 @@ void DataWindow::refreshForm()
 
 int DataWindow::retrieve(const QVariantList &arguments)
 {
-    Transaction &transaction = m_transaction ? *m_transaction : db::sqlca();
+    Transaction &transaction = transObject();
     const int rows = m_store->retrieve(transaction, arguments);
     if (rows < 0) {
         msg::messageBox(QStringLiteral("错误"), QStringLiteral("检索数据出错!\n") + m_store->errorText(), msg::Icon::StopSign);
@@ -609,6 +609,11 @@ bool DataWindow::commitItem(int row, int column, const QVariant &value)
     }
     emit itemChanged(row, name, value);
     return true;
+}
+
+Transaction &DataWindow::transObject() const
+{
+    return m_transaction ? *m_transaction : db::sqlca();
 }
 
 } // namespace dw

@@ -37,6 +37,7 @@ public:
 
     // The transaction retrieve() runs in (sqlca unless set).
     void setTransObject(Transaction &transaction) { m_transaction = &transaction; }
+    Transaction &transObject() const;
     // Retrieves; a failure shows the database's text in an "错误" box and returns -1.
     int retrieve(const QVariantList &arguments = {});
     int rowCount() const { return m_store->rowCount(); }

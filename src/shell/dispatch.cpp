@@ -1,6 +1,10 @@
 #include "shell/dispatch.h"
 
 #include "app/names.h"
+#include "charges/cash_points/names.h"
+#include "charges/items/names.h"
+#include "charges/members/names.h"
+#include "charges/rules/names.h"
 #include "frontdesk/boards/names.h"
 #include "hotel/handover.h"
 #include "hotel/pending_windows.h"
@@ -8,6 +12,7 @@
 #include "platform/windows.h"
 #include "settings/operator_info/names.h"
 #include "settings/operators/names.h"
+#include "settings/options/names.h"
 #include "settings/rooms/names.h"
 #include "shell/main_menu.h"
 #include "shell/names.h"

@@ -6,6 +6,7 @@
 
 #include "frontdesk/boards/names.h"
 #include "hotel/pending_windows.h"
+#include "settings/options/names.h"
 #include "hotel/session.h"
 #include "hotel_fixtures.h"
 #include "message_recorder.h"

@@ -1,0 +1,10 @@
+#include "platform/windows.h"
+#include "settings/options/names.h"
+
+namespace settings_options {
+
+void registerWindows()
+{
+}
+
+} // namespace settings_options

@@ -1,0 +1,70 @@
+#include "uikit/editable_list.h"
+
+#include "platform/dw_control.h"
+#include "platform/dw_store.h"
+#include "platform/messagebox.h"
+#include "platform/operation.h"
+
+EditableList::EditableList(dw::DataWindow &grid)
+    : m_grid(grid)
+{
+}
+
+int EditableList::addRow()
+{
+    m_grid.acceptText();
+    const int row = m_grid.store().insertRow(0);
+    m_grid.scrollToRow(row);
+    m_grid.setRow(row);
+    return row;
+}
+
+bool EditableList::deleteCurrentRow(const QString &question, const DeleteRefusal &refusal)
+{
+    if (m_grid.rowCount() == 0)
+        return false;
+    m_grid.acceptText();
+    if (msg::messageBox(QStringLiteral("询问:"), question, msg::Icon::Question, msg::Buttons::YesNo, 2) != 1)
+        return false;
+    const int row = m_grid.getRow();
+    if (row < 1)
+        return false;
+    if (refusal) {
+        const QString reason = refusal(row);
+        if (!reason.isEmpty()) {
+            msg::messageBox(QStringLiteral("提示"), reason);
+            return false;
+        }
+    }
+    return m_grid.store().deleteRow(row);
+}
+
+bool EditableList::hasPendingChanges() const
+{
+    const dw::DataStore &store = m_grid.store();
+    return store.deletedCount() > 0 || store.modifiedCount() > 0;
+}
+
+bool EditableList::save(const Steps &more)
+{
+    if (!m_grid.acceptText())
+        return false;
+    if (m_check) {
+        const QString problem = m_check();
+        if (!problem.isEmpty()) {
+            msg::messageBox(QStringLiteral("提示"), problem);
+            return false;
+        }
+    }
+    if (!hasPendingChanges() && !more)
+        return true;
+    Operation operation(m_grid.transObject(), QStringLiteral("错误："));
+    if (!m_grid.store().update(operation, QStringLiteral("保存数据不成功!")))
+        return false;
+    if (more && !more(operation))
+        return false;
+    if (!operation.commit(QStringLiteral("保存数据不成功!")))
+        return false;
+    m_grid.store().resetUpdate();
+    return true;
+}

@@ -1,0 +1,56 @@
+// A grid whose additions, changes and deletions stay pending until one save writes them all.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Operation;
+namespace dw {
+class DataWindow;
+}
+
+// The lists kept with 新增 / 删除 / 保存: a row added and left empty is not written, a save
+// writes every pending change in one transaction or none, and a failed save keeps every edit
+// and its marks so that the corrected grid can be saved again. Closing the window drops what
+// is pending; nothing asks.
+//
+//     EditableList list(*dw_1);
+//     list.addRow();
+//     list.deleteCurrentRow(QStringLiteral("你确实想删除吗!"));
+//     list.save();
+class EditableList {
+public:
+    explicit EditableList(dw::DataWindow &grid);
+
+    // Appends an empty row, scrolls to it and makes it current; the current column stays.
+    // Returns its number.
+    int addRow();
+
+    // Says why the current row must stay (shown under "提示"), or nothing when it may go.
+    using DeleteRefusal = std::function<QString(int row)>;
+    // With no rows does nothing. Otherwise asks `question` under "询问:" (Yes/No, No
+    // preselected); Yes removes the current row unless `refusal` names a reason (asked after
+    // the question, on the value as typed). The database row goes with the next save. True
+    // when the row was removed.
+    bool deleteCurrentRow(const QString &question, const DeleteRefusal &refusal = {});
+
+    // What the list's values break before anything is written: the message shown under
+    // "提示", or nothing. Checked on the rows as typed.
+    using Check = std::function<QString()>;
+    void setCheck(Check check) { m_check = std::move(check); }
+
+    // Further writes of the same save, in its transaction after the grid's rows.
+    using Steps = std::function<bool(Operation &)>;
+
+    // Takes over the value being typed, checks, writes the grid's changes (and `more`) in one
+    // transaction and commits. A failure shows "保存数据不成功!" with the database's text under
+    // "错误：" and keeps every pending change. True when committed (or nothing was pending).
+    bool save(const Steps &more = {});
+
+    // Whether the grid holds changes not yet saved.
+    bool hasPendingChanges() const;
+
+private:
+    dw::DataWindow &m_grid;
+    Check m_check;
+};
