@@ -12,6 +12,8 @@
 #include "app/w_login_e.h"
 #include "app/w_login_ls.h"
 #include "app/w_settime.h"
+#include "charges/rules/posting_rule_data.h"
+#include "hotel/behaviour.h"
 #include "platform/clock.h"
 #include "platform/globals.h"
 #include "platform/inifile.h"
@@ -211,19 +213,16 @@ QWidget *run(const Hooks &hooks)
     }
     g.hotel_first_date = firstDate->dateTime(QStringLiteral("时间值")).date();
     // 16. PC clock check.
-    if (settingOr(QStringLiteral("settime"), QStringLiteral("0")) == QLatin1String("1") && chinese()) {
+    if (behaviour::checkClockAtStart() && chinese()) {
         if (!windows::open(new w_settime).isValid()) {
             sqlca.disconnect();
             return nullptr;
         }
     }
     // 17. Billing rule.
-    g.g_gff = 1;
-    if (const auto rule = sqlca.selectOne(QStringLiteral("SELECT gffgz FROM jd_jfgz")); rule && !rule->isNull(QStringLiteral("gffgz")))
-        g.g_gff = int(rule->integer(QStringLiteral("gffgz")));
+    g.g_gff = posting_rule::readMode(sqlca);
     // 18. Folio detail switch.
-    QString detail = QStringLiteral("0");
-    g.g_print = f_get_file(g.dirt, QStringLiteral("jzdzf"), detail) == 1 ? detail.toInt() : 0;
+    g.g_print = behaviour::printModeAtStart();
     // 19. The login window.
     return openLogin();
 }

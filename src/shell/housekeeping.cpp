@@ -1,6 +1,7 @@
 #include "shell/housekeeping.h"
 
 #include "hotel/room_state.h"
+#include "hotel/settings_rows.h"
 #include "platform/messagebox.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
@@ -18,15 +19,6 @@ bool due(const QTime &now, const QTime &at)
     return ahead > 0 && ahead <= 120;
 }
 
-QTime time(Transaction &t)
-{
-    const auto row = t.selectOne(QStringLiteral("SELECT 时间值 FROM 系统设置表 WHERE 编号 = 6"));
-    if (!row || t.sqlcode != 0 || row->isNull(QStringLiteral("时间值")))
-        return kDefaultTime;
-    const QDateTime value = row->dateTime(QStringLiteral("时间值"));
-    return value.isValid() ? value.time() : kDefaultTime;
-}
-
 bool markOccupiedRoomsNotCleaned(Operation &op)
 {
     return op.execute(QStringLiteral("UPDATE 客房信息表 SET 清洁 = '否' WHERE 当前状态 = ?"), {int(room_state::Occupied)},
@@ -35,7 +27,7 @@ bool markOccupiedRoomsNotCleaned(Operation &op)
 
 Outcome run(Transaction &t, const QDateTime &now)
 {
-    if (!due(now.time(), time(t)))
+    if (!due(now.time(), settings_rows::housekeepingTime(t)))
         return Outcome::NotDue;
     // Batch work: the failure is collected and worded here, in one box.
     CollectingReporter failures;

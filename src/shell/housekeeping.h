@@ -10,15 +10,9 @@ class Transaction;
 // time (row 6 of 系统设置表) every occupied room is marked not cleaned.
 namespace housekeeping {
 
-// Used when row 6 has no time or cannot be read.
-inline const QTime kDefaultTime{6, 0};
-
 // True when `now` lies in the 120 seconds before `at`, on the clock face: a time just after
 // midnight is reached from the evening before.
 bool due(const QTime &now, const QTime &at);
-
-// The housekeeping time of row 6.
-QTime time(Transaction &t);
 
 // A step: every occupied room is marked not cleaned (清洁 '否'). No occupied room is no failure.
 bool markOccupiedRoomsNotCleaned(Operation &op);

@@ -1,4 +1,5 @@
 #include "shell/w_lock.h"
+#include "hotel/behaviour.h"
 #include "hotel/session.h"
 
 #include "platform/clock.h"
@@ -156,7 +157,8 @@ void w_lock::onClose()
     if (!m_frame)
         return;
     m_frame->show();
-    if (settingOr(QStringLiteral("aontop"), QStringLiteral("0")) == QLatin1String("0")) {
+    // Only exactly "0" leaves the top layer (a missing value counts as "0").
+    if (behaviour::text(QStringLiteral("aontop")) == QLatin1String("0")) {
         // Out of the always-on-top layer, behind the other windows.
         m_frame->setWindowFlag(Qt::WindowStaysOnTopHint, false);
         m_frame->show();

@@ -1,5 +1,6 @@
 #include "shell/w_main.h"
 #include "frontdesk/boards/names.h"
+#include "hotel/behaviour.h"
 #include "hotel/pending_windows.h"
 #include "shell/names.h"
 #include "hotel/session.h"
@@ -49,15 +50,6 @@ QPointer<w_main> &openFrame()
 bool chinese()
 {
     return tavrinel().g_v == QLatin1String("c");
-}
-
-// A per-PC setting of the frame, or `fallback` when it cannot be read.
-QString setting(const QString &name, const QString &fallback)
-{
-    QString value;
-    if (f_get_file(tavrinel().dirt, name, value) != 1)
-        value = fallback;
-    return value;
 }
 
 const QString kDefaultBackground = QStringLiteral("系统.jpg");
@@ -186,7 +178,7 @@ void w_main::onOpen()
     dw_frame_status_bar->setUser(g.hotel_name + QLatin1Char(' ') + g.hotel_area);
     dw_frame_status_bar->setSysDate(f_getdate());
 
-    if (setting(QStringLiteral("aontop"), QStringLiteral("0")) == QLatin1String("1"))
+    if (behaviour::frameOnTop())
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     setMenu(0);
@@ -218,18 +210,18 @@ void w_main::ue_1()
 void w_main::showBackground()
 {
     // Only the file name of the setting counts: the picture stays in the background folder.
-    QString name = QFileInfo(setting(QStringLiteral("mainbg"), kDefaultBackground)).fileName();
+    QString name = QFileInfo(behaviour::backgroundName()).fileName();
     const QString folder = paths::inProgramFolder(QStringLiteral("background"));
     if (name.isEmpty() || !QFileInfo::exists(folder + QLatin1Char('/') + name))
         name = kDefaultBackground;
     p_1->setPixmap(QPixmap(folder + QLatin1Char('/') + name));
     p_1->setProperty("picturename", folder + QLatin1Char('/') + name);
-    p_1->setVisible(setting(QStringLiteral("bgshow"), QStringLiteral("1")) == QLatin1String("1"));
+    p_1->setVisible(behaviour::showBackground());
 }
 
 void w_main::openRoomBoard()
 {
-    if (setting(QStringLiteral("ftt"), QStringLiteral("1")) != QLatin1String("1"))
+    if (!behaviour::openBoardAtStart())
         return;
     const QString board = QString::fromLatin1(chinese() ? names::w_search_room_info : names::w_search_room_info_e);
     // A board that is not built yet leaves the frame as it is.
@@ -430,9 +422,7 @@ bool w_main::eventFilter(QObject *watched, QEvent *event)
 void w_main::closeEvent(QCloseEvent *event)
 {
     // closequery
-    QString quitask;
-    f_get_file(tavrinel().dirt, QStringLiteral("quitask"), quitask);
-    if (quitask == QLatin1String("1")) {
+    if (behaviour::askBeforeExit()) {
         const int answer = chinese()
                                ? msg::messageBox(QStringLiteral("退出提示"), QStringLiteral("你真的要【退出】本系统吗？"),
                                                  msg::Icon::Question, msg::Buttons::OKCancel, 1)

@@ -3,6 +3,7 @@
 #include "app/connection.h"
 #include "app/first_run.h"
 #include "app/names.h"
+#include "hotel/behaviour.h"
 #include "app/qt_translations.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
@@ -117,7 +118,7 @@ private slots:
         QCOMPARE(pc.recorder.last().title, QStringLiteral("欢迎"));
         QCOMPARE(pc.script.opened(), (QStringList{QString::fromLatin1(names::w_first_password), QString::fromLatin1(names::w_settime)}));
 
-        for (const auto &[name, value] : firstRunDefaults())
+        for (const auto &[name, value] : behaviour::firstRunValues())
             QCOMPARE(settingOr(name, QStringLiteral("<missing>")), value);
         QCOMPARE(pc.scalar(QStringLiteral("SELECT 整型值 FROM 系统设置表 WHERE 编号 = 3")).toInt(), 1);
         QVERIFY(text::passwordMatches(pc.scalar(QStringLiteral("SELECT 密码 FROM 操作员工表 WHERE 姓名 = '系统管理员'")).toString(),

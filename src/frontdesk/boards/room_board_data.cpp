@@ -1,9 +1,8 @@
 #include "frontdesk/boards/room_board_data.h"
 
+#include "hotel/behaviour.h"
 #include "platform/clock.h"
-#include "platform/globals.h"
 #include "platform/operation.h"
-#include "platform/settings.h"
 #include "platform/text.h"
 
 namespace room_board {
@@ -268,22 +267,21 @@ bool releaseAtOpening(FailureReporter *reporter)
 {
     MessageBoxReporter boxes;
     FailureReporter &report = reporter ? *reporter : boxes;
-    const QString section = tavrinel().dirt.isEmpty() ? kSettingsSection : tavrinel().dirt;
-    QString value;
-    if (f_get_file(section, QStringLiteral("ifzkf"), value) != 1) {
+    const auto value = behaviour::stored(QStringLiteral("ifzkf"));
+    if (!value) {
         report.report(QStringLiteral("出错"), QStringLiteral("打扫房转空房时间设置读取出错！"));
         return false;
     }
-    if (value != QLatin1String("1"))
+    if (*value != QLatin1String("1"))
         return true;
-    QString minutes;
-    if (f_get_file(section, QStringLiteral("zkftime"), minutes) != 1) {
+    const auto minutes = behaviour::stored(QStringLiteral("zkftime"));
+    if (!minutes) {
         report.report(QStringLiteral("出错"), QStringLiteral("打扫房转空房时间原设置读取出错！"));
         return false;
     }
     // A failed release has been reported and undone; the window still opens.
     Operation op(db::sqlca(), QStringLiteral("错误"), &report);
-    if (releaseCleanedRooms(op, f_getdate(), waitMinutes(minutes)))
+    if (releaseCleanedRooms(op, f_getdate(), waitMinutes(*minutes)))
         op.commit(kReleaseFailed);
     return true;
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QTime>
+#include <QVector>
+#include <optional>
+#include <utility>
+
+// The behaviour and time settings of this PC: string values under the settings section, edited
+// on the options window's first tab and read by the frame, registration, check-in, check-out,
+// the boards, vouchers, receipts and reports. Switches are on only for exactly "1"; times are
+// "hh:mm"; numbers plain digits.
+namespace behaviour {
+
+enum class Form { Switch, Time, WholeNumber, FileName, ReceiptWidth };
+
+struct Value {
+    const char *name;
+    Form form;
+    const char *firstRun;        // written by the first run; nullptr: left missing
+    const char *optionsShows;    // what the options window shows while the value is missing
+    const char *readerFallback;  // what the readers take while the value is missing
+};
+
+// The values of the options' first tab, in the order the tab loads them.
+const QVector<Value> &values();
+// The value of that name, or nullptr.
+const Value *find(const QString &name);
+
+// What the first run writes, in its order: the first-run marker, the tab's values that have a
+// first-run text, and the frame's four toolbar values.
+const QVector<std::pair<QString, QString>> &firstRunValues();
+
+// The stored text, or nothing when the value is missing or unreadable.
+std::optional<QString> stored(const QString &name);
+// The stored text, or the reader fallback of a value of the table (empty for others).
+QString text(const QString &name);
+// Exactly "1" (the reader fallback when missing).
+bool isOn(const QString &name);
+// Stores `value`; false when the settings cannot be written.
+bool write(const QString &name, const QString &value);
+
+// An "hh:mm" text as a time of day; nothing for any other text.
+std::optional<QTime> parseTime(const QString &text);
+
+// --- the readers ---
+bool leaveToPay();             // leavetopay: check-out goes on to settlement
+bool registrationToCheckIn();  // regtostay: registration goes on to check-in
+bool openBoardAtStart();       // ftt: the frame opens the room board (missing: on)
+bool askBeforeExit();          // quitask
+bool frameOnTop();             // aontop
+bool checkClockAtStart();      // settime: start-up opens the PC clock check
+bool showBackground();         // bgshow (missing: on)
+QString backgroundName();      // mainbg: a file name in the frame's background folder
+QTime halfDayAfter();          // leavetime: a later check-out pays half a day more
+QTime fullDayAfter();          // moreleavetime: a later check-out pays a full day more
+// starttime while ifstarttime is on: a check-in at or before it counts as the day before.
+std::optional<QTime> earlyCheckInUntil();
+// zkftime while ifzkf is on: minutes after its last check-out a room to clean turns vacant.
+std::optional<int> cleanToVacantMinutes();
+bool offerEarlierGuests();     // dj: registration offers earlier guests of the typed name
+bool vipFromIdCard();          // vip: registration by ID card creates a VIP customer
+int receiptWidth();            // xpkd: 58, or 78 for any other stored text
+// jzdzf as start-up reads it into g_print: the whole number the text spells, 0 when unreadable.
+int printModeAtStart();
+
+} // namespace behaviour
