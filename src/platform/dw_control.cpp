@@ -47,6 +47,13 @@ std::optional<QVariant> typedValue(const Column &column, const QString &text)
     return value;
 }
 
+// A cell opened and left as it was (an empty one left empty) changes nothing.
+bool unchanged(const Column &column, const QVariant &before, const QVariant &after)
+{
+    const auto blank = [](const QVariant &v) { return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty()); };
+    return (blank(before) && blank(after)) || compareValues(before, after, column.type) == 0;
+}
+
 void refuseTyped()
 {
     msg::messageBox(QStringLiteral("提示"), QStringLiteral("输入的数据格式不正确!"), msg::Icon::Exclamation);
@@ -171,6 +178,8 @@ public:
         } else {
             return false;
         }
+        if (role == Qt::EditRole && unchanged(column, store().item(index.row() + 1, index.column() + 1), newValue))
+            return true;
         return m_owner->commitItem(index.row() + 1, index.column() + 1, newValue);
     }
 
@@ -193,6 +202,8 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            // A value not in the list shows no item (and leaving the list keeps it).
+            combo->setCurrentIndex(-1);
             const QVariant value = index.data(Qt::EditRole);
             for (int i = 0; i < combo->count(); ++i) {
                 if (combo->itemData(i).toString().trimmed() == value.toString().trimmed())
@@ -204,7 +215,7 @@ public:
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        if (auto *combo = qobject_cast<QComboBox *>(editor))
+        if (auto *combo = qobject_cast<QComboBox *>(editor); combo && combo->currentIndex() >= 0)
             model->setData(index, combo->currentData(), Qt::EditRole);
         else if (auto *edit = qobject_cast<QLineEdit *>(editor))
             model->setData(index, edit->text(), Qt::EditRole);

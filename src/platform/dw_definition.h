@@ -37,6 +37,8 @@ class CodeTable {
 public:
     CodeTable() = default;
     CodeTable(std::initializer_list<std::pair<QVariant, QString>> entries);
+    // Entries read at run time (a drop-down over a table's rows).
+    explicit CodeTable(QVector<std::pair<QVariant, QString>> entries) : m_entries(std::move(entries)) {}
     bool isEmpty() const { return m_entries.isEmpty(); }
     const QVector<std::pair<QVariant, QString>> &entries() const { return m_entries; }
     // The display text of a data value; a value not in the table shows as it is.

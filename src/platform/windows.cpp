@@ -6,7 +6,9 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QList>
+#include <QMdiSubWindow>
 #include <QMetaObject>
+#include <QScreen>
 
 void Message::set(const QVariant &value)
 {
@@ -219,6 +221,18 @@ SheetWindow::~SheetWindow()
 void SheetWindow::closeLater()
 {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void SheetWindow::centre()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        sub->adjustSize();
+        if (const QWidget *area = sub->parentWidget())
+            sub->move(area->rect().center() - sub->rect().center());
+        return;
+    }
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void SheetWindow::closeEvent(QCloseEvent *event)

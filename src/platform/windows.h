@@ -48,6 +48,8 @@ public:
     QString windowName() const { return objectName(); }
     // Closes the window once the event being handled has returned.
     void closeLater();
+    // Centres the window: in the frame's work area when it is a sheet there, else on its screen.
+    void centre();
     // A window that opens on its own, beside the frame, instead of as its sheet (the print preview).
     void setFrameSheet(bool sheet) { m_frameSheet = sheet; }
     bool isFrameSheet() const { return m_frameSheet; }

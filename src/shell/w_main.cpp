@@ -7,6 +7,7 @@
 
 #include "shell/exit_journal.h"
 
+#include "platform/background_pictures.h"
 #include "platform/clock.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
@@ -116,12 +117,14 @@ w_main::w_main(QWidget *parent) : w_windows(parent)
     connect(&m_timer, &QTimer::timeout, this, &w_main::ue_timer);
 
     windows::setSheetHost(this);
+    frame_hooks::install(this);
 }
 
 w_main::~w_main()
 {
     m_timer.stop();
     windows::setSheetHost(nullptr);
+    frame_hooks::uninstall(this);
 }
 
 w_main *w_main::open()
@@ -209,14 +212,35 @@ void w_main::ue_1()
 
 void w_main::showBackground()
 {
-    // Only the file name of the setting counts: the picture stays in the background folder.
-    QString name = QFileInfo(behaviour::backgroundName()).fileName();
-    const QString folder = paths::inProgramFolder(QStringLiteral("background"));
-    if (name.isEmpty() || !QFileInfo::exists(folder + QLatin1Char('/') + name))
+    setBackgroundPicture(behaviour::backgroundName());
+    setBackgroundShown(behaviour::showBackground());
+}
+
+void w_main::setBackgroundPicture(const QString &fileName)
+{
+    // Only the file name counts: the picture stays in the background folder.
+    QString name = QFileInfo(fileName).fileName();
+    if (name.isEmpty() || !QFileInfo::exists(background_pictures::pathOf(name)))
         name = kDefaultBackground;
-    p_1->setPixmap(QPixmap(folder + QLatin1Char('/') + name));
-    p_1->setProperty("picturename", folder + QLatin1Char('/') + name);
-    p_1->setVisible(behaviour::showBackground());
+    const QString path = background_pictures::pathOf(name);
+    p_1->setPixmap(QPixmap(path));
+    p_1->setProperty("picturename", path);
+}
+
+void w_main::setBackgroundShown(bool shown)
+{
+    p_1->setVisible(shown);
+}
+
+void w_main::keepOnTop(bool onTop)
+{
+    // Changing the flag takes the window off the screen; it comes back as it was.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (shown)
+        show();
+    if (!onTop)
+        lower();
 }
 
 void w_main::openRoomBoard()

@@ -61,8 +61,9 @@ bool EditableList::save(const Steps &more)
     Operation operation(m_grid.transObject(), QStringLiteral("错误："));
     if (!m_grid.store().update(operation, QStringLiteral("保存数据不成功!")))
         return false;
+    // A step that gave up without reporting still ends the save with its message.
     if (more && !more(operation))
-        return false;
+        return operation.fail(QStringLiteral("保存数据不成功!"));
     if (!operation.commit(QStringLiteral("保存数据不成功!")))
         return false;
     m_grid.store().resetUpdate();

@@ -39,7 +39,8 @@ public:
     using Check = std::function<QString()>;
     void setCheck(Check check) { m_check = std::move(check); }
 
-    // Further writes of the same save, in its transaction after the grid's rows.
+    // Further writes of the same save, in its transaction after the grid's rows. A step that
+    // returns false rolls the whole save back (with "保存数据不成功!" when it reported nothing).
     using Steps = std::function<bool(Operation &)>;
 
     // Takes over the value being typed, checks, writes the grid's changes (and `more`) in one

@@ -2,6 +2,7 @@
 #include "frontdesk/boards/names.h"
 #include "hotel/pending_windows.h"
 #include "hotel/session.h"
+#include "platform/frame_hooks.h"
 #include "platform/units.h"
 #include "settings/operator_info/names.h"
 #include "shell/frame_layout.h"
@@ -314,6 +315,37 @@ private slots:
             QVERIFY(windows::opendwin());
             QCOMPARE(windows::opendwin()->objectName(), board);
         }
+    }
+
+    // What the options window changes on the open frame at once (frame_hooks.h).
+    void optionsChangeTheFrameAtOnce()
+    {
+        shell_test::Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.logIn({2}));
+        f.set(QStringLiteral("aontop"), QStringLiteral("0"));
+        f.settings.writeProgramFile(QStringLiteral("background/海.jpg"), "picture");
+        w_main *frame = w_main::open();
+        shell_test::processEvents();
+
+        frame_hooks::keepOnTop(true);
+        QVERIFY(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(frame->isVisible());
+        frame_hooks::keepOnTop(false);
+        QVERIFY(!frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(frame->isVisible());
+        frame_hooks::setBackgroundShown(false);
+        QVERIFY(!frame->p_1->isVisibleTo(frame));
+        frame_hooks::setBackgroundPicture(QStringLiteral("海.jpg"));
+        QCOMPARE(frame->p_1->property("picturename").toString(),
+                 QDir(f.settings.programFolder()).filePath(QStringLiteral("background/海.jpg")));
+        frame_hooks::setBackgroundShown(true);
+        QVERIFY(frame->p_1->isVisibleTo(frame));
+
+        // Without a frame the changes go nowhere.
+        delete frame;
+        frame_hooks::keepOnTop(true);
+        frame_hooks::relayout();
     }
 
     void closeJournalsTheExit_data()

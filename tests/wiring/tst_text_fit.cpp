@@ -6,6 +6,7 @@
 #include "app/w_settime.h"
 #include "app/w_ztzdpz.h"
 #include "frame_fixture.h"
+#include "hotel/behaviour.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
@@ -132,7 +133,9 @@ struct Desk {
         program::setEndHandler([](int) {});
         tavrinel().hotel_name = QStringLiteral("岚舟国际大酒店");
         tavrinel().dirt = kSettingsSection;
-        f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("0"));
+        // Every value of the options' first tab stored, as on a PC whose options were saved once.
+        for (const behaviour::Value &value : behaviour::values())
+            f_set_file(kSettingsSection, QString::fromUtf8(value.name), QString::fromUtf8(value.optionsShows));
         session::logIn(QStringLiteral("系统管理员"), QStringLiteral("系统管理员"), QString(), QDateTime());
         session::setTerminal(kTerminal);
         session::setFrontDesk(QStringLiteral("系统管理员"), at(QStringLiteral("2009-06-20 08:00:00")));
