@@ -37,6 +37,10 @@ bool Operation::failWithDatabaseText(const QString &failText)
     // When the database says why (another PC holds it, it cannot be written, it is gone), that
     // replaces the cause the text guesses after its first line.
     const QString plain = Transaction::failureText(m_transaction.failure);
+    const QString reason = plain.isEmpty() ? databaseText : plain;
+    // An empty failText lets the database's reason speak alone.
+    if (failText.isEmpty())
+        return fail(reason);
     if (!plain.isEmpty())
         return fail(failText.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + plain);
     return fail(databaseText.isEmpty() ? failText : failText + QLatin1Char('\n') + databaseText);

@@ -62,7 +62,8 @@ public:
 
     Transaction &transaction() { return m_transaction; }
 
-    // A writing statement. A failure shows `failText`, a new line and the database's text.
+    // A writing statement. A failure shows `failText`, a new line and the database's text (the
+    // database's text alone when `failText` is empty).
     // An update or delete that changed no row counts as success.
     bool execute(const QString &sql, const QVariantList &binds, const QString &failText);
     // A writing statement that must change at least one row (a guarded state change): changing

@@ -5,6 +5,16 @@
 #include "platform/messagebox.h"
 #include "platform/operation.h"
 
+namespace {
+
+// A failed save is told with the information icon.
+class SaveFailureReporter final : public FailureReporter {
+public:
+    void report(const QString &title, const QString &text) override { msg::messageBox(title, text); }
+};
+
+} // namespace
+
 EditableList::EditableList(dw::DataWindow &grid)
     : m_grid(grid)
 {
@@ -21,7 +31,7 @@ int EditableList::addRow()
 
 bool EditableList::deleteCurrentRow(const QString &question, const DeleteRefusal &refusal)
 {
-    if (m_grid.rowCount() == 0)
+    if (m_grid.rowCount() == 0 && !m_askWhenEmpty)
         return false;
     m_grid.acceptText();
     if (msg::messageBox(QStringLiteral("询问:"), question, msg::Icon::Question, msg::Buttons::YesNo, 2) != 1)
@@ -58,7 +68,8 @@ bool EditableList::save(const Steps &more)
     }
     if (!hasPendingChanges() && !more)
         return true;
-    Operation operation(m_grid.transObject(), QStringLiteral("错误："));
+    SaveFailureReporter reporter;
+    Operation operation(m_grid.transObject(), QStringLiteral("错误："), &reporter);
     if (!m_grid.store().update(operation, QStringLiteral("保存数据不成功!")))
         return false;
     // A step that gave up without reporting still ends the save with its message.

@@ -28,11 +28,13 @@ public:
 
     // Says why the current row must stay (shown under "提示"), or nothing when it may go.
     using DeleteRefusal = std::function<QString(int row)>;
-    // With no rows does nothing. Otherwise asks `question` under "询问:" (Yes/No, No
-    // preselected); Yes removes the current row unless `refusal` names a reason (asked after
-    // the question, on the value as typed). The database row goes with the next save. True
-    // when the row was removed.
+    // With no rows does nothing (unless askEvenWhenEmpty()). Otherwise asks `question` under
+    // "询问:" (Yes/No, No preselected); Yes removes the current row unless `refusal` names a
+    // reason (asked after the question, on the value as typed). The database row goes with the
+    // next save. True when the row was removed.
     bool deleteCurrentRow(const QString &question, const DeleteRefusal &refusal = {});
+    // The lists whose 删除 asks its question even when they hold no row (and then remove nothing).
+    void askEvenWhenEmpty() { m_askWhenEmpty = true; }
 
     // What the list's values break before anything is written: the message shown under
     // "提示", or nothing. Checked on the rows as typed.
@@ -45,7 +47,8 @@ public:
 
     // Takes over the value being typed, checks, writes the grid's changes (and `more`) in one
     // transaction and commits. A failure shows "保存数据不成功!" with the database's text under
-    // "错误：" and keeps every pending change. True when committed (or nothing was pending).
+    // "错误：" (information icon) and keeps every pending change. True when committed (or nothing
+    // was pending).
     bool save(const Steps &more = {});
 
     // Whether the grid holds changes not yet saved.
@@ -54,4 +57,5 @@ public:
 private:
     dw::DataWindow &m_grid;
     Check m_check;
+    bool m_askWhenEmpty = false;
 };

@@ -86,6 +86,7 @@ private slots:
     void deleteAsks_data();
     void deleteAsks();
     void deleteWithNoRowsAsksNothing();
+    void deleteWithNoRowsMayStillAsk();
     void nothingPendingOpensNoTransaction();
     void moreStepsShareTheTransaction_data();
     void moreStepsShareTheTransaction();
@@ -142,6 +143,7 @@ void TestEditableList::failedSaveKeepsEveryEditAndSavesWhenCorrected()
     QVERIFY(!f.list.save());
     QCOMPARE(f.recorder.count(), 1);
     QCOMPARE(f.recorder.last().title, QStringLiteral("错误："));
+    QCOMPARE(f.recorder.last().icon, msg::Icon::Information);
     QVERIFY2(f.recorder.last().text.startsWith(kSaveFailed + QLatin1Char('\n')), qPrintable(f.recorder.last().text));
     QVERIFY(f.recorder.last().text.size() > kSaveFailed.size() + 1);  // the database's own text follows
     QVERIFY(!f.t().inTransaction());
@@ -255,6 +257,27 @@ void TestEditableList::deleteWithNoRowsAsksNothing()
         return QString();
     }));
     QCOMPARE(recorder.count(), 0);
+    QVERIFY(!refusalAsked);
+    QCOMPARE(grid.store().deletedCount(), 0);
+}
+
+void TestEditableList::deleteWithNoRowsMayStillAsk()
+{
+    TestDatabase database;
+    REQUIRE_DATABASE(database);
+    MessageRecorder recorder;
+    dw::DataWindow grid;
+    grid.setDataObject(d_list());
+    EditableList list(grid);
+    list.askEvenWhenEmpty();
+    bool refusalAsked = false;
+
+    recorder.answer(1);
+    QVERIFY(!list.deleteCurrentRow(kQuestion, [&](int) {
+        refusalAsked = true;
+        return QString();
+    }));
+    QCOMPARE(recorder.texts(), QStringList{kQuestion});
     QVERIFY(!refusalAsked);
     QCOMPARE(grid.store().deletedCount(), 0);
 }

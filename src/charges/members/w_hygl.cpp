@@ -24,6 +24,8 @@ const QString kSpendColumn = QStringLiteral("ljxf");
 w_hygl::w_hygl(QWidget *parent) : SheetWindow(names::w_hygl, parent)
 {
     setWindowTitle(QStringLiteral("会员管理"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(units::toPixelsX(3520), units::toPixelsY(1800));
 
     dw_1 = ui::named(new dw::DataWindow(this), "dw_1");

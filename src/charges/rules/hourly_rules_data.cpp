@@ -67,13 +67,13 @@ bool writePartHour(Operation &op, const PartHourTexts &texts)
                            {QStringLiteral("fz2"), texts.fz2},
                            {QStringLiteral("xs2"), texts.xs2},
                            {QStringLiteral("jbfxs"), texts.jbfxs}},
-                          kSaveFailed);
+                          QString());
 }
 
 bool savePartHour(const PartHourTexts &texts)
 {
     Operation op(db::sqlca(), QStringLiteral("error"));
-    return writePartHour(op, texts) && op.commit(kSaveFailed);
+    return writePartHour(op, texts) && op.commit(QString());
 }
 
 dw::Definition d_zdfjbf(const QStringList &roomTypes)

@@ -61,11 +61,12 @@ struct PartHourTexts {
 // read failed.
 std::optional<PartHourTexts> readPartHourTexts(Transaction &t);
 
-inline const QString kSaveFailed = QStringLiteral("保存数据不成功!");
 inline const QString kSaved = QStringLiteral("保存成功!");
-// Step: writes the part-hour row (inserted when the table is empty, else set in every row).
+// Step: writes the part-hour row (inserted when the table is empty, else set in every row); a
+// failure shows the database's text alone.
 bool writePartHour(Operation &op, const PartHourTexts &texts);
-// Action of the part-hour 保存: the row alone, committed; a failure is shown under "error".
+// Action of the part-hour 保存: the row alone, committed; a failure shows the database's text
+// under "error".
 bool savePartHour(const PartHourTexts &texts);
 
 // Input limits of the fee list: room type name in GBK bytes, and digits of a fee (the column

@@ -39,14 +39,14 @@ QDateTime nightAuditTime(int mode, const QTime &typed)
 bool writeRule(Operation &op, int mode, const QDateTime &yssj)
 {
     return one_row::write(op, QStringLiteral("jd_jfgz"),
-                          {{QStringLiteral("gffgz"), mode}, {QStringLiteral("yssj"), yssj}}, kSaveFailed);
+                          {{QStringLiteral("gffgz"), mode}, {QStringLiteral("yssj"), yssj}}, QString());
 }
 
 bool saveRule(int mode, const QTime &typed)
 {
     const QDateTime yssj = nightAuditTime(mode, typed);
     Operation op(db::sqlca());
-    if (!writeRule(op, mode, yssj) || !op.commit(kSaveFailed))
+    if (!writeRule(op, mode, yssj) || !op.commit(QString()))
         return false;
     tavrinel().g_gff = mode;
     return true;

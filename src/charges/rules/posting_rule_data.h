@@ -35,12 +35,13 @@ Rule readRule(Transaction &t);
 // server's clock is f_getdate().
 QDateTime nightAuditTime(int mode, const QTime &typed);
 
-inline const QString kSaveFailed = QStringLiteral("保存数据不成功!");
 inline const QString kSaved = QStringLiteral("操作成功!");
-// Step: writes mode and time (inserted when the table is empty, else set in every row).
+// Step: writes mode and time (inserted when the table is empty, else set in every row); a
+// failure shows the database's text alone.
 bool writeRule(Operation &op, int mode, const QDateTime &yssj);
-// Action of 确定: writes the mode with its night-audit time and commits (a failure is shown
-// under "错误" and changes nothing); only after the commit the mode is in force on this PC.
+// Action of 确定: writes the mode with its night-audit time and commits (a failure shows the
+// database's text under "错误" and changes nothing); only after the commit the mode is in force
+// on this PC.
 bool saveRule(int mode, const QTime &typed);
 
 } // namespace posting_rule

@@ -76,6 +76,8 @@ w_zdfjfgz::w_zdfjfgz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w
     dw_1 = ui::make<dw::DataWindow>(this, "dw_1", QRect(28, 188, 484, 236));
     dw_1->setDataObject(hourly_rules::d_zdfjbf({}));
     m_list = std::make_unique<EditableList>(*dw_1);
+    // 删除 asks even over an empty list, and then deletes nothing.
+    m_list->askEvenWhenEmpty();
     m_list->setCheck([this] {
         QStringList types;
         for (int row = 1; row <= dw_1->rowCount(); ++row)

@@ -217,6 +217,29 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM jd_zdjbfgz")), 0);
     }
 
+    // A part-hour row the database refuses is told by the database's text alone, under "error";
+    // nothing is written.
+    void partHourSaveFailureShowsTheDatabaseText()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.run({QStringLiteral("DROP TABLE jd_zdxsgz"),
+                       QStringLiteral("CREATE TABLE jd_zdxsgz (fz1 VARCHAR(5), xs1 TEXT, fz2 VARCHAR(5), xs2 TEXT, "
+                                      "jbfxs VARCHAR(5) CHECK (jbfxs <> '9'))")}));
+        w_zdfjfgz window;
+        window.onOpen();
+        retype(child<nvo_color_editmask>(window, "em_3"), QStringLiteral("9"));
+        QVERIFY(click(window, "cb_5"));
+
+        QCOMPARE(f.recorder.count(), 1);
+        QCOMPARE(f.recorder.last().title, QStringLiteral("error"));
+        const QString told = f.recorder.last().text;
+        QVERIFY2(told.contains(QLatin1String("check"), Qt::CaseInsensitive), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("保存数据不成功!")) && !told.startsWith(QLatin1Char('\n')),
+                 qPrintable(told));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM jd_zdxsgz")), 0);
+    }
+
     void openingShowsTheStoredRow_data()
     {
         QTest::addColumn<QStringList>("stored");  // empty: no row
@@ -313,10 +336,19 @@ private slots:
         }
         QVERIFY(click(window, "cb_3"));
 
+        // The list's failure says "保存数据不成功!" over the database's text, the part-hour row's
+        // the database's text alone; either with the information icon.
         QCOMPARE(f.recorder.count(), 1);
         QCOMPARE(f.recorder.last().title, QStringLiteral("错误："));
-        QVERIFY2(f.recorder.last().text.startsWith(hourly_rules::kSaveFailed + QLatin1Char('\n')),
-                 qPrintable(f.recorder.last().text));
+        QCOMPARE(f.recorder.last().icon, msg::Icon::Information);
+        const QString told = f.recorder.last().text;
+        if (listFails) {
+            QVERIFY2(told.startsWith(QStringLiteral("保存数据不成功!\n")), qPrintable(told));
+        } else {
+            QVERIFY2(told.contains(QLatin1String("check"), Qt::CaseInsensitive), qPrintable(told));
+            QVERIFY2(!told.contains(QStringLiteral("保存数据不成功!")) && !told.startsWith(QLatin1Char('\n')),
+                     qPrintable(told));
+        }
         QCOMPARE(f.partHourRows(), QStringList{"30||5||3"});
         QCOMPARE(f.feeRows(), listFails ? QStringList{"标准间|1|1"} : QStringList{});
         QCOMPARE(list(window)->rowCount(), 2);
@@ -415,6 +447,22 @@ private slots:
             QCOMPARE(list(window)->rowCount(), answer == 1 ? 0 : 1);
         }
         QCOMPARE(f.feeRows(), QStringList{"标准间|60|10"});
+    }
+
+    // 删除 over an empty list still asks, and then deletes nothing.
+    void deleteInAnEmptyListStillAsks()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        w_zdfjfgz window;
+        window.onOpen();
+        QCOMPARE(list(window)->rowCount(), 0);
+        f.recorder.answer(1);
+        QVERIFY(click(window, "cb_2"));
+        QCOMPARE(f.recorder.texts(), QStringList{QStringLiteral("你确实想删除吗!")});
+        QCOMPARE(f.recorder.last().title, QStringLiteral("询问:"));
+        QCOMPARE(list(window)->store().deletedCount(), 0);
+        QCOMPARE(list(window)->rowCount(), 0);
     }
 
     // The 规格 cell offers the room types; a stored type no longer among them shows and stays

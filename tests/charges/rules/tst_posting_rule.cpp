@@ -206,8 +206,11 @@ private slots:
 
         QCOMPARE(f.recorder.count(), 1);
         QCOMPARE(f.recorder.last().title, QStringLiteral("错误"));
-        QVERIFY2(f.recorder.last().text.startsWith(posting_rule::kSaveFailed + QLatin1Char('\n')),
-                 qPrintable(f.recorder.last().text));
+        // The database's text alone.
+        const QString told = f.recorder.last().text;
+        QVERIFY2(told.contains(QLatin1String("check"), Qt::CaseInsensitive), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("保存数据不成功!")) && !told.startsWith(QLatin1Char('\n')),
+                 qPrintable(told));
         QCOMPARE(tavrinel().g_gff, 1);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM jd_jfgz WHERE gffgz = 1 AND yssj = '2025-01-02 23:30:00'")), 1);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM jd_jfgz")), 1);

@@ -244,6 +244,63 @@ private slots:
         QVERIFY(window.closeRequested());
     }
 
+    // 确定 without a change writes back only the values written at every save, each as its
+    // control shows the stored text, and touches nothing on the frame but its layout.
+    void confirmWithoutChangesWritesOnlyTheAlwaysWritten()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.store({"bgshow=1", "mainbg=海景.jpg", "leavetime=13:30", "ifstarttime=1", "starttime=03:30", "ifzkf=1",
+                 "zkftime=45", "ifzdf=1", "zdfy=60", "zdfxs=2", "xpkd=78"});
+        w_option window;
+        window.onOpen();
+        f.forgetEveryValue();
+
+        click(window, "cb_2");
+
+        QStringList stored;
+        for (const behaviour::Value &value : behaviour::values()) {
+            const QString name = QString::fromUtf8(value.name);
+            if (const auto text = behaviour::stored(name))
+                stored << name + QLatin1Char('=') + *text;
+        }
+        QCOMPARE(stored, (QStringList{"ifstarttime=1", "starttime=03:30", "ifzkf=1", "zkftime=45", "dj=0", "vip=0",
+                                      "ifzdf=1", "zdfy=60", "zdfxs=2", "xpkd=78"}));
+        QCOMPARE(f.frame.calls, QStringList{"relayout"});
+        QCOMPARE(f.recorder.count(), 0);
+    }
+
+    // Getting the focus, by any means, selects the whole time of a check-out or early check-in
+    // time, so that typing replaces it.
+    void focusSelectsTheTime_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("em_1") << "em_1";
+        QTest::newRow("em_2") << "em_2";
+        QTest::newRow("em_4") << "em_4";
+    }
+    void focusSelectsTheTime()
+    {
+        QFETCH(QString, edit);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.store({"ifstarttime=1", "starttime=03:30"});
+        w_option window;
+        window.onOpen();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *field = child<nvo_color_editmask>(window, edit);
+        auto *line = field->findChild<QLineEdit *>();
+        QVERIFY(line);
+        line->deselect();
+
+        field->setFocus(Qt::OtherFocusReason);
+
+        QTRY_VERIFY(field->hasFocus());
+        QCOMPARE(line->selectedText(), field->text());
+        QVERIFY(!field->text().isEmpty());
+    }
+
     // When the price types' save has not passed, 确定 still saves the other pages and lays the
     // frame out, but the window stays open.
     void confirmStaysOpenUnlessThePriceTypesWereSaved()
