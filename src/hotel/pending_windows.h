@@ -4,22 +4,17 @@
 // builds yet. Their items stay disabled and silent until a subsystem registers them. A subsystem
 // that builds one moves its name from here to its own names.h.
 #define HOTEL_PENDING_WINDOWS(X) \
-    X(w_blacklist) \
     X(w_cz) \
     X(w_database) \
     X(w_datawh) \
-    X(w_gbsz) \
-    X(w_hotel_info) \
     X(w_hysgl) \
     X(w_hyssz) \
-    X(w_jdmdsz) \
     X(w_jzfs_report) \
     X(w_kfbz) \
     X(w_kffz) \
     X(w_kfztjz) \
     X(w_krhx) \
     X(w_list_bill) \
-    X(w_lxssz) \
     X(w_money_down) \
     X(w_money_tkk) \
     X(w_money_up) \
@@ -73,11 +68,9 @@
     X(w_trans_zfzrf) \
     X(w_trans_zz) \
     X(w_xydwgl) \
-    X(w_xzdmsz) \
     X(w_xzsyd) \
     X(w_ys) \
-    X(w_ywy) \
-    X(w_ztsz)
+    X(w_ywy)
 
 namespace names {
 #define HOTEL_PENDING_NAME(window) inline constexpr char window[] = #window;

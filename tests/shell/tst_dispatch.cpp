@@ -3,6 +3,8 @@
 #include "hotel/handover.h"
 #include "hotel/pending_windows.h"
 #include "platform/units.h"
+#include "settings/blacklist/names.h"
+#include "settings/hotel_info/names.h"
 #include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell/names.h"
