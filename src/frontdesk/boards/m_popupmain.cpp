@@ -3,6 +3,7 @@
 #include "hotel/handover.h"
 #include "hotel/pending_windows.h"
 #include "hotel/session.h"
+#include "hotel/settings_rows.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/windows.h"
@@ -124,8 +125,7 @@ bool m_popupmain::permitted(Rule rule)
 
 bool m_popupmain::sundryFeeRefused(Transaction &t, const QString &room, const QString &boardOpen)
 {
-    const auto option = t.selectOne(QStringLiteral("SELECT 备注 FROM 系统设置表 WHERE 编号 = 1"));
-    if (t.sqlcode != 0 || !option || option->text(QStringLiteral("备注")) != QLatin1String("1"))
+    if (!settings_rows::checkOutNeedsConfirmation(t))
         return false;
     // The boards set the flag on every stay row of a room; a room counts as allowed only when
     // all its rows say so.
