@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include "app/build_settings.h"
 #include "app/connection.h"
 #include "app/first_run.h"
 #include "app/first_use_data.h"
@@ -12,6 +11,7 @@
 #include "app/w_login_e.h"
 #include "app/w_login_ls.h"
 #include "app/w_settime.h"
+#include "platform/build_settings.h"
 #include "charges/rules/posting_rule_data.h"
 #include "hotel/behaviour.h"
 #include "platform/clock.h"
@@ -183,7 +183,7 @@ QWidget *run(const Hooks &hooks)
     g.hotel_area = text::trimSpaces(identity->text(QStringLiteral("字串值30")));
     g.hotel_name = text::trimSpaces(identity->text(QStringLiteral("字串值200")));
     // 11. One copy per machine.
-    if (!claimSingleInstance(g.hotel_name + QStringLiteral("管理系统") + build::kVersionLabel)) {
+    if (!claimSingleInstance(g.hotel_name + QStringLiteral("管理系统") + QLatin1Char(' ') + build::kVersion)) {
         msg::messageBox(QStringLiteral("提示"), QStringLiteral("对不起，") + g.g_name + QStringLiteral("管理系统已经运行！"));
         return nullptr;
     }

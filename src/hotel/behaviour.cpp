@@ -77,10 +77,7 @@ const QVector<std::pair<QString, QString>> &firstRunValues()
         QVector<std::pair<QString, QString>> written{{QStringLiteral("firsted"), QStringLiteral("0")}};
         for (const char *name : order)
             written.append({QString::fromUtf8(name), QString::fromUtf8(find(QString::fromUtf8(name))->firstRun)});
-        written.append({QStringLiteral("showtoolbar"), QStringLiteral("1")});
-        written.append({QStringLiteral("typetoolbar"), QStringLiteral("Bottom")});
-        written.append({QStringLiteral("sizetoolbar"), QStringLiteral("0")});
-        written.append({QStringLiteral("tiptoolbar"), QStringLiteral("1")});
+        written.append(toolbar::firstRunValues());
         return written;
     }();
     return list;
@@ -169,5 +166,25 @@ int printModeAtStart()
     const auto value = stored(QStringLiteral("jzdzf"));
     return value ? wholeNumber(*value, 0) : 0;
 }
+
+namespace toolbar {
+
+const QVector<std::pair<QString, QString>> &firstRunValues()
+{
+    static const QVector<std::pair<QString, QString>> list{{kShow, kOn}, {kType, kBottom}, {kSize, kLarge}, {kTips, kOn}};
+    return list;
+}
+
+Settings read()
+{
+    Settings settings;
+    settings.visible = stored(kShow).value_or(kOn) == kOn;
+    const QString align = stored(kType).value_or(kBottom);
+    settings.align = align.trimmed().isEmpty() ? kBottom : align;
+    settings.buttonSize = stored(kSize).value_or(kLarge) == kSmall ? kSmallPictures : kLargePictures;
+    return settings;
+}
+
+} // namespace toolbar
 
 } // namespace behaviour

@@ -64,4 +64,35 @@ int receiptWidth();            // xpkd: 58, or 78 for any other stored text
 // jzdzf as start-up reads it into g_print: the whole number the text spells, 0 when unreadable.
 int printModeAtStart();
 
+// The frame toolbar's four values of this PC, kept on the options window's third tab. The frame
+// reads three of them when it opens after a login; tiptoolbar has no reader.
+namespace toolbar {
+
+inline const QString kShow = QStringLiteral("showtoolbar");  // "1" shown
+inline const QString kType = QStringLiteral("typetoolbar");  // where the button texts stand
+inline const QString kSize = QStringLiteral("sizetoolbar");  // "1" small pictures
+inline const QString kTips = QStringLiteral("tiptoolbar");   // "1" tips shown
+// The texts of typetoolbar: under, to the right of, or without the button pictures.
+inline const QString kBottom = QStringLiteral("Bottom");
+inline const QString kRight = QStringLiteral("Right");
+inline const QString kNone = QStringLiteral("None");
+// The texts of sizetoolbar: 16 x 16 pictures, or 24 x 24.
+inline const QString kSmall = QStringLiteral("1");
+inline const QString kLarge = QStringLiteral("0");
+inline constexpr int kSmallPictures = 16;
+inline constexpr int kLargePictures = 24;
+
+// What the first run writes, in its order.
+const QVector<std::pair<QString, QString>> &firstRunValues();
+
+// What the frame makes of the values.
+struct Settings {
+    bool visible = true;      // showtoolbar exactly "1" (missing: "1")
+    QString align = kBottom;  // typetoolbar as stored; missing, empty or blank: Bottom
+    int buttonSize = kLargePictures;  // sizetoolbar exactly "1": 16, else 24
+};
+Settings read();
+
+} // namespace toolbar
+
 } // namespace behaviour

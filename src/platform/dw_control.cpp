@@ -199,6 +199,13 @@ public:
     }
     // The editor open in the grid, if any (to take its text on acceptText()).
     QWidget *openEditor() const { return m_openEditor.data(); }
+    // A closed editor waits for its deletion; it is no longer the open one.
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (editor == m_openEditor)
+            m_openEditor.clear();
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         if (auto *combo = qobject_cast<QComboBox *>(editor)) {

@@ -207,42 +207,69 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
     const auto [sql, binds] = bindArguments(m_def.sql(), m_def.arguments(), arguments, &m_error);
     if (!m_error.isEmpty())
         return -1;
-    const QList<Row> rows = transaction.select(sql, binds);
-    if (transaction.sqlcode == -1) {
-        m_error = transaction.sqlerrtext;
-        return -1;
-    }
-    if (m_def.columns().isEmpty() && !rows.isEmpty()) {
-        const Row &first = rows.first();
-        for (int i = 0; i < first.columnCount(); ++i)
-            m_def.column(Column(first.columns().at(i), guessType(first.value(i))));
-    }
-    QVector<int> source(m_def.columns().size(), -1);
-    if (!rows.isEmpty()) {
-        const QStringList names = rows.first().columns();
-        for (int c = 0; c < m_def.columns().size(); ++c) {
-            for (int i = 0; i < names.size(); ++i) {
-                if (names.at(i).compare(m_def.columns().at(c).name, Qt::CaseInsensitive) == 0) {
-                    source[c] = i;
-                    break;
+    // Each row goes into the store's form as it is read, so a long list is not copied twice.
+    // The rows, and the columns guessed for a definition that names none, replace the current
+    // ones only once the whole select has been read.
+    QVector<Column> guessed;
+    QVector<int> source;  // for each column of the store: its place in the result, or -1
+    bool mapped = false;
+    bool sameOrder = false;  // the result's columns are the store's, in its order
+    QVector<StoredRow> rows;
+    const bool read = transaction.selectEach(sql, binds, [&](const QStringList &names, QVector<QVariant> &values) {
+        const QVector<Column> &columns = m_def.columns().isEmpty() ? guessed : m_def.columns();
+        if (!mapped) {
+            mapped = true;
+            if (m_def.columns().isEmpty()) {
+                for (int i = 0; i < names.size(); ++i)
+                    guessed.append(Column(names.at(i), guessType(values.at(i))));
+            }
+            source.fill(-1, columns.size());
+            for (int c = 0; c < columns.size(); ++c) {
+                for (int i = 0; i < names.size(); ++i) {
+                    if (names.at(i).compare(columns.at(c).name, Qt::CaseInsensitive) == 0) {
+                        source[c] = i;
+                        break;
+                    }
                 }
             }
+            sameOrder = names.size() == columns.size();
+            for (int c = 0; sameOrder && c < columns.size(); ++c)
+                sameOrder = source.at(c) == c;
         }
-    }
-    m_primary.clear();
-    m_filtered.clear();
-    m_deleted.clear();
-    m_primary.reserve(rows.size());
-    for (const Row &row : rows) {
-        StoredRow stored = blankRow();
-        for (int c = 0; c < source.size(); ++c) {
-            if (source[c] >= 0)
-                stored.values[c] = normalized(c, row.value(source[c]));
+        StoredRow stored;
+        stored.sequence = m_nextSequence++;
+        if (sameOrder) {
+            stored.values = std::move(values);
+        } else {
+            stored.values.resize(columns.size());
+            for (int c = 0; c < columns.size(); ++c) {
+                if (source.at(c) >= 0)
+                    stored.values[c] = values.at(source.at(c));
+            }
+        }
+        // Values the driver gives as the column's type stay as they are; the others are converted.
+        for (int c = 0; c < columns.size(); ++c) {
+            QVariant &value = stored.values[c];
+            const Type type = columns.at(c).type;
+            const bool asHeld = !value.isNull()
+                                && ((type == Type::String && value.typeId() == QMetaType::QString)
+                                    || (type == Type::Long && value.typeId() == QMetaType::LongLong));
+            if (!asHeld)
+                value = convert(value, type).value_or(QVariant());
         }
         stored.original = stored.values;
         stored.status = RowStatus::NotModified;
-        m_primary.append(std::move(stored));
+        rows.append(std::move(stored));
+    });
+    if (!read) {
+        m_error = transaction.sqlerrtext;
+        return -1;
     }
+    for (Column &column : guessed)
+        m_def.column(std::move(column));
+    m_primary.swap(rows);
+    m_filtered.clear();
+    m_deleted.clear();
     if (!m_sort.isEmpty())
         sort();
     if (m_filter.isSet())

@@ -40,4 +40,10 @@ void relayout()
         installed->relayout();
 }
 
+void showHotelIdentity(const QString &name, const QString &area)
+{
+    if (installed)
+        installed->showHotelIdentity(name, area);
+}
+
 } // namespace frame_hooks

@@ -3,8 +3,8 @@
 #include <QString>
 
 // What other windows change on the running frame at once: its place above other windows, its
-// background picture and its layout. The frame installs itself when it is made; while no
-// frame is installed the calls below do nothing.
+// background picture, its layout and the hotel it names. The frame installs itself when it is
+// made; while no frame is installed the calls below do nothing.
 namespace frame_hooks {
 
 class Frame {
@@ -17,6 +17,8 @@ public:
     virtual void setBackgroundPicture(const QString &fileName) = 0;
     // The frame lays out its toolbar, bars and background again.
     virtual void relayout() = 0;
+    // The hotel's name and area changed: the title and the status bar's user item show them.
+    virtual void showHotelIdentity(const QString &name, const QString &area) = 0;
 };
 
 void install(Frame *frame);
@@ -27,5 +29,6 @@ void keepOnTop(bool onTop);
 void setBackgroundShown(bool shown);
 void setBackgroundPicture(const QString &fileName);
 void relayout();
+void showHotelIdentity(const QString &name, const QString &area);
 
 } // namespace frame_hooks

@@ -300,7 +300,7 @@ bool Transaction::rollbackToSavepoint(const QString &name)
     return runControl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
 }
 
-Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &binds, bool fetchRows)
+Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take)
 {
     Outcome outcome;
     if (!requireConnection())
@@ -336,13 +336,16 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
             QVector<QVariant> values(record.count());
             for (int i = 0; i < record.count(); ++i)
                 values[i] = query.value(i);
-            outcome.rows.append(Row(columns, std::move(values)));
+            if (take)
+                (*take)(names, values);
+            else
+                outcome.rows.append(Row(columns, std::move(values)));
+            ++outcome.affected;
         }
         if (query.lastError().isValid()) {
             setError(query.lastError());
             return outcome;
         }
-        outcome.affected = outcome.rows.size();
     } else {
         outcome.affected = query.numRowsAffected();
     }
@@ -384,6 +387,15 @@ QList<Row> Transaction::select(const QString &sql, const QVariantList &binds)
         return {};
     setOk(outcome.rows.isEmpty() ? 100 : 0, outcome.rows.size());
     return outcome.rows;
+}
+
+bool Transaction::selectEach(const QString &sql, const QVariantList &binds, const RowSink &take)
+{
+    const Outcome outcome = run(sql, binds, true, &take);
+    if (!outcome.ok)
+        return false;
+    setOk(outcome.affected == 0 ? 100 : 0, outcome.affected);
+    return true;
 }
 
 namespace db {

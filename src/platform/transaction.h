@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 // Where a transaction connects. `driver` is a Qt SQL driver name: QSQLITE (database = file),
@@ -71,6 +72,11 @@ public:
     std::optional<Row> selectOne(const QString &sql, const QVariantList &binds = {});
     // A select of any number of rows; sqlcode 100 when there is none.
     QList<Row> select(const QString &sql, const QVariantList &binds = {});
+    // The same for long lists, read row by row: `take` gets the column names and each row's
+    // values, which it may keep, as they are read; no copy of the rows is made here. False when
+    // the select failed (rows may have been taken before the failure).
+    using RowSink = std::function<void(const QStringList &columns, QVector<QVariant> &values)>;
+    bool selectEach(const QString &sql, const QVariantList &binds, const RowSink &take);
 
     bool begin();
     bool commit();
@@ -86,7 +92,7 @@ public:
 
 private:
     struct Outcome;
-    Outcome run(const QString &sql, const QVariantList &binds, bool fetchRows);
+    Outcome run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take = nullptr);
     bool runControl(const QString &sql);
     bool requireConnection();
     bool finishDriverCall(bool ok);

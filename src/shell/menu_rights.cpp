@@ -102,7 +102,7 @@ const QStringList &maintenanceItems()
         QStringLiteral("m_业务员管理"), QStringLiteral("m_会员管理"), QStringLiteral("m_收银点设置"),
         QStringLiteral("m_消费项目设置"), QStringLiteral("m_打印机设置"), QStringLiteral("m_电话提醒设置"),
         QStringLiteral("m_会议室设置"), QStringLiteral("m_计费规则"), QStringLiteral("m_行政代码设置"),
-        QStringLiteral("m_国籍设置")};
+        QStringLiteral("m_国籍设置"), QStringLiteral("m_门店设置")};
     return items;
 }
 
@@ -168,7 +168,9 @@ const QList<Block> &blocks()
          {{"m_系统维护",
            {QStringLiteral("m_数据库维护"), QStringLiteral("m_营业数据清理"), QStringLiteral("m_总台终端设置"),
             QStringLiteral("m_客房设置"), QStringLiteral("m_钟点房计费规则"), QStringLiteral("m_消费项目设置"),
-            QStringLiteral("m_收银点设置"), QStringLiteral("m_计费规则")},
+            QStringLiteral("m_收银点设置"), QStringLiteral("m_计费规则"),
+            // The store list names the server of every chain login.
+            QStringLiteral("m_门店设置")},
            Write::Enable}},
          {},
          true},

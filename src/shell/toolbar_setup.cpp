@@ -1,7 +1,5 @@
 #include "shell/toolbar_setup.h"
 
-#include "platform/globals.h"
-#include "platform/settings.h"
 #include "shell/main_menu.h"
 #include "shell/w_main.h"
 #include "uikit/uo_toolbar.h"
@@ -25,26 +23,11 @@ constexpr ButtonItem kButtons[] = {
     {"m_查询处理", "m_预住过期提醒"}, {"m_查询处理", "m_客房状态图示"},   {"m_客房管理", "m_客房状态"},
 };
 
-QString setting(const QString &name, const QString &fallback)
-{
-    QString value;
-    if (f_get_file(tavrinel().dirt, name, value) != 1)
-        value = fallback;
-    return value;
-}
-
 } // namespace
 
 Settings read()
 {
-    Settings settings;
-    settings.visible = setting(QStringLiteral("showtoolbar"), QStringLiteral("1")) == QLatin1String("1");
-    QString align = setting(QStringLiteral("typetoolbar"), QStringLiteral("Bottom"));
-    if (align.trimmed().isEmpty())
-        align = QStringLiteral("Bottom");
-    settings.align = align;
-    settings.buttonSize = setting(QStringLiteral("sizetoolbar"), QStringLiteral("0")) == QLatin1String("1") ? 16 : 24;
-    return settings;
+    return behaviour::toolbar::read();
 }
 
 void initControls(uo_toolbar *toolbar, const QWidget *m_main, const Settings &settings)

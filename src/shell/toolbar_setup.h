@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hotel/behaviour.h"
+
 #include <QString>
 
 class QWidget;
@@ -9,11 +11,7 @@ class uo_toolbar;
 // the menu's states.
 namespace toolbar_setup {
 
-struct Settings {
-    bool visible = true;                         // showtoolbar "1"
-    QString align = QStringLiteral("Bottom");    // typetoolbar, passed on unchanged unless blank
-    int buttonSize = 24;                         // sizetoolbar "1": 16, else 24
-};
+using Settings = behaviour::toolbar::Settings;
 
 // The settings showtoolbar, typetoolbar and sizetoolbar with their fall-backs.
 Settings read();

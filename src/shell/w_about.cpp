@@ -1,6 +1,7 @@
 #include "shell/w_about.h"
 #include "shell/names.h"
 
+#include "platform/build_settings.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/units.h"
@@ -14,9 +15,7 @@
 #include <QPixmap>
 #include <QUrl>
 
-const QString w_about::kVersion = QStringLiteral("V1.0");
 const QString w_about::kRightsNotice = QStringLiteral("本软件版权归以下公司所有，未经许可不得复制：");
-const QString w_about::kSystemAboutVersion = QStringLiteral("V1.0");
 const QString w_about::kSystemAboutCredit = QStringLiteral("酒店客房综合管理系统 版权所有\n");
 
 statichyperlink::statichyperlink(QWidget *parent) : QLabel(parent)
@@ -114,7 +113,7 @@ w_about::w_about(QWidget *parent) : ResponseWindow(names::w_about, parent)
     title.setPointSize(10);
     title.setBold(true);
     st_1->setFont(title);
-    st_2 = staticText(this, "st_2", QStringLiteral("版本：") + QLatin1Char(' ') + kVersion, units::rect(1179, 152, 475, 60));
+    st_2 = staticText(this, "st_2", QStringLiteral("版本：") + QLatin1Char(' ') + build::kVersion, units::rect(1179, 152, 475, 60));
     p_1 = new QLabel(this);
     p_1->setObjectName(QStringLiteral("p_1"));
     p_1->setGeometry(units::rect(1778, 40, 119, 104));
@@ -191,6 +190,6 @@ bool w_about::onCloseQuery()
 // The system's standard about box; the window stays open.
 void w_about::systemAbout()
 {
-    const QString application = tavrinel().hotel_name + QStringLiteral("管理系统") + QLatin1Char(' ') + kSystemAboutVersion;
+    const QString application = tavrinel().hotel_name + QStringLiteral("管理系统") + QLatin1Char(' ') + build::kVersion;
     msg::messageBox(QStringLiteral("关于 ") + application, application + QLatin1Char('\n') + kSystemAboutCredit);
 }

@@ -34,11 +34,9 @@ private:
 class w_about : public ResponseWindow {
     Q_OBJECT
 public:
-    // This window's own settings: the product version shown, the rights notice before the
-    // company name, and the title and credit of the system's about box.
-    static const QString kVersion;
+    // This window's own settings: the rights notice before the company name and the credit of
+    // the system's about box (the version is the product's, build::kVersion).
     static const QString kRightsNotice;
-    static const QString kSystemAboutVersion;
     static const QString kSystemAboutCredit;
 
     explicit w_about(QWidget *parent = nullptr);

@@ -7,6 +7,7 @@
 
 #include "shell/exit_journal.h"
 
+#include "platform/build_settings.h"
 #include "platform/background_pictures.h"
 #include "platform/clock.h"
 #include "platform/globals.h"
@@ -230,6 +231,12 @@ void w_main::setBackgroundPicture(const QString &fileName)
 void w_main::setBackgroundShown(bool shown)
 {
     p_1->setVisible(shown);
+}
+
+void w_main::showHotelIdentity(const QString &name, const QString &area)
+{
+    setWindowTitle(name + QStringLiteral("管理系统") + QLatin1Char(' ') + build::kVersion);
+    dw_frame_status_bar->setUser(name + QLatin1Char(' ') + area);
 }
 
 void w_main::keepOnTop(bool onTop)

@@ -46,6 +46,9 @@ public:
     void setBackgroundShown(bool shown) override;
     void setBackgroundPicture(const QString &fileName) override;
     void relayout() override { layoutFrame(); }
+    // The title becomes the name, "管理系统" and the version; the status bar's user item the
+    // name, one space and the area.
+    void showHotelIdentity(const QString &name, const QString &area) override;
 
     // The events of the frame.
     void onOpen();

@@ -45,6 +45,11 @@ public:
     // returns false rolls the whole save back (with "保存数据不成功!" when it reported nothing).
     using Steps = std::function<bool(Operation &)>;
 
+    // Steps that run first in the save's transaction, before the grid's rows are written: they
+    // lock and read again what the check judged on the rows as read (another PC may have changed
+    // it since). False rolls the save back, as for the further steps.
+    void setGuard(Steps guard) { m_guard = std::move(guard); }
+
     // Takes over the value being typed, checks, writes the grid's changes (and `more`) in one
     // transaction and commits. A failure shows "保存数据不成功!" with the database's text under
     // "错误：" (information icon) and keeps every pending change. True when committed (or nothing
@@ -57,5 +62,6 @@ public:
 private:
     dw::DataWindow &m_grid;
     Check m_check;
+    Steps m_guard;
     bool m_askWhenEmpty = false;
 };

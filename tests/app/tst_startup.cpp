@@ -1,5 +1,5 @@
 #include "app/all_windows.h"
-#include "app/build_settings.h"
+#include "platform/build_settings.h"
 #include "app/connection.h"
 #include "app/first_run.h"
 #include "app/names.h"

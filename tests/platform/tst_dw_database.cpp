@@ -85,6 +85,47 @@ private slots:
         QVERIFY(store.errorText().contains(QStringLiteral("no_such")));
     }
 
+    // The result's columns go to the store's by name, in any order (a column the select lacks
+    // stays empty, one the store lacks is dropped), each converted to its column's type and a
+    // null left empty; a definition naming no columns takes the result's; a failed select keeps
+    // the rows there were.
+    void retrieveTakesColumnsByName()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        fixtures::Hotel hotel(t);
+        hotel.room(QStringLiteral("101"), {.type = QStringLiteral("标准间"), .state = 1, .beds = 3})
+            .room(QStringLiteral("102"));
+        QVERIFY(hotel.ok());
+
+        DataStore store(Definition(QStringLiteral("d_reordered"))
+                            .select(QStringLiteral("SELECT 房间名称, 当前状态, 床位数, 电话号码 FROM 客房信息表 ORDER BY 房间名称"))
+                            .column(Column(QStringLiteral("床位数"), Type::Long))
+                            .column(Column(QStringLiteral("房间名称")))
+                            .column(Column(QStringLiteral("规格名称")))
+                            .column(Column(QStringLiteral("当前状态"), Type::Decimal)));
+        QCOMPARE(store.retrieve(t), 2);
+        QCOMPARE(store.item(1, QStringLiteral("床位数")), QVariant(qint64(3)));
+        QCOMPARE(store.itemString(1, QStringLiteral("房间名称")), QStringLiteral("101"));
+        QVERIFY(!store.item(1, QStringLiteral("规格名称")).isValid());
+        QCOMPARE(store.itemMoney(1, QStringLiteral("当前状态")), Money::fromYuan(1));
+        QCOMPARE(store.rowStatus(1), RowStatus::NotModified);
+
+        DataStore guessed(Definition(QStringLiteral("d_guessed"))
+                              .select(QStringLiteral("SELECT 房间名称, 规格名称, 床位数 FROM 客房信息表 ORDER BY 房间名称")));
+        QCOMPARE(guessed.retrieve(t), 2);
+        QCOMPARE(guessed.columnNumber(QStringLiteral("床位数")), 3);
+        QCOMPARE(guessed.item(1, QStringLiteral("床位数")), QVariant(qint64(3)));
+        QCOMPARE(guessed.itemString(1, QStringLiteral("规格名称")), QStringLiteral("标准间"));
+        QVERIFY(!guessed.item(2, QStringLiteral("规格名称")).isValid());
+
+        store.setSqlSelect(QStringLiteral("SELECT no_such FROM 客房信息表"));
+        QCOMPARE(store.retrieve(t), -1);
+        QCOMPARE(store.rowCount(), 2);
+        QCOMPARE(store.itemString(2, QStringLiteral("房间名称")), QStringLiteral("102"));
+    }
+
     void savesInsertsChangesAndDeletesByKey()
     {
         TestDatabase database;

@@ -103,7 +103,8 @@ private slots:
         QFETCH(bool, fitted);
         shell_test::Fixture f;
         const bool built = !kUnbuilt.contains(window);
-        const bool modal = window == QString::fromLatin1(names::w_option);
+        const bool modal = window == QString::fromLatin1(names::w_option)
+                           || window == QString::fromLatin1(names::w_hotel_info);
 
         auto *previous = new StandInWindow(QStringLiteral("w_previous"));
         windows::open(previous);

@@ -1,3 +1,4 @@
+#include "platform/build_settings.h"
 #include "frame_fixture.h"
 #include "frontdesk/boards/names.h"
 #include "hotel/pending_windows.h"
@@ -9,6 +10,7 @@
 #include "shell/frame_status_bar.h"
 #include "shell/main_menu.h"
 #include "shell/names.h"
+#include "shell/w_about.h"
 #include "uikit/uo_qq_pb.h"
 #include "uikit/uo_toolbar.h"
 
@@ -317,7 +319,7 @@ private slots:
         }
     }
 
-    // What the options window changes on the open frame at once (frame_hooks.h).
+    // What the options and hotel details windows change on the open frame at once (frame_hooks.h).
     void optionsChangeTheFrameAtOnce()
     {
         shell_test::Fixture f;
@@ -341,11 +343,17 @@ private slots:
                  QDir(f.settings.programFolder()).filePath(QStringLiteral("background/海.jpg")));
         frame_hooks::setBackgroundShown(true);
         QVERIFY(frame->p_1->isVisibleTo(frame));
+        // The hotel details window names the hotel anew: the name with the version, and the
+        // status bar's user item with one space before an empty area.
+        frame_hooks::showHotelIdentity(QStringLiteral("云顶"), QString());
+        QCOMPARE(frame->windowTitle(), QStringLiteral("云顶管理系统 ") + build::kVersion);
+        QCOMPARE(frame->dw_frame_status_bar->user(), QStringLiteral("云顶 "));
 
         // Without a frame the changes go nowhere.
         delete frame;
         frame_hooks::keepOnTop(true);
         frame_hooks::relayout();
+        frame_hooks::showHotelIdentity(QStringLiteral("海景"), QStringLiteral("三亚"));
     }
 
     void closeJournalsTheExit_data()

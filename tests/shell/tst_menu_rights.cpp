@@ -65,7 +65,7 @@ const QMap<QString, QStringList> &itemGroups()
          {QStringLiteral("m_系统维护/m_数据库维护"), QStringLiteral("m_系统维护/m_营业数据清理"),
           QStringLiteral("m_系统维护/m_总台终端设置"), QStringLiteral("m_系统维护/m_客房设置"),
           QStringLiteral("m_系统维护/m_钟点房计费规则"), QStringLiteral("m_系统维护/m_消费项目设置"),
-          QStringLiteral("m_系统维护/m_收银点设置")}},
+          QStringLiteral("m_系统维护/m_收银点设置"), QStringLiteral("m_系统维护/m_门店设置")}},
         {QStringLiteral("operators"), {QStringLiteral("m_系统维护/m_操作员管理")}},
         {QStringLiteral("finance"),
          {QStringLiteral("m_财务管理/m_上缴营业款"), QStringLiteral("m_财务管理/m_下放营业款"),
@@ -221,6 +221,11 @@ private slots:
                                   << QStringList{basic, maint, help} << QList<int>{4};
         QTest::newRow("maintenance") << QList<int>{5} << QList<int>{} << true << QStringList{"basic", "maintenance"}
                                      << QStringList{basic, maint, help} << QList<int>{5};
+        QStringList withoutMaintenance = everything;
+        withoutMaintenance.removeOne(QStringLiteral("maintenance"));
+        QTest::newRow("every flag but 5 and 16: no store list")
+            << allFlagsBut({5, 16}) << QList<int>{} << true << withoutMaintenance << everythingShown
+            << QList<int>{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 17};
         QTest::newRow("operators") << QList<int>{6} << QList<int>{} << true << QStringList{"basic", "operators"}
                                    << QStringList{basic, maint, help} << QList<int>{6};
         QTest::newRow("finance") << QList<int>{12} << QList<int>{} << true << QStringList{"basic", "finance"}

@@ -1,3 +1,4 @@
+#include "platform/build_settings.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
@@ -447,7 +448,7 @@ private slots:
             QCOMPARE(text("st_3"), w_about::kRightsNotice + g.g_company);
             QCOMPARE(text("st_12"), QStringLiteral("电话:0755-12345678"));
             QCOMPARE(text("st_14"), g.g_add);
-            QCOMPARE(text("st_2"), QStringLiteral("版本： ") + w_about::kVersion);
+            QCOMPARE(text("st_2"), QStringLiteral("版本： ") + build::kVersion);
             QCOMPARE(text("st_7"), QStringLiteral("电子信箱："));
             QCOMPARE(text("st_6"), QStringLiteral("联系方式："));
             QCOMPARE(text("st_13"), QStringLiteral("通信地址："));
@@ -505,7 +506,7 @@ private slots:
         windows::open(new w_about);
         QVERIFY(stillOpen);
         QCOMPARE(recorder.count(), 1);
-        const QString application = QStringLiteral("海景管理系统 ") + w_about::kSystemAboutVersion;
+        const QString application = QStringLiteral("海景管理系统 ") + build::kVersion;
         QVERIFY(recorder.last().title.contains(application));
         QCOMPARE(recorder.last().text, application + QLatin1Char('\n') + w_about::kSystemAboutCredit);
     }

@@ -6,6 +6,7 @@
 
 #include "frontdesk/boards/names.h"
 #include "hotel/pending_windows.h"
+#include "settings/hotel_info/names.h"
 #include "settings/options/names.h"
 #include "hotel/session.h"
 #include "hotel_fixtures.h"
@@ -62,7 +63,8 @@ inline void registerStandIns(const QSet<QString> &unbuilt)
     }
     names << QString::fromLatin1(names::w_search_room_info) << QString::fromLatin1(names::w_search_room_info_e);
     names.removeDuplicates();
-    const QSet<QString> modal{QString::fromLatin1(names::w_about), QString::fromLatin1(names::w_lock), QString::fromLatin1(names::w_option)};
+    const QSet<QString> modal{QString::fromLatin1(names::w_about), QString::fromLatin1(names::w_lock),
+                              QString::fromLatin1(names::w_option), QString::fromLatin1(names::w_hotel_info)};
     for (const QString &name : std::as_const(names)) {
         if (unbuilt.contains(name))
             continue;

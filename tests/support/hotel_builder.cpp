@@ -179,6 +179,9 @@ Hotel &Hotel::guest(const QString &name, const GuestFacts &facts, Where where)
                                                    {QStringLiteral("付费方式"), facts.payment},
                                                    {QStringLiteral("离开"), facts.left},
                                                    {QStringLiteral("黑名单"), facts.blacklisted},
+                                                   {QStringLiteral("证件类型"), orNull(facts.idType)},
+                                                   {QStringLiteral("证件号码"), orNull(facts.idNumber)},
+                                                   {QStringLiteral("理由"), orNull(facts.reason)},
                                                    {QStringLiteral("客人类别"), facts.kind}}))
             return false;
         m_guests.append({number, name});

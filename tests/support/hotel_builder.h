@@ -55,6 +55,9 @@ struct GuestFacts {
     QString kind = QStringLiteral("散客");  // 客人类别
     int payment = 1;  // 付费方式, 1 cash
     int blacklisted = 0;  // 黑名单
+    QString idType{};  // 证件类型; empty: null
+    QString idNumber{};  // 证件号码; empty: null
+    QString reason{};  // 理由 (of a blacklisted guest); empty: null
 };
 
 // 客房客人入住表, an open stay.

@@ -133,9 +133,12 @@ struct Desk {
         program::setEndHandler([](int) {});
         tavrinel().hotel_name = QStringLiteral("岚舟国际大酒店");
         tavrinel().dirt = kSettingsSection;
-        // Every value of the options' first tab stored, as on a PC whose options were saved once.
+        // Every value of the options' first tab stored, as on a PC whose options were saved once,
+        // and the toolbar's as the first run writes them.
         for (const behaviour::Value &value : behaviour::values())
             f_set_file(kSettingsSection, QString::fromUtf8(value.name), QString::fromUtf8(value.optionsShows));
+        for (const auto &[name, text] : behaviour::toolbar::firstRunValues())
+            f_set_file(kSettingsSection, name, text);
         session::logIn(QStringLiteral("系统管理员"), QStringLiteral("系统管理员"), QString(), QDateTime());
         session::setTerminal(kTerminal);
         session::setFrontDesk(QStringLiteral("系统管理员"), at(QStringLiteral("2009-06-20 08:00:00")));

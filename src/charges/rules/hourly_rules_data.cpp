@@ -1,6 +1,6 @@
 #include "charges/rules/hourly_rules_data.h"
 
-#include "charges/rules/one_row_table.h"
+#include "platform/one_row_table.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
 

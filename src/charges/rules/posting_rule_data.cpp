@@ -1,6 +1,6 @@
 #include "charges/rules/posting_rule_data.h"
 
-#include "charges/rules/one_row_table.h"
+#include "platform/one_row_table.h"
 #include "platform/clock.h"
 #include "platform/globals.h"
 #include "platform/operation.h"

@@ -1,11 +1,14 @@
 #include "settings/options/tabpage_price_types.h"
 
 #include "platform/controls.h"
+#include "platform/messagebox.h"
+#include "platform/transaction.h"
 #include "uikit/nvo_color_edits.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -14,7 +17,6 @@ constexpr const char *kPriceLabels[] = {"st_4", "st_5", "st_6", "st_7", "st_8", 
 constexpr const char *kPriceEdits[] = {"sle_3", "sle_4", "sle_5", "sle_6", "sle_7", "sle_12", "sle_14", "sle_16"};
 constexpr const char *kStayLabels[] = {"st_10", "st_11", "st_12", "st_13", "st_14", "st_22", "st_24", "st_26"};
 constexpr const char *kStayEdits[] = {"sle_1", "sle_8", "sle_9", "sle_10", "sle_11", "sle_13", "sle_15", "sle_17"};
-constexpr int kPriceNameLength = 50;
 
 } // namespace
 
@@ -38,10 +40,11 @@ tabpage_price_types::tabpage_price_types(QWidget *parent) : QWidget(parent)
         const QString number = QString::number(k + 1);
         m_priceLabels[k] = ui::label(this, kPriceLabels[k], QStringLiteral("规格价格名(&%1)").arg(number));
         m_priceNames[k] = ui::make<nvo_color_singlelineedit>(this, kPriceEdits[k]);
-        m_priceNames[k]->setMaxLength(kPriceNameLength);
+        m_priceNames[k]->setLimit(price_types::kPriceNameBytes);
         m_priceLabels[k]->setBuddy(m_priceNames[k]);
         m_stayLabels[k] = ui::label(this, kStayLabels[k], QStringLiteral("入住类型名(%1)").arg(number));
         m_stayNames[k] = ui::make<nvo_color_singlelineedit>(this, kStayEdits[k]);
+        m_stayNames[k]->setLimit(price_types::kStayNameBytes);
         m_priceNames[k]->setText(QString());
         m_stayNames[k]->setText(QString());
         grid->addWidget(m_priceLabels[k], k + 1, 0);
@@ -58,15 +61,70 @@ tabpage_price_types::tabpage_price_types(QWidget *parent) : QWidget(parent)
     cb_8 = ui::make<QPushButton>(this, "cb_8");
     cb_8->setText(QStringLiteral("临时确定"));
     connect(cb_1, &QPushButton::clicked, this, &tabpage_price_types::loadPriceTypes);
+    connect(em_3, &nvo_color_editmask::modified, this, &tabpage_price_types::changeCount);
 }
 
 void tabpage_price_types::loadPriceTypes()
 {
-    // Filled by the price types' own change.
+    m_remembered = price_types::load(db::sqlca(), [](const QString &text) {
+        msg::messageBox(price_types::kErrorTitle, text);
+    });
+    display(price_types::shownAfterLoad(m_remembered));
 }
 
 bool tabpage_price_types::savePriceTypes()
 {
-    // Writes nothing yet: the price types' own change fills it.
-    return true;
+    const price_types::SaveResult result = price_types::save(shown(), m_remembered, db::sqlca());
+    if (!result.refusal.isEmpty())
+        msg::messageBox(price_types::kRefusalTitle, result.refusal);
+    return result.saved;
+}
+
+void tabpage_price_types::changeCount()
+{
+    const std::optional<int> n = price_types::acceptedCount(em_3->text());
+    if (!n) {
+        msg::messageBox(price_types::kRefusalTitle, price_types::kCountRefused);
+        Q_EMIT countChecked(false);
+        // Back into the field once the focus change that checked it is over.
+        QTimer::singleShot(0, em_3, [this] { em_3->setFocus(Qt::OtherFocusReason); });
+        return;
+    }
+    Q_EMIT countChecked(true);
+    showEntries(*n);
+}
+
+price_types::Tab tabpage_price_types::shown() const
+{
+    price_types::Tab tab;
+    tab.count = em_3->text();
+    for (int k = 0; k < kTypes; ++k) {
+        // The entry's own visibility, also while the page itself is not shown.
+        tab.entries[k].shown = !m_priceNames[k]->isHidden();
+        tab.entries[k].names = {m_priceNames[k]->text(), m_stayNames[k]->text()};
+    }
+    return tab;
+}
+
+void tabpage_price_types::display(const price_types::Tab &tab)
+{
+    em_3->setText(tab.count);
+    for (int k = 0; k < kTypes; ++k) {
+        m_priceNames[k]->setText(tab.entries[k].names.price);
+        m_stayNames[k]->setText(tab.entries[k].names.stay);
+        showEntry(k, tab.entries[k].shown);
+    }
+}
+
+void tabpage_price_types::showEntries(int n)
+{
+    for (int k = 0; k < kTypes; ++k)
+        showEntry(k, k < n);
+}
+
+void tabpage_price_types::showEntry(int k, bool shown)
+{
+    for (QWidget *control : {static_cast<QWidget *>(m_priceLabels[k]), static_cast<QWidget *>(m_priceNames[k]),
+                             static_cast<QWidget *>(m_stayLabels[k]), static_cast<QWidget *>(m_stayNames[k])})
+        control->setVisible(shown);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "settings/options/price_types_data.h"
+
 #include <QWidget>
 #include <array>
 
@@ -15,7 +16,7 @@ class nvo_color_singlelineedit;
 class tabpage_price_types : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kTypes = 8;
+    static constexpr int kTypes = price_types::kTypes;
 
     explicit tabpage_price_types(QWidget *parent = nullptr);
 
@@ -27,12 +28,20 @@ public:
     QPushButton *cb_1;  // "2": the load, never shown
     QPushButton *cb_8;  // "临时确定": the save, never shown
 
+Q_SIGNALS:
+    // em_3 was changed to a count that is (not) accepted: the window's 确定 follows it.
+    void countChecked(bool accepted);
+
 private:
-    // The window's variables of this page: the number in use and the names as last read or
-    // written.
-    int typenum = 0;
-    std::array<QString, kTypes> types{};  // type1 .. type8, the price names
-    std::array<QString, kTypes> sizes{};  // size1 .. size8, the stay-type names
+    void changeCount();
+    price_types::Tab shown() const;
+    void display(const price_types::Tab &tab);
+    // The entries of price types 1 to n shown, the others hidden; their texts stay.
+    void showEntries(int n);
+    void showEntry(int k, bool shown);
+
+    // The window's variables of this page: typenum, type1..type8 and size1..size8.
+    price_types::Remembered m_remembered;
 
     QLabel *st_3;                 // "房间规格价格数"
     nvo_color_editmask *em_3;     // the number of price types in use, 1 to 8

@@ -1,6 +1,7 @@
 #include "settings/options/tabpage_toolbar.h"
 
 #include "platform/controls.h"
+#include "platform/messagebox.h"
 #include "uikit/uo_imflatbutton.h"
 
 #include <QCheckBox>
@@ -70,14 +71,62 @@ tabpage_toolbar::tabpage_toolbar(QWidget *parent) : QWidget(parent)
     cb_10->setText(QStringLiteral("临时确定"));
     connect(cb_9, &QPushButton::clicked, this, &tabpage_toolbar::loadToolbar);
     connect(cb_10, &QPushButton::clicked, this, &tabpage_toolbar::saveToolbar);
+    connect(cb_5, &QPushButton::clicked, this, [this] { display(toolbar_options::defaultChoices()); });
+    for (QCheckBox *box : {cbx_8, cbx_10})
+        connect(box, &QCheckBox::clicked, this, [this, box] { keepTicked(box); });
+    for (QRadioButton *button : {rb_2, rb_3})
+        connect(button, &QRadioButton::clicked, this, &tabpage_toolbar::keepTextsBelow);
 }
 
 void tabpage_toolbar::loadToolbar()
 {
-    // Filled by the toolbar settings' own change.
+    const toolbar_options::LoadResult result = toolbar_options::load([](const QString &text) {
+        msg::messageBox(toolbar_options::kLoadTitle, text);
+    });
+    display(result.tab);
+    m_loaded = result.loaded;
 }
 
 void tabpage_toolbar::saveToolbar()
 {
-    // Writes nothing yet: the toolbar settings' own change fills it.
+    toolbar_options::save(shown(), m_loaded, [](const QString &text) {
+        msg::messageBox(toolbar_options::kSaveTitle, text);
+    });
+}
+
+toolbar_options::Tab tabpage_toolbar::shown() const
+{
+    toolbar_options::Tab tab;
+    tab.show = cbx_8->isChecked();
+    tab.tips = cbx_10->isChecked();
+    tab.place = rb_2->isChecked()   ? toolbar_options::TextPlace::Right
+                : rb_3->isChecked() ? toolbar_options::TextPlace::None
+                                    : toolbar_options::TextPlace::Bottom;
+    tab.smallPictures = rb_6->isChecked();
+    return tab;
+}
+
+void tabpage_toolbar::display(const toolbar_options::Tab &tab)
+{
+    cbx_8->setChecked(tab.show);
+    rb_6->setChecked(tab.smallPictures);
+    rb_7->setChecked(!tab.smallPictures);
+    cbx_10->setChecked(tab.tips);
+    rb_1->setChecked(tab.place == toolbar_options::TextPlace::Bottom);
+    rb_2->setChecked(tab.place == toolbar_options::TextPlace::Right);
+    rb_3->setChecked(tab.place == toolbar_options::TextPlace::None);
+}
+
+void tabpage_toolbar::keepTicked(QCheckBox *box)
+{
+    if (box->isChecked())
+        return;
+    box->setChecked(true);
+    msg::messageBox(toolbar_options::kRefusalTitle, toolbar_options::kCannotUntick);
+}
+
+void tabpage_toolbar::keepTextsBelow()
+{
+    msg::messageBox(toolbar_options::kRefusalTitle, toolbar_options::kCannotChange);
+    rb_1->setChecked(true);
 }

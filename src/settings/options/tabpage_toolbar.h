@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "settings/options/toolbar_options_data.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -26,11 +27,16 @@ public:
     QPushButton *cb_10;  // "临时确定": the save, never shown
 
 private:
-    // The window's variables of this page: the settings as the load found them.
-    bool showtoolbar = false;
-    bool tiptoolbar = false;
-    QString typetoolbar;
-    int sizetoolbar = 0;  // 16 or 24
+    toolbar_options::Tab shown() const;
+    void display(const toolbar_options::Tab &tab);
+    // A click that unticked cbx_8 or cbx_10 is undone.
+    void keepTicked(QCheckBox *box);
+    // A click on rb_2 or rb_3 goes back to rb_1.
+    void keepTextsBelow();
+
+    // The window's variables of this page (showtoolbar, typetoolbar, tiptoolbar, sizetoolbar):
+    // the settings as the load found them.
+    toolbar_options::Loaded m_loaded;
 
     QCheckBox *cbx_8;      // "显示工具栏": showtoolbar
     QCheckBox *cbx_10;     // "显示工具栏提示": tiptoolbar

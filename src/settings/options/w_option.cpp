@@ -51,6 +51,7 @@ w_option::w_option(QWidget *parent) : ResponseWindow(names::w_option, parent)
         button->setAutoDefault(false);
 
     connect(tabpage_2->cb_8, &QPushButton::clicked, this, [this] { m_flat = tabpage_2->savePriceTypes(); });
+    connect(tabpage_2, &tabpage_price_types::countChecked, cb_2, &QWidget::setEnabled);
     connect(cb_2, &QPushButton::clicked, this, &w_option::confirm);
     connect(cb_3, &QPushButton::clicked, this, &ResponseWindow::closeLater);
 }

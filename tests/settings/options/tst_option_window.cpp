@@ -76,11 +76,14 @@ struct Fixture {
             rights.flags[std::size_t(flag - 1)] = 1;
         session::setRights(rights);
     }
-    // Every value of the first page stored as it shows a missing one, then `changes`.
+    // Every value of the first page stored as it shows a missing one, the toolbar's as the
+    // first run writes them, then `changes`.
     void store(const QStringList &changes = {})
     {
         for (const behaviour::Value &value : behaviour::values())
             QVERIFY(behaviour::write(QString::fromUtf8(value.name), QString::fromUtf8(value.optionsShows)));
+        for (const auto &[name, text] : behaviour::toolbar::firstRunValues())
+            QVERIFY(behaviour::write(name, text));
         for (const QString &change : changes)
             QVERIFY(behaviour::write(change.section(QLatin1Char('='), 0, 0), change.section(QLatin1Char('='), 1)));
     }
@@ -91,9 +94,61 @@ struct Fixture {
             if (behaviour::stored(QString::fromUtf8(value.name)))
                 return true;
         }
-        return false;
+        return !toolbarValues().isEmpty();
+    }
+    // The toolbar's values stored now, as "name=value".
+    static QStringList toolbarValues()
+    {
+        QStringList stored;
+        for (const auto &[name, firstRun] : behaviour::toolbar::firstRunValues()) {
+            if (const auto text = behaviour::stored(name))
+                stored << name + QLatin1Char('=') + *text;
+        }
+        return stored;
     }
 };
+
+// Shows page `index` of the window (0 to 2), so that its controls can be reached.
+void showPage(const w_option &window, int index)
+{
+    child<QTabWidget>(window, "tab_1")->setCurrentIndex(index);
+}
+
+// Whether the four controls of price type k are shown on the current page.
+bool entryShown(const w_option &window, int k)
+{
+    static const char *controls[][4] = {{"st_4", "sle_3", "st_10", "sle_1"},    {"st_5", "sle_4", "st_11", "sle_8"},
+                                        {"st_6", "sle_5", "st_12", "sle_9"},    {"st_7", "sle_6", "st_13", "sle_10"},
+                                        {"st_8", "sle_7", "st_14", "sle_11"},   {"st_19", "sle_12", "st_22", "sle_13"},
+                                        {"st_23", "sle_14", "st_24", "sle_15"}, {"st_25", "sle_16", "st_26", "sle_17"}};
+    int shown = 0;
+    for (const char *name : controls[k - 1])
+        shown += child<QWidget>(window, name)->isVisibleTo(&window) ? 1 : 0;
+    if (shown != 0 && shown != 4)
+        qWarning("price type %d is shown in part", k);
+    return shown == 4;
+}
+
+QString entries(const w_option &window)
+{
+    QString shown;
+    for (int k = 1; k <= 8; ++k)
+        shown += entryShown(window, k) ? QLatin1Char('1') : QLatin1Char('0');
+    return shown;
+}
+
+// Replaces the count in em_3 by typing, and ends the change with Enter or by leaving the field.
+void enterCount(nvo_color_editmask *em_3, const QString &text, bool byLeaving, QWidget *next)
+{
+    em_3->selectAll();
+    QTest::keyClick(em_3, Qt::Key_Backspace);
+    driver::type(em_3, text);
+    if (byLeaving)
+        next->setFocus(Qt::TabFocusReason);
+    else
+        QTest::keyClick(em_3, Qt::Key_Return);
+    driver::settle();
+}
 
 } // namespace
 
@@ -114,9 +169,11 @@ private slots:
                               "退出系统时提示未设置！", "系统总显示在最顶端未设置！", "系统启动确认时间未设置！",
                               "主窗口显示背景图未设置！", "退房时间未设置！", "延时退房时间未设置！",
                               "开房时间是否设置读取出错！", "打扫房转空房时间设置读取出错！", "登记时处理未设置！",
-                              "登记时处理未设置！", "钟点房设置读取出错！", "小票打印宽度设置读取出错！"}));
+                              "登记时处理未设置！", "钟点房设置读取出错！", "小票打印宽度设置读取出错！",
+                              "显示工具栏原设置读取出错！", "工具栏类型原设置读取出错！",
+                              "显示工具栏提示原设置读取出错！", "工具栏尺寸原设置读取出错！"}));
         for (const msg::Box &box : f.recorder.boxes())
-            QCOMPARE(box.title, QStringLiteral("提示"));
+            QCOMPARE(box.title, box.text.contains(QStringLiteral("工具栏")) ? QStringLiteral("出错") : QStringLiteral("提示"));
         QCOMPARE(behaviour::stored(QStringLiteral("mainbg")), std::optional<QString>(QStringLiteral("系统.jpg")));
         QCOMPARE(child<nvo_color_editmask>(window, "em_1")->text(), QStringLiteral("12:00"));
         QCOMPARE(child<nvo_color_editmask>(window, "em_2")->text(), QStringLiteral("18:00"));
@@ -266,6 +323,7 @@ private slots:
         }
         QCOMPARE(stored, (QStringList{"ifstarttime=1", "starttime=03:30", "ifzkf=1", "zkftime=45", "dj=0", "vip=0",
                                       "ifzdf=1", "zdfy=60", "zdfxs=2", "xpkd=78"}));
+        QCOMPARE(f.toolbarValues(), QStringList());
         QCOMPARE(f.frame.calls, QStringList{"relayout"});
         QCOMPARE(f.recorder.count(), 0);
     }
@@ -301,25 +359,219 @@ private slots:
         QVERIFY(!field->text().isEmpty());
     }
 
-    // When the price types' save has not passed, 确定 still saves the other pages and lays the
-    // frame out, but the window stays open.
-    void confirmStaysOpenUnlessThePriceTypesWereSaved()
+    // When the price types are refused, 确定 still saves the other pages and lays the frame out,
+    // but the window stays open with what was typed; once the names are mended a second 确定
+    // saves all three pages again and closes.
+    void confirmWithRefusedNames()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
         f.store();
         w_option window;
         window.onOpen();
-        // The price types' save is not run, so `flat` stays as the window opened.
-        QObject::disconnect(child<QPushButton>(window, "cb_8"), nullptr, &window, nullptr);
         click(window, "cbx_1");
+        showPage(window, 2);
+        click(window, "rb_6");
+        showPage(window, 1);
+        auto *sle_6 = child<QLineEdit>(window, "sle_6");
+        sle_6->clear();
+        driver::type(child<QLineEdit>(window, "sle_10"), QStringLiteral("二"));
 
         click(window, "cb_2");
 
+        QCOMPARE(f.recorder.texts(), QStringList{"价格名4与类型名4皆不能为空！"});
+        QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
         QVERIFY(!window.flat());
         QVERIFY(!window.closeRequested());
         QCOMPARE(behaviour::stored(QStringLiteral("aontop")), std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(behaviour::stored(QStringLiteral("sizetoolbar")), std::optional<QString>(QStringLiteral("1")));
         QCOMPARE(f.frame.calls, (QStringList{"on top 1", "relayout"}));
+        QCOMPARE(child<QLineEdit>(window, "sle_10")->text(), QStringLiteral("钟点入住二"));
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT 字串值200 FROM 系统设置表 WHERE 编号 = 6")).toString(),
+                 QStringLiteral("钟点入住"));
+
+        f.forgetEveryValue();
+        driver::type(sle_6, QStringLiteral("钟点价二"));
+        click(window, "cb_2");
+
+        QCOMPARE(f.recorder.count(), 1);
+        QVERIFY(window.flat());
+        QVERIFY(window.closeRequested());
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT 字串值30 || '|' || 字串值200 FROM 系统设置表 WHERE 编号 = 6")).toString(),
+                 QStringLiteral("钟点价二|钟点入住二"));
+        QCOMPARE(behaviour::stored(QStringLiteral("aontop")), std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(f.toolbarValues(), QStringList{"sizetoolbar=1"});
+    }
+
+    // Opening shows the count read and the entries of the price types in use with their names;
+    // a read that fails is told under "错误".
+    void openingShowsThePriceTypes()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.store();
+        f.hotel.setting(2, {.integer = 3}).setting(4, {.text200 = QStringLiteral(" 会员 ")}).withoutSetting(9);
+        w_option window;
+        window.onOpen();
+        showPage(window, 1);
+
+        QCOMPARE(f.recorder.texts(), QStringList{"客房规格的价格数/价格名读入出错！"});
+        QCOMPARE(f.recorder.last().title, QStringLiteral("错误"));
+        QCOMPARE(child<nvo_color_editmask>(window, "em_3")->text(), QStringLiteral("3"));
+        QCOMPARE(entries(window), QStringLiteral("11100000"));
+        QCOMPARE(child<QLineEdit>(window, "sle_4")->text(), QStringLiteral("会员价"));
+        QCOMPARE(child<QLineEdit>(window, "sle_8")->text(), QStringLiteral("会员"));
+        QCOMPARE(child<QLineEdit>(window, "sle_6")->text(), QString());
+        for (const char *hidden : {"cb_1", "cb_8"})
+            QVERIFY(!child<QWidget>(window, hidden)->isVisibleTo(&window));
+    }
+
+    // A count outside 1 to 8 (or none) is refused when Enter is pressed or the field is left:
+    // 确定 is disabled, the focus goes back, the entries stay. An accepted count enables 确定
+    // and shows its entries, which keep their texts while hidden.
+    void countChange_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<bool>("byLeaving");
+        QTest::newRow("0, Enter") << "0" << false;
+        QTest::newRow("9, leaving") << "9" << true;
+        QTest::newRow("empty, Enter") << "" << false;
+        QTest::newRow("empty, leaving") << "" << true;
+    }
+    void countChange()
+    {
+        QFETCH(QString, refused);
+        QFETCH(bool, byLeaving);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.store();
+        w_option window;
+        window.onOpen();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        showPage(window, 1);
+        auto *em_3 = child<nvo_color_editmask>(window, "em_3");
+        auto *sle_3 = child<QLineEdit>(window, "sle_3");
+        auto *cb_2 = child<QWidget>(window, "cb_2");
+        em_3->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(em_3->hasFocus());
+
+        enterCount(em_3, refused, byLeaving, sle_3);
+
+        QCOMPARE(f.recorder.texts(), QStringList{"价格数不能小于1，也不能大于8"});
+        QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
+        QVERIFY(!cb_2->isEnabled());
+        QTRY_VERIFY(em_3->hasFocus());
+        QCOMPARE(em_3->text(), refused);
+        QCOMPARE(entries(window), QStringLiteral("11111000"));
+
+        enterCount(em_3, QStringLiteral("3"), false, sle_3);
+        QVERIFY(cb_2->isEnabled());
+        QCOMPARE(entries(window), QStringLiteral("11100000"));
+        enterCount(em_3, QStringLiteral("8"), true, sle_3);
+        QCOMPARE(entries(window), QStringLiteral("11111111"));
+        QCOMPARE(child<QLineEdit>(window, "sle_7")->text(), QStringLiteral("包月价"));
+        QCOMPARE(child<QLineEdit>(window, "sle_11")->text(), QStringLiteral("包月入住"));
+        QCOMPARE(child<QLineEdit>(window, "sle_16")->text(), QString());
+        QCOMPARE(f.recorder.count(), 1);
+    }
+
+    // A stored count of 0 shows no entry, one of 9 all eight; either is kept by 确定.
+    void storedCountOutOfRange_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0") << 0 << "00000000";
+        QTest::newRow("9") << 9 << "11111111";
+    }
+    void storedCountOutOfRange()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, shown);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.store();
+        for (int row = 8; row <= 10; ++row)
+            f.hotel.setting(row, {.text200 = QStringLiteral("入住%1").arg(row), .text30 = QStringLiteral("价%1").arg(row)});
+        f.hotel.setting(2, {.integer = count});
+        w_option window;
+        window.onOpen();
+        showPage(window, 1);
+        QCOMPARE(child<nvo_color_editmask>(window, "em_3")->text(), QString::number(count));
+        QCOMPARE(entries(window), shown);
+
+        click(window, "cb_2");
+        QVERIFY(window.closeRequested());
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT 整型值 FROM 系统设置表 WHERE 编号 = 2")).toInt(), count);
+        QCOMPARE(f.recorder.count(), 0);
+    }
+
+    // The toolbar page lets the picture size change and refuses the rest: unticking a box
+    // ticks it again, another text place goes back under the pictures. A box the load left
+    // unticked may be ticked.
+    void toolbarRefusals()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.store({"showtoolbar=0", "typetoolbar=None"});
+        w_option window;
+        window.onOpen();
+        showPage(window, 2);
+        const auto checked = [&](const char *name) { return child<QAbstractButton>(window, name)->isChecked(); };
+        QVERIFY(!checked("cbx_8") && checked("cbx_10") && checked("rb_3") && checked("rb_7"));
+
+        click(window, "cbx_8");
+        QVERIFY(checked("cbx_8"));
+        QCOMPARE(f.recorder.count(), 0);
+        for (const char *box : {"cbx_8", "cbx_10"}) {
+            click(window, box);
+            QVERIFY(checked(box));
+            QCOMPARE(f.recorder.last().text, QStringLiteral("该功能不能取消！"));
+        }
+        for (const char *place : {"rb_2", "rb_3"}) {
+            click(window, place);
+            QVERIFY(checked("rb_1") && !checked("rb_2") && !checked("rb_3"));
+            QCOMPARE(f.recorder.last().text, QStringLiteral("该功能不能更改！"));
+        }
+        click(window, "rb_6");
+        QCOMPARE(f.recorder.count(), 4);
+        for (const msg::Box &box : f.recorder.boxes())
+            QCOMPARE(box.title, QStringLiteral("提示"));
+
+        click(window, "cb_2");
+        QCOMPARE(f.toolbarValues(), (QStringList{"showtoolbar=1", "typetoolbar=Bottom", "sizetoolbar=1", "tiptoolbar=1"}));
+        QVERIFY(window.closeRequested());
+    }
+
+    // "恢复默认设置" chooses the defaults on the page; only 确定 writes them, and from the first
+    // run's values only the picture size differs.
+    void defaultChoices_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("确定") << true << QStringList{"sizetoolbar=1"};
+        QTest::newRow("取消") << false << QStringList{};
+    }
+    void defaultChoices()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(QStringList, written);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.store();
+        w_option window;
+        window.onOpen();
+        showPage(window, 2);
+        f.forgetEveryValue();
+
+        click(window, "cb_5");
+        QVERIFY(child<QRadioButton>(window, "rb_6")->isChecked());
+        QVERIFY(child<QRadioButton>(window, "rb_1")->isChecked());
+        QCOMPARE(f.toolbarValues(), QStringList());
+        click(window, confirm ? "cb_2" : "cb_3");
+
+        QCOMPARE(f.toolbarValues(), written);
+        QCOMPARE(f.recorder.count(), 0);
     }
 
     // 取消 and Esc close without writing anything.

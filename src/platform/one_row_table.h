@@ -7,7 +7,7 @@
 
 class Operation;
 
-// The settings tables that hold one row (jd_zdxsgz, jd_jfgz).
+// The settings tables that hold one row (jd_zdxsgz, jd_jfgz, jd_bgb).
 namespace one_row {
 
 using Values = QList<std::pair<QString, QVariant>>;

@@ -8,7 +8,7 @@
 namespace build {
 inline const QString kName = QStringLiteral("泰瑞宁酒店");
 inline const QString kTitle = QStringLiteral("泰瑞宁酒店管理信息系统");
-inline const QString kVersionLabel = QStringLiteral(" V1.0");
+inline const QString kVersion = QStringLiteral("V1.0");
 
 inline const QString kCompany = QStringLiteral("ORVA 软件");
 inline const QString kArea = QStringLiteral("中国");

@@ -1,4 +1,4 @@
-#include "charges/rules/one_row_table.h"
+#include "platform/one_row_table.h"
 
 #include "platform/operation.h"
 
