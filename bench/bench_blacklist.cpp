@@ -6,85 +6,46 @@
 // PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
 
-#include "platform/globals.h"
-#include "platform/paths.h"
-#include "platform/registry.h"
-#include "platform/settings.h"
+#include "bench_support.h"
 #include "platform/transaction.h"
 #include "platform/windows.h"
-#include "schema/migrations.h"
 #include "settings/blacklist/blacklist_data.h"
 #include "settings/blacklist/w_blacklist.h"
-#include "test_server.h"
 #include "uikit/uo_dwsort.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QTextStream>
-#include <algorithm>
 #include <functional>
 
 namespace {
 
+using bench::out;
+
 constexpr int kGuests = 200000;
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-// Rows in batches of multi-row inserts, all in one transaction.
-bool insertRows(Transaction &t, const QString &head, int columns, int count,
-                const std::function<QVariantList(int)> &row)
-{
-    constexpr int kBatch = 200;
-    const QString one =
-        QStringLiteral("(") + QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')) + QStringLiteral(")");
-    for (int first = 0; first < count; first += kBatch) {
-        const int n = std::min(kBatch, count - first);
-        QVariantList binds;
-        QStringList values;
-        for (int i = first; i < first + n; ++i) {
-            binds << row(i);
-            values << one;
-        }
-        if (!t.execute(head + QStringLiteral(" VALUES ") + values.join(QLatin1Char(',')), binds)) {
-            out() << "insert failed: " << t.sqlerrtext << Qt::endl;
-            return false;
-        }
-    }
-    return true;
-}
 
 // Guests with Chinese and Latin names, one in a hundred on the blacklist.
 bool generateGuests(Transaction &t)
 {
     const QStringList surnames{QStringLiteral("张"), QStringLiteral("王"), QStringLiteral("李"), QStringLiteral("赵"),
                                QStringLiteral("Smith"), QStringLiteral("陈"), QStringLiteral("刘"), QStringLiteral("杨")};
-    return insertRows(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 性别, 证件类型, 证件号码, 黑名单, 理由, 说明)"), 8,
-                      kGuests,
-                      [&](int i) {
-                          const bool black = i % 100 == 7;
-                          const QVariant noReason(QMetaType(QMetaType::QString));
-                          const QVariant reason = black ? QVariant(QStringLiteral("逃账")) : noReason;
-                          return QVariantList{QStringLiteral("G%1").arg(i, 7, 10, QLatin1Char('0')),
-                                              surnames.at(i % surnames.size()) + QString::number(i),
-                                              i % 2,
-                                              QStringLiteral("身份证"),
-                                              QStringLiteral("3301%1").arg(qint64(19700101000000LL) + i * 37),
-                                              black ? 1 : 0,
-                                              reason,
-                                              QStringLiteral("第%1位客人").arg(i)};
-                      })
+    return bench::insertRows(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 性别, 证件类型, 证件号码, 黑名单, 理由, 说明)"), 8,
+                             kGuests,
+                             [&](int i) {
+                                 const bool black = i % 100 == 7;
+                                 const QVariant noReason(QMetaType(QMetaType::QString));
+                                 const QVariant reason = black ? QVariant(QStringLiteral("逃账")) : noReason;
+                                 return QVariantList{QStringLiteral("G%1").arg(i, 7, 10, QLatin1Char('0')),
+                                                     surnames.at(i % surnames.size()) + QString::number(i),
+                                                     i % 2,
+                                                     QStringLiteral("身份证"),
+                                                     QStringLiteral("3301%1").arg(qint64(19700101000000LL) + i * 37),
+                                                     black ? 1 : 0,
+                                                     reason,
+                                                     QStringLiteral("第%1位客人").arg(i)};
+                             })
         && t.commit();
 }
 
@@ -119,26 +80,13 @@ struct Timing {
     int rows = 0;
 };
 
-// Interleaved, so that both see the same machine; the medians.
+// The list against the bare SQL, interleaved; the medians.
 Timing measure(int rounds, const std::function<int()> &list, const std::function<int()> &bare)
 {
-    list();
-    bare();
-    QList<double> listTimes, bareTimes;
     Timing timing;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        timing.rows = list();
-        listTimes << double(timer.nsecsElapsed()) / 1e6;
-        timer.restart();
-        bare();
-        bareTimes << double(timer.nsecsElapsed()) / 1e6;
-    }
-    std::sort(listTimes.begin(), listTimes.end());
-    std::sort(bareTimes.begin(), bareTimes.end());
-    timing.listMs = listTimes.at(rounds / 2);
-    timing.bareMs = bareTimes.at(rounds / 2);
+    const bench::Medians medians = bench::interleavedMedians(rounds, [&] { timing.rows = list(); }, bare);
+    timing.listMs = medians.firstMs;
+    timing.bareMs = medians.secondMs;
     return timing;
 }
 
@@ -154,26 +102,11 @@ void report(const QString &backend, const QString &what, const Timing &t)
           << Qt::endl;
 }
 
-struct Backend {
-    QString name;
-    ConnectionSpec target;
-};
-
-void runBackend(const Backend &backend, int rounds)
+void runBackend(const bench::Backend &backend, int rounds)
 {
+    if (!bench::connectAndGenerate(backend, QStringLiteral("make the guests"), generateGuests))
+        return;
     Transaction &sqlca = db::sqlca();
-    if (!sqlca.connect(backend.target)) {
-        out() << backend.name << ": cannot connect: " << sqlca.sqlerrtext << Qt::endl;
-        return;
-    }
-    QString error;
-    if (!schema::upgrade(sqlca, &error) || !generateGuests(sqlca)) {
-        out() << backend.name << ": cannot make the guests: " << error << sqlca.sqlerrtext << Qt::endl;
-        sqlca.disconnect();
-        return;
-    }
-    if (backend.target.driver == QLatin1String("QPSQL"))
-        sqlca.execute(QStringLiteral("ANALYZE")) && sqlca.commit();
 
     auto *window = static_cast<w_blacklist *>(windows::open(new w_blacklist));
     QCoreApplication::sendPostedEvents();
@@ -206,57 +139,12 @@ void runBackend(const Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::preferOffscreen();
     QApplication app(argc, argv);
-    int rounds = 9;
-    const QStringList args = app.arguments();
-    if (const qsizetype at = args.indexOf(QStringLiteral("--rounds")); at >= 0 && at + 1 < args.size())
-        rounds = std::max(1, args.at(at + 1).toInt());
-    QString only;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--only")); at >= 0 && at + 1 < args.size())
-        only = args.at(at + 1);
+    const bench::Options options = bench::parseOptions(app.arguments(), 9);
+    const bench::Workspace work;
 
-    QTemporaryDir work;
-    QDir(work.path()).mkpath(QStringLiteral("settings"));
-    QDir(work.path()).mkpath(QStringLiteral("program"));
-    registry::setStorageFolder(work.filePath(QStringLiteral("settings")));
-    paths::setProgramFolder(work.filePath(QStringLiteral("program")));
-    resetGlobals();
-    tavrinel().dirt = kSettingsSection;
-
-    out() << "Blacklist, " << kGuests << " guests, median of " << rounds << " rounds" << Qt::endl;
-
-    Backend sqlite{QStringLiteral("SQLite"), {}};
-    sqlite.target.driver = QStringLiteral("QSQLITE");
-    sqlite.target.database = work.filePath(QStringLiteral("bench.db"));
-    if (only.isEmpty() || only == QLatin1String("sqlite"))
-        runBackend(sqlite, rounds);
-    if (only == QLatin1String("sqlite"))
-        return 0;
-
-    // PostgreSQL: the tests' server, or one of our own.
-    QString state = qEnvironmentVariable("HOTEL_TEST_STATE");
-    bool started = false;
-    if (state.isEmpty() || !QFile::exists(state + QStringLiteral("/postgres.env"))) {
-        state = work.filePath(QStringLiteral("pg"));
-        QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("start"), state});
-        started = true;
-    }
-    if (const auto server = test_server::connection(state)) {
-        const QString database = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
-        if (test_server::runOnServer(*server, QStringLiteral("CREATE DATABASE ") + database)) {
-            Backend postgres{QStringLiteral("PostgreSQL"), *server};
-            postgres.target.database = database;
-            runBackend(postgres, rounds);
-            test_server::runOnServer(*server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database));
-        } else {
-            out() << "PostgreSQL: cannot create the database" << Qt::endl;
-        }
-    } else {
-        out() << "PostgreSQL: no server could be started" << Qt::endl;
-    }
-    if (started)
-        QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("stop"), state});
+    out() << "Blacklist, " << kGuests << " guests, median of " << options.rounds << " rounds" << Qt::endl;
+    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;
 }

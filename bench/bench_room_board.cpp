@@ -6,76 +6,25 @@
 // PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
 
+#include "bench_support.h"
 #include "frontdesk/boards/room_board_data.h"
 #include "frontdesk/boards/room_list_view.h"
 #include "frontdesk/boards/w_search_room_info.h"
-#include "platform/globals.h"
-#include "platform/paths.h"
-#include "platform/registry.h"
 #include "platform/settings.h"
 #include "platform/transaction.h"
 #include "platform/windows.h"
-#include "schema/migrations.h"
-#include "test_server.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QTextStream>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <optional>
 
 namespace {
 
+using bench::insertRows;
+using bench::medianMs;
+using bench::out;
+
 constexpr int kRooms = 2000;
 constexpr int kHistoryRows = 100000;
-
-QTextStream &out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-double medianMs(int rounds, const std::function<void()> &work)
-{
-    QList<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times << double(timer.nsecsElapsed()) / 1e6;
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
-// Rows in batches of multi-row inserts, all in one transaction.
-bool insertRows(Transaction &t, const QString &head, int columns, int count,
-                const std::function<QVariantList(int)> &row)
-{
-    constexpr int kBatch = 200;
-    const QString one = QStringLiteral("(") + QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')) + QStringLiteral(")");
-    for (int first = 0; first < count; first += kBatch) {
-        const int n = std::min(kBatch, count - first);
-        QVariantList binds;
-        QStringList values;
-        for (int i = first; i < first + n; ++i) {
-            binds << row(i);
-            values << one;
-        }
-        if (!t.execute(head + QStringLiteral(" VALUES ") + values.join(QLatin1Char(',')), binds)) {
-            out() << "insert failed: " << t.sqlerrtext << Qt::endl;
-            return false;
-        }
-    }
-    return true;
-}
 
 // A hotel of 2,000 rooms on 20 floors of 10 types: 40% occupied (some by the hour, some shared),
 // 40% vacant, the rest to be cleaned, held, out of order, partly let or in house use; a few
@@ -118,27 +67,11 @@ bool generateHotel(Transaction &t)
         && t.commit();
 }
 
-struct Backend {
-    QString name;
-    ConnectionSpec target;
-    std::function<void()> drop;
-};
-
-void runBackend(const Backend &backend, int rounds)
+void runBackend(const bench::Backend &backend, int rounds)
 {
+    if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), generateHotel))
+        return;
     Transaction &sqlca = db::sqlca();
-    if (!sqlca.connect(backend.target)) {
-        out() << backend.name << ": cannot connect: " << sqlca.sqlerrtext << Qt::endl;
-        return;
-    }
-    QString error;
-    if (!schema::upgrade(sqlca, &error) || !generateHotel(sqlca)) {
-        out() << backend.name << ": cannot build the hotel: " << error << sqlca.sqlerrtext << Qt::endl;
-        sqlca.disconnect();
-        return;
-    }
-    if (backend.target.driver == QLatin1String("QPSQL"))
-        sqlca.execute(QStringLiteral("ANALYZE")) && sqlca.commit();
 
     // The bare SQL: the same room select and the counts, every value read, nothing else.
     const room_board::Query roomSelect = room_board::roomQuery({}, true, true);
@@ -164,28 +97,14 @@ void runBackend(const Backend &backend, int rounds)
     QCoreApplication::sendPostedEvents();  // the board's first load
     const int listed = board->lv_1->itemCount();
 
-    // Interleaved, so that both see the same machine.
     auto refresh = [&] {
         board->refresh();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();  // whatever the views do after it
     };
-    bare();
-    refresh();
-    QList<double> bareTimes, refreshTimes;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        bare();
-        bareTimes << double(timer.nsecsElapsed()) / 1e6;
-        timer.restart();
-        refresh();
-        refreshTimes << double(timer.nsecsElapsed()) / 1e6;
-    }
-    std::sort(bareTimes.begin(), bareTimes.end());
-    std::sort(refreshTimes.begin(), refreshTimes.end());
-    const double bareMs = bareTimes.at(rounds / 2);
-    const double refreshMs = refreshTimes.at(rounds / 2);
+    const bench::Medians medians = bench::interleavedMedians(rounds, bare, refresh);
+    const double bareMs = medians.firstMs;
+    const double refreshMs = medians.secondMs;
     // A refresh that rebuilds the list (other rooms than before, as after a filter change).
     const double rebuildMs = medianMs(rounds, [&] {
         board->lv_1->clear();
@@ -215,61 +134,15 @@ void runBackend(const Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::preferOffscreen();
     QApplication app(argc, argv);
-    int rounds = 15;
-    const QStringList args = app.arguments();
-    if (const qsizetype at = args.indexOf(QStringLiteral("--rounds")); at >= 0 && at + 1 < args.size())
-        rounds = std::max(1, args.at(at + 1).toInt());
-
-    QString only;
-    if (const qsizetype at = args.indexOf(QStringLiteral("--only")); at >= 0 && at + 1 < args.size())
-        only = args.at(at + 1);
-
-    QTemporaryDir work;
-    QDir(work.path()).mkpath(QStringLiteral("settings"));
-    QDir(work.path()).mkpath(QStringLiteral("program"));
-    registry::setStorageFolder(work.filePath(QStringLiteral("settings")));
-    paths::setProgramFolder(work.filePath(QStringLiteral("program")));
-    resetGlobals();
-    tavrinel().dirt = kSettingsSection;
+    const bench::Options options = bench::parseOptions(app.arguments(), 15);
+    const bench::Workspace work;
     f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("1"));
     f_set_file(kSettingsSection, QStringLiteral("zkftime"), QStringLiteral("30"));
 
-    out() << "Room status board, " << kRooms << " rooms, " << kHistoryRows << " history rows, median of " << rounds
-          << " rounds" << Qt::endl;
-
-    Backend sqlite{QStringLiteral("SQLite"), {}, {}};
-    sqlite.target.driver = QStringLiteral("QSQLITE");
-    sqlite.target.database = work.filePath(QStringLiteral("bench.db"));
-    if (only.isEmpty() || only == QLatin1String("sqlite"))
-        runBackend(sqlite, rounds);
-    if (only == QLatin1String("sqlite"))
-        return 0;
-
-    // PostgreSQL: the tests' server, or one of our own.
-    QString state = qEnvironmentVariable("HOTEL_TEST_STATE");
-    bool started = false;
-    if (state.isEmpty() || !QFile::exists(state + QStringLiteral("/postgres.env"))) {
-        state = work.filePath(QStringLiteral("pg"));
-        QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("start"), state});
-        started = true;
-    }
-    if (const auto server = test_server::connection(state)) {
-        const QString database = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
-        if (test_server::runOnServer(*server, QStringLiteral("CREATE DATABASE ") + database)) {
-            Backend postgres{QStringLiteral("PostgreSQL"), *server, {}};
-            postgres.target.database = database;
-            runBackend(postgres, rounds);
-            test_server::runOnServer(*server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database));
-        } else {
-            out() << "PostgreSQL: cannot create the database" << Qt::endl;
-        }
-    } else {
-        out() << "PostgreSQL: no server could be started" << Qt::endl;
-    }
-    if (started)
-        QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("stop"), state});
+    out() << "Room status board, " << kRooms << " rooms, " << kHistoryRows << " history rows, median of "
+          << options.rounds << " rounds" << Qt::endl;
+    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;
 }

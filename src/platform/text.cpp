@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -57,6 +58,20 @@ QString trimSpaces(const QString &text)
     while (end > begin && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.mid(begin, end - begin);
+}
+
+std::optional<Repeat> firstRepeated(const QStringList &names, QString (*trim)(const QString &))
+{
+    QHash<QString, qsizetype> firstAt;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString name = trim(names.at(i));
+        if (name.isEmpty())
+            continue;
+        if (const auto earlier = firstAt.constFind(name); earlier != firstAt.cend())
+            return Repeat{*earlier, i, name};
+        firstAt.insert(name, i);
+    }
+    return std::nullopt;
 }
 
 QString passwordDigest(const QString &password)

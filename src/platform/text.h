@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 // Text rules shared by every window: GBK byte lengths (input limits and stored lengths count
 // GBK bytes), trimming of typed text, and the operator password digest.
@@ -18,6 +20,17 @@ QString leftGbkBytes(const QString &text, int maxBytes);
 
 // Typed text is trimmed of leading and trailing space characters only (not tabs or new lines).
 QString trimSpaces(const QString &text);
+
+// A name given twice in a list: the entry where the name first stands, the later entry that
+// repeats it, and the name as trimmed.
+struct Repeat {
+    qsizetype first = 0;
+    qsizetype repeated = 0;
+    QString name;
+};
+// The first entry whose name, trimmed by `trim`, repeats an earlier one; empty names never
+// count. Nothing when every name is different.
+std::optional<Repeat> firstRepeated(const QStringList &names, QString (*trim)(const QString &) = trimSpaces);
 
 // Stored form of an operator password: the MD5 digest of its GBK bytes, as lower-case hex.
 QString passwordDigest(const QString &password);

@@ -48,6 +48,45 @@ private slots:
         QCOMPARE(text::trimSpaces(QStringLiteral("   ")), QString());
     }
 
+    // `first` and `repeated` are -1 when no name repeats. By default only spaces are trimmed;
+    // `whitespace` trims as QString::trimmed does.
+    void findsTheFirstRepeatedName_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("whitespace");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("repeated");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no names") << QStringList() << false << -1 << -1 << QString();
+        QTest::newRow("all different") << QStringList{"总台", "餐厅", "总台一"} << false << -1 << -1 << QString();
+        QTest::newRow("case counts") << QStringList{"a", "A"} << false << -1 << -1 << QString();
+        QTest::newRow("empty and blank names never count")
+            << QStringList{"", "B", "  ", "", " "} << false << -1 << -1 << QString();
+        QTest::newRow("spaces around ignored") << QStringList{"总台", "  总台 "} << false << 0 << 1 << "总台";
+        QTest::newRow("the earliest repeat wins")
+            << QStringList{"A", "B", "C", "B", "A"} << false << 1 << 3 << "B";
+        QTest::newRow("named with its first entry")
+            << QStringList{"X", "A", "B", "A", "A"} << false << 1 << 3 << "A";
+        QTest::newRow("tabs kept when trimming spaces") << QStringList{"A", "\tA"} << false << -1 << -1 << QString();
+        QTest::newRow("tabs trimmed as whitespace") << QStringList{"A", "\tA\n"} << true << 0 << 1 << "A";
+    }
+    void findsTheFirstRepeatedName()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, whitespace);
+        QFETCH(int, first);
+        QFETCH(int, repeated);
+        QFETCH(QString, name);
+        const auto repeat = whitespace ? text::firstRepeated(names, [](const QString &s) { return s.trimmed(); })
+                                       : text::firstRepeated(names);
+        QCOMPARE(repeat.has_value(), first >= 0);
+        if (!repeat)
+            return;
+        QCOMPARE(repeat->first, first);
+        QCOMPARE(repeat->repeated, repeated);
+        QCOMPARE(repeat->name, name);
+    }
+
     // Digests of the GBK bytes, as stored in the operator table.
     void digestsPasswords_data()
     {

@@ -3,8 +3,6 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 
-#include <QSet>
-
 namespace cash_points {
 
 QString salePriceColumn(const QString &jgxh)
@@ -87,15 +85,8 @@ QString deleteRefusal(const QString &number)
 
 QString duplicateNameRefusal(const QStringList &names)
 {
-    QSet<QString> seen;
-    for (const QString &typed : names) {
-        const QString name = text::trimSpaces(typed);
-        if (name.isEmpty())
-            continue;
-        if (seen.contains(name))
-            return QStringLiteral("收银点名称【%1】重复！").arg(name);
-        seen.insert(name);
-    }
+    if (const auto repeat = text::firstRepeated(names))
+        return QStringLiteral("收银点名称【%1】重复！").arg(repeat->name);
     return {};
 }
 

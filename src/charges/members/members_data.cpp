@@ -5,8 +5,6 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 
-#include <QSet>
-
 namespace members {
 namespace {
 
@@ -47,16 +45,8 @@ const dw::Definition &d_hyb()
 
 QString repeatedCard(const QStringList &cards)
 {
-    QSet<QString> seen;
-    for (const QString &card : cards) {
-        const QString trimmed = text::trimSpaces(card);
-        if (trimmed.isEmpty())
-            continue;
-        if (seen.contains(trimmed))
-            return trimmed;
-        seen.insert(trimmed);
-    }
-    return {};
+    const auto repeat = text::firstRepeated(cards);
+    return repeat ? repeat->name : QString();
 }
 
 NewMember typed(const QString &card, const QString &name, const QString &sex, const QString &phone,

@@ -2,9 +2,8 @@
 
 #include "platform/one_row_table.h"
 #include "platform/operation.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
-
-#include <QSet>
 
 namespace hourly_rules {
 namespace {
@@ -99,15 +98,8 @@ dw::Definition d_zdfjbf(const QStringList &roomTypes)
 
 QString duplicateTypeMessage(const QStringList &roomTypes)
 {
-    QSet<QString> seen;
-    for (const QString &typed : roomTypes) {
-        const QString type = typed.trimmed();
-        if (type.isEmpty())
-            continue;
-        if (seen.contains(type))
-            return QStringLiteral("规格【%1】的钟点房费已存在！").arg(type);
-        seen.insert(type);
-    }
+    if (const auto repeat = text::firstRepeated(roomTypes, [](const QString &type) { return type.trimmed(); }))
+        return QStringLiteral("规格【%1】的钟点房费已存在！").arg(repeat->name);
     return {};
 }
 

@@ -26,15 +26,8 @@ std::optional<qint64> idOf(const dw::DataStore &list, int row)
 
 QString duplicateNameRefusal(const QStringList &names)
 {
-    QSet<QString> seen;
-    for (const QString &typed : names) {
-        const QString name = text::trimSpaces(typed);
-        if (name.isEmpty())
-            continue;
-        if (seen.contains(name))
-            return QStringLiteral("终端名称【%1】重复！").arg(name);
-        seen.insert(name);
-    }
+    if (const auto repeat = text::firstRepeated(names))
+        return QStringLiteral("终端名称【%1】重复！").arg(repeat->name);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "hotel/settings_rows.h"
 #include "platform/operation.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 
 #include <algorithm>
@@ -74,16 +75,11 @@ QString emptyEntry(const Tab &tab)
 // no two may share one.
 QString sharedStayName(const Tab &tab, int inUse)
 {
-    const int last = std::min(inUse, kTypes);
-    for (int k = 1; k < last; ++k) {
-        const QString name = tab.entries[k].names.stay.trimmed();
-        if (name.isEmpty())
-            continue;
-        for (int j = 0; j < k; ++j) {
-            if (tab.entries[j].names.stay.trimmed() == name)
-                return QStringLiteral("入住类型名%1与入住类型名%2不能相同！").arg(j + 1).arg(k + 1);
-        }
-    }
+    QStringList stayNames;
+    for (int k = 0; k < std::min(inUse, kTypes); ++k)
+        stayNames << tab.entries[k].names.stay;
+    if (const auto repeat = text::firstRepeated(stayNames, [](const QString &name) { return name.trimmed(); }))
+        return QStringLiteral("入住类型名%1与入住类型名%2不能相同！").arg(repeat->first + 1).arg(repeat->repeated + 1);
     return {};
 }
 

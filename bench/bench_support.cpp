@@ -1,0 +1,171 @@
+#include "bench_support.h"
+
+#include "platform/globals.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/settings.h"
+#include "schema/migrations.h"
+#include "test_server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <algorithm>
+
+namespace bench {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void preferOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+Options parseOptions(const QStringList &arguments, int defaultRounds)
+{
+    Options options;
+    options.rounds = defaultRounds;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--rounds")); at >= 0 && at + 1 < arguments.size())
+        options.rounds = std::max(1, arguments.at(at + 1).toInt());
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--only")); at >= 0 && at + 1 < arguments.size())
+        options.only = arguments.at(at + 1);
+    return options;
+}
+
+Workspace::Workspace()
+{
+    QDir(dir_.path()).mkpath(QStringLiteral("settings"));
+    QDir(dir_.path()).mkpath(QStringLiteral("program"));
+    registry::setStorageFolder(dir_.filePath(QStringLiteral("settings")));
+    paths::setProgramFolder(dir_.filePath(QStringLiteral("program")));
+    resetGlobals();
+    tavrinel().dirt = kSettingsSection;
+}
+
+bool insertRows(Transaction &t, const QString &head, int columns, int count,
+                const std::function<QVariantList(int)> &row)
+{
+    constexpr int kBatch = 200;
+    const QString one =
+        QStringLiteral("(") + QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')) + QStringLiteral(")");
+    for (int first = 0; first < count; first += kBatch) {
+        const int n = std::min(kBatch, count - first);
+        QVariantList binds;
+        QStringList values;
+        for (int i = first; i < first + n; ++i) {
+            binds << row(i);
+            values << one;
+        }
+        if (!t.execute(head + QStringLiteral(" VALUES ") + values.join(QLatin1Char(',')), binds)) {
+            out() << "insert failed: " << t.sqlerrtext << Qt::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+double median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+double medianMs(int rounds, const std::function<void()> &work)
+{
+    QList<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times << elapsedMs(timer);
+    }
+    return median(times);
+}
+
+Medians interleavedMedians(int rounds, const std::function<void()> &first, const std::function<void()> &second)
+{
+    first();
+    second();
+    QList<double> firstTimes, secondTimes;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        first();
+        firstTimes << elapsedMs(timer);
+        timer.restart();
+        second();
+        secondTimes << elapsedMs(timer);
+    }
+    return {median(firstTimes), median(secondTimes)};
+}
+
+bool connectAndGenerate(const Backend &backend, const QString &doing, const std::function<bool(Transaction &)> &generate)
+{
+    Transaction &sqlca = db::sqlca();
+    if (!sqlca.connect(backend.target)) {
+        out() << backend.name << ": cannot connect: " << sqlca.sqlerrtext << Qt::endl;
+        return false;
+    }
+    QString error;
+    if (!schema::upgrade(sqlca, &error) || !generate(sqlca)) {
+        out() << backend.name << ": cannot " << doing << ": " << error << sqlca.sqlerrtext << Qt::endl;
+        sqlca.disconnect();
+        return false;
+    }
+    if (backend.target.driver == QLatin1String("QPSQL"))
+        sqlca.execute(QStringLiteral("ANALYZE")) && sqlca.commit();
+    return true;
+}
+
+void runBackends(const Workspace &work, const QString &only, const std::function<void(const Backend &)> &run)
+{
+    Backend sqlite{QStringLiteral("SQLite"), {}};
+    sqlite.target.driver = QStringLiteral("QSQLITE");
+    sqlite.target.database = work.filePath(QStringLiteral("bench.db"));
+    if (only.isEmpty() || only == QLatin1String("sqlite"))
+        run(sqlite);
+    if (only == QLatin1String("sqlite"))
+        return;
+
+    // PostgreSQL: the tests' server, or one of our own.
+    QString state = qEnvironmentVariable("HOTEL_TEST_STATE");
+    bool started = false;
+    if (state.isEmpty() || !QFile::exists(state + QStringLiteral("/postgres.env"))) {
+        state = work.filePath(QStringLiteral("pg"));
+        QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("start"), state});
+        started = true;
+    }
+    if (const auto server = test_server::connection(state)) {
+        const QString database = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
+        if (test_server::runOnServer(*server, QStringLiteral("CREATE DATABASE ") + database)) {
+            Backend postgres{QStringLiteral("PostgreSQL"), *server};
+            postgres.target.database = database;
+            run(postgres);
+            test_server::runOnServer(*server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database));
+        } else {
+            out() << "PostgreSQL: cannot create the database" << Qt::endl;
+        }
+    } else {
+        out() << "PostgreSQL: no server could be started" << Qt::endl;
+    }
+    if (started)
+        QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("stop"), state});
+}
+
+} // namespace bench

@@ -1,0 +1,69 @@
+// What the benchmarks share: the command line, the temporary folders and globals, the rows
+// generator, the medians, and the SQLite and PostgreSQL backends they run on.
+#pragma once
+
+#include "platform/transaction.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QVariantList>
+#include <functional>
+
+namespace bench {
+
+QTextStream &out();
+
+// Without a display the windows draw offscreen; call before the QApplication is made.
+void preferOffscreen();
+
+// --rounds N (at least 1) and --only sqlite|postgres.
+struct Options {
+    int rounds = 0;
+    QString only;
+};
+Options parseOptions(const QStringList &arguments, int defaultRounds);
+
+// Settings and program folders in a temporary folder, the globals reset; it lives as long as
+// the benchmark.
+class Workspace {
+public:
+    Workspace();
+    QString filePath(const QString &name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Rows in batches of multi-row inserts, all in one transaction.
+bool insertRows(Transaction &t, const QString &head, int columns, int count,
+                const std::function<QVariantList(int)> &row);
+
+// The median time of `rounds` runs of `work`.
+double medianMs(int rounds, const std::function<void()> &work);
+
+// `first` and `second` once each to warm up, then interleaved, so that both see the same
+// machine; the median of each.
+struct Medians {
+    double firstMs = 0;
+    double secondMs = 0;
+};
+Medians interleavedMedians(int rounds, const std::function<void()> &first, const std::function<void()> &second);
+
+struct Backend {
+    QString name;
+    ConnectionSpec target;
+};
+
+// Connects db::sqlca() to the backend, brings the schema up to date and fills it with
+// `generate`; ANALYZE on PostgreSQL. On failure it says so ("<backend>: cannot <doing>: ...")
+// and leaves sqlca disconnected.
+bool connectAndGenerate(const Backend &backend, const QString &doing, const std::function<bool(Transaction &)> &generate);
+
+// `run` on a SQLite file in the workspace, then on a fresh database of the tests' PostgreSQL
+// server ($HOTEL_TEST_STATE/postgres.env), or of a throwaway one started and stopped here;
+// `only` picks one of them.
+void runBackends(const Workspace &work, const QString &only, const std::function<void(const Backend &)> &run);
+
+} // namespace bench
