@@ -7,8 +7,9 @@
 
 class QWidget;
 
-// What the outlook-bar buttons and the frame menu items open: one table, keyed by the button id
-// ("前台处理-1") or the item name ("m_客人登记"). A row names the window, whether the work
+// What the outlook-bar buttons and the frame menu items open, keyed by the button id
+// ("前台处理-1") or the item name ("m_客人登记"); the items' rows are read from the menu table
+// (menu_table.h), the buttons' rows are kept here. A row names the window, whether the work
 // window is closed first (f_childwin), whether the new window becomes the work window
 // (opendwin) and whether it is then fitted into the frame (f_winresize). Windows open by name
 // through the window registry; a window nobody has registered yet is not available, and its

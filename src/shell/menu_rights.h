@@ -7,10 +7,11 @@
 #include <array>
 #include <optional>
 
+class QAction;
 class QWidget;
 class Transaction;
 
-// The frame menu and the operator's rights. A right level holds 18 flags (权限位1 to 权限位18
+// The frame menu and the operator's rights, as the rule column of the menu table gives them. A right level holds 18 flags (权限位1 to 权限位18
 // of 权限等级表); a flag is granted only when it is exactly 1.
 namespace menu_rights {
 
@@ -33,6 +34,10 @@ struct Marks {
 // maintenance item disabled, the right-bound menus hidden, and the reception and cashier menus
 // shown again (a previous operator's rights may have hidden them).
 void setBaseState(QWidget *m_main);
+
+// The log-out's state, written after the base state: the login item enabled, the terminal
+// information, password change and lock items disabled.
+void setLogoutState(QWidget *m_main);
 
 // Applies the flags, block by block, to a menu in its base state. Returns the marks and the
 // values for `g_xgfj` (room-price change, flag 9) and `g_ggqx` (finance, flag 12).
@@ -58,6 +63,10 @@ Outcome setMenu(QWidget *m_main, int power);
 // `g_print` is 0, the meeting-room items always, the group and travel-agency items when
 // `g_ver` is 1, the five cashier reports when `g_zhb` is 0.
 void hideEditionItems(QWidget *m_main, int g_print, int g_ver, int g_zhb);
+
+// A chosen entry acts only when it can be chosen (main_menu::canChoose) and the logged-in
+// operator still has its rule and the rules of the menus above it that enable.
+bool mayChoose(const QWidget *m_main, const QAction *entry);
 
 } // namespace menu_rights
 

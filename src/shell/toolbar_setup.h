@@ -19,7 +19,8 @@ Settings read();
 // ue_init_controls: applies the settings to the toolbar and builds its buttons from the menu.
 void initControls(uo_toolbar *toolbar, const QWidget *m_main, const Settings &settings);
 
-// Each of the twelve buttons enabled exactly when its item is enabled and its top menu shown;
+// Each button (the menu table's entries with a toolbar picture, in menu order) enabled exactly
+// when its item is enabled and its top menu shown;
 // only the buttons change, never the items.
 void setButtons(uo_toolbar *toolbar, const QWidget *m_main);
 

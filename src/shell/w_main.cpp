@@ -186,11 +186,6 @@ void w_main::onOpen()
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     setMenu(0);
-    for (const char *name : {"m_登录信息", "m_修改密码", "m_计算器", "m_锁定系统"}) {
-        if (QAction *item = main_menu::item(menuBar(), QStringLiteral("m_基本操作"), QString::fromUtf8(name)))
-            item->setEnabled(true);
-    }
-    dispatch::disableUnavailable(menuBar());
     ue_init_controls();
     toolbar_setup::setButtons(uo_1, menuBar());
     QMetaObject::invokeMethod(this, &w_main::ue_1, Qt::QueuedConnection);
@@ -317,7 +312,7 @@ void w_main::ue_button_clicked(const QString &, const QString &btnid)
 
 void w_main::chooseItem(QAction *item)
 {
-    if (!main_menu::canChoose(menuBar(), item))
+    if (!menu_rights::mayChoose(menuBar(), item))
         return;
     const dispatch::Target *target = dispatch::find(item->objectName());
     if (!target || !dispatch::available(*target))
@@ -349,13 +344,7 @@ void w_main::logout()
     windows::f_childwin();
     setMenu(0);
     QWidget *menu = menuBar();
-    const QString basic = QStringLiteral("m_基本操作");
-    if (QAction *login = main_menu::item(menu, basic, QStringLiteral("m_员工登录")))
-        login->setEnabled(true);
-    for (const char *name : {"m_登录信息", "m_修改密码", "m_锁定系统"}) {
-        if (QAction *item = main_menu::item(menu, basic, QString::fromUtf8(name)))
-            item->setEnabled(false);
-    }
+    menu_rights::setLogoutState(menu);
     dispatch::disableUnavailable(menu);
     session::logOut();
     toolbar_setup::setButtons(uo_1, menu);

@@ -1,6 +1,7 @@
 #include "frontdesk/boards/m_popupmain.h"
 
 #include "hotel/handover.h"
+#include "hotel/menu_rule.h"
 #include "hotel/pending_windows.h"
 #include "hotel/session.h"
 #include "hotel/settings_rows.h"
@@ -114,11 +115,12 @@ void m_popupmain::setEnabledByState(std::optional<room_state::State> state)
 
 bool m_popupmain::permitted(Rule rule)
 {
+    // The rules of the frame menu's reception and cashier items.
     switch (rule) {
     case Rule::Reception:
-        return session::rights(17);
+        return menu_rule::allows(menu_rule::kReception);
     case Rule::CashierOnDuty:
-        return session::rights(1) && session::onDuty();
+        return menu_rule::allows(menu_rule::kCashierOnDuty);
     }
     return false;
 }
