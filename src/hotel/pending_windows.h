@@ -4,45 +4,116 @@
 // builds yet. Their items stay disabled and silent until a subsystem registers them. A subsystem
 // that builds one moves its name from here to its own names.h.
 #define HOTEL_PENDING_WINDOWS(X) \
+    X(w_bb_hyczcx) \
+    X(w_bb_hyczcx_ls) \
+    X(w_ck) \
+    X(w_ckdb) \
+    X(w_crkhz) \
     X(w_cz) \
+    X(w_czcx) \
     X(w_database) \
     X(w_datawh) \
+    X(w_gzkhdzd) \
+    X(w_gzqcsz) \
+    X(w_gzymcl) \
+    X(w_gzysz) \
+    X(w_gzzhyeb) \
+    X(w_hxcx) \
     X(w_hysgl) \
     X(w_hyssz) \
+    X(w_hysz) \
+    X(w_hyxxxx) \
     X(w_jzfs_report) \
+    X(w_kcbs) \
+    X(w_kccx) \
     X(w_kfbz) \
+    X(w_kfcksz) \
     X(w_kffz) \
+    X(w_kfghssz) \
+    X(w_kfllbmsz) \
     X(w_kfztjz) \
     X(w_krhx) \
     X(w_list_bill) \
+    X(w_llth) \
+    X(w_money_change) \
     X(w_money_down) \
     X(w_money_tkk) \
     X(w_money_up) \
     X(w_operation_turn) \
+    X(w_pccx) \
     X(w_report_income) \
     X(w_report_jzmx) \
     X(w_report_room) \
+    X(w_report_yysr) \
+    X(w_rk) \
+    X(w_rkth) \
     X(w_room_info) \
+    X(w_rscsh) \
+    X(w_rsgzcx) \
+    X(w_rsgzlr) \
+    X(w_rsgzyj) \
+    X(w_rssz) \
+    X(w_rsygxx) \
     X(w_search_affair) \
     X(w_search_awake) \
+    X(w_search_cfqd) \
     X(w_search_cysytj) \
     X(w_search_deppay) \
+    X(w_search_ftcx) \
     X(w_search_fwcl) \
+    X(w_search_gbcx) \
+    X(w_search_gzhzbb) \
     X(w_search_gzhzzbb) \
+    X(w_search_hfcx) \
     X(w_search_hyscx) \
+    X(w_search_jfdhcx) \
+    X(w_search_jyfxkfsy) \
+    X(w_search_jyfxrzl) \
     X(w_search_kfhzbb_yn) \
+    X(w_search_kflsbb) \
     X(w_search_kfrzbb) \
     X(w_search_krxfhzbb) \
     X(w_search_lxscx) \
+    X(w_search_mdyycx) \
+    X(w_search_mff) \
     X(w_search_payoff) \
+    X(w_search_qdcx) \
+    X(w_search_qxcx) \
+    X(w_search_rbb_jz) \
+    X(w_search_rbb_rxf) \
+    X(w_search_rbb_rz) \
+    X(w_search_rbb_rz2) \
+    X(w_search_reserve) \
+    X(w_search_room_graph) \
     X(w_search_room_info_e) \
+    X(w_search_tfwjcx) \
     X(w_search_ttcx) \
+    X(w_search_tzcx) \
     X(w_search_user) \
     X(w_search_xfmx) \
+    X(w_search_xydwcx) \
     X(w_search_xysytj) \
+    X(w_search_ydrzkr) \
+    X(w_search_yhkcx) \
+    X(w_search_yjcx) \
+    X(w_search_yjdq) \
+    X(w_search_ylcx) \
+    X(w_search_zjrzkr) \
+    X(w_search_zkbb) \
+    X(w_search_zzjwkr) \
+    X(w_search_zzkr) \
+    X(w_search_zzkrsr) \
+    X(w_search_zzttkr) \
+    X(w_spsz) \
     X(w_statistics_room) \
+    X(w_swsf) \
+    X(w_swsfcx) \
+    X(w_swsz) \
+    X(w_sysptj) \
     X(w_system_department) \
+    X(w_sytj) \
     X(w_szlr) \
+    X(w_szzcx) \
     X(w_trans_cf) \
     X(w_trans_check) \
     X(w_trans_continue) \
@@ -67,8 +138,18 @@
     X(w_trans_tfyj) \
     X(w_trans_zfzrf) \
     X(w_trans_zz) \
+    X(w_vipjfdh) \
+    X(w_vipkh) \
+    X(w_vipkhcx) \
+    X(w_vipkhtx) \
+    X(w_wlft) \
+    X(w_xfsycx) \
     X(w_xydwgl) \
     X(w_xzsyd) \
+    X(w_xzytwj) \
+    X(w_yjcx) \
+    X(w_yktcx) \
+    X(w_yktgl) \
     X(w_ys) \
     X(w_ywy)
 

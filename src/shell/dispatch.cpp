@@ -97,6 +97,10 @@ Action actionOf(menu_table::Routine routine)
         return Action::Exit;
     case menu_table::Routine::Logout:
         return Action::Logout;
+    case menu_table::Routine::PrinterSetup:
+        return Action::PrinterSetup;
+    case menu_table::Routine::PhoneReminder:
+        return Action::PhoneReminder;
     default:
         return Action::Open;
     }
@@ -171,6 +175,8 @@ bool available(const Target &target)
         return !target.window.isEmpty() && windows::isAvailable(target.window);
     case Action::Exit:
     case Action::Logout:
+    case Action::PrinterSetup:
+    case Action::PhoneReminder:
         return true;
     }
     return false;

@@ -21,6 +21,8 @@ enum class Action {
     Lock,    // hides the frame, then opens the lock window
     Exit,    // closes the frame
     Logout,  // locks the menu again for the next operator
+    PrinterSetup,   // the set-up dialog of the current printer
+    PhoneReminder,  // tells that the phone reminder cannot start
 };
 
 struct Target {

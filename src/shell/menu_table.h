@@ -24,8 +24,19 @@ enum class Pattern : std::uint8_t {
     Routine,   // runs a routine of the frame
 };
 
-// The frame's routines. Those after Logout are not built yet: their entries stay disabled.
-enum class Routine : std::uint8_t { None, Lock, Exit, Logout, SettleLeft, PrinterSetup, PhoneReminder };
+// The frame's routines. SettleLeft, RoomGraph and MemberCardTopUps are not built yet: their
+// entries stay disabled.
+enum class Routine : std::uint8_t {
+    None,
+    Lock,
+    Exit,
+    Logout,
+    SettleLeft,
+    PrinterSetup,
+    PhoneReminder,
+    RoomGraph,         // a notice, then the room graph as the fitted work window
+    MemberCardTopUps,  // the chain's or the single hotel's top-up report, by g_lsd
+};
 
 // Steps of an open, run in this order around it.
 enum Step : unsigned {

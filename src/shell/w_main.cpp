@@ -10,6 +10,7 @@
 #include "platform/build_settings.h"
 #include "platform/background_pictures.h"
 #include "platform/clock.h"
+#include "platform/dw_print.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
@@ -329,6 +330,13 @@ void w_main::chooseItem(QAction *item)
         break;
     case dispatch::Action::Logout:
         logout();
+        break;
+    case dispatch::Action::PrinterSetup:
+        dw::currentPrinter().choose(this);
+        break;
+    case dispatch::Action::PhoneReminder:
+        msg::messageBox(QStringLiteral("提示"),
+                        item->text().section(QLatin1Char('\t'), 0, 0) + QStringLiteral("功能未能启动！"));
         break;
     }
 }

@@ -5,6 +5,7 @@
 #include "hotel/session.h"
 #include "platform/frame_hooks.h"
 #include "platform/units.h"
+#include "recording_printer.h"
 #include "settings/operator_info/names.h"
 #include "shell/frame_layout.h"
 #include "shell/frame_status_bar.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
 
@@ -477,6 +479,46 @@ private slots:
         QVERIFY(session::current().login_name.isEmpty());
         QVERIFY(session::current().login_type.isEmpty());
         QVERIFY(session::current().login_pwd.isEmpty());
+    }
+
+    // The printer set-up and the phone reminder open no window; both need the settings right.
+    void settingsRoutines_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QList<int>>("flags");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("printer set-up") << "m_打印机设置" << QList<int>{4} << 1 << QStringList{};
+        QTest::newRow("printer set-up refused") << "m_打印机设置" << QList<int>{5} << 0 << QStringList{};
+        QTest::newRow("phone reminder") << "m_电话提醒设置" << QList<int>{4} << 0
+                                        << QStringList{QStringLiteral("电话提醒设置功能未能启动！")};
+        QTest::newRow("phone reminder refused") << "m_电话提醒设置" << QList<int>{5} << 0 << QStringList{};
+    }
+    void settingsRoutines()
+    {
+        QFETCH(QString, item);
+        QFETCH(QList<int>, flags);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, messages);
+        shell_test::Fixture f;
+        REQUIRE_DATABASE(f.database);
+        RecordingPrinter printer;
+        QVERIFY(f.logIn(flags));
+        w_main *frame = w_main::open();
+        shell_test::processEvents();
+        const int windowsBefore = frame->findChildren<QMdiSubWindow *>().size();
+        QAction *action = main_menu::item(frame->menuBar(), QStringLiteral("m_系统维护"), item);
+        // The reminder is created hidden; whatever showed it, it acts by the right alone.
+        action->setVisible(true);
+        action->setEnabled(true);
+        action->trigger();
+        shell_test::processEvents();
+        QCOMPARE(printer.timesChosen(), chosen);
+        QCOMPARE(f.recorder.texts(), messages);
+        if (!messages.isEmpty())
+            QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
+        QCOMPARE(frame->findChildren<QMdiSubWindow *>().size(), windowsBefore);
+        QVERIFY(windows::opendwin().isNull());
     }
 
     void layoutFollowsTheFrame()

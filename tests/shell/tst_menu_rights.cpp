@@ -2,6 +2,7 @@
 #include "frame_fixture.h"
 #include "shell/main_menu.h"
 #include "shell/menu_rights.h"
+#include "shell/menu_table.h"
 #include "shell/outlook_bar.h"
 #include "shell/toolbar_setup.h"
 #include "uikit/nvo_qq_group.h"
@@ -272,6 +273,56 @@ private slots:
             QCOMPARE(marked(applied.marks), marks);
             QCOMPARE(applied.g_xgfj, flags.contains(9) ? 1 : 0);
             QCOMPARE(applied.g_ggqx, flags.contains(12) ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    }
+
+    // Menus whose flags only show or hide them: their entries stay enabled and as created
+    // (hidden ones stay hidden) whatever the operator before and now.
+    void entriesTheRightsNeverTouch_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QList<int>>("showing");  // the first one alone shows the menu
+        QTest::addColumn<QStringList>("entries"); // empty: every entry of the menu
+        QTest::newRow("queries") << "m_查询处理" << QList<int>{2} << QStringList{};
+        QTest::newRow("manager reports") << "m_系统报表" << QList<int>{3} << QStringList{};
+        QTest::newRow("VIP") << "m_vip客户管理" << QList<int>{8} << QStringList{};
+        QTest::newRow("consumption") << "m_客人消费收银x" << QList<int>{15} << QStringList{};
+        QTest::newRow("business centre") << "m_商务中心" << QList<int>{16} << QStringList{};
+        QTest::newRow("stock") << "m_库存管理" << QList<int>{14} << QStringList{};
+        QTest::newRow("personnel") << "m_人事工资" << QList<int>{7} << QStringList{};
+        QTest::newRow("finance, hidden entries")
+            << "m_财务管理" << QList<int>{12, 18}
+            << QStringList{"m_金额修改", "m_应收帐管理", "m_当前帐务月份设置", "m_帐户期初余额设置", "m_月末处理",
+                           "m_帐户余额表", "m_客户对帐单"};
+    }
+    void entriesTheRightsNeverTouch()
+    {
+        QFETCH(QString, top);
+        QFETCH(QList<int>, showing);
+        QFETCH(QStringList, entries);
+        if (entries.isEmpty()) {
+            for (const menu_table::Row &row : menu_table::rows()) {
+                const QString name = QString::fromUtf8(row.name);
+                if (row.kind != menu_table::Kind::Top && row.kind != menu_table::Kind::Separator
+                    && menu_table::topOf(name) == top)
+                    entries << name;
+            }
+        }
+        QVERIFY(!entries.isEmpty());
+        for (const QList<int> &before : {QList<int>{}, allFlagsBut({})}) {
+            for (const bool shown : {true, false}) {
+                std::unique_ptr<QMenuBar> menu(main_menu::build());
+                run(menu.get(), flagsOf(before), true);
+                run(menu.get(), flagsOf(shown ? QList<int>{showing.first()} : allFlagsBut(showing)), true);
+                QCOMPARE(main_menu::topMenu(menu.get(), top)->isVisible(), shown);
+                for (const QString &name : entries) {
+                    // A hidden action never reads as enabled.
+                    const QAction *action = main_menu::find(menu.get(), name);
+                    const bool created = menu_table::find(name)->visible;
+                    QVERIFY2(action && action->isVisible() == created, qPrintable(name));
+                    QVERIFY2(!created || action->isEnabled(), qPrintable(name));
+                }
+            }
         }
     }
 
