@@ -3,6 +3,8 @@
 #include "frontdesk/boards/names.h"
 #include "hotel/handover.h"
 #include "hotel/pending_windows.h"
+#include "platform/globals.h"
+#include "platform/messagebox.h"
 #include "platform/windows.h"
 #include "settings/blacklist/names.h"
 #include "settings/hotel_info/names.h"
@@ -23,6 +25,7 @@ using menu_table::ClearRoom;
 using menu_table::CloseWork;
 using menu_table::Fit;
 using menu_table::kWork;
+using menu_table::LeaveOpen;
 using menu_table::NoSteps;
 using menu_table::Record;
 
@@ -83,11 +86,33 @@ Entry entryOf(const char *id, const char *window, unsigned steps, Action action)
     entry.target.childwin = (steps & CloseWork) != 0;
     entry.target.record = (steps & Record) != 0;
     entry.target.fit = (steps & Fit) != 0;
+    entry.target.leaveOpen = (steps & LeaveOpen) != 0;
     entry.clearRoom = (steps & ClearRoom) != 0;
     return entry;
 }
 
-// A menu entry's action; the routines not built yet open nothing.
+// The windows and steps of the routines that open windows.
+Entry routineEntry(const char *id, Action action)
+{
+    switch (action) {
+    case Action::SettleLeft: {
+        Entry entry = entryOf(id, names::w_trans_pay, ClearRoom, action);
+        entry.target.picker = QString::fromLatin1(names::w_xzytwj);
+        return entry;
+    }
+    case Action::RoomGraph:
+        return entryOf(id, names::w_search_room_graph, kWork | Fit, action);
+    case Action::MemberCardTopUps: {
+        Entry entry = entryOf(id, names::w_bb_hyczcx, CloseWork, action);
+        entry.target.chainWindow = QString::fromLatin1(names::w_bb_hyczcx_ls);
+        return entry;
+    }
+    default:
+        return entryOf(id, nullptr, NoSteps, action);
+    }
+}
+
+// A menu entry's action.
 Action actionOf(menu_table::Routine routine)
 {
     switch (routine) {
@@ -101,6 +126,12 @@ Action actionOf(menu_table::Routine routine)
         return Action::PrinterSetup;
     case menu_table::Routine::PhoneReminder:
         return Action::PhoneReminder;
+    case menu_table::Routine::SettleLeft:
+        return Action::SettleLeft;
+    case menu_table::Routine::RoomGraph:
+        return Action::RoomGraph;
+    case menu_table::Routine::MemberCardTopUps:
+        return Action::MemberCardTopUps;
     default:
         return Action::Open;
     }
@@ -116,7 +147,11 @@ const QList<Entry> &entries()
         for (const menu_table::Row &row : menu_table::rows()) {
             if (row.pattern == menu_table::Pattern::None)
                 continue;
-            all.append(entryOf(row.name, row.window, row.steps, actionOf(row.routine)));
+            const Action action = actionOf(row.routine);
+            if (row.pattern == menu_table::Pattern::Routine && !row.window)
+                all.append(routineEntry(row.name, action));
+            else
+                all.append(entryOf(row.name, row.window, row.steps, action));
         }
         return all;
     }();
@@ -151,6 +186,25 @@ void bringForward(QWidget *window)
     window->activateWindow();
 }
 
+bool registered(const QString &windowName)
+{
+    return !windowName.isEmpty() && windows::isAvailable(windowName);
+}
+
+// The window a row opens now: the chain's top-up report when the hotel is part of a chain.
+QString windowOf(const Target &target)
+{
+    if (target.action == Action::MemberCardTopUps && tavrinel().g_lsd == 1)
+        return target.chainWindow;
+    return target.window;
+}
+
+bool opensWindows(Action action)
+{
+    return action == Action::Open || action == Action::SettleLeft || action == Action::RoomGraph
+        || action == Action::MemberCardTopUps;
+}
+
 } // namespace
 
 const Target *find(const QString &id)
@@ -172,7 +226,11 @@ bool available(const Target &target)
     switch (target.action) {
     case Action::Open:
     case Action::Lock:
-        return !target.window.isEmpty() && windows::isAvailable(target.window);
+    case Action::RoomGraph:
+    case Action::MemberCardTopUps:
+        return registered(windowOf(target));
+    case Action::SettleLeft:
+        return registered(target.window) && registered(target.picker);
     case Action::Exit:
     case Action::Logout:
     case Action::PrinterSetup:
@@ -194,19 +252,26 @@ bool open(const QString &id, const std::function<void()> &fit)
     if (it == rows().constEnd())
         return false;
     const Target &target = it->target;
-    if (target.action != Action::Open || !available(target))
+    if (!opensWindows(target.action) || !available(target))
         return false;
 
     if (it->clearRoom)
         handover::forgetRoom();
+    if (target.action == Action::RoomGraph)
+        msg::messageBox(QStringLiteral("提示"), QStringLiteral("本功能占未完善"));
     if (target.childwin)
         windows::f_childwin();
 
-    QWidget *window = openWindow(target.window);
-    if (window)
+    const QString windowName = windowOf(target);
+    QWidget *window = openWindow(windowName);
+    bool opened = true;
+    if (window && !target.leaveOpen)
         bringForward(window);
-    else
-        window = windows::openByName(target.window);
+    else if (!window)
+        window = windows::openByName(windowName, &opened);
+    // The picker fills the settlement window; it does not open when that window failed to.
+    if (target.action == Action::SettleLeft && opened && openWindow(windowName))
+        windows::openByName(target.picker);
 
     if (target.record) {
         windows::opendwin() = window;

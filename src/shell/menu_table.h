@@ -24,14 +24,13 @@ enum class Pattern : std::uint8_t {
     Routine,   // runs a routine of the frame
 };
 
-// The frame's routines. SettleLeft, RoomGraph and MemberCardTopUps are not built yet: their
-// entries stay disabled.
+// The frame's routines.
 enum class Routine : std::uint8_t {
     None,
     Lock,
     Exit,
     Logout,
-    SettleLeft,
+    SettleLeft,        // forgets the picked room, opens the settlement window, then its picker
     PrinterSetup,
     PhoneReminder,
     RoomGraph,         // a notice, then the room graph as the fitted work window
@@ -45,6 +44,7 @@ enum Step : unsigned {
     CloseWork = 2,  // the work window is closed first (f_childwin)
     Record = 4,     // the window becomes the work window (opendwin)
     Fit = 8,        // and is fitted into the frame (f_winresize)
+    LeaveOpen = 16, // an open window of its own is left as it is: not raised, not opened again
 };
 inline constexpr unsigned kWork = CloseWork | Record;
 

@@ -28,7 +28,7 @@ const Row kRows[] = {
      .rule = kBasicLoggedIn},
     {.name = "m_336", .parent = "m_基本操作", .kind = kSep, .caption = "-"},
     {.name = "m_计算器", .parent = "m_基本操作", .caption = "计算器\tF12", .key = 123, .pattern = kSheet,
-     .window = names::w_computer, .rule = kBasic},
+     .steps = LeaveOpen, .window = names::w_computer, .rule = kBasic},
     {.name = "m_锁定系统", .parent = "m_基本操作", .caption = "锁定系统\tF5", .key = 116, .tag = "锁定系统",
      .microhelp = "锁定系统", .toolbar = {"images\\lock.ico", "锁定系统"}, .pattern = kRoutine, .window = names::w_lock,
      .routine = Routine::Lock, .rule = kBasicLoggedIn},

@@ -320,6 +320,9 @@ void w_main::chooseItem(QAction *item)
         return;
     switch (target->action) {
     case dispatch::Action::Open:
+    case dispatch::Action::SettleLeft:
+    case dispatch::Action::RoomGraph:
+    case dispatch::Action::MemberCardTopUps:
         dispatch::open(target->id, [this] { f_winresize(); });
         break;
     case dispatch::Action::Lock:

@@ -5,6 +5,7 @@
 #include "platform/units.h"
 #include "settings/blacklist/names.h"
 #include "settings/hotel_info/names.h"
+#include "settings/operator_info/names.h"
 #include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell/names.h"
@@ -196,6 +197,87 @@ private slots:
         else if (!closesWork)
             QCOMPARE(windows::opendwin().data(), work);
         QCOMPARE(handover::current().g_fjh.isEmpty(), clearsRoom);
+    }
+
+    // The routines that open windows: what they open, in order, and the steps around it.
+    void routines_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("lsd");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<bool>("closesWork");
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<bool>("clearsRoom");
+        QTest::addColumn<QStringList>("messages");
+        const QString pay = QString::fromLatin1(names::w_trans_pay);
+        const QString picker = QString::fromLatin1(names::w_xzytwj);
+        const QString graph = QString::fromLatin1(names::w_search_room_graph);
+        const QString single = QString::fromLatin1(names::w_bb_hyczcx);
+        const QString chain = QString::fromLatin1(names::w_bb_hyczcx_ls);
+        QTest::newRow("settle left") << "m_已退未结结帐" << 0 << QStringList{pay, picker} << false << false << true
+                                     << QStringList{};
+        QTest::newRow("room graph") << "m_客房信息图表" << 0 << QStringList{graph} << true << true << false
+                                    << QStringList{QStringLiteral("本功能占未完善")};
+        QTest::newRow("top-ups, single hotel") << "m_一卡通充值充次查询" << 0 << QStringList{single} << true << false
+                                               << false << QStringList{};
+        QTest::newRow("top-ups, chain") << "m_一卡通充值充次查询" << 1 << QStringList{chain} << true << false << false
+                                        << QStringList{};
+        QTest::newRow("top-ups, other switch") << "m_一卡通充值充次查询" << 2 << QStringList{single} << true << false
+                                               << false << QStringList{};
+    }
+    void routines()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, lsd);
+        QFETCH(QStringList, opened);
+        QFETCH(bool, closesWork);
+        QFETCH(bool, recorded);
+        QFETCH(bool, clearsRoom);
+        QFETCH(QStringList, messages);
+        shell_test::Fixture f;
+        tavrinel().g_lsd = lsd;
+        auto *work = new StandInWindow(QStringLiteral("w_previous"));
+        windows::open(work);
+        windows::opendwin() = work;
+        StandInWindow::order().clear();
+        handover::pickRoom(QStringLiteral("8101"));
+        int fitted = 0;
+
+        QVERIFY(dispatch::open(item, [&fitted] { ++fitted; }));
+        shell_test::processEvents();
+        QCOMPARE(StandInWindow::order(), opened);
+        QCOMPARE(f.recorder.texts(), messages);
+        if (!messages.isEmpty())
+            QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
+        QCOMPARE(!openWindow(QStringLiteral("w_previous")), closesWork);
+        if (recorded)
+            QCOMPARE(windows::opendwin().data(), openWindow(opened.last()));
+        else if (!closesWork)
+            QCOMPARE(windows::opendwin().data(), work);
+        QCOMPARE(fitted, recorded ? 1 : 0);
+        QCOMPARE(handover::current().g_fjh.isEmpty(), clearsRoom);
+    }
+
+    // An open calculator is left as it is: not opened again, not brought forward.
+    void calculatorOpensOnce()
+    {
+        shell_test::Fixture f;
+        REQUIRE_DATABASE(f.database);
+        w_main *frame = openFrame(f);
+        QVERIFY(frame);
+        const QString calculator = QString::fromLatin1(names::w_computer);
+        QVERIFY(dispatch::open(QStringLiteral("m_计算器")));
+        QVERIFY(dispatch::open(QStringLiteral("m_客人信息资料")));
+        shell_test::processEvents();
+        QMdiSubWindow *front = frame->mdi_1->activeSubWindow();
+        QVERIFY(front);
+        QCOMPARE(front->widget(), openWindow(QString::fromLatin1(names::w_search_user)));
+
+        QVERIFY(dispatch::open(QStringLiteral("m_计算器")));
+        shell_test::processEvents();
+        QCOMPARE(openings(calculator), 1);
+        QVERIFY(openWindow(calculator));
+        QCOMPARE(frame->mdi_1->activeSubWindow(), front);
     }
 
     // Work windows are recorded one at a time; windows that are not recorded stay open.

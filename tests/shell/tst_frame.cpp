@@ -25,8 +25,11 @@
 
 namespace {
 
-// Windows nobody has built in this test program: the calculator and the lock screen.
-const QSet<QString> kUnbuilt{QString::fromLatin1(names::w_computer), QString::fromLatin1(names::w_lock)};
+// Windows nobody has built in this test program: the calculator, the lock screen, the picker of
+// guests left unpaid, the room graph and the chain's top-up report.
+const QSet<QString> kUnbuilt{QString::fromLatin1(names::w_computer), QString::fromLatin1(names::w_lock),
+                             QString::fromLatin1(names::w_xzytwj), QString::fromLatin1(names::w_search_room_graph),
+                             QString::fromLatin1(names::w_bb_hyczcx_ls)};
 
 QString buttonStates(const uo_toolbar *toolbar)
 {
@@ -519,6 +522,41 @@ private slots:
             QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
         QCOMPARE(frame->findChildren<QMdiSubWindow *>().size(), windowsBefore);
         QVERIFY(windows::opendwin().isNull());
+    }
+
+    // A routine acts only when every window it would open now is built; otherwise its entry
+    // stays disabled and silent.
+    void routinesWaitForTheirWindows_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("lsd");
+        QTest::addColumn<QString>("opens");  // empty: disabled
+        QTest::newRow("settle left without its picker") << "m_前台处理" << "m_已退未结结帐" << 0 << QString();
+        QTest::newRow("room graph") << "m_查询处理" << "m_客房信息图表" << 0 << QString();
+        QTest::newRow("top-ups, single hotel") << "m_vip客户管理" << "m_一卡通充值充次查询" << 0
+                                               << QString::fromLatin1(names::w_bb_hyczcx);
+        QTest::newRow("top-ups, chain") << "m_vip客户管理" << "m_一卡通充值充次查询" << 1 << QString();
+    }
+    void routinesWaitForTheirWindows()
+    {
+        QFETCH(QString, top);
+        QFETCH(QString, item);
+        QFETCH(int, lsd);
+        QFETCH(QString, opens);
+        shell_test::Fixture f;
+        REQUIRE_DATABASE(f.database);
+        tavrinel().g_lsd = lsd;
+        QVERIFY(f.logIn({1, 2, 8}));
+        w_main *frame = w_main::open();
+        shell_test::processEvents();
+        QAction *action = main_menu::item(frame->menuBar(), top, item);
+        QVERIFY(action);
+        QCOMPARE(action->isEnabled(), !opens.isEmpty());
+        action->trigger();
+        shell_test::processEvents();
+        QCOMPARE(StandInWindow::order(), opens.isEmpty() ? QStringList{} : QStringList{opens});
+        QCOMPARE(f.recorder.count(), 0);
     }
 
     void layoutFollowsTheFrame()

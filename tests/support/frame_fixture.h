@@ -30,13 +30,23 @@
 class StandInWindow : public SheetWindow {
 public:
     explicit StandInWindow(const QString &name) : SheetWindow(name) {}
-    void onOpen() override { ++openings()[windowName()]; }
+    void onOpen() override
+    {
+        ++openings()[windowName()];
+        order() << windowName();
+    }
     bool onCloseQuery() override { return !refuseClose; }
     bool refuseClose = false;
     static QHash<QString, int> &openings()
     {
         static QHash<QString, int> counts;
         return counts;
+    }
+    // Every opening of a stand-in, in order.
+    static QStringList &order()
+    {
+        static QStringList names;
+        return names;
     }
 };
 
@@ -47,6 +57,7 @@ public:
     void onOpen() override
     {
         ++StandInWindow::openings()[windowName()];
+        StandInWindow::order() << windowName();
         closeLater();
     }
 };
@@ -58,13 +69,19 @@ inline void registerStandIns(const QSet<QString> &unbuilt)
 {
     QStringList names;
     for (const QString &id : dispatch::ids()) {
-        if (const dispatch::Target *target = dispatch::find(id); target && !target->window.isEmpty())
-            names << target->window;
+        if (const dispatch::Target *target = dispatch::find(id)) {
+            for (const QString &name : {target->window, target->picker, target->chainWindow}) {
+                if (!name.isEmpty())
+                    names << name;
+            }
+        }
     }
     names << QString::fromLatin1(names::w_search_room_info) << QString::fromLatin1(names::w_search_room_info_e);
     names.removeDuplicates();
     const QSet<QString> modal{QString::fromLatin1(names::w_about), QString::fromLatin1(names::w_lock),
-                              QString::fromLatin1(names::w_option), QString::fromLatin1(names::w_hotel_info)};
+                              QString::fromLatin1(names::w_option), QString::fromLatin1(names::w_hotel_info),
+                              QString::fromLatin1(names::w_xzytwj), QString::fromLatin1(names::w_bb_hyczcx),
+                              QString::fromLatin1(names::w_bb_hyczcx_ls)};
     for (const QString &name : std::as_const(names)) {
         if (unbuilt.contains(name))
             continue;
@@ -99,6 +116,7 @@ inline void closeEverything()
     }
     windows::opendwin() = nullptr;
     StandInWindow::openings().clear();
+    StandInWindow::order().clear();
 }
 
 struct Fixture {
