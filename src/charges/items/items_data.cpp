@@ -37,7 +37,7 @@ const dw::Definition &d_xfxmb()
             .column(text("xmmc", "消费项目名称", 170).editable(kNameBytes))
             .column(text("jc", "助记符", 90))
             .column(text("txm", "条形码", 130).editable(kBarcodeBytes))
-            .column(text("ggsm", "规格", 110).editable(kSpecBytes))
+            .column(text("ggsm", "规格", 110).editable(kModelBytes))
             .column(price("jg", "销售单价一").display(QStringLiteral("0.00")))
             .column(price("jg2", "销售单价二"))
             .column(price("jg3", "销售单价三"))
@@ -71,7 +71,7 @@ NewItem newItemFrom(const ItemEntry &typed)
     NewItem item;
     item.category = text::trimSpaces(typed.category);
     item.name = text::trimSpaces(typed.name);
-    item.spec = text::trimSpaces(typed.spec);
+    item.model = text::trimSpaces(typed.model);
     item.mnemonic = mnemonicOf(item.name);
     item.price1 = priceOf(typed.price1);
     item.price2 = priceOf(typed.price2);
@@ -94,7 +94,7 @@ bool insertItem(Operation &op, const NewItem &item)
 {
     return op.execute(QStringLiteral("INSERT INTO u_xfxmb (xmlb, xmmc, ggsm, jg, jg2, jg3, jc, txm, kcjs) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {textValue(item.category), textValue(item.name), textValue(item.spec),
+                      {textValue(item.category), textValue(item.name), textValue(item.model),
                        QVariant::fromValue(item.price1), QVariant::fromValue(item.price2),
                        QVariant::fromValue(item.price3), textValue(item.mnemonic), textValue(item.barcode),
                        textValue(item.stockFlag)},

@@ -14,7 +14,7 @@ namespace charge_items {
 // Input limits in GBK bytes: the widths of the columns.
 constexpr int kNameBytes = 42;      // xmmc
 constexpr int kMnemonicBytes = 20;  // jc
-constexpr int kSpecBytes = 36;      // ggsm
+constexpr int kModelBytes = 36;      // ggsm
 constexpr int kBarcodeBytes = 26;   // txm
 constexpr int kStockFlagBytes = 10; // kcjs
 // Prices are NUMERIC(12,2): at most ten whole digits and two decimals.
@@ -25,7 +25,7 @@ inline const QString kInStock = QStringLiteral("是");
 inline const QString kNotInStock = QStringLiteral("否");
 
 // The items list: every item, by category (compared as text), saved on u_xfxmb by u_id.
-// The name, barcode, specification, prices and stock flag are edited in place; the category
+// The name, barcode, model, prices and stock flag are edited in place; the category
 // and the mnemonic are not.
 const dw::Definition &d_xfxmb();
 
@@ -43,7 +43,7 @@ QString deleteQuestion(const QString &name);
 struct ItemEntry {
     QString category;
     QString name;
-    QString spec;
+    QString model;
     QString price1;
     QString price2;
     QString price3;
@@ -56,7 +56,7 @@ struct ItemEntry {
 struct NewItem {
     QString category;
     QString name;
-    QString spec;
+    QString model;
     QString mnemonic;
     Money price1;
     Money price2;

@@ -92,7 +92,7 @@ w_xfxmlr::w_xfxmlr(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::
 
     ddlb_1 = ui::make<QComboBox>(gb_1, "ddlb_1", units::rect(kFieldX, rowY(0), kFieldWidth, kRowHeight));
     sle_spmc = textField(gb_1, "sle_spmc", 1, kNameBytes);
-    sle_gg = textField(gb_1, "sle_gg", 2, kSpecBytes);
+    sle_gg = textField(gb_1, "sle_gg", 2, kModelBytes);
     sle_dj = priceField(gb_1, "sle_dj", 3);
     sle_dj2 = priceField(gb_1, "sle_dj2", 4);
     sle_dj3 = priceField(gb_1, "sle_dj3", 5);
@@ -144,7 +144,7 @@ charge_items::ItemEntry w_xfxmlr::entry() const
 {
     return {.category = ddlb_1->currentText(),
             .name = sle_spmc->text(),
-            .spec = sle_gg->text(),
+            .model = sle_gg->text(),
             .price1 = sle_dj->text(),
             .price2 = sle_dj2->text(),
             .price3 = sle_dj3->text(),

@@ -40,7 +40,7 @@ private:
     QLabel *st_9;  // 是否参与库存计算：
     QComboBox *ddlb_1;  // category
     QLineEdit *sle_spmc;  // name; leaving it fills the mnemonic
-    QLineEdit *sle_gg;  // specification
+    QLineEdit *sle_gg;  // model (规格)
     QLineEdit *sle_dj;  // price one
     QLineEdit *sle_dj2;  // price two
     QLineEdit *sle_dj3;  // price three

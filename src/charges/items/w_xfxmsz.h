@@ -5,7 +5,7 @@
 
 class QPushButton;
 
-// "商品项目设置": every consumption item, edited in place (name, barcode, specification, the
+// "商品项目设置": every consumption item, edited in place (name, barcode, model, the
 // three prices, the stock flag) and removed; the changes stay pending until 保存 writes them
 // all in one transaction. Opens the entry form for new items, the categories and the print
 // preview. The flat buttons of the list ancestor are hidden; command buttons take their place.

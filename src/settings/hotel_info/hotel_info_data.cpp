@@ -2,7 +2,6 @@
 
 #include "platform/frame_hooks.h"
 #include "platform/globals.h"
-#include "platform/messagebox.h"
 #include "platform/operation.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
@@ -74,19 +73,21 @@ bool updateDetails(Operation &op, const Details &details)
         kSaveFailed, kSaveFailed);
 }
 
-bool save(const QString &name, const QString &area, const Details &details)
+std::optional<Identity> save(const QString &name, const QString &area, const Details &details)
 {
-    const QString newName = typed(name);
-    const QString newArea = typed(area);
+    const Identity stored{typed(name), typed(area)};
     Operation op(db::sqlca());
-    if (!updateIdentity(op, newName, newArea) || !updateDetails(op, trimmed(details)) || !op.commit(kSaveFailed))
-        return false;
-    msg::messageBox(QStringLiteral("提示"), kSaved);
+    if (!updateIdentity(op, stored.name, stored.area) || !updateDetails(op, trimmed(details)) || !op.commit(kSaveFailed))
+        return std::nullopt;
+    return stored;
+}
+
+void showIdentity(const Identity &identity)
+{
     ApplicationState &g = tavrinel();
-    g.hotel_name = newName;
-    g.hotel_area = newArea;
-    frame_hooks::showHotelIdentity(newName, newArea);
-    return true;
+    g.hotel_name = identity.name;
+    g.hotel_area = identity.area;
+    frame_hooks::showHotelIdentity(identity.name, identity.area);
 }
 
 } // namespace hotel_info

@@ -51,11 +51,20 @@ bool updateIdentity(Operation &op, const QString &name, const QString &area);
 // The row 酒店编号 1 gets the details as given; changing no row fails.
 bool updateDetails(Operation &op, const Details &details);
 
+// The hotel's name and area as stored.
+struct Identity {
+    QString name;
+    QString area;
+};
+
 // --- actions ---
 // "保存": the name, area and texts trimmed of spaces, a grade outside 1 to 5 stored as 0; both
-// rows written in one operation ("错误": kSaveFailed, with the database's text). Once
-// committed: kSaved under "提示", then hotel_name and hotel_area, and the frame's title and
-// status bar (frame_hooks::showHotelIdentity). A failure changes nothing in memory.
-bool save(const QString &name, const QString &area, const Details &details);
+// rows written in one operation ("错误": kSaveFailed, with the database's text). The identity
+// stored, or none after a failure (which changes nothing in memory).
+std::optional<Identity> save(const QString &name, const QString &area, const Details &details);
+
+// After a committed save: hotel_name and hotel_area, and the frame's title and status bar
+// (frame_hooks::showHotelIdentity).
+void showIdentity(const Identity &identity);
 
 } // namespace hotel_info

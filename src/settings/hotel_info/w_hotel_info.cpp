@@ -170,6 +170,10 @@ void w_hotel_info::save()
     details.email = sle_5->text();
     details.webPage = sle_6->text();
     details.stars = checkedStars();
-    if (hotel_info::save(sle_1->text(), sle_2->text(), details))
-        cb_2->click();
+    const auto stored = hotel_info::save(sle_1->text(), sle_2->text(), details);
+    if (!stored)
+        return;
+    msg::messageBox(QStringLiteral("提示"), hotel_info::kSaved);
+    hotel_info::showIdentity(*stored);
+    cb_2->click();
 }

@@ -84,7 +84,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::newRow("name 42 bytes") << "sle_spmc" << QString(22, QChar(0x9152)) << QString(21, QChar(0x9152));
-        QTest::newRow("specification 36 bytes") << "sle_gg" << QString(19, QChar(0x74F6)) << QString(18, QChar(0x74F6));
+        QTest::newRow("model 36 bytes") << "sle_gg" << QString(19, QChar(0x74F6)) << QString(18, QChar(0x74F6));
         QTest::newRow("barcode 26 bytes") << "sle_txm" << QString(27, QLatin1Char('6')) << QString(26, QLatin1Char('6'));
         QTest::newRow("price: two decimals, no letters") << "sle_dj" << "12.345abc" << "12.34";
         QTest::newRow("price: ten whole digits") << "sle_dj2" << "12345678901" << "1234567890";

@@ -334,9 +334,9 @@ void TestCodeLists::storeListIsKeptInTheMemberDatabase()
     // The head office: a database of its own behind sqlhy.
     QTemporaryDir folder;
     Transaction headOffice(QStringLiteral("head_office"));
-    ConnectionSpec spec;
-    spec.database = folder.filePath(QStringLiteral("head_office.db"));
-    QVERIFY(headOffice.connect(spec));
+    ConnectionSpec headOfficeAt;
+    headOfficeAt.database = folder.filePath(QStringLiteral("head_office.db"));
+    QVERIFY(headOffice.connect(headOfficeAt));
     QString error;
     QVERIFY2(schema::upgrade(headOffice, &error), qPrintable(error));
     QVERIFY(headOffice.execute(QStringLiteral("INSERT INTO jd_mdmc (bh, mdmc, ip, zd_flag) VALUES ('01', '总店', '10.0.0.1', '总店')")));
