@@ -389,6 +389,16 @@ QList<Row> Transaction::select(const QString &sql, const QVariantList &binds)
     return outcome.rows;
 }
 
+std::optional<QStringList> Transaction::selectTexts(const QString &sql, const QVariantList &binds)
+{
+    QStringList texts;
+    if (!selectEach(sql, binds, [&](const QStringList &, QVector<QVariant> &values) {
+            texts << (values.isEmpty() ? QString() : values.first().toString());
+        }))
+        return std::nullopt;
+    return texts;
+}
+
 bool Transaction::selectEach(const QString &sql, const QVariantList &binds, const RowSink &take)
 {
     const Outcome outcome = run(sql, binds, true, &take);

@@ -75,6 +75,9 @@ public:
     // The same for long lists, read row by row: `take` gets the column names and each row's
     // values, which it may keep, as they are read; no copy of the rows is made here. False when
     // the select failed (rows may have been taken before the failure).
+    // The first column of every row as text (a null as empty text), in the order read; none
+    // when the select failed.
+    std::optional<QStringList> selectTexts(const QString &sql, const QVariantList &binds = {});
     using RowSink = std::function<void(const QStringList &columns, QVector<QVariant> &values)>;
     bool selectEach(const QString &sql, const QVariantList &binds, const RowSink &take);
 

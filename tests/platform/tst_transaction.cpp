@@ -87,6 +87,23 @@ private slots:
         t.rollback();
     }
 
+    // A list of texts: the first column in the order read, a null as empty text; none when the
+    // select fails, and no row is an empty list.
+    void textsOfTheFirstColumn()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO u_xmlb (bh, xmlb) VALUES ('1', '饮料'), ('2', NULL), ('3', ' 香烟 ')")));
+        QCOMPARE(t.selectTexts(QStringLiteral("SELECT xmlb, bh FROM u_xmlb ORDER BY bh")),
+                 std::optional<QStringList>(QStringList{QStringLiteral("饮料"), QString(), QStringLiteral(" 香烟 ")}));
+        QCOMPARE(t.selectTexts(QStringLiteral("SELECT xmlb FROM u_xmlb WHERE bh = ?"), {QStringLiteral("9")}),
+                 std::optional<QStringList>(QStringList()));
+        QVERIFY(!t.selectTexts(QStringLiteral("SELECT nothing FROM no_such_table")));
+        QCOMPARE(t.sqlcode, -1);
+        t.rollback();
+    }
+
     // Another PC sees nothing of an operation until it commits, and nothing after a rollback.
     void writesShowOnlyAfterCommit()
     {

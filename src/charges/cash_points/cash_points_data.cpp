@@ -32,23 +32,16 @@ std::optional<CashPoint> readCashPoint(Transaction &t, const QString &name)
 
 std::optional<QStringList> readCashPointNames(Transaction &t)
 {
-    const QList<Row> rows = t.select(QStringLiteral("SELECT TRIM(syd) AS syd FROM u_syd WHERE TRIM(syd) <> '' ORDER BY bh, syd"));
-    if (t.sqlcode == -1)
-        return std::nullopt;
-    QStringList names;
-    for (const Row &row : rows)
-        names << row.text(QStringLiteral("syd"));
-    return names;
+    return t.selectTexts(QStringLiteral("SELECT TRIM(syd) AS syd FROM u_syd WHERE TRIM(syd) <> '' ORDER BY bh, syd"));
 }
 
 std::optional<QStringList> readWarehouseNames(Transaction &t)
 {
-    const QList<Row> rows = t.select(QStringLiteral("SELECT ckmc FROM jd_kfckb"));
-    if (t.sqlcode == -1)
-        return std::nullopt;
-    QStringList names;
-    for (const Row &row : rows)
-        names << text::trimSpaces(row.text(QStringLiteral("ckmc")));
+    auto names = t.selectTexts(QStringLiteral("SELECT ckmc FROM jd_kfckb"));
+    if (names) {
+        for (QString &name : *names)
+            name = text::trimSpaces(name);
+    }
     return names;
 }
 

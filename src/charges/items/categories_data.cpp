@@ -25,13 +25,7 @@ QColor currentNumberColour()
 
 std::optional<QStringList> dddw_xmlb(Transaction &t)
 {
-    const QList<Row> rows = t.select(QStringLiteral("SELECT xmlb FROM u_xmlb ORDER BY u_id"));
-    if (t.sqlcode == -1)
-        return std::nullopt;
-    QStringList names;
-    for (const Row &row : rows)
-        names << row.text(QStringLiteral("xmlb"));
-    return names;
+    return t.selectTexts(QStringLiteral("SELECT xmlb FROM u_xmlb ORDER BY u_id"));
 }
 
 } // namespace item_categories

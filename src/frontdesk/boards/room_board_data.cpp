@@ -170,13 +170,7 @@ std::optional<StateCounts> readCounts(Transaction &t)
 
 std::optional<QStringList> readTypes(Transaction &t)
 {
-    const QList<Row> rows = t.select(QStringLiteral("SELECT 规格名称 FROM 客房规格表"));
-    if (t.sqlcode == -1)
-        return std::nullopt;
-    QStringList names;
-    for (const Row &row : rows)
-        names << row.text(QStringLiteral("规格名称"));
-    return names;
+    return t.selectTexts(QStringLiteral("SELECT 规格名称 FROM 客房规格表"));
 }
 
 std::optional<QStringList> readFloors(Transaction &t)

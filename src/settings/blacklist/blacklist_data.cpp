@@ -75,11 +75,11 @@ QString takeOffQuestion(const QString &name)
 Reasons reasons(Transaction &transaction)
 {
     Reasons r;
-    const QList<Row> rows =
-        transaction.select(QStringLiteral("SELECT 代码名称 FROM 信息代码表 WHERE 代码类型 = ?"), {kReasonCodeType});
-    r.failed = transaction.sqlcode == -1;
-    for (const Row &row : rows)
-        r.names << text::trimSpaces(row.text(QStringLiteral("代码名称")));
+    const auto names = transaction.selectTexts(QStringLiteral("SELECT 代码名称 FROM 信息代码表 WHERE 代码类型 = ?"),
+                                               {kReasonCodeType});
+    r.failed = !names;
+    for (const QString &name : names.value_or(QStringList()))
+        r.names << text::trimSpaces(name);
     return r;
 }
 

@@ -9,8 +9,8 @@ namespace home_country {
 QStringList readNationalities(Transaction &t)
 {
     QStringList names;
-    for (const Row &row : t.select(QStringLiteral("SELECT gb FROM jd_gbb")))
-        names << text::trimSpaces(row.text(QStringLiteral("gb")));
+    for (const QString &name : t.selectTexts(QStringLiteral("SELECT gb FROM jd_gbb")).value_or(QStringList()))
+        names << text::trimSpaces(name);
     return names;
 }
 

@@ -44,12 +44,11 @@ WriteResult guarded(Operation &op, const QString &failText, Change change)
 
 std::optional<QStringList> levelNames(Transaction &t)
 {
-    const QList<Row> rows = t.select(QStringLiteral("SELECT 等级名称 FROM 权限等级表"));
-    if (t.sqlcode == -1)
-        return std::nullopt;
-    QStringList names;
-    for (const Row &row : rows)
-        names << text::trimSpaces(row.text(QStringLiteral("等级名称")));
+    auto names = t.selectTexts(QStringLiteral("SELECT 等级名称 FROM 权限等级表"));
+    if (names) {
+        for (QString &name : *names)
+            name = text::trimSpaces(name);
+    }
     return names;
 }
 

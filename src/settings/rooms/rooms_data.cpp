@@ -34,15 +34,13 @@ const dw::CodeTable &pricingCodes()
 NameList readNames(Transaction &t, const QString &sql, bool trimmed)
 {
     NameList list;
-    const QList<Row> rows = t.select(sql);
-    if (t.sqlcode == -1) {
+    const auto names = t.selectTexts(sql);
+    if (!names) {
         list.complete = false;
         return list;
     }
-    for (const Row &row : rows) {
-        const QString name = row.value(0).toString();
+    for (const QString &name : *names)
         list.names << (trimmed ? text::trimSpaces(name) : name);
-    }
     return list;
 }
 
