@@ -35,7 +35,7 @@ const QVector<Value> &values()
         {"mintoicon", Form::Switch, "0", "0", "0"},
         {"leavetopay", Form::Switch, "1", "0", "0"},
         {"ftt", Form::Switch, nullptr, "0", "1"},
-        {"regtostay", Form::Switch, "1", "0", "0"},
+        {"regtostay", Form::Switch, "1", "0", "1"},
         {"quitask", Form::Switch, "1", "0", "0"},
         {"aontop", Form::Switch, "0", "0", "0"},
         {"settime", Form::Switch, "1", "0", "0"},

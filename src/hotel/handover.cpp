@@ -45,4 +45,27 @@ void setInformationBoardOpen(bool open)
     state().g_ystf = open ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+void setFinderSelector(int stayor)
+{
+    state().stayor = stayor;
+}
+
+void handToRegistration(const QString &guestNumber, const QString &guestName)
+{
+    state().userid_regtostay = guestNumber;
+    state().username_regtostay = guestName;
+}
+
+void handToSettlement(const QString &guestNumber, const QString &guestName)
+{
+    state().userid_leavetopay = guestNumber;
+    state().username_leavetopay = guestName;
+}
+
+void handToExtendStay(const QString &guestNumber, const QString &guestName)
+{
+    state().userid_continue = guestNumber;
+    state().username_continue = guestName;
+}
+
 } // namespace handover

@@ -80,5 +80,14 @@ void forgetRoom();
 void postToPickedRoom();
 // The room information board, while it is open (g_ystf "1") and when it closes ("0").
 void setInformationBoardOpen(bool open);
+// A window that opens the guest finder, just before it does: its selector (stayor, 1..9).
+// The finder's close sets it back to 0, so one value serves one opening.
+void setFinderSelector(int stayor);
+// The guest pairs. regtostay: a registration's close check and every guest finder hand-over;
+// leavetopay: the finder for the settlement windows, check-out on to settlement; continue:
+// the finder for extend stay and deposit refund.
+void handToRegistration(const QString &guestNumber, const QString &guestName);
+void handToSettlement(const QString &guestNumber, const QString &guestName);
+void handToExtendStay(const QString &guestNumber, const QString &guestName);
 
 } // namespace handover

@@ -126,13 +126,13 @@
     X(w_trans_qxstay) \
     X(w_trans_register) \
     X(w_trans_register_tt) \
-    X(w_trans_registerhy) \
     X(w_trans_registerxg) \
     X(w_trans_replace) \
     X(w_trans_reserve) \
     X(w_trans_restaurant) \
     X(w_trans_restostay) \
     X(w_trans_stay) \
+    X(w_trans_stay_e) \
     X(w_trans_stay_tt) \
     X(w_trans_telephone) \
     X(w_trans_tfyj) \

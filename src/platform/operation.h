@@ -76,6 +76,9 @@ public:
 
     // The caller's own failure: rolls back and shows `text` as it stands. Returns false.
     bool fail(const QString &text);
+    // A failure of a statement the caller ran on the transaction itself (under a savepoint):
+    // `failText` with the database's text, as execute() words it. Returns false.
+    bool failWithDatabaseText(const QString &failText);
     // Commits; a failed commit rolls back and shows `failText` with the database's text.
     bool commit(const QString &failText = QStringLiteral("提交数据出错!"));
 
@@ -85,8 +88,6 @@ public:
     const QString &failureText() const { return m_failureText; }
 
 private:
-    bool failWithDatabaseText(const QString &failText);
-
     Transaction &m_transaction;
     QString m_errorTitle;
     FailureReporter *m_reporter;

@@ -69,7 +69,7 @@ private slots:
         QTest::addColumn<QString>("reader");
         QTest::addColumn<QVariant>("answer");
         QTest::newRow("leavetopay off") << "leaveToPay" << QVariant(false);
-        QTest::newRow("regtostay off") << "registrationToCheckIn" << QVariant(false);
+        QTest::newRow("regtostay on") << "registrationToCheckIn" << QVariant(true);
         QTest::newRow("ftt on") << "openBoardAtStart" << QVariant(true);
         QTest::newRow("quitask off") << "askBeforeExit" << QVariant(false);
         QTest::newRow("aontop off") << "frameOnTop" << QVariant(false);

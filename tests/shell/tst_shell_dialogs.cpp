@@ -7,7 +7,7 @@
 #include "platform/registry.h"
 #include "platform/settings.h"
 #include "response_script.h"
-#include "shell/m_popup.h"
+#include "uikit/m_popup.h"
 #include "shell/names.h"
 #include "shell/shell_windows.h"
 #include "shell/w_about.h"

@@ -7,21 +7,27 @@
 
 namespace fixtures {
 
-// From now on the database refuses every update of `table` with the text "refused" (a trigger,
-// committed here): the way a test makes a writing statement fail on either server.
-inline bool refuseUpdates(Transaction &t, const QString &table)
+// From now on the database refuses every `event` (UPDATE, INSERT or DELETE) on `table` with the
+// text "refused" (a trigger, committed here): the way a test makes a writing statement fail on
+// either server.
+inline bool refuseStatements(Transaction &t, const QString &table, const QString &event)
 {
     const bool postgres = TestDatabase::backend() == QLatin1String("postgres");
     const bool made =
         postgres ? t.execute(QStringLiteral("CREATE OR REPLACE FUNCTION refuse_update() RETURNS trigger AS $$ BEGIN "
                                             "RAISE EXCEPTION 'refused'; END $$ LANGUAGE plpgsql"))
-                       && t.execute(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 FOR EACH ROW "
+                       && t.execute(QStringLiteral("CREATE TRIGGER refuse_update BEFORE %2 ON %1 FOR EACH ROW "
                                                    "EXECUTE FUNCTION refuse_update()")
-                                        .arg(table))
-                 : t.execute(QStringLiteral("CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 "
+                                        .arg(table, event))
+                 : t.execute(QStringLiteral("CREATE TRIGGER refuse_update BEFORE %2 ON %1 "
                                             "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                 .arg(table));
+                                 .arg(table, event));
     return made && t.commit();
+}
+
+inline bool refuseUpdates(Transaction &t, const QString &table)
+{
+    return refuseStatements(t, table, QStringLiteral("UPDATE"));
 }
 
 } // namespace fixtures

@@ -2,6 +2,7 @@
 #include "frontdesk/boards/boards.h"
 #include "frontdesk/boards/m_popupmain.h"
 #include "frontdesk/boards/names.h"
+#include "frontdesk/registration/names.h"
 #include "frontdesk/boards/room_board_data.h"
 #include "frontdesk/boards/room_list_view.h"
 #include "frontdesk/boards/w_search_room_info.h"

@@ -1,4 +1,4 @@
-#include "shell/m_popup.h"
+#include "uikit/m_popup.h"
 
 #include "platform/dw_control.h"
 #include "platform/program.h"

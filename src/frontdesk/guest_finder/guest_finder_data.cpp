@@ -1,0 +1,286 @@
+#include "frontdesk/guest_finder/guest_finder_data.h"
+
+#include "platform/dw_predicate.h"
+#include "platform/dw_store.h"
+#include "platform/operation.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+#include <QHash>
+
+namespace guest_finder {
+
+namespace {
+
+const QString kErrorTitle = QStringLiteral("错误");
+
+const QString kSelect = QStringLiteral(
+    "SELECT 客人编号 AS \"no\", 姓名 AS \"name\", 性别 AS sex, 登记时间 AS \"time\", 客人类型 AS usert, "
+    "预付款 AS pay, 房间名称 AS room, 证件号码 FROM 客人信息表");
+const QString kPatternArgument = QStringLiteral("pattern");
+
+dw::Definition listOf(const QString &name, const QStringList &headings)
+{
+    using dw::Column;
+    using dw::Type;
+    return dw::Definition(name)
+        .select(kSelect, {kPatternArgument})
+        .column(Column(QStringLiteral("no")).heading(headings.at(0)).width(100))
+        .column(Column(QStringLiteral("name")).heading(headings.at(1)).width(70))
+        .column(Column(QStringLiteral("room")).heading(headings.at(2)).width(100))
+        .column(Column(QStringLiteral("sex"), Type::Long)
+                    .heading(headings.at(3))
+                    .width(40)
+                    .codeTable({{qint64(1), QStringLiteral("男")}, {qint64(0), QStringLiteral("女")}})
+                    .align(Qt::AlignCenter))
+        .column(Column(QStringLiteral("time"), Type::DateTime).heading(headings.at(4)).width(130))
+        .column(Column(QStringLiteral("usert")).heading(headings.at(5)).width(80))
+        .column(Column(QStringLiteral("pay"), Type::Decimal).heading(headings.at(6)).display(QStringLiteral("0.00")).width(125))
+        .column(Column(QStringLiteral("证件号码")).hidden());
+}
+
+bool narrowsByText(const Conditions &conditions)
+{
+    return conditions.field == Field::Name || conditions.field == Field::IdNumber;
+}
+
+// The text as a LIKE pattern inside %…%; the backslash is the escape character on every server,
+// so a typed one stands for itself.
+QString patternOf(const QString &text)
+{
+    QString pattern = text;
+    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return QLatin1Char('%') + pattern + QLatin1Char('%');
+}
+
+// The WHERE clause of the listed guests, the pattern written as `marker`; none for a selector
+// no opener uses.
+std::optional<QString> whereClause(int stayor, const Conditions &conditions, const QString &marker)
+{
+    QStringList parts;
+    switch (stayor) {
+    case 1:
+    case 5:
+    case 8:
+        parts << QStringLiteral("离开 <> 1");
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 9:
+        parts << QStringLiteral("离开 = 0");
+        break;
+    default:
+        return std::nullopt;
+    }
+    switch (conditions.payment) {
+    case Payment::All: break;
+    case Payment::Cash: parts << QStringLiteral("付费方式 = 1"); break;
+    case Payment::SignBill: parts << QStringLiteral("付费方式 = 2"); break;
+    case Payment::Other: parts << QStringLiteral("付费方式 NOT IN (1, 2)"); break;
+    }
+    if (narrowsByText(conditions)) {
+        const QString column = conditions.field == Field::Name ? QStringLiteral("姓名") : QStringLiteral("证件号码");
+        parts << QStringLiteral("LOWER(%1) LIKE LOWER(%2) ESCAPE '\\'").arg(column, marker);
+    }
+    return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+// Each listed guest's rooms, in the order the stays were written: current stays, then past
+// stays marked "*". False when a read failed (the operation has reported it).
+bool readRooms(Operation &op, const QString &where, const QVariantList &binds, QHash<QString, QStringList> &rooms)
+{
+    const QString listed = QStringLiteral(" WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表") + where + QLatin1Char(')');
+    const struct {
+        QString sql;
+        QString mark;
+    } parts[] = {
+        {QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住表") + listed + QStringLiteral(" ORDER BY 序号"), QString()},
+        {QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住历史表") + listed + QStringLiteral(" ORDER BY 历史编号"),
+         QStringLiteral("*")},
+    };
+    for (const auto &part : parts) {
+        const QList<Row> stays = op.select(part.sql, binds, kListUnreadable);
+        if (op.failed())
+            return false;
+        for (const Row &stay : stays) {
+            if (!stay.isNull(QStringLiteral("房间名称")))
+                rooms[stay.text(QStringLiteral("客人编号"))] << stay.text(QStringLiteral("房间名称")) + part.mark;
+        }
+    }
+    return true;
+}
+
+Detail detailOf(const Row &row, const Choice &choice)
+{
+    auto trimmed = [&row](const char *column) { return text::trimSpaces(row.text(QString::fromUtf8(column))); };
+    Detail d;
+    d.number = choice.number;
+    d.name = text::trimSpaces(choice.name);
+    d.nation = trimmed("民族");
+    d.sex = !row.isNull(QStringLiteral("性别")) && row.integer(QStringLiteral("性别")) == 1 ? QStringLiteral("男")
+                                                                                         : QStringLiteral("女");
+    d.guestType = trimmed("客人类型");
+    d.from = trimmed("从何处");
+    d.companions = row.isNull(QStringLiteral("随行人数")) ? QString()
+                                                         : QString::number(row.integer(QStringLiteral("随行人数")));
+    d.idType = trimmed("证件类型");
+    d.idNumber = trimmed("证件号码");
+    const QDateTime registered = row.dateTime(QStringLiteral("登记时间"));
+    d.registered = registered.isValid() ? registered.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+    d.address = trimmed("住址");
+    d.clerk = trimmed("登记处理服务员");
+    d.deposit = row.money(QStringLiteral("预付款")).toPlain();
+    if (row.isNull(QStringLiteral("付费方式")))
+        return d;
+    switch (row.integer(QStringLiteral("付费方式"))) {
+    case 1:
+        d.payment = QStringLiteral("现金");
+        d.signBill = SignBill::Hide;
+        break;
+    case 3:
+        d.payment = QStringLiteral("支票");
+        d.signBill = SignBill::Hide;
+        break;
+    case 4:
+        d.payment = QStringLiteral("银行卡");
+        d.signBill = SignBill::Hide;
+        break;
+    case 2:
+        d.payment = QStringLiteral("签单");
+        d.signBill = SignBill::Show;
+        d.signUnit = trimmed("签单部门");
+        d.signer = trimmed("具体签单人");
+        break;
+    default:
+        break;
+    }
+    return d;
+}
+
+} // namespace
+
+const dw::Definition &dw_select_user6()
+{
+    static const dw::Definition d = listOf(
+        QStringLiteral("dw_select_user6"),
+        {QStringLiteral("客人编号"), QStringLiteral("姓名"), QStringLiteral("房间名称"), QStringLiteral("性别"),
+         QStringLiteral("登记时间"), QStringLiteral("客人类型"), QStringLiteral("预付款")});
+    return d;
+}
+
+const dw::Definition &dw_select_user6_e()
+{
+    static const dw::Definition d = listOf(
+        QStringLiteral("dw_select_user6_e"),
+        {QStringLiteral("Account no"), QStringLiteral("name "), QStringLiteral("room name"), QStringLiteral("sex"),
+         QStringLiteral("Registration time"), QStringLiteral("guest type"), QStringLiteral("Advanced payment")});
+    return d;
+}
+
+const dw::Definition &listDefinition(Language language)
+{
+    return language == Language::English ? dw_select_user6_e() : dw_select_user6();
+}
+
+Payment paymentOf(const QString &itemText)
+{
+    const QString item = text::trimSpaces(itemText);
+    if (item.isEmpty() || item == kPaymentItems.at(0))
+        return Payment::All;
+    if (item == kPaymentItems.at(1))
+        return Payment::Cash;
+    if (item == kPaymentItems.at(2))
+        return Payment::SignBill;
+    return Payment::Other;
+}
+
+QStringList fieldItems(Language language)
+{
+    if (language == Language::English)
+        return {QStringLiteral("Room no"), QStringLiteral("Guest name"), QStringLiteral("Credential no")};
+    return {QStringLiteral("房间名称"), QStringLiteral("姓名"), QStringLiteral("证件号码"), QString()};
+}
+
+Field fieldOf(const QString &itemText, Language language)
+{
+    switch (fieldItems(language).indexOf(itemText)) {
+    case 0: return Field::Room;
+    case 1: return Field::Name;
+    case 2: return Field::IdNumber;
+    default: return Field::None;
+    }
+}
+
+Conditions withText(Conditions conditions, Field field, const QString &typed)
+{
+    conditions.field = field;
+    conditions.text = text::trimSpaces(typed);
+    return conditions;
+}
+
+std::optional<Query> listQuery(int stayor, const Conditions &conditions)
+{
+    const std::optional<QString> where = whereClause(stayor, conditions, QLatin1Char(':') + kPatternArgument);
+    if (!where)
+        return std::nullopt;
+    return Query{kSelect + *where, {patternOf(conditions.text)}};
+}
+
+Listing listGuests(Transaction &t, dw::DataStore &guests, int stayor, const Conditions &conditions)
+{
+    const std::optional<Query> query = listQuery(stayor, conditions);
+    if (!query) {
+        guests.reset();
+        return {};
+    }
+    CollectingReporter reporter;
+    Operation op(t, kErrorTitle, &reporter);
+    const QString stored = guests.sqlSelect();
+    guests.setSqlSelect(query->sql);
+    const int rows = guests.retrieve(t, query->values);
+    guests.setSqlSelect(stored);
+    if (rows < 0) {
+        op.failWithDatabaseText(kListUnreadable);
+        guests.reset();
+        return {0, op.failureText()};
+    }
+
+    QHash<QString, QStringList> rooms;
+    const QVariantList binds = narrowsByText(conditions) ? QVariantList{patternOf(conditions.text)} : QVariantList();
+    if (!readRooms(op, *whereClause(stayor, conditions, QStringLiteral("?")), binds, rooms)) {
+        guests.reset();
+        return {0, op.failureText()};
+    }
+    for (int row = 1; row <= guests.rowCount(); ++row)
+        guests.setItem(row, QStringLiteral("room"),
+                       rooms.value(guests.itemString(row, QStringLiteral("no"))).join(QLatin1Char(';')));
+    return {guests.rowCount(), QString()};
+}
+
+int roomRow(const dw::DataStore &guests, const QString &typed)
+{
+    return guests.find(dw::where(QStringLiteral("room"), dw::Op::Like, QLatin1Char('%') + typed + QLatin1Char('%')));
+}
+
+Choice choiceAt(const dw::DataStore &guests, int row, const QString &column)
+{
+    if (row < 1 || row > guests.rowCount() || column.isEmpty())
+        return {};
+    return {guests.itemString(row, QStringLiteral("no")), text::trimSpaces(guests.itemString(row, QStringLiteral("name")))};
+}
+
+std::optional<Detail> readDetail(Transaction &t, const Choice &choice)
+{
+    const std::optional<Row> row = t.selectOne(
+        QStringLiteral("SELECT 从何处, 性别, 民族, 随行人数, 登记时间, 登记处理服务员, 客人类型, 证件类型, 证件号码, 住址, "
+                       "付费方式, 签单部门, 具体签单人, 预付款 FROM 客人信息表 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 <> 1"),
+        {choice.number, choice.name});
+    if (!row)
+        return std::nullopt;
+    return detailOf(*row, choice);
+}
+
+} // namespace guest_finder

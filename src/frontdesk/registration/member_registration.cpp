@@ -1,0 +1,198 @@
+#include "frontdesk/registration/member_registration.h"
+
+#include "frontdesk/registration/names.h"
+#include "hotel/pending_windows.h"
+#include "platform/text.h"
+
+namespace member_registration {
+
+namespace {
+
+Edition chinese()
+{
+    Edition e;
+    e.language = Language::Chinese;
+    e.windowName = names::w_trans_registerhy;
+    e.checkInWindow = names::w_trans_stay;
+    e.title = QStringLiteral("会员登记");
+    e.hasNationalityField = true;
+    e.asksAboutNamesakes = true;
+    e.captions = {
+        {"st_11", QStringLiteral("客人编号")},
+        {"st_25", QStringLiteral("会员卡号")},
+        {"st_5", QStringLiteral("姓名")},
+        {"rb_1", QStringLiteral("男")},
+        {"rb_2", QStringLiteral("女")},
+        {"st_7", QStringLiteral("随行人数")},
+        {"st_26", QStringLiteral("会员积分")},
+        {"st_3", QStringLiteral("证件类型")},
+        {"st_4", QStringLiteral("证件号码")},
+        {"st_17", QStringLiteral("职 业")},
+        {"st_6", QStringLiteral("客人民族")},
+        {"st_2", QStringLiteral("籍    贯")},
+        {"st_9", QStringLiteral("出生日期")},
+        {"st_8", QStringLiteral("住址")},
+        {"st_19", QStringLiteral("电话")},
+        {"st_27", QStringLiteral("国籍")},
+        {"st_20", QStringLiteral("来此事由")},
+        {"st_18", QStringLiteral("备    注")},
+        {"st_21", QStringLiteral("业务员")},
+        {"st_24", QStringLiteral("客人类别")},
+        {"st_12", QStringLiteral("客人类型")},
+        {"rb_3", QStringLiteral("现金支付")},
+        {"rb_7", QStringLiteral("签单支付")},
+        {"rb_4", QStringLiteral("支票支付")},
+        {"rb_5", QStringLiteral("银行卡支付")},
+        {"st_15", QStringLiteral("签单单位")},
+        {"st_16", QStringLiteral("签单人")},
+        {"st_22", QStringLiteral("协议单位")},
+        {"st_23", QStringLiteral("注意和声明")},
+        {"st_10", QStringLiteral("1)、在选择客人类型时一定要重视，类型关系着客房价格的不同！")},
+        {"st_13", QStringLiteral("2)、同一客人姓名在结账之前不应当重新登记新的客人编号ID。")},
+        {"st_14", QStringLiteral("3)、以此客人编号ID记账的所有费用均由此客人负责结账。")},
+        {"cb_1", QStringLiteral("确定")},
+        {"cb_2", QStringLiteral("重置")},
+        {"cb_3", QStringLiteral("取消")},
+    };
+    return e;
+}
+
+Edition english()
+{
+    Edition e;
+    e.language = Language::English;
+    e.windowName = names::w_trans_registerhy_e;
+    e.checkInWindow = names::w_trans_stay_e;
+    e.title = QStringLiteral("Member registration");
+    e.captions = {
+        {"st_11", QStringLiteral("account no")},
+        {"st_25", QStringLiteral("member no")},
+        {"st_5", QStringLiteral("name")},
+        {"rb_1", QStringLiteral("male")},
+        {"rb_2", QStringLiteral("female")},
+        {"st_7", QStringLiteral("population")},
+        {"st_26", QStringLiteral("membership point ")},
+        {"st_3", QStringLiteral("Credential type")},
+        {"st_4", QStringLiteral("Credential no")},
+        {"st_17", QStringLiteral("Occupation")},
+        {"st_6", QStringLiteral("nationality")},
+        {"st_2", QStringLiteral("Native place")},
+        {"st_9", QStringLiteral("Date of birth")},
+        {"st_8", QStringLiteral("Add")},
+        {"st_19", QStringLiteral("Tele")},
+        {"st_20", QStringLiteral("Comes this matter by")},
+        {"st_18", QStringLiteral("note")},
+        {"st_21", QStringLiteral("clerk")},
+        {"st_24", QStringLiteral("Guest category")},
+        {"st_12", QStringLiteral("guest type")},
+        {"rb_3", QStringLiteral("pay cash")},
+        {"rb_7", QStringLiteral("sign bill")},
+        {"rb_4", QStringLiteral("支票支付")},
+        {"rb_5", QStringLiteral("银行卡支付")},
+        {"st_15", QStringLiteral("Signed customer")},
+        {"st_16", QStringLiteral("Signed man")},
+        {"st_22", QStringLiteral("Agreement customer")},
+        {"st_23", QStringLiteral("notice:")},
+        {"st_10", QStringLiteral("1)、different guest type mean different  room rate")},
+        {"st_13", QStringLiteral("2)、all fee of guest is recorded to same account no ")},
+        {"cb_1", QStringLiteral("Ok")},
+        {"cb_2", QStringLiteral("Reset")},
+        {"cb_3", QStringLiteral("Exit")},
+    };
+    return e;
+}
+
+// The text itself, or the empty text where it is null.
+QString present(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
+const Edition &edition(Language language)
+{
+    static const Edition chineseEdition = chinese();
+    static const Edition englishEdition = english();
+    return language == Language::Chinese ? chineseEdition : englishEdition;
+}
+
+int paymentOf(bool cash, bool signBill, bool cheque)
+{
+    if (cash)
+        return Cash;
+    if (signBill)
+        return SignBill;
+    return cheque ? Cheque : BankCard;
+}
+
+registration::Guest guestOf(const Form &form, const QString &homeCountry)
+{
+    // An empty field is stored as the empty text, not as null.
+    const auto trimmed = [](const QString &typed) { return present(text::trimSpaces(typed)); };
+    registration::Guest g;
+    g.memberCard = trimmed(form.card);
+    g.name = trimmed(form.name);
+    g.male = form.male;
+    g.companions = companionsOf(form.companions);
+    g.documentType = trimmed(form.documentType);
+    g.documentNumber = trimmed(form.documentNumber);
+    g.occupation = trimmed(form.occupation);
+    g.ethnicGroup = trimmed(form.ethnicGroup);
+    g.nativePlace = trimmed(form.nativePlace);
+    g.birth = form.birth;
+    g.remark = trimmed(form.remark);
+    g.telephone = trimmed(form.telephone);
+    g.purpose = trimmed(form.purpose);
+    g.address = trimmed(form.address);
+    g.guestType = trimmed(form.guestType);
+    g.payment = form.payment;
+    g.signBillUnit = trimmed(form.signBillUnit);
+    g.signer = trimmed(form.signer);
+    g.salesperson = trimmed(form.salesperson);
+    g.contractUnit = present(form.contractUnitEnabled ? form.contractUnit : QString());
+    g.category = trimmed(form.category);
+    g.nationality = present(form.nationality.value_or(homeCountry));
+    g.travelAgency = QStringLiteral("");
+    return g;
+}
+
+int companionsOf(const QString &text)
+{
+    bool ok = false;
+    const int value = text::trimSpaces(text).toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString companionsAfterLeaving(const QString &text)
+{
+    const int value = companionsOf(text);
+    return value >= 1 && value <= 999 ? text : QStringLiteral("1");
+}
+
+bool contractUnitAllowed(const QString &guestType)
+{
+    return guestType == registration::kContractGuestType;
+}
+
+CardFill fillFromCard(const registration::Card &card)
+{
+    CardFill fill;
+    if (const auto &account = card.account) {
+        fill.name = account->name;
+        fill.male = account->male;
+        fill.birth = account->birth;
+        fill.points = account->points;
+    }
+    if (const auto &profile = card.profile) {
+        fill.name = profile->name;
+        fill.male = profile->male;
+        fill.birth = profile->birth;
+        fill.documentNumber = profile->idNumber;
+        fill.ethnicGroup = profile->ethnicGroup;
+        fill.nativePlace = profile->nativePlace;
+    }
+    return fill;
+}
+
+} // namespace member_registration

@@ -1,0 +1,7 @@
+#pragma once
+
+// Window names of guest registration.
+namespace names {
+inline constexpr char w_trans_registerhy[] = "w_trans_registerhy";
+inline constexpr char w_trans_registerhy_e[] = "w_trans_registerhy_e";
+} // namespace names

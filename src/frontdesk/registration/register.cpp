@@ -1,0 +1,14 @@
+#include "frontdesk/registration/names.h"
+#include "frontdesk/registration/w_trans_registerhy.h"
+#include "platform/windows.h"
+
+namespace frontdesk_registration {
+
+void registerWindows()
+{
+    using member_registration::Language;
+    windows::registerWindow(names::w_trans_registerhy, [] { return new w_trans_registerhy(Language::Chinese); });
+    windows::registerWindow(names::w_trans_registerhy_e, [] { return new w_trans_registerhy(Language::English); });
+}
+
+} // namespace frontdesk_registration

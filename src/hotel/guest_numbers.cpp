@@ -1,0 +1,107 @@
+#include "hotel/guest_numbers.h"
+
+#include "platform/clock.h"
+#include "platform/operation.h"
+#include "platform/transaction.h"
+
+namespace guest_numbers {
+namespace {
+
+// The highest running number of the day's keys; 0 when the day has none, nothing when the
+// keys cannot be read.
+std::optional<int> highestOfDay(Transaction &t, const Series &series, const QDate &day)
+{
+    const auto keys = t.selectTexts(QStringLiteral("SELECT %1 FROM %2 WHERE %1 LIKE ?").arg(series.keyColumn, series.table),
+                                    {dayPrefix(day) + QLatin1Char('%')});
+    if (!keys)
+        return std::nullopt;
+    int highest = 0;
+    for (const QString &key : *keys) {
+        if (const auto running = runningOf(day, key))
+            highest = std::max(highest, *running);
+    }
+    return highest;
+}
+
+bool numberTaken(Transaction &t, const Series &series, const QString &number)
+{
+    t.selectOne(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(series.table, series.keyColumn), {number});
+    return t.sqlcode == 0;
+}
+
+} // namespace
+
+QString dayPrefix(const QDate &day)
+{
+    return day.toString(QStringLiteral("yy-MM-dd"));
+}
+
+QString numberOf(const QDate &day, int running)
+{
+    return dayPrefix(day) + QStringLiteral("%1").arg(running, 3, 10, QLatin1Char('0'));
+}
+
+std::optional<int> runningOf(const QDate &day, const QString &number)
+{
+    const QString prefix = dayPrefix(day);
+    const QString rest = number.trimmed();
+    if (!rest.startsWith(prefix))
+        return std::nullopt;
+    const QString digits = rest.mid(prefix.size());
+    if (digits.size() < 3 || digits.size() > 4)
+        return std::nullopt;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    return digits.toInt();
+}
+
+QString nextNumber(Transaction &t, const Series &series)
+{
+    const QDate today = f_getdate().date();
+    const auto highest = highestOfDay(t, series, today);
+    if (!highest || *highest >= kLastOfDay)
+        return {};
+    return numberOf(today, *highest + 1);
+}
+
+std::optional<QString> insertUnderNextNumber(Operation &op, const Series &series, const Insert &insert,
+                                             const QString &failText)
+{
+    Transaction &t = op.transaction();
+    const QDate today = f_getdate().date();
+    const auto highest = highestOfDay(t, series, today);
+    if (!highest) {
+        op.failWithDatabaseText(failText);
+        return std::nullopt;
+    }
+    const QString savepoint = QStringLiteral("next_number");
+    for (int running = *highest + 1; running <= kLastOfDay; ++running) {
+        const QString number = numberOf(today, running);
+        if (!t.savepoint(savepoint)) {
+            op.failWithDatabaseText(failText);
+            return std::nullopt;
+        }
+        if (insert(t, number)) {
+            t.releaseSavepoint(savepoint);
+            return number;
+        }
+        const QString databaseText = t.sqlerrtext;
+        const Transaction::Failure failure = t.failure;
+        t.rollbackToSavepoint(savepoint);
+        t.releaseSavepoint(savepoint);
+        // Another PC took the number since the highest was read: try the next one.
+        if (numberTaken(t, series, number))
+            continue;
+        t.sqlcode = -1;
+        t.sqlerrtext = databaseText;
+        t.failure = failure;
+        op.failWithDatabaseText(failText);
+        return std::nullopt;
+    }
+    op.fail(kDayFull);
+    return std::nullopt;
+}
+
+} // namespace guest_numbers

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class Operation;
+class Transaction;
+
+// Numbers of the day: guest numbers (客人信息表.客人编号) and VIP numbers (u_vipkh.vipbh) are the
+// server date "yy-mm-dd" followed by the day's running number, three digits ("001" first) and a
+// fourth after 999. A number is taken inside the transaction of the insert that uses it: the
+// highest running number of the day (by value, not text order) plus one, inserted under a
+// savepoint; when another PC took that number meanwhile the key refuses the insert and the
+// next number is tried.
+namespace guest_numbers {
+
+struct Series {
+    QString table;
+    QString keyColumn;
+};
+inline const Series kGuests{QStringLiteral("客人信息表"), QStringLiteral("客人编号")};
+inline const Series kVips{QStringLiteral("u_vipkh"), QStringLiteral("vipbh")};
+
+inline constexpr int kLastOfDay = 9999;
+inline const QString kDayFull = QStringLiteral("今天的编号已经用完(%1)，无法再编号！").arg(kLastOfDay);
+
+// "yy-mm-dd" of the day.
+QString dayPrefix(const QDate &day);
+// The number `running` of the day: the prefix and the running number, at least three digits.
+QString numberOf(const QDate &day, int running);
+// The running number of `number` when it is a number of `day`.
+std::optional<int> runningOf(const QDate &day, const QString &number);
+
+// The number the next insert of the series would take today (server date), for display; it
+// may be taken by another PC before the insert. Empty when the series cannot be read.
+QString nextNumber(Transaction &t, const Series &series);
+
+// Runs `insert` with the day's next free number of the series, inside the operation. `insert`
+// runs one statement on the transaction and returns whether it succeeded. Another failure than
+// a taken number fails the operation with `failText` and the database's text. Returns the
+// number written, or nothing when the operation failed.
+using Insert = std::function<bool(Transaction &t, const QString &number)>;
+std::optional<QString> insertUnderNextNumber(Operation &op, const Series &series, const Insert &insert,
+                                             const QString &failText);
+
+} // namespace guest_numbers
