@@ -222,12 +222,12 @@ std::optional<QString> insertGuest(Operation &op, const Guest &guest)
                         QStringLiteral("登记处理服务员"), QStringLiteral("客人类型"), QStringLiteral("证件类型"),
                         QStringLiteral("证件号码"), QStringLiteral("住址"),      QStringLiteral("付费方式"),
                         QStringLiteral("业务员编号"), QStringLiteral("客人类别"), QStringLiteral("lxs"),
-                        QStringLiteral("yktkh"),    QStringLiteral("gb")};
+                        QStringLiteral("gb")};
     QVariantList values{QVariant(),  // the number, bound per try
                         guest.name,
                         guest.contractUnit,
                         guest.male ? 1 : 0,
-                        QDateTime(guest.birth, QTime(0, 0)),
+                        QDateTime(guest.birth.isValid() ? guest.birth : kUnknownBirth, QTime(0, 0)),
                         guest.ethnicGroup,
                         guest.nativePlace,
                         guest.occupation,
@@ -244,11 +244,18 @@ std::optional<QString> insertGuest(Operation &op, const Guest &guest)
                         salesperson,
                         guest.category,
                         guest.travelAgency,
-                        guest.memberCard,
                         guest.nationality};
     if (guest.payment == 2) {
         columns << QStringLiteral("签单部门") << QStringLiteral("具体签单人");
         values << guest.signBillUnit << guest.signer;
+    }
+    if (guest.memberCard) {
+        columns << QStringLiteral("yktkh");
+        values << *guest.memberCard;
+    }
+    if (guest.foreign) {
+        columns << QStringLiteral("ex") << QStringLiteral("em") << QStringLiteral("qzyxq");
+        values << guest.foreign->familyName << guest.foreign->givenName << guest.foreign->visaValidUntil;
     }
     columns << QStringLiteral("登记时间");
     values << f_getdate();
@@ -298,7 +305,8 @@ VipOutcome vipStep(Transaction &member, const Guest &guest, bool createVips)
     const auto number = guest_numbers::insertUnderNextNumber(
         op, guest_numbers::kVips,
         [&](Transaction &t, const QString &vipNumber) {
-            return t.execute(sql, {vipNumber, guest.name, guest.category, QDateTime(guest.birth, QTime(0, 0)),
+            return t.execute(sql, {vipNumber, guest.name, guest.category,
+                                   QDateTime(guest.birth.isValid() ? guest.birth : kUnknownBirth, QTime(0, 0)),
                                    guest.male ? QStringLiteral("男") : QStringLiteral("女"), guest.ethnicGroup,
                                    guest.nativePlace, guest.documentNumber});
         },

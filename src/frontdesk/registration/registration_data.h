@@ -80,7 +80,15 @@ Card lookUpCard(Transaction &member, const QString &cardNumber);
 // The guest as the form holds it, every text trimmed (the contract unit and nationality as
 // shown). Payment kind: 1 cash, 2 sign bill, 3 cheque, 4 bank card.
 struct Guest {
-    QString memberCard;  // yktkh; empty on a plain registration
+    // Written by the form that has them: the member card (yktkh) by the member registration,
+    // the Latin names and the visa's end (ex, em, qzyxq) by the walk-in registration.
+    std::optional<QString> memberCard;
+    struct Foreign {
+        QString familyName;      // ex
+        QString givenName;       // em
+        QString visaValidUntil;  // qzyxq, as typed
+    };
+    std::optional<Foreign> foreign;
     QString name;
     bool male = true;
     int companions = 1;
@@ -89,7 +97,7 @@ struct Guest {
     QString occupation;
     QString ethnicGroup;
     QString nativePlace;
-    QDate birth;
+    QDate birth;        // an invalid date is stored as kUnknownBirth
     QString remark;     // 从何处
     QString telephone;  // 到何处
     QString purpose;
@@ -104,6 +112,8 @@ struct Guest {
     QString nationality;
     QString travelAgency;  // lxs
 };
+
+inline const QDate kUnknownBirth{1900, 1, 1};
 
 inline const QString kRequiredText = QStringLiteral("姓名/证件类型/证件号码/客人类型皆不能为空！");
 inline const QString kRequiredSignBillText = QStringLiteral("姓名/证件类型/证件号码/客人类型/签单部门皆不能为空！");

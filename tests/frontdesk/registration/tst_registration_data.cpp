@@ -276,6 +276,27 @@ private slots:
         QCOMPARE(row->dateTime("出生日期"), QDateTime(QDate(1949, 12, 31), QTime(0, 0)));
     }
 
+    // The walk-in form writes the Latin names and the visa's end instead of a member card; a
+    // birth date the form could not read is stored as 1900-01-01.
+    void walkInColumns()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        registration::Guest g = aGuest();
+        g.memberCard.reset();
+        g.foreign = registration::Guest::Foreign{"LI", "SI", "2027-03-01"};
+        g.birth = QDate();
+        const auto number = registration::registerGuest(g);
+        QVERIFY(number);
+        const auto row = f.t().selectOne("SELECT ex, em, qzyxq, yktkh, 出生日期 FROM 客人信息表 WHERE 客人编号 = ?", {*number});
+        QVERIFY(row);
+        QCOMPARE(row->text("ex"), QStringLiteral("LI"));
+        QCOMPARE(row->text("em"), QStringLiteral("SI"));
+        QCOMPARE(row->text("qzyxq"), QStringLiteral("2027-03-01"));
+        QVERIFY(row->isNull("yktkh"));
+        QCOMPARE(row->dateTime("出生日期"), QDateTime(registration::kUnknownBirth, QTime(0, 0)));
+    }
+
     // A failed insert stores nothing and reports the database's text after the fixed words.
     void aFailedInsertStoresNothing()
     {
