@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hotel/room_prices.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,7 @@ namespace registration {
 // --- the lists of a reset -------------------------------------------------------------------
 
 inline const QString kNoSalesperson = QStringLiteral("无");
-inline const QString kContractGuestType = QStringLiteral("协议入住");
+inline const QString &kContractGuestType = room_prices::kContractStayType;
 inline const QString kIdCard = QStringLiteral("身份证");
 
 // The code lists read in the order a reset reads them; a failed read ends the reset there.

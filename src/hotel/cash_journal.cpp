@@ -1,0 +1,144 @@
+#include "hotel/cash_journal.h"
+
+#include "hotel/session.h"
+#include "platform/clock.h"
+#include "platform/operation.h"
+
+namespace cash_journal {
+
+namespace {
+
+QVariant amountOrNull(const std::optional<Money> &amount)
+{
+    return amount ? QVariant::fromValue(*amount) : QVariant();
+}
+
+// Text columns get '' rather than NULL for empty text (a null QString binds as NULL).
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+// The operation's business time; the server clock's now when the caller gave none.
+QDateTime businessTime(const QDateTime &at)
+{
+    return at.isValid() ? at : f_getdate();
+}
+
+// Adds the movement's amounts to the terminal's row; changing no row fails.
+bool changeShift(Operation &op, const Movement &movement, const FailTexts &texts)
+{
+    QStringList sets;
+    QVariantList binds;
+    if (movement.deposits) {
+        sets << QStringLiteral("qyf = round(qyf + ?, 2)");
+        binds << QVariant::fromValue(*movement.deposits);
+    }
+    if (movement.takings) {
+        sets << QStringLiteral("qyy = round(qyy + ?, 2)");
+        binds << QVariant::fromValue(*movement.takings);
+    }
+    const QString terminal = session::current().g_zd;
+    binds << terminal;
+    return op.executeChanging(QStringLiteral("UPDATE u_zbyb SET %1 WHERE zdh = ?").arg(sets.join(QStringLiteral(", "))),
+                              binds, texts.shift, noShiftRowText(texts.shift, terminal));
+}
+
+bool insertCardRow(Operation &op, const Party &party, Money amount, const QDateTime &at, const QString &failText)
+{
+    return op.execute(QStringLiteral("INSERT INTO jd_yhjz (krbh, xm, fjh, je, rq, czr, flag) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      {text(party.guest), text(party.name), text(party.roomList()), QVariant::fromValue(amount),
+                       businessTime(at), text(session::current().login_name), kCardDepositFlag},
+                      failText);
+}
+
+} // namespace
+
+Party Party::meetingRoom(const QString &customer, const QString &room)
+{
+    return {kMeetingRoomGuest, customer, {room}};
+}
+
+Party Party::signedBills(const QString &department)
+{
+    return {kSignedBillsGuest, department, {}};
+}
+
+Movement Movement::depositIn(const Party &party, Money amount, const QDateTime &at)
+{
+    return {party, amount, std::nullopt, at};
+}
+
+Movement Movement::depositOut(const Party &party, Money amount, const QDateTime &at)
+{
+    return {party, -amount, std::nullopt, at};
+}
+
+Movement Movement::takingsIn(const Party &party, Money amount, const QDateTime &at)
+{
+    return {party, std::nullopt, amount, at};
+}
+
+Movement Movement::settledWithDeposit(const Party &party, Money deposit, Money fee, const QDateTime &at)
+{
+    return {party, -deposit, fee, at};
+}
+
+Movement Movement::skipOut(const Party &party, Money cashDeposit, const QDateTime &at)
+{
+    return settledWithDeposit(party, cashDeposit, cashDeposit, at);
+}
+
+QString noShiftRowText(const QString &shiftText, const QString &terminal)
+{
+    const QString reason = terminal.isEmpty() ? QStringLiteral("本机不是登记的前台终端。")
+                                              : QStringLiteral("前台终端“%1”没有当班款项记录。").arg(terminal);
+    return shiftText + QLatin1Char('\n') + reason;
+}
+
+bool record(Operation &op, const Movement &movement, const FailTexts &texts)
+{
+    if (!movement.deposits && !movement.takings)
+        return true;
+    const Party &party = movement.party;
+    if (!op.execute(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {text(party.guest), text(party.name), text(party.roomList()), amountOrNull(movement.deposits),
+                     amountOrNull(movement.takings), businessTime(movement.at), text(session::current().login_name)},
+                    texts.journal))
+        return false;
+    return changeShift(op, movement, texts);
+}
+
+bool bookDeposit(Operation &op, const Deposit &deposit, const FailTexts &texts)
+{
+    if (deposit.amount <= Money())
+        return true;
+    const Party &party = deposit.party;
+    const QDateTime at = businessTime(deposit.at);
+    if (!op.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {text(party.guest), text(party.name), text(party.roomList()), QVariant::fromValue(deposit.amount),
+                     at, text(session::current().login_name), text(deposit.note)},
+                    texts.depositJournal))
+        return false;
+    if (deposit.paidBy == PaidBy::BankCard)
+        return insertCardRow(op, party, deposit.amount, at, texts.cardJournal);
+    return record(op, Movement::depositIn(party, deposit.amount, at), texts);
+}
+
+bool cardDepositBack(Operation &op, const Party &party, Money amount, const QDateTime &at, const FailTexts &texts)
+{
+    if (amount.isZero())
+        return true;
+    return insertCardRow(op, party, -amount, at, texts.cardJournal);
+}
+
+bool returnDeposit(Operation &op, const DepositBack &back, const FailTexts &texts)
+{
+    const QDateTime at = businessTime(back.at);
+    if (!back.cash.isZero() && !record(op, Movement::depositOut(back.party, back.cash, at), texts))
+        return false;
+    return cardDepositBack(op, back.party, back.card, at, texts);
+}
+
+} // namespace cash_journal

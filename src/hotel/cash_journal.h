@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/money.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Operation;
+
+// The one way front-desk money moves. A movement of the shift's cash writes one row of the
+// movement journal 期内发生明细表 and changes the cash account u_zbyb of this PC's terminal
+// (session g_zd) by the same amounts, relatively, in the caller's operation: qyf holds the cash
+// deposits of the shift, qyy its cash takings. Rows name the logged-in operator (login_name).
+// Deposits paid by bank card never touch the shift's cash; they are booked in jd_yhjz and go back
+// there as a minus "押金" item.
+//
+// All functions here are steps: they write through the Operation, fail it with the given text and
+// the database's text, and never commit nor show anything. Times are the operation's business
+// time, taken once by the caller (f_getdate()); an invalid time means the server clock's now.
+namespace cash_journal {
+
+// 客人编号 of rows that are not a guest's.
+inline const QString kMeetingRoomGuest = QStringLiteral("会议室租用");
+inline const QString kSignedBillsGuest = QStringLiteral("签单结账");
+
+// jd_yhjz.flag of a card deposit; jd_yjb.sm of the deposit of a check-in.
+inline const QString kCardDepositFlag = QStringLiteral("押金");
+inline const QString kCheckInDepositNote = QStringLiteral("入住押金");
+
+// Whom a row is about: 客人编号, 姓名 and the rooms (房间名称, joined by ";").
+struct Party {
+    QString guest;
+    QString name;
+    QStringList rooms;
+
+    // A meeting room's customer (rows "会议室租用").
+    static Party meetingRoom(const QString &customer, const QString &room);
+    // A credit department paying its signed bills (rows "签单结账", no room).
+    static Party signedBills(const QString &department);
+
+    QString roomList() const { return rooms.join(QLatin1Char(';')); }
+};
+
+// One movement: the signed change of the shift's cash deposits and takings. An amount left out
+// is null in its journal column and leaves its u_zbyb column alone.
+struct Movement {
+    Party party;
+    std::optional<Money> deposits;  // 预付款: qyf change
+    std::optional<Money> takings;   // 营业款: qyy change
+    QDateTime at;                   // 发生时间
+
+    // Deposit taken (check-in, deposit, top-up, meeting room booked). A night-audit correction
+    // books the signed difference new − old the same way.
+    static Movement depositIn(const Party &party, Money amount, const QDateTime &at);
+    // Cash deposit leaving the shift (refund, cancelled check-in, settlement): 预付款 = −amount.
+    static Movement depositOut(const Party &party, Money amount, const QDateTime &at);
+    // Cash takings (settlement in cash, cash part of a combined payment, interim settlement,
+    // signed bills settled).
+    static Movement takingsIn(const Party &party, Money amount, const QDateTime &at);
+    // The deposit leaves and the fee is taken, in one row (meeting room settled).
+    static Movement settledWithDeposit(const Party &party, Money deposit, Money fee, const QDateTime &at);
+    // The guest left without paying: his cash deposit becomes takings, in one row.
+    static Movement skipOut(const Party &party, Money cashDeposit, const QDateTime &at);
+};
+
+// What a failed statement reports; the database's text follows on the next line.
+struct FailTexts {
+    QString journal = QStringLiteral("写入期内发生明细表出错!");
+    QString shift = QStringLiteral("写入 \"system\" 出错!");  // also when the terminal has no u_zbyb row
+    QString depositJournal = QStringLiteral("写入押金表出错!");  // jd_yjb
+    QString cardJournal = QStringLiteral("写入 \"system\" 出错!");  // jd_yhjz
+};
+
+// The reason added under `shift` when this PC's terminal has no cash account row.
+QString noShiftRowText(const QString &shiftText, const QString &terminal);
+
+// Writes the journal row and changes qyf/qyy of the terminal's row. The row is written as given,
+// amounts of 0 included; a movement with neither amount writes nothing.
+bool record(Operation &op, const Movement &movement, const FailTexts &texts = {});
+
+enum class PaidBy { Cash, BankCard };
+
+// A deposit taken for a check-in (or the like), for all of its rooms at once.
+struct Deposit {
+    Party party;
+    Money amount;
+    PaidBy paidBy = PaidBy::Cash;
+    QDateTime at;
+    QString note = kCheckInDepositNote;  // jd_yjb.sm
+};
+
+// Books a deposit: the jd_yjb row, then by bank card a jd_yhjz "押金" row (the shift's cash is
+// untouched), in cash the movement (qyf + amount). A deposit that is not above 0 writes nothing.
+bool bookDeposit(Operation &op, const Deposit &deposit, const FailTexts &texts = {});
+
+// A card deposit going back: a jd_yhjz "押金" row of −amount. Nothing for 0.
+bool cardDepositBack(Operation &op, const Party &party, Money amount, const QDateTime &at,
+                     const FailTexts &texts = {});
+
+// A deposit going back the way it came: the cash part leaves the shift (depositOut), the card
+// part is written back in jd_yhjz. A part of 0 writes nothing.
+struct DepositBack {
+    Party party;
+    Money cash;
+    Money card;
+    QDateTime at;
+};
+bool returnDeposit(Operation &op, const DepositBack &back, const FailTexts &texts = {});
+
+} // namespace cash_journal
