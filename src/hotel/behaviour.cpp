@@ -127,6 +127,14 @@ bool showBackground() { return isOn(QStringLiteral("bgshow")); }
 bool offerEarlierGuests() { return isOn(QStringLiteral("dj")); }
 bool vipFromIdCard() { return isOn(QStringLiteral("vip")); }
 
+std::optional<bool> offerEarlierGuestsAsStored()
+{
+    const auto value = stored(QStringLiteral("dj"));
+    if (!value)
+        return std::nullopt;
+    return *value == kOn;
+}
+
 QString backgroundName()
 {
     return text(QStringLiteral("mainbg"));

@@ -59,6 +59,9 @@ std::optional<QTime> earlyCheckInUntil();
 // zkftime while ifzkf is on: minutes after its last check-out a room to clean turns vacant.
 std::optional<int> cleanToVacantMinutes();
 bool offerEarlierGuests();     // dj: registration offers earlier guests of the typed name
+// dj as the registration's name field reads it each time: nothing while the value is missing or
+// unreadable (the field then tells the operator to set it), else exactly "1".
+std::optional<bool> offerEarlierGuestsAsStored();
 bool vipFromIdCard();          // vip: registration by ID card creates a VIP customer
 int receiptWidth();            // xpkd: 58, or 78 for any other stored text
 // jzdzf as start-up reads it into g_print: the whole number the text spells, 0 when unreadable.

@@ -13,6 +13,7 @@
     X(w_czcx) \
     X(w_database) \
     X(w_datawh) \
+    X(w_djcy) \
     X(w_gzkhdzd) \
     X(w_gzqcsz) \
     X(w_gzymcl) \
@@ -33,6 +34,7 @@
     X(w_kfllbmsz) \
     X(w_kfztjz) \
     X(w_krhx) \
+    X(w_krls) \
     X(w_list_bill) \
     X(w_llth) \
     X(w_money_change) \
@@ -124,7 +126,6 @@
     X(w_trans_leave2) \
     X(w_trans_pay) \
     X(w_trans_qxstay) \
-    X(w_trans_register) \
     X(w_trans_register_tt) \
     X(w_trans_registerxg) \
     X(w_trans_replace) \

@@ -1,4 +1,5 @@
 #include "frame_fixture.h"
+#include "frontdesk/registration/names.h"
 #include "hotel/menu_rule.h"
 #include "hotel/session.h"
 #include "shell/main_menu.h"

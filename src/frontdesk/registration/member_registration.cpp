@@ -2,9 +2,11 @@
 
 #include "frontdesk/registration/names.h"
 #include "hotel/pending_windows.h"
-#include "platform/text.h"
 
 namespace member_registration {
+
+using registration_form::Edition;
+using registration_form::Language;
 
 namespace {
 
@@ -16,6 +18,7 @@ Edition chinese()
     e.checkInWindow = names::w_trans_stay;
     e.title = QStringLiteral("会员登记");
     e.hasNationalityField = true;
+    e.nationalityCaption = "st_27";
     e.asksAboutNamesakes = true;
     e.captions = {
         {"st_11", QStringLiteral("客人编号")},
@@ -102,12 +105,6 @@ Edition english()
     return e;
 }
 
-// The text itself, or the empty text where it is null.
-QString present(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 } // namespace
 
 const Edition &edition(Language language)
@@ -115,64 +112,6 @@ const Edition &edition(Language language)
     static const Edition chineseEdition = chinese();
     static const Edition englishEdition = english();
     return language == Language::Chinese ? chineseEdition : englishEdition;
-}
-
-int paymentOf(bool cash, bool signBill, bool cheque)
-{
-    if (cash)
-        return Cash;
-    if (signBill)
-        return SignBill;
-    return cheque ? Cheque : BankCard;
-}
-
-registration::Guest guestOf(const Form &form, const QString &homeCountry)
-{
-    // An empty field is stored as the empty text, not as null.
-    const auto trimmed = [](const QString &typed) { return present(text::trimSpaces(typed)); };
-    registration::Guest g;
-    g.memberCard = trimmed(form.card);
-    g.name = trimmed(form.name);
-    g.male = form.male;
-    g.companions = companionsOf(form.companions);
-    g.documentType = trimmed(form.documentType);
-    g.documentNumber = trimmed(form.documentNumber);
-    g.occupation = trimmed(form.occupation);
-    g.ethnicGroup = trimmed(form.ethnicGroup);
-    g.nativePlace = trimmed(form.nativePlace);
-    g.birth = form.birth;
-    g.remark = trimmed(form.remark);
-    g.telephone = trimmed(form.telephone);
-    g.purpose = trimmed(form.purpose);
-    g.address = trimmed(form.address);
-    g.guestType = trimmed(form.guestType);
-    g.payment = form.payment;
-    g.signBillUnit = trimmed(form.signBillUnit);
-    g.signer = trimmed(form.signer);
-    g.salesperson = trimmed(form.salesperson);
-    g.contractUnit = present(form.contractUnitEnabled ? form.contractUnit : QString());
-    g.category = trimmed(form.category);
-    g.nationality = present(form.nationality.value_or(homeCountry));
-    g.travelAgency = QStringLiteral("");
-    return g;
-}
-
-int companionsOf(const QString &text)
-{
-    bool ok = false;
-    const int value = text::trimSpaces(text).toInt(&ok);
-    return ok ? value : 0;
-}
-
-QString companionsAfterLeaving(const QString &text)
-{
-    const int value = companionsOf(text);
-    return value >= 1 && value <= 999 ? text : QStringLiteral("1");
-}
-
-bool contractUnitAllowed(const QString &guestType)
-{
-    return guestType == registration::kContractGuestType;
 }
 
 CardFill fillFromCard(const registration::Card &card)

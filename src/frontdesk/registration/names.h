@@ -2,6 +2,8 @@
 
 // Window names of guest registration.
 namespace names {
+inline constexpr char w_trans_register[] = "w_trans_register";
+inline constexpr char w_trans_register_e[] = "w_trans_register_e";
 inline constexpr char w_trans_registerhy[] = "w_trans_registerhy";
 inline constexpr char w_trans_registerhy_e[] = "w_trans_registerhy_e";
 } // namespace names

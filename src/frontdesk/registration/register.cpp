@@ -1,4 +1,5 @@
 #include "frontdesk/registration/names.h"
+#include "frontdesk/registration/w_trans_register.h"
 #include "frontdesk/registration/w_trans_registerhy.h"
 #include "platform/windows.h"
 
@@ -6,7 +7,9 @@ namespace frontdesk_registration {
 
 void registerWindows()
 {
-    using member_registration::Language;
+    using registration_form::Language;
+    windows::registerWindow(names::w_trans_register, [] { return new w_trans_register(Language::Chinese); });
+    windows::registerWindow(names::w_trans_register_e, [] { return new w_trans_register(Language::English); });
     windows::registerWindow(names::w_trans_registerhy, [] { return new w_trans_registerhy(Language::Chinese); });
     windows::registerWindow(names::w_trans_registerhy_e, [] { return new w_trans_registerhy(Language::English); });
 }

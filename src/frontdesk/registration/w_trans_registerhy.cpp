@@ -1,493 +1,72 @@
 #include "frontdesk/registration/w_trans_registerhy.h"
 
-#include "frontdesk/registration/id_number_field.h"
-#include "hotel/behaviour.h"
-#include "hotel/guest_numbers.h"
-#include "hotel/handover.h"
-#include "platform/clock.h"
+#include "frontdesk/registration/member_registration.h"
 #include "platform/controls.h"
-#include "platform/dw_control.h"
-#include "platform/dw_definition.h"
-#include "platform/dw_store.h"
-#include "platform/messagebox.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
-#include "uikit/uo_commandbutton.h"
-#include "uikit/w_renskin.h"
 
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 using namespace member_registration;
-
-namespace {
-
-// Input limits of the fields, in GBK bytes.
-constexpr int kNameBytes = 30;
-constexpr int kDocumentNumberBytes = 50;
-constexpr int kNativePlaceBytes = 50;
-constexpr int kAddressBytes = 200;
-constexpr int kTelephoneBytes = 50;
-constexpr int kRemarkBytes = 50;
-constexpr int kSignerBytes = 30;
-
-// Frame and margins of an edit mask around its line of text, in pixels.
-constexpr int kMaskFrame = 8;
-
-const QString kOtherOccupation = QStringLiteral("其他");
-const QString kCategories[] = {QStringLiteral("散客"), QStringLiteral("团体")};
-
-// How the form passes a date to em_2 (shown through its mask "yyyy年mm月dd日").
-QString dateText(const QDate &date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
-}
-
-// The native-place picker: the regions of 行政代码表, the provinces first.
-const dw::Definition &dw_trans_register_address()
-{
-    static const dw::Definition d =
-        dw::Definition(QStringLiteral("dw_trans_register_address"))
-            .select(QStringLiteral("SELECT 代码名称, 代码数字, 代码序号 FROM 行政代码表"))
-            .column(dw::Column(QStringLiteral("代码名称")).heading(QStringLiteral("代码名称")).width(120))
-            .column(dw::Column(QStringLiteral("代码数字")).hidden())
-            .column(dw::Column(QStringLiteral("代码序号")).heading(QStringLiteral("序号")).width(60));
-    return d;
-}
-
-bool isProvince(const dw::DataStore &store, int row)
-{
-    return text::trimSpaces(store.itemString(row, QStringLiteral("代码数字"))).endsWith(QLatin1String("0000"));
-}
-
-// Selects the first item; an empty list shows nothing.
-void showFirst(QComboBox *list)
-{
-    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
-    if (list->isEditable())
-        list->setEditText(list->currentText());
-}
-
-// Shows the item in the list and its edit field (when editable).
-void showItem(QComboBox *list, int index)
-{
-    list->setCurrentIndex(index);
-    if (list->isEditable())
-        list->setEditText(list->itemText(index));
-}
-
-// Runs `handle` when the operator has changed the text of an editable list and presses Enter
-// or leaves it; text the program puts there does not.
-template <typename Handle>
-void onModified(QComboBox *list, QObject *context, Handle handle)
-{
-    QLineEdit *edit = list->lineEdit();
-    QObject::connect(edit, &QLineEdit::editingFinished, context, [edit, handle] {
-        if (!edit->isModified())
-            return;
-        edit->setModified(false);
-        handle();
-    });
-}
-
-} // namespace
+using registration_form::Language;
 
 w_trans_registerhy::w_trans_registerhy(Language language, QWidget *parent)
-    : SheetWindow(QString::fromLatin1(edition(language).windowName), parent), m_edition(edition(language))
+    : RegistrationWindow(member_registration::edition(language), parent)
 {
-    setWindowTitle(m_edition.title);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-
-    buildForm();
-    buildPayment();
-    buildNotes();
-    cb_1 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_1")), this), "cb_1");
-    cb_2 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_2")), this), "cb_2");
-    cb_3 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_3")), this), "cb_3");
-    cb_3->setCancel(true);
-    for (uo_commandbutton *button : {cb_1, cb_2, cb_3})
-        button->setMinimumWidth(units::toPixelsX(400));
-
-    dw_2 = ui::named(new dw::DataWindow(this), "dw_2");
-    dw_2->setDataObject(dw_trans_register_address());
-    dw_2->setReadOnly(true);
-    dw_2->store().setFilter(dw::Predicate(isProvince));
-    dw_2->hide();
-    ole_1 = ui::named(new ole_skin(this), "ole_1");
-
-    layOut();
-    connectFields();
-}
-
-void w_trans_registerhy::buildForm()
-{
-    gb_1 = ui::make<QGroupBox>(this, "gb_1");
-    auto label = [this](const char *name) {
-        QLabel *caption = ui::label(gb_1, name, m_edition.caption(QLatin1String(name)));
-        QFont arial = caption->font();
-        arial.setFamily(QStringLiteral("Arial"));
-        caption->setFont(arial);
-        return caption;
-    };
-    auto edit = [this](const char *name, int limitBytes) {
-        auto *sle = ui::make<nvo_color_singlelineedit>(gb_1, name);
-        sle->clear();
-        sle->setLimit(limitBytes);
-        sle->setMinimumWidth(units::toPixelsX(560));
-        return sle;
-    };
-    auto list = [this](const char *name, bool editable) {
-        auto *ddlb = ui::make<nvo_color_dropdownlist>(gb_1, name);
-        ddlb->setEditable(editable);
-        ddlb->setInsertPolicy(QComboBox::NoInsert);
-        ddlb->setMinimumWidth(units::toPixelsX(560));
-        return ddlb;
-    };
-
-    st_11 = label("st_11");
-    st_1 = ui::make<QLabel>(gb_1, "st_1");
-    QFont bold = st_1->font();
-    bold.setBold(true);
-    st_1->setFont(bold);
-    st_1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    st_1->setEnabled(false);
-    st_1->setMinimumWidth(units::toPixelsX(560));
-    st_25 = label("st_25");
-    sle_hy = edit("sle_hy", 0);
+    st_25 = makeCaption("st_25");
+    QPalette blue = st_25->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    st_25->setPalette(blue);
+    sle_hy = makeEdit("sle_hy", 0);
     sle_hy->setReplacesGetFocus(true);
     sle_hy->setReplacesLoseFocus(true);
-    st_5 = label("st_5");
-    sle_2 = edit("sle_2", kNameBytes);
-    gb_2 = ui::make<QGroupBox>(gb_1, "gb_2");
-    rb_1 = ui::make<QRadioButton>(gb_2, "rb_1");
-    rb_1->setText(m_edition.caption(QStringLiteral("rb_1")));
-    rb_2 = ui::make<QRadioButton>(gb_2, "rb_2");
-    rb_2->setText(m_edition.caption(QStringLiteral("rb_2")));
-    auto *sexes = new QHBoxLayout(gb_2);
-    sexes->setContentsMargins(4, 0, 4, 0);
-    sexes->addWidget(rb_1);
-    sexes->addWidget(rb_2);
-    st_7 = label("st_7");
-    em_1 = ui::make<nvo_color_editmask>(gb_1, "em_1");
-    em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###"));
-    em_1->setSpin(true);
-    em_1->setSpinRange(1, std::nullopt);
-    em_1->setMinimumWidth(units::toPixelsX(300));
-
-    st_26 = label("st_26");
+    st_26 = makeCaption("st_26");
     sle_8 = ui::make<QLineEdit>(gb_1, "sle_8");
     sle_8->setMinimumWidth(units::toPixelsX(560));
-    st_3 = label("st_3");
-    ddlb_3 = list("ddlb_3", false);
-    st_4 = label("st_4");
-    sle_7 = edit("sle_7", kDocumentNumberBytes);
-    sle_7->setMinimumWidth(units::toPixelsX(800));
-    st_17 = label("st_17");
-    ddlb_5 = list("ddlb_5", true);
-
-    st_6 = label("st_6");
-    ddlb_4 = list("ddlb_4", false);
-    st_2 = label("st_2");
-    sle_6 = edit("sle_6", kNativePlaceBytes);
-    st_9 = label("st_9");
-    em_2 = ui::make<nvo_color_editmask>(gb_1, "em_2");
-    em_2->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy年mm月dd日"));
-    em_2->setMinimumWidth(units::toPixelsX(640));
-    // The masks write in a larger face than the other fields: room for a line of it.
-    for (nvo_color_editmask *mask : {em_1, em_2})
-        mask->setMinimumHeight(ui::lineHeight(mask->font()) + kMaskFrame);
-
-    st_8 = label("st_8");
-    sle_3 = edit("sle_3", kAddressBytes);
-    st_19 = label("st_19");
-    sle_5 = edit("sle_5", kTelephoneBytes);
-    if (m_edition.hasNationalityField) {
-        st_27 = label("st_27");
-        ddlb_gb = list("ddlb_gb", false);
-        ddlb_gb->setReplacesGetFocus(true);
-        ddlb_gb->setReplacesLoseFocus(true);
-    }
-    st_20 = label("st_20");
-    ddlb_6 = list("ddlb_6", true);
-
-    st_18 = label("st_18");
-    sle_4 = edit("sle_4", kRemarkBytes);
-    st_21 = label("st_21");
-    ddlb_ywy = list("ddlb_ywy", false);
-    ddlb_ywy->setReplacesGetFocus(true);
-    ddlb_ywy->setReplacesLoseFocus(true);
-    st_24 = label("st_24");
-    ddlb_8 = list("ddlb_8", false);
-    ddlb_8->setReplacesGetFocus(true);
-    ddlb_8->setReplacesLoseFocus(true);
-    ddlb_8->setSorted(true);
-    for (const QString &category : kCategories)
-        ddlb_8->addItem(category);
-    ddlb_8->setCurrentIndex(-1);
-    st_12 = label("st_12");
-    ddlb_1 = list("ddlb_1", false);
-
-    for (QLabel *blue : {st_25, st_5, st_24, st_12}) {
-        QPalette palette = blue->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        blue->setPalette(palette);
-    }
-    const std::pair<QLabel *, QWidget *> buddies[] = {
-        {st_25, sle_hy}, {st_5, sle_2},   {st_7, em_1},   {st_26, sle_8}, {st_3, ddlb_3},   {st_4, sle_7},
-        {st_17, ddlb_5}, {st_6, ddlb_4},  {st_2, sle_6},  {st_9, em_2},   {st_8, sle_3},    {st_19, sle_5},
-        {st_20, ddlb_6}, {st_18, sle_4},  {st_21, ddlb_ywy}, {st_24, ddlb_8}, {st_12, ddlb_1}};
-    for (const auto &[caption, field] : buddies)
-        caption->setBuddy(field);
-    if (st_27)
-        st_27->setBuddy(ddlb_gb);
 
     // Five rows of label and field pairs, as the form groups them.
-    auto *grid = new QGridLayout(gb_1);
-    auto place = [grid](int row, int pair, QWidget *caption, QWidget *field, int pairsWide = 1) {
-        grid->addWidget(caption, row, pair * 2);
-        grid->addWidget(field, row, pair * 2 + 1, 1, pairsWide * 2 - 1);
+    const bool nationality = ddlb_gb != nullptr;
+    QVector<Cell> fourth{{"st_8", "sle_3", 0, 3}, {"st_19", "sle_5", 4}};
+    if (nationality)
+        fourth << Cell{edition().nationalityCaption, "ddlb_gb", 6} << Cell{"st_20", "ddlb_6", 8};
+    else
+        fourth << Cell{"st_20", "ddlb_6", 6, 3};
+    const QVector<QVector<Cell>> rows{
+        {{"st_11", "st_1", 0}, {"st_25", "sle_hy", 2}, {"st_5", "sle_2", 4}, {nullptr, "gb_2", 6}, {"st_7", "em_1", 7}},
+        {{"st_26", "sle_8", 0}, {"st_3", "ddlb_3", 2}, {"st_4", "sle_7", 4}, {"st_17", "ddlb_5", 6, 3}},
+        {{"st_6", "ddlb_4", 0}, {"st_2", "sle_6", 2}, {"st_9", "em_2", 4}},
+        fourth,
+        {{"st_18", "sle_4", 0}, {"st_21", "ddlb_ywy", 2}, {"st_24", "ddlb_8", 4}, {"st_12", "ddlb_1", 6, 3}},
     };
-    place(0, 0, st_11, st_1);
-    place(0, 1, st_25, sle_hy);
-    place(0, 2, st_5, sle_2);
-    grid->addWidget(gb_2, 0, 6);
-    grid->addWidget(st_7, 0, 7);
-    grid->addWidget(em_1, 0, 8);
-    place(1, 0, st_26, sle_8);
-    place(1, 1, st_3, ddlb_3);
-    place(1, 2, st_4, sle_7);
-    place(1, 3, st_17, ddlb_5, 2);
-    place(2, 0, st_6, ddlb_4);
-    place(2, 1, st_2, sle_6);
-    place(2, 2, st_9, em_2);
-    place(3, 0, st_8, sle_3, 2);
-    place(3, 2, st_19, sle_5);
-    if (ddlb_gb) {
-        place(3, 3, st_27, ddlb_gb);
-        place(3, 4, st_20, ddlb_6);
-    } else {
-        place(3, 3, st_20, ddlb_6, 2);
-    }
-    place(4, 0, st_18, sle_4);
-    place(4, 1, st_21, ddlb_ywy);
-    place(4, 2, st_24, ddlb_8);
-    place(4, 3, st_12, ddlb_1, 2);
-}
+    QStringList order{QStringLiteral("sle_2"), QStringLiteral("sle_hy")};
+    if (nationality)
+        order << QStringLiteral("ddlb_gb");
+    order << QStringList{QStringLiteral("sle_8"), QStringLiteral("em_1"),   QStringLiteral("ddlb_3"),
+                         QStringLiteral("sle_7"), QStringLiteral("ddlb_5"), QStringLiteral("ddlb_4"),
+                         QStringLiteral("sle_6"), QStringLiteral("em_2"),   QStringLiteral("sle_4"),
+                         QStringLiteral("sle_5"), QStringLiteral("ddlb_6"), QStringLiteral("sle_3"),
+                         QStringLiteral("ddlb_ywy"), QStringLiteral("ddlb_1"), QStringLiteral("ddlb_8"),
+                         QStringLiteral("ddlb_7"), QStringLiteral("sle_1"), QStringLiteral("ddlb_2"),
+                         QStringLiteral("cb_1"),  QStringLiteral("cb_2"),   QStringLiteral("cb_3")};
+    layOut(rows, {QStringLiteral("cb_1"), QStringLiteral("cb_2"), QStringLiteral("cb_3")}, order);
 
-void w_trans_registerhy::buildPayment()
-{
-    gb_3 = ui::make<QGroupBox>(this, "gb_3");
-    auto button = [this](const char *name) {
-        auto *rb = ui::make<QRadioButton>(gb_3, name);
-        rb->setText(m_edition.caption(QLatin1String(name)));
-        return rb;
-    };
-    rb_3 = button("rb_3");
-    rb_7 = button("rb_7");
-    rb_4 = button("rb_4");
-    rb_5 = button("rb_5");
-    st_15 = ui::label(gb_3, "st_15", m_edition.caption(QStringLiteral("st_15")));
-    ddlb_7 = ui::make<nvo_color_dropdownlist>(gb_3, "ddlb_7");
-    ddlb_7->setEditable(true);
-    ddlb_7->setInsertPolicy(QComboBox::NoInsert);
-    ddlb_7->setMinimumWidth(units::toPixelsX(700));
-    ddlb_7->setEnabled(false);
-    st_16 = ui::label(gb_3, "st_16", m_edition.caption(QStringLiteral("st_16")));
-    sle_1 = ui::make<nvo_color_singlelineedit>(gb_3, "sle_1");
-    sle_1->clear();
-    sle_1->setLimit(kSignerBytes);
-    sle_1->setMinimumWidth(units::toPixelsX(480));
-    sle_1->setEnabled(false);
-    st_22 = ui::label(gb_3, "st_22", m_edition.caption(QStringLiteral("st_22")));
-    ddlb_2 = ui::make<nvo_color_dropdownlist>(gb_3, "ddlb_2");
-    ddlb_2->setEditable(true);
-    ddlb_2->setInsertPolicy(QComboBox::NoInsert);
-    ddlb_2->setSorted(true);
-    ddlb_2->setReplacesGetFocus(true);
-    ddlb_2->setReplacesLoseFocus(true);
-    ddlb_2->setMinimumWidth(units::toPixelsX(900));
-    ddlb_2->setEnabled(false);
-    st_15->setBuddy(ddlb_7);
-    st_16->setBuddy(sle_1);
-    st_22->setBuddy(ddlb_2);
-
-    auto *row = new QHBoxLayout(gb_3);
-    for (QWidget *control : {static_cast<QWidget *>(rb_3), static_cast<QWidget *>(rb_7), static_cast<QWidget *>(rb_4),
-                             static_cast<QWidget *>(rb_5), static_cast<QWidget *>(st_15), static_cast<QWidget *>(ddlb_7),
-                             static_cast<QWidget *>(st_16), static_cast<QWidget *>(sle_1), static_cast<QWidget *>(st_22),
-                             static_cast<QWidget *>(ddlb_2)})
-        row->addWidget(control);
-    row->addStretch();
-}
-
-void w_trans_registerhy::buildNotes()
-{
-    gb_4 = ui::make<QGroupBox>(this, "gb_4");
-    auto *notes = new QVBoxLayout(gb_4);
-    auto note = [this, notes](const char *name) {
-        QLabel *line = ui::label(gb_4, name, m_edition.caption(QLatin1String(name)));
-        notes->addWidget(line);
-        return line;
-    };
-    st_23 = note("st_23");
-    st_10 = note("st_10");
-    st_13 = note("st_13");
-    if (m_edition.has(QStringLiteral("st_14")))
-        st_14 = note("st_14");
-}
-
-void w_trans_registerhy::layOut()
-{
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(cb_1);
-    buttons->addWidget(cb_2);
-    buttons->addWidget(cb_3);
-    buttons->addStretch();
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(gb_4, 1);
-    bottom->addLayout(buttons);
-    bottom->addWidget(ole_1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(gb_1);
-    layout->addWidget(gb_3);
-    layout->addLayout(bottom);
-
-    QList<QWidget *> order{sle_2, sle_hy};
-    if (ddlb_gb)
-        order << ddlb_gb;
-    order << sle_8 << em_1 << ddlb_3 << sle_7 << ddlb_5 << ddlb_4 << sle_6 << em_2 << sle_4 << sle_5 << ddlb_6
-          << sle_3 << ddlb_ywy << ddlb_1 << ddlb_8 << ddlb_7 << sle_1 << ddlb_2 << cb_1 << cb_2 << cb_3;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
-void w_trans_registerhy::connectFields()
-{
     connect(sle_hy, &nvo_color_singlelineedit::losefocus, this, &w_trans_registerhy::lookUpCard);
-    onModified(ddlb_2, this, [this] { lookUpUnit(ddlb_2, registration::UnitList::Contract); });
-    onModified(ddlb_7, this, [this] { lookUpUnit(ddlb_7, registration::UnitList::SignBill); });
-    connect(ddlb_1, &QComboBox::activated, this, &w_trans_registerhy::chooseGuestType);
-    connect(rb_3, &QRadioButton::clicked, this, &w_trans_registerhy::payCash);
-    connect(rb_7, &QRadioButton::clicked, this, &w_trans_registerhy::paySignBill);
-    connect(em_1, &nvo_color_editmask::losefocus, this, &w_trans_registerhy::checkCompanions);
-    id_number_field::connectCheck(this);
-    connect(cb_1, &QPushButton::clicked, this, &w_trans_registerhy::save);
-    connect(cb_2, &QPushButton::clicked, this, &w_trans_registerhy::reset);
-    connect(cb_3, &QPushButton::clicked, this, &SheetWindow::closeLater);
 }
 
-void w_trans_registerhy::onOpen()
+void w_trans_registerhy::addOwnFields(registration_form::Form &form) const
 {
-    showFirst(ddlb_8);
-    ole_1->hide();
-    skin_loading::load(this, ole_1);
-    rb_4->hide();
-    rb_5->hide();
-    reset();
-    m_committed = false;
-    dw_2->setTransObject(db::sqlca());
-    dw_2->hide();
-    ddlb_5->addItem(kOtherOccupation);
-    showItem(ddlb_5, ddlb_5->count() - 1);
-    centre();
+    form.card = sle_hy->text();
 }
 
-void w_trans_registerhy::reset()
+void w_trans_registerhy::startEntry()
 {
-    st_1->setText(guest_numbers::nextNumber(db::sqlca(), guest_numbers::kGuests));
     sle_2->clear();
     sle_hy->clear();
     sle_hy->setFocus();
-    em_2->setText(dateText(f_getdate().date()));
-    rb_1->setChecked(true);
-    rb_3->setChecked(true);
-    payCash();
-    em_1->setText(QStringLiteral("1"));
-    for (QComboBox *list : {ddlb_3, ddlb_5, ddlb_4, ddlb_6, ddlb_1, ddlb_7, ddlb_ywy})
-        list->clear();
-    for (QLineEdit *edit : {sle_7, sle_6, sle_4, sle_5, sle_3, sle_1})
-        edit->clear();
-    cb_1->setEnabled(true);
-    fillLists(registration::readLists(db::sqlca()));
-}
-
-void w_trans_registerhy::fillLists(const registration::Lists &lists)
-{
-    auto fill = [](QComboBox *list, const std::optional<QStringList> &items) {
-        if (items)
-            list->addItems(*items);
-    };
-    fill(ddlb_3, lists.documentTypes);
-    if (lists.salespersons) {
-        fill(ddlb_ywy, lists.salespersons);
-        showFirst(ddlb_ywy);
-    }
-    if (lists.contractUnits) {
-        ddlb_2->clear();
-        fill(ddlb_2, lists.contractUnits);
-        showFirst(ddlb_2);
-    }
-    fill(ddlb_5, lists.occupations);
-    fill(ddlb_4, lists.ethnicGroups);
-    fill(ddlb_6, lists.purposes);
-    fill(ddlb_1, lists.guestTypes);
-    fill(ddlb_7, lists.signBillUnits);
-    if (lists.failed) {
-        msg::messageBox(QStringLiteral("错误"), registration::readFailureText(*lists.failed));
-        cb_1->setEnabled(false);
-        return;
-    }
-    for (QComboBox *list : {ddlb_1, ddlb_3, ddlb_4, ddlb_5, ddlb_6})
-        showFirst(list);
-    ddlb_7->setCurrentIndex(-1);
-    ddlb_7->setEditText(QString());
-    m_homeCountry = lists.homeCountry;
-    if (ddlb_gb && lists.nationalities) {
-        ddlb_gb->clear();
-        fill(ddlb_gb, lists.nationalities);
-        ddlb_gb->setCurrentIndex(ddlb_gb->findText(lists.homeCountry));
-    }
-}
-
-member_registration::Form w_trans_registerhy::form() const
-{
-    Form f;
-    f.card = sle_hy->text();
-    f.name = sle_2->text();
-    f.male = rb_1->isChecked();
-    f.companions = em_1->text();
-    f.documentType = ddlb_3->currentText();
-    f.documentNumber = sle_7->text();
-    f.occupation = ddlb_5->currentText();
-    f.ethnicGroup = ddlb_4->currentText();
-    f.nativePlace = sle_6->text();
-    f.birth = em_2->date();
-    f.remark = sle_4->text();
-    f.telephone = sle_5->text();
-    f.purpose = ddlb_6->currentText();
-    f.address = sle_3->text();
-    f.guestType = ddlb_1->currentText();
-    f.payment = paymentOf(rb_3->isChecked(), rb_7->isChecked(), rb_4->isChecked());
-    f.signBillUnit = ddlb_7->currentText();
-    f.signer = sle_1->text();
-    f.salesperson = ddlb_ywy->currentText();
-    f.contractUnitEnabled = ddlb_2->isEnabled();
-    f.contractUnit = ddlb_2->currentText();
-    f.category = ddlb_8->currentText();
-    if (ddlb_gb)
-        f.nationality = ddlb_gb->currentText();
-    return f;
 }
 
 void w_trans_registerhy::lookUpCard()
@@ -505,93 +84,9 @@ void w_trans_registerhy::lookUpCard()
         sle_7->setText(*fill.documentNumber);
     if (fill.ethnicGroup) {
         // The list takes no typing: a group it does not hold leaves it as it is.
-        const QString wanted = text::trimSpaces(*fill.ethnicGroup);
-        for (int i = 0; i < ddlb_4->count(); ++i) {
-            if (text::trimSpaces(ddlb_4->itemText(i)) == wanted) {
-                ddlb_4->setCurrentIndex(i);
-                break;
-            }
-        }
+        if (const int found = itemShowing(ddlb_4, *fill.ethnicGroup); found >= 0)
+            ddlb_4->setCurrentIndex(found);
     }
     if (fill.nativePlace)
         sle_6->setText(*fill.nativePlace);
-}
-
-void w_trans_registerhy::lookUpUnit(QComboBox *list, registration::UnitList which)
-{
-    const std::optional<QString> unit = registration::unitByShortCode(db::sqlca(), which, list->currentText());
-    if (!unit)
-        return;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->itemText(i).startsWith(*unit)) {
-            showItem(list, i);
-            return;
-        }
-    }
-}
-
-void w_trans_registerhy::chooseGuestType()
-{
-    ddlb_2->setEnabled(contractUnitAllowed(ddlb_1->currentText()));
-}
-
-void w_trans_registerhy::payCash()
-{
-    ddlb_7->setEnabled(false);
-    sle_1->setEnabled(false);
-}
-
-void w_trans_registerhy::paySignBill()
-{
-    ddlb_7->setEnabled(true);
-    if (ddlb_7->count() > 0)
-        showItem(ddlb_7, 0);
-    else
-        ddlb_7->setEditText(QString());
-    sle_1->setEnabled(true);
-}
-
-void w_trans_registerhy::checkCompanions()
-{
-    const QString kept = companionsAfterLeaving(em_1->text());
-    if (kept != em_1->text())
-        em_1->setText(kept);
-}
-
-void w_trans_registerhy::save()
-{
-    const registration::Guest guest = guestOf(form(), m_homeCountry);
-    if (const std::optional<registration::Refusal> refusal = registration::refusalBeforeSave(db::sqlca(), guest)) {
-        msg::messageBox(refusal->title, refusal->text, refusal->stopIcon ? msg::Icon::StopSign : msg::Icon::Information);
-        return;
-    }
-    if (m_edition.asksAboutNamesakes && registration::inHouseNamesakes(db::sqlca(), guest) > 0
-        && msg::messageBox(QStringLiteral("确认"), registration::namesakeQuestion(guest.name), msg::Icon::Question,
-                           msg::Buttons::YesNo, 1)
-               != 1)
-        return;
-
-    // A failed insert has been reported; the form stays as typed for another try.
-    const std::optional<QString> number = registration::registerGuest(guest);
-    if (!number)
-        return;
-    m_committed = true;
-    m_guestName = guest.name;
-    st_1->setText(*number);
-
-    const registration::VipOutcome vip = registration::vipStep(db::sqlhy(), guest, behaviour::vipFromIdCard());
-    if (vip.kind == registration::VipOutcome::Known)
-        msg::messageBox(registration::vipProfileTitle(guest.name), registration::vipProfileText(vip.profile));
-    closeLater();
-}
-
-bool w_trans_registerhy::onCloseQuery()
-{
-    // After a commit the new guest goes on to check-in, unless the PC is set not to.
-    if (m_committed && behaviour::registrationToCheckIn()) {
-        handover::handToRegistration(st_1->text(), m_guestName);
-        if (SheetWindow *checkIn = windows::openByName(QString::fromLatin1(m_edition.checkInWindow)))
-            windows::opendwin() = checkIn;
-    }
-    return true;
 }

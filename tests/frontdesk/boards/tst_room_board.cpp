@@ -139,11 +139,6 @@ struct Board {
             qWarning("%s: %s", qPrintable(sql), qPrintable(t.sqlerrtext));
         return ok;
     }
-    // The reservation table belongs to the reservations subsystem: a board works with and without it.
-    bool reservationTable()
-    {
-        return exec(QStringLiteral("CREATE TABLE u_kfydb (fjh VARCHAR(20), ksrq TIMESTAMP(0), jcrq TIMESTAMP(0))"));
-    }
     bool reserve(const QString &roomName)
     {
         return exec(QStringLiteral("INSERT INTO u_kfydb (fjh, ksrq, jcrq) VALUES (?, ?, ?)"),
@@ -389,7 +384,6 @@ private slots:
         b.stay(QStringLiteral("102"), QStringLiteral("王五"), kNow.addSecs(-600));
         b.stay(QStringLiteral("105"), QStringLiteral("赵六"), kNow.addSecs(-300), {.pricing = QStringLiteral("0")});
         QVERIFY(b.hotel.ok());
-        QVERIFY(b.reservationTable());
         for (const char *reserved : {"301", "102", "103", "104", "105"})
             QVERIFY(b.reserve(QString::fromUtf8(reserved)));
         w_search_room_info *w = b.open();

@@ -23,7 +23,7 @@
 #include <QTest>
 
 using driver::child;
-using member_registration::Language;
+using registration_form::Language;
 
 // The member registration window in both editions: the reset and its lists, the member card
 // and short-code look-ups, the field switches, and 确定 with its checks, the stored row, the

@@ -1,0 +1,173 @@
+// Earlier-guest list of the walk-in registration on 100,000 departed guests, on SQLite and on
+// PostgreSQL: a key released in the name field (the list read for the name typed so far)
+// against the bare SQL that reads the same rows, and whether the read goes through the name
+// index.
+//
+//     bench_guest_lookup [--rounds N] [--only sqlite|postgres]
+//
+// PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
+// running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
+
+#include "bench_support.h"
+#include "frontdesk/registration/earlier_guests_data.h"
+#include "frontdesk/registration/w_trans_register.h"
+#include "platform/dw_control.h"
+#include "platform/dw_definition.h"
+#include "platform/settings.h"
+#include "platform/transaction.h"
+#include "platform/windows.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSqlQuery>
+
+namespace {
+
+using bench::out;
+
+constexpr int kDeparted = 100000;
+constexpr int kInHouse = 5000;
+constexpr int kColumns = 21;
+
+const QStringList kSurnames{QStringLiteral("张"), QStringLiteral("王"), QStringLiteral("李"), QStringLiteral("赵"),
+                            QStringLiteral("Smith"), QStringLiteral("陈"), QStringLiteral("刘"), QStringLiteral("杨")};
+
+// Departed guests with Chinese and Latin names, one in twenty with a sign bill, and a few
+// thousand guests in house or only registered, who are never listed.
+bool generateGuests(Transaction &t)
+{
+    const QDateTime left = QDateTime(QDate(2025, 1, 1), QTime(12, 0, 0));
+    return bench::insertRows(t, QStringLiteral("INSERT INTO 签单结账表 (客人编号, 部门名称, 签单金额, 已结账)"), 4, kDeparted / 20,
+                             [](int i) {
+                                 return QVariantList{QStringLiteral("G%1").arg(i * 20, 7, 10, QLatin1Char('0')),
+                                                     QStringLiteral("销售部"), 100, i % 2};
+                             })
+        && bench::insertRows(
+            t,
+            QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 性别, 出生日期, 民族, 证件类型, 证件号码, 住址, 离开, 离开时间, 签单编号)"),
+            11, kDeparted + kInHouse,
+            [&](int i) {
+                const bool departed = i < kDeparted;
+                const QVariant noBill(QMetaType(QMetaType::Int));
+                return QVariantList{QStringLiteral("G%1").arg(i, 7, 10, QLatin1Char('0')),
+                                    kSurnames.at(i % kSurnames.size()) + QString::number(i),
+                                    i % 2,
+                                    left.addDays(-(i % 20000)),
+                                    QStringLiteral("汉族"),
+                                    QStringLiteral("身份证"),
+                                    QStringLiteral("3301%1").arg(qint64(19700101000000LL) + i * 37),
+                                    QStringLiteral("杭州市第%1号").arg(i),
+                                    departed ? 1 : i % 2 == 0 ? 0 : 3,
+                                    left.addSecs(i),
+                                    departed && i % 20 == 0 ? QVariant(i / 20 + 1) : noBill};
+            })
+        && t.commit();
+}
+
+const QString kListSql = earlier_guests::dw_dj().sql();
+
+// The list's statement with the pattern bound, read through the driver: every value of every
+// row, nothing else.
+int bareRows(Transaction &t, const QString &pattern)
+{
+    QString sql = kListSql;
+    sql.replace(QStringLiteral(":pattern"), QStringLiteral("?"));
+    QSqlQuery q(t.database());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    q.addBindValue(pattern);
+    q.exec();
+    int n = 0;
+    while (q.next()) {
+        for (int c = 0; c < kColumns; ++c)
+            n += q.value(c).isValid() ? 1 : 0;
+    }
+    return n / kColumns;
+}
+
+// The plan of the list's statement for `pattern` (a constant of this program, written into
+// the statement only to ask for its plan), one line.
+QString planOf(Transaction &t, const QString &pattern)
+{
+    QString sql = kListSql;
+    sql.replace(QStringLiteral(":pattern"), QLatin1Char('\'') + pattern + QLatin1Char('\''));
+    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
+    QSqlQuery q(t.database());
+    q.exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
+    QStringList lines;
+    while (q.next())
+        lines << q.value(sqlite ? 3 : 0).toString().trimmed();
+    return lines.join(QStringLiteral(" | "));
+}
+
+struct Timing {
+    double listMs = 0;
+    double bareMs = 0;
+    int rows = 0;
+};
+
+void report(const QString &backend, const QString &what, const Timing &t)
+{
+    out() << QStringLiteral("%1: %2 %3 rows, key release %4 ms, bare SQL %5 ms, ratio %6")
+                 .arg(backend, -10)
+                 .arg(what, -24)
+                 .arg(t.rows, 6)
+                 .arg(t.listMs, 8, 'f', 2)
+                 .arg(t.bareMs, 8, 'f', 2)
+                 .arg(t.listMs / t.bareMs, 0, 'f', 2)
+          << Qt::endl;
+}
+
+void runBackend(const bench::Backend &backend, int rounds)
+{
+    if (!bench::connectAndGenerate(backend, QStringLiteral("make the guests"), generateGuests))
+        return;
+    Transaction &sqlca = db::sqlca();
+    f_set_file(kSettingsSection, QStringLiteral("dj"), QStringLiteral("1"));
+
+    auto *window = static_cast<w_trans_register *>(windows::open(new w_trans_register));
+    QCoreApplication::sendPostedEvents();
+    auto *name = window->findChild<QLineEdit *>(QStringLiteral("sle_2"));
+    auto *dw_3 = window->findChild<dw::DataWindow *>(QStringLiteral("dw_3"));
+
+    // The operator has typed `typed`; a key is released.
+    const auto measure = [&](const QString &typed) {
+        name->setText(typed);
+        Timing timing;
+        const bench::Medians medians = bench::interleavedMedians(
+            rounds,
+            [&] {
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed.right(1));
+                QApplication::sendEvent(name, &release);
+                QCoreApplication::processEvents();  // whatever the view does after it
+                timing.rows = dw_3->rowCount();
+            },
+            [&] { bareRows(sqlca, earlier_guests::namePattern(typed)); });
+        timing.listMs = medians.firstMs;
+        timing.bareMs = medians.secondMs;
+        return timing;
+    };
+
+    for (const QString &typed : {QStringLiteral("张12"), QStringLiteral("张"), QStringLiteral("Smith9")})
+        report(backend.name, QStringLiteral("name \"") + typed + QStringLiteral("\""), measure(typed));
+    out() << backend.name << ": plan: " << planOf(sqlca, earlier_guests::namePattern(QStringLiteral("张12"))) << Qt::endl;
+
+    delete window;
+    sqlca.disconnect();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bench::preferOffscreen();
+    QApplication app(argc, argv);
+    const bench::Options options = bench::parseOptions(app.arguments(), 9);
+    const bench::Workspace work;
+
+    out() << "Earlier-guest list, " << kDeparted << " departed guests, median of " << options.rounds << " rounds"
+          << Qt::endl;
+    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
+    return 0;
+}

@@ -1,0 +1,99 @@
+#include "frontdesk/registration/earlier_guests_data.h"
+
+#include "platform/dw_definition.h"
+#include "platform/transaction.h"
+
+namespace earlier_guests {
+
+namespace {
+
+dw::Definition earlierGuestList(const QString &name, const QString &nameHeading, const QString &sexHeading,
+                                const QString &numberHeading)
+{
+    using dw::Column;
+    using dw::Type;
+    const dw::CodeTable payments{{1, QStringLiteral("现金")}, {2, QStringLiteral("签单")},
+                                 {3, QStringLiteral("支票")}, {4, QStringLiteral("银行卡")}};
+    const dw::CodeTable states{{3, QStringLiteral("登记")}, {0, QStringLiteral("在住")}, {1, QStringLiteral("离开")}};
+    return dw::Definition(name)
+        .select(departedGuestsSelect(QStringLiteral("g.姓名 LIKE :pattern")), {QStringLiteral("pattern")})
+        .column(Column(QStringLiteral("客人编号")).hidden())
+        .column(Column(QStringLiteral("姓名")).heading(nameHeading).width(120))
+        .column(Column(QStringLiteral("性别"), Type::Long)
+                    .heading(sexHeading)
+                    .width(50)
+                    .codeTable({{1, QStringLiteral("男")}, {0, QStringLiteral("女")}}, dw::EditStyle::Edit))
+        .column(Column(QStringLiteral("出生日期"), Type::DateTime).hidden())
+        .column(Column(QStringLiteral("民族")).hidden())
+        .column(Column(QStringLiteral("随行人数"), Type::Long).hidden())
+        .column(Column(QStringLiteral("客人类型")).hidden())
+        .column(Column(QStringLiteral("登记时间"), Type::DateTime).hidden())
+        .column(Column(QStringLiteral("离开时间"), Type::DateTime).hidden())
+        .column(Column(QStringLiteral("付费方式"), Type::Long).codeTable(payments, dw::EditStyle::Edit).hidden())
+        .column(Column(QStringLiteral("签单编号"), Type::Long).hidden())
+        .column(Column(QStringLiteral("预付款"), Type::Decimal).hidden())
+        .column(Column(QStringLiteral("实付款"), Type::Decimal).hidden())
+        .column(Column(QStringLiteral("离开"), Type::Long).codeTable(states, dw::EditStyle::Edit).hidden())
+        .column(Column(QStringLiteral("黑名单"), Type::Long).hidden())
+        .column(Column(QStringLiteral("签单部门")).hidden())
+        .column(Column(QStringLiteral("签单结账表_签单编号"), Type::Long).hidden())
+        .column(Column(QStringLiteral("已结账"), Type::Long).hidden())
+        .column(Column(QStringLiteral("fjmc")).hidden())
+        .column(Column(QStringLiteral("证件类型")).hidden())
+        .column(Column(QStringLiteral("证件号码")).heading(numberHeading).width(170));
+}
+
+} // namespace
+
+QString departedGuestsSelect(const QString &condition)
+{
+    const QString select = QStringLiteral(
+        "SELECT g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, g.离开时间, "
+        "g.付费方式, g.签单编号, g.预付款, g.实付款, g.离开, g.黑名单, g.签单部门, "
+        "s.签单编号 AS 签单结账表_签单编号, s.已结账, g.房间名称 AS fjmc, g.证件类型, g.证件号码 "
+        "FROM 客人信息表 g LEFT JOIN 签单结账表 s ON s.签单编号 = g.签单编号 "
+        "WHERE g.离开 = 1");
+    return condition.isEmpty() ? select : select + QStringLiteral(" AND (%1)").arg(condition);
+}
+
+const dw::Definition &dw_dj()
+{
+    static const dw::Definition d = earlierGuestList(QStringLiteral("dw_dj"), QStringLiteral("姓名"),
+                                                     QStringLiteral("性别"), QStringLiteral("证件号码"));
+    return d;
+}
+
+const dw::Definition &dw_dj_e()
+{
+    static const dw::Definition d = earlierGuestList(QStringLiteral("dw_dj_e"), QStringLiteral("Guest name"),
+                                                     QStringLiteral("Sex"), QStringLiteral("Credential no"));
+    return d;
+}
+
+QString namePattern(const QString &typed)
+{
+    return typed + QLatin1Char('%');
+}
+
+std::optional<PersonalData> personalData(Transaction &t, const QString &guestNumber)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT 姓名, 性别, 出生日期, 民族, 籍贯, 职业, 从何处, 证件类型, 证件号码, 住址 "
+                                                "FROM 客人信息表 WHERE 客人编号 = ?"),
+                                 {guestNumber});
+    if (t.sqlcode != 0 || !row)
+        return std::nullopt;
+    PersonalData data;
+    data.name = row->text(QStringLiteral("姓名"));
+    data.male = !row->isNull(QStringLiteral("性别")) && row->integer(QStringLiteral("性别")) == 1;
+    data.birth = row->dateTime(QStringLiteral("出生日期")).date();
+    data.ethnicGroup = row->text(QStringLiteral("民族"));
+    data.nativePlace = row->text(QStringLiteral("籍贯"));
+    data.occupation = row->text(QStringLiteral("职业"));
+    data.remark = row->text(QStringLiteral("从何处"));
+    data.documentType = row->text(QStringLiteral("证件类型"));
+    data.documentNumber = row->text(QStringLiteral("证件号码"));
+    data.address = row->text(QStringLiteral("住址"));
+    return data;
+}
+
+} // namespace earlier_guests

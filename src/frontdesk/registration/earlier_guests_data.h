@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+class Transaction;
+namespace dw {
+class Definition;
+}
+
+// The guests who stayed before (客人信息表 rows with 离开 1), as the registration forms offer
+// them for a returning guest, and the personal data a chosen one fills into a form.
+namespace earlier_guests {
+
+// The departed guests with their sign bill where there is one (签单结账表 by 签单编号): the
+// list's 21 columns (the sign bill's number as 签单结账表_签单编号, 房间名称 as fjmc), narrowed
+// by `condition` (SQL on the columns of 客人信息表 g, arguments marked :name) when one is given.
+QString departedGuestsSelect(const QString &condition = {});
+
+// dw_dj: the departed guests whose name matches :pattern (namePattern of the typed name),
+// showing 姓名, 性别 (男 / 女) and 证件号码; dw_dj_e the same with English headings.
+const dw::Definition &dw_dj();
+const dw::Definition &dw_dj_e();
+
+// The LIKE pattern of the name typed so far: the text exactly as typed followed by "%"; a "%"
+// or "_" typed keeps its pattern meaning.
+QString namePattern(const QString &typed);
+
+// What a chosen guest fills into a registration form.
+struct PersonalData {
+    QString name;          // 姓名
+    bool male = false;     // 性别 1; anything else, null too, is female
+    QDate birth;           // 出生日期; invalid when null
+    QString ethnicGroup;   // 民族
+    QString nativePlace;   // 籍贯
+    QString occupation;    // 职业
+    QString remark;        // 从何处
+    QString documentType;  // 证件类型
+    QString documentNumber;  // 证件号码
+    QString address;       // 住址
+};
+// The guest of that number; nothing when the row cannot be read (gone, or the read failed).
+std::optional<PersonalData> personalData(Transaction &t, const QString &guestNumber);
+
+} // namespace earlier_guests

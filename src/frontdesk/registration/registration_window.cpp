@@ -1,0 +1,628 @@
+#include "frontdesk/registration/registration_window.h"
+
+#include "frontdesk/registration/id_number_field.h"
+#include "hotel/behaviour.h"
+#include "hotel/guest_numbers.h"
+#include "hotel/handover.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/dw_control.h"
+#include "platform/dw_definition.h"
+#include "platform/dw_store.h"
+#include "platform/messagebox.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+#include "platform/units.h"
+#include "uikit/nvo_color_edits.h"
+#include "uikit/uo_commandbutton.h"
+#include "uikit/w_renskin.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace registration_form;
+
+namespace {
+
+// Input limits of the fields, in GBK bytes.
+constexpr int kNameBytes = 30;
+constexpr int kDocumentNumberBytes = 50;
+constexpr int kNativePlaceBytes = 50;
+constexpr int kAddressBytes = 200;
+constexpr int kTelephoneBytes = 50;
+constexpr int kRemarkBytes = 50;
+constexpr int kSignerBytes = 30;
+
+// Frame and margins of an edit mask around its line of text, in pixels.
+constexpr int kMaskFrame = 8;
+// The picker's size, in pixels.
+constexpr int kPickerWidth = 240;
+constexpr int kPickerHeight = 200;
+
+const QString kOtherOccupation = QStringLiteral("其他");
+const QString kCategories[] = {QStringLiteral("散客"), QStringLiteral("团体")};
+const QString kRegionCode = QStringLiteral("代码数字");
+const QString kRegionName = QStringLiteral("代码名称");
+
+// The native-place picker: the regions of 行政代码表.
+const dw::Definition &dw_trans_register_address()
+{
+    static const dw::Definition d =
+        dw::Definition(QStringLiteral("dw_trans_register_address"))
+            .select(QStringLiteral("SELECT 代码名称, 代码数字, 代码序号 FROM 行政代码表"))
+            .column(dw::Column(kRegionName).heading(QStringLiteral("代码名称")).width(120))
+            .column(dw::Column(kRegionCode).hidden())
+            .column(dw::Column(QStringLiteral("代码序号")).heading(QStringLiteral("序号")).width(60));
+    return d;
+}
+
+QString regionCode(const dw::DataStore &store, int row)
+{
+    return text::trimSpaces(store.itemString(row, kRegionCode));
+}
+
+// Provinces: codes ending in "0000".
+dw::Predicate provinces()
+{
+    return dw::Predicate([](const dw::DataStore &store, int row) { return regionCode(store, row).endsWith(QLatin1String("0000")); });
+}
+
+// The prefecture-level regions of a province: codes ending in "00" but not "0000" that begin
+// with the province's two characters.
+dw::Predicate regionsOf(const QString &province)
+{
+    return dw::Predicate([province](const dw::DataStore &store, int row) {
+        const QString code = regionCode(store, row);
+        return !code.endsWith(QLatin1String("0000")) && code.endsWith(QLatin1String("00")) && code.startsWith(province);
+    });
+}
+
+// Selects the first item; an empty list shows nothing.
+void showFirst(QComboBox *list)
+{
+    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+    if (list->isEditable())
+        list->setEditText(list->currentText());
+}
+
+// Shows the item in the list and its edit field (when editable).
+void showItem(QComboBox *list, int index)
+{
+    list->setCurrentIndex(index);
+    if (list->isEditable())
+        list->setEditText(list->itemText(index));
+}
+
+QStringList itemsOf(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
+// Runs `handle` when the operator has changed the text of an editable list and presses Enter
+// or leaves it; text the program puts there does not.
+template <typename Handle>
+void onModified(QComboBox *list, QObject *context, Handle handle)
+{
+    QLineEdit *edit = list->lineEdit();
+    QObject::connect(edit, &QLineEdit::editingFinished, context, [edit, handle] {
+        if (!edit->isModified())
+            return;
+        edit->setModified(false);
+        handle();
+    });
+}
+
+} // namespace
+
+RegistrationWindow::RegistrationWindow(const Edition &edition, QWidget *parent)
+    : SheetWindow(QString::fromLatin1(edition.windowName), parent), m_edition(edition)
+{
+    setWindowTitle(m_edition.title);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    buildForm();
+    buildPayment();
+    buildNotes();
+    cb_1 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_1")), this), "cb_1");
+    cb_2 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_2")), this), "cb_2");
+    cb_3 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_3")), this), "cb_3");
+    cb_3->setCancel(true);
+    for (uo_commandbutton *button : {cb_1, cb_2, cb_3})
+        button->setMinimumWidth(units::toPixelsX(400));
+
+    dw_2 = ui::named(new dw::DataWindow(this), "dw_2");
+    dw_2->setDataObject(dw_trans_register_address());
+    dw_2->setReadOnly(true);
+    dw_2->store().setFilter(provinces());
+    dw_2->hide();
+    ole_1 = ui::named(new ole_skin(this), "ole_1");
+
+    connectFields();
+}
+
+QLabel *RegistrationWindow::makeCaption(const char *name)
+{
+    QLabel *caption = ui::label(gb_1, name, m_edition.caption(QLatin1String(name)));
+    QFont arial = caption->font();
+    arial.setFamily(QStringLiteral("Arial"));
+    caption->setFont(arial);
+    return caption;
+}
+
+nvo_color_singlelineedit *RegistrationWindow::makeEdit(const char *name, int limitBytes)
+{
+    auto *sle = ui::make<nvo_color_singlelineedit>(gb_1, name);
+    sle->clear();
+    sle->setLimit(limitBytes);
+    sle->setMinimumWidth(units::toPixelsX(560));
+    return sle;
+}
+
+nvo_color_dropdownlist *RegistrationWindow::makeList(const char *name, bool editable)
+{
+    auto *ddlb = ui::make<nvo_color_dropdownlist>(gb_1, name);
+    ddlb->setEditable(editable);
+    ddlb->setInsertPolicy(QComboBox::NoInsert);
+    ddlb->setMinimumWidth(units::toPixelsX(560));
+    return ddlb;
+}
+
+void RegistrationWindow::buildForm()
+{
+    gb_1 = ui::make<QGroupBox>(this, "gb_1");
+    m_grid = new QGridLayout(gb_1);
+
+    st_11 = makeCaption("st_11");
+    st_1 = ui::make<QLabel>(gb_1, "st_1");
+    QFont bold = st_1->font();
+    bold.setBold(true);
+    st_1->setFont(bold);
+    st_1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    st_1->setEnabled(false);
+    st_1->setMinimumWidth(units::toPixelsX(560));
+    st_5 = makeCaption("st_5");
+    sle_2 = makeEdit("sle_2", kNameBytes);
+    gb_2 = ui::make<QGroupBox>(gb_1, "gb_2");
+    rb_1 = ui::make<QRadioButton>(gb_2, "rb_1");
+    rb_1->setText(m_edition.caption(QStringLiteral("rb_1")));
+    rb_2 = ui::make<QRadioButton>(gb_2, "rb_2");
+    rb_2->setText(m_edition.caption(QStringLiteral("rb_2")));
+    auto *sexes = new QHBoxLayout(gb_2);
+    sexes->setContentsMargins(4, 0, 4, 0);
+    sexes->addWidget(rb_1);
+    sexes->addWidget(rb_2);
+    st_7 = makeCaption("st_7");
+    em_1 = ui::make<nvo_color_editmask>(gb_1, "em_1");
+    em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###"));
+    em_1->setSpin(true);
+    em_1->setSpinRange(1, std::nullopt);
+    em_1->setMinimumWidth(units::toPixelsX(300));
+
+    st_3 = makeCaption("st_3");
+    ddlb_3 = makeList("ddlb_3", false);
+    st_4 = makeCaption("st_4");
+    sle_7 = makeEdit("sle_7", kDocumentNumberBytes);
+    sle_7->setMinimumWidth(units::toPixelsX(800));
+    st_17 = makeCaption("st_17");
+    ddlb_5 = makeList("ddlb_5", true);
+
+    st_6 = makeCaption("st_6");
+    ddlb_4 = makeList("ddlb_4", false);
+    st_2 = makeCaption("st_2");
+    sle_6 = makeEdit("sle_6", kNativePlaceBytes);
+    st_9 = makeCaption("st_9");
+    em_2 = ui::make<nvo_color_editmask>(gb_1, "em_2");
+    em_2->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy年mm月dd日"));
+    em_2->setMinimumWidth(units::toPixelsX(640));
+    // The masks write in a larger face than the other fields: room for a line of it.
+    for (nvo_color_editmask *mask : {em_1, em_2})
+        mask->setMinimumHeight(ui::lineHeight(mask->font()) + kMaskFrame);
+
+    st_8 = makeCaption("st_8");
+    sle_3 = makeEdit("sle_3", kAddressBytes);
+    st_19 = makeCaption("st_19");
+    sle_5 = makeEdit("sle_5", kTelephoneBytes);
+    if (m_edition.hasNationalityField) {
+        st_gb = makeCaption(m_edition.nationalityCaption);
+        ddlb_gb = makeList("ddlb_gb", false);
+        ddlb_gb->setReplacesGetFocus(true);
+        ddlb_gb->setReplacesLoseFocus(true);
+    }
+    st_20 = makeCaption("st_20");
+    ddlb_6 = makeList("ddlb_6", true);
+
+    st_18 = makeCaption("st_18");
+    sle_4 = makeEdit("sle_4", kRemarkBytes);
+    st_21 = makeCaption("st_21");
+    ddlb_ywy = makeList("ddlb_ywy", false);
+    ddlb_ywy->setReplacesGetFocus(true);
+    ddlb_ywy->setReplacesLoseFocus(true);
+    st_24 = makeCaption("st_24");
+    ddlb_8 = makeList("ddlb_8", false);
+    ddlb_8->setReplacesGetFocus(true);
+    ddlb_8->setReplacesLoseFocus(true);
+    ddlb_8->setSorted(true);
+    for (const QString &category : kCategories)
+        ddlb_8->addItem(category);
+    ddlb_8->setCurrentIndex(-1);
+    st_12 = makeCaption("st_12");
+    ddlb_1 = makeList("ddlb_1", false);
+
+    for (QLabel *blue : {st_5, st_24, st_12}) {
+        QPalette palette = blue->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        blue->setPalette(palette);
+    }
+}
+
+void RegistrationWindow::buildPayment()
+{
+    gb_3 = ui::make<QGroupBox>(this, "gb_3");
+    auto button = [this](const char *name) {
+        auto *rb = ui::make<QRadioButton>(gb_3, name);
+        rb->setText(m_edition.caption(QLatin1String(name)));
+        return rb;
+    };
+    rb_3 = button("rb_3");
+    rb_7 = button("rb_7");
+    rb_4 = button("rb_4");
+    rb_5 = button("rb_5");
+    st_15 = ui::label(gb_3, "st_15", m_edition.caption(QStringLiteral("st_15")));
+    ddlb_7 = ui::make<nvo_color_dropdownlist>(gb_3, "ddlb_7");
+    ddlb_7->setEditable(true);
+    ddlb_7->setInsertPolicy(QComboBox::NoInsert);
+    ddlb_7->setMinimumWidth(units::toPixelsX(700));
+    ddlb_7->setEnabled(false);
+    st_16 = ui::label(gb_3, "st_16", m_edition.caption(QStringLiteral("st_16")));
+    sle_1 = ui::make<nvo_color_singlelineedit>(gb_3, "sle_1");
+    sle_1->clear();
+    sle_1->setLimit(kSignerBytes);
+    sle_1->setMinimumWidth(units::toPixelsX(480));
+    sle_1->setEnabled(false);
+    st_22 = ui::label(gb_3, "st_22", m_edition.caption(QStringLiteral("st_22")));
+    ddlb_2 = ui::make<nvo_color_dropdownlist>(gb_3, "ddlb_2");
+    ddlb_2->setEditable(true);
+    ddlb_2->setInsertPolicy(QComboBox::NoInsert);
+    ddlb_2->setSorted(true);
+    ddlb_2->setReplacesGetFocus(true);
+    ddlb_2->setReplacesLoseFocus(true);
+    ddlb_2->setMinimumWidth(units::toPixelsX(900));
+    ddlb_2->setEnabled(false);
+    st_15->setBuddy(ddlb_7);
+    st_16->setBuddy(sle_1);
+    st_22->setBuddy(ddlb_2);
+
+    auto *row = new QHBoxLayout(gb_3);
+    for (QWidget *control : {static_cast<QWidget *>(rb_3), static_cast<QWidget *>(rb_7), static_cast<QWidget *>(rb_4),
+                             static_cast<QWidget *>(rb_5), static_cast<QWidget *>(st_15), static_cast<QWidget *>(ddlb_7),
+                             static_cast<QWidget *>(st_16), static_cast<QWidget *>(sle_1), static_cast<QWidget *>(st_22),
+                             static_cast<QWidget *>(ddlb_2)})
+        row->addWidget(control);
+    row->addStretch();
+}
+
+void RegistrationWindow::buildNotes()
+{
+    gb_4 = ui::make<QGroupBox>(this, "gb_4");
+    auto *notes = new QVBoxLayout(gb_4);
+    for (const char *name : {"st_23", "st_10", "st_13", "st_14"}) {
+        if (m_edition.has(QLatin1String(name)))
+            notes->addWidget(ui::label(gb_4, name, m_edition.caption(QLatin1String(name))));
+    }
+}
+
+void RegistrationWindow::layOut(const QVector<QVector<Cell>> &rows, const QStringList &buttons, const QStringList &tabOrder)
+{
+    for (int row = 0; row < rows.size(); ++row) {
+        for (const Cell &cell : rows.at(row)) {
+            auto *field = findChild<QWidget *>(QLatin1String(cell.field));
+            if (cell.caption) {
+                auto *caption = findChild<QLabel *>(QLatin1String(cell.caption));
+                m_grid->addWidget(caption, row, cell.column);
+                caption->setBuddy(field);
+                m_grid->addWidget(field, row, cell.column + 1, 1, cell.span);
+            } else {
+                m_grid->addWidget(field, row, cell.column, 1, cell.span);
+            }
+        }
+    }
+
+    auto *column = new QVBoxLayout;
+    for (const QString &name : buttons)
+        column->addWidget(findChild<QWidget *>(name));
+    column->addStretch();
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(gb_4, 1);
+    bottom->addLayout(column);
+    bottom->addWidget(ole_1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(gb_1);
+    layout->addWidget(gb_3);
+    layout->addLayout(bottom);
+
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(findChild<QWidget *>(tabOrder.at(i - 1)), findChild<QWidget *>(tabOrder.at(i)));
+}
+
+void RegistrationWindow::connectFields()
+{
+    onModified(ddlb_2, this, [this] { lookUpUnit(ddlb_2, registration::UnitList::Contract); });
+    onModified(ddlb_7, this, [this] { lookUpUnit(ddlb_7, registration::UnitList::SignBill); });
+    connect(ddlb_1, &QComboBox::activated, this, &RegistrationWindow::chooseGuestType);
+    connect(rb_3, &QRadioButton::clicked, this, &RegistrationWindow::payCash);
+    connect(rb_7, &QRadioButton::clicked, this, &RegistrationWindow::paySignBill);
+    connect(em_1, &nvo_color_editmask::losefocus, this, &RegistrationWindow::checkCompanions);
+    id_number_field::connectCheck(this);
+    connect(sle_6, &nvo_color_singlelineedit::getfocus, this, &RegistrationWindow::showPicker);
+    connect(dw_2, &dw::DataWindow::clicked, this, [this](int row, const QString &) { pickRegion(row); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
+    connect(cb_1, &QPushButton::clicked, this, &RegistrationWindow::save);
+    connect(cb_2, &QPushButton::clicked, this, &RegistrationWindow::reset);
+    connect(cb_3, &QPushButton::clicked, this, &SheetWindow::closeLater);
+}
+
+void RegistrationWindow::onOpen()
+{
+    showFirst(ddlb_8);
+    ole_1->hide();
+    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QTabWidget *>(control); });
+    rb_4->hide();
+    rb_5->hide();
+    for (const QString &name : m_edition.hiddenAtOpen) {
+        auto *control = findChild<QWidget *>(name);
+        control->hide();
+        // A label beside a hidden field goes with it.
+        for (QLabel *caption : findChildren<QLabel *>()) {
+            if (caption->buddy() == control)
+                caption->hide();
+        }
+    }
+    reset();
+    m_committed = false;
+    dw_2->setTransObject(db::sqlca());
+    dw_2->retrieve();
+    dw_2->hide();
+    ddlb_5->addItem(kOtherOccupation);
+    showItem(ddlb_5, ddlb_5->count() - 1);
+    centre();
+}
+
+void RegistrationWindow::startEntry()
+{
+    sle_2->clear();
+    sle_2->setFocus();
+}
+
+void RegistrationWindow::reset()
+{
+    st_1->setText(guest_numbers::nextNumber(db::sqlca(), guest_numbers::kGuests));
+    startEntry();
+    em_2->setText(dateText(f_getdate().date()));
+    rb_1->setChecked(true);
+    rb_3->setChecked(true);
+    payCash();
+    em_1->setText(QStringLiteral("1"));
+    for (QComboBox *list : {ddlb_3, ddlb_5, ddlb_4, ddlb_6, ddlb_1, ddlb_7, ddlb_ywy})
+        list->clear();
+    for (QLineEdit *edit : {sle_7, sle_6, sle_4, sle_5, sle_3, sle_1})
+        edit->clear();
+    cb_1->setEnabled(true);
+    fillLists(registration::readLists(db::sqlca()));
+}
+
+void RegistrationWindow::fillLists(const registration::Lists &lists)
+{
+    auto fill = [](QComboBox *list, const std::optional<QStringList> &items) {
+        if (items)
+            list->addItems(*items);
+    };
+    fill(ddlb_3, lists.documentTypes);
+    if (lists.salespersons) {
+        fill(ddlb_ywy, lists.salespersons);
+        showFirst(ddlb_ywy);
+    }
+    if (lists.contractUnits) {
+        ddlb_2->clear();
+        fill(ddlb_2, lists.contractUnits);
+        showFirst(ddlb_2);
+    }
+    fill(ddlb_5, lists.occupations);
+    fill(ddlb_4, lists.ethnicGroups);
+    fill(ddlb_6, lists.purposes);
+    fill(ddlb_1, lists.guestTypes);
+    fill(ddlb_7, lists.signBillUnits);
+    if (lists.failed) {
+        msg::messageBox(QStringLiteral("错误"), registration::readFailureText(*lists.failed));
+        cb_1->setEnabled(false);
+        return;
+    }
+    for (QComboBox *list : {ddlb_1, ddlb_3, ddlb_4, ddlb_5, ddlb_6})
+        showFirst(list);
+    ddlb_7->setCurrentIndex(-1);
+    ddlb_7->setEditText(QString());
+    m_homeCountry = lists.homeCountry;
+    if (ddlb_gb && lists.nationalities) {
+        ddlb_gb->clear();
+        fill(ddlb_gb, lists.nationalities);
+        ddlb_gb->setCurrentIndex(ddlb_gb->findText(lists.homeCountry));
+    }
+}
+
+registration_form::Form RegistrationWindow::form() const
+{
+    Form f;
+    f.name = sle_2->text();
+    f.male = rb_1->isChecked();
+    f.companions = em_1->text();
+    f.documentType = ddlb_3->currentText();
+    f.documentNumber = sle_7->text();
+    f.occupation = ddlb_5->currentText();
+    f.ethnicGroup = ddlb_4->currentText();
+    f.nativePlace = sle_6->text();
+    f.birth = em_2->date();
+    f.remark = sle_4->text();
+    f.telephone = sle_5->text();
+    f.purpose = ddlb_6->currentText();
+    f.address = sle_3->text();
+    f.guestType = ddlb_1->currentText();
+    f.payment = paymentOf(rb_3->isChecked(), rb_7->isChecked(), rb_4->isChecked());
+    f.signBillUnit = ddlb_7->currentText();
+    f.signer = sle_1->text();
+    f.salesperson = ddlb_ywy->currentText();
+    f.contractUnitEnabled = ddlb_2->isEnabled();
+    f.contractUnit = ddlb_2->currentText();
+    f.category = ddlb_8->currentText();
+    if (ddlb_gb)
+        f.nationality = ddlb_gb->currentText();
+    addOwnFields(f);
+    return f;
+}
+
+void RegistrationWindow::addOwnFields(Form &) const {}
+
+void RegistrationWindow::showText(QComboBox *list, const QString &text)
+{
+    if (list->isEditable()) {
+        list->setEditText(text);
+        return;
+    }
+    list->setCurrentIndex(itemShowing(list, text));
+}
+
+int RegistrationWindow::itemShowing(const QComboBox *list, const QString &text)
+{
+    return registration_form::itemShowing(itemsOf(list), text);
+}
+
+QString RegistrationWindow::dateText(const QDate &date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+void RegistrationWindow::lookUpUnit(QComboBox *list, registration::UnitList which)
+{
+    const std::optional<QString> unit = registration::unitByShortCode(db::sqlca(), which, list->currentText());
+    if (!unit)
+        return;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i).startsWith(*unit)) {
+            showItem(list, i);
+            return;
+        }
+    }
+}
+
+void RegistrationWindow::chooseGuestType()
+{
+    ddlb_2->setEnabled(contractUnitAllowed(ddlb_1->currentText()));
+}
+
+void RegistrationWindow::payCash()
+{
+    ddlb_7->setEnabled(false);
+    sle_1->setEnabled(false);
+}
+
+void RegistrationWindow::paySignBill()
+{
+    ddlb_7->setEnabled(true);
+    if (ddlb_7->count() > 0)
+        showItem(ddlb_7, 0);
+    else
+        ddlb_7->setEditText(QString());
+    sle_1->setEnabled(true);
+}
+
+void RegistrationWindow::checkCompanions()
+{
+    const QString kept = companionsAfterLeaving(em_1->text());
+    if (kept != em_1->text())
+        em_1->setText(kept);
+}
+
+void RegistrationWindow::showPicker()
+{
+    if (dw_2->isVisible())
+        return;
+    // Picking starts from the provinces each time.
+    dw_2->store().setFilter(provinces());
+    dw_2->store().filter();
+    const QPoint below = sle_6->mapTo(this, QPoint(0, sle_6->height()));
+    dw_2->setGeometry(below.x(), below.y(), qMax(sle_6->width(), kPickerWidth), kPickerHeight);
+    dw_2->raise();
+    dw_2->show();
+}
+
+void RegistrationWindow::pickRegion(int row)
+{
+    const dw::DataStore &regions = dw_2->store();
+    if (row < 1 || row > regions.rowCount())
+        return;
+    const QString name = text::trimSpaces(regions.itemString(row, kRegionName));
+    const QString province = regionCode(regions, row).left(2);
+    sle_6->setText(sle_6->text() + name);
+    dw_2->store().setFilter(regionsOf(province));
+    dw_2->store().filter();
+}
+
+void RegistrationWindow::followFocus(QWidget *now)
+{
+    // The picker goes once the focus is on a control of this window other than the native
+    // place and the picker itself.
+    if (!dw_2->isVisible() || !now || !isAncestorOf(now))
+        return;
+    if (now != sle_6 && now != dw_2 && !dw_2->isAncestorOf(now))
+        dw_2->hide();
+}
+
+void RegistrationWindow::save()
+{
+    const registration::Guest guest = guestOf(form(), m_homeCountry);
+    if (const std::optional<registration::Refusal> refusal = registration::refusalBeforeSave(db::sqlca(), guest)) {
+        msg::messageBox(refusal->title, refusal->text, refusal->stopIcon ? msg::Icon::StopSign : msg::Icon::Information);
+        return;
+    }
+    if (m_edition.asksAboutNamesakes && registration::inHouseNamesakes(db::sqlca(), guest) > 0
+        && msg::messageBox(QStringLiteral("确认"), registration::namesakeQuestion(guest.name), msg::Icon::Question,
+                           msg::Buttons::YesNo, 1)
+               != 1)
+        return;
+
+    // A failed insert has been reported; the form stays as typed for another try.
+    const std::optional<QString> number = registration::registerGuest(guest);
+    if (!number)
+        return;
+    m_committed = true;
+    m_guestName = guest.name;
+    st_1->setText(*number);
+
+    const registration::VipOutcome vip = registration::vipStep(db::sqlhy(), guest, behaviour::vipFromIdCard());
+    if (vip.kind == registration::VipOutcome::Known)
+        msg::messageBox(registration::vipProfileTitle(guest.name), registration::vipProfileText(vip.profile));
+    closeLater();
+}
+
+bool RegistrationWindow::onCloseQuery()
+{
+    // After a commit the new guest goes on to check-in, unless the PC is set not to.
+    if (m_committed && behaviour::registrationToCheckIn()) {
+        handover::handToRegistration(st_1->text(), m_guestName);
+        if (SheetWindow *checkIn = windows::openByName(QString::fromLatin1(m_edition.checkInWindow)))
+            windows::opendwin() = checkIn;
+    }
+    return true;
+}

@@ -1,0 +1,279 @@
+#include "frontdesk/registration/w_trans_register.h"
+
+#include "frontdesk/registration/earlier_guests_data.h"
+#include "frontdesk/registration/walkin_registration.h"
+#include "hotel/behaviour.h"
+#include "hotel/pending_windows.h"
+#include "platform/controls.h"
+#include "platform/dw_control.h"
+#include "platform/messagebox.h"
+#include "platform/transaction.h"
+#include "platform/units.h"
+#include "uikit/nvo_color_edits.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using registration_form::Language;
+
+namespace {
+
+const QString kSettingUnreadable = QStringLiteral("登记处理设置读取出错,请进系统维护下的系统选项做好设置!");
+
+// The earlier-guest list's size, in layout units.
+constexpr int kListWidth = 1134;
+constexpr int kListHeight = 804;
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+w_trans_register::w_trans_register(Language language, QWidget *parent)
+    : RegistrationWindow(walkin_registration::edition(language), parent)
+{
+    if (language == Language::Chinese)
+        buildForeignFields();
+    buildButtons();
+    buildEarlierGuestList();
+
+    QVector<QVector<Cell>> rows{
+        {{"st_11", "st_1", 0}, {"st_5", "sle_2", 2}, {nullptr, "cb_4", 4}, {nullptr, "gb_2", 5}, {"st_7", "em_1", 6}},
+        {{"st_3", "ddlb_3", 0}, {"st_4", "sle_7", 2, 3}, {"st_17", "ddlb_5", 6}},
+        {{"st_6", "ddlb_4", 0}, {"st_2", "sle_6", 2, 3}, {"st_9", "em_2", 6}},
+        {{"st_8", "sle_3", 0}, {"st_19", "sle_5", 2}, {edition().nationalityCaption, "ddlb_gb", 4}, {"st_20", "ddlb_6", 6}},
+        {{"st_18", "sle_4", 0}, {"st_21", "ddlb_ywy", 2}, {"st_24", "ddlb_8", 4}, {"st_12", "ddlb_1", 6}},
+    };
+    QStringList buttons;
+    for (const walkin_registration::ScanButton &scanButton : walkin_registration::scanButtons(language))
+        buttons << QLatin1String(scanButton.name);
+    QStringList order{QStringLiteral("sle_2"), QStringLiteral("cb_4"),   QStringLiteral("em_1"),
+                      QStringLiteral("ddlb_3"), QStringLiteral("sle_7"), QStringLiteral("ddlb_5"),
+                      QStringLiteral("ddlb_4"), QStringLiteral("sle_6"), QStringLiteral("em_2"),
+                      QStringLiteral("sle_4"), QStringLiteral("sle_5"),  QStringLiteral("ddlb_6"),
+                      QStringLiteral("sle_3"), QStringLiteral("ddlb_gb"), QStringLiteral("ddlb_ywy"),
+                      QStringLiteral("ddlb_1"), QStringLiteral("ddlb_8")};
+    if (sle_ex) {
+        rows << QVector<Cell>{{"st_ex", "sle_ex", 0}, {"st_em", "sle_em", 2}, {"st_yxq", "em_yxq", 4, 3}};
+        order << QStringLiteral("sle_ex") << QStringLiteral("sle_em") << QStringLiteral("em_yxq");
+        buttons << QStringLiteral("cb_9");
+    }
+    order << QStringLiteral("ddlb_7") << QStringLiteral("sle_1") << QStringLiteral("ddlb_2") << QStringLiteral("cb_1")
+          << buttons << QStringLiteral("cb_2") << QStringLiteral("cb_3");
+    buttons << QStringLiteral("cb_1") << QStringLiteral("cb_2") << QStringLiteral("cb_3");
+    layOut(rows, buttons, order);
+
+    sle_2->installEventFilter(this);
+    connect(sle_2, &nvo_color_singlelineedit::losefocus, tab_1, &QWidget::hide);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        // The operator comes into the name field from another field of the form.
+        if (now == sle_2 && old && isAncestorOf(old)) {
+            m_listRead = false;
+            m_settingReported = false;
+        }
+    });
+}
+
+void w_trans_register::buildForeignFields()
+{
+    st_ex = makeCaption("st_ex");
+    sle_ex = makeEdit("sle_ex", 0);
+    st_em = makeCaption("st_em");
+    sle_em = makeEdit("sle_em", 0);
+    st_yxq = makeCaption("st_yxq");
+    em_yxq = ui::make<nvo_color_editmask>(gb_1, "em_yxq");
+    em_yxq->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy-mm-dd"));
+    em_yxq->setMinimumWidth(units::toPixelsX(560));
+    em_yxq->setMinimumHeight(em_2->minimumHeight());
+}
+
+void w_trans_register::buildButtons()
+{
+    auto button = [this](const char *name, QWidget *parent) {
+        auto *made = ui::make<QPushButton>(parent, name);
+        made->setText(edition().caption(QLatin1String(name)));
+        return made;
+    };
+    cb_4 = button("cb_4", gb_1);
+    QFont bold = cb_4->font();
+    bold.setBold(true);
+    bold.setPointSize(10);
+    cb_4->setFont(bold);
+    cb_4->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(cb_4, &QPushButton::clicked, this, [] { windows::openByName(QString::fromLatin1(names::w_krls)); });
+
+    const Language language = edition().language;
+    for (const walkin_registration::ScanButton &scanButton : walkin_registration::scanButtons(language)) {
+        QPushButton *made = button(scanButton.name, this);
+        connect(made, &QPushButton::clicked, this, [this, kind = scanButton.kind] { scan(kind); });
+    }
+    cb_5 = findChild<QPushButton *>(QStringLiteral("cb_5"));
+    cb_6 = findChild<QPushButton *>(QStringLiteral("cb_6"));
+    if (language == Language::Chinese) {
+        cb_7 = findChild<QPushButton *>(QStringLiteral("cb_7"));
+        cb_8 = findChild<QPushButton *>(QStringLiteral("cb_8"));
+        cb_9 = button("cb_9", this);
+        connect(cb_9, &QPushButton::clicked, this, [] { windows::openByName(QString::fromLatin1(names::w_djcy)); });
+    }
+}
+
+void w_trans_register::buildEarlierGuestList()
+{
+    tab_1 = ui::make<QTabWidget>(this, "tab_1");
+    tabpage_1 = ui::make<QWidget>(tab_1, "tabpage_1");
+    dw_3 = ui::named(new dw::DataWindow(tabpage_1), "dw_3");
+    dw_3->setDataObject(edition().language == Language::Chinese ? earlier_guests::dw_dj() : earlier_guests::dw_dj_e());
+    dw_3->setReadOnly(true);
+    auto *page = new QVBoxLayout(tabpage_1);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(dw_3);
+    tab_1->addTab(tabpage_1, edition().caption(QStringLiteral("tabpage_1")));
+    tab_1->hide();
+}
+
+void w_trans_register::addOwnFields(registration_form::Form &form) const
+{
+    if (sle_ex)
+        form.foreign = registration_form::Form::Foreign{sle_ex->text(), sle_em->text(), em_yxq->text()};
+}
+
+bool w_trans_register::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == sle_2) {
+        if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event)->key())) {
+            if (offersEarlierGuests().value_or(false)) {
+                enterInName();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyRelease) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->isAutoRepeat())
+                releaseKeyInName(key->key());
+        }
+    }
+    return RegistrationWindow::eventFilter(watched, event);
+}
+
+std::optional<bool> w_trans_register::offersEarlierGuests()
+{
+    // Read at every key; an unreadable value is reported once while the operator stays in the field.
+    const std::optional<bool> on = behaviour::offerEarlierGuestsAsStored();
+    if (!on && !m_settingReported) {
+        m_settingReported = true;
+        msg::messageBox(QStringLiteral("出错"), kSettingUnreadable);
+    }
+    return on;
+}
+
+void w_trans_register::releaseKeyInName(int key)
+{
+    if (!offersEarlierGuests().value_or(false))
+        return;
+    showEarlierGuests();
+    if (key == Qt::Key_Down || key == Qt::Key_Up) {
+        if (!m_listRead)
+            listEarlierGuests();
+        else
+            highlight(walkin_registration::rowAfterArrow(dw_3->getRow(), dw_3->rowCount(), key == Qt::Key_Down));
+        return;
+    }
+    listEarlierGuests();
+}
+
+void w_trans_register::listEarlierGuests()
+{
+    dw_3->setTransObject(db::sqlca());
+    dw_3->retrieve({earlier_guests::namePattern(sle_2->text())});
+    m_listRead = true;
+    highlight(dw_3->rowCount() > 0 ? 1 : 0);
+}
+
+void w_trans_register::highlight(int row)
+{
+    dw_3->selectRow(0, false);
+    if (row < 1)
+        return;
+    dw_3->selectRow(row, true);
+    dw_3->setRow(row);
+    dw_3->scrollToRow(row);
+}
+
+void w_trans_register::showEarlierGuests()
+{
+    if (tab_1->isVisible())
+        return;
+    const QPoint besideName = cb_4->mapTo(this, QPoint(cb_4->width() + 4, 0));
+    const int width = qMin(units::toPixelsX(kListWidth), qMax(0, this->width() - besideName.x() - 4));
+    tab_1->setGeometry(besideName.x(), gb_1->y(), width, units::toPixelsY(kListHeight));
+    tab_1->raise();
+    tab_1->show();
+}
+
+void w_trans_register::enterInName()
+{
+    showEarlierGuests();
+    if (!m_listRead)
+        listEarlierGuests();
+    const int row = dw_3->getRow();
+    const QString number = row >= 1 ? dw_3->store().itemString(row, QStringLiteral("客人编号")) : QString();
+
+    sle_2->clear();
+    em_2->setText(QString());
+    showText(ddlb_4, QString());
+    sle_6->clear();
+    showText(ddlb_5, QString());
+    sle_4->clear();
+    showText(ddlb_3, QString());
+    sle_7->clear();
+    sle_3->clear();
+    if (number.isEmpty())
+        return;
+    // A guest whose row is gone since the list was read fills nothing.
+    const std::optional<earlier_guests::PersonalData> guest = earlier_guests::personalData(db::sqlca(), number);
+    if (!guest)
+        return;
+    fillPersonalData(*guest);
+    ddlb_ywy->setFocus();
+    tab_1->hide();
+}
+
+void w_trans_register::fillPersonalData(const earlier_guests::PersonalData &guest)
+{
+    sle_2->setText(guest.name);
+    (guest.male ? rb_1 : rb_2)->setChecked(true);
+    em_2->setText(dateText(guest.birth));
+    showText(ddlb_4, guest.ethnicGroup);
+    sle_6->setText(guest.nativePlace);
+    showText(ddlb_5, guest.occupation);
+    sle_4->setText(guest.remark);
+    showText(ddlb_3, guest.documentType);
+    sle_7->setText(guest.documentNumber);
+    sle_3->setText(guest.address);
+}
+
+void w_trans_register::scan(registration::DocumentScan kind)
+{
+    const registration::ScanOutcome outcome = registration::scanDocument(kind, st_1->text());
+    if (outcome.ok) {
+        sle_2->setText(outcome.name);
+        (outcome.male ? rb_1 : rb_2)->setChecked(true);
+        showText(ddlb_4, outcome.ethnicGroup);
+        em_2->setText(dateText(outcome.birth));
+        sle_3->setText(outcome.address);
+        sle_7->setText(outcome.number);
+        if (outcome.validUntil && em_yxq)
+            em_yxq->setText(dateText(*outcome.validUntil));
+        if (outcome.documentType)
+            showText(ddlb_3, *outcome.documentType);
+    }
+    if (!outcome.message.isEmpty())
+        msg::messageBox(QStringLiteral("提示"), outcome.message);
+}

@@ -1,0 +1,79 @@
+#include "hotel/door_locks.h"
+#include "platform/globals.h"
+
+#include <QTest>
+
+// The front desk's card calls reach the installed driver only while the switch is on.
+namespace {
+
+class RecordingLocks final : public door_locks::DoorLocks {
+public:
+    QStringList calls;
+    void writeCheckInCards(const QString &guest, const QStringList &rooms) override
+    {
+        calls << QStringLiteral("write %1 %2").arg(guest, rooms.join(QLatin1Char(',')));
+    }
+    void renewCard(const QString &guest, const QString &room) override
+    {
+        calls << QStringLiteral("renew %1 %2").arg(guest, room);
+    }
+    void cancelCard(const QString &room) override { calls << QStringLiteral("cancel %1").arg(room); }
+};
+
+void callEach()
+{
+    door_locks::writeCheckInCards(QStringLiteral("26-05-10001"), {QStringLiteral("101"), QStringLiteral("102")});
+    door_locks::writeCheckInCards(QStringLiteral("26-05-10001"), {});
+    door_locks::renewCard(QStringLiteral("26-05-10001"), QStringLiteral("101"));
+    door_locks::cancelCard(QStringLiteral("102"));
+}
+
+} // namespace
+
+class DoorLocksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        door_locks::setDriver(nullptr);
+        resetGlobals();
+    }
+
+    void callsReachTheDriverOnlyWhileSwitchedOn_data()
+    {
+        QTest::addColumn<int>("switchValue");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("off") << 0 << QStringList{};
+        QTest::newRow("on: no cards for no rooms")
+            << 1 << QStringList{"write 26-05-10001 101,102", "renew 26-05-10001 101", "cancel 102"};
+    }
+    void callsReachTheDriverOnlyWhileSwitchedOn()
+    {
+        QFETCH(int, switchValue);
+        QFETCH(QStringList, calls);
+        RecordingLocks locks;
+        door_locks::setDriver(&locks);
+        tavrinel().g_mk = switchValue;
+
+        callEach();
+
+        QCOMPARE(locks.calls, calls);
+    }
+
+    // Removing the driver puts back the one that does nothing.
+    void removedDriverIsNoLongerCalled()
+    {
+        RecordingLocks locks;
+        door_locks::setDriver(&locks);
+        door_locks::setDriver(nullptr);
+        tavrinel().g_mk = 1;
+
+        callEach();
+
+        QVERIFY(locks.calls.isEmpty());
+        QVERIFY(&door_locks::driver() != &locks);
+    }
+};
+
+QTEST_GUILESS_MAIN(DoorLocksTest)
+#include "tst_door_locks.moc"
