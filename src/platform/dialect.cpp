@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace {
 const QString kCanonicalFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 }
@@ -142,6 +144,42 @@ QString Dialect::canonical(const QDate &value)
     return value.isValid() ? value.startOfDay().toString(kCanonicalFormat) : QString();
 }
 
+namespace {
+
+// The number of `count` digits at `from`, or -1 when one of them is not a digit.
+int digitsAt(const QString &text, qsizetype from, int count)
+{
+    int number = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c - u'0');
+    }
+    return number;
+}
+
+// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss" read by hand: the embedded database gives every time as
+// text, and long lists read thousands of them. Nothing for any other form.
+std::optional<QDateTime> readCanonical(const QString &text)
+{
+    if ((text.size() != 10 && text.size() != 19) || text.at(4) != u'-' || text.at(7) != u'-')
+        return std::nullopt;
+    const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    if (!date.isValid())
+        return std::nullopt;
+    if (text.size() == 10)
+        return date.startOfDay();
+    if (text.at(10) != u' ' || text.at(13) != u':' || text.at(16) != u':')
+        return std::nullopt;
+    const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+    if (!time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
+} // namespace
+
 QDateTime Dialect::toDateTime(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
@@ -165,5 +203,7 @@ QDateTime Dialect::toDateTime(const QVariant &value)
         return QDate::fromString(textValue, QStringLiteral("yyyy-MM-dd")).startOfDay();
     if (textValue.size() == 16)
         textValue += QStringLiteral(":00");
+    if (const auto read = readCanonical(textValue))
+        return *read;
     return QDateTime::fromString(textValue, kCanonicalFormat);
 }

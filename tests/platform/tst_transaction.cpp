@@ -32,6 +32,26 @@ void addRoom(Transaction &t, const QString &room, int state)
 class TransactionTest : public QObject {
     Q_OBJECT
 private slots:
+    // Times the embedded database gives as text, in the forms it stores.
+    void timesReadFromText_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QDateTime>("read");
+        QTest::newRow("date and time") << "2026-12-18 09:05:07" << QDateTime(QDate(2026, 12, 18), QTime(9, 5, 7));
+        QTest::newRow("date only") << "2026-02-28" << QDateTime(QDate(2026, 2, 28), QTime(0, 0));
+        QTest::newRow("with T and fraction") << "2026-12-18T09:05:07.250" << QDateTime(QDate(2026, 12, 18), QTime(9, 5, 7));
+        QTest::newRow("no seconds") << "2026-12-18 09:05" << QDateTime(QDate(2026, 12, 18), QTime(9, 5));
+        QTest::newRow("no such day") << "2026-02-30 10:00:00" << QDateTime();
+        QTest::newRow("no such hour") << "2026-02-28 24:00:00" << QDateTime();
+        QTest::newRow("not a time") << "2026-1x-18 10:00:00" << QDateTime();
+    }
+    void timesReadFromText()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QDateTime, read);
+        QCOMPARE(Dialect::toDateTime(stored), read);
+    }
+
     void statusModel()
     {
         TestDatabase database;
