@@ -1,0 +1,135 @@
+#include "frontdesk/check_in/basket_data.h"
+
+#include "frontdesk/check_in/stays_data.h"
+#include "platform/operation.h"
+#include "platform/transaction.h"
+
+#include <functional>
+
+namespace basket {
+
+namespace {
+
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+// The actions' operations: failures go to the given reporter under the basket's title.
+bool inOperation(FailureReporter *reporter, const std::function<bool(Operation &)> &steps)
+{
+    Operation op(db::sqlca(), kAddTitle, reporter);
+    return steps(op) && op.commit();
+}
+
+} // namespace
+
+QString inBasketText(const QString &room)
+{
+    return QStringLiteral("房间%1已被选入入住房间（本客人或其他客人的），请另选房间！").arg(room);
+}
+
+QString notLettableText(const QString &room)
+{
+    return QStringLiteral("房间%1已不是空闲房或未满房，请另选房间！").arg(room);
+}
+
+std::optional<Contents> read(Transaction &t, const QString &guest)
+{
+    const QList<Row> rows = t.select(QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh "
+                                                    "FROM 入住临时表 WHERE krbh = ? AND 房间名称 IS NOT NULL AND 房间名称 <> '' "
+                                                    "ORDER BY 房间名称"),
+                                     {guest});
+    if (t.sqlcode == -1)
+        return std::nullopt;
+    Contents contents;
+    for (const Row &row : rows) {
+        Entry entry;
+        entry.room = row.text(QStringLiteral("房间名称")).trimmed();
+        entry.type = row.text(QStringLiteral("规格名称"));
+        entry.days = int(row.integer(QStringLiteral("预住天数")));
+        entry.price = row.money(QStringLiteral("预定价格"));
+        entry.discount = int(row.integer(QStringLiteral("折扣")));
+        entry.note = row.text(QStringLiteral("说明"));
+        entry.beds = int(row.integer(QStringLiteral("使用床位数")));
+        entry.pricing = row.text(QStringLiteral("记价方式"));
+        entry.guest = row.text(QStringLiteral("krbh"));
+        contents.total += entry.price;
+        contents.entries.append(entry);
+    }
+    return contents;
+}
+
+bool insert(Operation &op, const Entry &entry)
+{
+    // A second PC adding the same room waits at the claim and then finds the first one's row.
+    if (stays::claimRoom(op, entry.room, kAddFailed, notLettableText(entry.room)) != stays::Claim::Held)
+        return false;
+    // The casts tell the server the types of the selected values.
+    if (!op.execute(QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh) "
+                                   "SELECT ?, ?, CAST(? AS INTEGER), CAST(? AS NUMERIC(14,4)), CAST(? AS INTEGER), ?, "
+                                   "CAST(? AS INTEGER), ?, ? WHERE NOT EXISTS (SELECT 1 FROM 入住临时表 WHERE 房间名称 = ?)"),
+                    {text(entry.room), text(entry.type), entry.days, QVariant::fromValue(entry.price), entry.discount,
+                     text(entry.note), entry.beds, text(entry.pricing), text(entry.guest), entry.room},
+                    kAddFailed))
+        return false;
+    if (op.transaction().sqlnrows == 0)
+        return op.fail(inBasketText(entry.room));
+    return true;
+}
+
+bool remove(Operation &op, const QString &guest, const QString &room, const QString &type)
+{
+    return op.execute(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND 房间名称 = ? AND 规格名称 = ?"),
+                      {text(guest), text(room), text(type)}, kRemoveFailed);
+}
+
+bool removeAll(Operation &op, const QString &guest)
+{
+    return op.execute(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ?"), {text(guest)}, kRemoveFailed);
+}
+
+bool addRoom(const Entry &entry, FailureReporter *reporter)
+{
+    return inOperation(reporter, [&](Operation &op) { return insert(op, entry); });
+}
+
+bool removeRoom(const QString &guest, const QString &room, const QString &type, FailureReporter *reporter)
+{
+    return inOperation(reporter, [&](Operation &op) { return remove(op, guest, room, type); });
+}
+
+bool emptyBasket(const QString &guest, FailureReporter *reporter)
+{
+    return inOperation(reporter, [&](Operation &op) { return removeAll(op, guest); });
+}
+
+Query freeRoomQuery(const std::optional<QString> &type)
+{
+    Query query;
+    query.sql = QStringLiteral("SELECT r.房间名称 AS room, r.规格名称 AS type, r.床位数 AS bed, r.记价方式 AS jjfs "
+                               "FROM 客房信息表 r WHERE %1 "
+                               "AND NOT EXISTS (SELECT 1 FROM 入住临时表 b WHERE b.房间名称 = r.房间名称)")
+                    .arg(stays::lettableSql(QStringLiteral("r.当前状态")));
+    if (type) {
+        query.sql += QStringLiteral(" AND r.规格名称 = ?");
+        query.binds << *type;
+    }
+    query.sql += QStringLiteral(" ORDER BY r.房间名称");
+    return query;
+}
+
+std::optional<QList<FreeRoom>> readFreeRooms(Transaction &t, const std::optional<QString> &type)
+{
+    const Query query = freeRoomQuery(type);
+    const QList<Row> rows = t.select(query.sql, query.binds);
+    if (t.sqlcode == -1)
+        return std::nullopt;
+    QList<FreeRoom> rooms;
+    for (const Row &row : rows)
+        rooms.append({row.text(QStringLiteral("room")), row.text(QStringLiteral("type")),
+                      int(row.integer(QStringLiteral("bed"))), row.text(QStringLiteral("jjfs"))});
+    return rooms;
+}
+
+} // namespace basket

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/money.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+class FailureReporter;
+class Operation;
+class Transaction;
+
+// The check-in basket (入住临时表): the rooms chosen for a guest (krbh) before the check-in is
+// completed, one row per room. A room in any basket, of any guest on any PC, is left out of
+// every free-room list, so a room goes into a basket only while it is in none and can still take
+// a guest. Adding, removing and emptying are each an operation of their own, committed at once.
+namespace basket {
+
+// One basket row.
+struct Entry {
+    QString room;   // 房间名称
+    QString type;   // 规格名称
+    int days = 1;   // 预住天数 (hours when priced by the hour)
+    Money price;    // 预定价格: the whole planned stay
+    int discount = 100;  // 折扣: percent paid
+    QString note;   // 说明
+    int beds = 1;   // 使用床位数
+    QString pricing = QStringLiteral("1");  // 记价方式: "1" by the day, "0" by the hour
+    QString guest;  // krbh
+    bool operator==(const Entry &) const = default;
+};
+
+// A guest's basket: the rows with a room name, ordered by room, and the sum of their prices.
+struct Contents {
+    QList<Entry> entries;
+    Money total;
+    int count() const { return int(entries.size()); }
+};
+// None when the read failed (t holds the database's text).
+std::optional<Contents> read(Transaction &t, const QString &guest);
+
+// What the basket operations report.
+inline const QString kAddTitle = QStringLiteral("提示");
+QString inBasketText(const QString &room);     // the room is in a basket already (this guest's or another's)
+QString notLettableText(const QString &room);  // the room is no longer vacant or partly let
+inline const QString kAddFailed = QStringLiteral("添加房间出错!");
+inline const QString kRemoveFailed = QStringLiteral("删除房间出错!");
+
+// --- steps -------------------------------------------------------------------------------------
+
+// Inserts the row while its room can take a guest and stands in no basket; the room's row is
+// held first, so two PCs adding the same room at once cannot both succeed. A refused room fails
+// the operation with inBasketText or notLettableText.
+bool insert(Operation &op, const Entry &entry);
+// Removes the guest's row of that room and type (nothing when there is none).
+bool remove(Operation &op, const QString &guest, const QString &room, const QString &type);
+// Removes every row of the guest.
+bool removeAll(Operation &op, const QString &guest);
+
+// --- actions (each one operation, committed; failures go to `reporter`, a message box by default)
+
+bool addRoom(const Entry &entry, FailureReporter *reporter = nullptr);
+bool removeRoom(const QString &guest, const QString &room, const QString &type, FailureReporter *reporter = nullptr);
+bool emptyBasket(const QString &guest, FailureReporter *reporter = nullptr);
+
+// --- the free-room list ------------------------------------------------------------------------
+
+// A room that can take a guest now: vacant or partly let, and in no basket.
+struct FreeRoom {
+    QString room;     // 房间名称 as `room`
+    QString type;     // 规格名称 as `type`
+    int beds = 0;     // 床位数 as `bed` (0 when the room has none)
+    QString pricing;  // 客房信息表.记价方式 as `jjfs`: "1" by the day, "2" by the hour
+};
+
+struct Query {
+    QString sql;
+    QVariantList binds;
+};
+// The select of the free-room list (columns room, type, bed, jjfs), narrowed to one room type
+// (bound) when one is given; in the database's order.
+Query freeRoomQuery(const std::optional<QString> &type = std::nullopt);
+// None when the read failed.
+std::optional<QList<FreeRoom>> readFreeRooms(Transaction &t, const std::optional<QString> &type = std::nullopt);
+
+} // namespace basket

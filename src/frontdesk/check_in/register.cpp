@@ -1,0 +1,5 @@
+namespace frontdesk_check_in {
+
+void registerWindows() {}
+
+} // namespace frontdesk_check_in

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/money.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class Operation;
+class Transaction;
+
+// The current stays (客房客人入住表) as the windows that put guests into rooms write them: the
+// check-in, a reservation turned into a stay and the group check-in. A stay is written together
+// with its room's state, and the guest's account takes the deposit; all of it as steps in the
+// caller's operation (they never commit nor show anything themselves).
+namespace stays {
+
+// What a failed step reports (the database's text follows on the next line where there is one).
+inline const QString kRoomWriteFailed = QStringLiteral("写入 \"room information\" 出错!");
+inline const QString kGuestWriteFailed = QStringLiteral("写入 \"user information\" 出错!");
+// Refusals: the room cannot take the stay.
+inline const QString kBedsTitle = QStringLiteral("提示:");
+QString bedsExceededText(const QString &room);  // "所选床位数超过了101房能提供的床位数!"
+inline const QString kSameRoomTitle = QStringLiteral("操作错误:");
+inline const QString kSameRoomAgain = QStringLiteral("同一客人只能入住同一房间一次!");
+inline const QString kRoomTakenTitle = QStringLiteral("提示");
+// The room is no longer vacant or partly let: another PC filled it, or it was taken out of use.
+QString roomTakenText(const QString &room);
+
+// sfbm of a stay.
+inline const QString kConfidential = QStringLiteral("保密");
+inline const QString kOrdinary = QStringLiteral("普通");
+
+// The condition on a room's state column under which it can take a guest: vacant or partly let.
+QString lettableSql(const QString &column = QStringLiteral("当前状态"));
+
+// Holds the room's row for the caller's operation while the room can take a guest: the update
+// changes nothing, but another PC claiming the same room waits until this operation ends and then
+// sees what it wrote. A room that is not vacant or partly let (or not there) fails the operation
+// with `takenText`; a failed statement with `failText` and the database's text.
+enum class Claim { Held, Taken, Failed };
+Claim claimRoom(Operation &op, const QString &room, const QString &failText, const QString &takenText);
+
+struct NewStay {
+    QString room;                      // 房间名称 (blanks around it are dropped)
+    QString guest;                     // 客人编号
+    QString guestName;                 // 姓名
+    int beds = 1;                      // 床位使用数
+    int days = 1;                      // 预住天数 (hours when priced by the hour)
+    int discount = 100;                // 折扣: percent paid
+    Money price;                       // 预定价格: the whole planned stay, to the cent
+    QString pricing = QStringLiteral("1");  // 记价方式: "1" by the day, "0" by the hour
+    QString note;                      // 入住说明
+    Money deposit;                     // 预付款: this room's share of the guest's deposit
+    std::optional<bool> confidential;  // sfbm 保密 / 普通; none leaves it null (windows that do not ask)
+    QDateTime checkIn;                 // 入住时间: the operation's server time, the same for every room
+};
+
+enum class Placement {
+    Placed,
+    RoomTaken,      // the room is not vacant or partly let (roomTakenText)
+    BedsExceeded,   // fewer free beds than the stay takes (bedsExceededText)
+    SameRoomAgain,  // the guest stays or has stayed in the room (kSameRoomAgain)
+    Failed,         // a statement failed (kRoomWriteFailed with the database's text)
+};
+
+// Puts a guest into a room: claims the room while it is vacant or partly let (the claim holds
+// the room's row until the operation ends, so that two PCs filling the same room count each
+// other's beds), counts the beds already let, refuses a guest who stays or stayed in the room
+// before (current stays and stay history), inserts the stay (入住处理服务员 the logged-in
+// operator) and sets the room occupied when its beds are all let, else partly occupied (a room
+// without a bed count stays partly occupied). Every outcome but Placed has failed the operation
+// with the text named above.
+Placement placeStay(Operation &op, const NewStay &stay);
+
+// Beds of the room let to current stays; 0 when none. None when the read failed.
+std::optional<int> bedsInUse(Transaction &t, const QString &room);
+
+// The guest's account takes a deposit: 预付款 and csyfk grow by it and the guest is in house
+// (离开 0). A departed guest (离开 1) or an unknown number changes no row and fails with
+// kGuestWriteFailed.
+bool creditGuest(Operation &op, const QString &guest, Money deposit);
+
+// The guest's deposit balance (预付款) while not departed; none when the read failed or found no
+// row (the operation has failed with `failText`).
+std::optional<Money> guestBalance(Operation &op, const QString &guest, const QString &failText);
+
+// A deposit over the rooms in proportion to their booked prices, in cents: each room but the
+// last gets deposit × price ÷ total (rounded half up), the last what remains, so the shares add
+// up to the deposit (with a total of 0 the last room holds it all). One share per price.
+QList<Money> depositShares(Money deposit, const QList<Money> &prices);
+
+} // namespace stays
