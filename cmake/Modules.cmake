@@ -29,7 +29,9 @@ function(hotel_subsystem folder)
     qt_add_resources(${target} "${target}_resources" PREFIX "/${folder}" BASE ${dir}/resources FILES ${resources})
   endif()
   set_property(GLOBAL APPEND PROPERTY HOTEL_SUBSYSTEMS ${target})
-  set_property(GLOBAL APPEND PROPERTY HOTEL_SUBSYSTEM_MAP "${folder} ${target} ${ARG_DEPENDS}")
+  # One map entry per subsystem: its dependencies joined by blanks, not as list items.
+  string(REPLACE ";" " " depends "${ARG_DEPENDS}")
+  set_property(GLOBAL APPEND PROPERTY HOTEL_SUBSYSTEM_MAP "${folder} ${target} ${depends}")
 endfunction()
 
 # Writes the registration of every subsystem's windows (a source of app_core) and the map of

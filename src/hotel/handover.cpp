@@ -68,4 +68,9 @@ void handToExtendStay(const QString &guestNumber, const QString &guestName)
     state().username_continue = guestName;
 }
 
+void pickCompanionRoom(const QString &room)
+{
+    state().g_xzfjh = room;
+}
+
 } // namespace handover

@@ -36,7 +36,8 @@ struct Handover {
     QString g_username;
     // The room a consumption entry posts to. Owner: the room pop-up's 增加消费 entry.
     QString g_xffjh;
-    // The room the check-in basket was given.
+    // The guest's own room, as the companion room dialog (w_xzxfjh) last confirmed it; read by
+    // the police check-in files. Owner: w_xzxfjh.
     QString g_xzfjh;
     // Which pair the guest finder fills (stayor) and the pairs: for check-in after
     // registration, settlement after check-out, and extending a stay.
@@ -89,5 +90,7 @@ void setFinderSelector(int stayor);
 void handToRegistration(const QString &guestNumber, const QString &guestName);
 void handToSettlement(const QString &guestNumber, const QString &guestName);
 void handToExtendStay(const QString &guestNumber, const QString &guestName);
+// The companion room dialog w_xzxfjh, on a confirmed 确定: the guest's own room (g_xzfjh).
+void pickCompanionRoom(const QString &room);
 
 } // namespace handover

@@ -36,6 +36,8 @@
     X(w_krhx) \
     X(w_krls) \
     X(w_list_bill) \
+    X(w_list_dwprint) \
+    X(w_list_dwprint_e) \
     X(w_llth) \
     X(w_money_change) \
     X(w_money_down) \
@@ -50,6 +52,7 @@
     X(w_rk) \
     X(w_rkth) \
     X(w_room_info) \
+    X(w_room_info_e) \
     X(w_rscsh) \
     X(w_rsgzcx) \
     X(w_rsgzlr) \
@@ -132,8 +135,6 @@
     X(w_trans_reserve) \
     X(w_trans_restaurant) \
     X(w_trans_restostay) \
-    X(w_trans_stay) \
-    X(w_trans_stay_e) \
     X(w_trans_stay_tt) \
     X(w_trans_telephone) \
     X(w_trans_tfyj) \

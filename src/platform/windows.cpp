@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/skin.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QHash>
 #include <QList>
@@ -127,6 +128,23 @@ QWidget *find(const QString &windowName)
             return window.data();
     }
     return nullptr;
+}
+
+bool raiseClicked(const QString &windowName, const QString &buttonName, Raise when)
+{
+    QWidget *window = find(windowName);
+    auto *button = window ? window->findChild<QAbstractButton *>(buttonName) : nullptr;
+    if (!button)
+        return false;
+    if (when == Raise::Queued) {
+        QMetaObject::invokeMethod(button, [button = QPointer<QAbstractButton>(button)] {
+            if (button)
+                Q_EMIT button->clicked();
+        }, Qt::QueuedConnection);
+    } else {
+        Q_EMIT button->clicked();
+    }
+    return true;
 }
 
 namespace {

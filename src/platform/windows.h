@@ -125,6 +125,13 @@ T *find(const QString &windowName)
     return dynamic_cast<T *>(find(windowName));
 }
 
+// Raises the `clicked` of the named button of an open window, the way one window makes another
+// act (reload a guest, refresh a board): at once, its handling done when this returns, or
+// queued, to run once the events already pending have been handled. The button's handling runs
+// whether it is shown and enabled or not. False when the window or the button is not there.
+enum class Raise { AtOnce, Queued };
+bool raiseClicked(const QString &windowName, const QString &buttonName, Raise when = Raise::AtOnce);
+
 // Windows by name: each module registers the windows it builds, so that menus, the outlook bar
 // and the room boards open them by the names the system uses. A name nobody registered is not
 // available (its menu item stays disabled).

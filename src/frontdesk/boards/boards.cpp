@@ -2,20 +2,12 @@
 
 #include "platform/windows.h"
 
-#include <QAbstractButton>
 
 namespace boards {
 
 bool refreshBoard(const QString &windowName)
 {
-    QWidget *board = windows::find(windowName);
-    if (!board)
-        return false;
-    auto *refresh = board->findChild<QAbstractButton *>(QStringLiteral("cb_3"));
-    if (!refresh)
-        return false;
-    refresh->click();
-    return true;
+    return windows::raiseClicked(windowName, QStringLiteral("cb_3"));
 }
 
 } // namespace boards

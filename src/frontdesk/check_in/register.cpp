@@ -1,5 +1,15 @@
+#include "frontdesk/check_in/names.h"
+#include "frontdesk/check_in/w_trans_stay.h"
+#include "frontdesk/check_in/w_xzxfjh.h"
+#include "platform/windows.h"
+
 namespace frontdesk_check_in {
 
-void registerWindows() {}
+void registerWindows()
+{
+    windows::registerResponseWindow(names::w_xzxfjh, [] { return new w_xzxfjh; });
+    windows::registerWindow(names::w_trans_stay, [] { return new w_trans_stay(check_in::Language::Chinese); });
+    windows::registerWindow(names::w_trans_stay_e, [] { return new w_trans_stay(check_in::Language::English); });
+}
 
 } // namespace frontdesk_check_in

@@ -5,8 +5,6 @@
 #include "platform/transaction.h"
 #include "platform/windows.h"
 
-#include <QAbstractButton>
-#include <QMetaObject>
 
 namespace guest_finder {
 
@@ -112,14 +110,8 @@ void writeHandover(const HandoverPlan &plan)
 
 void raiseReceiver(const Receiver &receiver)
 {
-    QWidget *window = windows::find(receiver.window);
-    auto *button = window ? window->findChild<QAbstractButton *>(receiver.button) : nullptr;
-    if (!button)
-        return;
-    if (receiver.posted)
-        QMetaObject::invokeMethod(button, [button] { Q_EMIT button->clicked(); }, Qt::QueuedConnection);
-    else
-        Q_EMIT button->clicked();
+    windows::raiseClicked(receiver.window, receiver.button,
+                          receiver.posted ? windows::Raise::Queued : windows::Raise::AtOnce);
 }
 
 } // namespace guest_finder

@@ -1,7 +1,7 @@
 #include "frontdesk/registration/member_registration.h"
 
+#include "frontdesk/check_in/names.h"
 #include "frontdesk/registration/names.h"
-#include "hotel/pending_windows.h"
 
 namespace member_registration {
 

@@ -1,7 +1,7 @@
 #include "frontdesk/registration/walkin_registration.h"
 
+#include "frontdesk/check_in/names.h"
 #include "frontdesk/registration/names.h"
-#include "hotel/pending_windows.h"
 
 namespace walkin_registration {
 

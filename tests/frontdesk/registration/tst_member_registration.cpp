@@ -1,5 +1,6 @@
 #include "app/all_windows.h"
 #include "frame_fixture.h"
+#include "frontdesk/check_in/names.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/registration/registration_data.h"
 #include "frontdesk/registration/w_trans_registerhy.h"

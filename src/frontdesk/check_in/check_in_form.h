@@ -1,0 +1,242 @@
+#pragma once
+
+#include "frontdesk/check_in/basket_data.h"
+#include "frontdesk/check_in/check_in_data.h"
+#include "hotel/room_prices.h"
+#include "platform/money.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
+#include <utility>
+
+// What the check-in window (w_trans_stay "客房入住" and its English copy w_trans_stay_e "Check
+// in") decides, without widgets: the texts of each edition, the guest header, which controls the
+// operator may use, the room-type list, the price fields, the room chosen from the free-room
+// list, what 添加 puts into the basket and what the basket buttons show. The window reads its
+// fields into the structs here and shows what comes back.
+namespace check_in_form {
+
+using check_in::Language;
+
+// --- the two editions --------------------------------------------------------------------------
+
+using Texts = QList<std::pair<QString, QString>>;  // control (or column) → text
+
+struct Edition {
+    Language language = Language::Chinese;
+    const char *windowName = "";
+    const char *finder = "";         // the guest finder 选择客人 opens (a response window)
+    const char *voucherWindow = "";  // the check-in and deposit voucher offered after a check-in
+    QString title;
+    QString guestBoxCaption;     // gb_1 while skins are off
+    QStringList boards;          // the room boards refreshed when the window closes
+    bool policeReports = false;  // police guest-report files after a check-in (switch on)
+    bool printsForm = false;     // the check-in form for an operator not on duty
+    QStringList hiddenAtOpen;    // built but never shown
+    Texts captions;              // the controls' texts (run-time texts are the same in both)
+    Texts freeRoomHeadings;      // dw_1 columns
+    Texts basketHeadings;        // dw_2 columns
+
+    QString caption(const QString &control) const;  // empty for a control without one
+    // The voucher layout (dwid) by g_print: 1 "dw_list_register_zs", anything else
+    // "dw_list_register_sz"; the English edition's end in "_e".
+    QString voucherLayout(int printMode) const;
+};
+const Edition &edition(Language language);
+
+// --- the guest header --------------------------------------------------------------------------
+
+// The handed-over guest's account (客人信息表) while in house.
+struct GuestAccount {
+    QString documentType;    // 证件类型
+    QString documentNumber;  // 证件号码
+    QString stayType;        // 客人类型
+    int payment = 0;         // 付费方式: 1 cash, 2 sign bill, 3 cheque, 4 bank card
+    QString signUnit;        // 签单部门
+    QString signer;          // 具体签单人
+};
+
+// The guest the header shows: the hand-over pair (userid/username_regtostay) and the account
+// found for it.
+struct Guest {
+    QString number;                       // st_22, as handed over
+    QString name;                         // st_23, trimmed
+    std::optional<GuestAccount> account;  // none: no in-house account of that number and name
+    bool shown() const { return !number.isEmpty(); }
+    // Rooms can be put into the basket and checked in only for a guest whose account was found.
+    bool usable() const { return shown() && account.has_value(); }
+};
+// The header for a hand-over pair: nothing unless both are given.
+Guest guestOf(const QString &number, const QString &name, const std::optional<GuestAccount> &account);
+
+// Why a handed-over guest cannot be checked in: no account of that number and name, or it has
+// departed. The header still shows the number and name.
+inline const QString kGuestMissingTitle = QStringLiteral("提示");
+QString guestMissingText(const Guest &guest);
+
+// st_27: "现金", "签单", "支票", "银行卡"; empty for any other kind.
+QString paymentText(int payment);
+// The sign-bill unit and signer (st_28, st_29 and their captions) show for a sign-bill guest only.
+bool showsSignBill(int payment);
+
+// The stay types the window treats apart.
+inline const QString kHourlyStayType = QStringLiteral("钟点入住");  // the hourly rule applies
+// The pricing mode a guest is loaded with: by the hour for a stay type naming the hours
+// ("钟点"), the mode chosen so far for a contract guest (who chooses it), by the day for any other.
+room_prices::Pricing pricingAfterLoading(const QString &stayType, room_prices::Pricing current);
+// Only a contract guest chooses the pricing mode.
+bool choosesPricing(const QString &stayType);
+// The hourly rule of a room is applied to a guest of exactly this stay type.
+bool appliesHourlyRule(const QString &stayType);
+// st_10 and the basket's days heading: "预住天数" by the day, "预住时数" by the hour.
+QString daysCaption(room_prices::Pricing pricing);
+
+// Which controls the operator may use.
+struct Controls {
+    bool typeList = false;      // ddlb_1
+    bool add = false;           // cb_1
+    bool complete = false;      // cb_5
+    bool pricingModes = false;  // rb_1, rb_2
+    bool deposit = false;       // em_3: the operator on duty at this terminal only
+    bool prePrice = false;      // em_2: the right to change room prices only
+    bool operator==(const Controls &) const = default;
+};
+Controls controlsFor(const Guest &guest, bool onDuty, bool mayChangePrices);
+
+// --- the room types ----------------------------------------------------------------------------
+
+inline const QString kAnyType = QStringLiteral("选择客房规格．．．");
+// ddlb_1: "选择客房规格．．．", then the room types.
+QStringList typeItems(const QStringList &types);
+// The free-room list's type condition for the item chosen: none for "选择客房规格．．．".
+std::optional<QString> typeCondition(const QString &item);
+
+// --- the price fields --------------------------------------------------------------------------
+
+// The price inputs as the fields show them.
+struct PriceFields {
+    QString standardPrice;  // st_21
+    QString days;           // em_1
+    QString discount;       // ddlb_2
+    bool byBed = false;     // cbx_lz
+    QString beds;           // em_cws
+    QString room;           // st_30
+    bool extraBed = false;  // cbx_2
+    QString extraBedFee;    // sle_jcf
+};
+// Text that is not a number counts as 0; a discount text not on the list as 不打折.
+room_prices::PriceInputs inputsOf(const PriceFields &fields);
+
+// What the price computation writes.
+struct PriceTexts {
+    QString amountDue;  // sle_10
+    QString prePrice;   // em_2: the amount due plus days × the extra-bed fee while ticked
+    QString note;       // mle_2 while letting by the bed with a room chosen; empty: left alone
+    bool operator==(const PriceTexts &) const = default;
+};
+PriceTexts priceTexts(const PriceFields &fields);
+
+// An amount as the fields show it: "88", "159.60".
+QString amountText(Money amount);
+// A whole number typed in a field; 0 when it is none.
+int wholeNumber(const QString &text);
+// An amount typed in a field, to the cent; none when it is not one (empty text is 0).
+std::optional<Money> amountOf(const QString &text);
+// A field left blank (spaces only) shows "1" again.
+QString blankAsOne(const QString &text);
+
+// --- the room chosen ---------------------------------------------------------------------------
+
+// The row (from 1) of the free-room list that shows `room`, compared by value with blanks around
+// either ignored; 0 when none does.
+int rowOfRoom(const QList<basket::FreeRoom> &rooms, const QString &room);
+
+// The bed fields for a room of `roomBeds` beds with `bedsInUse` let: letting by the bed is on
+// (and the bed count open) for a partly let room; em_cws shows the free beds.
+struct Beds {
+    bool byBed = false;
+    QString freeBeds;
+    bool operator==(const Beds &) const = default;
+};
+Beds bedsOf(int roomBeds, int bedsInUse);
+
+// What a room's hourly rule (客房信息表.zdfjf) means for a guest of the hourly stay type.
+enum class HourlyLetting {
+    Refused,   // "不开设钟点房", no rule, or no such room: the room is not let by the hour
+    BaseFee,   // "按基本费收取": the standard and pre-priced amount become the type's base fee
+    AsPriced,  // any other rule: the price stays
+};
+HourlyLetting hourlyLetting(const std::optional<QString> &rule);
+
+// --- 添加 ----------------------------------------------------------------------------------------
+
+struct Refusal {
+    QString title;
+    QString text;
+    bool operator==(const Refusal &) const = default;
+};
+inline const QString kRefusalTitle = QStringLiteral("提示");
+inline const QString kChooseRoom = QStringLiteral("请在右边窗口中选择打算预订的房间！");
+inline const QString kNotHourly = QStringLiteral("该房间不能开设钟点房!");
+inline const QString kNoBeds = QStringLiteral("使用床位数至少为1!");
+inline const QString kBadPrePrice = QStringLiteral("预价款额不是正确的金额!");
+
+// What the fields hold when 添加 is pressed.
+struct AddFields {
+    QString guest;      // st_22
+    QString room;       // st_30
+    QString type;       // rty: the type of the room chosen
+    QString days;       // em_1
+    QString prePrice;   // em_2
+    QString discount;   // ddlb_2
+    QString note;       // mle_2
+    QString beds;       // em_cws
+    bool byDay = true;  // rb_1
+};
+
+// The note field's texts that stand for no note: the hint it shows when left empty, and the
+// text it shows when the window opens.
+inline const QString kNoteHint = QStringLiteral("(加在订每个房间订房时的单个说明)订房时相关注释...");
+QString noteOf(const QString &text);
+
+// The basket row 添加 writes (days at least 1, the discount's percent, the pricing "1" by the
+// day or "0" by the hour), or why there is none: no room chosen, no bed, a pre-priced amount
+// that is not one.
+struct AddPlan {
+    std::optional<basket::Entry> entry;
+    Refusal refusal;
+};
+AddPlan planAdd(const AddFields &fields);
+
+// --- the basket --------------------------------------------------------------------------------
+
+// em_3 after the basket changed: the basket's total, but "0" for an operator not on duty at this
+// terminal, who may not take a deposit (the field is locked for him).
+QString depositText(Money basketTotal, bool onDuty);
+
+// 合计: the box titled "订房合计", for a loaded guest with a document number only.
+inline const QString kTotalsTitle = QStringLiteral("订房合计");
+struct TotalsFields {
+    QString guest;           // st_22
+    QString documentNumber;  // st_25
+    QString name;            // st_23
+    QString stayType;        // st_26
+    int rooms = 0;           // rows of the basket
+    Money total;             // their prices
+    QString deposit;         // em_3
+};
+std::optional<QString> totalsText(const TotalsFields &fields);
+
+// --- completing --------------------------------------------------------------------------------
+
+inline const QString kBadDepositTitle = QStringLiteral("提示");
+inline const QString kBadDeposit = QStringLiteral("押金金额不正确，请重新输入!");
+
+// The voucher window's parameter: nameid (the account's name), userid (the guest number) and
+// dwid (the layout by g_print).
+QVariantMap voucherParm(const check_in::CheckedIn &done, const Edition &edition, int printMode);
+
+} // namespace check_in_form

@@ -1,0 +1,948 @@
+#include "frontdesk/check_in/w_trans_stay.h"
+
+#include "frontdesk/boards/room_board_data.h"
+#include "frontdesk/check_in/check_in_data.h"
+#include "frontdesk/check_in/check_in_lookups.h"
+#include "frontdesk/check_in/checkin_voucher.h"
+#include "frontdesk/check_in/stays_data.h"
+#include "frontdesk/check_in/w_xzxfjh.h"
+#include "hotel/booking_overlap.h"
+#include "hotel/door_locks.h"
+#include "hotel/handover.h"
+#include "hotel/police_reports_data.h"
+#include "hotel/room_prices.h"
+#include "hotel/session.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/dw_definition.h"
+#include "platform/globals.h"
+#include "platform/messagebox.h"
+#include "platform/skin.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+#include "platform/units.h"
+#include "settings/rooms/rooms_data.h"
+#include "uikit/nvo_color_edits.h"
+#include "uikit/uo_commandbutton.h"
+#include "uikit/uo_dwsort.h"
+#include "uikit/w_renskin.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace check_in_form;
+
+namespace {
+
+// The right to change room prices (修改房价).
+constexpr int kRoomPriceRight = 9;
+
+const QColor kCurrentRow(160, 200, 240);
+const QString kErrorTitle = QStringLiteral("错误");
+const QString kFreeRoomsUnreadable = QStringLiteral("空闲房间读取出错!");
+const QString kReservationsUnreadable = QStringLiteral("预定资料读取出错!");
+const QString kPoliceTitle = QStringLiteral("提示");
+
+QString withReason(const QString &text, const Transaction &t)
+{
+    const QString reason = Transaction::failureText(t.failure);
+    return text + QLatin1Char('\n') + (reason.isEmpty() ? t.sqlerrtext : reason);
+}
+
+QString headingOf(const Texts &headings, const QString &column)
+{
+    for (const auto &[name, heading] : headings) {
+        if (name == column)
+            return heading;
+    }
+    return {};
+}
+
+// The free-room list: rooms that can take a guest now, filled from basket::readFreeRooms.
+dw::Definition freeRoomList(const Edition &edition)
+{
+    const Texts &h = edition.freeRoomHeadings;
+    const auto heading = [&h](const char *column) { return headingOf(h, QLatin1String(column)); };
+    return dw::Definition(QStringLiteral("dw_trans_stay5"))
+        .column(dw::Column(QStringLiteral("room")).heading(heading("room")).width(80))
+        .column(dw::Column(QStringLiteral("type")).heading(heading("type")).width(110))
+        .column(dw::Column(QStringLiteral("bed"), dw::Type::Long).heading(heading("bed")).width(60))
+        .column(dw::Column(QStringLiteral("jjfs"))
+                    .codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")},
+                                             {QStringLiteral("2"), QStringLiteral("按小时")}},
+                               dw::EditStyle::Edit)
+                    .hidden());
+}
+
+// The basket, filled from basket::read.
+dw::Definition basketList(const Edition &edition)
+{
+    const Texts &h = edition.basketHeadings;
+    const auto heading = [&h](const char *column) { return headingOf(h, QLatin1String(column)); };
+    return dw::Definition(QStringLiteral("dw_trans_stay2"))
+        .column(dw::Column(QStringLiteral("room")).heading(heading("room")).width(70))
+        .column(dw::Column(QStringLiteral("type")).heading(heading("type")).width(100))
+        .column(dw::Column(QStringLiteral("yudate"), dw::Type::Long).heading(heading("yudate")).width(70))
+        .column(dw::Column(QStringLiteral("jjfs"))
+                    .heading(heading("jjfs"))
+                    .codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")},
+                                             {QStringLiteral("0"), QStringLiteral("按小时")}},
+                               dw::EditStyle::Edit)
+                    .width(70))
+        .column(dw::Column(QStringLiteral("qws"), dw::Type::Long).heading(heading("qws")).width(80))
+        .column(dw::Column(QStringLiteral("yuprice"), dw::Type::Decimal)
+                    .heading(heading("yuprice"))
+                    .display(QStringLiteral("0.00"))
+                    .width(80))
+        .column(dw::Column(QStringLiteral("zhe"), dw::Type::Long).heading(heading("zhe")).width(60))
+        .column(dw::Column(QStringLiteral("text")).heading(heading("text")).width(200))
+        .column(dw::Column(QStringLiteral("krbh")).hidden());
+}
+
+QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *button = ui::named(new QPushButton(text, parent), name);
+    button->hide();
+    return button;
+}
+
+} // namespace
+
+w_trans_stay::w_trans_stay(Language language, QWidget *parent)
+    : SheetWindow(QString::fromLatin1(edition(language).windowName), parent), m_edition(edition(language))
+{
+    setWindowTitle(m_edition.title);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    buildHeader();
+    buildRoomChoice();
+    buildLists();
+    buildFooter();
+    layOut();
+    connectControls();
+}
+
+void w_trans_stay::buildHeader()
+{
+    gb_1 = ui::make<QGroupBox>(this, "gb_1");
+    const auto caption = [this](const char *name) {
+        QLabel *label = ui::label(gb_1, name, m_edition.caption(QLatin1String(name)));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        label->setPalette(palette);
+        return label;
+    };
+    const auto value = [this](const char *name) {
+        QLabel *label = ui::make<QLabel>(gb_1, name);
+        label->setMinimumWidth(units::toPixelsX(320));
+        return label;
+    };
+    st_1 = caption("st_1");
+    st_22 = value("st_22");
+    st_2 = caption("st_2");
+    st_23 = value("st_23");
+    st_7 = caption("st_7");
+    st_24 = value("st_24");
+    st_6 = caption("st_6");
+    st_25 = value("st_25");
+    st_4 = caption("st_4");
+    st_26 = value("st_26");
+    st_5 = caption("st_5");
+    st_27 = value("st_27");
+    st_14 = caption("st_14");
+    st_28 = value("st_28");
+    st_3 = caption("st_3");
+    st_29 = value("st_29");
+    QFont bold = st_22->font();
+    bold.setBold(true);
+    st_22->setFont(bold);
+
+    auto *grid = new QGridLayout(gb_1);
+    const QList<std::pair<QLabel *, QLabel *>> first = {{st_1, st_22}, {st_2, st_23}, {st_7, st_24}, {st_6, st_25}};
+    const QList<std::pair<QLabel *, QLabel *>> second = {{st_4, st_26}, {st_5, st_27}, {st_14, st_28}, {st_3, st_29}};
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(first[i].first, 0, 2 * i);
+        grid->addWidget(first[i].second, 0, 2 * i + 1);
+        grid->addWidget(second[i].first, 1, 2 * i);
+        grid->addWidget(second[i].second, 1, 2 * i + 1);
+    }
+    cb_7 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_7")), this), "cb_7");
+}
+
+void w_trans_stay::buildRoomChoice()
+{
+    gb_2 = ui::make<QGroupBox>(this, "gb_2");
+    const auto caption = [this](const char *name) {
+        QLabel *label = ui::label(gb_2, name, m_edition.caption(QLatin1String(name)));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        label->setPalette(palette);
+        return label;
+    };
+    const auto mask = [this](const char *name, const QString &pattern, std::optional<double> low,
+                             std::optional<double> high) {
+        auto *field = ui::make<nvo_color_editmask>(gb_2, name);
+        field->setMask(nvo_color_editmask::MaskType::Numeric, pattern);
+        field->setSpin(true);
+        field->setSpinRange(low, high);
+        QFont bold = field->font();
+        bold.setBold(true);
+        field->setFont(bold);
+        field->setMinimumWidth(units::toPixelsX(260));
+        return field;
+    };
+
+    st_8 = caption("st_8");
+    ddlb_1 = ui::make<nvo_color_dropdownlist>(gb_2, "ddlb_1");
+    ddlb_1->setMinimumWidth(units::toPixelsX(640));
+    st_9 = caption("st_9");
+    st_21 = ui::make<QLabel>(gb_2, "st_21");
+    st_21->setMinimumWidth(units::toPixelsX(260));
+    st_20 = caption("st_20");
+    rb_1 = ui::make<QRadioButton>(gb_2, "rb_1");
+    rb_1->setText(m_edition.caption(QStringLiteral("rb_1")));
+    rb_2 = ui::make<QRadioButton>(gb_2, "rb_2");
+    rb_2->setText(m_edition.caption(QStringLiteral("rb_2")));
+    st_10 = caption("st_10");
+    em_1 = mask("em_1", QStringLiteral("####"), 1, 60);
+    st_11 = caption("st_11");
+    ddlb_2 = ui::make<nvo_color_dropdownlist>(gb_2, "ddlb_2");
+    ddlb_2->addItems(room_prices::discountItems());
+    cbx_2 = ui::make<QCheckBox>(gb_2, "cbx_2");
+    cbx_2->setText(m_edition.caption(QStringLiteral("cbx_2")));
+    sle_jcf = ui::make<nvo_color_singlelineedit>(gb_2, "sle_jcf");
+    sle_jcf->setText(QStringLiteral("0"));
+    sle_jcf->setEnabled(false);
+    sle_jcf->setMinimumWidth(units::toPixelsX(210));
+    st_15 = caption("st_15");
+    st_30 = ui::make<QLabel>(gb_2, "st_30");
+    st_30->setMinimumWidth(units::toPixelsX(375));
+    QFont bold = st_30->font();
+    bold.setBold(true);
+    st_30->setFont(bold);
+    cbx_lz = ui::make<QCheckBox>(gb_2, "cbx_lz");
+    cbx_lz->setText(m_edition.caption(QStringLiteral("cbx_lz")));
+    st_19 = caption("st_19");
+    em_cws = mask("em_cws", QStringLiteral("####"), 1, 60);
+    em_cws->setText(QStringLiteral("1"));
+    em_cws->setEnabled(false);
+    st_12 = caption("st_12");
+    sle_10 = ui::make<nvo_color_singlelineedit>(gb_2, "sle_10");
+    sle_10->setDisplayOnly(true);
+    sle_10->setMinimumWidth(units::toPixelsX(340));
+    st_13 = caption("st_13");
+    // Amounts are kept to the cent.
+    em_2 = mask("em_2", QStringLiteral("#########.00"), 0, std::nullopt);
+    em_2->setMinimumWidth(units::toPixelsX(400));
+    cbx_bm = ui::make<QCheckBox>(gb_2, "cbx_bm");
+    cbx_bm->setText(m_edition.caption(QStringLiteral("cbx_bm")));
+    cb_1 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_1")), gb_2), "cb_1");
+    cb_2 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_2")), gb_2), "cb_2");
+}
+
+void w_trans_stay::buildLists()
+{
+    dw_2 = ui::make<uo_dwsort>(gb_2, "dw_2");
+    dw_2->setDataObject(basketList(m_edition));
+    dw_2->setReadOnly(true);
+    dw_2->setCurrentRowColour(kCurrentRow);
+    dw_2->setMinimumSize(units::toPixelsX(2100), units::toPixelsY(460));
+
+    dw_1 = ui::make<uo_dwsort>(this, "dw_1");
+    dw_1->setDataObject(freeRoomList(m_edition));
+    dw_1->setReadOnly(true);
+    dw_1->setCurrentRowColour(kCurrentRow);
+    // The list keeps the database's order: a heading click sorts nothing.
+    dw_1->setSortOnClick(false);
+    dw_1->setMinimumSize(units::toPixelsX(1088), units::toPixelsY(688));
+
+    mle_2 = ui::make<QPlainTextEdit>(this, "mle_2");
+    mle_2->setPlainText(m_edition.caption(QStringLiteral("mle_2")));
+    mle_2->setMinimumWidth(units::toPixelsX(1088));
+    mle_2->installEventFilter(this);
+}
+
+void w_trans_stay::buildFooter()
+{
+    const auto label = [this](const char *name) {
+        return ui::label(this, name, m_edition.caption(QLatin1String(name)));
+    };
+    st_31 = label("st_31");
+    st_32 = label("st_32");
+    mle_4 = ui::make<QPlainTextEdit>(this, "mle_4");
+    mle_4->setPlainText(m_edition.caption(QStringLiteral("mle_4")));
+    mle_4->setReadOnly(true);
+    mle_4->setFrameShape(QFrame::NoFrame);
+    mle_4->setMaximumHeight(units::toPixelsY(200));
+    st_16 = label("st_16");
+    st_18 = label("st_18");
+    em_3 = ui::make<nvo_color_editmask>(this, "em_3");
+    em_3->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("########.00"));
+    em_3->setSpin(true);
+    em_3->setSpinRange(0, std::nullopt);
+    em_3->setText(QStringLiteral("0"));
+    em_3->setMinimumWidth(units::toPixelsX(700));
+    QFont big = em_3->font();
+    big.setBold(true);
+    big.setPointSize(12);
+    em_3->setFont(big);
+    st_17 = label("st_17");
+    st_17->setFont(big);
+    cbx_1 = ui::make<QCheckBox>(this, "cbx_1");
+    cbx_1->setText(m_edition.caption(QStringLiteral("cbx_1")));
+    const auto button = [this](const char *name) {
+        return ui::named(new uo_commandbutton(m_edition.caption(QLatin1String(name)), this), name);
+    };
+    cb_3 = button("cb_3");
+    cb_4 = button("cb_4");
+    cb_5 = button("cb_5");
+    cb_6 = button("cb_6");
+    cb_6->setCancel(true);
+    cb_8 = hiddenButton(this, "cb_8", m_edition.caption(QStringLiteral("cb_8")));
+    cb_9 = hiddenButton(this, "cb_9", m_edition.caption(QStringLiteral("cb_9")));
+    cb_10 = hiddenButton(this, "cb_10", m_edition.caption(QStringLiteral("cb_10")));
+    cb_11 = hiddenButton(this, "cb_11", m_edition.caption(QStringLiteral("cb_11")));
+    ole_1 = ui::make<ole_skin>(this, "ole_1");
+}
+
+void w_trans_stay::layOut()
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(gb_1, 1);
+    auto *finder = new QVBoxLayout;
+    finder->addWidget(cb_7);
+    finder->addWidget(ole_1);
+    finder->addStretch();
+    top->addLayout(finder);
+
+    auto *fields = new QGridLayout;
+    auto *modes = new QHBoxLayout;
+    modes->addWidget(rb_1);
+    modes->addWidget(rb_2);
+    auto *extraBed = new QHBoxLayout;
+    extraBed->addWidget(cbx_2);
+    extraBed->addWidget(sle_jcf);
+    auto *basketButtons = new QHBoxLayout;
+    basketButtons->addWidget(cbx_bm);
+    basketButtons->addStretch();
+    basketButtons->addWidget(cb_1);
+    basketButtons->addWidget(cb_2);
+    fields->addWidget(st_8, 0, 0);
+    fields->addWidget(ddlb_1, 0, 1);
+    fields->addWidget(st_9, 0, 2);
+    fields->addWidget(st_21, 0, 3);
+    fields->addLayout(extraBed, 0, 4, 1, 2);
+    fields->addWidget(st_20, 1, 0);
+    fields->addLayout(modes, 1, 1);
+    fields->addWidget(st_10, 1, 2);
+    fields->addWidget(em_1, 1, 3);
+    fields->addWidget(st_11, 1, 4);
+    fields->addWidget(ddlb_2, 1, 5);
+    fields->addWidget(st_15, 2, 0);
+    fields->addWidget(st_30, 2, 1);
+    fields->addWidget(cbx_lz, 2, 2, 1, 2);
+    fields->addWidget(st_19, 2, 4);
+    fields->addWidget(em_cws, 2, 5);
+    fields->addWidget(st_12, 3, 0);
+    fields->addWidget(sle_10, 3, 1);
+    fields->addWidget(st_13, 3, 2);
+    fields->addWidget(em_2, 3, 3);
+    fields->addLayout(basketButtons, 3, 4, 1, 2);
+    auto *left = new QVBoxLayout(gb_2);
+    left->addLayout(fields);
+    left->addWidget(dw_2, 1);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(dw_1, 1);
+    right->addWidget(mle_2);
+
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(gb_2, 2);
+    middle->addLayout(right, 1);
+
+    auto *deposit = new QHBoxLayout;
+    deposit->addWidget(st_18);
+    deposit->addWidget(em_3);
+    deposit->addWidget(st_17);
+    auto *depositColumn = new QVBoxLayout;
+    depositColumn->addWidget(st_16);
+    depositColumn->addLayout(deposit);
+    depositColumn->addWidget(cbx_1);
+    auto *notes = new QVBoxLayout;
+    notes->addWidget(mle_4);
+    notes->addWidget(st_32);
+    notes->addWidget(st_31);
+    auto *buttons = new QHBoxLayout;
+    for (QWidget *button : {static_cast<QWidget *>(cb_4), static_cast<QWidget *>(cb_3), static_cast<QWidget *>(cb_5),
+                            static_cast<QWidget *>(cb_6)})
+        buttons->addWidget(button);
+    auto *actions = new QVBoxLayout;
+    actions->addLayout(buttons);
+    actions->addLayout(notes);
+    auto *bottom = new QHBoxLayout;
+    bottom->addLayout(depositColumn);
+    bottom->addLayout(actions, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addLayout(bottom);
+}
+
+void w_trans_stay::connectControls()
+{
+    connect(cb_1, &QPushButton::clicked, this, &w_trans_stay::add);
+    connect(cb_2, &QPushButton::clicked, this, &w_trans_stay::cancelAll);
+    connect(cb_3, &QPushButton::clicked, this, &w_trans_stay::removePicked);
+    connect(cb_4, &QPushButton::clicked, this, &w_trans_stay::showTotals);
+    connect(cb_5, &QPushButton::clicked, this, &w_trans_stay::complete);
+    connect(cb_6, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    connect(cb_7, &QPushButton::clicked, this, &w_trans_stay::chooseGuest);
+    connect(cb_8, &QPushButton::clicked, this, &w_trans_stay::fillTypes);
+    connect(cb_9, &QPushButton::clicked, this, &w_trans_stay::loadGuest);
+    connect(cb_10, &QPushButton::clicked, this, &w_trans_stay::computePrice);
+    connect(cb_11, &QPushButton::clicked, this, &w_trans_stay::lookUpPrice);
+
+    connect(ddlb_1, &QComboBox::activated, this, &w_trans_stay::changeType);
+    connect(ddlb_2, &QComboBox::activated, this, &w_trans_stay::computePrice);
+    connect(rb_1, &QRadioButton::clicked, this, [this] { choosePricing(rb_1); });
+    connect(rb_2, &QRadioButton::clicked, this, [this] { choosePricing(rb_2); });
+    connect(em_1, &nvo_color_editmask::modified, this, [this] {
+        em_1->setText(blankAsOne(em_1->text()));
+        computePrice();
+    });
+    connect(em_1, &nvo_color_editmask::losefocus, this, [this] { em_1->setText(blankAsOne(em_1->text())); });
+    connect(em_2, &nvo_color_editmask::losefocus, this, [this] { em_2->setText(blankAsOne(em_2->text())); });
+    connect(cbx_lz, &QCheckBox::clicked, this, [this] {
+        em_cws->setEnabled(cbx_lz->isChecked());
+        computePrice();
+    });
+    connect(em_cws, &nvo_color_editmask::modified, this, [this] {
+        em_cws->setText(blankAsOne(em_cws->text()));
+        computePrice();
+    });
+    connect(em_cws, &nvo_color_editmask::losefocus, this, [this] { em_cws->setText(blankAsOne(em_cws->text())); });
+    // The extra bed's fee is part of the computation: ticking, unticking or changing the fee
+    // prices the room again, so the fee is never counted twice.
+    connect(cbx_2, &QCheckBox::clicked, this, [this] {
+        sle_jcf->setEnabled(cbx_2->isChecked());
+        computePrice();
+    });
+    connect(sle_jcf, &QLineEdit::editingFinished, this, [this] {
+        if (!sle_jcf->isModified())
+            return;
+        sle_jcf->setModified(false);
+        computePrice();
+    });
+
+    connect(dw_1, &dw::DataWindow::clicked, this,
+            [this](int row, const QString &column) { chooseRoom(column.isEmpty() ? 0 : row, Choice::Click); });
+    connect(dw_1, &dw::DataWindow::rowFocusChanged, this, [this](int row) {
+        if (!m_choosing)
+            chooseRoom(row, Choice::RowChange);
+    });
+    connect(dw_2, &dw::DataWindow::clicked, this, &w_trans_stay::pickBasketRow);
+}
+
+bool w_trans_stay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mle_2) {
+        if (event->type() == QEvent::FocusIn) {
+            mle_2->selectAll();
+        }
+        else if (event->type() == QEvent::FocusOut) {
+            if (text::trimSpaces(mle_2->toPlainText()).isEmpty())
+                mle_2->setPlainText(kNoteHint);
+        }
+    }
+    return SheetWindow::eventFilter(watched, event);
+}
+
+// --- opening and closing -------------------------------------------------------------------------
+
+void w_trans_stay::onOpen()
+{
+    applyControls();
+    if (!room_board::releaseAtOpening()) {
+        closeLater();
+        return;
+    }
+    ole_1->hide();
+    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
+    if (!skin::enabled())
+        gb_1->setTitle(m_edition.guestBoxCaption);
+    for (const QString &name : m_edition.hiddenAtOpen)
+        findChild<QWidget *>(name)->hide();
+    rb_1->setChecked(true);
+    cb_8->click();
+    if (const QString room = handover::current().g_fjh; !room.isEmpty())
+        preselect(room);
+    centre();
+}
+
+void w_trans_stay::onClose()
+{
+    if (const QString guest = guestNumber(); !guest.isEmpty())
+        basket::emptyBasket(guest);
+    for (const QString &board : m_edition.boards)
+        windows::raiseClicked(board, QStringLiteral("cb_3"));  // the board refreshes itself
+    handover::handToRegistration(QString(), QString());
+}
+
+void w_trans_stay::chooseGuest()
+{
+    handover::setFinderSelector(1);
+    windows::openByName(QString::fromLatin1(m_edition.finder));
+}
+
+// --- the hidden buttons --------------------------------------------------------------------------
+
+void w_trans_stay::fillTypes()
+{
+    ddlb_1->clear();
+    const rooms::NameList types = rooms::readTypeNames(db::sqlca());
+    ddlb_1->addItems(typeItems(types.names));
+    if (!types.complete)
+        msg::messageBox(kErrorTitle, rooms::kTypeListFailed);
+    cb_2->click();
+    cb_9->click();
+}
+
+void w_trans_stay::loadGuest()
+{
+    const QString previous = guestNumber();
+    for (QLabel *value : {st_22, st_23, st_24, st_25, st_26, st_27, st_28, st_29}) {
+        value->hide();
+        value->clear();
+    }
+    for (QLabel *caption : {st_14, st_3})
+        caption->hide();
+
+    const Handover &handed = handover::current();
+    std::optional<GuestAccount> account;
+    if (!handed.userid_regtostay.isEmpty() && !handed.username_regtostay.isEmpty())
+        account = check_in_lookups::readGuest(db::sqlca(), handed.userid_regtostay, handed.username_regtostay);
+    m_guest = guestOf(handed.userid_regtostay, handed.username_regtostay, account);
+    // Another guest takes the window: the rooms chosen for the one before leave the basket, as
+    // they would when the window closed, so that no basket holds them unseen.
+    if (!previous.isEmpty() && previous != guestNumber())
+        basket::emptyBasket(previous);
+
+    if (m_guest.shown()) {
+        for (QLabel *value : {st_22, st_23, st_24, st_25, st_26, st_27})
+            value->show();
+        st_22->setText(m_guest.number);
+        st_23->setText(m_guest.name);
+    }
+    if (m_guest.account) {
+        const GuestAccount &a = *m_guest.account;
+        st_24->setText(a.documentType);
+        st_25->setText(a.documentNumber);
+        st_26->setText(a.stayType);
+        const auto pricing = pricingAfterLoading(a.stayType, rb_2->isChecked() ? room_prices::Pricing::ByHour
+                                                                               : room_prices::Pricing::ByDay);
+        (pricing == room_prices::Pricing::ByHour ? rb_2 : rb_1)->setChecked(true);
+        st_10->setText(daysCaption(pricing));
+        dw_2->store().setHeading(QStringLiteral("yudate"), daysCaption(pricing));
+        if (const auto name = check_in_lookups::priceName(db::sqlca(), a.stayType))
+            st_9->setText(*name);
+        st_27->setText(paymentText(a.payment));
+        if (showsSignBill(a.payment)) {
+            for (QLabel *label : {st_28, st_29, st_14, st_3})
+                label->show();
+            st_28->setText(a.signUnit);
+            st_29->setText(a.signer);
+        }
+    }
+    applyControls();
+    refreshBasket();
+    if (!m_guest.shown())
+        return;
+    if (!m_guest.usable())
+        msg::messageBox(kGuestMissingTitle, guestMissingText(m_guest));
+    changeType();
+}
+
+void w_trans_stay::computePrice()
+{
+    const PriceTexts texts = priceTexts(priceFields());
+    sle_10->setText(texts.amountDue);
+    if (!texts.note.isEmpty())
+        mle_2->setPlainText(texts.note);
+    em_2->setText(texts.prePrice);
+}
+
+void w_trans_stay::lookUpPrice()
+{
+    st_30->clear();
+    priceChosenType();
+    computePrice();
+}
+
+void w_trans_stay::priceChosenType()
+{
+    const QString type = rty.trimmed();
+    st_21->setText(QStringLiteral("0"));
+    if (type.isEmpty() || type == kAnyType)
+        return;
+    Transaction &t = db::sqlca();
+    if (const auto price = room_prices::standardPrice(t, type, stayType()))
+        st_21->setText(amountText(*price));
+    if (stayType() != room_prices::kContractStayType)
+        return;
+    const auto pricing = rb_2->isChecked() ? room_prices::Pricing::ByHour : room_prices::Pricing::ByDay;
+    const room_prices::ContractPrice agreed = room_prices::guestContractPrice(t, guestNumber(), type, pricing);
+    // Without an agreed price the room is priced at 0 (the operator may type the price), never
+    // at the amounts of the room chosen before.
+    if (!agreed.price) {
+        msg::messageBox(room_prices::kContractTitle, agreed.refusal);
+        st_21->setText(QStringLiteral("0"));
+        return;
+    }
+    st_21->setText(amountText(*agreed.price));
+}
+
+// --- the room type, the pricing mode and the rooms ----------------------------------------------
+
+void w_trans_stay::changeType()
+{
+    em_1->setText(QStringLiteral("1"));
+    ddlb_2->setCurrentIndex(0);
+    st_30->clear();
+    m_typeShown = typeCondition(ddlb_1->currentText());
+    st_21->setText(QStringLiteral("0"));
+    if (!m_typeShown) {
+        sle_10->setText(QStringLiteral("0"));
+    }
+    else if (const auto price = room_prices::standardPrice(db::sqlca(), *m_typeShown, stayType())) {
+        // A stay type without a price (a contract guest, an unknown type) shows 0 and keeps the basket.
+        st_21->setText(amountText(*price));
+    }
+    computePrice();
+    reloadFreeRooms();
+}
+
+void w_trans_stay::choosePricing(QRadioButton *mode)
+{
+    lookUpPrice();
+    if (!mode->isChecked())
+        return;
+    const auto pricing = mode == rb_2 ? room_prices::Pricing::ByHour : room_prices::Pricing::ByDay;
+    st_10->setText(daysCaption(pricing));
+    dw_2->store().setHeading(QStringLiteral("yudate"), daysCaption(pricing));
+}
+
+void w_trans_stay::reloadFreeRooms()
+{
+    Transaction &t = db::sqlca();
+    const auto rooms = basket::readFreeRooms(t, m_typeShown);
+    if (!rooms)
+        msg::messageBox(kErrorTitle, withReason(kFreeRoomsUnreadable, t), msg::Icon::StopSign);
+    m_freeRooms = rooms.value_or(QList<basket::FreeRoom>());
+    dw::DataStore &list = dw_1->store();
+    list.reset();
+    for (const basket::FreeRoom &room : m_freeRooms) {
+        const int row = list.insertRow(0);
+        list.setItem(row, QStringLiteral("room"), room.room);
+        list.setItem(row, QStringLiteral("type"), room.type);
+        list.setItem(row, QStringLiteral("bed"), room.beds);
+        list.setItem(row, QStringLiteral("jjfs"), room.pricing);
+    }
+}
+
+void w_trans_stay::chooseRoom(int row, Choice how)
+{
+    if (how == Choice::Click && row >= 1) {
+        // The clicked row becomes current first; that row change is this choice.
+        m_choosing = true;
+        dw_1->setRow(row);
+        m_choosing = false;
+    }
+    if (row < 1 || row > m_freeRooms.size()) {
+        st_30->clear();
+        em_cws->setText(QStringLiteral("0"));
+        return;
+    }
+    const basket::FreeRoom &room = m_freeRooms.at(row - 1);
+    rno = room.room.trimmed();
+    rty = room.type.trimmed();
+    const bool byClick = how != Choice::RowChange;
+
+    Transaction &t = db::sqlca();
+    std::optional<Money> baseFee;
+    if (byClick && appliesHourlyRule(stayType())) {
+        const check_in_lookups::HourlyRoom hourly = check_in_lookups::readHourlyRoom(t, rno);
+        switch (hourlyLetting(hourly.rule)) {
+        case HourlyLetting::Refused:
+            // The room cannot be chosen: nothing of it stays on the window.
+            msg::messageBox(kRefusalTitle, kNotHourly);
+            rno.clear();
+            rty.clear();
+            st_30->clear();
+            return;
+        case HourlyLetting::BaseFee:
+            baseFee = check_in_lookups::baseFee(t, hourly.type);
+            break;
+        case HourlyLetting::AsPriced:
+            break;
+        }
+    }
+
+    const Beds beds = bedsOf(room.beds, stays::bedsInUse(t, rno).value_or(0));
+    if (byClick) {
+        cbx_lz->setChecked(beds.byBed);
+        em_cws->setEnabled(beds.byBed);
+    }
+    em_cws->setText(beds.freeBeds);
+    st_30->setText(rno);
+    priceChosenType();
+    computePrice();
+    if (baseFee) {
+        st_21->setText(amountText(*baseFee));
+        em_2->setText(amountText(*baseFee));
+    }
+}
+
+void w_trans_stay::preselect(const QString &room)
+{
+    const int row = rowOfRoom(m_freeRooms, room);
+    if (row == 0)
+        return;
+    m_choosing = true;
+    dw_1->scrollToRow(row);
+    m_choosing = false;
+    chooseRoom(row, Choice::Preselection);
+}
+
+void w_trans_stay::pickBasketRow(int row, const QString &column)
+{
+    if (row < 1 || column.isEmpty() || row > dw_2->rowCount())
+        return;
+    tno = text::trimSpaces(dw_2->store().itemString(row, QStringLiteral("room")));
+    tty = text::trimSpaces(dw_2->store().itemString(row, QStringLiteral("type")));
+}
+
+// --- the basket ----------------------------------------------------------------------------------
+
+void w_trans_stay::add()
+{
+    AddFields fields;
+    fields.guest = st_22->text();
+    fields.room = st_30->text();
+    fields.type = rty;
+    fields.days = em_1->text();
+    fields.prePrice = em_2->text();
+    fields.discount = ddlb_2->currentText();
+    fields.note = mle_2->toPlainText();
+    fields.beds = em_cws->text();
+    fields.byDay = rb_1->isChecked();
+    const AddPlan plan = planAdd(fields);
+    if (!plan.entry) {
+        msg::messageBox(plan.refusal.title, plan.refusal.text);
+        return;
+    }
+    const basket::Entry &entry = *plan.entry;
+    Transaction &t = db::sqlca();
+    switch (booking_overlap::reservedForStay(t, entry.room, f_getdate().date(), entry.days)) {
+    case booking_overlap::Overlap::None:
+        break;
+    case booking_overlap::Overlap::Reserved:
+        msg::messageBox(booking_overlap::kReservedTitle, booking_overlap::kReserved);
+        return;
+    case booking_overlap::Overlap::Unknown:
+        msg::messageBox(kErrorTitle, withReason(kReservationsUnreadable, t), msg::Icon::StopSign);
+        return;
+    }
+    if (entry.pricing == QLatin1String("0") &&
+        hourlyLetting(check_in_lookups::readHourlyRoom(t, entry.room).rule) == HourlyLetting::Refused) {
+        msg::messageBox(kRefusalTitle, kNotHourly);
+        return;
+    }
+    // A refused or failed insert has been reported; the room stays in the list.
+    if (!basket::addRoom(entry))
+        return;
+    refreshBasket();
+    mle_2->clear();
+    reloadFreeRooms();
+}
+
+void w_trans_stay::cancelAll()
+{
+    if (const QString guest = guestNumber(); !guest.isEmpty())
+        basket::emptyBasket(guest);
+    st_30->clear();
+    st_21->setText(QStringLiteral("0"));
+    sle_10->setText(QStringLiteral("0"));
+    em_3->setText(QStringLiteral("0"));
+    em_2->setText(QStringLiteral("0"));
+    em_1->setText(QStringLiteral("1"));
+    ddlb_2->setCurrentIndex(0);
+    ddlb_1->setCurrentIndex(ddlb_1->count() > 0 ? 0 : -1);
+    refreshBasket();
+    changeType();
+    mle_2->clear();
+}
+
+void w_trans_stay::removePicked()
+{
+    if (!tno.isEmpty())
+        basket::removeRoom(guestNumber(), tno, tty);
+    tno.clear();
+    tty.clear();
+    refreshBasket();
+    changeType();
+}
+
+void w_trans_stay::showTotals()
+{
+    TotalsFields fields;
+    fields.guest = st_22->text();
+    fields.documentNumber = st_25->text();
+    fields.name = st_23->text();
+    fields.stayType = st_26->text();
+    fields.rooms = m_basket.count();
+    fields.total = m_basket.total;
+    fields.deposit = em_3->text();
+    if (const auto text = totalsText(fields))
+        msg::messageBox(kTotalsTitle, *text);
+}
+
+void w_trans_stay::refreshBasket()
+{
+    m_basket = {};
+    if (const QString guest = guestNumber(); !guest.isEmpty()) {
+        Transaction &t = db::sqlca();
+        if (const auto contents = basket::read(t, guest))
+            m_basket = *contents;
+        else
+            msg::messageBox(kErrorTitle, withReason(check_in::kBasketReadFailed, t), msg::Icon::StopSign);
+    }
+    dw::DataStore &list = dw_2->store();
+    list.reset();
+    for (const basket::Entry &entry : m_basket.entries) {
+        const int row = list.insertRow(0);
+        list.setItem(row, QStringLiteral("room"), entry.room);
+        list.setItem(row, QStringLiteral("type"), entry.type);
+        list.setItem(row, QStringLiteral("yudate"), entry.days);
+        list.setItem(row, QStringLiteral("jjfs"), entry.pricing);
+        list.setItem(row, QStringLiteral("qws"), entry.beds);
+        list.setItem(row, QStringLiteral("yuprice"), QVariant::fromValue(entry.price));
+        list.setItem(row, QStringLiteral("zhe"), entry.discount);
+        list.setItem(row, QStringLiteral("text"), entry.note);
+        list.setItem(row, QStringLiteral("krbh"), entry.guest);
+    }
+    em_3->setText(depositText(m_basket.total, session::onDuty()));
+}
+
+// --- completing ----------------------------------------------------------------------------------
+
+void w_trans_stay::complete()
+{
+    if (guestNumber().isEmpty())
+        return;
+    const std::optional<Money> deposit = amountOf(em_3->text());
+    if (!deposit || deposit->isNegative()) {
+        msg::messageBox(kBadDepositTitle, kBadDeposit);
+        return;
+    }
+    check_in::Request request;
+    request.guest = st_22->text();
+    request.shownName = st_23->text();
+    request.deposit = *deposit;
+    request.paidBy = cbx_1->isChecked() ? cash_journal::PaidBy::BankCard : cash_journal::PaidBy::Cash;
+    request.confidential = cbx_bm->isChecked();
+    request.language = m_edition.language;
+    const check_in::Outcome outcome = check_in::completeCheckIn(request);
+    switch (outcome.kind) {
+    case check_in::Outcome::Kind::NoGuest:
+        return;
+    case check_in::Outcome::Kind::Done:
+        afterCheckIn(*outcome.checkedIn);
+        return;
+    case check_in::Outcome::Kind::EmptyBasket:
+    case check_in::Outcome::Kind::Refused:
+    case check_in::Outcome::Kind::Failed:
+        msg::messageBox(outcome.title, outcome.text);
+        // A room that cannot take the guest empties the basket; any other failure keeps it for
+        // another try.
+        if (outcome.emptyBasket)
+            cb_2->click();
+        return;
+    }
+}
+
+void w_trans_stay::afterCheckIn(const check_in::CheckedIn &done)
+{
+    door_locks::writeCheckInCards(done.guest, done.roomNames());
+    if (m_edition.policeReports && police_reports::enabled())
+        reportToPolice(done.guest);
+    const check_in::Summary summary = check_in::summary(done, m_edition.language, session::onDuty());
+    if (summary.asksForVoucher) {
+        if (msg::messageBox(summary.title, summary.text, msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)
+            windows::openByNameWithParm(QString::fromLatin1(m_edition.voucherWindow),
+                                        voucherParm(done, m_edition, tavrinel().g_print));
+    }
+    else {
+        msg::messageBox(summary.title, summary.text);
+        if (m_edition.printsForm)
+            checkin_voucher::printForms(done);
+    }
+    handover::forgetRoom();
+    closeLater();
+}
+
+void w_trans_stay::reportToPolice(const QString &guest)
+{
+    const std::optional<QString> room = companion_rooms::roomForReport(guest);
+    if (!room)
+        return;
+    const police_reports::Written written = police_reports::reportCheckIn(db::sqlca(), guest, *room);
+    if (!written.ok())
+        msg::messageBox(kPoliceTitle, written.failureText(), msg::Icon::Exclamation);
+}
+
+// --- reading the fields --------------------------------------------------------------------------
+
+QString w_trans_stay::guestNumber() const
+{
+    return text::trimSpaces(st_22->text());
+}
+
+QString w_trans_stay::stayType() const
+{
+    return text::trimSpaces(st_26->text());
+}
+
+PriceFields w_trans_stay::priceFields() const
+{
+    PriceFields fields;
+    fields.standardPrice = st_21->text();
+    fields.days = em_1->text();
+    fields.discount = ddlb_2->currentText();
+    fields.byBed = cbx_lz->isChecked();
+    fields.beds = em_cws->text();
+    fields.room = st_30->text();
+    fields.extraBed = cbx_2->isChecked();
+    fields.extraBedFee = sle_jcf->text();
+    return fields;
+}
+
+void w_trans_stay::applyControls()
+{
+    const Controls c = controlsFor(m_guest, session::onDuty(), session::rights(kRoomPriceRight));
+    ddlb_1->setEnabled(c.typeList);
+    cb_1->setEnabled(c.add);
+    cb_5->setEnabled(c.complete);
+    rb_1->setEnabled(c.pricingModes);
+    rb_2->setEnabled(c.pricingModes);
+    em_3->setEnabled(c.deposit);
+    em_2->setEnabled(c.prePrice);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "frontdesk/check_in/companion_rooms_data.h"
+#include "platform/windows.h"
+
+#include <optional>
+
+class QPushButton;
+namespace dw {
+class DataWindow;
+}
+
+// The companion room dialog (response window, no title text), opened with a guest number as its
+// string parameter: the guest and the companions registered under the number, each with the
+// room recorded for it, which the operator may change to any room the number stays in now.
+// 确定 records the rooms in one operation (companion_rooms::assignRooms), hands the guest's room
+// on in g_xzfjh (handover::pickCompanionRoom) and closes; when it fails the message is shown and
+// the dialog stays open with the choices. 退出 closes and changes nothing.
+class w_xzxfjh : public ResponseWindow {
+    Q_OBJECT
+public:
+    explicit w_xzxfjh(QWidget *parent = nullptr);
+    void onOpen() override;
+
+private:
+    void confirm();  // cb_1
+
+    dw::DataWindow *dw_1;  // the persons over d_xzfjh: xm (姓名), fjjh (房间号, one of the rooms)
+    QPushButton *cb_1;     // "确定"
+    QPushButton *cb_2;     // "退出"
+
+    QString i_bh;                    // the guest number received
+    companion_rooms::Party m_party;  // as read when the dialog opened
+    bool m_readable = false;         // false when the party could not be read: 确定 records nothing
+};
+
+namespace companion_rooms {
+
+// Before the police check-in files of a committed check-in: the room of each person of the
+// guest's party. When the guest number stays in exactly one room, the guest and every companion
+// are recorded in it (one operation, committed); otherwise the operator places them in w_xzxfjh.
+// Returns the guest's room for the guest's file: the single room, or after the dialog the room
+// recorded for the guest (客人信息表.fj): the one confirmed, or after 退出 the one recorded
+// before (never the room another guest was given in an earlier use of the dialog). None when
+// recording or reading failed (the message has been shown; nothing was written).
+std::optional<QString> roomForReport(const QString &guest);
+
+} // namespace companion_rooms

@@ -1,0 +1,1068 @@
+#include "app/all_windows.h"
+#include "frontdesk/boards/names.h"
+#include "frontdesk/check_in/basket_data.h"
+#include "frontdesk/check_in/names.h"
+#include "frontdesk/check_in/stays_data.h"
+#include "frontdesk/check_in/w_trans_stay.h"
+#include "frontdesk/guest_finder/names.h"
+#include "hotel/booking_overlap.h"
+#include "hotel/door_locks.h"
+#include "hotel/handover.h"
+#include "hotel/pending_windows.h"
+#include "hotel/police_reports.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "message_recorder.h"
+#include "platform/dw_control.h"
+#include "platform/globals.h"
+#include "platform/operation.h"
+#include "platform/settings.h"
+#include "response_script.h"
+#include "test_database.h"
+#include "test_environment.h"
+#include "uikit/nvo_color_edits.h"
+#include "window_driver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+
+using check_in_form::Language;
+using driver::child;
+
+Q_DECLARE_METATYPE(Language)
+
+// The check-in window in both editions: what it shows for the guest and the room handed over,
+// how its fields price a room, what 添加 refuses, and what it does around a completed check-in
+// (the money of the completion itself is tested with the action, in tst_check_in).
+namespace {
+
+const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
+const QString kDesk = QStringLiteral("总台1");
+const QString kClerk = QStringLiteral("张三");
+const QString kStandard = QStringLiteral("标准间");
+const QString kSuite = QStringLiteral("豪华套房");
+const QString kGuest = QStringLiteral("26-05-10001");
+const QString kGuestName = QStringLiteral("赵一");
+const QString kOther = QStringLiteral("26-05-10002");
+const QString kOtherName = QStringLiteral("钱二");
+const QString kContractUnit = QStringLiteral("远大公司");
+
+// Settings rows 3..10: the stay types and their price names, price columns 价格一..价格八.
+const QList<std::pair<QString, QString>> kStayTypes = {
+    {QStringLiteral("散客"), QStringLiteral("标准价")}, {QStringLiteral("会员"), QStringLiteral("会员价")},
+    {QStringLiteral("团体"), QStringLiteral("团体价")}, {QStringLiteral("钟点入住"), QStringLiteral("钟点价")},
+    {QStringLiteral("包月"), QStringLiteral("包月价")}, {QStringLiteral("长包"), QStringLiteral("长包价")},
+    {QStringLiteral("网络"), QStringLiteral("网络价")}, {QStringLiteral("钟点客房"), QStringLiteral("钟点房价")},
+};
+
+Money yuan(const char *text)
+{
+    return Money::parseOrZero(QString::fromLatin1(text));
+}
+
+const char *windowName(Language language)
+{
+    return language == Language::Chinese ? names::w_trans_stay : names::w_trans_stay_e;
+}
+
+// Every work window closed and gone.
+void closeWindows()
+{
+    QList<QPointer<QWidget>> open;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<SheetWindow *>(widget))
+            open << widget;
+    }
+    for (const QPointer<QWidget> &window : open)
+        delete window.data();
+    driver::settle();
+}
+
+// The door-lock driver of the test: what it was asked to write.
+struct RecordingLocks final : door_locks::DoorLocks {
+    QList<std::pair<QString, QStringList>> checkIns;
+    void writeCheckInCards(const QString &guest, const QStringList &rooms) override { checkIns.append({guest, rooms}); }
+    void renewCard(const QString &, const QString &) override {}
+    void cancelCard(const QString &) override {}
+};
+
+// A room board stand-in whose refresh button counts its clicks.
+class CountingBoard : public SheetWindow {
+public:
+    explicit CountingBoard(const QString &name) : SheetWindow(name)
+    {
+        auto *refresh = ui::named(new QPushButton(QStringLiteral("刷新"), this), "cb_3");
+        connect(refresh, &QPushButton::clicked, this, [this] { ++refreshes; });
+    }
+    int refreshes = 0;
+};
+
+struct Fixture {
+    TemporarySettings settings;
+    FakeServerClock clock{kNow};
+    TestDatabase database;
+    MessageRecorder messages;
+    ResponseScript responses;
+    RecordingLocks locks;
+    std::optional<fixtures::Hotel> hotel;
+
+    explicit Fixture(bool onDuty = true)
+    {
+        closeWindows();
+        resetGlobals();
+        session::logIn(kClerk, QStringLiteral("前台"), QString(), kNow);
+        session::setTerminal(kDesk);
+        session::setFrontDesk(onDuty ? kClerk : QStringLiteral("李四"), kNow);
+        session::Rights rights;
+        rights.flags[8] = 1;  // 修改房价
+        session::setRights(rights);
+        f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("0"));
+        tavrinel().g_mk = 1;
+        door_locks::setDriver(&locks);
+        if (!database.isReady())
+            return;
+        hotel.emplace(database.sqlca());
+        hotel->setting(2, {.integer = 8});
+        for (int row = 3; row <= 10; ++row)
+            hotel->setting(row, {.text200 = kStayTypes[row - 3].first, .text30 = kStayTypes[row - 3].second});
+        hotel
+            ->type(kStandard,
+                   {yuan("100"), yuan("95"), yuan("90"), yuan("30"), yuan("80"), yuan("70"), yuan("60"), yuan("40")})
+            .type(kSuite, {yuan("168"), yuan("150")})
+            .floor(QStringLiteral("一楼"))
+            .room(QStringLiteral("101"), {.type = kStandard, .beds = 2})
+            .room(QStringLiteral("102"), {.type = kStandard, .beds = 1})
+            .room(QStringLiteral("103"), {.type = kStandard, .beds = 1, .hourlyRule = QStringLiteral("不开设钟点房")})
+            .room(QStringLiteral("1'04"), {.type = kStandard, .beds = 1})
+            .room(QStringLiteral("201"), {.type = kSuite, .beds = 2})
+            .room(QStringLiteral("301"), {.type = kStandard, .state = room_state::Occupied})
+            .terminal(kDesk)
+            .shift(kDesk)
+            .guest(kGuestName, {.number = kGuest,
+                                .left = 3,
+                                .idType = QStringLiteral("身份证"),
+                                .idNumber = QStringLiteral("110101199003071233")})
+            .guest(kOtherName, {.number = kOther, .left = 0});
+        guestIs(QStringLiteral("散客"));
+    }
+    ~Fixture()
+    {
+        closeWindows();
+        door_locks::setDriver(nullptr);
+        resetGlobals();
+    }
+
+    Transaction &t() { return database.sqlca(); }
+
+    bool write(const QString &sql, const QVariantList &binds = {})
+    {
+        const bool ok = t().execute(sql, binds) && t().commit();
+        if (!ok)
+            qWarning("%s: %s", qPrintable(sql), qPrintable(t().sqlerrtext));
+        return ok;
+    }
+    // The guest's stay type, payment and units.
+    bool guestIs(const QString &stayType, int payment = 1, const QString &signUnit = {}, const QString &signer = {})
+    {
+        return write(QStringLiteral(
+                         "UPDATE 客人信息表 SET 客人类型 = ?, 付费方式 = ?, 签单部门 = ?, 具体签单人 = ?, 协议单位 = ? "
+                         "WHERE 客人编号 = ?"),
+                     {stayType, payment, signUnit, signer, kContractUnit, kGuest});
+    }
+    // The contract unit's agreed prices of a room type all year.
+    bool agreement(const QString &type, Money byDay, Money byHour = Money::fromYuan(20))
+    {
+        return write(
+            QStringLiteral(
+                "INSERT INTO u_xyfjb (xydwmc, qsrq, cjrq, gg, bzj, zdj) VALUES (?, '01-01', '12-31', ?, ?, ?)"),
+            {kContractUnit, type, QVariant::fromValue(byDay), QVariant::fromValue(byHour)});
+    }
+    bool inBasketOf(const QString &guest, const QString &room, Money price = yuan("100"))
+    {
+        basket::Entry entry;
+        entry.room = room;
+        entry.type = kStandard;
+        entry.price = price;
+        entry.guest = guest;
+        CollectingReporter reporter;
+        return basket::addRoom(entry, &reporter);
+    }
+
+    QPointer<w_trans_stay> open(Language language = Language::Chinese, const QString &room = {},
+                                const QString &guest = kGuest, const QString &name = kGuestName)
+    {
+        handover::handToRegistration(guest, name);
+        if (!room.isEmpty())
+            handover::pickRoom(room);
+        QPointer<w_trans_stay> w =
+            qobject_cast<w_trans_stay *>(windows::openByName(QString::fromLatin1(windowName(language))));
+        driver::settle();
+        return w;
+    }
+
+    QStringList basketOf(const QString &guest)
+    {
+        QStringList rooms;
+        for (const Row &row :
+             t().select(QStringLiteral("SELECT 房间名称 FROM 入住临时表 WHERE krbh = ? ORDER BY 房间名称"), {guest}))
+            rooms << row.text(QStringLiteral("房间名称"));
+        t().rollback();
+        return rooms;
+    }
+    int count(const QString &from)
+    {
+        return database.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(from)).toInt();
+    }
+};
+
+QString text(QWidget &w, const char *name)
+{
+    QWidget *control = child<QWidget>(w, QString::fromLatin1(name));
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *mask = qobject_cast<nvo_color_editmask *>(control))
+        return mask->text();
+    if (auto *box = qobject_cast<QPlainTextEdit *>(control))
+        return box->toPlainText();
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return list->currentText();
+    return {};
+}
+// An amount field read to the cent, whatever decimals it shows.
+Money amount(QWidget &w, const char *name)
+{
+    return Money::parseOrZero(text(w, name));
+}
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+bool shown(QWidget &w, const char *name)
+{
+    return child<QWidget>(w, QString::fromLatin1(name))->isVisibleTo(&w);
+}
+bool enabled(QWidget &w, const char *name)
+{
+    return child<QWidget>(w, QString::fromLatin1(name))->isEnabled();
+}
+
+QStringList listed(QWidget &w, const char *list)
+{
+    auto *dw = child<dw::DataWindow>(w, QString::fromLatin1(list));
+    QStringList rooms;
+    for (int row = 1; row <= dw->rowCount(); ++row)
+        rooms << dw->store().itemString(row, QStringLiteral("room"));
+    return rooms;
+}
+
+// A click on the room's row of a list (dw_1 the free rooms, dw_2 the basket).
+void clickRoom(QWidget &w, const QString &room, const char *list = "dw_1")
+{
+    auto *dw = child<dw::DataWindow>(w, QString::fromLatin1(list));
+    const int row = int(listed(w, list).indexOf(room)) + 1;
+    QVERIFY2(row > 0, qPrintable(room + QStringLiteral(" is not listed")));
+    Q_EMIT dw->clicked(row, QStringLiteral("room"));
+    driver::settle();
+}
+
+// Replaces what a field holds by typing, then leaves it.
+void retype(QWidget &w, const char *name, const QString &value)
+{
+    QWidget *field = child<QWidget>(w, QString::fromLatin1(name));
+    if (auto *mask = qobject_cast<nvo_color_editmask *>(field))
+        mask->setText(QString());
+    else if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->clear();
+    field->setFocus();
+    driver::type(field, value);
+    driver::leave(field);
+}
+
+} // namespace
+
+class CheckInWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        registerAllWindows();
+        for (const char *voucher : {names::w_list_dwprint, names::w_list_dwprint_e}) {
+            const QString name = QString::fromLatin1(voucher);
+            windows::registerResponseWindow(name, [name] { return new ResponseWindow(name); });
+        }
+        for (const char *board : {names::w_search_room_info, names::w_search_room_info_e}) {
+            const QString name = QString::fromLatin1(board);
+            windows::registerWindow(name, [name] { return new CountingBoard(name); });
+        }
+    }
+
+    // What 添加 makes of the fields: the room and the beds are required and the pre-priced amount
+    // must be one; days below 1 count as 1, the discount item gives its percent, and the note
+    // field's hint and opening texts are no note.
+    void addPlan_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("prePrice");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("beds");
+        QTest::addColumn<bool>("byDay");
+        QTest::addColumn<QString>("refusal");  // empty: a row is planned
+        QTest::addColumn<int>("plannedDays");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("storedNote");
+        QTest::addColumn<QString>("pricing");
+        QTest::newRow("by the day") << " 101 "
+                                    << "3"
+                                    << "285.50"
+                                    << "95%"
+                                    << " 靠窗 "
+                                    << "2" << true << "" << 3 << 95 << "靠窗"
+                                    << "1";
+        QTest::newRow("by the hour, free") << "101"
+                                           << "4"
+                                           << "0"
+                                           << "全免"
+                                           << ""
+                                           << "1" << false << "" << 4 << 0 << ""
+                                           << "0";
+        QTest::newRow("no days") << "101"
+                                 << "0"
+                                 << "100"
+                                 << "不打折"
+                                 << ""
+                                 << "1" << true << "" << 1 << 100 << ""
+                                 << "1";
+        QTest::newRow("the hint is no note") << "101"
+                                             << "1"
+                                             << "100"
+                                             << "5%" << check_in_form::kNoteHint << "1" << true << "" << 1 << 5 << ""
+                                             << "1";
+        QTest::newRow("the opening text is no note") << "101"
+                                                     << "1"
+                                                     << "100"
+                                                     << "不打折"
+                                                     << "订房时的单个说明,退房时自动提醒..."
+                                                     << "1" << true << "" << 1 << 100 << ""
+                                                     << "1";
+        QTest::newRow("no room") << "  "
+                                 << "1"
+                                 << "100"
+                                 << "不打折"
+                                 << ""
+                                 << "1" << true << check_in_form::kChooseRoom << 0 << 0 << ""
+                                 << "";
+        QTest::newRow("no bed") << "101"
+                                << "1"
+                                << "100"
+                                << "不打折"
+                                << ""
+                                << "0" << true << check_in_form::kNoBeds << 0 << 0 << ""
+                                << "";
+        QTest::newRow("negative price") << "101"
+                                        << "1"
+                                        << "-5"
+                                        << "不打折"
+                                        << ""
+                                        << "1" << true << check_in_form::kBadPrePrice << 0 << 0 << ""
+                                        << "";
+    }
+    void addPlan()
+    {
+        check_in_form::AddFields fields;
+        fields.guest = QStringLiteral(" %1 ").arg(kGuest);
+        fields.type = kStandard;
+        QFETCH(QString, room);
+        fields.room = room;
+        QFETCH(QString, days);
+        fields.days = days;
+        QFETCH(QString, prePrice);
+        fields.prePrice = prePrice;
+        QFETCH(QString, discount);
+        fields.discount = discount;
+        QFETCH(QString, note);
+        fields.note = note;
+        QFETCH(QString, beds);
+        fields.beds = beds;
+        QFETCH(bool, byDay);
+        fields.byDay = byDay;
+
+        const check_in_form::AddPlan plan = check_in_form::planAdd(fields);
+
+        QFETCH(QString, refusal);
+        QCOMPARE(plan.refusal.text, refusal);
+        QCOMPARE(plan.entry.has_value(), refusal.isEmpty());
+        if (!plan.entry)
+            return;
+        QCOMPARE(plan.entry->room, room.trimmed());
+        QCOMPARE(plan.entry->guest, kGuest);
+        QCOMPARE(plan.entry->price, Money::parseOrZero(prePrice));
+        QCOMPARE(plan.entry->beds, beds.toInt());
+        QTEST(plan.entry->days, "plannedDays");
+        QTEST(plan.entry->discount, "percent");
+        QTEST(plan.entry->note, "storedNote");
+        QTEST(plan.entry->pricing, "pricing");
+    }
+
+    // 合计 shows the basket's count and total with the deposit typed, for a guest with a document
+    // number only.
+    void totals_data()
+    {
+        QTest::addColumn<QString>("guest");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("shown");  // empty: no box
+        QTest::newRow("guest with a document")
+            << kGuest << "1101"
+            << "客人姓名：赵一\n客人类型：散客\n此次共订房间：2套\n订房预价共计：￥268.50元\n收取押金共计：￥500元";
+        QTest::newRow("no document number") << kGuest << " "
+                                            << "";
+        QTest::newRow("no guest") << ""
+                                  << "1101"
+                                  << "";
+    }
+    void totals()
+    {
+        QFETCH(QString, guest);
+        QFETCH(QString, document);
+        const auto text = check_in_form::totalsText({guest, document, QStringLiteral(" 赵一 "), QStringLiteral("散客"),
+                                                     2, yuan("268.50"), QStringLiteral("500 ")});
+        QTEST(text.value_or(QString()), "shown");
+    }
+
+    // The guest handed over fills the header, the stay type decides the price and the pricing
+    // mode, and a room handed over by a board is chosen when it is free (found by value).
+    void opensWithGuestAndRoom_data()
+    {
+        QTest::addColumn<QString>("stayType");
+        QTest::addColumn<int>("payment");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("chosen");     // st_30
+        QTest::addColumn<QString>("price");      // st_21
+        QTest::addColumn<QString>("freeBeds");   // em_cws
+        QTest::addColumn<bool>("byBed");         // cbx_lz
+        QTest::addColumn<bool>("byHour");        // rb_2
+        QTest::addColumn<bool>("modes");         // rb_1, rb_2 enabled
+        QTest::addColumn<QString>("payText");    // st_27
+        QTest::addColumn<QString>("priceName");  // st_9
+        QTest::newRow("walk-in, cash, vacant room") << "散客" << 1 << "101"
+                                                    << "101"
+                                                    << "100"
+                                                    << "2" << false << false << false << "现金"
+                                                    << "标准价";
+        QTest::newRow("member, sign bill, partly let room") << "会员" << 2 << "201"
+                                                            << "201"
+                                                            << "150"
+                                                            << "1" << true << false << false << "签单"
+                                                            << "会员价";
+        QTest::newRow("hourly type, no hourly rule for it") << "钟点客房" << 4 << "101"
+                                                            << "101"
+                                                            << "40"
+                                                            << "2" << false << true << false << "银行卡"
+                                                            << "钟点房价";
+        QTest::newRow("contract guest, agreed price") << "协议入住" << 3 << "101"
+                                                      << "101"
+                                                      << "88"
+                                                      << "2" << false << false << true << "支票"
+                                                      << "客房标准价";
+        QTest::newRow("room name with a quote") << "散客" << 1 << "1'04"
+                                                << "1'04"
+                                                << "100"
+                                                << "1" << false << false << false << "现金"
+                                                << "标准价";
+        QTest::newRow("occupied room: none chosen") << "散客" << 1 << "301"
+                                                    << ""
+                                                    << "0"
+                                                    << "1" << false << false << false << "现金"
+                                                    << "标准价";
+    }
+    void opensWithGuestAndRoom()
+    {
+        QFETCH(QString, stayType);
+        QFETCH(int, payment);
+        QFETCH(QString, room);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.guestIs(stayType, payment, QStringLiteral("财务部"), QStringLiteral("王五")));
+        QVERIFY(f.agreement(kStandard, yuan("88")));
+        f.hotel->stay(kOtherName, QStringLiteral("201"), {.beds = 1});
+        QVERIFY(f.write(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 5 WHERE 房间名称 = '201'")));
+
+        QPointer<w_trans_stay> w = f.open(Language::Chinese, room);
+        QVERIFY(w);
+        QCOMPARE(f.messages.texts(), QStringList());
+        QCOMPARE(text(*w, "st_22"), kGuest);
+        QCOMPARE(text(*w, "st_23"), kGuestName);
+        QCOMPARE(text(*w, "st_24"), QStringLiteral("身份证"));
+        QCOMPARE(text(*w, "st_26"), stayType);
+        QTEST(text(*w, "st_27"), "payText");
+        QTEST(text(*w, "st_9"), "priceName");
+        QCOMPARE(shown(*w, "st_28"), payment == 2);
+        if (payment == 2)
+            QCOMPARE(text(*w, "st_29"), QStringLiteral("王五"));
+        QVERIFY(enabled(*w, "cb_1") && enabled(*w, "cb_5") && enabled(*w, "ddlb_1"));
+        const QStringList types = {check_in_form::kAnyType, kStandard, kSuite};
+        auto *ddlb_1 = child<QComboBox>(*w, QStringLiteral("ddlb_1"));
+        QStringList items;
+        for (int i = 0; i < ddlb_1->count(); ++i)
+            items << ddlb_1->itemText(i);
+        QCOMPARE(items, types);
+
+        QTEST(text(*w, "st_30"), "chosen");
+        QTEST(text(*w, "st_21"), "price");
+        QTEST(text(*w, "em_cws"), "freeBeds");
+        QTEST(child<QCheckBox>(*w, QStringLiteral("cbx_lz"))->isChecked(), "byBed");
+        QTEST(child<QRadioButton>(*w, QStringLiteral("rb_2"))->isChecked(), "byHour");
+        QTEST(enabled(*w, "rb_1"), "modes");
+        QVERIFY(!listed(*w, "dw_1").contains(QStringLiteral("301")));
+    }
+
+    // Without an in-house account of the number and name handed over nothing can be put into the
+    // basket; without any guest the header stays hidden and nothing is said.
+    void guestWithoutAccount_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("departed");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("no guest handed over") << ""
+                                              << "" << false << 0;
+        QTest::newRow("departed guest") << kGuest << kGuestName << true << 1;
+        QTest::newRow("name not of the number") << kGuest << "孙三" << false << 1;
+    }
+    void guestWithoutAccount()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        QFETCH(bool, departed);
+        QFETCH(int, messages);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (departed)
+            QVERIFY(f.write(QStringLiteral("UPDATE 客人信息表 SET 离开 = 1 WHERE 客人编号 = ?"), {kGuest}));
+
+        QPointer<w_trans_stay> w = f.open(Language::Chinese, {}, number, name);
+        QVERIFY(w);
+        QCOMPARE(f.messages.count(), messages);
+        if (messages > 0)
+            QVERIFY(f.messages.last().text.contains(number));
+        QCOMPARE(shown(*w, "st_22"), !number.isEmpty());
+        QCOMPARE(text(*w, "st_22"), number);
+        QVERIFY(!enabled(*w, "cb_1") && !enabled(*w, "cb_5") && !enabled(*w, "ddlb_1"));
+        QCOMPARE(sorted(listed(*w, "dw_1")),
+                 sorted({QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"), QStringLiteral("1'04"),
+                         QStringLiteral("201")}));
+    }
+
+    // A room type is priced in the column of the guest's stay type, rows 3 to 10, in both
+    // editions; a stay type without a column (a contract guest, an unknown type) shows 0 and keeps
+    // the basket.
+    void typeChoicePricesByStayType_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("stayType");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("row 3") << Language::Chinese << "散客"
+                               << "100";
+        QTest::newRow("row 8") << Language::Chinese << "长包"
+                               << "70";
+        QTest::newRow("row 10") << Language::Chinese << "钟点客房"
+                                << "40";
+        QTest::newRow("English, row 8") << Language::English << "长包"
+                                        << "70";
+        QTest::newRow("English, row 9") << Language::English << "网络"
+                                        << "60";
+        QTest::newRow("contract guest") << Language::Chinese << "协议入住"
+                                        << "0";
+        QTest::newRow("English, contract guest") << Language::English << "协议入住"
+                                                 << "0";
+        QTest::newRow("unknown stay type") << Language::Chinese << "临时"
+                                           << "0";
+    }
+    void typeChoicePricesByStayType()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, stayType);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.guestIs(stayType));
+        QPointer<w_trans_stay> w = f.open(language);
+        QVERIFY(w);
+        QVERIFY(f.inBasketOf(kGuest, QStringLiteral("201")));
+
+        driver::choose(child<QComboBox>(*w, QStringLiteral("ddlb_1")), kStandard);
+
+        QTEST(text(*w, "st_21"), "price");
+        QCOMPARE(amount(*w, "em_2"), Money::parseOrZero(text(*w, "st_21")));
+        QCOMPARE(sorted(listed(*w, "dw_1")),
+                 sorted({QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"), QStringLiteral("1'04")}));
+        QCOMPARE(f.basketOf(kGuest), QStringList{QStringLiteral("201")});
+        QCOMPARE(f.messages.texts(), QStringList());
+    }
+
+    // 删除 takes out the row picked in the basket and nothing else, also for a contract guest,
+    // and the room is offered again.
+    void removeTakesOutThePickedRoomOnly()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.guestIs(room_prices::kContractStayType));
+        QVERIFY(f.agreement(kStandard, yuan("88")));
+        QPointer<w_trans_stay> w = f.open();
+        QVERIFY(w);
+        for (const QString &room : {QStringLiteral("101"), QStringLiteral("102")}) {
+            clickRoom(*w, room);
+            QCOMPARE(text(*w, "st_21"), QStringLiteral("88"));
+            driver::click(*w, QStringLiteral("cb_1"));
+        }
+        QCOMPARE(listed(*w, "dw_2"), QStringList({QStringLiteral("101"), QStringLiteral("102")}));
+        QVERIFY(!listed(*w, "dw_1").contains(QStringLiteral("101")));
+
+        clickRoom(*w, QStringLiteral("102"), "dw_2");
+        driver::click(*w, QStringLiteral("cb_3"));
+
+        QCOMPARE(f.basketOf(kGuest), QStringList{QStringLiteral("101")});
+        QCOMPARE(listed(*w, "dw_2"), QStringList{QStringLiteral("101")});
+        QVERIFY(listed(*w, "dw_1").contains(QStringLiteral("102")));
+        QCOMPARE(f.messages.texts(), QStringList());
+    }
+
+    // The amount due and the pre-priced amount follow the days, the discount, the beds let and
+    // the extra bed, whose fee is counted once however often its field is left.
+    void priceFollowsTheFields_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("beds");  // empty: not let by the bed
+        QTest::addColumn<QString>("fee");   // empty: no extra bed
+        QTest::addColumn<Money>("due");
+        QTest::addColumn<Money>("prePrice");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("one day") << "101"
+                                 << "1"
+                                 << "不打折"
+                                 << ""
+                                 << "" << yuan("100") << yuan("100") << "";
+        QTest::newRow("three days at 95%") << "101"
+                                           << "3"
+                                           << "95%"
+                                           << ""
+                                           << "" << yuan("285") << yuan("285") << "";
+        QTest::newRow("cents kept") << "201"
+                                    << "1"
+                                    << "95%"
+                                    << ""
+                                    << "" << yuan("159.60") << yuan("159.60") << "";
+        QTest::newRow("5%") << "101"
+                            << "1"
+                            << "5%"
+                            << ""
+                            << "" << yuan("5") << yuan("5") << "";
+        QTest::newRow("free") << "101"
+                              << "2"
+                              << "全免"
+                              << ""
+                              << "" << yuan("0") << yuan("0") << "";
+        QTest::newRow("no days priced as one") << "101"
+                                               << "0"
+                                               << "不打折"
+                                               << ""
+                                               << "" << yuan("100") << yuan("100") << "";
+        QTest::newRow("two beds let for three days") << "101"
+                                                     << "3"
+                                                     << "不打折"
+                                                     << "2"
+                                                     << "" << yuan("600") << yuan("600") << "零租房号:101;床位使用数:2";
+        QTest::newRow("extra bed at 20 for three days") << "101"
+                                                        << "3"
+                                                        << "不打折"
+                                                        << ""
+                                                        << "20" << yuan("300") << yuan("360") << "";
+        QTest::newRow("extra bed not discounted") << "101"
+                                                  << "2"
+                                                  << "50%"
+                                                  << ""
+                                                  << "15.5" << yuan("100") << yuan("131") << "";
+    }
+    void priceFollowsTheFields()
+    {
+        QFETCH(QString, room);
+        QFETCH(QString, days);
+        QFETCH(QString, discount);
+        QFETCH(QString, beds);
+        QFETCH(QString, fee);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_stay> w = f.open();
+        QVERIFY(w);
+        clickRoom(*w, room);
+
+        retype(*w, "em_1", days);
+        driver::choose(child<QComboBox>(*w, QStringLiteral("ddlb_2")), discount);
+        if (!beds.isEmpty()) {
+            driver::click(*w, QStringLiteral("cbx_lz"));
+            retype(*w, "em_cws", beds);
+        }
+        if (!fee.isEmpty()) {
+            driver::click(*w, QStringLiteral("cbx_2"));
+            retype(*w, "sle_jcf", fee);
+            driver::leave(child<QWidget>(*w, QStringLiteral("sle_jcf")));
+        }
+
+        QTEST(amount(*w, "sle_10"), "due");
+        QTEST(amount(*w, "em_2"), "prePrice");
+        QFETCH(QString, note);
+        if (!note.isEmpty())
+            QCOMPARE(text(*w, "mle_2"), note);
+        if (!fee.isEmpty()) {
+            // Unticked, the extra bed leaves the price.
+            driver::click(*w, QStringLiteral("cbx_2"));
+            QCOMPARE(amount(*w, "em_2"), amount(*w, "sle_10"));
+        }
+    }
+
+    // A room the window chooses by click for a guest of the hourly stay type follows its hourly
+    // rule: refused (and not left chosen), priced at the base fee, or priced as it stands.
+    void hourlyRuleOnChoice_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<Money>("prePrice");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("not let by the hour") << "不开设钟点房"
+                                             << ""
+                                             << "30" << yuan("30") << 1;
+        QTest::newRow("base fee") << "按基本费收取"
+                                  << "101"
+                                  << "45" << yuan("45") << 0;
+        QTest::newRow("rolling hours") << "按小时滚动"
+                                       << "101"
+                                       << "30" << yuan("30") << 0;
+    }
+    void hourlyRuleOnChoice()
+    {
+        QFETCH(QString, rule);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.guestIs(check_in_form::kHourlyStayType));
+        QVERIFY(f.write(QStringLiteral("UPDATE 客房信息表 SET zdfjf = ? WHERE 房间名称 = '101'"), {rule}));
+        QVERIFY(f.write(QStringLiteral("INSERT INTO jd_zdjbfgz (gg, jbf, bj) VALUES (?, 45, 10)"), {kStandard}));
+        QPointer<w_trans_stay> w = f.open();
+        QVERIFY(w);
+        clickRoom(*w, QStringLiteral("102"));  // priced at the hourly type's 30 first
+
+        clickRoom(*w, QStringLiteral("101"));
+
+        QTEST(f.messages.count(), "messages");
+        if (f.messages.count() > 0)
+            QCOMPARE(f.messages.last().text, check_in_form::kNotHourly);
+        QTEST(text(*w, "st_30"), "chosen");
+        QTEST(text(*w, "st_21"), "price");
+        QTEST(amount(*w, "em_2"), "prePrice");
+    }
+
+    // 添加 refuses a room that is not chosen, reserved during the stay, not let by the hour while
+    // pricing by the hour, or put into another guest's basket since the list was read; the
+    // basket stays as it was and the room stays in the list.
+    void addRefused_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("room");  // empty: none chosen
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no room chosen") << ""
+                                        << ""
+                                        << "1" << check_in_form::kChooseRoom;
+        QTest::newRow("reserved today") << "reserved from today"
+                                        << "101"
+                                        << "1" << booking_overlap::kReserved;
+        QTest::newRow("reserved on the third day") << "reserved in two days"
+                                                   << "101"
+                                                   << "3" << booking_overlap::kReserved;
+        QTest::newRow("not let by the hour") << "by the hour"
+                                             << "103"
+                                             << "2" << check_in_form::kNotHourly;
+        QTest::newRow("taken by another PC") << "other basket"
+                                             << "101"
+                                             << "1" << basket::inBasketText(QStringLiteral("101"));
+    }
+    void addRefused()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, room);
+        QFETCH(QString, days);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (setup == QLatin1String("by the hour"))
+            QVERIFY(f.guestIs(QStringLiteral("钟点客房")));
+        if (setup.startsWith(QLatin1String("reserved"))) {
+            // From 20:30 on the day it starts to noon the next day.
+            const int offset = setup.endsWith(QLatin1String("two days")) ? 2 : 0;
+            QVERIFY(f.write(QStringLiteral("INSERT INTO u_kfydb (fjh, krbh, ksrq, jcrq) VALUES ('101', ?, ?, ?)"),
+                            {kOther, kNow.addDays(offset).addSecs(6 * 3600), kNow.addDays(offset + 1).addSecs(-9000)}));
+        }
+        QPointer<w_trans_stay> w = f.open();
+        QVERIFY(w);
+        if (!room.isEmpty())
+            clickRoom(*w, room);
+        if (setup == QLatin1String("other basket"))
+            QVERIFY(f.inBasketOf(kOther, room));
+        retype(*w, "em_1", days);
+        f.messages.clear();
+
+        driver::click(*w, QStringLiteral("cb_1"));
+
+        QCOMPARE(f.messages.count(), 1);
+        QTEST(f.messages.last().text, "message");
+        QCOMPARE(f.basketOf(kGuest), QStringList());
+        QCOMPARE(listed(*w, "dw_2"), QStringList());
+        if (!room.isEmpty())
+            QVERIFY(listed(*w, "dw_1").contains(room));
+    }
+
+    // The deposit field belongs to the operator on duty at this terminal: anybody else cannot
+    // type it, and the basket's total never lands in it.
+    void depositFollowsDuty_data()
+    {
+        QTest::addColumn<bool>("onDuty");
+        QTest::addColumn<Money>("afterAdd");
+        QTest::addColumn<Money>("afterRemove");
+        QTest::newRow("on duty") << true << yuan("250") << yuan("150");
+        QTest::newRow("not on duty") << false << yuan("0") << yuan("0");
+    }
+    void depositFollowsDuty()
+    {
+        QFETCH(bool, onDuty);
+        Fixture f(onDuty);
+        REQUIRE_DATABASE(f.database);
+        for (Language language : {Language::Chinese, Language::English}) {
+            QPointer<w_trans_stay> w = f.open(language);
+            QVERIFY(w);
+            QCOMPARE(enabled(*w, "em_3"), onDuty);
+            clickRoom(*w, QStringLiteral("101"));
+            retype(*w, "em_2", QStringLiteral("100"));
+            driver::click(*w, QStringLiteral("cb_1"));
+            clickRoom(*w, QStringLiteral("201"));
+            retype(*w, "em_2", QStringLiteral("150"));
+            driver::click(*w, QStringLiteral("cb_1"));
+            QTEST(amount(*w, "em_3"), "afterAdd");
+            clickRoom(*w, QStringLiteral("101"), "dw_2");
+            driver::click(*w, QStringLiteral("cb_3"));
+            QTEST(amount(*w, "em_3"), "afterRemove");
+            w->close();
+            driver::settle();
+        }
+        QCOMPARE(f.messages.texts(), QStringList());
+    }
+
+    // 完成 through the window: a check-in done closes the window after its summary; a room that
+    // cannot take the guest empties the basket; a failed write keeps it for another try.
+    void completionOutcome_data()
+    {
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("basketAfter");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::newRow("done") << ""
+                              << "操作成功"
+                              << "此次订房2套" << QStringList() << false;
+        QTest::newRow("stayed in a room before") << "past stay"
+                                                 << "操作错误:" << stays::kSameRoomAgain << QStringList() << true;
+        QTest::newRow("no shift at this terminal")
+            << "no shift"
+            << "出错"
+            << "写入 \"system\" 出错!" << QStringList({QStringLiteral("101"), QStringLiteral("201")}) << true;
+    }
+    void completionOutcome()
+    {
+        QFETCH(QString, spoil);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_stay> w = f.open(Language::Chinese, QStringLiteral("101"));
+        QVERIFY(w);
+        driver::click(*w, QStringLiteral("cb_1"));
+        clickRoom(*w, QStringLiteral("201"));
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.basketOf(kGuest), QStringList({QStringLiteral("101"), QStringLiteral("201")}));
+        retype(*w, "em_3", QStringLiteral("800"));
+        if (spoil == QLatin1String("past stay"))
+            f.hotel->pastStay(kGuestName, QStringLiteral("201"), {.checkOut = kNow.addDays(-3)});
+        if (spoil == QLatin1String("no shift"))
+            QVERIFY(f.write(QStringLiteral("DELETE FROM u_zbyb")));
+        f.messages.answer(2);  // no voucher
+
+        driver::click(*w, QStringLiteral("cb_5"));
+        driver::settle();
+
+        QCOMPARE(f.messages.count(), 1);
+        QTEST(f.messages.last().title, "title");
+        QFETCH(QString, text);
+        QVERIFY2(f.messages.last().text.contains(text), qPrintable(f.messages.last().text));
+        QTEST(f.basketOf(kGuest), "basketAfter");
+        QTEST(!w.isNull(), "stillOpen");
+        if (w)
+            QTEST(listed(*w, "dw_2"), "basketAfter");
+        QCOMPARE(f.locks.checkIns.size(), spoil.isEmpty() ? 1 : 0);
+        QCOMPARE(handover::current().g_fjh.isEmpty(), spoil.isEmpty());
+        QCOMPARE(f.count(QStringLiteral("客房客人入住表")), spoil.isEmpty() ? 2 : 0);
+    }
+
+    // After a committed check-in of two rooms with a cash deposit: the door cards for both rooms,
+    // the police files (Chinese, switch on), the summary, and for the operator on duty the
+    // voucher with its parameter, for anybody else the check-in form (Chinese) instead.
+    void afterCheckIn_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("onDuty");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("voucher");  // the window opened with its layout; empty: none
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("formQuestions");
+        QTest::addColumn<bool>("police");
+        QTest::newRow("Chinese, on duty") << Language::Chinese << true << "操作成功"
+                                          << "收取押金合计：￥800元" << QString::fromLatin1(names::w_list_dwprint)
+                                          << "dw_list_register_sz" << 0 << true;
+        QTest::newRow("Chinese, not on duty") << Language::Chinese << false << "操作成功"
+                                              << "此次订房2套"
+                                              << ""
+                                              << "" << 2 << true;
+        QTest::newRow("English, on duty") << Language::English << true << "Operate successfully"
+                                          << "Pay depoist：800" << QString::fromLatin1(names::w_list_dwprint_e)
+                                          << "dw_list_register_sz_e" << 0 << false;
+        QTest::newRow("English, not on duty") << Language::English << false << "Operate successfully"
+                                              << "Guest name：赵一\nCheck in2"
+                                              << ""
+                                              << "" << 0 << false;
+    }
+    void afterCheckIn()
+    {
+        QFETCH(Language, language);
+        QFETCH(bool, onDuty);
+        QFETCH(QString, voucher);
+        Fixture f(onDuty);
+        REQUIRE_DATABASE(f.database);
+        tavrinel().g_gajk = 1;
+        QVariant parm;
+        if (!voucher.isEmpty())
+            f.responses.on(voucher, [&parm](ResponseWindow &) { parm = message().powerObjectParm; });
+        QPointer<w_trans_stay> w = f.open(language, QStringLiteral("101"));
+        QVERIFY(w);
+        driver::click(*w, QStringLiteral("cb_1"));
+        clickRoom(*w, QStringLiteral("201"));
+        driver::click(*w, QStringLiteral("cb_1"));
+        if (onDuty)
+            retype(*w, "em_3", QStringLiteral("800"));
+
+        driver::click(*w, QStringLiteral("cb_5"));
+        driver::settle();
+
+        QVERIFY(!w);
+        QCOMPARE(f.locks.checkIns.size(), 1);
+        QCOMPARE(f.locks.checkIns[0].first, kGuest);
+        QCOMPARE(f.locks.checkIns[0].second, QStringList({QStringLiteral("101"), QStringLiteral("201")}));
+        const QList<msg::Box> boxes = f.messages.boxes();
+        QVERIFY(!boxes.isEmpty());
+        QTEST(boxes[0].title, "title");
+        QFETCH(QString, text);
+        QVERIFY2(boxes[0].text.contains(text), qPrintable(boxes[0].text));
+        QCOMPARE(boxes[0].buttons == msg::Buttons::YesNo, !voucher.isEmpty());
+        int formQuestions = 0;
+        for (const msg::Box &box : boxes)
+            formQuestions += box.title == QStringLiteral("询问");
+        QTEST(formQuestions, "formQuestions");
+        QCOMPARE(f.responses.opened().contains(voucher), !voucher.isEmpty());
+        if (!voucher.isEmpty()) {
+            const QVariantMap sent = parm.toMap();
+            QCOMPARE(sent.value(QStringLiteral("userid")).toString(), kGuest);
+            QCOMPARE(sent.value(QStringLiteral("nameid")).toString(), kGuestName);
+            QTEST(sent.value(QStringLiteral("dwid")).toString(), "layout");
+        }
+        QFETCH(bool, police);
+        // Two rooms: the companions' rooms are asked for before the files are written.
+        QCOMPARE(f.responses.opened().contains(QString::fromLatin1(names::w_xzxfjh)), police);
+        QCOMPARE(QFile::exists(police_reports::folder() + QLatin1Char('/') +
+                               police_reports::fileName(kGuest, police_reports::Record::CheckIn)),
+                 police);
+    }
+
+    // A guest chosen again while the window is open takes it over: the rooms chosen for the one
+    // before are let go and the pricing mode follows the new stay type. Closing empties this
+    // guest's basket only, refreshes the open board of the edition and clears the hand-over.
+    void closeAndGuestChange()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        auto *board =
+            dynamic_cast<CountingBoard *>(windows::openByName(QString::fromLatin1(names::w_search_room_info)));
+        QVERIFY(board);
+        QVERIFY(f.guestIs(QStringLiteral("钟点客房")));
+        QPointer<w_trans_stay> w = f.open();
+        QVERIFY(w);
+        QVERIFY(child<QRadioButton>(*w, QStringLiteral("rb_2"))->isChecked());
+        clickRoom(*w, QStringLiteral("101"));
+        driver::click(*w, QStringLiteral("cb_1"));
+        QVERIFY(f.inBasketOf(kOther, QStringLiteral("201")));
+        QVERIFY(f.inBasketOf(QStringLiteral("26-05-10009"), QStringLiteral("102")));
+        QVERIFY(!listed(*w, "dw_1").contains(QStringLiteral("101")));
+
+        // 选择客人: the finder hands over another guest and raises cb_9.
+        f.responses.on(QString::fromLatin1(names::w_select_user), [&w](ResponseWindow &) {
+            QCOMPARE(handover::current().stayor, 1);
+            handover::handToRegistration(kOther, kOtherName);
+            Q_EMIT child<QPushButton>(*w, QStringLiteral("cb_9"))->clicked();
+        });
+        driver::click(*w, QStringLiteral("cb_7"));
+        QCOMPARE(text(*w, "st_22"), kOther);
+        QVERIFY(child<QRadioButton>(*w, QStringLiteral("rb_1"))->isChecked());  // a walk-in prices by the day
+        QCOMPARE(f.basketOf(kGuest), QStringList());
+        QCOMPARE(listed(*w, "dw_2"), QStringList{QStringLiteral("201")});
+        QVERIFY(listed(*w, "dw_1").contains(QStringLiteral("101")));
+
+        driver::click(*w, QStringLiteral("cb_6"));
+        driver::settle();
+
+        QVERIFY(!w);
+        QCOMPARE(f.basketOf(kOther), QStringList());
+        QCOMPARE(f.basketOf(QStringLiteral("26-05-10009")), QStringList{QStringLiteral("102")});
+        QCOMPARE(board->refreshes, 1);
+        QVERIFY(handover::current().userid_regtostay.isEmpty() && handover::current().username_regtostay.isEmpty());
+        QCOMPARE(f.messages.texts(), QStringList());
+    }
+
+    // The English copy: its own texts and notes, the English finder; the run-time texts stay Chinese.
+    void englishEdition()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_stay> w = f.open(Language::English);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Check in"));
+        QCOMPARE(child<QGroupBox>(*w, QStringLiteral("gb_1"))->title(), QStringLiteral("Guest info"));
+        QCOMPARE(child<QPushButton>(*w, QStringLiteral("cb_5"))->text(), QStringLiteral("Complete(&S)"));
+        QVERIFY(shown(*w, "st_32"));
+        for (const char *hidden : {"mle_4", "st_31", "st_18"})
+            QVERIFY2(!shown(*w, hidden), hidden);
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.messages.last().text, check_in_form::kChooseRoom);
+        driver::click(*w, QStringLiteral("cb_7"));
+        QCOMPARE(f.responses.opened(), QStringList{QString::fromLatin1(names::w_select_user_e)});
+    }
+};
+
+QTEST_MAIN(CheckInWindowTest)
+#include "tst_w_trans_stay.moc"
