@@ -137,7 +137,7 @@ bool bareCompletion(Transaction &sqlca, const QString &guest)
     for (const QVariantList &row : basket) {
         const QString room = row.value(0).toString();
         rooms << room;
-        run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ? AND %1").arg(stays::lettableSql()), {room});
+        run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ? AND %1").arg(room_state::lettableSql()), {room});
         const auto beds = run(QStringLiteral("SELECT r.床位数, (SELECT COALESCE(SUM(s.床位使用数), 0) FROM 客房客人入住表 s "
                                              "WHERE s.房间名称 = r.房间名称) FROM 客房信息表 r WHERE r.房间名称 = ?"),
                               {room});

@@ -42,6 +42,11 @@ QString heldByStaySql(const QString &column)
     return inList(column, false, {Occupied, PartlyOccupied});
 }
 
+QString lettableSql(const QString &column)
+{
+    return inList(column, false, {Vacant, PartlyOccupied});
+}
+
 QString notHeldByStaySql(const QString &column)
 {
     return inList(column, true, {Occupied, PartlyOccupied});

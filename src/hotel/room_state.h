@@ -46,6 +46,7 @@ constexpr bool lettable(int state)
 QString heldByStaySql(const QString &column = QStringLiteral("当前状态"));     // column IN (1, 5)
 QString notHeldByStaySql(const QString &column = QStringLiteral("当前状态"));  // column NOT IN (1, 5)
 QString knownSql(const QString &column = QStringLiteral("当前状态"));          // column IN (0, 1, 2, 3, 4, 5, 7)
+QString lettableSql(const QString &column = QStringLiteral("当前状态"));       // column IN (0, 5)
 
 // The state's name as the set-up windows list it ("空闲房", ..., "自用房"); empty for an unknown code.
 QString name(int state);

@@ -1,6 +1,7 @@
 #include "frontdesk/check_in/basket_data.h"
 
 #include "frontdesk/check_in/stays_data.h"
+#include "hotel/room_state.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
 
@@ -110,7 +111,7 @@ Query freeRoomQuery(const std::optional<QString> &type)
     query.sql = QStringLiteral("SELECT r.房间名称 AS room, r.规格名称 AS type, r.床位数 AS bed, r.记价方式 AS jjfs "
                                "FROM 客房信息表 r WHERE %1 "
                                "AND NOT EXISTS (SELECT 1 FROM 入住临时表 b WHERE b.房间名称 = r.房间名称)")
-                    .arg(stays::lettableSql(QStringLiteral("r.当前状态")));
+                    .arg(room_state::lettableSql(QStringLiteral("r.当前状态")));
     if (type) {
         query.sql += QStringLiteral(" AND r.规格名称 = ?");
         query.binds << *type;

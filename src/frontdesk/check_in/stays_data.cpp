@@ -93,7 +93,7 @@ QString roomTakenText(const QString &room)
 
 Claim claimRoom(Operation &op, const QString &room, const QString &failText, const QString &takenText)
 {
-    if (!op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ? AND %1").arg(lettableSql()),
+    if (!op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ? AND %1").arg(room_state::lettableSql()),
                     {room}, failText))
         return Claim::Failed;
     if (op.transaction().sqlcode == 100) {
@@ -101,11 +101,6 @@ Claim claimRoom(Operation &op, const QString &room, const QString &failText, con
         return Claim::Taken;
     }
     return Claim::Held;
-}
-
-QString lettableSql(const QString &column)
-{
-    return QStringLiteral("%1 IN (%2, %3)").arg(column).arg(int(room_state::Vacant)).arg(int(room_state::PartlyOccupied));
 }
 
 Placement placeStay(Operation &op, const NewStay &stay)

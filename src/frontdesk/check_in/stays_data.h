@@ -32,9 +32,6 @@ QString roomTakenText(const QString &room);
 inline const QString kConfidential = QStringLiteral("保密");
 inline const QString kOrdinary = QStringLiteral("普通");
 
-// The condition on a room's state column under which it can take a guest: vacant or partly let.
-QString lettableSql(const QString &column = QStringLiteral("当前状态"));
-
 // Holds the room's row for the caller's operation while the room can take a guest: the update
 // changes nothing, but another PC claiming the same room waits until this operation ends and then
 // sees what it wrote. A room that is not vacant or partly let (or not there) fails the operation

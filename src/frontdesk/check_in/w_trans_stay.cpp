@@ -619,13 +619,11 @@ void w_trans_stay::changeType()
     st_30->clear();
     m_typeShown = typeCondition(ddlb_1->currentText());
     st_21->setText(QStringLiteral("0"));
-    if (!m_typeShown) {
+    // A stay type without a price (a contract guest, an unknown type) shows 0 and keeps the basket.
+    if (!m_typeShown)
         sle_10->setText(QStringLiteral("0"));
-    }
-    else if (const auto price = room_prices::standardPrice(db::sqlca(), *m_typeShown, stayType())) {
-        // A stay type without a price (a contract guest, an unknown type) shows 0 and keeps the basket.
+    else if (const auto price = room_prices::standardPrice(db::sqlca(), *m_typeShown, stayType()))
         st_21->setText(amountText(*price));
-    }
     computePrice();
     reloadFreeRooms();
 }
@@ -889,8 +887,7 @@ void w_trans_stay::afterCheckIn(const check_in::CheckedIn &done)
         if (msg::messageBox(summary.title, summary.text, msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)
             windows::openByNameWithParm(QString::fromLatin1(m_edition.voucherWindow),
                                         voucherParm(done, m_edition, tavrinel().g_print));
-    }
-    else {
+    } else {
         msg::messageBox(summary.title, summary.text);
         if (m_edition.printsForm)
             checkin_voucher::printForms(done);
