@@ -20,43 +20,19 @@ Edition chinese()
     e.hasNationalityField = true;
     e.nationalityCaption = "st_27";
     e.asksAboutNamesakes = true;
-    e.captions = {
-        {"st_11", QStringLiteral("客人编号")},
+    e.captions = registration_form::chineseCaptions();
+    e.captions.insert({
         {"st_25", QStringLiteral("会员卡号")},
-        {"st_5", QStringLiteral("姓名")},
-        {"rb_1", QStringLiteral("男")},
-        {"rb_2", QStringLiteral("女")},
-        {"st_7", QStringLiteral("随行人数")},
         {"st_26", QStringLiteral("会员积分")},
-        {"st_3", QStringLiteral("证件类型")},
-        {"st_4", QStringLiteral("证件号码")},
         {"st_17", QStringLiteral("职 业")},
-        {"st_6", QStringLiteral("客人民族")},
         {"st_2", QStringLiteral("籍    贯")},
-        {"st_9", QStringLiteral("出生日期")},
-        {"st_8", QStringLiteral("住址")},
-        {"st_19", QStringLiteral("电话")},
         {"st_27", QStringLiteral("国籍")},
         {"st_20", QStringLiteral("来此事由")},
         {"st_18", QStringLiteral("备    注")},
-        {"st_21", QStringLiteral("业务员")},
-        {"st_24", QStringLiteral("客人类别")},
-        {"st_12", QStringLiteral("客人类型")},
-        {"rb_3", QStringLiteral("现金支付")},
-        {"rb_7", QStringLiteral("签单支付")},
-        {"rb_4", QStringLiteral("支票支付")},
-        {"rb_5", QStringLiteral("银行卡支付")},
-        {"st_15", QStringLiteral("签单单位")},
-        {"st_16", QStringLiteral("签单人")},
-        {"st_22", QStringLiteral("协议单位")},
-        {"st_23", QStringLiteral("注意和声明")},
-        {"st_10", QStringLiteral("1)、在选择客人类型时一定要重视，类型关系着客房价格的不同！")},
-        {"st_13", QStringLiteral("2)、同一客人姓名在结账之前不应当重新登记新的客人编号ID。")},
-        {"st_14", QStringLiteral("3)、以此客人编号ID记账的所有费用均由此客人负责结账。")},
         {"cb_1", QStringLiteral("确定")},
         {"cb_2", QStringLiteral("重置")},
         {"cb_3", QStringLiteral("取消")},
-    };
+    });
     return e;
 }
 

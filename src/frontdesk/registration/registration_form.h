@@ -34,6 +34,9 @@ struct Edition {
     QString caption(const QString &control) const { return captions.value(control); }
 };
 
+// The captions both Chinese registration forms give the fields they share.
+const QHash<QString, QString> &chineseCaptions();
+
 // Payment kinds as 付费方式 stores them.
 enum Payment { Cash = 1, SignBill = 2, Cheque = 3, BankCard = 4 };
 // The kind of the radio button that is checked: cash, else sign bill, else cheque, else card.

@@ -25,40 +25,16 @@ Edition chinese()
     // passport scans are built but not offered.
     e.hiddenAtOpen = {QStringLiteral("ddlb_6"), QStringLiteral("ddlb_8"), QStringLiteral("cb_5"),
                       QStringLiteral("cb_6"), QStringLiteral("cb_8")};
-    e.captions = {
-        {"st_11", QStringLiteral("客人编号")},
-        {"st_5", QStringLiteral("姓名")},
+    e.captions = registration_form::chineseCaptions();
+    e.captions.insert({
         {"cb_4", QStringLiteral("...")},
-        {"rb_1", QStringLiteral("男")},
-        {"rb_2", QStringLiteral("女")},
-        {"st_7", QStringLiteral("随行人数")},
-        {"st_3", QStringLiteral("证件类型")},
-        {"st_4", QStringLiteral("证件号码")},
         {"st_17", QStringLiteral("职业")},
-        {"st_6", QStringLiteral("客人民族")},
         {"st_2", QStringLiteral("籍贯")},
-        {"st_9", QStringLiteral("出生日期")},
-        {"st_8", QStringLiteral("住址")},
-        {"st_19", QStringLiteral("电话")},
         {"st_25", QStringLiteral("国籍")},
         {"st_18", QStringLiteral("备注")},
-        {"st_21", QStringLiteral("业务员")},
-        {"st_24", QStringLiteral("客人类别")},
-        {"st_12", QStringLiteral("客人类型")},
         {"st_ex", QStringLiteral("英文姓")},
         {"st_em", QStringLiteral("英文名")},
         {"st_yxq", QStringLiteral("签证有效期至")},
-        {"rb_3", QStringLiteral("现金支付")},
-        {"rb_7", QStringLiteral("签单支付")},
-        {"rb_4", QStringLiteral("支票支付")},
-        {"rb_5", QStringLiteral("银行卡支付")},
-        {"st_15", QStringLiteral("签单单位")},
-        {"st_16", QStringLiteral("签单人")},
-        {"st_22", QStringLiteral("协议单位")},
-        {"st_23", QStringLiteral("注意和声明")},
-        {"st_10", QStringLiteral("1)、在选择客人类型时一定要重视，类型关系着客房价格的不同！")},
-        {"st_13", QStringLiteral("2)、同一客人姓名在结账之前不应当重新登记新的客人编号ID。")},
-        {"st_14", QStringLiteral("3)、以此客人编号ID记账的所有费用均由此客人负责结账。")},
         {"cb_5", QStringLiteral("身份证扫描一代")},
         {"cb_6", QStringLiteral("身份证扫描二代")},
         {"cb_8", QStringLiteral("护照扫描")},
@@ -68,7 +44,7 @@ Edition chinese()
         {"cb_2", QStringLiteral("重  置")},
         {"cb_3", QStringLiteral("取  消")},
         {"tabpage_1", QStringLiteral("客人信息")},
-    };
+    });
     return e;
 }
 
