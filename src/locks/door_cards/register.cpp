@@ -1,0 +1,9 @@
+#include "locks/door_cards/names.h"
+
+namespace locks_door_cards {
+
+void registerWindows()
+{
+}
+
+} // namespace locks_door_cards
