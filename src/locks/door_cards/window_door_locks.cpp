@@ -1,0 +1,37 @@
+#include "locks/door_cards/window_door_locks.h"
+
+#include "locks/door_cards/card_window_parm.h"
+#include "locks/door_cards/names.h"
+#include "platform/windows.h"
+
+namespace door_cards {
+
+void WindowDoorLocks::writeCheckInCards(const QString &guest, const QStringList &rooms)
+{
+    run(names::w_mkxt_kf_adl, toParmText({guest, rooms}));
+}
+
+void WindowDoorLocks::renewCard(const QString &guest, const QString &room)
+{
+    run(names::w_mkxt_yf_adl, toParmText({guest, {room}}));
+}
+
+void WindowDoorLocks::cancelCard(const QString &room)
+{
+    run(names::w_mkxt_tf_adl, toParmText({QString(), {room}}));
+}
+
+void WindowDoorLocks::run(const char *window, const QString &parm)
+{
+    m_roomsLeft.clear();
+    windows::openByNameWithParm(QString::fromLatin1(window), parm);
+    m_roomsLeft = fromParmText(message().stringParm).rooms;
+}
+
+WindowDoorLocks &windowDoorLocks()
+{
+    static WindowDoorLocks locks;
+    return locks;
+}
+
+} // namespace door_cards
