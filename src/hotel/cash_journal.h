@@ -100,7 +100,9 @@ bool cardDepositBack(Operation &op, const Party &party, Money amount, const QDat
                      const FailTexts &texts = {});
 
 // A deposit going back the way it came: the cash part leaves the shift (depositOut), the card
-// part is written back in jd_yhjz. A part of 0 writes nothing.
+// part is written back in jd_yhjz. A part of 0 writes nothing. The deposit journal's row of the
+// refund (jd_yjb, "退返押金") is the caller's: a refund and a cancelled check-in write one, a
+// settlement does not.
 struct DepositBack {
     Party party;
     Money cash;

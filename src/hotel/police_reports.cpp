@@ -171,8 +171,11 @@ QStringList checkOutLines(const Leaving &leaving, const QString &stamp)
 QByteArray fileBytes(const QStringList &lines)
 {
     QByteArray bytes;
-    for (const QString &line : lines)
+    for (QString line : lines) {
+        // One value per line: a stored value holding a line break would shift every later one.
+        line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         bytes += text::toGbk(line) + "\r\n";
+    }
     return bytes;
 }
 

@@ -165,8 +165,9 @@ std::optional<QDateTime> readCanonical(const QString &text)
 {
     if ((text.size() != 10 && text.size() != 19) || text.at(4) != u'-' || text.at(7) != u'-')
         return std::nullopt;
-    const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
-    if (!date.isValid())
+    const int year = digitsAt(text, 0, 4);
+    const QDate date(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    if (year < 0 || !date.isValid())
         return std::nullopt;
     if (text.size() == 10)
         return date.startOfDay();

@@ -278,6 +278,8 @@ private slots:
     {
         QCOMPARE(fileBytes({QStringLiteral("CI"), QStringLiteral("张三"), QString(), QStringLiteral("x")}),
                  QByteArray("CI\r\n\xd5\xc5\xc8\xfd\r\n\r\nx\r\n"));
+        // A stored value with line breaks stays on its own line.
+        QCOMPARE(fileBytes({QStringLiteral("a\r\nb"), QStringLiteral("c\nd")}), QByteArray("a  b\r\nc d\r\n"));
     }
 
     // A file is written in the default folder, made owner-only; the file is owner-only too.

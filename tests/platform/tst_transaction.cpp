@@ -44,6 +44,7 @@ private slots:
         QTest::newRow("no such day") << "2026-02-30 10:00:00" << QDateTime();
         QTest::newRow("no such hour") << "2026-02-28 24:00:00" << QDateTime();
         QTest::newRow("not a time") << "2026-1x-18 10:00:00" << QDateTime();
+        QTest::newRow("not a year") << "abcd-05-06 10:00:00" << QDateTime();
     }
     void timesReadFromText()
     {

@@ -533,7 +533,7 @@ void w_trans_stay::loadGuest()
     m_guest = guestOf(handed.userid_regtostay, handed.username_regtostay, account);
     // Another guest takes the window: the rooms chosen for the one before leave the basket, as
     // they would when the window closed, so that no basket holds them unseen.
-    if (!previous.isEmpty() && previous != guestNumber())
+    if (!previous.isEmpty() && previous != text::trimSpaces(m_guest.number))
         basket::emptyBasket(previous);
 
     if (m_guest.shown()) {

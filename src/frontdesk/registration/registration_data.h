@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hotel/id_number.h"
 #include "hotel/room_prices.h"
 
 #include <QDate>
@@ -19,7 +20,7 @@ namespace registration {
 
 inline const QString kNoSalesperson = QStringLiteral("无");
 inline const QString &kContractGuestType = room_prices::kContractStayType;
-inline const QString kIdCard = QStringLiteral("身份证");
+inline const QString &kIdCard = id_number::kIdCard;
 
 // The code lists read in the order a reset reads them; a failed read ends the reset there.
 enum class CodeList { DocumentTypes, Occupations, EthnicGroups, Purposes, SignBillUnits };

@@ -452,6 +452,9 @@ void RegistrationWindow::fillLists(const registration::Lists &lists)
     }
     for (QComboBox *list : {ddlb_1, ddlb_3, ddlb_4, ddlb_5, ddlb_6})
         showFirst(list);
+    // The contract-unit list follows the guest type shown, as if it had been chosen: a unit left
+    // enabled by the type before the reset would otherwise be stored with an ordinary guest.
+    chooseGuestType();
     ddlb_7->setCurrentIndex(-1);
     ddlb_7->setEditText(QString());
     m_homeCountry = lists.homeCountry;

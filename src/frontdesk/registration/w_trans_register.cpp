@@ -224,6 +224,9 @@ void w_trans_register::enterInName()
         listEarlierGuests();
     const int row = dw_3->getRow();
     const QString number = row >= 1 ? dw_3->store().itemString(row, QStringLiteral("客人编号")) : QString();
+    // Without an earlier guest to copy, Enter keeps what was typed (emptying the form would lose it).
+    if (number.isEmpty())
+        return;
 
     sle_2->clear();
     em_2->setText(QString());
@@ -234,8 +237,6 @@ void w_trans_register::enterInName()
     showText(ddlb_3, QString());
     sle_7->clear();
     sle_3->clear();
-    if (number.isEmpty())
-        return;
     // A guest whose row is gone since the list was read fills nothing.
     const std::optional<earlier_guests::PersonalData> guest = earlier_guests::personalData(db::sqlca(), number);
     if (!guest)

@@ -11,6 +11,8 @@
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -88,7 +90,17 @@ void w_mkxt::onOpen()
 void w_mkxt::ue_1()
 {
     const std::optional<QList<BasketCard>> cards = basketCards(db::sqlca(), m_parm.guest, m_parm.rooms);
-    if (!cards || cards->isEmpty())
+    if (!cards) {
+        msg::messageBox(QStringLiteral("错误"), QStringLiteral("取客人入住信息出错!"), msg::Icon::StopSign);
+        m_roomsLeft = m_parm.rooms;
+        return;
+    }
+    // A room named by the opener without a row in the basket gets no card here.
+    for (const QString &room : m_parm.rooms) {
+        if (std::none_of(cards->begin(), cards->end(), [&](const BasketCard &card) { return card.room == room; }))
+            m_roomsLeft << room;
+    }
+    if (cards->isEmpty())
         return;
     LockServer *server = lockServer();
     if (!server) {
@@ -96,7 +108,7 @@ void w_mkxt::ue_1()
             m_roomsLeft << card.room;
         return;
     }
-    m_roomsLeft = writeBasketCards(*server, m_login, *cards, f_getdate());
+    m_roomsLeft << writeBasketCards(*server, m_login, *cards, f_getdate());
 }
 
 LockServer *w_mkxt::lockServer()

@@ -25,7 +25,10 @@ void WindowDoorLocks::run(const char *window, const QString &parm)
 {
     m_roomsLeft.clear();
     windows::openByNameWithParm(QString::fromLatin1(window), parm);
-    m_roomsLeft = fromParmText(message().stringParm).rooms;
+    // A card window always answers "guest|rooms left"; one closed without an answer (Esc, the
+    // program ending) did not say its cards were written, so every room counts as left.
+    const QString answer = message().stringParm;
+    m_roomsLeft = answer.contains(QLatin1Char('|')) ? fromParmText(answer).rooms : fromParmText(parm).rooms;
 }
 
 WindowDoorLocks &windowDoorLocks()

@@ -437,6 +437,10 @@ private slots:
         driver::choose(list(*w, "ddlb_1"), QStringLiteral("标准价"));
         QVERIFY(!units->isEnabled());
         QCOMPARE(units->currentText(), QStringLiteral("乙公司"));
+        // A reset shows the first guest type again, and the unit list follows it.
+        driver::choose(list(*w, "ddlb_1"), registration::kContractGuestType);
+        driver::click(*w, "cb_2");
+        QVERIFY(!units->isEnabled());
 
         QComboBox *signBillUnit = list(*w, "ddlb_7");
         QLineEdit *signer = edit(*w, "sle_1");

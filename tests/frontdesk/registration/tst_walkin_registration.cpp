@@ -516,9 +516,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(*w, "ddlb_ywy"));
     }
 
-    // Enter while no earlier guest matches empties the personal fields, fills nothing and
-    // leaves the focus in the name field.
-    void enterWithoutAGuestEmptiesTheFields()
+    // Enter while no earlier guest matches keeps everything typed (emptying it would lose the
+    // new guest's data) and leaves the focus in the name field.
+    void enterWithoutAGuestKeepsTheForm()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -533,9 +533,8 @@ private slots:
 
         enter(*w);
 
-        QCOMPARE(name->text(), QString());
-        QCOMPARE(edit(*w, "sle_3")->text(), QString());
-        QCOMPARE(mask(*w, "em_2")->text(), QString());
+        QCOMPARE(name->text(), QStringLiteral("孙"));
+        QCOMPARE(edit(*w, "sle_3")->text(), QStringLiteral("长沙市"));
         QCOMPARE(edit(*w, "sle_5")->text(), QStringLiteral("13800000000"));
         QVERIFY(listShown(*w));
         QCOMPARE(QApplication::focusWidget(), name);
