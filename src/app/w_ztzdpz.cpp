@@ -124,8 +124,7 @@ void w_ztzdpz::registerTerminal()
     Transaction &sqlca = db::sqlca();
     const std::optional<bool> registered = terminal_registration::isRegistered(sqlca, terminal);
     if (!registered) {
-        const QString plain = Transaction::failureText(sqlca.failure);
-        msg::messageBox(QStringLiteral("错误"), QStringLiteral("读取总台终端资料出错!\n") + (plain.isEmpty() ? sqlca.sqlerrtext : plain),
+        msg::messageBox(QStringLiteral("错误"), sqlca.failureReason(QStringLiteral("读取总台终端资料出错!")),
                         msg::Icon::StopSign);
         return;
     }

@@ -9,13 +9,6 @@ namespace {
 
 const QString kMale = QStringLiteral("男");
 
-// Why the last statement of `t` failed, under `what`.
-QString readFailure(const Transaction &t, const QString &what)
-{
-    const QString plain = Transaction::failureText(t.failure);
-    return what + QLatin1Char('\n') + (plain.isEmpty() ? t.sqlerrtext : plain);
-}
-
 QString birthText(const Row &row, const QString &column)
 {
     const QDateTime birth = row.dateTime(column);
@@ -86,7 +79,7 @@ std::optional<Party> readParty(Transaction &t, const QString &guest, const QStri
                                                 "qzyxq FROM 客人信息表 WHERE 客人编号 = ?"),
                                  {guest});
     if (t.sqlcode == -1) {
-        failure = readFailure(t, QStringLiteral("读取客人资料出错，公安接口文件未写入！"));
+        failure = t.failureReason(QStringLiteral("读取客人资料出错，公安接口文件未写入！"));
         return std::nullopt;
     }
     if (!row) {
@@ -98,7 +91,7 @@ std::optional<Party> readParty(Transaction &t, const QString &guest, const QStri
                                                           "em FROM u_krxxtt WHERE krbh = ? ORDER BY u_id"),
                                            {guest});
     if (t.sqlcode == -1) {
-        failure = readFailure(t, QStringLiteral("读取随行人员资料出错，公安接口文件未写入！"));
+        failure = t.failureReason(QStringLiteral("读取随行人员资料出错，公安接口文件未写入！"));
         return std::nullopt;
     }
     for (const Row &companion : companions)
@@ -112,7 +105,7 @@ std::optional<QList<Leaving>> readLeaving(Transaction &t, const QString &guest, 
     QList<Leaving> leaving;
     const auto row = t.selectOne(QStringLiteral("SELECT gb FROM 客人信息表 WHERE 客人编号 = ? AND fj = ?"), {guest, room});
     if (t.sqlcode == -1) {
-        failure = readFailure(t, QStringLiteral("读取客人资料出错，公安接口文件未写入！"));
+        failure = t.failureReason(QStringLiteral("读取客人资料出错，公安接口文件未写入！"));
         return std::nullopt;
     }
     if (row)
@@ -120,7 +113,7 @@ std::optional<QList<Leaving>> readLeaving(Transaction &t, const QString &guest, 
     const QList<Row> members =
         t.select(QStringLiteral("SELECT bh, gb FROM u_krxxtt WHERE krbh = ? AND fjh = ? ORDER BY u_id"), {guest, room});
     if (t.sqlcode == -1) {
-        failure = readFailure(t, QStringLiteral("读取随行人员资料出错，公安接口文件未写入！"));
+        failure = t.failureReason(QStringLiteral("读取随行人员资料出错，公安接口文件未写入！"));
         return std::nullopt;
     }
     for (const Row &member : members)

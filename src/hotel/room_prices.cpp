@@ -37,12 +37,6 @@ std::optional<int> monthDay(const QString &text)
     return month * 100 + day;
 }
 
-QString readFailure(const Transaction &t)
-{
-    const QString reason = Transaction::failureText(t.failure);
-    return kContractReadFailed + QLatin1Char('\n') + (reason.isEmpty() ? t.sqlerrtext : reason);
-}
-
 } // namespace
 
 std::optional<Money> standardPrice(Transaction &t, const QString &roomType, const QString &stayType)
@@ -81,7 +75,7 @@ ContractPrice contractPrice(Transaction &t, const QString &unit, const QString &
         QStringLiteral("SELECT qsrq, cjrq, bzj, zdj FROM u_xyfjb WHERE xydwmc = ? AND gg = ? ORDER BY u_id"),
         {unit.trimmed(), roomType.trimmed()});
     if (t.sqlcode < 0)
-        return {std::nullopt, readFailure(t)};
+        return {std::nullopt, t.failureReason(kContractReadFailed)};
     const QDate today = f_getdate().date();
     const QString column = pricing == Pricing::ByDay ? QStringLiteral("bzj") : QStringLiteral("zdj");
     for (const Row &row : rows) {
@@ -100,7 +94,7 @@ ContractPrice guestContractPrice(Transaction &t, const QString &guestNumber, con
     const auto guest = t.selectOne(QStringLiteral("SELECT 协议单位 FROM 客人信息表 WHERE 客人编号 = ?"),
                                    {guestNumber.trimmed()});
     if (t.sqlcode < 0)
-        return {std::nullopt, readFailure(t)};
+        return {std::nullopt, t.failureReason(kContractReadFailed)};
     return contractPrice(t, guest ? guest->text(QStringLiteral("协议单位")) : QString(), roomType, pricing);
 }
 

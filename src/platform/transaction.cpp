@@ -207,6 +207,17 @@ QString Transaction::failureText(Failure kind)
     return {};
 }
 
+QString Transaction::failureReason() const
+{
+    const QString plain = failureText(failure);
+    return plain.isEmpty() ? sqlerrtext : plain;
+}
+
+QString Transaction::failureReason(const QString &what) const
+{
+    return what + QLatin1Char('\n') + failureReason();
+}
+
 void Transaction::setOk(int code, qint64 rows)
 {
     sqlcode = code;

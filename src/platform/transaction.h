@@ -63,6 +63,10 @@ public:
     Failure failure = Failure::None;
     // The plain words for a Busy, ReadOnly or Unreachable failure; empty for the others.
     static QString failureText(Failure failure);
+    // Why the last statement failed: those plain words when there are some, else the database's
+    // text; with `what`, that text under it on a new line.
+    QString failureReason() const;
+    QString failureReason(const QString &what) const;
 
     // INSERT, UPDATE, DELETE or DDL. True unless the statement failed (sqlcode -1); an update
     // or delete that changed no row returns true with sqlcode 100.

@@ -323,8 +323,7 @@ bool storeStayColumn(Operation &op, const StayEdit &edit)
         return true;
     // The pane reports the database's own words, or the plain reason when another PC holds the
     // database, it cannot be written or it is gone.
-    const QString plain = Transaction::failureText(t.failure);
-    const QString text = plain.isEmpty() ? t.sqlerrtext : plain;  // a copy: the rollback clears sqlerrtext
+    const QString text = t.failureReason();  // a copy: the rollback clears sqlerrtext
     return op.fail(text);
 }
 

@@ -21,12 +21,6 @@ constexpr int kLine = 300;    // distance of two lines
 constexpr int kFontHeight = 150;
 constexpr int kFontWeight = 160;
 
-QString readFailure(const Transaction &t, const QString &what)
-{
-    const QString plain = Transaction::failureText(t.failure);
-    return what + QLatin1Char('\n') + (plain.isEmpty() ? t.sqlerrtext : plain);
-}
-
 QString paymentText(int payment)
 {
     switch (payment) {
@@ -128,7 +122,7 @@ std::optional<QList<Form>> readForms(Transaction &t, const check_in::CheckedIn &
                                                     "登记处理服务员 FROM 客人信息表 WHERE 客人编号 = ?"),
                                      {done.guest});
     if (t.sqlcode == -1) {
-        failure = readFailure(t, QStringLiteral("读取客人资料出错，入住单未打印!"));
+        failure = t.failureReason(QStringLiteral("读取客人资料出错，入住单未打印!"));
         return std::nullopt;
     }
     const QList<Row> stays = t.select(QStringLiteral("SELECT s.房间名称, s.折扣, r.规格名称 FROM 客房客人入住表 s "
@@ -136,7 +130,7 @@ std::optional<QList<Form>> readForms(Transaction &t, const check_in::CheckedIn &
                                                      "WHERE s.客人编号 = ?"),
                                       {done.guest});
     if (t.sqlcode == -1) {
-        failure = readFailure(t, QStringLiteral("读取入住房间出错，入住单未打印!"));
+        failure = t.failureReason(QStringLiteral("读取入住房间出错，入住单未打印!"));
         return std::nullopt;
     }
     QHash<QString, Row> stayOf;

@@ -11,13 +11,6 @@ namespace {
 
 const QString kStaysSql = QStringLiteral("SELECT 房间名称 FROM 客房客人入住表 WHERE 客人编号 = ? ORDER BY 房间名称");
 
-// Why the last statement of `t` failed, under `what`.
-QString readFailure(const Transaction &t, const QString &what)
-{
-    const QString plain = Transaction::failureText(t.failure);
-    return what + QLatin1Char('\n') + (plain.isEmpty() ? t.sqlerrtext : plain);
-}
-
 QString choiceOf(const QStringList &chosen, qsizetype person)
 {
     return person < chosen.size() ? chosen[person].trimmed() : QString();
@@ -47,14 +40,14 @@ std::optional<Party> readParty(Transaction &t, const QString &guest, QString &fa
     party.guest = guest;
     const auto rooms = t.selectTexts(kStaysSql, {guest});
     if (!rooms) {
-        failure = readFailure(t, QStringLiteral("读取客人的房间出错!"));
+        failure = t.failureReason(QStringLiteral("读取客人的房间出错!"));
         return std::nullopt;
     }
     party.rooms = *rooms;
 
     const auto account = t.selectOne(QStringLiteral("SELECT 姓名, fj FROM 客人信息表 WHERE 客人编号 = ?"), {guest});
     if (t.sqlcode == -1) {
-        failure = readFailure(t, QStringLiteral("读取客人资料出错!"));
+        failure = t.failureReason(QStringLiteral("读取客人资料出错!"));
         return std::nullopt;
     }
     Person self;
@@ -67,7 +60,7 @@ std::optional<Party> readParty(Transaction &t, const QString &guest, QString &fa
     const QList<Row> companions =
         t.select(QStringLiteral("SELECT u_id, xm, fjh FROM u_krxxtt WHERE krbh = ? ORDER BY u_id"), {guest});
     if (t.sqlcode == -1) {
-        failure = readFailure(t, QStringLiteral("读取随行人员资料出错!"));
+        failure = t.failureReason(QStringLiteral("读取随行人员资料出错!"));
         return std::nullopt;
     }
     for (const Row &row : companions)

@@ -51,12 +51,6 @@ const QString kFreeRoomsUnreadable = QStringLiteral("空闲房间读取出错!")
 const QString kReservationsUnreadable = QStringLiteral("预定资料读取出错!");
 const QString kPoliceTitle = QStringLiteral("提示");
 
-QString withReason(const QString &text, const Transaction &t)
-{
-    const QString reason = Transaction::failureText(t.failure);
-    return text + QLatin1Char('\n') + (reason.isEmpty() ? t.sqlerrtext : reason);
-}
-
 QString headingOf(const Texts &headings, const QString &column)
 {
     for (const auto &[name, heading] : headings) {
@@ -643,7 +637,7 @@ void w_trans_stay::reloadFreeRooms()
     Transaction &t = db::sqlca();
     const auto rooms = basket::readFreeRooms(t, m_typeShown);
     if (!rooms)
-        msg::messageBox(kErrorTitle, withReason(kFreeRoomsUnreadable, t), msg::Icon::StopSign);
+        msg::messageBox(kErrorTitle, t.failureReason(kFreeRoomsUnreadable), msg::Icon::StopSign);
     m_freeRooms = rooms.value_or(QList<basket::FreeRoom>());
     dw::DataStore &list = dw_1->store();
     list.reset();
@@ -756,7 +750,7 @@ void w_trans_stay::add()
         msg::messageBox(booking_overlap::kReservedTitle, booking_overlap::kReserved);
         return;
     case booking_overlap::Overlap::Unknown:
-        msg::messageBox(kErrorTitle, withReason(kReservationsUnreadable, t), msg::Icon::StopSign);
+        msg::messageBox(kErrorTitle, t.failureReason(kReservationsUnreadable), msg::Icon::StopSign);
         return;
     }
     if (entry.pricing == QLatin1String("0") &&
@@ -821,7 +815,7 @@ void w_trans_stay::refreshBasket()
         if (const auto contents = basket::read(t, guest))
             m_basket = *contents;
         else
-            msg::messageBox(kErrorTitle, withReason(check_in::kBasketReadFailed, t), msg::Icon::StopSign);
+            msg::messageBox(kErrorTitle, t.failureReason(check_in::kBasketReadFailed), msg::Icon::StopSign);
     }
     dw::DataStore &list = dw_2->store();
     list.reset();
