@@ -74,34 +74,6 @@ int bareRows(Transaction &t, const blacklist::Query &query)
     return n / 8;
 }
 
-struct Timing {
-    double listMs = 0;
-    double bareMs = 0;
-    int rows = 0;
-};
-
-// The list against the bare SQL, interleaved; the medians.
-Timing measure(int rounds, const std::function<int()> &list, const std::function<int()> &bare)
-{
-    Timing timing;
-    const bench::Medians medians = bench::interleavedMedians(rounds, [&] { timing.rows = list(); }, bare);
-    timing.listMs = medians.firstMs;
-    timing.bareMs = medians.secondMs;
-    return timing;
-}
-
-void report(const QString &backend, const QString &what, const Timing &t)
-{
-    out() << QStringLiteral("%1: %2 %3 rows, list %4 ms, bare SQL %5 ms, ratio %6")
-                 .arg(backend, -10)
-                 .arg(what, -22)
-                 .arg(t.rows, 6)
-                 .arg(t.listMs, 8, 'f', 2)
-                 .arg(t.bareMs, 8, 'f', 2)
-                 .arg(t.listMs / t.bareMs, 0, 'f', 2)
-          << Qt::endl;
-}
-
 void runBackend(const bench::Backend &backend, int rounds)
 {
     if (!bench::connectAndGenerate(backend, QStringLiteral("make the guests"), generateGuests))
@@ -124,12 +96,14 @@ void runBackend(const bench::Backend &backend, int rounds)
     // A part of a name that a few hundred guests share, anywhere in the name.
     const QString part = QStringLiteral("mith12");
     name->setText(part);
-    report(backend.name, QStringLiteral("name part \"") + part + QStringLiteral("\""),
-           measure(rounds, search, [&] { return bareRows(sqlca, blacklist::searchQuery({false, part, {}})); }));
+    bench::report(backend.name, QStringLiteral("name part \"") + part + QStringLiteral("\""), QStringLiteral("list"),
+                  bench::measureAgainstBare(rounds, search,
+                                            [&] { bareRows(sqlca, blacklist::searchQuery({false, part, {}})); }));
 
     name->clear();
-    report(backend.name, QStringLiteral("非黑名客人, no search"),
-           measure(rounds, search, [&] { return bareRows(sqlca, blacklist::searchQuery({false, {}, {}})); }));
+    bench::report(backend.name, QStringLiteral("非黑名客人, no search"), QStringLiteral("list"),
+                  bench::measureAgainstBare(rounds, search,
+                                            [&] { bareRows(sqlca, blacklist::searchQuery({false, {}, {}})); }));
 
     delete window;
     sqlca.disconnect();

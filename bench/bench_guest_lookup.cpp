@@ -101,24 +101,6 @@ QString planOf(Transaction &t, const QString &pattern)
     return lines.join(QStringLiteral(" | "));
 }
 
-struct Timing {
-    double listMs = 0;
-    double bareMs = 0;
-    int rows = 0;
-};
-
-void report(const QString &backend, const QString &what, const Timing &t)
-{
-    out() << QStringLiteral("%1: %2 %3 rows, key release %4 ms, bare SQL %5 ms, ratio %6")
-                 .arg(backend, -10)
-                 .arg(what, -24)
-                 .arg(t.rows, 6)
-                 .arg(t.listMs, 8, 'f', 2)
-                 .arg(t.bareMs, 8, 'f', 2)
-                 .arg(t.listMs / t.bareMs, 0, 'f', 2)
-          << Qt::endl;
-}
-
 void runBackend(const bench::Backend &backend, int rounds)
 {
     if (!bench::connectAndGenerate(backend, QStringLiteral("make the guests"), generateGuests))
@@ -134,23 +116,20 @@ void runBackend(const bench::Backend &backend, int rounds)
     // The operator has typed `typed`; a key is released.
     const auto measure = [&](const QString &typed) {
         name->setText(typed);
-        Timing timing;
-        const bench::Medians medians = bench::interleavedMedians(
+        return bench::measureAgainstBare(
             rounds,
             [&] {
                 QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed.right(1));
                 QApplication::sendEvent(name, &release);
                 QCoreApplication::processEvents();  // whatever the view does after it
-                timing.rows = dw_3->rowCount();
+                return dw_3->rowCount();
             },
             [&] { bareRows(sqlca, earlier_guests::namePattern(typed)); });
-        timing.listMs = medians.firstMs;
-        timing.bareMs = medians.secondMs;
-        return timing;
     };
 
     for (const QString &typed : {QStringLiteral("张12"), QStringLiteral("张"), QStringLiteral("Smith9")})
-        report(backend.name, QStringLiteral("name \"") + typed + QStringLiteral("\""), measure(typed));
+        bench::report(backend.name, QStringLiteral("name \"") + typed + QStringLiteral("\""), QStringLiteral("key release"),
+                      measure(typed));
     out() << backend.name << ": plan: " << planOf(sqlca, earlier_guests::namePattern(QStringLiteral("张12"))) << Qt::endl;
 
     delete window;

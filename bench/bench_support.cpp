@@ -115,6 +115,28 @@ Medians interleavedMedians(int rounds, const std::function<void()> &first, const
     return {median(firstTimes), median(secondTimes)};
 }
 
+Timing measureAgainstBare(int rounds, const std::function<int()> &work, const std::function<void()> &bare)
+{
+    Timing timing;
+    const Medians medians = interleavedMedians(rounds, [&] { timing.rows = work(); }, bare);
+    timing.workMs = medians.firstMs;
+    timing.bareMs = medians.secondMs;
+    return timing;
+}
+
+void report(const QString &backend, const QString &what, const QString &work, const Timing &t)
+{
+    out() << QStringLiteral("%1: %2 %3 rows, %4 %5 ms, bare SQL %6 ms, ratio %7")
+                 .arg(backend, -10)
+                 .arg(what, -24)
+                 .arg(t.rows, 6)
+                 .arg(work)
+                 .arg(t.workMs, 8, 'f', 2)
+                 .arg(t.bareMs, 8, 'f', 2)
+                 .arg(t.workMs / t.bareMs, 0, 'f', 2)
+          << Qt::endl;
+}
+
 bool connectAndGenerate(const Backend &backend, const QString &doing, const std::function<bool(Transaction &)> &generate)
 {
     Transaction &sqlca = db::sqlca();

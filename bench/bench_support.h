@@ -51,6 +51,17 @@ struct Medians {
 };
 Medians interleavedMedians(int rounds, const std::function<void()> &first, const std::function<void()> &second);
 
+// An operation against the bare SQL it needs: `work` (which gives the rows it showed) and `bare`
+// interleaved; the medians.
+struct Timing {
+    double workMs = 0;
+    double bareMs = 0;
+    int rows = 0;
+};
+Timing measureAgainstBare(int rounds, const std::function<int()> &work, const std::function<void()> &bare);
+// One line: "<backend>: <what> <rows> rows, <work> <ms> ms, bare SQL <ms> ms, ratio <r>".
+void report(const QString &backend, const QString &what, const QString &work, const Timing &timing);
+
 struct Backend {
     QString name;
     ConnectionSpec target;

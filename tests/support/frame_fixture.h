@@ -21,6 +21,7 @@
 #include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "window_driver.h"
 
 #include <QApplication>
 #include <QSet>
@@ -107,13 +108,8 @@ inline void closeEverything()
 {
     if (w_main *frame = w_main::instance())
         delete frame;
-    for (int i = 0; i < 3; ++i) {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<SheetWindow *>(widget))
-                delete widget;
-        }
-        processEvents();
-    }
+    driver::closeWorkWindows();
+    processEvents();
     windows::opendwin() = nullptr;
     StandInWindow::openings().clear();
     StandInWindow::order().clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windows.h"
 #include "uikit/uo_flat_button.h"
 #include "uikit/uo_imflatbutton.h"
 #include "uikit/uo_picbutton.h"
@@ -10,6 +11,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -176,6 +178,20 @@ inline void settle()
         detail::deliverPosted();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Every work window closed and gone. A window deleted takes the pop-ups and dialogs it owns
+// with it, so the list is taken as guarded pointers first.
+inline void closeWorkWindows()
+{
+    QList<QPointer<QWidget>> open;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<SheetWindow *>(widget))
+            open << widget;
+    }
+    for (const QPointer<QWidget> &window : open)
+        delete window.data();
+    settle();
 }
 
 } // namespace driver

@@ -145,7 +145,7 @@ Edition english()
         {QStringLiteral("cb_11"), QStringLiteral("none")},
     };
     e.freeRoomHeadings = {{QStringLiteral("room"), QStringLiteral("Room")},
-                          {QStringLiteral("type"), QStringLiteral("Specification")},
+                          {QStringLiteral("type"), QStringLiteral("Room type")},
                           {QStringLiteral("bed"), QStringLiteral("Beds")}};
     e.basketHeadings = {{QStringLiteral("room"), QStringLiteral("room no")},
                         {QStringLiteral("type"), QStringLiteral("room type")},

@@ -15,7 +15,7 @@
 // blocks until the other PC commits), then finish().
 class OtherPc {
 public:
-    OtherPc(ConnectionSpec spec, std::function<bool(Operation &)> work) : m_spec(std::move(spec)), m_work(std::move(work)) {}
+    OtherPc(ConnectionSpec server, std::function<bool(Operation &)> work) : m_server(std::move(server)), m_work(std::move(work)) {}
     ~OtherPc()
     {
         if (m_thread.joinable())
@@ -46,7 +46,7 @@ private:
         bool held = false;
         {
             Operation op(pc, QStringLiteral("出错"), &reporter);
-            held = pc.connect(m_spec) && watcher.connect(m_spec) && m_work(op);
+            held = pc.connect(m_server) && watcher.connect(m_server) && m_work(op);
             m_failure = reporter.texts().join(QLatin1Char('\n'));
             m_holding.set_value(held);
             if (held) {
@@ -66,7 +66,7 @@ private:
         pc.disconnect();
     }
 
-    ConnectionSpec m_spec;
+    ConnectionSpec m_server;
     std::function<bool(Operation &)> m_work;
     std::promise<bool> m_holding;
     std::thread m_thread;

@@ -73,19 +73,6 @@ const char *windowName(Language language)
     return language == Language::Chinese ? names::w_trans_stay : names::w_trans_stay_e;
 }
 
-// Every work window closed and gone.
-void closeWindows()
-{
-    QList<QPointer<QWidget>> open;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<SheetWindow *>(widget))
-            open << widget;
-    }
-    for (const QPointer<QWidget> &window : open)
-        delete window.data();
-    driver::settle();
-}
-
 // The door-lock driver of the test: what it was asked to write.
 struct RecordingLocks final : door_locks::DoorLocks {
     QList<std::pair<QString, QStringList>> checkIns;
@@ -116,7 +103,7 @@ struct Fixture {
 
     explicit Fixture(bool onDuty = true)
     {
-        closeWindows();
+        driver::closeWorkWindows();
         resetGlobals();
         session::logIn(kClerk, QStringLiteral("前台"), QString(), kNow);
         session::setTerminal(kDesk);
@@ -155,7 +142,7 @@ struct Fixture {
     }
     ~Fixture()
     {
-        closeWindows();
+        driver::closeWorkWindows();
         door_locks::setDriver(nullptr);
         resetGlobals();
     }

@@ -59,14 +59,7 @@ QStringList itemsOf(const QComboBox *list)
 // Every work window closed and gone (the check-in stand-ins too), their openings forgotten.
 void closeWindows()
 {
-    QList<QPointer<QWidget>> open;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<SheetWindow *>(widget))
-            open << widget;
-    }
-    for (const QPointer<QWidget> &window : open)
-        delete window.data();
-    driver::settle();
+    driver::closeWorkWindows();
     windows::opendwin() = nullptr;
     StandInWindow::openings().clear();
     StandInWindow::order().clear();
