@@ -119,7 +119,6 @@
     X(w_sytj) \
     X(w_szlr) \
     X(w_szzcx) \
-    X(w_trans_cf) \
     X(w_trans_check) \
     X(w_trans_continue) \
     X(w_trans_continue_yjf) \
@@ -133,10 +132,8 @@
     X(w_trans_registerxg) \
     X(w_trans_replace) \
     X(w_trans_reserve) \
-    X(w_trans_restaurant) \
     X(w_trans_restostay) \
     X(w_trans_stay_tt) \
-    X(w_trans_telephone) \
     X(w_trans_tfyj) \
     X(w_trans_zfzrf) \
     X(w_trans_zz) \

@@ -31,7 +31,8 @@ private slots:
                                  "jd_jfgz", "jd_zdjbfgz", "jd_zdxsgz", "u_xfxmb", "u_syd", "附加费用表", "杂费详单表",
                                  "u_dhfqd", "u_cyfqd", "u_zbyb", "期内发生明细表", "交缴接表", "u_zdszb", "员工登录表",
                                  "jd_yjb", "jd_yhjz", "签单结账表", "签单部门表", "u_xydwb", "xy_hygl", "xy_hyxf",
-                                 "u_vipkh", "u_kcb", "酒店信息表", "jd_mdmc"})
+                                 "u_vipkh", "u_kcb", "酒店信息表", "jd_mdmc", "jd_gffb", "jd_gffzb", "xy_hysz",
+                                 "xy_hysz_hyzc", "u_krhx", "物品寄存表"})
             QTest::newRow(name) << QString::fromUtf8(name);
     }
     void everySharedTableExists()
@@ -132,6 +133,8 @@ private slots:
         QTest::newRow("settings row") << "INSERT INTO 系统设置表 (编号) VALUES (1)";
         QTest::newRow("guest and room of a stay")
             << "INSERT INTO 客房客人入住表 (房间名称, 客人编号) VALUES ('101', '26-12-17001'), ('101', '26-12-17001')";
+        QTest::newRow("guest and room of the posted room fees")
+            << "INSERT INTO jd_gffzb (krbh, fjh, zff, gfcs) VALUES ('26-12-17001', '101', 100, 1), ('26-12-17001', '101', 50, 1)";
     }
     void keysRefuseDuplicates()
     {
@@ -144,6 +147,40 @@ private slots:
         t.rollback();
     }
 
+    // A guest has at most one open charge row (结账 = 0) per room; settled rows and other rooms
+    // or guests are not limited.
+    void oneOpenChargeRowPerGuestAndRoom_data()
+    {
+        QTest::addColumn<QString>("secondGuest");
+        QTest::addColumn<QString>("secondRoom");
+        QTest::addColumn<int>("firstSettled");
+        QTest::addColumn<int>("secondSettled");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("second open row") << "26-12-18001" << "101" << 0 << 0 << true;
+        QTest::newRow("open beside settled") << "26-12-18001" << "101" << 1 << 0 << false;
+        QTest::newRow("settled beside open") << "26-12-18001" << "101" << 0 << 1 << false;
+        QTest::newRow("two settled") << "26-12-18001" << "101" << 1 << 1 << false;
+        QTest::newRow("open in another room") << "26-12-18001" << "102" << 0 << 0 << false;
+        QTest::newRow("another guest's open row") << "26-12-18002" << "101" << 0 << 0 << false;
+    }
+    void oneOpenChargeRowPerGuestAndRoom()
+    {
+        QFETCH(QString, secondGuest);
+        QFETCH(QString, secondRoom);
+        QFETCH(int, firstSettled);
+        QFETCH(int, secondSettled);
+        QFETCH(bool, refused);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const QString insert = QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES (?, ?, 0, 0, 0, ?)");
+        QVERIFY2(t.execute(insert, {QStringLiteral("101"), QStringLiteral("26-12-18001"), firstSettled}), qPrintable(t.sqlerrtext));
+        QVERIFY(t.commit());
+        QCOMPARE(t.execute(insert, {secondRoom, secondGuest, secondSettled}), !refused);
+        QVERIFY(refused ? t.rollback() : t.commit());
+        QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM 附加费用表")).toInt(), refused ? 1 : 2);
+    }
+
     // A guest number is 11 characters today and its columns take at least 16 everywhere.
     void guestNumberColumnsAreWideEnough()
     {
@@ -154,6 +191,9 @@ private slots:
         QVERIFY2(t.execute(QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名) VALUES (?, '张三')"), {number}), qPrintable(t.sqlerrtext));
         QVERIFY2(t.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号) VALUES ('101', ?)"), {number}), qPrintable(t.sqlerrtext));
         QVERIFY2(t.execute(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号) VALUES (?)"), {number}), qPrintable(t.sqlerrtext));
+        for (const char *insert : {"INSERT INTO jd_gffb (krbh) VALUES (?)", "INSERT INTO jd_gffzb (krbh, fjh) VALUES (?, '101')",
+                                   "INSERT INTO u_krhx (krbh) VALUES (?)"})
+            QVERIFY2(t.execute(QString::fromUtf8(insert), {number}), qPrintable(t.sqlerrtext));
         QVERIFY2(t.execute(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('101', ?, 0, 0, 0, 0)"), {number}),
                  qPrintable(t.sqlerrtext));
         QVERIFY(t.commit());

@@ -128,6 +128,68 @@ private slots:
         }
     }
 
+    // Open charge rows that two PCs opened at once for one guest and room fold into the oldest,
+    // which takes the sums of all six money columns; settled rows, other rooms and other guests
+    // stay as they were.
+    void duplicateOpenChargeRowsFoldIntoTheOldest()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const int foldingVersion = 6;
+        QList<schema::Version> before;
+        for (const auto &version : schema::versions()) {
+            if (version.number < foldingVersion)
+                before.append(version);
+        }
+        QString error;
+        QVERIFY2(schema::upgrade(t, before, &error), qPrintable(error));
+
+        struct ChargeRow {
+            QString room;
+            QString guest;
+            QString telephone, dining, sundry, paidTelephone, paidDining, paidSundry;
+            int settled;
+        };
+        const QString guest = QStringLiteral("26-12-18001");
+        const QList<ChargeRow> rows{
+            {"101", guest, "10.10", "0", "1.25", "1", "0", "0", 0},         // the oldest open row: kept
+            {"101", guest, "0.20", "30", "0", "0", "2.50", "0.25", 0},       // folded
+            {"101", guest, "99", "0", "0", "0", "0", "0", 1},                // settled: kept
+            {"101", guest, "0.10", "-5", "7.30", "0", "0", "0.50", 0},       // folded
+            {"102", guest, "4", "0", "0", "0", "0", "0", 0},                 // another room: kept
+            {"101", "26-12-18002", "6", "0", "0", "0", "0", "0", 0},         // another guest: kept
+        };
+        for (const ChargeRow &row : rows) {
+            QVERIFY2(t.execute(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf, 结账) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               {row.room, row.guest, row.telephone, row.dining, row.sundry, row.paidTelephone,
+                                row.paidDining, row.paidSundry, row.settled}),
+                     qPrintable(t.sqlerrtext));
+        }
+        QVERIFY(t.commit());
+
+        QVERIFY2(schema::upgrade(t, &error), qPrintable(error));
+        QStringList after;
+        for (const Row &row : t.select(QStringLiteral("SELECT 附加编号, 房间名称, 客人编号, 电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf, 结账 "
+                                                      "FROM 附加费用表 ORDER BY 附加编号"))) {
+            QStringList fields{row.text(QStringLiteral("附加编号")), row.text(QStringLiteral("房间名称")),
+                               row.text(QStringLiteral("客人编号"))};
+            for (const char *column : {"电话费", "餐饮费", "杂费", "yjdhf", "yjcyf", "yjzf"})
+                fields << row.money(QString::fromUtf8(column)).toPlain();
+            fields << row.text(QStringLiteral("结账"));
+            after << fields.join(QLatin1Char(' '));
+        }
+        t.rollback();
+        const QStringList expected{
+            "1 101 26-12-18001 10.40 25.00 8.55 1.00 2.50 0.75 0",
+            "3 101 26-12-18001 99.00 0.00 0.00 0.00 0.00 0.00 1",
+            "5 102 26-12-18001 4.00 0.00 0.00 0.00 0.00 0.00 0",
+            "6 101 26-12-18002 6.00 0.00 0.00 0.00 0.00 0.00 0",
+        };
+        QCOMPARE(after, expected);
+    }
+
     // The check above on made-up versions: it passes a harmless upgrade and names what a bad one lost.
     void rowsCheckFindsLostRows_data()
     {

@@ -1,5 +1,6 @@
 #include "frontdesk/boards/m_popupmain.h"
 
+#include "frontdesk/charge_posting/names.h"
 #include "frontdesk/registration/names.h"
 #include "hotel/handover.h"
 #include "hotel/menu_rule.h"

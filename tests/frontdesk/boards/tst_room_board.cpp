@@ -2,6 +2,7 @@
 #include "frontdesk/boards/boards.h"
 #include "frontdesk/boards/m_popupmain.h"
 #include "frontdesk/boards/names.h"
+#include "frontdesk/charge_posting/names.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/boards/room_board_data.h"
 #include "frontdesk/boards/room_list_view.h"
@@ -41,14 +42,14 @@ using fixtures::StayFacts;
 
 const QDateTime kNow = QDateTime(QDate(2026, 5, 10), QTime(12, 0, 0));
 
-// The windows the pop-up menu opens, standing in for the front-desk windows. The dining-fee
-// window is left unregistered: its entry must stay disabled.
+// The windows the pop-up menu opens, standing in for the front-desk windows. The window of
+// extending at a new price is left unregistered: its entry must stay disabled.
 const QStringList kMenuWindows{
     QString::fromLatin1(names::w_trans_register),  QString::fromLatin1(names::w_trans_registerhy), QString::fromLatin1(names::w_trans_jnyj),
     QString::fromLatin1(names::w_trans_leave),     QString::fromLatin1(names::w_trans_pay),        QString::fromLatin1(names::w_trans_replace),
-    QString::fromLatin1(names::w_trans_continue),  QString::fromLatin1(names::w_trans_continue_yjf), QString::fromLatin1(names::w_trans_telephone),
+    QString::fromLatin1(names::w_trans_continue),  QString::fromLatin1(names::w_trans_restaurant), QString::fromLatin1(names::w_trans_telephone),
     QString::fromLatin1(names::w_trans_cf)};
-const QString kUnregistered = QString::fromLatin1(names::w_trans_restaurant);
+const QString kUnregistered = QString::fromLatin1(names::w_trans_continue_yjf);
 const QString kBoard = QString::fromLatin1(names::w_search_room_info);
 
 QHash<QString, int> &openings()
@@ -712,19 +713,19 @@ private slots:
     }
 
     // Entries enabled by the state read at the click; an entry whose window nobody registered
-    // (the dining fee here) is disabled whatever the state.
+    // (extending at a new price here) is disabled whatever the state.
     void popupEnabledByState_data()
     {
         QTest::addColumn<QString>("roomName");
         QTest::addColumn<QString>("enabled");
         QTest::newRow("vacant") << "101" << "110000000000";
-        QTest::newRow("occupied") << "102" << "001111111101";
+        QTest::newRow("occupied") << "102" << "001111110111";
         QTest::newRow("to be cleaned") << "103" << "000000000000";
         QTest::newRow("held") << "104" << "000000000000";
         QTest::newRow("out of order") << "201" << "000000000000";
         QTest::newRow("partly occupied") << "202" << "110000000000";
-        QTest::newRow("house use") << "203" << "111111111101";
-        QTest::newRow("deleted since the list was read") << "301" << "111111111101";
+        QTest::newRow("house use") << "203" << "111111110111";
+        QTest::newRow("deleted since the list was read") << "301" << "111111110111";
     }
     void popupEnabledByState()
     {
@@ -765,9 +766,9 @@ private slots:
         QTest::newRow("settle not on duty") << 5 << QString::fromLatin1(names::w_trans_pay) << false << both << false;
         QTest::newRow("room change") << 7 << QString::fromLatin1(names::w_trans_replace) << true << cashier << true;
         QTest::newRow("extension not on duty") << 8 << QString::fromLatin1(names::w_trans_continue) << false << both << false;
-        QTest::newRow("extension at a new price") << 9 << QString::fromLatin1(names::w_trans_continue_yjf) << true << cashier << true;
+        QTest::newRow("extension at a new price, not registered") << 9 << QString::fromLatin1(names::w_trans_continue_yjf) << true << both << false;
         QTest::newRow("telephone fee") << 10 << QString::fromLatin1(names::w_trans_telephone) << true << cashier << true;
-        QTest::newRow("dining fee, not registered") << 11 << QString::fromLatin1(names::w_trans_restaurant) << true << both << false;
+        QTest::newRow("dining fee") << 11 << QString::fromLatin1(names::w_trans_restaurant) << true << cashier << true;
         QTest::newRow("sundry fee on duty") << 12 << QString::fromLatin1(names::w_trans_cf) << true << cashier << true;
         QTest::newRow("sundry fee not on duty") << 12 << QString::fromLatin1(names::w_trans_cf) << false << both << false;
     }

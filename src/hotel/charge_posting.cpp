@@ -1,0 +1,188 @@
+#include "hotel/charge_posting.h"
+
+#include "platform/clock.h"
+#include "platform/operation.h"
+#include "platform/transaction.h"
+
+namespace charge_posting {
+
+namespace {
+
+// Text columns get '' rather than NULL for empty text (a null QString binds as NULL).
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+QString withReason(const QString &reason)
+{
+    return kPostingFailText + QLatin1Char('\n') + reason;
+}
+
+// Refuses a guest who is unknown, whose account is settled, or who is not where `presence` asks.
+// On the server the guest's row stays locked for sharing until the operation ends, so that a
+// settlement on another PC waits for the posting (or the posting sees the guest settled).
+bool guestMayPost(Operation &op, const Charge &charge, Presence presence)
+{
+    Transaction &t = op.transaction();
+    if (!t.begin())
+        return op.failWithDatabaseText(kPostingFailText);
+    const QString lock = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral(" FOR SHARE") : QString();
+    const auto guest = op.selectOne(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?") + lock, {charge.guest},
+                                    kPostingFailText);
+    if (op.failed())
+        return false;
+    if (!guest)
+        return op.fail(withReason(kGuestMissingText));
+    if (guest->integer(QStringLiteral("离开")) == 1)
+        return op.fail(withReason(kGuestSettledText));
+
+    const QString inHouse = QStringLiteral("SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?");
+    const QString leftUnsettled =
+        QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 房间名称 = ? AND 已结账 = 0");
+    QString count = QStringLiteral("SELECT (%1) AS n").arg(inHouse);
+    QVariantList binds{charge.guest, charge.room};
+    if (presence == Presence::InHouseOrLeftUnsettled) {
+        count = QStringLiteral("SELECT (%1) + (%2) AS n").arg(inHouse, leftUnsettled);
+        binds << charge.guest << charge.room;
+    }
+    const auto stays = op.selectOne(count, binds, kPostingFailText);
+    if (op.failed())
+        return false;
+    if (!stays || stays->integer(QStringLiteral("n")) == 0)
+        return op.fail(withReason(kNotInRoomText));
+    return true;
+}
+
+bool insertDetail(Operation &op, const Charge &charge, const QDateTime &at)
+{
+    if (charge.kind == Kind::Sundry) {
+        return op.execute(QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq, dj) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {text(charge.guest), text(charge.guestName), text(charge.room), text(charge.item),
+                           charge.amount.toSql(), text(charge.operatorCode), at,
+                           charge.unitPrice ? QVariant(charge.unitPrice->toSql()) : QVariant()},
+                          kPostingFailText);
+    }
+    return op.execute(QStringLiteral("INSERT INTO %1 (krbh, fjh, je, rq, czy) VALUES (?, ?, ?, ?, ?)").arg(detailTable(charge.kind)),
+                      {text(charge.guest), text(charge.room), charge.amount.toSql(), at, text(charge.operatorCode)},
+                      kPostingFailText);
+}
+
+QString addToOpenRowByGuestAndRoom(Kind kind)
+{
+    return QStringLiteral("UPDATE 附加费用表 SET %1 = round(%1 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0")
+        .arg(ledgerColumn(kind));
+}
+
+bool addByKey(Operation &op, const Charge &charge, const QString &key)
+{
+    bool numeric = false;
+    const qint64 id = key.trimmed().toLongLong(&numeric);
+    // A key that is no number names no row: the same outcome as a row settled meanwhile.
+    if (!numeric)
+        return op.fail(withReason(QString()));
+    return op.executeChanging(
+        QStringLiteral("UPDATE 附加费用表 SET %1 = round(%1 + ?, 2) WHERE 附加编号 = ? AND 房间名称 = ? AND 结账 = 0")
+            .arg(ledgerColumn(charge.kind)),
+        {charge.amount.toSql(), id, charge.room}, kPostingFailText, withReason(QString()));
+}
+
+// Opens the guest's row for the room with the amount in its column. When the unique index
+// refuses it because another PC opened the row since the caller looked, the amount is added to
+// that row instead, once.
+bool openRow(Operation &op, const Charge &charge)
+{
+    Transaction &t = op.transaction();
+    const QString savepoint = QStringLiteral("open_charge_row");
+    if (!t.savepoint(savepoint))
+        return op.failWithDatabaseText(kPostingFailText);
+    const Money zero;
+    const auto amountIf = [&](Kind kind) { return (charge.kind == kind ? charge.amount : zero).toSql(); };
+    if (t.execute(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
+                                 "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0)"),
+                  {charge.room, charge.guest, amountIf(Kind::Telephone), amountIf(Kind::Dining), amountIf(Kind::Sundry)})) {
+        t.releaseSavepoint(savepoint);
+        return true;
+    }
+    const QString insertText = t.sqlerrtext;
+    const Transaction::Failure insertFailure = t.failure;
+    const bool restored = t.rollbackToSavepoint(savepoint) && t.releaseSavepoint(savepoint);
+    if (restored && t.execute(addToOpenRowByGuestAndRoom(charge.kind), {charge.amount.toSql(), charge.guest, charge.room})
+        && t.sqlnrows == 1)
+        return true;
+    t.sqlcode = -1;
+    t.sqlerrtext = insertText;
+    t.failure = insertFailure;
+    return op.failWithDatabaseText(kPostingFailText);
+}
+
+bool addByGuestAndRoom(Operation &op, const Charge &charge)
+{
+    if (!op.execute(addToOpenRowByGuestAndRoom(charge.kind), {charge.amount.toSql(), charge.guest, charge.room},
+                    kPostingFailText))
+        return false;
+    if (op.transaction().sqlcode == 0)
+        return true;
+    return openRow(op, charge);
+}
+
+} // namespace
+
+QString ledgerColumn(Kind kind)
+{
+    switch (kind) {
+    case Kind::Telephone: return QStringLiteral("电话费");
+    case Kind::Dining: return QStringLiteral("餐饮费");
+    case Kind::Sundry: break;
+    }
+    return QStringLiteral("杂费");
+}
+
+QString detailTable(Kind kind)
+{
+    switch (kind) {
+    case Kind::Telephone: return QStringLiteral("u_dhfqd");
+    case Kind::Dining: return QStringLiteral("u_cyfqd");
+    case Kind::Sundry: break;
+    }
+    return QStringLiteral("杂费详单表");
+}
+
+std::optional<OpenRow> findOpenRow(Transaction &t, Kind kind, const QString &guest, const QString &room)
+{
+    const QString column = ledgerColumn(kind);
+    const QList<Row> rows = t.select(
+        QStringLiteral("SELECT 附加编号, %1 FROM 附加费用表 WHERE 房间名称 = ? AND 结账 = 0 AND 客人编号 = ?").arg(column),
+        {room, guest});
+    if (t.sqlcode == -1)
+        return std::nullopt;
+    if (rows.size() > 1) {
+        t.sqlcode = -1;
+        t.sqlerrtext = kSeveralOpenRowsText;
+        t.failure = Transaction::Failure::Statement;
+        return std::nullopt;
+    }
+    if (rows.isEmpty())
+        return OpenRow{QString(), Money()};
+    const Row &row = rows.first();
+    return OpenRow{QString::number(row.integer(QStringLiteral("附加编号"))), row.money(column)};
+}
+
+bool post(Operation &op, const Charge &charge, const Target &target, Presence presence)
+{
+    if (op.failed() || op.committed())
+        return false;
+    if (!guestMayPost(op, charge, presence))
+        return false;
+    const QDateTime at = charge.at.isValid() ? charge.at : f_getdate();
+    if (!insertDetail(op, charge, at))
+        return false;
+    if (target.byGuestRoom)
+        return addByGuestAndRoom(op, charge);
+    if (!target.key.trimmed().isEmpty())
+        return addByKey(op, charge, target.key);
+    return openRow(op, charge);
+}
+
+} // namespace charge_posting

@@ -1,0 +1,40 @@
+#include "hotel/room_charge_report.h"
+
+#include "hotel/room_charge.h"
+#include "hotel/room_charge_settings.h"
+#include "platform/clock.h"
+#include "platform/transaction.h"
+
+namespace room_charge {
+
+std::optional<Money> accruedRoomFee(Transaction &t, const QString &guest, const QString &room)
+{
+    const auto row = t.selectOne(
+        QStringLiteral("SELECT 预住天数, 预定价格, 入住时间, 记价方式 FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
+        {guest, room});
+    if (!row || t.sqlcode != 0)
+        return Money();
+    if (row->isNull(QStringLiteral("预定价格")) || row->isNull(QStringLiteral("入住时间")))
+        return std::nullopt;
+
+    Inputs in;
+    in.stay.plannedDays = int(row->integer(QStringLiteral("预住天数")));
+    in.stay.price = row->money(QStringLiteral("预定价格"));
+    in.stay.checkIn = row->dateTime(QStringLiteral("入住时间"));
+    if (!row->isNull(QStringLiteral("记价方式")))
+        in.stay.pricing = row->text(QStringLiteral("记价方式"));
+    in.settings = readSettings();
+    in.now = f_getdate();
+    return compute(in, Form::Report).charge;
+}
+
+Money recordedRoomFee(Transaction &t, qint64 historyNumber)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT 应付价格 FROM 客房客人入住历史表 WHERE 历史编号 = ?"),
+                                 {historyNumber});
+    if (!row || t.sqlcode != 0)
+        return Money();
+    return row->money(QStringLiteral("应付价格"));
+}
+
+} // namespace room_charge

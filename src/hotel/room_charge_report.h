@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/money.h"
+
+#include <QString>
+#include <optional>
+
+class Transaction;
+
+// The room fee of one listed stay for the report windows (their wf_jsff): one read on `t`,
+// this PC's settings and the server clock; nothing written, nothing shown.
+namespace room_charge {
+
+// wf_jsff with a_flag 0: the charge the open stay of guest `guest` in `room` (客房客人入住表)
+// has run up until now, in the reduced report form (room_charge::Form::Report). Zero when
+// there is no such stay or it cannot be read, and for 预住天数 below 1; none when its 预定价格
+// or 入住时间 is empty.
+std::optional<Money> accruedRoomFee(Transaction &t, const QString &guest, const QString &room);
+
+// wf_jsff with a_flag other than 0: 应付价格 of the stay history row numbered `historyNumber`
+// (历史编号), as check-out recorded it. Zero when there is no such row, it cannot be read or
+// the value is empty.
+Money recordedRoomFee(Transaction &t, qint64 historyNumber);
+
+} // namespace room_charge

@@ -1,0 +1,57 @@
+#include "hotel/stock_moves.h"
+
+#include "platform/operation.h"
+#include "platform/transaction.h"
+
+#include <QRegularExpression>
+
+namespace stock_moves {
+
+std::optional<Quantity> Quantity::parsePositive(const QString &text)
+{
+    // Whole digits (at most ten, as u_kcb.kc holds), then at most two places.
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\d{0,10})(?:\.(\d{0,2}))?$)"));
+    const auto match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString whole = match.captured(1);
+    const QString places = match.captured(2);
+    if (whole.isEmpty() && places.isEmpty())
+        return std::nullopt;
+    const qint64 hundredths = whole.toLongLong() * 100 + (places + QStringLiteral("00")).left(2).toLongLong();
+    if (hundredths <= 0)
+        return std::nullopt;
+    return Quantity(hundredths);
+}
+
+QString Quantity::toSql() const
+{
+    return QStringLiteral("%1.%2").arg(m_hundredths / 100).arg(m_hundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString warehouseOf(Transaction &t, const QString &cashPoint)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT ckck FROM u_syd WHERE syd = ?"), {cashPoint});
+    const QString warehouse = row ? row->text(QStringLiteral("ckck")) : QString();
+    return warehouse.trimmed().isEmpty() ? QString() : warehouse;
+}
+
+std::optional<StockItem> itemNamed(Transaction &t, const QString &name)
+{
+    const QList<Row> rows = t.select(QStringLiteral("SELECT u_id, kcjs FROM u_xfxmb WHERE xmmc = ? ORDER BY u_id"), {name});
+    if (rows.isEmpty())
+        return std::nullopt;
+    const Row &row = rows.first();
+    return StockItem{row.integer(QStringLiteral("u_id")), row.text(QStringLiteral("kcjs")).trimmed() == QStringLiteral("是")};
+}
+
+Issue issue(Operation &op, qint64 itemId, const QString &warehouse, Quantity quantity, const QString &failText)
+{
+    const QString amount = quantity.toSql();
+    if (!op.execute(QStringLiteral("UPDATE u_kcb SET kc = round(kc - ?, 2) WHERE xfxmid = ? AND ckmc = ? AND kc >= ?"),
+                    {amount, itemId, warehouse, amount}, failText))
+        return Issue::Failed;
+    return op.transaction().sqlnrows > 0 ? Issue::Issued : Issue::NotEnough;
+}
+
+} // namespace stock_moves

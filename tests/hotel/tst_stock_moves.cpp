@@ -1,0 +1,296 @@
+#include "hotel/stock_moves.h"
+#include "platform/operation.h"
+#include "refused_updates.h"
+#include "test_database.h"
+
+#include "../frontdesk/check_in/other_pc.h"
+
+#include <QTest>
+
+// Stock issued by the front desk: quantities, the cash point's warehouse, the item's stock flag
+// and the guarded lowering of u_kcb.kc.
+using namespace stock_moves;
+
+Q_DECLARE_METATYPE(stock_moves::Issue)
+
+namespace {
+
+const QString kWarehouse = QStringLiteral("前台仓");
+const QString kFailText = QStringLiteral("库存数据写入出错!");
+
+Quantity units(const char *text)
+{
+    return *Quantity::parsePositive(QString::fromLatin1(text));
+}
+
+struct Fixture {
+    TestDatabase database;
+    CollectingReporter reporter;
+
+    Transaction &t() { return database.sqlca(); }
+
+    // An item of u_xfxmb; its u_id.
+    qint64 addItem(const QString &name, const QVariant &counted = QStringLiteral("是"))
+    {
+        const auto row = t().selectOne(QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, jg, kcjs) VALUES (?, 'X', 5, ?) RETURNING u_id"),
+                                       {name, counted});
+        return row && t().commit() ? row->integer(QStringLiteral("u_id")) : -1;
+    }
+    bool addStock(qint64 item, const QString &warehouse, const QVariant &onHand)
+    {
+        return t().execute(QStringLiteral("INSERT INTO u_kcb (xfxmid, ckmc, kc) VALUES (?, ?, ?)"), {item, warehouse, onHand})
+            && t().commit();
+    }
+    // What another PC sees; "null" for a null value, "none" without a row.
+    QString onHand(qint64 item, const QString &warehouse = kWarehouse) const
+    {
+        Transaction reader(QStringLiteral("reader"));
+        if (!reader.connect(database.connectionSpec()))
+            return QStringLiteral("<no connection>");
+        const auto row = reader.selectOne(QStringLiteral("SELECT kc FROM u_kcb WHERE xfxmid = ? AND ckmc = ?"), {item, warehouse});
+        if (!row)
+            return QStringLiteral("none");
+        return row->isNull(QStringLiteral("kc")) ? QStringLiteral("null") : row->money(QStringLiteral("kc")).toPlain();
+    }
+    // Issues in an operation of its own, committed unless it failed.
+    Issue issueAndCommit(qint64 item, Quantity quantity, const QString &warehouse = kWarehouse)
+    {
+        Operation op(t(), QStringLiteral("错误"), &reporter);
+        const Issue outcome = issue(op, item, warehouse, quantity, kFailText);
+        if (outcome != Issue::Failed && !op.commit())
+            return Issue::Failed;
+        return outcome;
+    }
+};
+
+} // namespace
+
+class StockMovesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parsesPositiveQuantities_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("hundredths");  // -1: refused
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("whole") << "3" << qint64(300) << "3.00";
+        QTest::newRow("one place") << "1.5" << qint64(150) << "1.50";
+        QTest::newRow("two places") << "0.01" << qint64(1) << "0.01";
+        QTest::newRow("blanks around") << " 2 " << qint64(200) << "2.00";
+        QTest::newRow("no whole digits") << ".5" << qint64(50) << "0.50";
+        QTest::newRow("point without places") << "7." << qint64(700) << "7.00";
+        QTest::newRow("ten whole digits") << "9999999999.99" << qint64(999999999999) << "9999999999.99";
+        QTest::newRow("zero") << "0" << qint64(-1) << "";
+        QTest::newRow("zero with places") << "0.00" << qint64(-1) << "";
+        QTest::newRow("negative") << "-1" << qint64(-1) << "";
+        QTest::newRow("sign") << "+1" << qint64(-1) << "";
+        QTest::newRow("letters") << "abc" << qint64(-1) << "";
+        QTest::newRow("digits and letters") << "2个" << qint64(-1) << "";
+        QTest::newRow("empty") << "" << qint64(-1) << "";
+        QTest::newRow("point only") << "." << qint64(-1) << "";
+        QTest::newRow("three places") << "1.234" << qint64(-1) << "";
+        QTest::newRow("thousands separator") << "1,000" << qint64(-1) << "";
+        QTest::newRow("eleven whole digits") << "12345678901" << qint64(-1) << "";
+    }
+    void parsesPositiveQuantities()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, hundredths);
+        QFETCH(QString, sql);
+        const auto quantity = Quantity::parsePositive(text);
+        QCOMPARE(quantity.has_value(), hundredths >= 0);
+        if (!quantity)
+            return;
+        QCOMPARE(quantity->hundredths(), hundredths);
+        QCOMPARE(quantity->toSql(), sql);
+    }
+
+    // The warehouse of the front desk's sundry cash point; none when it has none or is missing.
+    void warehouseOfTheCashPoint_data()
+    {
+        QTest::addColumn<QString>("change");  // of the seeded cash point "前台杂费"
+        QTest::addColumn<QVariant>("ckck");
+        QTest::addColumn<QString>("warehouse");
+        QTest::newRow("named") << "set" << QVariant(kWarehouse) << kWarehouse;
+        QTest::newRow("empty") << "set" << QVariant(QString("")) << "";
+        QTest::newRow("blank") << "set" << QVariant(QString("  ")) << "";
+        QTest::newRow("null") << "set" << QVariant() << "";
+        QTest::newRow("no such cash point") << "delete" << QVariant(kWarehouse) << "";
+        QTest::newRow("read fails") << "drop" << QVariant(kWarehouse) << "";
+    }
+    void warehouseOfTheCashPoint()
+    {
+        QFETCH(QString, change);
+        QFETCH(QVariant, ckck);
+        QFETCH(QString, warehouse);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        Transaction &t = f.t();
+        QVERIFY(t.execute(QStringLiteral("UPDATE u_syd SET ckck = ? WHERE syd = ?"), {ckck, kFrontDeskSundryCashPoint}));
+        QCOMPARE(t.sqlnrows, 1);
+        if (change == QLatin1String("delete"))
+            QVERIFY(t.execute(QStringLiteral("DELETE FROM u_syd")));
+        if (change == QLatin1String("drop"))
+            QVERIFY(t.execute(QStringLiteral("DROP TABLE u_syd")));
+        QVERIFY(t.commit());
+        QCOMPARE(warehouseOf(t, kFrontDeskSundryCashPoint), warehouse);
+    }
+
+    // The item by name: its id and whether its stock is counted ("是", blanks around ignored).
+    void itemByName_data()
+    {
+        QTest::addColumn<QVariant>("flag");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("counted") << QVariant(QString("是")) << true;
+        QTest::newRow("counted with blanks") << QVariant(QString(" 是 ")) << true;
+        QTest::newRow("not counted") << QVariant(QString("否")) << false;
+        QTest::newRow("empty") << QVariant(QString("")) << false;
+        QTest::newRow("null") << QVariant() << false;
+    }
+    void itemByName()
+    {
+        QFETCH(QVariant, flag);
+        QFETCH(bool, counted);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.addItem(QStringLiteral("可乐"), QStringLiteral("否"));
+        const qint64 id = f.addItem(QStringLiteral("矿泉水"), flag);
+        const auto item = itemNamed(f.t(), QStringLiteral("矿泉水"));
+        QVERIFY(item);
+        QCOMPARE(item->id, id);
+        QCOMPARE(item->counted, counted);
+    }
+
+    void itemByNameMissingOrTwice()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QCOMPARE(itemNamed(f.t(), QStringLiteral("矿泉水")).has_value(), false);
+        const qint64 first = f.addItem(QStringLiteral("矿泉水"), QStringLiteral("是"));
+        f.addItem(QStringLiteral("矿泉水"), QStringLiteral("否"));
+        const auto item = itemNamed(f.t(), QStringLiteral("矿泉水"));
+        QVERIFY(item);
+        QCOMPARE(item->id, first);
+        QVERIFY(item->counted);
+        QCOMPARE(itemNamed(f.t(), QStringLiteral("矿泉")).has_value(), false);
+    }
+
+    // Issuing lowers the stock only when enough is on hand, in one statement.
+    void issuesOnlyWhatIsOnHand_data()
+    {
+        QTest::addColumn<QString>("stock");  // kc; "null", or "none" for no stock row
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<Issue>("outcome");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("part") << "5" << "2" << Issue::Issued << "3.00";
+        QTest::newRow("all") << "5" << "5" << Issue::Issued << "0.00";
+        QTest::newRow("a cent more") << "5" << "5.01" << Issue::NotEnough << "5.00";
+        QTest::newRow("more") << "2" << "3" << Issue::NotEnough << "2.00";
+        QTest::newRow("fraction") << "1.25" << "0.5" << Issue::Issued << "0.75";
+        QTest::newRow("nothing on hand") << "0" << "1" << Issue::NotEnough << "0.00";
+        QTest::newRow("negative on hand") << "-2" << "1" << Issue::NotEnough << "-2.00";
+        QTest::newRow("null on hand") << "null" << "1" << Issue::NotEnough << "null";
+        QTest::newRow("no stock row") << "none" << "1" << Issue::NotEnough << "none";
+    }
+    void issuesOnlyWhatIsOnHand()
+    {
+        QFETCH(QString, stock);
+        QFETCH(QString, quantity);
+        QFETCH(Issue, outcome);
+        QFETCH(QString, after);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 item = f.addItem(QStringLiteral("矿泉水"));
+        const qint64 other = f.addItem(QStringLiteral("可乐"));
+        if (stock != QLatin1String("none"))
+            QVERIFY(f.addStock(item, kWarehouse, stock == QLatin1String("null") ? QVariant() : QVariant(stock)));
+        // The same item elsewhere and another item here are never touched.
+        QVERIFY(f.addStock(item, QStringLiteral("总仓"), 100));
+        QVERIFY(f.addStock(other, kWarehouse, 100));
+
+        QCOMPARE(f.issueAndCommit(item, *Quantity::parsePositive(quantity)), outcome);
+        QCOMPARE(f.onHand(item), after);
+        QCOMPARE(f.onHand(item, QStringLiteral("总仓")), QStringLiteral("100.00"));
+        QCOMPARE(f.onHand(other), QStringLiteral("100.00"));
+        QVERIFY(f.reporter.isEmpty());
+    }
+
+    // Small quantities taken one after another come to exactly nothing on hand, and then no more.
+    void issuesDownToExactlyNothing()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 item = f.addItem(QStringLiteral("矿泉水"));
+        QVERIFY(f.addStock(item, kWarehouse, "0.3"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.issueAndCommit(item, units("0.1")), Issue::Issued);
+        QCOMPARE(f.onHand(item), QStringLiteral("0.00"));
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_kcb WHERE kc = 0")).toInt(), 1);
+        QCOMPARE(f.issueAndCommit(item, units("0.01")), Issue::NotEnough);
+    }
+
+    // NotEnough leaves the operation running for the caller's own refusal; a failed statement
+    // fails it with the caller's text and the database's.
+    void notEnoughKeepsTheOperationAFailureEndsIt()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 item = f.addItem(QStringLiteral("矿泉水"));
+        QVERIFY(f.addStock(item, kWarehouse, 1));
+        {
+            Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+            QVERIFY(op.execute(QStringLiteral("UPDATE u_kcb SET kc = 7 WHERE xfxmid = ?"), {item}, kFailText));
+            QCOMPARE(issue(op, item, kWarehouse, units("8"), kFailText), Issue::NotEnough);
+            QVERIFY(!op.failed());
+            QVERIFY(op.transaction().inTransaction());
+            QCOMPARE(issue(op, item, kWarehouse, units("7"), kFailText), Issue::Issued);
+            QVERIFY(op.commit());
+        }
+        QCOMPARE(f.onHand(item), QStringLiteral("0.00"));
+
+        QVERIFY(f.addStock(item, QStringLiteral("总仓"), 5));
+        QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("u_kcb"), QStringLiteral("UPDATE")));
+        Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+        QCOMPARE(issue(op, item, QStringLiteral("总仓"), units("1"), kFailText), Issue::Failed);
+        QVERIFY(op.failed());
+        QVERIFY2(op.failureText().startsWith(kFailText + QLatin1Char('\n')), qPrintable(op.failureText()));
+        QVERIFY2(op.failureText().contains(QStringLiteral("refused")), qPrintable(op.failureText()));
+        QCOMPARE(f.onHand(item, QStringLiteral("总仓")), QStringLiteral("5.00"));
+    }
+
+    // Two PCs take the last units: one gets them, the other finds not enough; never below zero.
+    void twoPcsRaceForTheLastUnits()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 item = f.addItem(QStringLiteral("矿泉水"));
+        QVERIFY(f.addStock(item, kWarehouse, 2));
+        Issue otherOutcome = Issue::Failed;
+        const auto otherIssues = [&](Operation &op) {
+            otherOutcome = issue(op, item, kWarehouse, units("2"), kFailText);
+            return otherOutcome == Issue::Issued;
+        };
+        Issue outcome = Issue::Failed;
+        if (TestDatabase::backend() == QLatin1String("postgres")) {
+            // The other PC holds its issue open; this PC's statement waits for its commit.
+            OtherPc other(f.database.connectionSpec(), otherIssues);
+            QVERIFY2(other.hold(), qPrintable(other.failure()));
+            outcome = f.issueAndCommit(item, units("1.5"));
+            QVERIFY2(other.finish(), "the issue did not wait for the other PC's issue");
+        } else {
+            // The embedded database lets one PC write at a time: the other commits first.
+            Transaction otherPc(QStringLiteral("other_pc"));
+            QVERIFY(otherPc.connect(f.database.connectionSpec()));
+            Operation op(otherPc, QStringLiteral("错误"), &f.reporter);
+            QVERIFY(otherIssues(op));
+            QVERIFY(op.commit());
+            outcome = f.issueAndCommit(item, units("1.5"));
+        }
+        QCOMPARE(otherOutcome, Issue::Issued);
+        QCOMPARE(outcome, Issue::NotEnough);
+        QCOMPARE(f.onHand(item), QStringLiteral("0.00"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StockMovesTest)
+#include "tst_stock_moves.moc"
