@@ -69,12 +69,32 @@ bool insertDetail(Operation &op, const Charge &charge, const QDateTime &at)
                       kPostingFailText);
 }
 
-QString addToOpenRowByGuestAndRoom(Kind kind)
+// Adds the amount to the open row named by `where` ("附加编号 = ?" or the guest); with
+// sumMustStayPositive only while the new sum stays above zero.
+QString addToOpenRow(const Charge &charge, const QString &where)
 {
-    return QStringLiteral("UPDATE 附加费用表 SET %1 = round(%1 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0")
-        .arg(ledgerColumn(kind));
+    QString sql = QStringLiteral("UPDATE 附加费用表 SET %1 = round(%1 + ?, 2) WHERE %2 AND 房间名称 = ? AND 结账 = 0")
+                      .arg(ledgerColumn(charge.kind), where);
+    if (charge.sumMustStayPositive)
+        sql += QStringLiteral(" AND round(%1 + ?, 2) > 0").arg(ledgerColumn(charge.kind));
+    return sql;
 }
 
+QVariantList additionBinds(const Charge &charge, const QVariant &rowKey)
+{
+    QVariantList binds{charge.amount.toSql(), rowKey, charge.room};
+    if (charge.sumMustStayPositive)
+        binds << charge.amount.toSql();
+    return binds;
+}
+
+QString addToOpenRowByGuestAndRoom(const Charge &charge)
+{
+    return addToOpenRow(charge, QStringLiteral("客人编号 = ?"));
+}
+
+// The row of the key, still the guest's, in the room and open; a row settled, moved to another
+// room or handed to another guest since the look-up fails the posting.
 bool addByKey(Operation &op, const Charge &charge, const QString &key)
 {
     bool numeric = false;
@@ -82,10 +102,24 @@ bool addByKey(Operation &op, const Charge &charge, const QString &key)
     // A key that is no number names no row: the same outcome as a row settled meanwhile.
     if (!numeric)
         return op.fail(withReason(QString()));
-    return op.executeChanging(
-        QStringLiteral("UPDATE 附加费用表 SET %1 = round(%1 + ?, 2) WHERE 附加编号 = ? AND 房间名称 = ? AND 结账 = 0")
-            .arg(ledgerColumn(charge.kind)),
-        {charge.amount.toSql(), id, charge.room}, kPostingFailText, withReason(QString()));
+    Transaction &t = op.transaction();
+    QVariantList binds = additionBinds(charge, id);
+    binds.insert(2, charge.guest);
+    if (!op.execute(addToOpenRow(charge, QStringLiteral("附加编号 = ? AND 客人编号 = ?")), binds, kPostingFailText))
+        return false;
+    if (t.sqlnrows == 1)
+        return true;
+    // Nothing changed: the row went away, or the correction would take its sum to zero or below.
+    if (charge.sumMustStayPositive) {
+        const auto stillOpen = op.selectOne(
+            QStringLiteral("SELECT 1 AS open FROM 附加费用表 WHERE 附加编号 = ? AND 客人编号 = ? AND 房间名称 = ? AND 结账 = 0"),
+            {id, charge.guest, charge.room}, kPostingFailText);
+        if (op.failed())
+            return false;
+        if (stillOpen)
+            return op.fail(withReason(kSumNotPositiveText));
+    }
+    return op.fail(withReason(QString()));
 }
 
 // Opens the guest's row for the room with the amount in its column. When the unique index
@@ -108,8 +142,7 @@ bool openRow(Operation &op, const Charge &charge)
     const QString insertText = t.sqlerrtext;
     const Transaction::Failure insertFailure = t.failure;
     const bool restored = t.rollbackToSavepoint(savepoint) && t.releaseSavepoint(savepoint);
-    if (restored && t.execute(addToOpenRowByGuestAndRoom(charge.kind), {charge.amount.toSql(), charge.guest, charge.room})
-        && t.sqlnrows == 1)
+    if (restored && t.execute(addToOpenRowByGuestAndRoom(charge), additionBinds(charge, charge.guest)) && t.sqlnrows == 1)
         return true;
     t.sqlcode = -1;
     t.sqlerrtext = insertText;
@@ -119,8 +152,7 @@ bool openRow(Operation &op, const Charge &charge)
 
 bool addByGuestAndRoom(Operation &op, const Charge &charge)
 {
-    if (!op.execute(addToOpenRowByGuestAndRoom(charge.kind), {charge.amount.toSql(), charge.guest, charge.room},
-                    kPostingFailText))
+    if (!op.execute(addToOpenRowByGuestAndRoom(charge), additionBinds(charge, charge.guest), kPostingFailText))
         return false;
     if (op.transaction().sqlcode == 0)
         return true;

@@ -32,6 +32,8 @@ inline const QString kGuestMissingText = QStringLiteral("客人资料不存在!"
 inline const QString kGuestSettledText = QStringLiteral("该客人已结帐,不能再入账!");
 inline const QString kNotInRoomText = QStringLiteral("该客人不在此房间,不能入账!");
 // findOpenRow()'s sqlerrtext when the guest has more than one open row for the room.
+// An addition the open row refused because its sum would no longer be above zero.
+inline const QString kSumNotPositiveText = QStringLiteral("入账后该项费用必须大于零!");
 inline const QString kSeveralOpenRowsText = QStringLiteral("该客人在此房间有多条未结账的附加费用记录!");
 
 // The guest's open row for a room: its key 附加编号 as text and the kind's sum. An empty key
@@ -72,6 +74,9 @@ struct Charge {
     QString guestName;   // krxm
     QString item;        // xmmc
     std::optional<Money> unitPrice;  // dj: only charge entry fills it
+    // Telephone and dining corrections: the row's sum must stay above zero after the addition,
+    // checked in the statement so that two corrections at once cannot take it below.
+    bool sumMustStayPositive = false;
 };
 
 // Posts one charge in the caller's operation: refuses a guest who is unknown, whose account is

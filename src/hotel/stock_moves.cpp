@@ -38,7 +38,7 @@ QString warehouseOf(Transaction &t, const QString &cashPoint)
 
 std::optional<StockItem> itemNamed(Transaction &t, const QString &name)
 {
-    const QList<Row> rows = t.select(QStringLiteral("SELECT u_id, kcjs FROM u_xfxmb WHERE xmmc = ? ORDER BY u_id"), {name});
+    const QList<Row> rows = t.select(QStringLiteral("SELECT u_id, kcjs FROM u_xfxmb WHERE xmmc = ? ORDER BY u_id"), {name.trimmed()});
     if (rows.isEmpty())
         return std::nullopt;
     const Row &row = rows.first();

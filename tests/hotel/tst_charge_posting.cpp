@@ -161,7 +161,7 @@ QString newRowWith(Kind kind, const char *amount)
 }
 
 // How the row the window looked up changed before the click.
-enum class Meanwhile { Nothing, Settled, Moved, KeyOfNoRow };
+enum class Meanwhile { Nothing, Settled, Moved, HandedToAnotherGuest, KeyOfNoRow };
 
 } // namespace
 
@@ -211,6 +211,8 @@ private slots:
             QTest::addRow("%s: moved to another room meanwhile", qPrintable(name))
                 << kind << true << Meanwhile::Moved << false
                 << QStringList{QStringLiteral("102 5.00/6.00/7.00 paid 1.00/2.00/3.00 0")};
+            QTest::addRow("%s: handed to another guest meanwhile", qPrintable(name))
+                << kind << true << Meanwhile::HandedToAnotherGuest << false << QStringList{};
             QTest::addRow("%s: key of no row", qPrintable(name))
                 << kind << true << Meanwhile::KeyOfNoRow << false << QStringList{openRowPlus(kind, "0")};
         }
@@ -239,6 +241,10 @@ private slots:
             break;
         case Meanwhile::Moved:
             QVERIFY(f.t().execute(QStringLiteral("UPDATE 附加费用表 SET 房间名称 = ? WHERE 附加编号 = ?"), {kOtherRoom, key.toLongLong()}));
+            QVERIFY(f.t().commit());
+            break;
+        case Meanwhile::HandedToAnotherGuest:
+            QVERIFY(f.t().execute(QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ? WHERE 附加编号 = ?"), {f.leftGuest, key.toLongLong()}));
             QVERIFY(f.t().commit());
             break;
         case Meanwhile::KeyOfNoRow: key = QString::number(key.toLongLong() + 1000); break;
@@ -272,6 +278,40 @@ private slots:
         }
         // A new row is open: no settlement time or operator yet.
         QCOMPARE(f.count(QStringLiteral("附加费用表 WHERE 结账日期 IS NULL AND 操作员 IS NULL")), 1);
+    }
+
+    // Telephone and dining corrections keep the sum above zero in the statement itself: two
+    // windows that both showed 5.00 cannot both take 3.00 off.
+    void correctionsKeepTheSumAboveZero_data()
+    {
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QString>("posted");  // one flag per amount
+        QTest::addColumn<QString>("sum");
+        QTest::newRow("one correction") << QStringList{"-3"} << "1" << "2.00";
+        QTest::newRow("two from the same view") << QStringList{"-3", "-3"} << "10" << "2.00";
+        QTest::newRow("to exactly zero") << QStringList{"-5"} << "0" << "5.00";
+        QTest::newRow("a charge after a refusal") << QStringList{"-6", "1.5"} << "01" << "6.50";
+    }
+    void correctionsKeepTheSumAboveZero()
+    {
+        QFETCH(QStringList, amounts);
+        QFETCH(QString, posted);
+        QFETCH(QString, sum);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const QString key = f.addLedgerRow(f.guest, kRoom, 0);
+        QVERIFY(!key.isEmpty());
+        QString outcomes;
+        for (const QString &amount : amounts) {
+            Charge c = f.charge(Kind::Telephone, Money::parseOrZero(amount));
+            c.sumMustStayPositive = true;
+            outcomes += f.post(c, Target::byKey(key)) ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        QCOMPARE(outcomes, posted);
+        QCOMPARE(f.money(QStringLiteral("SELECT 电话费 FROM 附加费用表")), Money::parseOrZero(sum));
+        QCOMPARE(f.count(QStringLiteral("u_dhfqd")), int(posted.count(QLatin1Char('1'))));
+        if (posted.contains(QLatin1Char('0')))
+            QCOMPARE(f.reporter.texts().first(), kPostingFailText + QLatin1Char('\n') + kSumNotPositiveText);
     }
 
     // Charge entry's and the business centre's way: the open row of the guest and room, else a

@@ -9,11 +9,6 @@ namespace posting {
 
 namespace {
 
-QString withDatabaseText(const QString &heading, const QString &databaseText)
-{
-    return heading + QLatin1Char('\n') + databaseText;
-}
-
 // A LIKE pattern matching texts that begin with `prefix` literally (escape character '\').
 QString beginsWithPattern(const QString &prefix)
 {
@@ -122,7 +117,7 @@ NameRead readGuestName(Transaction &t, const QString &guest)
 {
     const auto row = t.selectOne(QStringLiteral("SELECT 姓名 FROM 客人信息表 WHERE 客人编号 = ?"), {guest});
     if (t.sqlcode != 0 || !row)
-        return {std::nullopt, withDatabaseText(kReadFailText, t.sqlcode == 100 ? QString() : t.failureReason())};
+        return {std::nullopt, t.sqlcode == 100 ? kReadFailText + QLatin1Char('\n') : t.failureReason(kReadFailText)};
     return {row->text(QStringLiteral("姓名")), {}};
 }
 
@@ -130,7 +125,7 @@ OpenRowRead readOpenRow(Transaction &t, charge_posting::Kind kind, const QString
 {
     const auto row = charge_posting::findOpenRow(t, kind, guest, room);
     if (!row)
-        return {std::nullopt, withDatabaseText(kReadFailText, t.failureReason())};
+        return {std::nullopt, t.failureReason(kReadFailText)};
     return {row, {}};
 }
 
@@ -186,6 +181,7 @@ Outcome postAmount(Transaction &t, const AmountPosting &posting)
     charge.amount = posting.amount;
     charge.at = posting.at;
     charge.operatorCode = posting.operatorCode;
+    charge.sumMustStayPositive = true;
     if (!charge_posting::post(op, charge, charge_posting::Target::byKey(posting.key), charge_posting::Presence::InHouse)
         || !op.commit(charge_posting::kPostingFailText))
         return {Outcome::Kind::Failed, {failTitle, op.failureText()}};

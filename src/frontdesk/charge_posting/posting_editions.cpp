@@ -136,7 +136,6 @@ Edition chinese(Kind kind)
         {u("st_5"), u("增加") + amountWord + u("：")}, {u("cb_1"), u("保存(&S)")},
         {u("cb_2"), u("返回(&B)")},
     };
-    e.stayHeadings = {u("客人编号"), u("房间名称"), u("床位使用数")};
     e.amountCheck = chineseAmountCheck(kind);
     e.confirmation = kChineseConfirmation;
     e.success = kChineseSuccess;
@@ -167,7 +166,6 @@ Edition chinese(Kind kind)
         e.captions << std::pair{u("rb_1"), u("在住客人")} << std::pair{u("rb_2"), u("已退未结")}
                    << std::pair{u("st_8"), u("杂费项目：")} << std::pair{u("st_9"), u("数    量：")}
                    << std::pair{u("st_10"), kHint};
-        e.detailHeadings = {u("房间号"), u("消费项目"), u("金额"), u("收银员"), u("日期")};
         e.detailSumLabel = u("合计：");
         break;
     }
@@ -184,7 +182,6 @@ Edition english(Kind kind)
     e.captions = {
         {u("st_7"), e.inHouseCaption}, {u("cb_1"), u("Save(&S)")}, {u("cb_2"), u("Exit(&B)")},
     };
-    e.stayHeadings = {u("account no"), u("room name"), u("beds")};
     e.confirmation = kEnglishConfirmation;
     e.success = kEnglishSuccess;
     e.missingItem = {u("information"), u("please input miscellaneous fee!")};
@@ -235,7 +232,6 @@ Edition english(Kind kind)
                    << std::pair{u("st_8"), u("miscellaneous fee ：")} << std::pair{u("st_9"), u("Quantity：")}
                    << std::pair{u("st_5"), u("Add miscellaneous fee")} << std::pair{u("st_10"), kHint}
                    << std::pair{u("sle_3"), u("none")};
-        e.detailHeadings = {u("room no"), u("description"), u("amount"), u("cashier "), u("date")};
         e.detailSumLabel = u("Sum total：");
         break;
     }

@@ -48,8 +48,6 @@ struct Edition {
     QString inHouseCaption;    // gb_1 while skins are off, and after rb_1
     QString unsettledCaption;  // gb_1 after rb_2 (sundry)
     QString feeCaption;        // gb_2 while skins are off
-    QStringList stayHeadings;    // dw_1: 客人编号, 房间名称, 床位使用数
-    QStringList detailHeadings;  // dw_2 (sundry): fjh, xmmc, je, syy, rq
     QString detailSumLabel;      // dw_2's summary line
     Box amountCheck;     // telephone and dining: the new total is not above zero
     Box confirmation;    // Yes / No before anything is written

@@ -34,6 +34,7 @@ const QString kStayGuestColumn = QStringLiteral("客人编号");
 const QString kStayRoomColumn = QStringLiteral("房间名称");
 const QString kAmountMask = QStringLiteral("###,###,###.00");
 const QString kZero = QStringLiteral("0.00");
+const int kItemNameLength = 42;  // 杂费详单表.xmmc
 
 // The tree of guests: its double-click, on an item or beside the items, acts on the item
 // selected (which the press before it has chosen).
@@ -164,6 +165,7 @@ void w_trans_charge_posting::build()
         ddlb_1->setEditable(true);
         ddlb_1->setInsertPolicy(QComboBox::NoInsert);
         ddlb_1->setCompleter(nullptr);
+        ddlb_1->lineEdit()->setMaxLength(kItemNameLength);
         st_9 = label("st_9");
         sle_sl = ui::make<QLineEdit>(this, "sle_sl");
         sle_sl->setText(QStringLiteral("1"));
