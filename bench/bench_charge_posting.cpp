@@ -1,5 +1,6 @@
 // Posting one telephone charge to a guest's open ledger row on a generated hotel of 2,000
-// rooms, 800 guests in house and 100,000 settled ledger and detail rows, on SQLite and on
+// rooms (bench_hotel.h, with its 100,000 history rows), 800 guests in house and 100,000 settled
+// ledger and detail rows, on SQLite and on
 // PostgreSQL: charge_posting::post() in its operation (the guest's checks, the detail row, the
 // ledger row by the key the window looked up, the commit) against the bare SQL the posting
 // needs (the detail insert and the ledger update, committed).
@@ -9,6 +10,7 @@
 // PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
 
+#include "bench_hotel.h"
 #include "bench_support.h"
 #include "hotel/charge_posting.h"
 #include "platform/dialect.h"
@@ -23,37 +25,21 @@ namespace {
 using bench::insertRows;
 using bench::out;
 
-constexpr int kRooms = 2000;
+using bench_hotel::guestNumber;
+using bench_hotel::kGuests;
+using bench_hotel::kHistoryRows;
+using bench_hotel::kNow;
+using bench_hotel::kRooms;
+using bench_hotel::roomName;
+
 constexpr int kInHouse = 800;
-constexpr int kGuests = 20000;
-constexpr int kHistoryRows = 100000;
 const QString kClerk = QStringLiteral("张三");
-const QDateTime kNow(QDate(2026, 5, 10), QTime(12, 0, 0));
 
-QString roomName(int i)
-{
-    return QStringLiteral("%1%2").arg(i / 100 + 1).arg(i % 100, 3, 10, QLatin1Char('0'));
-}
-
-QString guestNumber(int i)
-{
-    return QStringLiteral("G%1").arg(i, 6, 10, QLatin1Char('0'));
-}
-
-// Guest i < kInHouse stays in room i and has an open ledger row; years of settled rows and
-// telephone postings of other guests lie beside them.
+// The shared hotel with guest i < kInHouse staying in room i, and on top: an open ledger row for
+// each guest in house, years of settled ledger rows and telephone postings of other guests.
 bool generateHotel(Transaction &t)
 {
-    return insertRows(t, QStringLiteral("INSERT INTO 客房信息表 (房间名称, 当前状态, 床位数)"), 3, kRooms,
-                      [](int i) { return QVariantList{roomName(i), i < kInHouse ? 1 : 0, 1}; })
-        && insertRows(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 离开)"), 3, kGuests,
-                      [](int i) { return QVariantList{guestNumber(i), QStringLiteral("客人%1").arg(i), i < kInHouse ? 0 : 1}; })
-        && insertRows(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位数, 床位使用数, 记价方式)"), 7,
-                      kInHouse,
-                      [](int i) {
-                          return QVariantList{roomName(i), guestNumber(i), QStringLiteral("客人%1").arg(i), kNow.addDays(-1), 1, 1,
-                                              QStringLiteral("1")};
-                      })
+    return bench_hotel::generate(t, [](int room) { return room < kInHouse ? 1 : 0; })
         && insertRows(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, 结账日期, 操作员)"), 8,
                       kHistoryRows,
                       [](int i) {

@@ -6,10 +6,12 @@
 // PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
 
+#include "bench_hotel.h"
 #include "bench_support.h"
 #include "frontdesk/boards/room_board_data.h"
 #include "frontdesk/boards/room_list_view.h"
 #include "frontdesk/boards/w_search_room_info.h"
+#include "hotel/room_state.h"
 #include "platform/settings.h"
 #include "platform/transaction.h"
 #include "platform/windows.h"
@@ -23,47 +25,43 @@ using bench::insertRows;
 using bench::medianMs;
 using bench::out;
 
-constexpr int kRooms = 2000;
-constexpr int kHistoryRows = 100000;
+using bench_hotel::guestName;
+using bench_hotel::guestNumber;
+using bench_hotel::kNow;
+using bench_hotel::kRooms;
+using bench_hotel::roomName;
 
-// A hotel of 2,000 rooms on 20 floors of 10 types: 40% occupied (some by the hour, some shared),
-// 40% vacant, the rest to be cleaned, held, out of order, partly let or in house use; a few
-// hundred reservations and years of stay history.
+// Of every 20 rooms 8 occupied and 8 vacant, the rest to be cleaned, held, out of order, and
+// partly let or in house use.
+int stateOf(int room)
+{
+    const int k = room % 20;
+    return k < 8 ? 1 : k < 16 ? 0 : k == 16 ? 2 : k == 17 ? 3 : k == 18 ? 4 : room % 40 == 19 ? 5 : 7;
+}
+
+// The shared hotel, and on top: for each room that holds no stay, another guest sharing one of
+// the first four occupied rooms of its twenty (as many stays as rooms in all); a tenth of the
+// stays by the hour; a few hundred reservations.
 bool generateHotel(Transaction &t)
 {
-    const QDateTime now = QDateTime(QDate(2026, 5, 10), QTime(12, 0, 0));
-    if (!t.execute(QStringLiteral("CREATE TABLE u_kfydb (fjh VARCHAR(20), ksrq TIMESTAMP(0), jcrq TIMESTAMP(0))"))
-        || !t.execute(QStringLiteral("CREATE INDEX ix_u_kfydb_fjh ON u_kfydb(fjh)")))
+    if (!bench_hotel::generate(t, stateOf))
         return false;
-    const auto roomName = [](int i) { return QStringLiteral("%1%2").arg(i / 100 + 1).arg(i % 100, 3, 10, QLatin1Char('0')); };
-    const auto state = [](int i) {
-        const int k = i % 20;
-        return k < 8 ? 1 : k < 16 ? 0 : k == 16 ? 2 : k == 17 ? 3 : k == 18 ? 4 : i % 40 == 19 ? 5 : 7;
-    };
-    return insertRows(t, QStringLiteral("INSERT INTO 客房规格表 (规格名称, 价格一)"), 2, 10,
-                      [](int i) { return QVariantList{QStringLiteral("规格%1").arg(i), 100 + 20 * i + 0.5}; })
-        && insertRows(t, QStringLiteral("INSERT INTO 房间楼层表 (楼层名称)"), 1, 20,
-                      [](int i) { return QVariantList{QStringLiteral("%1楼").arg(i + 1)}; })
-        && insertRows(t, QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 楼层名称, 当前状态, 床位数)"), 5, kRooms,
-                      [&](int i) {
-                          return QVariantList{roomName(i), QStringLiteral("规格%1").arg(i % 10),
-                                              QStringLiteral("%1楼").arg(i / 100 + 1), state(i), 1 + i % 3};
+    QList<int> sharing;
+    for (int i = 0; i < kRooms; ++i) {
+        if (!room_state::heldByStay(stateOf(i)))
+            sharing << i;
+    }
+    return insertRows(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位使用数, 记价方式)"), 6,
+                      int(sharing.size()),
+                      [&](int k) {
+                          const int guest = sharing[k];
+                          return QVariantList{roomName(guest / 20 * 20 + guest % 4), guestNumber(guest), guestName(guest),
+                                              kNow.addSecs(-60 * (guest + 1)), 1, QStringLiteral("1")};
                       })
-        && insertRows(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位使用数, 记价方式)"), 6,
-                      kRooms, [&](int i) {
-                          // Occupied and partly let rooms get a stay; every fourth occupied room a second guest.
-                          const int room = state(i) == 1 || state(i) == 5 ? i : (i / 20) * 20 + (i % 4);
-                          return QVariantList{roomName(room), QStringLiteral("G%1").arg(i, 6, 10, QLatin1Char('0')),
-                                              QStringLiteral("客人%1").arg(i), now.addSecs(-60 * (i + 1)), 1,
-                                              i % 10 == 3 ? QStringLiteral("0") : QStringLiteral("1")};
-                      })
+        && t.execute(QStringLiteral("UPDATE 客房客人入住表 SET 记价方式 = '0' WHERE 客人编号 LIKE '%3'"))
+        && t.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 0 WHERE 客人编号 IN (SELECT 客人编号 FROM 客房客人入住表)"))
         && insertRows(t, QStringLiteral("INSERT INTO u_kfydb (fjh, ksrq, jcrq)"), 3, 300,
-                      [&](int i) { return QVariantList{roomName(i * 7 % kRooms), now.addDays(i % 30), now.addDays(i % 30 + 2)}; })
-        && insertRows(t, QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 入住时间, 退房时间)"), 4, kHistoryRows,
-                      [&](int i) {
-                          const QDateTime out = now.addSecs(-qint64(i + 1) * 900);
-                          return QVariantList{roomName(i % kRooms), QStringLiteral("H%1").arg(i), out.addDays(-2), out};
-                      })
+                      [&](int i) { return QVariantList{roomName(i * 7 % kRooms), kNow.addDays(i % 30), kNow.addDays(i % 30 + 2)}; })
         && t.commit();
 }
 
@@ -141,7 +139,7 @@ int main(int argc, char **argv)
     f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("1"));
     f_set_file(kSettingsSection, QStringLiteral("zkftime"), QStringLiteral("30"));
 
-    out() << "Room status board, " << kRooms << " rooms, " << kHistoryRows << " history rows, median of "
+    out() << "Room status board, " << kRooms << " rooms, " << bench_hotel::kHistoryRows << " history rows, median of "
           << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

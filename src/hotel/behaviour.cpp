@@ -33,7 +33,7 @@ const QVector<Value> &values()
 {
     static const QVector<Value> table = {
         {"mintoicon", Form::Switch, "0", "0", "0"},
-        {"leavetopay", Form::Switch, "1", "0", "0"},
+        {"leavetopay", Form::Switch, "1", "0", "1"},
         {"ftt", Form::Switch, nullptr, "0", "1"},
         {"regtostay", Form::Switch, "1", "0", "1"},
         {"quitask", Form::Switch, "1", "0", "0"},

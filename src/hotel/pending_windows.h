@@ -124,7 +124,6 @@
     X(w_trans_continue_yjf) \
     X(w_trans_deppay) \
     X(w_trans_jnyj) \
-    X(w_trans_leave) \
     X(w_trans_leave2) \
     X(w_trans_pay) \
     X(w_trans_qxstay) \

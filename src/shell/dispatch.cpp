@@ -2,6 +2,7 @@
 
 #include "frontdesk/boards/names.h"
 #include "frontdesk/charge_posting/names.h"
+#include "frontdesk/check_out/names.h"
 #include "frontdesk/check_in/names.h"
 #include "frontdesk/registration/names.h"
 #include "hotel/handover.h"

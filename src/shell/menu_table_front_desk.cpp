@@ -3,6 +3,7 @@
 #include "app/names.h"
 #include "frontdesk/boards/names.h"
 #include "frontdesk/charge_posting/names.h"
+#include "frontdesk/check_out/names.h"
 #include "frontdesk/check_in/names.h"
 #include "frontdesk/registration/names.h"
 #include "hotel/pending_windows.h"

@@ -68,7 +68,7 @@ private slots:
     {
         QTest::addColumn<QString>("reader");
         QTest::addColumn<QVariant>("answer");
-        QTest::newRow("leavetopay off") << "leaveToPay" << QVariant(false);
+        QTest::newRow("leavetopay on") << "leaveToPay" << QVariant(true);
         QTest::newRow("regtostay on") << "registrationToCheckIn" << QVariant(true);
         QTest::newRow("ftt on") << "openBoardAtStart" << QVariant(true);
         QTest::newRow("quitask off") << "askBeforeExit" << QVariant(false);

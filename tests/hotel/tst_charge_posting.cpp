@@ -5,7 +5,7 @@
 #include "test_database.h"
 #include "test_environment.h"
 
-#include "../frontdesk/check_in/other_pc.h"
+#include "other_pc.h"
 
 #include <QTest>
 

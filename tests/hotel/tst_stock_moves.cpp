@@ -3,7 +3,7 @@
 #include "refused_updates.h"
 #include "test_database.h"
 
-#include "../frontdesk/check_in/other_pc.h"
+#include "other_pc.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 #include "frontdesk/boards/m_popupmain.h"
 
 #include "frontdesk/charge_posting/names.h"
+#include "frontdesk/check_out/names.h"
 #include "frontdesk/registration/names.h"
 #include "hotel/handover.h"
 #include "hotel/menu_rule.h"

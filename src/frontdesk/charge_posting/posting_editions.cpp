@@ -257,11 +257,7 @@ const Place *Edition::place(const QString &control) const
 
 QString Edition::caption(const QString &control) const
 {
-    for (const auto &[name, text] : captions) {
-        if (name == control)
-            return text;
-    }
-    return {};
+    return ui::textOf(captions, control);
 }
 
 QStringList Edition::tabOrder() const

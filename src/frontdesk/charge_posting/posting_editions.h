@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hotel/charge_posting.h"
+#include "uikit/text_table.h"
 
 #include <QList>
 #include <QString>
@@ -32,7 +33,7 @@ struct Box {
     QString text;
 };
 
-using Texts = QList<std::pair<QString, QString>>;  // control → caption
+using Texts = TextTable;
 
 struct Edition {
     const char *windowName = "";

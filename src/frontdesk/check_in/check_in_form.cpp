@@ -162,11 +162,7 @@ Edition english()
 
 QString Edition::caption(const QString &control) const
 {
-    for (const auto &[name, text] : captions) {
-        if (name == control)
-            return text;
-    }
-    return {};
+    return ui::textOf(captions, control);
 }
 
 QString Edition::voucherLayout(int printMode) const

@@ -4,6 +4,7 @@
 #include "frontdesk/check_in/check_in_data.h"
 #include "hotel/room_prices.h"
 #include "platform/money.h"
+#include "uikit/text_table.h"
 
 #include <QList>
 #include <QString>
@@ -23,7 +24,7 @@ using check_in::Language;
 
 // --- the two editions --------------------------------------------------------------------------
 
-using Texts = QList<std::pair<QString, QString>>;  // control (or column) → text
+using Texts = TextTable;
 
 struct Edition {
     Language language = Language::Chinese;

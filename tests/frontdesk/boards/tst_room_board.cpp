@@ -2,6 +2,7 @@
 #include "frontdesk/boards/boards.h"
 #include "frontdesk/boards/m_popupmain.h"
 #include "frontdesk/boards/names.h"
+#include "frontdesk/check_out/names.h"
 #include "frontdesk/charge_posting/names.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/boards/room_board_data.h"
