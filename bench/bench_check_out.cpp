@@ -11,6 +11,7 @@
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
 
 #include "bench_hotel.h"
+#include "bench_leaving_guest.h"
 #include "bench_support.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/check_out/check_out_loading_data.h"
@@ -25,152 +26,12 @@
 #include "platform/transaction.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <algorithm>
 
 namespace {
 
-using bench::insertRows;
 using bench::out;
-
-using bench_hotel::guestName;
-using bench_hotel::guestNumber;
-using bench_hotel::kRooms;
-using bench_hotel::roomName;
-
-const QString kClerk = QStringLiteral("张三");
-const QString kGuest = QStringLiteral("L00001");
-const QString kGuestName = QStringLiteral("离店客人");
-const QString kMemberCard = QStringLiteral("M0001");
-const QString kOneCard = QStringLiteral("K0000");  // a discount card
-const QStringList kLeavingRooms{QStringLiteral("1004"), QStringLiteral("1005"), QStringLiteral("1006")};
-constexpr int kChargeLines = 50;       // the leaving guest's sundry lines
-constexpr int kLinesPerGuest = 10;     // every other guest's in house
-
-// Four rooms in ten are occupied, the others vacant.
-bool occupied(int room)
-{
-    return room % 10 < 4;
-}
-
-// The in-house guests' rooms, in order: the k-th is room k / 4 * 10 + k % 4.
-int occupiedRoom(int k)
-{
-    return k / 4 * 10 + k % 4;
-}
-
-// The shared hotel and on top: wake-up calls and left luggage, members and one-card cards, the
-// star levels and the points rule; an open ledger row per stay with sundry lines; the leaving
-// guest (registered with the discount card) and his ledger rows and 50 sundry lines over the
-// rooms he leaves.
-bool generateHotel(Transaction &t)
-{
-    constexpr int inHouse = kRooms * 4 / 10;
-    const QDateTime now = bench_hotel::kNow;
-    const auto sundry = [&](int line, const QString &guest, const QString &name, const QString &room) {
-        return QVariantList{guest, name, room, QStringLiteral("洗衣"), 10, kClerk, now.addSecs(-60 * (line + 1))};
-    };
-    return bench_hotel::generate(t, [](int room) { return int(occupied(room) ? room_state::Occupied : room_state::Vacant); })
-        && insertRows(t, QStringLiteral("INSERT INTO u_krhx (krbh, xm, fjh, bz)"), 4, inHouse,
-                      [&](int k) {
-                          const int room = occupiedRoom(k);
-                          return QVariantList{guestNumber(room), guestName(room), roomName(room), QString()};
-                      })
-        && insertRows(t, QStringLiteral("INSERT INTO 物品寄存表 (寄存者姓名, 房间号, 寄存物品, 已取回)"), 4, 5000,
-                      [&](int i) {
-                          return QVariantList{guestName(i % bench_hotel::kGuests), roomName(i % kRooms), QStringLiteral("行李"),
-                                              i % 3 == 0 ? 0 : 1};
-                      })
-        && insertRows(t, QStringLiteral("INSERT INTO u_hyb (kh, xm, ljxf, hyjb)"), 4, 5000,
-                      [&](int i) {
-                          return QVariantList{QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("会员%1").arg(i),
-                                              100 * (i % 100), QStringLiteral("一星")};
-                      })
-        && insertRows(t, QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, dqjf, xfje, xfcs)"), 5, 5000,
-                      [&](int i) {
-                          return QVariantList{QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')),
-                                              i % 2 ? QStringLiteral("储值卡") : QStringLiteral("折扣卡"), 0, 0, 0};
-                      })
-        && t.execute(QStringLiteral("UPDATE u_xjb SET je1 = 0, je2 = 5000 WHERE xjmc = '一星'"))
-        && t.execute(QStringLiteral("UPDATE u_xjb SET je1 = 5000, je2 = 100000000 WHERE xjmc = '二星'"))
-        && t.execute(QStringLiteral("INSERT INTO xy_hysz_hyzc (jfjf, zdvl) VALUES ('10', '0')"))
-        && insertRows(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账)"), 6, inHouse,
-                      [&](int k) {
-                          const int room = occupiedRoom(k);
-                          return QVariantList{roomName(room), guestNumber(room), 0, 0, 10 * kLinesPerGuest, 0};
-                      })
-        && insertRows(t, QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq)"), 7, inHouse * kLinesPerGuest,
-                      [&](int i) {
-                          const int room = occupiedRoom(i / kLinesPerGuest);
-                          return sundry(i, guestNumber(room), guestName(room), roomName(room));
-                      })
-        && t.execute(QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 离开, 登记时间, 客人类型, 证件类型, 证件号码, 付费方式, "
-                                    "预付款, yktkh) VALUES (?, ?, 0, ?, '散客', '身份证', '110101199003071233', 1, 300, ?)"),
-                     {kGuest, kGuestName, now.addDays(-2), kOneCard})
-        && insertRows(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账)"), 6,
-                      int(kLeavingRooms.size()),
-                      [&](int r) {
-                          const int lines = (kChargeLines - r + 2) / 3;  // line i goes to room i % 3
-                          return QVariantList{kLeavingRooms[r], kGuest, 0, 0, 10 * lines, 0};
-                      })
-        && insertRows(t, QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq)"), 7, kChargeLines,
-                      [&](int i) { return sundry(i, kGuest, kGuestName, kLeavingRooms[i % kLeavingRooms.size()]); })
-        && t.commit();
-}
-
-// The leaving guest back in his three rooms, checked in two days before the server's today, as
-// before his check-out; the history rows and undo copies of his earlier rounds removed.
-bool restoreStays(Transaction &t)
-{
-    const QDateTime checkIn(f_getdate().date().addDays(-2), QTime(14, 0, 0));
-    bool ok = t.execute(QStringLiteral("DELETE FROM 客房客人入住历史表 WHERE 客人编号 = ?"), {kGuest})
-              && t.execute(QStringLiteral("DELETE FROM 客房客人入住表备份 WHERE 客人编号 = ?"), {kGuest})
-              && t.execute(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest});
-    for (const QString &room : kLeavingRooms) {
-        ok = ok
-             && t.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, "
-                                         "预住天数, 折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm) "
-                                         "VALUES (?, 1, 1, ?, ?, ?, ?, 2, 100, 400, '1', '', 100, '普通')"),
-                          {room, kGuest, kGuestName, kClerk, checkIn})
-             && t.execute(QStringLiteral("INSERT INTO u_krhx (krbh, xm, fjh, bz) VALUES (?, ?, ?, '')"), {kGuest, kGuestName, room})
-             && t.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"), {int(room_state::Occupied), room});
-    }
-    return t.commit() && ok;
-}
-
-check_out::Request request()
-{
-    check_out::Request r;
-    r.guest = kGuest;
-    r.guestName = kGuestName;
-    for (const QString &room : kLeavingRooms)
-        r.leaving.append({room, QStringLiteral("规格4"), room_charge::Count::whole(2), Money::fromYuan(400)});
-    r.memberCard = kMemberCard;
-    r.oneCard = kOneCard;
-    return r;
-}
-
-// Runs a statement through the driver alone, every value of every row read; `ok` turns false
-// when it fails.
-QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    ok = ok && query.prepare(sql);
-    for (const QVariant &value : binds)
-        query.addBindValue(value);
-    ok = ok && query.exec();
-    QList<QVariantList> rows;
-    while (ok && query.next()) {
-        QVariantList row;
-        for (int c = 0; c < query.record().count(); ++c)
-            row << query.value(c);
-        rows << row;
-    }
-    return rows;
-}
+using bench::runBare;
+using namespace leaving_guest;
 
 // --- loading the guest ---
 
@@ -297,43 +158,25 @@ bool bareCheckOut(Transaction &sqlca)
     return db.commit() && ok;
 }
 
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
-
 // The commit against its bare SQL, the stays put back before each, outside the timing. False
 // when a check-out did not complete.
 bool timeCommit(Transaction &sqlca, int rounds, bench::Timing &timing)
 {
-    const check_out::Request leaving = request();
-    QList<double> commitTimes, bareTimes;
+    const check_out::Request leaving = checkOutRequest();
     bool allDone = true;
-    for (int round = -1; round < rounds; ++round) {  // round -1 warms up
-        allDone = restoreStays(sqlca) && allDone;
-        QElapsedTimer timer;
-        timer.start();
-        allDone = check_out::commit(leaving).kind == check_out::Outcome::Kind::Committed && allDone;
-        const double commitMs = double(timer.nsecsElapsed()) / 1e6;
-        allDone = restoreStays(sqlca) && allDone;
-        timer.restart();
-        allDone = bareCheckOut(sqlca) && allDone;
-        const double bareMs = double(timer.nsecsElapsed()) / 1e6;
-        if (round >= 0) {
-            commitTimes << commitMs;
-            bareTimes << bareMs;
-        }
-    }
-    timing.workMs = median(commitTimes);
-    timing.bareMs = median(bareTimes);
+    const bench::Medians medians = bench::restoredMedians(
+        rounds, [&] { allDone = restoreStays(sqlca) && allDone; },
+        [&] { allDone = check_out::commit(leaving).kind == check_out::Outcome::Kind::Committed && allDone; },
+        [&] { allDone = bareCheckOut(sqlca) && allDone; });
+    timing.workMs = medians.firstMs;
+    timing.bareMs = medians.secondMs;
     timing.rows = int(leaving.leaving.size());
     return allDone;
 }
 
 void runBackend(const bench::Backend &backend, int rounds)
 {
-    if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), generateHotel))
+    if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), leaving_guest::generate))
         return;
     Transaction &sqlca = db::sqlca();
     if (!restoreStays(sqlca)) {
@@ -377,8 +220,9 @@ int main(int argc, char **argv)
     behaviour::write(QStringLiteral("ifstarttime"), QStringLiteral("0"));
 
     out() << "Check-out of one guest with " << kLeavingRooms.size() << " rooms and " << kChargeLines
-          << " sundry lines, leaving with member and one-card bookings; " << kRooms << " rooms, " << bench_hotel::kHistoryRows
-          << " history rows; median of " << options.rounds << " rounds (the reads " << options.rounds * 20 << ")" << Qt::endl;
+          << " sundry lines, leaving with member and one-card bookings; " << bench_hotel::kRooms << " rooms, "
+          << bench_hotel::kHistoryRows << " history rows; median of " << options.rounds << " rounds (the reads "
+          << options.rounds * 20 << ")" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;
 }

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 
 namespace bench {
@@ -115,6 +117,28 @@ Medians interleavedMedians(int rounds, const std::function<void()> &first, const
     return {median(firstTimes), median(secondTimes)};
 }
 
+Medians restoredMedians(int rounds, const std::function<void()> &restore, const std::function<void()> &first,
+                        const std::function<void()> &second)
+{
+    QList<double> firstTimes, secondTimes;
+    for (int round = -1; round < rounds; ++round) {  // round -1 warms up
+        restore();
+        QElapsedTimer timer;
+        timer.start();
+        first();
+        const double firstMs = elapsedMs(timer);
+        restore();
+        timer.restart();
+        second();
+        const double secondMs = elapsedMs(timer);
+        if (round >= 0) {
+            firstTimes << firstMs;
+            secondTimes << secondMs;
+        }
+    }
+    return {median(firstTimes), median(secondTimes)};
+}
+
 Timing measureAgainstBare(int rounds, const std::function<int()> &work, const std::function<void()> &bare)
 {
     Timing timing;
@@ -135,6 +159,24 @@ void report(const QString &backend, const QString &what, const QString &work, co
                  .arg(t.bareMs, 8, 'f', 2)
                  .arg(t.workMs / t.bareMs, 0, 'f', 2)
           << Qt::endl;
+}
+
+QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    ok = ok && query.prepare(sql);
+    for (const QVariant &value : binds)
+        query.addBindValue(value);
+    ok = ok && query.exec();
+    QList<QVariantList> rows;
+    while (ok && query.next()) {
+        QVariantList row;
+        for (int c = 0; c < query.record().count(); ++c)
+            row << query.value(c);
+        rows << row;
+    }
+    return rows;
 }
 
 bool connectAndGenerate(const Backend &backend, const QString &doing, const std::function<bool(Transaction &)> &generate)

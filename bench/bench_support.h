@@ -4,6 +4,8 @@
 
 #include "platform/transaction.h"
 
+#include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -51,6 +53,11 @@ struct Medians {
 };
 Medians interleavedMedians(int rounds, const std::function<void()> &first, const std::function<void()> &second);
 
+// `first` and `second` each on the state `restore` puts back before it, outside the timing:
+// once each to warm up, then interleaved; the median of each.
+Medians restoredMedians(int rounds, const std::function<void()> &restore, const std::function<void()> &first,
+                        const std::function<void()> &second);
+
 // An operation against the bare SQL it needs: `work` (which gives the rows it showed) and `bare`
 // interleaved; the medians.
 struct Timing {
@@ -61,6 +68,10 @@ struct Timing {
 Timing measureAgainstBare(int rounds, const std::function<int()> &work, const std::function<void()> &bare);
 // One line: "<backend>: <what> <rows> rows, <work> <ms> ms, bare SQL <ms> ms, ratio <r>".
 void report(const QString &backend, const QString &what, const QString &work, const Timing &timing);
+
+// Runs a statement through the driver alone, every value of every row read; `ok` turns false
+// when it fails.
+QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok);
 
 struct Backend {
     QString name;

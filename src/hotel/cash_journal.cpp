@@ -44,11 +44,12 @@ bool changeShift(Operation &op, const Movement &movement, const FailTexts &texts
                               binds, texts.shift, noShiftRowText(texts.shift, terminal));
 }
 
-bool insertCardRow(Operation &op, const Party &party, Money amount, const QDateTime &at, const QString &failText)
+bool insertCardRow(Operation &op, const Party &party, Money amount, const QDateTime &at, const QString &failText,
+                   const QString &flag = kCardDepositFlag)
 {
     return op.execute(QStringLiteral("INSERT INTO jd_yhjz (krbh, xm, fjh, je, rq, czr, flag) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                       {text(party.guest), text(party.name), text(party.roomList()), QVariant::fromValue(amount),
-                       businessTime(at), text(session::current().login_name), kCardDepositFlag},
+                       businessTime(at), text(session::current().login_name), flag},
                       failText);
 }
 
@@ -131,6 +132,20 @@ bool cardDepositBack(Operation &op, const Party &party, Money amount, const QDat
     if (amount.isZero())
         return true;
     return insertCardRow(op, party, -amount, at, texts.cardJournal);
+}
+
+bool cardPayment(Operation &op, const Party &party, Money amount, const QDateTime &at, const FailTexts &texts)
+{
+    return insertCardRow(op, party, amount, at, texts.cardJournal, kCardSettlementFlag);
+}
+
+std::optional<Money> cardDepositsHeld(Operation &op, const QString &guest, const QString &failText)
+{
+    const auto row = op.selectOne(QStringLiteral("SELECT SUM(je) AS held FROM jd_yhjz WHERE krbh = ? AND flag = ?"),
+                                  {guest, kCardDepositFlag}, failText);
+    if (op.failed())
+        return std::nullopt;
+    return row ? row->money(QStringLiteral("held")) : Money();
 }
 
 bool returnDeposit(Operation &op, const DepositBack &back, const FailTexts &texts)

@@ -25,8 +25,9 @@ namespace cash_journal {
 inline const QString kMeetingRoomGuest = QStringLiteral("会议室租用");
 inline const QString kSignedBillsGuest = QStringLiteral("签单结账");
 
-// jd_yhjz.flag of a card deposit; jd_yjb.sm of the deposit of a check-in.
+// jd_yhjz.flag of a card deposit and of a bill paid by card; jd_yjb.sm of the deposit of a check-in.
 inline const QString kCardDepositFlag = QStringLiteral("押金");
+inline const QString kCardSettlementFlag = QStringLiteral("结帐");
 inline const QString kCheckInDepositNote = QStringLiteral("入住押金");
 
 // Whom a row is about: 客人编号, 姓名 and the rooms (房间名称, joined by ";").
@@ -98,6 +99,14 @@ bool bookDeposit(Operation &op, const Deposit &deposit, const FailTexts &texts =
 // A card deposit going back: a jd_yhjz "押金" row of −amount. Nothing for 0.
 bool cardDepositBack(Operation &op, const Party &party, Money amount, const QDateTime &at,
                      const FailTexts &texts = {});
+
+// A bill (or a part of it) paid by bank card: a jd_yhjz "结帐" row of `amount`; the shift's
+// cash is untouched.
+bool cardPayment(Operation &op, const Party &party, Money amount, const QDateTime &at, const FailTexts &texts = {});
+
+// The card deposits the guest holds: the sum of his jd_yhjz "押金" rows. None when the read
+// failed (the operation has failed with `failText`).
+std::optional<Money> cardDepositsHeld(Operation &op, const QString &guest, const QString &failText);
 
 // A deposit going back the way it came: the cash part leaves the shift (depositOut), the card
 // part is written back in jd_yhjz. A part of 0 writes nothing. The deposit journal's row of the

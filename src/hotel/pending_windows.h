@@ -1,8 +1,8 @@
 #pragma once
 
-// Windows that the frame's menu, the outlook bar or the room pop-up name but that no subsystem
-// builds yet. Their items stay disabled and silent until a subsystem registers them. A subsystem
-// that builds one moves its name from here to its own names.h.
+// Windows that the frame's menu, the outlook bar, the room pop-up or another window name but that
+// no subsystem builds yet. Their items stay disabled and silent until a subsystem registers them.
+// A subsystem that builds one moves its name from here to its own names.h.
 #define HOTEL_PENDING_WINDOWS(X) \
     X(w_bb_hyczcx) \
     X(w_bb_hyczcx_ls) \
@@ -14,6 +14,7 @@
     X(w_database) \
     X(w_datawh) \
     X(w_djcy) \
+    X(w_gprint) \
     X(w_gzkhdzd) \
     X(w_gzqcsz) \
     X(w_gzymcl) \
@@ -36,8 +37,6 @@
     X(w_krhx) \
     X(w_krls) \
     X(w_list_bill) \
-    X(w_list_dwprint) \
-    X(w_list_dwprint_e) \
     X(w_llth) \
     X(w_money_change) \
     X(w_money_down) \
@@ -125,7 +124,6 @@
     X(w_trans_deppay) \
     X(w_trans_jnyj) \
     X(w_trans_leave2) \
-    X(w_trans_pay) \
     X(w_trans_qxstay) \
     X(w_trans_register_tt) \
     X(w_trans_registerxg) \

@@ -65,12 +65,24 @@ Money Money::fromVariant(const QVariant &value)
         return Money(value.toLongLong() * 100);
     case QMetaType::Double:
     case QMetaType::Float:
-        return Money(std::llround(value.toDouble() * 100.0));
+        // Through six places of decimal text, so that a stored 300.005 (a four-place column read
+        // back as a double just below it) rounds as the server's own decimal text does.
+        return parseOrZero(QString::number(value.toDouble(), 'f', 6));
     default:
         if (value.canConvert<Money>() && value.typeId() == qMetaTypeId<Money>())
             return value.value<Money>();
         return parseOrZero(value.toString());
     }
+}
+
+QString Money::toShortText() const
+{
+    QString text = toPlain();
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }
 
 QString Money::toPlain() const

@@ -29,6 +29,7 @@ public:
 
     QString toPlain() const;      // "-1234.50"
     QString toFormatted() const;  // "#,##0.00": "-1,234.50"
+    QString toShortText() const;  // a number's plain text, no trailing zeros: "800", "180.5", "-0.05"
     QString toSql() const { return toPlain(); }  // bound value for a NUMERIC column
     // The whole-yuan part, dropping the fraction toward zero (e.g. prices kept as whole numbers).
     qint64 wholeYuan() const { return m_cents / 100; }

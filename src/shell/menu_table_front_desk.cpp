@@ -6,6 +6,7 @@
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/check_in/names.h"
 #include "frontdesk/registration/names.h"
+#include "frontdesk/settlement/names.h"
 #include "hotel/pending_windows.h"
 #include "settings/operator_info/names.h"
 #include "shell/names.h"

@@ -42,18 +42,21 @@ private slots:
         QTest::addColumn<qint64>("cents");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("formatted");
-        QTest::newRow("zero") << qint64(0) << "0.00" << "0.00";
-        QTest::newRow("cents") << qint64(5) << "0.05" << "0.05";
-        QTest::newRow("thousands") << qint64(123456789) << "1234567.89" << "1,234,567.89";
-        QTest::newRow("negative") << qint64(-100050) << "-1000.50" << "-1,000.50";
-        QTest::newRow("exactly thousand") << qint64(100000) << "1000.00" << "1,000.00";
+        QTest::addColumn<QString>("shortText");
+        QTest::newRow("zero") << qint64(0) << "0.00" << "0.00" << "0";
+        QTest::newRow("cents") << qint64(5) << "0.05" << "0.05" << "0.05";
+        QTest::newRow("thousands") << qint64(123456789) << "1234567.89" << "1,234,567.89" << "1234567.89";
+        QTest::newRow("negative") << qint64(-100050) << "-1000.50" << "-1,000.50" << "-1000.5";
+        QTest::newRow("exactly thousand") << qint64(100000) << "1000.00" << "1,000.00" << "1000";
     }
     void formats()
     {
         QFETCH(qint64, cents);
         QFETCH(QString, plain);
         QFETCH(QString, formatted);
+        QFETCH(QString, shortText);
         QCOMPARE(Money::fromCents(cents).toPlain(), plain);
+        QCOMPARE(Money::fromCents(cents).toShortText(), shortText);
         QCOMPARE(Money::fromCents(cents).toFormatted(), formatted);
         QCOMPARE(Money::parse(formatted)->cents(), cents);
     }
@@ -130,6 +133,8 @@ private slots:
         QTest::newRow("decimal text") << QVariant(QStringLiteral("268.5000")) << qint64(26850);
         QTest::newRow("double near cent") << QVariant(0.1 + 0.2) << qint64(30);
         QTest::newRow("double negative") << QVariant(-1234.565) << qint64(-123457);
+        QTest::newRow("double half cent as decimal text") << QVariant(300.005) << qint64(30001);
+        QTest::newRow("decimal text half cent") << QVariant(QStringLiteral("300.0050")) << qint64(30001);
     }
     void readsDatabaseValues()
     {

@@ -32,7 +32,7 @@ private slots:
                                  "u_dhfqd", "u_cyfqd", "u_zbyb", "期内发生明细表", "交缴接表", "u_zdszb", "员工登录表",
                                  "jd_yjb", "jd_yhjz", "签单结账表", "签单部门表", "u_xydwb", "xy_hygl", "xy_hyxf",
                                  "u_vipkh", "u_kcb", "酒店信息表", "jd_mdmc", "jd_gffb", "jd_gffzb", "xy_hysz",
-                                 "xy_hysz_hyzc", "u_krhx", "物品寄存表"})
+                                 "xy_hysz_hyzc", "u_krhx", "物品寄存表", "jd_krtz", "xy_yesno", "jd_gzmxb"})
             QTest::newRow(name) << QString::fromUtf8(name);
     }
     void everySharedTableExists()
@@ -119,6 +119,11 @@ private slots:
         const auto cashPoint = t.selectOne(QStringLiteral("SELECT syd FROM u_syd WHERE bh = '000'"));
         QVERIFY(cashPoint);
         QCOMPARE(cashPoint->text(QStringLiteral("syd")), QStringLiteral("前台杂费"));
+
+        // Card payments ask for the card's password until the hotel says otherwise.
+        const auto cardOption = t.select(QStringLiteral("SELECT cardyesno FROM xy_yesno"));
+        QCOMPARE(cardOption.size(), 1);
+        QCOMPARE(cardOption.first().text(QStringLiteral("cardyesno")), QStringLiteral("需要"));
 
         // Nothing else ships: no rooms, guests, stays or shift rows.
         for (const char *table : {"客房信息表", "客人信息表", "客房客人入住表", "u_zbyb", "员工登录表"})

@@ -3,6 +3,7 @@
 #include "frontdesk/charge_posting/names.h"
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/registration/names.h"
+#include "frontdesk/settlement/names.h"
 #include "hotel/handover.h"
 #include "hotel/menu_rule.h"
 #include "hotel/pending_windows.h"

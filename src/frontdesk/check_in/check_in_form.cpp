@@ -3,6 +3,7 @@
 #include "frontdesk/boards/names.h"
 #include "frontdesk/check_in/names.h"
 #include "frontdesk/guest_finder/names.h"
+#include "frontdesk/vouchers/names.h"
 #include "hotel/pending_windows.h"
 #include "platform/text.h"
 #include "settings/rooms/rooms_data.h"
@@ -375,11 +376,14 @@ std::optional<QString> totalsText(const TotalsFields &fields)
              amountText(fields.total), text::trimSpaces(fields.deposit));
 }
 
-QVariantMap voucherParm(const check_in::CheckedIn &done, const Edition &edition, int printMode)
+str_print_bill_parm voucherParm(const check_in::CheckedIn &done, const Edition &edition, int printMode)
 {
-    return {{QStringLiteral("nameid"), done.name},
-            {QStringLiteral("userid"), done.guest},
-            {QStringLiteral("dwid"), edition.voucherLayout(printMode)}};
+    str_print_bill_parm parm;
+    parm.nameid = done.name;
+    parm.userid = done.guest;
+    parm.dwid = edition.voucherLayout(printMode);
+    parm.deposit = done.deposit;
+    return parm;
 }
 
 } // namespace check_in_form

@@ -2,6 +2,7 @@
 
 #include "frontdesk/check_in/basket_data.h"
 #include "frontdesk/check_in/check_in_data.h"
+#include "frontdesk/vouchers/print_bill_parm_data.h"
 #include "hotel/room_prices.h"
 #include "platform/money.h"
 #include "uikit/text_table.h"
@@ -9,7 +10,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <optional>
 #include <utility>
 
@@ -236,8 +236,8 @@ std::optional<QString> totalsText(const TotalsFields &fields);
 inline const QString kBadDepositTitle = QStringLiteral("提示");
 inline const QString kBadDeposit = QStringLiteral("押金金额不正确，请重新输入!");
 
-// The voucher window's parameter: nameid (the account's name), userid (the guest number) and
-// dwid (the layout by g_print).
-QVariantMap voucherParm(const check_in::CheckedIn &done, const Edition &edition, int printMode);
+// The voucher window's parameter: nameid (the account's name), userid (the guest number), dwid
+// (the layout by g_print) and the deposit taken.
+str_print_bill_parm voucherParm(const check_in::CheckedIn &done, const Edition &edition, int printMode);
 
 } // namespace check_in_form

@@ -880,7 +880,7 @@ void w_trans_stay::afterCheckIn(const check_in::CheckedIn &done)
     if (summary.asksForVoucher) {
         if (msg::messageBox(summary.title, summary.text, msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)
             windows::openByNameWithParm(QString::fromLatin1(m_edition.voucherWindow),
-                                        voucherParm(done, m_edition, tavrinel().g_print));
+                                        QVariant::fromValue(voucherParm(done, m_edition, tavrinel().g_print)));
     } else {
         msg::messageBox(summary.title, summary.text);
         if (m_edition.printsForm)

@@ -4,6 +4,7 @@
 #include "hotel/door_locks.h"
 #include "hotel/police_reports_data.h"
 #include "hotel/room_state.h"
+#include "hotel/stored_value.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
@@ -175,14 +176,6 @@ std::optional<qint64> luggageCount(Operation &op, const QString &room, const QSt
     return row ? row->integer(QStringLiteral("n")) : 0;
 }
 
-qint64 pointsFor(Money amount, const QString &perPoint)
-{
-    const std::optional<Money> per = Money::parse(perPoint.trimmed());
-    if (!per || per->cents() <= 0)
-        return 0;
-    return amount.cents() / per->cents();
-}
-
 bool bookOneCard(Operation &op, const QString &card, Money amount, const QDateTime &at)
 {
     const QString number = card.trimmed();
@@ -194,7 +187,7 @@ bool bookOneCard(Operation &op, const QString &card, Money amount, const QDateTi
     const QList<Row> policy = op.select(QStringLiteral("SELECT jfjf FROM xy_hysz_hyzc"), {}, QString());
     if (op.failed())
         return false;
-    const qint64 points = policy.isEmpty() ? 0 : pointsFor(amount, policy.first().text(QStringLiteral("jfjf")));
+    const qint64 points = policy.isEmpty() ? 0 : stored_value::pointsFor(amount, policy.first().text(QStringLiteral("jfjf")));
     const QVariant spent = QVariant::fromValue(amount);
     return op.executeChanging(QStringLiteral("UPDATE xy_hygl SET dqjf = COALESCE(dqjf, 0) + ?, xfje = ROUND(COALESCE(xfje, 0) "
                                              "+ ?, 2), xfcs = COALESCE(xfcs, 0) + 1 WHERE hybh = ?"),

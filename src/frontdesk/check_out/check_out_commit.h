@@ -94,10 +94,6 @@ bool moveStay(Operation &op, const LeavingRoom &room, const LeavingStay &stay, c
 // The articles left in `room` under `name` and not collected; none when the read failed.
 std::optional<qint64> luggageCount(Operation &op, const QString &room, const QString &name);
 
-// Points a spend earns: one per `perPoint` yuan (xy_hysz_hyzc.jfjf as typed), the fraction
-// dropped; an empty, unreadable or non-positive rule gives none.
-qint64 pointsFor(Money amount, const QString &perPoint);
-
 // Books a check-out of `amount` on the one-card card `card` (blanks ignored), on the member
 // connection's operation: only a discount card (折扣卡) earns; its points, spend and use count
 // (an empty count counts as 0) grow and one journal row (xy_hyxf) records it, with the

@@ -3,14 +3,12 @@
 #include "frontdesk/boards/names.h"
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/guest_finder/names.h"
+#include "frontdesk/settlement/names.h"
 #include "hotel/pending_windows.h"
 
 namespace check_out_form {
 
 namespace {
-
-// The English settlement window, opened by name once it is built.
-constexpr char kEnglishSettlement[] = "w_trans_pay_e";
 
 // Month captions are Chinese in both editions.
 ModeCaptions byMonth()
@@ -87,7 +85,7 @@ Edition english()
     e.language = Language::English;
     e.windowName = names::w_trans_leave_e;
     e.finder = names::w_select_user_e;
-    e.settlement = kEnglishSettlement;
+    e.settlement = names::w_trans_pay_e;
     e.title = QStringLiteral("Check out");
     e.listsCaption = QStringLiteral("check out operation (left - > right)");
     e.roomCaption = QStringLiteral("Room info");

@@ -161,14 +161,7 @@ bool confirm(const Request &request, QWidget *owner)
 
 QString totalText(Money total)
 {
-    QString text = total.toPlain();
-    if (!text.contains(QLatin1Char('.')))
-        return text;
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
+    return total.toShortText();
 }
 
 QString daysText(const QString &shown)

@@ -5,6 +5,7 @@
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/charge_posting/names.h"
 #include "frontdesk/registration/names.h"
+#include "frontdesk/settlement/names.h"
 #include "frontdesk/boards/room_board_data.h"
 #include "frontdesk/boards/room_list_view.h"
 #include "frontdesk/boards/w_search_room_info.h"

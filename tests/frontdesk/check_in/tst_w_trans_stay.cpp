@@ -5,6 +5,8 @@
 #include "frontdesk/check_in/stays_data.h"
 #include "frontdesk/check_in/w_trans_stay.h"
 #include "frontdesk/guest_finder/names.h"
+#include "frontdesk/vouchers/names.h"
+#include "frontdesk/vouchers/print_bill_parm_data.h"
 #include "hotel/booking_overlap.h"
 #include "hotel/door_locks.h"
 #include "hotel/handover.h"
@@ -974,10 +976,12 @@ private slots:
         QTEST(formQuestions, "formQuestions");
         QCOMPARE(f.responses.opened().contains(voucher), !voucher.isEmpty());
         if (!voucher.isEmpty()) {
-            const QVariantMap sent = parm.toMap();
-            QCOMPARE(sent.value(QStringLiteral("userid")).toString(), kGuest);
-            QCOMPARE(sent.value(QStringLiteral("nameid")).toString(), kGuestName);
-            QTEST(sent.value(QStringLiteral("dwid")).toString(), "layout");
+            QVERIFY(parm.canConvert<str_print_bill_parm>());
+            const str_print_bill_parm sent = parm.value<str_print_bill_parm>();
+            QCOMPARE(sent.userid, kGuest);
+            QCOMPARE(sent.nameid, kGuestName);
+            QTEST(sent.dwid, "layout");
+            QCOMPARE(sent.deposit, std::optional<Money>(Money::fromYuan(800)));
         }
         QFETCH(bool, police);
         // Two rooms: the companions' rooms are asked for before the files are written.

@@ -4,6 +4,7 @@
 #include "hotel/police_reports.h"
 #include "hotel/room_state.h"
 #include "hotel/session.h"
+#include "hotel/stored_value.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
@@ -519,7 +520,7 @@ private slots:
         QFETCH(QString, perPoint);
         QFETCH(Money, amount);
         QFETCH(qint64, points);
-        QCOMPARE(check_out::pointsFor(amount, perPoint), points);
+        QCOMPARE(stored_value::pointsFor(amount, perPoint), points);
     }
 
     // The one-card booking fails: the check-out stops with the database's reason, nothing of it

@@ -3,6 +3,7 @@
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/check_out/w_trans_leave.h"
 #include "frontdesk/guest_finder/names.h"
+#include "frontdesk/settlement/names.h"
 #include "hotel/handover.h"
 #include "hotel/pending_windows.h"
 #include "leave_fixture.h"

@@ -1,0 +1,47 @@
+#include "frontdesk/settlement/joint_split.h"
+
+#include "frontdesk/settlement/bill.h"
+#include "frontdesk/settlement/settlement_data.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+namespace joint_split {
+
+QStringList readSignUnits(Transaction &t)
+{
+    const QList<Row> rows = t.select(QStringLiteral("SELECT 部门名称 FROM 签单部门表 ORDER BY 简称, 部门名称"));
+    QStringList units;
+    if (t.sqlcode != -1) {
+        for (const Row &row : rows)
+            units << text::trimSpaces(row.text(QStringLiteral("部门名称")));
+    }
+    t.rollback();
+    return units;
+}
+
+namespace {
+
+std::optional<Money> partOf(const QString &typed)
+{
+    const QString trimmed = typed.trimmed();
+    return trimmed.isEmpty() ? std::optional<Money>(Money()) : Money::parse(trimmed);
+}
+
+} // namespace
+
+Split splitOf(const Typed &typed, Money total)
+{
+    const std::optional<Money> cash = partOf(typed.cash);
+    const std::optional<Money> signBill = partOf(typed.signBill);
+    const std::optional<Money> bankCard = partOf(typed.bankCard);
+    if (!cash || !signBill || !bankCard)
+        return {std::nullopt, bill::kChargeNotANumber};
+    settlement::JointParts parts{*cash, *signBill, *bankCard,
+                                 settlement::SignBill{text::trimSpaces(typed.unit), text::trimSpaces(typed.signer)}};
+    const QString refusal = settlement::jointRefusal(parts, total);
+    if (!refusal.isEmpty())
+        return {std::nullopt, refusal};
+    return {parts, QString()};
+}
+
+} // namespace joint_split

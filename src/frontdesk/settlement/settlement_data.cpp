@@ -1,0 +1,747 @@
+#include "frontdesk/settlement/settlement_data.h"
+
+#include "frontdesk/settlement/bill_data.h"
+#include "hotel/session.h"
+#include "hotel/stored_value.h"
+#include "platform/clock.h"
+#include "platform/operation.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+#include <QHash>
+#include <algorithm>
+#include <QSet>
+
+namespace settlement {
+
+namespace {
+
+const QString kReadFailed = QStringLiteral("读取客人账单出错!");
+const QString kGuestFailed = QStringLiteral("写入客人信息表出错!");
+const QString kHistoryFailed = QStringLiteral("写入客房客人入住历史表出错!");
+const QString kChargesFailed = QStringLiteral("写入附加费用表出错!");
+const QString kSignBillFailed = QStringLiteral("写入签单结账表出错!");
+const QString kCreditFailed = QStringLiteral("写入挂账明细表出错!");
+const QString kRunAwayFailed = QStringLiteral("写入逃账登记表出错!");
+const QString kCardDepositsFailed = QStringLiteral("读取银行卡押金出错!");
+const QString kCommitFailed = QStringLiteral("提交结账数据出错!");
+const QString kPointsFailed = QStringLiteral("结账已完成，但VIP客户积分未能记入：");
+const QString kGroupFailed = QStringLiteral("结账已完成，但并帐客户记录未能处理：");
+
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+QVariant money(Money amount)
+{
+    return QVariant::fromValue(amount);
+}
+
+bool english(const Request &request)
+{
+    return request.language == Language::English;
+}
+
+QString noteTitle(const Request &request)
+{
+    return english(request) ? kNoteTitleEnglish : kNoteTitle;
+}
+
+Outcome outcomeOf(Outcome::Kind kind, const QString &title, const QString &message)
+{
+    Outcome outcome;
+    outcome.kind = kind;
+    outcome.title = title;
+    outcome.text = message;
+    return outcome;
+}
+
+Outcome refused(const Request &request, const QString &message, Outcome::Focus focus = Outcome::Focus::None)
+{
+    Outcome outcome = outcomeOf(Outcome::Kind::Refused, noteTitle(request), message);
+    outcome.focus = focus;
+    return outcome;
+}
+
+Outcome failed(const QString &message)
+{
+    return outcomeOf(Outcome::Kind::Failed, kErrorTitle, message);
+}
+
+// The guest's bill as the database holds it now.
+struct StoredBill {
+    Money deposit;
+    int roomsInHouse = 0;
+    QList<bill_data::Stay> stays;
+    QList<OtherCharges> others;
+};
+
+// Reads the bill; none when the guest is no longer an unsettled account. `failure` gets the
+// database's text of a failed read (empty: the account is gone).
+std::optional<StoredBill> readBill(Transaction &t, const Request &request, QString &failure)
+{
+    const bill_data::GuestRead guest = bill_data::readGuest(t, request.guest, request.guestName);
+    failure = guest.failure;
+    if (!guest.guest)
+        return std::nullopt;
+    const auto inHouse = bill_data::readRoomsInHouse(t, request.guest);
+    const auto stays = bill_data::readUnsettledStays(t, request.guest);
+    const auto others = bill_data::readOpenCharges(t, request.guest);
+    for (const QString &why : {inHouse.failure, stays.failure, others.failure}) {
+        if (!why.isEmpty())
+            failure = why;
+    }
+    if (!inHouse.rows || !stays.rows || !others.rows) {
+        if (failure.isEmpty())
+            failure = kReadFailed;
+        return std::nullopt;
+    }
+    return StoredBill{guest.guest->deposit, int(inHouse.rows->size()), *stays.rows, *others.rows};
+}
+
+bool sameCharges(const OtherCharges &a, const OtherCharges &b)
+{
+    return a.telephone == b.telephone && a.dining == b.dining && a.sundry == b.sundry;
+}
+
+bool noCharges(const OtherCharges &c)
+{
+    return c.telephone.isZero() && c.dining.isZero() && c.sundry.isZero();
+}
+
+QHash<QString, OtherCharges> byRoom(const QList<OtherCharges> &lines)
+{
+    QHash<QString, OtherCharges> rooms;
+    for (const OtherCharges &line : lines)
+        rooms.insert(line.room, line);
+    return rooms;
+}
+
+// The bill on screen is still the guest's bill: the same unsettled stays, the same rooms with
+// open other charges and the same deposit (the amounts themselves may have been corrected).
+bool sameBill(const Request &request, const StoredBill &stored)
+{
+    if (request.deposit != stored.deposit)
+        return false;
+    QSet<qint64> onScreen;
+    for (const RoomLine &line : request.rooms)
+        onScreen.insert(line.historyId);
+    QSet<qint64> inDatabase;
+    for (const bill_data::Stay &stay : stored.stays)
+        inDatabase.insert(stay.historyId);
+    if (onScreen != inDatabase || onScreen.size() != request.rooms.size())
+        return false;
+    const QHash<QString, OtherCharges> requested = byRoom(request.others);
+    const QHash<QString, OtherCharges> open = byRoom(stored.others);
+    for (const OtherCharges &line : stored.others) {
+        if (!requested.contains(line.room))
+            return false;
+    }
+    for (const OtherCharges &line : request.others) {
+        if (!open.contains(line.room) && !noCharges(line))
+            return false;
+    }
+    // The amounts are still those loaded: only then are the differences on screen corrections.
+    QHash<qint64, Money> loadedDue;
+    for (const RoomLine &line : request.roomsAsLoaded)
+        loadedDue.insert(line.historyId, line.due);
+    for (const bill_data::Stay &stay : stored.stays) {
+        if (loadedDue.contains(stay.historyId) && loadedDue.value(stay.historyId) != stay.due)
+            return false;
+    }
+    const QHash<QString, OtherCharges> loaded = byRoom(request.othersAsLoaded);
+    for (const OtherCharges &line : stored.others) {
+        const auto found = loaded.constFind(line.room);
+        if (!request.othersAsLoaded.isEmpty() && (found == loaded.cend() || !sameCharges(*found, line)))
+            return false;
+    }
+    return true;
+}
+
+// The other charges that differ from the stored ones (the operator's corrections).
+QList<OtherCharges> correctedCharges(const Request &request, const StoredBill &stored)
+{
+    const QHash<QString, OtherCharges> open = byRoom(stored.others);
+    QList<OtherCharges> corrected;
+    for (const OtherCharges &line : request.others) {
+        const auto found = open.constFind(line.room);
+        if (found != open.cend() && !sameCharges(*found, line))
+            corrected << line;
+    }
+    return corrected;
+}
+
+bool roomChargesCorrected(const Request &request, const StoredBill &stored)
+{
+    QHash<qint64, Money> due;
+    for (const bill_data::Stay &stay : stored.stays)
+        due.insert(stay.historyId, stay.due);
+    for (const RoomLine &line : request.rooms) {
+        if (due.value(line.historyId) != line.due)
+            return true;
+    }
+    return false;
+}
+
+bool anyNegative(const Request &request)
+{
+    for (const RoomLine &line : request.rooms) {
+        if (line.due.isNegative())
+            return true;
+    }
+    for (const OtherCharges &line : request.others) {
+        if (line.telephone.isNegative() || line.dining.isNegative() || line.sundry.isNegative())
+            return true;
+    }
+    return false;
+}
+
+bool anyAudited(const StoredBill &stored)
+{
+    for (const bill_data::Stay &stay : stored.stays) {
+        if (stay.audited)
+            return true;
+    }
+    return false;
+}
+
+// Why the bill as corrected cannot be posted; empty when it can.
+QString correctionRefusal(const Request &request, const StoredBill &stored)
+{
+    const bool corrected = roomChargesCorrected(request, stored) || !correctedCharges(request, stored).isEmpty();
+    if (!corrected)
+        return {};
+    if (anyNegative(request))
+        return kNegativeCharge;
+    if (!request.mayCorrectCharges)
+        return kNoRightToCorrect;
+    if (anyAudited(stored))
+        return kAuditedBill;
+    return {};
+}
+
+// The check of the payment kind's own data; empty when it may be posted.
+QString paymentRefusal(const Request &request, Money total)
+{
+    switch (request.kind) {
+    case PaymentKind::SignBill:
+        return request.signBill && !text::trimSpaces(request.signBill->unit).isEmpty() ? QString() : kNoSignBillUnit;
+    case PaymentKind::Joint:
+        return request.joint ? jointRefusal(*request.joint, total) : kJointMissing;
+    default:
+        return {};
+    }
+}
+
+int paymentCode(PaymentKind kind)
+{
+    switch (kind) {
+    case PaymentKind::Cash:
+    case PaymentKind::UnknownCash: return CashCode;
+    case PaymentKind::Cheque: return ChequeCode;
+    case PaymentKind::SignBill: return SignBillCode;
+    case PaymentKind::BankCard: return BankCardCode;
+    case PaymentKind::StoredValue: return StoredValueCode;
+    case PaymentKind::Joint: return JointCode;
+    }
+    return CashCode;
+}
+
+// Locks the guest's account until the operation ends, so that the bill cannot change under
+// the settlement (charge postings and deposits take the account's lock too); an account
+// settled meanwhile on another PC fails the settlement.
+bool lockAccount(Operation &op, const Request &request)
+{
+    return op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
+                              {request.guest, request.guestName}, kGuestFailed, kGuestGone);
+}
+
+// The guest's account leaves with its payment.
+bool recordPayment(Operation &op, const Request &request, Money total, std::optional<qint64> signBillNumber,
+                   const QDateTime &at)
+{
+    QString sets = QStringLiteral("付费方式 = ?, 离开 = 1, 离开时间 = ?, 离开处理服务员 = ?, 实付款 = round(实付款 + ?, 2)");
+    QVariantList binds{paymentCode(request.kind), at, text(session::current().login_name), money(total)};
+    if (signBillNumber) {
+        sets += QStringLiteral(", 签单编号 = ?");
+        binds << *signBillNumber;
+    }
+    if (request.kind == PaymentKind::Joint) {
+        sets += QStringLiteral(", xj = ?, ykt = 0, qd = ?, yhk = ?");
+        binds << money(request.joint->cash) << money(request.joint->signBill) << money(request.joint->bankCard);
+    }
+    binds << request.guest << request.guestName;
+    return op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET %1 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0").arg(sets),
+                              binds, kGuestFailed, kGuestGone);
+}
+
+// A run-away guest leaves blacklisted, his deposit counted as paid.
+bool recordRunAway(Operation &op, const Request &request, Money total, const QDateTime &at)
+{
+    const QString reason = kRunAwayNote + plainAmount(total - request.deposit);
+    return op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开处理服务员 = ?, 离开时间 = ?, 离开 = 1, "
+                                             "实付款 = round(实付款 + 预付款, 2), 黑名单 = 1, 理由 = ? "
+                                             "WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
+                              {text(session::current().login_name), at, reason, request.guest, request.guestName},
+                              kGuestFailed, kGuestGone);
+}
+
+bool sameStored(const StoredBill &a, const StoredBill &b)
+{
+    if (a.deposit != b.deposit || a.roomsInHouse != b.roomsInHouse || a.stays.size() != b.stays.size()
+        || a.others.size() != b.others.size())
+        return false;
+    for (qsizetype i = 0; i < a.stays.size(); ++i) {
+        const bill_data::Stay &x = a.stays[i];
+        const bill_data::Stay &y = b.stays[i];
+        if (x.historyId != y.historyId || x.due != y.due || x.audited != y.audited)
+            return false;
+    }
+    for (qsizetype i = 0; i < a.others.size(); ++i) {
+        if (a.others[i].room != b.others[i].room || !sameCharges(a.others[i], b.others[i]))
+            return false;
+    }
+    return true;
+}
+
+// With the account locked, the bill must still be the one the checks saw (nothing posted,
+// settled or paid in on another PC since).
+bool billUnchanged(Operation &op, const Request &request, const StoredBill &checked)
+{
+    QString failure;
+    const std::optional<StoredBill> stored = readBill(op.transaction(), request, failure);
+    if (!stored)
+        return failure.isEmpty() ? op.fail(kGuestGone) : op.fail(kReadFailed + QLatin1Char('\n') + failure);
+    return sameStored(*stored, checked) || op.fail(kBillChanged);
+}
+
+// The corrected other charges, the stays and the open charge rows.
+bool settleBill(Operation &op, const Request &request, const QList<OtherCharges> &corrected, const QDateTime &at)
+{
+    for (const OtherCharges &charges : corrected) {
+        if (!writeBackCharges(op, request.guest, charges))
+            return false;
+    }
+    if (!settleOpenCharges(op, request.guest, at))
+        return false;
+    if (request.runAway) {
+        const QList<Money> shares = request.deposit.split(int(request.rooms.size()));
+        for (qsizetype i = 0; i < request.rooms.size(); ++i) {
+            if (!settleStay(op, request.guest, request.rooms[i].historyId, shares[i], at, kRunAwayNote))
+                return false;
+        }
+        return true;
+    }
+    for (const RoomLine &line : request.rooms) {
+        if (!settleStay(op, request.guest, line.historyId, line.due, at))
+            return false;
+    }
+    return true;
+}
+
+// The money of the payment kind, but the card debit.
+bool postPayment(Operation &op, const Request &request, Money total, const QDateTime &at)
+{
+    const cash_journal::Party party = partyOf(request);
+    switch (request.kind) {
+    case PaymentKind::Cash:
+    case PaymentKind::Cheque:
+    case PaymentKind::UnknownCash:
+        return cash_journal::record(op, cash_journal::Movement::takingsIn(party, total, at));
+    case PaymentKind::BankCard:
+        return recordBankCard(op, request, total, at);
+    case PaymentKind::Joint: {
+        const JointParts &parts = *request.joint;
+        if (parts.cash > Money() && !cash_journal::record(op, cash_journal::Movement::takingsIn(party, parts.cash, at)))
+            return false;
+        return parts.bankCard <= Money() || recordBankCard(op, request, parts.bankCard, at);
+    }
+    case PaymentKind::SignBill:
+    case PaymentKind::StoredValue:
+        return true;
+    }
+    return true;
+}
+
+// The sign bill of the payment (the whole bill, or the joint sign-bill part); none to write
+// gives no number.
+bool writeSignBillOf(Operation &op, const Request &request, Money total, const QDateTime &at,
+                     std::optional<qint64> &number)
+{
+    if (request.kind == PaymentKind::SignBill) {
+        const cash_journal::Party party = partyOf(request);
+        number = writeSignBill(op, {request.guest, party.roomList(), *request.signBill, total,
+                                    kSignBillSummary + party.roomList(), at});
+        return number.has_value();
+    }
+    if (request.kind == PaymentKind::Joint && request.joint->signBill > Money()) {
+        number = writeSignBill(op, {request.guest, QString(), request.joint->signer, request.joint->signBill,
+                                    kSignBillSummary, at});
+        return number.has_value();
+    }
+    return true;
+}
+
+VoucherAmounts voucherOf(const Request &request, Money total)
+{
+    VoucherAmounts v;
+    v.total = total;
+    for (const RoomLine &line : request.rooms)
+        v.room += line.due;
+    for (const OtherCharges &line : request.others) {
+        v.telephone += line.telephone;
+        v.dining += line.dining;
+        v.sundry += line.sundry;
+    }
+    v.deposit = request.deposit;
+    switch (request.kind) {
+    case PaymentKind::Cash:
+    case PaymentKind::UnknownCash: v.cash = total; break;
+    case PaymentKind::Cheque: v.cheque = total; break;
+    case PaymentKind::SignBill: v.signBill = total; break;
+    case PaymentKind::BankCard: v.bankCard = total; break;
+    case PaymentKind::StoredValue: v.storedValue = total; break;
+    case PaymentKind::Joint:
+        v.cash = request.joint->cash;
+        v.signBill = request.joint->signBill;
+        v.bankCard = request.joint->bankCard;
+        break;
+    }
+    return v;
+}
+
+Outcome settledOutcome(const Request &request, Money total)
+{
+    Outcome outcome;
+    outcome.kind = Outcome::Kind::Settled;
+    if (request.runAway) {
+        const QString amount = plainAmount(request.deposit);
+        outcome.title = english(request) ? QStringLiteral("Information") : kNoteTitle;
+        outcome.text = english(request)
+                           ? QStringLiteral("Settle accounts successfully，amount %1元 is keeped accounts!").arg(amount)
+                           : QStringLiteral("结账操作成功，实结款%1元已记账！").arg(amount);
+        return outcome;
+    }
+    const QString amount = plainAmount(total);
+    const bool signed_ = request.kind == PaymentKind::SignBill;
+    if (english(request)) {
+        outcome.title = signed_ ? QStringLiteral("information") : QStringLiteral("Information");
+        outcome.text = signed_ ? QStringLiteral("operate successfully，amount:%1 wait signed man to pay later!\n"
+                                                " whether to print check out bill？")
+                                     .arg(amount)
+                               : QStringLiteral("Settle accounts successfully，amount %1 is keeped accounts！\n"
+                                                "Whether prints the guestroom recepit now?")
+                                     .arg(amount);
+    } else {
+        outcome.title = kNoteTitle;
+        outcome.text = signed_ ? QStringLiteral("结账操作成功，实结款%1元等待签单单位来结账！\n现在是否打印结账凭证？").arg(amount)
+                               : QStringLiteral("结账操作成功，实结款%1元已记账！\n现在是否打印结账凭证？").arg(amount);
+    }
+    outcome.askToPrint = true;
+    outcome.voucher = voucherOf(request, total);
+    return outcome;
+}
+
+// After the commit: the VIP customer's points, in a small operation of the member connection.
+void bookVipPoints(const Request &request, Money total, Outcome &outcome)
+{
+    const auto guest = db::sqlca().selectOne(QStringLiteral("SELECT 证件号码 FROM 客人信息表 WHERE 客人编号 = ?"),
+                                             {request.guest});
+    if (db::sqlca().sqlcode == -1) {
+        outcome.notices.append({kErrorTitle, kPointsFailed + QLatin1Char('\n') + db::sqlca().failureReason(), true});
+        return;
+    }
+    CollectingReporter reporter;
+    Operation op(db::sqlhy(), kErrorTitle, &reporter);
+    const QString idNumber = guest ? guest->text(QStringLiteral("证件号码")) : QString();
+    if (!addVipPoints(op, request.guestName, idNumber, total) || !op.commit())
+        outcome.notices.append({kErrorTitle, kPointsFailed + QLatin1Char('\n') + op.failureText(), true});
+}
+
+// After the commit: the next unsettled member of the merged bill, or the end of the group.
+void continueMergedBill(const Request &request, Outcome &outcome)
+{
+    if (request.mergedBill.isEmpty())
+        return;
+    Transaction &t = db::sqlca();
+    const QList<Row> members = t.select(QStringLiteral("SELECT b.krbh, b.xm FROM u_bzb b JOIN 客人信息表 g ON g.客人编号 = b.krbh "
+                                                       "WHERE b.zbh = ? AND g.离开 = 0 ORDER BY b.u_id"),
+                                        {request.mergedBill});
+    if (t.sqlcode == -1) {
+        outcome.notices.append({kErrorTitle, kGroupFailed + QLatin1Char('\n') + t.failureReason(), true});
+        return;
+    }
+    if (!members.isEmpty()) {
+        outcome.next = NextMember{text::trimSpaces(members.first().text(QStringLiteral("krbh"))),
+                                  text::trimSpaces(members.first().text(QStringLiteral("xm")))};
+        return;
+    }
+    CollectingReporter reporter;
+    Operation op(t, kErrorTitle, &reporter);
+    if (!op.execute(QStringLiteral("DELETE FROM u_bzb WHERE zbh = ?"), {request.mergedBill}, QString()) || !op.commit())
+        outcome.notices.append({kErrorTitle, kGroupFailed + QLatin1Char('\n') + op.failureText(), true});
+}
+
+// The checks of the bill on screen against the stored one and of the payment's own data; the
+// refusal when one fails.
+std::optional<Outcome> checkBill(const Request &request, const StoredBill &stored, Money total)
+{
+    if (stored.roomsInHouse > 0)
+        return refused(request, english(request) ? kRoomsInHouseEnglish : kRoomsInHouse);
+    if (!sameBill(request, stored))
+        return refused(request, kBillChanged);
+    if (const QString why = correctionRefusal(request, stored); !why.isEmpty())
+        return refused(request, why);
+    if (request.runAway)
+        return request.rooms.isEmpty() ? std::optional<Outcome>(refused(request, kRunAwayWithoutStays)) : std::nullopt;
+    if (const QString why = paymentRefusal(request, total); !why.isEmpty())
+        return refused(request, why);
+    return std::nullopt;
+}
+
+// A settlement of any payment kind but the card debit, on the locked account.
+bool postSettlement(Operation &op, const Request &request, const QList<OtherCharges> &corrected, Money total,
+                    const QDateTime &at)
+{
+    std::optional<qint64> signBillNumber;
+    return writeSignBillOf(op, request, total, at, signBillNumber)
+           && recordPayment(op, request, total, signBillNumber, at) && settleBill(op, request, corrected, at)
+           && postPayment(op, request, total, at) && closeDeposit(op, partyOf(request), request.deposit, at, false);
+}
+
+// The run-away guest, on the locked account.
+bool postRunAway(Operation &op, const Request &request, const QList<OtherCharges> &corrected, Money total,
+                 const QDateTime &at)
+{
+    const cash_journal::Party party = partyOf(request);
+    return recordRunAway(op, request, total, at) && settleBill(op, request, corrected, at)
+           && closeDeposit(op, party, request.deposit, at, true) && registerRunAway(op, party, total, request.deposit, at);
+}
+
+} // namespace
+
+QString jointRefusal(const JointParts &parts, Money total)
+{
+    if (parts.cash.isNegative() || parts.signBill.isNegative() || parts.bankCard.isNegative())
+        return kJointNegative;
+    if (parts.signBill > Money() && text::trimSpaces(parts.signer.unit).isEmpty())
+        return kNoSignBillUnit;
+    if (parts.cash + parts.signBill + parts.bankCard != total)
+        return kJointMismatch;
+    return {};
+}
+
+QString plainAmount(Money amount)
+{
+    return amount.toShortText();
+}
+
+Question runAwayQuestion(Language language)
+{
+    if (language == Language::English)
+        return {QStringLiteral("inquiry"), QStringLiteral("confirm that guest is skipper?")};
+    return {kNoteTitle, QStringLiteral("你确认该客人已逃账？该操作不可恢复！")};
+}
+
+QString cardNoticeText(Money deposit, bool passwordRequired)
+{
+    return (passwordRequired ? QStringLiteral("使用储值卡结帐,请输入储值卡密码,并退客人押金:")
+                             : QStringLiteral("使用储值卡结帐,请退客人押金:"))
+           + plainAmount(deposit) + QStringLiteral("元");
+}
+
+QString nextMemberText(const NextMember &next)
+{
+    return QStringLiteral("将继续对%1姓名:%2进行结帐操作!").arg(next.guest, next.name);
+}
+
+cash_journal::Party partyOf(const Request &request)
+{
+    QStringList rooms;
+    for (const RoomLine &line : request.rooms)
+        rooms << text::trimSpaces(line.room);
+    if (rooms.isEmpty()) {
+        for (const OtherCharges &line : request.others)
+            rooms << text::trimSpaces(line.room);
+    }
+    return {request.guest, request.guestName, rooms};
+}
+
+bool settleOpenCharges(Operation &op, const QString &guest, const QDateTime &at)
+{
+    return op.execute(QStringLiteral("UPDATE 附加费用表 SET 结账 = 1, 结账日期 = ?, 操作员 = ? WHERE 客人编号 = ? AND 结账 = 0"),
+                      {at, text(session::current().login_name), guest}, kChargesFailed);
+}
+
+bool writeBackCharges(Operation &op, const QString &guest, const OtherCharges &charges)
+{
+    return op.execute(QStringLiteral("UPDATE 附加费用表 SET 电话费 = round(yjdhf + ?, 2), 餐饮费 = round(yjcyf + ?, 2), "
+                                     "杂费 = round(yjzf + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0"),
+                      {money(charges.telephone), money(charges.dining), money(charges.sundry), guest, charges.room},
+                      kChargesFailed);
+}
+
+bool settleStay(Operation &op, const QString &guest, qint64 historyId, Money due, const QDateTime &at, const QString &note)
+{
+    QString sets = QStringLiteral("已结账 = 1, 结帐时间 = ?, 结帐处理服务员 = ?, 应付价格 = ?");
+    QVariantList binds{at, text(session::current().login_name), money(due)};
+    if (!note.isEmpty()) {
+        sets += QStringLiteral(", 说明 = ?");
+        binds << note;
+    }
+    binds << historyId << guest;
+    return op.executeChanging(
+        QStringLiteral("UPDATE 客房客人入住历史表 SET %1 WHERE 历史编号 = ? AND 客人编号 = ? AND 已结账 = 0").arg(sets), binds,
+        kHistoryFailed, kBillChanged);
+}
+
+std::optional<qint64> writeSignBill(Operation &op, const SignedBill &bill)
+{
+    const QString unit = text::trimSpaces(bill.signer.unit);
+    if (!op.execute(QStringLiteral("INSERT INTO jd_gzmxb (gzdw, rq, zy, jfje) VALUES (?, ?, ?, ?)"),
+                    {unit, bill.at, text(bill.summary), money(bill.amount)}, kCreditFailed))
+        return std::nullopt;
+    const auto row = op.selectOne(QStringLiteral("INSERT INTO 签单结账表 (客人编号, 房间号, 部门名称, 签单人, 签单金额, 已结账, "
+                                                 "签单日期) VALUES (?, ?, ?, ?, ?, 0, ?) RETURNING 签单编号"),
+                                  {bill.guest, bill.rooms.isEmpty() ? QVariant() : QVariant(bill.rooms), unit,
+                                   text(text::trimSpaces(bill.signer.signer)), money(bill.amount), bill.at},
+                                  kSignBillFailed);
+    if (op.failed())
+        return std::nullopt;
+    if (!row) {
+        op.fail(kSignBillFailed);
+        return std::nullopt;
+    }
+    return row->integer(QStringLiteral("签单编号"));
+}
+
+bool recordBankCard(Operation &op, const Request &request, Money amount, const QDateTime &at)
+{
+    if (amount.isZero())
+        return true;
+    if (request.rooms.isEmpty())
+        return cash_journal::cardPayment(op, partyOf(request), amount, at);
+    const QList<Money> shares = amount.split(int(request.rooms.size()));
+    for (qsizetype i = 0; i < request.rooms.size(); ++i) {
+        const cash_journal::Party party{request.guest, request.guestName, {text::trimSpaces(request.rooms[i].room)}};
+        if (!cash_journal::cardPayment(op, party, shares[i], at))
+            return false;
+    }
+    return true;
+}
+
+bool closeDeposit(Operation &op, const cash_journal::Party &party, Money deposit, const QDateTime &at, bool keptByHotel)
+{
+    const std::optional<Money> held = cash_journal::cardDepositsHeld(op, party.guest, kCardDepositsFailed);
+    if (!held)
+        return false;
+    const Money card = deposit <= Money() ? Money() : std::clamp(*held, Money(), deposit);
+    const Money cash = deposit - card;
+    if (!keptByHotel)
+        return cash_journal::returnDeposit(op, {party, cash, card, at});
+    if (!cash.isZero() && !cash_journal::record(op, cash_journal::Movement::skipOut(party, cash, at)))
+        return false;
+    return card.isZero()
+           || (cash_journal::cardDepositBack(op, party, card, at) && cash_journal::cardPayment(op, party, card, at));
+}
+
+bool registerRunAway(Operation &op, const cash_journal::Party &party, Money due, Money received, const QDateTime &at)
+{
+    return op.execute(QStringLiteral("INSERT INTO jd_krtz (krbh, xm, fjh, yjje, sjje, tzje, rq, czr) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {text(party.guest), text(party.name), text(party.roomList()), money(due), money(received),
+                       money(due - received), at, text(session::current().login_name)},
+                      kRunAwayFailed);
+}
+
+bool addVipPoints(Operation &members, const QString &name, const QString &idNumber, Money total)
+{
+    const QList<Row> policy = members.select(QStringLiteral("SELECT jfjf FROM xy_hysz_hyzc"), {}, kPointsFailed);
+    if (members.failed())
+        return false;
+    const qint64 points = policy.isEmpty() ? 0 : stored_value::pointsFor(total, policy.first().text(QStringLiteral("jfjf")));
+    if (points == 0)
+        return true;
+    return members.execute(QStringLiteral("UPDATE u_vipkh SET ljjf = COALESCE(ljjf, 0) + ? WHERE khmc = ? AND sfz = ?"),
+                           {points, text(name), text(idNumber)}, kPointsFailed);
+}
+
+Outcome settle(const Request &request, Prompts &prompts)
+{
+    if (request.guest.isEmpty() || request.guestName.isEmpty())
+        return {};
+    const Money total = totalOf(request);
+    Transaction &main = db::sqlca();
+    Transaction &members = db::sqlhy();
+
+    // Every check first; nothing is written before the last one.
+    QString readFailure;
+    const std::optional<StoredBill> stored = readBill(main, request, readFailure);
+    if (!stored) {
+        if (!readFailure.isEmpty())
+            return failed(kReadFailed + QLatin1Char('\n') + readFailure);
+        return refused(request, kGuestGone);
+    }
+    if (std::optional<Outcome> refusal = checkBill(request, *stored, total))
+        return *refusal;
+    const bool cardPayment = !request.runAway && request.kind == PaymentKind::StoredValue;
+    if (cardPayment) {
+        const stored_value::Refusal refusal = stored_value::refusalFor(members, request.storedValueCard, total);
+        if (refusal == stored_value::Refusal::Unreadable)
+            return failed(stored_value::refusalText(refusal) + QLatin1Char('\n') + members.failureReason());
+        if (refusal != stored_value::Refusal::None)
+            return refused(request, stored_value::refusalText(refusal), Outcome::Focus::CardNumber);
+    }
+
+    // The operator's questions.
+    if (request.runAway) {
+        const Question question = runAwayQuestion(request.language);
+        if (!prompts.confirmRunAway(question.title, question.text))
+            return outcomeOf(Outcome::Kind::Declined, {}, {});
+    }
+    if (cardPayment) {
+        const bool passwordRequired = stored_value::passwordRequired(members);
+        const QString card = text::trimSpaces(request.storedValueCard);
+        if (!prompts.confirmCard(card, cardNoticeText(request.deposit, passwordRequired), passwordRequired))
+            return refused(request, english(request) ? kCardPasswordEnglish : stored_value::kPasswordRefused);
+    }
+
+    // One operation; the card debit in it, or in one of its own on a member connection apart.
+    CollectingReporter reporter;
+    Operation op(main, kErrorTitle, &reporter);
+    CollectingReporter cardReporter;
+    std::optional<Operation> ownCardOp;
+    if (cardPayment && &members != &main)
+        ownCardOp.emplace(members, kErrorTitle, &cardReporter);
+    Operation &cardOp = ownCardOp ? *ownCardOp : op;
+    const QDateTime at = f_getdate();
+    const QList<OtherCharges> corrected = correctedCharges(request, *stored);
+    const bool posted = lockAccount(op, request) && billUnchanged(op, request, *stored)
+                        && (request.runAway ? postRunAway(op, request, corrected, total, at)
+                                            : postSettlement(op, request, corrected, total, at));
+    if (!posted)
+        return failed(kFailed + QLatin1Char('\n') + op.failureText());
+    if (cardPayment) {
+        const stored_value::Payment payment{request.storedValueCard, total, f_getdate(), kFrontDeskPlace,
+                                            session::current().g_mdmc, session::current().login_name};
+        if (!stored_value::pay(cardOp, payment, kCardFailed, stored_value::refusalText(stored_value::Refusal::NotEnough))) {
+            Outcome outcome = failed(cardOp.failureText());
+            outcome.focus = Outcome::Focus::CardNumber;
+            return outcome;  // both operations roll back as they go out of scope
+        }
+    }
+    if (!op.commit(kCommitFailed))
+        return failed(kFailed + QLatin1Char('\n') + op.failureText());
+
+    Outcome outcome = settledOutcome(request, total);
+    if (ownCardOp && !ownCardOp->commit(kCardCommitFailed))
+        outcome.notices.append({kErrorTitle, ownCardOp->failureText(), true});
+    if (!request.runAway) {
+        bookVipPoints(request, total, outcome);
+        continueMergedBill(request, outcome);
+    }
+    return outcome;
+}
+
+} // namespace settlement

@@ -1,0 +1,531 @@
+#include "frontdesk/settlement/w_trans_pay.h"
+
+#include "frontdesk/settlement/joint_split.h"
+#include "frontdesk/settlement/names.h"
+#include "frontdesk/settlement/w_hymm.h"
+#include "frontdesk/vouchers/print_bill_parm_data.h"
+#include "hotel/handover.h"
+#include "hotel/session.h"
+#include "platform/controls.h"
+#include "platform/globals.h"
+#include "platform/messagebox.h"
+#include "platform/skin.h"
+#include "platform/units.h"
+#include "uikit/nvo_color_edits.h"
+#include "uikit/uo_commandbutton.h"
+#include "uikit/w_renskin.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kMergedBillProperty[] = "i_zbh";  // the merged bill the window settles (u_bzb.zbh)
+const char kSettlementVoucher[] = "dw_list_leave61";  // the voucher layout at the end of a settlement
+const QColor kValueColour(0, 0, 255);
+const QColor kRed(255, 0, 0);
+constexpr long kRedText = 255;  // RGB(255, 0, 0) as the edits take it
+constexpr long kBlackText = 0;
+const QString kTimeFormat = QStringLiteral("yy-MM-dd hh:mm");
+const QString kWholeTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+constexpr int kPaymoneyColumn = 4;  // dw_2
+// dw_3's columns after the room, in the edit order.
+constexpr charge_posting::Kind kChargeColumns[] = {charge_posting::Kind::Telephone, charge_posting::Kind::Dining,
+                                                   charge_posting::Kind::Sundry};
+
+QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers)
+{
+    auto *table = ui::make<QTableWidget>(parent, name);
+    table->setColumnCount(int(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+QTableWidgetItem *cell(const QString &text, bool editable = false)
+{
+    auto *item = new QTableWidgetItem(text);
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (editable)
+        flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    return item;
+}
+
+void colour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+msg::Icon iconOf(const QString &title)
+{
+    return title == bill::kErrorTitle || title == settlement::kErrorTitle ? msg::Icon::StopSign : msg::Icon::Information;
+}
+
+} // namespace
+
+w_trans_pay::w_trans_pay(settlement::Language language, QWidget *parent)
+    : SheetWindow(QString::fromLatin1(pay_edition::edition(language).windowName), parent),
+      m_edition(pay_edition::edition(language)),
+      m_bill(language, session::current().g_xgfj == 1)
+{
+    setWindowTitle(m_edition.title);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(units::toPixelsX(2839), units::toPixelsY(2052));
+    build();
+    layOut();
+    connectControls();
+}
+
+void w_trans_pay::build()
+{
+    const auto caption = [this](QWidget *parent, const char *name) {
+        return ui::label(parent, name, m_edition.caption(QLatin1String(name)));
+    };
+    const auto value = [](QWidget *parent, const char *name) {
+        QLabel *label = ui::make<QLabel>(parent, name);
+        colour(label, kValueColour);
+        label->setMinimumWidth(units::toPixelsX(400));
+        return label;
+    };
+    const auto button = [this](const char *name) {
+        return ui::named(new uo_commandbutton(m_edition.caption(QLatin1String(name)), this), name);
+    };
+    const auto box = [this](const char *name) {
+        auto *check = ui::make<QCheckBox>(this, name);
+        check->setText(m_edition.caption(QLatin1String(name)));
+        return check;
+    };
+    const auto sum = [this](const char *name) {
+        auto *edit = ui::make<nvo_color_singlelineedit>(this, name);
+        edit->setDisplayOnly(true);
+        edit->setAlignment(Qt::AlignRight);
+        return edit;
+    };
+
+    cb_1 = button("cb_1");
+    QFont bold = cb_1->font();
+    bold.setBold(true);
+    cb_1->setFont(bold);
+    cb_4 = ui::named(new QPushButton(QStringLiteral("reset"), this), "cb_4");
+    cb_4->hide();
+
+    gb_2 = ui::make<QGroupBox>(this, "gb_2");
+    st_2 = caption(gb_2, "st_2");
+    st_11 = value(gb_2, "st_11");
+    st_1 = caption(gb_2, "st_1");
+    st_12 = value(gb_2, "st_12");
+    st_7 = caption(gb_2, "st_7");
+    st_14 = value(gb_2, "st_14");
+    st_5 = caption(gb_2, "st_5");
+    st_15 = value(gb_2, "st_15");
+    st_3 = caption(gb_2, "st_3");
+    st_13 = value(gb_2, "st_13");
+    st_6 = caption(gb_2, "st_6");
+    st_16 = value(gb_2, "st_16");
+    st_8 = caption(gb_2, "st_8");
+    st_17 = value(gb_2, "st_17");
+    colour(st_17, kRed);
+    st_9 = caption(gb_2, "st_9");
+    st_18 = value(gb_2, "st_18");
+    st_10 = caption(gb_2, "st_10");
+    st_19 = value(gb_2, "st_19");
+    st_20 = caption(gb_2, "st_20");
+    colour(st_20, QColor(128, 0, 0));
+    st_20->setWordWrap(true);
+
+    gb_1 = ui::make<QGroupBox>(this, "gb_1");
+    dw_1 = grid(gb_1, "dw_1", m_edition.roomsHeaders);
+    dw_1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t_1 = ui::make<QLabel>(gb_1, "t_1");
+    colour(t_1, kValueColour);
+
+    gb_3 = ui::make<QGroupBox>(this, "gb_3");
+    dw_2 = grid(gb_3, "dw_2", m_edition.staysHeaders);
+    dw_2->setSortingEnabled(false);
+    dw_3 = grid(gb_3, "dw_3", m_edition.chargesHeaders);
+    for (QTableWidget *list : {dw_2, dw_3})
+        list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
+
+    st_28 = caption(this, "st_28");
+    sle_3 = sum("sle_3");
+    st_26 = caption(this, "st_26");
+    sle_1 = sum("sle_1");
+    st_27 = caption(this, "st_27");
+    sle_2 = sum("sle_2");
+    st_29 = caption(this, "st_29");
+    sle_4 = sum("sle_4");
+    st_23 = ui::make<QLabel>(this, "st_23");
+    st_23->setFrameShape(QFrame::Box);
+    QFont total = st_23->font();
+    total.setBold(true);
+    total.setPointSize(11);
+    st_23->setFont(total);
+    colour(st_23, kRed);
+    st_24 = caption(this, "st_24");
+    em_1 = ui::make<nvo_color_editmask>(this, "em_1");
+    em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###,###,###.00"));
+    em_1->setDisplayOnly(true);
+    em_1->setFont(total);
+    em_1->setAlignment(Qt::AlignCenter);
+    st_25 = caption(this, "st_25");
+    if (st_25->text().isEmpty())
+        st_25->hide();
+
+    cbx_3 = box("cbx_3");
+    cbx_1 = box("cbx_1");
+    // Ticked by the load only: the operator cannot toggle it.
+    cbx_1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cbx_1->setFocusPolicy(Qt::NoFocus);
+    cbx_2 = box("cbx_2");
+    cbx_4 = box("cbx_4");
+    sle_5 = ui::make<nvo_color_singlelineedit>(this, "sle_5");
+    sle_5->setEnabled(false);
+    cb_5 = ui::make<QPushButton>(this, "cb_5");
+    cb_5->setText(m_edition.caption(QStringLiteral("cb_5")));
+    cb_5->setAutoDefault(false);
+    cb_2 = button("cb_2");
+    cb_3 = button("cb_3");
+    cb_3->setCancel(true);
+    st_31 = caption(this, "st_31");
+    colour(st_31, kValueColour);
+    if (st_31->text().isEmpty())
+        st_31->hide();
+    ole_1 = ui::make<ole_skin>(this, "ole_1");
+}
+
+void w_trans_pay::layOut()
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(cb_1);
+    top->addStretch();
+    top->addWidget(ole_1);
+
+    auto *guest = new QGridLayout(gb_2);
+    const QList<std::pair<QLabel *, QLabel *>> pairs = {{st_2, st_11}, {st_1, st_12}, {st_7, st_14}, {st_5, st_15}, {st_3, st_13},
+                                                      {st_6, st_16}, {st_8, st_17}, {st_9, st_18}, {st_10, st_19}};
+    for (int i = 0; i < pairs.size(); ++i) {
+        guest->addWidget(pairs[i].first, i / 3, (i % 3) * 2);
+        guest->addWidget(pairs[i].second, i / 3, (i % 3) * 2 + 1);
+    }
+    guest->addWidget(st_20, 3, 0, 1, 6);
+
+    auto *rooms = new QVBoxLayout(gb_1);
+    rooms->addWidget(dw_1);
+    rooms->addWidget(t_1);
+
+    auto *charges = new QHBoxLayout(gb_3);
+    charges->addWidget(dw_2, 3);
+    charges->addWidget(dw_3, 2);
+
+    auto *sums = new QGridLayout;
+    const QList<std::pair<QLabel *, QWidget *>> boxes = {{st_28, sle_3}, {st_26, sle_1}, {st_27, sle_2}, {st_29, sle_4}};
+    for (int i = 0; i < boxes.size(); ++i) {
+        sums->addWidget(boxes[i].first, 0, i * 2);
+        sums->addWidget(boxes[i].second, 0, i * 2 + 1);
+    }
+    sums->addWidget(st_23, 1, 0, 1, 4);
+    sums->addWidget(st_24, 1, 4);
+    sums->addWidget(em_1, 1, 5, 1, 2);
+    sums->addWidget(st_25, 1, 7);
+
+    auto *choices = new QHBoxLayout;
+    for (QWidget *control : std::initializer_list<QWidget *>{cbx_3, cbx_1, cbx_2, cbx_4, sle_5, cb_5})
+        choices->addWidget(control);
+    choices->addStretch();
+    choices->addWidget(cb_2);
+    choices->addWidget(cb_3);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    auto *upper = new QHBoxLayout;
+    upper->addWidget(gb_2, 3);
+    upper->addWidget(gb_1, 2);
+    layout->addLayout(upper);
+    layout->addWidget(gb_3, 1);
+    layout->addLayout(sums);
+    layout->addLayout(choices);
+    layout->addWidget(st_31);
+}
+
+void w_trans_pay::connectControls()
+{
+    connect(cb_4, &QPushButton::clicked, this, &w_trans_pay::load);
+    connect(cb_1, &QPushButton::clicked, this, &w_trans_pay::chooseGuest);
+    connect(cb_3, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    connect(cb_5, &QPushButton::clicked, this, &w_trans_pay::payJointly);
+    connect(cb_2, &QPushButton::clicked, this, [this] { post(m_bill.toRequest()); });
+    connect(cbx_2, &QCheckBox::clicked, this, [this](bool ticked) { act([this, ticked] { m_bill.tickRunAway(ticked); }); });
+    connect(cbx_3, &QCheckBox::clicked, this, [this](bool ticked) { act([this, ticked] { m_bill.tickBankCard(ticked); }); });
+    connect(cbx_4, &QCheckBox::clicked, this, [this](bool ticked) { act([this, ticked] { m_bill.tickStoredValue(ticked); }); });
+    connect(sle_5, &QLineEdit::textEdited, this, [this](const QString &card) { m_bill.typeStoredValueCard(card); });
+    connect(dw_2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!m_rendering && item->column() == kPaymoneyColumn)
+            correctStay(item->row());
+    });
+    connect(dw_3, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (!m_rendering && item->column() > 0)
+            correctCharge(item->row(), item->column());
+    });
+}
+
+// --- opening and closing -------------------------------------------------------------------------
+
+void w_trans_pay::onOpen()
+{
+    ole_1->hide();
+    skin_loading::load(this, ole_1);
+    const bool skins = skin::enabled();
+    gb_1->setTitle(skins ? QString() : m_edition.caption(QStringLiteral("gb_1")));
+    if (tavrinel().g_ykt == 0) {
+        cbx_4->hide();
+        sle_5->hide();
+    }
+    cb_4->click();
+    // A copy opened earlier gives way to this one, which shows the guest handed over now.
+    // (Each opening closes the one before it, so there is at most one.)
+    if (QWidget *older = windows::find(objectName()); older && older != this)
+        older->close();
+    centre();
+}
+
+void w_trans_pay::onClose()
+{
+    handover::handToSettlement(QString(), QString());
+    handover::handToRegistration(QString(), QString());
+    for (const QString &board : m_edition.boards)
+        windows::raiseClicked(board, QStringLiteral("cb_3"));  // the board refreshes itself
+}
+
+// --- the guest -----------------------------------------------------------------------------------
+
+void w_trans_pay::load()
+{
+    const Handover &handed = handover::current();
+    const QString group = property(kMergedBillProperty).toString();
+    act([&] { m_bill.load(handed.userid_leavetopay, handed.username_leavetopay, group); });
+    if (m_bill.groupListShown())
+        windows::openByNameWithParm(QString::fromLatin1(names::w_bzlb), m_bill.guest());
+}
+
+void w_trans_pay::chooseGuest()
+{
+    handover::setFinderSelector(3);
+    windows::openByName(QString::fromLatin1(m_edition.finder));
+}
+
+// --- the payment ---------------------------------------------------------------------------------
+
+void w_trans_pay::payJointly()
+{
+    bool may = false;
+    act([&] { may = m_bill.mayPayJointly(); });
+    if (!may)
+        return;
+    windows::openByNameWithParm(QString::fromLatin1(names::w_lhjz), m_bill.total().toPlain());
+    const QVariant answer = message().powerObjectParm;
+    if (!answer.canConvert<settlement::JointParts>())
+        return;
+    post(m_bill.toRequest(answer.value<settlement::JointParts>()));
+}
+
+void w_trans_pay::post(const std::optional<settlement::Request> &request)
+{
+    if (m_posting || !request)
+        return;
+    m_posting = true;
+    cb_2->setEnabled(false);
+    const settlement::Outcome outcome = settlement::settle(*request, *this);
+    m_posting = false;
+    cb_2->setEnabled(m_bill.loaded());
+    finish(*request, outcome);
+}
+
+void w_trans_pay::finish(const settlement::Request &request, const settlement::Outcome &outcome)
+{
+    using Kind = settlement::Outcome::Kind;
+    switch (outcome.kind) {
+    case Kind::NotLoaded:
+    case Kind::Declined:
+        return;
+    case Kind::Refused:
+    case Kind::Failed:
+        msg::messageBox(outcome.title, outcome.text, outcome.kind == Kind::Failed ? msg::Icon::StopSign : msg::Icon::Information);
+        if (outcome.focus == settlement::Outcome::Focus::CardNumber && sle_5->isEnabled())
+            sle_5->setFocus();
+        return;
+    case Kind::Settled:
+        break;
+    }
+    if (outcome.askToPrint) {
+        if (msg::messageBox(outcome.title, outcome.text, msg::Icon::Question, msg::Buttons::YesNo) == 1)
+            printVoucher(request, outcome.voucher);
+    } else {
+        msg::messageBox(outcome.title, outcome.text);
+    }
+    for (const settlement::Notice &notice : outcome.notices)
+        msg::messageBox(notice.title, notice.text, notice.error ? msg::Icon::StopSign : msg::Icon::Information);
+    if (outcome.next) {
+        msg::messageBox(settlement::kMergedTitle, settlement::nextMemberText(*outcome.next));
+        handover::handToSettlement(outcome.next->guest, outcome.next->name);
+        windows::raiseClicked(objectName(), QStringLiteral("cb_4"), windows::Raise::Queued);
+        return;
+    }
+    closeLater();
+}
+
+void w_trans_pay::printVoucher(const settlement::Request &request, const settlement::VoucherAmounts &amounts)
+{
+    str_print_bill_parm parm;
+    parm.nameid = request.guestName;
+    parm.userid = request.guest;
+    parm.dwid = QString::fromLatin1(kSettlementVoucher);
+    parm.settlement.room = amounts.room;
+    parm.settlement.telephone = amounts.telephone;
+    parm.settlement.dining = amounts.dining;
+    parm.settlement.sundry = amounts.sundry;
+    parm.settlement.total = amounts.total;
+    parm.settlement.deposit = amounts.deposit;
+    if (request.kind == settlement::PaymentKind::Joint) {
+        parm.settlement.cash = amounts.cash;
+        parm.settlement.signBill = amounts.signBill;
+        parm.settlement.bankCard = amounts.bankCard;
+    }
+    windows::openByNameWithParm(QString::fromLatin1(m_edition.voucher), QVariant::fromValue(parm));
+}
+
+bool w_trans_pay::confirmRunAway(const QString &title, const QString &text)
+{
+    return msg::messageBox(title, text, msg::Icon::Question, msg::Buttons::YesNo) == 1;
+}
+
+bool w_trans_pay::confirmCard(const QString &card, const QString &text, bool passwordRequired)
+{
+    msg::messageBox(m_edition.language == settlement::Language::English ? settlement::kNoteTitleEnglish : settlement::kNoteTitle,
+                    text);
+    if (!passwordRequired)
+        return true;
+    message().clear();
+    windows::openByNameWithParm(QString::fromLatin1(names::w_hymm), card);
+    return message().stringParm == w_hymm::kAccepted;
+}
+
+// --- corrections ---------------------------------------------------------------------------------
+
+void w_trans_pay::correctStay(int row)
+{
+    if (row < 0 || row >= m_bill.stays().size())
+        return;
+    const qint64 historyId = m_bill.stays()[row].historyId;
+    const QString typed = dw_2->item(row, kPaymoneyColumn)->text();
+    act([&] { m_bill.correctRoomCharge(historyId, typed); });
+}
+
+void w_trans_pay::correctCharge(int row, int column)
+{
+    if (row < 0 || row >= m_bill.otherCharges().size() || column < 1 || column > 3)
+        return;
+    const QString room = m_bill.otherCharges()[row].room;
+    const QString typed = dw_3->item(row, column)->text();
+    act([&] { m_bill.correctOtherCharge(room, kChargeColumns[column - 1], typed); });
+}
+
+// --- showing the bill ----------------------------------------------------------------------------
+
+void w_trans_pay::act(const std::function<void()> &step)
+{
+    step();
+    render();
+    for (const bill::Prompt &prompt : m_bill.takeMessages())
+        msg::messageBox(prompt.title, prompt.text, iconOf(prompt.title));
+}
+
+void w_trans_pay::render()
+{
+    m_rendering = true;
+    const std::optional<bill::GuestPanel> &panel = m_bill.panel();
+    const bill::GuestPanel shown = panel.value_or(bill::GuestPanel());
+    st_11->setText(shown.number);
+    st_12->setText(shown.name);
+    st_13->setText(shown.sex);
+    st_14->setText(shown.registered);
+    st_15->setText(shown.guestType);
+    st_16->setText(m_bill.paymentText());
+    st_17->setText(shown.deposit);
+    st_18->setText(shown.signUnit);
+    st_19->setText(shown.signer);
+    for (QLabel *label : {st_9, st_10, st_18, st_19})
+        label->setVisible(shown.signBillShown);
+
+    renderLists();
+    t_1->setText(m_bill.roomsNote());
+    sle_3->setText(m_bill.roomCharges().toPlain());
+    sle_1->setText(m_bill.dining().toPlain());
+    sle_2->setText(m_bill.telephone().toPlain());
+    sle_4->setText(m_bill.sundry().toPlain());
+    st_23->setText(m_bill.totalLine());
+    const bill::Ticks &ticks = m_bill.ticks();
+    em_1->setText(ticks.signBill ? QStringLiteral("-") + shown.deposit : m_bill.amountToCollect().toPlain());
+    em_1->setTextColor(m_bill.amountRed() ? kRedText : kBlackText);
+    em_1->setEnabled(m_bill.amountEnabled());
+    cbx_1->setChecked(ticks.signBill);
+    cbx_1->setEnabled(m_bill.signBillEnabled());
+    cbx_2->setChecked(ticks.runAway);
+    cbx_3->setChecked(ticks.bankCard);
+    cbx_4->setChecked(ticks.storedValue);
+    if (sle_5->text() != m_bill.storedValueCard())
+        sle_5->setText(m_bill.storedValueCard());
+    sle_5->setEnabled(m_bill.cardFieldEnabled());
+    const bool editable = m_bill.chargesEditable();
+    dw_2->setEnabled(editable);
+    dw_3->setEnabled(editable);
+    cb_2->setEnabled(m_bill.loaded() && !m_posting);
+    m_rendering = false;
+}
+
+void w_trans_pay::renderLists()
+{
+    dw_1->setRowCount(int(m_bill.roomsInHouse().size()));
+    for (int row = 0; row < m_bill.roomsInHouse().size(); ++row) {
+        const bill_data::RoomInHouse &room = m_bill.roomsInHouse()[row];
+        dw_1->setItem(row, 0, cell(room.room));
+        dw_1->setItem(row, 1, cell(room.checkIn.toString(kWholeTimeFormat)));
+        dw_1->setItem(row, 2, cell(QString::number(room.plannedDays)));
+    }
+
+    QStringList headers = m_edition.staysHeaders;
+    headers[3] = m_edition.language == settlement::Language::English && !m_bill.monthly() ? headers[3] : m_bill.daysHeader();
+    dw_2->setHorizontalHeaderLabels(headers);
+    dw_2->setRowCount(int(m_bill.stays().size()));
+    for (int row = 0; row < m_bill.stays().size(); ++row) {
+        const bill_data::Stay &stay = m_bill.stays()[row];
+        dw_2->setItem(row, 0, cell(stay.room));
+        dw_2->setItem(row, 1, cell(stay.checkIn.toString(kTimeFormat)));
+        dw_2->setItem(row, 2, cell(stay.checkOut.toString(kTimeFormat)));
+        dw_2->setItem(row, 3, cell(QString::number(stay.daysStayed, 'f', 1)));
+        dw_2->setItem(row, kPaymoneyColumn, cell(stay.due.toPlain(), true));
+    }
+
+    dw_3->setRowCount(int(m_bill.otherCharges().size()));
+    for (int row = 0; row < m_bill.otherCharges().size(); ++row) {
+        const settlement::OtherCharges &charges = m_bill.otherCharges()[row];
+        dw_3->setItem(row, 0, cell(charges.room));
+        dw_3->setItem(row, 1, cell(charges.telephone.toPlain(), true));
+        dw_3->setItem(row, 2, cell(charges.dining.toPlain(), true));
+        dw_3->setItem(row, 3, cell(charges.sundry.toPlain(), true));
+    }
+}

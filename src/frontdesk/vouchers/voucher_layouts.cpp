@@ -1,0 +1,14 @@
+#include "frontdesk/vouchers/voucher_layouts.h"
+
+#include "frontdesk/vouchers/layout_parts.h"
+
+namespace vouchers {
+
+std::optional<dw::Definition> layout(const QString &dwid)
+{
+    if (std::optional<dw::Definition> deposit = parts::depositLayout(dwid))
+        return deposit;
+    return parts::settlementLayout(dwid);
+}
+
+} // namespace vouchers

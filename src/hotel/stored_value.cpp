@@ -1,0 +1,111 @@
+#include "hotel/stored_value.h"
+
+#include "platform/clock.h"
+#include "platform/operation.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+namespace stored_value {
+
+namespace {
+
+const QString kPasswordAsked = QStringLiteral("需要");
+const QString kNegativeAmount = QStringLiteral("储值卡付款金额不能为负数!");
+
+// Text columns get '' rather than NULL for empty text (a null QString binds as NULL).
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+QString cardNumber(const QString &typed)
+{
+    return text::trimSpaces(typed);
+}
+
+} // namespace
+
+std::optional<Card> findCard(Transaction &members, const QString &number)
+{
+    const auto row = members.selectOne(QStringLiteral("SELECT hybh, hyklx, czje FROM xy_hygl WHERE hybh = ?"),
+                                       {cardNumber(number)});
+    if (!row)
+        return std::nullopt;
+    return Card{row->text(QStringLiteral("hybh")), text::trimSpaces(row->text(QStringLiteral("hyklx"))),
+                row->money(QStringLiteral("czje"))};
+}
+
+bool passwordRequired(Transaction &members)
+{
+    const QList<Row> rows = members.select(QStringLiteral("SELECT cardyesno FROM xy_yesno"));
+    if (members.sqlcode == -1)
+        return true;
+    return !rows.isEmpty() && text::trimSpaces(rows.first().text(QStringLiteral("cardyesno"))) == kPasswordAsked;
+}
+
+bool passwordMatches(Transaction &members, const QString &number, const QString &typed)
+{
+    const auto row = members.selectOne(QStringLiteral("SELECT password FROM xy_hygl WHERE hybh = ?"), {cardNumber(number)});
+    return row && row->text(QStringLiteral("password")) == typed;
+}
+
+Refusal refusalFor(Transaction &members, const QString &number, Money amount)
+{
+    const std::optional<Card> card = findCard(members, number);
+    if (!card)
+        return members.sqlcode == -1 ? Refusal::Unreadable : Refusal::UnknownCard;
+    if (card->kind != kStoredValueCard)
+        return Refusal::NotStoredValue;
+    if (card->balance < amount)
+        return Refusal::NotEnough;
+    return Refusal::None;
+}
+
+QString refusalText(Refusal refusal)
+{
+    switch (refusal) {
+    case Refusal::None: return {};
+    case Refusal::UnknownCard: return QStringLiteral("该储值卡号不存在,请重新输入.");
+    case Refusal::NotStoredValue: return QStringLiteral("该卡不是储值卡,不能付款,请重新输入.");
+    case Refusal::NotEnough: return QStringLiteral("储蓄卡金额不足请充值.");
+    case Refusal::Unreadable: return QStringLiteral("读取储值卡出错!");
+    }
+    return {};
+}
+
+bool pay(Operation &members, const Payment &payment, const QString &failText, const QString &notEnoughText)
+{
+    if (members.failed())
+        return false;
+    if (payment.amount.isNegative())
+        return members.fail(failText.isEmpty() ? kNegativeAmount : failText + QLatin1Char('\n') + kNegativeAmount);
+    const QString number = cardNumber(payment.card);
+    const QList<Row> policy = members.select(QStringLiteral("SELECT jfjf FROM xy_hysz_hyzc"), {}, failText);
+    if (members.failed())
+        return false;
+    const qint64 points = policy.isEmpty() ? 0 : pointsFor(payment.amount, policy.first().text(QStringLiteral("jfjf")));
+    const QVariant amount = QVariant::fromValue(payment.amount);
+    // The balance is tested in the debit itself: of two PCs paying from one card at once, the
+    // second sees the first's debit and finds no row when the rest is too small.
+    if (!members.executeChanging(QStringLiteral("UPDATE xy_hygl SET czje = round(czje - ?, 2), dqjf = COALESCE(dqjf, 0) + ?, "
+                                                "xfje = round(COALESCE(xfje, 0) + ?, 2), xfcs = COALESCE(xfcs, 0) + 1 "
+                                                "WHERE hybh = ? AND TRIM(hyklx) = ? AND czje >= ?"),
+                                 {amount, points, amount, number, kStoredValueCard, amount}, failText, notEnoughText))
+        return false;
+    const QDateTime at = payment.at.isValid() ? payment.at : f_getdate();
+    return members.execute(QStringLiteral("INSERT INTO xy_hyxf (hykh, zj, rq, xfze, czy, czd, mdmc, bcjf) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {number, amount, at, amount, text(payment.operatorCode), text(payment.place),
+                            text(payment.store), points},
+                           failText);
+}
+
+qint64 pointsFor(Money amount, const QString &jfjf)
+{
+    const std::optional<Money> per = Money::parse(text::trimSpaces(jfjf));
+    if (!per || per->cents() <= 0)
+        return 0;
+    return amount.cents() / per->cents();
+}
+
+} // namespace stored_value

@@ -1,0 +1,590 @@
+#include "app/all_windows.h"
+#include "frontdesk/settlement/bill.h"
+#include "frontdesk/settlement/names.h"
+#include "frontdesk/settlement/settlement_data.h"
+#include "frontdesk/settlement/w_trans_pay.h"
+#include "frontdesk/vouchers/names.h"
+#include "frontdesk/vouchers/print_bill_parm_data.h"
+#include "hotel/handover.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "message_recorder.h"
+#include "platform/globals.h"
+#include "response_script.h"
+#include "test_database.h"
+#include "test_environment.h"
+#include "uikit/nvo_color_edits.h"
+#include "window_driver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+
+// The settlement window as the cashier uses it: where the guest comes from, what the bill shows,
+// the choices the boxes allow, corrections, and what each way of paying leaves behind once the
+// window has asked its questions. The money rules of the posting are tested with the posting.
+using driver::child;
+
+namespace {
+
+const QDateTime kNow = at(QStringLiteral("2026-06-01 11:00:00"));
+const QString kClerk = QStringLiteral("王五");
+const QString kTerminal = QStringLiteral("前台二号机");
+const QString kGuest = QStringLiteral("26-05-28001");  // 赵一: room 301 (380), dining 35.5, telephone 12.34
+const QString kName = QStringLiteral("赵一");
+const QString kOther = QStringLiteral("26-05-28002");  // 钱二: room 302 (100.30), no deposit
+const QString kOtherName = QStringLiteral("钱二");
+const QString kCard = QStringLiteral("8001");
+const QString kUnit = QStringLiteral("财务部");
+
+Money yuan(const char *text)
+{
+    return Money::parseOrZero(QString::fromLatin1(text));
+}
+
+struct Fixture {
+    TemporarySettings settings;
+    TestDatabase database;
+    FakeServerClock clock{kNow};
+    MessageRecorder messages;
+    ResponseScript responses;
+    std::optional<fixtures::Hotel> hotel;
+    QList<str_print_bill_parm> vouchers;  // the settlement vouchers opened
+
+    explicit Fixture(bool mayChangePrices = true, int payment = 1, const char *deposit = "500")
+    {
+        driver::closeWorkWindows();
+        resetGlobals();
+        tavrinel().g_ykt = 1;
+        session::logIn(kClerk, QStringLiteral("前台"), QString(), kNow);
+        session::setTerminal(kTerminal);
+        session::setMenuGrants(mayChangePrices ? 1 : 0, QStringLiteral("0"));
+        if (!database.isReady())
+            return;
+        registerAllWindows();
+        hotel.emplace(database.sqlca());
+        hotel->type(QStringLiteral("标准间"), {Money::fromYuan(200)})
+            .floor(QStringLiteral("三楼"))
+            .room(QStringLiteral("301"))
+            .room(QStringLiteral("302"))
+            .guest(kName, {.number = kGuest, .payment = payment})
+            .guest(kOtherName, {.number = kOther})
+            .pastStay(kGuest, QStringLiteral("301"), {.due = yuan("380")})
+            .pastStay(kOther, QStringLiteral("302"), {.due = yuan("100.30")})
+            .terminal(kTerminal)
+            .shift(kTerminal, {.periodDeposits = yuan("1000"), .periodTakings = yuan("2000")});
+        if (Money::parseOrZero(QString::fromLatin1(deposit)) != Money())
+            hotel->deposit(kGuest, yuan(deposit));
+        exec(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
+                            "VALUES ('301', ?, 12.34, 35.5, 0, 0, 0, 0, 0)"),
+             {kGuest});
+        exec(QStringLiteral("UPDATE 客人信息表 SET 签单部门 = ?, 具体签单人 = '钱经理' WHERE 客人编号 = ?"), {kUnit, kGuest});
+        exec(QStringLiteral("INSERT INTO 签单部门表 (部门名称, 简称) VALUES (?, 'CWB')"), {kUnit});
+        responses.on(QString::fromLatin1(names::w_list_dwprint), [this](ResponseWindow &) {
+            vouchers << message().powerObjectParm.value<str_print_bill_parm>();
+        });
+        responses.on(QString::fromLatin1(names::w_list_dwprint_e), [this](ResponseWindow &) {
+            vouchers << message().powerObjectParm.value<str_print_bill_parm>();
+        });
+    }
+    ~Fixture()
+    {
+        driver::closeWorkWindows();
+        resetGlobals();
+    }
+
+    Transaction &t() { return database.sqlca(); }
+
+    void exec(const QString &sql, const QVariantList &binds = {})
+    {
+        if (!t().execute(sql, binds) || !t().commit())
+            QFAIL(qPrintable(sql + QLatin1Char('\n') + t().sqlerrtext));
+    }
+    QVariant scalar(const QString &sql, const QVariantList &binds = {}) const { return database.scalar(sql, binds); }
+    Money amount(const QString &sql, const QVariantList &binds = {}) const { return Money::fromVariant(scalar(sql, binds)); }
+
+    // The window opened for a guest handed over, as check-out opens it.
+    QPointer<w_trans_pay> open(const QString &guest, const QString &name, const char *window = names::w_trans_pay,
+                               const QString &mergedBill = {})
+    {
+        handover::handToSettlement(guest, name);
+        SheetWindow *opened = windows::openByName(QString::fromLatin1(window));
+        if (opened && !mergedBill.isNull())
+            opened->setProperty("i_zbh", mergedBill);
+        driver::settle();
+        return qobject_cast<w_trans_pay *>(opened);
+    }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const msg::Box &box : messages.boxes())
+            all << box.text;
+        return all;
+    }
+    // 客人信息表 of a guest: 离开, 付费方式, 实付款, xj, qd, yhk.
+    QString guestRow(const QString &guest)
+    {
+        const auto row = t().selectOne(QStringLiteral("SELECT 离开, 付费方式, 实付款, xj, qd, yhk FROM 客人信息表 WHERE 客人编号 = ?"),
+                                       {guest});
+        t().rollback();
+        if (!row)
+            return QStringLiteral("<none>");
+        return QStringList{row->text(QStringLiteral("离开")), row->text(QStringLiteral("付费方式")),
+                           row->money(QStringLiteral("实付款")).toPlain(), row->money(QStringLiteral("xj")).toPlain(),
+                           row->money(QStringLiteral("qd")).toPlain(), row->money(QStringLiteral("yhk")).toPlain()}
+            .join(QLatin1Char('|'));
+    }
+    int count(const QString &table, const QString &where = QStringLiteral("1 = 1"), const QVariantList &binds = {}) const
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), binds).toInt();
+    }
+};
+
+QString text(const QObject *window, const char *name)
+{
+    if (auto *label = window->findChild<QLabel *>(QLatin1String(name)))
+        return label->text();
+    if (auto *edit = window->findChild<QLineEdit *>(QLatin1String(name)))
+        return edit->text();
+    return child<QAbstractButton>(*window, QLatin1String(name))->text();
+}
+
+bool ticked(const QObject *window, const char *name)
+{
+    return child<QCheckBox>(*window, QLatin1String(name))->isChecked();
+}
+
+} // namespace
+
+class TstWTransPay : public QObject {
+    Q_OBJECT
+
+private slots:
+    // --- where the guest comes from ---
+
+    void loadsTheGuestHandedOverByCheckOut()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        QVERIFY(window);
+        QCOMPARE(text(window, "st_11"), kGuest);
+        QCOMPARE(text(window, "st_12"), kName);
+        QCOMPARE(text(window, "st_16"), QStringLiteral("现金"));
+        QCOMPARE(child<QTableWidget>(*window, "dw_2")->rowCount(), 1);
+        QCOMPARE(text(window, "t_1"), bill::roomsNote(0));
+        QVERIFY(child<QAbstractButton>(*window, "cb_2")->isEnabled());
+        QVERIFY(f.messages.boxes().isEmpty());
+    }
+
+    void withoutAGuestAsksForOneAndTheFinderLoadsHim()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(QString(), QString());
+        QVERIFY(window);
+        QCOMPARE(text(window, "t_1"), bill::kChooseGuest);
+        QVERIFY(!child<QAbstractButton>(*window, "cb_2")->isEnabled());
+        QVERIFY(f.messages.boxes().isEmpty());
+
+        // What the guest finder does with stayor 3: the pair, i_zbh, then cb_4 posted.
+        handover::handToSettlement(kOther, kOtherName);
+        window->setProperty("i_zbh", QString());
+        QVERIFY(windows::raiseClicked(QString::fromLatin1(names::w_trans_pay), QStringLiteral("cb_4"), windows::Raise::Queued));
+        driver::settle();
+        QCOMPARE(text(window, "st_11"), kOther);
+        QCOMPARE(text(window, "sle_3"), QStringLiteral("100.30"));
+    }
+
+    void openingAgainShowsTheNewGuestInOneWindow()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> first = f.open(kGuest, kName);
+        QPointer<w_trans_pay> second = f.open(kOther, kOtherName);
+        driver::settle();
+        QVERIFY(second);
+        QVERIFY(!first);
+        QCOMPARE(windows::find(QString::fromLatin1(names::w_trans_pay)), second.data());
+        QCOMPARE(text(second, "st_11"), kOther);
+    }
+
+    void closingClearsTheHandOver()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        handover::handToRegistration(kGuest, kName);
+        driver::click(*window, "cb_3");
+        driver::settle();
+        QVERIFY(!window);
+        QVERIFY(handover::current().userid_leavetopay.isEmpty());
+        QVERIFY(handover::current().username_leavetopay.isEmpty());
+        QVERIFY(handover::current().userid_regtostay.isEmpty());
+    }
+
+    // --- the totals shown ---
+
+    void showsTheTotals_data()
+    {
+        QTest::addColumn<int>("payment");
+        QTest::addColumn<QString>("deposit");
+        QTest::addColumn<double>("collect");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<bool>("amountEnabled");
+        QTest::newRow("deposit above the bill: negative and red") << 1 << "500" << -72.16 << true << true;
+        QTest::newRow("deposit equal to the bill: zero in black") << 1 << "427.84" << 0.0 << false << true;
+        QTest::newRow("no deposit") << 1 << "0" << 427.84 << false << true;
+        QTest::newRow("sign bill: the deposit back, greyed") << 2 << "500" << -500.0 << false << false;
+    }
+    void showsTheTotals()
+    {
+        QFETCH(int, payment);
+        QFETCH(QString, deposit);
+        QFETCH(double, collect);
+        QFETCH(bool, red);
+        QFETCH(bool, amountEnabled);
+        Fixture f(true, payment, qPrintable(deposit));
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        QVERIFY(window);
+        QCOMPARE(text(window, "sle_3"), QStringLiteral("380.00"));
+        QCOMPARE(text(window, "sle_1"), QStringLiteral("35.50"));
+        QCOMPARE(text(window, "sle_2"), QStringLiteral("12.34"));
+        QCOMPARE(text(window, "sle_4"), QStringLiteral("0.00"));
+        QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥427.84元"));
+        auto *em_1 = child<nvo_color_editmask>(*window, "em_1");
+        QCOMPARE(em_1->number().value_or(-1), collect);
+        QCOMPARE(em_1->textColor(), red ? 255L : 0L);
+        QCOMPARE(em_1->isEnabled(), amountEnabled);
+        QCOMPARE(ticked(window, "cbx_1"), payment == 2);
+        QCOMPARE(child<QLabel>(*window, "st_18")->isVisibleTo(window), payment == 2);
+    }
+
+    // --- the choices ---
+
+    void theBoxesExcludeEachOther_data()
+    {
+        QTest::addColumn<int>("payment");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("ticks");  // cbx_2 cbx_3 cbx_4
+        QTest::addColumn<QString>("payment_text");
+        QTest::newRow("bank card") << 1 << QStringList{"cbx_3"} << QString() << "010" << "银行卡";
+        QTest::newRow("bank card ticked and unticked") << 1 << QStringList{"cbx_3", "cbx_3"} << QString() << "000" << "现金";
+        QTest::newRow("sign-bill guest: bank card refused and reverted")
+            << 2 << QStringList{"cbx_3"} << bill::kBankCardRefused << "000" << "签单";
+        QTest::newRow("bank card then stored value refused")
+            << 1 << QStringList{"cbx_3", "cbx_4"} << bill::kStoredValueRefused << "010" << "银行卡";
+        QTest::newRow("run away then bank card refused")
+            << 1 << QStringList{"cbx_2", "cbx_3"} << bill::kBankCardRefused << "100" << "现金";
+        QTest::newRow("stored value then joint refused") << 1 << QStringList{"cbx_4", "cb_5"} << bill::kJointRefused << "001" << "现金";
+    }
+    void theBoxesExcludeEachOther()
+    {
+        QFETCH(int, payment);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, refusal);
+        QFETCH(QString, ticks);
+        QFETCH(QString, payment_text);
+        Fixture f(true, payment);
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        QVERIFY(window);
+        for (const QString &control : clicks)
+            driver::click(*window, control);
+        const QString shown = QString::number(int(ticked(window, "cbx_2"))) + QString::number(int(ticked(window, "cbx_3")))
+                              + QString::number(int(ticked(window, "cbx_4")));
+        QCOMPARE(shown, ticks);
+        QCOMPARE(text(window, "st_16"), payment_text);
+        if (refusal.isEmpty())
+            QVERIFY(!f.texts().contains(bill::kBankCardRefused) && !f.texts().contains(bill::kStoredValueRefused));
+        else
+            QVERIFY2(f.texts().contains(refusal), qPrintable(f.texts().join(QLatin1Char('\n'))));
+        QVERIFY(!f.responses.opened().contains(QString::fromLatin1(names::w_lhjz)));
+    }
+
+    void runAwayGreysTheAmountUntilUnticked()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        driver::click(*window, "cbx_2");
+        QVERIFY(f.texts().contains(bill::kRunAwayWarning));
+        QVERIFY(!child<QWidget>(*window, "em_1")->isEnabled());
+        QVERIFY(!child<QWidget>(*window, "cbx_1")->isEnabled());
+        driver::click(*window, "cbx_2");
+        QVERIFY(child<QWidget>(*window, "em_1")->isEnabled());
+        QVERIFY(child<QWidget>(*window, "cbx_1")->isEnabled());
+    }
+
+    // --- corrections ---
+
+    void correctsARoomChargeWithTheRight_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("roomCharges");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("with the right") << true << "250" << "250.00" << QString();
+        QTest::newRow("with the right, not an amount") << true << "abc" << "380.00" << bill::kChargeNotANumber;
+        QTest::newRow("with the right, negative") << true << "-5" << "380.00" << settlement::kNegativeCharge;
+    }
+    void correctsARoomChargeWithTheRight()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, typed);
+        QFETCH(QString, roomCharges);
+        QFETCH(QString, message);
+        Fixture f(right);
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        auto *dw_2 = child<QTableWidget>(*window, "dw_2");
+        QVERIFY(dw_2->isEnabled());
+        dw_2->item(0, 4)->setText(typed);
+        driver::settle();
+        QCOMPARE(text(window, "sle_3"), roomCharges);
+        QCOMPARE(dw_2->item(0, 4)->text(), roomCharges);
+        if (message.isEmpty())
+            QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥297.84元"));
+        else
+            QVERIFY(f.texts().contains(message));
+    }
+
+    void withoutTheRightTheChargesCannotBeCorrected()
+    {
+        Fixture f(false);
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        QVERIFY(!child<QTableWidget>(*window, "dw_2")->isEnabled());
+        QVERIFY(!child<QTableWidget>(*window, "dw_3")->isEnabled());
+    }
+
+    void aCorrectedOtherChargeIsPosted()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        child<QTableWidget>(*window, "dw_3")->item(0, 2)->setText(QStringLiteral("20"));  // dining
+        driver::settle();
+        QCOMPARE(text(window, "sle_1"), QStringLiteral("20.00"));
+        f.messages.answer(2);  // no voucher
+        driver::click(*window, "cb_2");
+        QCOMPARE(f.amount(QStringLiteral("SELECT 实付款 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}), yuan("412.34"));
+    }
+
+    // --- posting ---
+
+    void cashSettlesClosesAndOpensTheVoucher()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        f.messages.answer(1);  // Yes: print
+        driver::click(*window, "cb_2");
+        driver::settle();
+        QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 2), QStringLiteral("1|1|427.84"));
+        QVERIFY(f.texts().contains(QStringLiteral("结账操作成功，实结款427.84元已记账！\n现在是否打印结账凭证？")));
+        QCOMPARE(f.vouchers.size(), 1);
+        const str_print_bill_parm &parm = f.vouchers.first();
+        QCOMPARE(parm.userid, kGuest);
+        QCOMPARE(parm.nameid, kName);
+        QCOMPARE(parm.dwid, QStringLiteral("dw_list_leave61"));
+        QCOMPARE(parm.settlement.total, yuan("427.84"));
+        QCOMPARE(parm.settlement.room, yuan("380"));
+        QCOMPARE(parm.settlement.dining, yuan("35.5"));
+        QCOMPARE(parm.settlement.telephone, yuan("12.34"));
+        QCOMPARE(parm.settlement.deposit, yuan("500"));
+        QCOMPARE(parm.settlement.cash, Money());
+        QVERIFY(!window);  // closed after the settlement
+    }
+
+    void noToThePrintQuestionOpensNoVoucher()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        f.messages.answer(2);
+        driver::click(*window, "cb_2");
+        driver::settle();
+        QVERIFY(f.vouchers.isEmpty());
+        QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 0), QStringLiteral("1"));
+    }
+
+    void roomsStillInHouseAreRefusedAndNothingIsWritten()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.hotel->stay(kGuest, QStringLiteral("302"), {.occupy = true});
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        QCOMPARE(text(window, "t_1"), bill::roomsNote(1));
+        driver::click(*window, "cb_2");
+        QVERIFY(f.texts().contains(settlement::kRoomsInHouse));
+        QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 0), QStringLiteral("0"));
+        QVERIFY(window);
+    }
+
+    void jointSplitIsPosted_data()
+    {
+        QTest::addColumn<QString>("cash");
+        QTest::addColumn<QString>("bankCard");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("50.1 + 50.2 = 100.3") << "50.1" << "50.2" << QString() << "1|7|100.30|50.10|0.00|50.20";
+        QTest::newRow("parts that do not add up") << "50.1" << "50.1" << settlement::kJointMismatch << "0|1|0.00|0.00|0.00|0.00";
+        QTest::newRow("a negative part") << "150.3" << "-50" << settlement::kJointNegative << "0|1|0.00|0.00|0.00|0.00";
+        QTest::newRow("not an amount") << "x" << "0" << bill::kChargeNotANumber << "0|1|0.00|0.00|0.00|0.00";
+    }
+    void jointSplitIsPosted()
+    {
+        QFETCH(QString, cash);
+        QFETCH(QString, bankCard);
+        QFETCH(QString, refusal);
+        QFETCH(QString, row);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kOther, kOtherName);
+        QString offered;
+        f.responses.on(QString::fromLatin1(names::w_lhjz), [&](ResponseWindow &dialog) {
+            offered = child<QLineEdit>(dialog, "sle_1")->text();
+            child<QLineEdit>(dialog, "sle_1")->setText(cash);
+            child<QLineEdit>(dialog, "sle_3")->setText(bankCard);
+            driver::click(dialog, "cb_1");
+        });
+        f.messages.answer(2);
+        driver::click(*window, "cb_5");
+        driver::settle();
+        QCOMPARE(offered, QStringLiteral("100.3"));
+        QCOMPARE(f.guestRow(kOther), row);
+        if (refusal.isEmpty()) {
+            QVERIFY(!window);
+            return;
+        }
+        QVERIFY(f.texts().contains(refusal));
+        QVERIFY(window);
+        QCOMPARE(text(window, "st_16"), QStringLiteral("现金"));  // no 联合 left behind
+        // Confirming now posts the guest's own kind, not a stale split.
+        f.messages.answer(2);
+        driver::click(*window, "cb_2");
+        QCOMPARE(f.guestRow(kOther).section(QLatin1Char('|'), 0, 1), QStringLiteral("1|1"));
+    }
+
+    void runAwayAnsweredNoWritesNothing()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        driver::click(*window, "cbx_2");
+        f.messages.answer(2);  // No to the run-away question
+        driver::click(*window, "cb_2");
+        driver::settle();
+        QVERIFY(f.texts().contains(settlement::runAwayQuestion(settlement::Language::Chinese).text));
+        QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 0), QStringLiteral("0"));
+        QCOMPARE(f.count(QStringLiteral("jd_krtz")), 0);
+        QVERIFY(window);
+        QVERIFY(child<QAbstractButton>(*window, "cb_2")->isEnabled());
+    }
+
+    void storedValueAsksThePassword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("right password") << "135" << "572.16" << "1";
+        QTest::newRow("wrong password") << "999" << "1000.00" << "0";
+    }
+    void storedValueAsksThePassword()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, balance);
+        QFETCH(QString, left);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, xfcs, password) VALUES (?, '储值卡', 1000, 0, 0, 0, '135')"),
+               {kCard});
+        f.exec(QStringLiteral("INSERT INTO xy_yesno (cardyesno) VALUES ('需要')"));
+        f.exec(QStringLiteral("UPDATE 客人信息表 SET yktkh = ? WHERE 客人编号 = ?"), {kCard, kGuest});
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        QVERIFY(ticked(window, "cbx_4"));
+        QCOMPARE(text(window, "sle_5"), kCard);
+        f.responses.on(QString::fromLatin1(names::w_hymm), [&](ResponseWindow &prompt) {
+            child<QLineEdit>(prompt, "sle_1")->setText(typed);
+            driver::click(prompt, "cb_2");
+        });
+        f.messages.answer(2);
+        driver::click(*window, "cb_2");
+        driver::settle();
+        QVERIFY(f.responses.opened().contains(QString::fromLatin1(names::w_hymm)));
+        QCOMPARE(f.amount(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard}).toPlain(), balance);
+        QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 0), left);
+    }
+
+    void aMergedBillGoesOnWithTheNextMember()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("INSERT INTO u_bzb (krbh, zbh, xm) VALUES (?, ?, ?)"), {kGuest, kGuest, kName});
+        f.exec(QStringLiteral("INSERT INTO u_bzb (krbh, zbh, xm) VALUES (?, ?, ?)"), {kOther, kGuest, kOtherName});
+        // The finder's road: the head's bill with the group set before the load.
+        QPointer<w_trans_pay> window = f.open(QString(), QString());
+        handover::handToSettlement(kGuest, kName);
+        window->setProperty("i_zbh", kGuest);
+        windows::raiseClicked(QString::fromLatin1(names::w_trans_pay), QStringLiteral("cb_4"), windows::Raise::Queued);
+        driver::settle();
+        QCOMPARE(f.responses.opened().count(QString::fromLatin1(names::w_bzlb)), 1);
+
+        f.messages.answer(2);
+        driver::click(*window, "cb_2");
+        driver::settle();
+        QVERIFY(window);
+        QVERIFY(f.texts().contains(settlement::nextMemberText({kOther, kOtherName})));
+        QCOMPARE(text(window, "st_11"), kOther);
+        QCOMPARE(f.count(QStringLiteral("u_bzb")), 2);
+
+        f.messages.answer(2);
+        driver::click(*window, "cb_2");
+        driver::settle();
+        QVERIFY(!window);
+        QCOMPARE(f.count(QStringLiteral("u_bzb")), 0);
+        QCOMPARE(f.guestRow(kOther).section(QLatin1Char('|'), 0, 0), QStringLiteral("1"));
+    }
+
+    // --- the English edition ---
+
+    void theEnglishEditionSpeaksEnglish()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.hotel->stay(kGuest, QStringLiteral("302"), {.occupy = true});
+        QPointer<w_trans_pay> window = f.open(kGuest, kName, names::w_trans_pay_e);
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Settle accounts"));
+        QCOMPARE(text(window, "cb_2"), QStringLiteral("Ok(&Y)"));
+        QCOMPARE(text(window, "cbx_2"), QStringLiteral("Skipper"));
+        QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥427.84元"));
+        driver::click(*window, "cb_2");
+        QCOMPARE(f.messages.boxes().last().title, settlement::kNoteTitleEnglish);
+        QCOMPARE(f.messages.boxes().last().text, settlement::kRoomsInHouseEnglish);
+    }
+
+    void theEnglishEditionOpensTheEnglishVoucher()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kOther, kOtherName, names::w_trans_pay_e);
+        f.messages.answer(1);
+        driver::click(*window, "cb_2");
+        driver::settle();
+        QCOMPARE(f.responses.opened(), QStringList{QString::fromLatin1(names::w_list_dwprint_e)});
+        QVERIFY(f.texts().contains(QStringLiteral("Settle accounts successfully，amount 100.3 is keeped accounts！\n"
+                                                  "Whether prints the guestroom recepit now?")));
+    }
+};
+
+QTEST_MAIN(TstWTransPay)
+#include "tst_w_trans_pay.moc"
