@@ -21,10 +21,17 @@ QStringList readSignUnits(Transaction &t)
 
 namespace {
 
+// A part as typed: empty is 0; more than two decimals is no amount (it would post other than
+// what was typed).
 std::optional<Money> partOf(const QString &typed)
 {
     const QString trimmed = typed.trimmed();
-    return trimmed.isEmpty() ? std::optional<Money>(Money()) : Money::parse(trimmed);
+    if (trimmed.isEmpty())
+        return Money();
+    const qsizetype point = trimmed.indexOf(QLatin1Char('.'));
+    if (point >= 0 && trimmed.size() - point - 1 > 2)
+        return std::nullopt;
+    return Money::parse(trimmed);
 }
 
 } // namespace

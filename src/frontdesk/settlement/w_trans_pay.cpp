@@ -343,10 +343,12 @@ void w_trans_pay::payJointly()
     post(m_bill.toRequest(answer.value<settlement::JointParts>()));
 }
 
-void w_trans_pay::post(const std::optional<settlement::Request> &request)
+void w_trans_pay::post(std::optional<settlement::Request> request)
 {
     if (m_posting || !request)
         return;
+    // The merged bill as it stands now: check-out sets it after opening this window.
+    request->mergedBill = property(kMergedBillProperty).toString();
     m_posting = true;
     cb_2->setEnabled(false);
     const settlement::Outcome outcome = settlement::settle(*request, *this);

@@ -43,7 +43,7 @@ private:
     void load();            // cb_4: the bill of the guest handed over
     void chooseGuest();     // cb_1
     void payJointly();      // cb_5
-    void post(const std::optional<settlement::Request> &request);  // cb_2 and the joint split
+    void post(std::optional<settlement::Request> request);  // cb_2 and the joint split
     void finish(const settlement::Request &request, const settlement::Outcome &outcome);
     void printVoucher(const settlement::Request &request, const settlement::VoucherAmounts &amounts);
     void correctStay(int row);

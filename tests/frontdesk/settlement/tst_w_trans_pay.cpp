@@ -439,6 +439,7 @@ private slots:
         QTest::newRow("parts that do not add up") << "50.1" << "50.1" << settlement::kJointMismatch << "0|1|0.00|0.00|0.00|0.00";
         QTest::newRow("a negative part") << "150.3" << "-50" << settlement::kJointNegative << "0|1|0.00|0.00|0.00|0.00";
         QTest::newRow("not an amount") << "x" << "0" << bill::kChargeNotANumber << "0|1|0.00|0.00|0.00|0.00";
+        QTest::newRow("more than two decimals") << "50.105" << "50.195" << bill::kChargeNotANumber << "0|1|0.00|0.00|0.00|0.00";
     }
     void jointSplitIsPosted()
     {
@@ -524,19 +525,32 @@ private slots:
         QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 0), left);
     }
 
+    void aMergedBillGoesOnWithTheNextMember_data()
+    {
+        QTest::addColumn<bool>("fromCheckOut");
+        QTest::newRow("the finder's road") << false;
+        QTest::newRow("check-out's road") << true;
+    }
     void aMergedBillGoesOnWithTheNextMember()
     {
+        QFETCH(bool, fromCheckOut);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         f.exec(QStringLiteral("INSERT INTO u_bzb (krbh, zbh, xm) VALUES (?, ?, ?)"), {kGuest, kGuest, kName});
         f.exec(QStringLiteral("INSERT INTO u_bzb (krbh, zbh, xm) VALUES (?, ?, ?)"), {kOther, kGuest, kOtherName});
-        // The finder's road: the head's bill with the group set before the load.
-        QPointer<w_trans_pay> window = f.open(QString(), QString());
-        handover::handToSettlement(kGuest, kName);
-        window->setProperty("i_zbh", kGuest);
-        windows::raiseClicked(QString::fromLatin1(names::w_trans_pay), QStringLiteral("cb_4"), windows::Raise::Queued);
-        driver::settle();
-        QCOMPARE(f.responses.opened().count(QString::fromLatin1(names::w_bzlb)), 1);
+        QPointer<w_trans_pay> window;
+        if (fromCheckOut) {
+            // Check-out opens the window for the head, then sets the group.
+            window = f.open(kGuest, kName, names::w_trans_pay, kGuest);
+        } else {
+            // The finder: the head's bill with the group set before the load.
+            window = f.open(QString(), QString());
+            handover::handToSettlement(kGuest, kName);
+            window->setProperty("i_zbh", kGuest);
+            windows::raiseClicked(QString::fromLatin1(names::w_trans_pay), QStringLiteral("cb_4"), windows::Raise::Queued);
+            driver::settle();
+            QCOMPARE(f.responses.opened().count(QString::fromLatin1(names::w_bzlb)), 1);
+        }
 
         f.messages.answer(2);
         driver::click(*window, "cb_2");
