@@ -49,6 +49,17 @@ QString leftGbkBytes(const QString &text, int maxBytes)
     return text.left(end);
 }
 
+QString beginsWithPattern(const QString &prefix)
+{
+    QString escaped;
+    for (const QChar c : prefix) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return escaped + QLatin1Char('%');
+}
+
 QString trimSpaces(const QString &text)
 {
     qsizetype begin = 0;

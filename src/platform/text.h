@@ -21,6 +21,10 @@ QString leftGbkBytes(const QString &text, int maxBytes);
 // Typed text is trimmed of leading and trailing space characters only (not tabs or new lines).
 QString trimSpaces(const QString &text);
 
+// A LIKE pattern matching the texts that begin with `prefix` as typed, for a LIKE whose escape
+// character is the backslash: backslashes, percent signs and underscores stand for themselves.
+QString beginsWithPattern(const QString &prefix);
+
 // A name given twice in a list: the entry where the name first stands, the later entry that
 // repeats it, and the name as trimmed.
 struct Repeat {

@@ -9,18 +9,6 @@ namespace posting {
 
 namespace {
 
-// A LIKE pattern matching texts that begin with `prefix` literally (escape character '\').
-QString beginsWithPattern(const QString &prefix)
-{
-    QString escaped;
-    for (const QChar c : prefix) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += c;
-    }
-    return escaped + QLatin1Char('%');
-}
-
 std::optional<ItemPrice> firstItem(Transaction &t, const QString &sql, const QVariantList &binds)
 {
     const QList<Row> rows = t.select(sql, binds);
@@ -137,7 +125,7 @@ QStringList readItemNames(Transaction &t)
 std::optional<ItemPrice> itemByMnemonic(Transaction &t, const QString &typed)
 {
     return firstItem(t, QStringLiteral("SELECT xmmc, jg FROM u_xfxmb WHERE jc LIKE ? ESCAPE '\\' ORDER BY jc, u_id"),
-                     {beginsWithPattern(text::trimSpaces(typed).toUpper())});
+                     {text::beginsWithPattern(text::trimSpaces(typed).toUpper())});
 }
 
 std::optional<ItemPrice> itemByName(Transaction &t, const QString &name)

@@ -19,6 +19,17 @@ QStringList readSignUnits(Transaction &t)
     return units;
 }
 
+std::optional<QString> unitByShortName(Transaction &t, const QString &key)
+{
+    const QList<Row> rows = t.select(QStringLiteral("SELECT 部门名称 FROM 签单部门表 WHERE 简称 LIKE ? ESCAPE '\\' ORDER BY 简称, 部门名称"),
+                                     {text::beginsWithPattern(text::trimSpaces(key).toUpper())});
+    const bool found = t.sqlcode == 0 && !rows.isEmpty();
+    t.rollback();
+    if (!found)
+        return std::nullopt;
+    return text::trimSpaces(rows.first().text(QStringLiteral("部门名称")));
+}
+
 namespace {
 
 // A part as typed: empty is 0; more than two decimals is no amount (it would post other than
