@@ -388,6 +388,13 @@ QRect groupBoxTitleRect(const QGroupBox *box)
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
+void setTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
+}
+
 int lineHeight(const QFont &font)
 {
     return QFontMetrics(font).boundingRect(QRect(), Qt::TextSingleLine, kLineSample).height();

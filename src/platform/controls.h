@@ -36,6 +36,9 @@ inline QLabel *label(QWidget *parent, const char *name, const QString &text, con
     return control;
 }
 
+// The colour a control draws its text in (its palette's window text).
+void setTextColour(QWidget *control, const QColor &colour);
+
 // Texts and their room. The designs' sizes were made for a 9-point font whose lines are 12
 // pixels high; the fonts of this PC may need more (a Chinese fallback font's lines are half as
 // high again), so sizes that hold text are checked against the font actually used.

@@ -30,4 +30,16 @@ inline bool refuseUpdates(Transaction &t, const QString &table)
     return refuseStatements(t, table, QStringLiteral("UPDATE"));
 }
 
+// PostgreSQL only: from now on every commit that inserted into `table` is refused with the text
+// "refused at commit" (a constraint trigger deferred to the commit, committed here).
+inline bool refuseCommitsAfterInsert(Transaction &t, const QString &table)
+{
+    return t.execute(QStringLiteral("CREATE FUNCTION refuse_commit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                                    "'refused at commit'; END $$ LANGUAGE plpgsql"))
+        && t.execute(QStringLiteral("CREATE CONSTRAINT TRIGGER refuse_commit AFTER INSERT ON %1 DEFERRABLE "
+                                    "INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION refuse_commit()")
+                         .arg(table))
+        && t.commit();
+}
+
 } // namespace fixtures

@@ -195,9 +195,7 @@ void w_trans_charge_posting::build()
     st_7 = label("st_7");
     st_6 = label("st_6");
     for (QLabel *caption : {st_7, st_6}) {
-        QPalette palette = caption->palette();
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::Active, QPalette::Highlight));
-        caption->setPalette(palette);
+        ui::setTextColour(caption, caption->palette().color(QPalette::Active, QPalette::Highlight));
         caption->setAutoFillBackground(true);
     }
 }

@@ -102,9 +102,7 @@ void w_trans_leave::buildGuestPanel()
     const auto caption = [this](const char *name) { return ui::label(gb_3, name, m_edition.caption(QLatin1String(name))); };
     const auto value = [this](const char *name) {
         QLabel *label = ui::make<QLabel>(gb_3, name);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, kValueColour);
-        label->setPalette(palette);
+        ui::setTextColour(label, kValueColour);
         label->setMinimumWidth(units::toPixelsX(400));
         return label;
     };
@@ -201,9 +199,7 @@ void w_trans_leave::buildRoomPanel()
     const auto caption = [this](const char *name) { return ui::label(gb_2, name, m_edition.caption(QLatin1String(name))); };
     const auto value = [](QWidget *parent, const char *name) {
         QLabel *label = ui::make<QLabel>(parent, name);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, kValueColour);
-        label->setPalette(palette);
+        ui::setTextColour(label, kValueColour);
         label->setMinimumWidth(units::toPixelsX(300));
         return label;
     };
@@ -304,9 +300,7 @@ void w_trans_leave::buildAmounts()
     cb_5 = button("cb_5");
     cb_5->setCancel(true);
     st_57 = caption("st_57");
-    QPalette blue = st_57->palette();
-    blue.setColor(QPalette::WindowText, kValueColour);
-    st_57->setPalette(blue);
+    ui::setTextColour(st_57, kValueColour);
     cb_6 = hiddenButton(this, "cb_6", QStringLiteral("重置USER"));
     cb_7 = hiddenButton(this, "cb_7", QStringLiteral("重置ROOM"));
     ole_1 = ui::make<ole_skin>(this, "ole_1");

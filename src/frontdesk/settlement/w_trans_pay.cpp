@@ -62,13 +62,6 @@ QTableWidgetItem *cell(const QString &text, bool editable = false)
     return item;
 }
 
-void colour(QLabel *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 msg::Icon iconOf(const QString &title)
 {
     return title == bill::kErrorTitle || title == settlement::kErrorTitle ? msg::Icon::StopSign : msg::Icon::Information;
@@ -97,7 +90,7 @@ void w_trans_pay::build()
     };
     const auto value = [](QWidget *parent, const char *name) {
         QLabel *label = ui::make<QLabel>(parent, name);
-        colour(label, kValueColour);
+        ui::setTextColour(label, kValueColour);
         label->setMinimumWidth(units::toPixelsX(400));
         return label;
     };
@@ -138,20 +131,20 @@ void w_trans_pay::build()
     st_16 = value(gb_2, "st_16");
     st_8 = caption(gb_2, "st_8");
     st_17 = value(gb_2, "st_17");
-    colour(st_17, kRed);
+    ui::setTextColour(st_17, kRed);
     st_9 = caption(gb_2, "st_9");
     st_18 = value(gb_2, "st_18");
     st_10 = caption(gb_2, "st_10");
     st_19 = value(gb_2, "st_19");
     st_20 = caption(gb_2, "st_20");
-    colour(st_20, QColor(128, 0, 0));
+    ui::setTextColour(st_20, QColor(128, 0, 0));
     st_20->setWordWrap(true);
 
     gb_1 = ui::make<QGroupBox>(this, "gb_1");
     dw_1 = grid(gb_1, "dw_1", m_edition.roomsHeaders);
     dw_1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t_1 = ui::make<QLabel>(gb_1, "t_1");
-    colour(t_1, kValueColour);
+    ui::setTextColour(t_1, kValueColour);
 
     gb_3 = ui::make<QGroupBox>(this, "gb_3");
     dw_2 = grid(gb_3, "dw_2", m_edition.staysHeaders);
@@ -175,7 +168,7 @@ void w_trans_pay::build()
     total.setBold(true);
     total.setPointSize(11);
     st_23->setFont(total);
-    colour(st_23, kRed);
+    ui::setTextColour(st_23, kRed);
     st_24 = caption(this, "st_24");
     em_1 = ui::make<nvo_color_editmask>(this, "em_1");
     em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###,###,###.00"));
@@ -202,7 +195,7 @@ void w_trans_pay::build()
     cb_3 = button("cb_3");
     cb_3->setCancel(true);
     st_31 = caption(this, "st_31");
-    colour(st_31, kValueColour);
+    ui::setTextColour(st_31, kValueColour);
     if (st_31->text().isEmpty())
         st_31->hide();
     ole_1 = ui::make<ole_skin>(this, "ole_1");

@@ -734,12 +734,8 @@ private slots:
         Transaction headOffice(QStringLiteral("head_office"));
         QVERIFY(headOffice.connect(f.database.connectionSpec()));
         Transaction &refusing = atHeadOffice ? headOffice : f.t();
-        QVERIFY(refusing.execute(QStringLiteral("CREATE FUNCTION refuse_commit() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
-                                                "'refused at commit'; END $$ LANGUAGE plpgsql"))
-                && refusing.execute(QStringLiteral("CREATE CONSTRAINT TRIGGER refuse_commit AFTER INSERT ON %1 DEFERRABLE "
-                                                   "INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION refuse_commit()")
-                                        .arg(atHeadOffice ? QStringLiteral("xy_hyxf") : QStringLiteral("客房客人入住历史表")))
-                && refusing.commit());
+        QVERIFY(fixtures::refuseCommitsAfterInsert(
+            refusing, atHeadOffice ? QStringLiteral("xy_hyxf") : QStringLiteral("客房客人入住历史表")));
         db::setMemberTransaction(&headOffice);
         const auto restore = qScopeGuard([] { db::setMemberTransaction(nullptr); });
         const QStringList before = f.snapshot();
