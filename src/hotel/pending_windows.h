@@ -36,7 +36,6 @@
     X(w_kfztjz) \
     X(w_krhx) \
     X(w_krls) \
-    X(w_list_bill) \
     X(w_llth) \
     X(w_money_change) \
     X(w_money_down) \
@@ -141,7 +140,6 @@
     X(w_wlft) \
     X(w_xfsycx) \
     X(w_xydwgl) \
-    X(w_xzsyd) \
     X(w_xzytwj) \
     X(w_yjcx) \
     X(w_yktcx) \

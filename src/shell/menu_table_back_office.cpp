@@ -4,6 +4,7 @@
 #include "charges/items/names.h"
 #include "charges/members/names.h"
 #include "charges/rules/names.h"
+#include "frontdesk/charge_entry/names.h"
 #include "hotel/pending_windows.h"
 #include "settings/blacklist/names.h"
 #include "settings/code_lists/names.h"

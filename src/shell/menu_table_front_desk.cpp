@@ -7,6 +7,7 @@
 #include "frontdesk/check_in/names.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/settlement/names.h"
+#include "frontdesk/vouchers/names.h"
 #include "hotel/pending_windows.h"
 #include "settings/operator_info/names.h"
 #include "shell/names.h"

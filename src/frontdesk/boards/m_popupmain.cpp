@@ -1,5 +1,6 @@
 #include "frontdesk/boards/m_popupmain.h"
 
+#include "frontdesk/charge_entry/names.h"
 #include "frontdesk/charge_posting/names.h"
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/registration/names.h"

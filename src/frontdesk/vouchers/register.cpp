@@ -1,5 +1,7 @@
 #include "frontdesk/vouchers/names.h"
+#include "frontdesk/vouchers/w_list_bill.h"
 #include "frontdesk/vouchers/w_list_dwprint.h"
+#include "frontdesk/vouchers/w_list_dwprint_zs.h"
 #include "platform/windows.h"
 
 namespace frontdesk_vouchers {
@@ -9,6 +11,9 @@ void registerWindows()
     using vouchers::Language;
     windows::registerResponseWindow(names::w_list_dwprint, [] { return new w_list_dwprint(Language::Chinese); });
     windows::registerResponseWindow(names::w_list_dwprint_e, [] { return new w_list_dwprint(Language::English); });
+    windows::registerResponseWindow(names::w_list_dwprint_zs, [] { return new w_list_dwprint_zs(Language::Chinese); });
+    windows::registerResponseWindow(names::w_list_dwprint_zs_e, [] { return new w_list_dwprint_zs(Language::English); });
+    windows::registerResponseWindow(names::w_list_bill, [] { return new w_list_bill; });
 }
 
 } // namespace frontdesk_vouchers
