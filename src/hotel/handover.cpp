@@ -73,4 +73,9 @@ void pickCompanionRoom(const QString &room)
     state().g_xzfjh = room;
 }
 
+void chooseCashPoint(const QString &name)
+{
+    state().g_syd = name;
+}
+
 } // namespace handover

@@ -54,8 +54,9 @@ struct Handover {
     int logout_menu = 0;
     // "1" while a room information board is open (it lets housekeeping release rooms).
     QString g_ystf = QStringLiteral("0");
-    // The cash point, bill number and check-out mark a settlement hands on.
+    // The cash point the consumption cashier sells at. Owner: the cash point chooser (w_xzsyd).
     QString g_syd;
+    // The bill number and check-out mark a settlement hands on.
     QString g_dh;
     QString ls_tf;
     // Amounts a settlement hands to its payment windows: cash, sign bill, bank card.
@@ -92,5 +93,7 @@ void handToSettlement(const QString &guestNumber, const QString &guestName);
 void handToExtendStay(const QString &guestNumber, const QString &guestName);
 // The companion room dialog w_xzxfjh, on a confirmed 确定: the guest's own room (g_xzfjh).
 void pickCompanionRoom(const QString &room);
+// The cash point chooser w_xzsyd, on 确定: the cash point chosen (g_syd).
+void chooseCashPoint(const QString &name);
 
 } // namespace handover

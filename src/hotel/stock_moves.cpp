@@ -45,6 +45,23 @@ std::optional<StockItem> itemNamed(Transaction &t, const QString &name)
     return StockItem{row.integer(QStringLiteral("u_id")), row.text(QStringLiteral("kcjs")).trimmed() == QStringLiteral("是")};
 }
 
+std::optional<StockItem> itemWithId(Transaction &t, qint64 id)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT u_id, kcjs FROM u_xfxmb WHERE u_id = ?"), {id});
+    if (!row)
+        return std::nullopt;
+    return StockItem{row->integer(QStringLiteral("u_id")), row->text(QStringLiteral("kcjs")).trimmed() == QStringLiteral("是")};
+}
+
+std::optional<Quantity> onHand(Transaction &t, qint64 itemId, const QString &warehouse)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT kc FROM u_kcb WHERE xfxmid = ? AND ckmc = ?"), {itemId, warehouse});
+    if (t.sqlcode == -1)
+        return std::nullopt;
+    // kc has two places, as Quantity: its cents are hundredths.
+    return Quantity::fromHundredths(row ? row->money(QStringLiteral("kc")).cents() : 0);
+}
+
 Issue issue(Operation &op, qint64 itemId, const QString &warehouse, Quantity quantity, const QString &failText)
 {
     const QString amount = quantity.toSql();

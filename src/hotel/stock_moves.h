@@ -39,6 +39,12 @@ struct StockItem {
 };
 // nullopt when no item has that name (or the read failed): such a posting moves no stock.
 std::optional<StockItem> itemNamed(Transaction &t, const QString &name);
+// The item of that u_id; nullopt when there is none or the read failed (t.sqlcode -1).
+std::optional<StockItem> itemWithId(Transaction &t, qint64 id);
+
+// The stock on hand of the item in the warehouse (u_kcb.kc); no row or a null kc is 0. nullopt
+// when the read failed (t.sqlcode -1, t.sqlerrtext).
+std::optional<Quantity> onHand(Transaction &t, qint64 itemId, const QString &warehouse);
 
 enum class Issue { Issued, NotEnough, Failed };
 

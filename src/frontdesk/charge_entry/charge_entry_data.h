@@ -16,6 +16,28 @@ class Transaction;
 // results say what the windows show.
 namespace charge_entry {
 
+// Titles and texts the windows show of these results.
+inline const QString kNoteTitle = QStringLiteral("提示：");
+inline const QString kStockTitle = QStringLiteral("提示:");
+inline const QString kCardTitle = QStringLiteral("提示");
+inline const QString kErrorTitle = QStringLiteral("错误");
+inline const QString kNoItem = QStringLiteral("项目不能为空!");
+inline const QString kNoQuantity = QStringLiteral("该项不能为空!");
+inline const QString kNotEnoughStock = QStringLiteral("所输数量超出了库存量!");
+inline const QString kPriceTooLarge = QStringLiteral("单价超出范围,请重新输入!");
+inline const QString kAmountTooLarge = QStringLiteral("金额超出范围,请重新输入!");
+inline const QString kStockUnreadable = QStringLiteral("读取库存出错!");
+inline const QString kNoLines = QStringLiteral("没有消费项目,不能结帐!");
+inline const QString kNoGuestOrRoom = QStringLiteral("客人编号和房间号不能为空!");
+inline const QString kUnknownCard = QStringLiteral("该储值卡号不存在,请重新输入.");
+inline const QString kNotStoredValueCard = QStringLiteral("该卡不是储值卡,\t不能结帐!");
+inline const QString kCardNotEnough = QStringLiteral("储蓄卡金额不足请充值.");
+inline const QString kCardNotice = QStringLiteral("使用储值卡结帐,请输入储值卡密码");
+inline const QString kNumbersUsedUp = QStringLiteral("该收银点今天的9999个帐单号已用完,不能再结帐!");
+inline const QString kPostingFailed = QStringLiteral("入账操作出现如下错误：");
+inline const QString kSettledTitle = QStringLiteral("询问：");
+inline const QString kPrintQuestion = QStringLiteral("结帐成功，是否打印结帐单?");
+
 // --- bill numbers (u_xfsyb.dh): yyMMdd, the cash point's number as stored, 0001..9999 ---
 
 // The number's first part for a day and cash point number.
@@ -28,6 +50,9 @@ std::optional<QString> billNumberAfter(const QString &prefix, const std::optiona
 // not see "12"'s bills). Read only: the settlement draws the number it stores again, under a
 // lock. Empty when the read failed or the day's numbers are used up.
 QString nextBillNumber(Transaction &t, const CashPoint &point, const QDate &day);
+// The greatest stored number of the prefix (the prefix followed by exactly four digits); none
+// when there is none yet or the read failed (t.sqlcode -1).
+std::optional<QString> greatestBillNumber(Transaction &t, const QString &prefix);
 
 // --- lines ---
 

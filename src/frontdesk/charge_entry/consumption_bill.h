@@ -58,6 +58,9 @@ struct Bill {
     stock_moves::Quantity quantityOf(qint64 itemId, int except = -1) const;
 };
 
+// The largest amount a NUMERIC(12,2) column (dj, je) holds, in cents.
+inline constexpr qint64 kLargestAmountCents = 999'999'999'999;
+
 // The one amount rule of a line: unit price × quantity × discount ÷ 100, exact, rounded once
 // to the cent, halves away from zero (12.50 × 1 × 100 → 12.50; 10 × 1 × 85 → 8.50;
 // 9.99 × 1 × 90 → 8.99; 0.333 × 3 × 100 → 1.00). The price is the price field's text read as
@@ -66,5 +69,8 @@ struct Bill {
 // until one of them changes. None when the result does not fit a NUMERIC(12,2).
 std::optional<Money> lineAmount(const QString &unitPrice, stock_moves::Quantity quantity, int discount);
 std::optional<Money> lineAmount(Money unitPrice, stock_moves::Quantity quantity, int discount);
+// The price field's text as a line stores it (dj): read as above, rounded to the cent, halves
+// away from zero (text that is not a number is 0). None when it does not fit a NUMERIC(12,2).
+std::optional<Money> unitPriceOf(const QString &unitPrice);
 
 } // namespace charge_entry

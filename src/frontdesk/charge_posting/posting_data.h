@@ -2,6 +2,7 @@
 
 #include "frontdesk/charge_posting/posting_editions.h"
 #include "hotel/charge_posting.h"
+#include "hotel/stay_guests.h"
 #include "hotel/stock_moves.h"
 #include "platform/dw_definition.h"
 #include "platform/money.h"
@@ -21,21 +22,9 @@ namespace posting {
 
 // --- the guest tree ----------------------------------------------------------------------------
 
-enum class GuestList {
-    InHouse,        // 客房客人入住表
-    LeftUnsettled,  // 客房客人入住历史表 rows not settled (已结账 = 0)
-};
-
-// One stay of the tree: its label is the room, its data the guest number.
-struct TreeEntry {
-    QString room;
-    QString guest;
-    bool male = false;  // 性别 "1"; anything else, or no guest row, shows the woman
-};
-
-// Every stay of the list, by room (two guests of one room by guest number). A failed read gives
-// the rows read before it (none).
-QList<TreeEntry> readGuestList(Transaction &t, GuestList list);
+// The tree's two lists and its entries (hotel/stay_guests.h reads them).
+using GuestList = stay_guests::List;
+using TreeEntry = stay_guests::Entry;
 
 // --- the lists ---------------------------------------------------------------------------------
 

@@ -12,18 +12,16 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "uikit/guest_tree.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTreeWidget>
-#include <functional>
 
 using posting::GuestList;
 using posting_form::AfterPosting;
@@ -35,29 +33,6 @@ const QString kStayRoomColumn = QStringLiteral("房间名称");
 const QString kAmountMask = QStringLiteral("###,###,###.00");
 const QString kZero = QStringLiteral("0.00");
 const int kItemNameLength = 42;  // 杂费详单表.xmmc
-
-// The tree of guests: its double-click, on an item or beside the items, acts on the item
-// selected (which the press before it has chosen).
-class GuestTree : public QTreeWidget {
-public:
-    using QTreeWidget::QTreeWidget;
-    std::function<void()> doubleClicked;
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent *event) override
-    {
-        QTreeWidget::mouseDoubleClickEvent(event);
-        if (doubleClicked)
-            doubleClicked();
-    }
-};
-
-QIcon pictureOf(bool male)
-{
-    static const QIcon man(QStringLiteral(":/frontdesk/charge_posting/man.png"));
-    static const QIcon woman(QStringLiteral(":/frontdesk/charge_posting/woman.png"));
-    return male ? man : woman;
-}
 
 nvo_color_editmask *amountField(QWidget *parent, const char *name)
 {
@@ -116,19 +91,8 @@ void w_trans_charge_posting::build()
     }
 
     sle_bh = ui::make<QLineEdit>(this, "sle_bh");
-    auto *tree = ui::named(new GuestTree(this), "tv_1");
-    tree->doubleClicked = [this] { chooseFromTree(); };
-    tv_1 = tree;
-    tv_1->setHeaderHidden(true);
-    tv_1->setColumnCount(1);
-    tv_1->setRootIsDecorated(false);
-    tv_1->setSelectionMode(QAbstractItemView::SingleSelection);
-    tv_1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tv_1->setExpandsOnDoubleClick(false);
-    tv_1->setIconSize(QSize(16, 16));
-    QFont song(QStringLiteral("宋体"));
-    song.setPointSize(10);
-    tv_1->setFont(song);
+    tv_1 = ui::named(new GuestTree(this), "tv_1");
+    tv_1->doubleClicked = [this] { chooseFromTree(); };
 
     dw_1 = ui::make<dw::DataWindow>(this, "dw_1");
     dw_1->setDataObject(posting::stayList(e.language));
@@ -290,12 +254,8 @@ void w_trans_charge_posting::ue_1()
 void w_trans_charge_posting::fillTree(GuestList list)
 {
     tv_1->clear();
-    for (const posting::TreeEntry &entry : posting::readGuestList(db::sqlca(), list)) {
-        auto *item = new QTreeWidgetItem(tv_1, QStringList{entry.room});
-        item->setData(0, kGuestRole, entry.guest);
-        item->setData(0, kPictureRole, entry.male ? 1 : 2);
-        item->setIcon(0, pictureOf(entry.male));
-    }
+    for (const posting::TreeEntry &entry : stay_guests::read(db::sqlca(), list))
+        tv_1->addStay(entry.room, entry.guest, entry.male);
 }
 
 void w_trans_charge_posting::reselectBoardRoom()
@@ -337,11 +297,11 @@ void w_trans_charge_posting::switchList(GuestList list)
 
 void w_trans_charge_posting::chooseFromTree()
 {
-    const QList<QTreeWidgetItem *> selected = tv_1->selectedItems();
-    if (selected.isEmpty())
+    const QTreeWidgetItem *selected = tv_1->selectedStay();
+    if (!selected)
         return;
-    const QString guest = text::trimSpaces(selected.first()->data(0, kGuestRole).toString());
-    const QString room = selected.first()->text(0);
+    const QString guest = text::trimSpaces(GuestTree::guestOf(selected));
+    const QString room = selected->text(0);
     sle_bh->setText(guest);
     dw_1->retrieve({guest});
     clearStay();

@@ -4,6 +4,7 @@
 #include "platform/messagebox.h"
 #include "platform/money.h"
 #include "platform/windows.h"
+#include "uikit/guest_tree.h"
 
 #include <QString>
 #include <optional>
@@ -12,7 +13,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTreeWidget;
 class nvo_color_dropdownlist;
 class nvo_color_editmask;
 class nvo_color_singlelineedit;
@@ -41,8 +41,8 @@ public:
     const QString &otherid() const { return m_otherid; }
 
     // The tree item's picture (1 man, 2 woman) and its guest number, under these roles.
-    static constexpr int kPictureRole = Qt::UserRole + 1;
-    static constexpr int kGuestRole = Qt::UserRole;
+    static constexpr int kPictureRole = GuestTree::kPictureRole;
+    static constexpr int kGuestRole = GuestTree::kGuestRole;
 
 public slots:
     // The tree's double-click: chooses the stay of the tree's current item.
@@ -79,7 +79,7 @@ private:
     QGroupBox *gb_1 = nullptr;         // frames the guest list
     QLabel *st_7 = nullptr;            // the guest list's caption while skins are on
     QLineEdit *sle_bh = nullptr;       // guest number: Enter lists the guest's stays
-    QTreeWidget *tv_1 = nullptr;       // the stays: room as label, guest number as data
+    GuestTree *tv_1 = nullptr;         // the stays: room as label, guest number as data
     QGroupBox *gb_2 = nullptr;         // frames the fee fields
     QLabel *st_6 = nullptr;            // the fee fields' caption while skins are on
     dw::DataWindow *dw_1 = nullptr;    // the stays of the guest number

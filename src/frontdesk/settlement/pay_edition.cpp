@@ -17,6 +17,8 @@ Edition chinese()
     e.windowName = names::w_trans_pay;
     e.finder = names::w_select_user;
     e.voucher = names::w_list_dwprint;
+    e.itemisedBill = names::w_list_dwprint_zs;
+    e.itemisedLayout = "dw_list_leave_zs";
     e.title = QStringLiteral("客人结帐");
     e.captions = {
         {QStringLiteral("cb_1"), QStringLiteral("选择客人")},
@@ -61,6 +63,8 @@ Edition english()
     e.windowName = names::w_trans_pay_e;
     e.finder = names::w_select_user_e;
     e.voucher = names::w_list_dwprint_e;
+    e.itemisedBill = names::w_list_dwprint_zs_e;
+    e.itemisedLayout = "dw_list_leave_zs_e";
     e.title = QStringLiteral("Settle accounts");
     e.captions = {
         {QStringLiteral("cb_1"), QStringLiteral("Choose guest")},

@@ -16,6 +16,9 @@ struct Edition {
     const char *windowName = nullptr;
     const char *finder = nullptr;   // the guest finder (stayor 3)
     const char *voucher = nullptr;  // the voucher window the settlement voucher opens in
+    // The itemised bill shown instead when g_print is not 0: its window and layout.
+    const char *itemisedBill = nullptr;
+    const char *itemisedLayout = nullptr;
     QString title;
     QHash<QString, QString> captions;  // by control name: labels, boxes and buttons
     QStringList roomsHeaders;          // dw_1

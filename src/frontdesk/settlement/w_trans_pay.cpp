@@ -388,6 +388,12 @@ void w_trans_pay::printVoucher(const settlement::Request &request, const settlem
     str_print_bill_parm parm;
     parm.nameid = request.guestName;
     parm.userid = request.guest;
+    // The voucher style: 0 the settlement voucher, anything else the itemised bill per room.
+    if (tavrinel().g_print != 0) {
+        parm.dwid = QString::fromLatin1(m_edition.itemisedLayout);
+        windows::openByNameWithParm(QString::fromLatin1(m_edition.itemisedBill), QVariant::fromValue(parm));
+        return;
+    }
     parm.dwid = QString::fromLatin1(kSettlementVoucher);
     parm.settlement.room = amounts.room;
     parm.settlement.telephone = amounts.telephone;

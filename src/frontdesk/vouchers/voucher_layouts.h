@@ -33,6 +33,9 @@ inline constexpr char dw_list_register_bd_e[] = "dw_list_register_bd_e";
 inline constexpr char dw_list_leave61[] = "dw_list_leave61";  // at the end of a settlement
 inline constexpr char dw_list_leave6[] = "dw_list_leave6";    // reprint from the stored figures
 inline constexpr char dw_list_leave62[] = "dw_list_leave62";  // interim settlement
+// The itemised room bill (客房结帐单), one per room of the guest: itemised_layouts.h.
+inline constexpr char dw_list_leave_zs[] = "dw_list_leave_zs";
+inline constexpr char dw_list_leave_zs_e[] = "dw_list_leave_zs_e";
 } // namespace layouts
 
 // The layout of that name; none for a name no layout has (the window then shows nothing).

@@ -107,7 +107,8 @@ private slots:
                                  l::dw_list_register_bd_e, l::dw_list_leave61, l::dw_list_leave6, l::dw_list_leave62})
             QTest::newRow(dwid) << QString::fromLatin1(dwid) << true;
         QTest::newRow("yjyf_e") << QString::fromLatin1(l::dw_list_register_yjyf_e) << false;
-        QTest::newRow("the itemised bill") << QStringLiteral("dw_list_leave_zs") << false;
+        QTest::newRow("the itemised bill") << QStringLiteral("dw_list_leave_zs") << true;
+        QTest::newRow("the English itemised bill") << QStringLiteral("dw_list_leave_zs_e") << true;
         QTest::newRow("empty") << QString() << false;
     }
     void names()

@@ -1,0 +1,72 @@
+#include "frontdesk/charge_entry/charge_entry_data.h"
+
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+namespace charge_entry {
+
+namespace {
+
+constexpr int kRunningDigits = 4;
+constexpr int kLastRunningNumber = 9999;
+
+bool isRunningNumber(const QString &digits)
+{
+    if (digits.size() != kRunningDigits)
+        return false;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString billNumberPrefix(const QDate &day, const QString &cashPointNumber)
+{
+    return day.toString(QStringLiteral("yyMMdd")) + cashPointNumber;
+}
+
+std::optional<QString> billNumberAfter(const QString &prefix, const std::optional<QString> &greatest)
+{
+    int last = 0;
+    if (greatest) {
+        const QString digits = greatest->right(kRunningDigits);
+        if (!isRunningNumber(digits))
+            return std::nullopt;
+        last = digits.toInt();
+    }
+    if (last >= kLastRunningNumber)
+        return std::nullopt;
+    return prefix + QStringLiteral("%1").arg(last + 1, kRunningDigits, 10, QLatin1Char('0'));
+}
+
+std::optional<QString> greatestBillNumber(Transaction &t, const QString &prefix)
+{
+    // Only numbers of exactly this prefix and four digits: cash point "1" does not see "12"'s.
+    // Each of the four is tested against the ten digits, the same on every server and collation.
+    // LIKE finds them by the index; the embedded database's LIKE ignores letter case, the exact
+    // comparison of the prefix does not.
+    QString sql = QStringLiteral("SELECT MAX(dh) AS dh FROM u_xfsyb WHERE dh LIKE ? ESCAPE '\\' AND LENGTH(dh) = %1 "
+                                 "AND SUBSTR(dh, 1, %2) = ?")
+                      .arg(prefix.size() + kRunningDigits)
+                      .arg(prefix.size());
+    for (int i = 1; i <= kRunningDigits; ++i)
+        sql += QStringLiteral(" AND SUBSTR(dh, %1, 1) IN ('0','1','2','3','4','5','6','7','8','9')").arg(prefix.size() + i);
+    const auto row = t.selectOne(sql, {text::beginsWithPattern(prefix), prefix});
+    if (!row || row->isNull(QStringLiteral("dh")))
+        return std::nullopt;
+    return row->text(QStringLiteral("dh"));
+}
+
+QString nextBillNumber(Transaction &t, const CashPoint &point, const QDate &day)
+{
+    const QString prefix = billNumberPrefix(day, point.number);
+    const std::optional<QString> greatest = greatestBillNumber(t, prefix);
+    if (t.sqlcode == -1)
+        return {};
+    return billNumberAfter(prefix, greatest).value_or(QString());
+}
+
+} // namespace charge_entry

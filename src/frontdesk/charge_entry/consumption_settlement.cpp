@@ -1,0 +1,242 @@
+#include "frontdesk/charge_entry/charge_entry_data.h"
+
+#include "frontdesk/settlement/settlement_data.h"
+#include "hotel/charge_posting.h"
+#include "hotel/session.h"
+#include "hotel/stored_value.h"
+#include "platform/clock.h"
+#include "platform/operation.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+#include <algorithm>
+
+namespace charge_entry {
+
+namespace {
+
+// Text columns get '' rather than NULL for empty text (a null QString binds as NULL).
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+Outcome outcomeOf(Outcome::Kind kind, const QString &title, const QString &message,
+                  Outcome::Focus focus = Outcome::Focus::None)
+{
+    Outcome outcome;
+    outcome.kind = kind;
+    outcome.title = title;
+    outcome.text = message;
+    outcome.focus = focus;
+    return outcome;
+}
+
+// The bill's guest fields as the settlement uses them.
+struct Party {
+    QString guest;
+    QString name;
+    QString room;
+};
+
+Party partyOf(const Bill &bill)
+{
+    return {text::trimSpaces(bill.guest), text::trimSpaces(bill.guestName), text::trimSpaces(bill.room)};
+}
+
+// A refusal found inside the operation (the operation has failed and rolls back): what the
+// window shows instead of the failure.
+struct Refusal {
+    QString title;
+    QString text;
+};
+
+// The card's refusal of the bill, in charge entry's own words; none when it may pay.
+std::optional<Outcome> cardRefusal(Transaction &members, const QString &card, Money total)
+{
+    switch (stored_value::refusalFor(members, card, total)) {
+    case stored_value::Refusal::None: return std::nullopt;
+    case stored_value::Refusal::UnknownCard:
+        return outcomeOf(Outcome::Kind::Refused, kCardTitle, kUnknownCard, Outcome::Focus::CardNumber);
+    case stored_value::Refusal::NotStoredValue:
+        return outcomeOf(Outcome::Kind::Refused, kCardTitle, kNotStoredValueCard, Outcome::Focus::CardNumber);
+    case stored_value::Refusal::NotEnough:
+        return outcomeOf(Outcome::Kind::Refused, kCardTitle, kCardNotEnough, Outcome::Focus::CardNumber);
+    case stored_value::Refusal::Unreadable: break;
+    }
+    return outcomeOf(Outcome::Kind::Failed, kErrorTitle,
+                     members.failureReason(stored_value::refusalText(stored_value::Refusal::Unreadable)),
+                     Outcome::Focus::CardNumber);
+}
+
+// Locks the cash point's number until the operation ends, so that two PCs selling there draw
+// one number after the other: its u_syd rows (every point of that number), or every row when
+// no point has it (the bill's point has no row).
+bool lockNumber(Operation &op, const CashPoint &point)
+{
+    if (!op.execute(QStringLiteral("UPDATE u_syd SET bh = bh WHERE COALESCE(TRIM(bh), '') = ?"),
+                    {text::trimSpaces(point.number)}, kPostingFailed))
+        return false;
+    if (op.transaction().sqlnrows > 0)
+        return true;
+    return op.execute(QStringLiteral("UPDATE u_syd SET bh = bh"), {}, kPostingFailed);
+}
+
+// The bill's number, drawn under the lock; none when the operation failed or was refused.
+std::optional<QString> drawNumber(Operation &op, const CashPoint &point, const QDate &day, std::optional<Refusal> &refusal)
+{
+    if (!lockNumber(op, point))
+        return std::nullopt;
+    const QString prefix = billNumberPrefix(day, point.number);
+    Transaction &t = op.transaction();
+    const std::optional<QString> greatest = greatestBillNumber(t, prefix);
+    if (t.sqlcode == -1) {
+        op.failWithDatabaseText(kPostingFailed);
+        return std::nullopt;
+    }
+    const std::optional<QString> number = billNumberAfter(prefix, greatest);
+    if (!number) {
+        refusal = Refusal{kNoteTitle, kNumbersUsedUp};
+        op.fail(kNumbersUsedUp);
+    }
+    return number;
+}
+
+bool storeLines(Operation &op, const Bill &bill, const QString &number, const QDateTime &at)
+{
+    const Party party = partyOf(bill);
+    const QString mode = paymentCode(bill.mode);
+    for (const Line &line : bill.lines) {
+        if (!op.execute(QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl, "
+                                       "xfxmid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {text(party.guest), text(party.name), text(party.room), text(line.item), text(line.spec),
+                         line.unitPrice.toSql(), line.amount.toSql(), line.discount, text(line.operatorCode),
+                         line.addedAt.isValid() ? line.addedAt : at, number, mode, text(bill.cashPoint.name),
+                         line.quantity.toSql(), line.itemId == 0 ? QVariant() : QVariant(line.itemId)},
+                        kPostingFailed))
+            return false;
+    }
+    return true;
+}
+
+// The items of the bill, each once, in the order they first appear.
+struct ItemTotal {
+    qint64 itemId = 0;
+    QString name;
+};
+
+QList<ItemTotal> itemsOf(const Bill &bill)
+{
+    QList<ItemTotal> items;
+    for (const Line &line : bill.lines) {
+        const bool seen = std::any_of(items.cbegin(), items.cend(), [&](const ItemTotal &i) { return i.itemId == line.itemId; });
+        if (line.itemId != 0 && !seen)
+            items.append({line.itemId, line.item});
+    }
+    return items;
+}
+
+// Issues every counted item of the bill from the cash point's warehouse, each in one guarded
+// statement; an item no longer on hand refuses the whole settlement.
+bool issueStock(Operation &op, const Bill &bill, std::optional<Refusal> &refusal)
+{
+    const QString warehouse = bill.cashPoint.warehouse;
+    if (text::trimSpaces(warehouse).isEmpty())
+        return true;
+    Transaction &t = op.transaction();
+    for (const ItemTotal &item : itemsOf(bill)) {
+        const std::optional<stock_moves::StockItem> stock = stock_moves::itemWithId(t, item.itemId);
+        if (t.sqlcode == -1)
+            return op.failWithDatabaseText(kPostingFailed);
+        if (!stock || !stock->counted)
+            continue;
+        switch (stock_moves::issue(op, item.itemId, warehouse, bill.quantityOf(item.itemId), kPostingFailed)) {
+        case stock_moves::Issue::Issued: break;
+        case stock_moves::Issue::Failed: return false;
+        case stock_moves::Issue::NotEnough:
+            refusal = Refusal{kStockTitle, kNotEnoughStock + QLatin1Char('\n') + item.name};
+            return op.fail(refusal->text);
+        }
+    }
+    return true;
+}
+
+// One 杂费详单表 row per line, each added to the guest's open row for the room.
+bool postToRoom(Operation &op, const Bill &bill, const QDateTime &at)
+{
+    const Party party = partyOf(bill);
+    for (const Line &line : bill.lines) {
+        charge_posting::Charge charge;
+        charge.kind = charge_posting::Kind::Sundry;
+        charge.guest = party.guest;
+        charge.room = party.room;
+        charge.amount = line.amount;
+        charge.at = at;
+        charge.operatorCode = session::current().login_name;
+        charge.guestName = party.name;
+        charge.item = line.item;
+        charge.unitPrice = line.unitPrice;
+        if (!charge_posting::post(op, charge, charge_posting::Target::byGuestAndRoom(), charge_posting::Presence::InHouse))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Outcome settle(const Bill &bill, Prompts &prompts)
+{
+    if (bill.lines.isEmpty())
+        return outcomeOf(Outcome::Kind::Refused, kNoteTitle, kNoLines);
+    const Money total = bill.total();
+    const Party party = partyOf(bill);
+    Transaction &main = db::sqlca();
+    Transaction &members = db::sqlhy();
+    const QString card = text::trimSpaces(bill.card);
+
+    // Every check first; nothing is written before the last one.
+    if (bill.mode == PaymentMode::RoomAccount && (party.guest.isEmpty() || party.room.isEmpty()))
+        return outcomeOf(Outcome::Kind::Refused, kNoteTitle, kNoGuestOrRoom);
+    if (bill.mode == PaymentMode::Card) {
+        if (std::optional<Outcome> refusal = cardRefusal(members, card, total))
+            return *refusal;
+        if (!prompts.confirmCard(card, kCardNotice, stored_value::passwordRequired(members)))
+            return outcomeOf(Outcome::Kind::Refused, kCardTitle, stored_value::kPasswordRefused);
+    }
+
+    // One operation; the card debit in it, or in one of its own on a member connection apart.
+    CollectingReporter reporter;
+    Operation op(main, kErrorTitle, &reporter);
+    CollectingReporter cardReporter;
+    std::optional<Operation> ownCardOp;
+    if (bill.mode == PaymentMode::Card && &members != &main)
+        ownCardOp.emplace(members, kErrorTitle, &cardReporter);
+    Operation &cardOp = ownCardOp ? *ownCardOp : op;
+
+    const QDateTime at = pcNow();
+    std::optional<Refusal> refusal;
+    const std::optional<QString> number = drawNumber(op, bill.cashPoint, at.date(), refusal);
+    const bool posted = number && storeLines(op, bill, *number, at) && issueStock(op, bill, refusal)
+                        && (bill.mode != PaymentMode::RoomAccount || postToRoom(op, bill, at));
+    if (!posted) {
+        if (refusal)
+            return outcomeOf(Outcome::Kind::Refused, refusal->title, refusal->text);
+        return outcomeOf(Outcome::Kind::Failed, kErrorTitle, op.failureText());
+    }
+    if (bill.mode == PaymentMode::Card) {
+        const stored_value::Payment payment{card, total, at, QString(), QString(), session::current().login_name};
+        if (!stored_value::pay(cardOp, payment, settlement::kCardFailed, kCardNotEnough))
+            return outcomeOf(Outcome::Kind::Failed, kErrorTitle, cardOp.failureText(), Outcome::Focus::CardNumber);
+    }
+    if (!op.commit(kPostingFailed))
+        return outcomeOf(Outcome::Kind::Failed, kErrorTitle, op.failureText());
+
+    Outcome outcome = outcomeOf(Outcome::Kind::Settled, kSettledTitle, kPrintQuestion);
+    outcome.number = *number;
+    outcome.lines = bill.lines;
+    if (ownCardOp && !ownCardOp->commit(settlement::kCardCommitFailed))
+        outcome.notice = ownCardOp->failureText();
+    return outcome;
+}
+
+} // namespace charge_entry
