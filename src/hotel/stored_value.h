@@ -35,6 +35,8 @@ bool passwordRequired(Transaction &members);
 // False for an unknown card and when the read failed (sqlcode -1 tells that).
 bool passwordMatches(Transaction &members, const QString &number, const QString &typed);
 
+// The answer of the card password prompt (w_hymm) when the typed password matched.
+inline const QString kPasswordConfirmed = QStringLiteral("ok");
 // The refusal of a card payment whose password was not confirmed.
 inline const QString kPasswordRefused = QStringLiteral("储值卡密码错误!");
 

@@ -273,8 +273,12 @@ bool open(const QString &id, const std::function<void()> &fit)
     bool opened = true;
     if (window && !target.leaveOpen)
         bringForward(window);
-    else if (!window)
+    else if (!window) {
+        // The frame opens its windows without a parameter: what an earlier window left in the
+        // message (a return value) must not reach this one as its parameter.
+        message().clear();
         window = windows::openByName(windowName, &opened);
+    }
     // The picker fills the settlement window; it does not open when that window failed to.
     if (target.action == Action::SettleLeft && opened && openWindow(windowName))
         windows::openByName(target.picker);

@@ -193,8 +193,10 @@ private slots:
         windows::open(work);
         windows::opendwin() = work;
         handover::pickRoom(QStringLiteral("8101"));
+        message().set(QVariant(QStringLiteral("ok")));  // an earlier window's return value
 
         QVERIFY(dispatch::open(item));
+        QVERIFY(message().stringParm.isEmpty());
         shell_test::processEvents();
         QVERIFY(openWindow(window));
         QCOMPARE(!openWindow(QStringLiteral("w_previous")), closesWork);

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "frontdesk/charge_entry/charge_entry_data.h"
-#include "platform/dw_definition.h"
 #include "platform/money.h"
 
 #include <QString>
 #include <optional>
 
 class Transaction;
-namespace dw {
-class DataStore;
-}
 
 // What the cashier (w_krxf) reads and how it shows a bill, without widgets. Every read binds
 // its values; a failed read shows nothing and counts as no row, as the cashier always did.
@@ -31,13 +27,6 @@ struct Guest {
 std::optional<Guest> readGuestOfRoom(Transaction &t, const QString &room);
 // The name of a guest in the house (客人信息表 with 离开 = 0); empty when there is none.
 QString readInHouseName(Transaction &t, const QString &guest);
-
-// d_xfsyb, the bill grid (dw_1): the columns of u_xfsyb, shown are 项目名称, 规格, 单价, 数量,
-// 金额 and 折扣 in the general format. Display only: never retrieved, never saved.
-const dw::Definition &d_xfsyb();
-// Puts the settled lines into the grid before its first row, as u_xfsyb holds them: the bill's
-// guest, room, payment mode and cash point, and the number the settlement stored.
-void showSettledLines(dw::DataStore &grid, const charge_entry::Bill &bill, const charge_entry::Outcome &outcome);
 
 // st_23: the total of a new bill, and of a bill whose lines came back from the entry window
 // ("合计￥25.5元": the sum in the general number format).

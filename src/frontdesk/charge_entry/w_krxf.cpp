@@ -1,6 +1,7 @@
 #include "frontdesk/charge_entry/w_krxf.h"
 
 #include "frontdesk/charge_entry/cashier_data.h"
+#include "frontdesk/charge_entry/line_grids.h"
 #include "frontdesk/charge_entry/names.h"
 #include "frontdesk/charge_entry/w_xflr.h"
 #include "hotel/handover.h"
@@ -88,7 +89,7 @@ void w_krxf::build()
     st_5 = ui::label(this, "st_5", QStringLiteral("杂费项，待客人退房时一起结帐"));
 
     dw_1 = ui::make<dw::DataWindow>(this, "dw_1");
-    dw_1->setDataObject(cashier::d_xfsyb());
+    dw_1->setDataObject(charge_entry::grids::d_xfsyb());
     dw_1->setReadOnly(true);
 
     st_23 = ui::label(this, "st_23", cashier::kNewBillTotal);
@@ -300,6 +301,6 @@ void w_krxf::settled(const charge_entry::Outcome &outcome)
 {
     if (outcome.kind != charge_entry::Outcome::Kind::Settled)
         return;
-    cashier::showSettledLines(dw_1->store(), m_bill, outcome);
+    charge_entry::grids::insertLines(dw_1->store(), m_bill, outcome.lines, outcome.number, 1);
     m_settled = true;
 }

@@ -1,10 +1,12 @@
 #include "frontdesk/charge_entry/w_xflr.h"
 
 #include "frontdesk/charge_entry/item_list_data.h"
+#include "frontdesk/charge_entry/line_grids.h"
 #include "frontdesk/charge_entry/names.h"
 #include "frontdesk/charge_entry/w_syprint.h"
 #include "frontdesk/charge_entry/w_xfxg.h"
 #include "frontdesk/settlement/names.h"
+#include "hotel/stored_value.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
@@ -31,65 +33,11 @@ using charge_entry::Outcome;
 namespace {
 
 const QString kQuestionTitle = QStringLiteral("询问:");
-// The answer of the card password prompt (w_hymm) when the password matched.
-const QString kPasswordAccepted = QStringLiteral("ok");
 const QString kTotalCaption = QStringLiteral("合计:");
 const QString kFootCaption = QStringLiteral("合计：");
 const QString kAmountMask = QStringLiteral("#,###,###,###.00");  // what NUMERIC(12,2) holds
 constexpr int kBarcodeLength = 13;  // an EAN-13 code, in GBK bytes once trimmed
 
-// Names of the line grid's columns.
-const QString kItem = QStringLiteral("xmmc");
-const QString kSpec = QStringLiteral("gg");
-const QString kPrice = QStringLiteral("dj");
-const QString kQuantity = QStringLiteral("sl");
-const QString kAmount = QStringLiteral("je");
-const QString kDiscount = QStringLiteral("zk");
-const QString kQuantitySum = QStringLiteral("sum_sl");
-const QString kAmountSum = QStringLiteral("sum_je");
-
-// d_xfsyb2: the bill's lines with every column of u_xfsyb; item, specification, price, quantity,
-// amount and discount shown in the general format, the sums of quantity and amount at the foot.
-// Filled from the Bill, never retrieved or saved.
-const dw::Definition &d_xfsyb2()
-{
-    using dw::Band;
-    using dw::Column;
-    using dw::Type;
-    auto hidden = [](const char *name, Type type = Type::String) { return Column(QLatin1String(name), type).hidden(); };
-    auto shown = [](const QString &name, const char *heading, int width, Type type = Type::String) {
-        return Column(name, type).heading(QString::fromUtf8(heading)).width(width);
-    };
-    static const dw::Definition d =
-        dw::Definition(QStringLiteral("d_xfsyb2"))
-            .column(hidden("u_id", Type::Long))
-            .column(hidden("krbh"))
-            .column(hidden("krxm"))
-            .column(hidden("fjmc"))
-            .column(shown(kItem, "项目名称", 170))
-            .column(shown(kSpec, "规格", 110))
-            .column(shown(kPrice, "单价", 80, Type::Decimal))
-            .column(shown(kQuantity, "数量", 70, Type::Decimal))
-            .column(shown(kAmount, "金额", 90, Type::Decimal))
-            .column(shown(kDiscount, "折扣", 60, Type::Long))
-            .column(hidden("syy"))
-            .column(hidden("rq", Type::DateTime))
-            .column(hidden("dh"))
-            .column(hidden("jzfs"))
-            .column(hidden("syd"))
-            .column(hidden("xfxmid", Type::Long))
-            .computed(QStringLiteral("t_sum"), Band::Summary, [](const dw::Scope &) { return QVariant(kFootCaption); },
-                      {}, kPrice)
-            .computed(kQuantitySum, Band::Summary, dw::sum(kQuantity), {}, kQuantity)
-            .computed(kAmountSum, Band::Summary, dw::sum(kAmount), {}, kAmount);
-    return d;
-}
-
-// A quantity in a decimal column: hundredths are the column's cents.
-QVariant decimalOf(stock_moves::Quantity quantity)
-{
-    return QVariant::fromValue(Money::fromCents(quantity.hundredths()));
-}
 
 QLineEdit *field(QWidget *parent, const char *name, bool displayOnly = false)
 {
@@ -172,7 +120,7 @@ void w_xflr::build()
     uo_5 = ui::named(new uo_picbutton_del(page), "uo_5");
 
     dw_1 = ui::make<dw::DataWindow>(page, "dw_1");
-    dw_1->setDataObject(d_xfsyb2());
+    dw_1->setDataObject(charge_entry::grids::d_xfsyb2());
     dw_1->setReadOnly(true);
     dw_1->setCurrentRowColour(QColor(160, 200, 240));
     st_sum = ui::label(page, "st_sum", kFootCaption);
@@ -443,27 +391,10 @@ void w_xflr::showLines()
     const int current = dw_1->getRow();
     dw::DataStore &grid = dw_1->store();
     grid.reset();
-    for (const Line &line : std::as_const(m_bill.lines)) {
-        const int r = grid.insertRow();
-        grid.setItem(r, QStringLiteral("krbh"), m_bill.guest);
-        grid.setItem(r, QStringLiteral("krxm"), m_bill.guestName);
-        grid.setItem(r, QStringLiteral("fjmc"), m_bill.room);
-        grid.setItem(r, kItem, line.item);
-        grid.setItem(r, kSpec, line.spec);
-        grid.setItem(r, kPrice, QVariant::fromValue(line.unitPrice));
-        grid.setItem(r, kQuantity, decimalOf(line.quantity));
-        grid.setItem(r, kAmount, QVariant::fromValue(line.amount));
-        grid.setItem(r, kDiscount, line.discount);
-        grid.setItem(r, QStringLiteral("syy"), line.operatorCode);
-        grid.setItem(r, QStringLiteral("rq"), line.addedAt);
-        grid.setItem(r, QStringLiteral("dh"), m_bill.number);
-        grid.setItem(r, QStringLiteral("jzfs"), charge_entry::paymentCode(m_bill.mode));
-        grid.setItem(r, QStringLiteral("syd"), m_bill.cashPoint.name);
-        grid.setItem(r, QStringLiteral("xfxmid"), line.itemId);
-    }
+    charge_entry::grids::insertLines(grid, m_bill, m_bill.lines, m_bill.number);
     if (current > 0 && grid.rowCount() > 0)
         dw_1->setRow(qMin(current, grid.rowCount()));
-    const Money quantities = Money::fromVariant(grid.evaluate(kQuantitySum));
+    const Money quantities = Money::fromVariant(grid.evaluate(charge_entry::grids::kQuantitySum));
     st_sum->setText(QStringLiteral("%1  数量 %2  金额 %3")
                         .arg(kFootCaption, quantities.toShortText(), m_bill.total().toShortText()));
     st_hj->setText(kTotalCaption + m_bill.total().toShortText());
@@ -502,5 +433,5 @@ bool w_xflr::confirmCard(const QString &card, const QString &notice, bool passwo
         return true;
     message().clear();
     windows::openByNameWithParm(QString::fromLatin1(names::w_hymm), card);
-    return message().stringParm == kPasswordAccepted;
+    return message().stringParm == stored_value::kPasswordConfirmed;
 }

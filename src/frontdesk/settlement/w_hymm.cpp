@@ -69,7 +69,7 @@ void w_hymm::check()
 {
     Transaction &members = db::sqlhy();
     if (stored_value::passwordMatches(members, ls_js, sle_1->text())) {
-        closeWithReturn(kAccepted);
+        closeWithReturn(stored_value::kPasswordConfirmed);
         return;
     }
     sle_1->setFocus();

@@ -6,15 +6,13 @@ class QLineEdit;
 class QPushButton;
 
 // "会员密码": the guest types the password of the stored-value card being paid with. Opened with
-// the card number as its parameter; it closes with the answer "ok" only when the typed text is
-// the card's password (stored_value::passwordMatches). A wrong password keeps it open with the
+// the card number as its parameter; it closes with the answer stored_value::kPasswordConfirmed
+// only when the typed text is the card's password (stored_value::passwordMatches). A wrong password keeps it open with the
 // typed text selected for another try; "取消", Esc and the close box give no answer. Writes
 // nothing.
 class w_hymm : public w_renskin {
     Q_OBJECT
 public:
-    static inline const QString kAccepted = QStringLiteral("ok");
-
     explicit w_hymm(QWidget *parent = nullptr);
     void onOpen() override;
 

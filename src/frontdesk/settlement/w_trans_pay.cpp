@@ -4,6 +4,7 @@
 #include "frontdesk/settlement/names.h"
 #include "frontdesk/settlement/w_hymm.h"
 #include "frontdesk/vouchers/print_bill_parm_data.h"
+#include "hotel/stored_value.h"
 #include "hotel/handover.h"
 #include "hotel/session.h"
 #include "platform/controls.h"
@@ -422,7 +423,7 @@ bool w_trans_pay::confirmCard(const QString &card, const QString &text, bool pas
         return true;
     message().clear();
     windows::openByNameWithParm(QString::fromLatin1(names::w_hymm), card);
-    return message().stringParm == w_hymm::kAccepted;
+    return message().stringParm == stored_value::kPasswordConfirmed;
 }
 
 // --- corrections ---------------------------------------------------------------------------------

@@ -126,7 +126,7 @@ Reprint reprintOf(Kind kind, int g_print, const Selection &selection)
         reprint.parm.dwid = QString::fromLatin1(vouchers::layouts::dw_list_register_bd);
     } else if (g_print == 1) {
         reprint.window = QString::fromLatin1(names::w_list_dwprint_zs);
-        reprint.parm.dwid = QString::fromLatin1(dw_list_leave_zs);
+        reprint.parm.dwid = QString::fromLatin1(vouchers::layouts::dw_list_leave_zs);
     } else {
         reprint.window = QString::fromLatin1(names::w_list_dwprint);
         reprint.parm.dwid = QString::fromLatin1(vouchers::layouts::dw_list_leave6);

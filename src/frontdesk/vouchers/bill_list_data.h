@@ -70,9 +70,6 @@ inline const QString kNothingChosen = QStringLiteral("请选定打算打印的�
 
 // --- the reprint -----------------------------------------------------------------------------
 
-// The itemised settlement bill layout, shown by w_list_dwprint_zs.
-inline constexpr char dw_list_leave_zs[] = "dw_list_leave_zs";
-
 // The voucher window that reprints a bill and the layout it shows: a check-in voucher always
 // with w_list_dwprint and dw_list_register_bd; a settlement bill as the itemised bill
 // (w_list_dwprint_zs, dw_list_leave_zs) when the sundry-details switch g_print is 1, else as
