@@ -59,7 +59,7 @@ bool checkOutAndSettle(Transaction &t)
         && t.execute(QStringLiteral("UPDATE 附加费用表 SET 结账 = 1, 电话费 = 12.5, 餐饮费 = 88, yjdhf = 5, yjcyf = 20, yjzf = 30 "
                                     "WHERE 客人编号 = ?"),
                      {kGuest});
-    return t.commit() && ok;
+    return ok && t.commit();
 }
 
 // What the window does when it opens: every room's bill read, built and written into the rows

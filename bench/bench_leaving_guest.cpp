@@ -101,7 +101,7 @@ bool restoreStays(Transaction &t)
              && t.execute(QStringLiteral("INSERT INTO u_krhx (krbh, xm, fjh, bz) VALUES (?, ?, ?, '')"), {kGuest, kGuestName, room})
              && t.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"), {int(room_state::Occupied), room});
     }
-    return t.commit() && ok;
+    return ok && t.commit();
 }
 
 check_out::Request checkOutRequest()

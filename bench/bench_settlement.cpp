@@ -64,7 +64,7 @@ bool restoreBill(Transaction &t)
                                  {kGuest})
                     && t.execute(QStringLiteral("DELETE FROM 期内发生明细表 WHERE 客人编号 = ?"), {kGuest})
                     && t.execute(QStringLiteral("UPDATE u_zbyb SET qyf = 0, qyy = 0 WHERE zdh = ?"), {kTerminal});
-    return t.commit() && ok;
+    return ok && t.commit();
 }
 
 // --- loading the bill ---

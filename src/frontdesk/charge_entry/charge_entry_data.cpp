@@ -49,13 +49,19 @@ bool fits(Money amount)
     return amount.cents() <= kLargestAmountCents && amount.cents() >= -kLargestAmountCents;
 }
 
+// A quantity a line can hold: above 0, to one decimal place as u_xfsyb.sl keeps it.
+bool storable(stock_moves::Quantity quantity)
+{
+    return quantity.hundredths() > 0 && quantity.hundredths() % 10 == 0;
+}
+
 } // namespace
 
 LineRefusal checkDraft(Transaction &t, const Bill &bill, const Draft &draft)
 {
     if (draft.itemId == 0 || text::trimSpaces(draft.item).isEmpty())
         return refusal(LineRefusal::Reason::NoItem, kNoteTitle, kNoItem);
-    if (!draft.quantity || draft.quantity->hundredths() <= 0)
+    if (!draft.quantity || !storable(*draft.quantity))
         return refusal(LineRefusal::Reason::NoQuantity, kNoteTitle, kNoQuantity);
     if (!unitPriceOf(draft.unitPrice))
         return refusal(LineRefusal::Reason::NoAmount, kNoteTitle, kPriceTooLarge);
@@ -71,6 +77,7 @@ Line lineOf(const Draft &draft)
     line.item = text::trimSpaces(draft.item);
     line.spec = text::trimSpaces(draft.spec);
     line.unitPrice = unitPriceOf(draft.unitPrice).value_or(Money());
+    line.exactPrice = text::trimSpaces(draft.unitPrice);
     if (draft.quantity)
         line.quantity = *draft.quantity;
     line.discount = draft.discount;
@@ -84,10 +91,11 @@ LineRefusal changeQuantity(Transaction &t, Bill &bill, int index, stock_moves::Q
 {
     if (index < 0 || index >= bill.lines.size())
         return refusal(LineRefusal::Reason::NoItem, kNoteTitle, kNoItem);
-    if (quantity.hundredths() <= 0)
+    if (!storable(quantity))
         return refusal(LineRefusal::Reason::NoQuantity, kNoteTitle, kNoQuantity);
     Line &line = bill.lines[index];
-    const std::optional<Money> amount = lineAmount(line.unitPrice, quantity, line.discount);
+    const std::optional<Money> amount = line.exactPrice.isEmpty() ? lineAmount(line.unitPrice, quantity, line.discount)
+                                                                  : lineAmount(line.exactPrice, quantity, line.discount);
     if (!amount)
         return refusal(LineRefusal::Reason::NoAmount, kNoteTitle, kAmountTooLarge);
     // Less than before never needs more stock: it passes even when the stock fell meanwhile.

@@ -78,18 +78,18 @@ struct Draft {
     Money amount;
 };
 
-// Checks the draft against the bill: an item chosen ("项目不能为空!"), a quantity
-// ("该项不能为空!"), and for an item whose stock is counted (u_xfxmb.kcjs "是") at a point with a
+// Checks the draft against the bill: an item chosen ("项目不能为空!"), a quantity above 0 to
+// one decimal place, as the line keeps it ("该项不能为空!"), and for an item whose stock is counted (u_xfxmb.kcjs "是") at a point with a
 // warehouse, the quantity together with the item's lines already in the bill not above the
 // stock on hand (u_kcb.kc; no row or null counts 0: "所输数量超出了库存量!"). Reads only.
 LineRefusal checkDraft(Transaction &t, const Bill &bill, const Draft &draft);
-// The line of a draft that passed: the price rounded to the cent, addedAt = pcNow(),
-// the operator login_name.
+// The line of a draft that passed: the price rounded to the cent (and as typed), addedAt =
+// pcNow(), the operator login_name.
 Line lineOf(const Draft &draft);
 
 // w_xfxg: whether line `index` (from 0) may take `quantity`, the item's other lines in the bill
 // counted against the stock as above; when it may, the line's quantity and its amount (the one
-// rule, its discount kept) change in the bill. Reads only.
+// rule on the price as typed, its discount kept) change in the bill. Reads only.
 LineRefusal changeQuantity(Transaction &t, Bill &bill, int index, stock_moves::Quantity quantity);
 
 // --- settling (uo_1 of w_xflr) ---

@@ -23,7 +23,7 @@ QString paymentCode(PaymentMode mode);
 // The cash point the cashier sells at: the u_syd row whose syd is the chosen name (g_syd).
 struct CashPoint {
     QString name;         // syd, the chosen name (g_syd)
-    QString number;       // bh as stored, part of every bill number; empty when the point has no row
+    QString number;       // bh without surrounding blanks, part of every bill number; empty when the point has no row
     QString priceColumn;  // jgxh: "1", "2" or "3" (jg, jg2, jg3); empty when not set
     QString warehouse;    // ckck: the warehouse sales are issued from; empty: no stock is kept
 };
@@ -33,10 +33,12 @@ struct Line {
     qint64 itemId = 0;  // xfxmid: u_xfxmb.u_id
     QString item;       // xmmc
     QString spec;       // gg (u_xfxmb.ggsm)
-    Money unitPrice;    // dj
+    Money unitPrice;    // dj: the price to the cent, as stored
+    QString exactPrice; // the price as typed ("0.333"): a later quantity change prices the line by it
     stock_moves::Quantity quantity = stock_moves::Quantity::fromHundredths(100);  // sl
     int discount = 100;  // zk: whole percent of the full amount, 100 = none
-    Money amount;        // je: the amount field as it stood when the line was added
+    Money amount;        // je: the amount field when the line was added, or the one rule's
+                         // amount after a change of its quantity
     QDateTime addedAt;   // rq: the PC clock when the line was added
     QString operatorCode;  // syy: login_name when the line was added
 };

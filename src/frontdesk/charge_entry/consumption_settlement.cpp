@@ -133,6 +133,8 @@ QList<ItemTotal> itemsOf(const Bill &bill)
         if (line.itemId != 0 && !seen)
             items.append({line.itemId, line.item});
     }
+    // Always in the same order, so that two bills issuing the same items never wait on each other.
+    std::sort(items.begin(), items.end(), [](const ItemTotal &a, const ItemTotal &b) { return a.itemId < b.itemId; });
     return items;
 }
 

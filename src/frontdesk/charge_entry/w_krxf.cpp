@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
+#include "platform/gbk_validator.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
@@ -75,6 +76,10 @@ void w_krxf::build()
     sle_2 = ui::make<QLineEdit>(this, "sle_2");
     st_6 = ui::label(this, "st_6", QStringLiteral("房间号："));
     sle_3 = ui::make<QLineEdit>(this, "sle_3");
+    // The widths of krbh, krxm and fjmc in u_xfsyb, so that a typed guest is stored as typed.
+    sle_1->setValidator(new GbkLimitValidator(16, sle_1));
+    sle_2->setValidator(new GbkLimitValidator(51, sle_2));
+    sle_3->setValidator(new GbkLimitValidator(61, sle_3));
 
     rb_1 = ui::make<QRadioButton>(this, "rb_1");
     rb_1->setText(QStringLiteral("现金"));

@@ -15,7 +15,7 @@ CREATE TABLE u_xfsyb (
     zk INTEGER,
     syy VARCHAR(20),
     rq TIMESTAMP(0),
-    dh VARCHAR(17),
+    dh VARCHAR(20),
     jzfs VARCHAR(11),
     syd VARCHAR(37),
     sl NUMERIC(12,1),

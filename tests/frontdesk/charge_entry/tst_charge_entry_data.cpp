@@ -294,8 +294,10 @@ private slots:
         QTest::newRow("item field empty") << "啤酒" << " " << qint64(100) << none << kBar << "8" << Reason::NoItem;
         QTest::newRow("no quantity") << "啤酒" << "啤酒" << qint64(-1) << none << kBar << "8" << Reason::NoQuantity;
         QTest::newRow("zero quantity") << "啤酒" << "啤酒" << qint64(0) << none << kBar << "8" << Reason::NoQuantity;
+        QTest::newRow("finer than the line keeps") << "啤酒" << "啤酒" << qint64(125) << none << kBar << "8"
+                                                   << Reason::NoQuantity;
         QTest::newRow("stock equal") << "啤酒" << "啤酒" << qint64(1000) << none << kBar << "8" << Reason::None;
-        QTest::newRow("stock exceeded") << "啤酒" << "啤酒" << qint64(1001) << none << kBar << "8" << Reason::NotEnoughStock;
+        QTest::newRow("stock exceeded") << "啤酒" << "啤酒" << qint64(1010) << none << kBar << "8" << Reason::NotEnoughStock;
         QTest::newRow("earlier lines fit") << "啤酒" << "啤酒" << qint64(300) << QList<qint64>{400, 300} << kBar << "8"
                                            << Reason::None;
         QTest::newRow("earlier lines counted") << "啤酒" << "啤酒" << qint64(400) << QList<qint64>{400, 300} << kBar << "8"
@@ -452,6 +454,30 @@ private slots:
         QCOMPARE(changed.amount.toPlain(), amount);
         QCOMPARE(changed.discount, discount);
         QCOMPARE(f.stockAtBar("啤酒"), Money::parseOrZero(onHand).toPlain());
+    }
+
+    // A line added at a price typed finer than the cent keeps its amount when the quantity dialog
+    // confirms the same quantity, and prices a new one the same way.
+    void changeQuantityPricesByThePriceAsTyped()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        Bill bill;
+        bill.cashPoint = point(QStringLiteral("1"));
+        Draft draft;
+        draft.itemId = f.item("矿泉水");
+        draft.item = QStringLiteral("矿泉水");
+        draft.unitPrice = QStringLiteral("0.333");
+        draft.quantity = units(3);
+        draft.amount = charge_entry::lineAmount(draft.unitPrice, units(3), 100).value_or(Money());
+        bill.lines << charge_entry::lineOf(draft);
+        QCOMPARE(bill.lines[0].amount.toPlain(), QStringLiteral("1.00"));
+
+        QCOMPARE(charge_entry::changeQuantity(f.t(), bill, 0, units(3)).reason, Reason::None);
+        QCOMPARE(bill.lines[0].amount.toPlain(), QStringLiteral("1.00"));
+        QCOMPARE(charge_entry::changeQuantity(f.t(), bill, 0, units(6)).reason, Reason::None);
+        QCOMPARE(bill.lines[0].amount.toPlain(), QStringLiteral("2.00"));
+        QCOMPARE(charge_entry::changeQuantity(f.t(), bill, 0, Quantity::fromHundredths(125)).reason, Reason::NoQuantity);
     }
 
     void changeQuantityOfNoLine()
