@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QList>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QScreen>
@@ -119,6 +120,21 @@ QVariant openWithParm(ResponseWindow *window, const QVariant &parm)
 {
     message().set(parm);
     return open(window);
+}
+
+void bringForward(QWidget *window)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    if (sub) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        if (QMdiArea *area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    } else if (window->isMinimized()) {
+        window->showNormal();
+    }
+    window->raise();
+    window->activateWindow();
 }
 
 QWidget *find(const QString &windowName)

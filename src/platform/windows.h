@@ -119,6 +119,9 @@ QVariant openWithParm(ResponseWindow *window, const QVariant &parm);
 
 // The open window with this name, or nullptr.
 QWidget *find(const QString &windowName);
+// Brings an open window to the front, in the frame or on its own, shown normal when it was
+// minimised.
+void bringForward(QWidget *window);
 template <typename T>
 T *find(const QString &windowName)
 {

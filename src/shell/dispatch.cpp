@@ -20,8 +20,6 @@
 
 #include <QAction>
 #include <QHash>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace dispatch {
 namespace {
@@ -182,16 +180,6 @@ QWidget *openWindow(const QString &windowName)
     return window && !window->isHidden() ? window : nullptr;
 }
 
-void bringForward(QWidget *window)
-{
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
-        if (QMdiArea *area = sub->mdiArea())
-            area->setActiveSubWindow(sub);
-    }
-    window->raise();
-    window->activateWindow();
-}
-
 bool registered(const QString &windowName)
 {
     return !windowName.isEmpty() && windows::isAvailable(windowName);
@@ -272,7 +260,7 @@ bool open(const QString &id, const std::function<void()> &fit)
     QWidget *window = openWindow(windowName);
     bool opened = true;
     if (window && !target.leaveOpen)
-        bringForward(window);
+        windows::bringForward(window);
     else if (!window) {
         // The frame opens its windows without a parameter: what an earlier window left in the
         // message (a return value) must not reach this one as its parameter.

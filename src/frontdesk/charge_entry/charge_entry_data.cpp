@@ -63,10 +63,13 @@ LineRefusal checkDraft(Transaction &t, const Bill &bill, const Draft &draft)
         return refusal(LineRefusal::Reason::NoItem, kNoteTitle, kNoItem);
     if (!draft.quantity || !storable(*draft.quantity))
         return refusal(LineRefusal::Reason::NoQuantity, kNoteTitle, kNoQuantity);
-    if (!unitPriceOf(draft.unitPrice))
+    const std::optional<Money> price = unitPriceOf(draft.unitPrice);
+    if (!price)
         return refusal(LineRefusal::Reason::NoAmount, kNoteTitle, kPriceTooLarge);
     if (!fits(draft.amount))
         return refusal(LineRefusal::Reason::NoAmount, kNoteTitle, kAmountTooLarge);
+    if (price->isNegative() || draft.amount.isNegative())
+        return refusal(LineRefusal::Reason::NoAmount, kNoteTitle, kNegativeAmount);
     return stockRefusal(t, bill, draft.itemId, plus(bill.quantityOf(draft.itemId), *draft.quantity));
 }
 
@@ -94,8 +97,7 @@ LineRefusal changeQuantity(Transaction &t, Bill &bill, int index, stock_moves::Q
     if (!storable(quantity))
         return refusal(LineRefusal::Reason::NoQuantity, kNoteTitle, kNoQuantity);
     Line &line = bill.lines[index];
-    const std::optional<Money> amount = line.exactPrice.isEmpty() ? lineAmount(line.unitPrice, quantity, line.discount)
-                                                                  : lineAmount(line.exactPrice, quantity, line.discount);
+    const std::optional<Money> amount = amountAt(line, quantity);
     if (!amount)
         return refusal(LineRefusal::Reason::NoAmount, kNoteTitle, kAmountTooLarge);
     // Less than before never needs more stock: it passes even when the stock fell meanwhile.

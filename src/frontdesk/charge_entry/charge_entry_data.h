@@ -26,6 +26,8 @@ inline const QString kNoQuantity = QStringLiteral("该项不能为空!");
 inline const QString kNotEnoughStock = QStringLiteral("所输数量超出了库存量!");
 inline const QString kPriceTooLarge = QStringLiteral("单价超出范围,请重新输入!");
 inline const QString kAmountTooLarge = QStringLiteral("金额超出范围,请重新输入!");
+// A sale never lowers what a guest owes: a line's price and amount are not below 0.
+inline const QString kNegativeAmount = QStringLiteral("单价和金额不能为负数,请重新输入!");
 inline const QString kStockUnreadable = QStringLiteral("读取库存出错!");
 inline const QString kNoLines = QStringLiteral("没有消费项目,不能结帐!");
 inline const QString kNoGuestOrRoom = QStringLiteral("客人编号和房间号不能为空!");
@@ -79,7 +81,8 @@ struct Draft {
 };
 
 // Checks the draft against the bill: an item chosen ("项目不能为空!"), a quantity above 0 to
-// one decimal place, as the line keeps it ("该项不能为空!"), and for an item whose stock is counted (u_xfxmb.kcjs "是") at a point with a
+// one decimal place, as the line keeps it ("该项不能为空!"), a price and an amount that fit the
+// columns and are not below 0, and for an item whose stock is counted (u_xfxmb.kcjs "是") at a point with a
 // warehouse, the quantity together with the item's lines already in the bill not above the
 // stock on hand (u_kcb.kc; no row or null counts 0: "所输数量超出了库存量!"). Reads only.
 LineRefusal checkDraft(Transaction &t, const Bill &bill, const Draft &draft);
@@ -88,8 +91,8 @@ LineRefusal checkDraft(Transaction &t, const Bill &bill, const Draft &draft);
 Line lineOf(const Draft &draft);
 
 // w_xfxg: whether line `index` (from 0) may take `quantity`, the item's other lines in the bill
-// counted against the stock as above; when it may, the line's quantity and its amount (the one
-// rule on the price as typed, its discount kept) change in the bill. Reads only.
+// counted against the stock as above; when it may, the line's quantity and its amount
+// (amountAt: a typed amount stays at an unchanged quantity) change in the bill. Reads only.
 LineRefusal changeQuantity(Transaction &t, Bill &bill, int index, stock_moves::Quantity quantity);
 
 // --- settling (uo_1 of w_xflr) ---

@@ -144,4 +144,12 @@ std::optional<Money> lineAmount(Money unitPrice, stock_moves::Quantity quantity,
     return scaledAmount(Wide(unitPrice.cents()), 2, quantity, discount);
 }
 
+std::optional<Money> amountAt(const Line &line, stock_moves::Quantity quantity)
+{
+    if (quantity.hundredths() == line.quantity.hundredths())
+        return line.amount;
+    return line.exactPrice.isEmpty() ? lineAmount(line.unitPrice, quantity, line.discount)
+                                     : lineAmount(line.exactPrice, quantity, line.discount);
+}
+
 } // namespace charge_entry

@@ -71,6 +71,9 @@ inline constexpr qint64 kLargestAmountCents = 999'999'999'999;
 // until one of them changes. None when the result does not fit a NUMERIC(12,2).
 std::optional<Money> lineAmount(const QString &unitPrice, stock_moves::Quantity quantity, int discount);
 std::optional<Money> lineAmount(Money unitPrice, stock_moves::Quantity quantity, int discount);
+// The line's amount at another quantity: the one rule on its price as typed (its stored price
+// when none was typed) and its discount. At its own quantity, its own amount (typed or not).
+std::optional<Money> amountAt(const Line &line, stock_moves::Quantity quantity);
 // The price field's text as a line stores it (dj): read as above, rounded to the cent, halves
 // away from zero (text that is not a number is 0). None when it does not fit a NUMERIC(12,2).
 std::optional<Money> unitPriceOf(const QString &unitPrice);

@@ -290,16 +290,24 @@ void w_krxf::enterLines()
     }
     m_settled = false;
     QPointer<w_krxf> self(this);
+    m_entryOpen = true;
     windows::open(new w_xflr(m_bill, [self](const charge_entry::Outcome &outcome) {
         if (self)
             self->settled(outcome);
     }));
     if (!self)
         return;
+    m_entryOpen = false;
     if (m_settled)
         nextBill();
     else
         st_23->setText(cashier::totalText(m_bill.total()));
+}
+
+bool w_krxf::onCloseQuery()
+{
+    // The entry window works on this window's bill until it closes.
+    return !m_entryOpen;
 }
 
 void w_krxf::settled(const charge_entry::Outcome &outcome)

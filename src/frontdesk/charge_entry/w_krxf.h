@@ -34,6 +34,7 @@ class w_krxf : public SheetWindow {
 public:
     explicit w_krxf(QWidget *parent = nullptr);
     void onOpen() override;
+    bool onCloseQuery() override;
 
     // The chooser, when this window is open already: the cash point chosen there (g_syd) and,
     // unless `room` is empty, the room's guest replace the window's; the tree is read again and a
@@ -89,4 +90,5 @@ private:
 
     charge_entry::Bill m_bill;
     bool m_settled = false;          // the open entry window has settled the bill
+    bool m_entryOpen = false;        // the entry window is open on m_bill
 };

@@ -348,6 +348,8 @@ void w_xflr::takeTypedAmount()
 
 void w_xflr::add()
 {
+    if (m_settling)
+        return;  // a queued add waits for no settlement: the bill being settled stays as it is
     takeTypedAmount();
     const charge_entry::Draft draft = m_form.draft();
     const LineRefusal refusal = charge_entry::checkDraft(db::sqlca(), m_bill, draft);
@@ -405,7 +407,10 @@ void w_xflr::showLines()
 void w_xflr::settleBill()
 {
     m_bill.card = text::trimSpaces(sle_5->text());
-    const Outcome outcome = charge_entry::settle(m_bill, *this);
+    // The card prompts run events: the bill settled is the one as it stands now.
+    m_settling = true;
+    const Outcome outcome = charge_entry::settle(charge_entry::Bill(m_bill), *this);
+    m_settling = false;
     if (outcome.kind != Outcome::Kind::Settled) {
         msg::messageBox(outcome.title, outcome.text,
                         outcome.kind == Outcome::Kind::Failed ? msg::Icon::StopSign : msg::Icon::Information);
@@ -418,10 +423,11 @@ void w_xflr::settleBill()
     m_settled = true;
     if (m_onSettled)
         m_onSettled(outcome);
+    // A card debit that failed after the bill was stored is told first, before any receipt.
+    if (!outcome.notice.isEmpty())
+        msg::messageBox(charge_entry::kErrorTitle, outcome.notice, msg::Icon::StopSign);
     if (msg::messageBox(outcome.title, outcome.text, msg::Icon::Question, msg::Buttons::YesNo, 2) == 1)
         windows::open(new w_syprint(m_bill.cashPoint.name, outcome.number));
-    if (!outcome.notice.isEmpty())
-        msg::messageBox(charge_entry::kCardTitle, outcome.notice, msg::Icon::Exclamation);
     m_bill.lines.clear();
     closeLater();
 }

@@ -66,6 +66,7 @@ private:
     std::function<void(const charge_entry::Outcome &)> m_onSettled;
     QList<charge_entry::Line> m_linesAtOpen;
     bool m_settled = false;
+    bool m_settling = false;  // a settlement (and its card prompts) is running
     QString m_priceColumn;
     charge_entry::EntryForm m_form;
     QString m_shownAmount;  // em_je as the window last wrote it

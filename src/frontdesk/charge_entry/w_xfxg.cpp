@@ -102,7 +102,7 @@ void w_xfxg::showAmount()
 {
     if (!hasLine())
         return;
-    const std::optional<Money> amount = charge_entry::lineAmount(line().unitPrice, typedQuantity(), line().discount);
+    const std::optional<Money> amount = charge_entry::amountAt(line(), typedQuantity());
     sle_je->setText(amount ? amount->toPlain() : QString());
 }
 

@@ -12,25 +12,6 @@
 #include "uikit/uo_picbutton.h"
 
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
-namespace {
-
-// Brings an open work window to the front, in the frame or on its own.
-void bringForward(QWidget *window)
-{
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
-        if (QMdiArea *area = sub->mdiArea())
-            area->setActiveSubWindow(sub);
-    }
-    if (window->isMinimized())
-        window->showNormal();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 w_xzsyd::w_xzsyd(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_xzsyd), parent)
 {
@@ -70,7 +51,7 @@ void w_xzsyd::confirm()
     const QString cashierName = QString::fromLatin1(names::w_krxf);
     if (auto *cashier = windows::find<w_krxf>(cashierName)) {
         cashier->takeOver(t_fjh);
-        bringForward(cashier);
+        windows::bringForward(cashier);
     } else {
         windows::openByNameWithParm(cashierName, t_fjh);
     }

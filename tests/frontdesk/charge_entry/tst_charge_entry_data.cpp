@@ -345,6 +345,30 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // A sale never lowers a bill: a price or an amount below 0 is refused.
+    void checkDraftRefusesNegatives()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        Bill bill;
+        bill.cashPoint = point(QStringLiteral("1"));
+        const struct {
+            const char *price;
+            const char *amount;
+        } cases[] = {{"-8", "-8"}, {"8", "-8"}, {"-8", "0"}};
+        for (const auto &c : cases) {
+            Draft draft;
+            draft.itemId = f.item("矿泉水");
+            draft.item = QStringLiteral("矿泉水");
+            draft.unitPrice = QString::fromLatin1(c.price);
+            draft.quantity = units(1);
+            draft.amount = yuan(c.amount);
+            const LineRefusal refusal = charge_entry::checkDraft(f.t(), bill, draft);
+            QCOMPARE(refusal.reason, Reason::NoAmount);
+            QCOMPARE(refusal.text, charge_entry::kNegativeAmount);
+        }
+    }
+
     void checkDraftReportsAnUnreadableStock()
     {
         Fixture f;

@@ -249,6 +249,20 @@ private slots:
         QCOMPARE(f.onHand(), QStringLiteral("10"));
     }
 
+    // Confirming the quantity the line has keeps an amount typed by hand: only a new quantity
+    // prices the line anew.
+    void sameQuantityKeepsATypedAmount()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.addItem(true, QStringLiteral("10")));
+        f.addLine(2, 100, Money::parseOrZero(QStringLiteral("20")));
+        const Seen seen = f.change(0, QStringLiteral("2"));
+        QVERIFY(seen.closed);
+        QCOMPARE(seen.amountShown, QStringLiteral("20.00"));
+        QCOMPARE(f.bill.lines.at(0).amount.toPlain(), QStringLiteral("20.00"));
+    }
+
     // 退出 leaves the line as it was, whatever was typed.
     void exitChangesNothing()
     {
