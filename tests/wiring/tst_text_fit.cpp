@@ -6,6 +6,10 @@
 #include "app/w_settime.h"
 #include "app/w_ztzdpz.h"
 #include "frame_fixture.h"
+#include "frontdesk/charge_entry/names.h"
+#include "frontdesk/charge_entry/w_syprint.h"
+#include "frontdesk/charge_entry/w_xflr.h"
+#include "frontdesk/charge_entry/w_xfxg.h"
 #include "hotel/behaviour.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
@@ -227,10 +231,25 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }
 
-    // The windows of the start-up that are not registered (the login window is).
+    // The windows that are not registered by name: those of the start-up (the login window is)
+    // and those charge entry opens itself, on a bill of one line.
     void startWindowsFit_data()
     {
         QTest::addColumn<Make>("make");
+        static charge_entry::Bill bill = [] {
+            charge_entry::Bill b;
+            b.cashPoint = {QStringLiteral("一号吧"), QStringLiteral("1"), QStringLiteral("1"), QString()};
+            charge_entry::Line line;
+            line.item = QStringLiteral("青岛啤酒");
+            line.spec = QStringLiteral("500毫升");
+            line.unitPrice = Money::fromCents(1250);
+            line.amount = line.unitPrice;
+            b.lines << line;
+            return b;
+        }();
+        QTest::newRow(names::w_xflr) << Make([] { return new w_xflr(bill, {}); });
+        QTest::newRow(names::w_xfxg) << Make([] { return new w_xfxg(bill, 0); });
+        QTest::newRow(names::w_syprint) << Make([] { return new w_syprint(QStringLiteral("一号吧"), QStringLiteral("26121810001")); });
         QTest::newRow(names::w_login_e) << Make([] { return new w_login_e; });
         QTest::newRow(names::w_login_ls) << Make([] { return new w_login_ls; });
         QTest::newRow(names::w_ztzdpz) << Make([] { return new w_ztzdpz; });

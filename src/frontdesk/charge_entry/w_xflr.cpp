@@ -114,6 +114,7 @@ void w_xflr::build()
     st_7 = ui::label(page, "st_7", QStringLiteral("金额："));
     em_je = ui::make<nvo_color_editmask>(page, "em_je");
     em_je->setMask(nvo_color_editmask::MaskType::Numeric, kAmountMask);
+    em_je->setMinimumWidth(em_je->fontMetrics().horizontalAdvance(QStringLiteral("9,999,999.00")) + 24);
     st_hj = ui::label(page, "st_hj", kTotalCaption);
     uo_2 = ui::named(new uo_picbutton_jr(page), "uo_2");
     uo_4 = ui::named(new uo_picbutton_update(page), "uo_4");
