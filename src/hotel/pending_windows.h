@@ -127,8 +127,6 @@
     X(w_trans_register_tt) \
     X(w_trans_registerxg) \
     X(w_trans_replace) \
-    X(w_trans_reserve) \
-    X(w_trans_restostay) \
     X(w_trans_stay_tt) \
     X(w_trans_tfyj) \
     X(w_trans_zfzrf) \

@@ -6,6 +6,7 @@
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/check_in/names.h"
 #include "frontdesk/registration/names.h"
+#include "frontdesk/reservations/names.h"
 #include "frontdesk/settlement/names.h"
 #include "frontdesk/vouchers/names.h"
 #include "hotel/pending_windows.h"
