@@ -55,7 +55,8 @@ Money yuan(const char *text)
     return Money::parseOrZero(QString::fromLatin1(text));
 }
 
-struct AlwaysYes final : settlement::Prompts {
+// A cash settlement asks nothing; no run-away, no card.
+struct CashPrompts final : settlement::Prompts {
     bool confirmRunAway(const QString &, const QString &) override { return false; }
     bool confirmCard(const QString &, const QString &, bool) override { return true; }
 };
@@ -183,7 +184,7 @@ struct Fixture {
         r.others = others.rows.value_or(QList<settlement::OtherCharges>());
         r.roomsAsLoaded = r.rooms;
         r.othersAsLoaded = r.others;
-        AlwaysYes prompts;
+        CashPrompts prompts;
         return settlement::settle(r, prompts);
     }
 };
