@@ -72,7 +72,7 @@ void runBackend(const bench::Backend &backend, int rounds)
     Transaction &sqlca = db::sqlca();
 
     // The bare SQL: the same room select and the counts, every value read, nothing else.
-    const room_board::Query roomSelect = room_board::roomQuery({}, true, true);
+    const room_board::Query roomSelect = room_board::roomQuery({}, true);
     const auto bare = [&] {
         QSqlQuery rooms(sqlca.database());
         rooms.setForwardOnly(true);

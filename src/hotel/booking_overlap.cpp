@@ -5,21 +5,49 @@
 
 namespace booking_overlap {
 
-Overlap reservedDuring(Transaction &t, const QString &room, const QDate &first, const QDate &last)
+namespace {
+
+// The day `days` − 1 days after the date of `checkIn`, as "yyyy-MM-dd" text: the last day a stay
+// of that many planned days takes.
+QString lastStayDay(const Dialect &sql, const QString &checkIn, const QString &days)
+{
+    switch (sql.backend()) {
+    case Dialect::Backend::Sqlite:
+        return QStringLiteral("date(%1, '+' || (%2 - 1) || ' days')").arg(checkIn, days);
+    case Dialect::Backend::Postgres:
+        return QStringLiteral("to_char(CAST(%1 AS DATE) + (%2 - 1), 'YYYY-MM-DD')").arg(checkIn, days);
+    case Dialect::Backend::SqlServer:
+        return QStringLiteral("CONVERT(CHAR(10), DATEADD(DAY, %2 - 1, %1), 23)").arg(checkIn, days);
+    }
+    return {};
+}
+
+} // namespace
+
+Overlap reservedDuring(Transaction &t, const QString &room, const QDate &first, const QDate &last, Counting counting)
 {
     if (!first.isValid() || !last.isValid() || last < first)
         return Overlap::None;
     const Dialect &sql = t.dialect();
-    const QString arrival = sql.dateText(QStringLiteral("ksrq"));
-    const QString departure = sql.dateText(QStringLiteral("jcrq"));
-    // Days compared as "yyyy-MM-dd" texts; a null date fails every comparison.
-    const auto row = t.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM u_kfydb WHERE fjh = ? AND %1 <= %2"
-                                                " AND %1 <= ? AND %2 >= ?")
-                                     .arg(arrival, departure),
-                                 {room.trimmed(), last.toString(Qt::ISODate), first.toString(Qt::ISODate)});
+    const QString name = room.trimmed();
+    const QString firstDay = first.toString(Qt::ISODate);
+    const QString lastDay = last.toString(Qt::ISODate);
+    // Days compared as "yyyy-MM-dd" texts; a null date fails every comparison. The rows are
+    // found through the room's index, and the first one that shares a day answers.
+    QString condition = QStringLiteral("EXISTS (SELECT 1 FROM u_kfydb WHERE fjh = ? AND %1 <= %2 AND %1 <= ? AND %2 >= ?)")
+                            .arg(sql.dateText(QStringLiteral("ksrq")), sql.dateText(QStringLiteral("jcrq")));
+    QVariantList binds{name, lastDay, firstDay};
+    if (counting == Counting::ReservationsAndStays) {
+        condition += QStringLiteral(" OR EXISTS (SELECT 1 FROM 客房客人入住表 WHERE 房间名称 = ? AND 预住天数 >= 1"
+                                    " AND %1 <= ? AND %2 >= ?)")
+                         .arg(sql.dateText(QStringLiteral("入住时间")),
+                              lastStayDay(sql, QStringLiteral("入住时间"), QStringLiteral("预住天数")));
+        binds << name << lastDay << firstDay;
+    }
+    const auto row = t.selectOne(QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS taken").arg(condition), binds);
     if (t.sqlcode != 0 || !row)
         return Overlap::Unknown;
-    return row->integer(QStringLiteral("n")) > 0 ? Overlap::Reserved : Overlap::None;
+    return row->integer(QStringLiteral("taken")) > 0 ? Overlap::Reserved : Overlap::None;
 }
 
 Overlap reservedForStay(Transaction &t, const QString &room, const QDate &arrival, int plannedDays)

@@ -7,7 +7,7 @@ class Transaction;
 
 // Whether a room is reserved (u_kfydb) on a day of a planned stay. Check-in, group check-in and
 // their English copies ask it before a room goes into the basket; reservations before a room
-// is promised.
+// is promised, counting the room's current stays as well.
 namespace booking_overlap {
 
 // The refusal of a reserved room.
@@ -15,17 +15,26 @@ inline const QString kReservedTitle = QStringLiteral("提示");
 inline const QString kReserved = QStringLiteral("该房间该日期段已有预定!");
 
 enum class Overlap {
-    None,      // no reservation of the room shares a day with the period
-    Reserved,  // one does
-    Unknown,   // the reservations could not be read (t.sqlerrtext says why): refuse as if reserved
+    None,      // nothing counted takes a day of the period
+    Reserved,  // a reservation (or, when counted, a current stay) of the room takes one
+    Unknown,   // the rows could not be read (t.sqlerrtext says why): refuse as if reserved
+};
+
+// What takes a room's days besides its reservations.
+enum class Counting {
+    Reservations,          // the reservations alone (a check-in puts its guest in beside the stays)
+    ReservationsAndStays,  // also every current stay of the room (客房客人入住表)
 };
 
 // The reservations of `room` (every guest's) against the days `first`..`last`, both included.
 // A reservation takes the days from its arrival (ksrq) to its departure (jcrq), both included,
 // whatever the times of day; one with a missing date, or departing before it arrives, takes
+// none. Counting stays, each stay row of the room takes the days from the date of its 入住时间
+// to that date + 预住天数 − 1 (the day it is due to leave is free); 0 or no planned days take
 // none. A period whose last day lies before its first takes none either. One read on `t`, so
 // rows its open operation has written count too.
-Overlap reservedDuring(Transaction &t, const QString &room, const QDate &first, const QDate &last);
+Overlap reservedDuring(Transaction &t, const QString &room, const QDate &first, const QDate &last,
+                       Counting counting = Counting::Reservations);
 
 // The same for a stay of `plannedDays` days from `arrival`: the days arrival .. arrival + days − 1,
 // at least the arrival day (a stay is priced for one day at least).

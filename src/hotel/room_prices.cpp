@@ -67,7 +67,8 @@ bool windowHolds(const QString &from, const QString &to, const QDate &day)
     return today >= *start || today <= *end;  // over the new year
 }
 
-ContractPrice contractPrice(Transaction &t, const QString &unit, const QString &roomType, Pricing pricing)
+ContractPrice contractPrice(Transaction &t, const QString &unit, const QString &roomType, Pricing pricing,
+                            const QDate &day)
 {
     if (unit.trimmed().isEmpty())
         return {std::nullopt, kNoContractUnit};
@@ -76,7 +77,7 @@ ContractPrice contractPrice(Transaction &t, const QString &unit, const QString &
         {unit.trimmed(), roomType.trimmed()});
     if (t.sqlcode < 0)
         return {std::nullopt, t.failureReason(kContractReadFailed)};
-    const QDate today = f_getdate().date();
+    const QDate today = day.isValid() ? day : f_getdate().date();
     const QString column = pricing == Pricing::ByDay ? QStringLiteral("bzj") : QStringLiteral("zdj");
     for (const Row &row : rows) {
         if (!windowHolds(row.text(QStringLiteral("qsrq")), row.text(QStringLiteral("cjrq")), today))
@@ -89,13 +90,14 @@ ContractPrice contractPrice(Transaction &t, const QString &unit, const QString &
     return {std::nullopt, kNoContractPrice};
 }
 
-ContractPrice guestContractPrice(Transaction &t, const QString &guestNumber, const QString &roomType, Pricing pricing)
+ContractPrice guestContractPrice(Transaction &t, const QString &guestNumber, const QString &roomType, Pricing pricing,
+                                 const QDate &day)
 {
     const auto guest = t.selectOne(QStringLiteral("SELECT 协议单位 FROM 客人信息表 WHERE 客人编号 = ?"),
                                    {guestNumber.trimmed()});
     if (t.sqlcode < 0)
         return {std::nullopt, t.failureReason(kContractReadFailed)};
-    return contractPrice(t, guest ? guest->text(QStringLiteral("协议单位")) : QString(), roomType, pricing);
+    return contractPrice(t, guest ? guest->text(QStringLiteral("协议单位")) : QString(), roomType, pricing, day);
 }
 
 QStringList discountItems()

@@ -42,13 +42,15 @@ struct ContractPrice {
     QString refusal;             // when there is none: one of the texts above (a failed read adds the database's text)
 };
 
-// The agreed price of `roomType` for the contract unit `unit` on the server's date (f_getdate):
-// the first u_xyfjb row (in the order the rows were entered) whose window holds that day gives
-// bzj by the day or zdj by the hour. An empty unit, or a first matching row whose price is
-// empty or zero, gives no price.
-ContractPrice contractPrice(Transaction &t, const QString &unit, const QString &roomType, Pricing pricing);
+// The agreed price of `roomType` for the contract unit `unit` on `day` (none: the server's date,
+// f_getdate): the first u_xyfjb row (in the order the rows were entered) whose window holds that
+// day gives bzj by the day or zdj by the hour. An empty unit, or a first matching row whose price
+// is empty or zero, gives no price.
+ContractPrice contractPrice(Transaction &t, const QString &unit, const QString &roomType, Pricing pricing,
+                            const QDate &day = {});
 // The same for the contract unit (协议单位) of the guest numbered `guestNumber`.
-ContractPrice guestContractPrice(Transaction &t, const QString &guestNumber, const QString &roomType, Pricing pricing);
+ContractPrice guestContractPrice(Transaction &t, const QString &guestNumber, const QString &roomType, Pricing pricing,
+                                 const QDate &day = {});
 
 // Whether the yearly window `from`..`to` ("MM-DD" texts, both days included) holds `day`. A
 // window whose start lies later in the year than its end runs over the new year (12-01..02-28

@@ -23,6 +23,18 @@ bool reserveCommitted(Transaction &t, const QString &room, const QString &arriva
     return reserve(t, room, arrival, departure) && t.commit();
 }
 
+// A current stay of `room` written as "checked in at|planned days" ("…|" leaves the days null),
+// for a guest of its own.
+bool stay(Transaction &t, const QString &room, const QString &stayText)
+{
+    static int guests = 0;
+    const QString days = stayText.section(QLatin1Char('|'), 1);
+    return t.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 预住天数, 床位使用数) "
+                                    "VALUES (?, ?, ?, ?, ?, 1)"),
+                     {room, QStringLiteral("G%1").arg(++guests), QStringLiteral("住客"), at(stayText.section(QLatin1Char('|'), 0, 0)),
+                      days.isEmpty() ? QVariant() : QVariant(days.toInt())});
+}
+
 const QString kRoom = QStringLiteral("101");
 
 } // namespace
@@ -134,6 +146,82 @@ private slots:
         QCOMPARE(booking_overlap::reservedDuring(t, kRoom, QDate(2024, 3, 12), QDate(2024, 3, 12)), Overlap::None);
     }
 
+    // Counting stays, every current stay of the room takes the days from its check-in date to that
+    // date + planned days − 1, whatever the time of day; reservations still count.
+    void periodAgainstStays_data()
+    {
+        QTest::addColumn<QStringList>("stays");  // "checked in at|planned days" of the room
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<Overlap>("answer");
+
+        const QStringList lateThreeDays{QStringLiteral("2024-03-10 23:50:00|3")};  // the 10th, 11th and 12th
+        QTest::newRow("starts the day it is due to leave") << lateThreeDays << QDate(2024, 3, 13) << QDate(2024, 3, 15)
+                                                          << Overlap::None;
+        QTest::newRow("starts on its last day") << lateThreeDays << QDate(2024, 3, 12) << QDate(2024, 3, 14)
+                                                << Overlap::Reserved;
+        QTest::newRow("ends on its check-in day") << lateThreeDays << QDate(2024, 3, 5) << QDate(2024, 3, 10)
+                                                  << Overlap::Reserved;
+        QTest::newRow("the day before it came") << lateThreeDays << QDate(2024, 3, 9) << QDate(2024, 3, 9) << Overlap::None;
+        QTest::newRow("surrounds it") << lateThreeDays << QDate(2024, 3, 8) << QDate(2024, 3, 20) << Overlap::Reserved;
+        QTest::newRow("one planned day takes its check-in day")
+            << QStringList{QStringLiteral("2024-03-10 08:00:00|1")} << QDate(2024, 3, 10) << QDate(2024, 3, 10)
+            << Overlap::Reserved;
+        QTest::newRow("one planned day, the next day is free")
+            << QStringList{QStringLiteral("2024-03-10 08:00:00|1")} << QDate(2024, 3, 11) << QDate(2024, 3, 11) << Overlap::None;
+        QTest::newRow("0 planned days take none")
+            << QStringList{QStringLiteral("2024-03-10 08:00:00|0")} << QDate(2024, 3, 1) << QDate(2024, 3, 31) << Overlap::None;
+        QTest::newRow("no planned days take none")
+            << QStringList{QStringLiteral("2024-03-10 08:00:00|")} << QDate(2024, 3, 1) << QDate(2024, 3, 31) << Overlap::None;
+        QTest::newRow("period ends before it starts") << lateThreeDays << QDate(2024, 3, 12) << QDate(2024, 3, 10)
+                                                      << Overlap::None;
+        QTest::newRow("over the month's end")
+            << QStringList{QStringLiteral("2024-02-28 12:00:00|3")} << QDate(2024, 3, 1) << QDate(2024, 3, 1)
+            << Overlap::Reserved;
+        // Guests on separate beds: the stay that ends first does not hide the other.
+        const QStringList shared{QStringLiteral("2024-03-10 12:00:00|1"), QStringLiteral("2024-03-09 12:00:00|5")};
+        QTest::newRow("shared room, the longer stay") << shared << QDate(2024, 3, 13) << QDate(2024, 3, 13)
+                                                      << Overlap::Reserved;
+        QTest::newRow("shared room, after both") << shared << QDate(2024, 3, 14) << QDate(2024, 3, 20) << Overlap::None;
+    }
+    void periodAgainstStays()
+    {
+        QFETCH(QStringList, stays);
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        QFETCH(Overlap, answer);
+        TestDatabase db;
+        REQUIRE_DATABASE(db);
+        Transaction &t = db.sqlca();
+        for (const QString &stayText : stays)
+            QVERIFY2(stay(t, kRoom, stayText), qPrintable(t.sqlerrtext));
+        // Another room's stay over the whole month never counts.
+        QVERIFY(stay(t, QStringLiteral("102"), QStringLiteral("2024-02-20 00:00:00|60")) && t.commit());
+
+        QCOMPARE(booking_overlap::reservedDuring(t, kRoom, first, last, booking_overlap::Counting::ReservationsAndStays), answer);
+        // Asked for reservations alone, the stays are not looked at.
+        QCOMPARE(booking_overlap::reservedDuring(t, kRoom, first, last), Overlap::None);
+    }
+
+    // Counting stays, the reservations still count, and so do rows of the open operation.
+    void staysAndReservationsTogether()
+    {
+        TestDatabase db;
+        REQUIRE_DATABASE(db);
+        Transaction &t = db.sqlca();
+        const auto taken = [&](const QDate &first, const QDate &last) {
+            return booking_overlap::reservedDuring(t, QStringLiteral(" 101 "), first, last,
+                                                   booking_overlap::Counting::ReservationsAndStays);
+        };
+        QVERIFY(reserveCommitted(t, kRoom, "2024-03-20 00:00:00", "2024-03-22 00:00:00"));
+        QCOMPARE(taken(QDate(2024, 3, 22), QDate(2024, 3, 25)), Overlap::Reserved);
+        QCOMPARE(taken(QDate(2024, 3, 10), QDate(2024, 3, 12)), Overlap::None);
+        QVERIFY(stay(t, kRoom, QStringLiteral("2024-03-10 23:50:00|3")));
+        QCOMPARE(taken(QDate(2024, 3, 12), QDate(2024, 3, 12)), Overlap::Reserved);
+        QVERIFY(t.rollback());
+        QCOMPARE(taken(QDate(2024, 3, 12), QDate(2024, 3, 12)), Overlap::None);
+    }
+
     // Reservations that cannot be read are not taken for none.
     void readFailureIsUnknown()
     {
@@ -143,6 +231,17 @@ private slots:
         QCOMPARE(booking_overlap::reservedDuring(db.sqlca(), kRoom, QDate(2024, 3, 10), QDate(2024, 3, 12)),
                  Overlap::Unknown);
         QVERIFY(!db.sqlca().sqlerrtext.isEmpty());
+    }
+    void staysThatCannotBeReadAreUnknown()
+    {
+        TestDatabase db;
+        REQUIRE_DATABASE(db);
+        Transaction &t = db.sqlca();
+        QVERIFY(t.execute(QStringLiteral("DROP TABLE 客房客人入住表")) && t.commit());
+        QCOMPARE(booking_overlap::reservedDuring(t, kRoom, QDate(2024, 3, 10), QDate(2024, 3, 12)), Overlap::None);
+        QCOMPARE(booking_overlap::reservedDuring(t, kRoom, QDate(2024, 3, 10), QDate(2024, 3, 12),
+                                                 booking_overlap::Counting::ReservationsAndStays),
+                 Overlap::Unknown);
     }
 };
 

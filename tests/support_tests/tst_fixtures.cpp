@@ -122,7 +122,7 @@ private slots:
             .room(QStringLiteral("201"), {.state = room_state::ToClean, .pricing = QStringLiteral("2")});
         QVERIFY2(h.ok(), qPrintable(h.error()));
 
-        const auto rooms = room_board::readRooms(f.t(), {}, true, false);
+        const auto rooms = room_board::readRooms(f.t(), {}, true);
         QVERIFY2(rooms, qPrintable(f.t().sqlerrtext));
         QCOMPARE(rooms->size(), 3);
         QMap<QString, room_board::RoomEntry> byName;
@@ -282,7 +282,7 @@ private slots:
                                                            {.pricing = QStringLiteral("0"), .occupy = true});
         room_board::RoomFilter occupied;
         occupied.state = room_state::Occupied;
-        const auto rooms = room_board::readRooms(f.t(), occupied, true, false);
+        const auto rooms = room_board::readRooms(f.t(), occupied, true);
         QVERIFY(rooms);
         QCOMPARE(rooms->size(), 2);
         for (const room_board::RoomEntry &room : *rooms)

@@ -51,21 +51,18 @@ QString pictureResource(const QString &key)
     return QStringLiteral(":/frontdesk/boards/") + file.left(dot) + QStringLiteral(".png");
 }
 
-Query roomQuery(const RoomFilter &filter, bool variants, bool reservationsTable)
+Query roomQuery(const RoomFilter &filter, bool variants)
 {
     Query query;
     query.sql = QStringLiteral("SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一");
     if (variants) {
         // Reservations mark vacant, occupied and to-be-cleaned rooms only.
-        if (reservationsTable)
-            query.sql += QStringLiteral(
-                             ", CASE WHEN r.当前状态 IN (%1, %2, %3) AND EXISTS (SELECT 1 FROM u_kfydb y"
-                             " WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END AS reserved")
-                             .arg(room_state::Vacant)
-                             .arg(room_state::Occupied)
-                             .arg(room_state::ToClean);
-        else
-            query.sql += QStringLiteral(", 0 AS reserved");
+        query.sql += QStringLiteral(
+                         ", CASE WHEN r.当前状态 IN (%1, %2, %3) AND EXISTS (SELECT 1 FROM u_kfydb y"
+                         " WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END AS reserved")
+                         .arg(room_state::Vacant)
+                         .arg(room_state::Occupied)
+                         .arg(room_state::ToClean);
         // A stay priced by anything but the day ("1") is an hourly stay.
         query.sql += QStringLiteral(
                          ", CASE WHEN r.当前状态 = %1 AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称"
@@ -89,16 +86,9 @@ Query roomQuery(const RoomFilter &filter, bool variants, bool reservationsTable)
     return query;
 }
 
-bool hasReservationTable(Transaction &t)
+std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants)
 {
-    const auto row = t.selectOne(t.dialect().tableExistsQuery(), {QStringLiteral("u_kfydb")});
-    return t.sqlcode == 0 && row.has_value();
-}
-
-std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants,
-                                          bool reservationsTable)
-{
-    const Query query = roomQuery(filter, variants, reservationsTable);
+    const Query query = roomQuery(filter, variants);
     const QList<Row> rows = t.select(query.sql, query.binds);
     if (t.sqlcode == -1)
         return std::nullopt;

@@ -73,15 +73,11 @@ struct Query {
     QString sql;
     QVariantList binds;
 };
-Query roomQuery(const RoomFilter &filter, bool variants, bool reservationsTable);
+Query roomQuery(const RoomFilter &filter, bool variants);
 
-// The rooms of a known state matching the filter in one read, with reservations (when the
-// reservation table exists) and hourly stays when `variants`. None when the read failed (the
-// transaction holds the database's text).
-std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants,
-                                          bool reservationsTable);
-// Whether the reservation table of the reservations subsystem exists in this database.
-bool hasReservationTable(Transaction &t);
+// The rooms of a known state matching the filter in one read, with reservations and hourly
+// stays when `variants`. None when the read failed (the transaction holds the database's text).
+std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants);
 
 // The number of rooms per known state over the whole hotel, whatever the filters.
 struct StateCounts {

@@ -70,9 +70,7 @@ void BoardModel::clearFilters()
 bool BoardModel::refresh(Transaction &t)
 {
     rememberMark(readPollMark(t));
-    if (m_options.pictureVariants && !m_reservations)
-        m_reservations = hasReservationTable(t);
-    const auto rooms = readRooms(t, m_filter, m_options.pictureVariants, m_reservations.value_or(false));
+    const auto rooms = readRooms(t, m_filter, m_options.pictureVariants);
     if (!rooms) {
         m_items.clear();
         return false;

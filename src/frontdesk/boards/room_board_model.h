@@ -102,7 +102,6 @@ private:
     QStringList m_countTexts;
     QHash<qint64, QString> m_priceTexts;  // the price texts made so far: rooms share few prices
     std::optional<PollMark> m_mark;
-    std::optional<bool> m_reservations;   // whether the reservation table exists, read once
     DetailView m_detail = DetailView::None;
 };
 

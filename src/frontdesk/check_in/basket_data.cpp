@@ -35,6 +35,11 @@ QString notLettableText(const QString &room)
     return QStringLiteral("房间%1已不是空闲房或未满房，请另选房间！").arg(room);
 }
 
+QString unknownRoomText(const QString &room)
+{
+    return QStringLiteral("房间%1不存在（可能刚被删除），请另选房间！").arg(room);
+}
+
 std::optional<Contents> read(Transaction &t, const QString &guest)
 {
     const QList<Row> rows = t.select(QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh "
@@ -61,10 +66,19 @@ std::optional<Contents> read(Transaction &t, const QString &guest)
     return contents;
 }
 
-bool insert(Operation &op, const Entry &entry)
+bool holdRoom(Operation &op, const QString &room, const QString &failText)
+{
+    return op.executeChanging(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ?"), {room}, failText,
+                              unknownRoomText(room));
+}
+
+bool insert(Operation &op, const Entry &entry, Admission admission)
 {
     // A second PC adding the same room waits at the claim and then finds the first one's row.
-    if (stays::claimRoom(op, entry.room, kAddFailed, notLettableText(entry.room)) != stays::Claim::Held)
+    const bool held = admission == Admission::Reservation
+                          ? holdRoom(op, entry.room, kAddFailed)
+                          : stays::claimRoom(op, entry.room, kAddFailed, notLettableText(entry.room)) == stays::Claim::Held;
+    if (!held)
         return false;
     // The casts tell the server the types of the selected values.
     if (!op.execute(QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh) "
@@ -90,9 +104,9 @@ bool removeAll(Operation &op, const QString &guest)
     return op.execute(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ?"), {text(guest)}, kRemoveFailed);
 }
 
-bool addRoom(const Entry &entry, FailureReporter *reporter)
+bool addRoom(const Entry &entry, FailureReporter *reporter, Admission admission)
 {
-    return inOperation(reporter, [&](Operation &op) { return insert(op, entry); });
+    return inOperation(reporter, [&](Operation &op) { return insert(op, entry, admission); });
 }
 
 bool removeRoom(const QString &guest, const QString &room, const QString &type, FailureReporter *reporter)
@@ -105,13 +119,13 @@ bool emptyBasket(const QString &guest, FailureReporter *reporter)
     return inOperation(reporter, [&](Operation &op) { return removeAll(op, guest); });
 }
 
-Query freeRoomQuery(const std::optional<QString> &type)
+Query freeRoomQuery(const std::optional<QString> &type, Admission admission)
 {
     Query query;
     query.sql = QStringLiteral("SELECT r.房间名称 AS room, r.规格名称 AS type, r.床位数 AS bed, r.记价方式 AS jjfs "
-                               "FROM 客房信息表 r WHERE %1 "
-                               "AND NOT EXISTS (SELECT 1 FROM 入住临时表 b WHERE b.房间名称 = r.房间名称)")
-                    .arg(room_state::lettableSql(QStringLiteral("r.当前状态")));
+                               "FROM 客房信息表 r WHERE NOT EXISTS (SELECT 1 FROM 入住临时表 b WHERE b.房间名称 = r.房间名称)");
+    if (admission == Admission::CheckIn)
+        query.sql += QStringLiteral(" AND ") + room_state::lettableSql(QStringLiteral("r.当前状态"));
     if (type) {
         query.sql += QStringLiteral(" AND r.规格名称 = ?");
         query.binds << *type;
@@ -120,9 +134,9 @@ Query freeRoomQuery(const std::optional<QString> &type)
     return query;
 }
 
-std::optional<QList<FreeRoom>> readFreeRooms(Transaction &t, const std::optional<QString> &type)
+std::optional<QList<FreeRoom>> readFreeRooms(Transaction &t, const std::optional<QString> &type, Admission admission)
 {
-    const Query query = freeRoomQuery(type);
+    const Query query = freeRoomQuery(type, admission);
     const QList<Row> rows = t.select(query.sql, query.binds);
     if (t.sqlcode == -1)
         return std::nullopt;

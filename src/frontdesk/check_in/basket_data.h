@@ -12,10 +12,16 @@ class Operation;
 class Transaction;
 
 // The check-in basket (入住临时表): the rooms chosen for a guest (krbh) before the check-in is
-// completed, one row per room. A room in any basket, of any guest on any PC, is left out of
-// every free-room list, so a room goes into a basket only while it is in none and can still take
-// a guest. Adding, removing and emptying are each an operation of their own, committed at once.
+// completed, one row per room; the reservation window keeps its basket there too. A room in any
+// basket, of any guest on any PC, is left out of every free-room list, so a room goes into a
+// basket only while it is in none (and, for a check-in, can still take a guest). Adding, removing
+// and emptying are each an operation of their own, committed at once.
 namespace basket {
+
+// Which rooms a basket takes, besides being in no basket: a check-in's only a room that can take
+// a guest now (vacant or partly let); a reservation's any room of the hotel, whatever its state
+// (the reserved days decide when the reservation is completed).
+enum class Admission { CheckIn, Reservation };
 
 // One basket row.
 struct Entry {
@@ -44,15 +50,21 @@ std::optional<Contents> read(Transaction &t, const QString &guest);
 inline const QString kAddTitle = QStringLiteral("提示");
 QString inBasketText(const QString &room);     // the room is in a basket already (this guest's or another's)
 QString notLettableText(const QString &room);  // the room is no longer vacant or partly let
+QString unknownRoomText(const QString &room);  // no such room (客房信息表)
 inline const QString kAddFailed = QStringLiteral("添加房间出错!");
 inline const QString kRemoveFailed = QStringLiteral("删除房间出错!");
 
 // --- steps -------------------------------------------------------------------------------------
 
-// Inserts the row while its room can take a guest and stands in no basket; the room's row is
-// held first, so two PCs adding the same room at once cannot both succeed. A refused room fails
-// the operation with inBasketText or notLettableText.
-bool insert(Operation &op, const Entry &entry);
+// Holds the room's row (客房信息表) for the caller's operation whatever its state: the update
+// changes nothing, but another PC holding the same room waits until this operation ends and then
+// sees what it wrote. A room that is not there fails with unknownRoomText, a failed statement
+// with `failText` and the database's text.
+bool holdRoom(Operation &op, const QString &room, const QString &failText);
+// Inserts the row while its room is admitted and stands in no basket; the room's row is held
+// first, so two PCs adding the same room at once cannot both succeed. A refused room fails the
+// operation with inBasketText, notLettableText (check-in) or unknownRoomText (reservation).
+bool insert(Operation &op, const Entry &entry, Admission admission = Admission::CheckIn);
 // Removes the guest's row of that room and type (nothing when there is none).
 bool remove(Operation &op, const QString &guest, const QString &room, const QString &type);
 // Removes every row of the guest.
@@ -60,13 +72,13 @@ bool removeAll(Operation &op, const QString &guest);
 
 // --- actions (each one operation, committed; failures go to `reporter`, a message box by default)
 
-bool addRoom(const Entry &entry, FailureReporter *reporter = nullptr);
+bool addRoom(const Entry &entry, FailureReporter *reporter = nullptr, Admission admission = Admission::CheckIn);
 bool removeRoom(const QString &guest, const QString &room, const QString &type, FailureReporter *reporter = nullptr);
 bool emptyBasket(const QString &guest, FailureReporter *reporter = nullptr);
 
 // --- the free-room list ------------------------------------------------------------------------
 
-// A room that can take a guest now: vacant or partly let, and in no basket.
+// A room the basket takes: in no basket and, for a check-in, vacant or partly let.
 struct FreeRoom {
     QString room;     // 房间名称 as `room`
     QString type;     // 规格名称 as `type`
@@ -78,10 +90,11 @@ struct Query {
     QString sql;
     QVariantList binds;
 };
-// The select of the free-room list (columns room, type, bed, jjfs), narrowed to one room type
-// (bound) when one is given; in the database's order.
-Query freeRoomQuery(const std::optional<QString> &type = std::nullopt);
+// The select of the free-room list (columns room, type, bed, jjfs): the rooms the admission takes
+// that stand in no basket, narrowed to one room type (bound) when one is given; by room.
+Query freeRoomQuery(const std::optional<QString> &type = std::nullopt, Admission admission = Admission::CheckIn);
 // None when the read failed.
-std::optional<QList<FreeRoom>> readFreeRooms(Transaction &t, const std::optional<QString> &type = std::nullopt);
+std::optional<QList<FreeRoom>> readFreeRooms(Transaction &t, const std::optional<QString> &type = std::nullopt,
+                                             Admission admission = Admission::CheckIn);
 
 } // namespace basket

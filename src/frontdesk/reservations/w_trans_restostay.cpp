@@ -1,7 +1,447 @@
 #include "frontdesk/reservations/w_trans_restostay.h"
 
+#include "frontdesk/boards/names.h"
 #include "frontdesk/reservations/names.h"
+#include "frontdesk/reservations/reservation_lists.h"
+#include "frontdesk/reservations/reserve_form.h"
+#include "frontdesk/reservations/restostay_form.h"
+#include "frontdesk/vouchers/names.h"
+#include "hotel/door_locks.h"
+#include "hotel/pending_windows.h"
+#include "hotel/police_reports_data.h"
+#include "hotel/session.h"
+#include "platform/controls.h"
+#include "platform/dw_control.h"
+#include "platform/messagebox.h"
+#include "platform/skin.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+#include "platform/units.h"
+#include "uikit/colors.h"
+#include "uikit/guest_tree.h"
+#include "uikit/nvo_color_edits.h"
+#include "uikit/uo_commandbutton.h"
+#include "uikit/w_renskin.h"
 
-w_trans_restostay::w_trans_restostay(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_trans_restostay), parent) {}
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
-void w_trans_restostay::onOpen() {}
+namespace {
+
+const QColor kBlue(0, 0, 255);
+// White on the active title's blue.
+constexpr long kDepositText = colors::kWhite;
+constexpr long kDepositBack = 227L * 65536 + 84L * 256;
+
+const QString kGuestsCaption = QStringLiteral("预定客人列表");
+const QString kRoomsCaption = QStringLiteral("预定房明细");
+
+QLabel *blue(QLabel *label)
+{
+    ui::setTextColour(label, kBlue);
+    return label;
+}
+
+} // namespace
+
+w_trans_restostay::w_trans_restostay(QWidget *parent)
+    : SheetWindow(QString::fromLatin1(names::w_trans_restostay), parent)
+{
+    setWindowTitle(QStringLiteral("预定处理"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(units::toPixelsX(2976), units::toPixelsY(2072));
+    buildGuestColumn();
+    buildGuestPanel();
+    buildRoomList();
+    buildFooter();
+    layOut();
+    connectControls();
+}
+
+// --- building --------------------------------------------------------------------------------------
+
+void w_trans_restostay::buildGuestColumn()
+{
+    gb_1 = ui::make<QGroupBox>(this, "gb_1");
+    st_10 = ui::label(gb_1, "st_10", kGuestsCaption);
+    sle_bh = ui::make<nvo_color_singlelineedit>(gb_1, "sle_bh");
+    tv_1 = ui::named(new GuestTree(gb_1), "tv_1");
+    tv_1->setMinimumSize(units::toPixelsX(512), units::toPixelsY(1200));
+}
+
+void w_trans_restostay::buildGuestPanel()
+{
+    gb_2 = ui::make<QGroupBox>(this, "gb_2");
+    const auto caption = [this](const char *name, const QString &text) { return ui::label(gb_2, name, text); };
+    const auto value = [this](const char *name) {
+        QLabel *label = ui::make<QLabel>(gb_2, name);
+        label->setMinimumWidth(units::toPixelsX(400));
+        return label;
+    };
+    st_1 = blue(caption("st_1", QStringLiteral("客人编号")));
+    st_22 = value("st_22");
+    QFont bold = st_22->font();
+    bold.setBold(true);
+    st_22->setFont(bold);
+    st_2 = caption("st_2", QStringLiteral("姓名"));
+    st_23 = value("st_23");
+    st_7 = caption("st_7", QStringLiteral("证件类型"));
+    st_24 = value("st_24");
+    st_6 = caption("st_6", QStringLiteral("证件号码"));
+    st_25 = value("st_25");
+    st_4 = caption("st_4", QStringLiteral("入住类型"));
+    st_26 = value("st_26");
+    st_5 = caption("st_5", QStringLiteral("付费方式"));
+    st_27 = value("st_27");
+    st_14 = caption("st_14", QStringLiteral("签单部门"));
+    st_28 = value("st_28");
+    st_3 = caption("st_3", QStringLiteral("签单人"));
+    st_29 = value("st_29");
+
+    auto *grid = new QGridLayout(gb_2);
+    const QList<QList<std::pair<QLabel *, QLabel *>>> rows = {
+        {{st_1, st_22}, {st_2, st_23}, {st_7, st_24}},
+        {{st_6, st_25}, {st_4, st_26}},
+        {{st_5, st_27}, {st_14, st_28}, {st_3, st_29}},
+    };
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) {
+            grid->addWidget(rows[r][c].first, r, 2 * c);
+            grid->addWidget(rows[r][c].second, r, 2 * c + 1);
+        }
+    }
+}
+
+void w_trans_restostay::buildRoomList()
+{
+    gb_3 = ui::make<QGroupBox>(this, "gb_3");
+    st_11 = ui::label(gb_3, "st_11", kRoomsCaption);
+    dw_1 = ui::make<dw::DataWindow>(gb_3, "dw_1");
+    dw_1->setDataObject(reservations::d_kfydb());
+    dw_1->setReadOnly(true);
+    dw_1->setMinimumSize(units::toPixelsX(2194), units::toPixelsY(808));
+}
+
+void w_trans_restostay::buildFooter()
+{
+    st_16 = ui::label(this, "st_16", QStringLiteral("收取预付押金(共计)"));
+    st_18 = ui::label(this, "st_18", QStringLiteral("￥"));
+    QFont sign = st_18->font();
+    sign.setPointSize(16);
+    sign.setBold(true);
+    st_18->setFont(sign);
+    em_3 = ui::make<nvo_color_editmask>(this, "em_3");
+    // Amounts are kept to the cent.
+    em_3->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("########.00"));
+    em_3->setSpin(true);
+    em_3->setSpinIncrement(10);
+    em_3->setSpinRange(0, std::nullopt);
+    em_3->setText(QStringLiteral("0"));
+    em_3->setTextColor(kDepositText);
+    em_3->setBackColor(kDepositBack);
+    em_3->setMinimumWidth(units::toPixelsX(512));
+    QFont big = em_3->font();
+    big.setPointSize(12);
+    big.setBold(true);
+    em_3->setFont(big);
+    st_17 = ui::label(this, "st_17", QStringLiteral("元"));
+    st_17->setFont(big);
+
+    cb_1 = ui::named(new QPushButton(QStringLiteral("取消预定"), this), "cb_1");
+    const auto button = [this](const char *name, const QString &text) {
+        return ui::named(new uo_commandbutton(text, this), name);
+    };
+    cb_5 = button("cb_5", QStringLiteral("全部转入住"));
+    cb_3 = button("cb_3", QStringLiteral("单个转入住"));
+    cb_6 = button("cb_6", QStringLiteral("关  闭(&Q)"));
+    cb_6->setCancel(true);
+
+    st_8 = blue(ui::label(this, "st_8", QStringLiteral("注：点击预定房明细下某条记录，再点击取消预定可取消对某个房间的预定")));
+    st_12 = blue(ui::label(this, "st_12", QStringLiteral("输入预付押金，再点全部转入住可将预定房明细下的所有房转为入住")));
+    st_9 = blue(ui::label(this, "st_9", QStringLiteral("先选中某个房间,再输入预付押金，再点单个转入住可将选中的房间转为入住")));
+    ole_1 = ui::make<ole_skin>(this, "ole_1");
+}
+
+void w_trans_restostay::layOut()
+{
+    auto *left = new QVBoxLayout(gb_1);
+    left->addWidget(st_10);
+    left->addWidget(sle_bh);
+    left->addWidget(tv_1, 1);
+
+    auto *rooms = new QVBoxLayout(gb_3);
+    rooms->addWidget(st_11);
+    rooms->addWidget(dw_1, 1);
+
+    auto *deposit = new QHBoxLayout;
+    deposit->addWidget(st_18);
+    deposit->addWidget(em_3);
+    deposit->addWidget(st_17);
+    auto *depositColumn = new QVBoxLayout;
+    depositColumn->addWidget(st_16);
+    depositColumn->addLayout(deposit);
+    auto *bottom = new QHBoxLayout;
+    bottom->addLayout(depositColumn);
+    bottom->addStretch();
+    for (QWidget *b : {static_cast<QWidget *>(cb_1), static_cast<QWidget *>(cb_5), static_cast<QWidget *>(cb_3),
+                       static_cast<QWidget *>(cb_6)})
+        bottom->addWidget(b, 0, Qt::AlignBottom);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(gb_2);
+    right->addWidget(gb_3, 1);
+    right->addLayout(bottom);
+
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(gb_1);
+    columns->addLayout(right, 1);
+
+    auto *help = new QVBoxLayout;
+    help->addWidget(st_8);
+    help->addWidget(st_12);
+    help->addWidget(st_9);
+    auto *foot = new QHBoxLayout;
+    foot->addLayout(help, 1);
+    foot->addWidget(ole_1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(foot);
+
+    setTabOrder(sle_bh, tv_1);
+    setTabOrder(tv_1, dw_1);
+    setTabOrder(dw_1, cb_1);
+    setTabOrder(cb_1, cb_3);
+    setTabOrder(cb_3, cb_5);
+    setTabOrder(cb_5, cb_6);
+    setTabOrder(cb_6, em_3);
+}
+
+void w_trans_restostay::connectControls()
+{
+    connect(sle_bh, &QLineEdit::returnPressed, this, [this] { loadGuest(sle_bh->text()); });
+    tv_1->doubleClicked = [this] { loadFromTree(); };
+    connect(dw_1, &dw::DataWindow::clicked, this, [this](int row, const QString &) {
+        if (row < 1 || row > dw_1->rowCount())
+            return;
+        dw_1->setRow(row);
+        chooseRow(row);
+    });
+    connect(dw_1, &dw::DataWindow::rowFocusChanged, this, &w_trans_restostay::chooseRow);
+    connect(cb_1, &QPushButton::clicked, this, &w_trans_restostay::cancelReservation);
+    connect(cb_3, &QPushButton::clicked, this, &w_trans_restostay::convertClicked);
+    connect(cb_5, &QPushButton::clicked, this, &w_trans_restostay::convertAll);
+    connect(cb_6, &QPushButton::clicked, this, &SheetWindow::closeLater);
+}
+
+// --- opening and closing ---------------------------------------------------------------------------
+
+void w_trans_restostay::onOpen()
+{
+    ole_1->hide();
+    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
+    if (!skin::enabled()) {
+        gb_1->setTitle(kGuestsCaption);
+        st_10->hide();
+        st_11->hide();
+        gb_3->setTitle(kRoomsCaption);
+    }
+    m_onDuty = session::onDuty();
+    em_3->setEnabled(m_onDuty);
+    em_3->setText(QStringLiteral("0"));
+    QMetaObject::invokeMethod(this, &w_trans_restostay::fillTree, Qt::QueuedConnection);
+    centre();
+}
+
+void w_trans_restostay::onClose()
+{
+    // The boards refresh themselves: the status board first, then the information board.
+    for (const char *board : {names::w_search_room_info, names::w_room_info})
+        windows::raiseClicked(QString::fromLatin1(board), QStringLiteral("cb_3"));
+}
+
+// --- the guest tree and loading a guest ------------------------------------------------------------
+
+void w_trans_restostay::fillTree()
+{
+    for (const restostay_form::ReservedGuest &guest : restostay_form::readReservedGuests(db::sqlca()))
+        tv_1->addStay(guest.name, guest.number, guest.male);
+}
+
+void w_trans_restostay::loadFromTree()
+{
+    const QTreeWidgetItem *item = tv_1->selectedStay();
+    if (!item)
+        return;
+    const QString guest = text::trimSpaces(GuestTree::guestOf(item));
+    sle_bh->setText(guest);
+    loadGuest(guest);
+}
+
+void w_trans_restostay::loadGuest(const QString &number)
+{
+    const reserve_lookups::GuestPanel panel = restostay_form::readGuestPanel(db::sqlca(), number);
+    // Every load shows what it found and nothing of the guest before.
+    for (QLabel *value : {st_22, st_23, st_24, st_25, st_26, st_27, st_28, st_29})
+        value->clear();
+    st_22->setText(panel.number);
+    st_23->setText(panel.name);
+    st_24->setText(panel.documentType);
+    st_25->setText(panel.documentNumber);
+    st_26->setText(panel.stayType);
+    st_27->setText(reserve_form::paymentText(panel.payment));
+    if (reserve_form::showsSignBill(panel.payment)) {
+        st_28->setText(panel.signUnit);
+        st_29->setText(panel.signer);
+    }
+    // An empty number keeps the list and the deposit of the guest before.
+    if (!panel.number.isEmpty())
+        showRooms(panel.number);
+}
+
+void w_trans_restostay::showRooms(const QString &guest)
+{
+    dw_1->selectRow(0, false);
+    if (dw_1->retrieve({guest}) < 0)
+        dw_1->store().reset();
+    QList<Money> amounts;
+    for (int row = 1; row <= dw_1->rowCount(); ++row)
+        amounts << Money::fromVariant(dw_1->store().item(row, QStringLiteral("fj")));
+    em_3->setText(restostay_form::proposedDeposit(amounts, m_onDuty));
+}
+
+void w_trans_restostay::chooseRow(int row)
+{
+    if (row < 1 || row > dw_1->rowCount())
+        return;
+    dw_1->selectRow(0, false);
+    dw_1->selectRow(row, true);
+    em_3->setText(restostay_form::proposedDeposit(Money::fromVariant(dw_1->store().item(row, QStringLiteral("fj"))),
+                                                  m_onDuty));
+}
+
+// --- cancelling ------------------------------------------------------------------------------------
+
+void w_trans_restostay::cancelReservation()
+{
+    const int row = dw_1->getRow();
+    if (dw_1->rowCount() == 0 || row < 1)
+        return;
+    const QString guest = rowText(row, QStringLiteral("krbh"));
+    const QString room = rowText(row, QStringLiteral("fjh"));
+    const qint64 id = dw_1->store().item(row, QStringLiteral("u_id")).toLongLong();
+    if (msg::messageBox(restostay_form::kQuestionTitle, reservations::cancelQuestion(guest, room), msg::Icon::Question,
+                        msg::Buttons::YesNo, 1) != 1)
+        return;
+    const reservations::Outcome outcome = reservations::cancel(guest, id);
+    if (outcome.kind != reservations::Outcome::Kind::Done && !outcome.text.isEmpty())
+        msg::messageBox(outcome.title, outcome.text);
+    // Whatever happened, the window shows the reservations as they now stand.
+    showRooms(guest);
+    tv_1->clear();
+    sle_bh->clear();
+    QMetaObject::invokeMethod(this, &w_trans_restostay::fillTree, Qt::QueuedConnection);
+}
+
+// --- converting ------------------------------------------------------------------------------------
+
+void w_trans_restostay::convertClicked()
+{
+    const QString guest = guestNumber();
+    if (guest.isEmpty())
+        return;
+    if (dw_1->rowCount() == 0) {
+        msg::messageBox(restostay_form::kNoRoomsTitle, restostay_form::kNoRooms);
+        return;
+    }
+    const int row = dw_1->getRow();
+    const QString room = row >= 1 ? rowText(row, QStringLiteral("fjh")) : QString();
+    if (room.isEmpty())
+        return;
+    const std::optional<Money> deposit = depositTaken();
+    if (!deposit)
+        return;
+    if (msg::messageBox(restostay_form::kQuestionTitle,
+                        restostay_form::conversionQuestion(rowText(row, QStringLiteral("krbh")), room),
+                        msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
+        return;
+    reservations::Conversion conversion;
+    conversion.guest = guest;
+    conversion.guestName = text::trimSpaces(st_23->text());
+    conversion.reservation = dw_1->store().item(row, QStringLiteral("u_id")).toLongLong();
+    conversion.deposit = *deposit;
+    convert(conversion);
+}
+
+void w_trans_restostay::convertAll()
+{
+    const QString guest = guestNumber();
+    if (guest.isEmpty())
+        return;
+    if (dw_1->rowCount() == 0) {
+        msg::messageBox(restostay_form::kNoRoomsTitle, restostay_form::kNoRooms);
+        return;
+    }
+    const std::optional<Money> deposit = depositTaken();
+    if (!deposit)
+        return;
+    reservations::Conversion conversion;
+    conversion.guest = guest;
+    conversion.guestName = text::trimSpaces(st_23->text());
+    conversion.deposit = *deposit;
+    convert(conversion);
+}
+
+void w_trans_restostay::convert(const reservations::Conversion &conversion)
+{
+    const reservations::ConversionOutcome result = reservations::convert(conversion);
+    if (result.outcome.kind == reservations::Outcome::Kind::Done && result.converted) {
+        afterConversion(result.outcome, *result.converted);
+        return;
+    }
+    // Nothing was converted: the window stays as it was for another try.
+    if (!result.outcome.text.isEmpty())
+        msg::messageBox(result.outcome.title, result.outcome.text);
+}
+
+void w_trans_restostay::afterConversion(const reservations::Outcome &outcome, const reservations::Converted &done)
+{
+    door_locks::writeCheckInCards(done.guest, done.rooms);
+    if (police_reports::enabled() && !done.rooms.isEmpty()) {
+        const police_reports::Written written = police_reports::reportCheckIn(db::sqlca(), done.guest, done.rooms.first());
+        if (!written.ok())
+            msg::messageBox(restostay_form::kPoliceTitle, written.failureText(), msg::Icon::Exclamation);
+    }
+    if (msg::messageBox(outcome.title, outcome.text, msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)
+        windows::openByNameWithParm(QString::fromLatin1(names::w_list_dwprint),
+                                    QVariant::fromValue(restostay_form::voucherParm(done)));
+    closeLater();
+}
+
+// --- reading the fields ----------------------------------------------------------------------------
+
+QString w_trans_restostay::guestNumber() const
+{
+    return text::trimSpaces(st_22->text());
+}
+
+QString w_trans_restostay::rowText(int row, const QString &column) const
+{
+    return text::trimSpaces(dw_1->store().itemString(row, column));
+}
+
+std::optional<Money> w_trans_restostay::depositTaken()
+{
+    // Anybody but the operator on duty takes none, whatever the field shows.
+    if (!m_onDuty)
+        return Money();
+    const std::optional<Money> deposit = restostay_form::depositOf(em_3->text());
+    if (!deposit)
+        msg::messageBox(restostay_form::kBadDepositTitle, restostay_form::kBadDeposit);
+    return deposit;
+}
