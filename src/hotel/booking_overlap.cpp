@@ -38,10 +38,12 @@ Overlap reservedDuring(Transaction &t, const QString &room, const QDate &first, 
                             .arg(sql.dateText(QStringLiteral("ksrq")), sql.dateText(QStringLiteral("jcrq")));
     QVariantList binds{name, lastDay, firstDay};
     if (counting == Counting::ReservationsAndStays) {
+        // A stay priced by the hour (记价方式 other than '1') counts its hours in 预住天数: it takes
+        // its check-in day alone.
+        const QString days = QStringLiteral("CASE WHEN 记价方式 = '1' THEN 预住天数 ELSE 1 END");
         condition += QStringLiteral(" OR EXISTS (SELECT 1 FROM 客房客人入住表 WHERE 房间名称 = ? AND 预住天数 >= 1"
                                     " AND %1 <= ? AND %2 >= ?)")
-                         .arg(sql.dateText(QStringLiteral("入住时间")),
-                              lastStayDay(sql, QStringLiteral("入住时间"), QStringLiteral("预住天数")));
+                         .arg(sql.dateText(QStringLiteral("入住时间")), lastStayDay(sql, QStringLiteral("入住时间"), days));
         binds << name << lastDay << firstDay;
     }
     const auto row = t.selectOne(QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS taken").arg(condition), binds);

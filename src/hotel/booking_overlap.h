@@ -30,9 +30,10 @@ enum class Counting {
 // A reservation takes the days from its arrival (ksrq) to its departure (jcrq), both included,
 // whatever the times of day; one with a missing date, or departing before it arrives, takes
 // none. Counting stays, each stay row of the room takes the days from the date of its 入住时间
-// to that date + 预住天数 − 1 (the day it is due to leave is free); 0 or no planned days take
-// none. A period whose last day lies before its first takes none either. One read on `t`, so
-// rows its open operation has written count too.
+// to that date + 预住天数 − 1 (the day it is due to leave is free); a stay priced by the hour
+// (记价方式 not '1': 预住天数 holds hours) takes its check-in day alone; 0 or no planned days or
+// hours take none. A period whose last day lies before its first takes none either. One read on
+// `t`, so rows its open operation has written count too.
 Overlap reservedDuring(Transaction &t, const QString &room, const QDate &first, const QDate &last,
                        Counting counting = Counting::Reservations);
 

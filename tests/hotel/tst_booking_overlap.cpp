@@ -23,16 +23,20 @@ bool reserveCommitted(Transaction &t, const QString &room, const QString &arriva
     return reserve(t, room, arrival, departure) && t.commit();
 }
 
-// A current stay of `room` written as "checked in at|planned days" ("…|" leaves the days null),
-// for a guest of its own.
+// A current stay of `room` written as "checked in at|planned days[|pricing]" ("…|" leaves the
+// days null; pricing '1' by the day when not given, "…|" leaves it null), for a guest of its own.
 bool stay(Transaction &t, const QString &room, const QString &stayText)
 {
     static int guests = 0;
-    const QString days = stayText.section(QLatin1Char('|'), 1);
-    return t.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 预住天数, 床位使用数) "
-                                    "VALUES (?, ?, ?, ?, ?, 1)"),
-                     {room, QStringLiteral("G%1").arg(++guests), QStringLiteral("住客"), at(stayText.section(QLatin1Char('|'), 0, 0)),
-                      days.isEmpty() ? QVariant() : QVariant(days.toInt())});
+    const QStringList parts = stayText.split(QLatin1Char('|'));
+    const QString days = parts.value(1);
+    const QVariant pricing = parts.size() < 3 ? QVariant(QStringLiteral("1"))
+                             : parts[2].isEmpty() ? QVariant()
+                                                  : QVariant(parts[2]);
+    return t.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 预住天数, 记价方式, 床位使用数) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, 1)"),
+                     {room, QStringLiteral("G%1").arg(++guests), QStringLiteral("住客"), at(parts[0]),
+                      days.isEmpty() ? QVariant() : QVariant(days.toInt()), pricing});
 }
 
 const QString kRoom = QStringLiteral("101");
@@ -147,10 +151,11 @@ private slots:
     }
 
     // Counting stays, every current stay of the room takes the days from its check-in date to that
-    // date + planned days − 1, whatever the time of day; reservations still count.
+    // date + planned days − 1, whatever the time of day; a stay by the hour its check-in day
+    // alone; reservations still count.
     void periodAgainstStays_data()
     {
-        QTest::addColumn<QStringList>("stays");  // "checked in at|planned days" of the room
+        QTest::addColumn<QStringList>("stays");  // "checked in at|planned days[|pricing]" of the room
         QTest::addColumn<QDate>("first");
         QTest::addColumn<QDate>("last");
         QTest::addColumn<Overlap>("answer");
@@ -183,6 +188,21 @@ private slots:
         QTest::newRow("shared room, the longer stay") << shared << QDate(2024, 3, 13) << QDate(2024, 3, 13)
                                                       << Overlap::Reserved;
         QTest::newRow("shared room, after both") << shared << QDate(2024, 3, 14) << QDate(2024, 3, 20) << Overlap::None;
+        // 30 hours from late at night: the planned number counts hours, not days.
+        const QStringList hourly{QStringLiteral("2024-03-10 22:00:00|30|0")};
+        QTest::newRow("by the hour, its check-in day") << hourly << QDate(2024, 3, 10) << QDate(2024, 3, 10)
+                                                       << Overlap::Reserved;
+        QTest::newRow("by the hour, the next days are free") << hourly << QDate(2024, 3, 11) << QDate(2024, 4, 10)
+                                                             << Overlap::None;
+        QTest::newRow("no pricing counts hours")
+            << QStringList{QStringLiteral("2024-03-10 22:00:00|30|")} << QDate(2024, 3, 11) << QDate(2024, 3, 11)
+            << Overlap::None;
+        QTest::newRow("0 hours take none")
+            << QStringList{QStringLiteral("2024-03-10 22:00:00|0|0")} << QDate(2024, 3, 10) << QDate(2024, 3, 10)
+            << Overlap::None;
+        QTest::newRow("an hourly guest beside one by the day")
+            << QStringList{QStringLiteral("2024-03-10 09:00:00|3|0"), QStringLiteral("2024-03-10 12:00:00|2")}
+            << QDate(2024, 3, 11) << QDate(2024, 3, 11) << Overlap::Reserved;
     }
     void periodAgainstStays()
     {

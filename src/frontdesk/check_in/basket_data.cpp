@@ -16,6 +16,12 @@ QVariant text(const QString &value)
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
 }
 
+// The yd mark of an admission's lines.
+QString markOf(Admission admission)
+{
+    return admission == Admission::Reservation ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 // The actions' operations: failures go to the given reporter under the basket's title.
 bool inOperation(FailureReporter *reporter, const std::function<bool(Operation &)> &steps)
 {
@@ -40,12 +46,12 @@ QString unknownRoomText(const QString &room)
     return QStringLiteral("房间%1不存在（可能刚被删除），请另选房间！").arg(room);
 }
 
-std::optional<Contents> read(Transaction &t, const QString &guest)
+std::optional<Contents> read(Transaction &t, const QString &guest, Admission admission)
 {
     const QList<Row> rows = t.select(QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh "
-                                                    "FROM 入住临时表 WHERE krbh = ? AND 房间名称 IS NOT NULL AND 房间名称 <> '' "
+                                                    "FROM 入住临时表 WHERE krbh = ? AND yd = ? AND 房间名称 IS NOT NULL AND 房间名称 <> '' "
                                                     "ORDER BY 房间名称"),
-                                     {guest});
+                                     {guest, markOf(admission)});
     if (t.sqlcode == -1)
         return std::nullopt;
     Contents contents;
@@ -81,11 +87,11 @@ bool insert(Operation &op, const Entry &entry, Admission admission)
     if (!held)
         return false;
     // The casts tell the server the types of the selected values.
-    if (!op.execute(QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh) "
+    if (!op.execute(QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh, yd) "
                                    "SELECT ?, ?, CAST(? AS INTEGER), CAST(? AS NUMERIC(14,4)), CAST(? AS INTEGER), ?, "
-                                   "CAST(? AS INTEGER), ?, ? WHERE NOT EXISTS (SELECT 1 FROM 入住临时表 WHERE 房间名称 = ?)"),
+                                   "CAST(? AS INTEGER), ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM 入住临时表 WHERE 房间名称 = ?)"),
                     {text(entry.room), text(entry.type), entry.days, QVariant::fromValue(entry.price), entry.discount,
-                     text(entry.note), entry.beds, text(entry.pricing), text(entry.guest), entry.room},
+                     text(entry.note), entry.beds, text(entry.pricing), text(entry.guest), markOf(admission), entry.room},
                     kAddFailed))
         return false;
     if (op.transaction().sqlnrows == 0)
@@ -93,15 +99,16 @@ bool insert(Operation &op, const Entry &entry, Admission admission)
     return true;
 }
 
-bool remove(Operation &op, const QString &guest, const QString &room, const QString &type)
+bool remove(Operation &op, const QString &guest, const QString &room, const QString &type, Admission admission)
 {
-    return op.execute(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND 房间名称 = ? AND 规格名称 = ?"),
-                      {text(guest), text(room), text(type)}, kRemoveFailed);
+    return op.execute(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND 房间名称 = ? AND 规格名称 = ? AND yd = ?"),
+                      {text(guest), text(room), text(type), markOf(admission)}, kRemoveFailed);
 }
 
-bool removeAll(Operation &op, const QString &guest)
+bool removeAll(Operation &op, const QString &guest, Admission admission)
 {
-    return op.execute(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ?"), {text(guest)}, kRemoveFailed);
+    return op.execute(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND yd = ?"), {text(guest), markOf(admission)},
+                      kRemoveFailed);
 }
 
 bool addRoom(const Entry &entry, FailureReporter *reporter, Admission admission)
@@ -109,14 +116,15 @@ bool addRoom(const Entry &entry, FailureReporter *reporter, Admission admission)
     return inOperation(reporter, [&](Operation &op) { return insert(op, entry, admission); });
 }
 
-bool removeRoom(const QString &guest, const QString &room, const QString &type, FailureReporter *reporter)
+bool removeRoom(const QString &guest, const QString &room, const QString &type, FailureReporter *reporter,
+                Admission admission)
 {
-    return inOperation(reporter, [&](Operation &op) { return remove(op, guest, room, type); });
+    return inOperation(reporter, [&](Operation &op) { return remove(op, guest, room, type, admission); });
 }
 
-bool emptyBasket(const QString &guest, FailureReporter *reporter)
+bool emptyBasket(const QString &guest, FailureReporter *reporter, Admission admission)
 {
-    return inOperation(reporter, [&](Operation &op) { return removeAll(op, guest); });
+    return inOperation(reporter, [&](Operation &op) { return removeAll(op, guest, admission); });
 }
 
 Query freeRoomQuery(const std::optional<QString> &type, Admission admission)

@@ -12,15 +12,17 @@ class Operation;
 class Transaction;
 
 // The check-in basket (入住临时表): the rooms chosen for a guest (krbh) before the check-in is
-// completed, one row per room; the reservation window keeps its basket there too. A room in any
-// basket, of any guest on any PC, is left out of every free-room list, so a room goes into a
-// basket only while it is in none (and, for a check-in, can still take a guest). Adding, removing
-// and emptying are each an operation of their own, committed at once.
+// completed, one row per room; the reservation window keeps its basket there too, its lines
+// marked (yd '1'), so that a check-in and a reservation of the same guest, on one PC or two,
+// each read, complete and empty their own lines alone. A room in any basket, of any guest on any
+// PC, is left out of every free-room list, so a room goes into a basket only while it is in none
+// (and, for a check-in, can still take a guest). Adding, removing and emptying are each an
+// operation of their own, committed at once.
 namespace basket {
 
-// Which rooms a basket takes, besides being in no basket: a check-in's only a room that can take
-// a guest now (vacant or partly let); a reservation's any room of the hotel, whatever its state
-// (the reserved days decide when the reservation is completed).
+// Whose lines: a check-in's or a reservation's. Besides being in no basket, a check-in takes only
+// a room that can take a guest now (vacant or partly let); a reservation any room of the hotel,
+// whatever its state (the reserved days decide when the reservation is completed).
 enum class Admission { CheckIn, Reservation };
 
 // One basket row.
@@ -43,8 +45,8 @@ struct Contents {
     Money total;
     int count() const { return int(entries.size()); }
 };
-// None when the read failed (t holds the database's text).
-std::optional<Contents> read(Transaction &t, const QString &guest);
+// The guest's lines of that admission. None when the read failed (t holds the database's text).
+std::optional<Contents> read(Transaction &t, const QString &guest, Admission admission = Admission::CheckIn);
 
 // What the basket operations report.
 inline const QString kAddTitle = QStringLiteral("提示");
@@ -61,20 +63,23 @@ inline const QString kRemoveFailed = QStringLiteral("删除房间出错!");
 // sees what it wrote. A room that is not there fails with unknownRoomText, a failed statement
 // with `failText` and the database's text.
 bool holdRoom(Operation &op, const QString &room, const QString &failText);
-// Inserts the row while its room is admitted and stands in no basket; the room's row is held
-// first, so two PCs adding the same room at once cannot both succeed. A refused room fails the
-// operation with inBasketText, notLettableText (check-in) or unknownRoomText (reservation).
+// Inserts the row, marked as a line of that admission, while its room is admitted and stands in
+// no basket; the room's row is held first, so two PCs adding the same room at once cannot both
+// succeed. A refused room fails the operation with inBasketText, notLettableText (check-in) or
+// unknownRoomText (reservation).
 bool insert(Operation &op, const Entry &entry, Admission admission = Admission::CheckIn);
-// Removes the guest's row of that room and type (nothing when there is none).
-bool remove(Operation &op, const QString &guest, const QString &room, const QString &type);
-// Removes every row of the guest.
-bool removeAll(Operation &op, const QString &guest);
+// Removes the guest's line of that admission, room and type (nothing when there is none).
+bool remove(Operation &op, const QString &guest, const QString &room, const QString &type,
+            Admission admission = Admission::CheckIn);
+// Removes every line of that admission of the guest; the lines of the other one stay.
+bool removeAll(Operation &op, const QString &guest, Admission admission = Admission::CheckIn);
 
 // --- actions (each one operation, committed; failures go to `reporter`, a message box by default)
 
 bool addRoom(const Entry &entry, FailureReporter *reporter = nullptr, Admission admission = Admission::CheckIn);
-bool removeRoom(const QString &guest, const QString &room, const QString &type, FailureReporter *reporter = nullptr);
-bool emptyBasket(const QString &guest, FailureReporter *reporter = nullptr);
+bool removeRoom(const QString &guest, const QString &room, const QString &type, FailureReporter *reporter = nullptr,
+                Admission admission = Admission::CheckIn);
+bool emptyBasket(const QString &guest, FailureReporter *reporter = nullptr, Admission admission = Admission::CheckIn);
 
 // --- the free-room list ------------------------------------------------------------------------
 

@@ -61,7 +61,8 @@ Outcome completeCheckIn(const Request &request)
     Operation op(db::sqlca(), kWriteFailedTitle, &reporter);
     const auto failed = [&] { return message(Outcome::Kind::Failed, kWriteFailedTitle, op.failureText()); };
 
-    const auto basket = basket::read(op.transaction(), guest);
+    // The check-in's lines alone: a reservation basket open for the guest keeps its rooms.
+    const auto basket = basket::read(op.transaction(), guest, basket::Admission::CheckIn);
     if (!basket) {
         op.failWithDatabaseText(kBasketReadFailed);
         return failed();
@@ -113,7 +114,7 @@ Outcome completeCheckIn(const Request &request)
     const cash_journal::Party party{guest, name, done.roomNames()};
     if (!cash_journal::bookDeposit(op, {party, request.deposit, request.paidBy, at}))
         return failed();
-    if (!basket::removeAll(op, guest))
+    if (!basket::removeAll(op, guest, basket::Admission::CheckIn))
         return failed();
     const auto balance = stays::guestBalance(op, guest, kUnknown);
     if (!balance)

@@ -14,12 +14,8 @@ namespace check_in_form {
 
 namespace {
 
-// The note field's text as the window opens, by edition.
-const QString kChineseNoteText = QStringLiteral("订房时的单个说明,退房时自动提醒...");
-const QString kEnglishNoteText = QStringLiteral("note...");
-
-const QString kPaymentTexts[] = {QStringLiteral("现金"), QStringLiteral("签单"), QStringLiteral("支票"),
-                                 QStringLiteral("银行卡")};
+using entry_fields::kChineseNoteText;
+using entry_fields::kEnglishNoteText;
 
 Edition chinese()
 {
@@ -194,16 +190,6 @@ QString guestMissingText(const Guest &guest)
         .arg(guest.number.trimmed(), guest.name);
 }
 
-QString paymentText(int payment)
-{
-    return payment >= 1 && payment <= 4 ? kPaymentTexts[payment - 1] : QString();
-}
-
-bool showsSignBill(int payment)
-{
-    return payment == 2;
-}
-
 room_prices::Pricing pricingAfterLoading(const QString &stayType, room_prices::Pricing current)
 {
     if (stayType.contains(QStringLiteral("钟点")))
@@ -238,19 +224,6 @@ Controls controlsFor(const Guest &guest, bool onDuty, bool mayChangePrices)
     return c;
 }
 
-QStringList typeItems(const QStringList &types)
-{
-    return QStringList{kAnyType} + types;
-}
-
-std::optional<QString> typeCondition(const QString &item)
-{
-    const QString type = item.trimmed();
-    if (type == kAnyType)
-        return std::nullopt;
-    return type;
-}
-
 room_prices::PriceInputs inputsOf(const PriceFields &fields)
 {
     room_prices::PriceInputs inputs;
@@ -274,26 +247,6 @@ PriceTexts priceTexts(const PriceFields &fields)
 QString amountText(Money amount)
 {
     return check_in::plainAmount(amount);
-}
-
-int wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().remove(QLatin1Char(',')).toInt(&ok);
-    return ok ? value : 0;
-}
-
-std::optional<Money> amountOf(const QString &text)
-{
-    const QString plain = text.trimmed().remove(QLatin1Char(','));
-    if (plain.isEmpty())
-        return Money();
-    return Money::parse(plain);
-}
-
-QString blankAsOne(const QString &text)
-{
-    return text::trimSpaces(text).isEmpty() ? QStringLiteral("1") : text;
 }
 
 int rowOfRoom(const QList<basket::FreeRoom> &rooms, const QString &room)
@@ -320,14 +273,6 @@ HourlyLetting hourlyLetting(const std::optional<QString> &rule)
     if (*rule == rooms::kHourlyBaseFee)
         return HourlyLetting::BaseFee;
     return HourlyLetting::AsPriced;
-}
-
-QString noteOf(const QString &text)
-{
-    const QString note = text::trimSpaces(text);
-    if (note == kNoteHint || note == kChineseNoteText || note == kEnglishNoteText)
-        return {};
-    return note;
 }
 
 AddPlan planAdd(const AddFields &fields)
@@ -360,11 +305,6 @@ AddPlan planAdd(const AddFields &fields)
     entry.guest = text::trimSpaces(fields.guest);
     plan.entry = entry;
     return plan;
-}
-
-QString depositText(Money basketTotal, bool onDuty)
-{
-    return onDuty ? amountText(basketTotal) : QStringLiteral("0");
 }
 
 std::optional<QString> totalsText(const TotalsFields &fields)

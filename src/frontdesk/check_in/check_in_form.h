@@ -2,6 +2,8 @@
 
 #include "frontdesk/check_in/basket_data.h"
 #include "frontdesk/check_in/check_in_data.h"
+#include "frontdesk/check_in/entry_fields_data.h"
+#include "frontdesk/check_in/guest_panel_data.h"
 #include "frontdesk/vouchers/print_bill_parm_data.h"
 #include "hotel/room_prices.h"
 #include "platform/money.h"
@@ -51,14 +53,7 @@ const Edition &edition(Language language);
 // --- the guest header --------------------------------------------------------------------------
 
 // The handed-over guest's account (客人信息表) while in house.
-struct GuestAccount {
-    QString documentType;    // 证件类型
-    QString documentNumber;  // 证件号码
-    QString stayType;        // 客人类型
-    int payment = 0;         // 付费方式: 1 cash, 2 sign bill, 3 cheque, 4 bank card
-    QString signUnit;        // 签单部门
-    QString signer;          // 具体签单人
-};
+using guest_panel::GuestAccount;
 
 // The guest the header shows: the hand-over pair (userid/username_regtostay) and the account
 // found for it.
@@ -78,10 +73,9 @@ Guest guestOf(const QString &number, const QString &name, const std::optional<Gu
 inline const QString kGuestMissingTitle = QStringLiteral("提示");
 QString guestMissingText(const Guest &guest);
 
-// st_27: "现金", "签单", "支票", "银行卡"; empty for any other kind.
-QString paymentText(int payment);
-// The sign-bill unit and signer (st_28, st_29 and their captions) show for a sign-bill guest only.
-bool showsSignBill(int payment);
+// st_27 and the sign-bill fields, as the reservation window shows them too.
+using guest_panel::paymentText;
+using guest_panel::showsSignBill;
 
 // The stay types the window treats apart.
 inline const QString kHourlyStayType = QStringLiteral("钟点入住");  // the hourly rule applies
@@ -109,11 +103,10 @@ Controls controlsFor(const Guest &guest, bool onDuty, bool mayChangePrices);
 
 // --- the room types ----------------------------------------------------------------------------
 
-inline const QString kAnyType = QStringLiteral("选择客房规格．．．");
-// ddlb_1: "选择客房规格．．．", then the room types.
-QStringList typeItems(const QStringList &types);
-// The free-room list's type condition for the item chosen: none for "选择客房规格．．．".
-std::optional<QString> typeCondition(const QString &item);
+// ddlb_1 and the free-room list's type condition, as in the reservation window.
+using entry_fields::kAnyType;
+using entry_fields::typeCondition;
+using entry_fields::typeItems;
 
 // --- the price fields --------------------------------------------------------------------------
 
@@ -142,12 +135,10 @@ PriceTexts priceTexts(const PriceFields &fields);
 
 // An amount as the fields show it: "88", "159.60".
 QString amountText(Money amount);
-// A whole number typed in a field; 0 when it is none.
-int wholeNumber(const QString &text);
-// An amount typed in a field, to the cent; none when it is not one (empty text is 0).
-std::optional<Money> amountOf(const QString &text);
-// A field left blank (spaces only) shows "1" again.
-QString blankAsOne(const QString &text);
+// Numbers and amounts as typed.
+using entry_fields::amountOf;
+using entry_fields::blankAsOne;
+using entry_fields::wholeNumber;
 
 // --- the room chosen ---------------------------------------------------------------------------
 
@@ -180,7 +171,7 @@ struct Refusal {
     bool operator==(const Refusal &) const = default;
 };
 inline const QString kRefusalTitle = QStringLiteral("提示");
-inline const QString kChooseRoom = QStringLiteral("请在右边窗口中选择打算预订的房间！");
+using entry_fields::kChooseRoom;
 inline const QString kNotHourly = QStringLiteral("该房间不能开设钟点房!");
 inline const QString kNoBeds = QStringLiteral("使用床位数至少为1!");
 inline const QString kBadPrePrice = QStringLiteral("预价款额不是正确的金额!");
@@ -198,10 +189,9 @@ struct AddFields {
     bool byDay = true;  // rb_1
 };
 
-// The note field's texts that stand for no note: the hint it shows when left empty, and the
-// text it shows when the window opens.
-inline const QString kNoteHint = QStringLiteral("(加在订每个房间订房时的单个说明)订房时相关注释...");
-QString noteOf(const QString &text);
+// The note field: the hint it shows when left empty; its texts that stand for no note.
+using entry_fields::kNoteHint;
+using entry_fields::noteOf;
 
 // The basket row 添加 writes (days at least 1, the discount's percent, the pricing "1" by the
 // day or "0" by the hour), or why there is none: no room chosen, no bed, a pre-priced amount
@@ -214,9 +204,8 @@ AddPlan planAdd(const AddFields &fields);
 
 // --- the basket --------------------------------------------------------------------------------
 
-// em_3 after the basket changed: the basket's total, but "0" for an operator not on duty at this
-// terminal, who may not take a deposit (the field is locked for him).
-QString depositText(Money basketTotal, bool onDuty);
+// em_3 after the basket changed: the basket's total under the duty rule.
+using entry_fields::depositText;
 
 // 合计: the box titled "订房合计", for a loaded guest with a document number only.
 inline const QString kTotalsTitle = QStringLiteral("订房合计");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontdesk/check_in/check_in_form.h"
+#include "frontdesk/check_in/guest_panel_data.h"
 #include "platform/money.h"
 
 #include <QString>
@@ -8,18 +9,13 @@
 
 class Transaction;
 
-// The reads of the check-in window that no other front-desk window shares: the handed-over
-// guest's account, the price name of a stay type, and a room's hourly rule with its base fee.
-// Reads only; each reads the latest committed rows.
+// The reads of the check-in window: the handed-over guest's account and the price name of a
+// stay type (shared with the reservation window, guest_panel_data.h), and a room's hourly rule
+// with its base fee. Reads only; each reads the latest committed rows.
 namespace check_in_lookups {
 
-// The account of guest `number` named `name` (both as handed over) while not departed (离开 not
-// 1). None when there is none or the read failed.
-std::optional<check_in_form::GuestAccount> readGuest(Transaction &t, const QString &number, const QString &name);
-
-// The price name (系统设置表.字串值30, trimmed) of a stay type; none when no settings row of
-// 3..10 names the type.
-std::optional<QString> priceName(Transaction &t, const QString &stayType);
+using guest_panel::priceName;
+using guest_panel::readGuest;
 
 // A room's hourly rule (客房信息表.zdfjf) and type; no rule when it is null, the room is not
 // there or the read failed.

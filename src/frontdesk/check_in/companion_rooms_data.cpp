@@ -1,5 +1,6 @@
 #include "frontdesk/check_in/companion_rooms_data.h"
 
+#include "hotel/police_reports_data.h"
 #include "platform/operation.h"
 #include "platform/row.h"
 #include "platform/transaction.h"
@@ -122,6 +123,28 @@ std::optional<QString> assignRooms(const Party &party, const QStringList &chosen
         return std::nullopt;
     const QStringList rooms = roomsAfter(party, chosen);
     return rooms.isEmpty() ? QString() : rooms.first();
+}
+
+std::optional<QString> roomForReport(const QString &guest, const PlaceParty &placeParty, FailureReporter *reporter)
+{
+    {
+        Operation op(db::sqlca(), kFailTitle, reporter);
+        const auto rooms = police_reports::recordRoomsOfParty(op, guest);
+        if (!rooms || !op.commit())
+            return std::nullopt;
+        if (rooms->size() == 1)
+            return rooms->first();
+    }
+    placeParty(guest);
+    Transaction &t = db::sqlca();
+    const auto account = t.selectOne(QStringLiteral("SELECT fj FROM 客人信息表 WHERE 客人编号 = ?"), {guest});
+    if (t.sqlcode == -1) {
+        const QString failure = t.failureReason(QStringLiteral("读取客人的房间出错!"));
+        MessageBoxReporter shown;
+        (reporter ? reporter : &shown)->report(kFailTitle, failure);
+        return std::nullopt;
+    }
+    return account ? account->text(QStringLiteral("fj")) : QString();
 }
 
 } // namespace companion_rooms

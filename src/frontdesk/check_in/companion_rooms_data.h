@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class FailureReporter;
@@ -50,5 +51,19 @@ bool recordRooms(Operation &op, const Party &party, const QStringList &chosen);
 // (roomsAfter's first entry); none when it failed: nothing is written and the failure went to
 // `reporter` (a message box by default).
 std::optional<QString> assignRooms(const Party &party, const QStringList &chosen, FailureReporter *reporter = nullptr);
+
+// Lets the operator place the party of `guest` in its rooms (the dialog w_xzxfjh, opened by its
+// name with the guest number) and returns when that is over, placed or not.
+using PlaceParty = std::function<void(const QString &guest)>;
+
+// Before the police check-in files of a committed check-in (or conversion): the room of each
+// person of the guest's party. When the guest number stays in exactly one room, the guest and
+// every companion are recorded in it (one operation, committed); otherwise `placeParty` is
+// called. Returns the guest's room for the guest's file: the single room, or after placing the
+// room recorded for the guest (客人信息表.fj) then, never one handed over by an earlier placing
+// of another guest. None when recording or reading failed: nothing was written and the failure
+// went to `reporter` (a message box by default).
+std::optional<QString> roomForReport(const QString &guest, const PlaceParty &placeParty,
+                                     FailureReporter *reporter = nullptr);
 
 } // namespace companion_rooms

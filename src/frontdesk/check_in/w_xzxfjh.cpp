@@ -2,7 +2,6 @@
 
 #include "frontdesk/check_in/names.h"
 #include "hotel/handover.h"
-#include "hotel/police_reports_data.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
@@ -101,20 +100,7 @@ namespace companion_rooms {
 
 std::optional<QString> roomForReport(const QString &guest)
 {
-    Operation op(db::sqlca(), kFailTitle);
-    const auto rooms = police_reports::recordRoomsOfParty(op, guest);
-    if (!rooms || !op.commit())
-        return std::nullopt;
-    if (rooms->size() == 1)
-        return rooms->first();
-    windows::openByNameWithParm(names::w_xzxfjh, guest);
-    Transaction &t = db::sqlca();
-    const auto account = t.selectOne(QStringLiteral("SELECT fj FROM 客人信息表 WHERE 客人编号 = ?"), {guest});
-    if (t.sqlcode == -1) {
-        msg::messageBox(kFailTitle, QStringLiteral("读取客人的房间出错!\n") + t.sqlerrtext, msg::Icon::StopSign);
-        return std::nullopt;
-    }
-    return account ? account->text(QStringLiteral("fj")) : QString();
+    return roomForReport(guest, [](const QString &party) { windows::openByNameWithParm(names::w_xzxfjh, party); });
 }
 
 } // namespace companion_rooms

@@ -36,13 +36,8 @@ private:
 
 namespace companion_rooms {
 
-// Before the police check-in files of a committed check-in: the room of each person of the
-// guest's party. When the guest number stays in exactly one room, the guest and every companion
-// are recorded in it (one operation, committed); otherwise the operator places them in w_xzxfjh.
-// Returns the guest's room for the guest's file: the single room, or after the dialog the room
-// recorded for the guest (客人信息表.fj): the one confirmed, or after 退出 the one recorded
-// before (never the room another guest was given in an earlier use of the dialog). None when
-// recording or reading failed (the message has been shown; nothing was written).
+// companion_rooms_data.h's roomForReport with the operator placing the party in w_xzxfjh: after
+// the dialog the guest's room is the one confirmed, or after 退出 the one recorded before.
 std::optional<QString> roomForReport(const QString &guest);
 
 } // namespace companion_rooms

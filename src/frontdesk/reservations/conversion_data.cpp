@@ -1,5 +1,6 @@
 #include "frontdesk/reservations/reservation_data.h"
 
+#include "frontdesk/check_in/basket_data.h"
 #include "frontdesk/check_in/stays_data.h"
 #include "hotel/cash_journal.h"
 #include "hotel/room_state.h"
@@ -8,6 +9,7 @@
 #include "platform/operation.h"
 #include "platform/transaction.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace reservations {
@@ -36,32 +38,55 @@ QString stateRefusal(const QString &room)
 struct Reserved {
     qint64 id = 0;
     QString room;
+    QDate arrival;
     int days = 0;
     Money amount;
     int discount = 100;
     QString note;
 };
 
-// The reservations to convert: the one of `id`, or every one the guest holds now. None when the
-// read failed (the operation has failed).
+// The earlier arrival first (one without an arrival last), then the lower u_id.
+bool arrivesBefore(const Reserved &a, const Reserved &b)
+{
+    if (a.arrival.isValid() != b.arrival.isValid())
+        return a.arrival.isValid();
+    if (a.arrival != b.arrival)
+        return a.arrival < b.arrival;
+    return a.id < b.id;
+}
+
+// The reservations to convert: the one of `id`, or the earliest one of each room the guest holds
+// now (his later ones of the room stay for their days). By room: every PC locks rooms in that
+// order, so two operations wait for each other instead of each holding a room the other needs.
+// None when the read failed (the operation has failed).
 std::optional<QList<Reserved>> readToConvert(Operation &op, const QString &guest, std::optional<qint64> id)
 {
-    QString sql = QStringLiteral("SELECT u_id, fjh, ts, fj, zk, bz FROM u_kfydb WHERE krbh = ?");
+    QString sql = QStringLiteral("SELECT u_id, fjh, ksrq, ts, fj, zk, bz FROM u_kfydb WHERE krbh = ?");
     QVariantList binds{guest};
     if (id) {
         sql += QStringLiteral(" AND u_id = ?");
         binds << *id;
     }
-    sql += QStringLiteral(" ORDER BY ksrq, fjh, u_id");
     const QList<Row> rows = op.select(sql, binds, kReadFailed);
     if (op.failed())
         return std::nullopt;
     QList<Reserved> reserved;
     for (const Row &row : rows)
         reserved.append({row.integer(QStringLiteral("u_id")), row.text(QStringLiteral("fjh")).trimmed(),
-                         int(row.integer(QStringLiteral("ts"))), row.money(QStringLiteral("fj")),
-                         int(row.money(QStringLiteral("zk")).wholeYuan()), row.text(QStringLiteral("bz"))});
-    return reserved;
+                         row.dateTime(QStringLiteral("ksrq")).date(), int(row.integer(QStringLiteral("ts"))),
+                         row.money(QStringLiteral("fj")), int(row.money(QStringLiteral("zk")).wholeYuan()),
+                         row.text(QStringLiteral("bz"))});
+    std::sort(reserved.begin(), reserved.end(), arrivesBefore);
+    QList<Reserved> chosen;
+    QSet<QString> rooms;
+    for (const Reserved &reservation : std::as_const(reserved)) {
+        if (rooms.contains(reservation.room))
+            continue;
+        rooms.insert(reservation.room);
+        chosen.append(reservation);
+    }
+    std::stable_sort(chosen.begin(), chosen.end(), [](const Reserved &a, const Reserved &b) { return a.room < b.room; });
+    return chosen;
 }
 
 // The outcome of a room the guest could not be put into (the operation has failed).
@@ -102,7 +127,7 @@ ConversionOutcome convert(const Conversion &conversion)
     if (!deposit.isZero() && !session::onDuty())
         return {{Kind::Refused, kNoRoomTitle, kNotOnDuty}, std::nullopt};
 
-    const QDateTime at = f_getdate();
+    const QDateTime at = conversion.at.isValid() ? conversion.at : f_getdate();
     CollectingReporter reporter;  // the window shows the outcome
     Operation op(db::sqlca(), kWriteFailedTitle, &reporter);
     const auto failed = [&](const QString &title = kWriteFailedTitle) {
@@ -132,8 +157,15 @@ ConversionOutcome convert(const Conversion &conversion)
     done.deposit = deposit;
     for (qsizetype i = 0; i < reserved->size(); ++i) {
         const Reserved &reservation = reserved->at(i);
-        // Deleted first, by its own number: a reservation another PC converted or cancelled
-        // meanwhile stops the whole conversion, and the room's other reservations stay.
+        // The room's row held before its state is read: a check-in another PC has open for the
+        // room is waited for, and then seen.
+        if (!basket::holdRoom(op, reservation.room, stays::kRoomWriteFailed)) {
+            if (op.failureText() != basket::unknownRoomText(reservation.room))
+                return failed();
+            return {{Kind::Refused, kStateTitle, stateRefusal(reservation.room)}, std::nullopt};
+        }
+        // Deleted by its own number: a reservation another PC converted or cancelled meanwhile
+        // stops the whole conversion, and the room's other reservations stay.
         if (!op.executeChanging(QStringLiteral("DELETE FROM u_kfydb WHERE u_id = ?"), {reservation.id},
                                 kReservationWriteFailed, kReservationWriteFailed))
             return failed();
@@ -141,8 +173,8 @@ ConversionOutcome convert(const Conversion &conversion)
                                        {reservation.room}, stays::kRoomWriteFailed);
         if (op.failed())
             return failed();
-        if (room && !room->isNull(QStringLiteral("当前状态"))
-            && room->integer(QStringLiteral("当前状态")) != room_state::Vacant) {
+        if (!room || (!room->isNull(QStringLiteral("当前状态"))
+                      && room->integer(QStringLiteral("当前状态")) != room_state::Vacant)) {
             op.fail(stateRefusal(reservation.room));
             return {{Kind::Refused, kStateTitle, stateRefusal(reservation.room)}, std::nullopt};
         }
@@ -151,7 +183,7 @@ ConversionOutcome convert(const Conversion &conversion)
         stay.guest = guest;
         stay.guestName = name;
         // A reservation takes the whole room.
-        stay.beds = room ? std::max<int>(1, int(room->integer(QStringLiteral("床位数")))) : 1;
+        stay.beds = std::max<int>(1, int(room->integer(QStringLiteral("床位数"))));
         stay.days = reservation.days;
         stay.discount = reservation.discount;
         stay.price = reservation.amount;

@@ -3,6 +3,7 @@
 #include "platform/money.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -72,13 +73,15 @@ struct Completion {
 // The question before a completion ("请确认以下数据是否正确：…"), in the window's language.
 QString confirmationText(const Completion &completion);
 
-// Completes: refuses an empty basket ("此操作未订任何房间！") and a departure before the arrival;
-// then in one operation, per line, the room's 客房信息表 row locked (so two PCs reserving the
-// room wait for each other), the room checked against its reservations and its current stays
-// for the days arrival..departure (booking_overlap), and the u_kfydb row inserted; then this
-// window's basket lines removed and the commit. A conflict refuses the whole completion
-// ("该房间该日期段已有预定或在住客!") and writes nothing; the basket stays. Done carries the
-// success message.
+// Completes: without a line that names a room the Chinese window is refused ("此操作未订任何房间！")
+// and the English one declined without a message; a departure before the arrival is refused.
+// Then in one operation: a guest whose 客人信息表 row is gone is refused before any room is held
+// ("该客人资料不存在,不能预定!"); per line, in room order, the room's 客房信息表 row locked (so
+// two PCs reserving the room wait for each other), the room checked against its reservations
+// and its current stays for the days arrival..departure (booking_overlap), and the u_kfydb row
+// inserted; then this window's basket lines (reservation lines) removed and the commit. A
+// conflict refuses the whole completion ("该房间该日期段已有预定或在住客!") and writes nothing;
+// the basket stays. Done carries the success message.
 Outcome complete(const Completion &completion);
 
 // --- turning reservations into stays (单个转入住 / 全部转入住 of w_trans_restostay) ---
@@ -88,6 +91,9 @@ struct Conversion {
     QString guestName;               // st_23, for the messages
     std::optional<qint64> reservation;  // the clicked row's u_id; none: every reservation of the guest
     Money deposit;                   // em_3: taken only from the operator on duty
+    // The check-in time: the server's time when the button was pressed (before its question);
+    // invalid: the server's time now.
+    QDateTime at;
 };
 
 // What a committed conversion leaves for the window: the success text and the voucher question,
@@ -95,7 +101,7 @@ struct Conversion {
 struct Converted {
     QString guest;
     QString guestName;
-    QStringList rooms;     // in the order converted
+    QStringList rooms;     // in the order converted: by room
     Money deposit;
     Money balance;         // the guest's 预付款 after the conversion
 };
@@ -105,14 +111,19 @@ struct ConversionOutcome {
     std::optional<Converted> converted;  // Done only
 };
 
-// Converts in one operation, the server's time taken once: every reservation converted (by its
-// u_id: another reservation of the room for other days is neither touched nor in the way) is
-// placed as a stay of the whole room by the stay writer (stays::placeStay: the room vacant, the
-// guest not staying in it already), deleted, the guest set in house (离开 0, yd_flag '1'), the
-// deposit booked once as "入住押金" (cash_journal::bookDeposit: guest 预付款, jd_yjb with the
-// rooms joined by ";", 期内发生明细表, u_zbyb.qyf of this terminal) and shared over the stays in
-// cents (Money::split, the remainder on the last); then the balance read back and the commit.
-// A deposit from an operator not on duty is refused; a reservation gone meanwhile (converted or
+// Converts in one operation, the server's time taken once. A single conversion takes the
+// reservation of `reservation`; all rooms take the earliest reservation of each room of the
+// guest (by arrival, then u_id), and the guest's later reservations of those rooms stay in
+// u_kfydb (a guest stays in a room once at a time). Each reservation converted (by its u_id:
+// another reservation of the room for other days is neither touched nor in the way) is, in room
+// order (the order every PC locks rooms in): its room's row locked, the reservation deleted, the
+// room checked vacant (so a check-in another PC committed meanwhile is seen), and the guest
+// placed as a stay of the whole room by the stay writer (stays::placeStay: the guest not staying
+// in it already); then the guest set in house (离开 0, yd_flag '1'), the deposit booked once as
+// "入住押金" (cash_journal::bookDeposit: guest 预付款, jd_yjb with the rooms joined by ";",
+// 期内发生明细表, u_zbyb.qyf of this terminal) and shared over the stays converted in cents
+// (Money::split, the remainder on the last); then the balance read back and the commit. A
+// deposit from an operator not on duty is refused; a reservation gone meanwhile (converted or
 // cancelled on another PC) refuses the whole conversion.
 ConversionOutcome convert(const Conversion &conversion);
 

@@ -13,9 +13,6 @@ namespace reserve_form {
 
 namespace {
 
-const QString kPaymentTexts[] = {QStringLiteral("现金"), QStringLiteral("签单"), QStringLiteral("支票"),
-                                 QStringLiteral("银行卡")};
-
 // What both editions show alike: the run-time texts stay Chinese in the English window too.
 TextTable sharedCaptions()
 {
@@ -63,7 +60,7 @@ Edition chinese()
         {QStringLiteral("st_13"), QStringLiteral("预价款额")},
         {QStringLiteral("cb_1"), QStringLiteral("添  加")},
         {QStringLiteral("cb_2"), QStringLiteral("全部取消")},
-        {QStringLiteral("mle_2"), kNoteHint},
+        {QStringLiteral("mle_2"), entry_fields::kNoteHint},
         {QStringLiteral("cb_3"), QStringLiteral("删除(&D)")},
         {QStringLiteral("cb_5"), QStringLiteral("完成(&S)")},
         {QStringLiteral("cb_6"), QStringLiteral("关  闭(&Q)")},
@@ -164,29 +161,6 @@ const Edition &edition(Language language)
     return language == Language::Chinese ? chineseEdition : englishEdition;
 }
 
-QString paymentText(int payment)
-{
-    return payment >= 1 && payment <= 4 ? kPaymentTexts[payment - 1] : QString();
-}
-
-bool showsSignBill(int payment)
-{
-    return payment == 2;
-}
-
-QStringList typeItems(const QStringList &types)
-{
-    return QStringList{kAnyType} + types;
-}
-
-std::optional<QString> typeCondition(const QString &item)
-{
-    const QString type = text::trimSpaces(item);
-    if (type == kAnyType)
-        return std::nullopt;
-    return type;
-}
-
 QStringList discountItems()
 {
     return room_prices::discountItems();
@@ -197,29 +171,9 @@ int discountOf(const QString &item)
     return room_prices::discountPercent(item).value_or(100);
 }
 
-int wholeNumber(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().remove(QLatin1Char(',')).toInt(&ok);
-    return ok ? value : 0;
-}
-
 int daysOf(const QString &text)
 {
-    return room_prices::chargedDays(wholeNumber(text));
-}
-
-std::optional<Money> amountOf(const QString &text)
-{
-    const QString plain = text.trimmed().remove(QLatin1Char(','));
-    if (plain.isEmpty())
-        return Money();
-    return Money::parse(plain);
-}
-
-QString blankAsOne(const QString &text)
-{
-    return text::trimSpaces(text).isEmpty() ? QStringLiteral("1") : text;
+    return room_prices::chargedDays(entry_fields::wholeNumber(text));
 }
 
 QString amountText(Money amount)
@@ -230,16 +184,10 @@ QString amountText(Money amount)
 Money amountOf(const AmountFields &fields)
 {
     room_prices::PriceInputs inputs;
-    inputs.price = amountOf(fields.standardPrice).value_or(Money());
+    inputs.price = entry_fields::amountOf(fields.standardPrice).value_or(Money());
     inputs.days = daysOf(fields.days);
     inputs.percent = discountOf(fields.discount);
     return room_prices::quote(inputs).amountDue;
-}
-
-QString noteOf(const QString &text)
-{
-    const QString note = text::trimSpaces(text);
-    return note == kNoteHint ? QString() : note;
 }
 
 AddPlan planAdd(const AddFields &fields)
@@ -247,7 +195,7 @@ AddPlan planAdd(const AddFields &fields)
     AddPlan plan;
     const QString room = text::trimSpaces(fields.room);
     if (room.isEmpty() || text::trimSpaces(fields.standardPrice).isEmpty()) {
-        plan.refusal = kChooseRoom;
+        plan.refusal = entry_fields::kChooseRoom;
         return plan;
     }
     const int days = daysOf(fields.days);
@@ -255,12 +203,12 @@ AddPlan planAdd(const AddFields &fields)
         plan.refusal = kBadDays;
         return plan;
     }
-    const std::optional<Money> amount = amountOf(fields.amount);
+    const std::optional<Money> amount = entry_fields::amountOf(fields.amount);
     if (!amount || amount->isNegative()) {
         plan.refusal = kBadAmount;
         return plan;
     }
-    const QString note = noteOf(fields.note);
+    const QString note = entry_fields::noteOf(fields.note);
     if (note.size() > kNoteLength) {
         plan.refusal = kNoteTooLong;
         return plan;
@@ -272,7 +220,7 @@ AddPlan planAdd(const AddFields &fields)
     entry.price = *amount;
     entry.discount = discountOf(fields.discount);
     entry.note = note;
-    entry.beds = std::max(wholeNumber(fields.freeBeds), 0);
+    entry.beds = std::max(entry_fields::wholeNumber(fields.freeBeds), 0);
     entry.pricing = QStringLiteral("1");  // reservations are priced by the day
     entry.guest = text::trimSpaces(fields.guest);
     plan.entry = entry;
@@ -293,12 +241,16 @@ bool AddedLines::contains(const QString &room, const QString &type) const
                        [&](const reservations::BasketLine &line) { return sameLine(line, room, type); });
 }
 
-void AddedLines::add(const QString &guest, const basket::Entry &entry)
+bool AddedLines::heldForAnother(const QString &guest) const
 {
-    const QString owner = text::trimSpaces(guest);
-    if (owner != m_guest)
-        m_lines.clear();
-    m_guest = owner;
+    return !m_lines.isEmpty() && m_guest != text::trimSpaces(guest);
+}
+
+bool AddedLines::add(const QString &guest, const basket::Entry &entry)
+{
+    if (heldForAnother(guest))
+        return false;
+    m_guest = text::trimSpaces(guest);
     forget(entry.room, entry.type);
     reservations::BasketLine line;
     line.room = text::trimSpaces(entry.room);
@@ -308,6 +260,7 @@ void AddedLines::add(const QString &guest, const basket::Entry &entry)
     line.discount = entry.discount;
     line.note = entry.note;
     m_lines.append(line);
+    return true;
 }
 
 void AddedLines::forget(const QString &room, const QString &type)
@@ -354,6 +307,12 @@ reservations::Completion completionOf(Language language, const CompletionFields 
     completion.departure = fields.departure;
     completion.lines = lines.lines();
     return completion;
+}
+
+QString otherGuestsLinesText(const QString &heldGuest)
+{
+    return QStringLiteral("本窗口中客人%1的预定房间未能移出，不能为当前客人添加或完成预定！\n请先点“全部取消”移出这些房间。")
+        .arg(heldGuest);
 }
 
 } // namespace reserve_form

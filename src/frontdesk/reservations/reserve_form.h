@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontdesk/check_in/basket_data.h"
+#include "frontdesk/check_in/entry_fields_data.h"
 #include "frontdesk/reservations/reservation_data.h"
 #include "platform/money.h"
 #include "uikit/text_table.h"
@@ -15,7 +16,8 @@
 // w_trans_reserve_e "Room reservation") decides, without widgets: the texts and flags of each
 // edition, the amount of a room, what 添加 puts into the basket, and the basket lines the window
 // itself added, which are all it removes and all it completes. The window reads its fields into
-// the structs here and shows what comes back.
+// the structs here and shows what comes back. The guest panel and the entry fields follow the
+// check-in window's rules (guest_panel_data.h, entry_fields_data.h).
 namespace reserve_form {
 
 using reservations::Language;
@@ -45,28 +47,11 @@ const Edition &edition(Language language);
 
 // --- fixed texts (the same in both editions) ---------------------------------------------------
 
-inline const QString kAnyType = QStringLiteral("选择客房规格．．．");  // ddlb_1 item 1: every type
-inline const QString kNoteHint = QStringLiteral("(加在订每个房间订房时的单个说明)订房时相关注释...");
 inline const QString kRefusalTitle = QStringLiteral("提示");
-inline const QString kChooseRoom = QStringLiteral("请在右边窗口中选择打算预订的房间！");
 inline const QString kBadAmount = QStringLiteral("预价款额不是正确的金额!");
 inline const QString kBadDays = QStringLiteral("天数只能是1到60天!");
 inline const QString kNoteTooLong = QStringLiteral("说明最多200个字!");
 inline constexpr int kNoteLength = 200;  // 入住临时表.说明
-
-// --- the guest panel ---------------------------------------------------------------------------
-
-// st_27: "现金", "签单", "支票", "银行卡"; empty for any other kind.
-QString paymentText(int payment);
-// The sign-bill unit and signer (st_28, st_29 and their captions) show for a sign-bill guest only.
-bool showsSignBill(int payment);
-
-// --- the room types ----------------------------------------------------------------------------
-
-// ddlb_1: "选择客房规格．．．", then the room types.
-QStringList typeItems(const QStringList &types);
-// The free-room list's type condition for the item chosen: none for "选择客房规格．．．".
-std::optional<QString> typeCondition(const QString &item);
 
 // --- the amount of a room ----------------------------------------------------------------------
 
@@ -77,15 +62,9 @@ inline constexpr int kMaxDays = 60;
 QStringList discountItems();
 // The percent charged for a discount item; a text not on the list as "不打折" (100).
 int discountOf(const QString &item);
-// A whole number typed in a field; 0 when it is none.
-int wholeNumber(const QString &text);
 // The days a room is priced and kept for: em_1 read as a whole number, at least 1.
 int daysOf(const QString &text);
-// An amount typed in a field, to the cent; none when it is not one (empty text is 0).
-std::optional<Money> amountOf(const QString &text);
-// A field left blank (spaces only) shows "1" again.
-QString blankAsOne(const QString &text);
-// An amount as the fields show it: "840", "189.05".
+// An amount as the fields show it: "840", "189.05", "535.8".
 QString amountText(Money amount);
 
 // What the amount of a room is computed from, as the fields show it.
@@ -112,11 +91,9 @@ struct AddFields {
     QString freeBeds;       // em_cws: the whole room is booked
 };
 
-// The note typed; the hint is no note.
-QString noteOf(const QString &text);
-
-// The basket row 添加 writes, or why there is none (title kRefusalTitle): no room picked, days
-// beyond 60, an amount that is not one or below 0, a note too long to keep.
+// The basket row 添加 writes, or why there is none (title kRefusalTitle): no room picked
+// (entry_fields::kChooseRoom), days beyond 60, an amount that is not one or below 0, a note too
+// long to keep. The note's hint is no note.
 struct AddPlan {
     std::optional<basket::Entry> entry;
     QString refusal;
@@ -127,10 +104,14 @@ AddPlan planAdd(const AddFields &fields);
 
 // The basket lines this window put into 入住临时表 for its guest, in the order added. Another
 // window's (or PC's) lines of the same guest are never among them: the window removes, shows and
-// completes only these.
+// completes only these. They belong to one guest at a time: lines of another guest are taken
+// only once these have left the basket (cleared).
 class AddedLines {
 public:
     const QString &guest() const { return m_guest; }
+    // Whether lines of a guest other than `guest` are still held (their removal failed when
+    // `guest` was loaded): nothing may be added or completed for `guest` until they are gone.
+    bool heldForAnother(const QString &guest) const;
     const QList<reservations::BasketLine> &lines() const { return m_lines; }
     int count() const { return int(m_lines.size()); }
     bool isEmpty() const { return m_lines.isEmpty(); }
@@ -138,8 +119,9 @@ public:
     Money total() const;
     bool contains(const QString &room, const QString &type) const;
 
-    // A line added for `guest`; the lines of another guest are forgotten (removed before).
-    void add(const QString &guest, const basket::Entry &entry);
+    // A line added for `guest`. Refused (false, nothing changed) while lines of another guest
+    // are held.
+    bool add(const QString &guest, const basket::Entry &entry);
     // The line of that room and type is no longer in the basket.
     void forget(const QString &room, const QString &type);
     void clear();
@@ -165,5 +147,10 @@ struct CompletionFields {
     QDate departure;    // uo_2
 };
 reservations::Completion completionOf(Language language, const CompletionFields &fields, const AddedLines &lines);
+
+// 添加 or 完成 while the window still holds the lines of `heldGuest`, which could not be taken
+// out of the basket when another guest was loaded: they are neither the shown guest's rooms nor
+// forgotten. 全部取消 (or closing) takes them out.
+QString otherGuestsLinesText(const QString &heldGuest);
 
 } // namespace reserve_form

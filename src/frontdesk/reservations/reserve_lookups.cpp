@@ -2,7 +2,6 @@
 
 #include "frontdesk/check_in/stays_data.h"
 #include "hotel/room_prices.h"
-#include "hotel/settings_rows.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 
@@ -35,27 +34,8 @@ GuestPanel guestPanel(Transaction &t, const QString &number, const QString &name
     GuestPanel panel;
     panel.number = number;
     panel.name = text::trimSpaces(name);
-    const auto row =
-        t.selectOne(QStringLiteral("SELECT 证件类型, 证件号码, 客人类型, 付费方式, 签单部门, 具体签单人 "
-                                   "FROM 客人信息表 WHERE 客人编号 = ? AND 姓名 = ? AND (离开 IS NULL OR 离开 <> 1)"),
-                    {number, name});
-    if (t.sqlcode != 0 || !row)
-        return panel;
-    panel.documentType = text::trimSpaces(row->text(QStringLiteral("证件类型")));
-    panel.documentNumber = text::trimSpaces(row->text(QStringLiteral("证件号码")));
-    panel.stayType = text::trimSpaces(row->text(QStringLiteral("客人类型")));
-    panel.payment = int(row->integer(QStringLiteral("付费方式")));
-    panel.signUnit = text::trimSpaces(row->text(QStringLiteral("签单部门")));
-    panel.signer = text::trimSpaces(row->text(QStringLiteral("具体签单人")));
+    panel.account = guest_panel::readGuest(t, number, name).value_or(guest_panel::GuestAccount());
     return panel;
-}
-
-std::optional<QString> priceName(Transaction &t, const QString &stayType)
-{
-    const auto type = settings_rows::stayType(t, text::trimSpaces(stayType));
-    if (!type)
-        return std::nullopt;
-    return text::trimSpaces(type->priceName);
 }
 
 Money typePrice(Transaction &t, const QString &roomType, const QString &stayType)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontdesk/check_in/basket_data.h"
+#include "frontdesk/check_in/guest_panel_data.h"
 #include "platform/money.h"
 
 #include <QDate>
@@ -35,24 +36,17 @@ inline const QString kFreeRoomsUnreadable = QStringLiteral("空闲房间读取�
 // 0 or below. Beds in use that cannot be read count as none.
 int freeBeds(Transaction &t, const basket::FreeRoom &room);
 
-// The guest panel (st_22 .. st_29) for a hand-over pair.
+// The guest panel (st_22 .. st_29) for a hand-over pair: the number and name handed over, with
+// the account guest_panel::readGuest finds (the check-in window's read).
 struct GuestPanel {
-    QString number;  // st_22: as handed over
-    QString name;    // st_23
-    QString documentType;
-    QString documentNumber;
-    QString stayType;  // 客人类型
-    int payment = 0;   // 付费方式
-    QString signUnit;  // 签单部门
-    QString signer;    // 具体签单人
+    QString number;                     // st_22: as handed over
+    QString name;                       // st_23
+    guest_panel::GuestAccount account;  // st_24 .. st_29; empty without an account
     bool shown() const { return !number.isEmpty(); }
 };
 // Nothing unless both are given. The account is the guest of that number and name who has not
 // departed (离开 not 1); without one the panel shows the number and name alone.
 GuestPanel guestPanel(Transaction &t, const QString &number, const QString &name);
-
-// The price name (系统设置表.字串值30, trimmed) of a stay type; none when no settings row names it.
-std::optional<QString> priceName(Transaction &t, const QString &stayType);
 
 // The price per day of `roomType` for the guest's stay type; 0 when there is none (a contract
 // stay, a stay type that names no price column, an unknown room type).

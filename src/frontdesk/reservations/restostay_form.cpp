@@ -1,39 +1,23 @@
 #include "frontdesk/reservations/restostay_form.h"
 
+#include "frontdesk/check_in/entry_fields_data.h"
 #include "platform/row.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 
 namespace restostay_form {
 
-namespace {
-
-QString depositText(Money amount)
-{
-    return amount.toShortText();
-}
-
-} // namespace
-
 QString proposedDeposit(const QList<Money> &reservedAmounts, bool onDuty)
 {
     Money total;
     for (const Money &amount : reservedAmounts)
         total += amount;
-    return onDuty ? depositText(total) : QStringLiteral("0");
-}
-
-QString proposedDeposit(Money reservedAmount, bool onDuty)
-{
-    return onDuty ? depositText(reservedAmount) : QStringLiteral("0");
+    return entry_fields::depositText(total, onDuty);
 }
 
 std::optional<Money> depositOf(const QString &text)
 {
-    const QString plain = text.trimmed().remove(QLatin1Char(','));
-    if (plain.isEmpty())
-        return Money();
-    const std::optional<Money> amount = Money::parse(plain);
+    const std::optional<Money> amount = entry_fields::amountOf(text);
     if (!amount || amount->isNegative())
         return std::nullopt;
     return amount;
@@ -85,12 +69,12 @@ reserve_lookups::GuestPanel readGuestPanel(Transaction &t, const QString &number
     if (t.sqlcode != 0 || !row)
         return panel;
     panel.name = text::trimSpaces(row->text(QStringLiteral("姓名")));
-    panel.documentType = text::trimSpaces(row->text(QStringLiteral("证件类型")));
-    panel.documentNumber = text::trimSpaces(row->text(QStringLiteral("证件号码")));
-    panel.stayType = text::trimSpaces(row->text(QStringLiteral("客人类型")));
-    panel.payment = int(row->integer(QStringLiteral("付费方式")));
-    panel.signUnit = text::trimSpaces(row->text(QStringLiteral("签单部门")));
-    panel.signer = text::trimSpaces(row->text(QStringLiteral("具体签单人")));
+    panel.account.documentType = text::trimSpaces(row->text(QStringLiteral("证件类型")));
+    panel.account.documentNumber = text::trimSpaces(row->text(QStringLiteral("证件号码")));
+    panel.account.stayType = text::trimSpaces(row->text(QStringLiteral("客人类型")));
+    panel.account.payment = int(row->integer(QStringLiteral("付费方式")));
+    panel.account.signUnit = text::trimSpaces(row->text(QStringLiteral("签单部门")));
+    panel.account.signer = text::trimSpaces(row->text(QStringLiteral("具体签单人")));
     return panel;
 }
 

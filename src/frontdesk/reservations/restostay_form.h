@@ -20,13 +20,12 @@ namespace restostay_form {
 // --- the deposit (em_3) ------------------------------------------------------------------------
 
 // Only the operator on duty may take a deposit: for anybody else em_3 is disabled and shows "0"
-// whatever the window loads or clicks. The proposals keep the cents.
+// whatever the window loads or clicks (the check-in's rule, entry_fields::depositText, which
+// keeps the cents). A click on a row proposes that reservation's amount for a single conversion.
 
 // After a guest is loaded or a reservation cancelled: the reserved amounts of the guest's rows
 // together; "0" without rows.
 QString proposedDeposit(const QList<Money> &reservedAmounts, bool onDuty);
-// After a click on a row: that reservation's amount, for a single conversion.
-QString proposedDeposit(Money reservedAmount, bool onDuty);
 
 // The deposit em_3 holds: empty is 0; none when the text is no amount or is below 0.
 std::optional<Money> depositOf(const QString &text);

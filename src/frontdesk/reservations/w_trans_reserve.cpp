@@ -1,5 +1,7 @@
 #include "frontdesk/reservations/w_trans_reserve.h"
 
+#include "frontdesk/check_in/entry_fields_data.h"
+#include "frontdesk/check_in/guest_panel_data.h"
 #include "frontdesk/reservations/reserve_lookups.h"
 #include "hotel/handover.h"
 #include "hotel/room_prices.h"
@@ -364,11 +366,11 @@ void w_trans_reserve::connectControls()
     connect(ddlb_1, &QComboBox::activated, this, &w_trans_reserve::changeType);
     connect(ddlb_2, &QComboBox::activated, cb_10, &QPushButton::click);
     connect(em_1, &nvo_color_editmask::modified, this, [this] {
-        em_1->setText(blankAsOne(em_1->text()));
+        em_1->setText(entry_fields::blankAsOne(em_1->text()));
         cb_10->click();
     });
-    connect(em_1, &nvo_color_editmask::losefocus, this, [this] { em_1->setText(blankAsOne(em_1->text())); });
-    connect(em_2, &nvo_color_editmask::losefocus, this, [this] { em_2->setText(blankAsOne(em_2->text())); });
+    connect(em_1, &nvo_color_editmask::losefocus, this, [this] { em_1->setText(entry_fields::blankAsOne(em_1->text())); });
+    connect(em_2, &nvo_color_editmask::losefocus, this, [this] { em_2->setText(entry_fields::blankAsOne(em_2->text())); });
 
     connect(dw_1, &dw::DataWindow::clicked, this,
             [this](int row, const QString &column) { pickRoom(column.isEmpty() ? 0 : row, true); });
@@ -385,7 +387,7 @@ bool w_trans_reserve::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn)
             mle_2->selectAll();
         else if (event->type() == QEvent::FocusOut && text::trimSpaces(mle_2->toPlainText()).isEmpty())
-            mle_2->setPlainText(kNoteHint);
+            mle_2->setPlainText(entry_fields::kNoteHint);
     }
     return SheetWindow::eventFilter(watched, event);
 }
@@ -421,7 +423,7 @@ bool w_trans_reserve::removeAddedLines()
         return true;
     Operation op(db::sqlca(), kErrorTitle);
     for (const reservations::BasketLine &line : m_added.lines()) {
-        if (!basket::remove(op, m_added.guest(), line.room, line.type))
+        if (!basket::remove(op, m_added.guest(), line.room, line.type, basket::Admission::Reservation))
             return false;
     }
     if (!op.commit())
@@ -442,7 +444,7 @@ void w_trans_reserve::fillTypes()
 {
     ddlb_1->clear();
     const reserve_lookups::RoomTypes types = reserve_lookups::roomTypes(db::sqlca());
-    ddlb_1->addItems(typeItems(types.names));
+    ddlb_1->addItems(entry_fields::typeItems(types.names));
     if (!types.complete)
         msg::messageBox(reserve_lookups::kTypesUnreadableTitle, reserve_lookups::kTypesUnreadable);
     cb_2->click();
@@ -464,7 +466,8 @@ void w_trans_reserve::loadGuest()
     Transaction &t = db::sqlca();
     const reserve_lookups::GuestPanel guest =
         reserve_lookups::guestPanel(t, handed.userid_regtostay, handed.username_regtostay);
-    // The lines added for the guest shown before leave the basket with him.
+    // The lines added for the guest shown before leave the basket with him. When that fails they
+    // stay his, and 添加 and 完成 wait until 全部取消 has taken them out.
     if (m_added.guest() != text::trimSpaces(guest.number))
         removeAddedLines();
     refreshBasket();
@@ -475,16 +478,17 @@ void w_trans_reserve::loadGuest()
         value->show();
     st_22->setText(guest.number);
     st_23->setText(guest.name);
-    st_24->setText(guest.documentType);
-    st_25->setText(guest.documentNumber);
-    st_26->setText(guest.stayType);
-    st_9->setText(reserve_lookups::priceName(t, guest.stayType).value_or(m_edition.caption(QStringLiteral("st_9"))));
-    st_27->setText(paymentText(guest.payment));
-    if (showsSignBill(guest.payment)) {
+    const guest_panel::GuestAccount &account = guest.account;
+    st_24->setText(account.documentType);
+    st_25->setText(account.documentNumber);
+    st_26->setText(account.stayType);
+    st_9->setText(guest_panel::priceName(t, account.stayType).value_or(m_edition.caption(QStringLiteral("st_9"))));
+    st_27->setText(guest_panel::paymentText(account.payment));
+    if (guest_panel::showsSignBill(account.payment)) {
         for (QLabel *label : {st_28, st_29, st_14, st_3})
             label->show();
-        st_28->setText(guest.signUnit);
-        st_29->setText(guest.signer);
+        st_28->setText(account.signUnit);
+        st_29->setText(account.signer);
     }
 
     ddlb_1->setEnabled(true);
@@ -505,7 +509,7 @@ void w_trans_reserve::priceRoom()
 {
     st_30->clear();
     const QString type = text::trimSpaces(rty);
-    if (type.isEmpty() || type == kAnyType) {
+    if (type.isEmpty() || type == entry_fields::kAnyType) {
         st_21->setText(QStringLiteral("0"));
         cb_10->click();
         return;
@@ -526,7 +530,7 @@ void w_trans_reserve::changeType()
     em_1->setText(QStringLiteral("1"));
     ddlb_2->setCurrentIndex(0);
     st_30->clear();
-    m_typeShown = typeCondition(ddlb_1->currentText());
+    m_typeShown = entry_fields::typeCondition(ddlb_1->currentText());
     st_21->setText(QStringLiteral("0"));
     if (!m_typeShown)
         sle_10->setText(QStringLiteral("0"));
@@ -587,8 +591,18 @@ void w_trans_reserve::pickBasketRow(int row, const QString &column)
 
 // --- the basket ----------------------------------------------------------------------------------
 
+bool w_trans_reserve::holdsAnotherGuestsLines()
+{
+    if (!m_added.heldForAnother(guestNumber()))
+        return false;
+    msg::messageBox(kRefusalTitle, otherGuestsLinesText(m_added.guest()), msg::Icon::Exclamation);
+    return true;
+}
+
 void w_trans_reserve::add()
 {
+    if (holdsAnotherGuestsLines())
+        return;
     AddFields fields;
     fields.guest = st_22->text();
     fields.room = st_30->text();
@@ -627,7 +641,7 @@ void w_trans_reserve::cancelAll()
     sle_10->setText(QStringLiteral("0"));
     em_1->setText(QStringLiteral("1"));
     em_2->setText(QStringLiteral("0"));
-    mle_2->setPlainText(kNoteHint);
+    mle_2->setPlainText(entry_fields::kNoteHint);
     ddlb_2->setCurrentIndex(0);
     ddlb_1->setCurrentIndex(ddlb_1->count() > 0 ? 0 : -1);
     changeType();
@@ -636,7 +650,8 @@ void w_trans_reserve::cancelAll()
 
 void w_trans_reserve::removePicked()
 {
-    if (!tno.isEmpty() && m_added.contains(tno, tty) && basket::removeRoom(m_added.guest(), tno, tty))
+    if (!tno.isEmpty() && m_added.contains(tno, tty)
+        && basket::removeRoom(m_added.guest(), tno, tty, nullptr, basket::Admission::Reservation))
         m_added.forget(tno, tty);
     tno.clear();
     tty.clear();
@@ -649,7 +664,7 @@ void w_trans_reserve::refreshBasket()
     QList<basket::Entry> shown;
     if (!m_added.isEmpty()) {
         Transaction &t = db::sqlca();
-        if (const auto contents = basket::read(t, m_added.guest()))
+        if (const auto contents = basket::read(t, m_added.guest(), basket::Admission::Reservation))
             shown = m_added.keepPresent(contents->entries);
         else
             msg::messageBox(kErrorTitle, t.failureReason(kBasketUnreadable), msg::Icon::StopSign);
@@ -674,7 +689,7 @@ void w_trans_reserve::refreshBasket()
 
 void w_trans_reserve::complete()
 {
-    if (guestNumber().isEmpty())
+    if (guestNumber().isEmpty() || holdsAnotherGuestsLines())
         return;
     if (m_added.isEmpty() && !m_edition.tellsEmptyBasket)
         return;

@@ -71,6 +71,9 @@ private:
     // Takes this window's lines out of the basket in one operation; false when that failed (it
     // has been reported).
     bool removeAddedLines();
+    // True, after telling the operator, while the window holds lines of a guest other than the
+    // one shown (their removal failed): 添加 and 完成 then stop.
+    bool holdsAnotherGuestsLines();
 
     QString guestNumber() const;  // st_22 trimmed
     QString stayType() const;     // st_26 trimmed

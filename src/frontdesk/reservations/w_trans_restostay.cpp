@@ -1,15 +1,19 @@
 #include "frontdesk/reservations/w_trans_restostay.h"
 
 #include "frontdesk/boards/names.h"
+#include "frontdesk/check_in/companion_rooms_data.h"
+#include "frontdesk/check_in/entry_fields_data.h"
+#include "frontdesk/check_in/guest_panel_data.h"
+#include "frontdesk/check_in/names.h"
 #include "frontdesk/reservations/names.h"
 #include "frontdesk/reservations/reservation_lists.h"
-#include "frontdesk/reservations/reserve_form.h"
 #include "frontdesk/reservations/restostay_form.h"
 #include "frontdesk/vouchers/names.h"
 #include "hotel/door_locks.h"
 #include "hotel/pending_windows.h"
 #include "hotel/police_reports_data.h"
 #include "hotel/session.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
@@ -291,13 +295,14 @@ void w_trans_restostay::loadGuest(const QString &number)
         value->clear();
     st_22->setText(panel.number);
     st_23->setText(panel.name);
-    st_24->setText(panel.documentType);
-    st_25->setText(panel.documentNumber);
-    st_26->setText(panel.stayType);
-    st_27->setText(reserve_form::paymentText(panel.payment));
-    if (reserve_form::showsSignBill(panel.payment)) {
-        st_28->setText(panel.signUnit);
-        st_29->setText(panel.signer);
+    const guest_panel::GuestAccount &account = panel.account;
+    st_24->setText(account.documentType);
+    st_25->setText(account.documentNumber);
+    st_26->setText(account.stayType);
+    st_27->setText(guest_panel::paymentText(account.payment));
+    if (guest_panel::showsSignBill(account.payment)) {
+        st_28->setText(account.signUnit);
+        st_29->setText(account.signer);
     }
     // An empty number keeps the list and the deposit of the guest before.
     if (!panel.number.isEmpty())
@@ -321,8 +326,7 @@ void w_trans_restostay::chooseRow(int row)
         return;
     dw_1->selectRow(0, false);
     dw_1->selectRow(row, true);
-    em_3->setText(restostay_form::proposedDeposit(Money::fromVariant(dw_1->store().item(row, QStringLiteral("fj"))),
-                                                  m_onDuty));
+    em_3->setText(entry_fields::depositText(Money::fromVariant(dw_1->store().item(row, QStringLiteral("fj"))), m_onDuty));
 }
 
 // --- cancelling ------------------------------------------------------------------------------------
@@ -366,6 +370,7 @@ void w_trans_restostay::convertClicked()
     const std::optional<Money> deposit = depositTaken();
     if (!deposit)
         return;
+    const QDateTime clicked = f_getdate();  // the stay begins at the click, not at the answer
     if (msg::messageBox(restostay_form::kQuestionTitle,
                         restostay_form::conversionQuestion(rowText(row, QStringLiteral("krbh")), room),
                         msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
@@ -375,6 +380,7 @@ void w_trans_restostay::convertClicked()
     conversion.guestName = text::trimSpaces(st_23->text());
     conversion.reservation = dw_1->store().item(row, QStringLiteral("u_id")).toLongLong();
     conversion.deposit = *deposit;
+    conversion.at = clicked;
     convert(conversion);
 }
 
@@ -412,15 +418,25 @@ void w_trans_restostay::convert(const reservations::Conversion &conversion)
 void w_trans_restostay::afterConversion(const reservations::Outcome &outcome, const reservations::Converted &done)
 {
     door_locks::writeCheckInCards(done.guest, done.rooms);
-    if (police_reports::enabled() && !done.rooms.isEmpty()) {
-        const police_reports::Written written = police_reports::reportCheckIn(db::sqlca(), done.guest, done.rooms.first());
-        if (!written.ok())
-            msg::messageBox(restostay_form::kPoliceTitle, written.failureText(), msg::Icon::Exclamation);
-    }
+    if (police_reports::enabled())
+        reportToPolice(done.guest);
     if (msg::messageBox(outcome.title, outcome.text, msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)
         windows::openByNameWithParm(QString::fromLatin1(names::w_list_dwprint),
                                     QVariant::fromValue(restostay_form::voucherParm(done)));
     closeLater();
+}
+
+void w_trans_restostay::reportToPolice(const QString &guest)
+{
+    // The party's rooms are recorded as at a check-in; with several rooms the operator places
+    // each person in the companion room dialog.
+    const std::optional<QString> room = companion_rooms::roomForReport(
+        guest, [](const QString &party) { windows::openByNameWithParm(QString::fromLatin1(names::w_xzxfjh), party); });
+    if (!room)
+        return;
+    const police_reports::Written written = police_reports::reportCheckIn(db::sqlca(), guest, *room);
+    if (!written.ok())
+        msg::messageBox(restostay_form::kPoliceTitle, written.failureText(), msg::Icon::Exclamation);
 }
 
 // --- reading the fields ----------------------------------------------------------------------------

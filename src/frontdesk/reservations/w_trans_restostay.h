@@ -48,6 +48,9 @@ private:
     void convertAll();         // cb_5 全部转入住
     void convert(const reservations::Conversion &conversion);
     void afterConversion(const reservations::Outcome &outcome, const reservations::Converted &done);
+    // The police check-in files of the converted guest and companions, in the rooms recorded
+    // for them (switch on).
+    void reportToPolice(const QString &guest);
 
     QString guestNumber() const;  // st_22 trimmed
     QString rowText(int row, const QString &column) const;

@@ -54,7 +54,7 @@ std::optional<QList<BasketCard>> basketCards(Transaction &t, const QString &gues
     if (guest.trimmed().isEmpty())
         return cards;
     const QList<Row> rows = t.select(QStringLiteral("SELECT 房间名称, 预住天数, 记价方式 FROM 入住临时表 "
-                                                    "WHERE krbh = ? AND 房间名称 IS NOT NULL AND 房间名称 <> '' "
+                                                    "WHERE krbh = ? AND 房间名称 IS NOT NULL AND 房间名称 <> '' AND yd = '0' "
                                                     "ORDER BY 房间名称"),
                                      {guest.trimmed()});
     if (t.sqlcode == -1)

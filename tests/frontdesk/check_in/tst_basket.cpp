@@ -112,6 +112,54 @@ private slots:
         QVERIFY(f.reporter.isEmpty());
     }
 
+    // A check-in and a reservation of the same guest keep their lines apart: each reads, removes
+    // and empties its own (the reservation's marked yd '1'); a room in a line of either kind is
+    // in no free-room list and in no second basket.
+    void checkInAndReservationLinesApart()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const char *room : {"101", "102", "103", "104", "105"})
+            f.hotel->room(QString::fromLatin1(room), {.type = kType});
+        const auto reservation = basket::Admission::Reservation;
+        QVERIFY(basket::addRoom(entry(QStringLiteral("101"), "100"), &f.reporter));
+        QVERIFY(basket::addRoom(entry(QStringLiteral("102"), "100"), &f.reporter));
+        QVERIFY(basket::addRoom(entry(QStringLiteral("103"), "300"), &f.reporter, reservation));
+        QVERIFY(basket::addRoom(entry(QStringLiteral("104"), "300", kOtherGuest), &f.reporter, reservation));
+        QVERIFY(!basket::addRoom(entry(QStringLiteral("103"), "100", kOtherGuest), &f.reporter));
+        QCOMPARE(f.reporter.texts(), QStringList{basket::inBasketText(QStringLiteral("103"))});
+
+        const auto rooms = [&](basket::Admission admission) {
+            QStringList names;
+            if (const auto contents = basket::read(f.t(), kGuest, admission))
+                for (const basket::Entry &line : contents->entries)
+                    names << line.room;
+            return names;
+        };
+        QCOMPARE(rooms(basket::Admission::CheckIn), (QStringList{"101", "102"}));
+        QCOMPARE(rooms(reservation), QStringList{"103"});
+        QCOMPARE(basket::read(f.t(), kGuest, reservation)->total, Money::fromYuan(300));
+        QStringList marks;
+        for (const Row &row : f.t().select(QStringLiteral("SELECT 房间名称, yd FROM 入住临时表 ORDER BY 房间名称")))
+            marks << row.text(QStringLiteral("房间名称")) + QLatin1Char(':') + row.text(QStringLiteral("yd"));
+        f.t().rollback();
+        QCOMPARE(marks, (QStringList{"101:0", "102:0", "103:1", "104:1"}));
+        for (const auto admission : {basket::Admission::CheckIn, reservation})
+            QCOMPARE(names(basket::readFreeRooms(f.t(), std::nullopt, admission).value()), QStringList{"105"});
+
+        // Each removes its own line of a room only.
+        QVERIFY(basket::removeRoom(kGuest, QStringLiteral("103"), kType, &f.reporter));
+        QVERIFY(basket::removeRoom(kGuest, QStringLiteral("101"), kType, &f.reporter, reservation));
+        QCOMPARE(f.basketRows(), (QStringList{kGuest + "/101", kGuest + "/102", kGuest + "/103", kOtherGuest + "/104"}));
+        QVERIFY(basket::emptyBasket(kGuest, &f.reporter));
+        QCOMPARE(f.basketRows(), (QStringList{kGuest + "/103", kOtherGuest + "/104"}));
+        QVERIFY(basket::removeRoom(kGuest, QStringLiteral("103"), kType, &f.reporter, reservation));
+        QVERIFY(basket::addRoom(entry(QStringLiteral("101"), "300"), &f.reporter, reservation));
+        QVERIFY(basket::emptyBasket(kGuest, &f.reporter, reservation));
+        QCOMPARE(f.basketRows(), QStringList{kOtherGuest + "/104"});
+        QCOMPARE(f.reporter.texts().size(), 1);
+    }
+
     // A room goes into a basket only while it can take a guest and is in no basket; a refused
     // or failed add says why and changes nothing.
     void addRefused_data()

@@ -215,6 +215,31 @@ private slots:
         QCOMPARE(done.balance, kGuestDeposit + yuan("800"));
     }
 
+    // A reservation basket open for the same guest (on this PC or another) is not checked in:
+    // its room stays vacant and its line stays in the basket.
+    void reservationLinesAreNotCheckedIn()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.hotel->room(QStringLiteral("101")).room(QStringLiteral("102"));
+        QVERIFY(f.add(QStringLiteral("102"), yuan("300")));
+        basket::Entry reserved;
+        reserved.room = QStringLiteral("101");
+        reserved.type = kType;
+        reserved.price = yuan("500");
+        reserved.guest = kGuest;
+        QVERIFY(basket::addRoom(reserved, &f.reporter, basket::Admission::Reservation));
+
+        const Outcome outcome = f.complete(yuan("300"));
+
+        QCOMPARE(outcome.kind, Kind::Done);
+        QCOMPARE(outcome.checkedIn->roomNames(), QStringList{QStringLiteral("102")});
+        QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称 FROM 客房客人入住表")).size(), 1);
+        QCOMPARE(f.state(QStringLiteral("101")), int(room_state::Vacant));
+        QCOMPARE(f.money(QStringLiteral("SELECT 预付款 FROM 客房客人入住表 WHERE 房间名称 = '102'")), yuan("300"));
+        QCOMPARE(f.snapshot().filter(QStringLiteral("basket")), QStringList{QStringLiteral("basket: 26-05-10001|101")});
+    }
+
     // A check-in of many rooms names them all in the deposit journals.
     void manyRoomsInOneDeposit_data()
     {

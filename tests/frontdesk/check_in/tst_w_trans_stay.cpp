@@ -174,7 +174,8 @@ struct Fixture {
                 "INSERT INTO u_xyfjb (xydwmc, qsrq, cjrq, gg, bzj, zdj) VALUES (?, '01-01', '12-31', ?, ?, ?)"),
             {kContractUnit, type, QVariant::fromValue(byDay), QVariant::fromValue(byHour)});
     }
-    bool inBasketOf(const QString &guest, const QString &room, Money price = yuan("100"))
+    bool inBasketOf(const QString &guest, const QString &room, Money price = yuan("100"),
+                    basket::Admission admission = basket::Admission::CheckIn)
     {
         basket::Entry entry;
         entry.room = room;
@@ -182,7 +183,7 @@ struct Fixture {
         entry.price = price;
         entry.guest = guest;
         CollectingReporter reporter;
-        return basket::addRoom(entry, &reporter);
+        return basket::addRoom(entry, &reporter, admission);
     }
 
     QPointer<w_trans_stay> open(Language language = Language::Chinese, const QString &room = {},
@@ -994,6 +995,7 @@ private slots:
     // A guest chosen again while the window is open takes it over: the rooms chosen for the one
     // before are let go and the pricing mode follows the new stay type. Closing empties this
     // guest's basket only, refreshes the open board of the edition and clears the hand-over.
+    // Reservation lines of either guest are neither shown nor let go.
     void closeAndGuestChange()
     {
         Fixture f;
@@ -1009,6 +1011,8 @@ private slots:
         driver::click(*w, QStringLiteral("cb_1"));
         QVERIFY(f.inBasketOf(kOther, QStringLiteral("201")));
         QVERIFY(f.inBasketOf(QStringLiteral("26-05-10009"), QStringLiteral("102")));
+        QVERIFY(f.inBasketOf(kGuest, QStringLiteral("301"), yuan("100"), basket::Admission::Reservation));
+        QVERIFY(f.inBasketOf(kOther, QStringLiteral("103"), yuan("100"), basket::Admission::Reservation));
         QVERIFY(!listed(*w, "dw_1").contains(QStringLiteral("101")));
 
         // 选择客人: the finder hands over another guest and raises cb_9.
@@ -1020,7 +1024,7 @@ private slots:
         driver::click(*w, QStringLiteral("cb_7"));
         QCOMPARE(text(*w, "st_22"), kOther);
         QVERIFY(child<QRadioButton>(*w, QStringLiteral("rb_1"))->isChecked());  // a walk-in prices by the day
-        QCOMPARE(f.basketOf(kGuest), QStringList());
+        QCOMPARE(f.basketOf(kGuest), QStringList{QStringLiteral("301")});
         QCOMPARE(listed(*w, "dw_2"), QStringList{QStringLiteral("201")});
         QVERIFY(listed(*w, "dw_1").contains(QStringLiteral("101")));
 
@@ -1028,7 +1032,7 @@ private slots:
         driver::settle();
 
         QVERIFY(!w);
-        QCOMPARE(f.basketOf(kOther), QStringList());
+        QCOMPARE(f.basketOf(kOther), QStringList{QStringLiteral("103")});
         QCOMPARE(f.basketOf(QStringLiteral("26-05-10009")), QStringList{QStringLiteral("102")});
         QCOMPARE(board->refreshes, 1);
         QVERIFY(handover::current().userid_regtostay.isEmpty() && handover::current().username_regtostay.isEmpty());

@@ -135,7 +135,7 @@ struct Fixture {
 };
 
 // How a completion is kept from writing.
-enum class Spoil { ReservedMeanwhile, StayOverlaps, SharedRoomStay, SameRoomTwice, UnknownRoom, InsertRefused, BasketKept };
+enum class Spoil { ReservedMeanwhile, StayOverlaps, SharedRoomStay, SameRoomTwice, UnknownRoom, GuestGone, InsertRefused, BasketKept };
 
 } // namespace
 
@@ -241,6 +241,11 @@ private slots:
         QTest::newRow("the same room twice") << Spoil::SameRoomTwice << Language::Chinese << Kind::Refused << "提示" << kConflict;
         QTest::newRow("room deleted meanwhile") << Spoil::UnknownRoom << Language::Chinese << Kind::Refused << "提示"
                                                 << basket::unknownRoomText(QStringLiteral("102"));
+        QTest::newRow("guest deleted meanwhile") << Spoil::GuestGone << Language::Chinese << Kind::Refused << "提示"
+                                                 << "该客人资料不存在,不能预定!";
+        QTest::newRow("guest deleted meanwhile, English window")
+            << Spoil::GuestGone << Language::English << Kind::Refused << "error"
+            << "the guest's information does not exist, can not reserve!";
         QTest::newRow("insert refused") << Spoil::InsertRefused << Language::Chinese << Kind::Failed << "出错"
                                         << "写入 \"u_kfydb\" 出错!";
         QTest::newRow("basket removal refused")
@@ -276,6 +281,9 @@ private slots:
             break;
         case Spoil::UnknownRoom:
             QVERIFY(f.t().execute(QStringLiteral("DELETE FROM 客房信息表 WHERE 房间名称 = '102'")) && f.t().commit());
+            break;
+        case Spoil::GuestGone:
+            QVERIFY(f.t().execute(QStringLiteral("DELETE FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}) && f.t().commit());
             break;
         case Spoil::InsertRefused:
             QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("u_kfydb"), QStringLiteral("INSERT")));

@@ -4,6 +4,7 @@
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
+#include "other_pc.h"
 #include "platform/globals.h"
 #include "refused_updates.h"
 #include "test_database.h"
@@ -79,13 +80,14 @@ struct Fixture {
         return row->integer(QStringLiteral("u_id"));
     }
 
-    ConversionOutcome convert(Money deposit, std::optional<qint64> reservation = std::nullopt)
+    ConversionOutcome convert(Money deposit, std::optional<qint64> reservation = std::nullopt, const QDateTime &at = {})
     {
         Conversion conversion;
         conversion.guest = QStringLiteral(" %1 ").arg(kGuest);
         conversion.guestName = QStringLiteral(" 赵一");
         conversion.reservation = reservation;
         conversion.deposit = deposit;
+        conversion.at = at;
         return reservations::convert(conversion);
     }
 
@@ -128,13 +130,82 @@ struct Fixture {
     }
 };
 
+// Another PC on the PostgreSQL test server that holds one room's row (an update that changes
+// nothing) until this PC's action waits for a lock, then tries to lock a second room without
+// waiting, and commits: whether the second room was free tells whether the waiting action had
+// locked it already.
+class RoomProbe {
+public:
+    RoomProbe(ConnectionSpec server, QString held, QString probed)
+        : m_server(std::move(server)), m_held(std::move(held)), m_probed(std::move(probed))
+    {
+    }
+    ~RoomProbe()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool hold()
+    {
+        std::future<bool> holding = m_holding.get_future();
+        m_thread = std::thread([this] { run(); });
+        return holding.get();
+    }
+    // True when the other PC saw this PC wait, probed and committed.
+    bool finish()
+    {
+        m_thread.join();
+        return m_sawWaiter && m_committed;
+    }
+    bool probedWasFree() const { return m_probedFree; }
+
+private:
+    void run()
+    {
+        Transaction pc(QStringLiteral("probe_pc"));
+        Transaction watcher(QStringLiteral("probe_watcher"));
+        Transaction prober(QStringLiteral("probe_prober"));
+        const bool held = pc.connect(m_server) && watcher.connect(m_server) && prober.connect(m_server)
+                          && pc.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ?"), {m_held})
+                          && pc.sqlnrows == 1;
+        m_holding.set_value(held);
+        if (held) {
+            const QDeadlineTimer deadline(10000);
+            while (!m_sawWaiter && !deadline.hasExpired()) {
+                const auto row = watcher.selectOne(QStringLiteral(
+                    "SELECT COUNT(*) AS n FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND datname = current_database()"));
+                m_sawWaiter = row && row->integer(QStringLiteral("n")) > 0;
+                if (!m_sawWaiter)
+                    QThread::msleep(20);
+            }
+            if (m_sawWaiter) {
+                prober.select(QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 房间名称 = ? FOR UPDATE NOWAIT"), {m_probed});
+                m_probedFree = prober.sqlcode == 0;
+                prober.rollback();
+            }
+            m_committed = pc.commit();
+        }
+        prober.disconnect();
+        watcher.disconnect();
+        pc.disconnect();
+    }
+
+    ConnectionSpec m_server;
+    QString m_held;
+    QString m_probed;
+    std::promise<bool> m_holding;
+    std::thread m_thread;
+    bool m_sawWaiter = false;
+    bool m_committed = false;
+    bool m_probedFree = false;
+};
+
 // What keeps a conversion from writing.
 enum class Spoil {
     None,
     RoomToClean,
     RoomPartlyLet,
     StayedBefore,
-    SameRoomTwice,
     GuestDeparted,
     NoShiftRow,
     CancelledElsewhere,
@@ -152,6 +223,25 @@ class ReservationConversionTest : public QObject {
 private slots:
     // Every reservation of the guest becomes a stay of the whole room with its days, discount,
     // amount and note; the deposit is booked once and shared over the stays in cents.
+    // The stay and its deposit are stamped with the time the window took at the click (before
+    // its question), not with the time the answer came.
+    void theClickTimeStampsTheStay()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.reserve(QStringLiteral("101"), yuan("288.50"), 2));
+        const QDateTime clicked = kNow.addSecs(-300);
+
+        QCOMPARE(f.convert(yuan("100"), std::nullopt, clicked).outcome.kind, Kind::Done);
+
+        const QList<Row> stays = f.rows(QStringLiteral("SELECT 入住时间 FROM 客房客人入住表"));
+        QCOMPARE(stays.size(), 1);
+        QCOMPARE(stays[0].dateTime(QStringLiteral("入住时间")), clicked);
+        const QList<Row> deposits = f.rows(QStringLiteral("SELECT rq FROM jd_yjb WHERE je = 100"));
+        QCOMPARE(deposits.size(), 1);
+        QCOMPARE(deposits[0].dateTime(QStringLiteral("rq")), clicked);
+    }
+
     void allRoomsWithADeposit()
     {
         Fixture f;
@@ -252,6 +342,87 @@ private slots:
         QCOMPARE(f.scalar(QStringLiteral("SELECT u_id FROM u_kfydb WHERE fjh = '101'")).toLongLong(), later);
     }
 
+    // All rooms: the earliest reservation of each room (by arrival, then number) becomes a stay,
+    // the rooms taken in room order whatever their arrivals; the guest's later reservations of
+    // those rooms stay for their days, and the deposit is shared over the rooms converted.
+    void allRoomsTakeTheEarliestOfEachRoom()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 later101 = f.reserve(QStringLiteral("101"), yuan("400"), 2, kGuest, kToday.addDays(20));
+        const qint64 first101 = f.reserve(QStringLiteral("101"), yuan("168.80"), 2, kGuest, kToday.addDays(1));
+        const qint64 first102 = f.reserve(QStringLiteral("102"), yuan("198"), 1);
+        const qint64 second102 = f.reserve(QStringLiteral("102"), yuan("99"), 1);  // the same day, a higher number
+        QVERIFY(later101 && first101 && first102 && second102);
+
+        const ConversionOutcome outcome = f.convert(yuan("100.01"));
+
+        QCOMPARE(outcome.outcome.kind, Kind::Done);
+        QVERIFY2(outcome.outcome.text.contains(QStringLiteral("此次订房2套")), qPrintable(outcome.outcome.text));
+        QCOMPARE(outcome.converted->rooms, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
+        QStringList stays;
+        for (const Row &row : f.rows(QStringLiteral("SELECT 房间名称, 预定价格, 预付款 FROM 客房客人入住表 ORDER BY 房间名称")))
+            stays << QStringLiteral("%1 %2 %3").arg(row.text(QStringLiteral("房间名称")), row.money(QStringLiteral("预定价格")).toPlain(),
+                                                    row.money(QStringLiteral("预付款")).toPlain());
+        QCOMPARE(stays, (QStringList{QStringLiteral("101 168.80 50.00"), QStringLiteral("102 198.00 50.01")}));
+        QList<qint64> left;
+        for (const Row &row : f.rows(QStringLiteral("SELECT u_id FROM u_kfydb ORDER BY u_id")))
+            left << row.integer(QStringLiteral("u_id"));
+        QCOMPARE(left, (QList<qint64>{later101, second102}));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT fjh FROM jd_yjb WHERE krbh = ? AND sm = '入住押金'"), {kGuest}).toString(),
+                 QStringLiteral("101;102"));
+    }
+
+    // The room's row is held before its state is read: a check-in another PC has open for the
+    // room is waited for and then seen, and the conversion refused for that room.
+    void checkInOnAnotherPcIsWaitedFor()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        const qint64 reservation = f.reserve(QStringLiteral("101"), yuan("300"));
+        QVERIFY(reservation);
+        OtherPc other(f.database.connectionSpec(), [&](Operation &op) {
+            stays::NewStay stay;
+            stay.room = QStringLiteral("101");
+            stay.guest = kOtherGuest;
+            stay.guestName = QStringLiteral("钱二");
+            stay.checkIn = kNow;
+            return stays::placeStay(op, stay) == stays::Placement::Placed;
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        const ConversionOutcome outcome = f.convert(yuan("300"), reservation);
+        QVERIFY2(other.finish(), "the conversion did not wait for the other PC's check-in of the room");
+
+        QCOMPARE(outcome.outcome.kind, Kind::Refused);
+        QCOMPARE(outcome.outcome.title, QStringLiteral("提示:"));
+        QCOMPARE(outcome.outcome.text, QStringLiteral("房间101目前状态不能入住!"));
+        QCOMPARE(f.reservedRooms(), QStringList{QStringLiteral("101/26-05-10001")});
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 客人编号 FROM 客房客人入住表")).toString(), kOtherGuest);
+    }
+
+    // Rooms are locked in room order, as the completion and the check-in lock them, whatever the
+    // arrivals: waiting for the first room, the conversion holds no later one that another PC
+    // may be waiting for.
+    void roomsAreLockedInRoomOrder()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        QVERIFY(f.reserve(QStringLiteral("103"), yuan("300"), 1, kGuest, kToday));
+        QVERIFY(f.reserve(QStringLiteral("101"), yuan("300"), 1, kGuest, kToday.addDays(2)));
+        RoomProbe probe(f.database.connectionSpec(), QStringLiteral("101"), QStringLiteral("103"));
+        QVERIFY(probe.hold());
+        const ConversionOutcome outcome = f.convert(Money());
+        QVERIFY2(probe.finish(), "the conversion did not wait for the other PC's hold of room 101");
+
+        QVERIFY2(probe.probedWasFree(), "the conversion held room 103 while it waited for room 101");
+        QCOMPARE(outcome.outcome.kind, Kind::Done);
+        QCOMPARE(outcome.converted->rooms, (QStringList{QStringLiteral("101"), QStringLiteral("103")}));
+    }
+
     // Without a deposit nothing is booked, also for an operator who is not on duty; the guest is
     // in house all the same.
     void noDepositBooksNothing_data()
@@ -301,8 +472,6 @@ private slots:
         row("room partly let", Spoil::RoomPartlyLet, true, deposit, Kind::Refused, "提示:", "房间101目前状态不能入住!");
         row("guest stayed in the room before", Spoil::StayedBefore, false, deposit, Kind::Refused, "操作错误:",
             "同一客人只能入住同一房间一次!");
-        row("the same room reserved twice", Spoil::SameRoomTwice, false, deposit, Kind::Refused, "提示:",
-            "房间101目前状态不能入住!");
         row("departed guest with a deposit", Spoil::GuestDeparted, false, deposit, Kind::Failed, "出错",
             stays::kGuestWriteFailed);
         row("departed guest without a deposit", Spoil::GuestDeparted, true, Money(), Kind::Failed, "错误",
@@ -358,9 +527,6 @@ private slots:
             break;
         case Spoil::StayedBefore:
             f.hotel->pastStay(kGuest, QStringLiteral("102"), {.checkOut = kNow.addDays(-30)});
-            break;
-        case Spoil::SameRoomTwice:
-            QVERIFY(f.reserve(QStringLiteral("101"), yuan("300"), 2, kGuest, kToday.addDays(20)));
             break;
         case Spoil::GuestDeparted:
             QVERIFY(exec(QStringLiteral("UPDATE 客人信息表 SET 离开 = 1 WHERE 客人编号 = ?"), {kGuest}));

@@ -1,3 +1,4 @@
+#include "frontdesk/check_in/entry_fields_data.h"
 #include "frontdesk/reservations/reserve_form.h"
 
 #include <QTest>
@@ -120,14 +121,14 @@ private slots:
         QTest::newRow("empty amount is 0") << "amount" << "" << "" << 3 << "0" << "靠窗" << 2;
         QTest::newRow("negative amount") << "amount" << "-5" << reserve_form::kBadAmount << 0 << "" << "" << 0;
         QTest::newRow("amount not a number") << "amount" << "12a" << reserve_form::kBadAmount << 0 << "" << "" << 0;
-        QTest::newRow("the hint is no note") << "note" << reserve_form::kNoteHint << "" << 3 << "567.15" << "" << 2;
+        QTest::newRow("the hint is no note") << "note" << entry_fields::kNoteHint << "" << 3 << "567.15" << "" << 2;
         QTest::newRow("200 characters") << "note" << QString(200, QChar(0x6ce8)) << "" << 3 << "567.15"
                                         << QString(200, QChar(0x6ce8)) << 2;
         QTest::newRow("201 characters") << "note" << QString(201, QChar(0x6ce8)) << reserve_form::kNoteTooLong << 0
                                         << "" << "" << 0;
         QTest::newRow("no free bed") << "beds" << "-1" << "" << 3 << "567.15" << "靠窗" << 0;
-        QTest::newRow("no room picked") << "room" << "  " << reserve_form::kChooseRoom << 0 << "" << "" << 0;
-        QTest::newRow("no price shown") << "price" << "" << reserve_form::kChooseRoom << 0 << "" << "" << 0;
+        QTest::newRow("no room picked") << "room" << "  " << entry_fields::kChooseRoom << 0 << "" << "" << 0;
+        QTest::newRow("no price shown") << "price" << "" << entry_fields::kChooseRoom << 0 << "" << "" << 0;
     }
     void addPlan()
     {
@@ -167,7 +168,8 @@ private slots:
     }
 
     // The lines the window added: in the order added, one per room and type, its total to the
-    // cent; forgetting one, or a line of another guest, leaves the others as they were.
+    // cent; forgetting one leaves the others as they were. A line of another guest is refused
+    // while the first guest's lines are held, so that none is forgotten or completed as his.
     void addedLines()
     {
         reserve_form::AddedLines lines;
@@ -192,13 +194,23 @@ private slots:
         QCOMPARE(roomsOf(lines), (QStringList{QStringLiteral("102"), QStringLiteral("201")}));
         QCOMPARE(lines.total(), yuan("840"));
 
-        // A line for another guest: the first guest's lines were removed before.
-        lines.add(QStringLiteral("26-05-10002"), entry(QStringLiteral("301"), "100"));
-        QCOMPARE(lines.guest(), QStringLiteral("26-05-10002"));
-        QCOMPARE(roomsOf(lines), QStringList{QStringLiteral("301")});
+        // A line for another guest while the first guest's lines are held: refused, nothing lost.
+        const QString other = QStringLiteral("26-05-10002");
+        QVERIFY(lines.heldForAnother(other));
+        QVERIFY(!lines.heldForAnother(QStringLiteral(" %1 ").arg(kGuest)));
+        QVERIFY(!lines.add(other, entry(QStringLiteral("301"), "100")));
+        QCOMPARE(lines.guest(), kGuest);
+        QCOMPARE(roomsOf(lines), (QStringList{QStringLiteral("102"), QStringLiteral("201")}));
+        QCOMPARE(lines.total(), yuan("840"));
+
+        // Once they have left the basket the window takes the other guest's lines.
         lines.clear();
         QVERIFY(lines.isEmpty());
         QCOMPARE(lines.total(), Money());
+        QVERIFY(!lines.heldForAnother(other));
+        QVERIFY(lines.add(other, entry(QStringLiteral("301"), "100")));
+        QCOMPARE(lines.guest(), other);
+        QCOMPARE(roomsOf(lines), QStringList{QStringLiteral("301")});
     }
 
     // The basket as read decides which lines are still the window's: a line gone from the table
@@ -263,9 +275,9 @@ private slots:
     // The room types: "选择客房规格．．．" first, meaning every type.
     void roomTypes()
     {
-        QCOMPARE(reserve_form::typeItems({kStandard}), (QStringList{reserve_form::kAnyType, kStandard}));
-        QCOMPARE(reserve_form::typeCondition(reserve_form::kAnyType), std::nullopt);
-        QCOMPARE(reserve_form::typeCondition(QStringLiteral(" %1 ").arg(kStandard)), std::optional<QString>(kStandard));
+        QCOMPARE(entry_fields::typeItems({kStandard}), (QStringList{entry_fields::kAnyType, kStandard}));
+        QCOMPARE(entry_fields::typeCondition(entry_fields::kAnyType), std::nullopt);
+        QCOMPARE(entry_fields::typeCondition(QStringLiteral(" %1 ").arg(kStandard)), std::optional<QString>(kStandard));
     }
 };
 

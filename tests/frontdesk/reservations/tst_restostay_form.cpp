@@ -1,3 +1,4 @@
+#include "frontdesk/check_in/entry_fields_data.h"
 #include "frontdesk/reservations/restostay_form.h"
 
 #include <QTest>
@@ -39,6 +40,7 @@ private slots:
         QTEST(restostay_form::proposedDeposit(amounts, onDuty), "proposed");
     }
 
+    // A click on a row proposes that reservation's amount, by the check-in's duty rule.
     void clickedRowProposal_data()
     {
         QTest::addColumn<Money>("amount");
@@ -46,6 +48,7 @@ private slots:
         QTest::addColumn<QString>("proposed");
         QTest::newRow("whole") << yuan("288") << true << "288";
         QTest::newRow("cents") << yuan("168.05") << true << "168.05";
+        QTest::newRow("ten cents") << yuan("168.50") << true << "168.50";
         QTest::newRow("free room") << yuan("0") << true << "0";
         QTest::newRow("not on duty") << yuan("288") << false << "0";
     }
@@ -53,7 +56,7 @@ private slots:
     {
         QFETCH(Money, amount);
         QFETCH(bool, onDuty);
-        QTEST(restostay_form::proposedDeposit(amount, onDuty), "proposed");
+        QTEST(entry_fields::depositText(amount, onDuty), "proposed");
     }
 
     // The field's text as the deposit taken: cents kept, an empty field takes none, and what is

@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "frontdesk/check_in/entry_fields_data.h"
 #include "frontdesk/boards/names.h"
 #include "frontdesk/guest_finder/names.h"
 #include "frontdesk/reservations/names.h"
@@ -370,10 +371,10 @@ private slots:
         QCOMPARE(listed(*w, "dw_1"), (QStringList{QStringLiteral("101"), QStringLiteral("201"), QStringLiteral("301"),
                                                   QStringLiteral("401")}));
         QCOMPARE(listed(*w, "dw_2"), QStringList());
-        QCOMPARE(text(*w, "ddlb_1"), reserve_form::kAnyType);
+        QCOMPARE(text(*w, "ddlb_1"), entry_fields::kAnyType);
         QCOMPARE(text(*w, "ddlb_2"), QStringLiteral("不打折"));
         QCOMPARE(text(*w, "em_1"), QStringLiteral("1"));
-        QCOMPARE(text(*w, "mle_2"), reserve_form::kNoteHint);
+        QCOMPARE(text(*w, "mle_2"), entry_fields::kNoteHint);
         QCOMPARE(text(*w, "sle_10"), QStringLiteral("0"));
         for (const char *picker : {"uo_1", "uo_2"})
             QCOMPARE(child<uo_comctl_datetime>(*w, QString::fromLatin1(picker))->of_getobject().of_getdatetime().date(),
@@ -530,7 +531,7 @@ private slots:
         QCOMPARE(listed(*w, "dw_1"), (QStringList{QStringLiteral("101"), QStringLiteral("301")}));
         driver::choose(types, kSuite);
         QCOMPARE(listed(*w, "dw_1"), (QStringList{QStringLiteral("201"), QStringLiteral("401")}));
-        driver::choose(types, reserve_form::kAnyType);
+        driver::choose(types, entry_fields::kAnyType);
         QCOMPARE(text(*w, "st_21"), QStringLiteral("0"));
 
         clickRoom(*w, QStringLiteral("301"));
@@ -541,7 +542,7 @@ private slots:
         QCOMPARE(text(*w, "st_30"), QString());
         QCOMPARE(text(*w, "em_cws"), QStringLiteral("0"));
         driver::click(*w, QStringLiteral("cb_1"));
-        QCOMPARE(f.messages.texts(), QStringList{reserve_form::kChooseRoom});
+        QCOMPARE(f.messages.texts(), QStringList{entry_fields::kChooseRoom});
         QCOMPARE(f.basketOf(kGuest), QStringList());
 
         QVERIFY(f.write(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ?"), {kOther}));
@@ -630,6 +631,59 @@ private slots:
         addRoom(*w, QStringLiteral("201"));
         QCOMPARE(f.basketRooms(kOther), QStringList{QStringLiteral("201")});
         QCOMPARE(f.messages.texts(), QStringList());
+    }
+
+    // The lines of the guest before cannot leave the basket when another guest is chosen: the
+    // window keeps them as that guest's, and 添加 and 完成 for the new guest are refused with the
+    // reason, so that no room of the one is reserved for the other and none is forgotten in the
+    // basket. Once removals work again 全部取消 takes them out and the new guest is served.
+    void anotherGuestWhileTheLinesCannotLeave()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_reserve> w = f.open();
+        QVERIFY(w);
+        addRoom(*w, QStringLiteral("101"));
+        QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("入住临时表"), QStringLiteral("DELETE")));
+        f.responses.on(QString::fromLatin1(names::w_select_user), [](ResponseWindow &) {
+            handover::handToRegistration(kOther, kOtherName);
+            windows::raiseClicked(QString::fromLatin1(names::w_trans_reserve), QStringLiteral("cb_9"));
+        });
+        driver::click(*w, QStringLiteral("cb_7"));
+        QCOMPARE(text(*w, "st_22"), kOther);
+        QCOMPARE(f.messages.count(), 1);
+        QVERIFY(f.messages.last().text.contains(basket::kRemoveFailed));
+        f.messages.clear();
+
+        // Unrefused, the completion's question would be answered Yes by default.
+        clickRoom(*w, QStringLiteral("201"));
+        driver::click(*w, QStringLiteral("cb_1"));
+        driver::click(*w, QStringLiteral("cb_5"));
+        driver::settle();
+        QVERIFY(w);
+        QCOMPARE(f.messages.texts(), QStringList(2, reserve_form::otherGuestsLinesText(kGuest)));
+        QCOMPARE(f.reservations(), QStringList());
+        QCOMPARE(f.basketRooms(kGuest), QStringList{QStringLiteral("101")});
+        QCOMPARE(f.basketRooms(kOther), QStringList());
+        QCOMPARE(w->addedLines().guest(), kGuest);
+        QCOMPARE(listed(*w, "dw_2"), QStringList{QStringLiteral("101")});
+
+        const bool postgres = TestDatabase::backend() == QLatin1String("postgres");
+        QVERIFY(f.write(postgres ? QStringLiteral("DROP TRIGGER refuse_update ON 入住临时表")
+                                 : QStringLiteral("DROP TRIGGER refuse_update")));
+        driver::click(*w, QStringLiteral("cb_2"));
+        QCOMPARE(f.basketRooms(kGuest), QStringList());
+        QVERIFY(w->addedLines().isEmpty());
+        f.messages.clear();
+        addRoom(*w, QStringLiteral("201"));
+        QCOMPARE(f.basketRooms(kOther), QStringList{QStringLiteral("201")});
+        f.messages.answer(1);
+        driver::click(*w, QStringLiteral("cb_5"));
+        driver::settle();
+        QVERIFY(!w);
+        const QStringList written = f.reservations();
+        QCOMPARE(written.size(), 1);
+        QVERIFY2(written.first().startsWith(QStringLiteral("201|%1|%2|").arg(kOther, kOtherName)), qPrintable(written.first()));
     }
 
     // A room another PC put into a basket after this window listed it is refused with the

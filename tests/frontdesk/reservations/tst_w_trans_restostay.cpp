@@ -1,10 +1,12 @@
 #include "app/all_windows.h"
 #include "frontdesk/boards/names.h"
+#include "frontdesk/check_in/names.h"
 #include "frontdesk/reservations/names.h"
 #include "frontdesk/reservations/w_trans_restostay.h"
 #include "frontdesk/vouchers/names.h"
 #include "frontdesk/vouchers/print_bill_parm_data.h"
 #include "hotel/door_locks.h"
+#include "hotel/handover.h"
 #include "hotel/pending_windows.h"
 #include "hotel/police_reports.h"
 #include "hotel/room_state.h"
@@ -57,6 +59,26 @@ struct RecordingLocks final : door_locks::DoorLocks {
     void renewCard(const QString &, const QString &) override {}
     void cancelCard(const QString &) override {}
 };
+
+// The values of a police check-in file, one per line.
+QList<QByteArray> policeFile(const QString &number)
+{
+    QFile file(police_reports::folder() + QLatin1Char('/') + police_reports::fileName(number, police_reports::Record::CheckIn));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().split('\n');
+}
+// The room a police file names: the one of `rooms` that stands on a line of its own; empty
+// for none (or more than one).
+QString roomNamed(const QList<QByteArray> &lines, const QStringList &rooms)
+{
+    QStringList named;
+    for (const QString &room : rooms) {
+        if (lines.contains(room.toLatin1() + '\r'))
+            named << room;
+    }
+    return named.size() == 1 ? named.first() : QString();
+}
 
 // A room board stand-in whose refresh button counts its clicks.
 class CountingBoard : public SheetWindow {
@@ -480,6 +502,74 @@ private slots:
         QVERIFY(!w);
         QCOMPARE(status->refreshes, 1);
         QCOMPARE(information->refreshes, 1);
+    }
+
+    // A conversion is a check-in for the police too: the rooms of the guest's party are recorded
+    // as the check-in window records them, and the files name them. One room takes the guest and
+    // the companion without asking; with several the operator places them in the companion room
+    // dialog, and after 退出 the guest keeps the room recorded before, never one an earlier
+    // dialog handed over.
+    void policeFilesNameThePartysRooms_data()
+    {
+        QTest::addColumn<QStringList>("reserved");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("answer");  // in the dialog; empty: not expected
+        QTest::addColumn<QString>("guestRoom");
+        QTest::addColumn<QString>("companionRoom");
+        QTest::newRow("one of two rooms converted") << QStringList{"8101", "8102"} << "cb_3" << "" << "8101" << "8101";
+        QTest::newRow("three rooms, placed") << QStringList{"8101", "8102", "8103"} << "cb_5" << "cb_1" << "8102"
+                                             << "8103";
+        QTest::newRow("three rooms, dialog left") << QStringList{"8101", "8102", "8103"} << "cb_5" << "cb_2" << ""
+                                                  << "";
+    }
+    void policeFilesNameThePartysRooms()
+    {
+        QFETCH(QStringList, reserved);
+        QFETCH(QString, button);
+        QFETCH(QString, answer);
+        QFETCH(QString, guestRoom);
+        QFETCH(QString, companionRoom);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        tavrinel().g_gajk = 1;
+        handover::pickCompanionRoom(QStringLiteral("8109"));  // another guest's, from an earlier dialog
+        QVERIFY(f.write(QStringLiteral("INSERT INTO u_krxxtt (krbh, bh, xm) VALUES (?, '01', '李四')"), {kGuest}));
+        for (const QString &room : reserved)
+            QVERIFY(f.reserve(kGuest, room, yuan("288")));
+        const QString companion = police_reports::companionNumber(kGuest, 1);
+        for (const QString &number : {kGuest, companion})
+            QFile::remove(police_reports::folder() + QLatin1Char('/') +
+                          police_reports::fileName(number, police_reports::Record::CheckIn));
+        f.responses.on(QString::fromLatin1(names::w_xzxfjh), [&](ResponseWindow &dialog) {
+            auto *persons = child<dw::DataWindow>(dialog, QStringLiteral("dw_1"));
+            QCOMPARE(persons->rowCount(), 2);
+            persons->store().setItem(1, QStringLiteral("fjjh"), QStringLiteral("8102"));
+            persons->store().setItem(2, QStringLiteral("fjjh"), QStringLiteral("8103"));
+            driver::click(dialog, answer);
+        });
+        QPointer<w_trans_restostay> w = f.open();
+        QVERIFY(w);
+        enterNumber(*w, kGuest);
+        clickRow(*w, 1);
+        if (button == QLatin1String("cb_3"))
+            f.messages.answer(1);  // convert
+        f.messages.answer(2);      // no voucher
+
+        driver::click(*w, button);
+        driver::settle();
+
+        QVERIFY(!w);
+        QCOMPARE(f.messages.texts().size(), button == QLatin1String("cb_3") ? 2 : 1);
+        QCOMPARE(f.responses.opened().contains(QString::fromLatin1(names::w_xzxfjh)), !answer.isEmpty());
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT fj FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toString(),
+                 guestRoom);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT fjh FROM u_krxxtt WHERE krbh = ?"), {kGuest}).toString(),
+                 companionRoom);
+        const QStringList rooms = {"8101", "8102", "8103", "8109"};
+        const QList<QByteArray> guestFile = policeFile(kGuest);
+        QVERIFY(!guestFile.isEmpty());
+        QCOMPARE(roomNamed(guestFile, rooms), guestRoom);
+        QCOMPARE(roomNamed(policeFile(companion), rooms), companionRoom);
     }
 
     // A conversion that cannot be done writes nothing, cuts no card and keeps the window as it

@@ -152,6 +152,11 @@ private slots:
         QVERIFY(desk.basket(kGuest, QStringLiteral("102"), 3, QStringLiteral("0")));
         QVERIFY(desk.basket(kGuest, QStringLiteral("103"), 40, QString()));
         QVERIFY(desk.basket(kOtherGuest, QStringLiteral("100"), 1, QStringLiteral("1")));  // another PC's check-in
+        // The guest's reservation line (a room reserved for other days) gets no card.
+        QVERIFY(desk.database.sqlca().execute(
+                    QStringLiteral("INSERT INTO 入住临时表 (房间名称, 预住天数, 记价方式, krbh, yd) VALUES ('104', 2, '1', ?, '1')"),
+                    {kGuest})
+                && desk.database.sqlca().commit());
         for (const int answer : answers)
             desk.recorder.answer(answer);
         desk.inject(inject);
@@ -173,7 +178,7 @@ private slots:
         QCOMPARE(returned, left);
         if (inject == Inject::WriteFailsOnce)
             QCOMPARE(desk.recorder.last().title, QStringLiteral("错误"));
-        QCOMPARE(desk.basketRows(), 4);
+        QCOMPARE(desk.basketRows(), 5);
     }
 
     // The buttons: a card for a typed room, a renewal that keeps the card's start, the checks
