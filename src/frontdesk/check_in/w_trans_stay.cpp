@@ -22,6 +22,7 @@
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "settings/rooms/rooms_data.h"
+#include "uikit/guest_panel_box.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
@@ -126,48 +127,22 @@ w_trans_stay::w_trans_stay(Language language, QWidget *parent)
 
 void w_trans_stay::buildHeader()
 {
-    gb_1 = ui::make<QGroupBox>(this, "gb_1");
-    const auto caption = [this](const char *name) {
-        QLabel *label = ui::label(gb_1, name, m_edition.caption(QLatin1String(name)));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        label->setPalette(palette);
-        return label;
-    };
-    const auto value = [this](const char *name) {
-        QLabel *label = ui::make<QLabel>(gb_1, name);
-        label->setMinimumWidth(units::toPixelsX(320));
-        return label;
-    };
-    st_1 = caption("st_1");
-    st_22 = value("st_22");
-    st_2 = caption("st_2");
-    st_23 = value("st_23");
-    st_7 = caption("st_7");
-    st_24 = value("st_24");
-    st_6 = caption("st_6");
-    st_25 = value("st_25");
-    st_4 = caption("st_4");
-    st_26 = value("st_26");
-    st_5 = caption("st_5");
-    st_27 = value("st_27");
-    st_14 = caption("st_14");
-    st_28 = value("st_28");
-    st_3 = caption("st_3");
-    st_29 = value("st_29");
-    QFont bold = st_22->font();
-    bold.setBold(true);
-    st_22->setFont(bold);
-
-    auto *grid = new QGridLayout(gb_1);
-    const QList<std::pair<QLabel *, QLabel *>> first = {{st_1, st_22}, {st_2, st_23}, {st_7, st_24}, {st_6, st_25}};
-    const QList<std::pair<QLabel *, QLabel *>> second = {{st_4, st_26}, {st_5, st_27}, {st_14, st_28}, {st_3, st_29}};
-    for (int i = 0; i < 4; ++i) {
-        grid->addWidget(first[i].first, 0, 2 * i);
-        grid->addWidget(first[i].second, 0, 2 * i + 1);
-        grid->addWidget(second[i].first, 1, 2 * i);
-        grid->addWidget(second[i].second, 1, 2 * i + 1);
-    }
+    const ui::GuestPanelBox panel = ui::guestPanelBox(
+        this, {.boxName = "gb_1",
+               .caption = [this](const QString &name) { return m_edition.caption(name); },
+               .captionColour = QColor(0, 0, 255),
+               .valueWidth = units::toPixelsX(320)});
+    gb_1 = panel.box;
+    st_14 = panel.caption(ui::GuestPanelBox::SignUnit);
+    st_3 = panel.caption(ui::GuestPanelBox::Signer);
+    st_22 = panel.value(ui::GuestPanelBox::Number);
+    st_23 = panel.value(ui::GuestPanelBox::Name);
+    st_24 = panel.value(ui::GuestPanelBox::DocumentType);
+    st_25 = panel.value(ui::GuestPanelBox::DocumentNumber);
+    st_26 = panel.value(ui::GuestPanelBox::StayType);
+    st_27 = panel.value(ui::GuestPanelBox::PaymentKind);
+    st_28 = panel.value(ui::GuestPanelBox::SignUnit);
+    st_29 = panel.value(ui::GuestPanelBox::Signer);
     cb_7 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_7")), this), "cb_7");
 }
 

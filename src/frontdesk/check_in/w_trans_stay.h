@@ -91,17 +91,11 @@ private:
     const check_in_form::Edition &m_edition;
 
     QGroupBox *gb_1;         // the guest header
-    QLabel *st_1;            // caption of st_22
     QLabel *st_22;           // guest number, as handed over
-    QLabel *st_2;            // caption of st_23
     QLabel *st_23;           // guest name
-    QLabel *st_7;            // caption of st_24
     QLabel *st_24;           // document type
-    QLabel *st_6;            // caption of st_25
     QLabel *st_25;           // document number
-    QLabel *st_4;            // caption of st_26
     QLabel *st_26;           // stay type (客人类型)
-    QLabel *st_5;            // caption of st_27
     QLabel *st_27;           // payment kind
     QLabel *st_14;           // caption of st_28
     QLabel *st_28;           // sign-bill unit

@@ -81,17 +81,11 @@ private:
     const reserve_form::Edition &m_edition;
 
     QGroupBox *gb_1;         // the guest panel
-    QLabel *st_1;            // caption of st_22
     QLabel *st_22;           // guest number, as handed over: the basket's owner
-    QLabel *st_2;            // caption of st_23
     QLabel *st_23;           // name
-    QLabel *st_7;            // caption of st_24
     QLabel *st_24;           // document type
-    QLabel *st_6;            // caption of st_25
     QLabel *st_25;           // document number
-    QLabel *st_4;            // caption of st_26
     QLabel *st_26;           // stay type (客人类型)
-    QLabel *st_5;            // caption of st_27
     QLabel *st_27;           // payment kind
     QLabel *st_14;           // caption of st_28
     QLabel *st_28;           // sign-bill department

@@ -22,13 +22,14 @@
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/colors.h"
+#include "uikit/guest_panel_box.h"
 #include "uikit/guest_tree.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -80,45 +81,28 @@ void w_trans_restostay::buildGuestColumn()
 
 void w_trans_restostay::buildGuestPanel()
 {
-    gb_2 = ui::make<QGroupBox>(this, "gb_2");
-    const auto caption = [this](const char *name, const QString &text) { return ui::label(gb_2, name, text); };
-    const auto value = [this](const char *name) {
-        QLabel *label = ui::make<QLabel>(gb_2, name);
-        label->setMinimumWidth(units::toPixelsX(400));
-        return label;
+    static const QHash<QString, QString> kCaptions = {
+        {QStringLiteral("st_1"), QStringLiteral("客人编号")},  {QStringLiteral("st_2"), QStringLiteral("姓名")},
+        {QStringLiteral("st_7"), QStringLiteral("证件类型")},  {QStringLiteral("st_6"), QStringLiteral("证件号码")},
+        {QStringLiteral("st_4"), QStringLiteral("入住类型")},  {QStringLiteral("st_5"), QStringLiteral("付费方式")},
+        {QStringLiteral("st_14"), QStringLiteral("签单部门")}, {QStringLiteral("st_3"), QStringLiteral("签单人")},
     };
-    st_1 = blue(caption("st_1", QStringLiteral("客人编号")));
-    st_22 = value("st_22");
-    QFont bold = st_22->font();
-    bold.setBold(true);
-    st_22->setFont(bold);
-    st_2 = caption("st_2", QStringLiteral("姓名"));
-    st_23 = value("st_23");
-    st_7 = caption("st_7", QStringLiteral("证件类型"));
-    st_24 = value("st_24");
-    st_6 = caption("st_6", QStringLiteral("证件号码"));
-    st_25 = value("st_25");
-    st_4 = caption("st_4", QStringLiteral("入住类型"));
-    st_26 = value("st_26");
-    st_5 = caption("st_5", QStringLiteral("付费方式"));
-    st_27 = value("st_27");
-    st_14 = caption("st_14", QStringLiteral("签单部门"));
-    st_28 = value("st_28");
-    st_3 = caption("st_3", QStringLiteral("签单人"));
-    st_29 = value("st_29");
-
-    auto *grid = new QGridLayout(gb_2);
-    const QList<QList<std::pair<QLabel *, QLabel *>>> rows = {
-        {{st_1, st_22}, {st_2, st_23}, {st_7, st_24}},
-        {{st_6, st_25}, {st_4, st_26}},
-        {{st_5, st_27}, {st_14, st_28}, {st_3, st_29}},
-    };
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows[r].size(); ++c) {
-            grid->addWidget(rows[r][c].first, r, 2 * c);
-            grid->addWidget(rows[r][c].second, r, 2 * c + 1);
-        }
-    }
+    const ui::GuestPanelBox panel = ui::guestPanelBox(
+        this, {.boxName = "gb_2",
+               .caption = [](const QString &name) { return kCaptions.value(name); },
+               .captionColour = std::nullopt,  // only the guest number's caption is blue
+               .valueWidth = units::toPixelsX(400),
+               .pairsPerRow = {3, 2, 3}});
+    gb_2 = panel.box;
+    blue(panel.caption(ui::GuestPanelBox::Number));
+    st_22 = panel.value(ui::GuestPanelBox::Number);
+    st_23 = panel.value(ui::GuestPanelBox::Name);
+    st_24 = panel.value(ui::GuestPanelBox::DocumentType);
+    st_25 = panel.value(ui::GuestPanelBox::DocumentNumber);
+    st_26 = panel.value(ui::GuestPanelBox::StayType);
+    st_27 = panel.value(ui::GuestPanelBox::PaymentKind);
+    st_28 = panel.value(ui::GuestPanelBox::SignUnit);
+    st_29 = panel.value(ui::GuestPanelBox::Signer);
 }
 
 void w_trans_restostay::buildRoomList()

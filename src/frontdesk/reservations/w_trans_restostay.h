@@ -63,21 +63,13 @@ private:
     GuestTree *tv_1;                 // the guests holding reservations
 
     QGroupBox *gb_2;  // the guest panel
-    QLabel *st_1;     // "客人编号"
     QLabel *st_22;    // guest number: the guest the conversions act on
-    QLabel *st_2;
     QLabel *st_23;    // name
-    QLabel *st_7;
     QLabel *st_24;    // document type
-    QLabel *st_6;
     QLabel *st_25;    // document number
-    QLabel *st_4;
     QLabel *st_26;    // guest type
-    QLabel *st_5;
     QLabel *st_27;    // payment kind
-    QLabel *st_14;
     QLabel *st_28;    // sign-bill unit
-    QLabel *st_3;
     QLabel *st_29;    // signer
 
     QGroupBox *gb_3;      // the room list
