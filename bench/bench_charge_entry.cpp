@@ -125,7 +125,7 @@ charge_entry::Bill billOf(int guest)
         charge_entry::Line line;
         line.itemId = (guest + i) % kItems + 1;
         line.item = QStringLiteral("项目%1").arg(line.itemId - 1);
-        line.spec = QStringLiteral("瓶");
+        line.model = QStringLiteral("瓶");
         line.unitPrice = Money::fromYuan(8);
         line.quantity = stock_moves::Quantity::fromHundredths(200);
         line.amount = Money::fromYuan(16);
@@ -155,7 +155,7 @@ bool bareSettlement(Transaction &sqlca, const charge_entry::Bill &bill)
     for (const charge_entry::Line &line : bill.lines) {
         run(QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl, xfxmid) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {bill.guest, bill.guestName, bill.room, line.item, line.spec, line.unitPrice.toSql(), line.amount.toSql(),
+            {bill.guest, bill.guestName, bill.room, line.item, line.model, line.unitPrice.toSql(), line.amount.toSql(),
              line.discount, kClerk, at, number, QStringLiteral("2"), kPoint.name, line.quantity.toSql(), line.itemId});
         if (counted(int(line.itemId - 1)))
             run(QStringLiteral("UPDATE u_kcb SET kc = kc - ? WHERE xfxmid = ? AND ckmc = ? AND kc >= ?"),

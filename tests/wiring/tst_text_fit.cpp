@@ -241,7 +241,7 @@ private slots:
             b.cashPoint = {QStringLiteral("一号吧"), QStringLiteral("1"), QStringLiteral("1"), QString()};
             charge_entry::Line line;
             line.item = QStringLiteral("青岛啤酒");
-            line.spec = QStringLiteral("500毫升");
+            line.model = QStringLiteral("500毫升");
             line.unitPrice = Money::fromCents(1250);
             line.amount = line.unitPrice;
             b.lines << line;

@@ -78,7 +78,7 @@ Line lineOf(const Draft &draft)
     Line line;
     line.itemId = draft.itemId;
     line.item = text::trimSpaces(draft.item);
-    line.spec = text::trimSpaces(draft.spec);
+    line.model = text::trimSpaces(draft.model);
     line.unitPrice = unitPriceOf(draft.unitPrice).value_or(Money());
     line.exactPrice = text::trimSpaces(draft.unitPrice);
     if (draft.quantity)

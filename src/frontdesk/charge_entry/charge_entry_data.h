@@ -67,13 +67,13 @@ struct LineRefusal {
     explicit operator bool() const { return reason != Reason::None; }
 };
 
-// The line the entry fields describe: the chosen item (0: none), its name and specification,
+// The line the entry fields describe: the chosen item (0: none), its name and model,
 // the unit price as typed, the quantity (none: empty, 0, negative or not a number), the
 // discount and the amount field.
 struct Draft {
     qint64 itemId = 0;
     QString item;
-    QString spec;
+    QString model;
     QString unitPrice;
     std::optional<stock_moves::Quantity> quantity;
     int discount = 100;

@@ -32,7 +32,7 @@ struct CashPoint {
 struct Line {
     qint64 itemId = 0;  // xfxmid: u_xfxmb.u_id
     QString item;       // xmmc
-    QString spec;       // gg (u_xfxmb.ggsm)
+    QString model;      // gg (u_xfxmb.ggsm)
     Money unitPrice;    // dj: the price to the cent, as stored
     QString exactPrice; // the price as typed ("0.333"): a later quantity change prices the line by it
     stock_moves::Quantity quantity = stock_moves::Quantity::fromHundredths(100);  // sl

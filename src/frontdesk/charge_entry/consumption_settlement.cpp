@@ -109,7 +109,7 @@ bool storeLines(Operation &op, const Bill &bill, const QString &number, const QD
     for (const Line &line : bill.lines) {
         if (!op.execute(QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl, "
                                        "xfxmid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {text(party.guest), text(party.name), text(party.room), text(line.item), text(line.spec),
+                        {text(party.guest), text(party.name), text(party.room), text(line.item), text(line.model),
                          line.unitPrice.toSql(), line.amount.toSql(), line.discount, text(line.operatorCode),
                          line.addedAt.isValid() ? line.addedAt : at, number, mode, text(bill.cashPoint.name),
                          line.quantity.toSql(), line.itemId == 0 ? QVariant() : QVariant(line.itemId)},

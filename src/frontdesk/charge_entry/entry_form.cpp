@@ -4,11 +4,11 @@
 
 namespace charge_entry {
 
-void EntryForm::takeItem(qint64 id, const QString &name, const QString &spec, const std::optional<Money> &price)
+void EntryForm::takeItem(qint64 id, const QString &name, const QString &model, const std::optional<Money> &price)
 {
     m_itemId = id;
     m_item = name;
-    m_spec = spec;
+    m_model = model;
     if (price)
         m_price = price->toShortText();
     applyRule();
@@ -18,7 +18,7 @@ void EntryForm::clearItem()
 {
     m_itemId = 0;
     m_item.clear();
-    m_spec.clear();
+    m_model.clear();
     m_price.clear();
     applyRule();
 }
@@ -53,7 +53,7 @@ Draft EntryForm::draft() const
     Draft draft;
     draft.itemId = m_itemId;
     draft.item = text::trimSpaces(m_item);
-    draft.spec = text::trimSpaces(m_spec);
+    draft.model = text::trimSpaces(m_model);
     draft.unitPrice = m_price;
     draft.quantity = stock_moves::Quantity::parsePositive(m_quantity);
     draft.discount = discountOf(m_discount);
@@ -66,7 +66,7 @@ void EntryForm::reset()
 {
     m_itemId = 0;
     m_item.clear();
-    m_spec.clear();
+    m_model.clear();
     m_price = QStringLiteral("0");
     m_quantity = QStringLiteral("1");
     m_discount = QStringLiteral("100");

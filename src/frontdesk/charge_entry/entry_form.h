@@ -18,7 +18,7 @@ public:
 
     qint64 itemId() const { return m_itemId; }      // 0: no item chosen
     const QString &item() const { return m_item; }  // sle_spmc
-    const QString &spec() const { return m_spec; }  // sle_gg
+    const QString &model() const { return m_model; }  // sle_gg
     const QString &price() const { return m_price; }        // sle_dj
     const QString &quantity() const { return m_quantity; }  // sle_sl
     const QString &discount() const { return m_discount; }  // sle_zk, whole percent
@@ -29,9 +29,9 @@ public:
     // An item taken from the list, the mnemonic or the barcode; `price` as the cash point's
     // price column gives it, none when the point has no such column (the price field keeps
     // its text). The amount follows the fields.
-    void takeItem(qint64 id, const QString &name, const QString &spec, const std::optional<Money> &price);
+    void takeItem(qint64 id, const QString &name, const QString &model, const std::optional<Money> &price);
     // No item to take (a mnemonic that matches nothing while the list is empty): name,
-    // specification and price empty, no item chosen.
+    // model and price empty, no item chosen.
     void clearItem();
     void setPrice(const QString &text);
     void setQuantity(const QString &text);
@@ -55,7 +55,7 @@ private:
 
     qint64 m_itemId = 0;
     QString m_item;
-    QString m_spec;
+    QString m_model;
     QString m_price;
     QString m_quantity;
     QString m_discount;

@@ -67,7 +67,7 @@ Item itemOf(const Row &row, const QString &priceColumn)
     Item item;
     item.id = row.integer(QStringLiteral("u_id"));
     item.name = row.text(QStringLiteral("xmmc"));
-    item.spec = row.text(QStringLiteral("ggsm"));
+    item.model = row.text(QStringLiteral("ggsm"));
     item.price = priceOf(priceColumn, [&row](const QString &column) { return row.money(column); });
     return item;
 }
@@ -96,7 +96,7 @@ Item itemAt(const dw::DataStore &list, int row, const QString &priceColumn)
     Item item;
     item.id = list.itemLong(row, QStringLiteral("u_id"));
     item.name = list.itemString(row, QStringLiteral("xmmc"));
-    item.spec = list.itemString(row, QStringLiteral("ggsm"));
+    item.model = list.itemString(row, QStringLiteral("ggsm"));
     item.price = priceOf(priceColumn, [&](const QString &column) { return list.itemMoney(row, column); });
     return item;
 }

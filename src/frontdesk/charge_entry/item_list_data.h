@@ -18,7 +18,7 @@ class DataStore;
 namespace item_list {
 
 // The list layout of a price column code (u_syd.jgxh): "2" d_xfxmb52 (jg2), "3" d_xfxmb53
-// (jg3), anything else d_xfxmb5 (jg). Item, category, mnemonic, barcode, specification and the
+// (jg3), anything else d_xfxmb5 (jg). Item, category, mnemonic, barcode, model and the
 // price under "单价", sorted by category. It reads nothing until it is narrowed.
 const dw::Definition &layoutFor(const QString &priceColumn);
 
@@ -27,7 +27,7 @@ const dw::Definition &layoutFor(const QString &priceColumn);
 struct Item {
     qint64 id = 0;
     QString name;
-    QString spec;
+    QString model;
     std::optional<Money> price;
 };
 

@@ -70,7 +70,7 @@ void insertLines(dw::DataStore &grid, const Bill &bill, const QList<Line> &lines
         grid.setItem(row, QStringLiteral("krxm"), bill.guestName);
         grid.setItem(row, QStringLiteral("fjmc"), bill.room);
         grid.setItem(row, QStringLiteral("xmmc"), line.item);
-        grid.setItem(row, QStringLiteral("gg"), line.spec);
+        grid.setItem(row, QStringLiteral("gg"), line.model);
         grid.setItem(row, QStringLiteral("dj"), QVariant::fromValue(line.unitPrice));
         // A quantity's hundredths are the decimal column's cents.
         grid.setItem(row, QStringLiteral("sl"), QVariant::fromValue(Money::fromCents(line.quantity.hundredths())));

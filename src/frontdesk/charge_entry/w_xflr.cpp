@@ -265,7 +265,7 @@ bool w_xflr::fillFromBarcode()
     if (!item)
         return false;
     m_form.setQuantity(QStringLiteral("1"));
-    m_form.takeItem(item->id, item->name, item->spec, item->price);
+    m_form.takeItem(item->id, item->name, item->model, item->price);
     showForm();
     sle_sl->setFocus();
     sle_sl->setSelection(0, 1);
@@ -281,10 +281,10 @@ void w_xflr::mnemonicTyped()
 void w_xflr::mnemonicEnter()
 {
     if (const auto item = item_list::itemByMnemonic(db::sqlca(), sle_1->text(), m_priceColumn)) {
-        m_form.takeItem(item->id, item->name, item->spec, item->price);
+        m_form.takeItem(item->id, item->name, item->model, item->price);
     } else if (dw_2->getRow() > 0) {
         const item_list::Item listed = item_list::itemAt(dw_2->store(), dw_2->getRow(), m_priceColumn);
-        m_form.takeItem(listed.id, listed.name, listed.spec, listed.price);
+        m_form.takeItem(listed.id, listed.name, listed.model, listed.price);
     } else {
         m_form.clearItem();
     }
@@ -306,7 +306,7 @@ void w_xflr::chooseListed(int row)
     if (row < 1 || row > dw_2->rowCount())
         return;
     const item_list::Item item = item_list::itemAt(dw_2->store(), row, m_priceColumn);
-    m_form.takeItem(item.id, item.name, item.spec, item.price);
+    m_form.takeItem(item.id, item.name, item.model, item.price);
     showForm();
     sle_sl->setFocus();
 }
@@ -327,7 +327,7 @@ void w_xflr::showForm()
             edit->setText(text);
     };
     show(sle_spmc, m_form.item());
-    show(sle_gg, m_form.spec());
+    show(sle_gg, m_form.model());
     show(sle_dj, m_form.price());
     show(sle_sl, m_form.quantity());
     show(sle_zk, m_form.discount());

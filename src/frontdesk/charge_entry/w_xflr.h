@@ -80,7 +80,7 @@ private:
     QLineEdit *sle_tm = nullptr;        // barcode
     QLineEdit *sle_1 = nullptr;         // mnemonic
     QLineEdit *sle_spmc = nullptr;      // item, display only
-    QLineEdit *sle_gg = nullptr;        // specification, display only
+    QLineEdit *sle_gg = nullptr;        // the item's model, display only
     QLineEdit *sle_dj = nullptr;        // unit price
     QLineEdit *sle_sl = nullptr;        // quantity, display only
     QLineEdit *sle_zk = nullptr;        // discount in percent

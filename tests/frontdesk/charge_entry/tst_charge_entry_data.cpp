@@ -399,7 +399,7 @@ private slots:
         Draft draft;
         draft.itemId = 7;
         draft.item = QStringLiteral(" 啤酒 ");
-        draft.spec = QStringLiteral(" 听 ");
+        draft.model = QStringLiteral(" 听 ");
         draft.unitPrice = QStringLiteral("0.335");
         draft.quantity = units(3);
         draft.discount = 90;
@@ -409,7 +409,7 @@ private slots:
 
         QCOMPARE(l.itemId, qint64(7));
         QCOMPARE(l.item, QStringLiteral("啤酒"));
-        QCOMPARE(l.spec, QStringLiteral("听"));
+        QCOMPARE(l.model, QStringLiteral("听"));
         QCOMPARE(l.unitPrice, yuan("0.34"));
         QCOMPARE(l.quantity.hundredths(), 300);
         QCOMPARE(l.discount, 90);

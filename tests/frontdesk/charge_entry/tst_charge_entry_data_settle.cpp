@@ -151,7 +151,7 @@ struct Fixture {
         Line l;
         l.itemId = id;
         l.item = item;
-        l.spec = QStringLiteral("听");
+        l.model = QStringLiteral("听");
         l.unitPrice = price;
         l.quantity = quantity;
         l.discount = discount;

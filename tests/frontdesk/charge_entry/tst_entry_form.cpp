@@ -128,7 +128,7 @@ private slots:
         const charge_entry::Draft draft = form.draft();
         QCOMPARE(draft.itemId, qint64(42));
         QCOMPARE(draft.item, QStringLiteral("花生"));
-        QCOMPARE(draft.spec, QStringLiteral("袋"));
+        QCOMPARE(draft.model, QStringLiteral("袋"));
         QCOMPARE(draft.unitPrice, QStringLiteral("5.5"));
         QCOMPARE(draft.quantity ? draft.quantity->hundredths() : qint64(-1), hundredths);
         QCOMPARE(draft.discount, discountTaken);
@@ -147,7 +147,7 @@ private slots:
         for (const EntryForm *f : {static_cast<const EntryForm *>(&form), &fresh}) {
             QCOMPARE(f->itemId(), qint64(0));
             QCOMPARE(f->item(), QString());
-            QCOMPARE(f->spec(), QString());
+            QCOMPARE(f->model(), QString());
             QCOMPARE(f->price(), QStringLiteral("0"));
             QCOMPARE(f->quantity(), QStringLiteral("1"));
             QCOMPARE(f->discount(), QStringLiteral("100"));

@@ -33,12 +33,12 @@ const QString kNutsBarcode = QStringLiteral("690123456789");  // 12 characters
 const QString kLongBarcode = QStringLiteral("79012345678901");  // 14 characters, 奥尼尔's
 
 // The items, in the order they are made: name, mnemonic (empty: null), prices 1 to 3,
-// specification, category, barcode (empty: null), stock counted, stock on hand (empty: no row).
+// model, category, barcode (empty: null), stock counted, stock on hand (empty: no row).
 struct ItemRow {
     const char *name;
     const char *mnemonic;
     const char *prices[3];
-    const char *spec;
+    const char *model;
     const char *category;
     const char *barcode;
     bool counted;
@@ -153,7 +153,7 @@ struct Fixture {
                 QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, jg, jg2, jg3, ggsm, xmlb, txm, kcjs) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING u_id"),
                 {QString::fromUtf8(item.name), textOrNull(item.mnemonic), QString::fromLatin1(item.prices[0]),
-                 QString::fromLatin1(item.prices[1]), QString::fromLatin1(item.prices[2]), QString::fromUtf8(item.spec),
+                 QString::fromLatin1(item.prices[1]), QString::fromLatin1(item.prices[2]), QString::fromUtf8(item.model),
                  QString::fromUtf8(item.category), textOrNull(item.barcode),
                  item.counted ? QStringLiteral("是") : QStringLiteral("否")});
             QVERIFY2(row, qPrintable(t().sqlerrtext));
@@ -468,7 +468,7 @@ private slots:
             QCOMPARE(lineItems(f.bill), (QStringList{QStringLiteral("啤酒大"), kBeer}));
             const charge_entry::Line &line = f.bill.lines.at(1);
             QCOMPARE(line.itemId, f.ids.value(kBeer));
-            QCOMPARE(line.spec, QStringLiteral("瓶"));
+            QCOMPARE(line.model, QStringLiteral("瓶"));
             QCOMPARE(line.unitPrice.toPlain(), QStringLiteral("12.50"));
             QCOMPARE(line.quantity.hundredths(), qint64(100));
             QCOMPARE(line.discount, zk);

@@ -75,7 +75,7 @@ struct Fixture {
         charge_entry::Line line;
         line.itemId = item;
         line.item = QStringLiteral("啤酒");
-        line.spec = QStringLiteral("瓶");
+        line.model = QStringLiteral("瓶");
         line.unitPrice = kPrice;
         line.quantity = whole(quantity);
         line.discount = discount;
