@@ -388,6 +388,13 @@ QRect groupBoxTitleRect(const QGroupBox *box)
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
+QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *button = named(new QPushButton(text, parent), name);
+    button->hide();
+    return button;
+}
+
 void setTextColour(QWidget *control, const QColor &colour)
 {
     QPalette palette = control->palette();

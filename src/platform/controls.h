@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <optional>
 
+class QPushButton;
+
 // Making the controls of a window: each carries its name (objectName), and its place when one
 // is given (in pixels; units::rect converts the designs' layout units).
 namespace ui {
@@ -35,6 +37,9 @@ inline QLabel *label(QWidget *parent, const char *name, const QString &text, con
     control->setText(text);
     return control;
 }
+
+// A button that is never shown: a routine other windows run by raising its clicked event.
+QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &text);
 
 // The colour a control draws its text in (its palette's window text).
 void setTextColour(QWidget *control, const QColor &colour);

@@ -155,4 +155,39 @@ std::optional<QList<FreeRoom>> readFreeRooms(Transaction &t, const std::optional
     return rooms;
 }
 
+dw::Definition freeRoomList(const QString &object, const Headings &heading)
+{
+    const auto column = [&heading](const char *name) { return dw::Column(QLatin1String(name)).heading(heading(QLatin1String(name))); };
+    return dw::Definition(object)
+        .column(column("room").width(80))
+        .column(column("type").width(110))
+        .column(dw::Column(QStringLiteral("bed"), dw::Type::Long).heading(heading(QStringLiteral("bed"))).width(60))
+        .column(dw::Column(QStringLiteral("jjfs"))
+                    .codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")},
+                                             {QStringLiteral("2"), QStringLiteral("按小时")}},
+                               dw::EditStyle::Edit)
+                    .hidden());
+}
+
+dw::Definition basketList(const QString &object, const Headings &heading)
+{
+    const auto column = [&heading](const char *name, dw::Type type = dw::Type::String) {
+        return dw::Column(QLatin1String(name), type).heading(heading(QLatin1String(name)));
+    };
+    return dw::Definition(object)
+        .column(column("room").width(70))
+        .column(column("type").width(100))
+        .column(column("yudate", dw::Type::Long).width(85))
+        .column(column("jjfs")
+                    .codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")},
+                                             {QStringLiteral("0"), QStringLiteral("按小时")}},
+                               dw::EditStyle::Edit)
+                    .width(70))
+        .column(column("qws", dw::Type::Long).width(80))
+        .column(column("yuprice", dw::Type::Decimal).display(QStringLiteral("0.00")).width(90))
+        .column(column("zhe", dw::Type::Long).width(60))
+        .column(column("text").width(200))
+        .column(dw::Column(QStringLiteral("krbh")).hidden());
+}
+
 } // namespace basket

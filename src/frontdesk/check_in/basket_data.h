@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/dw_definition.h"
 #include "platform/money.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 class FailureReporter;
@@ -101,5 +103,14 @@ Query freeRoomQuery(const std::optional<QString> &type = std::nullopt, Admission
 // None when the read failed.
 std::optional<QList<FreeRoom>> readFreeRooms(Transaction &t, const std::optional<QString> &type = std::nullopt,
                                              Admission admission = Admission::CheckIn);
+
+// --- the lists of the windows that fill a basket (check-in, reservation) ------------------------
+
+// The heading of a column, by its name.
+using Headings = std::function<QString(const QString &column)>;
+// The free rooms: room, type, bed (jjfs carried), filled from readFreeRooms.
+dw::Definition freeRoomList(const QString &object, const Headings &heading);
+// The basket: room, type, yudate, jjfs, qws, yuprice, zhe, text (krbh carried), filled from read.
+dw::Definition basketList(const QString &object, const Headings &heading);
 
 } // namespace basket

@@ -1,6 +1,7 @@
 #include "frontdesk/check_in/w_trans_stay.h"
 
 #include "frontdesk/boards/room_board_data.h"
+#include "frontdesk/check_in/basket_data.h"
 #include "frontdesk/check_in/check_in_data.h"
 #include "frontdesk/check_in/check_in_lookups.h"
 #include "frontdesk/check_in/checkin_voucher.h"
@@ -59,54 +60,6 @@ QString headingOf(const Texts &headings, const QString &column)
             return heading;
     }
     return {};
-}
-
-// The free-room list: rooms that can take a guest now, filled from basket::readFreeRooms.
-dw::Definition freeRoomList(const Edition &edition)
-{
-    const Texts &h = edition.freeRoomHeadings;
-    const auto heading = [&h](const char *column) { return headingOf(h, QLatin1String(column)); };
-    return dw::Definition(QStringLiteral("dw_trans_stay5"))
-        .column(dw::Column(QStringLiteral("room")).heading(heading("room")).width(80))
-        .column(dw::Column(QStringLiteral("type")).heading(heading("type")).width(110))
-        .column(dw::Column(QStringLiteral("bed"), dw::Type::Long).heading(heading("bed")).width(60))
-        .column(dw::Column(QStringLiteral("jjfs"))
-                    .codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")},
-                                             {QStringLiteral("2"), QStringLiteral("按小时")}},
-                               dw::EditStyle::Edit)
-                    .hidden());
-}
-
-// The basket, filled from basket::read.
-dw::Definition basketList(const Edition &edition)
-{
-    const Texts &h = edition.basketHeadings;
-    const auto heading = [&h](const char *column) { return headingOf(h, QLatin1String(column)); };
-    return dw::Definition(QStringLiteral("dw_trans_stay2"))
-        .column(dw::Column(QStringLiteral("room")).heading(heading("room")).width(70))
-        .column(dw::Column(QStringLiteral("type")).heading(heading("type")).width(100))
-        .column(dw::Column(QStringLiteral("yudate"), dw::Type::Long).heading(heading("yudate")).width(70))
-        .column(dw::Column(QStringLiteral("jjfs"))
-                    .heading(heading("jjfs"))
-                    .codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")},
-                                             {QStringLiteral("0"), QStringLiteral("按小时")}},
-                               dw::EditStyle::Edit)
-                    .width(70))
-        .column(dw::Column(QStringLiteral("qws"), dw::Type::Long).heading(heading("qws")).width(80))
-        .column(dw::Column(QStringLiteral("yuprice"), dw::Type::Decimal)
-                    .heading(heading("yuprice"))
-                    .display(QStringLiteral("0.00"))
-                    .width(80))
-        .column(dw::Column(QStringLiteral("zhe"), dw::Type::Long).heading(heading("zhe")).width(60))
-        .column(dw::Column(QStringLiteral("text")).heading(heading("text")).width(200))
-        .column(dw::Column(QStringLiteral("krbh")).hidden());
-}
-
-QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *button = ui::named(new QPushButton(text, parent), name);
-    button->hide();
-    return button;
 }
 
 } // namespace
@@ -220,13 +173,17 @@ void w_trans_stay::buildRoomChoice()
 void w_trans_stay::buildLists()
 {
     dw_2 = ui::make<uo_dwsort>(gb_2, "dw_2");
-    dw_2->setDataObject(basketList(m_edition));
+    dw_2->setDataObject(basket::basketList(QStringLiteral("dw_trans_stay2"), [this](const QString &column) {
+        return headingOf(m_edition.basketHeadings, column);
+    }));
     dw_2->setReadOnly(true);
     dw_2->setCurrentRowColour(kCurrentRow);
     dw_2->setMinimumSize(units::toPixelsX(2100), units::toPixelsY(460));
 
     dw_1 = ui::make<uo_dwsort>(this, "dw_1");
-    dw_1->setDataObject(freeRoomList(m_edition));
+    dw_1->setDataObject(basket::freeRoomList(QStringLiteral("dw_trans_stay5"), [this](const QString &column) {
+        return headingOf(m_edition.freeRoomHeadings, column);
+    }));
     dw_1->setReadOnly(true);
     dw_1->setCurrentRowColour(kCurrentRow);
     // The list keeps the database's order: a heading click sorts nothing.
@@ -275,10 +232,10 @@ void w_trans_stay::buildFooter()
     cb_5 = button("cb_5");
     cb_6 = button("cb_6");
     cb_6->setCancel(true);
-    cb_8 = hiddenButton(this, "cb_8", m_edition.caption(QStringLiteral("cb_8")));
-    cb_9 = hiddenButton(this, "cb_9", m_edition.caption(QStringLiteral("cb_9")));
-    cb_10 = hiddenButton(this, "cb_10", m_edition.caption(QStringLiteral("cb_10")));
-    cb_11 = hiddenButton(this, "cb_11", m_edition.caption(QStringLiteral("cb_11")));
+    cb_8 = ui::hiddenButton(this, "cb_8", m_edition.caption(QStringLiteral("cb_8")));
+    cb_9 = ui::hiddenButton(this, "cb_9", m_edition.caption(QStringLiteral("cb_9")));
+    cb_10 = ui::hiddenButton(this, "cb_10", m_edition.caption(QStringLiteral("cb_10")));
+    cb_11 = ui::hiddenButton(this, "cb_11", m_edition.caption(QStringLiteral("cb_11")));
     ole_1 = ui::make<ole_skin>(this, "ole_1");
 }
 

@@ -43,13 +43,6 @@ bool confirmCheckOut(const check_out::Request &request, QWidget *owner)
     return check_out::confirm(request, owner);
 }
 
-QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *button = ui::named(new QPushButton(text, parent), name);
-    button->hide();
-    return button;
-}
-
 void setTextIfChanged(nvo_color_singlelineedit *edit, const QString &text)
 {
     if (edit->text() != text)
@@ -301,8 +294,8 @@ void w_trans_leave::buildAmounts()
     cb_5->setCancel(true);
     st_57 = caption("st_57");
     ui::setTextColour(st_57, kValueColour);
-    cb_6 = hiddenButton(this, "cb_6", QStringLiteral("重置USER"));
-    cb_7 = hiddenButton(this, "cb_7", QStringLiteral("重置ROOM"));
+    cb_6 = ui::hiddenButton(this, "cb_6", QStringLiteral("重置USER"));
+    cb_7 = ui::hiddenButton(this, "cb_7", QStringLiteral("重置ROOM"));
     ole_1 = ui::make<ole_skin>(this, "ole_1");
 }
 

@@ -1,5 +1,6 @@
 #include "frontdesk/reservations/w_trans_reserve.h"
 
+#include "frontdesk/check_in/basket_data.h"
 #include "frontdesk/check_in/entry_fields_data.h"
 #include "frontdesk/check_in/guest_panel_data.h"
 #include "frontdesk/reservations/reserve_lookups.h"
@@ -40,52 +41,6 @@ const QColor kGuestNumberColour(255, 0, 0);
 const QColor kCurrentRow(160, 200, 240);
 const QString kErrorTitle = QStringLiteral("错误");
 const QString kBasketUnreadable = QStringLiteral("预定房间读取出错!");
-
-// The rooms that can be reserved, filled from reserve_lookups::freeRooms.
-dw::Definition freeRoomList(const Edition &e)
-{
-    const auto heading = [&e](const char *column) { return e.heading(e.freeRoomHeadings, QLatin1String(column)); };
-    return dw::Definition(e.freeRoomObject)
-        .column(dw::Column(QStringLiteral("room")).heading(heading("room")).width(70))
-        .column(dw::Column(QStringLiteral("type")).heading(heading("type")).width(100))
-        .column(dw::Column(QStringLiteral("bed"), dw::Type::Long).heading(heading("bed")).width(60))
-        .column(dw::Column(QStringLiteral("jjfs"))
-                    .codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")},
-                                             {QStringLiteral("2"), QStringLiteral("按小时")}},
-                               dw::EditStyle::Edit)
-                    .hidden());
-}
-
-// The basket lines this window added, as 入住临时表 holds them.
-dw::Definition basketList(const Edition &e)
-{
-    const auto heading = [&e](const char *column) { return e.heading(e.basketHeadings, QLatin1String(column)); };
-    return dw::Definition(e.basketObject)
-        .column(dw::Column(QStringLiteral("room")).heading(heading("room")).width(70))
-        .column(dw::Column(QStringLiteral("type")).heading(heading("type")).width(100))
-        .column(dw::Column(QStringLiteral("yudate"), dw::Type::Long).heading(heading("yudate")).width(85))
-        .column(dw::Column(QStringLiteral("jjfs"))
-                    .heading(heading("jjfs"))
-                    .codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")},
-                                             {QStringLiteral("0"), QStringLiteral("按小时")}},
-                               dw::EditStyle::Edit)
-                    .width(70))
-        .column(dw::Column(QStringLiteral("qws"), dw::Type::Long).heading(heading("qws")).width(80))
-        .column(dw::Column(QStringLiteral("yuprice"), dw::Type::Decimal)
-                    .heading(heading("yuprice"))
-                    .display(QStringLiteral("0.00"))
-                    .width(90))
-        .column(dw::Column(QStringLiteral("zhe"), dw::Type::Long).heading(heading("zhe")).width(60))
-        .column(dw::Column(QStringLiteral("text")).heading(heading("text")).width(200))
-        .column(dw::Column(QStringLiteral("krbh")).hidden());
-}
-
-QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *button = ui::named(new QPushButton(text, parent), name);
-    button->hide();
-    return button;
-}
 
 QDate dateOf(uo_comctl_datetime *picker)
 {
@@ -210,14 +165,18 @@ void w_trans_reserve::buildRoomEntry()
 void w_trans_reserve::buildListsAndButtons()
 {
     dw_2 = ui::make<uo_dwsort>(gb_2, "dw_2");
-    dw_2->setDataObject(basketList(m_edition));
+    dw_2->setDataObject(basket::basketList(m_edition.basketObject, [this](const QString &column) {
+        return m_edition.heading(m_edition.basketHeadings, column);
+    }));
     dw_2->setReadOnly(true);
     dw_2->setCurrentRowColour(kCurrentRow);
     dw_2->setSortOnClick(false);
     dw_2->setMinimumSize(units::toPixelsX(2158), units::toPixelsY(572));
 
     dw_1 = ui::make<uo_dwsort>(this, "dw_1");
-    dw_1->setDataObject(freeRoomList(m_edition));
+    dw_1->setDataObject(basket::freeRoomList(m_edition.freeRoomObject, [this](const QString &column) {
+        return m_edition.heading(m_edition.freeRoomHeadings, column);
+    }));
     dw_1->setReadOnly(true);
     dw_1->setCurrentRowColour(kCurrentRow);
     dw_1->setSortOnClick(false);
@@ -246,10 +205,10 @@ void w_trans_reserve::buildListsAndButtons()
     cb_5 = button("cb_5");
     cb_6 = button("cb_6");
     cb_6->setCancel(true);
-    cb_8 = hiddenButton(this, "cb_8", m_edition.caption(QStringLiteral("cb_8")));
-    cb_9 = hiddenButton(this, "cb_9", m_edition.caption(QStringLiteral("cb_9")));
-    cb_10 = hiddenButton(this, "cb_10", m_edition.caption(QStringLiteral("cb_10")));
-    cb_11 = hiddenButton(this, "cb_11", m_edition.caption(QStringLiteral("cb_11")));
+    cb_8 = ui::hiddenButton(this, "cb_8", m_edition.caption(QStringLiteral("cb_8")));
+    cb_9 = ui::hiddenButton(this, "cb_9", m_edition.caption(QStringLiteral("cb_9")));
+    cb_10 = ui::hiddenButton(this, "cb_10", m_edition.caption(QStringLiteral("cb_10")));
+    cb_11 = ui::hiddenButton(this, "cb_11", m_edition.caption(QStringLiteral("cb_11")));
     ole_1 = ui::make<ole_skin>(this, "ole_1");
 }
 
