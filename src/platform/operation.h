@@ -50,12 +50,22 @@ private:
 //         vouchers::print(stay);                   // outside effects after the commit
 //         return true;
 //     }
+class FailureLog;
+
 class Operation {
 public:
     // Failures go to `reporter` (not owned; it must outlive the operation), by default a
     // message box titled `errorTitle`.
     explicit Operation(Transaction &transaction, QString errorTitle = QStringLiteral("错误"),
                        FailureReporter *reporter = nullptr);
+    // The collecting form, for the actions that run every statement and decide at the end: the
+    // same steps, but each statement runs under its own savepoint and a failure is recorded in
+    // `log` (its fail text as the label, the database's text beside it) instead of ending the
+    // operation. A step still returns false for its own failed statement, and the caller may
+    // stop there; nothing is reported or rolled back until commit(), which commits only while
+    // the log holds no failure (FailureLog::commitIfClean). failed() tells whether the log holds
+    // one; failureText() gives the log's failures, one per line.
+    explicit Operation(FailureLog &log);
     ~Operation();
     Operation(const Operation &) = delete;
     Operation &operator=(const Operation &) = delete;
@@ -74,6 +84,13 @@ public:
     std::optional<Row> selectOne(const QString &sql, const QVariantList &binds, const QString &failText);
     QList<Row> select(const QString &sql, const QVariantList &binds, const QString &failText);
 
+    // Adds to a row, or makes it: runs `addSql` (an UPDATE that adds relatively to the row of a
+    // unique key); when it changed no row, runs `insertSql` under a savepoint; when the unique key
+    // refuses that insert because another PC made the row meanwhile, runs `addSql` once more,
+    // which must then change the row. Race-free on every server.
+    bool addOrInsert(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
+                     const QVariantList &insertBinds, const QString &failText);
+
     // The caller's own failure: rolls back and shows `text` as it stands. Returns false.
     bool fail(const QString &text);
     // A failure of a statement the caller ran on the transaction itself (under a savepoint):
@@ -89,6 +106,7 @@ public:
 
 private:
     Transaction &m_transaction;
+    FailureLog *m_log = nullptr;
     QString m_errorTitle;
     FailureReporter *m_reporter;
     QString m_failureText;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/money.h"
+
+#include <QString>
+#include <optional>
+
+// The two extensions of a guest's stay in a room, each one transaction on sqlca:
+//   extend()           客人续住: more days at the stay's price, the charge of the added days
+//                      added to its booked price, and a deposit added (collect-then-decide:
+//                      every statement runs, one message lists the failures);
+//   extendAtNewPrice() 异价续房: the segment at the old price is closed (stay_segments, by the
+//                      billing rule g_gff), the stay starts again now at the new price for the
+//                      days given, and a deposit added (the first failure ends it).
+// The stay is addressed by its 序号 and must still be the shown guest's stay in the shown room.
+// Each extension re-reads the stay and refuses, before any write:
+//   - days outside 1..999, an amount below 0;
+//   - a charge (extend) or a new price or fee so far (extendAtNewPrice) other than the stay's
+//     own figures, unless the operator has the room-price right (g_xgfj 1);
+//   - a deposit from an operator who is not on duty here (deposit_top_up::kNotOnDuty);
+//   - days that reach into another reservation of the room (booking_overlap, as check-in asks).
+// Nothing is shown here, nothing happens after the commit: the window renews the door card,
+// reports and prints. Failed commits are failures.
+namespace extend_stay {
+
+struct StayRef {
+    qint64 id = 0;   // 序号 of the stay shown (rxh)
+    QString guest;   // 客人编号 shown (st_1), as shown
+    QString name;    // 姓名 shown (st_2), as shown
+    QString room;    // 房间名称 shown (st_14), trimmed
+};
+
+struct Extension {
+    StayRef stay;
+    int days = 1;     // em_1: days added to 预住天数
+    Money charge;     // em_2: added to 预定价格
+    Money deposit;    // em_3: the deposit added; 0 writes no deposit rows
+    QString remark;   // mle_1 trimmed: the stay's 入住说明
+};
+
+struct NewPriceExtension {
+    StayRef stay;
+    int days = 1;          // em_1: the stay's new 预住天数
+    Money newPrice;        // em_5: the price per day from now
+    Money feeSoFar;        // em_4: what the closed segment ran up
+    qint64 daysStayed = 0; // st_32: 实住天数 of the closed segment
+    Money deposit;         // em_3: the deposit added; 0 writes no deposit rows
+    QString remark;        // mle_1 trimmed: the stay's 入住说明 from now
+    QString oldPriceText;  // st_29 as shown, for czsm "原房价:<old>新房价:<new>"
+    QString newPriceText;  // em_5 as shown
+};
+
+// The new 预定价格 of an extension at a new price: days × new price.
+Money newBookedTotal(const NewPriceExtension &e);
+
+struct Outcome {
+    enum class Kind {
+        Extended,     // committed
+        Refused,      // refused before any write; the window keeps what it shows
+        StayChanged,  // the stay is no longer the shown guest's in the shown room, or its row
+                      // did not change: "修改入住信息不成功!"; nothing stored
+        Failed,       // rolled back; `text` says why (extend: every failed statement)
+    };
+    Kind kind = Kind::Failed;
+    QString title;
+    QString text;
+};
+
+// Texts of the outcomes.
+inline const QString kStayChangedTitle = QStringLiteral("错误：");
+inline const QString kStayChanged = QStringLiteral("修改入住信息不成功!");
+inline const QString kExtendFailedTitle = QStringLiteral("错误");
+inline const QString kExtendFailed = QStringLiteral("续房操作出现如下错误：\n");  // then one failure per line
+inline const QString kNewPriceFailedTitle = QStringLiteral("错误：");
+inline const QString kNewPriceFailed = QStringLiteral("续房不成功!");  // then the reason on the next line
+inline const QString kRefusalTitle = QStringLiteral("提示");
+inline const QString kNoPriceRight = QStringLiteral("你没有修改房价的权限，不能修改续住房价和房费!");
+
+// The checks that need no database, for the window to ask before its question; none when the
+// request passes them. extend() and extendAtNewPrice() ask them again.
+std::optional<Outcome> refusal(const Extension &e);
+std::optional<Outcome> refusal(const NewPriceExtension &e);
+
+Outcome extend(const Extension &e);
+Outcome extendAtNewPrice(const NewPriceExtension &e);
+
+} // namespace extend_stay

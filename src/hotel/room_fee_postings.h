@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/money.h"
+
+#include <QDateTime>
+#include <QString>
+
+class Operation;
+
+// Room fees posted during a stay, under the billing rules other than 1 (g_gff 2 and 3): one
+// journal row per posting in jd_gffb, and the guest's running total for the room in jd_gffzb
+// (zff the sum, gfcs the number of postings; one row per guest and room), which check-out reads
+// as the room fee posted so far. The night audit posts the night's fee; an extension at a new
+// price and a room change post the fee run up at the old price or room.
+//
+// A step: it writes through the Operation, fails it with the given text and the database's
+// text, and never commits nor shows anything.
+namespace room_fee_postings {
+
+// jd_gffb.bz of the postings that are not a night's.
+inline const QString kNewPriceNote = QStringLiteral("异价续房原房费");
+inline const QString kRoomChangeNote = QStringLiteral("换房原房费");
+
+inline const QString kFailText = QStringLiteral("写入房费记录出错!");
+
+struct Posting {
+    QString guest;     // krbh
+    QString room;      // fjh
+    QString roomType;  // gg
+    Money fee;         // ff, posted as it is (0 included)
+    QDateTime at;      // gfrq; invalid: the server clock's now
+    QString note;      // bz; '' for a night's posting
+};
+
+// Writes the jd_gffb row and adds the fee and one posting to the guest's jd_gffzb row for the
+// room, made with gfcs 1 when there is none (Operation::addOrInsert, so two PCs posting at once
+// never make two). rzrq stays null.
+bool post(Operation &op, const Posting &posting, const QString &failText = kFailText);
+
+} // namespace room_fee_postings
