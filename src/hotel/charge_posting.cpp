@@ -122,41 +122,19 @@ bool addByKey(Operation &op, const Charge &charge, const QString &key)
     return op.fail(withReason(QString()));
 }
 
-// Opens the guest's row for the room with the amount in its column. When the unique index
-// refuses it because another PC opened the row since the caller looked, the amount is added to
-// that row instead, once.
-bool openRow(Operation &op, const Charge &charge)
+// Adds the amount to the guest's open row for the room, or opens the row with the amount in its
+// column (other charges 0) when there is none. When the unique index refuses the new row because
+// another PC opened it meanwhile, the amount is added to that row instead, once.
+bool addOrOpenRow(Operation &op, const Charge &charge)
 {
-    Transaction &t = op.transaction();
-    const QString savepoint = QStringLiteral("open_charge_row");
-    if (!t.savepoint(savepoint))
-        return op.failWithDatabaseText(kPostingFailText);
     const Money zero;
     const auto amountIf = [&](Kind kind) { return (charge.kind == kind ? charge.amount : zero).toSql(); };
-    if (t.execute(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
-                                 "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0)"),
-                  {charge.room, charge.guest, amountIf(Kind::Telephone), amountIf(Kind::Dining), amountIf(Kind::Sundry)})) {
-        t.releaseSavepoint(savepoint);
-        return true;
-    }
-    const QString insertText = t.sqlerrtext;
-    const Transaction::Failure insertFailure = t.failure;
-    const bool restored = t.rollbackToSavepoint(savepoint) && t.releaseSavepoint(savepoint);
-    if (restored && t.execute(addToOpenRowByGuestAndRoom(charge), additionBinds(charge, charge.guest)) && t.sqlnrows == 1)
-        return true;
-    t.sqlcode = -1;
-    t.sqlerrtext = insertText;
-    t.failure = insertFailure;
-    return op.failWithDatabaseText(kPostingFailText);
-}
-
-bool addByGuestAndRoom(Operation &op, const Charge &charge)
-{
-    if (!op.execute(addToOpenRowByGuestAndRoom(charge), additionBinds(charge, charge.guest), kPostingFailText))
-        return false;
-    if (op.transaction().sqlcode == 0)
-        return true;
-    return openRow(op, charge);
+    return op.addOrInsert(addToOpenRowByGuestAndRoom(charge), additionBinds(charge, charge.guest),
+                          QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
+                                         "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0)"),
+                          {charge.room, charge.guest, amountIf(Kind::Telephone), amountIf(Kind::Dining),
+                           amountIf(Kind::Sundry)},
+                          kPostingFailText);
 }
 
 } // namespace
@@ -210,11 +188,10 @@ bool post(Operation &op, const Charge &charge, const Target &target, Presence pr
     const QDateTime at = charge.at.isValid() ? charge.at : f_getdate();
     if (!insertDetail(op, charge, at))
         return false;
-    if (target.byGuestRoom)
-        return addByGuestAndRoom(op, charge);
-    if (!target.key.trimmed().isEmpty())
-        return addByKey(op, charge, target.key);
-    return openRow(op, charge);
+    // No key (the look-up found no row): a row another PC opened since takes the amount.
+    if (target.byGuestRoom || target.key.trimmed().isEmpty())
+        return addOrOpenRow(op, charge);
+    return addByKey(op, charge, target.key);
 }
 
 } // namespace charge_posting

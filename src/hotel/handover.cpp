@@ -68,6 +68,17 @@ void handToExtendStay(const QString &guestNumber, const QString &guestName)
     state().username_continue = guestName;
 }
 
+void showRoomType(const QString &type)
+{
+    state().roomtype_select = type;
+}
+
+void forgetRoomChoice()
+{
+    state().roomid_select.clear();
+    state().roomtype_select.clear();
+}
+
 void pickCompanionRoom(const QString &room)
 {
     state().g_xzfjh = room;

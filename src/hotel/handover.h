@@ -91,6 +91,10 @@ void setFinderSelector(int stayor);
 void handToRegistration(const QString &guestNumber, const QString &guestName);
 void handToSettlement(const QString &guestNumber, const QString &guestName);
 void handToExtendStay(const QString &guestNumber, const QString &guestName);
+// The extension windows: the type of the room they show (roomtype_select), and their close,
+// which forgets the room and type chosen (roomid_select, roomtype_select).
+void showRoomType(const QString &type);
+void forgetRoomChoice();
 // The companion room dialog w_xzxfjh, on a confirmed 确定: the guest's own room (g_xzfjh).
 void pickCompanionRoom(const QString &room);
 // The cash point chooser w_xzsyd, on 确定: the cash point chosen (g_syd).

@@ -118,8 +118,6 @@
     X(w_szlr) \
     X(w_szzcx) \
     X(w_trans_check) \
-    X(w_trans_continue) \
-    X(w_trans_continue_yjf) \
     X(w_trans_deppay) \
     X(w_trans_jnyj) \
     X(w_trans_leave2) \

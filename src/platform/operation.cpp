@@ -25,31 +25,73 @@ Operation::Operation(Transaction &transaction, QString errorTitle, FailureReport
 {
 }
 
+Operation::Operation(FailureLog &log) : m_transaction(log.transaction()), m_log(&log), m_reporter(nullptr) {}
+
 Operation::~Operation()
 {
+    if (m_log) {
+        if (!m_committed && !m_log->finished())
+            m_log->rollback();
+        return;
+    }
     if (!m_committed && !m_failed && m_transaction.inTransaction())
         m_transaction.rollback();
 }
 
+bool Operation::failed() const
+{
+    return m_log ? m_log->hasFailures() : m_failed;
+}
+
+QString Operation::failureText() const
+{
+    return m_log ? m_log->text() : m_failureText;
+}
+
+bool Operation::ended() const
+{
+    return m_committed || (m_log ? m_log->finished() : m_failed);
+}
+
+Operation::Status Operation::status() const
+{
+    return {m_transaction.sqlcode, m_transaction.sqlnrows, m_transaction.sqlerrtext, m_transaction.failure};
+}
+
+void Operation::restore(const Status &status)
+{
+    m_transaction.sqlcode = status.sqlcode;
+    m_transaction.sqlnrows = status.sqlnrows;
+    m_transaction.sqlerrtext = status.sqlerrtext;
+    m_transaction.failure = status.failure;
+}
+
 bool Operation::failWithDatabaseText(const QString &failText)
 {
-    const QString databaseText = m_transaction.sqlerrtext;
     // When the database says why (another PC holds it, it cannot be written, it is gone), that
     // replaces the cause the text guesses after its first line.
     const QString plain = Transaction::failureText(m_transaction.failure);
-    const QString reason = plain.isEmpty() ? databaseText : plain;
+    const QString reason = plain.isEmpty() ? m_transaction.sqlerrtext : plain;
+    const QString heading = plain.isEmpty() ? failText : failText.section(QLatin1Char('\n'), 0, 0);
+    if (m_log) {
+        if (!ended())
+            m_log->record(heading, reason);
+        return false;
+    }
     // An empty failText lets the database's reason speak alone.
     if (failText.isEmpty())
         return fail(reason);
-    if (!plain.isEmpty())
-        return fail(failText.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') + plain);
-    return fail(databaseText.isEmpty() ? failText : failText + QLatin1Char('\n') + databaseText);
+    return fail(reason.isEmpty() ? heading : heading + QLatin1Char('\n') + reason);
 }
 
 bool Operation::fail(const QString &text)
 {
-    if (m_failed || m_committed)
+    if (ended())
         return false;
+    if (m_log) {
+        m_log->record(text);
+        return false;
+    }
     m_transaction.rollback();
     m_failed = true;
     m_failureText = text;
@@ -57,13 +99,34 @@ bool Operation::fail(const QString &text)
     return false;
 }
 
+bool Operation::runStatement(const std::function<bool()> &statement, const QString &failText)
+{
+    if (ended())
+        return false;
+    if (!m_log)
+        return statement() || failWithDatabaseText(failText);
+    // One failed statement must not spoil the others: on the server a failure aborts the whole
+    // transaction unless it is rolled back to a savepoint taken before it.
+    const QString savepoint = QStringLiteral("operation_statement");
+    if (!m_transaction.savepoint(savepoint))
+        return failWithDatabaseText(failText);
+    const bool ok = statement();
+    const Status after = status();
+    if (ok) {
+        if (!m_transaction.releaseSavepoint(savepoint))
+            return failWithDatabaseText(failText);
+        restore(after);
+        return true;
+    }
+    m_transaction.rollbackToSavepoint(savepoint);
+    m_transaction.releaseSavepoint(savepoint);
+    restore(after);
+    return failWithDatabaseText(failText);
+}
+
 bool Operation::execute(const QString &sql, const QVariantList &binds, const QString &failText)
 {
-    if (m_failed || m_committed)
-        return false;
-    if (!m_transaction.execute(sql, binds))
-        return failWithDatabaseText(failText);
-    return true;
+    return runStatement([&] { return m_transaction.execute(sql, binds); }, failText);
 }
 
 bool Operation::executeChanging(const QString &sql, const QVariantList &binds, const QString &failText,
@@ -78,28 +141,72 @@ bool Operation::executeChanging(const QString &sql, const QVariantList &binds, c
 
 std::optional<Row> Operation::selectOne(const QString &sql, const QVariantList &binds, const QString &failText)
 {
-    if (m_failed || m_committed)
-        return std::nullopt;
-    auto row = m_transaction.selectOne(sql, binds);
-    if (m_transaction.sqlcode == -1)
-        failWithDatabaseText(failText);
+    std::optional<Row> row;
+    runStatement(
+        [&] {
+            row = m_transaction.selectOne(sql, binds);
+            return m_transaction.sqlcode != -1;
+        },
+        failText);
     return row;
 }
 
 QList<Row> Operation::select(const QString &sql, const QVariantList &binds, const QString &failText)
 {
-    if (m_failed || m_committed)
-        return {};
-    auto rows = m_transaction.select(sql, binds);
-    if (m_transaction.sqlcode == -1)
-        failWithDatabaseText(failText);
+    QList<Row> rows;
+    runStatement(
+        [&] {
+            rows = m_transaction.select(sql, binds);
+            return m_transaction.sqlcode != -1;
+        },
+        failText);
     return rows;
+}
+
+bool Operation::addOrInsert(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
+                            const QVariantList &insertBinds, const QString &failText)
+{
+    return runStatement([&] { return addOrInsertOnce(addSql, addBinds, insertSql, insertBinds); }, failText);
+}
+
+bool Operation::addOrInsertOnce(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
+                                const QVariantList &insertBinds)
+{
+    Transaction &t = m_transaction;
+    if (!t.execute(addSql, addBinds))
+        return false;
+    if (t.sqlcode == 0)
+        return true;
+    // The insert runs under a savepoint: when the unique key refuses it, the transaction goes on
+    // after it on every server.
+    const QString savepoint = QStringLiteral("insert_or_add");
+    if (!t.savepoint(savepoint))
+        return false;
+    if (t.execute(insertSql, insertBinds)) {
+        const Status inserted = status();
+        if (!t.releaseSavepoint(savepoint))
+            return false;
+        restore(inserted);
+        return true;
+    }
+    // Another PC made the row since the addition looked: add to its row instead, once. Any other
+    // refusal leaves that row missing, and the insert's text says why.
+    const Status refused = status();
+    if (t.rollbackToSavepoint(savepoint) && t.releaseSavepoint(savepoint) && t.execute(addSql, addBinds)
+        && t.sqlcode == 0)
+        return true;
+    restore(refused);
+    return false;
 }
 
 bool Operation::commit(const QString &failText)
 {
-    if (m_failed || m_committed)
+    if (ended())
         return false;
+    if (m_log) {
+        m_committed = m_log->commitIfClean(failText);
+        return m_committed;
+    }
     if (!m_transaction.commit())
         return failWithDatabaseText(failText);
     m_committed = true;
@@ -139,7 +246,22 @@ void FailureLog::record(const QString &label, const QString &databaseText)
     m_failures.append({label, databaseText});
 }
 
-bool FailureLog::commitIfClean()
+QString FailureLog::text() const
+{
+    QStringList lines;
+    for (const Failure &failure : m_failures) {
+        QString line = failure.label;
+        if (!failure.databaseText.isEmpty())
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + failure.databaseText;
+        line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool FailureLog::commitIfClean(const QString &failLabel)
 {
     m_finished = true;
     if (hasFailures()) {
@@ -147,7 +269,7 @@ bool FailureLog::commitIfClean()
         return false;
     }
     if (!m_transaction.commit()) {
-        record(QStringLiteral("commit"), m_transaction.sqlerrtext);
+        record(failLabel, m_transaction.sqlerrtext);
         m_transaction.rollback();
         return false;
     }

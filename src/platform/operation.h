@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Where an operation's failure goes: a message box (the default), a collector for batch work
@@ -60,11 +61,15 @@ public:
                        FailureReporter *reporter = nullptr);
     // The collecting form, for the actions that run every statement and decide at the end: the
     // same steps, but each statement runs under its own savepoint and a failure is recorded in
-    // `log` (its fail text as the label, the database's text beside it) instead of ending the
+    // `log` (its fail text as the label, the database's text beside it; for a busy, read-only or
+    // vanished database the text's first line and the plain reason) instead of ending the
     // operation. A step still returns false for its own failed statement, and the caller may
     // stop there; nothing is reported or rolled back until commit(), which commits only while
     // the log holds no failure (FailureLog::commitIfClean). failed() tells whether the log holds
-    // one; failureText() gives the log's failures, one per line.
+    // one; failureText() gives the log's failures, one per line (FailureLog::text()).
+    // A step that tests failed() after its own statement also sees the failures of earlier
+    // steps: it then gives up as if its statement had failed, which records nothing more.
+    // Going out of scope without commit() rolls the log's transaction back.
     explicit Operation(FailureLog &log);
     ~Operation();
     Operation(const Operation &) = delete;
@@ -91,7 +96,8 @@ public:
     bool addOrInsert(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
                      const QVariantList &insertBinds, const QString &failText);
 
-    // The caller's own failure: rolls back and shows `text` as it stands. Returns false.
+    // The caller's own failure: rolls back and shows `text` as it stands (the collecting form
+    // records it as a label alone). Returns false.
     bool fail(const QString &text);
     // A failure of a statement the caller ran on the transaction itself (under a savepoint):
     // `failText` with the database's text, as execute() words it. Returns false.
@@ -99,12 +105,30 @@ public:
     // Commits; a failed commit rolls back and shows `failText` with the database's text.
     bool commit(const QString &failText = QStringLiteral("提交数据出错!"));
 
-    bool failed() const { return m_failed; }
+    bool failed() const;
     bool committed() const { return m_committed; }
-    // The text the failure reported (empty while none).
-    const QString &failureText() const { return m_failureText; }
+    // The text the failure reported (empty while none); in the collecting form the log's failures.
+    QString failureText() const;
 
 private:
+    // The transaction's status after a statement, kept across the savepoint statements around it.
+    struct Status {
+        int sqlcode = 0;
+        qint64 sqlnrows = 0;
+        QString sqlerrtext;
+        Transaction::Failure failure = Transaction::Failure::None;
+    };
+    Status status() const;
+    void restore(const Status &status);
+    // No statement runs any more: committed, or failed in the first form, or the log finished.
+    bool ended() const;
+    // Runs `statement` (false when it failed, the transaction's status saying why); in the
+    // collecting form under a savepoint of its own that a failure rolls back to. A failure fails
+    // the operation with `failText`. The transaction's status is the statement's afterwards.
+    bool runStatement(const std::function<bool()> &statement, const QString &failText);
+    bool addOrInsertOnce(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
+                         const QVariantList &insertBinds);
+
     Transaction &m_transaction;
     FailureLog *m_log = nullptr;
     QString m_errorTitle;
@@ -129,6 +153,8 @@ public:
     FailureLog(const FailureLog &) = delete;
     FailureLog &operator=(const FailureLog &) = delete;
 
+    Transaction &transaction() { return m_transaction; }
+
     // Runs one statement; a failure (or, with mustChange, changing no row) is recorded under `label`.
     bool run(const QString &label, const QString &sql, const QVariantList &binds = {}, bool mustChange = false);
     // Records a failure found by the caller.
@@ -136,11 +162,16 @@ public:
 
     bool hasFailures() const { return !m_failures.isEmpty(); }
     const QList<Failure> &failures() const { return m_failures; }
+    // The failures, one per line: the label, then a space and the database's text when there is
+    // one ("写入押金表出错! refused"). Line breaks inside a failure become spaces.
+    QString text() const;
 
-    // Commits when nothing failed (a failed commit is recorded as a failure and rolled back);
-    // otherwise rolls back. True only when the work was committed.
-    bool commitIfClean();
+    // Commits when nothing failed (a failed commit is recorded under `failLabel` and rolled
+    // back); otherwise rolls back. True only when the work was committed.
+    bool commitIfClean(const QString &failLabel = QStringLiteral("commit"));
     void rollback();
+    // Committed or rolled back.
+    bool finished() const { return m_finished; }
 
 private:
     Transaction &m_transaction;

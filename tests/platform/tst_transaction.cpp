@@ -1,7 +1,9 @@
 #include "message_recorder.h"
+#include "other_pc.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
+#include "refused_updates.h"
 #include "test_database.h"
 #include "test_environment.h"
 
@@ -25,6 +27,33 @@ void addRoom(Transaction &t, const QString &room, int state)
 {
     QVERIFY2(t.execute(QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 楼层名称, 当前状态, 床位数) VALUES (?, '标准间', '一楼', ?, 2)"),
                        {room, state}), qPrintable(t.sqlerrtext));
+}
+
+// A running total kept by addOrInsert: one row per (krbh, fjh) under a unique index.
+const QString kAddToTotal = QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + ?, 2), gfcs = gfcs + 1 WHERE krbh = ? AND fjh = ?");
+const QString kInsertTotal = QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, zff, gfcs) VALUES (?, ?, ?, 1)");
+const QString kTotalGuest = QStringLiteral("26-05-10001");
+const QString kTotalRoom = QStringLiteral("101");
+
+bool addToTotal(Operation &op, const char *amount)
+{
+    const QString sum = QString::fromLatin1(amount);
+    return op.addOrInsert(kAddToTotal, {sum, kTotalGuest, kTotalRoom}, kInsertTotal, {kTotalGuest, kTotalRoom, sum},
+                          QStringLiteral("写入出错!"));
+}
+
+// The totals as another PC sees them: "krbh fjh zff/gfcs" per row.
+QStringList totals(const TestDatabase &database)
+{
+    Transaction reader(QStringLiteral("totals_reader"));
+    if (!reader.connect(database.connectionSpec()))
+        return {reader.sqlerrtext};
+    QStringList rows;
+    for (const Row &row : reader.select(QStringLiteral("SELECT krbh, fjh, zff, gfcs FROM jd_gffzb ORDER BY krbh, fjh")))
+        rows << QStringLiteral("%1 %2 %3/%4").arg(row.text(QStringLiteral("krbh")), row.text(QStringLiteral("fjh")),
+                                                  row.money(QStringLiteral("zff")).toPlain(),
+                                                  QString::number(row.integer(QStringLiteral("gfcs"))));
+    return rows;
 }
 
 } // namespace
@@ -344,6 +373,188 @@ private slots:
             QVERIFY(log.commitIfClean());
         }
         QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
+    }
+
+    // The collecting form runs on after a failure: every failure is listed, one per line, the
+    // statements after it still run and read, nothing is shown, and nothing is kept.
+    void collectingOperationListsEveryFailureAndKeepsNothing()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        MessageRecorder recorder;
+        Transaction &t = database.sqlca();
+        const QString floorText = QStringLiteral("写入楼层出错!");
+        const QString insertFloor = QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES (?)");
+        {
+            FailureLog log(t);
+            Operation op(log);
+            QVERIFY(op.execute(insertFloor, {QStringLiteral("一楼")}, floorText));
+            QVERIFY(!op.failed());
+            QVERIFY(!op.execute(insertFloor, {QStringLiteral("一楼")}, floorText));
+            QVERIFY(op.failed());
+            QVERIFY(!op.executeChanging(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1 WHERE 房间名称 = ?"),
+                                        {QStringLiteral("999")}, QStringLiteral("x"), QStringLiteral("房间不存在!")));
+            QVERIFY(op.execute(insertFloor, {QStringLiteral("二楼")}, floorText));
+            QVERIFY(!op.selectOne(QStringLiteral("SELECT a FROM 无此表"), {}, QStringLiteral("读取出错!")));
+            QVERIFY(!op.fail(QStringLiteral("押金不能为负数!")));
+            // A read after the failures still gives its rows: those of the statements that ran.
+            const QList<Row> floors = op.select(QStringLiteral("SELECT 楼层名称 FROM 房间楼层表 ORDER BY 楼层名称"), {}, floorText);
+            QCOMPARE(floors.size(), 2);
+            QVERIFY(op.failed());
+            QCOMPARE(log.failures().size(), 4);
+
+            const QStringList lines = op.failureText().split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 4);
+            QVERIFY2(lines[0].startsWith(floorText + QLatin1Char(' ')) && lines[0].size() > floorText.size() + 1, qPrintable(lines[0]));
+            QCOMPARE(lines[1], QStringLiteral("房间不存在!"));
+            QVERIFY2(lines[2].startsWith(QStringLiteral("读取出错! ")) && lines[2].contains(QStringLiteral("无此表")), qPrintable(lines[2]));
+            QCOMPARE(lines[3], QStringLiteral("押金不能为负数!"));
+
+            QVERIFY(!op.commit());
+            QVERIFY(!op.committed());
+            // Once decided, nothing more runs or is recorded.
+            QVERIFY(!op.execute(insertFloor, {QStringLiteral("三楼")}, floorText));
+            QVERIFY(!op.fail(QStringLiteral("late")));
+            QCOMPARE(log.failures().size(), 4);
+        }
+        QCOMPARE(recorder.count(), 0);
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+        QVERIFY(!t.inTransaction());
+    }
+
+    // A clean collecting run commits; one left without commit() keeps nothing; a commit the
+    // database refuses is listed under the commit's text.
+    void collectingOperationCommitsOnlyAClean()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const QString insertFloor = QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES (?)");
+        {
+            FailureLog log(t);
+            Operation op(log);
+            QVERIFY(op.execute(insertFloor, {QStringLiteral("一楼")}, QStringLiteral("x")));
+            QVERIFY(addToTotal(op, "10.10"));
+            QVERIFY(op.commit());
+            QVERIFY(op.committed());
+            QVERIFY(!op.failed());
+            QCOMPARE(op.failureText(), QString());
+        }
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
+        QCOMPARE(totals(database), QStringList{QStringLiteral("26-05-10001 101 10.10/1")});
+        {
+            FailureLog log(t);
+            Operation op(log);
+            QVERIFY(op.execute(insertFloor, {QStringLiteral("二楼")}, QStringLiteral("x")));
+        }
+        QVERIFY(!t.inTransaction());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
+
+        QVERIFY(t.execute(QStringLiteral("CREATE TABLE t_parent (id INTEGER PRIMARY KEY)")));
+        QVERIFY(t.execute(QStringLiteral("CREATE TABLE t_child (pid INTEGER REFERENCES t_parent(id) DEFERRABLE INITIALLY DEFERRED)")));
+        QVERIFY(t.commit());
+        if (t.dialect().backend() == Dialect::Backend::Sqlite)
+            QVERIFY(t.execute(QStringLiteral("PRAGMA foreign_keys = ON")) && t.commit());
+        {
+            FailureLog log(t);
+            Operation op(log);
+            QVERIFY(op.execute(insertFloor, {QStringLiteral("三楼")}, QStringLiteral("x")));
+            QVERIFY(op.execute(QStringLiteral("INSERT INTO t_child (pid) VALUES (42)"), {}, QStringLiteral("x")));
+            QVERIFY(!op.commit(QStringLiteral("提交失败!")));
+            QVERIFY(op.failed());
+            QVERIFY2(op.failureText().startsWith(QStringLiteral("提交失败! ")), qPrintable(op.failureText()));
+        }
+        QVERIFY(!t.inTransaction());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
+        QCOMPARE(count(database, QStringLiteral("t_child")), 0);
+    }
+
+    // Add to the row of the key, or make it; a refused statement fails with its text and leaves
+    // the total as it was, in both forms (the collecting one goes on after it).
+    void addOrInsert_data()
+    {
+        QTest::addColumn<bool>("collecting");
+        QTest::addColumn<bool>("rowBefore");  // 5.00/1 is there
+        QTest::addColumn<QString>("refused");  // the statement the table refuses
+        QTest::addColumn<QStringList>("after");
+        const QStringList none;
+        const QStringList before{QStringLiteral("26-05-10001 101 5.00/1")};
+        for (const bool collecting : {false, true}) {
+            const char *form = collecting ? "collecting: " : "first failure ends: ";
+            QTest::addRow("%smakes the row", form) << collecting << false << QString() << QStringList{"26-05-10001 101 10.10/1"};
+            QTest::addRow("%sadds to the row", form) << collecting << true << QString() << QStringList{"26-05-10001 101 15.10/2"};
+            QTest::addRow("%sinsert refused", form) << collecting << false << QStringLiteral("INSERT") << none;
+            QTest::addRow("%saddition refused", form) << collecting << true << QStringLiteral("UPDATE") << before;
+        }
+    }
+    void addOrInsert()
+    {
+        QFETCH(bool, collecting);
+        QFETCH(bool, rowBefore);
+        QFETCH(QString, refused);
+        QFETCH(QStringList, after);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        if (rowBefore) {
+            QVERIFY(t.execute(kInsertTotal, {kTotalGuest, kTotalRoom, QStringLiteral("5.00")}));
+            QVERIFY(t.commit());
+        }
+        if (!refused.isEmpty())
+            QVERIFY(fixtures::refuseStatements(t, QStringLiteral("jd_gffzb"), refused));
+
+        CollectingReporter reporter;
+        FailureLog log(t);
+        std::optional<Operation> op;
+        if (collecting)
+            op.emplace(log);
+        else
+            op.emplace(t, QStringLiteral("错误"), &reporter);
+        QCOMPARE(addToTotal(*op, "10.10"), refused.isEmpty());
+        if (!refused.isEmpty()) {
+            const QString text = op->failureText();
+            QVERIFY2(text.startsWith(QStringLiteral("写入出错!")) && text.contains(QStringLiteral("refused")), qPrintable(text));
+        }
+        if (collecting) {
+            // The transaction is still usable after the refused statement.
+            QVERIFY(op->execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼')"), {}, QStringLiteral("x")));
+        }
+        QCOMPARE(op->commit(), refused.isEmpty());
+        op.reset();
+        QCOMPARE(totals(database), after);
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), collecting && refused.isEmpty() ? 1 : 0);
+    }
+
+    // Another PC makes the row between this PC's addition (which finds none) and its insert: the
+    // insert waits for the other's commit, the unique key refuses it, and the amount is added to
+    // the other's row. One row holds both.
+    void addOrInsertAddsToTheRowAnotherPcMade_data()
+    {
+        QTest::addColumn<bool>("collecting");
+        QTest::newRow("first failure ends") << false;
+        QTest::newRow("collecting") << true;
+    }
+    void addOrInsertAddsToTheRowAnotherPcMade()
+    {
+        QFETCH(bool, collecting);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        OtherPc other(database.connectionSpec(), [](Operation &op) { return addToTotal(op, "30.30"); });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        CollectingReporter reporter;
+        FailureLog log(database.sqlca());
+        std::optional<Operation> op;
+        if (collecting)
+            op.emplace(log);
+        else
+            op.emplace(database.sqlca(), QStringLiteral("错误"), &reporter);
+        const bool added = addToTotal(*op, "12.12") && op->commit();
+        QVERIFY2(other.finish(), "this PC's insert did not wait for the other PC's row");
+        QVERIFY2(added, qPrintable(op->failureText()));
+        op.reset();
+        QCOMPARE(totals(database), QStringList{QStringLiteral("26-05-10001 101 42.42/2")});
     }
 
     // Balances change relatively and stay exact to the cent on every server.

@@ -53,10 +53,15 @@ struct RoomPlace {
 };
 std::optional<RoomPlace> readRoomPlace(Transaction &t, const QString &room);
 
-// The room fee the guest's stay in `room` has run up at `now` at its price: by the day, unit price
-// × days stayed (extension_figures.h); by the hour (记价方式 not "1"), its room charge at `now` as
-// check-out computes it, with the room's hourly rules and this PC's check-out times. None when the
-// stay cannot be read, or an hourly stay's room takes no hourly stays (the room charge stops).
-std::optional<Money> feeSoFar(Transaction &t, const QString &guest, const QString &room, const QDateTime &now);
+// The room fee the guest's stay in `room` has run up at `now` at its price, and what it counts:
+// by the day, unit price × days stayed (extension_figures.h); by the hour (记价方式 not "1"), its
+// room charge at `now` as check-out computes it, with the room's hourly rules and this PC's
+// check-out times, over the hours that charge counts. None when the stay cannot be read, has no
+// planned days, or an hourly stay's room takes no hourly stays (the room charge stops).
+struct FeeSoFar {
+    Money fee;        // em_4
+    double days = 0;  // st_32, and 实住天数 of the closed segment: days, or hours (to the half)
+};
+std::optional<FeeSoFar> feeSoFar(Transaction &t, const QString &guest, const QString &room, const QDateTime &now);
 
 } // namespace extend_stay

@@ -14,7 +14,8 @@
 //                      days given, and a deposit added (the first failure ends it).
 // The stay is addressed by its 序号 and must still be the shown guest's stay in the shown room.
 // Each extension re-reads the stay and refuses, before any write:
-//   - days outside 1..999, an amount below 0;
+//   - days outside 1..999, an amount below 0, a remark over 200 characters;
+//   - a stay without planned days (it has no price a day);
 //   - a charge (extend) or a new price or fee so far (extendAtNewPrice) other than the stay's
 //     own figures, unless the operator has the room-price right (g_xgfj 1);
 //   - a deposit from an operator who is not on duty here (deposit_top_up::kNotOnDuty);
@@ -43,7 +44,7 @@ struct NewPriceExtension {
     int days = 1;          // em_1: the stay's new 预住天数
     Money newPrice;        // em_5: the price per day from now
     Money feeSoFar;        // em_4: what the closed segment ran up
-    qint64 daysStayed = 0; // st_32: 实住天数 of the closed segment
+    double daysStayed = 0; // st_32: 实住天数 of the closed segment (FeeSoFar::days)
     Money deposit;         // em_3: the deposit added; 0 writes no deposit rows
     QString remark;        // mle_1 trimmed: the stay's 入住说明 from now
     QString oldPriceText;  // st_29 as shown, for czsm "原房价:<old>新房价:<new>"
@@ -58,8 +59,10 @@ struct Outcome {
         Extended,     // committed
         Refused,      // refused before any write; the window keeps what it shows
         StayChanged,  // the stay is no longer the shown guest's in the shown room, or its row
-                      // did not change: "修改入住信息不成功!"; nothing stored
-        Failed,       // rolled back; `text` says why (extend: every failed statement)
+                      // did not change (extendAtNewPrice: another PC restarted or lengthened it
+                      // since it was read): "修改入住信息不成功!"; nothing stored
+        Failed,       // rolled back; `text` says why (extend: every failed statement;
+                      // extendAtNewPrice: the first, or that the stay is gone)
     };
     Kind kind = Kind::Failed;
     QString title;

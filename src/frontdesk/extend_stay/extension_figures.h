@@ -37,8 +37,8 @@ QString amountText(Money amount);
 // kMinDays..kMaxDays.
 std::optional<int> daysOf(const QString &text);
 
-// A money field (em_2..em_5) as its mask shows it ("1,000.00", "33.33", "0"); none for a text
-// that is not an amount of 0 or more with at most two decimals.
+// A money field (em_2..em_5) as its mask shows it ("1,000.00", "33.33", "0", ".50"); none for a
+// text that is not an amount of 0 or more with at most two decimals and ten whole digits.
 std::optional<Money> amountOf(const QString &text);
 
 } // namespace extend_stay

@@ -6,6 +6,9 @@ namespace frontdesk_extend_stay {
 
 void registerWindows()
 {
+    for (const char *name : {names::w_trans_continue, names::w_trans_continue_yjf, names::w_trans_continue_e,
+                             names::w_trans_continue_yjf_e})
+        windows::registerWindow(QString::fromLatin1(name), [name] { return new w_trans_continue(name); });
 }
 
 } // namespace frontdesk_extend_stay

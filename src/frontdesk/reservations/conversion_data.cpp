@@ -3,6 +3,7 @@
 #include "frontdesk/check_in/basket_data.h"
 #include "frontdesk/check_in/stays_data.h"
 #include "hotel/cash_journal.h"
+#include "hotel/deposit_top_up.h"
 #include "hotel/room_state.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
@@ -20,7 +21,6 @@ using Kind = Outcome::Kind;
 
 const QString kNoRoomTitle = QStringLiteral("提示");
 const QString kNoRoom = QStringLiteral("此操作未订任何房间！");
-const QString kNotOnDuty = QStringLiteral("只有本前台的当班服务员才能收取押金！");
 const QString kNegativeDeposit = QStringLiteral("押金不能为负数!");
 const QString kStateTitle = QStringLiteral("提示:");
 const QString kWriteFailedTitle = QStringLiteral("出错");
@@ -125,7 +125,7 @@ ConversionOutcome convert(const Conversion &conversion)
     // The window lets only the operator on duty type a deposit; asked again here, at the moment
     // the money is booked.
     if (!deposit.isZero() && !session::onDuty())
-        return {{Kind::Refused, kNoRoomTitle, kNotOnDuty}, std::nullopt};
+        return {{Kind::Refused, kNoRoomTitle, deposit_top_up::kNotOnDuty}, std::nullopt};
 
     const QDateTime at = conversion.at.isValid() ? conversion.at : f_getdate();
     CollectingReporter reporter;  // the window shows the outcome

@@ -5,6 +5,7 @@
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/charge_entry/names.h"
 #include "frontdesk/charge_posting/names.h"
+#include "frontdesk/extend_stay/names.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/settlement/names.h"
 #include "frontdesk/boards/room_board_data.h"
@@ -46,13 +47,13 @@ using fixtures::StayFacts;
 const QDateTime kNow = QDateTime(QDate(2026, 5, 10), QTime(12, 0, 0));
 
 // The windows the pop-up menu opens, standing in for the front-desk windows. The window of
-// extending at a new price is left unregistered: its entry must stay disabled.
+// a room change is left unregistered: its entry must stay disabled.
 const QStringList kMenuWindows{
     QString::fromLatin1(names::w_trans_register),  QString::fromLatin1(names::w_trans_registerhy), QString::fromLatin1(names::w_trans_jnyj),
-    QString::fromLatin1(names::w_trans_leave),     QString::fromLatin1(names::w_trans_pay),        QString::fromLatin1(names::w_trans_replace),
+    QString::fromLatin1(names::w_trans_leave),     QString::fromLatin1(names::w_trans_pay),        QString::fromLatin1(names::w_trans_continue_yjf),
     QString::fromLatin1(names::w_trans_continue),  QString::fromLatin1(names::w_trans_restaurant), QString::fromLatin1(names::w_trans_telephone),
     QString::fromLatin1(names::w_trans_cf)};
-const QString kUnregistered = QString::fromLatin1(names::w_trans_continue_yjf);
+const QString kUnregistered = QString::fromLatin1(names::w_trans_replace);
 const QString kBoard = QString::fromLatin1(names::w_search_room_info);
 
 QHash<QString, int> &openings()
@@ -716,19 +717,19 @@ private slots:
     }
 
     // Entries enabled by the state read at the click; an entry whose window nobody registered
-    // (extending at a new price here) is disabled whatever the state.
+    // (a room change here) is disabled whatever the state.
     void popupEnabledByState_data()
     {
         QTest::addColumn<QString>("roomName");
         QTest::addColumn<QString>("enabled");
         QTest::newRow("vacant") << "101" << "110000000000";
-        QTest::newRow("occupied") << "102" << "001111110111";
+        QTest::newRow("occupied") << "102" << "001111011111";
         QTest::newRow("to be cleaned") << "103" << "000000000000";
         QTest::newRow("held") << "104" << "000000000000";
         QTest::newRow("out of order") << "201" << "000000000000";
         QTest::newRow("partly occupied") << "202" << "110000000000";
-        QTest::newRow("house use") << "203" << "111111110111";
-        QTest::newRow("deleted since the list was read") << "301" << "111111110111";
+        QTest::newRow("house use") << "203" << "111111011111";
+        QTest::newRow("deleted since the list was read") << "301" << "111111011111";
     }
     void popupEnabledByState()
     {
@@ -767,9 +768,9 @@ private slots:
         QTest::newRow("check-out not on duty") << 4 << QString::fromLatin1(names::w_trans_leave) << false << cashier << false;
         QTest::newRow("settle on duty") << 5 << QString::fromLatin1(names::w_trans_pay) << true << cashier << true;
         QTest::newRow("settle not on duty") << 5 << QString::fromLatin1(names::w_trans_pay) << false << both << false;
-        QTest::newRow("room change") << 7 << QString::fromLatin1(names::w_trans_replace) << true << cashier << true;
+        QTest::newRow("room change, not registered") << 7 << kUnregistered << true << both << false;
         QTest::newRow("extension not on duty") << 8 << QString::fromLatin1(names::w_trans_continue) << false << both << false;
-        QTest::newRow("extension at a new price, not registered") << 9 << QString::fromLatin1(names::w_trans_continue_yjf) << true << both << false;
+        QTest::newRow("extension at a new price on duty") << 9 << QString::fromLatin1(names::w_trans_continue_yjf) << true << cashier << true;
         QTest::newRow("telephone fee") << 10 << QString::fromLatin1(names::w_trans_telephone) << true << cashier << true;
         QTest::newRow("dining fee") << 11 << QString::fromLatin1(names::w_trans_restaurant) << true << cashier << true;
         QTest::newRow("sundry fee on duty") << 12 << QString::fromLatin1(names::w_trans_cf) << true << cashier << true;

@@ -1,0 +1,56 @@
+#include "frontdesk/extend_stay/extension_checks.h"
+
+#include "frontdesk/extend_stay/extension_figures.h"
+#include "hotel/booking_overlap.h"
+#include "hotel/deposit_top_up.h"
+#include "hotel/session.h"
+#include "platform/text.h"
+
+namespace extend_stay::checks {
+
+namespace {
+
+Outcome refused(const QString &text)
+{
+    return {Outcome::Kind::Refused, kRefusalTitle, text};
+}
+
+} // namespace
+
+const QString StayAddress::kWhere = QStringLiteral("序号 = ? AND 客人编号 = ? AND 房间名称 = ?");
+
+StayAddress::StayAddress(const StayRef &ref)
+    : id(ref.id), guest(text::trimSpaces(ref.guest)), room(text::trimSpaces(ref.room))
+{
+}
+
+std::optional<Outcome> requestRefusal(int days, const QList<Money> &amounts, Money deposit, const QString &remark)
+{
+    if (days < kMinDays || days > kMaxDays)
+        return refused(kDaysOutside);
+    for (const Money amount : amounts) {
+        if (amount.isNegative())
+            return refused(kNegativeAmount);
+    }
+    if (text::trimSpaces(remark).toUcs4().size() > kRemarkCharacters)
+        return refused(kRemarkTooLong);
+    // Deposits go to this PC's shift: the window offers the field only to the operator on duty,
+    // and the money is refused here for anyone else.
+    if (deposit > Money() && !session::onDuty())
+        return refused(deposit_top_up::kNotOnDuty);
+    return std::nullopt;
+}
+
+bool mayChangePrice()
+{
+    return session::current().g_xgfj == 1;
+}
+
+std::optional<Outcome> reservationRefusal(Transaction &t, const QString &room, const QDate &first, const QDate &last)
+{
+    if (booking_overlap::reservedDuring(t, room, first, last) == booking_overlap::Overlap::None)
+        return std::nullopt;
+    return Outcome{Outcome::Kind::Refused, booking_overlap::kReservedTitle, booking_overlap::kReserved};
+}
+
+} // namespace extend_stay::checks

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "frontdesk/extend_stay/extension.h"
+
+#include <QDate>
+#include <QList>
+#include <QVariantList>
+
+class Transaction;
+
+// What both extensions ask before they write: the stay they address and the checks of the
+// request. Private to the extensions.
+namespace extend_stay::checks {
+
+// Texts of the checks.
+inline const QString kDaysOutside = QStringLiteral("续住天数必须在1到999天之间!");
+inline const QString kNegativeAmount = QStringLiteral("金额不能为负数!");
+inline const QString kRemarkTooLong = QStringLiteral("入住说明不能超过200个字!");
+inline const QString kNoPlannedDays = QStringLiteral("该房间的预住天数不足1天,不能算出入住单价,不能续住!");
+inline const QString kStayGone = QStringLiteral("该客人在该房间的入住记录已不存在!");
+inline const QString kStayReadFailed = QStringLiteral("读取客房客人入住表出错!");
+inline const QString kStayWriteFailed = QStringLiteral("写入客房客人入住表出错!");
+
+inline constexpr int kRemarkCharacters = 200;  // 入住说明
+
+// The one stay row an extension works on: its 序号, still of the guest and in the room shown.
+struct StayAddress {
+    explicit StayAddress(const StayRef &ref);
+
+    // The condition, with binds() in this order.
+    static const QString kWhere;
+    QVariantList binds() const { return {id, guest, room}; }
+
+    qint64 id = 0;
+    QString guest;  // trimmed
+    QString room;   // trimmed
+};
+
+// Days outside kMinDays..kMaxDays, an amount below 0, a remark too long, a deposit from an
+// operator who is not on duty here.
+std::optional<Outcome> requestRefusal(int days, const QList<Money> &amounts, Money deposit, const QString &remark);
+
+// The operator may set other prices and fees than the stay's own (the room-price right).
+bool mayChangePrice();
+
+// The room is reserved (or its reservations cannot be read) on a day of first..last.
+std::optional<Outcome> reservationRefusal(Transaction &t, const QString &room, const QDate &first, const QDate &last);
+
+} // namespace extend_stay::checks

@@ -1,0 +1,28 @@
+#include "hotel/deposit_top_up.h"
+
+#include "hotel/session.h"
+#include "platform/clock.h"
+#include "platform/operation.h"
+
+namespace deposit_top_up {
+
+bool book(Operation &op, const TopUp &topUp, const FailTexts &texts)
+{
+    if (topUp.amount <= Money())
+        return true;
+    if (!session::onDuty())
+        return op.fail(kNotOnDuty);
+    const QVariant amount = topUp.amount.toSql();
+    if (!op.executeChanging(
+            QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ?"),
+            {amount, topUp.guest, topUp.room}, texts.stay, texts.stay))
+        return false;
+    if (!op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ?"),
+                            {amount, topUp.guest, topUp.name}, texts.guest, texts.guest))
+        return false;
+    const QDateTime at = topUp.at.isValid() ? topUp.at : f_getdate();
+    return cash_journal::bookDeposit(
+        op, {{topUp.guest, topUp.name, {topUp.room}}, topUp.amount, topUp.paidBy, at, kNote}, texts.journal);
+}
+
+} // namespace deposit_top_up

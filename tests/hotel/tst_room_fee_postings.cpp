@@ -1,0 +1,158 @@
+#include "hotel/room_fee_postings.h"
+#include "hotel/session.h"
+#include "other_pc.h"
+#include "platform/globals.h"
+#include "platform/operation.h"
+#include "refused_updates.h"
+#include "test_database.h"
+#include "test_environment.h"
+
+#include <QTest>
+
+// Room fees posted during a stay: the journal row of each posting and the guest's running total
+// per room, made once and then added to, also by two PCs at once; a failure leaves neither.
+using namespace room_fee_postings;
+
+namespace {
+
+const QString kClerk = QStringLiteral("李四");
+const QDateTime kClockNow = at(QStringLiteral("2026-05-10 13:05:30"));
+const QString kGuest = QStringLiteral("26-05-08001");
+const QString kType = QStringLiteral("标准间");
+
+Money yuan(const char *text)
+{
+    return Money::parseOrZero(QString::fromLatin1(text));
+}
+
+Posting posting(const QString &room, const char *fee, const QDateTime &when = at(QStringLiteral("2026-05-10 12:00:00")),
+                const QString &note = kNewPriceNote)
+{
+    return {kGuest, room, kType, yuan(fee), when, note};
+}
+
+struct Fixture {
+    TestDatabase database;
+    FakeServerClock clock{kClockNow};
+    CollectingReporter reporter;
+
+    Fixture()
+    {
+        resetGlobals();
+        session::logIn(kClerk, QStringLiteral("前台"), QString(), kClockNow);
+    }
+    ~Fixture() { resetGlobals(); }
+
+    Transaction &t() { return database.sqlca(); }
+
+    bool post(const Posting &what, const QString &failText = kFailText)
+    {
+        Operation op(t(), QStringLiteral("错误"), &reporter);
+        return room_fee_postings::post(op, what, failText) && op.commit();
+    }
+    QString failures() const { return reporter.texts().join(QLatin1Char('\n')); }
+
+    QStringList rows(const QString &sql, const std::function<QString(const Row &)> &render)
+    {
+        QStringList found;
+        for (const Row &row : t().select(sql))
+            found << render(row);
+        t().rollback();
+        return found;
+    }
+    // "krbh fjh gg ff gfrq czr bz rzrq" of each journal row, in order.
+    QStringList journal()
+    {
+        return rows(QStringLiteral("SELECT * FROM jd_gffb ORDER BY u_id"), [](const Row &row) {
+            return QStringList{row.text(QStringLiteral("krbh")), row.text(QStringLiteral("fjh")), row.text(QStringLiteral("gg")),
+                               row.money(QStringLiteral("ff")).toPlain(),
+                               row.dateTime(QStringLiteral("gfrq")).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                               row.text(QStringLiteral("czr")), row.text(QStringLiteral("bz")),
+                               row.isNull(QStringLiteral("rzrq")) ? QStringLiteral("<null>") : QStringLiteral("set")}
+                .join(QLatin1Char('|'));
+        });
+    }
+    // "krbh fjh gg zff/gfcs" of each running total.
+    QStringList totals()
+    {
+        return rows(QStringLiteral("SELECT * FROM jd_gffzb ORDER BY krbh, fjh"), [](const Row &row) {
+            return QStringLiteral("%1 %2 %3 %4/%5")
+                .arg(row.text(QStringLiteral("krbh")), row.text(QStringLiteral("fjh")), row.text(QStringLiteral("gg")),
+                     row.money(QStringLiteral("zff")).toPlain(), QString::number(row.integer(QStringLiteral("gfcs"))));
+        });
+    }
+};
+
+} // namespace
+
+class RoomFeePostingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Each posting is one journal row as given (its time, the operator logged in, a fee of 0
+    // too); the first one of a guest in a room makes the total, the next ones add to it in cents.
+    void postingsKeepTheJournalAndTheTotal()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY2(f.post(posting("101", "33.33")), qPrintable(f.failures()));
+        QVERIFY2(f.post(posting("101", "66.67", QDateTime(), kRoomChangeNote)), qPrintable(f.failures()));
+        QVERIFY2(f.post(posting("102", "0", at(QStringLiteral("2026-05-10 23:59:59")), QString())), qPrintable(f.failures()));
+
+        QCOMPARE(f.journal(), (QStringList{"26-05-08001|101|标准间|33.33|2026-05-10 12:00:00|李四|异价续房原房费|<null>",
+                                           "26-05-08001|101|标准间|66.67|2026-05-10 13:05:30|李四|换房原房费|<null>",
+                                           "26-05-08001|102|标准间|0.00|2026-05-10 23:59:59|李四||<null>"}));
+        QCOMPARE(f.totals(), (QStringList{"26-05-08001 101 标准间 100.00/2", "26-05-08001 102 标准间 0.00/1"}));
+    }
+
+    // A refused statement fails the posting with the caller's text and the database's, and
+    // leaves neither the journal row nor a change of the total.
+    void aFailureLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("totalBefore");  // the guest's total for the room is 10.00/1
+
+        QTest::newRow("journal row") << "jd_gffb" << "INSERT" << false;
+        QTest::newRow("new total") << "jd_gffzb" << "INSERT" << false;
+        QTest::newRow("addition to the total") << "jd_gffzb" << "UPDATE" << true;
+    }
+    void aFailureLeavesNothing()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, event);
+        QFETCH(bool, totalBefore);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (totalBefore)
+            QVERIFY(f.t().execute(QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '101', ?, 10, 1)"),
+                                  {kGuest, kType})
+                    && f.t().commit());
+        const QStringList totals = f.totals();
+        QVERIFY(fixtures::refuseStatements(f.t(), table, event));
+
+        QVERIFY(!f.post(posting("101", "5"), QStringLiteral("换房出错!")));
+        QVERIFY2(f.failures().startsWith(QStringLiteral("换房出错!\n")) && f.failures().contains(QStringLiteral("refused")),
+                 qPrintable(f.failures()));
+        QCOMPARE(f.journal(), QStringList());
+        QCOMPARE(f.totals(), totals);
+    }
+
+    // Two PCs posting the first fee of a guest in a room at once make one total with both.
+    void firstPostingsOfTwoPcsMakeOneTotal()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        OtherPc other(f.database.connectionSpec(), [](Operation &op) { return post(op, posting("101", "30.30")); });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        const bool posted = f.post(posting("101", "12.12"));
+        QVERIFY2(other.finish(), "the posting did not wait for the other PC's total");
+        QVERIFY2(posted, qPrintable(f.failures()));
+        QCOMPARE(f.totals(), QStringList{"26-05-08001 101 标准间 42.42/2"});
+        QCOMPARE(f.journal().size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(RoomFeePostingsTest)
+#include "tst_room_fee_postings.moc"
