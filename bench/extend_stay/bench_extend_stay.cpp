@@ -15,7 +15,6 @@
 #include "frontdesk/extend_stay/extension_figures.h"
 #include "hotel/room_state.h"
 #include "hotel/session.h"
-#include "platform/clock.h"
 #include "platform/dialect.h"
 #include "platform/globals.h"
 #include "platform/transaction.h"
@@ -130,8 +129,10 @@ bool bareExtension(Transaction &sqlca, const StayToExtend &s)
     const QDate added = stay.value(0).value(0).toDateTime().date().addDays(stay.value(0).value(1).toInt());
     bare.reservedBetween(s.room, added, added);
     bare.run(QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = 预住天数 + ?, 预定价格 = round(预定价格 + ?, 2), 入住说明 = ? "
-                            "WHERE 序号 = ? AND 客人编号 = ? AND 房间名称 = ?"),
-             {1, stay.value(0).value(2).toString(), QStringLiteral("续住"), s.id, s.guest, s.room});
+                            "WHERE 序号 = ? AND 客人编号 = ? AND 房间名称 = ? AND 预住天数 = ? "
+                            "AND round(coalesce(预定价格, 0), 2) = round(?, 2) AND 入住时间 = ?"),
+             {1, stay.value(0).value(2).toString(), QStringLiteral("续住"), s.id, s.guest, s.room, stay.value(0).value(1),
+              stay.value(0).value(2).toString(), Dialect::canonical(stay.value(0).value(0).toDateTime())});
     bare.deposit(s, at);
     return bare.db.commit() && bare.ok;
 }
@@ -157,8 +158,10 @@ bool bareNewPrice(Transaction &sqlca, const StayToExtend &s)
               row.value(5), row.value(6).toString(), row.value(6).toString(), row.value(7), kClerk, row.value(8), row.value(10),
               QStringLiteral("原房价:100.00新房价:120.00")});
     bare.run(QStringLiteral("UPDATE 客房客人入住表 SET 入住时间 = ?, 预住天数 = ?, 预定价格 = ?, 入住说明 = ? "
-                            "WHERE 序号 = ? AND 客人编号 = ? AND 房间名称 = ?"),
-             {at, 2, QStringLiteral("240.00"), QStringLiteral("异价续房"), s.id, s.guest, s.room});
+                            "WHERE 序号 = ? AND 客人编号 = ? AND 房间名称 = ? AND 预住天数 = ? "
+                            "AND round(coalesce(预定价格, 0), 2) = round(?, 2) AND 入住时间 = ?"),
+             {at, 2, QStringLiteral("240.00"), QStringLiteral("异价续房"), s.id, s.guest, s.room, row.value(2), row.value(6).toString(),
+              Dialect::canonical(row.value(1).toDateTime())});
     bare.deposit(s, at);
     return bare.db.commit() && bare.ok;
 }
@@ -186,16 +189,14 @@ std::optional<extend_stay::NewPriceExtension> newPriceExtension(Transaction &t, 
     const auto row = t.selectOne(QStringLiteral("SELECT 预住天数, 预定价格 FROM 客房客人入住表 WHERE 序号 = ?"), {s.id});
     const auto unit = row ? extend_stay::unitPrice(row->money(QStringLiteral("预定价格")), int(row->integer(QStringLiteral("预住天数"))))
                           : std::nullopt;
-    const auto runUp = extend_stay::feeSoFar(t, s.guest, s.room, f_getdate());
     t.rollback();
-    if (!unit || !runUp)
+    if (!unit)
         return std::nullopt;
+    // No fee: without the right the extension closes the segment at what it ran up.
     extend_stay::NewPriceExtension e;
     e.stay = {s.id, s.guest, s.name, s.room};
     e.days = 2;
     e.newPrice = *unit;
-    e.feeSoFar = runUp->fee;
-    e.daysStayed = runUp->days;
     e.deposit = kDeposit;
     e.remark = QStringLiteral("异价续房");
     e.oldPriceText = extend_stay::amountText(*unit);

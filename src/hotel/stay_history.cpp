@@ -3,10 +3,32 @@
 #include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
+#include "platform/row.h"
 
 #include <cmath>
 
 namespace stay_history {
+
+const QString StayCopy::kColumns = QStringLiteral("房间名称, 床位使用数, 入住时间, 预住天数, 客人编号, 姓名, 折扣, 预定价格, "
+                                                  "入住处理服务员, 入住说明, 预付款, 记价方式");
+
+StayCopy StayCopy::fromRow(const Row &row)
+{
+    StayCopy stay;
+    stay.room = row.text(QStringLiteral("房间名称"));
+    stay.bedsUsed = int(row.integer(QStringLiteral("床位使用数")));
+    stay.checkIn = row.dateTime(QStringLiteral("入住时间"));
+    stay.plannedDays = int(row.integer(QStringLiteral("预住天数")));
+    stay.guest = row.text(QStringLiteral("客人编号"));
+    stay.name = row.text(QStringLiteral("姓名"));
+    stay.discount = int(row.integer(QStringLiteral("折扣")));
+    stay.bookedPrice = row.money(QStringLiteral("预定价格"));
+    stay.checkInClerk = row.text(QStringLiteral("入住处理服务员"));
+    stay.checkInNote = row.text(QStringLiteral("入住说明"));
+    stay.deposit = row.money(QStringLiteral("预付款"));
+    stay.pricing = row.text(QStringLiteral("记价方式"));
+    return stay;
+}
 
 namespace {
 
@@ -101,8 +123,8 @@ bool repointRoomChanges(Operation &op, const QString &guest, const QString &from
 
 std::optional<StayCopy> readUndoCopy(Operation &op, const QString &guest, const QString &room, const FailTexts &texts)
 {
-    const auto row = op.selectOne(QStringLiteral("SELECT 房间名称, 床位使用数, 入住时间, 预住天数, 客人编号, 姓名, 折扣, 预定价格, "
-                                                 "入住处理服务员, 入住说明, 预付款, 记价方式 FROM 客房客人入住表备份 "
+    const auto row = op.selectOne(QStringLiteral("SELECT ") + StayCopy::kColumns
+                                      + QStringLiteral(" FROM 客房客人入住表备份 "
                                                  "WHERE 客人编号 = ? AND 房间名称 = ?"),
                                   {guest, room}, texts.undoCopyRead);
     if (op.failed())
@@ -111,20 +133,7 @@ std::optional<StayCopy> readUndoCopy(Operation &op, const QString &guest, const 
         op.fail(texts.noUndoCopy);
         return std::nullopt;
     }
-    StayCopy stay;
-    stay.room = row->text(QStringLiteral("房间名称"));
-    stay.bedsUsed = int(row->integer(QStringLiteral("床位使用数")));
-    stay.checkIn = row->dateTime(QStringLiteral("入住时间"));
-    stay.plannedDays = int(row->integer(QStringLiteral("预住天数")));
-    stay.guest = row->text(QStringLiteral("客人编号"));
-    stay.name = row->text(QStringLiteral("姓名"));
-    stay.discount = int(row->integer(QStringLiteral("折扣")));
-    stay.bookedPrice = row->money(QStringLiteral("预定价格"));
-    stay.checkInClerk = row->text(QStringLiteral("入住处理服务员"));
-    stay.checkInNote = row->text(QStringLiteral("入住说明"));
-    stay.deposit = row->money(QStringLiteral("预付款"));
-    stay.pricing = row->text(QStringLiteral("记价方式"));
-    return stay;
+    return StayCopy::fromRow(*row);
 }
 
 bool removeCheckOut(Operation &op, const QString &guest, const QString &room, const FailTexts &texts)

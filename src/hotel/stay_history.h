@@ -7,6 +7,7 @@
 #include <optional>
 
 class Operation;
+class Row;
 
 // The stay history 客房客人入住历史表 and the undo copy 客房客人入住表备份.
 //
@@ -41,6 +42,11 @@ struct StayCopy {
     QString checkInNote;    // 入住说明
     Money deposit;          // 预付款, this room's share
     QString pricing;        // 记价方式: "1" by the day, else by the hour
+
+    // The select list of these columns, in this order (of 客房客人入住表 or its undo copy).
+    static const QString kColumns;
+    // The copy of a row selected with kColumns (other columns may follow).
+    static StayCopy fromRow(const Row &row);
 };
 
 // One history row, as its writer fills it. 已结账 and 已提成 are written 0, 退房处理服务员 is

@@ -18,6 +18,17 @@ FailureReporter &defaultReporter()
     static MessageBoxReporter reporter;
     return reporter;
 }
+
+// How a failed statement is worded: `failText` with the database's text; when the database says
+// why in plain words (another PC holds it, it cannot be written, it is gone), those replace the
+// cause the text guesses after its first line.
+FailureLog::Failure databaseFailure(const QString &failText, const Transaction &t)
+{
+    const bool plain = !Transaction::failureText(t.failure).isEmpty();
+    return {plain ? failText.section(QLatin1Char('\n'), 0, 0) : failText, t.failureReason()};
+}
+
+const QString kNotCommitted = QStringLiteral("操作未完成，数据没有保存!");
 } // namespace
 
 Operation::Operation(Transaction &transaction, QString errorTitle, FailureReporter *reporter)
@@ -30,8 +41,12 @@ Operation::Operation(FailureLog &log) : m_transaction(log.transaction()), m_log(
 Operation::~Operation()
 {
     if (m_log) {
-        if (!m_committed && !m_log->finished())
+        // A later commitIfClean() must not find the log clean and report work that was never done.
+        if (!m_committed && !m_log->finished()) {
+            if (!m_log->hasFailures())
+                m_log->record(kNotCommitted);
             m_log->rollback();
+        }
         return;
     }
     if (!m_committed && !m_failed && m_transaction.inTransaction())
@@ -68,20 +83,17 @@ void Operation::restore(const Status &status)
 
 bool Operation::failWithDatabaseText(const QString &failText)
 {
-    // When the database says why (another PC holds it, it cannot be written, it is gone), that
-    // replaces the cause the text guesses after its first line.
-    const QString plain = Transaction::failureText(m_transaction.failure);
-    const QString reason = plain.isEmpty() ? m_transaction.sqlerrtext : plain;
-    const QString heading = plain.isEmpty() ? failText : failText.section(QLatin1Char('\n'), 0, 0);
+    const FailureLog::Failure failure = databaseFailure(failText, m_transaction);
     if (m_log) {
         if (!ended())
-            m_log->record(heading, reason);
+            m_log->record(failure.label, failure.databaseText);
         return false;
     }
     // An empty failText lets the database's reason speak alone.
     if (failText.isEmpty())
-        return fail(reason);
-    return fail(reason.isEmpty() ? heading : heading + QLatin1Char('\n') + reason);
+        return fail(failure.databaseText);
+    return fail(failure.databaseText.isEmpty() ? failure.label
+                                               : failure.label + QLatin1Char('\n') + failure.databaseText);
 }
 
 bool Operation::fail(const QString &text)
@@ -118,10 +130,14 @@ bool Operation::runStatement(const std::function<bool()> &statement, const QStri
         restore(after);
         return true;
     }
-    m_transaction.rollbackToSavepoint(savepoint);
-    m_transaction.releaseSavepoint(savepoint);
+    const bool undone = m_transaction.rollbackToSavepoint(savepoint) && m_transaction.releaseSavepoint(savepoint);
     restore(after);
-    return failWithDatabaseText(failText);
+    failWithDatabaseText(failText);
+    // The database ended the whole transaction with the statement: the work is lost, and nothing
+    // after it may run as if it were still there.
+    if (!undone)
+        m_log->rollback();
+    return false;
 }
 
 bool Operation::execute(const QString &sql, const QVariantList &binds, const QString &failText)
@@ -190,10 +206,16 @@ bool Operation::addOrInsertOnce(const QString &addSql, const QVariantList &addBi
         return true;
     }
     // Another PC made the row since the addition looked: add to its row instead, once. Any other
-    // refusal leaves that row missing, and the insert's text says why.
+    // refusal leaves that row missing, and the insert's text says why; a failed second addition
+    // says why itself.
     const Status refused = status();
-    if (t.rollbackToSavepoint(savepoint) && t.releaseSavepoint(savepoint) && t.execute(addSql, addBinds)
-        && t.sqlcode == 0)
+    if (!t.rollbackToSavepoint(savepoint) || !t.releaseSavepoint(savepoint)) {
+        restore(refused);
+        return false;
+    }
+    if (!t.execute(addSql, addBinds))
+        return false;
+    if (t.sqlcode == 0)
         return true;
     restore(refused);
     return false;
@@ -223,22 +245,24 @@ FailureLog::~FailureLog()
 
 bool FailureLog::run(const QString &label, const QString &sql, const QVariantList &binds, bool mustChange)
 {
+    if (m_finished)
+        return false;
     const QString savepoint = QStringLiteral("step_%1").arg(++m_savepoints);
     if (!m_transaction.savepoint(savepoint)) {
-        record(label, m_transaction.sqlerrtext);
+        m_failures.append(databaseFailure(label, m_transaction));
         return false;
     }
     const bool ok = m_transaction.execute(sql, binds);
     const bool changedNothing = ok && m_transaction.sqlcode == 100;
-    if (!ok || (mustChange && changedNothing)) {
-        const QString databaseText = m_transaction.sqlerrtext;
-        m_transaction.rollbackToSavepoint(savepoint);
+    if (ok && !(mustChange && changedNothing)) {
         m_transaction.releaseSavepoint(savepoint);
-        record(label, databaseText);
-        return false;
+        return true;
     }
-    m_transaction.releaseSavepoint(savepoint);
-    return true;
+    m_failures.append(ok ? Failure{label, {}} : databaseFailure(label, m_transaction));
+    // The database ended the whole transaction with the statement: nothing after it may run.
+    if (!m_transaction.rollbackToSavepoint(savepoint) || !m_transaction.releaseSavepoint(savepoint))
+        rollback();
+    return false;
 }
 
 void FailureLog::record(const QString &label, const QString &databaseText)
@@ -263,13 +287,15 @@ QString FailureLog::text() const
 
 bool FailureLog::commitIfClean(const QString &failLabel)
 {
+    if (m_finished)
+        return false;
     m_finished = true;
     if (hasFailures()) {
         m_transaction.rollback();
         return false;
     }
     if (!m_transaction.commit()) {
-        record(failLabel, m_transaction.sqlerrtext);
+        m_failures.append(databaseFailure(failLabel, m_transaction));
         m_transaction.rollback();
         return false;
     }
@@ -278,6 +304,8 @@ bool FailureLog::commitIfClean(const QString &failLabel)
 
 void FailureLog::rollback()
 {
+    if (m_finished)
+        return;
     m_finished = true;
     m_transaction.rollback();
 }

@@ -69,7 +69,10 @@ public:
     // one; failureText() gives the log's failures, one per line (FailureLog::text()).
     // A step that tests failed() after its own statement also sees the failures of earlier
     // steps: it then gives up as if its statement had failed, which records nothing more.
-    // Going out of scope without commit() rolls the log's transaction back.
+    // A failed statement that took the whole transaction with it (the database rolled it back
+    // itself, or the connection broke) ends the log at once: rolled back, nothing after it runs.
+    // Going out of scope without commit() rolls the log's transaction back and ends the log, with
+    // a failure saying nothing was saved when it held none.
     explicit Operation(FailureLog &log);
     ~Operation();
     Operation(const Operation &) = delete;
@@ -92,7 +95,8 @@ public:
     // Adds to a row, or makes it: runs `addSql` (an UPDATE that adds relatively to the row of a
     // unique key); when it changed no row, runs `insertSql` under a savepoint; when the unique key
     // refuses that insert because another PC made the row meanwhile, runs `addSql` once more,
-    // which must then change the row. Race-free on every server.
+    // which must then change the row. Race-free on every server. A failure says why with the text
+    // of the insert, unless the second addition failed itself.
     bool addOrInsert(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
                      const QVariantList &insertBinds, const QString &failText);
 
@@ -155,7 +159,9 @@ public:
 
     Transaction &transaction() { return m_transaction; }
 
-    // Runs one statement; a failure (or, with mustChange, changing no row) is recorded under `label`.
+    // Runs one statement; a failure (or, with mustChange, changing no row) is recorded under `label`
+    // (with the database's reason, as Operation words it). A failure that took the whole
+    // transaction with it ends the log (rolled back). Refused once the log is finished.
     bool run(const QString &label, const QString &sql, const QVariantList &binds = {}, bool mustChange = false);
     // Records a failure found by the caller.
     void record(const QString &label, const QString &databaseText = {});
@@ -166,9 +172,11 @@ public:
     // one ("写入押金表出错! refused"). Line breaks inside a failure become spaces.
     QString text() const;
 
-    // Commits when nothing failed (a failed commit is recorded under `failLabel` and rolled
-    // back); otherwise rolls back. True only when the work was committed.
+    // Commits when nothing failed (a failed commit is recorded under `failLabel` with the
+    // database's reason, and rolled back); otherwise rolls back. True only when the work was
+    // committed by this call: once the log is finished it refuses.
     bool commitIfClean(const QString &failLabel = QStringLiteral("commit"));
+    // Ends the log (nothing once it is finished).
     void rollback();
     // Committed or rolled back.
     bool finished() const { return m_finished; }

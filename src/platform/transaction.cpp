@@ -32,6 +32,7 @@ Transaction::Failure failureOf(const QSqlError &error)
         case 6:   // SQLITE_LOCKED
             return Transaction::Failure::Busy;
         case 8:   // SQLITE_READONLY
+        case 13:  // SQLITE_FULL
             return Transaction::Failure::ReadOnly;
         case 10:  // SQLITE_IOERR
         case 14:  // SQLITE_CANTOPEN
@@ -164,6 +165,7 @@ void Transaction::disconnect()
         database.close();
     }
     m_inTransaction = false;
+    m_endedByDatabase = false;
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
@@ -228,6 +230,8 @@ void Transaction::setOk(int code, qint64 rows)
 
 bool Transaction::runControl(const QString &sql)
 {
+    if (!requireLiveTransaction())
+        return false;
     QSqlQuery query(database());
     if (!query.exec(sql)) {
         setError(query.lastError());
@@ -245,6 +249,14 @@ bool Transaction::requireConnection()
     return false;
 }
 
+bool Transaction::requireLiveTransaction()
+{
+    if (!m_endedByDatabase)
+        return true;
+    setError(QStringLiteral("%1: the database has rolled the transaction back").arg(m_name));
+    return false;
+}
+
 bool Transaction::finishDriverCall(bool ok)
 {
     if (ok)
@@ -256,7 +268,7 @@ bool Transaction::finishDriverCall(bool ok)
 
 bool Transaction::begin()
 {
-    if (!requireConnection())
+    if (!requireConnection() || !requireLiveTransaction())
         return false;
     if (m_inTransaction)
         return finishDriverCall(true);
@@ -273,12 +285,15 @@ bool Transaction::begin()
 
 bool Transaction::commit()
 {
-    if (!requireConnection())
+    if (!requireConnection() || !requireLiveTransaction())
         return false;
     if (!m_inTransaction)
         return finishDriverCall(true);
-    // A refused commit leaves the transaction open; the caller rolls it back.
-    if (!finishDriverCall(database().commit()))
+    // The embedded database's driver drops the result code of a refused commit (another PC
+    // reading keeps it from writing); the statement keeps it.
+    const bool ok = m_dialect.backend() == Dialect::Backend::Sqlite ? runControl(QStringLiteral("COMMIT"))
+                                                                    : finishDriverCall(database().commit());
+    if (!ok)
         return false;
     m_inTransaction = false;
     return true;
@@ -286,6 +301,13 @@ bool Transaction::commit()
 
 bool Transaction::rollback()
 {
+    if (m_endedByDatabase) {
+        // Already rolled back when the database's end was found.
+        m_endedByDatabase = false;
+        m_inTransaction = false;
+        setOk(0, 0);
+        return true;
+    }
     if (!requireConnection())
         return false;
     if (!m_inTransaction)
@@ -308,13 +330,23 @@ bool Transaction::releaseSavepoint(const QString &name)
 
 bool Transaction::rollbackToSavepoint(const QString &name)
 {
-    return runControl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+    if (runControl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name))
+        return true;
+    if (m_endedByDatabase || !m_inTransaction)
+        return false;
+    const QString text = sqlerrtext;
+    const Failure kind = failure;
+    if (isConnected())
+        database().rollback();
+    m_endedByDatabase = true;
+    setError(text, kind);
+    return false;
 }
 
 Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take)
 {
     Outcome outcome;
-    if (!requireConnection())
+    if (!requireConnection() || !requireLiveTransaction())
         return outcome;
     const BusyCursor wait;
     if (!isRead(sql) && !begin())

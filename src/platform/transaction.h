@@ -86,13 +86,22 @@ public:
     bool selectEach(const QString &sql, const QVariantList &binds, const RowSink &take);
 
     bool begin();
+    // A refused commit leaves the transaction open; the caller rolls it back.
     bool commit();
     bool rollback();
+    // From the first write (or begin()) until commit() or rollback(). A transaction the database
+    // ended itself (see rollbackToSavepoint) stays open here until rollback(): meanwhile every
+    // statement and commit() fail, so that nothing runs or commits outside it.
     bool inTransaction() const { return m_inTransaction; }
 
     // Savepoints inside the open transaction (used to let one statement fail on its own).
     bool savepoint(const QString &name);
     bool releaseSavepoint(const QString &name);
+    // A savepoint that can no longer be rolled back to means the database ended the whole
+    // transaction itself (SQLite does on a full disk, an I/O error, lack of memory or a trigger's
+    // RAISE(ROLLBACK)) or the connection broke: whatever remains is rolled back, and the
+    // transaction refuses every statement until rollback(). The status stays that of the failed
+    // rollback to the savepoint.
     bool rollbackToSavepoint(const QString &name);
 
     QSqlDatabase database() const;
@@ -102,6 +111,8 @@ private:
     Outcome run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take = nullptr);
     bool runControl(const QString &sql);
     bool requireConnection();
+    // False, with the reason as the status, while the database has ended the transaction.
+    bool requireLiveTransaction();
     bool finishDriverCall(bool ok);
     void setError(const QString &text, Failure kind = Failure::Statement);
     void setError(const class QSqlError &error);
@@ -112,6 +123,8 @@ private:
     ConnectionSpec m_spec;
     Dialect m_dialect;
     bool m_inTransaction = false;
+    // The database ended the open transaction itself; set until rollback().
+    bool m_endedByDatabase = false;
 };
 
 // The program's transactions. `sqlhy` (member accounts) is `sqlca` itself unless a head-office

@@ -7,6 +7,7 @@
 #include "test_database.h"
 #include "test_environment.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -55,6 +56,18 @@ QStringList totals(const TestDatabase &database)
                                                   QString::number(row.integer(QStringLiteral("gfcs"))));
     return rows;
 }
+
+// From now on every insert into `table` makes the embedded database roll the whole transaction
+// back itself, as a full disk or an I/O error can (a trigger's RAISE(ROLLBACK), committed here).
+bool rollBackWholeTransactionOnInsert(Transaction &t, const QString &table)
+{
+    return t.execute(QStringLiteral("CREATE TRIGGER roll_back_all BEFORE INSERT ON %1 "
+                                    "BEGIN SELECT RAISE(ROLLBACK, 'rolled back'); END")
+                         .arg(table))
+        && t.commit();
+}
+
+const QString kInsertFloor = QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES (?)");
 
 } // namespace
 
@@ -439,13 +452,21 @@ private slots:
             QVERIFY(op.committed());
             QVERIFY(!op.failed());
             QCOMPARE(op.failureText(), QString());
+            QVERIFY(!log.commitIfClean());  // decided once
         }
         QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
         QCOMPARE(totals(database), QStringList{QStringLiteral("26-05-10001 101 10.10/1")});
         {
             FailureLog log(t);
-            Operation op(log);
-            QVERIFY(op.execute(insertFloor, {QStringLiteral("二楼")}, QStringLiteral("x")));
+            {
+                Operation op(log);
+                QVERIFY(op.execute(insertFloor, {QStringLiteral("二楼")}, QStringLiteral("x")));
+            }
+            // The log outlives its operation: it is over, and can never be found clean.
+            QVERIFY(log.finished());
+            QVERIFY(log.hasFailures());
+            QVERIFY(!log.run(QStringLiteral("late "), insertFloor, {QStringLiteral("四楼")}));
+            QVERIFY(!log.commitIfClean());
         }
         QVERIFY(!t.inTransaction());
         QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
@@ -467,6 +488,141 @@ private slots:
         QVERIFY(!t.inTransaction());
         QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
         QCOMPARE(count(database, QStringLiteral("t_child")), 0);
+    }
+
+    // A transaction the database ended itself (or whose savepoint is gone) is not carried on as
+    // if it were open: every statement and the commit fail until rollback(), so nothing after it
+    // is written outside it; then the connection works again.
+    void transactionEndedByTheDatabaseRefusesUntilRolledBack_data()
+    {
+        QTest::addColumn<bool>("databaseRollsBack");
+        QTest::newRow("the database rolled it back") << true;
+        QTest::newRow("savepoint gone") << false;
+    }
+    void transactionEndedByTheDatabaseRefusesUntilRolledBack()
+    {
+        QFETCH(bool, databaseRollsBack);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        if (databaseRollsBack) {
+            if (TestDatabase::backend() == QLatin1String("postgres"))
+                QSKIP("the server rolls back only the failed statement");
+            QVERIFY(rollBackWholeTransactionOnInsert(t, QStringLiteral("jd_gffzb")));
+        }
+        QVERIFY(t.execute(kInsertFloor, {QStringLiteral("一楼")}));
+        QVERIFY(t.savepoint(QStringLiteral("step")));
+        if (databaseRollsBack) {
+            QVERIFY(!t.execute(kInsertTotal, {kTotalGuest, kTotalRoom, QStringLiteral("1.00")}));
+            QVERIFY(t.sqlerrtext.contains(QStringLiteral("rolled back")));
+        }
+        QVERIFY(!t.rollbackToSavepoint(databaseRollsBack ? QStringLiteral("step") : QStringLiteral("no_such_step")));
+        QCOMPARE(t.sqlcode, -1);
+
+        QVERIFY(t.inTransaction());
+        QVERIFY(!t.execute(kInsertFloor, {QStringLiteral("二楼")}));
+        QVERIFY(!t.selectOne(QStringLiteral("SELECT COUNT(*) FROM 房间楼层表")));
+        QCOMPARE(t.sqlcode, -1);
+        QVERIFY(!t.commit());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+
+        QVERIFY(t.rollback());
+        QVERIFY(!t.inTransaction());
+        QVERIFY(t.execute(kInsertFloor, {QStringLiteral("三楼")}));
+        QVERIFY(t.commit());
+        QCOMPARE(database.scalar(QStringLiteral("SELECT 楼层名称 FROM 房间楼层表")).toString(), QStringLiteral("三楼"));
+    }
+
+    // A statement that takes the whole transaction with it ends the collecting run there: its
+    // failure is listed, nothing after it runs or is kept, and the connection works again.
+    void collectingEndsWhenTheDatabaseRollsEverythingBack_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("statement") << "statement";
+        QTest::newRow("insert of an addition") << "addition";
+        QTest::newRow("failure log") << "log";
+    }
+    void collectingEndsWhenTheDatabaseRollsEverythingBack()
+    {
+        QFETCH(QString, step);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        if (TestDatabase::backend() == QLatin1String("postgres"))
+            QSKIP("the server rolls back only the failed statement");
+        Transaction &t = database.sqlca();
+        QVERIFY(rollBackWholeTransactionOnInsert(t, QStringLiteral("jd_gffzb")));
+        MessageRecorder recorder;
+        {
+            FailureLog log(t);
+            if (step == QLatin1String("log")) {
+                QVERIFY(log.run(QStringLiteral("1 "), kInsertFloor, {QStringLiteral("一楼")}));
+                QVERIFY(!log.run(QStringLiteral("写入出错!"), kInsertTotal, {kTotalGuest, kTotalRoom, QStringLiteral("1.00")}));
+                QVERIFY(log.finished());
+                QVERIFY(!log.run(QStringLiteral("3 "), kInsertFloor, {QStringLiteral("二楼")}));
+                QVERIFY(!log.commitIfClean());
+            } else {
+                Operation op(log);
+                QVERIFY(op.execute(kInsertFloor, {QStringLiteral("一楼")}, QStringLiteral("x")));
+                if (step == QLatin1String("addition"))
+                    QVERIFY(!addToTotal(op, "1.00"));
+                else
+                    QVERIFY(!op.execute(kInsertTotal, {kTotalGuest, kTotalRoom, QStringLiteral("1.00")}, QStringLiteral("写入出错!")));
+                QVERIFY(log.finished());
+                QVERIFY(!op.execute(kInsertFloor, {QStringLiteral("二楼")}, QStringLiteral("x")));
+                QVERIFY(!op.commit());
+                QVERIFY(!op.committed());
+            }
+            QCOMPARE(log.failures().size(), 1);
+            QCOMPARE(log.text(), QStringLiteral("写入出错! rolled back"));
+        }
+        QCOMPARE(recorder.count(), 0);
+        QVERIFY(!t.inTransaction());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+
+        FailureLog next(t);
+        QVERIFY(next.run(QStringLiteral("x"), kInsertFloor, {QStringLiteral("三楼")}));
+        QVERIFY(next.commitIfClean());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
+    }
+
+    // A commit refused because another PC holds the database is listed in plain words under the
+    // first line of the commit's text, as the other form shows it.
+    void collectingFailedCommitSaysThePlainReason()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        const bool postgres = TestDatabase::backend() == QLatin1String("postgres");
+        ConnectionSpec target = database.connectionSpec();
+        Transaction reader(QStringLiteral("reader"));
+        if (postgres) {
+            // Refused at the commit as a lock that is not to be had.
+            Transaction &t = database.sqlca();
+            QVERIFY(t.execute(QStringLiteral("CREATE FUNCTION refuse_busy() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                                             "'lock not available' USING ERRCODE = '55P03'; END $$ LANGUAGE plpgsql")));
+            QVERIFY(t.execute(QStringLiteral("CREATE CONSTRAINT TRIGGER refuse_busy AFTER INSERT ON 房间楼层表 DEFERRABLE "
+                                             "INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION refuse_busy()")));
+            QVERIFY(t.commit());
+        } else {
+            // Another PC's open read keeps the commit from writing the file.
+            target.options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
+            QVERIFY(reader.connect(database.connectionSpec()));
+            QSqlQuery hold(reader.database());
+            QVERIFY(hold.exec(QStringLiteral("BEGIN")));
+            QVERIFY(hold.exec(QStringLiteral("SELECT COUNT(*) FROM 房间楼层表")) && hold.next());
+        }
+        Transaction writer(QStringLiteral("writer"));
+        QVERIFY(writer.connect(target));
+        {
+            FailureLog log(writer);
+            Operation op(log);
+            QVERIFY(op.execute(kInsertFloor, {QStringLiteral("一楼")}, QStringLiteral("x")));
+            QVERIFY(!op.commit(QStringLiteral("提交数据出错!\n原因可能是网络故障!")));
+            QCOMPARE(op.failureText(),
+                     QStringLiteral("提交数据出错! ") + Transaction::failureText(Transaction::Failure::Busy));
+        }
+        QVERIFY(!writer.inTransaction());
+        reader.disconnect();
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
     }
 
     // Add to the row of the key, or make it; a refused statement fails with its text and leaves
@@ -527,20 +683,28 @@ private slots:
 
     // Another PC makes the row between this PC's addition (which finds none) and its insert: the
     // insert waits for the other's commit, the unique key refuses it, and the amount is added to
-    // the other's row. One row holds both.
+    // the other's row. One row holds both. When that second addition is refused, its own text
+    // says why (not the insert's) and the other's row stays as it made it.
     void addOrInsertAddsToTheRowAnotherPcMade_data()
     {
         QTest::addColumn<bool>("collecting");
-        QTest::newRow("first failure ends") << false;
-        QTest::newRow("collecting") << true;
+        QTest::addColumn<bool>("additionRefused");
+        QTest::newRow("first failure ends") << false << false;
+        QTest::newRow("collecting") << true << false;
+        QTest::newRow("first failure ends: addition refused") << false << true;
+        QTest::newRow("collecting: addition refused") << true << true;
     }
     void addOrInsertAddsToTheRowAnotherPcMade()
     {
         QFETCH(bool, collecting);
+        QFETCH(bool, additionRefused);
         TestDatabase database;
         REQUIRE_DATABASE(database);
         if (TestDatabase::backend() != QLatin1String("postgres"))
             QSKIP("the embedded database lets one PC write at a time");
+        // An update of no row fires no trigger: only the addition to the other's row is refused.
+        if (additionRefused)
+            QVERIFY(fixtures::refuseUpdates(database.sqlca(), QStringLiteral("jd_gffzb")));
         OtherPc other(database.connectionSpec(), [](Operation &op) { return addToTotal(op, "30.30"); });
         QVERIFY2(other.hold(), qPrintable(other.failure()));
         CollectingReporter reporter;
@@ -552,9 +716,16 @@ private slots:
             op.emplace(database.sqlca(), QStringLiteral("错误"), &reporter);
         const bool added = addToTotal(*op, "12.12") && op->commit();
         QVERIFY2(other.finish(), "this PC's insert did not wait for the other PC's row");
-        QVERIFY2(added, qPrintable(op->failureText()));
+        if (additionRefused) {
+            QVERIFY(!added);
+            const QString text = op->failureText();
+            QVERIFY2(text.startsWith(QStringLiteral("写入出错!")) && text.contains(QStringLiteral("refused")), qPrintable(text));
+        } else {
+            QVERIFY2(added, qPrintable(op->failureText()));
+        }
         op.reset();
-        QCOMPARE(totals(database), QStringList{QStringLiteral("26-05-10001 101 42.42/2")});
+        QCOMPARE(totals(database), QStringList{additionRefused ? QStringLiteral("26-05-10001 101 30.30/1")
+                                                               : QStringLiteral("26-05-10001 101 42.42/2")});
     }
 
     // Balances change relatively and stay exact to the cent on every server.

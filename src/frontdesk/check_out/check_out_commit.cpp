@@ -112,9 +112,8 @@ std::optional<LeavingStays> readLeavingStays(Operation &op, const QString &guest
 {
     LeavingStays result;
     for (const QString &room : rooms) {
-        const auto row = op.selectOne(QStringLiteral("SELECT 房间名称, 床位使用数, 入住时间, 预住天数, 客人编号, 姓名, 折扣, "
-                                                     "预定价格, 入住处理服务员, 入住说明, 预付款, 记价方式, ys_flag "
-                                                     "FROM 客房客人入住表 WHERE 房间名称 = ? AND 客人编号 = ?"),
+        const auto row = op.selectOne(QStringLiteral("SELECT ") + stay_history::StayCopy::kColumns
+                                          + QStringLiteral(", ys_flag FROM 客房客人入住表 WHERE 房间名称 = ? AND 客人编号 = ?"),
                                       {room, guest}, kStayReadFailed);
         if (op.failed())
             return std::nullopt;
@@ -123,18 +122,7 @@ std::optional<LeavingStays> readLeavingStays(Operation &op, const QString &guest
             continue;
         }
         LeavingStay stay;
-        stay.copy.room = row->text(QStringLiteral("房间名称"));
-        stay.copy.bedsUsed = int(row->integer(QStringLiteral("床位使用数")));
-        stay.copy.checkIn = row->dateTime(QStringLiteral("入住时间"));
-        stay.copy.plannedDays = int(row->integer(QStringLiteral("预住天数")));
-        stay.copy.guest = row->text(QStringLiteral("客人编号"));
-        stay.copy.name = row->text(QStringLiteral("姓名"));
-        stay.copy.discount = int(row->integer(QStringLiteral("折扣")));
-        stay.copy.bookedPrice = row->money(QStringLiteral("预定价格"));
-        stay.copy.checkInClerk = row->text(QStringLiteral("入住处理服务员"));
-        stay.copy.checkInNote = row->text(QStringLiteral("入住说明"));
-        stay.copy.deposit = row->money(QStringLiteral("预付款"));
-        stay.copy.pricing = row->text(QStringLiteral("记价方式"));
+        stay.copy = stay_history::StayCopy::fromRow(*row);
         if (!row->isNull(QStringLiteral("ys_flag")))
             stay.auditMark = row->text(QStringLiteral("ys_flag"));
         result.stays << stay;

@@ -92,8 +92,8 @@ QString reportText(const Edition &e, const SamePriceReport &r);
 struct NewPriceReport {
     QString room;         // trimmed
     int days = 0;         // the stay's days from now
-    QString daysStayed;   // st_20 trimmed
-    Money fee;            // em_4: the fee of the closed segment
+    QString daysStayed;   // what the closed segment counted (实住天数)
+    Money fee;            // the fee posted for the closed segment
     Money newPrice;       // em_5
     QString guest;        // trimmed
     QString name;         // trimmed

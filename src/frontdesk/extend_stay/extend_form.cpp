@@ -81,10 +81,26 @@ RoomPanel roomPanel(const extend_stay::StayLine &line, const std::optional<exten
     p.checkIn = line.checkIn.isValid() ? line.checkIn.toString(kTimeFormat) : QString();
     p.beds = QString::number(line.bedsUsed);
     p.remark = trimmed(line.note);
-    if (marked)
+    if (marked && remarkCharacters(p.remark + extend_edition::kNewPriceMark) <= kRemarkCharacters)
         p.remark += extend_edition::kNewPriceMark;
     p.unitPrice = extend_stay::unitPrice(line.booked, line.plannedDays);
     return p;
+}
+
+qsizetype remarkCharacters(const QString &remark)
+{
+    return remark.toUcs4().size();
+}
+
+QString cutRemark(const QString &remark)
+{
+    qsizetype end = 0;
+    for (int kept = 0; kept < kRemarkCharacters && end < remark.size(); ++kept) {
+        const bool pair =
+            remark.at(end).isHighSurrogate() && end + 1 < remark.size() && remark.at(end + 1).isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return remark.left(end);
 }
 
 Money charge(const QString &days, const std::optional<Money> &price)
@@ -136,9 +152,12 @@ Request request(const Edition &e, const std::optional<Shown> &shown, const Typed
         deposit = amountIn(e, typed.deposit, "st_50", r);
         if (!deposit)
             return r;
-        const std::optional<Money> fee = amountIn(e, typed.fee, "st_31", r);
-        if (!fee)
-            return r;
+        std::optional<Money> fee;
+        if (typed.fee) {
+            fee = amountIn(e, *typed.fee, "st_31", r);
+            if (!fee)
+                return r;
+        }
         const std::optional<Money> newPrice = amountIn(e, typed.newPrice, "st_33", r);
         if (!newPrice)
             return r;
@@ -146,8 +165,7 @@ Request request(const Edition &e, const std::optional<Shown> &shown, const Typed
         x.stay = stay;
         x.days = *days;
         x.newPrice = *newPrice;
-        x.feeSoFar = *fee;
-        x.daysStayed = shown->feeDays;
+        x.feeSoFar = fee;
         x.deposit = *deposit;
         x.remark = trimmed(typed.remark);
         x.oldPriceText = amountText(shown->unitPrice);
@@ -166,27 +184,29 @@ Request request(const Edition &e, const std::optional<Shown> &shown, const Typed
     return r;
 }
 
-QString samePriceReport(const Edition &e, const Shown &shown, const extend_stay::Extension &done)
+QString samePriceReport(const Edition &e, const Shown &shown, const extend_stay::Extension &done,
+                        const extend_stay::Outcome &committed)
 {
     extend_edition::SamePriceReport r;
     r.room = trimmed(shown.line.room);
     r.days = done.days;
-    r.totalDays = shown.line.plannedDays + done.days;
+    r.totalDays = committed.plannedDays;
     r.daysStayed = QString::number(shown.stayed);
-    r.booked = shown.line.booked + done.charge;
+    r.booked = committed.booked;
     r.guest = trimmed(shown.guest);
     r.name = trimmed(shown.name);
     r.deposit = done.deposit;
     return extend_edition::reportText(e, r);
 }
 
-QString newPriceReport(const Shown &shown, const extend_stay::NewPriceExtension &done)
+QString newPriceReport(const Shown &shown, const extend_stay::NewPriceExtension &done,
+                       const extend_stay::Outcome &committed)
 {
     extend_edition::NewPriceReport r;
     r.room = trimmed(shown.line.room);
-    r.days = done.days;
-    r.daysStayed = QString::number(shown.stayed);
-    r.fee = done.feeSoFar;
+    r.days = committed.plannedDays;
+    r.daysStayed = QString::number(committed.daysCharged);
+    r.fee = committed.feePosted;
     r.newPrice = done.newPrice;
     r.guest = trimmed(shown.guest);
     r.name = trimmed(shown.name);

@@ -66,9 +66,16 @@ struct RoomPanel {
     std::optional<Money> unitPrice;
 };
 // `today` is the server's date; `marked` appends the new-price mark to the remark (the stay
-// shown by the opening of 异价续房).
+// shown by the opening of 异价续房) only when the remark has room for it (kRemarkCharacters).
 RoomPanel roomPanel(const extend_stay::StayLine &line, const std::optional<extend_stay::RoomPlace> &place,
                     const QDate &today, bool marked);
+
+// mle_1 holds at most kRemarkCharacters characters (入住说明), counted as whole characters: a
+// character outside the basic plane counts once and is never cut in two.
+inline constexpr int kRemarkCharacters = 200;
+qsizetype remarkCharacters(const QString &remark);
+// The remark cut to its first kRemarkCharacters characters; as it is when it fits.
+QString cutRemark(const QString &remark);
 
 // The charge of em_2 (and the deposit 客人续住 proposes in em_3) when the days or the new price
 // change: days × price, exact to the cent. Days that are no whole number of 1..999, or no price,
@@ -82,7 +89,6 @@ struct Shown {
     QString name;   // st_2
     extend_stay::StayLine line;
     qint64 stayed = 0;    // st_20
-    double feeDays = 0;   // st_32 in 异价续房: what the fee so far counts, days or hours
     Money unitPrice;      // st_19 (st_29 in 异价续房)
 };
 
@@ -91,7 +97,9 @@ struct Typed {
     QString days;      // em_1
     QString charge;    // em_2 (typed in 客人续住 only)
     QString deposit;   // em_3
-    QString fee;       // em_4
+    // em_4, only from an operator who may type it (the room-price right); none: the extension
+    // posts the fee the stay has run up at the commit.
+    std::optional<QString> fee;
     QString newPrice;  // em_5
     QString remark;    // mle_1
 };
@@ -111,9 +119,13 @@ struct Request {
 // database (extend_stay::refusal).
 Request request(const Edition &e, const std::optional<Shown> &shown, const Typed &typed);
 
-// The report after a committed extension at the stay's price.
-QString samePriceReport(const Edition &e, const Shown &shown, const extend_stay::Extension &done);
-// The report after a committed extension at a new price with a deposit.
-QString newPriceReport(const Shown &shown, const extend_stay::NewPriceExtension &done);
+// The report after a committed extension at the stay's price: the planned days and the booked
+// price as the commit left them.
+QString samePriceReport(const Edition &e, const Shown &shown, const extend_stay::Extension &done,
+                        const extend_stay::Outcome &committed);
+// The report after a committed extension at a new price with a deposit: the days and the fee the
+// closed segment was charged, and the stay's days from now, as the commit left them.
+QString newPriceReport(const Shown &shown, const extend_stay::NewPriceExtension &done,
+                       const extend_stay::Outcome &committed);
 
 } // namespace extend_form

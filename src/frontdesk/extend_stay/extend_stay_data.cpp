@@ -9,13 +9,15 @@
 
 namespace extend_stay {
 
-std::optional<GuestPair> guestInRoom(Transaction &t, const QString &room)
+GuestInRoom guestInRoom(Transaction &t, const QString &room)
 {
     const QList<Row> rows =
         t.select(QStringLiteral("SELECT 客人编号, 姓名 FROM 客房客人入住表 WHERE 房间名称 = ? ORDER BY 序号"), {room});
-    if (rows.isEmpty() || t.sqlcode != 0)
-        return std::nullopt;
-    return GuestPair{rows.first().text(QStringLiteral("客人编号")), rows.first().text(QStringLiteral("姓名"))};
+    if (t.sqlcode == -1)
+        return {std::nullopt, false, t.failureReason()};
+    if (rows.isEmpty())
+        return {};
+    return {GuestPair{rows.first().text(QStringLiteral("客人编号")), rows.first().text(QStringLiteral("姓名"))}, true, QString()};
 }
 
 GuestRead readGuest(Transaction &t, const QString &number)
@@ -65,12 +67,21 @@ std::optional<RoomPlace> readRoomPlace(Transaction &t, const QString &room)
                      text::trimSpaces(row->text(QStringLiteral("楼层名称")))};
 }
 
-std::optional<FeeSoFar> feeSoFar(Transaction &t, const QString &guest, const QString &room, const QDateTime &now)
+std::optional<FeeSoFar> feeSoFar(Transaction &t, const QString &guest, const QString &room, const QDateTime &now,
+                                 NoFeeSoFar *why)
 {
-    const check_out_data::RoomRead read = check_out_data::readRoom(t, guest, room);
-    if (!read.data || read.data->stay.plannedDays < 1)
+    using Cause = NoFeeSoFar::Cause;
+    const auto none = [why](Cause cause, const QString &databaseText = QString()) -> std::optional<FeeSoFar> {
+        if (why)
+            *why = {cause, databaseText};
         return std::nullopt;
+    };
+    const check_out_data::RoomRead read = check_out_data::readRoom(t, guest, room);
+    if (!read.data)
+        return read.databaseText.isEmpty() ? none(Cause::NoStay) : none(Cause::ReadFailed, read.databaseText);
     const room_charge::Stay &stay = read.data->stay;
+    if (stay.plannedDays < 1)
+        return none(Cause::NoPlannedDays);
     if (stay.pricing == room_charge::kByDay) {
         const qint64 days = daysStayed(stay.checkIn, now.date());
         return FeeSoFar{feeSoFarByDay(*unitPrice(stay.price, stay.plannedDays), days), double(days)};
@@ -83,8 +94,13 @@ std::optional<FeeSoFar> feeSoFar(Transaction &t, const QString &guest, const QSt
     in.hourly = read.data->hourly;
     in.now = now;
     const room_charge::Result charge = room_charge::compute(in);
-    if (charge.stopped)
-        return std::nullopt;
+    if (charge.stopped) {
+        // The room's hourly scheme reads as none also when its row could not be read: ask again.
+        t.selectOne(QStringLiteral("SELECT zdfjf FROM 客房信息表 WHERE 房间名称 = ?"), {room});
+        if (t.sqlcode == -1)
+            return none(Cause::ReadFailed, t.failureReason());
+        return none(Cause::NotAnHourlyRoom);
+    }
     return FeeSoFar{charge.charge, double(charge.count.halves) / 2};
 }
 

@@ -16,9 +16,14 @@ struct GuestPair {
     QString number;  // 客人编号
     QString name;    // 姓名
 };
-// The guest of the first current stay (lowest 序号) in `room`; none when the room has no stay
-// or the read failed.
-std::optional<GuestPair> guestInRoom(Transaction &t, const QString &room);
+// The guest of the first current stay (lowest 序号) in `room`: none when the room has no stay;
+// a failed read is not ok, with the database's text.
+struct GuestInRoom {
+    std::optional<GuestPair> guest;
+    bool ok = true;
+    QString databaseText;
+};
+GuestInRoom guestInRoom(Transaction &t, const QString &room);
 
 // 客人信息表 of a guest in house (离开 0), texts trimmed.
 struct GuestAccount {
@@ -56,12 +61,19 @@ std::optional<RoomPlace> readRoomPlace(Transaction &t, const QString &room);
 // The room fee the guest's stay in `room` has run up at `now` at its price, and what it counts:
 // by the day, unit price × days stayed (extension_figures.h); by the hour (记价方式 not "1"), its
 // room charge at `now` as check-out computes it, with the room's hourly rules and this PC's
-// check-out times, over the hours that charge counts. None when the stay cannot be read, has no
-// planned days, or an hourly stay's room takes no hourly stays (the room charge stops).
+// check-out times, over the hours that charge counts. None when there is no such stay, it has no
+// planned days, an hourly stay's room takes no hourly stays (the room charge stops), or a read
+// failed; `why`, when given, tells which.
 struct FeeSoFar {
     Money fee;        // em_4
     double days = 0;  // st_32, and 实住天数 of the closed segment: days, or hours (to the half)
 };
-std::optional<FeeSoFar> feeSoFar(Transaction &t, const QString &guest, const QString &room, const QDateTime &now);
+struct NoFeeSoFar {
+    enum class Cause { NoStay, NoPlannedDays, NotAnHourlyRoom, ReadFailed };
+    Cause cause = Cause::NoStay;
+    QString databaseText;  // ReadFailed: the database's text
+};
+std::optional<FeeSoFar> feeSoFar(Transaction &t, const QString &guest, const QString &room, const QDateTime &now,
+                                 NoFeeSoFar *why = nullptr);
 
 } // namespace extend_stay

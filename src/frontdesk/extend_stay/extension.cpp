@@ -65,7 +65,8 @@ Outcome extend(const Extension &e)
         return {Kind::StayChanged, kStayChangedTitle, kStayChanged};
 
     const int planned = int(stay->integer(QStringLiteral("预住天数")));
-    const std::optional<Money> unit = unitPrice(stay->money(QStringLiteral("预定价格")), planned);
+    const Money booked = stay->money(QStringLiteral("预定价格"));
+    const std::optional<Money> unit = unitPrice(booked, planned);
     if (!unit)
         return {Kind::Refused, kRefusalTitle, kNoPlannedDays};
     if (!mayChangePrice() && e.charge != chargeFor(e.days, *unit))
@@ -77,19 +78,32 @@ Outcome extend(const Extension &e)
     if (const auto refused = reservationRefusal(op.transaction(), address.room, first, last))
         return *refused;
 
-    // Added to what is stored, so that a deposit or extension booked meanwhile elsewhere stays.
+    // Only the stay as read is lengthened: one that another PC lengthened, restarted or repriced
+    // since leaves no row to change, and the days are not added twice.
+    QVariantList binds{e.days, QVariant::fromValue(e.charge), text::trimSpaces(e.remark)};
+    binds << address.binds();
+    const QString sameStay = unchangedSince(planned, booked, checkIn, binds);
     if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = 预住天数 + ?, 预定价格 = round(预定价格 + ?, 2), "
                                            "入住说明 = ? WHERE ")
-                                + StayAddress::kWhere,
-                            QVariantList{e.days, QVariant::fromValue(e.charge), text::trimSpaces(e.remark)} + address.binds(),
-                            kStayWriteFailed, kStayChanged)
+                                + StayAddress::kWhere + sameStay,
+                            binds, kStayWriteFailed, kStayChanged)
         && stayUnchanged(log))
         return {Kind::StayChanged, kStayChangedTitle, kStayChanged};
 
     deposit_top_up::book(op, {address.guest, e.stay.name, address.room, e.deposit, cash_journal::PaidBy::Cash, at});
+    Outcome done{Kind::Extended, {}, {}};
+    if (!op.failed()) {
+        const std::optional<Row> stored = op.selectOne(
+            QStringLiteral("SELECT 预住天数, 预定价格 FROM 客房客人入住表 WHERE ") + StayAddress::kWhere, address.binds(),
+            kStayReadFailed);
+        if (stored) {
+            done.plannedDays = int(stored->integer(QStringLiteral("预住天数")));
+            done.booked = stored->money(QStringLiteral("预定价格"));
+        }
+    }
     if (!op.commit())
         return failed(op);
-    return {Kind::Extended, {}, {}};
+    return done;
 }
 
 } // namespace extend_stay

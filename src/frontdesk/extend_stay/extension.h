@@ -12,12 +12,17 @@
 //   extendAtNewPrice() 异价续房: the segment at the old price is closed (stay_segments, by the
 //                      billing rule g_gff), the stay starts again now at the new price for the
 //                      days given, and a deposit added (the first failure ends it).
-// The stay is addressed by its 序号 and must still be the shown guest's stay in the shown room.
+// The stay is addressed by its 序号 and must still be the shown guest's stay in the shown room;
+// it is changed only while it holds the 预住天数, 预定价格 and 入住时间 the extension read.
 // Each extension re-reads the stay and refuses, before any write:
 //   - days outside 1..999, an amount below 0, a remark over 200 characters;
 //   - a stay without planned days (it has no price a day);
-//   - a charge (extend) or a new price or fee so far (extendAtNewPrice) other than the stay's
-//     own figures, unless the operator has the room-price right (g_xgfj 1);
+//   - a charge (extend) or a new price (extendAtNewPrice) other than the stay's own figures,
+//     unless the operator has the room-price right (g_xgfj 1); the fee of the closed segment is
+//     the one the stay has run up at the commit (feeSoFar), unless that operator typed another
+//     (a fee given without the right is refused);
+//   - an extension at a new price of an hourly stay in a room that takes no hourly stays
+//     (room_charge::kNotAnHourlyRoom);
 //   - a deposit from an operator who is not on duty here (deposit_top_up::kNotOnDuty);
 //   - days that reach into another reservation of the room (booking_overlap, as check-in asks).
 // Nothing is shown here, nothing happens after the commit: the window renews the door card,
@@ -43,8 +48,9 @@ struct NewPriceExtension {
     StayRef stay;
     int days = 1;          // em_1: the stay's new 预住天数
     Money newPrice;        // em_5: the price per day from now
-    Money feeSoFar;        // em_4: what the closed segment ran up
-    double daysStayed = 0; // st_32: 实住天数 of the closed segment (FeeSoFar::days)
+    // em_4 as typed by an operator with the room-price right; none: the fee the stay has run
+    // up by the commit (feeSoFar), which is also what an operator without the right gets.
+    std::optional<Money> feeSoFar;
     Money deposit;         // em_3: the deposit added; 0 writes no deposit rows
     QString remark;        // mle_1 trimmed: the stay's 入住说明 from now
     QString oldPriceText;  // st_29 as shown, for czsm "原房价:<old>新房价:<new>"
@@ -58,15 +64,22 @@ struct Outcome {
     enum class Kind {
         Extended,     // committed
         Refused,      // refused before any write; the window keeps what it shows
-        StayChanged,  // the stay is no longer the shown guest's in the shown room, or its row
-                      // did not change (extendAtNewPrice: another PC restarted or lengthened it
-                      // since it was read): "修改入住信息不成功!"; nothing stored
+        StayChanged,  // the stay is no longer the shown guest's in the shown room, or another
+                      // PC lengthened, restarted or repriced it since it was read (its row did
+                      // not change): "修改入住信息不成功!"; nothing stored
         Failed,       // rolled back; `text` says why (extend: every failed statement;
                       // extendAtNewPrice: the first, or that the stay is gone)
     };
     Kind kind = Kind::Failed;
     QString title;
     QString text;
+
+    // Extended: the stay as the commit left it, and for an extension at a new price what its
+    // closed segment ran up and counted (实住天数); 0 for extend().
+    int plannedDays = 0;  // 预住天数
+    Money booked{};       // 预定价格
+    Money feePosted{};
+    double daysCharged = 0;
 };
 
 // Texts of the outcomes.

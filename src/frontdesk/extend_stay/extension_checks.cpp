@@ -24,6 +24,16 @@ StayAddress::StayAddress(const StayRef &ref)
 {
 }
 
+QString unchangedSince(int plannedDays, Money booked, const QDateTime &checkIn, QVariantList &binds)
+{
+    binds << plannedDays << QVariant::fromValue(booked);
+    QString condition = QStringLiteral(" AND 预住天数 = ? AND round(coalesce(预定价格, 0), 2) = round(?, 2)");
+    if (!checkIn.isValid())
+        return condition + QStringLiteral(" AND 入住时间 IS NULL");
+    binds << checkIn;
+    return condition + QStringLiteral(" AND 入住时间 = ?");
+}
+
 std::optional<Outcome> requestRefusal(int days, const QList<Money> &amounts, Money deposit, const QString &remark)
 {
     if (days < kMinDays || days > kMaxDays)

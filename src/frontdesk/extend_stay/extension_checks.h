@@ -3,6 +3,7 @@
 #include "frontdesk/extend_stay/extension.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QVariantList>
 
@@ -20,6 +21,8 @@ inline const QString kNoPlannedDays = QStringLiteral("该房间的预住天数�
 inline const QString kStayGone = QStringLiteral("该客人在该房间的入住记录已不存在!");
 inline const QString kStayReadFailed = QStringLiteral("读取客房客人入住表出错!");
 inline const QString kStayWriteFailed = QStringLiteral("写入客房客人入住表出错!");
+inline const QString kRoomReadFailed = QStringLiteral("读取客房信息表出错!");
+inline const QString kFeeReadFailed = QStringLiteral("读取房费资料出错!");  // what the fee so far needs
 
 inline constexpr int kRemarkCharacters = 200;  // 入住说明
 
@@ -35,6 +38,11 @@ struct StayAddress {
     QString guest;  // trimmed
     QString room;   // trimmed
 };
+
+// The condition, to follow StayAddress::kWhere, that the stay row still holds the figures an
+// extension read of it: 预住天数, 预定价格 (to the cent, null as 0) and 入住时间 (an invalid one
+// as null). Its binds are appended to `binds`.
+QString unchangedSince(int plannedDays, Money booked, const QDateTime &checkIn, QVariantList &binds);
 
 // Days outside kMinDays..kMaxDays, an amount below 0, a remark too long, a deposit from an
 // operator who is not on duty here.

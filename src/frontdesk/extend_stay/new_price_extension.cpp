@@ -24,8 +24,7 @@ using namespace checks;
 std::optional<stay_history::StayCopy> readStay(Operation &op, const StayAddress &address)
 {
     const std::optional<Row> row = op.selectOne(
-        QStringLiteral("SELECT 房间名称, 床位使用数, 入住时间, 预住天数, 客人编号, 姓名, 折扣, 预定价格, 入住处理服务员, 入住说明, "
-                       "预付款, 记价方式 FROM 客房客人入住表 WHERE ")
+        QStringLiteral("SELECT ") + stay_history::StayCopy::kColumns + QStringLiteral(" FROM 客房客人入住表 WHERE ")
             + StayAddress::kWhere,
         address.binds(), kStayReadFailed);
     if (op.failed())
@@ -34,20 +33,7 @@ std::optional<stay_history::StayCopy> readStay(Operation &op, const StayAddress 
         op.fail(kStayGone);
         return std::nullopt;
     }
-    stay_history::StayCopy stay;
-    stay.room = row->text(QStringLiteral("房间名称"));
-    stay.bedsUsed = int(row->integer(QStringLiteral("床位使用数")));
-    stay.checkIn = row->dateTime(QStringLiteral("入住时间"));
-    stay.plannedDays = int(row->integer(QStringLiteral("预住天数")));
-    stay.guest = row->text(QStringLiteral("客人编号"));
-    stay.name = row->text(QStringLiteral("姓名"));
-    stay.discount = int(row->integer(QStringLiteral("折扣")));
-    stay.bookedPrice = row->money(QStringLiteral("预定价格"));
-    stay.checkInClerk = row->text(QStringLiteral("入住处理服务员"));
-    stay.checkInNote = row->text(QStringLiteral("入住说明"));
-    stay.deposit = row->money(QStringLiteral("预付款"));
-    stay.pricing = row->text(QStringLiteral("记价方式"));
-    return stay;
+    return stay_history::StayCopy::fromRow(*row);
 }
 
 bool byTheDay(const stay_history::StayCopy &stay)
@@ -55,26 +41,13 @@ bool byTheDay(const stay_history::StayCopy &stay)
     return text::trimSpaces(stay.pricing) == room_charge::kByDay;
 }
 
-// Without the room-price right the request must carry the stay's own figures: its unit price
-// as the new price and the fee it has run up by `now` as the segment's fee.
-std::optional<Outcome> priceRefusal(Transaction &t, const NewPriceExtension &e, const stay_history::StayCopy &stay,
-                                    Money unit, const QDateTime &now)
+// Without the room-price right the stay goes on at its own unit price (the fee typed is refused
+// already by refusal()).
+std::optional<Outcome> priceRefusal(const NewPriceExtension &e, Money unit)
 {
-    if (mayChangePrice())
+    if (mayChangePrice() || e.newPrice == unit)
         return std::nullopt;
-    if (e.newPrice != unit)
-        return Outcome{Kind::Refused, kRefusalTitle, kNoPriceRight};
-    // By the day the stay as read tells the fee; by the hour the room charge does.
-    std::optional<Money> fee;
-    if (byTheDay(stay))
-        fee = feeSoFarByDay(unit, daysStayed(stay.checkIn, now.date()));
-    else if (const std::optional<FeeSoFar> runUp = feeSoFar(t, stay.guest, stay.room, now))
-        fee = runUp->fee;
-    if (!fee)
-        return Outcome{Kind::Refused, kRefusalTitle, room_charge::kNotAnHourlyRoom};
-    if (e.feeSoFar != *fee)
-        return Outcome{Kind::Refused, kRefusalTitle, kNoPriceRight};
-    return std::nullopt;
+    return Outcome{Kind::Refused, kRefusalTitle, kNoPriceRight};
 }
 
 } // namespace
@@ -86,7 +59,11 @@ Money newBookedTotal(const NewPriceExtension &e)
 
 std::optional<Outcome> refusal(const NewPriceExtension &e)
 {
-    return requestRefusal(e.days, {e.newPrice, e.feeSoFar, e.deposit}, e.deposit, e.remark);
+    if (const auto refused = requestRefusal(e.days, {e.newPrice, e.feeSoFar.value_or(Money()), e.deposit}, e.deposit, e.remark))
+        return refused;
+    if (e.feeSoFar && !mayChangePrice())
+        return Outcome{Kind::Refused, kRefusalTitle, kNoPriceRight};
+    return std::nullopt;
 }
 
 Outcome extendAtNewPrice(const NewPriceExtension &e)
@@ -107,35 +84,51 @@ Outcome extendAtNewPrice(const NewPriceExtension &e)
     const std::optional<Money> unit = unitPrice(stay->bookedPrice, stay->plannedDays);
     if (!unit)
         return {Kind::Refused, kRefusalTitle, kNoPlannedDays};
-    if (const auto refused = priceRefusal(op.transaction(), e, *stay, *unit, at))
+    if (const auto refused = priceRefusal(e, *unit))
         return *refused;
+
+    // What the segment ran up and counts by now, as the room display computes it.
+    NoFeeSoFar noFee;
+    const std::optional<FeeSoFar> runUp = feeSoFar(op.transaction(), stay->guest, stay->room, at, &noFee);
+    if (!runUp) {
+        switch (noFee.cause) {
+        case NoFeeSoFar::Cause::NotAnHourlyRoom: return {Kind::Refused, kRefusalTitle, room_charge::kNotAnHourlyRoom};
+        case NoFeeSoFar::Cause::NoPlannedDays: return {Kind::Refused, kRefusalTitle, kNoPlannedDays};
+        case NoFeeSoFar::Cause::ReadFailed: op.fail(kFeeReadFailed + QLatin1Char('\n') + noFee.databaseText); break;
+        case NoFeeSoFar::Cause::NoStay: op.fail(kStayGone); break;
+        }
+        return failed();
+    }
 
     const QDate today = at.date();
     const QDate last = byTheDay(*stay) ? today.addDays(e.days - 1) : at.addSecs(3600 * qint64(e.days)).date();
     if (const auto refused = reservationRefusal(op.transaction(), address.room, today, last))
         return *refused;
 
+    const std::optional<Row> room =
+        op.selectOne(QStringLiteral("SELECT 规格名称 FROM 客房信息表 WHERE 房间名称 = ?"), {address.room}, kRoomReadFailed);
+    if (op.failed())
+        return failed();
+
     stay_segments::Segment segment;
     segment.stay = *stay;
-    segment.roomType = readRoomPlace(op.transaction(), address.room).value_or(RoomPlace{}).type;
+    segment.roomType = room ? text::trimSpaces(room->text(QStringLiteral("规格名称"))) : QString();
     segment.end = at;  // the new price begins where the old one ends
-    segment.daysCharged = e.daysStayed;
-    segment.fee = e.feeSoFar;
+    segment.daysCharged = runUp->days;
+    segment.fee = e.feeSoFar.value_or(runUp->fee);
     segment.kind = stay_history::kNewPriceExtension;
     segment.changeNote = QStringLiteral("原房价:") + e.oldPriceText + QStringLiteral("新房价:") + e.newPriceText;
     segment.postingNote = room_fee_postings::kNewPriceNote;
     if (!stay_segments::close(op, segment, tavrinel().g_gff))
         return failed();
 
-    // The stay starts again only as it was read: a second PC that restarted or lengthened it
-    // meanwhile leaves no row to change here, and this segment is not closed twice.
-    const QString sameStart = stay->checkIn.isValid() ? QStringLiteral(" AND 入住时间 = ?") : QStringLiteral(" AND 入住时间 IS NULL");
+    // The stay starts again only as it was read: a second PC that restarted, lengthened or
+    // repriced it meanwhile leaves no row to change here, and this segment is not closed twice.
     QVariantList binds{at, e.days, QVariant::fromValue(newBookedTotal(e)), text::trimSpaces(e.remark)};
-    binds << address.binds() << stay->plannedDays;
-    if (stay->checkIn.isValid())
-        binds << stay->checkIn;
+    binds << address.binds();
+    const QString sameStay = unchangedSince(stay->plannedDays, stay->bookedPrice, stay->checkIn, binds);
     if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 入住时间 = ?, 预住天数 = ?, 预定价格 = ?, 入住说明 = ? WHERE ")
-                                + StayAddress::kWhere + QStringLiteral(" AND 预住天数 = ?") + sameStart,
+                                + StayAddress::kWhere + sameStay,
                             binds, kStayWriteFailed, kStayChanged)) {
         if (op.failureText() == kStayChanged)
             return {Kind::StayChanged, kStayChangedTitle, kStayChanged};
@@ -146,7 +139,12 @@ Outcome extendAtNewPrice(const NewPriceExtension &e)
         return failed();
     if (!op.commit())
         return failed();
-    return {Kind::Extended, {}, {}};
+    Outcome done{Kind::Extended, {}, {}};
+    done.plannedDays = e.days;
+    done.booked = newBookedTotal(e);
+    done.feePosted = segment.fee;
+    done.daysCharged = segment.daysCharged;
+    return done;
 }
 
 } // namespace extend_stay

@@ -7,6 +7,7 @@
 #include "frontdesk/vouchers/print_bill_parm_data.h"
 #include "hotel/door_locks.h"
 #include "hotel/handover.h"
+#include "hotel/room_charge.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -37,7 +38,6 @@ namespace {
 
 const QColor kValueColour(0, 0, 255);
 const QColor kRed(255, 0, 0);
-constexpr int kRemarkLength = 200;  // 入住说明
 const QString kOne = QStringLiteral("1");
 const QString kNoAmount = QStringLiteral("0.00");
 
@@ -83,15 +83,21 @@ w_trans_continue::w_trans_continue(const char *windowName, QWidget *parent)
 
 // --- building ------------------------------------------------------------------------------------
 
+QLabel *w_trans_continue::caption(const char *name)
+{
+    return ui::label(gb_1, name, m_edition.caption(QLatin1String(name)));
+}
+
+QLabel *w_trans_continue::value(const char *name, int width)
+{
+    QLabel *label = ui::make<QLabel>(gb_1, name);
+    ui::setTextColour(label, kValueColour);
+    label->setMinimumWidth(units::toPixelsX(width));
+    return label;
+}
+
 void w_trans_continue::buildGuestRows()
 {
-    const auto caption = [this](const char *name) { return ui::label(gb_1, name, m_edition.caption(QLatin1String(name))); };
-    const auto value = [this](const char *name, int width) {
-        QLabel *label = ui::make<QLabel>(gb_1, name);
-        ui::setTextColour(label, kValueColour);
-        label->setMinimumWidth(units::toPixelsX(width));
-        return label;
-    };
     st_100 = caption("st_100");
     cb_1 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_1")), gb_1), "cb_1");
     setBold(cb_1);
@@ -131,13 +137,6 @@ void w_trans_continue::buildGuestRows()
 
 void w_trans_continue::buildRoomRows()
 {
-    const auto caption = [this](const char *name) { return ui::label(gb_1, name, m_edition.caption(QLatin1String(name))); };
-    const auto value = [this](const char *name, int width) {
-        QLabel *label = ui::make<QLabel>(gb_1, name);
-        ui::setTextColour(label, kValueColour);
-        label->setMinimumWidth(units::toPixelsX(width));
-        return label;
-    };
     st_64 = caption("st_64");
     st_14 = value("st_14", 400);
     QFont underlined = st_14->font();
@@ -173,7 +172,6 @@ void w_trans_continue::buildRoomRows()
 
 void w_trans_continue::buildFigures()
 {
-    const auto caption = [this](const char *name) { return ui::label(gb_1, name, m_edition.caption(QLatin1String(name))); };
     const auto money = [this](const char *name, bool spin) {
         auto *field = ui::make<nvo_color_editmask>(gb_1, name);
         field->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###,###.00"));
@@ -356,9 +354,9 @@ void w_trans_continue::connectControls()
     }
     connect(mle_1, &QPlainTextEdit::textChanged, this, [this] {
         const QString remark = mle_1->toPlainText();
-        if (remark.size() <= kRemarkLength)
+        if (extend_form::remarkCharacters(remark) <= extend_form::kRemarkCharacters)
             return;
-        mle_1->setPlainText(remark.left(kRemarkLength));
+        mle_1->setPlainText(extend_form::cutRemark(remark));
         mle_1->moveCursor(QTextCursor::End);
     });
 }
@@ -375,6 +373,7 @@ void w_trans_continue::onOpen()
 
     clearGuestRows();
     clearRoomRows();
+    dw_1->store().reset();
     em_1->setText(kOne);
     em_2->setText(QStringLiteral("0"));
     em_3->setText(kNoAmount);
@@ -390,10 +389,15 @@ void w_trans_continue::onOpen()
 
     const QString room = text::trimSpaces(handover::current().g_fjh);
     if (!room.isEmpty()) {
-        // A room without a stay hands over no guest: the guest named before is not loaded.
-        const std::optional<extend_stay::GuestPair> guest = extend_stay::guestInRoom(db::sqlca(), room);
+        // A room without a stay (or whose stay cannot be read) hands over no guest: the guest
+        // named before is not loaded.
+        const extend_stay::GuestInRoom inRoom = extend_stay::guestInRoom(db::sqlca(), room);
+        const std::optional<extend_stay::GuestPair> &guest = inRoom.guest;
         handover::handToExtendStay(guest ? guest->number : QString(), guest ? guest->name : QString());
-        cb_5->click();
+        if (inRoom.ok)
+            cb_5->click();
+        else
+            msg::messageBox(kLoadErrorTitle, kLoadError + inRoom.databaseText);
         for (int row = 1; row <= dw_1->rowCount(); ++row) {
             if (text::trimSpaces(extend_stay::lineAt(dw_1->store(), row).room) == room) {
                 dw_1->setRow(row);
@@ -453,10 +457,18 @@ void w_trans_continue::loadGuest()
     const QString number = handed.userid_continue;
     if (number.isEmpty() || handed.username_continue.isEmpty())
         return;
-    dw_1->retrieve({number});
     // Whatever the outcome, the room shown before is not this guest's.
     clearRoomRows();
-    const extend_stay::GuestRead read = extend_stay::readGuest(db::sqlca(), number);
+    Transaction &t = db::sqlca();
+    if (dw_1->store().retrieve(t, {number}) < 0) {
+        const QString reason = t.sqlcode == -1 ? t.failureReason() : dw_1->store().errorText();
+        dw_1->store().reset();
+        clearGuestRows();
+        msg::messageBox(kLoadErrorTitle, kLoadError + reason);
+        cb_2->setEnabled(false);
+        return;
+    }
+    const extend_stay::GuestRead read = extend_stay::readGuest(t, number);
     if (!read.account) {
         clearGuestRows();
         msg::messageBox(kLoadErrorTitle,
@@ -495,11 +507,15 @@ void w_trans_continue::highlight(int row)
 
 void w_trans_continue::showRoom(int row, bool byButton)
 {
-    if (row < 1 || row > dw_1->rowCount())
+    // Only a stay of the guest the rows show.
+    const QString guest = text::trimSpaces(st_1->text());
+    if (guest.isEmpty() || row < 1 || row > dw_1->rowCount())
+        return;
+    const extend_stay::StayLine line = extend_stay::lineAt(dw_1->store(), row);
+    if (text::trimSpaces(line.guest) != guest)
         return;
     dw_1->setRow(row);
     highlight(row);
-    const extend_stay::StayLine line = extend_stay::lineAt(dw_1->store(), row);
     Transaction &t = db::sqlca();
     const std::optional<extend_stay::RoomPlace> place = extend_stay::readRoomPlace(t, line.room);
     if (place)
@@ -535,7 +551,6 @@ void w_trans_continue::showRoom(int row, bool byButton)
         return;
     }
     const Money unit = *p.unitPrice;
-    double feeDays = double(p.stayed);
     st_19->setText(amountText(unit));
     em_1->setText(kOne);
     em_2->setText(amountText(unit));
@@ -543,19 +558,22 @@ void w_trans_continue::showRoom(int row, bool byButton)
         st_29->setText(amountText(unit));
         em_5->setText(amountText(unit));
         // A stay by the hour ran up what its room charge gives, not days × price.
-        const std::optional<extend_stay::FeeSoFar> fee = extend_stay::feeSoFar(t, line.guest, line.room, now);
+        extend_stay::NoFeeSoFar why;
+        const std::optional<extend_stay::FeeSoFar> fee = extend_stay::feeSoFar(t, line.guest, line.room, now, &why);
         if (!fee) {
             em_4->setText(QStringLiteral("0"));
-            fail(kFeeUnknown);
+            using Cause = extend_stay::NoFeeSoFar::Cause;
+            fail(why.cause == Cause::ReadFailed        ? why.databaseText
+                 : why.cause == Cause::NotAnHourlyRoom ? room_charge::kNotAnHourlyRoom
+                                                       : kFeeUnknown);
             return;
         }
         st_32->setText(QString::number(fee->days));
         em_4->setText(amountText(fee->fee));
-        feeDays = fee->days;
     } else if (m_access.deposit) {
         em_3->setText(amountText(unit));
     }
-    m_shown = extend_form::Shown{st_1->text(), st_2->text(), line, p.stayed, feeDays, unit};
+    m_shown = extend_form::Shown{st_1->text(), st_2->text(), line, p.stayed, unit};
     cb_2->setEnabled(true);
 }
 
@@ -581,7 +599,8 @@ void w_trans_continue::confirm()
     typed.charge = em_2->text();
     typed.deposit = em_3->text();
     if (newPrice()) {
-        typed.fee = em_4->text();
+        if (m_access.fee)
+            typed.fee = em_4->text();
         typed.newPrice = em_5->text();
     }
     typed.remark = mle_1->toPlainText();
@@ -608,7 +627,7 @@ void w_trans_continue::confirm()
     const extend_stay::StayRef &stay = request.samePrice ? request.samePrice->stay : request.newPrice->stay;
     door_locks::renewCard(stay.guest, stay.room);
     if (request.samePrice) {
-        msg::messageBox(m_edition.reportTitle, extend_form::samePriceReport(m_edition, shown, *request.samePrice));
+        msg::messageBox(m_edition.reportTitle, extend_form::samePriceReport(m_edition, shown, *request.samePrice, outcome));
         offerVoucher(shown, request.samePrice->deposit);
         onOpen();
         return;
@@ -618,7 +637,7 @@ void w_trans_continue::confirm()
         closeLater();
         return;
     }
-    msg::messageBox(m_edition.reportTitle, extend_form::newPriceReport(shown, *request.newPrice));
+    msg::messageBox(m_edition.reportTitle, extend_form::newPriceReport(shown, *request.newPrice, outcome));
     offerVoucher(shown, request.newPrice->deposit);
     onOpen();
 }

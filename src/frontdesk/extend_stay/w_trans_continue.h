@@ -41,6 +41,8 @@ public:
     const std::optional<extend_form::Shown> &shown() const { return m_shown; }
 
 private:
+    QLabel *caption(const char *name);            // a label with the edition's text
+    QLabel *value(const char *name, int width);   // a value label, blue, at least `width` units wide
     void buildGuestRows();
     void buildRoomRows();
     void buildFigures();
@@ -118,7 +120,7 @@ private:
     QLabel *st_48;  // "%"
     QLabel *st_72;  // caption of st_22
     QLabel *st_22;  // checked in at
-    QPlainTextEdit *mle_1;  // the stay's remark (入住说明), up to 200 characters
+    QPlainTextEdit *mle_1;  // the stay's remark (入住说明), up to extend_form::kRemarkCharacters
 
     // 异价续房 only (nullptr in 客人续住).
     QLabel *st_28 = nullptr;             // caption of st_29

@@ -2,13 +2,19 @@
 #include "frontdesk/extend_stay/extend_stay_data.h"
 #include "frontdesk/extend_stay/stay_lines.h"
 #include "hotel/room_charge.h"
+#include "platform/dw_control.h"
 #include "platform/dw_store.h"
 
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 
 // What the extension windows read: the stays listed, the guest, the room and the fee so far.
 using namespace extension_test;
 using namespace extend_stay;
+
+Q_DECLARE_METATYPE(extend_stay::NoFeeSoFar::Cause)
 
 class ExtendStayDataTest : public QObject {
     Q_OBJECT
@@ -68,7 +74,53 @@ private slots:
         QCOMPARE(second.pricing, QStringLiteral("2"));
     }
 
-    // The guest of a handed-over room: the first stay of the room; none for a room without one.
+    // Every heading and every shown value (the check-in time in full, the longest pricing word)
+    // fits its column, in both lists.
+    void stayLinesFit_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("dw_khkrrz") << QStringLiteral("dw_khkrrz");
+        QTest::newRow("dw_khkrrz_e") << QStringLiteral("dw_khkrrz_e");
+    }
+    void stayLinesFit()
+    {
+        QFETCH(QString, list);
+        bool cjk = false;
+        for (const QString &family : QFontDatabase::families())
+            cjk = cjk || family.contains(QLatin1String("CJK"));
+        if (!cjk)
+            QSKIP("no Chinese font to measure with");
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        f.hotel->room(QStringLiteral("1203"))
+            .stay(kGuest, QStringLiteral("1203"),
+                  {.checkIn = at(QStringLiteral("2026-12-28 23:58:59")), .days = 999, .price = yuan("99999.99"),
+                   .pricing = QStringLiteral("2"), .discount = 100});
+        QVERIFY(f.hotel->ok());
+
+        dw::DataWindow window;
+        window.setDataObject(list == QLatin1String("dw_khkrrz") ? dw_khkrrz() : dw_khkrrz_e());
+        window.resize(1000, 300);
+        window.show();
+        QCOMPARE(window.retrieve({kGuest}), 2);
+        QTableView *grid = window.grid();
+        QVERIFY(grid);
+        QAbstractItemView *view = grid;
+        QStringList cut;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString();
+            const int needed = qMax(grid->horizontalHeader()->sectionSizeHint(c), view->sizeHintForColumn(c));
+            if (needed > grid->columnWidth(c))
+                cut << QStringLiteral("%1 needs %2 of %3").arg(heading).arg(needed).arg(grid->columnWidth(c));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The guest of a handed-over room: the first stay of the room; none for a room without one;
+    // a failed read says so, with the database's reason.
     void guestOfARoom()
     {
         Fixture f;
@@ -79,11 +131,20 @@ private slots:
             .room(QStringLiteral("103"));
         QVERIFY(f.hotel->ok());
 
-        const auto guest = guestInRoom(f.t(), kRoom);
-        QVERIFY(guest);
-        QCOMPARE(guest->number, kGuest);
-        QCOMPARE(guest->name, kName);
-        QVERIFY(!guestInRoom(f.t(), QStringLiteral("103")));
+        const GuestInRoom inRoom = guestInRoom(f.t(), kRoom);
+        QVERIFY(inRoom.ok);
+        QVERIFY(inRoom.guest);
+        QCOMPARE(inRoom.guest->number, kGuest);
+        QCOMPARE(inRoom.guest->name, kName);
+        const GuestInRoom empty = guestInRoom(f.t(), QStringLiteral("103"));
+        QVERIFY(empty.ok);
+        QVERIFY(!empty.guest);
+
+        QVERIFY(f.t().execute(QStringLiteral("ALTER TABLE 客房客人入住表 RENAME TO 客房客人入住表_gone")) && f.t().commit());
+        const GuestInRoom failed = guestInRoom(f.t(), kRoom);
+        QVERIFY(!failed.ok);
+        QVERIFY(!failed.guest);
+        QVERIFY2(failed.databaseText.contains(QStringLiteral("客房客人入住表")), qPrintable(failed.databaseText));
     }
 
     // Only a guest in house is read, his texts trimmed; one who left reads as none, without a
@@ -164,25 +225,40 @@ private slots:
         QTest::addColumn<QDateTime>("checkIn");
         QTest::addColumn<QString>("hourlyRule");
         QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("unreadable");  // a column renamed away, as table.column
         QTest::addColumn<bool>("hasFee");
         QTest::addColumn<Money>("fee");
         QTest::addColumn<double>("days");
+        QTest::addColumn<NoFeeSoFar::Cause>("cause");
         const QString byDay = QStringLiteral("1");
         const QString byHour = QStringLiteral("0");
-        QTest::newRow("two days") << byDay << 3 << yuan("300") << kCheckIn << QString() << kNow << true << yuan("200") << 2.0;
-        QTest::newRow("cents") << byDay << 3 << yuan("100") << kCheckIn << QString() << kNow << true << yuan("66.66") << 2.0;
-        QTest::newRow("the day of check-in") << byDay << 3 << yuan("300") << kNow.addSecs(-3600) << QString() << kNow << true
-                                             << Money() << 0.0;
+        const QString none;
+        const auto noCause = NoFeeSoFar::Cause::NoStay;
+        QTest::newRow("two days") << byDay << 3 << yuan("300") << kCheckIn << QString() << kNow << none << true << yuan("200") << 2.0
+                                  << noCause;
+        QTest::newRow("cents") << byDay << 3 << yuan("100") << kCheckIn << QString() << kNow << none << true << yuan("66.66") << 2.0
+                               << noCause;
+        QTest::newRow("the day of check-in") << byDay << 3 << yuan("300") << kNow.addSecs(-3600) << QString() << kNow << none
+                                             << true << Money() << 0.0 << noCause;
         QTest::newRow("after midnight") << byDay << 3 << yuan("300") << at(QStringLiteral("2026-05-09 23:50:00")) << QString()
-                                        << at(QStringLiteral("2026-05-10 00:10:00")) << true << yuan("100") << 1.0;
-        QTest::newRow("a check-in after today") << byDay << 3 << yuan("300") << kNow.addDays(2) << QString() << kNow << true
-                                                << Money() << 0.0;
+                                        << at(QStringLiteral("2026-05-10 00:10:00")) << none << true << yuan("100") << 1.0
+                                        << noCause;
+        QTest::newRow("a check-in after today") << byDay << 3 << yuan("300") << kNow.addDays(2) << QString() << kNow << none
+                                                << true << Money() << 0.0 << noCause;
         QTest::newRow("by the hour") << byHour << 3 << yuan("90") << at(QStringLiteral("2026-05-10 12:00:00"))
-                                     << room_charge::kPerHour << at(QStringLiteral("2026-05-10 14:40:00")) << true << yuan("75")
-                                     << 2.5;
+                                     << room_charge::kPerHour << at(QStringLiteral("2026-05-10 14:40:00")) << none << true
+                                     << yuan("75") << 2.5 << noCause;
         QTest::newRow("by the hour in a room without hourly stays")
-            << byHour << 3 << yuan("90") << at(QStringLiteral("2026-05-10 12:00:00")) << QString() << kNow << false << Money() << 0.0;
-        QTest::newRow("no planned days") << byDay << 0 << yuan("300") << kCheckIn << QString() << kNow << false << Money() << 0.0;
+            << byHour << 3 << yuan("90") << at(QStringLiteral("2026-05-10 12:00:00")) << QString() << kNow << none << false
+            << Money() << 0.0 << NoFeeSoFar::Cause::NotAnHourlyRoom;
+        QTest::newRow("by the hour, the room unreadable")
+            << byHour << 3 << yuan("90") << at(QStringLiteral("2026-05-10 12:00:00")) << room_charge::kPerHour << kNow
+            << QStringLiteral("客房信息表.zdfjf") << false << Money() << 0.0 << NoFeeSoFar::Cause::ReadFailed;
+        QTest::newRow("the stay unreadable") << byDay << 3 << yuan("300") << kCheckIn << QString() << kNow
+                                             << QStringLiteral("客房客人入住表.ys_flag") << false << Money() << 0.0
+                                             << NoFeeSoFar::Cause::ReadFailed;
+        QTest::newRow("no planned days") << byDay << 0 << yuan("300") << kCheckIn << QString() << kNow << none << false << Money()
+                                         << 0.0 << NoFeeSoFar::Cause::NoPlannedDays;
     }
     void feeSoFarByThePricing()
     {
@@ -192,21 +268,35 @@ private slots:
         QFETCH(QDateTime, checkIn);
         QFETCH(QString, hourlyRule);
         QFETCH(QDateTime, now);
+        QFETCH(QString, unreadable);
         QFETCH(bool, hasFee);
         QFETCH(Money, fee);
         QFETCH(double, days);
+        QFETCH(NoFeeSoFar::Cause, cause);
         Fixture f({.booked = booked, .planned = planned, .pricing = pricing, .checkIn = checkIn, .hourlyRule = hourlyRule});
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
         QVERIFY(f.t().execute(QStringLiteral("UPDATE jd_zdxsgz SET fz1 = '30', xs1 = '半小时'")) && f.t().commit());
+        if (!unreadable.isEmpty())
+            QVERIFY(f.t().execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO gone")
+                                      .arg(unreadable.section(QLatin1Char('.'), 0, 0), unreadable.section(QLatin1Char('.'), 1)))
+                    && f.t().commit());
 
-        const std::optional<FeeSoFar> runUp = feeSoFar(f.t(), kGuest, kRoom, now);
+        NoFeeSoFar why{NoFeeSoFar::Cause::NoStay, QStringLiteral("not set")};
+        const std::optional<FeeSoFar> runUp = feeSoFar(f.t(), kGuest, kRoom, now, &why);
         QCOMPARE(runUp.has_value(), hasFee);
         if (runUp) {
             QCOMPARE(runUp->fee, fee);
             QCOMPARE(runUp->days, days);
+        } else {
+            QCOMPARE(why.cause, cause);
+            QCOMPARE(why.databaseText.isEmpty(), cause != NoFeeSoFar::Cause::ReadFailed);
         }
-        QVERIFY(!feeSoFar(f.t(), kOtherGuest, kRoom, now));  // no stay of that guest in the room
+        if (unreadable.isEmpty()) {
+            QVERIFY(!feeSoFar(f.t(), kOtherGuest, kRoom, now, &why));  // no stay of that guest in the room
+            QCOMPARE(why.cause, NoFeeSoFar::Cause::NoStay);
+            QVERIFY(why.databaseText.isEmpty());
+        }
     }
 };
 

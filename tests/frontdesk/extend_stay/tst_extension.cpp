@@ -69,6 +69,8 @@ private slots:
         const Outcome done = extend(request(f, days, charge, deposit));
 
         QCOMPARE(done.kind, Kind::Extended);
+        QCOMPARE(done.plannedDays, planned + days);
+        QCOMPARE(done.booked, booked + charge);
         const QList<Row> stay = f.rows(QStringLiteral("SELECT 入住时间, 预住天数, 预定价格, 入住说明, 预付款 FROM 客房客人入住表 WHERE 序号 = ?"),
                                        {f.stayId});
         QCOMPARE(stay[0].dateTime(QStringLiteral("入住时间")), kCheckIn);
@@ -102,6 +104,32 @@ private slots:
             QCOMPARE(movements[0].text(QStringLiteral("操作人员")), kClerk);
         }
         QVERIFY(f.messages.boxes().isEmpty());
+    }
+
+    // A stay as older rows may hold it is still the stay read: without a check-in time, or with
+    // a price stored to more than the cent.
+    void extendsAStayAsStored_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<Money>("booked");  // 预定价格 after the extension
+        QTest::newRow("no check-in time") << QStringLiteral("入住时间 = NULL") << yuan("400");
+        QTest::newRow("a price to the tenth of a cent") << QStringLiteral("预定价格 = 300.0049") << yuan("400");
+    }
+    void extendsAStayAsStored()
+    {
+        QFETCH(QString, change);
+        QFETCH(Money, booked);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE 客房客人入住表 SET %1 WHERE 序号 = ?").arg(change), {f.stayId}) && f.t().commit());
+
+        const Outcome done = extend(request(f, 1, yuan("100"), Money()));
+
+        QCOMPARE(done.kind, Kind::Extended);
+        QCOMPARE(done.plannedDays, 4);
+        QCOMPARE(done.booked, booked);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 预住天数 FROM 客房客人入住表 WHERE 序号 = ?"), {f.stayId}).toInt(), 4);
     }
 
     // Refused before any write, whatever the request or the stay says.
@@ -279,6 +307,33 @@ private slots:
         QStringList expected = before;
         expected.removeIf([&](const QString &line) { return line.startsWith(QStringLiteral("stay: %1|").arg(f.stayId)); });
         QCOMPARE(after, expected);
+    }
+
+    // Another PC lengthens the stay while this one extends it: this one waits, finds the stay
+    // no longer as it read it, and neither adds its days on top nor books its deposit.
+    void lengthenedOnAnotherPc()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        OtherPc other(f.database.connectionSpec(), [&](Operation &op) {
+            return op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = 预住天数 + 1, 预定价格 = 预定价格 + 100 "
+                                                     "WHERE 序号 = ?"),
+                                      {f.stayId}, QString(), QString());
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        const Outcome outcome = extend(request(f, 1, yuan("100"), yuan("100")));
+        QVERIFY2(other.finish(), "the extension did not wait for the other PC's extension");
+
+        QCOMPARE(outcome.kind, Kind::StayChanged);
+        QCOMPARE(outcome.text, kStayChanged);
+        const QList<Row> stay = f.rows(QStringLiteral("SELECT 预住天数, 预定价格, 预付款 FROM 客房客人入住表 WHERE 序号 = ?"), {f.stayId});
+        QCOMPARE(stay[0].integer(QStringLiteral("预住天数")), 4);
+        QCOMPARE(stay[0].money(QStringLiteral("预定价格")), yuan("400"));
+        QCOMPARE(stay[0].money(QStringLiteral("预付款")), kStayDeposit);
+        QCOMPARE(f.count(QStringLiteral("jd_yjb WHERE sm = ?"), {deposit_top_up::kNote}), 0);
     }
 };
 

@@ -19,19 +19,20 @@ using namespace extend_stay;
 using Kind = Outcome::Kind;
 
 Q_DECLARE_METATYPE(extend_stay::Outcome::Kind)
+Q_DECLARE_METATYPE(std::optional<Money>)
 
 namespace {
 
-// 赵一's stay of 3 days at 100.00 went on for 2 days: 2 more at `newPrice`, the 200.00 run up closed.
-NewPriceExtension request(const Fixture &f, Money newPrice = yuan("120"), Money fee = yuan("200"), Money deposit = Money(),
-                          int days = 2)
+// 赵一's stay of 3 days at 100.00 went on for 2 days: 2 more at `newPrice`, the segment closed at
+// `fee` as typed, or (none) at the 200.00 it ran up.
+NewPriceExtension request(const Fixture &f, Money newPrice = yuan("120"), std::optional<Money> fee = std::nullopt,
+                          Money deposit = Money(), int days = 2)
 {
     NewPriceExtension e;
     e.stay = f.stay();
     e.days = days;
     e.newPrice = newPrice;
     e.feeSoFar = fee;
-    e.daysStayed = 2;
     e.deposit = deposit;
     e.remark = QStringLiteral(" 旧说明异价续房 ");
     e.oldPriceText = QStringLiteral("100.00");
@@ -45,23 +46,29 @@ class NewPriceExtensionTest : public QObject {
     Q_OBJECT
 private slots:
     // Under rule 1 (or none) the segment is a history row of its own without the deposit; under
-    // 2 and 3 its fee is posted, the running total made or added to. The stay starts again at the
-    // server's time for the days at the new price; a deposit above 0 is added.
+    // 2 and 3 its fee is posted, the running total made or added to. The fee is the one typed, or
+    // else what the stay ran up. The stay starts again at the server's time for the days at the
+    // new price; a deposit above 0 is added.
     void closesTheSegmentByTheRule_data()
     {
         QTest::addColumn<int>("gff");
         QTest::addColumn<bool>("postedBefore");  // a jd_gffzb row of 50.00 in 3 postings
         QTest::addColumn<Money>("deposit");
-        QTest::newRow("rule 1") << 1 << false << Money();
-        QTest::newRow("no rule set, with a deposit") << 0 << false << yuan("50");
-        QTest::newRow("rule 2, the first posting") << 2 << false << yuan("50");
-        QTest::newRow("rule 3, added to the postings") << 3 << true << Money();
+        QTest::addColumn<std::optional<Money>>("typedFee");
+        QTest::addColumn<Money>("fee");
+        QTest::newRow("rule 1, the fee run up") << 1 << false << Money() << std::optional<Money>() << yuan("200");
+        QTest::newRow("no rule set, with a deposit") << 0 << false << yuan("50") << std::optional<Money>(yuan("180.50"))
+                                                     << yuan("180.50");
+        QTest::newRow("rule 2, the first posting") << 2 << false << yuan("50") << std::optional<Money>(yuan("200")) << yuan("200");
+        QTest::newRow("rule 3, added to the postings") << 3 << true << Money() << std::optional<Money>() << yuan("200");
     }
     void closesTheSegmentByTheRule()
     {
         QFETCH(int, gff);
         QFETCH(bool, postedBefore);
         QFETCH(Money, deposit);
+        QFETCH(std::optional<Money>, typedFee);
+        QFETCH(Money, fee);
         Fixture f({.priceRight = true});
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
@@ -71,9 +78,13 @@ private slots:
                                   {kGuest, kRoom, kType})
                     && f.t().commit());
 
-        const Outcome done = extendAtNewPrice(request(f, yuan("120"), yuan("200"), deposit));
+        const Outcome done = extendAtNewPrice(request(f, yuan("120"), typedFee, deposit));
 
         QCOMPARE(done.kind, Kind::Extended);
+        QCOMPARE(done.plannedDays, 2);
+        QCOMPARE(done.booked, yuan("240"));
+        QCOMPARE(done.feePosted, fee);
+        QCOMPARE(done.daysCharged, 2.0);
         const QList<Row> stay = f.rows(QStringLiteral("SELECT 入住时间, 预住天数, 预定价格, 入住说明, 预付款, 记价方式 "
                                                       "FROM 客房客人入住表 WHERE 序号 = ?"),
                                        {f.stayId});
@@ -102,8 +113,8 @@ private slots:
             QCOMPARE(h.text(QStringLiteral("客人编号")), kGuest);
             QCOMPARE(h.text(QStringLiteral("姓名")), kName);
             QCOMPARE(h.integer(QStringLiteral("折扣")), 100);
-            QCOMPARE(h.money(QStringLiteral("预定价格")), yuan("200"));
-            QCOMPARE(h.money(QStringLiteral("应付价格")), yuan("200"));
+            QCOMPARE(h.money(QStringLiteral("预定价格")), fee);
+            QCOMPARE(h.money(QStringLiteral("应付价格")), fee);
             QCOMPARE(h.integer(QStringLiteral("已结账")), 0);
             QCOMPARE(h.text(QStringLiteral("开房处理服务员")), fixtures::kSeededOperator);
             QCOMPARE(h.text(QStringLiteral("退房处理服务员")), kClerk);
@@ -122,13 +133,13 @@ private slots:
             QCOMPARE(p.text(QStringLiteral("krbh")), kGuest);
             QCOMPARE(p.text(QStringLiteral("fjh")), kRoom);
             QCOMPARE(p.text(QStringLiteral("gg")), kType);
-            QCOMPARE(p.money(QStringLiteral("ff")), yuan("200"));
+            QCOMPARE(p.money(QStringLiteral("ff")), fee);
             QCOMPARE(p.dateTime(QStringLiteral("gfrq")), kNow);
             QCOMPARE(p.text(QStringLiteral("czr")), kClerk);
             QCOMPARE(p.text(QStringLiteral("bz")), room_fee_postings::kNewPriceNote);
             const QList<Row> posted = f.rows(QStringLiteral("SELECT zff, gfcs FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {kGuest, kRoom});
             QCOMPARE(posted.size(), 1);
-            QCOMPARE(posted[0].money(QStringLiteral("zff")), postedBefore ? yuan("250") : yuan("200"));
+            QCOMPARE(posted[0].money(QStringLiteral("zff")), postedBefore ? yuan("50") + fee : fee);
             QCOMPARE(posted[0].integer(QStringLiteral("gfcs")), postedBefore ? 4 : 1);
         }
 
@@ -148,23 +159,27 @@ private slots:
         QTest::addColumn<int>("planned");
         QTest::addColumn<int>("days");
         QTest::addColumn<Money>("newPrice");
-        QTest::addColumn<Money>("fee");
+        QTest::addColumn<std::optional<Money>>("fee");
         QTest::addColumn<Money>("deposit");
         QTest::addColumn<int>("reservedIn");  // days from today to a reservation's only day; -1 none
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("text");
         const Money unit = yuan("100");
-        const Money fee = yuan("200");
-        QTest::newRow("another price without the price right") << false << true << 3 << 2 << yuan("120") << fee << Money() << -1
+        const std::optional<Money> fee = yuan("200");
+        const std::optional<Money> runUp;  // no fee typed: the one the stay ran up
+        QTest::newRow("another price without the price right") << false << true << 3 << 2 << yuan("120") << runUp << Money() << -1
                                                                << Kind::Refused << kNoPriceRight;
-        QTest::newRow("another fee without the price right") << false << true << 3 << 2 << unit << yuan("150") << Money() << -1
+        QTest::newRow("another fee without the price right") << false << true << 3 << 2 << unit
+                                                             << std::optional<Money>(yuan("150")) << Money() << -1
                                                              << Kind::Refused << kNoPriceRight;
-        QTest::newRow("the stay's own figures without the price right") << false << true << 3 << 2 << unit << fee << Money()
+        QTest::newRow("the fee run up typed without the price right") << false << true << 3 << 2 << unit << fee << Money()
+                                                                      << -1 << Kind::Refused << kNoPriceRight;
+        QTest::newRow("the stay's own figures without the price right") << false << true << 3 << 2 << unit << runUp << Money()
                                                                         << -1 << Kind::Extended << QString();
         QTest::newRow("a negative price") << true << true << 3 << 2 << -unit << fee << Money() << -1 << Kind::Refused
                                           << checks::kNegativeAmount;
-        QTest::newRow("a negative fee") << true << true << 3 << 2 << unit << -fee << Money() << -1 << Kind::Refused
-                                        << checks::kNegativeAmount;
+        QTest::newRow("a negative fee") << true << true << 3 << 2 << unit << std::optional<Money>(-*fee) << Money() << -1
+                                        << Kind::Refused << checks::kNegativeAmount;
         QTest::newRow("no days") << true << true << 3 << 0 << unit << fee << Money() << -1 << Kind::Refused << checks::kDaysOutside;
         QTest::newRow("a deposit from an operator not on duty") << true << false << 3 << 2 << unit << fee << unit << -1
                                                                 << Kind::Refused << deposit_top_up::kNotOnDuty;
@@ -182,7 +197,7 @@ private slots:
         QFETCH(int, planned);
         QFETCH(int, days);
         QFETCH(Money, newPrice);
-        QFETCH(Money, fee);
+        QFETCH(std::optional<Money>, fee);
         QFETCH(Money, deposit);
         QFETCH(int, reservedIn);
         QFETCH(Kind, kind);
@@ -281,37 +296,115 @@ private slots:
         QVERIFY(f.messages.boxes().isEmpty());
     }
 
-    // A stay by the hour: the fee so far is its room charge, the segment counts its hours, and
-    // without the price right the fee must be that charge.
-    void hourlyStay()
+    // The fee is what the stay has run up when the extension commits, not when the room was
+    // shown: an operator without the price right whose display is a day old is not refused.
+    void feeAtTheCommit()
     {
-        Fixture f({.booked = yuan("90"), .planned = 3, .pricing = QStringLiteral("0"),
-                   .checkIn = at(QStringLiteral("2026-05-10 12:00:00")), .hourlyRule = room_charge::kPerHour});
+        Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
         tavrinel().g_gff = 1;
-        const std::optional<FeeSoFar> runUp = feeSoFar(f.t(), kGuest, kRoom, kNow);
-        QVERIFY(runUp);
-        QCOMPARE(runUp->fee, yuan("60"));
-        QCOMPARE(runUp->days, 2.0);
+        const std::optional<FeeSoFar> shown = feeSoFar(f.t(), kGuest, kRoom, kNow);
+        QVERIFY(shown);
+        QCOMPARE(shown->fee, yuan("200"));
+        f.clock.set(kNow.addDays(1));
 
-        NewPriceExtension e = request(f, yuan("30"), yuan("30"), Money(), 4);
+        const Outcome done = extendAtNewPrice(request(f, yuan("100")));
+
+        QCOMPARE(done.kind, Kind::Extended);
+        QCOMPARE(done.feePosted, yuan("300"));
+        QCOMPARE(done.daysCharged, 3.0);
+        const QList<Row> history = f.rows(QStringLiteral("SELECT 退房时间, 实住天数, 应付价格 FROM 客房客人入住历史表"));
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history[0].dateTime(QStringLiteral("退房时间")), kNow.addDays(1));
+        QCOMPARE(history[0].value(QStringLiteral("实住天数")).toDouble(), 3.0);
+        QCOMPARE(history[0].money(QStringLiteral("应付价格")), yuan("300"));
+    }
+
+    // A stay by the hour: the fee so far is its room charge and the segment counts its hours,
+    // also when the operator with the price right types the fee; a room that takes no hourly
+    // stays refuses.
+    void hourlyStay_data()
+    {
+        QTest::addColumn<bool>("priceRight");
+        QTest::addColumn<QString>("hourlyRule");
+        QTest::addColumn<std::optional<Money>>("typedFee");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Money>("fee");
+        QTest::newRow("the charge of the hours") << false << room_charge::kPerHour << std::optional<Money>() << Kind::Extended
+                                                 << QString() << yuan("60");
+        QTest::newRow("a fee typed with the price right") << true << room_charge::kPerHour << std::optional<Money>(yuan("45"))
+                                                          << Kind::Extended << QString() << yuan("45");
+        QTest::newRow("a room without hourly stays") << true << QString() << std::optional<Money>() << Kind::Refused
+                                                     << room_charge::kNotAnHourlyRoom << Money();
+    }
+    void hourlyStay()
+    {
+        QFETCH(bool, priceRight);
+        QFETCH(QString, hourlyRule);
+        QFETCH(std::optional<Money>, typedFee);
+        QFETCH(Kind, kind);
+        QFETCH(QString, text);
+        QFETCH(Money, fee);
+        Fixture f({.priceRight = priceRight, .booked = yuan("90"), .planned = 3, .pricing = QStringLiteral("0"),
+                   .checkIn = at(QStringLiteral("2026-05-10 12:00:00")), .hourlyRule = hourlyRule});
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        tavrinel().g_gff = 1;
         const QStringList before = f.snapshot();
-        QCOMPARE(extendAtNewPrice(e).text, kNoPriceRight);
-        QCOMPARE(f.snapshot(), before);
 
-        e.feeSoFar = runUp->fee;
-        e.daysStayed = runUp->days;
-        QCOMPARE(extendAtNewPrice(e).kind, Kind::Extended);
+        const Outcome outcome = extendAtNewPrice(request(f, yuan("30"), typedFee, Money(), 4));
+
+        QCOMPARE(outcome.kind, kind);
+        QCOMPARE(outcome.text, text);
+        if (kind != Kind::Extended) {
+            QCOMPARE(f.snapshot(), before);
+            return;
+        }
+        QCOMPARE(outcome.daysCharged, 2.0);
         const QList<Row> history = f.rows(QStringLiteral("SELECT 实住天数, 应付价格, 记价方式 FROM 客房客人入住历史表"));
         QCOMPARE(history.size(), 1);
         QCOMPARE(history[0].value(QStringLiteral("实住天数")).toDouble(), 2.0);
-        QCOMPARE(history[0].money(QStringLiteral("应付价格")), yuan("60"));
+        QCOMPARE(history[0].money(QStringLiteral("应付价格")), fee);
         QCOMPARE(history[0].text(QStringLiteral("记价方式")), QStringLiteral("0"));
         const QList<Row> stay = f.rows(QStringLiteral("SELECT 入住时间, 预住天数, 预定价格 FROM 客房客人入住表 WHERE 序号 = ?"), {f.stayId});
         QCOMPARE(stay[0].dateTime(QStringLiteral("入住时间")), kNow);
         QCOMPARE(stay[0].integer(QStringLiteral("预住天数")), 4);
         QCOMPARE(stay[0].money(QStringLiteral("预定价格")), yuan("120"));
+    }
+
+    // A read the extension needs that fails (the room's type, what the fee so far needs) fails
+    // it with the database's reason, and nothing is written.
+    void failedReads_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");  // renamed away, so that reading it fails
+        QTest::addColumn<QString>("label");
+        QTest::newRow("the room's type") << QStringLiteral("客房信息表") << QStringLiteral("规格名称") << checks::kRoomReadFailed;
+        QTest::newRow("the stay's fee so far") << QStringLiteral("客房客人入住表") << QStringLiteral("ys_flag")
+                                               << checks::kFeeReadFailed;
+    }
+    void failedReads()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, label);
+        Fixture f({.priceRight = true});
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        tavrinel().g_gff = 2;
+        QVERIFY(f.t().execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO gone").arg(table, column)) && f.t().commit());
+        const QStringList before = f.snapshot();
+
+        const Outcome outcome = extendAtNewPrice(request(f, yuan("120"), std::nullopt, yuan("50")));
+
+        QCOMPARE(outcome.kind, Kind::Failed);
+        QCOMPARE(outcome.title, kNewPriceFailedTitle);
+        QVERIFY2(outcome.text.startsWith(kNewPriceFailed + QLatin1Char('\n') + label + QLatin1Char('\n')), qPrintable(outcome.text));
+        QVERIFY2(outcome.text.contains(column), qPrintable(outcome.text));  // the database's reason
+        QCOMPARE(f.snapshot(), before);
+        QVERIFY(f.messages.boxes().isEmpty());
     }
 
     // Another PC restarts the stay while this one closes its segment: this one waits, finds the

@@ -9,6 +9,7 @@
 #include "hotel/booking_overlap.h"
 #include "hotel/door_locks.h"
 #include "hotel/handover.h"
+#include "hotel/room_charge.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
 #include "refused_updates.h"
@@ -179,6 +180,19 @@ void retype(QWidget &w, const QString &name, const QString &value)
     field->setText(QString());
     driver::type(field, value);
     driver::leave(field);
+}
+
+// The guest finder of the window hands over `guest`.
+void pick(QWidget &w, const QString &guest, const QString &name)
+{
+    nextPick() = Pick{guest, name, w.objectName()};
+    driver::click(w, QStringLiteral("cb_1"));
+}
+
+// From now on every read of `table` fails (committed).
+bool unreadable(Fixture &f, const QString &table)
+{
+    return f.t().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1_gone").arg(table)) && f.t().commit();
 }
 
 QStringList titles(const MessageRecorder &messages)
@@ -782,6 +796,216 @@ private slots:
         QCOMPARE(f.snapshot(), before);
         QVERIFY(w);
         QCOMPARE(text(*w, "em_3"), keeps ? QStringLiteral("80.00") : QStringLiteral("100.00"));
+    }
+
+    // A read that fails says so with the database's reason, and leaves nobody to extend: the
+    // room's guest at the opening, or the stays of the guest handed over (the stays of the guest
+    // shown before are gone with him).
+    void failedReadSaysWhy_data()
+    {
+        QTest::addColumn<bool>("atOpening");
+        QTest::newRow("the room's guest at the opening") << true;
+        QTest::newRow("the stays of the guest handed over") << false;
+    }
+    void failedReadSaysWhy()
+    {
+        QFETCH(bool, atOpening);
+        Window f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<w_trans_continue> w;
+        if (atOpening) {
+            QVERIFY(unreadable(f, QStringLiteral("客房客人入住表")));
+            w = f.open(names::w_trans_continue);
+            QVERIFY(w);
+            QCOMPARE(handover::current().userid_continue, QString());
+        } else {
+            w = f.open(names::w_trans_continue);
+            QVERIFY(w && w->shown());
+            QVERIFY(unreadable(f, QStringLiteral("客房客人入住表")));
+            pick(*w, kOtherGuest, QStringLiteral("钱二"));
+            QVERIFY(!enabled(*w, "cb_2"));
+        }
+        QCOMPARE(titles(f.messages), QStringList{extend_edition::kLoadErrorTitle});
+        const QString why = f.messages.last().text;
+        QVERIFY2(why.startsWith(extend_edition::kLoadError) && why.size() > extend_edition::kLoadError.size(), qPrintable(why));
+        QCOMPARE(list(*w)->rowCount(), 0);
+        for (const char *value : {"st_1", "st_2", "st_14", "mle_1"})
+            QCOMPARE(text(*w, value), QString());
+        QVERIFY(!w->shown());
+    }
+
+    // A line of the list shows its stay only under a loaded guest: the stays of a guest who is
+    // no longer in house are listed, but none of them can be shown or extended.
+    void aLineNeedsALoadedGuest()
+    {
+        Window f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 1 WHERE 客人编号 = ?"), {kOtherGuest})
+                && f.t().commit());
+        QPointer<w_trans_continue> w = f.open(names::w_trans_continue, QString());
+        QVERIFY(w);
+        pick(*w, kOtherGuest, QStringLiteral("钱二"));
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().text, extend_edition::kLoadError + extend_edition::kGuestNotInHouse);
+        QCOMPARE(listedRooms(*w), QStringList{kOtherRoom});
+        clickLine(*w, kOtherRoom);
+        QCOMPARE(text(*w, "st_14"), QString());
+        QVERIFY(!w->shown());
+        QVERIFY(!enabled(*w, "cb_2"));
+        QCOMPARE(f.messages.count(), 1);
+    }
+
+    // Opened afresh without a room handed over (重置, or after an extension), the window lists
+    // nobody's stays.
+    void openingAfreshEmptiesTheList_data()
+    {
+        QTest::addColumn<bool>("extended");
+        QTest::newRow("重置") << false;
+        QTest::newRow("after an extension") << true;
+    }
+    void openingAfreshEmptiesTheList()
+    {
+        QFETCH(bool, extended);
+        Window f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<w_trans_continue> w = f.open(names::w_trans_continue, QString());
+        QVERIFY(w);
+        pick(*w, kGuest, kName);
+        QCOMPARE(listedRooms(*w), QStringList{kRoom});
+        if (extended) {
+            clickLine(*w, kRoom);
+            f.messages.answer(1).answer(2);
+            driver::click(*w, QStringLiteral("cb_2"));
+            QCOMPARE(f.scalar(QStringLiteral("SELECT 预住天数 FROM 客房客人入住表 WHERE 序号 = ?"), {f.stayId}).toInt(), 4);
+        } else {
+            driver::click(*w, QStringLiteral("cb_3"));
+        }
+        QVERIFY(w);
+        QCOMPARE(list(*w)->rowCount(), 0);
+        QCOMPARE(text(*w, "st_1"), QString());
+        QVERIFY(!w->shown());
+    }
+
+    // The remark takes 200 characters: what is typed beyond is cut, a character outside the
+    // basic plane counts once and is never cut in two.
+    void remarkKeepsWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        const QString smile = QStringLiteral("\U0001F600");
+        QTest::newRow("201 characters") << QString(201, QChar(0x8BF4)) << QString(200, QChar(0x8BF4));
+        QTest::newRow("a pair at the cut") << QString(199, QLatin1Char('a')) + smile + smile
+                                           << QString(199, QLatin1Char('a')) + smile;
+        QTest::newRow("pairs count once") << smile.repeated(150) << smile.repeated(150);
+    }
+    void remarkKeepsWholeCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        Window f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<w_trans_continue> w = f.open(names::w_trans_continue);
+        QVERIFY(w);
+        child<QPlainTextEdit>(*w, QStringLiteral("mle_1"))->setPlainText(typed);
+        QCOMPARE(text(*w, "mle_1"), kept);
+    }
+
+    // 异价续房 marks the remark of the stay it opens on only when the mark fits in it.
+    void newPriceMarkOnlyWhenItFits_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("room for the mark") << 196 << true;
+        QTest::newRow("no room for it") << 197 << false;
+    }
+    void newPriceMarkOnlyWhenItFits()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, marked);
+        Window f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        const QString note(length, QChar(0x8BF4));
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE 客房客人入住表 SET 入住说明 = ? WHERE 序号 = ?"), {note, f.stayId})
+                && f.t().commit());
+        QPointer<w_trans_continue> w = f.open(names::w_trans_continue_yjf);
+        QVERIFY(w && w->shown());
+        QCOMPARE(text(*w, "mle_1"), marked ? note + extend_edition::kNewPriceMark : note);
+    }
+
+    // 异价续房 cannot show a stay by the hour whose fee so far is unknown, and says why: the room
+    // takes no hourly stays, or it could not be read (the database's reason).
+    void unknownFeeSaysWhy_data()
+    {
+        QTest::addColumn<QString>("hourlyRule");
+        QTest::addColumn<bool>("roomReadable");
+        QTest::newRow("a room without hourly stays") << QString() << true;
+        QTest::newRow("the room unreadable") << room_charge::kPerHour << false;
+    }
+    void unknownFeeSaysWhy()
+    {
+        QFETCH(QString, hourlyRule);
+        QFETCH(bool, roomReadable);
+        Window f({.pricing = QStringLiteral("0"), .hourlyRule = hourlyRule});
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        if (!roomReadable)
+            QVERIFY(unreadable(f, QStringLiteral("客房信息表")));
+        QPointer<w_trans_continue> w = f.open(names::w_trans_continue_yjf);
+        QVERIFY(w);
+        QCOMPARE(titles(f.messages), QStringList{extend_edition::kLoadErrorTitle});
+        const QString why = f.messages.last().text;
+        if (roomReadable) {
+            QCOMPARE(why, extend_edition::kLoadError + room_charge::kNotAnHourlyRoom);
+        } else {
+            QVERIFY2(why.startsWith(extend_edition::kLoadError), qPrintable(why));
+            for (const QString &guess : {room_charge::kNotAnHourlyRoom, extend_edition::kFeeUnknown})
+                QVERIFY2(why != extend_edition::kLoadError + guess, qPrintable(why));
+        }
+        QVERIFY(!enabled(*w, "cb_2"));
+        QVERIFY(!w->shown());
+    }
+
+    // The fee of the closed segment: an operator without the room-price right gets the fee the
+    // stay has run up at the commit, also when his display is older; with the right, the fee
+    // em_4 shows (as typed) is posted. The report gives what the commit posted and counted.
+    void newPriceFeeAtTheCommit_data()
+    {
+        QTest::addColumn<bool>("priceRight");
+        QTest::addColumn<QString>("typedFee");  // empty: em_4 left as shown
+        QTest::addColumn<Money>("posted");
+        QTest::newRow("no right, the day moved on") << false << QString() << yuan("300");
+        QTest::newRow("the right, the fee shown") << true << QString() << yuan("200");
+        QTest::newRow("the right, a fee typed") << true << QStringLiteral("150") << yuan("150");
+    }
+    void newPriceFeeAtTheCommit()
+    {
+        QFETCH(bool, priceRight);
+        QFETCH(QString, typedFee);
+        QFETCH(Money, posted);
+        Window f({.priceRight = priceRight});
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<w_trans_continue> w = f.open(names::w_trans_continue_yjf);
+        QVERIFY(w && w->shown());
+        QCOMPARE(text(*w, "em_4"), QStringLiteral("200.00"));
+        if (!typedFee.isEmpty())
+            retype(*w, QStringLiteral("em_4"), typedFee);
+        retype(*w, QStringLiteral("em_3"), QStringLiteral("50"));
+        f.clock.set(kNow.addDays(1));
+        f.messages.answer(1).answer(2);
+        driver::click(*w, QStringLiteral("cb_2"));
+
+        QCOMPARE(titles(f.messages),
+                 (QStringList{QStringLiteral("确认"), QStringLiteral("续房操作成功"), QStringLiteral("询问：")}));
+        QCOMPARE(f.money(QStringLiteral("SELECT 应付价格 FROM 客房客人入住历史表 WHERE 客人编号 = ?"), {kGuest}), posted);
+        QVERIFY2(f.messages.boxes().at(1).text.contains(QStringLiteral("已入住天数为3天,房费") + posted.toPlain()
+                                                        + QStringLiteral("已入帐")),
+                 qPrintable(f.messages.boxes().at(1).text));
     }
 
     // Esc closes the window as 退出 does, and the close forgets the room type a display chose.
