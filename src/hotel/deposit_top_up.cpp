@@ -8,21 +8,29 @@ namespace deposit_top_up {
 
 bool book(Operation &op, const TopUp &topUp, const FailTexts &texts)
 {
-    if (topUp.amount <= Money())
+    const bool taken = topUp.account == Account::Taken;
+    if (topUp.amount < Money() || (topUp.amount.isZero() && !taken))
         return true;
     if (!session::onDuty())
         return op.fail(kNotOnDuty);
     const QVariant amount = topUp.amount.toSql();
-    if (!op.executeChanging(
+    if (!topUp.amount.isZero()
+        && !op.executeChanging(
             QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ?"),
             {amount, topUp.guest, topUp.room}, texts.stay, texts.stay))
         return false;
-    if (!op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ?"),
-                            {amount, topUp.guest, topUp.name}, texts.guest, texts.guest))
+    const bool accountChanged =
+        taken ? op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), "
+                                                  "csyfk = round(csyfk + ?, 2), 离开 = 0 "
+                                                  "WHERE 客人编号 = ? AND 离开 <> 1"),
+                                   {amount, amount, topUp.guest}, texts.guest, texts.guest)
+              : op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ?"),
+                                   {amount, topUp.guest, topUp.name}, texts.guest, texts.guest);
+    if (!accountChanged)
         return false;
     const QDateTime at = topUp.at.isValid() ? topUp.at : f_getdate();
     return cash_journal::bookDeposit(
-        op, {{topUp.guest, topUp.name, {topUp.room}}, topUp.amount, topUp.paidBy, at, kNote}, texts.journal);
+        op, {{topUp.guest, topUp.name, {topUp.room}}, topUp.amount, topUp.paidBy, at, topUp.note}, texts.journal);
 }
 
 } // namespace deposit_top_up

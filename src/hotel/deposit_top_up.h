@@ -19,6 +19,16 @@ namespace deposit_top_up {
 
 inline const QString kNote = QStringLiteral("补加押金");  // jd_yjb.sm
 
+// How the account takes the deposit.
+enum class Account {
+    // An added deposit: 预付款 of the account of the number and name.
+    TopUp,
+    // A deposit taken at the desk (交纳押金): 预付款 and csyfk of the account of the number that
+    // has not left, which is in house again (离开 0); it runs also for an amount of 0, so that
+    // an account that has left refuses the deposit.
+    Taken,
+};
+
 // Deposits go to this PC's shift: only the operator on duty there takes one.
 inline const QString kNotOnDuty = QStringLiteral("只有本前台的当班服务员才能收取押金！");
 
@@ -29,6 +39,8 @@ struct TopUp {
     Money amount;
     cash_journal::PaidBy paidBy = cash_journal::PaidBy::Cash;
     QDateTime at;   // invalid: the server clock's now
+    QString note = kNote;  // jd_yjb.sm
+    Account account = Account::TopUp;
 };
 
 struct FailTexts {
@@ -37,9 +49,10 @@ struct FailTexts {
     cash_journal::FailTexts journal;
 };
 
-// D1 the stay rows of the guest and room, D2 the account of the number and name (each must
-// change a row), then the booking. An amount that is not above 0 writes nothing. An operator who
-// is not on duty (session::onDuty) fails the operation with kNotOnDuty before any write.
+// D1 the stay rows of the guest and room, D2 the account (each must change a row), then the
+// booking. An amount that is not above 0 writes nothing (Account::Taken: an amount of 0 runs D2
+// alone). An operator who is not on duty (session::onDuty) fails the operation with kNotOnDuty
+// before any write.
 bool book(Operation &op, const TopUp &topUp, const FailTexts &texts = {});
 
 } // namespace deposit_top_up

@@ -119,14 +119,12 @@
     X(w_szzcx) \
     X(w_trans_check) \
     X(w_trans_deppay) \
-    X(w_trans_jnyj) \
     X(w_trans_leave2) \
     X(w_trans_qxstay) \
     X(w_trans_register_tt) \
     X(w_trans_registerxg) \
     X(w_trans_replace) \
     X(w_trans_stay_tt) \
-    X(w_trans_tfyj) \
     X(w_trans_zfzrf) \
     X(w_trans_zz) \
     X(w_vipjfdh) \

@@ -16,7 +16,9 @@ bool close(Operation &op, const Segment &segment, int g_gff, const stay_history:
     const stay_history::StayCopy &stay = segment.stay;
     const QDateTime end = segment.end.isValid() ? segment.end : f_getdate();
     if (!keepsHistoryRows(g_gff)) {
-        return room_fee_postings::post(op, {stay.guest, stay.room, segment.roomType, segment.fee, end, segment.postingNote},
+        // Posted under the room the stay goes on in, where check-out reads the postings.
+        const QString room = segment.continuedIn.isEmpty() ? stay.room : segment.continuedIn;
+        return room_fee_postings::post(op, {stay.guest, room, segment.roomType, segment.fee, end, segment.postingNote},
                                        postingFailText);
     }
     stay_history::ClosedStay row;

@@ -29,7 +29,8 @@ struct Segment {
     Money fee;                    // what the segment ran up: 预定价格 and 应付价格 of the row, or ff
     QString kind;                 // czflag: stay_history::kNewPriceExtension, kRoomChange
     QString changeNote;           // czsm
-    QString continuedIn;          // hffj: the room the stay goes on in (room change), else ''
+    QString continuedIn;          // hffj: the room the stay goes on in (room change), else ''; a
+                                  // posted fee goes under this room (else the stay's own)
     QString postingNote;          // jd_gffb.bz: room_fee_postings::kNewPriceNote, kRoomChangeNote
 };
 

@@ -5,6 +5,7 @@
 #include "frontdesk/charge_posting/names.h"
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/check_in/names.h"
+#include "frontdesk/deposits/names.h"
 #include "frontdesk/extend_stay/names.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/reservations/names.h"

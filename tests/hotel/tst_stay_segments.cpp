@@ -166,8 +166,9 @@ private slots:
         QCOMPARE(f.totals(), QStringList());
     }
 
-    // Rules 2 and 3: each segment's fee is posted at its end with the segment's note; the first
-    // makes the guest's total for the room, the next adds to it. No history row.
+    // Rules 2 and 3: each segment's fee is posted at its end with the segment's note, a room
+    // change's under the room the stay goes on in; the first makes the guest's total for the
+    // room, the next adds to it. No history row.
     void postingRulesPostTheFee_data()
     {
         QTest::addColumn<int>("g_gff");
@@ -183,9 +184,11 @@ private slots:
 
         QVERIFY2(f.close(extensionSegment(), g_gff), qPrintable(f.failures()));
         QVERIFY2(f.close(roomChangeSegment(), g_gff), qPrintable(f.failures()));
+        QVERIFY2(f.close(extensionSegment(), g_gff), qPrintable(f.failures()));
         QCOMPARE(f.journal(), (QStringList{"26-05-08001|101|标准间|240.00|2026-05-10 13:05:00|李四|异价续房原房费",
-                                           "26-05-08001|101|标准间|180.05|2026-05-10 13:05:30|李四|换房原房费"}));
-        QCOMPARE(f.totals(), QStringList{"26-05-08001|101|标准间|420.05|2"});
+                                           "26-05-08001|102|标准间|180.05|2026-05-10 13:05:30|李四|换房原房费",
+                                           "26-05-08001|101|标准间|240.00|2026-05-10 13:05:00|李四|异价续房原房费"}));
+        QCOMPARE(f.totals(), (QStringList{"26-05-08001|101|标准间|480.00|2", "26-05-08001|102|标准间|180.05|1"}));
         QCOMPARE(f.history(), QStringList());
     }
 

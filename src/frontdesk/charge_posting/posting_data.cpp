@@ -1,5 +1,6 @@
 #include "frontdesk/charge_posting/posting_data.h"
 
+#include "hotel/stay_lists.h"
 #include "platform/operation.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
@@ -15,24 +16,6 @@ std::optional<ItemPrice> firstItem(Transaction &t, const QString &sql, const QVa
     if (t.sqlcode != 0 || rows.isEmpty())
         return std::nullopt;
     return ItemPrice{rows.first().text(QStringLiteral("xmmc")), rows.first().money(QStringLiteral("jg"))};
-}
-
-dw::Definition makeStayList(Language language)
-{
-    using dw::Column;
-    const bool english = language == Language::English;
-    auto heading = [english](const char *chinese, const char *inEnglish) {
-        return QString::fromUtf8(english ? inEnglish : chinese);
-    };
-    // The guest number's column is wider than the design's, for numbers of eleven characters.
-    return dw::Definition(QString::fromLatin1(english ? "dw_kfkrrzb_bh_e" : "dw_kfkrrzb_bh"))
-        .select(QStringLiteral("SELECT 客人编号, 房间名称, 床位使用数 FROM 客房客人入住表 WHERE 客人编号 = :a_krbh"),
-                {QStringLiteral("a_krbh")})
-        .column(Column(QStringLiteral("客人编号")).heading(heading("客人编号", "account no")).width(units::toPixelsX(460)))
-        .column(Column(QStringLiteral("房间名称")).heading(heading("房间名称", "room name")).width(units::toPixelsX(340)))
-        .column(Column(QStringLiteral("床位使用数"), dw::Type::Long)
-                    .heading(heading("床位使用数", "beds"))
-                    .width(units::toPixelsX(300)));
 }
 
 dw::Definition makeDetailList(Language language)
@@ -70,9 +53,7 @@ dw::Definition makeDetailList(Language language)
 
 const dw::Definition &stayList(Language language)
 {
-    static const dw::Definition chinese = makeStayList(Language::Chinese);
-    static const dw::Definition english = makeStayList(Language::English);
-    return language == Language::English ? english : chinese;
+    return language == Language::English ? stay_lists::dw_kfkrrzb_bh_e() : stay_lists::dw_kfkrrzb_bh();
 }
 
 const dw::Definition &detailList(Language language)

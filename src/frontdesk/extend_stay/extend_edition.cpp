@@ -155,7 +155,7 @@ Edition english()
     e.finder = names::w_select_user_e;
     e.stayor = 4;
     e.voucherWindow = names::w_list_dwprint_e;
-    e.voucherLayout = QStringLiteral("dw_list_register_yf_e");
+    e.voucherLayout = QString::fromLatin1(vouchers::layouts::dw_list_register_yf_e);
     e.guestCaption = QStringLiteral("Guest info");
     e.captions = englishCaptions();
     e.chooseFirstTitle = QStringLiteral("information：");
@@ -174,12 +174,12 @@ const QList<Edition> &editions()
 {
     static const QList<Edition> all = {
         chinese(names::w_trans_continue, Mode::SamePrice, names::w_select_user, names::w_list_dwprint,
-                "dw_list_register_yf"),
+                vouchers::layouts::dw_list_register_yf),
         chinese(names::w_trans_continue_yjf, Mode::NewPrice, names::w_select_user, names::w_list_dwprint,
-                "dw_list_register_yjyf"),
+                vouchers::layouts::dw_list_register_yjyf),
         english(),
         chinese(names::w_trans_continue_yjf_e, Mode::NewPrice, names::w_select_user_e, names::w_list_dwprint_e,
-                "dw_list_register_yjyf"),
+                vouchers::layouts::dw_list_register_yjyf),
     };
     return all;
 }

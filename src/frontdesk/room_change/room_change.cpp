@@ -1,0 +1,182 @@
+#include "frontdesk/room_change/room_change.h"
+
+#include "frontdesk/room_change/room_change_data.h"
+#include "hotel/charge_moves.h"
+#include "hotel/room_fee_postings.h"
+#include "hotel/room_prices.h"
+#include "hotel/room_state.h"
+#include "hotel/session.h"
+#include "hotel/stay_segments.h"
+#include "platform/clock.h"
+#include "platform/globals.h"
+#include "platform/operation.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+namespace room_change {
+
+namespace {
+
+using Kind = Outcome::Kind;
+
+constexpr int kNoteWidth = 200;  // 入住说明 and 说明
+
+Outcome refused(const QString &text)
+{
+    return {Kind::Refused, kRefusalTitle, text};
+}
+
+// The stay's remark followed by "yy-MM-dd hh:mm由A换房为B", the remark cut so that both fit.
+QString remarkWithChange(const QString &remark, const QDateTime &at, const QString &oldRoom, const QString &newRoom)
+{
+    const QString note = at.toString(QStringLiteral("yy-MM-dd hh:mm")) + QStringLiteral("由") + oldRoom
+        + QStringLiteral("换房为") + newRoom;
+    return remark.left(std::max<qsizetype>(0, kNoteWidth - note.size())) + note;
+}
+
+struct Terms {
+    QDateTime checkIn;
+    int days = 0;
+    Money price;
+    QString remark;
+};
+
+bool insertStay(Operation &op, const Request &r, const StayToMove &old, int beds, const Terms &terms)
+{
+    const stay_history::StayCopy &s = old.stay;
+    return op.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, "
+                                     "入住时间, 预住天数, 折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {r.newRoom, beds, beds, r.guest, s.name, session::current().login_name, terms.checkIn, terms.days,
+                       s.discount, QVariant::fromValue(terms.price), s.pricing, terms.remark, QVariant::fromValue(s.deposit),
+                       old.privacy.isNull() ? QVariant() : QVariant(old.privacy)},
+                      kStayWriteFailed);
+}
+
+bool logChange(Operation &op, const Request &r, const StayToMove &old, const QString &newType, const Terms &terms,
+               const QDateTime &at)
+{
+    const Money oldRate = old.stay.bookedPrice.times(1, room_prices::chargedDays(old.stay.plannedDays));
+    const Money newRate = terms.price.times(1, room_prices::chargedDays(terms.days));
+    return op.execute(QStringLiteral("INSERT INTO 客人换房表 (krbh, xm, krlb, old_fjh, new_fjh, old_gg, new_gg, old_fj, new_fj, "
+                                     "czy, sj) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {r.guest, old.stay.name, old.category, r.oldRoom, r.newRoom, old.roomType, newType,
+                       QVariant::fromValue(oldRate), QVariant::fromValue(newRate), session::current().login_name, at},
+                      kLogWriteFailed);
+}
+
+// The old room after the stay left it: to be cleaned when empty, else partly occupied.
+bool leaveOldRoom(Operation &op, const QString &room)
+{
+    return op.executeChanging(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 "
+                                             "WHERE 房间名称 = ?) THEN %1 ELSE %2 END WHERE 房间名称 = ?")
+                                  .arg(int(room_state::PartlyOccupied))
+                                  .arg(int(room_state::ToClean)),
+                              {room, room}, kRoomWriteFailed, kRoomWriteFailed);
+}
+
+} // namespace
+
+QString roomTakenText(const QString &room)
+{
+    return QStringLiteral("%1房已被占用,请重新选择!").arg(room);
+}
+
+QString changeNote(const QString &oldRoom, const QString &newRoom, bool english)
+{
+    return oldRoom + (english ? QStringLiteral(" to ") : QStringLiteral("换为")) + newRoom;
+}
+
+Outcome change(const Request &input)
+{
+    Request r = input;
+    r.guest = text::trimSpaces(r.guest);
+    r.oldRoom = text::trimSpaces(r.oldRoom);
+    r.newRoom = text::trimSpaces(r.newRoom);
+    if (r.oldRoom == r.newRoom)
+        return refused(kSameRoom);
+
+    CollectingReporter reporter;  // the window shows the outcome
+    Operation op(db::sqlca(), kFailedTitle, &reporter);
+    Transaction &t = op.transaction();
+    const auto failed = [&] { return Outcome{Kind::Failed, kFailedTitle, kFailed + QLatin1Char('\n') + op.failureText()}; };
+    const QDateTime at = f_getdate();
+
+    const std::optional<StayToMove> old = stayToMove(t, r.guest, r.oldRoom);
+    if (t.sqlcode < 0) {
+        op.failWithDatabaseText(kReadFailed);
+        return failed();
+    }
+    if (!old || text::trimSpaces(old->stay.pricing).isEmpty())
+        return refused(kNoPricing);
+    const std::optional<bool> typeChange = changesType(t, r.oldRoom, r.newRoom);
+    const auto newRoom = t.selectOne(QStringLiteral("SELECT 规格名称, 床位数 FROM 客房信息表 WHERE 房间名称 = ?"), {r.newRoom});
+    if (!typeChange || t.sqlcode < 0) {
+        op.failWithDatabaseText(kReadFailed);
+        return failed();
+    }
+    const QString newType = newRoom ? text::trimSpaces(newRoom->text(QStringLiteral("规格名称"))) : QString();
+    const int beds = newRoom ? int(newRoom->integer(QStringLiteral("床位数"))) : 0;
+
+    Terms terms{old->stay.checkIn, old->stay.plannedDays, old->stay.bookedPrice, old->stay.checkInNote};
+    if (*typeChange) {
+        if (!r.terms)
+            return refused(kNoTerms);
+        if (r.terms->days < 1)
+            return refused(kDaysBelowOne);
+        if (session::current().g_xgfj != 1) {
+            const std::optional<Proposal> proposal = propose(t, *old, r.newRoom, at);
+            if (!proposal) {
+                op.failWithDatabaseText(kReadFailed);
+                return failed();
+            }
+            if (r.terms->price != proposal->priceFor(r.terms->days) || r.terms->fee != proposal->fee)
+                return refused(kNoPriceRight);
+        }
+        terms = {at, r.terms->days, r.terms->price, remarkWithChange(old->stay.checkInNote, at, r.oldRoom, r.newRoom)};
+    }
+
+    // The new room is taken only while still vacant: another PC that took it first wins.
+    if (!op.executeChanging(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ? AND 当前状态 = ?"),
+                            {int(room_state::Occupied), r.newRoom, int(room_state::Vacant)}, kRoomWriteFailed,
+                            roomTakenText(r.newRoom))) {
+        if (op.failureText() == roomTakenText(r.newRoom))
+            return {Kind::RoomTaken, kRefusalTitle, roomTakenText(r.newRoom)};
+        return failed();
+    }
+    if (!stay_history::repointRoomChanges(op, r.guest, r.oldRoom, r.newRoom))
+        return failed();
+    if (*typeChange) {
+        stay_segments::Segment segment;
+        segment.stay = old->stay;
+        segment.stay.checkInNote = terms.remark;
+        segment.roomType = old->roomType;
+        segment.end = at;
+        segment.daysCharged = daysSoFar(old->stay.checkIn, at);
+        segment.fee = r.terms->fee;
+        segment.kind = stay_history::kRoomChange;
+        segment.changeNote = changeNote(r.oldRoom, r.newRoom, r.english);
+        segment.continuedIn = r.newRoom;
+        segment.postingNote = room_fee_postings::kRoomChangeNote;
+        if (!stay_segments::close(op, segment, tavrinel().g_gff))
+            return failed();
+    }
+    if (!op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"), {r.guest, r.oldRoom},
+                            kStayWriteFailed, kStayWriteFailed)
+        || !insertStay(op, r, *old, beds, terms))
+        return failed();
+    if (!charge_moves::move(op, {{r.guest, r.oldRoom}, {r.guest, r.newRoom}, {}}))
+        return failed();
+    if (!op.execute(QStringLiteral("UPDATE jd_yjb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {r.newRoom, r.guest, r.oldRoom},
+                    kRoomWriteFailed))
+        return failed();
+    if (!logChange(op, r, *old, newType, terms, at) || !leaveOldRoom(op, r.oldRoom))
+        return failed();
+    if (!op.commit())
+        return failed();
+    Outcome done{Kind::Changed, kChangedTitle, kChangedText};
+    done.typeChanged = *typeChange;
+    return done;
+}
+
+} // namespace room_change

@@ -1,0 +1,87 @@
+#include "frontdesk/room_change/room_change_data.h"
+
+#include "hotel/room_state.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+namespace room_change {
+
+namespace {
+
+struct RoomType {
+    QString name;
+    bool known = false;
+};
+
+std::optional<RoomType> typeOf(Transaction &t, const QString &room)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT 规格名称 FROM 客房信息表 WHERE 房间名称 = ?"), {room});
+    if (t.sqlcode < 0)
+        return std::nullopt;
+    if (!row || row->isNull(QStringLiteral("规格名称")))
+        return RoomType{};
+    return RoomType{text::trimSpaces(row->text(QStringLiteral("规格名称"))), true};
+}
+
+} // namespace
+
+QList<GuestRoom> guestRooms(Transaction &t, const QString &guest)
+{
+    QList<GuestRoom> rooms;
+    const QList<Row> rows = t.select(QStringLiteral("SELECT s.房间名称, s.床位使用数, r.规格名称 FROM 客房客人入住表 s "
+                                                    "LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 "
+                                                    "WHERE s.客人编号 = ? ORDER BY s.房间名称"),
+                                     {guest});
+    for (const Row &row : rows)
+        rooms.append({text::trimSpaces(row.text(QStringLiteral("房间名称"))), int(row.integer(QStringLiteral("床位使用数"))),
+                      text::trimSpaces(row.text(QStringLiteral("规格名称")))});
+    return rooms;
+}
+
+QList<VacantRoom> vacantRooms(Transaction &t)
+{
+    QList<VacantRoom> rooms;
+    const QList<Row> rows = t.select(
+        QStringLiteral("SELECT 房间名称, 规格名称, 床位数 FROM 客房信息表 WHERE 当前状态 = ? ORDER BY 房间名称"),
+        {int(room_state::Vacant)});
+    for (const Row &row : rows)
+        rooms.append({text::trimSpaces(row.text(QStringLiteral("房间名称"))), text::trimSpaces(row.text(QStringLiteral("规格名称"))),
+                      int(row.integer(QStringLiteral("床位数")))});
+    return rooms;
+}
+
+std::optional<StayToMove> stayToMove(Transaction &t, const QString &guest, const QString &room)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT ") + stay_history::StayCopy::kColumns
+                                     + QStringLiteral(", sfbm FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
+                                 {guest, text::trimSpaces(room)});
+    if (!row)
+        return std::nullopt;
+    StayToMove found;
+    found.stay = stay_history::StayCopy::fromRow(*row);
+    found.privacy = row->text(QStringLiteral("sfbm"));
+    const std::optional<RoomType> type = typeOf(t, found.stay.room);
+    if (!type)
+        return std::nullopt;
+    found.roomType = type->name;
+    found.roomTypeKnown = type->known;
+    const auto account = t.selectOne(QStringLiteral("SELECT 客人类型, 客人类别 FROM 客人信息表 WHERE 客人编号 = ?"), {guest});
+    if (t.sqlcode < 0)
+        return std::nullopt;
+    if (account) {
+        found.stayType = text::trimSpaces(account->text(QStringLiteral("客人类型")));
+        found.category = text::trimSpaces(account->text(QStringLiteral("客人类别")));
+    }
+    return found;
+}
+
+std::optional<bool> changesType(Transaction &t, const QString &fromRoom, const QString &toRoom)
+{
+    const std::optional<RoomType> from = typeOf(t, text::trimSpaces(fromRoom));
+    const std::optional<RoomType> to = from ? typeOf(t, text::trimSpaces(toRoom)) : std::nullopt;
+    if (!from || !to)
+        return std::nullopt;
+    return from->known && to->known && from->name != to->name;
+}
+
+} // namespace room_change

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "hotel/stay_history.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class Transaction;
+
+// What the room-change windows read: the guest's rooms (lb_1), the vacant rooms (lb_2) and the
+// stay to move. Reads only; a failed read gives an empty list or none with t.sqlcode -1.
+namespace room_change {
+
+struct GuestRoom {
+    QString room;      // 房间名称
+    int bedsUsed = 0;  // 床位使用数
+    QString type;      // 规格名称 of the room; empty when it has none
+};
+
+struct VacantRoom {
+    QString room;   // 房间名称
+    QString type;   // 规格名称; empty when it has none
+    int beds = 0;   // 床位数
+};
+
+struct StayToMove {
+    stay_history::StayCopy stay;  // the stay row as stored
+    QString privacy;              // sfbm
+    QString roomType;             // 规格名称 of its room; empty when none
+    bool roomTypeKnown = false;   // the room has a type (not null)
+    QString stayType;             // 客人信息表.客人类型 of the guest, trimmed
+    QString category;             // 客人信息表.客人类别, trimmed
+};
+
+// The guest's current stays, by room name.
+QList<GuestRoom> guestRooms(Transaction &t, const QString &guest);
+// The rooms in state 0, by room name.
+QList<VacantRoom> vacantRooms(Transaction &t);
+// The guest's stay in `room` (names compared without surrounding blanks); none when there is
+// none or the read failed.
+std::optional<StayToMove> stayToMove(Transaction &t, const QString &guest, const QString &room);
+
+// Whether a move from `fromRoom` to `toRoom` changes the room type: both rooms have a type and
+// the types differ (a room without a type moves as the same type). None when a read failed.
+std::optional<bool> changesType(Transaction &t, const QString &fromRoom, const QString &toRoom);
+
+} // namespace room_change

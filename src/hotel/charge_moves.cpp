@@ -1,0 +1,66 @@
+#include "hotel/charge_moves.h"
+
+#include "platform/operation.h"
+
+namespace charge_moves {
+
+namespace {
+
+const QString kOpenSums = QStringLiteral("电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf");
+
+// Adds the source's open row into the target's, column by column, read in the statement.
+QString addOpenRowSql()
+{
+    QStringList sets;
+    for (const QString &column : kOpenSums.split(QStringLiteral(", "))) {
+        sets << QStringLiteral("%1 = %1 + (SELECT s.%1 FROM 附加费用表 s WHERE s.附加编号 = ?)").arg(column);
+    }
+    return QStringLiteral("UPDATE 附加费用表 SET ") + sets.join(QStringLiteral(", "))
+        + QStringLiteral(" WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0");
+}
+
+bool moveOpenRow(Operation &op, const Move &m, const QString &failText)
+{
+    const auto open = op.selectOne(QStringLiteral("SELECT 附加编号 FROM 附加费用表 WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0"),
+                                   {m.from.guest, m.from.room}, failText);
+    if (op.failed())
+        return false;
+    if (!open)
+        return true;
+    const QVariant key = open->value(QStringLiteral("附加编号"));
+    QVariantList addBinds;
+    for (int i = 0; i < 6; ++i)
+        addBinds << key;
+    addBinds << m.to.guest << m.to.room;
+    // The open row becomes the target's when the target has none; else it is added and goes.
+    if (!op.addOrInsert(addOpenRowSql(), addBinds,
+                        QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 附加编号 = ?"),
+                        {m.to.guest, m.to.room, key}, failText))
+        return false;
+    return op.execute(QStringLiteral("DELETE FROM 附加费用表 WHERE 附加编号 = ? AND 客人编号 = ? AND 房间名称 = ?"),
+                      {key, m.from.guest, m.from.room}, failText);
+}
+
+} // namespace
+
+bool move(Operation &op, const Move &m, const QString &failText)
+{
+    if (m.from.guest == m.to.guest && m.from.room == m.to.room)
+        return true;
+    if (!moveOpenRow(op, m, failText))
+        return false;
+    if (!op.execute(QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 <> 0"),
+                    {m.to.guest, m.to.room, m.from.guest, m.from.room}, failText))
+        return false;
+    const QVariantList binds{m.to.guest, m.to.room, m.from.guest, m.from.room};
+    for (const QString &table : {QStringLiteral("u_dhfqd"), QStringLiteral("u_cyfqd")}) {
+        if (!op.execute(QStringLiteral("UPDATE %1 SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?").arg(table), binds, failText))
+            return false;
+    }
+    if (m.toName.isEmpty())
+        return op.execute(QStringLiteral("UPDATE 杂费详单表 SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?"), binds, failText);
+    return op.execute(QStringLiteral("UPDATE 杂费详单表 SET krbh = ?, fjh = ?, krxm = ? WHERE krbh = ? AND fjh = ?"),
+                      {m.to.guest, m.to.room, m.toName, m.from.guest, m.from.room}, failText);
+}
+
+} // namespace charge_moves

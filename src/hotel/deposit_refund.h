@@ -1,0 +1,45 @@
+#pragma once
+
+#include "hotel/cash_journal.h"
+#include "platform/money.h"
+
+#include <QDateTime>
+#include <QString>
+
+class Operation;
+
+// A deposit paid back to a guest in house, always in cash: the account's and the stay row's
+// 预付款 fall by it, the deposit journal gets a "退返押金" row of −amount, and the cash leaves the
+// shift of this PC's terminal (cash_journal::Movement::depositOut).
+//
+// Neither balance may fall below 0: each update is guarded in its statement (预付款 >= amount), so
+// two PCs paying back the same deposit at once cannot overdraw it.
+//
+// A step: it writes through the Operation, fails it with the given texts and never commits nor
+// shows anything.
+namespace deposit_refund {
+
+inline const QString kNote = QStringLiteral("退返押金");  // jd_yjb.sm
+inline const QString kMoreThanHeld = QStringLiteral("退押金额不能大于已有押金额!");
+
+struct Refund {
+    QString guest;  // 客人编号
+    QString name;   // 姓名, for the journals
+    QString room;   // 房间名称 of the stay the amount comes from
+    Money amount;
+    QDateTime at;   // invalid: the server clock's now
+};
+
+struct FailTexts {
+    QString guest = QStringLiteral("写入 \"user information\" 出错!");  // also when the guest has left
+    QString stay = QStringLiteral("写入客房客人入住表出错!");             // also when the stay is gone
+    QString moreThanHeld = kMoreThanHeld;  // a balance holds less than the amount
+    cash_journal::FailTexts journal;
+};
+
+// The account of the number that has not left (离开 <> 1), then the stay row of the guest and
+// room, then the journals. An amount that is not above 0 writes nothing. An operator who is not on
+// duty (session::onDuty) fails with deposit_top_up::kNotOnDuty before any write.
+bool book(Operation &op, const Refund &refund, const FailTexts &texts = {});
+
+} // namespace deposit_refund

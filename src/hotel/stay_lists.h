@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/dw_definition.h"
+
+// The room list several front-desk windows share: the current stays of one guest number
+// (argument a_krbh) with 客人编号, 房间名称 and 床位使用数, headed in Chinese (dw_kfkrrzb_bh)
+// or in English (dw_kfkrrzb_bh_e).
+namespace stay_lists {
+
+inline const QString kGuestColumn = QStringLiteral("客人编号");
+inline const QString kRoomColumn = QStringLiteral("房间名称");
+
+const dw::Definition &dw_kfkrrzb_bh();
+const dw::Definition &dw_kfkrrzb_bh_e();
+
+} // namespace stay_lists

@@ -1,0 +1,154 @@
+#include "frontdesk/room_change/hourly_to_daily.h"
+#include "hotel/room_prices.h"
+#include "refused_updates.h"
+#include "room_change_fixture.h"
+
+#include <QTest>
+
+// 钟房转日房: 赵一's stays in 101 (标准间) and 201 (豪华间) by the hour become daily stays of one
+// day at the price of the chosen stay type or of the contract; any refusal keeps nothing.
+using namespace room_change_test;
+using namespace hourly_to_daily;
+using Kind = Outcome::Kind;
+
+Q_DECLARE_METATYPE(hourly_to_daily::Outcome::Kind)
+
+namespace {
+
+const QDate kToday(2026, 5, 10);
+
+struct HourlyFixture : Fixture {
+    explicit HourlyFixture(const QString &stayType) : Fixture({.stayType = stayType})
+    {
+        if (!ready())
+            return;
+        hotel->stay(kGuest, QStringLiteral("201"), {.days = 3, .price = yuan("90"), .pricing = QStringLiteral("0"), .occupy = true});
+        ok = hotel->ok() && commit("UPDATE 客房客人入住表 SET 记价方式 = '0' WHERE 客人编号 = ?", {kGuest})
+            && commit("INSERT INTO u_xyfjb (xydwmc, qsrq, cjrq, gg, bzj, zdj) VALUES (?, '01-01', '12-31', ?, 168, 20)",
+                      {kUnit, kStandard});
+    }
+    QStringList stays()
+    {
+        return rows(QStringLiteral("SELECT 房间名称, 记价方式, 预住天数, 预定价格, 入住时间 FROM 客房客人入住表 ORDER BY 房间名称"), {},
+                    {"预定价格"});
+    }
+    bool ok = false;
+};
+
+Request request(const QString &shownType, const QString &newType)
+{
+    return {kGuest, shownType, newType, {QStringLiteral("101"), QStringLiteral(" 201 ")}, kToday};
+}
+
+} // namespace
+
+class HourlyToDailyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void convertsEveryStay_data()
+    {
+        QTest::addColumn<QString>("shownType");
+        QTest::addColumn<QString>("newType");
+        QTest::addColumn<QString>("guestType");
+        QTest::addColumn<QString>("price101");
+        QTest::addColumn<QString>("price201");
+        QTest::newRow("price type 2") << "钟点入住" << "会员入住" << "会员入住" << "200.00" << "210.00";
+        QTest::newRow("price type 6, blanks around") << "钟点入住" << " 长住入住 " << "长住入住" << "600.00" << "610.00";
+        QTest::newRow("a stay type without a price") << "钟点入住" << "散客入住" << "散客入住" << "0.00" << "0.00";
+    }
+    void convertsEveryStay()
+    {
+        QFETCH(QString, shownType);
+        QFETCH(QString, newType);
+        QFETCH(QString, guestType);
+        QFETCH(QString, price101);
+        QFETCH(QString, price201);
+        HourlyFixture f(shownType);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok);
+
+        const Outcome done = convert(request(shownType, newType));
+
+        QCOMPARE(done.kind, Kind::Converted);
+        QCOMPARE(done.text, kConvertedText);
+        QCOMPARE(f.stays(), (QStringList{"101|1|1|" + price101 + "|2026-05-08 10:00", "103|1|2|200.00|2026-05-08 10:00",
+                                         "201|1|1|" + price201 + "|2026-05-10 14:30"}));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 客人类型 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toString(), guestType);
+    }
+
+    // A contract guest keeps 协议入住 and each room gets its unit's price; a room type the unit has
+    // no price for refuses at the second room and undoes the first room, the pricing modes and
+    // nothing else is left.
+    void contractGuests_data()
+    {
+        QTest::addColumn<bool>("suitePriced");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("both rooms priced") << true << Kind::Converted << kConvertedText;
+        QTest::newRow("refused at the second room") << false << Kind::Refused << room_prices::kNoContractPrice;
+    }
+    void contractGuests()
+    {
+        QFETCH(bool, suitePriced);
+        QFETCH(Kind, kind);
+        QFETCH(QString, text);
+        HourlyFixture f(room_prices::kContractStayType);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok);
+        if (suitePriced)
+            QVERIFY(f.commit("INSERT INTO u_xyfjb (xydwmc, qsrq, cjrq, gg, bzj, zdj) VALUES (?, '05-01', '05-31', ?, 233.30, 20)",
+                             {kUnit, kSuite}));
+        const QStringList before = f.snapshot() + f.stays();
+
+        const Outcome done = convert(request(room_prices::kContractStayType, QStringLiteral("会员入住")));
+
+        QCOMPARE(done.kind, kind);
+        QCOMPARE(done.text, text);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 客人类型 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toString(),
+                 room_prices::kContractStayType);
+        if (kind == Kind::Converted)
+            QCOMPARE(f.stays(), (QStringList{"101|1|1|168.00|2026-05-08 10:00", "103|1|2|200.00|2026-05-08 10:00",
+                                             "201|1|1|233.30|2026-05-10 14:30"}));
+        else
+            QCOMPARE(f.snapshot() + f.stays(), before);
+    }
+
+    // No guest loaded: nothing. A refused statement or a stay gone from a listed room: nothing kept.
+    void failuresKeepNothing_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("room");  // a listed room the guest is not in; empty: none
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("stay type") << "客人信息表" << "" << kGuestWriteFailed;
+        QTest::newRow("pricing modes and prices") << "客房客人入住表" << "" << kStayWriteFailed;
+        QTest::newRow("a listed room the guest left") << "" << "102" << stayGoneText(QStringLiteral("102"));
+    }
+    void failuresKeepNothing()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, room);
+        QFETCH(QString, reported);
+        HourlyFixture f(QStringLiteral("钟点入住"));
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok);
+        const QStringList before = f.snapshot() + f.stays();
+        if (!table.isEmpty())
+            QVERIFY(fixtures::refuseUpdates(f.t(), table));
+        Request r = request(QStringLiteral("钟点入住"), QStringLiteral("会员入住"));
+        if (!room.isEmpty())
+            r.rooms << room;
+
+        const Outcome done = convert(r);
+
+        QCOMPARE(done.kind, Kind::Failed);
+        QCOMPARE(done.title, kFailedTitle);
+        QVERIFY2(done.text.startsWith(reported), qPrintable(done.text));
+        QCOMPARE(f.snapshot() + f.stays(), before);
+
+        r.guest = QStringLiteral("  ");
+        QCOMPARE(convert(r).kind, Kind::NoGuest);
+    }
+};
+
+QTEST_GUILESS_MAIN(HourlyToDailyTest)
+#include "tst_hourly_to_daily.moc"

@@ -1,0 +1,267 @@
+#include "frontdesk/room_change/room_change.h"
+#include "hotel/room_fee_postings.h"
+#include "hotel/room_state.h"
+#include "refused_updates.h"
+#include "room_change_fixture.h"
+
+#include <QTest>
+
+// 客人换房: the stay moves to the vacant room with its charges and deposit rows, the old room's
+// time closed by the billing rule when the room type changes; the new room is taken only while
+// vacant; any failure keeps nothing.
+using namespace room_change_test;
+using namespace room_change;
+using Kind = Outcome::Kind;
+
+Q_DECLARE_METATYPE(room_change::Outcome::Kind)
+Q_DECLARE_METATYPE(room_change::Request)
+
+namespace {
+
+const QString kThird = QStringLiteral("26-05-08003");
+
+// The price dialog's answer for 201: 2 days at 豪华间's 110.00 a day, the 200.00 run up in 101.
+Proposal suiteTerms()
+{
+    return {2, 3, yuan("220"), yuan("200"), yuan("110")};
+}
+
+Request request(const QString &newRoom, bool english = false)
+{
+    Request r{kGuest, QStringLiteral(" 101 "), newRoom, english, std::nullopt};
+    if (newRoom == QLatin1String("201"))
+        r.terms = suiteTerms();
+    return r;
+}
+
+} // namespace
+
+class RoomChangeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void movesTheStay_data()
+    {
+        QTest::addColumn<QString>("newRoom");
+        QTest::addColumn<int>("gff");
+        QTest::addColumn<bool>("shared");   // 孙三 stays on in 101
+        QTest::addColumn<bool>("english");
+        QTest::newRow("same type, rule 1, room left empty") << "102" << 1 << false << false;
+        QTest::newRow("same type, rule 3, room still let") << "102" << 3 << true << false;
+        QTest::newRow("type change, rule 1, room left empty") << "201" << 1 << false << false;
+        QTest::newRow("type change, rule 3, room still let") << "201" << 3 << true << false;
+        QTest::newRow("type change, English window") << "201" << 1 << false << true;
+    }
+    void movesTheStay()
+    {
+        QFETCH(QString, newRoom);
+        QFETCH(int, gff);
+        QFETCH(bool, shared);
+        QFETCH(bool, english);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        tavrinel().g_gff = gff;
+        // An earlier change that ended in 101, and a total posted for 201 before.
+        f.hotel->pastStay(kGuest, QStringLiteral("103"), {.checkOut = kCheckIn, .flag = QStringLiteral("换房")});
+        QVERIFY(f.commit("UPDATE 客房客人入住历史表 SET hffj = '101' WHERE 客人编号 = ?", {kGuest}));
+        if (shared)
+            f.hotel->guest(QStringLiteral("孙三"), {.number = kThird}).stay(kThird, QStringLiteral("101"), {.beds = 1});
+        QVERIFY(f.hotel->ok());
+        const bool typeChange = newRoom == QLatin1String("201");
+
+        const Outcome done = change(request(newRoom, english));
+
+        QCOMPARE(done.kind, Kind::Changed);
+        QCOMPARE(done.typeChanged, typeChange);
+        QCOMPARE(f.messages.count(), 0);
+        const QString note = QStringLiteral("旧说明26-05-10 14:30由101换房为201");
+        const QString stay = typeChange
+            ? QStringLiteral("201|3|3|赵一|张三|2026-05-10 14:30|2|90|220.00|1|%1|300.00|保密").arg(note)
+            : QStringLiteral("102|2|2|赵一|张三|2026-05-08 10:00|3|90|300.00|1|旧说明|300.00|保密");
+        QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 床位数, 床位使用数, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, 预定价格, "
+                                       "记价方式, 入住说明, 预付款, sfbm FROM 客房客人入住表 WHERE 客人编号 = ?"),
+                        {kGuest}, {"预定价格", "预付款"}),
+                 QStringList{stay});
+        QCOMPARE(f.state(QStringLiteral("101")), shared ? int(room_state::PartlyOccupied) : int(room_state::ToClean));
+        QCOMPARE(f.state(newRoom), int(room_state::Occupied));
+        // Other guests stay where they are.
+        QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 客人编号 FROM 客房客人入住表 WHERE 客人编号 <> ? ORDER BY 客人编号"), {kGuest}),
+                 shared ? (QStringList{"103|" + kOther, "101|" + kThird}) : QStringList{"103|" + kOther});
+        QStringList charges{"103|7.00|0", newRoom + "|10.00|0", newRoom + "|5.00|1"};
+        charges.sort();
+        QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 电话费, 结账 FROM 附加费用表 ORDER BY 房间名称, 结账"), {}, {"电话费"}),
+                 charges);
+        QCOMPARE(f.rows(QStringLiteral("SELECT fjh FROM u_dhfqd UNION ALL SELECT fjh FROM u_cyfqd UNION ALL SELECT fjh FROM 杂费详单表 "
+                                       "UNION ALL SELECT fjh FROM jd_yjb")),
+                 QStringList(4, newRoom));
+        QCOMPARE(f.rows(QStringLiteral("SELECT krbh, xm, krlb, old_fjh, new_fjh, old_gg, new_gg, old_fj, new_fj, czy, sj FROM 客人换房表"),
+                        {}, {"old_fj", "new_fj"}),
+                 QStringList{QStringLiteral("%1|赵一|散客|101|%2|标准间|%3|100.00|%4|张三|2026-05-10 14:30")
+                                 .arg(kGuest, newRoom, typeChange ? kSuite : kStandard,
+                                      typeChange ? QStringLiteral("110.00") : QStringLiteral("100.00"))});
+
+        // The earlier change follows the guest; the segment of a type change under rule 1.
+        QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, czflag, hffj FROM 客房客人入住历史表 WHERE 退房时间 < ?"), {kNow}),
+                 QStringList{QStringLiteral("103|换房|") + newRoom});
+        QStringList segments;
+        QStringList postings;
+        QStringList totals;
+        if (typeChange && gff == 1)
+            segments << QStringLiteral("101|换房|201|2026-05-10 14:30|2|200.00|0.00|%1|%2")
+                            .arg(english ? QStringLiteral("101 to 201") : QStringLiteral("101换为201"), note);
+        if (typeChange && gff == 3) {
+            postings << QStringLiteral("%1|201|标准间|200.00|2026-05-10 14:30|张三|%2").arg(kGuest, room_fee_postings::kRoomChangeNote);
+            totals << QStringLiteral("%1|201|200.00|1").arg(kGuest);
+        }
+        QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, czflag, hffj, 退房时间, 实住天数, 应付价格, 预付款, czsm, 说明 "
+                                       "FROM 客房客人入住历史表 WHERE 退房时间 = ?"),
+                        {kNow}, {"应付价格", "预付款"}),
+                 segments);
+        QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh, gg, ff, gfrq, czr, bz FROM jd_gffb"), {}, {"ff"}), postings);
+        QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh, zff, gfcs FROM jd_gffzb"), {}, {"zff"}), totals);
+    }
+
+    // A new room that is no longer vacant (another PC took it, or it changed meanwhile) refuses
+    // the change and writes nothing.
+    void aRoomTakenMeanwhileKeepsNothing_data()
+    {
+        QTest::addColumn<QString>("newRoom");
+        QTest::addColumn<int>("state");
+        QTest::newRow("occupied by another PC") << "102" << int(room_state::Occupied);
+        QTest::newRow("held") << "201" << int(room_state::Held);
+        QTest::newRow("partly let") << "102" << int(room_state::PartlyOccupied);
+    }
+    void aRoomTakenMeanwhileKeepsNothing()
+    {
+        QFETCH(QString, newRoom);
+        QFETCH(int, state);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QVERIFY(f.commit("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?", {state, newRoom}));
+        const QStringList before = f.snapshot();
+
+        const Outcome done = change(request(newRoom));
+
+        QCOMPARE(done.kind, Kind::RoomTaken);
+        QCOMPARE(done.text, roomTakenText(newRoom));
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    // Refusals before any write, and what the room-price right allows.
+    void refusesBeforeAnyWrite_data()
+    {
+        QTest::addColumn<Request>("req");
+        QTest::addColumn<bool>("priceRight");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("text");
+
+        Request noStay = request("102");
+        noStay.oldRoom = QStringLiteral("103");
+        QTest::newRow("no stay in the old room") << noStay << false << Kind::Refused << kNoPricing;
+        Request same = request("102");
+        same.newRoom = QStringLiteral("101");
+        QTest::newRow("the same room") << same << false << Kind::Refused << kSameRoom;
+        Request noTerms = request("201");
+        noTerms.terms.reset();
+        QTest::newRow("type change without terms") << noTerms << true << Kind::Refused << kNoTerms;
+        Request noDays = request("201");
+        noDays.terms->days = 0;
+        QTest::newRow("no days") << noDays << true << Kind::Refused << kDaysBelowOne;
+        Request otherPrice = request("201");
+        otherPrice.terms->price = yuan("219.99");
+        QTest::newRow("another price without the right") << otherPrice << false << Kind::Refused << kNoPriceRight;
+        QTest::newRow("another price with the right") << otherPrice << true << Kind::Changed << kChangedText;
+        Request otherFee = request("201");
+        otherFee.terms->fee = yuan("150");
+        QTest::newRow("another fee without the right") << otherFee << false << Kind::Refused << kNoPriceRight;
+        QTest::newRow("another fee with the right") << otherFee << true << Kind::Changed << kChangedText;
+        Request moreDays = request("201");
+        moreDays.terms->days = 4;
+        moreDays.terms->price = yuan("440");
+        QTest::newRow("days with their price, no right needed") << moreDays << false << Kind::Changed << kChangedText;
+    }
+    void refusesBeforeAnyWrite()
+    {
+        QFETCH(Request, req);
+        QFETCH(bool, priceRight);
+        QFETCH(Kind, kind);
+        QFETCH(QString, text);
+        Fixture f({.priceRight = priceRight});
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        const QStringList before = f.snapshot();
+
+        const Outcome done = change(req);
+
+        QCOMPARE(done.kind, kind);
+        QCOMPARE(done.text, text);
+        if (kind != Kind::Changed)
+            QCOMPARE(f.snapshot(), before);
+        else
+            QCOMPARE(f.scalar(QStringLiteral("SELECT 预定价格 FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest}).toDouble(),
+                     req.terms->price.cents() / 100.0);
+    }
+
+    // A stay without a pricing mode cannot move.
+    void aStayWithoutPricingModeIsRefused()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QVERIFY(f.commit("UPDATE 客房客人入住表 SET 记价方式 = NULL WHERE 客人编号 = ?", {kGuest}));
+        const QStringList before = f.snapshot();
+        QCOMPARE(change(request("201")).text, kNoPricing);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    // Any refused statement rolls the whole change back and says which write failed.
+    void aFailureKeepsNothing_data()
+    {
+        QTest::addColumn<QString>("newRoom");
+        QTest::addColumn<int>("gff");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("new room taken") << "102" << 1 << "客房信息表" << "UPDATE" << kRoomWriteFailed;
+        QTest::newRow("earlier changes re-pointed") << "102" << 1 << "客房客人入住历史表" << "UPDATE" << QString();
+        QTest::newRow("segment") << "201" << 1 << "客房客人入住历史表" << "INSERT" << QString();
+        QTest::newRow("fee posted") << "201" << 3 << "jd_gffb" << "INSERT" << room_fee_postings::kFailText;
+        QTest::newRow("fee total") << "201" << 2 << "jd_gffzb" << "INSERT" << room_fee_postings::kFailText;
+        QTest::newRow("old stay removed") << "102" << 1 << "客房客人入住表" << "DELETE" << kStayWriteFailed;
+        QTest::newRow("new stay") << "201" << 1 << "客房客人入住表" << "INSERT" << kStayWriteFailed;
+        QTest::newRow("charges") << "102" << 1 << "附加费用表" << "UPDATE" << QString();
+        QTest::newRow("telephone lines") << "102" << 1 << "u_dhfqd" << "UPDATE" << QString();
+        QTest::newRow("dining lines") << "201" << 1 << "u_cyfqd" << "UPDATE" << QString();
+        QTest::newRow("sundry lines") << "102" << 1 << "杂费详单表" << "UPDATE" << QString();
+        QTest::newRow("deposit rows") << "102" << 1 << "jd_yjb" << "UPDATE" << kRoomWriteFailed;
+        QTest::newRow("log line") << "201" << 1 << "客人换房表" << "INSERT" << kLogWriteFailed;
+    }
+    void aFailureKeepsNothing()
+    {
+        QFETCH(QString, newRoom);
+        QFETCH(int, gff);
+        QFETCH(QString, table);
+        QFETCH(QString, event);
+        QFETCH(QString, reported);
+        Fixture f({.priceRight = true});
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        tavrinel().g_gff = gff;
+        f.hotel->pastStay(kGuest, QStringLiteral("103"), {.checkOut = kCheckIn, .flag = QStringLiteral("换房")});
+        QVERIFY(f.commit("UPDATE 客房客人入住历史表 SET hffj = '101' WHERE 客人编号 = ?", {kGuest}));
+        const QStringList before = f.snapshot();
+        QVERIFY(fixtures::refuseStatements(f.t(), table, event));
+
+        const Outcome done = change(request(newRoom));
+
+        QCOMPARE(done.kind, Kind::Failed);
+        QCOMPARE(done.title, kFailedTitle);
+        QVERIFY2(done.text.startsWith(kFailed + QLatin1Char('\n') + reported), qPrintable(done.text));
+        QVERIFY2(done.text.contains(QLatin1String("refused")), qPrintable(done.text));
+        QCOMPARE(f.snapshot(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(RoomChangeTest)
+#include "tst_room_change.moc"
