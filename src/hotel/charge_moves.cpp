@@ -8,12 +8,15 @@ namespace {
 
 const QString kOpenSums = QStringLiteral("电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf");
 
-// Adds the source's open row into the target's, column by column, read in the statement.
+// Adds the source's open row into the target's, column by column, read in the statement; an
+// empty sum counts as 0, and the sums are rounded to the cent so that they stay exact on servers
+// that keep them as floating point.
 QString addOpenRowSql()
 {
     QStringList sets;
     for (const QString &column : kOpenSums.split(QStringLiteral(", "))) {
-        sets << QStringLiteral("%1 = %1 + (SELECT s.%1 FROM 附加费用表 s WHERE s.附加编号 = ?)").arg(column);
+        sets << QStringLiteral("%1 = round(COALESCE(%1, 0) + COALESCE((SELECT s.%1 FROM 附加费用表 s WHERE s.附加编号 = ?), 0), 2)")
+                    .arg(column);
     }
     return QStringLiteral("UPDATE 附加费用表 SET ") + sets.join(QStringLiteral(", "))
         + QStringLiteral(" WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0");

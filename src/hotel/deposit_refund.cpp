@@ -34,16 +34,18 @@ bool book(Operation &op, const Refund &refund, const FailTexts &texts)
         return true;
     if (!session::onDuty())
         return op.fail(deposit_top_up::kNotOnDuty);
-    if (!takeOff(op, QStringLiteral("客人信息表"), QStringLiteral("客人编号 = ? AND 离开 <> 1"), {refund.guest},
-                 refund.amount, texts.guest, texts.moreThanHeld))
-        return false;
+    // The stay row first, then the account: the order a deposit taken uses too, so that two PCs
+    // never hold one each while waiting for the other.
     if (!takeOff(op, QStringLiteral("客房客人入住表"), QStringLiteral("客人编号 = ? AND 房间名称 = ?"),
                  {refund.guest, refund.room}, refund.amount, texts.stay, texts.moreThanHeld))
+        return false;
+    if (!takeOff(op, QStringLiteral("客人信息表"), QStringLiteral("客人编号 = ? AND 离开 <> 1"), {refund.guest},
+                 refund.amount, texts.guest, texts.moreThanHeld))
         return false;
     const QDateTime at = refund.at.isValid() ? refund.at : f_getdate();
     const cash_journal::Party party{refund.guest, refund.name, {refund.room}};
     if (!op.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {refund.guest, refund.name, refund.room, (-refund.amount).toSql(), at, session::current().login_name, kNote},
+                    {refund.guest, refund.name.isNull() ? QVariant(QStringLiteral("")) : QVariant(refund.name), refund.room, (-refund.amount).toSql(), at, session::current().login_name, kNote},
                     texts.journal.depositJournal))
         return false;
     return cash_journal::record(op, cash_journal::Movement::depositOut(party, refund.amount, at), texts.journal);

@@ -24,7 +24,7 @@ inline const QString kMoreThanHeld = QStringLiteral("退押金额不能大于已
 
 struct Refund {
     QString guest;  // 客人编号
-    QString name;   // 姓名, for the journals
+    QString name;   // 姓名, for the journals ('' when empty)
     QString room;   // 房间名称 of the stay the amount comes from
     Money amount;
     QDateTime at;   // invalid: the server clock's now
@@ -37,8 +37,8 @@ struct FailTexts {
     cash_journal::FailTexts journal;
 };
 
-// The account of the number that has not left (离开 <> 1), then the stay row of the guest and
-// room, then the journals. An amount that is not above 0 writes nothing. An operator who is not on
+// The stay row of the guest and room, then the account of the number that has not left
+// (离开 <> 1) (the order deposit_top_up uses), then the journals; an empty name is written ''. An amount that is not above 0 writes nothing. An operator who is not on
 // duty (session::onDuty) fails with deposit_top_up::kNotOnDuty before any write.
 bool book(Operation &op, const Refund &refund, const FailTexts &texts = {});
 

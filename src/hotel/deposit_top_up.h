@@ -49,8 +49,8 @@ struct FailTexts {
     cash_journal::FailTexts journal;
 };
 
-// D1 the stay rows of the guest and room, D2 the account (each must change a row), then the
-// booking. An amount that is not above 0 writes nothing (Account::Taken: an amount of 0 runs D2
+// D1 the stay rows of the guest and room, D2 the account (each must change a row; the order
+// deposit_refund keeps too, so that two PCs never wait for each other), then the booking. An amount that is not above 0 writes nothing (Account::Taken: an amount of 0 runs D2
 // alone). An operator who is not on duty (session::onDuty) fails the operation with kNotOnDuty
 // before any write.
 bool book(Operation &op, const TopUp &topUp, const FailTexts &texts = {});

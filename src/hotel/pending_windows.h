@@ -123,9 +123,7 @@
     X(w_trans_qxstay) \
     X(w_trans_register_tt) \
     X(w_trans_registerxg) \
-    X(w_trans_replace) \
     X(w_trans_stay_tt) \
-    X(w_trans_zfzrf) \
     X(w_trans_zz) \
     X(w_vipjfdh) \
     X(w_vipkh) \

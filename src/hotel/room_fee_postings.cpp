@@ -32,4 +32,28 @@ bool post(Operation &op, const Posting &posting, const QString &failText)
         {text(posting.guest), text(posting.room), text(posting.roomType), fee}, failText);
 }
 
+bool moveToRoom(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom, const QString &failText)
+{
+    if (fromRoom == toRoom)
+        return true;
+    if (!op.execute(QStringLiteral("UPDATE jd_gffb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {toRoom, guest, fromRoom}, failText))
+        return false;
+    const auto total = op.selectOne(QStringLiteral("SELECT zff FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {guest, fromRoom},
+                                    failText);
+    if (op.failed())
+        return false;
+    if (!total)
+        return true;
+    const QString source = QStringLiteral("(SELECT s.%1 FROM jd_gffzb s WHERE s.krbh = ? AND s.fjh = ?)");
+    if (!op.addOrInsert(QStringLiteral("UPDATE jd_gffzb SET zff = round(COALESCE(zff, 0) + COALESCE(%1, 0), 2), "
+                                       "gfcs = COALESCE(gfcs, 0) + COALESCE(%2, 0) WHERE krbh = ? AND fjh = ?")
+                            .arg(source.arg(QStringLiteral("zff")), source.arg(QStringLiteral("gfcs"))),
+                        {guest, fromRoom, guest, fromRoom, guest, toRoom},
+                        QStringLiteral("UPDATE jd_gffzb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {toRoom, guest, fromRoom},
+                        failText))
+        return false;
+    // Gone when it became the target's total; else added into it.
+    return op.execute(QStringLiteral("DELETE FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {guest, fromRoom}, failText);
+}
+
 } // namespace room_fee_postings

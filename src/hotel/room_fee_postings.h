@@ -37,4 +37,11 @@ struct Posting {
 // never make two). rzrq stays null.
 bool post(Operation &op, const Posting &posting, const QString &failText = kFailText);
 
+// A stay that moves to another room takes what was posted for it along: the guest's jd_gffb rows
+// of `fromRoom` name `toRoom`, and the guest's jd_gffzb total of `fromRoom` is added into the
+// total of `toRoom` (zff and gfcs) or, when there is none, becomes it (Operation::addOrInsert, so
+// a total another PC makes meanwhile is added to). Nothing posted is no failure.
+bool moveToRoom(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom,
+                const QString &failText = kFailText);
+
 } // namespace room_fee_postings

@@ -9,6 +9,7 @@
 #include "frontdesk/reservations/names.h"
 #include "frontdesk/settlement/names.h"
 #include "frontdesk/vouchers/names.h"
+#include "frontdesk/room_change/names.h"
 #include "hotel/handover.h"
 #include "hotel/pending_windows.h"
 #include "platform/globals.h"

@@ -11,6 +11,7 @@
 #include "frontdesk/reservations/names.h"
 #include "frontdesk/settlement/names.h"
 #include "frontdesk/vouchers/names.h"
+#include "frontdesk/room_change/names.h"
 #include "hotel/pending_windows.h"
 #include "settings/operator_info/names.h"
 #include "shell/names.h"

@@ -7,6 +7,7 @@
 #include "frontdesk/extend_stay/names.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/settlement/names.h"
+#include "frontdesk/room_change/names.h"
 #include "hotel/handover.h"
 #include "hotel/menu_rule.h"
 #include "hotel/pending_windows.h"

@@ -3,7 +3,7 @@
 #include "charges/members/members_data.h"
 #include "hotel/door_locks.h"
 #include "hotel/police_reports_data.h"
-#include "hotel/room_state.h"
+#include "hotel/room_leaving.h"
 #include "hotel/stored_value.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
@@ -101,8 +101,7 @@ bool lockRooms(Operation &op, const QStringList &rooms)
     ordered.sort();
     ordered.removeDuplicates();
     for (const QString &room : std::as_const(ordered)) {
-        // A write that changes nothing but holds the row until the operation ends.
-        if (!op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ?"), {room}, kLockFailed))
+        if (!room_leaving::hold(op, room, kLockFailed))
             return false;
     }
     return true;
@@ -146,12 +145,7 @@ bool moveStay(Operation &op, const LeavingRoom &room, const LeavingStay &stay, c
         return false;
     if (!op.execute(QStringLiteral("DELETE FROM u_krhx WHERE krbh = ? AND fjh = ?"), {guest, name}, kWakeUpDeleteFailed))
         return false;
-    // The room's last stay has left: to be cleaned; another stay goes on in it: partly let.
-    return op.executeChanging(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 "
-                                             "WHERE 房间名称 = ?) THEN %1 ELSE %2 END WHERE 房间名称 = ?")
-                                  .arg(int(room_state::PartlyOccupied))
-                                  .arg(int(room_state::ToClean)),
-                              {name, name}, kRoomStateFailed, kRoomMissing.arg(name));
+    return room_leaving::settle(op, name, kRoomStateFailed, kRoomMissing.arg(name));
 }
 
 std::optional<qint64> luggageCount(Operation &op, const QString &room, const QString &name)

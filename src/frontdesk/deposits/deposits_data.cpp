@@ -4,6 +4,7 @@
 #include "hotel/deposit_top_up.h"
 #include "hotel/session.h"
 #include "platform/operation.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 
 namespace deposits {
@@ -54,6 +55,18 @@ RoomLine readRoomLine(Transaction &t, const QString &room)
     if (t.sqlcode == 0 && stays.size() == 1)
         line.bookedPrice = stays.first().money(QStringLiteral("预定价格"));
     return line;
+}
+
+Read<QList<StayDeposit>> readStayDeposits(Transaction &t, const QString &guest)
+{
+    const QList<Row> rows = t.select(
+        QStringLiteral("SELECT 房间名称, 预付款 FROM 客房客人入住表 WHERE 客人编号 = ? ORDER BY 序号"), {guest});
+    if (t.sqlcode == -1)
+        return {std::nullopt, t.failureReason(kReadFailText)};
+    QList<StayDeposit> stays;
+    for (const Row &row : rows)
+        stays << StayDeposit{text::trimSpaces(row.text(QStringLiteral("房间名称"))), row.money(QStringLiteral("预付款"))};
+    return {stays, {}};
 }
 
 Outcome post(Transaction &t, const Posting &p)

@@ -4,6 +4,7 @@
 #include "platform/money.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -41,6 +42,14 @@ struct RoomLine {
     Money bookedPrice;
 };
 RoomLine readRoomLine(Transaction &t, const QString &room);
+
+// The guest's current stays with the deposit each holds (预付款 of 客房客人入住表, null as 0), in
+// the order they were checked in: the rooms a refund by guest may take the amount from.
+struct StayDeposit {
+    QString room;  // 房间名称, trimmed
+    Money deposit;
+};
+Read<QList<StayDeposit>> readStayDeposits(Transaction &t, const QString &guest);
 
 enum class Direction { Take, Refund };
 

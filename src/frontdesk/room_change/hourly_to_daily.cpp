@@ -15,18 +15,20 @@ using Kind = Outcome::Kind;
 
 // The price a day of `room` for the request; none when refused or failed (the operation has
 // failed, `refusal` set when refused).
-std::optional<Money> dayPrice(Operation &op, const Request &r, const QString &room, const QDate &day, QString *refusal)
+std::optional<Money> dayPrice(Operation &op, const Request &r, bool contract, const QString &room, const QDate &day,
+                             QString *refusal)
 {
     const auto row = op.selectOne(QStringLiteral("SELECT 规格名称 FROM 客房信息表 WHERE 房间名称 = ?"), {room}, kPriceReadFailed);
     if (op.failed())
         return std::nullopt;
     const QString roomType = row ? text::trimSpaces(row->text(QStringLiteral("规格名称"))) : QString();
     Transaction &t = op.transaction();
-    if (text::trimSpaces(r.shownType) == room_prices::kContractStayType) {
+    if (contract) {
         const room_prices::ContractPrice agreed =
             room_prices::guestContractPrice(t, r.guest, roomType, room_prices::Pricing::ByDay, day);
         if (!agreed.price) {
-            *refusal = agreed.refusal;
+            if (t.sqlcode >= 0)  // a failed read is a failure, not a refusal
+                *refusal = agreed.refusal;
             op.fail(agreed.refusal);
             return std::nullopt;
         }
@@ -58,7 +60,13 @@ Outcome convert(const Request &r)
     const auto failed = [&] { return Outcome{Kind::Failed, kFailedTitle, op.failureText()}; };
     const QDate day = r.day.isValid() ? r.day : f_getdate().date();
 
-    if (text::trimSpaces(r.shownType) != room_prices::kContractStayType
+    // The stay type as stored now, not as the window showed it: another PC may have changed it.
+    const auto account = op.selectOne(QStringLiteral("SELECT 客人类型 FROM 客人信息表 WHERE 客人编号 = ?"), {guest}, kGuestReadFailed);
+    if (op.failed())
+        return failed();
+    const bool contract =
+        account && text::trimSpaces(account->text(QStringLiteral("客人类型"))) == room_prices::kContractStayType;
+    if (!contract
         && !op.execute(QStringLiteral("UPDATE 客人信息表 SET 客人类型 = ? WHERE 客人编号 = ? AND 离开 = 0"),
                        {text::trimSpaces(r.newType), guest}, kGuestWriteFailed))
         return failed();
@@ -67,7 +75,7 @@ Outcome convert(const Request &r)
     for (const QString &listed : r.rooms) {
         const QString room = text::trimSpaces(listed);
         QString refusal;
-        const std::optional<Money> price = dayPrice(op, r, room, day, &refusal);
+        const std::optional<Money> price = dayPrice(op, r, contract, room, day, &refusal);
         if (!price) {
             if (!refusal.isEmpty())
                 return {Kind::Refused, room_prices::kContractTitle, refusal};

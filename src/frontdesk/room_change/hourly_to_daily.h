@@ -7,12 +7,13 @@
 // 钟房转日房 (w_trans_zfzrf): every current stay of a guest becomes a daily stay, in one operation
 // on sqlca, the first failure rolling back everything:
 //   1. the guest's stay type (客人信息表.客人类型 of the in-house account, 离开 0) becomes the new
-//      one, trimmed; a contract guest (协议入住) keeps it;
+//      one, trimmed; a contract guest (协议入住, as the account holds it when the operation runs)
+//      keeps it;
 //   2. 记价方式 "1" on every stay row of the guest;
 //   3. per listed room: 预定价格 := the price a day of the room's type for the new stay type (the
 //      price columns of settings rows 3..10; none: 0), or for a contract guest the bzj of the
 //      guest's unit for the room's type on `day` (no unit, or no price: refused with
-//      room_prices::kNoContractUnit / kNoContractPrice); 预住天数 := 1; the guest's stay in a
+//      room_prices::kNoContractUnit / kNoContractPrice; a failed read fails); 预住天数 := 1; the guest's stay in a
 //      listed room must be there (else the operation fails);
 //   4. commits (tested).
 // Nothing is shown here. After a Converted outcome the window shows kConvertedText under
@@ -23,7 +24,7 @@ namespace hourly_to_daily {
 
 struct Request {
     QString guest;       // st_22: 客人编号
-    QString shownType;   // st_26: the guest's stay type as shown; "协议入住" marks a contract guest
+    QString shownType;   // st_26: the guest's stay type as shown (the operation reads the stored one)
     QString newType;     // ddlb_1: the new stay type
     QStringList rooms;   // 房间名称 of every row of dw_1
     QDate day;           // the day whose contract price applies; invalid: the server's date
@@ -39,6 +40,7 @@ struct Outcome {
 inline const QString kConvertedTitle = QStringLiteral("提示");
 inline const QString kConvertedText = QStringLiteral("钟房转日房成功!");
 inline const QString kFailedTitle = QStringLiteral("错误");
+inline const QString kGuestReadFailed = QStringLiteral("读取客人信息表出错!");
 inline const QString kGuestWriteFailed = QStringLiteral("写入客人信息表出错!");
 inline const QString kStayWriteFailed = QStringLiteral("写入客房客人入住表出错!");
 inline const QString kPriceReadFailed = QStringLiteral("读取房价出错!");

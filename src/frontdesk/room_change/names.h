@@ -1,7 +1,6 @@
 #pragma once
 
-// Window names of the room changes. The windows are not built yet: hotel/pending_windows.h still
-// declares these names, so a file includes this header or that one, never both.
+// Window names of the room changes.
 namespace names {
 inline constexpr char w_trans_replace[] = "w_trans_replace";          // 客人换房: a guest moves to a vacant room
 inline constexpr char w_trans_replace_e[] = "w_trans_replace_e";      // English copy of 客人换房

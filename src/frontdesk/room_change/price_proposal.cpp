@@ -36,6 +36,7 @@ std::optional<Proposal> propose(Transaction &t, const StayToMove &stay, const QS
             return std::nullopt;
         proposal.dailyPrice = standard.value_or(Money());
     }
+    proposal.at = now;
     proposal.days = 1;
     proposal.price = proposal.priceFor(proposal.days);
     proposal.fee = stay.stay.bookedPrice.times(daysSoFar(stay.stay.checkIn, now),

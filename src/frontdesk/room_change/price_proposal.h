@@ -21,6 +21,8 @@ struct Proposal {
     Money price;       // em_2: 预定价格, the whole planned stay in the new room
     Money fee;         // em_3: the old room's fee so far
     Money dailyPrice;  // the new room type's price a day for the guest's stay type (0 when none)
+    QDateTime at;      // the time proposed for (propose()'s `now`); the change checks the terms
+                       // against the proposal for this time; invalid: the change's own time
 
     // The booked price the dialog shows for `days` (em_1 changed): the daily price × days.
     Money priceFor(int forDays) const { return dailyPrice * forDays; }
@@ -30,7 +32,7 @@ struct Proposal {
 // - the daily price: the price column of the guest's stay type (settings rows 3..10, 价格一 ..
 //   价格八) for the new room's type, or for a contract stay (协议入住) the bzj of the guest's
 //   unit on that day; 0 when there is none;
-// - days 1, price = the daily price, beds = the new room's 床位数 (0 when the room is unknown);
+// - at = `now`; days 1, price = the daily price, beds = the new room's 床位数 (0 when the room is unknown);
 // - fee = the old stay's booked price ÷ its planned days (at least 1) × the calendar days from
 //   its check-in date to `now`'s date (0 on the day of check-in), to the cent, half away from 0.
 // None when a read failed (t.sqlcode -1).

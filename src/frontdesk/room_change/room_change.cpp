@@ -3,6 +3,7 @@
 #include "frontdesk/room_change/room_change_data.h"
 #include "hotel/charge_moves.h"
 #include "hotel/room_fee_postings.h"
+#include "hotel/room_leaving.h"
 #include "hotel/room_prices.h"
 #include "hotel/room_state.h"
 #include "hotel/session.h"
@@ -45,11 +46,11 @@ bool insertStay(Operation &op, const Request &r, const StayToMove &old, int beds
 {
     const stay_history::StayCopy &s = old.stay;
     return op.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, "
-                                     "入住时间, 预住天数, 折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                     "入住时间, 预住天数, 折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm, ys_flag, ystf_flag) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {r.newRoom, beds, beds, r.guest, s.name, session::current().login_name, terms.checkIn, terms.days,
                        s.discount, QVariant::fromValue(terms.price), s.pricing, terms.remark, QVariant::fromValue(s.deposit),
-                       old.privacy.isNull() ? QVariant() : QVariant(old.privacy)},
+                       old.privacy.isNull() ? QVariant() : QVariant(old.privacy), old.auditMark, old.releaseMark},
                       kStayWriteFailed);
 }
 
@@ -65,14 +66,37 @@ bool logChange(Operation &op, const Request &r, const StayToMove &old, const QSt
                       kLogWriteFailed);
 }
 
-// The old room after the stay left it: to be cleaned when empty, else partly occupied.
-bool leaveOldRoom(Operation &op, const QString &room)
+// The guest's deposit rows name the room, or all the rooms of a booking ("101;102"): the old
+// room is replaced by the new one, the other rooms kept.
+bool repointDeposits(Operation &op, const Request &r)
 {
-    return op.executeChanging(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 "
-                                             "WHERE 房间名称 = ?) THEN %1 ELSE %2 END WHERE 房间名称 = ?")
-                                  .arg(int(room_state::PartlyOccupied))
-                                  .arg(int(room_state::ToClean)),
-                              {room, room}, kRoomWriteFailed, kRoomWriteFailed);
+    const QList<Row> rows = op.select(QStringLiteral("SELECT u_id, fjh FROM jd_yjb WHERE krbh = ?"), {r.guest}, kRoomWriteFailed);
+    if (op.failed())
+        return false;
+    for (const Row &row : rows) {
+        QStringList rooms = row.text(QStringLiteral("fjh")).split(QLatin1Char(';'));
+        bool named = false;
+        for (QString &room : rooms) {
+            if (text::trimSpaces(room) == r.oldRoom) {
+                room = r.newRoom;
+                named = true;
+            }
+        }
+        if (named
+            && !op.execute(QStringLiteral("UPDATE jd_yjb SET fjh = ? WHERE u_id = ?"),
+                           {rooms.join(QLatin1Char(';')), row.value(QStringLiteral("u_id"))}, kRoomWriteFailed))
+            return false;
+    }
+    return true;
+}
+
+// The time the terms were proposed for: the dialog's, when it lies within the day before the
+// change; else the change's own.
+QDateTime proposedAt(const Proposal &terms, const QDateTime &at)
+{
+    if (terms.at.isValid() && terms.at <= at && terms.at.secsTo(at) <= 24 * 60 * 60)
+        return terms.at;
+    return at;
 }
 
 } // namespace
@@ -125,7 +149,7 @@ Outcome change(const Request &input)
         if (r.terms->days < 1)
             return refused(kDaysBelowOne);
         if (session::current().g_xgfj != 1) {
-            const std::optional<Proposal> proposal = propose(t, *old, r.newRoom, at);
+            const std::optional<Proposal> proposal = propose(t, *old, r.newRoom, proposedAt(*r.terms, at));
             if (!proposal) {
                 op.failWithDatabaseText(kReadFailed);
                 return failed();
@@ -136,6 +160,10 @@ Outcome change(const Request &input)
         terms = {at, r.terms->days, r.terms->price, remarkWithChange(old->stay.checkInNote, at, r.oldRoom, r.newRoom)};
     }
 
+    // The old room's row is held before its stay leaves it, so that its state is worked out
+    // after any other PC's stay has left it too.
+    if (!room_leaving::hold(op, r.oldRoom, kRoomWriteFailed))
+        return failed();
     // The new room is taken only while still vacant: another PC that took it first wins.
     if (!op.executeChanging(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ? AND 当前状态 = ?"),
                             {int(room_state::Occupied), r.newRoom, int(room_state::Vacant)}, kRoomWriteFailed,
@@ -144,7 +172,8 @@ Outcome change(const Request &input)
             return {Kind::RoomTaken, kRefusalTitle, roomTakenText(r.newRoom)};
         return failed();
     }
-    if (!stay_history::repointRoomChanges(op, r.guest, r.oldRoom, r.newRoom))
+    if (!stay_history::repointRoomChanges(op, r.guest, r.oldRoom, r.newRoom)
+        || !room_fee_postings::moveToRoom(op, r.guest, r.oldRoom, r.newRoom))
         return failed();
     if (*typeChange) {
         stay_segments::Segment segment;
@@ -167,10 +196,10 @@ Outcome change(const Request &input)
         return failed();
     if (!charge_moves::move(op, {{r.guest, r.oldRoom}, {r.guest, r.newRoom}, {}}))
         return failed();
-    if (!op.execute(QStringLiteral("UPDATE jd_yjb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {r.newRoom, r.guest, r.oldRoom},
-                    kRoomWriteFailed))
+    if (!repointDeposits(op, r))
         return failed();
-    if (!logChange(op, r, *old, newType, terms, at) || !leaveOldRoom(op, r.oldRoom))
+    if (!logChange(op, r, *old, newType, terms, at)
+        || !room_leaving::settle(op, r.oldRoom, kRoomWriteFailed, kRoomWriteFailed))
         return failed();
     if (!op.commit())
         return failed();

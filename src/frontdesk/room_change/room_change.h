@@ -18,23 +18,31 @@
 //   - the same room as old and new;
 //   - a change of room type without terms, or with days below 1;
 //   - without the room-price right (session g_xgfj 1): a price other than the proposal's daily
-//     price × the days given, or a fee other than the proposal's (kNoPriceRight).
+//     price × the days given, or a fee other than the proposal's (kNoPriceRight); the proposal is
+//     made again for the time of the terms (Proposal::at, when within the day before the change),
+//     so terms proposed before midnight still match after it.
 // Then, in this order, the first failure rolling back everything:
+//   0. holds the old room's row (room_leaving), before its stay leaves it;
 //   1. takes the new room: 当前状态 0 → 1 in the statement; a room no longer vacant (another PC
 //      took it) refuses with roomTakenText(), nothing written;
-//   2. re-points the guest's earlier 换房 history rows from the old room to the new (hffj);
+//   2. re-points the guest's earlier 换房 history rows from the old room to the new (hffj), and
+//      moves the room fees posted for the guest in the old room to the new (room_fee_postings::
+//      moveToRoom: jd_gffb rows, the jd_gffzb total added into the new room's), where check-out
+//      reads them;
 //   3. change of room type: closes the old room's segment (stay_segments, by g_gff): czflag 换房,
 //      hffj and the posting's room the new room, czsm "A换为B" ("A to B" for the English window),
 //      the fee of the terms, the calendar days so far; its 说明 the stay's remark with the change
 //      note "yy-MM-dd hh:mm由A换房为B";
 //   4. deletes the guest's stay row of the old room and inserts the new one: the whole new room
 //      (床位数 and 床位使用数 its beds), the stay's 姓名, 折扣, 记价方式, 预付款 and sfbm, the
-//      logged-in operator; same type: the stay's 入住时间, 预住天数, 预定价格 and 入住说明; change
+//      logged-in operator, the stay's ys_flag and ystf_flag; same type: the stay's 入住时间, 预住天数, 预定价格 and 入住说明; change
 //      of room type: the server time, the terms' days and price, the remark with the change note;
 //   5. moves the guest's charges of the old room to the new (charge_moves) and the guest's
-//      deposit rows (jd_yjb.fjh);
+//      deposit rows (jd_yjb.fjh; in a row booked for several rooms, "101;103", the old room's
+//      name is replaced, the others kept);
 //   6. logs the change in 客人换房表 (old_fj and new_fj the daily rates, booked price ÷ days);
-//   7. sets the old room to be cleaned (2) when no stay is left in it, else partly occupied (5);
+//   7. sets the old room to be cleaned (2) when no stay is left in it, else partly occupied (5)
+//      (room_leaving::settle);
 //   8. commits (tested).
 // Nothing is shown here. After a Changed outcome the window: renews the door card when door locks
 // are on (tavrinel().g_mk 1: door_locks with the guest, the old and the new room), shows

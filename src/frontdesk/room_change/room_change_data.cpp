@@ -53,13 +53,15 @@ QList<VacantRoom> vacantRooms(Transaction &t)
 std::optional<StayToMove> stayToMove(Transaction &t, const QString &guest, const QString &room)
 {
     const auto row = t.selectOne(QStringLiteral("SELECT ") + stay_history::StayCopy::kColumns
-                                     + QStringLiteral(", sfbm FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
+                                     + QStringLiteral(", sfbm, ys_flag, ystf_flag FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
                                  {guest, text::trimSpaces(room)});
     if (!row)
         return std::nullopt;
     StayToMove found;
     found.stay = stay_history::StayCopy::fromRow(*row);
     found.privacy = row->text(QStringLiteral("sfbm"));
+    found.auditMark = row->isNull(QStringLiteral("ys_flag")) ? QVariant() : QVariant(row->text(QStringLiteral("ys_flag")));
+    found.releaseMark = row->isNull(QStringLiteral("ystf_flag")) ? QVariant() : QVariant(row->text(QStringLiteral("ystf_flag")));
     const std::optional<RoomType> type = typeOf(t, found.stay.room);
     if (!type)
         return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 class Transaction;
@@ -31,6 +32,8 @@ struct StayToMove {
     bool roomTypeKnown = false;   // the room has a type (not null)
     QString stayType;             // 客人信息表.客人类型 of the guest, trimmed
     QString category;             // 客人信息表.客人类别, trimmed
+    QVariant auditMark;           // ys_flag as stored (null kept): the moved stay keeps it
+    QVariant releaseMark;         // ystf_flag as stored (null kept): the moved stay keeps it
 };
 
 // The guest's current stays, by room name.

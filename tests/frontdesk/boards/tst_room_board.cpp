@@ -9,6 +9,7 @@
 #include "frontdesk/extend_stay/names.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/settlement/names.h"
+#include "frontdesk/room_change/names.h"
 #include "frontdesk/boards/room_board_data.h"
 #include "frontdesk/boards/room_list_view.h"
 #include "frontdesk/boards/w_search_room_info.h"
@@ -47,14 +48,28 @@ using fixtures::StayFacts;
 
 const QDateTime kNow = QDateTime(QDate(2026, 5, 10), QTime(12, 0, 0));
 
-// The windows the pop-up menu opens, standing in for the front-desk windows. The window of
-// a room change is left unregistered: its entry must stay disabled.
+// The windows the pop-up menu opens, standing in for the front-desk windows. A window nobody
+// builds yet (kUnregistered) stands in a menu of the test's own: its entry must stay disabled.
 const QStringList kMenuWindows{
     QString::fromLatin1(names::w_trans_register),  QString::fromLatin1(names::w_trans_registerhy), QString::fromLatin1(names::w_trans_jnyj),
     QString::fromLatin1(names::w_trans_leave),     QString::fromLatin1(names::w_trans_pay),        QString::fromLatin1(names::w_trans_continue_yjf),
     QString::fromLatin1(names::w_trans_continue),  QString::fromLatin1(names::w_trans_restaurant), QString::fromLatin1(names::w_trans_telephone),
-    QString::fromLatin1(names::w_trans_cf)};
-const QString kUnregistered = QString::fromLatin1(names::w_trans_replace);
+    QString::fromLatin1(names::w_trans_cf),        QString::fromLatin1(names::w_trans_replace)};
+const QString kUnregistered = QString::fromLatin1(names::w_trans_zz);
+
+// The room pop-up with its room-change entry pointing at a window nobody registered.
+class PendingEntryMenu : public m_popupmain {
+public:
+    PendingEntryMenu() : m_popupmain(QStringLiteral("m_popupmain"), entries(), nullptr) {}
+
+private:
+    static Entries entries()
+    {
+        Entries all = chineseEntries();
+        all[6].window = kUnregistered;
+        return all;
+    }
+};
 const QString kBoard = QString::fromLatin1(names::w_search_room_info);
 
 QHash<QString, int> &openings()
@@ -717,20 +732,36 @@ private slots:
         QCOMPARE(popped.visible, flags("111100111111"));
     }
 
-    // Entries enabled by the state read at the click; an entry whose window nobody registered
-    // (a room change here) is disabled whatever the state.
+    // Entries enabled by the state read at the click.
     void popupEnabledByState_data()
     {
         QTest::addColumn<QString>("roomName");
         QTest::addColumn<QString>("enabled");
         QTest::newRow("vacant") << "101" << "110000000000";
-        QTest::newRow("occupied") << "102" << "001111011111";
+        QTest::newRow("occupied") << "102" << "001111111111";
         QTest::newRow("to be cleaned") << "103" << "000000000000";
         QTest::newRow("held") << "104" << "000000000000";
         QTest::newRow("out of order") << "201" << "000000000000";
         QTest::newRow("partly occupied") << "202" << "110000000000";
-        QTest::newRow("house use") << "203" << "111111011111";
-        QTest::newRow("deleted since the list was read") << "301" << "111111011111";
+        QTest::newRow("house use") << "203" << "111111111111";
+        QTest::newRow("deleted since the list was read") << "301" << "111111111111";
+    }
+    // An entry whose window nobody registered is disabled whatever the state, and choosing it
+    // opens nothing and shows nothing.
+    void popupPendingEntryDisabled()
+    {
+        MessageRecorder recorder;
+        grant(power({1, 17}));
+        session::setFrontDesk(session::current().login_name, QDateTime());
+        PendingEntryMenu menu;
+        menu.setEnabledByState(room_state::HouseUse);
+        QVERIFY(!menu.isItemEnabled(7));
+        QVERIFY(menu.isItemEnabled(6));
+        QVERIFY(menu.isItemEnabled(8));
+        const int before = totalOpenings();
+        menu.clickItem(7);
+        QCOMPARE(totalOpenings(), before);
+        QCOMPARE(recorder.count(), 0);
     }
     void popupEnabledByState()
     {
@@ -769,7 +800,8 @@ private slots:
         QTest::newRow("check-out not on duty") << 4 << QString::fromLatin1(names::w_trans_leave) << false << cashier << false;
         QTest::newRow("settle on duty") << 5 << QString::fromLatin1(names::w_trans_pay) << true << cashier << true;
         QTest::newRow("settle not on duty") << 5 << QString::fromLatin1(names::w_trans_pay) << false << both << false;
-        QTest::newRow("room change, not registered") << 7 << kUnregistered << true << both << false;
+        QTest::newRow("room change on duty") << 7 << QString::fromLatin1(names::w_trans_replace) << true << cashier << true;
+        QTest::newRow("room change not on duty") << 7 << QString::fromLatin1(names::w_trans_replace) << false << both << false;
         QTest::newRow("extension not on duty") << 8 << QString::fromLatin1(names::w_trans_continue) << false << both << false;
         QTest::newRow("extension at a new price on duty") << 9 << QString::fromLatin1(names::w_trans_continue_yjf) << true << cashier << true;
         QTest::newRow("telephone fee") << 10 << QString::fromLatin1(names::w_trans_telephone) << true << cashier << true;

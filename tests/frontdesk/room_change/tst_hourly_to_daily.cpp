@@ -79,17 +79,23 @@ private slots:
     // A contract guest keeps 协议入住 and each room gets its unit's price; a room type the unit has
     // no price for refuses at the second room and undoes the first room, the pricing modes and
     // nothing else is left.
+    // The contract case follows the stay type stored when the conversion runs, not the one the
+    // window showed.
     void contractGuests_data()
     {
         QTest::addColumn<bool>("suitePriced");
+        QTest::addColumn<QString>("shownType");
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("both rooms priced") << true << Kind::Converted << kConvertedText;
-        QTest::newRow("refused at the second room") << false << Kind::Refused << room_prices::kNoContractPrice;
+        const QString contract = room_prices::kContractStayType;
+        QTest::newRow("both rooms priced") << true << contract << Kind::Converted << kConvertedText;
+        QTest::newRow("shown as hourly, stored as contract") << true << "钟点入住" << Kind::Converted << kConvertedText;
+        QTest::newRow("refused at the second room") << false << contract << Kind::Refused << room_prices::kNoContractPrice;
     }
     void contractGuests()
     {
         QFETCH(bool, suitePriced);
+        QFETCH(QString, shownType);
         QFETCH(Kind, kind);
         QFETCH(QString, text);
         HourlyFixture f(room_prices::kContractStayType);
@@ -100,7 +106,7 @@ private slots:
                              {kUnit, kSuite}));
         const QStringList before = f.snapshot() + f.stays();
 
-        const Outcome done = convert(request(room_prices::kContractStayType, QStringLiteral("会员入住")));
+        const Outcome done = convert(request(shownType, QStringLiteral("会员入住")));
 
         QCOMPARE(done.kind, kind);
         QCOMPARE(done.text, text);
@@ -111,6 +117,38 @@ private slots:
                                              "201|1|1|233.30|2026-05-10 14:30"}));
         else
             QCOMPARE(f.snapshot() + f.stays(), before);
+    }
+
+    // A guest shown as a contract guest whose stored type is another gets that type's prices and
+    // the new type.
+    void aStoredOtherTypeIsNoContract()
+    {
+        HourlyFixture f(QStringLiteral("钟点入住"));
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok);
+
+        QCOMPARE(convert(request(room_prices::kContractStayType, QStringLiteral("会员入住"))).kind, Kind::Converted);
+        QCOMPARE(f.stays(), (QStringList{"101|1|1|200.00|2026-05-08 10:00", "103|1|2|200.00|2026-05-08 10:00",
+                                         "201|1|1|210.00|2026-05-10 14:30"}));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 客人类型 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toString(),
+                 QStringLiteral("会员入住"));
+    }
+
+    // A contract price that cannot be read is a failure (not a refusal) and keeps nothing.
+    void aFailedContractReadFails()
+    {
+        HourlyFixture f(room_prices::kContractStayType);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok);
+        QVERIFY(f.commit("ALTER TABLE u_xyfjb RENAME TO u_xyfjb_gone"));
+        const QStringList before = f.snapshot() + f.stays();
+
+        const Outcome done = convert(request(room_prices::kContractStayType, QStringLiteral("会员入住")));
+
+        QCOMPARE(done.kind, Kind::Failed);
+        QCOMPARE(done.title, kFailedTitle);
+        QVERIFY2(done.text.startsWith(room_prices::kContractReadFailed), qPrintable(done.text));
+        QCOMPARE(f.snapshot() + f.stays(), before);
     }
 
     // No guest loaded: nothing. A refused statement or a stay gone from a listed room: nothing kept.

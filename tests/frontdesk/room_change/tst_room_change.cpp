@@ -1,6 +1,8 @@
 #include "frontdesk/room_change/room_change.h"
 #include "hotel/room_fee_postings.h"
+#include "hotel/room_leaving.h"
 #include "hotel/room_state.h"
+#include "other_pc.h"
 #include "refused_updates.h"
 #include "room_change_fixture.h"
 
@@ -23,7 +25,7 @@ const QString kThird = QStringLiteral("26-05-08003");
 // The price dialog's answer for 201: 2 days at 豪华间's 110.00 a day, the 200.00 run up in 101.
 Proposal suiteTerms()
 {
-    return {2, 3, yuan("220"), yuan("200"), yuan("110")};
+    return {2, 3, yuan("220"), yuan("200"), yuan("110"), {}};
 }
 
 Request request(const QString &newRoom, bool english = false)
@@ -67,6 +69,14 @@ private slots:
         if (shared)
             f.hotel->guest(QStringLiteral("孙三"), {.number = kThird}).stay(kThird, QStringLiteral("101"), {.beds = 1});
         QVERIFY(f.hotel->ok());
+        // A night already posted for 101 (and one of another guest that stays there); the stay's
+        // audit and release marks; deposit rows of a booking for several rooms.
+        QVERIFY(f.commit("INSERT INTO jd_gffb (krbh, fjh, gg, ff, bz) VALUES (?, '101', '标准间', 100, ''), "
+                         "(?, '101', '标准间', 50, '')", {kGuest, kThird}));
+        QVERIFY(f.commit("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '101', '标准间', 100, 1), "
+                         "(?, '101', '标准间', 50, 1)", {kGuest, kThird}));
+        QVERIFY(f.commit("UPDATE 客房客人入住表 SET ys_flag = '1', ystf_flag = '1' WHERE 客人编号 = ?", {kGuest}));
+        QVERIFY(f.commit("INSERT INTO jd_yjb (krbh, fjh, je) VALUES (?, '1010;101;103', 50), (?, '101', 20)", {kGuest, kThird}));
         const bool typeChange = newRoom == QLatin1String("201");
 
         const Outcome done = change(request(newRoom, english));
@@ -76,10 +86,10 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
         const QString note = QStringLiteral("旧说明26-05-10 14:30由101换房为201");
         const QString stay = typeChange
-            ? QStringLiteral("201|3|3|赵一|张三|2026-05-10 14:30|2|90|220.00|1|%1|300.00|保密").arg(note)
-            : QStringLiteral("102|2|2|赵一|张三|2026-05-08 10:00|3|90|300.00|1|旧说明|300.00|保密");
+            ? QStringLiteral("201|3|3|赵一|张三|2026-05-10 14:30|2|90|220.00|1|%1|300.00|保密|1|1").arg(note)
+            : QStringLiteral("102|2|2|赵一|张三|2026-05-08 10:00|3|90|300.00|1|旧说明|300.00|保密|1|1");
         QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 床位数, 床位使用数, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, 预定价格, "
-                                       "记价方式, 入住说明, 预付款, sfbm FROM 客房客人入住表 WHERE 客人编号 = ?"),
+                                       "记价方式, 入住说明, 预付款, sfbm, ys_flag, ystf_flag FROM 客房客人入住表 WHERE 客人编号 = ?"),
                         {kGuest}, {"预定价格", "预付款"}),
                  QStringList{stay});
         QCOMPARE(f.state(QStringLiteral("101")), shared ? int(room_state::PartlyOccupied) : int(room_state::ToClean));
@@ -91,9 +101,11 @@ private slots:
         charges.sort();
         QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 电话费, 结账 FROM 附加费用表 ORDER BY 房间名称, 结账"), {}, {"电话费"}),
                  charges);
-        QCOMPARE(f.rows(QStringLiteral("SELECT fjh FROM u_dhfqd UNION ALL SELECT fjh FROM u_cyfqd UNION ALL SELECT fjh FROM 杂费详单表 "
-                                       "UNION ALL SELECT fjh FROM jd_yjb")),
-                 QStringList(4, newRoom));
+        QCOMPARE(f.rows(QStringLiteral("SELECT fjh FROM u_dhfqd UNION ALL SELECT fjh FROM u_cyfqd UNION ALL SELECT fjh FROM 杂费详单表")),
+                 QStringList(3, newRoom));
+        // The old room's name is replaced in the guest's deposit rows, other rooms and guests kept.
+        QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh FROM jd_yjb ORDER BY u_id")),
+                 (QStringList{kGuest + "|" + newRoom, kGuest + "|1010;" + newRoom + ";103", kThird + "|101"}));
         QCOMPARE(f.rows(QStringLiteral("SELECT krbh, xm, krlb, old_fjh, new_fjh, old_gg, new_gg, old_fj, new_fj, czy, sj FROM 客人换房表"),
                         {}, {"old_fj", "new_fj"}),
                  QStringList{QStringLiteral("%1|赵一|散客|101|%2|标准间|%3|100.00|%4|张三|2026-05-10 14:30")
@@ -103,22 +115,24 @@ private slots:
         // The earlier change follows the guest; the segment of a type change under rule 1.
         QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, czflag, hffj FROM 客房客人入住历史表 WHERE 退房时间 < ?"), {kNow}),
                  QStringList{QStringLiteral("103|换房|") + newRoom});
+        // Fees posted before the move are billed from the new room, where check-out reads them;
+        // a type change's segment under the posting rules adds to them.
         QStringList segments;
-        QStringList postings;
-        QStringList totals;
+        QStringList postings{QStringLiteral("%1|%2|标准间|100.00|").arg(kGuest, newRoom), kThird + "|101|标准间|50.00|"};
+        QStringList totals{QStringLiteral("%1|%2|100.00|1").arg(kGuest, newRoom), kThird + "|101|50.00|1"};
         if (typeChange && gff == 1)
             segments << QStringLiteral("101|换房|201|2026-05-10 14:30|2|200.00|0.00|%1|%2")
                             .arg(english ? QStringLiteral("101 to 201") : QStringLiteral("101换为201"), note);
         if (typeChange && gff == 3) {
-            postings << QStringLiteral("%1|201|标准间|200.00|2026-05-10 14:30|张三|%2").arg(kGuest, room_fee_postings::kRoomChangeNote);
-            totals << QStringLiteral("%1|201|200.00|1").arg(kGuest);
+            postings << QStringLiteral("%1|201|标准间|200.00|%2").arg(kGuest, room_fee_postings::kRoomChangeNote);
+            totals[0] = QStringLiteral("%1|201|300.00|2").arg(kGuest);
         }
         QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, czflag, hffj, 退房时间, 实住天数, 应付价格, 预付款, czsm, 说明 "
                                        "FROM 客房客人入住历史表 WHERE 退房时间 = ?"),
                         {kNow}, {"应付价格", "预付款"}),
                  segments);
-        QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh, gg, ff, gfrq, czr, bz FROM jd_gffb"), {}, {"ff"}), postings);
-        QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh, zff, gfcs FROM jd_gffzb"), {}, {"zff"}), totals);
+        QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh, gg, ff, bz FROM jd_gffb ORDER BY u_id"), {}, {"ff"}), postings);
+        QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh, zff, gfcs FROM jd_gffzb ORDER BY krbh"), {}, {"zff"}), totals);
     }
 
     // A new room that is no longer vacant (another PC took it, or it changed meanwhile) refuses
@@ -180,6 +194,17 @@ private slots:
         moreDays.terms->days = 4;
         moreDays.terms->price = yuan("440");
         QTest::newRow("days with their price, no right needed") << moreDays << false << Kind::Changed << kChangedText;
+        // The dialog proposed a day's fee before midnight; the change runs after it.
+        Request beforeMidnight = request("201");
+        beforeMidnight.terms->fee = yuan("100");
+        beforeMidnight.terms->at = at(QStringLiteral("2026-05-09 23:50:00"));
+        QTest::newRow("proposed before midnight, no right needed") << beforeMidnight << false << Kind::Changed << kChangedText;
+        Request stale = beforeMidnight;
+        stale.terms->at = at(QStringLiteral("2026-05-09 14:00:00"));
+        QTest::newRow("a proposal more than a day old counts as now") << stale << false << Kind::Refused << kNoPriceRight;
+        Request future = beforeMidnight;
+        future.terms->at = at(QStringLiteral("2026-05-11 10:00:00"));
+        QTest::newRow("a proposal time after the change counts as now") << future << false << Kind::Refused << kNoPriceRight;
     }
     void refusesBeforeAnyWrite()
     {
@@ -201,6 +226,34 @@ private slots:
         else
             QCOMPARE(f.scalar(QStringLiteral("SELECT 预定价格 FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest}).toDouble(),
                      req.terms->price.cents() / 100.0);
+    }
+
+    // Another PC checks 孙三 out of 101 while 赵一 moves out of it: the room change waits for
+    // the room's row and then sees that no stay is left, so the room is to be cleaned.
+    void theLastStayToLeaveSetsTheRoomToBeCleaned()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        QVERIFY(f.ready());
+        f.hotel->guest(QStringLiteral("孙三"), {.number = kThird}).stay(kThird, QStringLiteral("101"), {.beds = 1});
+        QVERIFY(f.hotel->ok());
+        const QString room = QStringLiteral("101");
+
+        OtherPc other(f.database.connectionSpec(), [&](Operation &op) {
+            return room_leaving::hold(op, room, QString())
+                && op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"), {kThird, room},
+                                      QString(), QStringLiteral("no stay"))
+                && room_leaving::settle(op, room, QString(), QStringLiteral("no room"));
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        const Outcome done = change(request(QStringLiteral("102")));
+        QVERIFY2(other.finish(), "the room change did not wait for the other PC's check-out");
+
+        QCOMPARE(done.kind, Kind::Changed);
+        QCOMPARE(f.state(room), int(room_state::ToClean));
+        QCOMPARE(f.state(QStringLiteral("102")), int(room_state::Occupied));
     }
 
     // A stay without a pricing mode cannot move.

@@ -1,0 +1,249 @@
+#include "frontdesk/room_change/w_trans_replace.h"
+
+#include "frontdesk/check_in/guest_panel_data.h"
+#include "frontdesk/room_change/replace_reads.h"
+#include "frontdesk/room_change/room_change.h"
+#include "frontdesk/room_change/room_change_data.h"
+#include "hotel/door_locks.h"
+#include "hotel/handover.h"
+#include "hotel/stay_guests.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/messagebox.h"
+#include "platform/skin.h"
+#include "platform/transaction.h"
+#include "platform/units.h"
+#include "uikit/guest_tree.h"
+#include "uikit/uo_commandbutton.h"
+#include "uikit/w_renskin.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+using Field = ui::GuestPanelBox::Field;
+
+w_trans_replace::w_trans_replace(const char *windowName, QWidget *parent)
+    : SheetWindow(QString::fromLatin1(windowName), parent), m_edition(replace_edition::edition(windowName))
+{
+    setFrameSheet(false);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(m_edition.title);
+    if (m_edition.english) {
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPointSize(9);
+        setFont(arial);
+    }
+    build();
+    layOut();
+    connect(sle_bh, &QLineEdit::returnPressed, this, &w_trans_replace::chooseTyped);
+    connect(cb_1, &QPushButton::clicked, this, &w_trans_replace::change);
+    connect(cb_2, &QPushButton::clicked, this, &SheetWindow::closeLater);
+}
+
+void w_trans_replace::build()
+{
+    const replace_edition::Edition &e = m_edition;
+    auto button = [this, &e](const char *name) {
+        auto *cb = ui::named(new uo_commandbutton(e.caption(QLatin1String(name)), this), name);
+        cb->setAutoDefault(false);
+        return cb;
+    };
+    gb_1 = ui::make<QGroupBox>(this, "gb_1");
+    gb_1->setTitle(e.caption(QStringLiteral("gb_1")));
+    sle_bh = ui::make<QLineEdit>(this, "sle_bh");
+    tv_1 = ui::named(new GuestTree(this), "tv_1");
+    tv_1->doubleClicked = [this] { chooseFromTree(); };
+
+    ui::GuestPanelBox::Look look;
+    look.boxName = "gb_2";
+    look.caption = [&e](const QString &name) { return e.caption(name); };
+    look.captionColour = QColor(0, 0, 255);
+    look.pairsPerRow = {3, 2, 3};
+    panel = ui::guestPanelBox(this, look);
+    panel.box->setTitle(e.caption(QStringLiteral("gb_2")));
+
+    gb_3 = ui::make<QGroupBox>(this, "gb_3");
+    gb_3->setTitle(e.caption(QStringLiteral("gb_3")));
+    lb_1 = ui::make<QListWidget>(this, "lb_1");
+    lb_2 = ui::make<QListWidget>(this, "lb_2");
+    for (QListWidget *list : {lb_1, lb_2})
+        list->setSortingEnabled(true);
+    lb_2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    cb_1 = button("cb_1");
+    cb_2 = button("cb_2");
+    cb_2->setCancel(true);
+    st_8 = ui::label(this, "st_8", e.caption(QStringLiteral("st_8")));
+    ui::setTextColour(st_8, QColor(0, 0, 255));
+    st_8->setVisible(e.noteShown);
+    ole_1 = ui::make<ole_skin>(this, "ole_1");
+    for (QGroupBox *frame : {gb_1, panel.box, gb_3})
+        frame->setFocusPolicy(Qt::NoFocus);
+}
+
+void w_trans_replace::layOut()
+{
+    resize(units::toPixelsX(2999), units::toPixelsY(1924));
+    gb_1->setGeometry(units::rect(37, 0, 585, 1696));
+    sle_bh->setGeometry(units::rect(73, 84, 512, 96));
+    tv_1->setGeometry(units::rect(73, 200, 512, 1464));
+    panel.box->setGeometry(units::rect(658, 0, 2267, 480));
+    gb_3->setGeometry(units::rect(658, 544, 2267, 1152));
+    lb_1->setGeometry(units::rect(695, 640, 880, 1024));
+    lb_2->setGeometry(units::rect(1990, 640, 900, 1024));
+    cb_1->place(1614, 948, 357, 100);
+    cb_2->place(1614, 1172, 357, 100);
+    st_8->setGeometry(units::rect(50, 1724, 1915, 72));
+    ole_1->setGeometry(units::rect(2158, 1724, 146, 128));
+    gb_1->lower();
+    gb_3->lower();
+    QWidget *order[] = {sle_bh, tv_1, lb_1, lb_2, cb_1, cb_2};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+// --- opening and closing ---------------------------------------------------------------------------
+
+void w_trans_replace::onOpen()
+{
+    ole_1->hide();
+    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
+    centre();
+    for (const stay_guests::Entry &entry : stay_guests::read(db::sqlca(), stay_guests::List::InHouse))
+        tv_1->addStay(entry.room, entry.guest, entry.male);
+    const QString room = handover::current().g_fjh;
+    if (room.isEmpty())
+        return;
+    for (int i = 0; i < tv_1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tv_1->topLevelItem(i);
+        if (item->text(0) == room) {
+            tv_1->setCurrentItem(item);
+            chooseFromTree();
+            return;
+        }
+    }
+}
+
+bool w_trans_replace::onCloseQuery()
+{
+    for (const QString &board : m_edition.boards)
+        windows::raiseClicked(board, QStringLiteral("cb_3"));  // the board refreshes itself
+    return true;
+}
+
+// --- choosing the guest ------------------------------------------------------------------------------
+
+void w_trans_replace::chooseFromTree()
+{
+    const QTreeWidgetItem *selected = tv_1->selectedStay();
+    if (!selected)
+        return;
+    const QString guest = GuestTree::guestOf(selected).trimmed();
+    sle_bh->setText(guest);
+    userid = guest;
+    showGuest(selected->text(0).trimmed());
+}
+
+void w_trans_replace::chooseTyped()
+{
+    userid = sle_bh->text().trimmed();
+    showGuest(QString());
+}
+
+void w_trans_replace::showGuest(const QString &onlyRoom)
+{
+    const replace_reads::GuestShown shown = replace_reads::readGuest(db::sqlca(), userid);
+    const bool signBill = guest_panel::showsSignBill(shown.payment);
+    panel.value(Field::Number)->setText(userid);
+    panel.value(Field::Name)->setText(shown.name);
+    panel.value(Field::DocumentType)->setText(shown.documentType);
+    panel.value(Field::DocumentNumber)->setText(shown.documentNumber);
+    panel.value(Field::StayType)->setText(shown.stayType);
+    panel.value(Field::PaymentKind)->setText(guest_panel::paymentText(shown.payment));
+    panel.value(Field::SignUnit)->setText(signBill ? shown.signUnit : QString());
+    panel.value(Field::Signer)->setText(signBill ? shown.signer : QString());
+    if (userid.isEmpty())
+        return;  // the lists keep what they showed
+    fillRooms(onlyRoom);
+}
+
+void w_trans_replace::fillRooms(const QString &onlyRoom)
+{
+    m_onlyRoom = onlyRoom;
+    Transaction &t = db::sqlca();
+    lb_1->clear();
+    for (const room_change::GuestRoom &room : room_change::guestRooms(t, userid)) {
+        if (onlyRoom.isEmpty() || room.room.trimmed() == onlyRoom)
+            lb_1->addItem(m_edition.entry(room.room, room.type, room.bedsUsed));
+    }
+    lb_2->clear();
+    for (const room_change::VacantRoom &room : room_change::vacantRooms(t))
+        lb_2->addItem(m_edition.entry(room.room, room.type, room.beds));
+    for (QListWidget *list : {lb_1, lb_2}) {
+        if (list->count() > 0)
+            list->setCurrentRow(0);
+    }
+}
+
+// --- the change --------------------------------------------------------------------------------------
+
+void w_trans_replace::change()
+{
+    const QListWidgetItem *from = lb_1->currentItem();
+    const QListWidgetItem *to = lb_2->currentItem();
+    if (!from || !to || from->text().trimmed().isEmpty() || to->text().trimmed().isEmpty())
+        return;
+    room_change::Request request;
+    request.guest = userid;
+    request.oldRoom = replace_edition::roomOf(from->text());
+    request.newRoom = replace_edition::roomOf(to->text());
+    request.english = m_edition.english;
+    if (msg::messageBox(m_edition.confirmTitle, m_edition.confirmation(request.oldRoom, request.newRoom),
+                        msg::Icon::Question, msg::Buttons::YesNo, 1)
+        != 1)
+        return;
+
+    Transaction &t = db::sqlca();
+    const std::optional<bool> typeChange = room_change::changesType(t, request.oldRoom, request.newRoom);
+    if (!typeChange) {
+        msg::messageBox(room_change::kFailedTitle, room_change::kReadFailed, msg::Icon::Information);
+        return;
+    }
+    if (*typeChange) {
+        if (msg::messageBox(m_edition.typeQuestionTitle, m_edition.typeQuestion, msg::Icon::Question,
+                            msg::Buttons::YesNo, 2)
+            != 1)
+            return;
+        const std::optional<room_change::StayToMove> stay = room_change::stayToMove(t, userid, request.oldRoom);
+        std::optional<room_change::Proposal> proposal;
+        if (stay)
+            proposal = room_change::propose(t, *stay, request.newRoom, f_getdate());
+        if (!stay) {
+            msg::messageBox(room_change::kRefusalTitle, room_change::kNoPricing, msg::Icon::Information);
+            return;
+        }
+        if (!proposal) {
+            msg::messageBox(room_change::kFailedTitle, room_change::kReadFailed, msg::Icon::Information);
+            return;
+        }
+        windows::openByNameWithParm(QString::fromLatin1(m_edition.dialogName), QVariant::fromValue(*proposal));
+        const QVariant answer = message().powerObjectParm;
+        if (!answer.canConvert<room_change::Proposal>())
+            return;  // left with the exit button
+        request.terms = answer.value<room_change::Proposal>();
+    }
+
+    const room_change::Outcome outcome = room_change::change(request);
+    if (outcome.kind != room_change::Outcome::Kind::Changed) {
+        msg::messageBox(outcome.title, outcome.text, msg::Icon::Information);
+        if (outcome.kind == room_change::Outcome::Kind::RoomTaken)
+            fillRooms(m_onlyRoom);
+        return;
+    }
+    door_locks::cancelCard(request.oldRoom);
+    door_locks::writeCheckInCards(request.guest, {request.newRoom});
+    msg::messageBox(m_edition.changedTitle, m_edition.changedText, msg::Icon::Information);
+    closeLater();
+}

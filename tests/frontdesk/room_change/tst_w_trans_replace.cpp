@@ -1,0 +1,371 @@
+#include "app/all_windows.h"
+#include "frontdesk/room_change/names.h"
+#include "frontdesk/room_change/replace_edition.h"
+#include "frontdesk/room_change/room_change.h"
+#include "frontdesk/room_change/w_trans_replace.h"
+#include "hotel/door_locks.h"
+#include "hotel/handover.h"
+#include "hotel/pending_windows.h"
+#include "platform/globals.h"
+#include "response_script.h"
+#include "room_change_fixture.h"
+#include "uikit/guest_tree.h"
+#include "uikit/nvo_color_edits.h"
+#include "window_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+
+// 客人换房 and its price dialog as the operator meets them: what the choice of a guest lists, the
+// questions before a move, the dialog's figures and who may change them, and what the move hands
+// to room_change::change, with the door cards and the closing after its commit. What the move
+// writes is tested with the action.
+using namespace room_change_test;
+using driver::child;
+using replace_edition::dialog::Answer;
+
+namespace {
+
+struct RecordingLocks final : door_locks::DoorLocks {
+    QStringList calls;
+    void writeCheckInCards(const QString &guest, const QStringList &rooms) override
+    {
+        calls << QStringLiteral("write %1 %2").arg(guest, rooms.join(QLatin1Char(',')));
+    }
+    void renewCard(const QString &guest, const QString &room) override { calls << QStringLiteral("renew %1 %2").arg(guest, room); }
+    void cancelCard(const QString &room) override { calls << QStringLiteral("cancel ") + room; }
+};
+
+struct WindowFixture : Fixture {
+    RecordingLocks locks;
+    ResponseScript dialogs;
+
+    explicit WindowFixture(const Setup &setup = {}) : Fixture(setup)
+    {
+        registerAllWindows();
+        door_locks::setDriver(&locks);
+    }
+    ~WindowFixture() { door_locks::setDriver(nullptr); }
+
+    QPointer<w_trans_replace> open(const char *name, const QString &room)
+    {
+        handover::pickRoom(room);
+        auto *w = qobject_cast<w_trans_replace *>(windows::openByName(QString::fromLatin1(name)));
+        driver::detail::deliverPosted();
+        return w;
+    }
+    QString stayRoom()
+    {
+        const QStringList found = rows(QStringLiteral("SELECT 房间名称, 预住天数, 预定价格 FROM 客房客人入住表 WHERE 客人编号 = ?"),
+                                       {kGuest}, {QStringLiteral("预定价格")});
+        return found.join(QLatin1Char(';'));
+    }
+};
+
+QStringList entries(QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+void mark(QListWidget *list, const QString &room)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (replace_edition::roomOf(list->item(i)->text()) == room)
+            list->setCurrentRow(i);
+    }
+}
+
+room_change::Proposal proposal(int days, const char *daily, const char *fee)
+{
+    room_change::Proposal p;
+    p.days = days;
+    p.beds = 3;
+    p.dailyPrice = yuan(daily);
+    p.price = p.priceFor(days);
+    p.fee = yuan(fee);
+    return p;
+}
+
+} // namespace
+
+class WTransReplaceTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The room a list entry names, in both editions' forms.
+    void roomOfEntry_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("room");
+        QTest::newRow("chinese") << "101(规格:标准间 床位数:2)" << "101";
+        QTest::newRow("english") << " 8201(type:suite beds:3)" << "8201";
+        QTest::newRow("no type") << "301(规格: 床位数:1)" << "301";
+        QTest::newRow("no bracket") << " 102 " << "102";
+    }
+    void roomOfEntry()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, room);
+        QCOMPARE(replace_edition::roomOf(entry), room);
+    }
+
+    // What the dialog's 确定 hands back: days at least 1, price and fee amounts with cents and
+    // no limit of five digits, blanks as 0; anything else is refused with a message.
+    void dialogAnswer_data()
+    {
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("wantDays");
+        QTest::addColumn<QString>("wantPrice");
+        QTest::addColumn<QString>("wantFee");
+        QTest::newRow("as proposed") << "2" << "220.00" << "200.00" << true << 2 << "220.00" << "200.00";
+        QTest::newRow("cents") << "3" << "331.15" << "90.50" << true << 3 << "331.15" << "90.50";
+        QTest::newRow("above five digits") << "400" << "123,456.78" << "0" << true << 400 << "123456.78" << "0.00";
+        QTest::newRow("blank price and fee") << "2" << "" << "  " << true << 2 << "0.00" << "0.00";
+        QTest::newRow("days 0") << "0" << "100" << "0" << false << 0 << "" << "";
+        QTest::newRow("days blank") << " " << "100" << "0" << false << 0 << "" << "";
+        QTest::newRow("negative price") << "1" << "-5" << "0" << false << 0 << "" << "";
+        QTest::newRow("fee past the cent") << "1" << "100" << "1.005" << false << 0 << "" << "";
+    }
+    void dialogAnswer()
+    {
+        QFETCH(QString, days);
+        QFETCH(QString, price);
+        QFETCH(QString, fee);
+        QFETCH(bool, accepted);
+        const room_change::Proposal asked = proposal(1, "110", "200");
+        const Answer a = replace_edition::dialog::answer(asked, days, price, fee, false);
+        QCOMPARE(bool(a.proposal), accepted);
+        if (!accepted) {
+            QVERIFY(!a.problem.isEmpty());
+            return;
+        }
+        QFETCH(int, wantDays);
+        QFETCH(QString, wantPrice);
+        QFETCH(QString, wantFee);
+        QCOMPARE(a.proposal->days, wantDays);
+        QCOMPARE(a.proposal->price.toPlain(), wantPrice);
+        QCOMPARE(a.proposal->fee.toPlain(), wantFee);
+        QCOMPARE(a.proposal->beds, 3);
+        QCOMPARE(a.proposal->dailyPrice, yuan("110"));
+    }
+
+    // Opening on a board's room chooses its first stay: the panel, the guest's room on the left
+    // and only the vacant rooms (state 0) on the right, sorted, the first of each marked; the
+    // English copy writes its entries in English.
+    void openingChoosesTheBoardsGuest_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QStringList>("right");
+        QTest::newRow("chinese") << QString::fromLatin1(names::w_trans_replace) << QStringList{"101(规格:标准间 床位数:1)"}
+                                 << QStringList{"102(规格:标准间 床位数:2)", "201(规格:豪华间 床位数:3)"};
+        QTest::newRow("english") << QString::fromLatin1(names::w_trans_replace_e) << QStringList{"101(type:标准间 beds:1)"}
+                                 << QStringList{"102(type:标准间 beds:2)", "201(type:豪华间 beds:3)"};
+    }
+    void openingChoosesTheBoardsGuest()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, left);
+        QFETCH(QStringList, right);
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<w_trans_replace> w = f.open(qPrintable(window), QStringLiteral("101"));
+        QVERIFY(w);
+        QCOMPARE(w->guest(), kGuest);
+        QCOMPARE(child<QLabel>(*w, "st_22")->text(), kGuest);
+        QCOMPARE(child<QLabel>(*w, "st_23")->text(), kName);
+        QCOMPARE(child<QLabel>(*w, "st_26")->text(), QStringLiteral("标准入住"));
+        QCOMPARE(child<QLineEdit>(*w, "sle_bh")->text(), kGuest);
+        auto *lb_1 = child<QListWidget>(*w, "lb_1");
+        auto *lb_2 = child<QListWidget>(*w, "lb_2");
+        QCOMPARE(entries(lb_1), left);
+        QCOMPARE(entries(lb_2), right);
+        QCOMPARE(lb_1->currentRow(), 0);
+        QCOMPARE(lb_2->currentRow(), 0);
+        QCOMPARE(f.messages.count(), 0);
+        w->close();
+    }
+
+    // Enter in the number box lists every room of the guest; a blank box empties the panel but
+    // leaves the lists; a room without a stay chooses nobody.
+    void typedGuestListsEveryRoom()
+    {
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QVERIFY(f.commit("UPDATE 客房客人入住表 SET 客人编号 = ? WHERE 房间名称 = '103'", {kGuest}));
+        QPointer<w_trans_replace> w = f.open(names::w_trans_replace, QStringLiteral("101"));
+        QVERIFY(w);
+        auto *lb_1 = child<QListWidget>(*w, "lb_1");
+        QCOMPARE(lb_1->count(), 1);  // the tree's choice: the clicked room only
+        auto *sle_bh = child<QLineEdit>(*w, "sle_bh");
+        sle_bh->setText(QStringLiteral(" ") + kGuest);
+        QTest::keyClick(sle_bh, Qt::Key_Return);
+        QCOMPARE(entries(lb_1), (QStringList{"101(规格:标准间 床位数:1)", "103(规格:标准间 床位数:2)"}));
+        sle_bh->setText(QStringLiteral("  "));
+        QTest::keyClick(sle_bh, Qt::Key_Return);
+        QCOMPARE(w->guest(), QString());
+        QCOMPARE(child<QLabel>(*w, "st_23")->text(), QString());
+        QCOMPARE(lb_1->count(), 2);
+        w->close();
+
+        QPointer<w_trans_replace> none = f.open(names::w_trans_replace, QStringLiteral("102"));
+        QVERIFY(none);
+        QCOMPARE(none->guest(), QString());
+        QCOMPARE(child<QListWidget>(*none, "lb_2")->count(), 0);
+        none->close();
+    }
+
+    // A move within the room type: one question, no dialog, the change committed, the old card
+    // cancelled and the new one written when door locks are on, the success message, and the
+    // window closes. A No to the question writes nothing.
+    void sameTypeMove_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("locks");
+        QTest::newRow("moved, door locks on") << true << true;
+        QTest::newRow("moved, door locks off") << true << false;
+        QTest::newRow("answered no") << false << true;
+    }
+    void sameTypeMove()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, locks);
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        tavrinel().g_mk = locks ? 1 : 0;
+        QPointer<w_trans_replace> w = f.open(names::w_trans_replace, QStringLiteral("101"));
+        QVERIFY(w);
+        mark(child<QListWidget>(*w, "lb_2"), QStringLiteral("102"));
+        f.messages.answer(yes ? 1 : 2);
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.messages.boxes().first().text, QStringLiteral("确认将101换为102吗?"));
+        QCOMPARE(f.dialogs.opened(), QStringList());
+        if (!yes) {
+            QCOMPARE(f.messages.count(), 1);
+            QCOMPARE(f.stayRoom(), QStringLiteral("101|3|300.00"));
+            QVERIFY(w);
+            w->close();
+            return;
+        }
+        QCOMPARE(f.messages.texts(), (QStringList{QStringLiteral("确认将101换为102吗?"), room_change::kChangedText}));
+        QCOMPARE(f.stayRoom(), QStringLiteral("102|3|300.00"));
+        QCOMPARE(f.locks.calls, locks ? (QStringList{QStringLiteral("cancel 101"), QStringLiteral("write ") + kGuest + " 102"})
+                                      : QStringList());
+        QVERIFY(!w);  // closed itself
+    }
+
+    // A change of room type: the second question, then the dialog on the proposal (the daily
+    // price of the new type, the fee so far); changing the days shows the price for them; 确定
+    // moves the guest on the dialog's terms. The dialog's exit writes nothing and keeps the window.
+    void typeChangeThroughTheDialog_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("chinese") << QString::fromLatin1(names::w_trans_replace22) << QString::fromLatin1(names::w_trans_replace);
+        QTest::newRow("english") << QString::fromLatin1(names::w_trans_replace22_e) << QString::fromLatin1(names::w_trans_replace_e);
+    }
+    void typeChangeThroughTheDialog()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, window);
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        const bool english = window == QLatin1String(names::w_trans_replace_e);
+        QStringList shown;
+        f.dialogs.on(dialog, [&](ResponseWindow &d) { driver::click(d, english ? QStringLiteral("cb_2") : QStringLiteral("uo_2")); });
+        f.dialogs.on(dialog, [&](ResponseWindow &d) {
+            auto *em_1 = child<nvo_color_editmask>(d, "em_1");
+            shown << child<nvo_color_editmask>(d, "em_2")->text() << child<nvo_color_editmask>(d, "em_3")->text();
+            QVERIFY(child<nvo_color_editmask>(d, "em_2")->displayOnly());  // no price right
+            em_1->setText(QString());
+            driver::type(em_1, QStringLiteral("2"));
+            driver::leave(em_1);
+            shown << child<nvo_color_editmask>(d, "em_2")->text();
+            driver::click(d, english ? QStringLiteral("cb_1") : QStringLiteral("uo_1"));
+        });
+
+        QPointer<w_trans_replace> w = f.open(qPrintable(window), QStringLiteral("101"));
+        QVERIFY(w);
+        mark(child<QListWidget>(*w, "lb_2"), QStringLiteral("201"));
+        // First the exit of the dialog: nothing written, the window stays.
+        f.messages.answer(1).answer(1);
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.last().title, w->edition().typeQuestionTitle);
+        QCOMPARE(f.stayRoom(), QStringLiteral("101|3|300.00"));
+        QVERIFY(w);
+        // Then 确定 on two days.
+        f.messages.clear();
+        f.messages.answer(1).answer(1);
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.dialogs.opened(), (QStringList{dialog, dialog}));
+        QCOMPARE(shown, (QStringList{"110.00", "200.00", "220.00"}));
+        QCOMPARE(f.stayRoom(), QStringLiteral("201|2|220.00"));
+        QCOMPARE(f.messages.last().text, replace_edition::find(window)->changedText);
+        QCOMPARE(f.rows(QStringLiteral("SELECT czsm FROM 客房客人入住历史表 WHERE 客人编号 = ?"), {kGuest}),
+                 QStringList{english ? QStringLiteral("101 to 201") : QStringLiteral("101换为201")});
+        QVERIFY(!w);
+    }
+
+    // With the room-price right the dialog's price and fee are typed, with cents and past five
+    // digits, and the move takes them as typed.
+    void priceRightTypesPriceAndFee()
+    {
+        WindowFixture f({.priceRight = true});
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        f.dialogs.on(QString::fromLatin1(names::w_trans_replace22), [&](ResponseWindow &d) {
+            auto *em_2 = child<nvo_color_editmask>(d, "em_2");
+            auto *em_3 = child<nvo_color_editmask>(d, "em_3");
+            QVERIFY(!em_2->displayOnly());
+            QVERIFY(!em_3->displayOnly());
+            em_2->setText(QStringLiteral("123456.78"));
+            em_3->setText(QStringLiteral("90.50"));
+            driver::click(d, QStringLiteral("uo_1"));
+        });
+        QPointer<w_trans_replace> w = f.open(names::w_trans_replace, QStringLiteral("101"));
+        QVERIFY(w);
+        mark(child<QListWidget>(*w, "lb_2"), QStringLiteral("201"));
+        f.messages.answer(1).answer(1);
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.stayRoom(), QStringLiteral("201|1|123456.78"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT 应付价格 FROM 客房客人入住历史表 WHERE 客人编号 = ?"), {kGuest}, {QStringLiteral("应付价格")}),
+                 QStringList{QStringLiteral("90.50")});
+    }
+
+    // Another PC took the new room since the list was read: the race message, nothing written,
+    // the window stays open with the lists read again.
+    void roomTakenMeanwhile()
+    {
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<w_trans_replace> w = f.open(names::w_trans_replace, QStringLiteral("101"));
+        QVERIFY(w);
+        mark(child<QListWidget>(*w, "lb_2"), QStringLiteral("102"));
+        QVERIFY(f.commit("UPDATE 客房信息表 SET 当前状态 = 1 WHERE 房间名称 = '102'"));
+        f.messages.answer(1);
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.messages.last().text, room_change::roomTakenText(QStringLiteral("102")));
+        QCOMPARE(f.stayRoom(), QStringLiteral("101|3|300.00"));
+        QVERIFY(w);
+        QCOMPARE(entries(child<QListWidget>(*w, "lb_2")), QStringList{"201(规格:豪华间 床位数:3)"});
+        QCOMPARE(entries(child<QListWidget>(*w, "lb_1")), QStringList{"101(规格:标准间 床位数:1)"});
+        w->close();
+    }
+};
+
+QTEST_MAIN(WTransReplaceTest)
+#include "tst_w_trans_replace.moc"

@@ -1,0 +1,183 @@
+#include "app/all_windows.h"
+#include "frontdesk/room_change/hourly_to_daily.h"
+#include "frontdesk/room_change/names.h"
+#include "frontdesk/room_change/w_trans_zfzrf.h"
+#include "hotel/door_locks.h"
+#include "platform/dw_control.h"
+#include "platform/globals.h"
+#include "room_change_fixture.h"
+#include "uikit/guest_tree.h"
+#include "window_driver.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+// 钟房转日房 as the operator meets it: the hourly guests in the tree, the stay types offered, the
+// load of a guest, the contract guest's fixed type, and the conversion with its card after the
+// commit and the reload. What the conversion writes is tested with the action.
+using namespace room_change_test;
+using driver::child;
+
+namespace {
+
+struct RecordingLocks final : door_locks::DoorLocks {
+    QStringList calls;
+    void writeCheckInCards(const QString &, const QStringList &) override {}
+    void renewCard(const QString &guest, const QString &room) override { calls << guest + QLatin1Char(' ') + room; }
+    void cancelCard(const QString &) override {}
+};
+
+// 赵一 by the hour in 101; 钱二 by the day in 103. Settings: five types in use, one of them an
+// hourly type.
+struct ZfzrfFixture : Fixture {
+    RecordingLocks locks;
+
+    explicit ZfzrfFixture(const Setup &setup = {}) : Fixture(setup)
+    {
+        registerAllWindows();
+        door_locks::setDriver(&locks);
+        if (!ready())
+            return;
+        hotel->setting(2, {.integer = 5})
+            .setting(3, {.text200 = QStringLiteral("标准入住")})
+            .setting(4, {.text200 = QStringLiteral("钟点入住")})
+            .setting(5, {.text200 = QStringLiteral(" 会员入住 ")})
+            .setting(6, {.text200 = QStringLiteral("")})
+            .setting(7, {.text200 = QStringLiteral("团队入住")});
+        ok_ = hotel->ok() && commit("UPDATE 客房客人入住表 SET 记价方式 = '0' WHERE 客人编号 = ?", {kGuest})
+              && commit("UPDATE 客房客人入住表 SET 记价方式 = '1' WHERE 客人编号 = ?", {kOther});
+    }
+    ~ZfzrfFixture() { door_locks::setDriver(nullptr); }
+    bool ok() const { return ready() && ok_; }
+
+    QPointer<w_trans_zfzrf> open()
+    {
+        auto *w = qobject_cast<w_trans_zfzrf *>(windows::openByName(QString::fromLatin1(names::w_trans_zfzrf)));
+        driver::detail::deliverPosted();
+        return w;
+    }
+    bool ok_ = false;
+};
+
+QStringList items(QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+void loadFromTree(w_trans_zfzrf &w, int item)
+{
+    auto *tv_1 = child<GuestTree>(w, "tv_1");
+    tv_1->setCurrentItem(tv_1->topLevelItem(item));
+    tv_1->doubleClicked();
+}
+
+} // namespace
+
+class WTransZfzrfTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The tree holds the guests with an hourly stay, by name; the types offered leave out the
+    // hourly type and empty rows, trimmed and sorted; a double-click loads the guest and his rooms.
+    void openingAndLoad()
+    {
+        ZfzrfFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok());
+        QPointer<w_trans_zfzrf> w = f.open();
+        QVERIFY(w);
+        auto *tv_1 = child<GuestTree>(*w, "tv_1");
+        QCOMPARE(tv_1->topLevelItemCount(), 1);
+        QCOMPARE(tv_1->topLevelItem(0)->text(0), kName);
+        QCOMPARE(GuestTree::guestOf(tv_1->topLevelItem(0)), kGuest);
+        auto *ddlb_1 = child<QComboBox>(*w, "ddlb_1");
+        QStringList expected{QStringLiteral("标准入住"), QStringLiteral("会员入住"), QStringLiteral("团队入住")};
+        expected.sort();
+        QCOMPARE(items(ddlb_1), expected);
+        QVERIFY(ddlb_1->isEnabled());
+
+        loadFromTree(*w, 0);
+        QCOMPARE(child<QLabel>(*w, "st_22")->text(), kGuest);
+        QCOMPARE(child<QLabel>(*w, "st_26")->text(), QStringLiteral("标准入住"));
+        QCOMPARE(child<QLineEdit>(*w, "sle_bh")->text(), kGuest);
+        auto *dw_1 = child<dw::DataWindow>(*w, "dw_1");
+        QCOMPARE(dw_1->rowCount(), 1);
+        QCOMPARE(dw_1->store().itemString(1, QStringLiteral("房间名称")), QStringLiteral("101"));
+        QCOMPARE(f.messages.count(), 0);
+        w->close();
+    }
+
+    // A contract guest keeps his type: the choice is disabled; an ordinary guest loaded after him
+    // enables it again.
+    void contractGuestKeepsHisType()
+    {
+        ZfzrfFixture f({.stayType = QStringLiteral("协议入住")});
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok());
+        QPointer<w_trans_zfzrf> w = f.open();
+        QVERIFY(w);
+        loadFromTree(*w, 0);
+        auto *ddlb_1 = child<QComboBox>(*w, "ddlb_1");
+        QVERIFY(!ddlb_1->isEnabled());
+        auto *sle_bh = child<QLineEdit>(*w, "sle_bh");
+        sle_bh->setText(kOther);
+        QTest::keyClick(sle_bh, Qt::Key_Return);
+        QVERIFY(ddlb_1->isEnabled());
+        QCOMPARE(ddlb_1->currentIndex(), 0);
+        w->close();
+    }
+
+    // 钟房转日房: the stays become daily at the chosen type's price, the message, the card after
+    // the commit when door locks are on, and the window emptied and reloaded (no hourly guest left).
+    void conversion_data()
+    {
+        QTest::addColumn<bool>("locks");
+        QTest::newRow("door locks on") << true;
+        QTest::newRow("door locks off") << false;
+    }
+    void conversion()
+    {
+        QFETCH(bool, locks);
+        ZfzrfFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok());
+        tavrinel().g_mk = locks ? 1 : 0;
+        QPointer<w_trans_zfzrf> w = f.open();
+        QVERIFY(w);
+        loadFromTree(*w, 0);
+        driver::choose(child<QComboBox>(*w, "ddlb_1"), QStringLiteral("标准入住"));
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.messages.texts(), QStringList{hourly_to_daily::kConvertedText});
+        QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 记价方式, 预住天数, 预定价格 FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest},
+                        {QStringLiteral("预定价格")}),
+                 QStringList{QStringLiteral("101|1|1|100.00")});
+        QCOMPARE(f.locks.calls, locks ? QStringList{kGuest + QStringLiteral(" 101")} : QStringList());
+        QCOMPARE(child<GuestTree>(*w, "tv_1")->topLevelItemCount(), 0);
+        QCOMPARE(child<QLabel>(*w, "st_22")->text(), QString());
+        QCOMPARE(child<QLineEdit>(*w, "sle_bh")->text(), QString());
+        QCOMPARE(child<dw::DataWindow>(*w, "dw_1")->rowCount(), 0);
+        w->close();
+    }
+
+    // Without a loaded guest the button does nothing.
+    void noGuestDoesNothing()
+    {
+        ZfzrfFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok());
+        QPointer<w_trans_zfzrf> w = f.open();
+        QVERIFY(w);
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.rows(QStringLiteral("SELECT 记价方式 FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest}), QStringList{"0"});
+        w->close();
+    }
+};
+
+QTEST_MAIN(WTransZfzrfTest)
+#include "tst_w_trans_zfzrf.moc"
