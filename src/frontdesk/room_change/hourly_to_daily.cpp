@@ -66,6 +66,9 @@ Outcome convert(const Request &r)
         return failed();
     const bool contract =
         account && text::trimSpaces(account->text(QStringLiteral("客人类型"))) == room_prices::kContractStayType;
+    // A guest priced by the day needs a stay type to price his rooms by; none would price them at 0.
+    if (!contract && text::trimSpaces(r.newType).isEmpty())
+        return {Kind::Refused, kNoTypeTitle, kNoType};
     if (!contract
         && !op.execute(QStringLiteral("UPDATE 客人信息表 SET 客人类型 = ? WHERE 客人编号 = ? AND 离开 = 0"),
                        {text::trimSpaces(r.newType), guest}, kGuestWriteFailed))

@@ -44,6 +44,8 @@ inline const QString kGuestReadFailed = QStringLiteral("读取客人信息表出
 inline const QString kGuestWriteFailed = QStringLiteral("写入客人信息表出错!");
 inline const QString kStayWriteFailed = QStringLiteral("写入客房客人入住表出错!");
 inline const QString kPriceReadFailed = QStringLiteral("读取房价出错!");
+inline const QString kNoTypeTitle = QStringLiteral("提示");
+inline const QString kNoType = QStringLiteral("请选择转为日房后的入住类型!");
 // The guest has no stay in the room any more.
 QString stayGoneText(const QString &room);
 

@@ -126,6 +126,13 @@ Outcome change(const Request &input)
     const auto failed = [&] { return Outcome{Kind::Failed, kFailedTitle, kFailed + QLatin1Char('\n') + op.failureText()}; };
     const QDateTime at = f_getdate();
 
+    // The old room's row is held before its stay leaves it, so that its state is worked out
+    // after any other PC's stay has left it too; then the stay's row, before it is read, so that
+    // a deposit another PC adds or refunds meanwhile is in the row that moves.
+    if (!room_leaving::hold(op, r.oldRoom, kRoomWriteFailed)
+        || !op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 预付款 WHERE 客人编号 = ? AND 房间名称 = ?"),
+                       {r.guest, r.oldRoom}, kStayWriteFailed))
+        return failed();
     const std::optional<StayToMove> old = stayToMove(t, r.guest, r.oldRoom);
     if (t.sqlcode < 0) {
         op.failWithDatabaseText(kReadFailed);
@@ -160,10 +167,6 @@ Outcome change(const Request &input)
         terms = {at, r.terms->days, r.terms->price, remarkWithChange(old->stay.checkInNote, at, r.oldRoom, r.newRoom)};
     }
 
-    // The old room's row is held before its stay leaves it, so that its state is worked out
-    // after any other PC's stay has left it too.
-    if (!room_leaving::hold(op, r.oldRoom, kRoomWriteFailed))
-        return failed();
     // The new room is taken only while still vacant: another PC that took it first wins.
     if (!op.executeChanging(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ? AND 当前状态 = ?"),
                             {int(room_state::Occupied), r.newRoom, int(room_state::Vacant)}, kRoomWriteFailed,
@@ -181,7 +184,8 @@ Outcome change(const Request &input)
         segment.stay.checkInNote = terms.remark;
         segment.roomType = old->roomType;
         segment.end = at;
-        segment.daysCharged = daysSoFar(old->stay.checkIn, at);
+        // Counted when the fee was proposed, so that the days and the fee agree.
+        segment.daysCharged = daysSoFar(old->stay.checkIn, proposedAt(*r.terms, at));
         segment.fee = r.terms->fee;
         segment.kind = stay_history::kRoomChange;
         segment.changeNote = changeNote(r.oldRoom, r.newRoom, r.english);

@@ -214,9 +214,10 @@ void w_trans_zfzrf::convert()
         msg::messageBox(outcome.title, outcome.text, msg::Icon::Information);
         return;
     case hourly_to_daily::Outcome::Kind::Failed:
+        // Nothing was stored: the guest and the type chosen stay for another try.
         msg::messageBox(outcome.title.isEmpty() ? hourly_to_daily::kFailedTitle : outcome.title, outcome.text,
                         msg::Icon::StopSign);
-        break;
+        return;
     case hourly_to_daily::Outcome::Kind::Converted:
         msg::messageBox(hourly_to_daily::kConvertedTitle, hourly_to_daily::kConvertedText, msg::Icon::Information);
         for (const QString &room : std::as_const(request.rooms))

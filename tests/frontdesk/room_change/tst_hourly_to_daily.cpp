@@ -134,6 +134,22 @@ private slots:
                  QStringLiteral("会员入住"));
     }
 
+    // A guest priced by his stay type needs one: an empty choice is refused and keeps nothing
+    // (it would have priced every room at 0).
+    void anEmptyTypeIsRefused()
+    {
+        HourlyFixture f(QStringLiteral("钟点入住"));
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok);
+        const QStringList before = f.snapshot() + f.stays();
+
+        const Outcome done = convert(request(QStringLiteral("钟点入住"), QStringLiteral("  ")));
+
+        QCOMPARE(done.kind, Kind::Refused);
+        QCOMPARE(done.text, kNoType);
+        QCOMPARE(f.snapshot() + f.stays(), before);
+    }
+
     // A contract price that cannot be read is a failure (not a refusal) and keeps nothing.
     void aFailedContractReadFails()
     {
