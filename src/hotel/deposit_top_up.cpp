@@ -6,6 +6,15 @@
 
 namespace deposit_top_up {
 
+bool creditAccount(Operation &op, const QString &guest, Money amount, const QString &failText,
+                   const QString &missingText)
+{
+    return op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), "
+                                             "csyfk = round(csyfk + ?, 2), 离开 = 0 "
+                                             "WHERE 客人编号 = ? AND 离开 <> 1"),
+                              {amount.toSql(), amount.toSql(), guest}, failText, missingText);
+}
+
 bool book(Operation &op, const TopUp &topUp, const FailTexts &texts)
 {
     const bool taken = topUp.account == Account::Taken;
@@ -20,10 +29,7 @@ bool book(Operation &op, const TopUp &topUp, const FailTexts &texts)
             {amount, topUp.guest, topUp.room}, texts.stay, texts.stay))
         return false;
     const bool accountChanged =
-        taken ? op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), "
-                                                  "csyfk = round(csyfk + ?, 2), 离开 = 0 "
-                                                  "WHERE 客人编号 = ? AND 离开 <> 1"),
-                                   {amount, amount, topUp.guest}, texts.guest, texts.guest)
+        taken ? creditAccount(op, topUp.guest, topUp.amount, texts.guest, texts.guest)
               : op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ?"),
                                    {amount, topUp.guest, topUp.name}, texts.guest, texts.guest);
     if (!accountChanged)

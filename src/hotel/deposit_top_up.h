@@ -23,9 +23,8 @@ inline const QString kNote = QStringLiteral("补加押金");  // jd_yjb.sm
 enum class Account {
     // An added deposit: 预付款 of the account of the number and name.
     TopUp,
-    // A deposit taken at the desk (交纳押金): 预付款 and csyfk of the account of the number that
-    // has not left, which is in house again (离开 0); it runs also for an amount of 0, so that
-    // an account that has left refuses the deposit.
+    // A deposit taken at the desk (交纳押金): creditAccount; it runs also for an amount of 0, so
+    // that an account that has left refuses the deposit.
     Taken,
 };
 
@@ -48,6 +47,13 @@ struct FailTexts {
     QString guest = QStringLiteral("写入 \"user information\" 出错!");  // also when the account is gone
     cash_journal::FailTexts journal;
 };
+
+// The account of a deposit taken at the desk (Account::Taken; also the check-ins' deposit): 预付款
+// and csyfk grow by `amount` and the guest is in house again (离开 0), for an account of the
+// number that has not left (离开 1). A statement that fails reports `failText` and the
+// database's text; an unknown or departed guest changes no row and fails with `missingText`.
+bool creditAccount(Operation &op, const QString &guest, Money amount, const QString &failText,
+                   const QString &missingText);
 
 // D1 the stay rows of the guest and room, D2 the account (each must change a row; the order
 // deposit_refund keeps too, so that two PCs never wait for each other), then the booking. An amount that is not above 0 writes nothing (Account::Taken: an amount of 0 runs D2

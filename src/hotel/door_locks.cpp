@@ -10,6 +10,8 @@ public:
     void writeCheckInCards(const QString &, const QStringList &) override {}
     void renewCard(const QString &, const QString &) override {}
     void cancelCard(const QString &) override {}
+    void changeRoomCard(const QString &, const QString &, const QString &) override {}
+    void writeGuestCards(const QString &) override {}
 };
 
 NoLocks &noLocks()
@@ -57,6 +59,18 @@ void cancelCard(const QString &room)
 {
     if (enabled())
         driver().cancelCard(room);
+}
+
+void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom)
+{
+    if (enabled())
+        driver().changeRoomCard(guest, oldRoom, newRoom);
+}
+
+void writeGuestCards(const QString &guest)
+{
+    if (enabled())
+        driver().writeGuestCards(guest);
 }
 
 } // namespace door_locks

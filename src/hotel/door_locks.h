@@ -19,6 +19,12 @@ public:
     virtual void renewCard(const QString &guest, const QString &room) = 0;
     // The room's card made useless (the stay has ended or moved).
     virtual void cancelCard(const QString &room) = 0;
+    // The guest moved from `oldRoom` to `newRoom`: the old room's card blanked, a card for the
+    // new room written.
+    virtual void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) = 0;
+    // Cards for whichever of the guest's rooms the operator lays cards for (after his stays
+    // changed how they are priced).
+    virtual void writeGuestCards(const QString &guest) = 0;
 };
 
 // Installs `driver` (not owned; it must outlive its use); nullptr installs the one that does
@@ -32,5 +38,7 @@ bool enabled();
 void writeCheckInCards(const QString &guest, const QStringList &rooms);
 void renewCard(const QString &guest, const QString &room);
 void cancelCard(const QString &room);
+void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom);
+void writeGuestCards(const QString &guest);
 
 } // namespace door_locks

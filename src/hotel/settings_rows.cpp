@@ -34,8 +34,8 @@ QStringList stayTypes(Transaction &t)
 std::optional<StayType> stayType(Transaction &t, const QString &name)
 {
     const auto row = t.selectOne(
-        QStringLiteral("SELECT 编号, 字串值30, 字串值200 FROM 系统设置表 WHERE 字串值200 = ? AND 编号 >= ? AND 编号 <= ?"),
-        {name, kFirstTypeRow, kLastTypeRow});
+        QStringLiteral("SELECT 编号, 字串值30, 字串值200 FROM 系统设置表 WHERE TRIM(字串值200) = ? AND 编号 >= ? AND 编号 <= ?"),
+        {name.trimmed(), kFirstTypeRow, kLastTypeRow});
     if (t.sqlcode != 0 || !row)
         return std::nullopt;
     StayType type;

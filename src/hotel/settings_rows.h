@@ -31,7 +31,7 @@ struct StayType {
     QString priceName;      // 字串值30
     QString priceColumn;    // the room type's price column: 价格一 .. 价格八
 };
-// The row of a stay type, found by its name.
+// The row of a stay type, found by its name; blanks around either name do not count.
 std::optional<StayType> stayType(Transaction &t, const QString &name);
 
 // The price column of 客房规格表 that belongs to settings row `row` (3 → 价格一 … 10 → 价格八);

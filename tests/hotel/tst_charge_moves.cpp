@@ -139,6 +139,34 @@ private slots:
         QCOMPARE(f.details(), details);
     }
 
+    // Sums added into the target's open row are kept to the cent exactly as stored, also where
+    // the server holds them as floating point (0.1 + 0.2 is 0.3 there, not 0.30000000000000004).
+    void addedSumsAreExactCents()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const QString insert = QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf, 结账) "
+                                              "VALUES (?, ?, %1, 0)");
+        QVERIFY(f.t().execute(insert.arg("0.1, 1.1, 0.7, 0.1, 0.7, 1.15"), {"101", kGuest})
+                && f.t().execute(insert.arg("0.2, 2.2, 0.1, 0.2, 0.2, 2.3"), {"102", kGuest})
+                && f.t().commit());
+
+        QVERIFY2(f.move({{kGuest, "101"}, {kGuest, "102"}, {}}), qPrintable(f.reporter.texts().join('\n')));
+        const QStringList expected{"0.3", "3.3", "0.8", "0.3", "0.9", "3.45"};
+        const QStringList columns = QStringLiteral("电话费 餐饮费 杂费 yjdhf yjcyf yjzf").split(' ');
+        QStringList inexact;
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant n = f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 附加费用表 WHERE 客人编号 = ? AND 房间名称 = '102' "
+                                                                "AND 结账 = 0 AND %1 = %2")
+                                                     .arg(columns[i], expected[i]),
+                                                 {kGuest});
+            if (n.toInt() != 1)
+                inexact << columns[i];
+        }
+        QCOMPARE(inexact, QStringList());
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 附加费用表")).toInt(), 1);
+    }
+
     // A refused statement fails the move with its text and keeps nothing of it.
     void aFailureKeepsNothing_data()
     {

@@ -137,6 +137,44 @@ private slots:
         QCOMPARE(f.totals(), totals);
     }
 
+    // A stay moving from 101 to 102 takes its postings along: the journal rows name 102, and the
+    // total of 101 is added into the guest's total of 102 (sum and count) or, when there is none,
+    // becomes it. Another guest's rows in 101 and the guest's in 103 stay where they are.
+    void aMoveTakesThePostingsAlong_data()
+    {
+        QTest::addColumn<bool>("targetTotal");  // the guest has 10.10/1 posted for 102 already
+        QTest::addColumn<QStringList>("totals");
+
+        QTest::newRow("added into the new room's total")
+            << true << QStringList{"26-05-08001 102 标准间 43.43/3", "26-05-08001 103 标准间 7.00/1", "26-05-08002 101 标准间 5.00/1"};
+        QTest::newRow("the old room's total moves")
+            << false << QStringList{"26-05-08001 102 标准间 33.33/2", "26-05-08001 103 标准间 7.00/1", "26-05-08002 101 标准间 5.00/1"};
+    }
+    void aMoveTakesThePostingsAlong()
+    {
+        QFETCH(bool, targetTotal);
+        QFETCH(QStringList, totals);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const QString other = QStringLiteral("26-05-08002");
+        Posting others = posting("101", "5");
+        others.guest = other;
+        for (const Posting &p : {posting("101", "11.11"), posting("101", "22.22"), posting("103", "7"), others})
+            QVERIFY2(f.post(p), qPrintable(f.failures()));
+        if (targetTotal)
+            QVERIFY(f.t().execute(QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '102', ?, 10.10, 1)"),
+                                  {kGuest, kType})
+                    && f.t().commit());
+
+        Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+        QVERIFY2(moveToRoom(op, kGuest, QStringLiteral("101"), QStringLiteral("102")) && op.commit(), qPrintable(f.failures()));
+        QCOMPARE(f.totals(), totals);
+        const QStringList rooms = f.rows(QStringLiteral("SELECT krbh, fjh FROM jd_gffb ORDER BY u_id"), [](const Row &row) {
+            return row.text(QStringLiteral("krbh")) + QLatin1Char(' ') + row.text(QStringLiteral("fjh"));
+        });
+        QCOMPARE(rooms, (QStringList{"26-05-08001 102", "26-05-08001 102", "26-05-08001 103", "26-05-08002 101"}));
+    }
+
     // Two PCs posting the first fee of a guest in a room at once make one total with both.
     void firstPostingsOfTwoPcsMakeOneTotal()
     {

@@ -10,7 +10,7 @@ class Transaction;
 // payment kind shows. Reads only, of the latest committed rows.
 namespace guest_panel {
 
-// The guest's account (客人信息表) while in house.
+// The guest's account (客人信息表) while in house, texts trimmed.
 struct GuestAccount {
     QString documentType;    // 证件类型
     QString documentNumber;  // 证件号码
@@ -23,6 +23,17 @@ struct GuestAccount {
 // The account of guest `number` named `name` (both as handed over) while not departed (离开 not
 // 1). None when there is none or the read failed.
 std::optional<GuestAccount> readGuest(Transaction &t, const QString &number, const QString &name);
+
+// The account of guest `number` whatever his name, for a window that has only the number: not
+// departed (离开 not 1), or only while in house (离开 0).
+enum class Departure { NotDeparted, InHouse };
+struct NumberRead {
+    QString name;                         // 姓名, trimmed
+    std::optional<GuestAccount> account;  // none: no such account
+    bool failed = false;                  // the read failed, databaseText saying why
+    QString databaseText;
+};
+NumberRead readGuestByNumber(Transaction &t, const QString &number, Departure departure = Departure::NotDeparted);
 
 // The price name (系统设置表.字串值30, trimmed) of a stay type; none when no settings row of
 // 3..10 names the type.

@@ -1,5 +1,6 @@
 #include "frontdesk/check_in/stays_data.h"
 
+#include "hotel/deposit_top_up.h"
 #include "hotel/room_state.h"
 #include "hotel/session.h"
 #include "platform/operation.h"
@@ -145,10 +146,8 @@ std::optional<int> bedsInUse(Transaction &t, const QString &room)
 
 bool creditGuest(Operation &op, const QString &guest, Money deposit)
 {
-    return op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2), "
-                                             "离开 = 0 WHERE 客人编号 = ? AND 离开 <> 1"),
-                              {QVariant::fromValue(deposit), QVariant::fromValue(deposit), guest}, kGuestWriteFailed,
-                              kGuestWriteFailed + QStringLiteral("\n客人“%1”不存在或已离店。").arg(guest));
+    return deposit_top_up::creditAccount(op, guest, deposit, kGuestWriteFailed,
+                                         kGuestWriteFailed + QStringLiteral("\n客人“%1”不存在或已离店。").arg(guest));
 }
 
 std::optional<Money> guestBalance(Operation &op, const QString &guest, const QString &failText)

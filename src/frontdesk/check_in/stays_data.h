@@ -74,9 +74,9 @@ Placement placeStay(Operation &op, const NewStay &stay);
 // Beds of the room let to current stays; 0 when none. None when the read failed.
 std::optional<int> bedsInUse(Transaction &t, const QString &room);
 
-// The guest's account takes a deposit: 预付款 and csyfk grow by it and the guest is in house
-// (离开 0). A departed guest (离开 1) or an unknown number changes no row and fails with
-// kGuestWriteFailed.
+// The guest's account takes a deposit (deposit_top_up::creditAccount): 预付款 and csyfk grow by
+// it and the guest is in house (离开 0). A departed guest (离开 1) or an unknown number changes
+// no row and fails with kGuestWriteFailed.
 bool creditGuest(Operation &op, const QString &guest, Money deposit);
 
 // The guest's deposit balance (预付款) while not departed; none when the read failed or found no

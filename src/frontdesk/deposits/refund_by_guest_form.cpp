@@ -62,9 +62,8 @@ Request request(const Entry &entry, const QDateTime &at)
         return stop(QStringLiteral("请先选择客人!"));
     if (!entry.stay || entry.stay->room.isEmpty())
         return stop(QStringLiteral("请选择退返哪个房间的押金!"));
+    // 0.00 goes through like any amount and writes nothing, as the refund window does.
     const Money amount = deposit_form::amountOf(entry.amount);
-    if (amount <= Money())
-        return stop(QStringLiteral("退返押金必须大于零!"));
     if (amount > std::min(entry.stay->deposit, entry.accountDeposit))
         return stop(deposit_refund::kMoreThanHeld);
     r.confirmation = {QStringLiteral("确认"), QStringLiteral("从%1号房间退返押金 %2 元给客人[%3]%4，确认吗？")

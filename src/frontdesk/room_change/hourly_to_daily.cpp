@@ -14,9 +14,9 @@ namespace {
 using Kind = Outcome::Kind;
 
 // The price a day of `room` for the request; none when refused or failed (the operation has
-// failed, `refusal` set when refused).
+// failed, `refusal` set when refused, with its title).
 std::optional<Money> dayPrice(Operation &op, const Request &r, bool contract, const QString &room, const QDate &day,
-                             QString *refusal)
+                              Outcome *refusal)
 {
     const auto row = op.selectOne(QStringLiteral("SELECT 规格名称 FROM 客房信息表 WHERE 房间名称 = ?"), {room}, kPriceReadFailed);
     if (op.failed())
@@ -28,25 +28,32 @@ std::optional<Money> dayPrice(Operation &op, const Request &r, bool contract, co
             room_prices::guestContractPrice(t, r.guest, roomType, room_prices::Pricing::ByDay, day);
         if (!agreed.price) {
             if (t.sqlcode >= 0)  // a failed read is a failure, not a refusal
-                *refusal = agreed.refusal;
+                *refusal = {Kind::Refused, room_prices::kContractTitle, agreed.refusal};
             op.fail(agreed.refusal);
             return std::nullopt;
         }
         return agreed.price;
     }
-    const std::optional<Money> price = room_prices::standardPrice(t, roomType, text::trimSpaces(r.newType));
+    const QString stayType = text::trimSpaces(r.newType);
+    const std::optional<Money> price = room_prices::standardPrice(t, roomType, stayType);
     if (t.sqlcode < 0) {
         op.failWithDatabaseText(kPriceReadFailed);
         return std::nullopt;
     }
-    return price.value_or(Money());
+    if (!price) {
+        // Booked at 0 the stay would cost nothing.
+        *refusal = {Kind::Refused, kNoPriceTitle, noPriceText(text::trimSpaces(room), stayType)};
+        op.fail(refusal->text);
+        return std::nullopt;
+    }
+    return price;
 }
 
 } // namespace
 
-QString stayGoneText(const QString &room)
+QString noPriceText(const QString &room, const QString &stayType)
 {
-    return QStringLiteral("该客人已不在%1房!").arg(room);
+    return QStringLiteral("房间%1没有%2的房价，请先设好房价!").arg(room, stayType);
 }
 
 Outcome convert(const Request &r)
@@ -73,19 +80,24 @@ Outcome convert(const Request &r)
         && !op.execute(QStringLiteral("UPDATE 客人信息表 SET 客人类型 = ? WHERE 客人编号 = ? AND 离开 = 0"),
                        {text::trimSpaces(r.newType), guest}, kGuestWriteFailed))
         return failed();
-    if (!op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 记价方式 = '1' WHERE 客人编号 = ?"), {guest}, kStayWriteFailed))
+    if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 记价方式 = '1' WHERE 客人编号 = ?"), {guest},
+                            kStayWriteFailed, kNoStayLeft))
         return failed();
-    for (const QString &listed : r.rooms) {
-        const QString room = text::trimSpaces(listed);
-        QString refusal;
+    // The rows as they are now that they are held, not as the window listed them.
+    const QList<Row> stays = op.select(
+        QStringLiteral("SELECT DISTINCT 房间名称 FROM 客房客人入住表 WHERE 客人编号 = ? ORDER BY 房间名称"), {guest}, kStayReadFailed);
+    if (op.failed())
+        return failed();
+    for (const Row &stay : stays) {
+        const QString room = stay.text(QStringLiteral("房间名称"));  // as stored, to find the row again
+        Outcome refusal;
         const std::optional<Money> price = dayPrice(op, r, contract, room, day, &refusal);
-        if (!price) {
-            if (!refusal.isEmpty())
-                return {Kind::Refused, room_prices::kContractTitle, refusal};
-            return failed();
-        }
-        if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 预定价格 = ?, 预住天数 = 1 WHERE 客人编号 = ? AND 房间名称 = ?"),
-                                {QVariant::fromValue(*price), guest, room}, kStayWriteFailed, stayGoneText(room)))
+        if (!price)
+            return refusal.kind == Kind::Refused ? refusal : failed();
+        // 记价方式 again: a row another PC added since step 2 becomes daily with its price.
+        if (!op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 记价方式 = '1', 预定价格 = ?, 预住天数 = 1 "
+                                       "WHERE 客人编号 = ? AND 房间名称 = ?"),
+                        {QVariant::fromValue(*price), guest, room}, kStayWriteFailed))
             return failed();
     }
     if (!op.commit())

@@ -12,6 +12,8 @@ namespace replace_edition {
 namespace {
 
 const QString kNote = QStringLiteral("注：换房操作只能包房，不能零租，记价方式与换房前一致");
+const EntryForm kChineseEntries{QStringLiteral("(规格:"), QStringLiteral(" 床位数:")};
+const EntryForm kEnglishEntries{QStringLiteral("(type:"), QStringLiteral(" beds:")};
 
 Edition chinese()
 {
@@ -36,8 +38,8 @@ Edition chinese()
         {QStringLiteral("st_8"), kNote},
     };
     e.boards = {QString::fromLatin1(names::w_search_room_info), QString::fromLatin1(names::w_room_info)};
-    e.typeWord = QStringLiteral("(规格:");
-    e.bedsWord = QStringLiteral(" 床位数:");
+    e.listEntries = kChineseEntries;
+    e.refilledVacantEntries = kChineseEntries;
     e.confirmTitle = QStringLiteral("询问：");
     e.typeQuestionTitle = QStringLiteral("询问：");
     e.typeQuestion = QStringLiteral("换房前后规格不一样,是否继续?");
@@ -71,8 +73,9 @@ Edition english()
     };
     e.boards = {QString::fromLatin1(names::w_search_room_info_e), QString::fromLatin1(names::w_room_info_e)};
     e.noteShown = false;
-    e.typeWord = QStringLiteral("(type:");
-    e.bedsWord = QStringLiteral(" beds:");
+    e.treeByRoom = true;
+    e.listEntries = kChineseEntries;
+    e.refilledVacantEntries = kEnglishEntries;
     e.confirmTitle = QStringLiteral("inquiry：");
     e.typeQuestionTitle = QStringLiteral("Inquiry：");
     e.typeQuestion = QStringLiteral("the room type is dissimilar, whether continues?");
@@ -128,7 +131,7 @@ QString Edition::confirmation(const QString &oldRoom, const QString &newRoom) co
     return QStringLiteral("确认将") + oldRoom + QStringLiteral("换为") + newRoom + QStringLiteral("吗?");
 }
 
-QString Edition::entry(const QString &room, const QString &type, int beds) const
+QString EntryForm::entry(const QString &room, const QString &type, int beds) const
 {
     return room.trimmed() + typeWord + type + bedsWord + QString::number(beds) + QLatin1Char(')');
 }

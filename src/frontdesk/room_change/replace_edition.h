@@ -14,6 +14,14 @@
 // dialog's figures.
 namespace replace_edition {
 
+// How a room-list entry reads: "101(规格:标准间 床位数:2)" or "101(type:标准间 beds:2)": the room
+// trimmed, its type as stored and a bed count.
+struct EntryForm {
+    QString typeWord;  // "(规格:" or "(type:"
+    QString bedsWord;  // " 床位数:" or " beds:"
+    QString entry(const QString &room, const QString &type, int beds) const;
+};
+
 struct Edition {
     const char *windowName = "";
     const char *dialogName = "";  // the price dialog it opens
@@ -22,9 +30,12 @@ struct Edition {
     TextTable captions;
     QStringList boards;   // refreshed (their cb_3) when the window closes
     bool noteShown = true;  // st_8
-    // The list entry's words: "(规格:" and " 床位数:", or "(type:" and " beds:".
-    QString typeWord;
-    QString bedsWord;
+    bool treeByRoom = false;  // tv_1 keeps its stays in ascending order of room; else as read
+    // The entries of both lists when a guest is chosen, and of lb_1 refilled after a change
+    // (Chinese in both copies).
+    EntryForm listEntries;
+    // The entries of lb_2 refilled after a change (English in the English copy).
+    EntryForm refilledVacantEntries;
     QString confirmTitle;
     QString typeQuestionTitle;
     QString typeQuestion;
@@ -34,8 +45,6 @@ struct Edition {
     QString caption(const QString &control) const { return ui::textOf(captions, control); }
     // "确认将101换为102吗?", English "confirm to change 101 to 102?"
     QString confirmation(const QString &oldRoom, const QString &newRoom) const;
-    // "101(规格:标准间 床位数:2)": the room trimmed, its type as stored and a bed count.
-    QString entry(const QString &room, const QString &type, int beds) const;
 };
 
 struct DialogEdition {

@@ -2,23 +2,22 @@
 
 #include <QString>
 
-class Transaction;
-
-// What the room-change windows show of a guest: 客人信息表 of a guest not departed (离开 not 1).
+// How the room-change windows carry a read and show one that failed. The guest panel of those
+// windows is read by guest_panel::readGuestByNumber.
 namespace replace_reads {
 
-struct GuestShown {
-    QString name;            // 姓名, trimmed
-    QString documentType;    // 证件类型, trimmed
-    QString documentNumber;  // 证件号码, trimmed
-    QString stayType;        // 客人类型, trimmed
-    int payment = 0;         // 付费方式
-    QString signUnit;        // 签单部门, trimmed
-    QString signer;          // 具体签单人, trimmed
+// What a read found, or that it failed (with the database's text).
+template <typename T>
+struct Read {
+    T value{};
+    bool failed = false;
+    QString databaseText;  // why it failed
 };
 
-// All empty when there is no such guest (or he has left, or the read failed). `inHouseOnly`
-// asks for a guest in house (离开 0) instead of one not departed.
-GuestShown readGuest(Transaction &t, const QString &guest, bool inHouseOnly = false);
+// A failed read is shown under kReadFailedTitle as failureMessage(databaseText); the window then
+// keeps what it showed and what was typed.
+inline const QString kReadFailedTitle = QStringLiteral("错误");
+inline const QString kReadFailed = QStringLiteral("读取数据出错：");
+QString failureMessage(const QString &databaseText);
 
 } // namespace replace_reads

@@ -128,10 +128,13 @@ Outcome change(const Request &input)
 
     // The old room's row is held before its stay leaves it, so that its state is worked out
     // after any other PC's stay has left it too; then the stay's row, before it is read, so that
-    // a deposit another PC adds or refunds meanwhile is in the row that moves.
+    // a deposit another PC adds or refunds meanwhile is in the row that moves; then the guest's
+    // account row (the stay-then-account order of the deposits), so that a charge another PC
+    // posts waits and then finds the stay in its new room.
     if (!room_leaving::hold(op, r.oldRoom, kRoomWriteFailed)
         || !op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 预付款 WHERE 客人编号 = ? AND 房间名称 = ?"),
-                       {r.guest, r.oldRoom}, kStayWriteFailed))
+                       {r.guest, r.oldRoom}, kStayWriteFailed)
+        || !op.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ?"), {r.guest}, kAccountWriteFailed))
         return failed();
     const std::optional<StayToMove> old = stayToMove(t, r.guest, r.oldRoom);
     if (t.sqlcode < 0) {
@@ -161,6 +164,9 @@ Outcome change(const Request &input)
                 op.failWithDatabaseText(kReadFailed);
                 return failed();
             }
+            // With no price to propose the dialog offers 0, which only the price right may change.
+            if (proposal->dailyPrice <= Money())
+                return refused(old->stayType == room_prices::kContractStayType ? room_prices::kNoContractPrice : kNoNewPrice);
             if (r.terms->price != proposal->priceFor(r.terms->days) || r.terms->fee != proposal->fee)
                 return refused(kNoPriceRight);
         }

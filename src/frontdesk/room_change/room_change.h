@@ -17,12 +17,17 @@
 //   - a guest without a stay in the old room, or a stay without 记价方式 (kNoPricing);
 //   - the same room as old and new;
 //   - a change of room type without terms, or with days below 1;
-//   - without the room-price right (session g_xgfj 1): a price other than the proposal's daily
-//     price × the days given, or a fee other than the proposal's (kNoPriceRight); the proposal is
-//     made again for the time of the terms (Proposal::at, when within the day before the change),
-//     so terms proposed before midnight still match after it.
+//   - without the room-price right (session g_xgfj 1): a change of room type with no price to
+//     propose (a daily price of 0: room_prices::kNoContractPrice for a contract stay, else
+//     kNoNewPrice), a price other than the proposal's daily price × the days given, or a fee
+//     other than the proposal's (kNoPriceRight); the proposal is made again for the time of the
+//     terms (Proposal::at, when within the day before the change), so terms proposed before
+//     midnight still match after it.
 // Then, in this order, the first failure rolling back everything:
-//   0. holds the old room's row (room_leaving), before its stay leaves it;
+//   0. holds the old room's row (room_leaving), before its stay leaves it, then the stay's row
+//      and the guest's account row (客人信息表), in this order (the deposits hold the stay before
+//      the account too), before the stay is read: a charge posted on another PC waits for the
+//      change and then finds the stay in the new room;
 //   1. takes the new room: 当前状态 0 → 1 in the statement; a room no longer vacant (another PC
 //      took it) refuses with roomTakenText(), nothing written;
 //   2. re-points the guest's earlier 换房 history rows from the old room to the new (hffj), and
@@ -79,6 +84,7 @@ inline const QString kSameRoom = QStringLiteral("新房间与原房间相同,不
 inline const QString kNoTerms = QStringLiteral("换房前后规格不一样,请输入新的预住天数和预定价格!");
 inline const QString kDaysBelowOne = QStringLiteral("预住天数必须大于0!");
 inline const QString kNoPriceRight = QStringLiteral("你没有修改房价的权限，不能修改换房房价和房费!");
+inline const QString kNoNewPrice = QStringLiteral("新房型没有可用的房价，请由有修改房价权限的操作员办理!");
 // "102房已被占用,请重新选择!"
 QString roomTakenText(const QString &room);
 inline const QString kFailedTitle = QStringLiteral("错误：");
@@ -86,6 +92,7 @@ inline const QString kFailed = QStringLiteral("换房不成功!");  // then the 
 inline const QString kStayWriteFailed = QStringLiteral("写入 roomstay 出错!");
 inline const QString kLogWriteFailed = QStringLiteral("写入 \"客人换房表\" 出错!");
 inline const QString kRoomWriteFailed = QStringLiteral("写入 \"roominfo\" 出错!");
+inline const QString kAccountWriteFailed = QStringLiteral("写入 \"user information\" 出错!");
 inline const QString kReadFailed = QStringLiteral("读取入住信息出错!");
 
 // The history's czsm of a change: "101换为102", English "101 to 102".

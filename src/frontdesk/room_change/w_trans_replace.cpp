@@ -56,6 +56,16 @@ void w_trans_replace::build()
     sle_bh = ui::make<QLineEdit>(this, "sle_bh");
     tv_1 = ui::named(new GuestTree(this), "tv_1");
     tv_1->doubleClicked = [this] { chooseFromTree(); };
+    if (e.treeByRoom) {
+        tv_1->setSortingEnabled(true);
+        tv_1->sortByColumn(0, Qt::AscendingOrder);
+    }
+    if (e.english) {
+        QFont treeFont(QStringLiteral("Arial"));
+        treeFont.setPointSize(10);
+        treeFont.setBold(true);
+        tv_1->setFont(treeFont);
+    }
 
     ui::GuestPanelBox::Look look;
     look.boxName = "gb_2";
@@ -141,23 +151,30 @@ void w_trans_replace::chooseFromTree()
     if (!selected)
         return;
     const QString guest = GuestTree::guestOf(selected).trimmed();
+    if (!showGuest(guest, selected->text(0).trimmed()))
+        return;
     sle_bh->setText(guest);
-    userid = guest;
-    showGuest(selected->text(0).trimmed());
 }
 
 void w_trans_replace::chooseTyped()
 {
-    userid = sle_bh->text().trimmed();
-    showGuest(QString());
+    showGuest(sle_bh->text().trimmed(), QString());
 }
 
-void w_trans_replace::showGuest(const QString &onlyRoom)
+bool w_trans_replace::showGuest(const QString &guest, const QString &onlyRoom)
 {
-    const replace_reads::GuestShown shown = replace_reads::readGuest(db::sqlca(), userid);
+    const guest_panel::NumberRead read = guest_panel::readGuestByNumber(db::sqlca(), guest);
+    if (read.failed) {
+        // The guest shown before stays chosen, and the box keeps what was typed.
+        msg::messageBox(replace_reads::kReadFailedTitle, replace_reads::failureMessage(read.databaseText),
+                        msg::Icon::StopSign);
+        return false;
+    }
+    userid = guest;
+    const guest_panel::GuestAccount shown = read.account.value_or(guest_panel::GuestAccount());
     const bool signBill = guest_panel::showsSignBill(shown.payment);
     panel.value(Field::Number)->setText(userid);
-    panel.value(Field::Name)->setText(shown.name);
+    panel.value(Field::Name)->setText(read.name);
     panel.value(Field::DocumentType)->setText(shown.documentType);
     panel.value(Field::DocumentNumber)->setText(shown.documentNumber);
     panel.value(Field::StayType)->setText(shown.stayType);
@@ -165,22 +182,23 @@ void w_trans_replace::showGuest(const QString &onlyRoom)
     panel.value(Field::SignUnit)->setText(signBill ? shown.signUnit : QString());
     panel.value(Field::Signer)->setText(signBill ? shown.signer : QString());
     if (userid.isEmpty())
-        return;  // the lists keep what they showed
-    fillRooms(onlyRoom);
+        return true;  // the lists keep what they showed
+    fillRooms(onlyRoom, m_edition.listEntries);
+    return true;
 }
 
-void w_trans_replace::fillRooms(const QString &onlyRoom)
+void w_trans_replace::fillRooms(const QString &onlyRoom, const replace_edition::EntryForm &vacantForm)
 {
     m_onlyRoom = onlyRoom;
     Transaction &t = db::sqlca();
     lb_1->clear();
     for (const room_change::GuestRoom &room : room_change::guestRooms(t, userid)) {
         if (onlyRoom.isEmpty() || room.room.trimmed() == onlyRoom)
-            lb_1->addItem(m_edition.entry(room.room, room.type, room.bedsUsed));
+            lb_1->addItem(m_edition.listEntries.entry(room.room, room.type, room.bedsUsed));
     }
     lb_2->clear();
     for (const room_change::VacantRoom &room : room_change::vacantRooms(t))
-        lb_2->addItem(m_edition.entry(room.room, room.type, room.beds));
+        lb_2->addItem(vacantForm.entry(room.room, room.type, room.beds));
     for (QListWidget *list : {lb_1, lb_2}) {
         if (list->count() > 0)
             list->setCurrentRow(0);
@@ -239,11 +257,11 @@ void w_trans_replace::change()
     if (outcome.kind != room_change::Outcome::Kind::Changed) {
         msg::messageBox(outcome.title, outcome.text, msg::Icon::Information);
         if (outcome.kind == room_change::Outcome::Kind::RoomTaken)
-            fillRooms(m_onlyRoom);
+            fillRooms(m_onlyRoom, m_edition.listEntries);
         return;
     }
-    door_locks::cancelCard(request.oldRoom);
-    door_locks::writeCheckInCards(request.guest, {request.newRoom});
+    door_locks::changeRoomCard(request.guest, request.oldRoom, request.newRoom);
     msg::messageBox(m_edition.changedTitle, m_edition.changedText, msg::Icon::Information);
+    fillRooms(QString(), m_edition.refilledVacantEntries);
     closeLater();
 }

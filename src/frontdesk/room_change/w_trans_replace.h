@@ -19,8 +19,9 @@ class uo_commandbutton;
 // The guest comes from the tree (a double-click: the clicked stay's room only), from sle_bh
 // (Enter: every room of the guest) or, at opening, from the first stay in the room a board
 // handed over (g_fjh). 换房 moves the marked room of lb_1 to the marked room of lb_2
-// (room_change::change), asking first and, for a change of room type, opening the price dialog.
-// Closing refreshes the room boards.
+// (room_change::change), asking first and, for a change of room type, opening the price dialog;
+// after the move it has the room-change card written, says so, lists the guest's rooms and the
+// vacant rooms again (refilledVacantEntries) and closes. Closing refreshes the room boards.
 class w_trans_replace : public SheetWindow {
     Q_OBJECT
 public:
@@ -37,8 +38,12 @@ private:
     void layOut();
     void chooseFromTree();      // tv_1 double-clicked
     void chooseTyped();         // Enter in sle_bh
-    void showGuest(const QString &onlyRoom);  // an empty room: every room of the guest
-    void fillRooms(const QString &onlyRoom);
+    // Chooses `guest` and shows him; an empty room: every room of the guest. False, with the
+    // message shown and nothing changed, when his read failed.
+    bool showGuest(const QString &guest, const QString &onlyRoom);
+    // lb_1 with the guest's rooms (only `onlyRoom` unless empty), lb_2 with the vacant rooms
+    // written in `vacantForm`; the first entry of each marked.
+    void fillRooms(const QString &onlyRoom, const replace_edition::EntryForm &vacantForm);
     void change();              // cb_1
 
     const replace_edition::Edition &m_edition;
@@ -51,7 +56,8 @@ private:
     ui::GuestPanelBox panel;  // gb_2 with st_1..st_7, st_14 and their values st_22..st_29
     QGroupBox *gb_3;          // frames the two lists and the buttons
     QListWidget *lb_1;        // the guest's rooms, "room(规格:type 床位数:beds used)"
-    QListWidget *lb_2;        // the vacant rooms, "room(规格:type 床位数:beds)"
+    QListWidget *lb_2;        // the vacant rooms, "room(规格:type 床位数:beds)"; after a change in the
+                              // edition's refilledVacantEntries
     uo_commandbutton *cb_1;   // 换房
     uo_commandbutton *cb_2;   // 退出
     QLabel *st_8;             // the note under the lists

@@ -6,6 +6,7 @@
 #include "frontdesk/room_change/replace_reads.h"
 #include "frontdesk/room_change/zfzrf_reads.h"
 #include "hotel/door_locks.h"
+#include "hotel/room_prices.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
@@ -25,7 +26,6 @@ namespace {
 
 using Field = ui::GuestPanelBox::Field;
 
-const QString kContract = QStringLiteral("协议入住");
 const QString kGuestsCaption = QStringLiteral("在住钟点房客人列表");
 const QString kRoomsCaption = QStringLiteral("在住钟房明细");
 
@@ -137,18 +137,32 @@ void w_trans_zfzrf::onOpen()
 void w_trans_zfzrf::ue_1()
 {
     Transaction &t = db::sqlca();
-    tv_1->clear();
-    for (const zfzrf_reads::HourlyGuest &g : zfzrf_reads::hourlyGuests(t))
-        tv_1->addStay(g.name, g.guest, g.male);
+    const replace_reads::Read<QList<zfzrf_reads::HourlyGuest>> guests = zfzrf_reads::hourlyGuests(t);
+    const replace_reads::Read<QStringList> types = zfzrf_reads::dailyStayTypes(t);
+    // A list that cannot be read keeps what it showed, and the type chosen stays chosen.
+    if (guests.failed || types.failed)
+        showReadFailure(guests.failed ? guests.databaseText : types.databaseText);
+    if (!guests.failed) {
+        tv_1->clear();
+        for (const zfzrf_reads::HourlyGuest &g : guests.value)
+            tv_1->addStay(g.name, g.guest, g.male);
+    }
+    if (types.failed)
+        return;
     ddlb_1->clear();
-    ddlb_1->addItems(zfzrf_reads::dailyStayTypes(t));
+    ddlb_1->addItems(types.value);
     ddlb_1->model()->sort(0);
     applyStayTypeRule();
 }
 
+void w_trans_zfzrf::showReadFailure(const QString &databaseText)
+{
+    msg::messageBox(replace_reads::kReadFailedTitle, replace_reads::failureMessage(databaseText), msg::Icon::StopSign);
+}
+
 void w_trans_zfzrf::applyStayTypeRule()
 {
-    if (panel.value(Field::StayType)->text() == kContract) {
+    if (panel.value(Field::StayType)->text() == room_prices::kContractStayType) {
         ddlb_1->setEnabled(false);
         return;
     }
@@ -162,8 +176,8 @@ void w_trans_zfzrf::chooseFromTree()
     if (!selected)
         return;
     const QString guest = GuestTree::guestOf(selected).trimmed();
-    sle_bh->setText(guest);
-    load(guest, true);
+    if (load(guest, true))
+        sle_bh->setText(guest);
 }
 
 void w_trans_zfzrf::chooseTyped()
@@ -171,12 +185,18 @@ void w_trans_zfzrf::chooseTyped()
     load(sle_bh->text().trimmed(), false);
 }
 
-void w_trans_zfzrf::load(const QString &guest, bool inHouseOnly)
+bool w_trans_zfzrf::load(const QString &guest, bool inHouseOnly)
 {
-    const replace_reads::GuestShown shown = replace_reads::readGuest(db::sqlca(), guest, inHouseOnly);
+    const guest_panel::NumberRead read = guest_panel::readGuestByNumber(
+        db::sqlca(), guest, inHouseOnly ? guest_panel::Departure::InHouse : guest_panel::Departure::NotDeparted);
+    if (read.failed) {
+        showReadFailure(read.databaseText);  // the guest loaded before stays
+        return false;
+    }
+    const guest_panel::GuestAccount shown = read.account.value_or(guest_panel::GuestAccount());
     const bool signBill = guest_panel::showsSignBill(shown.payment);
     panel.value(Field::Number)->setText(guest);
-    panel.value(Field::Name)->setText(shown.name);
+    panel.value(Field::Name)->setText(read.name);
     panel.value(Field::DocumentType)->setText(shown.documentType);
     panel.value(Field::DocumentNumber)->setText(shown.documentNumber);
     panel.value(Field::StayType)->setText(shown.stayType);
@@ -184,9 +204,10 @@ void w_trans_zfzrf::load(const QString &guest, bool inHouseOnly)
     panel.value(Field::SignUnit)->setText(signBill ? shown.signUnit : QString());
     panel.value(Field::Signer)->setText(signBill ? shown.signer : QString());
     if (guest.isEmpty())
-        return;  // the rooms and the choice stay as they were
+        return true;  // the rooms and the choice stay as they were
     dw_1->retrieve({guest});
     applyStayTypeRule();
+    return true;
 }
 
 void w_trans_zfzrf::clickRoom(int row, const QString &)
@@ -204,8 +225,6 @@ void w_trans_zfzrf::convert()
     request.guest = panel.value(Field::Number)->text();
     request.shownType = panel.value(Field::StayType)->text();
     request.newType = ddlb_1->currentText();
-    for (int row = 1; row <= dw_1->rowCount(); ++row)
-        request.rooms << dw_1->store().itemString(row, QStringLiteral("房间名称"));
     const hourly_to_daily::Outcome outcome = hourly_to_daily::convert(request);
     switch (outcome.kind) {
     case hourly_to_daily::Outcome::Kind::NoGuest:
@@ -220,8 +239,7 @@ void w_trans_zfzrf::convert()
         return;
     case hourly_to_daily::Outcome::Kind::Converted:
         msg::messageBox(hourly_to_daily::kConvertedTitle, hourly_to_daily::kConvertedText, msg::Icon::Information);
-        for (const QString &room : std::as_const(request.rooms))
-            door_locks::renewCard(request.guest, room);
+        door_locks::writeGuestCards(request.guest);
         break;
     }
     ue_1();

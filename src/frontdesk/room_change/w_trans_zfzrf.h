@@ -31,7 +31,9 @@ private:
     void ue_1();                          // reloads the tree and the stay types
     void chooseFromTree();                // tv_1 double-clicked
     void chooseTyped();                   // Enter in sle_bh
-    void load(const QString &guest, bool inHouseOnly);
+    // False, with the message shown and the guest loaded before kept, when the read failed.
+    bool load(const QString &guest, bool inHouseOnly);
+    void showReadFailure(const QString &databaseText);
     void applyStayTypeRule();
     void clickRoom(int row, const QString &column);
     void convert();                       // cb_1

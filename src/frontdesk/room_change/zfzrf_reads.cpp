@@ -6,33 +6,49 @@
 
 namespace zfzrf_reads {
 
-QList<HourlyGuest> hourlyGuests(Transaction &t)
+namespace {
+
+template <typename T>
+replace_reads::Read<T> failedRead(const Transaction &t)
 {
-    QList<HourlyGuest> guests;
+    replace_reads::Read<T> read;
+    read.failed = true;
+    read.databaseText = t.failureReason();
+    return read;
+}
+
+} // namespace
+
+replace_reads::Read<QList<HourlyGuest>> hourlyGuests(Transaction &t)
+{
     const QList<Row> rows = t.select(
         QStringLiteral("SELECT g.客人编号, g.姓名, g.性别 FROM 客人信息表 g WHERE g.客人编号 IN "
                        "(SELECT 客人编号 FROM 客房客人入住表 WHERE 记价方式 IS NULL OR 记价方式 <> '1') "
                        "ORDER BY g.客人编号"));
     if (t.sqlcode == -1)
-        return guests;
+        return failedRead<QList<HourlyGuest>>(t);
+    replace_reads::Read<QList<HourlyGuest>> read;
     for (const Row &row : rows) {
         HourlyGuest g;
         g.guest = row.text(QStringLiteral("客人编号"));
         g.name = row.text(QStringLiteral("姓名"));
         g.male = row.text(QStringLiteral("性别")).trimmed() == QLatin1String("1");
-        guests << g;
+        read.value << g;
     }
-    return guests;
+    return read;
 }
 
-QStringList dailyStayTypes(Transaction &t)
+replace_reads::Read<QStringList> dailyStayTypes(Transaction &t)
 {
-    QStringList types;
-    for (const QString &type : settings_rows::stayTypes(t)) {
+    const QStringList inUse = settings_rows::stayTypes(t);
+    if (t.sqlcode == -1)
+        return failedRead<QStringList>(t);
+    replace_reads::Read<QStringList> read;
+    for (const QString &type : inUse) {
         if (!type.contains(QStringLiteral("钟点")))
-            types << type.trimmed();
+            read.value << type.trimmed();
     }
-    return types;
+    return read;
 }
 
 const dw::Definition &dw_zfzrf()

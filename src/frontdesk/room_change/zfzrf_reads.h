@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontdesk/room_change/replace_reads.h"
 #include "platform/dw_definition.h"
 
 #include <QList>
@@ -19,11 +20,11 @@ struct HourlyGuest {
 };
 
 // Every guest with a stay not priced by the day (记价方式 not '1'), once, by guest number.
-QList<HourlyGuest> hourlyGuests(Transaction &t);
+replace_reads::Read<QList<HourlyGuest>> hourlyGuests(Transaction &t);
 
 // The stay types offered as the new one: the types in use, trimmed, without those whose name
 // holds "钟点".
-QStringList dailyStayTypes(Transaction &t);
+replace_reads::Read<QStringList> dailyStayTypes(Transaction &t);
 
 // dw_1: the guest's rooms (dw_zfzrf), retrieved by the guest number.
 const dw::Definition &dw_zfzrf();

@@ -21,6 +21,16 @@ void WindowDoorLocks::cancelCard(const QString &room)
     run(names::w_mkxt_tf_adl, toParmText({QString(), {room}}));
 }
 
+void WindowDoorLocks::changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom)
+{
+    run(names::w_mkxt_hf_adl, toParmText({guest, {oldRoom, newRoom}}));
+}
+
+void WindowDoorLocks::writeGuestCards(const QString &guest)
+{
+    run(names::w_mk, guest.trimmed());  // the guest number alone: every room of his
+}
+
 void WindowDoorLocks::run(const char *window, const QString &parm)
 {
     m_roomsLeft.clear();

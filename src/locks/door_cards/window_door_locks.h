@@ -4,7 +4,8 @@
 
 // The front desk's door-lock calls carried out by the IC-card windows, each opened by name with
 // its card parameter and waited for: check-in cards by w_mkxt_kf_adl, a renewed card by
-// w_mkxt_yf_adl, a cancelled card by w_mkxt_tf_adl. Installed at start-up by this folder's
+// w_mkxt_yf_adl, a cancelled card by w_mkxt_tf_adl, a room change by w_mkxt_hf_adl, a guest's
+// cards on the encoder by w_mk. Installed at start-up by this folder's
 // registerWindows().
 namespace door_cards {
 
@@ -13,6 +14,8 @@ public:
     void writeCheckInCards(const QString &guest, const QStringList &rooms) override;
     void renewCard(const QString &guest, const QString &room) override;
     void cancelCard(const QString &room) override;
+    void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override;
+    void writeGuestCards(const QString &guest) override;
 
     // The rooms whose card step the last call did not do (the clerk gave up, or the card could
     // not be written); empty when it did them all. A room listed here can get its guest card

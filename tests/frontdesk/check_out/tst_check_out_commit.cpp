@@ -55,6 +55,8 @@ public:
     void writeCheckInCards(const QString &, const QStringList &) override {}
     void renewCard(const QString &, const QString &) override {}
     void cancelCard(const QString &room) override { calls << room; }
+    void changeRoomCard(const QString &, const QString &, const QString &) override {}
+    void writeGuestCards(const QString &) override {}
 };
 
 struct Fixture {

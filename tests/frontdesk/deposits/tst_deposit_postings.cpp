@@ -10,6 +10,7 @@
 #include "other_pc.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
+#include "refused_updates.h"
 #include "test_database.h"
 #include "test_environment.h"
 
@@ -227,6 +228,93 @@ private slots:
         QVERIFY(!outcome.posted());
         QVERIFY2(outcome.text.startsWith(failure), qPrintable(outcome.text));
         QCOMPARE(f.state(), kStart);
+    }
+
+    // The stay row is written before the account, taking and paying back alike (so two PCs never
+    // hold one each and wait for the other): with both unusable the stay's text is reported. A
+    // failure of either balance, the second one too, keeps nothing of the posting.
+    void aFailedBalanceKeepsNothing_data()
+    {
+        QTest::addColumn<Direction>("direction");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("before");    // SQL run and committed first; empty: none
+        QTest::addColumn<QString>("refusing");  // "table event"; empty: none
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("withDatabaseText");
+
+        const QString stay = QStringLiteral("写入客房客人入住表出错!");
+        const QString account = QStringLiteral("写入 \"user information\" 出错!");
+        const QString left = QStringLiteral("UPDATE 客人信息表 SET 离开 = 1");
+        const QString lessOnAccount = QStringLiteral("UPDATE 客人信息表 SET 预付款 = 250");
+        const QString stays = QStringLiteral("客房客人入住表 UPDATE");
+        const QString accounts = QStringLiteral("客人信息表 UPDATE");
+        for (const Direction direction : {Direction::Take, Direction::Refund}) {
+            const char *word = direction == Direction::Take ? "take" : "refund";
+            QTest::addRow("%s, stay refused", word) << direction << "101" << "" << stays << stay << true;
+            QTest::addRow("%s, account refused", word) << direction << "101" << "" << accounts << account << true;
+            QTest::addRow("%s, no stay and the account has left", word) << direction << "103" << left << "" << stay << false;
+        }
+        QTest::newRow("refund, the account holds less than the stay")
+            << Direction::Refund << "101" << lessOnAccount << "" << deposit_refund::kMoreThanHeld << false;
+    }
+    void aFailedBalanceKeepsNothing()
+    {
+        QFETCH(Direction, direction);
+        QFETCH(QString, room);
+        QFETCH(QString, before);
+        QFETCH(QString, refusing);
+        QFETCH(QString, failure);
+        QFETCH(bool, withDatabaseText);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (!before.isEmpty())
+            QVERIFY(f.t().execute(before) && f.t().commit());
+        if (!refusing.isEmpty())
+            QVERIFY(fixtures::refuseStatements(f.t(), refusing.section(QLatin1Char(' '), 0, 0),
+                                               refusing.section(QLatin1Char(' '), 1)));
+        const QString state = f.state();
+        const QString rows = f.lastRows();
+
+        const Outcome outcome = f.post(f.posting(direction, qPrintable(room), "300.00"));
+        QVERIFY(!outcome.posted());
+        if (withDatabaseText)
+            QVERIFY2(outcome.text.startsWith(failure + QLatin1Char('\n')) && outcome.text.contains(QStringLiteral("refused")),
+                     qPrintable(outcome.text));
+        else
+            QCOMPARE(outcome.text, failure);
+        QCOMPARE(f.state(), state);
+        QCOMPARE(f.lastRows(), rows);
+    }
+
+    // A guest without a name is written '' in the deposit and movement journals, not null.
+    void anEmptyNameIsWrittenEmpty_data()
+    {
+        QTest::addColumn<Direction>("direction");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("refund, null name") << Direction::Refund << QString();
+        QTest::newRow("refund, empty name") << Direction::Refund << QStringLiteral("");
+        QTest::newRow("take, null name") << Direction::Take << QString();
+    }
+    void anEmptyNameIsWrittenEmpty()
+    {
+        QFETCH(Direction, direction);
+        QFETCH(QString, name);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        deposits::Posting posting = f.posting(direction, "101", "50.00");
+        posting.name = name;
+
+        const Outcome outcome = f.post(posting);
+        QVERIFY2(outcome.posted(), qPrintable(outcome.text));
+        const auto names = [&](const QString &sql) {
+            QStringList found;
+            for (const Row &row : f.t().select(sql))
+                found << (row.isNull(QStringLiteral("n")) ? QStringLiteral("<null>") : "'" + row.text(QStringLiteral("n")) + "'");
+            f.t().rollback();
+            return found;
+        };
+        QCOMPARE(names(QStringLiteral("SELECT xm AS n FROM jd_yjb WHERE u_id = (SELECT MAX(u_id) FROM jd_yjb)")), QStringList{"''"});
+        QCOMPARE(names(QStringLiteral("SELECT 姓名 AS n FROM 期内发生明细表")), QStringList{"''"});
     }
 
     // Two PCs paying back the same deposit at once: the second sees what the first left and is

@@ -390,6 +390,25 @@ private slots:
         QCOMPARE(stays(*w)->count(), 0);
     }
 
+    // 0.00 is asked and answered like any amount, and leaves the books as they were.
+    void aZeroRefundWritesNothing()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<SheetWindow> w = f.open();
+        QVERIFY(w);
+        fillIn(*w, f, kStay101, QStringLiteral("0"));
+        f.messages.answer(1).answer(2);
+        driver::click(child<QWidget>(*w, QStringLiteral("cb_2")));
+        driver::settle();
+
+        QCOMPARE(f.books(), kStartBooks);
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.boxes().at(1).text, QStringLiteral("是否现在打印押金凭证?"));
+        QCOMPARE(text(*w, "st_1"), QString());
+    }
+
     // Stops before the question, a No to it, and refusals by the posting: nothing written,
     // no voucher, and the guest, the stay and the amount stay on screen for another try.
     void stopsWriteNothingAndKeepWhatWasTyped_data()
@@ -406,8 +425,6 @@ private slots:
                                   << QStringLiteral("请先选择客人!");
         QTest::newRow("no stay chosen") << true << QString() << QStringLiteral("10") << true << 0 << QString()
                                         << QStringLiteral("请选择退返哪个房间的押金!");
-        QTest::newRow("0.00") << true << kStay101 << QStringLiteral("0") << true << 0 << QString()
-                              << QStringLiteral("退返押金必须大于零!");
         QTest::newRow("a cent above the stay's deposit") << true << kStay102 << QStringLiteral("100.01") << true << 0
                                                          << QString() << moreThanHeld;
         QTest::newRow("answered No") << true << kStay101 << QStringLiteral("10") << true << 2 << QString() << QString();

@@ -37,7 +37,7 @@ struct HourlyFixture : Fixture {
 
 Request request(const QString &shownType, const QString &newType)
 {
-    return {kGuest, shownType, newType, {QStringLiteral("101"), QStringLiteral(" 201 ")}, kToday};
+    return {kGuest, shownType, newType, kToday};
 }
 
 } // namespace
@@ -52,9 +52,12 @@ private slots:
         QTest::addColumn<QString>("guestType");
         QTest::addColumn<QString>("price101");
         QTest::addColumn<QString>("price201");
-        QTest::newRow("price type 2") << "钟点入住" << "会员入住" << "会员入住" << "200.00" << "210.00";
-        QTest::newRow("price type 6, blanks around") << "钟点入住" << " 长住入住 " << "长住入住" << "600.00" << "610.00";
-        QTest::newRow("a stay type without a price") << "钟点入住" << "散客入住" << "散客入住" << "0.00" << "0.00";
+        QTest::addColumn<QString>("storedType");  // the name settings row 4 (价格二) holds
+        QTest::newRow("price type 2") << "钟点入住" << "会员入住" << "会员入住" << "200.00" << "210.00" << "会员入住";
+        QTest::newRow("price type 2 stored blank-padded")
+            << "钟点入住" << "会员入住" << "会员入住" << "200.00" << "210.00" << "会员入住   ";
+        QTest::newRow("price type 6, blanks around")
+            << "钟点入住" << " 长住入住 " << "长住入住" << "600.00" << "610.00" << "会员入住";
     }
     void convertsEveryStay()
     {
@@ -63,9 +66,11 @@ private slots:
         QFETCH(QString, guestType);
         QFETCH(QString, price101);
         QFETCH(QString, price201);
+        QFETCH(QString, storedType);
         HourlyFixture f(shownType);
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ok);
+        QVERIFY(f.commit("UPDATE 系统设置表 SET 字串值200 = ? WHERE 编号 = 4", {storedType}));
 
         const Outcome done = convert(request(shownType, newType));
 
@@ -134,19 +139,40 @@ private slots:
                  QStringLiteral("会员入住"));
     }
 
-    // A guest priced by his stay type needs one: an empty choice is refused and keeps nothing
-    // (it would have priced every room at 0).
-    void anEmptyTypeIsRefused()
+    // A guest priced by his stay type needs one, and a price of it for every room: an empty
+    // choice, a type no settings row names or a room type without a price in its column is
+    // refused and keeps nothing (each would have priced a room at 0), also a room priced before.
+    void refusalsKeepNothing_data()
     {
+        QTest::addColumn<QString>("newType");
+        QTest::addColumn<QString>("change");  // a statement run first; empty: none
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no type chosen") << "  " << "" << kNoTypeTitle << kNoType;
+        QTest::newRow("a type without a settings row") << "散客入住" << "" << kNoPriceTitle << noPriceText("101", "散客入住");
+        QTest::newRow("no price of the second room's type")
+            << "会员入住" << "UPDATE 客房规格表 SET 价格二 = NULL WHERE 规格名称 = '豪华间'" << kNoPriceTitle
+            << noPriceText("201", "会员入住");
+    }
+    void refusalsKeepNothing()
+    {
+        QFETCH(QString, newType);
+        QFETCH(QString, change);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
         HourlyFixture f(QStringLiteral("钟点入住"));
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ok);
+        QVERIFY(f.commit("UPDATE 系统设置表 SET 字串值200 = '会员入住' WHERE 编号 = 4"));
+        if (!change.isEmpty())
+            QVERIFY(f.commit(qPrintable(change)));
         const QStringList before = f.snapshot() + f.stays();
 
-        const Outcome done = convert(request(QStringLiteral("钟点入住"), QStringLiteral("  ")));
+        const Outcome done = convert(request(QStringLiteral("钟点入住"), newType));
 
         QCOMPARE(done.kind, Kind::Refused);
-        QCOMPARE(done.text, kNoType);
+        QCOMPARE(done.title, title);
+        QCOMPARE(done.text, text);
         QCOMPARE(f.snapshot() + f.stays(), before);
     }
 
@@ -167,30 +193,31 @@ private slots:
         QCOMPARE(f.snapshot() + f.stays(), before);
     }
 
-    // No guest loaded: nothing. A refused statement or a stay gone from a listed room: nothing kept.
+    // No guest loaded: nothing. A refused statement, or no stay of the guest left (another PC
+    // checked him out): nothing kept.
     void failuresKeepNothing_data()
     {
         QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("room");  // a listed room the guest is not in; empty: none
+        QTest::addColumn<bool>("staysGone");
         QTest::addColumn<QString>("reported");
-        QTest::newRow("stay type") << "客人信息表" << "" << kGuestWriteFailed;
-        QTest::newRow("pricing modes and prices") << "客房客人入住表" << "" << kStayWriteFailed;
-        QTest::newRow("a listed room the guest left") << "" << "102" << stayGoneText(QStringLiteral("102"));
+        QTest::newRow("stay type") << "客人信息表" << false << kGuestWriteFailed;
+        QTest::newRow("pricing modes and prices") << "客房客人入住表" << false << kStayWriteFailed;
+        QTest::newRow("no stay left") << "" << true << kNoStayLeft;
     }
     void failuresKeepNothing()
     {
         QFETCH(QString, table);
-        QFETCH(QString, room);
+        QFETCH(bool, staysGone);
         QFETCH(QString, reported);
         HourlyFixture f(QStringLiteral("钟点入住"));
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ok);
+        if (staysGone)
+            QVERIFY(f.commit("DELETE FROM 客房客人入住表 WHERE 客人编号 = ?", {kGuest}));
         const QStringList before = f.snapshot() + f.stays();
         if (!table.isEmpty())
             QVERIFY(fixtures::refuseUpdates(f.t(), table));
         Request r = request(QStringLiteral("钟点入住"), QStringLiteral("会员入住"));
-        if (!room.isEmpty())
-            r.rooms << room;
 
         const Outcome done = convert(r);
 

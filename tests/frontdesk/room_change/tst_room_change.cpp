@@ -1,6 +1,7 @@
 #include "frontdesk/room_change/room_change.h"
 #include "hotel/room_fee_postings.h"
 #include "hotel/room_leaving.h"
+#include "hotel/room_prices.h"
 #include "hotel/room_state.h"
 #include "other_pc.h"
 #include "refused_updates.h"
@@ -228,6 +229,57 @@ private slots:
                      req.terms->price.cents() / 100.0);
     }
 
+    // With no price for the new room type the dialog proposes 0 and the operator cannot change
+    // it: without the price right the change is refused rather than letting the guest stay free;
+    // with it the typed price stands.
+    void aTypeChangeWithoutAPriceNeedsThePriceRight_data()
+    {
+        QTest::addColumn<QString>("stayType");
+        QTest::addColumn<QString>("priceless");  // the 豪华间 price column emptied, if any
+        QTest::addColumn<bool>("priceRight");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("text");
+        const QString contract = room_prices::kContractStayType;
+        QTest::newRow("contract without an agreed price") << contract << "" << false << Kind::Refused
+                                                         << room_prices::kNoContractPrice;
+        QTest::newRow("contract, price right") << contract << "" << true << Kind::Changed << kChangedText;
+        QTest::newRow("stay type outside the price rows") << "散客入住" << "" << false << Kind::Refused << kNoNewPrice;
+        QTest::newRow("stay type outside the price rows, price right") << "散客入住" << "" << true << Kind::Changed
+                                                                      << kChangedText;
+        QTest::newRow("empty price column") << "标准入住" << "价格一" << false << Kind::Refused << kNoNewPrice;
+        QTest::newRow("empty price column, price right") << "标准入住" << "价格一" << true << Kind::Changed << kChangedText;
+        QTest::newRow("another column empty") << "会员入住" << "价格一" << false << Kind::Changed << kChangedText;
+    }
+    void aTypeChangeWithoutAPriceNeedsThePriceRight()
+    {
+        QFETCH(QString, stayType);
+        QFETCH(QString, priceless);
+        QFETCH(bool, priceRight);
+        QFETCH(Kind, kind);
+        QFETCH(QString, text);
+        Fixture f({.priceRight = priceRight, .stayType = stayType});
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        if (!priceless.isEmpty())
+            QVERIFY(f.commit(QStringLiteral("UPDATE 客房规格表 SET %1 = NULL WHERE 规格名称 = ?").arg(priceless).toUtf8().constData(), {kSuite}));
+        const QStringList before = f.snapshot();
+        // What the dialog hands back: its proposal, with the price right a price typed over it.
+        Request r = request(QStringLiteral("201"));
+        const Money daily = stayType == QStringLiteral("会员入住") ? yuan("210") : Money();
+        r.terms = Proposal{1, 3, priceRight ? yuan("250") : daily, yuan("200"), daily, {}};
+
+        const Outcome done = change(r);
+
+        QCOMPARE(done.text, text);
+        QCOMPARE(done.kind, kind);
+        if (kind != Kind::Changed) {
+            QCOMPARE(f.snapshot(), before);
+            return;
+        }
+        QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 预定价格 FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest}, {"预定价格"}),
+                 QStringList{QStringLiteral("201|") + r.terms->price.toPlain()});
+    }
+
     // Another PC checks 孙三 out of 101 while 赵一 moves out of it: the room change waits for
     // the room's row and then sees that no stay is left, so the room is to be cleaned.
     void theLastStayToLeaveSetsTheRoomToBeCleaned()
@@ -277,6 +329,7 @@ private slots:
         QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("reported");
         QTest::newRow("new room taken") << "102" << 1 << "客房信息表" << "UPDATE" << kRoomWriteFailed;
+        QTest::newRow("account held") << "102" << 1 << "客人信息表" << "UPDATE" << kAccountWriteFailed;
         QTest::newRow("earlier changes re-pointed") << "102" << 1 << "客房客人入住历史表" << "UPDATE" << QString();
         QTest::newRow("segment") << "201" << 1 << "客房客人入住历史表" << "INSERT" << QString();
         QTest::newRow("fee posted") << "201" << 3 << "jd_gffb" << "INSERT" << room_fee_postings::kFailText;

@@ -1,6 +1,7 @@
 #include "app/all_windows.h"
 #include "frontdesk/room_change/names.h"
 #include "frontdesk/room_change/replace_edition.h"
+#include "frontdesk/room_change/replace_reads.h"
 #include "frontdesk/room_change/room_change.h"
 #include "frontdesk/room_change/w_trans_replace.h"
 #include "hotel/door_locks.h"
@@ -37,6 +38,11 @@ struct RecordingLocks final : door_locks::DoorLocks {
     }
     void renewCard(const QString &guest, const QString &room) override { calls << QStringLiteral("renew %1 %2").arg(guest, room); }
     void cancelCard(const QString &room) override { calls << QStringLiteral("cancel ") + room; }
+    void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
+    {
+        calls << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
+    }
+    void writeGuestCards(const QString &guest) override { calls << QStringLiteral("guest ") + guest; }
 };
 
 struct WindowFixture : Fixture {
@@ -80,6 +86,19 @@ void mark(QListWidget *list, const QString &room)
             list->setCurrentRow(i);
     }
 }
+
+// The entries of both lists at the moment the window closes.
+struct ListsAtClose : QObject {
+    QStringList left, right;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            left = entries(child<QListWidget>(*watched, "lb_1"));
+            right = entries(child<QListWidget>(*watched, "lb_2"));
+        }
+        return false;
+    }
+};
 
 room_change::Proposal proposal(int days, const char *daily, const char *fee)
 {
@@ -157,9 +176,10 @@ private slots:
         QCOMPARE(a.proposal->dailyPrice, yuan("110"));
     }
 
-    // Opening on a board's room chooses its first stay: the panel, the guest's room on the left
-    // and only the vacant rooms (state 0) on the right, sorted, the first of each marked; the
-    // English copy writes its entries in English.
+    // Opening on a board's room chooses its first stay: the panel (the payment kind in the same
+    // Chinese words in both copies), the guest's room on the left and only the vacant rooms
+    // (state 0) on the right, sorted, the first of each marked; the English copy writes these
+    // entries in Chinese as well.
     void openingChoosesTheBoardsGuest_data()
     {
         QTest::addColumn<QString>("window");
@@ -167,8 +187,8 @@ private slots:
         QTest::addColumn<QStringList>("right");
         QTest::newRow("chinese") << QString::fromLatin1(names::w_trans_replace) << QStringList{"101(规格:标准间 床位数:1)"}
                                  << QStringList{"102(规格:标准间 床位数:2)", "201(规格:豪华间 床位数:3)"};
-        QTest::newRow("english") << QString::fromLatin1(names::w_trans_replace_e) << QStringList{"101(type:标准间 beds:1)"}
-                                 << QStringList{"102(type:标准间 beds:2)", "201(type:豪华间 beds:3)"};
+        QTest::newRow("english") << QString::fromLatin1(names::w_trans_replace_e) << QStringList{"101(规格:标准间 床位数:1)"}
+                                 << QStringList{"102(规格:标准间 床位数:2)", "201(规格:豪华间 床位数:3)"};
     }
     void openingChoosesTheBoardsGuest()
     {
@@ -178,12 +198,15 @@ private slots:
         WindowFixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
+        QVERIFY(f.commit("UPDATE 客人信息表 SET 付费方式 = 2, 签单部门 = ' 销售部 ' WHERE 客人编号 = ?", {kGuest}));
         QPointer<w_trans_replace> w = f.open(qPrintable(window), QStringLiteral("101"));
         QVERIFY(w);
         QCOMPARE(w->guest(), kGuest);
         QCOMPARE(child<QLabel>(*w, "st_22")->text(), kGuest);
         QCOMPARE(child<QLabel>(*w, "st_23")->text(), kName);
         QCOMPARE(child<QLabel>(*w, "st_26")->text(), QStringLiteral("标准入住"));
+        QCOMPARE(child<QLabel>(*w, "st_27")->text(), QStringLiteral("签单"));
+        QCOMPARE(child<QLabel>(*w, "st_28")->text(), QStringLiteral("销售部"));
         QCOMPARE(child<QLineEdit>(*w, "sle_bh")->text(), kGuest);
         auto *lb_1 = child<QListWidget>(*w, "lb_1");
         auto *lb_2 = child<QListWidget>(*w, "lb_2");
@@ -192,6 +215,79 @@ private slots:
         QCOMPARE(lb_1->currentRow(), 0);
         QCOMPARE(lb_2->currentRow(), 0);
         QCOMPARE(f.messages.count(), 0);
+        w->close();
+    }
+
+    // The English copy keeps its stays in order of room, also a stay added while it is open;
+    // the Chinese one keeps them as read.
+    void treeOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("rooms");
+        QTest::newRow("chinese") << QString::fromLatin1(names::w_trans_replace) << QStringList{"101", "103", "100"};
+        QTest::newRow("english") << QString::fromLatin1(names::w_trans_replace_e) << QStringList{"100", "101", "103"};
+    }
+    void treeOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, rooms);
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<w_trans_replace> w = f.open(qPrintable(window), QString());
+        QVERIFY(w);
+        auto *tv_1 = child<GuestTree>(*w, "tv_1");
+        tv_1->addStay(QStringLiteral("100"), kOther, true);
+        QStringList shown;
+        for (int i = 0; i < tv_1->topLevelItemCount(); ++i)
+            shown << tv_1->topLevelItem(i)->text(0);
+        QCOMPARE(shown, rooms);
+        w->close();
+    }
+
+    // A guest read that fails shows the database's text and changes nothing: the guest chosen
+    // before, the panel and the lists stay, and the number box keeps what was typed.
+    void failedGuestRead_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("typed");  // Enter in the box, else a double-click on the tree
+        QTest::newRow("typed number") << QString::fromLatin1(names::w_trans_replace) << true;
+        QTest::newRow("tree, english") << QString::fromLatin1(names::w_trans_replace_e) << false;
+    }
+    void failedGuestRead()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, typed);
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<w_trans_replace> w = f.open(qPrintable(window), QStringLiteral("101"));
+        QVERIFY(w);
+        auto *lb_1 = child<QListWidget>(*w, "lb_1");
+        auto *lb_2 = child<QListWidget>(*w, "lb_2");
+        const QStringList left = entries(lb_1);
+        const QStringList right = entries(lb_2);
+        QVERIFY(f.commit("ALTER TABLE 客人信息表 RENAME TO 客人信息表_gone"));
+        auto *sle_bh = child<QLineEdit>(*w, "sle_bh");
+        sle_bh->setText(kOther);
+        if (typed) {
+            QTest::keyClick(sle_bh, Qt::Key_Return);
+        } else {
+            auto *tv_1 = child<GuestTree>(*w, "tv_1");
+            tv_1->setCurrentItem(tv_1->topLevelItem(1));  // 钱二 in 103
+            tv_1->doubleClicked();
+        }
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, replace_reads::kReadFailedTitle);
+        QVERIFY2(f.messages.last().text.startsWith(replace_reads::kReadFailed)
+                     && f.messages.last().text.size() > replace_reads::kReadFailed.size(),
+                 qPrintable(f.messages.last().text));
+        QCOMPARE(w->guest(), kGuest);
+        QCOMPARE(child<QLabel>(*w, "st_22")->text(), kGuest);
+        QCOMPARE(child<QLabel>(*w, "st_23")->text(), kName);
+        QCOMPARE(sle_bh->text(), kOther);
+        QCOMPARE(entries(lb_1), left);
+        QCOMPARE(entries(lb_2), right);
         w->close();
     }
 
@@ -225,8 +321,8 @@ private slots:
         none->close();
     }
 
-    // A move within the room type: one question, no dialog, the change committed, the old card
-    // cancelled and the new one written when door locks are on, the success message, and the
+    // A move within the room type: one question, no dialog, the change committed, the room-change
+    // card (old room blanked, new room written) when door locks are on, the success message, and the
     // window closes. A No to the question writes nothing.
     void sameTypeMove_data()
     {
@@ -260,25 +356,30 @@ private slots:
         }
         QCOMPARE(f.messages.texts(), (QStringList{QStringLiteral("确认将101换为102吗?"), room_change::kChangedText}));
         QCOMPARE(f.stayRoom(), QStringLiteral("102|3|300.00"));
-        QCOMPARE(f.locks.calls, locks ? (QStringList{QStringLiteral("cancel 101"), QStringLiteral("write ") + kGuest + " 102"})
-                                      : QStringList());
+        QCOMPARE(f.locks.calls, locks ? QStringList{QStringLiteral("change %1 101 102").arg(kGuest)} : QStringList());
         QVERIFY(!w);  // closed itself
     }
 
     // A change of room type: the second question, then the dialog on the proposal (the daily
     // price of the new type, the fee so far); changing the days shows the price for them; 确定
-    // moves the guest on the dialog's terms. The dialog's exit writes nothing and keeps the window.
+    // moves the guest on the dialog's terms, and the lists are read again before the window
+    // closes (the vacant rooms in English in the English copy). The dialog's exit writes nothing
+    // and keeps the window.
     void typeChangeThroughTheDialog_data()
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("window");
-        QTest::newRow("chinese") << QString::fromLatin1(names::w_trans_replace22) << QString::fromLatin1(names::w_trans_replace);
-        QTest::newRow("english") << QString::fromLatin1(names::w_trans_replace22_e) << QString::fromLatin1(names::w_trans_replace_e);
+        QTest::addColumn<QString>("vacant");  // lb_2 refilled after the move
+        QTest::newRow("chinese") << QString::fromLatin1(names::w_trans_replace22) << QString::fromLatin1(names::w_trans_replace)
+                                 << "102(规格:标准间 床位数:2)";
+        QTest::newRow("english") << QString::fromLatin1(names::w_trans_replace22_e) << QString::fromLatin1(names::w_trans_replace_e)
+                                 << "102(type:标准间 beds:2)";
     }
     void typeChangeThroughTheDialog()
     {
         QFETCH(QString, dialog);
         QFETCH(QString, window);
+        QFETCH(QString, vacant);
         WindowFixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
@@ -298,6 +399,8 @@ private slots:
 
         QPointer<w_trans_replace> w = f.open(qPrintable(window), QStringLiteral("101"));
         QVERIFY(w);
+        ListsAtClose lists;
+        w->installEventFilter(&lists);
         mark(child<QListWidget>(*w, "lb_2"), QStringLiteral("201"));
         // First the exit of the dialog: nothing written, the window stays.
         f.messages.answer(1).answer(1);
@@ -317,6 +420,8 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("SELECT czsm FROM 客房客人入住历史表 WHERE 客人编号 = ?"), {kGuest}),
                  QStringList{english ? QStringLiteral("101 to 201") : QStringLiteral("101换为201")});
         QVERIFY(!w);
+        QCOMPARE(lists.left, QStringList{"201(规格:豪华间 床位数:3)"});
+        QCOMPARE(lists.right, QStringList{vacant});
     }
 
     // With the room-price right the dialog's price and fee are typed, with cents and past five

@@ -1,6 +1,7 @@
 #include "app/all_windows.h"
 #include "frontdesk/room_change/hourly_to_daily.h"
 #include "frontdesk/room_change/names.h"
+#include "frontdesk/room_change/replace_reads.h"
 #include "frontdesk/room_change/w_trans_zfzrf.h"
 #include "hotel/door_locks.h"
 #include "platform/dw_control.h"
@@ -25,9 +26,17 @@ namespace {
 
 struct RecordingLocks final : door_locks::DoorLocks {
     QStringList calls;
-    void writeCheckInCards(const QString &, const QStringList &) override {}
-    void renewCard(const QString &guest, const QString &room) override { calls << guest + QLatin1Char(' ') + room; }
-    void cancelCard(const QString &) override {}
+    void writeCheckInCards(const QString &guest, const QStringList &rooms) override
+    {
+        calls << QStringLiteral("write %1 %2").arg(guest, rooms.join(QLatin1Char(',')));
+    }
+    void renewCard(const QString &guest, const QString &room) override { calls << QStringLiteral("renew %1 %2").arg(guest, room); }
+    void cancelCard(const QString &room) override { calls << QStringLiteral("cancel ") + room; }
+    void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
+    {
+        calls << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
+    }
+    void writeGuestCards(const QString &guest) override { calls << QStringLiteral("guest ") + guest; }
 };
 
 // 赵一 by the hour in 101; 钱二 by the day in 103. Settings: five types in use, one of them an
@@ -132,17 +141,23 @@ private slots:
         w->close();
     }
 
-    // 钟房转日房: the stays become daily at the chosen type's price, the message, the card after
-    // the commit when door locks are on, and the window emptied and reloaded (no hourly guest left).
+    // 钟房转日房: the stays become daily at the chosen type's price, the message, the guest's cards
+    // after the commit when door locks are on, and the window emptied and reloaded (no hourly guest
+    // left). A room another PC checked the guest into after he was loaded is priced as well.
     void conversion_data()
     {
         QTest::addColumn<bool>("locks");
-        QTest::newRow("door locks on") << true;
-        QTest::newRow("door locks off") << false;
+        QTest::addColumn<bool>("roomAddedMeanwhile");  // 201 (豪华间), by the hour for 3 days at 90.00
+        QTest::addColumn<QStringList>("stays");
+        QTest::newRow("door locks on") << true << false << QStringList{"101|1|1|100.00"};
+        QTest::newRow("door locks off") << false << false << QStringList{"101|1|1|100.00"};
+        QTest::newRow("a room added since the load") << true << true << QStringList{"101|1|1|100.00", "201|1|1|110.00"};
     }
     void conversion()
     {
         QFETCH(bool, locks);
+        QFETCH(bool, roomAddedMeanwhile);
+        QFETCH(QStringList, stays);
         ZfzrfFixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ok());
@@ -150,17 +165,105 @@ private slots:
         QPointer<w_trans_zfzrf> w = f.open();
         QVERIFY(w);
         loadFromTree(*w, 0);
+        QCOMPARE(child<dw::DataWindow>(*w, "dw_1")->rowCount(), 1);
+        if (roomAddedMeanwhile) {
+            f.hotel->stay(kGuest, QStringLiteral("201"), {.days = 3, .price = yuan("90"), .pricing = QStringLiteral("0"), .occupy = true});
+            QVERIFY(f.hotel->ok());
+        }
         driver::choose(child<QComboBox>(*w, "ddlb_1"), QStringLiteral("标准入住"));
         driver::click(*w, QStringLiteral("cb_1"));
         QCOMPARE(f.messages.texts(), QStringList{hourly_to_daily::kConvertedText});
-        QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 记价方式, 预住天数, 预定价格 FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest},
-                        {QStringLiteral("预定价格")}),
-                 QStringList{QStringLiteral("101|1|1|100.00")});
-        QCOMPARE(f.locks.calls, locks ? QStringList{kGuest + QStringLiteral(" 101")} : QStringList());
+        QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 记价方式, 预住天数, 预定价格 FROM 客房客人入住表 WHERE 客人编号 = ? "
+                                       "ORDER BY 房间名称"),
+                        {kGuest}, {QStringLiteral("预定价格")}),
+                 stays);
+        QCOMPARE(f.locks.calls, locks ? QStringList{QStringLiteral("guest ") + kGuest} : QStringList());
         QCOMPARE(child<GuestTree>(*w, "tv_1")->topLevelItemCount(), 0);
         QCOMPARE(child<QLabel>(*w, "st_22")->text(), QString());
         QCOMPARE(child<QLineEdit>(*w, "sle_bh")->text(), QString());
         QCOMPARE(child<dw::DataWindow>(*w, "dw_1")->rowCount(), 0);
+        w->close();
+    }
+
+    // A list that cannot be read at opening shows the database's text; the other list is filled.
+    void failedListRead_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("guests");
+        QTest::addColumn<int>("types");
+        QTest::newRow("hourly guests") << "客房客人入住表" << 0 << 3;
+        QTest::newRow("stay types") << "系统设置表" << 1 << 0;
+    }
+    void failedListRead()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, guests);
+        QFETCH(int, types);
+        ZfzrfFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok());
+        QVERIFY(f.t().execute(QStringLiteral("ALTER TABLE %1 RENAME TO gone").arg(table)) && f.t().commit());
+        QPointer<w_trans_zfzrf> w = f.open();
+        QVERIFY(w);
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, replace_reads::kReadFailedTitle);
+        QVERIFY2(f.messages.last().text.startsWith(replace_reads::kReadFailed), qPrintable(f.messages.last().text));
+        QCOMPARE(child<GuestTree>(*w, "tv_1")->topLevelItemCount(), guests);
+        QCOMPARE(child<QComboBox>(*w, "ddlb_1")->count(), types);
+        w->close();
+    }
+
+    // A guest read that fails shows the database's text and keeps the guest loaded before, his
+    // rooms, the type chosen and the number typed.
+    void failedGuestRead()
+    {
+        ZfzrfFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok());
+        QPointer<w_trans_zfzrf> w = f.open();
+        QVERIFY(w);
+        loadFromTree(*w, 0);
+        auto *ddlb_1 = child<QComboBox>(*w, "ddlb_1");
+        driver::choose(ddlb_1, QStringLiteral("团队入住"));
+        QVERIFY(f.commit("ALTER TABLE 客人信息表 RENAME TO 客人信息表_gone"));
+        auto *sle_bh = child<QLineEdit>(*w, "sle_bh");
+        sle_bh->setText(kOther);
+        QTest::keyClick(sle_bh, Qt::Key_Return);
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, replace_reads::kReadFailedTitle);
+        QVERIFY2(f.messages.last().text.startsWith(replace_reads::kReadFailed), qPrintable(f.messages.last().text));
+        QCOMPARE(child<QLabel>(*w, "st_22")->text(), kGuest);
+        QCOMPARE(child<QLabel>(*w, "st_23")->text(), kName);
+        QCOMPARE(sle_bh->text(), kOther);
+        QCOMPARE(child<dw::DataWindow>(*w, "dw_1")->store().itemString(1, QStringLiteral("房间名称")), QStringLiteral("101"));
+        QCOMPARE(ddlb_1->currentText(), QStringLiteral("团队入住"));
+        w->close();
+    }
+
+    // A conversion refused (no price of the chosen type for the guest's room) shows why under its
+    // title, writes nothing, and keeps the guest, his rooms and the type chosen for another try.
+    void refusedConversionKeepsTheChoice()
+    {
+        ZfzrfFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok());
+        QVERIFY(f.commit("UPDATE 客房规格表 SET 价格五 = NULL WHERE 规格名称 = ?", {kStandard}));
+        tavrinel().g_mk = 1;
+        QPointer<w_trans_zfzrf> w = f.open();
+        QVERIFY(w);
+        loadFromTree(*w, 0);
+        auto *ddlb_1 = child<QComboBox>(*w, "ddlb_1");
+        QVERIFY(driver::choose(ddlb_1, QStringLiteral("团队入住")));
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, hourly_to_daily::kNoPriceTitle);
+        QCOMPARE(f.messages.last().text, hourly_to_daily::noPriceText(QStringLiteral("101"), QStringLiteral("团队入住")));
+        QCOMPARE(f.rows(QStringLiteral("SELECT 记价方式, 预住天数 FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest}),
+                 QStringList{"0|3"});
+        QCOMPARE(f.locks.calls, QStringList());
+        QCOMPARE(child<QLabel>(*w, "st_22")->text(), kGuest);
+        QCOMPARE(child<dw::DataWindow>(*w, "dw_1")->rowCount(), 1);
+        QCOMPARE(ddlb_1->currentText(), QStringLiteral("团队入住"));
         w->close();
     }
 
