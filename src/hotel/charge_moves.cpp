@@ -52,18 +52,29 @@ bool move(Operation &op, const Move &m, const QString &failText)
         return true;
     if (!moveOpenRow(op, m, failText))
         return false;
-    if (!op.execute(QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 <> 0"),
-                    {m.to.guest, m.to.room, m.from.guest, m.from.room}, failText))
+    if (!m.openOnly
+        && !op.execute(QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 <> 0"),
+                       {m.to.guest, m.to.room, m.from.guest, m.from.room}, failText))
         return false;
-    const QVariantList binds{m.to.guest, m.to.room, m.from.guest, m.from.room};
-    for (const QString &table : {QStringLiteral("u_dhfqd"), QStringLiteral("u_cyfqd")}) {
-        if (!op.execute(QStringLiteral("UPDATE %1 SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?").arg(table), binds, failText))
+    for (const QString &table : {QStringLiteral("u_dhfqd"), QStringLiteral("u_cyfqd"), QStringLiteral("杂费详单表")}) {
+        const bool named = !m.toName.isEmpty() && table == QStringLiteral("杂费详单表");
+        QString sql = QStringLiteral("UPDATE %1 SET krbh = ?, fjh = ?%2 WHERE krbh = ? AND fjh = ?")
+                          .arg(table, named ? QStringLiteral(", krxm = ?") : QString());
+        QVariantList binds{m.to.guest, m.to.room};
+        if (named)
+            binds << m.toName;
+        binds << m.from.guest << m.from.room;
+        if (m.openOnly) {
+            // A line posted by the time a row of the guest and room was settled is that row's.
+            sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM 附加费用表 s WHERE s.客人编号 = ? AND s.房间名称 = ? "
+                                  "AND s.结账 <> 0 AND s.结账日期 >= %1.rq)")
+                       .arg(table);
+            binds << m.from.guest << m.from.room;
+        }
+        if (!op.execute(sql, binds, failText))
             return false;
     }
-    if (m.toName.isEmpty())
-        return op.execute(QStringLiteral("UPDATE 杂费详单表 SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?"), binds, failText);
-    return op.execute(QStringLiteral("UPDATE 杂费详单表 SET krbh = ?, fjh = ?, krxm = ? WHERE krbh = ? AND fjh = ?"),
-                      {m.to.guest, m.to.room, m.toName, m.from.guest, m.from.room}, failText);
+    return true;
 }
 
 } // namespace charge_moves

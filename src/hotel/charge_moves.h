@@ -27,6 +27,10 @@ struct Move {
     Holder to;
     // krxm of the moved sundry lines when the charges go to another guest; empty keeps theirs.
     QString toName;
+    // Only what is still open moves: the open row, and the detail lines posted after the last
+    // settlement of the guest and room (the lines of settled rows stay with them). Settled rows
+    // keep their guest and room.
+    bool openOnly = false;
 };
 
 bool move(Operation &op, const Move &move, const QString &failText = kFailText);

@@ -10,6 +10,7 @@ public:
     void writeCheckInCards(const QString &, const QStringList &) override {}
     void renewCard(const QString &, const QString &) override {}
     void cancelCard(const QString &) override {}
+    void cancelCheckInCard(const QString &) override {}
     void changeRoomCard(const QString &, const QString &, const QString &) override {}
     void writeGuestCards(const QString &) override {}
 };
@@ -59,6 +60,12 @@ void cancelCard(const QString &room)
 {
     if (enabled())
         driver().cancelCard(room);
+}
+
+void cancelCheckInCard(const QString &room)
+{
+    if (enabled())
+        driver().cancelCheckInCard(room);
 }
 
 void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom)

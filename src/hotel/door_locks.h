@@ -19,6 +19,8 @@ public:
     virtual void renewCard(const QString &guest, const QString &room) = 0;
     // The room's card made useless (the stay has ended or moved).
     virtual void cancelCard(const QString &room) = 0;
+    // The room's card made useless after its check-in was cancelled.
+    virtual void cancelCheckInCard(const QString &room) = 0;
     // The guest moved from `oldRoom` to `newRoom`: the old room's card blanked, a card for the
     // new room written.
     virtual void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) = 0;
@@ -38,6 +40,7 @@ bool enabled();
 void writeCheckInCards(const QString &guest, const QStringList &rooms);
 void renewCard(const QString &guest, const QString &room);
 void cancelCard(const QString &room);
+void cancelCheckInCard(const QString &room);
 void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom);
 void writeGuestCards(const QString &guest);
 

@@ -28,13 +28,10 @@
     X(w_jzfs_report) \
     X(w_kcbs) \
     X(w_kccx) \
-    X(w_kfbz) \
     X(w_kfcksz) \
-    X(w_kffz) \
     X(w_kfghssz) \
     X(w_kfllbmsz) \
     X(w_kfztjz) \
-    X(w_krhx) \
     X(w_krls) \
     X(w_llth) \
     X(w_money_change) \
@@ -117,14 +114,10 @@
     X(w_sytj) \
     X(w_szlr) \
     X(w_szzcx) \
-    X(w_trans_check) \
     X(w_trans_deppay) \
-    X(w_trans_leave2) \
-    X(w_trans_qxstay) \
     X(w_trans_register_tt) \
     X(w_trans_registerxg) \
     X(w_trans_stay_tt) \
-    X(w_trans_zz) \
     X(w_vipjfdh) \
     X(w_vipkh) \
     X(w_vipkhcx) \

@@ -32,14 +32,19 @@ bool post(Operation &op, const Posting &posting, const QString &failText)
         {text(posting.guest), text(posting.room), text(posting.roomType), fee}, failText);
 }
 
-bool moveToRoom(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom, const QString &failText)
+namespace {
+
+// The postings of one guest and room become another's (guest, room or both).
+bool moveTotal(Operation &op, const QString &fromGuest, const QString &fromRoom, const QString &toGuest,
+               const QString &toRoom, const QString &failText)
 {
-    if (fromRoom == toRoom)
+    if (fromGuest == toGuest && fromRoom == toRoom)
         return true;
-    if (!op.execute(QStringLiteral("UPDATE jd_gffb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {toRoom, guest, fromRoom}, failText))
+    if (!op.execute(QStringLiteral("UPDATE jd_gffb SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?"),
+                    {toGuest, toRoom, fromGuest, fromRoom}, failText))
         return false;
-    const auto total = op.selectOne(QStringLiteral("SELECT zff FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {guest, fromRoom},
-                                    failText);
+    const auto total = op.selectOne(QStringLiteral("SELECT zff FROM jd_gffzb WHERE krbh = ? AND fjh = ?"),
+                                    {fromGuest, fromRoom}, failText);
     if (op.failed())
         return false;
     if (!total)
@@ -48,12 +53,25 @@ bool moveToRoom(Operation &op, const QString &guest, const QString &fromRoom, co
     if (!op.addOrInsert(QStringLiteral("UPDATE jd_gffzb SET zff = round(COALESCE(zff, 0) + COALESCE(%1, 0), 2), "
                                        "gfcs = COALESCE(gfcs, 0) + COALESCE(%2, 0) WHERE krbh = ? AND fjh = ?")
                             .arg(source.arg(QStringLiteral("zff")), source.arg(QStringLiteral("gfcs"))),
-                        {guest, fromRoom, guest, fromRoom, guest, toRoom},
-                        QStringLiteral("UPDATE jd_gffzb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {toRoom, guest, fromRoom},
-                        failText))
+                        {fromGuest, fromRoom, fromGuest, fromRoom, toGuest, toRoom},
+                        QStringLiteral("UPDATE jd_gffzb SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?"),
+                        {toGuest, toRoom, fromGuest, fromRoom}, failText))
         return false;
     // Gone when it became the target's total; else added into it.
-    return op.execute(QStringLiteral("DELETE FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {guest, fromRoom}, failText);
+    return op.execute(QStringLiteral("DELETE FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {fromGuest, fromRoom}, failText);
+}
+
+} // namespace
+
+bool moveToRoom(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom, const QString &failText)
+{
+    return moveTotal(op, guest, fromRoom, guest, toRoom, failText);
+}
+
+bool moveToGuest(Operation &op, const QString &fromGuest, const QString &toGuest, const QString &room,
+                 const QString &failText)
+{
+    return moveTotal(op, fromGuest, room, toGuest, room, failText);
 }
 
 } // namespace room_fee_postings

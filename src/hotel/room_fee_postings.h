@@ -44,4 +44,10 @@ bool post(Operation &op, const Posting &posting, const QString &failText = kFail
 bool moveToRoom(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom,
                 const QString &failText = kFailText);
 
+// A stay that goes onto another guest account takes what was posted for it along, the same way:
+// `fromGuest`'s jd_gffb rows of `room` name `toGuest`, and the total is added into `toGuest`'s
+// total of the room or becomes it.
+bool moveToGuest(Operation &op, const QString &fromGuest, const QString &toGuest, const QString &room,
+                 const QString &failText = kFailText);
+
 } // namespace room_fee_postings

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "hotel/room_state.h"
+
 #include <QString>
 
 class Operation;
 
-// A room after one of its stays has left it (check-out, a room change): to be cleaned (2) when
-// no stay is left in it, else partly occupied (5).
+// A room after one of its stays has left it (check-out, a room change, a cancelled check-in):
+// partly occupied (5) while another stay is left in it, else the state the caller gives (to be
+// cleaned (2) after a check-out or a room change, vacant (0) after a cancelled check-in).
 //
 // Two PCs whose stays leave the same room at once must not both see the other's stay still
 // there: each first holds the room's row (hold(), before its stay row is deleted), so the
@@ -19,7 +22,13 @@ namespace room_leaving {
 // a row is no failure here.
 bool hold(Operation &op, const QString &room, const QString &failText);
 
-// Sets the state by the stays left in the room; a room without a row fails with `missingText`.
-bool settle(Operation &op, const QString &room, const QString &failText, const QString &missingText);
+// Sets the state by the stays left in the room: 5 while one is left, else `whenEmpty`; a room
+// without a row fails with `missingText`.
+bool settle(Operation &op, const QString &room, const QString &failText, const QString &missingText,
+            room_state::State whenEmpty = room_state::ToClean);
+
+// Deletes the wake-up calls (u_krhx) of the guest's stay in the room, matched exactly by guest
+// number and room, as the stay leaves.
+bool dropWakeUpCalls(Operation &op, const QString &guest, const QString &room, const QString &failText);
 
 } // namespace room_leaving

@@ -25,4 +25,20 @@ struct Entry {
 // the rows read before it (none).
 QList<Entry> read(Transaction &t, List list);
 
+// A guest account of the trees that list accounts, not stays (label the name).
+struct Account {
+    QString guest;
+    QString name;
+    bool male = false;  // 性别 1
+};
+
+// Every guest account in the house or gone and not settled (客人信息表.离开 = 0), once each,
+// by guest number. A failed read gives the accounts read before it (none).
+QList<Account> openAccounts(Transaction &t);
+
+// Every guest number with a 客房客人入住历史表 row not settled (已结账 = 0), once each, in the
+// database's order; name and sex from 客人信息表 (an empty name when it has no row there). A
+// failed read gives the accounts read before it (none).
+QList<Account> unsettledAccounts(Transaction &t);
+
 } // namespace stay_guests

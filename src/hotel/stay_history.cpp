@@ -136,12 +136,22 @@ std::optional<StayCopy> readUndoCopy(Operation &op, const QString &guest, const 
     return StayCopy::fromRow(*row);
 }
 
-bool removeCheckOut(Operation &op, const QString &guest, const QString &room, const FailTexts &texts)
+bool removeCheckOut(Operation &op, const StayCopy &copy, const FailTexts &texts)
 {
-    return op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住表备份 WHERE 客人编号 = ? AND 房间名称 = ?"), {guest, room},
-                              texts.undoCopy, texts.noUndoCopy)
-        && op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 房间名称 = ? AND 已结账 = 0"),
-                              {guest, room}, texts.history, texts.settled);
+    QVariantList binds{copy.guest, copy.room};
+    QString sameStay = QStringLiteral("客人编号 = ? AND 房间名称 = ? AND 入住时间 ");
+    if (copy.checkIn.isValid()) {
+        sameStay += QStringLiteral("= ?");
+        binds << copy.checkIn;
+    } else {
+        sameStay += QStringLiteral("IS NULL");
+    }
+    const bool copyGone = op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住表备份 WHERE ") + sameStay, binds,
+                                             texts.undoCopyDelete, texts.noUndoCopy);
+    const bool rowGone = op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住历史表 WHERE ") + sameStay
+                                                + QStringLiteral(" AND 已结账 = 0 AND COALESCE(czflag, '') = ''"),
+                                            binds, texts.historyDelete, texts.settled);
+    return copyGone && rowGone;
 }
 
 } // namespace stay_history

@@ -85,6 +85,8 @@ struct FailTexts {
     QString history = QStringLiteral("写入客房客人入住历史表出错!");
     QString undoCopy = QStringLiteral("写入客房客人入住表备份出错!");
     QString undoCopyRead = QStringLiteral("读取客房客人入住表备份出错!");
+    QString undoCopyDelete = QStringLiteral("删除客房客人入住表备份出错!");
+    QString historyDelete = QStringLiteral("删除客房客人入住历史表出错!");
     QString noUndoCopy = QStringLiteral("没有该客人该房间的退房备份,不能恢复入住!");
     QString settled = QStringLiteral("该客人该房间的房费已结账,不能恢复入住!");
 };
@@ -106,9 +108,12 @@ bool repointRoomChanges(Operation &op, const QString &guest, const QString &from
 std::optional<StayCopy> readUndoCopy(Operation &op, const QString &guest, const QString &room,
                                      const FailTexts &texts = {});
 
-// Undoing the guest's check-out of `room` (after the stay was put back): deletes the undo copy
-// and the guest's unsettled rows of the room. No undo copy fails with `noUndoCopy`, no unsettled
-// row (the room's charge was settled) with `settled`: a settled charge is never taken back.
-bool removeCheckOut(Operation &op, const QString &guest, const QString &room, const FailTexts &texts = {});
+// Undoing the check-out whose undo copy is `copy` (after the stay was put back): deletes that
+// copy and the check-out's own history row, the guest's unsettled row of the room with no
+// czflag and the copy's check-in time. Settled rows, the room-change and new-price rows, and
+// rows of another stay in the room stay. No such copy fails with `noUndoCopy`, no such row (the
+// room's charge was settled) with `settled`: a settled charge is never taken back. Both deletes
+// run also when the first fails, so that an operation that collects its failures hears of both.
+bool removeCheckOut(Operation &op, const StayCopy &copy, const FailTexts &texts = {});
 
 } // namespace stay_history

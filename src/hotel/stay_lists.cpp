@@ -37,4 +37,19 @@ const dw::Definition &dw_kfkrrzb_bh_e()
     return list;
 }
 
+const dw::Definition &dw_kfkrrzb_bh2()
+{
+    using dw::Column;
+    static const dw::Definition list =
+        dw::Definition(QStringLiteral("dw_kfkrrzb_bh2"))
+            .select(QStringLiteral("SELECT 房间名称, 床位使用数, 客人编号, 姓名, 入住时间 FROM 客房客人入住表 WHERE 客人编号 = :a_krbh"),
+                    {QStringLiteral("a_krbh")})
+            .column(Column(kRoomColumn).heading(QStringLiteral("房间名称")).width(units::toPixelsX(340)))
+            .column(Column(QStringLiteral("床位使用数"), dw::Type::Long).heading(QStringLiteral("床位使用数")).width(units::toPixelsX(300)))
+            .column(Column(kGuestColumn).heading(QStringLiteral("客人编号")).width(units::toPixelsX(460)))
+            .column(Column(kNameColumn).heading(QStringLiteral("姓名")).width(units::toPixelsX(400)))
+            .column(Column(kCheckInColumn, dw::Type::DateTime).hidden());
+    return list;
+}
+
 } // namespace stay_lists

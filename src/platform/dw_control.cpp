@@ -24,11 +24,21 @@ namespace dw {
 
 namespace {
 
-// The text a value is edited as: plain digits for money, the canonical form for times.
-QString editText(const QVariant &value)
+// A date-time column shown as "hh:mm" holds a time of day: typed as hh:mm, on a fixed day.
+bool timeOfDay(const Column &column)
+{
+    return column.type == Type::DateTime && column.format == QLatin1String("hh:mm");
+}
+const QDate kTimeOfDayDate(1900, 1, 1);
+
+// The text a value is edited as: plain digits for money, the canonical form for times (hh:mm
+// for a time of day).
+QString editText(const Column &column, const QVariant &value)
 {
     if (value.isNull())
         return {};
+    if (timeOfDay(column))
+        return value.toDateTime().time().toString(QStringLiteral("hh:mm"));
     if (value.typeId() == qMetaTypeId<Money>())
         return value.value<Money>().toPlain();
     if (value.typeId() == QMetaType::QDateTime)
@@ -41,6 +51,10 @@ std::optional<QVariant> typedValue(const Column &column, const QString &text)
 {
     if (text.trimmed().isEmpty() && column.type != Type::String)
         return QVariant();
+    if (timeOfDay(column)) {
+        const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("H:mm"));
+        return time.isValid() ? std::optional<QVariant>(QDateTime(kTimeOfDayDate, time)) : std::nullopt;
+    }
     const QVariant value = parseTyped(text, column.type);
     if (!value.isValid())
         return std::nullopt;
@@ -106,7 +120,7 @@ public:
         case Qt::DisplayRole:
             return column.editStyle == EditStyle::CheckBox ? QVariant() : QVariant(displayText(column, value));
         case Qt::EditRole:
-            return column.codes.isEmpty() ? QVariant(editText(value)) : value;
+            return column.codes.isEmpty() ? QVariant(editText(column, value)) : value;
         case Qt::CheckStateRole:
             if (column.editStyle != EditStyle::CheckBox)
                 return {};
@@ -476,7 +490,7 @@ void DataWindow::refreshForm()
             }
         } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
             if (!edit->hasFocus() || !edit->isModified())
-                edit->setText(column.isEditable ? editText(value) : displayText(column, value));
+                edit->setText(column.isEditable ? editText(column, value) : displayText(column, value));
         }
     }
 }

@@ -18,6 +18,8 @@ public:
 
     // Appends the stay's item at the end of the top level.
     void addStay(const QString &room, const QString &guest, bool male);
+    // Appends a guest's item, labelled with the name, at the end of the top level.
+    void addGuest(const QString &name, const QString &guest, bool male) { addStay(name, guest, male); }
     // The selected item, or nullptr.
     QTreeWidgetItem *selectedStay() const;
     // An item's guest number as stored.

@@ -18,6 +18,7 @@ public:
         calls << QStringLiteral("renew %1 %2").arg(guest, room);
     }
     void cancelCard(const QString &room) override { calls << QStringLiteral("cancel %1").arg(room); }
+    void cancelCheckInCard(const QString &room) override { calls << QStringLiteral("cancel check-in %1").arg(room); }
     void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
     {
         calls << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
@@ -31,6 +32,7 @@ void callEach()
     door_locks::writeCheckInCards(QStringLiteral("26-05-10001"), {});
     door_locks::renewCard(QStringLiteral("26-05-10001"), QStringLiteral("101"));
     door_locks::cancelCard(QStringLiteral("102"));
+    door_locks::cancelCheckInCard(QStringLiteral("103"));
     door_locks::changeRoomCard(QStringLiteral("26-05-10001"), QStringLiteral("101"), QStringLiteral("301"));
     door_locks::writeGuestCards(QStringLiteral("26-05-10001"));
 }
@@ -53,7 +55,7 @@ private slots:
         QTest::newRow("off") << 0 << QStringList{};
         QTest::newRow("on: no cards for no rooms")
             << 1
-            << QStringList{"write 26-05-10001 101,102", "renew 26-05-10001 101", "cancel 102", "change 26-05-10001 101 301",
+            << QStringList{"write 26-05-10001 101,102", "renew 26-05-10001 101", "cancel 102", "cancel check-in 103", "change 26-05-10001 101 301",
                            "guest 26-05-10001"};
     }
     void callsReachTheDriverOnlyWhileSwitchedOn()

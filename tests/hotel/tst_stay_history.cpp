@@ -409,27 +409,38 @@ private slots:
         QCOMPARE(rooms, (QStringList{"104", "103", "", "102"}));
     }
 
-    // Undoing a check-out deletes the undo copy and the guest's unsettled rows of that room; a
-    // settled charge or a missing copy refuses, and then nothing is deleted.
+    // Undoing a check-out deletes its undo copy and its own history row (the guest's unsettled
+    // row of the room without czflag, of the copy's check-in time): the room-change and new-price
+    // rows, an earlier stay's row and other rooms and guests stay. A settled charge or a missing
+    // copy refuses, and then nothing is deleted; collecting failures, both are heard.
     void undoRemovesTheCheckOut_data()
     {
         QTest::addColumn<bool>("settled");
         QTest::addColumn<bool>("withCopy");
-        QTest::addColumn<QString>("reported");  // empty: done
+        QTest::addColumn<bool>("collecting");
+        QTest::addColumn<QStringList>("reported");  // empty: done
 
-        QTest::newRow("unsettled") << false << true << "";
-        QTest::newRow("settled") << true << true << FailTexts().settled;
-        QTest::newRow("no undo copy") << false << false << FailTexts().noUndoCopy;
+        const FailTexts texts;
+        QTest::newRow("unsettled") << false << true << false << QStringList();
+        QTest::newRow("settled") << true << true << false << QStringList{texts.settled};
+        QTest::newRow("no undo copy") << false << false << false << QStringList{texts.noUndoCopy};
+        QTest::newRow("no copy and settled, collected")
+            << true << false << true << QStringList{texts.noUndoCopy, texts.settled};
     }
     void undoRemovesTheCheckOut()
     {
         QFETCH(bool, settled);
         QFETCH(bool, withCopy);
-        QFETCH(QString, reported);
+        QFETCH(bool, collecting);
+        QFETCH(QStringList, reported);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        // The guest left 101 by a room change and came back; other rooms and guests stay.
-        for (const ClosedStay &row : {rowOf(kGuest, "101", kRoomChange, "102"), rowOf(kGuest, "101"),
+        // The guest stayed in 101 once before, left 101 by a room change, came back, had the stay
+        // extended at a new price and checked out; other rooms and guests stay.
+        ClosedStay earlierStay = rowOf(kGuest, "101");
+        earlierStay.checkIn = at(QStringLiteral("2026-05-01 12:00:00"));
+        for (const ClosedStay &row : {earlierStay, rowOf(kGuest, "101", kRoomChange, "102"),
+                                      rowOf(kGuest, "101", kNewPriceExtension), rowOf(kGuest, "101"),
                                       rowOf(kGuest, "102"), rowOf(kOtherGuest, "101")})
             QVERIFY2(f.write(row), qPrintable(f.failures()));
         QVERIFY(f.run([&](Operation &op) {
@@ -438,17 +449,42 @@ private slots:
                 && (!settled || op.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET 已结账 = 1 WHERE 房间名称 = '101' AND 客人编号 = ?"),
                                            {kGuest}, QString()));
         }));
-        const QStringList historyBefore = f.guestsAndRooms(QStringLiteral("客房客人入住历史表"));
+        auto history = [&f] {
+            QStringList found;
+            for (const Row &row : f.rows(QStringLiteral("SELECT 客人编号, 房间名称, czflag, 入住时间 FROM 客房客人入住历史表")))
+                found << QStringList{row.text(QStringLiteral("客人编号")), row.text(QStringLiteral("房间名称")),
+                                     row.text(QStringLiteral("czflag")),
+                                     row.dateTime(QStringLiteral("入住时间")).toString(QStringLiteral("MM-dd hh:mm"))}
+                             .join(QLatin1Char(' '));
+            found.sort();
+            return found;
+        };
+        const QStringList historyBefore = history();
         const QStringList copiesBefore = f.guestsAndRooms(QStringLiteral("客房客人入住表备份"));
 
-        const bool done = f.run([&](Operation &op) { return removeCheckOut(op, kGuest, "101"); });
+        bool done = false;
+        QStringList failures;
+        if (collecting) {
+            FailureLog log(f.t());
+            Operation op(log);
+            done = removeCheckOut(op, copyOf(kGuest, "101")) && op.commit();
+            for (const FailureLog::Failure &failure : log.failures())
+                failures << failure.label;
+        } else {
+            done = f.run([&](Operation &op) { return removeCheckOut(op, copyOf(kGuest, "101")); });
+            failures = f.reporter.texts();
+        }
 
         QCOMPARE(done, reported.isEmpty());
-        QCOMPARE(f.failures(), reported);
+        QCOMPARE(failures, reported);
         QVERIFY(!f.t().inTransaction());
-        const QStringList others{kGuest + " 102", kOtherGuest + " 101"};
-        QCOMPARE(f.guestsAndRooms(QStringLiteral("客房客人入住历史表")), done ? others : historyBefore);
-        QCOMPARE(f.guestsAndRooms(QStringLiteral("客房客人入住表备份")), done ? others : copiesBefore);
+        const QString ownRow = kGuest + QStringLiteral(" 101  05-08 14:00");  // no czflag
+        QVERIFY(historyBefore.contains(ownRow));
+        QStringList historyAfter = historyBefore;
+        historyAfter.removeOne(ownRow);
+        QCOMPARE(history(), done ? historyAfter : historyBefore);
+        const QStringList otherCopies{kGuest + " 102", kOtherGuest + " 101"};
+        QCOMPARE(f.guestsAndRooms(QStringLiteral("客房客人入住表备份")), done ? otherCopies : copiesBefore);
     }
 
     // Reading an undo copy that is not there fails the operation with its own words.

@@ -9,6 +9,7 @@
 #include "frontdesk/settlement/names.h"
 #include "frontdesk/vouchers/names.h"
 #include "frontdesk/room_change/names.h"
+#include "frontdesk/left_luggage/names.h"
 #include "hotel/handover.h"
 #include "hotel/pending_windows.h"
 #include "platform/units.h"

@@ -143,7 +143,7 @@ bool moveStay(Operation &op, const LeavingRoom &room, const LeavingStay &stay, c
     if (!op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 房间名称 = ? AND 客人编号 = ?"), {name, guest},
                             kStayDeleteFailed, kStayGone.arg(name)))
         return false;
-    if (!op.execute(QStringLiteral("DELETE FROM u_krhx WHERE krbh = ? AND fjh = ?"), {guest, name}, kWakeUpDeleteFailed))
+    if (!room_leaving::dropWakeUpCalls(op, guest, name, kWakeUpDeleteFailed))
         return false;
     return room_leaving::settle(op, name, kRoomStateFailed, kRoomMissing.arg(name));
 }

@@ -21,6 +21,11 @@ void WindowDoorLocks::cancelCard(const QString &room)
     run(names::w_mkxt_tf_adl, toParmText({QString(), {room}}));
 }
 
+void WindowDoorLocks::cancelCheckInCard(const QString &room)
+{
+    run(names::w_mkxt_tf, toParmText({QString(), {room}}));
+}
+
 void WindowDoorLocks::changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom)
 {
     run(names::w_mkxt_hf_adl, toParmText({guest, {oldRoom, newRoom}}));

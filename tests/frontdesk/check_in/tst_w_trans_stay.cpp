@@ -81,6 +81,7 @@ struct RecordingLocks final : door_locks::DoorLocks {
     void writeCheckInCards(const QString &guest, const QStringList &rooms) override { checkIns.append({guest, rooms}); }
     void renewCard(const QString &, const QString &) override {}
     void cancelCard(const QString &) override {}
+    void cancelCheckInCard(const QString &) override {}
     void changeRoomCard(const QString &, const QString &, const QString &) override {}
     void writeGuestCards(const QString &) override {}
 };

@@ -55,6 +55,7 @@ public:
     void writeCheckInCards(const QString &, const QStringList &) override {}
     void renewCard(const QString &, const QString &) override {}
     void cancelCard(const QString &room) override { calls << room; }
+    void cancelCheckInCard(const QString &room) override { calls << QStringLiteral("check-in ") + room; }
     void changeRoomCard(const QString &, const QString &, const QString &) override {}
     void writeGuestCards(const QString &) override {}
 };

@@ -70,6 +70,7 @@ struct RecordingLocks final : door_locks::DoorLocks {
         renewed << QStringLiteral("%1 %2 %3").arg(guest, room, days.toString());
     }
     void cancelCard(const QString &) override {}
+    void cancelCheckInCard(const QString &) override {}
     void changeRoomCard(const QString &, const QString &, const QString &) override {}
     void writeGuestCards(const QString &) override {}
 };

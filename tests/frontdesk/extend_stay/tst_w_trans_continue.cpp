@@ -91,6 +91,7 @@ struct RecordingLocks final : door_locks::DoorLocks {
     void writeCheckInCards(const QString &, const QStringList &) override {}
     void renewCard(const QString &guest, const QString &room) override { renewed << guest + QLatin1Char(' ') + room; }
     void cancelCard(const QString &) override {}
+    void cancelCheckInCard(const QString &) override {}
     void changeRoomCard(const QString &, const QString &, const QString &) override {}
     void writeGuestCards(const QString &) override {}
 };

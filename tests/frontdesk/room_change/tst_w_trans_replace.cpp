@@ -38,6 +38,7 @@ struct RecordingLocks final : door_locks::DoorLocks {
     }
     void renewCard(const QString &guest, const QString &room) override { calls << QStringLiteral("renew %1 %2").arg(guest, room); }
     void cancelCard(const QString &room) override { calls << QStringLiteral("cancel ") + room; }
+    void cancelCheckInCard(const QString &room) override { calls << QStringLiteral("cancel check-in ") + room; }
     void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
     {
         calls << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);

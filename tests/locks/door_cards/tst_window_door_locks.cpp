@@ -47,6 +47,10 @@ private slots:
             << change << hf << kGuest + "|101;301" << QVariant() << QStringList{"101", "301"};
         QTest::newRow("guest cards on the encoder") << guestCards << mk << kGuest << QVariant(kGuest + "|") << QStringList{};
         QTest::newRow("guest cards, closed without an answer") << guestCards << mk << kGuest << QVariant() << QStringList{};
+        const QString checkIn = QStringLiteral("cancelled check-in");
+        const QString tf = QString::fromLatin1(names::w_mkxt_tf);
+        QTest::newRow("cancelled check-in, card cancelled") << checkIn << tf << "|102" << QVariant("|") << QStringList{};
+        QTest::newRow("cancelled check-in, card left") << checkIn << tf << "|102" << QVariant("|102") << QStringList{"102"};
     }
     void eachCallOpensItsWindow()
     {
@@ -67,6 +71,8 @@ private slots:
 
         if (call == QLatin1String("change"))
             door_locks::changeRoomCard(QStringLiteral(" ") + kGuest, QStringLiteral("101"), QStringLiteral("301"));
+        else if (call == QLatin1String("cancelled check-in"))
+            door_locks::cancelCheckInCard(QStringLiteral("102"));
         else
             door_locks::writeGuestCards(QStringLiteral(" ") + kGuest);
 

@@ -1,0 +1,276 @@
+#include "frontdesk/account_changes/account_moves.h"
+
+#include "hotel/charge_moves.h"
+#include "hotel/room_fee_postings.h"
+#include "hotel/session.h"
+#include "hotel/stay_history.h"
+#include "platform/clock.h"
+#include "platform/operation.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace account_moves {
+
+namespace {
+
+using Kind = Result::Kind;
+
+Result refused(const QString &text)
+{
+    Result r;
+    r.kind = Kind::Refused;
+    r.text = text;
+    return r;
+}
+
+Result failed(const Operation &op)
+{
+    Result r;
+    r.kind = Kind::Failed;
+    r.text = op.failureText();
+    return r;
+}
+
+QVariant textOrEmpty(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+// A condition on the source's rows of a table, with its bound values.
+struct Where {
+    QString sql;
+    QVariantList binds;
+};
+
+// The stay rows that move; none for a room of a guest who has left.
+std::optional<Where> movedStays(const Move &m)
+{
+    switch (m.scope) {
+    case Scope::WholeAccount: return Where{QStringLiteral("客人编号 = ?"), {m.from}};
+    case Scope::InHouseRoom: return Where{QStringLiteral("客人编号 = ? AND 房间名称 = ?"), {m.from, m.room}};
+    case Scope::CheckedOutRoom: break;
+    }
+    return std::nullopt;
+}
+
+// The unsettled history rows that move. A stay in house takes along its 换房 rows, which name
+// the room it goes on in.
+Where movedHistory(const Move &m)
+{
+    switch (m.scope) {
+    case Scope::WholeAccount: return {QStringLiteral("客人编号 = ? AND 已结账 = 0"), {m.from}};
+    case Scope::InHouseRoom:
+        return {QStringLiteral("客人编号 = ? AND 已结账 = 0 AND (房间名称 = ? OR (czflag = ? AND hffj = ?))"),
+                {m.from, m.room, stay_history::kRoomChange, m.room}};
+    case Scope::CheckedOutRoom: break;
+    }
+    return {QStringLiteral("客人编号 = ? AND 已结账 = 0 AND 房间名称 = ?"), {m.from, m.room}};
+}
+
+std::optional<qint64> count(Operation &op, const QString &table, const Where &where)
+{
+    const auto row = op.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE %2").arg(table, where.sql), where.binds,
+                                  kReadFailed);
+    if (op.failed() || !row)
+        return std::nullopt;
+    return row->integer(QStringLiteral("n"));
+}
+
+std::optional<QStringList> rooms(Operation &op, const QString &table, const Where &where)
+{
+    const QList<Row> rows = op.select(
+        QStringLiteral("SELECT DISTINCT 房间名称 FROM %1 WHERE %2 ORDER BY 房间名称").arg(table, where.sql), where.binds,
+        kReadFailed);
+    if (op.failed())
+        return std::nullopt;
+    QStringList names;
+    for (const Row &row : rows)
+        names << row.text(QStringLiteral("房间名称"));
+    return names;
+}
+
+QStringList joined(QStringList a, const QStringList &b)
+{
+    for (const QString &room : b) {
+        if (!a.contains(room))
+            a << room;
+    }
+    return a;
+}
+
+// The share of the deposit the rows of the room carry.
+std::optional<Money> roomShare(Operation &op, const Move &m, const Where &history)
+{
+    const auto row = m.scope == Scope::InHouseRoom
+                         ? op.selectOne(QStringLiteral("SELECT 预付款 AS share FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
+                                        {m.from, m.room}, kReadFailed)
+                         : op.selectOne(QStringLiteral("SELECT SUM(预付款) AS share FROM 客房客人入住历史表 WHERE ") + history.sql,
+                                        history.binds, kReadFailed);
+    if (op.failed())
+        return std::nullopt;
+    return row ? row->money(QStringLiteral("share")) : Money();
+}
+
+bool writeTrace(Operation &op, const QString &guest, const QString &name, const QString &rooms, Money amount,
+                const QDateTime &at, const QString &note)
+{
+    return op.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      {guest, textOrEmpty(name), textOrEmpty(rooms), amount.toSql(), at,
+                       textOrEmpty(session::current().login_name), textOrEmpty(note)},
+                      kJournalWriteFailed);
+}
+
+} // namespace
+
+QString nothingOpenText(const QString &room)
+{
+    return QStringLiteral("房间%1已没有该客人未结的帐!").arg(room);
+}
+
+Result move(Operation &op, const Move &m)
+{
+    const QDateTime at = m.at.isValid() ? m.at : f_getdate();
+    const std::optional<Where> stays = movedStays(m);
+    const Where history = movedHistory(m);
+
+    // Held before they are read: the stay rows moved, then both accounts by guest number.
+    if (stays
+        && !op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 预付款 WHERE ") + stays->sql, stays->binds,
+                       kStayWriteFailed))
+        return failed(op);
+    QStringList accounts{m.from, m.to};
+    std::sort(accounts.begin(), accounts.end());
+    for (const QString &guest : accounts) {
+        if (!op.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ?"), {guest}, kAccountWriteFailed))
+            return failed(op);
+    }
+
+    const QString accountSql = QStringLiteral("SELECT 姓名, 预付款, 离开 FROM 客人信息表 WHERE 客人编号 = ?");
+    const auto source = op.selectOne(accountSql, {m.from}, kReadFailed);
+    if (op.failed())
+        return failed(op);
+    const auto target = op.selectOne(accountSql, {m.to}, kReadFailed);
+    if (op.failed())
+        return failed(op);
+    if (!source)
+        return refused(kNoSource);
+    if (!target)
+        return refused(kNoTarget);
+    if (m.targetInHouse && target->integer(QStringLiteral("离开")) == kSettledAndLeft)
+        return refused(kTargetLeft);
+    const QString fromName = text::trimSpaces(source->text(QStringLiteral("姓名")));
+    const QString toName = text::trimSpaces(target->text(QStringLiteral("姓名")));
+
+    const Where allStays{QStringLiteral("客人编号 = ?"), {m.from}};
+    const Where allHistory{QStringLiteral("客人编号 = ? AND 已结账 = 0"), {m.from}};
+    const std::optional<QStringList> stayRooms = stays ? rooms(op, QStringLiteral("客房客人入住表"), *stays) : QStringList();
+    const std::optional<QStringList> historyRooms = rooms(op, QStringLiteral("客房客人入住历史表"), history);
+    const std::optional<qint64> staysHeld = count(op, QStringLiteral("客房客人入住表"), allStays);
+    const std::optional<qint64> staysMoved = stays ? count(op, QStringLiteral("客房客人入住表"), *stays) : qint64(0);
+    const std::optional<qint64> historyHeld = count(op, QStringLiteral("客房客人入住历史表"), allHistory);
+    const std::optional<qint64> historyMoved = count(op, QStringLiteral("客房客人入住历史表"), history);
+    if (!stayRooms || !historyRooms || !staysHeld || !staysMoved || !historyHeld || !historyMoved)
+        return failed(op);
+    if ((m.scope == Scope::InHouseRoom && stayRooms->isEmpty())
+        || (m.scope == Scope::CheckedOutRoom && historyRooms->isEmpty()))
+        return refused(nothingOpenText(m.room));
+    for (const QString &room : *stayRooms) {
+        const auto clash = count(op, QStringLiteral("客房客人入住表"),
+                                 {QStringLiteral("客人编号 = ? AND 房间名称 = ?"), {m.to, room}});
+        if (!clash)
+            return failed(op);
+        if (*clash > 0)
+            return refused(m.clashText.arg(room));
+    }
+
+    // The deposit that goes along.
+    const bool emptied = *staysHeld == *staysMoved && *historyHeld == *historyMoved;
+    const Money whole = std::max(source->money(QStringLiteral("预付款")), Money());
+    Money amount;
+    switch (m.deposit) {
+    case DepositRule::RoomShareOrWhole:
+        if (emptied) {
+            amount = whole;
+        } else {
+            const std::optional<Money> share = roomShare(op, m, history);
+            if (!share)
+                return failed(op);
+            // Never more than the account holds.
+            amount = std::clamp(*share, Money(), whole);
+        }
+        break;
+    case DepositRule::Whole: amount = whole; break;
+    case DepositRule::Amount:
+        if (m.amount.isNegative() || m.amount > whole)
+            return refused(kMoreThanDeposit);
+        if (emptied && m.amount != whole)
+            return refused(kWholeDepositNeeded);
+        amount = m.amount;
+        break;
+    }
+
+    QStringList movedRooms = joined(*stayRooms, *historyRooms);
+    if (m.scope != Scope::WholeAccount)
+        movedRooms = QStringList{m.room};
+    QStringList chargeRooms = movedRooms;
+    if (m.scope == Scope::WholeAccount) {
+        const std::optional<QStringList> open =
+            rooms(op, QStringLiteral("附加费用表"), {QStringLiteral("客人编号 = ? AND 结账 = 0"), {m.from}});
+        if (!open)
+            return failed(op);
+        chargeRooms = joined(chargeRooms, *open);
+    }
+
+    // The rows change owner.
+    for (const QString &room : *stayRooms) {
+        if (!room_fee_postings::moveToGuest(op, m.from, m.to, room)
+            || !op.execute(QStringLiteral("UPDATE u_krhx SET krbh = ?, xm = ? WHERE krbh = ? AND fjh = ?"),
+                           {m.to, textOrEmpty(toName), m.from, room}, kWakeUpWriteFailed))
+            return failed(op);
+    }
+    if (stays
+        && !op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 客人编号 = ?, 姓名 = ? WHERE ") + stays->sql,
+                       QVariantList{m.to, textOrEmpty(toName)} + stays->binds, kStayWriteFailed))
+        return failed(op);
+    if (!op.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET 客人编号 = ?, 姓名 = ? WHERE ") + history.sql,
+                    QVariantList{m.to, textOrEmpty(toName)} + history.binds, kHistoryWriteFailed))
+        return failed(op);
+    for (const QString &room : chargeRooms) {
+        charge_moves::Move charges{{m.from, room}, {m.to, room}, toName};
+        charges.openOnly = true;
+        if (!charge_moves::move(op, charges))
+            return failed(op);
+    }
+
+    // The deposit, guarded on the source, and its trace.
+    if (amount > Money()) {
+        const QString roomList = movedRooms.join(QLatin1Char(';'));
+        if (!op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 - ?, 2) WHERE 客人编号 = ? AND 预付款 >= ?"),
+                                {amount.toSql(), m.from, amount.toSql()}, kAccountWriteFailed, kDepositShort)
+            || !op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) WHERE 客人编号 = ?"),
+                                   {amount.toSql(), m.to}, kAccountWriteFailed, kNoTarget)
+            || !writeTrace(op, m.from, fromName, roomList, -amount, at, m.note)
+            || !writeTrace(op, m.to, toName, roomList, amount, at, m.note))
+            return failed(op);
+    }
+
+    // The states: a source left with nothing (its deposit now 0), and a target that comes in.
+    if (emptied
+        && !op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开 = ? WHERE 客人编号 = ? AND 预付款 = 0"),
+                               {m.emptiedState, m.from}, kAccountWriteFailed, kDepositShort))
+        return failed(op);
+    if (m.targetInHouse
+        && !op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开 = ? WHERE 客人编号 = ? AND 离开 <> ?"),
+                               {kInHouse, m.to, kSettledAndLeft}, kAccountWriteFailed, kTargetLeft))
+        return failed(op);
+
+    Result done;
+    done.kind = Kind::Done;
+    done.moved = amount;
+    done.rooms = movedRooms;
+    done.emptied = emptied;
+    return done;
+}
+
+} // namespace account_moves

@@ -1,0 +1,439 @@
+#include "frontdesk/account_changes/merge.h"
+#include "frontdesk/account_changes/split.h"
+#include "frontdesk/account_changes/transfer.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "message_recorder.h"
+#include "platform/globals.h"
+#include "refused_updates.h"
+#include "test_database.h"
+#include "test_environment.h"
+
+#include <QTest>
+#include <optional>
+
+// Transfer, merge and split: only open rows change owner, the deposit moves with a trace on both
+// accounts, a stay clash or a rule refuses before any write, and any failure keeps nothing.
+namespace {
+
+using Kind = account_moves::Outcome::Kind;
+
+const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
+const QString kClerk = QStringLiteral("张三");
+const QString kZhao = QStringLiteral("26-05-08001");  // 赵一, the source
+const QString kQian = QStringLiteral("26-05-08002");  // 钱二, in house in 103
+const QString kSun = QStringLiteral("26-05-08003");   // 孙三, registered without a room
+const QString kLi = QStringLiteral("26-05-08004");    // 李四, settled and gone
+
+Money yuan(const char *text)
+{
+    return Money::parseOrZero(QString::fromLatin1(text));
+}
+
+// 赵一 in 101 (share 200) and, with `keeps102`, in 102 (share 100); or, `checkedOut`, gone from
+// 101 leaving two unsettled history rows (shares 120 and 0) and keeping 102 as above. In both
+// cases a settled history row of an earlier stay in 101, an open and a settled charge row of 101,
+// a detail line posted before the settlement and one after. 钱二 in 103 with 50; 孙三
+// registered; 李四 gone. 张三 is logged in.
+struct Fixture {
+    TemporarySettings settings;
+    TestDatabase database;
+    FakeServerClock clock{kNow};
+    MessageRecorder messages;  // none may appear: the actions show nothing
+    std::optional<fixtures::Hotel> hotel;
+    bool ready = false;
+
+    explicit Fixture(bool checkedOut = false, bool keeps102 = true)
+    {
+        resetGlobals();
+        session::logIn(kClerk, QStringLiteral("前台"), QString(), kNow);
+        if (!database.isReady())
+            return;
+        hotel.emplace(database.sqlca());
+        hotel->type(QStringLiteral("标准间"))
+            .floor(QStringLiteral("一楼"))
+            .room(QStringLiteral("101"))
+            .room(QStringLiteral("102"))
+            .room(QStringLiteral("103"))
+            .guest(QStringLiteral("赵一"), {.number = kZhao})
+            .guest(QStringLiteral("钱二"), {.number = kQian})
+            .guest(QStringLiteral("孙三"), {.number = kSun, .left = 3})
+            .guest(QStringLiteral("李四"), {.number = kLi, .left = 1})
+            .stay(kQian, QStringLiteral("103"), {.occupy = true})
+            .deposit(kQian, yuan("50"), {.room = QStringLiteral("103")})
+            .pastStay(kZhao, QStringLiteral("101"), {.checkOut = at(QStringLiteral("2026-04-02 12:00:00")), .settled = 1});
+        if (checkedOut) {
+            hotel->pastStay(kZhao, QStringLiteral("101"), {.checkOut = at(QStringLiteral("2026-05-09 12:00:00"))})
+                .pastStay(kZhao, QStringLiteral("101"), {.checkOut = at(QStringLiteral("2026-05-10 12:00:00"))});
+        } else {
+            hotel->stay(kZhao, QStringLiteral("101"), {.occupy = true}).deposit(kZhao, yuan("200"), {.room = QStringLiteral("101")});
+        }
+        if (keeps102)
+            hotel->stay(kZhao, QStringLiteral("102"), {.occupy = true}).deposit(kZhao, yuan("100"), {.room = QStringLiteral("102")});
+        if (!hotel->ok())
+            return;
+        ready = (!checkedOut
+                 || (exec("UPDATE 客房客人入住历史表 SET 预付款 = CASE WHEN 退房时间 > ? THEN 0 ELSE 120 END "
+                          "WHERE 客人编号 = ? AND 已结账 = 0",
+                          {at(QStringLiteral("2026-05-09 18:00:00")), kZhao})
+                     && exec("UPDATE 客人信息表 SET 预付款 = 预付款 + 120 WHERE 客人编号 = ?", {kZhao})))
+            && exec("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, 结账日期) "
+                    "VALUES ('101', ?, 10, 0, 0, 0, NULL), ('101', ?, 5, 0, 0, 1, ?)",
+                    {kZhao, kZhao, at(QStringLiteral("2026-04-02 12:00:00"))})
+            && exec("INSERT INTO u_dhfqd (krbh, fjh, je, rq) VALUES (?, '101', 5, ?), (?, '101', 10, ?)",
+                    {kZhao, at(QStringLiteral("2026-04-01 12:00:00")), kZhao, at(QStringLiteral("2026-05-09 08:00:00"))})
+            && t().commit();
+    }
+    ~Fixture() { resetGlobals(); }
+
+    Transaction &t() { return database.sqlca(); }
+    bool exec(const char *sql, const QVariantList &binds = {}) { return t().execute(QString::fromUtf8(sql), binds); }
+    bool commit(const char *sql, const QVariantList &binds = {}) { return exec(sql, binds) && t().commit(); }
+
+    // Each row's columns as text joined by '|', money to the cent.
+    QStringList rows(const char *sql, const QVariantList &binds = {})
+    {
+        QStringList found;
+        for (const Row &row : t().select(QString::fromUtf8(sql), binds)) {
+            QStringList values;
+            for (const QString &column : row.columns()) {
+                const QVariant v = row.value(column);
+                values << (v.typeId() == QMetaType::Double || column == QLatin1String("je") || column == QLatin1String("zff")
+                                   || column.contains(QStringLiteral("预付款"))
+                                   || column.contains(QStringLiteral("费"))
+                               ? row.money(column).toPlain()
+                               : row.text(column));
+            }
+            found << values.join(QLatin1Char('|'));
+        }
+        t().rollback();
+        return found;
+    }
+    QString account(const QString &guest)
+    {
+        const QStringList found = rows("SELECT 预付款, 离开 FROM 客人信息表 WHERE 客人编号 = ?", {guest});
+        return found.value(0);
+    }
+    QStringList trace(const QString &note)
+    {
+        return rows("SELECT krbh, xm, fjh, je, czr FROM jd_yjb WHERE sm = ? ORDER BY je", {note});
+    }
+    // Every table an account change writes.
+    QStringList snapshot()
+    {
+        return rows("SELECT 房间名称, 客人编号, 姓名, 预付款 FROM 客房客人入住表 ORDER BY 房间名称, 客人编号")
+            + rows("SELECT 房间名称, 客人编号, 姓名, 已结账 FROM 客房客人入住历史表 ORDER BY 历史编号")
+            + rows("SELECT 房间名称, 客人编号, 电话费, 结账 FROM 附加费用表 ORDER BY 附加编号")
+            + rows("SELECT krbh, fjh, je FROM u_dhfqd ORDER BY je")
+            + rows("SELECT 客人编号, 预付款, 离开 FROM 客人信息表 ORDER BY 客人编号")
+            + rows("SELECT krbh, fjh, je, sm FROM jd_yjb ORDER BY u_id");
+    }
+};
+
+// From now on the database refuses `event` on `table` for the rows of `guest` (OLD for UPDATE and
+// DELETE, NEW for INSERT).
+bool refuseFor(Transaction &t, const QString &table, const QString &event, const QString &column, const QString &guest)
+{
+    const QString row = event == QLatin1String("INSERT") ? QStringLiteral("NEW") : QStringLiteral("OLD");
+    if (TestDatabase::backend() == QLatin1String("postgres"))
+        return t.execute(QStringLiteral("CREATE OR REPLACE FUNCTION refuse_for() RETURNS trigger AS $$ BEGIN "
+                                        "RAISE EXCEPTION 'refused'; END $$ LANGUAGE plpgsql"))
+            && t.execute(QStringLiteral("CREATE TRIGGER refuse_for BEFORE %2 ON %1 FOR EACH ROW WHEN (%3.%4 = '%5') "
+                                        "EXECUTE FUNCTION refuse_for()")
+                             .arg(table, event, row, column, guest))
+            && t.commit();
+    return t.execute(QStringLiteral("CREATE TRIGGER refuse_for BEFORE %2 ON %1 WHEN %3.%4 = '%5' "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                         .arg(table, event, row, column, guest))
+        && t.commit();
+}
+
+} // namespace
+
+class AccountChangesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void transferMovesTheOpenRows_data()
+    {
+        QTest::addColumn<bool>("checkedOut");
+        QTest::addColumn<bool>("keeps102");
+        QTest::addColumn<QString>("moved");   // the deposit that goes to 钱二
+        QTest::addColumn<QString>("source");  // 赵一's 预付款|离开 afterwards
+        QTest::newRow("in house, nothing else") << false << false << "200.00" << "0.00|3";
+        QTest::newRow("in house, keeps 102") << false << true << "200.00" << "100.00|0";
+        QTest::newRow("checked out, nothing else") << true << false << "120.00" << "0.00|3";
+        QTest::newRow("checked out, keeps 102") << true << true << "120.00" << "100.00|0";
+    }
+    void transferMovesTheOpenRows()
+    {
+        QFETCH(bool, checkedOut);
+        QFETCH(bool, keeps102);
+        QFETCH(QString, moved);
+        QFETCH(QString, source);
+        Fixture f(checkedOut, keeps102);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+
+        const auto done = account_transfer::transfer({kZhao, QStringLiteral(" 101 "), checkedOut, QStringLiteral(" ") + kQian});
+
+        QCOMPARE(done.text, account_transfer::kDoneText);
+        QCOMPARE(done.kind, Kind::Done);
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.account(kZhao), source);
+        QCOMPARE(f.account(kQian), (yuan("50") + Money::parseOrZero(moved)).toPlain() + QStringLiteral("|0"));
+        QCOMPARE(f.trace(account_moves::kTransferNote),
+                 QStringList({QStringLiteral("%1|赵一|101|-%2|张三").arg(kZhao, moved),
+                              QStringLiteral("%1|钱二|101|%2|张三").arg(kQian, moved)}));
+        // Open rows of 101 are 钱二's; the settled ones and 102 stay 赵一's.
+        const QString stays = keeps102 ? QStringLiteral("102|%1|赵一").arg(kZhao) : QString();
+        QStringList expectedStays{QStringLiteral("103|%1|钱二").arg(kQian)};
+        if (!checkedOut)
+            expectedStays.prepend(QStringLiteral("101|%1|钱二").arg(kQian));
+        if (keeps102)
+            expectedStays.insert(checkedOut ? 0 : 1, stays);
+        QCOMPARE(f.rows("SELECT 房间名称, 客人编号, 姓名 FROM 客房客人入住表 ORDER BY 房间名称"), expectedStays);
+        QStringList history{QStringLiteral("101|%1|赵一|1").arg(kZhao)};
+        if (checkedOut)
+            history << QStringLiteral("101|%1|钱二|0").arg(kQian) << QStringLiteral("101|%1|钱二|0").arg(kQian);
+        QCOMPARE(f.rows("SELECT 房间名称, 客人编号, 姓名, 已结账 FROM 客房客人入住历史表 ORDER BY 历史编号"), history);
+        QCOMPARE(f.rows("SELECT 客人编号, 电话费, 结账 FROM 附加费用表 ORDER BY 结账"),
+                 QStringList({kQian + QStringLiteral("|10.00|0"), kZhao + QStringLiteral("|5.00|1")}));
+        QCOMPARE(f.rows("SELECT krbh, je FROM u_dhfqd ORDER BY je"),
+                 QStringList({kZhao + QStringLiteral("|5.00"), kQian + QStringLiteral("|10.00")}));
+        // No till money moved.
+        QCOMPARE(f.rows("SELECT COUNT(*) FROM 期内发生明细表"), QStringList{QStringLiteral("0")});
+    }
+
+    void transferRefusesBeforeAnyWrite_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("shares101");  // 钱二 also stays in 101
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no source chosen") << "" << "101" << kQian << false << account_transfer::kChooseGuests;
+        QTest::newRow("no target chosen") << kZhao << "101" << " " << false << account_transfer::kChooseGuests;
+        QTest::newRow("same account, other room") << kZhao << "101" << kZhao + " " << false << account_transfer::kSameAccount;
+        QTest::newRow("target already in the room") << kZhao << "101" << kQian << true << account_transfer::clashText("101");
+        QTest::newRow("nothing open in the room") << kZhao << "103" << kQian << false << account_moves::nothingOpenText("103");
+        QTest::newRow("no target account") << kZhao << "101" << "26-05-08009" << false << account_moves::kNoTarget;
+    }
+    void transferRefusesBeforeAnyWrite()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, room);
+        QFETCH(QString, to);
+        QFETCH(bool, shares101);
+        QFETCH(QString, text);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        if (shares101)
+            QVERIFY(f.hotel->stay(kQian, QStringLiteral("101")).ok());
+        const QStringList before = f.snapshot();
+
+        const auto refused = account_transfer::transfer({from, room, false, to});
+
+        QCOMPARE(refused.text, text);
+        QCOMPARE(refused.kind, Kind::Refused);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    void mergeMovesWholeAccounts()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        // 赵一 holds 300; 孙三 comes in with 0 and an unsettled history row of 101.
+        QVERIFY(f.hotel->pastStay(kSun, QStringLiteral("101")).ok());
+        QVERIFY(f.commit("UPDATE 客人信息表 SET 预付款 = 500 WHERE 客人编号 = ?", {kQian}));
+
+        const auto done = account_merge::merge({QStringLiteral(" %1 ").arg(kQian), {kQian, kZhao, kSun}});
+
+        QCOMPARE(done.text, account_merge::kDoneText);
+        QCOMPARE(done.kind, Kind::Done);
+        QCOMPARE(f.account(kQian), QStringLiteral("800.00|0"));
+        QCOMPARE(f.account(kZhao), QStringLiteral("0.00|3"));
+        QCOMPARE(f.account(kSun), QStringLiteral("0.00|3"));
+        QCOMPARE(f.rows("SELECT 房间名称, 客人编号, 姓名 FROM 客房客人入住表 ORDER BY 房间名称"),
+                 QStringList({QStringLiteral("101|%1|钱二").arg(kQian), QStringLiteral("102|%1|钱二").arg(kQian),
+                              QStringLiteral("103|%1|钱二").arg(kQian)}));
+        QCOMPARE(f.rows("SELECT 客人编号, 已结账 FROM 客房客人入住历史表 ORDER BY 历史编号"),
+                 QStringList({kZhao + QStringLiteral("|1"), kQian + QStringLiteral("|0")}));
+        QCOMPARE(f.rows("SELECT 客人编号, 结账 FROM 附加费用表 ORDER BY 结账"),
+                 QStringList({kQian + QStringLiteral("|0"), kZhao + QStringLiteral("|1")}));
+        // 孙三 moved no deposit: no trace of 0.
+        QCOMPARE(f.trace(account_moves::kMergeNote),
+                 QStringList({QStringLiteral("%1|赵一|101;102|-300.00|张三").arg(kZhao),
+                              QStringLiteral("%1|钱二|101;102|300.00|张三").arg(kQian)}));
+    }
+
+    void mergeRefusesOrUndoesEverything_data()
+    {
+        QTest::addColumn<QString>("main");
+        QTest::addColumn<QString>("refusedTable");  // refused for 孙三's rows
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");          // the outcome's text starts with it
+        QTest::newRow("empty main account") << " " << "" << int(Kind::Refused) << account_merge::kFailedText;
+        QTest::newRow("unknown main account") << "26-05-08009" << "" << int(Kind::Refused) << account_merge::kFailedText;
+        QTest::newRow("main account gone") << kLi << "" << int(Kind::Refused) << account_merge::kMainLeft;
+        QTest::newRow("second guest's stay fails") << kQian << "客房客人入住表" << int(Kind::Failed) << account_merge::kFailedText;
+        QTest::newRow("second guest's account fails") << kQian << "客人信息表" << int(Kind::Failed) << account_merge::kFailedText;
+    }
+    void mergeRefusesOrUndoesEverything()
+    {
+        QFETCH(QString, main);
+        QFETCH(QString, refusedTable);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.hotel->room(QStringLiteral("104")).stay(kSun, QStringLiteral("104")).deposit(kSun, yuan("30"), {.room = QStringLiteral("104")}).ok());
+        if (!refusedTable.isEmpty())
+            QVERIFY(refuseFor(f.t(), refusedTable, QStringLiteral("UPDATE"), QStringLiteral("客人编号"), kSun));
+        const QStringList before = f.snapshot();
+
+        const auto outcome = account_merge::merge({main, {kZhao, kSun}});
+
+        QVERIFY2(outcome.text.startsWith(text), qPrintable(outcome.text));
+        QCOMPARE(int(outcome.kind), kind);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    void mergeRefusesSharedRooms()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.hotel->stay(kSun, QStringLiteral("102"), {.beds = 1}).ok());
+        const QStringList before = f.snapshot();
+
+        // 赵一 brings 102 to 钱二's account first; 孙三 then shares it.
+        const auto refused = account_merge::merge({kQian, {kZhao, kSun}});
+
+        QCOMPARE(refused.text, account_merge::clashText(kSun, QStringLiteral("102")));
+        QCOMPARE(refused.kind, Kind::Refused);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    void split_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("keeps102");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("source");  // 赵一's 预付款|离开 afterwards
+        QTest::addColumn<QString>("target");  // the new guest's
+        QTest::newRow("whole deposit, keeps 102") << kQian << "300" << true << int(Kind::Done) << account_split::kDoneText
+                                                  << "0.00|0" << "350.00|0";
+        QTest::newRow("0.01 more") << kQian << "300.01" << true << int(Kind::Refused) << account_split::kMoreThanDeposit
+                                   << "300.00|0" << "50.00|0";
+        QTest::newRow("amount with cents") << kQian << "123.45" << true << int(Kind::Done) << account_split::kDoneText
+                                           << "176.55|0" << "173.45|0";
+        QTest::newRow("registered guest comes in, no amount") << kSun << "0" << true << int(Kind::Done)
+                                                              << account_split::kDoneText << "300.00|0" << "0.00|0";
+        QTest::newRow("left empty, part of the deposit") << kQian << "100" << false << int(Kind::Refused)
+                                                         << account_split::kWholeDepositNeeded << "200.00|0" << "50.00|0";
+        QTest::newRow("left empty, whole deposit") << kSun << "200" << false << int(Kind::Done) << account_split::kDoneText
+                                                   << "0.00|1" << "200.00|0";
+        QTest::newRow("new guest gone") << kLi << "0" << true << int(Kind::Refused) << account_split::kNewGuestLeft
+                                        << "300.00|0" << "0.00|1";
+        QTest::newRow("unknown new guest") << "26-05-08009" << "0" << true << int(Kind::Refused) << account_split::kNoNewGuest
+                                           << "300.00|0" << "";
+        QTest::newRow("same account") << kZhao << "0" << true << int(Kind::Refused) << account_split::kSameAccount
+                                      << "300.00|0" << "300.00|0";
+    }
+    void split()
+    {
+        QFETCH(QString, to);
+        QFETCH(QString, amount);
+        QFETCH(bool, keeps102);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        Fixture f(false, keeps102);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        const QStringList before = f.snapshot();
+
+        const auto outcome = account_split::split({kZhao, QStringLiteral("101"), QStringLiteral(" %1 ").arg(to),
+                                                   Money::parseOrZero(amount)});
+
+        QCOMPARE(outcome.text, text);
+        QCOMPARE(int(outcome.kind), kind);
+        QCOMPARE(f.account(kZhao), source);
+        QCOMPARE(f.account(to), target);
+        if (outcome.kind != Kind::Done) {
+            QCOMPARE(f.snapshot(), before);
+            return;
+        }
+        const QString name = to == kSun ? QStringLiteral("孙三") : QStringLiteral("钱二");
+        QCOMPARE(f.rows("SELECT 客人编号, 姓名 FROM 客房客人入住表 WHERE 房间名称 = '101'"),
+                 QStringList{QStringLiteral("%1|%2").arg(to, name)});
+        QCOMPARE(f.rows("SELECT 客人编号, 结账 FROM 附加费用表 ORDER BY 结账"),
+                 QStringList({to + QStringLiteral("|0"), kZhao + QStringLiteral("|1")}));
+        const Money moved = Money::parseOrZero(amount);
+        QCOMPARE(f.trace(account_moves::kSplitNote),
+                 moved.isZero() ? QStringList()
+                                : QStringList({QStringLiteral("%1|赵一|101|-%2|张三").arg(kZhao, moved.toPlain()),
+                                               QStringLiteral("%1|%2|101|%3|张三").arg(to, name, moved.toPlain())}));
+    }
+
+    void splitRollsBackAnyFailure_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("stay") << "客房客人入住表" << "UPDATE";
+        QTest::newRow("history") << "客房客人入住历史表" << "UPDATE";
+        QTest::newRow("charges") << "附加费用表" << "UPDATE";
+        QTest::newRow("detail lines") << "u_dhfqd" << "UPDATE";
+        QTest::newRow("posted room fees") << "jd_gffzb" << "UPDATE";
+        QTest::newRow("wake-up calls") << "u_krhx" << "UPDATE";
+        QTest::newRow("accounts") << "客人信息表" << "UPDATE";
+        QTest::newRow("deposit journal") << "jd_yjb" << "INSERT";
+    }
+    void splitRollsBackAnyFailure()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, event);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        // A room fee posted, a wake-up call and a part closed at an old price for 赵一's stay in
+        // 101: all go with it.
+        QVERIFY(f.hotel->pastStay(kZhao, QStringLiteral("101"), {.flag = QStringLiteral("异价续房")}).ok());
+        QVERIFY(f.commit("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '101', '标准间', 100, 1)", {kZhao}));
+        QVERIFY(f.commit("INSERT INTO u_krhx (krbh, xm, fjh, bz) VALUES (?, '赵一', '101', '7点')", {kZhao}));
+        QVERIFY(fixtures::refuseStatements(f.t(), table, event));
+        const QStringList before = f.snapshot() + f.rows("SELECT krbh, zff FROM jd_gffzb") + f.rows("SELECT krbh, xm FROM u_krhx");
+
+        const auto failed = account_split::split({kZhao, QStringLiteral("101"), kQian, yuan("10")});
+
+        QVERIFY2(failed.text.startsWith(account_split::kFailedText) && failed.text.contains(QStringLiteral("refused")),
+                 qPrintable(failed.text));
+        QCOMPARE(failed.kind, Kind::Failed);
+        QCOMPARE(f.snapshot() + f.rows("SELECT krbh, zff FROM jd_gffzb") + f.rows("SELECT krbh, xm FROM u_krhx"), before);
+    }
+
+    void splitTakesPostedFeesAndCallsAlong()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.commit("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '101', '标准间', 100, 1)", {kZhao}));
+        QVERIFY(f.commit("INSERT INTO jd_gffb (krbh, fjh, gg, ff, bz) VALUES (?, '101', '标准间', 100, '')", {kZhao}));
+        QVERIFY(f.commit("INSERT INTO u_krhx (krbh, xm, fjh, bz) VALUES (?, '赵一', '101', '7点')", {kZhao}));
+
+        QCOMPARE(account_split::split({kZhao, QStringLiteral("101"), kQian, Money()}).kind, Kind::Done);
+
+        QCOMPARE(f.rows("SELECT krbh, fjh, zff, gfcs FROM jd_gffzb"), QStringList{kQian + QStringLiteral("|101|100.00|1")});
+        QCOMPARE(f.rows("SELECT krbh FROM jd_gffb"), QStringList{kQian});
+        QCOMPARE(f.rows("SELECT krbh, xm FROM u_krhx"), QStringList{kQian + QStringLiteral("|钱二")});
+    }
+};
+
+QTEST_MAIN(AccountChangesTest)
+#include "tst_account_changes.moc"
