@@ -4,6 +4,8 @@
 #include "platform/clock.h"
 #include "platform/operation.h"
 
+#include <algorithm>
+
 namespace cash_journal {
 
 namespace {
@@ -111,16 +113,22 @@ bool record(Operation &op, const Movement &movement, const FailTexts &texts)
     return changeShift(op, movement, texts);
 }
 
+bool writeDepositJournal(Operation &op, const Party &party, Money amount, const QString &note, const QDateTime &at,
+                         const FailTexts &texts)
+{
+    return op.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      {text(party.guest), text(party.name), text(party.roomList()), QVariant::fromValue(amount),
+                       businessTime(at), text(session::current().login_name), text(note)},
+                      texts.depositJournal);
+}
+
 bool bookDeposit(Operation &op, const Deposit &deposit, const FailTexts &texts)
 {
     if (deposit.amount <= Money())
         return true;
     const Party &party = deposit.party;
     const QDateTime at = businessTime(deposit.at);
-    if (!op.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {text(party.guest), text(party.name), text(party.roomList()), QVariant::fromValue(deposit.amount),
-                     at, text(session::current().login_name), text(deposit.note)},
-                    texts.depositJournal))
+    if (!writeDepositJournal(op, party, deposit.amount, deposit.note, at, texts))
         return false;
     if (deposit.paidBy == PaidBy::BankCard)
         return insertCardRow(op, party, deposit.amount, at, texts.cardJournal);
@@ -139,21 +147,30 @@ bool cardPayment(Operation &op, const Party &party, Money amount, const QDateTim
     return insertCardRow(op, party, amount, at, texts.cardJournal, kCardSettlementFlag);
 }
 
-std::optional<Money> cardDepositsHeld(Operation &op, const QString &guest, const QString &failText)
-{
-    const auto row = op.selectOne(QStringLiteral("SELECT SUM(je) AS held FROM jd_yhjz WHERE krbh = ? AND flag = ?"),
-                                  {guest, kCardDepositFlag}, failText);
-    if (op.failed())
-        return std::nullopt;
-    return row ? row->money(QStringLiteral("held")) : Money();
-}
-
 bool returnDeposit(Operation &op, const DepositBack &back, const FailTexts &texts)
 {
     const QDateTime at = businessTime(back.at);
     if (!back.cash.isZero() && !record(op, Movement::depositOut(back.party, back.cash, at), texts))
         return false;
     return cardDepositBack(op, back.party, back.card, at, texts);
+}
+
+std::optional<DepositBack> splitDepositBack(Operation &op, const Party &party, Money deposit, const QDateTime &at,
+                                            const FailTexts &texts)
+{
+    const auto row = op.selectOne(QStringLiteral("SELECT SUM(je) AS held FROM jd_yhjz WHERE krbh = ? AND flag = ?"),
+                                  {party.guest, kCardDepositFlag}, texts.cardDepositsRead);
+    if (op.failed())
+        return std::nullopt;
+    const Money held = row ? row->money(QStringLiteral("held")) : Money();
+    const Money card = deposit <= Money() ? Money() : std::clamp(held, Money(), deposit);
+    return DepositBack{party, deposit - card, card, at};
+}
+
+bool returnWholeDeposit(Operation &op, const Party &party, Money deposit, const QDateTime &at, const FailTexts &texts)
+{
+    const std::optional<DepositBack> back = splitDepositBack(op, party, deposit, at, texts);
+    return back && returnDeposit(op, *back, texts);
 }
 
 } // namespace cash_journal

@@ -25,10 +25,12 @@ namespace cash_journal {
 inline const QString kMeetingRoomGuest = QStringLiteral("会议室租用");
 inline const QString kSignedBillsGuest = QStringLiteral("签单结账");
 
-// jd_yhjz.flag of a card deposit and of a bill paid by card; jd_yjb.sm of the deposit of a check-in.
+// jd_yhjz.flag of a card deposit and of a bill paid by card; jd_yjb.sm of the deposit of a
+// check-in and of a deposit paid back (a refund, a cancelled check-in).
 inline const QString kCardDepositFlag = QStringLiteral("押金");
 inline const QString kCardSettlementFlag = QStringLiteral("结帐");
 inline const QString kCheckInDepositNote = QStringLiteral("入住押金");
+inline const QString kDepositBackNote = QStringLiteral("退返押金");
 
 // Whom a row is about: 客人编号, 姓名 and the rooms (房间名称, joined by ";").
 struct Party {
@@ -72,6 +74,7 @@ struct FailTexts {
     QString shift = QStringLiteral("写入 \"system\" 出错!");  // also when the terminal has no u_zbyb row
     QString depositJournal = QStringLiteral("写入押金表出错!");  // jd_yjb
     QString cardJournal = QStringLiteral("写入 \"system\" 出错!");  // jd_yhjz
+    QString cardDepositsRead = QStringLiteral("读取银行卡押金出错!");  // jd_yhjz "押金" summed
 };
 
 // The reason added under `shift` when this PC's terminal has no cash account row.
@@ -80,6 +83,12 @@ QString noShiftRowText(const QString &shiftText, const QString &terminal);
 // Writes the journal row and changes qyf/qyy of the terminal's row. The row is written as given,
 // amounts of 0 included; a movement with neither amount writes nothing.
 bool record(Operation &op, const Movement &movement, const FailTexts &texts = {});
+
+// One row of the deposit journal jd_yjb: the signed amount (a deposit taken above 0, one paid
+// back below), its note (sm), the rooms joined by ";", the logged-in operator. Written as given,
+// 0 included.
+bool writeDepositJournal(Operation &op, const Party &party, Money amount, const QString &note, const QDateTime &at,
+                         const FailTexts &texts = {});
 
 enum class PaidBy { Cash, BankCard };
 
@@ -104,14 +113,10 @@ bool cardDepositBack(Operation &op, const Party &party, Money amount, const QDat
 // cash is untouched.
 bool cardPayment(Operation &op, const Party &party, Money amount, const QDateTime &at, const FailTexts &texts = {});
 
-// The card deposits the guest holds: the sum of his jd_yhjz "押金" rows. None when the read
-// failed (the operation has failed with `failText`).
-std::optional<Money> cardDepositsHeld(Operation &op, const QString &guest, const QString &failText);
-
 // A deposit going back the way it came: the cash part leaves the shift (depositOut), the card
 // part is written back in jd_yhjz. A part of 0 writes nothing. The deposit journal's row of the
-// refund (jd_yjb, "退返押金") is the caller's: a refund and a cancelled check-in write one, a
-// settlement does not.
+// refund (jd_yjb, kDepositBackNote) is the caller's: a refund and a cancelled check-in write one,
+// a settlement does not.
 struct DepositBack {
     Party party;
     Money cash;
@@ -119,5 +124,16 @@ struct DepositBack {
     QDateTime at;
 };
 bool returnDeposit(Operation &op, const DepositBack &back, const FailTexts &texts = {});
+
+// How the guest's whole deposit goes back: by card the card deposits he holds (the sum of his
+// jd_yhjz "押金" rows), never below 0 nor above the deposit, the rest in cash. A deposit not
+// above 0 is all cash. None when the read failed (the operation has failed with
+// cardDepositsRead).
+std::optional<DepositBack> splitDepositBack(Operation &op, const Party &party, Money deposit, const QDateTime &at,
+                                            const FailTexts &texts = {});
+
+// The guest's whole deposit going back the way it came: splitDepositBack, then returnDeposit.
+bool returnWholeDeposit(Operation &op, const Party &party, Money deposit, const QDateTime &at,
+                        const FailTexts &texts = {});
 
 } // namespace cash_journal

@@ -44,9 +44,7 @@ bool book(Operation &op, const Refund &refund, const FailTexts &texts)
         return false;
     const QDateTime at = refund.at.isValid() ? refund.at : f_getdate();
     const cash_journal::Party party{refund.guest, refund.name, {refund.room}};
-    if (!op.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {refund.guest, refund.name.isNull() ? QVariant(QStringLiteral("")) : QVariant(refund.name), refund.room, (-refund.amount).toSql(), at, session::current().login_name, kNote},
-                    texts.journal.depositJournal))
+    if (!cash_journal::writeDepositJournal(op, party, -refund.amount, cash_journal::kDepositBackNote, at, texts.journal))
         return false;
     return cash_journal::record(op, cash_journal::Movement::depositOut(party, refund.amount, at), texts.journal);
 }

@@ -9,8 +9,9 @@
 class Operation;
 
 // A deposit paid back to a guest in house, always in cash: the account's and the stay row's
-// 预付款 fall by it, the deposit journal gets a "退返押金" row of −amount, and the cash leaves the
-// shift of this PC's terminal (cash_journal::Movement::depositOut).
+// 预付款 fall by it, the deposit journal gets a "退返押金" row (cash_journal::kDepositBackNote) of
+// −amount, and the cash leaves the shift of this PC's terminal
+// (cash_journal::Movement::depositOut).
 //
 // Neither balance may fall below 0: each update is guarded in its statement (预付款 >= amount), so
 // two PCs paying back the same deposit at once cannot overdraw it.
@@ -19,7 +20,6 @@ class Operation;
 // shows anything.
 namespace deposit_refund {
 
-inline const QString kNote = QStringLiteral("退返押金");  // jd_yjb.sm
 inline const QString kMoreThanHeld = QStringLiteral("退押金额不能大于已有押金额!");
 
 struct Refund {

@@ -32,19 +32,14 @@ bool post(Operation &op, const Posting &posting, const QString &failText)
         {text(posting.guest), text(posting.room), text(posting.roomType), fee}, failText);
 }
 
-namespace {
-
-// The postings of one guest and room become another's (guest, room or both).
-bool moveTotal(Operation &op, const QString &fromGuest, const QString &fromRoom, const QString &toGuest,
-               const QString &toRoom, const QString &failText)
+bool moveToRoom(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom, const QString &failText)
 {
-    if (fromGuest == toGuest && fromRoom == toRoom)
+    if (fromRoom == toRoom)
         return true;
-    if (!op.execute(QStringLiteral("UPDATE jd_gffb SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?"),
-                    {toGuest, toRoom, fromGuest, fromRoom}, failText))
+    if (!op.execute(QStringLiteral("UPDATE jd_gffb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {toRoom, guest, fromRoom}, failText))
         return false;
-    const auto total = op.selectOne(QStringLiteral("SELECT zff FROM jd_gffzb WHERE krbh = ? AND fjh = ?"),
-                                    {fromGuest, fromRoom}, failText);
+    const auto total = op.selectOne(QStringLiteral("SELECT zff FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {guest, fromRoom},
+                                    failText);
     if (op.failed())
         return false;
     if (!total)
@@ -53,25 +48,48 @@ bool moveTotal(Operation &op, const QString &fromGuest, const QString &fromRoom,
     if (!op.addOrInsert(QStringLiteral("UPDATE jd_gffzb SET zff = round(COALESCE(zff, 0) + COALESCE(%1, 0), 2), "
                                        "gfcs = COALESCE(gfcs, 0) + COALESCE(%2, 0) WHERE krbh = ? AND fjh = ?")
                             .arg(source.arg(QStringLiteral("zff")), source.arg(QStringLiteral("gfcs"))),
-                        {fromGuest, fromRoom, fromGuest, fromRoom, toGuest, toRoom},
-                        QStringLiteral("UPDATE jd_gffzb SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?"),
-                        {toGuest, toRoom, fromGuest, fromRoom}, failText))
+                        {guest, fromRoom, guest, fromRoom, guest, toRoom},
+                        QStringLiteral("UPDATE jd_gffzb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {toRoom, guest, fromRoom},
+                        failText))
         return false;
-    // Gone when it became the target's total; else added into it.
-    return op.execute(QStringLiteral("DELETE FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {fromGuest, fromRoom}, failText);
-}
-
-} // namespace
-
-bool moveToRoom(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom, const QString &failText)
-{
-    return moveTotal(op, guest, fromRoom, guest, toRoom, failText);
+    // Gone when it became the new room's total; else added into it.
+    return op.execute(QStringLiteral("DELETE FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {guest, fromRoom}, failText);
 }
 
 bool moveToGuest(Operation &op, const QString &fromGuest, const QString &toGuest, const QString &room,
-                 const QString &failText)
+                 const QDateTime &postedAfter, const QString &failText)
 {
-    return moveTotal(op, fromGuest, room, toGuest, room, failText);
+    if (fromGuest == toGuest)
+        return true;
+    QString postings = QStringLiteral("krbh = ? AND fjh = ?");
+    QVariantList binds{fromGuest, room};
+    if (postedAfter.isValid()) {
+        postings += QStringLiteral(" AND gfrq > ?");
+        binds << postedAfter;
+    }
+    const auto moved = op.selectOne(
+        QStringLiteral("SELECT COUNT(*) AS n, SUM(ff) AS fee, MAX(gg) AS gg FROM jd_gffb WHERE ") + postings, binds, failText);
+    if (op.failed())
+        return false;
+    const qint64 count = moved ? moved->integer(QStringLiteral("n")) : 0;
+    if (count == 0)
+        return true;
+    const QVariant fee = moved->money(QStringLiteral("fee")).toSql();
+    // A total the target gets carries the room type of the source's.
+    const auto source = op.selectOne(QStringLiteral("SELECT gg FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {fromGuest, room},
+                                     failText);
+    if (op.failed())
+        return false;
+    const QString roomType = source ? source->text(QStringLiteral("gg")) : moved->text(QStringLiteral("gg"));
+    return op.execute(QStringLiteral("UPDATE jd_gffb SET krbh = ? WHERE ") + postings, QVariantList{toGuest} + binds, failText)
+        && op.execute(QStringLiteral("UPDATE jd_gffzb SET zff = round(zff - ?, 2), gfcs = gfcs - ? WHERE krbh = ? AND fjh = ?"),
+                      {fee, count, fromGuest, room}, failText)
+        && op.execute(QStringLiteral("DELETE FROM jd_gffzb WHERE krbh = ? AND fjh = ? AND gfcs <= 0 AND zff = 0"),
+                      {fromGuest, room}, failText)
+        && op.addOrInsert(
+            QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + ?, 2), gfcs = gfcs + ? WHERE krbh = ? AND fjh = ?"),
+            {fee, count, toGuest, room}, QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, ?, ?, ?, ?)"),
+            {toGuest, room, text(roomType), fee, count}, failText);
 }
 
 } // namespace room_fee_postings

@@ -44,10 +44,13 @@ bool post(Operation &op, const Posting &posting, const QString &failText = kFail
 bool moveToRoom(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom,
                 const QString &failText = kFailText);
 
-// A stay that goes onto another guest account takes what was posted for it along, the same way:
-// `fromGuest`'s jd_gffb rows of `room` name `toGuest`, and the total is added into `toGuest`'s
-// total of the room or becomes it.
+// A stay that goes onto another guest account takes what was posted for it along: `fromGuest`'s
+// jd_gffb rows of `room` posted after `postedAfter` (invalid: all of them; the earlier ones
+// belong to a stay already settled) name `toGuest`, and their sum and number are taken off
+// `fromGuest`'s jd_gffzb total of the room (gone when nothing is left in it) and added into
+// `toGuest`'s or, when there is none, make it (Operation::addOrInsert). Nothing posted is no
+// failure.
 bool moveToGuest(Operation &op, const QString &fromGuest, const QString &toGuest, const QString &room,
-                 const QString &failText = kFailText);
+                 const QDateTime &postedAfter, const QString &failText = kFailText);
 
 } // namespace room_fee_postings

@@ -136,20 +136,42 @@ std::optional<StayCopy> readUndoCopy(Operation &op, const QString &guest, const 
     return StayCopy::fromRow(*row);
 }
 
+namespace {
+
+// The rows of the copy's stay: its guest, room and check-in time; `binds` gets their values.
+QString sameStay(const StayCopy &copy, QVariantList &binds)
+{
+    binds = {copy.guest, copy.room};
+    QString where = QStringLiteral("客人编号 = ? AND 房间名称 = ? AND 入住时间 ");
+    if (!copy.checkIn.isValid())
+        return where + QStringLiteral("IS NULL");
+    binds << copy.checkIn;
+    return where + QStringLiteral("= ?");
+}
+
+// Of those, in the history, the check-out's own row: unsettled, no czflag.
+const QString kOwnCheckOutRow = QStringLiteral(" AND 已结账 = 0 AND COALESCE(czflag, '') = ''");
+
+} // namespace
+
+QVariant checkOutAuditMark(Operation &op, const StayCopy &copy, const FailTexts &texts)
+{
+    QVariantList binds;
+    const QString where = sameStay(copy, binds);
+    const auto row = op.selectOne(QStringLiteral("SELECT ys_flag FROM 客房客人入住历史表 WHERE ") + where + kOwnCheckOutRow,
+                                  binds, texts.historyRead);
+    if (op.failed() || !row || row->isNull(QStringLiteral("ys_flag")))
+        return {};
+    return row->text(QStringLiteral("ys_flag"));
+}
+
 bool removeCheckOut(Operation &op, const StayCopy &copy, const FailTexts &texts)
 {
-    QVariantList binds{copy.guest, copy.room};
-    QString sameStay = QStringLiteral("客人编号 = ? AND 房间名称 = ? AND 入住时间 ");
-    if (copy.checkIn.isValid()) {
-        sameStay += QStringLiteral("= ?");
-        binds << copy.checkIn;
-    } else {
-        sameStay += QStringLiteral("IS NULL");
-    }
-    const bool copyGone = op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住表备份 WHERE ") + sameStay, binds,
+    QVariantList binds;
+    const QString where = sameStay(copy, binds);
+    const bool copyGone = op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住表备份 WHERE ") + where, binds,
                                              texts.undoCopyDelete, texts.noUndoCopy);
-    const bool rowGone = op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住历史表 WHERE ") + sameStay
-                                                + QStringLiteral(" AND 已结账 = 0 AND COALESCE(czflag, '') = ''"),
+    const bool rowGone = op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住历史表 WHERE ") + where + kOwnCheckOutRow,
                                             binds, texts.historyDelete, texts.settled);
     return copyGone && rowGone;
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 class Operation;
@@ -86,6 +87,7 @@ struct FailTexts {
     QString undoCopy = QStringLiteral("写入客房客人入住表备份出错!");
     QString undoCopyRead = QStringLiteral("读取客房客人入住表备份出错!");
     QString undoCopyDelete = QStringLiteral("删除客房客人入住表备份出错!");
+    QString historyRead = QStringLiteral("读取客房客人入住历史表出错!");
     QString historyDelete = QStringLiteral("删除客房客人入住历史表出错!");
     QString noUndoCopy = QStringLiteral("没有该客人该房间的退房备份,不能恢复入住!");
     QString settled = QStringLiteral("该客人该房间的房费已结账,不能恢复入住!");
@@ -107,6 +109,11 @@ bool repointRoomChanges(Operation &op, const QString &guest, const QString &from
 // (the operation fails with `noUndoCopy`) or the read failed.
 std::optional<StayCopy> readUndoCopy(Operation &op, const QString &guest, const QString &room,
                                      const FailTexts &texts = {});
+
+// The night-audit mark (ys_flag) of the check-out's own history row, the row removeCheckOut
+// deletes, as stored (null kept): the stay put back keeps it. Null too when there is no such row
+// (removeCheckOut then fails) or the read failed (the operation has failed with historyRead).
+QVariant checkOutAuditMark(Operation &op, const StayCopy &copy, const FailTexts &texts = {});
 
 // Undoing the check-out whose undo copy is `copy` (after the stay was put back): deletes that
 // copy and the check-out's own history row, the guest's unsettled row of the room with no

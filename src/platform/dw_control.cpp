@@ -24,10 +24,10 @@ namespace dw {
 
 namespace {
 
-// A date-time column shown as "hh:mm" holds a time of day: typed as hh:mm, on a fixed day.
+// A time-of-day column is typed as hh:mm and held on a fixed day.
 bool timeOfDay(const Column &column)
 {
-    return column.type == Type::DateTime && column.format == QLatin1String("hh:mm");
+    return column.type == Type::DateTime && column.isTimeOfDay;
 }
 const QDate kTimeOfDayDate(1900, 1, 1);
 

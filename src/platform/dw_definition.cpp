@@ -120,7 +120,15 @@ Definition &Definition::group(Group group)
 
 Definition &Definition::updateTable(QString table, QStringList keyColumns, QString identityColumn)
 {
-    m_update = {std::move(table), std::move(keyColumns), std::move(identityColumn)};
+    m_update.table = std::move(table);
+    m_update.keyColumns = std::move(keyColumns);
+    m_update.identityColumn = std::move(identityColumn);
+    return *this;
+}
+
+Definition &Definition::goneRowDeleted()
+{
+    m_update.goneRowDeleted = true;
     return *this;
 }
 

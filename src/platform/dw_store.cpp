@@ -432,9 +432,10 @@ bool DataStore::update(Operation &operation, const QString &failText)
 
     for (const StoredRow &row : std::as_const(m_deleted)) {
         QVariantList binds;
-        const QString where = keyCondition(row, binds);
-        if (!operation.executeChanging(QStringLiteral("DELETE FROM %1 WHERE %2").arg(updating.table, where), binds,
-                                       failText, changedElsewhere))
+        const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(updating.table, keyCondition(row, binds));
+        const bool deleted = updating.goneRowDeleted ? operation.execute(sql, binds, failText)
+                                                     : operation.executeChanging(sql, binds, failText, changedElsewhere);
+        if (!deleted)
             return false;
     }
     for (auto *buffer : {&m_primary, &m_filtered}) {

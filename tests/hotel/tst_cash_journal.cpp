@@ -280,6 +280,51 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("jd_yjb")), 0);
     }
 
+    // The guest's whole deposit goes back by card as far as his card deposits (all his jd_yhjz
+    // "押金" rows, of every room) reach, the rest in cash; never more by card than the deposit,
+    // and a deposit not above 0 all in cash.
+    void wholeDepositSplitByTheCardDepositsHeld_data()
+    {
+        QTest::addColumn<Money>("deposit");
+        QTest::addColumn<QList<Money>>("cardHeld");  // jd_yhjz "押金" rows of the guest
+        QTest::addColumn<Money>("cash");
+        QTest::addColumn<Money>("card");
+
+        QTest::newRow("no card deposit") << yuan("300") << QList<Money>{} << yuan("300") << Money();
+        QTest::newRow("part by card, two rows")
+            << yuan("300") << QList{yuan("150"), yuan("-50.50")} << yuan("200.50") << yuan("99.50");
+        QTest::newRow("more held by card than the deposit") << yuan("300") << QList{yuan("400")} << Money() << yuan("300");
+        QTest::newRow("card rows summing below 0") << yuan("300") << QList{yuan("100"), yuan("-150")} << yuan("300") << Money();
+        QTest::newRow("deposit below 0") << yuan("-20") << QList{yuan("100")} << yuan("-20") << Money();
+    }
+    void wholeDepositSplitByTheCardDepositsHeld()
+    {
+        QFETCH(Money, deposit);
+        QFETCH(QList<Money>, cardHeld);
+        QFETCH(Money, cash);
+        QFETCH(Money, card);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const Money &held : cardHeld)
+            QVERIFY(f.run([&](Operation &op) { return cardDepositBack(op, kGuest, -held, kAt); }));
+        QVERIFY(f.run([&](Operation &op) { return cardPayment(op, kGuest, yuan("70"), kAt); }));  // not a deposit
+        const QList<Money> before = f.amounts(QStringLiteral("SELECT je FROM jd_yhjz ORDER BY u_id"));
+
+        std::optional<DepositBack> split;
+        QVERIFY(f.run([&](Operation &op) { return (split = splitDepositBack(op, kGuest, deposit, kAt)).has_value(); }));
+        QVERIFY(f.run([&](Operation &op) { return returnWholeDeposit(op, kGuest, deposit, kAt); }));
+
+        QCOMPARE(split->cash, cash);
+        QCOMPARE(split->card, card);
+        QCOMPARE(f.shift(QStringLiteral("qyf")), kDeskDeposits - cash);
+        QCOMPARE(f.amounts(QStringLiteral("SELECT 预付款 FROM 期内发生明细表")), cash.isZero() ? QList<Money>{} : QList{-cash});
+        QList<Money> cardRows = before;
+        if (!card.isZero())
+            cardRows << -card;
+        QCOMPARE(f.amounts(QStringLiteral("SELECT je FROM jd_yhjz ORDER BY u_id")), cardRows);
+        QCOMPARE(f.count(QStringLiteral("jd_yjb")), 0);
+    }
+
     // Settlement: the deposit leaves in every payment kind; only cash (or the cash part of a
     // combined payment) becomes takings, in a row of its own.
     void settlementCashOrCard_data()

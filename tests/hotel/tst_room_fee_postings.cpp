@@ -175,6 +175,51 @@ private slots:
         QCOMPARE(rooms, (QStringList{"26-05-08001 102", "26-05-08001 102", "26-05-08001 103", "26-05-08002 101"}));
     }
 
+    // A stay going onto another guest takes the postings made after `postedAfter` (the end of
+    // the guest's earlier settled stay): they leave the guest's total of the room (gone when
+    // nothing is left) and are added into the other guest's or make it. The guest's 103 stays.
+    void aStayOntoAnotherGuestTakesItsPostings_data()
+    {
+        QTest::addColumn<QDateTime>("postedAfter");
+        QTest::addColumn<bool>("targetTotal");  // 26-05-08002 has 10.10/1 posted for 101 already
+        QTest::addColumn<QStringList>("totals");
+        QTest::addColumn<QStringList>("owners");  // of the journal rows, in order
+
+        QTest::newRow("an earlier stay's postings stay")
+            << at(QStringLiteral("2026-04-02 12:00:00")) << true
+            << QStringList{"26-05-08001 101 标准间 5.00/1", "26-05-08001 103 标准间 7.00/1", "26-05-08002 101 标准间 43.43/3"}
+            << QStringList{"26-05-08001 101", "26-05-08002 101", "26-05-08002 101", "26-05-08001 103"};
+        QTest::newRow("all of them, a new total")
+            << QDateTime() << false << QStringList{"26-05-08001 103 标准间 7.00/1", "26-05-08002 101 标准间 38.33/3"}
+            << QStringList{"26-05-08002 101", "26-05-08002 101", "26-05-08002 101", "26-05-08001 103"};
+    }
+    void aStayOntoAnotherGuestTakesItsPostings()
+    {
+        QFETCH(QDateTime, postedAfter);
+        QFETCH(bool, targetTotal);
+        QFETCH(QStringList, totals);
+        QFETCH(QStringList, owners);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const QString other = QStringLiteral("26-05-08002");
+        for (const Posting &p : {posting("101", "5", at(QStringLiteral("2026-04-01 23:00:00"))),
+                                 posting("101", "11.11", at(QStringLiteral("2026-05-09 23:00:00"))), posting("101", "22.22"),
+                                 posting("103", "7")})
+            QVERIFY2(f.post(p), qPrintable(f.failures()));
+        if (targetTotal)
+            QVERIFY(f.t().execute(QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '101', ?, 10.10, 1)"),
+                                  {other, kType})
+                    && f.t().commit());
+
+        Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+        QVERIFY2(moveToGuest(op, kGuest, other, QStringLiteral("101"), postedAfter) && op.commit(), qPrintable(f.failures()));
+        QCOMPARE(f.totals(), totals);
+        const QStringList found = f.rows(QStringLiteral("SELECT krbh, fjh FROM jd_gffb ORDER BY u_id"), [](const Row &row) {
+            return row.text(QStringLiteral("krbh")) + QLatin1Char(' ') + row.text(QStringLiteral("fjh"));
+        });
+        QCOMPARE(found, owners);
+    }
+
     // Two PCs posting the first fee of a guest in a room at once make one total with both.
     void firstPostingsOfTwoPcsMakeOneTotal()
     {

@@ -185,24 +185,55 @@ private slots:
         QCOMPARE(store.rowStatus(added), RowStatus::NewModified);
     }
 
-    // Another PC deleted the row meanwhile: the save fails instead of changing nothing silently.
-    void saveNoticesRowsChangedElsewhere()
+    // Another PC deleted the row meanwhile: changing it fails instead of changing nothing
+    // silently, and so does deleting it, unless the layout counts a row gone as deleted.
+    void saveNoticesRowsGoneElsewhere_data()
     {
+        QTest::addColumn<bool>("goneRowDeleted");
+        QTest::addColumn<bool>("deleting");  // else the row is changed
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("change") << false << false << false;
+        QTest::newRow("delete") << false << true << false;
+        QTest::newRow("change, gone row deleted") << true << false << false;
+        QTest::newRow("delete, gone row deleted") << true << true << true;
+    }
+    void saveNoticesRowsGoneElsewhere()
+    {
+        QFETCH(bool, goneRowDeleted);
+        QFETCH(bool, deleting);
+        QFETCH(bool, saved);
         TestDatabase database;
         REQUIRE_DATABASE(database);
         Transaction &t = database.sqlca();
-        DataStore store(terminals());
+        Definition layout = terminals();
+        if (goneRowDeleted)
+            layout.goneRowDeleted();
+        DataStore store(layout);
         store.retrieve(t);
         {
             Transaction otherPc(QStringLiteral("pc2"));
             otherPc.connect(database.connectionSpec());
             QVERIFY(otherPc.execute(QStringLiteral("DELETE FROM u_zdszb")) && otherPc.commit());
         }
-        store.setItem(1, QStringLiteral("zc"), QStringLiteral("是"));
+        if (deleting)
+            store.deleteRow(1);
+        else
+            store.setItem(1, QStringLiteral("zc"), QStringLiteral("是"));
+        const int added = store.insertRow();
+        store.setItem(added, QStringLiteral("zdh"), QStringLiteral("总台二号机"));
+
         MessageRecorder recorder;
-        Operation op(t);
-        QVERIFY(!store.update(op, QStringLiteral("保存出错!")));
+        QCOMPARE(save(store, t), saved);
+        if (saved) {
+            QCOMPARE(recorder.count(), 0);
+            QCOMPARE(terminalNames(database), QStringList{QStringLiteral("总台二号机")});
+            return;
+        }
+        QCOMPARE(recorder.count(), 1);
         QVERIFY(recorder.last().text.contains(QStringLiteral("数据已被其他操作改变")));
+        QCOMPARE(terminalNames(database), QStringList());
+        QCOMPARE(store.rowStatus(added), RowStatus::NewModified);
+        QCOMPARE(store.deletedCount(), deleting ? 1 : 0);
     }
 };
 

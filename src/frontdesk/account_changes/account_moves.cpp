@@ -1,5 +1,6 @@
 #include "frontdesk/account_changes/account_moves.h"
 
+#include "hotel/cash_journal.h"
 #include "hotel/charge_moves.h"
 #include "hotel/room_fee_postings.h"
 #include "hotel/session.h"
@@ -112,13 +113,24 @@ std::optional<Money> roomShare(Operation &op, const Move &m, const Where &histor
     return row ? row->money(QStringLiteral("share")) : Money();
 }
 
-bool writeTrace(Operation &op, const QString &guest, const QString &name, const QString &rooms, Money amount,
+// When the guest's last settled stay in the room left (invalid: none); the room fees posted up to
+// then belong to that stay's bill.
+std::optional<QDateTime> lastSettledStayEnd(Operation &op, const QString &guest, const QString &room)
+{
+    const auto row = op.selectOne(QStringLiteral("SELECT MAX(退房时间) AS ended FROM 客房客人入住历史表 "
+                                                 "WHERE 客人编号 = ? AND 房间名称 = ? AND 已结账 = 1"),
+                                  {guest, room}, kReadFailed);
+    if (op.failed())
+        return std::nullopt;
+    return row && !row->isNull(QStringLiteral("ended")) ? row->dateTime(QStringLiteral("ended")) : QDateTime();
+}
+
+bool writeTrace(Operation &op, const QString &guest, const QString &name, const QStringList &rooms, Money amount,
                 const QDateTime &at, const QString &note)
 {
-    return op.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {guest, textOrEmpty(name), textOrEmpty(rooms), amount.toSql(), at,
-                       textOrEmpty(session::current().login_name), textOrEmpty(note)},
-                      kJournalWriteFailed);
+    cash_journal::FailTexts texts;
+    texts.depositJournal = kJournalWriteFailed;
+    return cash_journal::writeDepositJournal(op, {guest, name, rooms}, amount, note, at, texts);
 }
 
 } // namespace
@@ -126,6 +138,11 @@ bool writeTrace(Operation &op, const QString &guest, const QString &name, const 
 QString nothingOpenText(const QString &room)
 {
     return QStringLiteral("房间%1已没有该客人未结的帐!").arg(room);
+}
+
+QString targetStaysText(const QString &room)
+{
+    return QStringLiteral("目标客人已住房间%1,不能转帐!").arg(room);
 }
 
 Result move(Operation &op, const Move &m)
@@ -156,9 +173,11 @@ Result move(Operation &op, const Move &m)
     if (!source)
         return refused(kNoSource);
     if (!target)
-        return refused(kNoTarget);
-    if (m.targetInHouse && target->integer(QStringLiteral("离开")) == kSettledAndLeft)
-        return refused(kTargetLeft);
+        return refused(m.noTargetText);
+    if (source->integer(QStringLiteral("离开")) == kSettledAndLeft)
+        return refused(m.sourceLeftText);
+    if (target->integer(QStringLiteral("离开")) == kSettledAndLeft)
+        return refused(m.targetLeftText);
     const QString fromName = text::trimSpaces(source->text(QStringLiteral("姓名")));
     const QString toName = text::trimSpaces(target->text(QStringLiteral("姓名")));
 
@@ -224,7 +243,8 @@ Result move(Operation &op, const Move &m)
 
     // The rows change owner.
     for (const QString &room : *stayRooms) {
-        if (!room_fee_postings::moveToGuest(op, m.from, m.to, room)
+        const std::optional<QDateTime> settledUpTo = lastSettledStayEnd(op, m.from, room);
+        if (!settledUpTo || !room_fee_postings::moveToGuest(op, m.from, m.to, room, *settledUpTo)
             || !op.execute(QStringLiteral("UPDATE u_krhx SET krbh = ?, xm = ? WHERE krbh = ? AND fjh = ?"),
                            {m.to, textOrEmpty(toName), m.from, room}, kWakeUpWriteFailed))
             return failed(op);
@@ -245,13 +265,12 @@ Result move(Operation &op, const Move &m)
 
     // The deposit, guarded on the source, and its trace.
     if (amount > Money()) {
-        const QString roomList = movedRooms.join(QLatin1Char(';'));
         if (!op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 - ?, 2) WHERE 客人编号 = ? AND 预付款 >= ?"),
                                 {amount.toSql(), m.from, amount.toSql()}, kAccountWriteFailed, kDepositShort)
             || !op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) WHERE 客人编号 = ?"),
-                                   {amount.toSql(), m.to}, kAccountWriteFailed, kNoTarget)
-            || !writeTrace(op, m.from, fromName, roomList, -amount, at, m.note)
-            || !writeTrace(op, m.to, toName, roomList, amount, at, m.note))
+                                   {amount.toSql(), m.to}, kAccountWriteFailed, m.noTargetText)
+            || !writeTrace(op, m.from, fromName, movedRooms, -amount, at, m.note)
+            || !writeTrace(op, m.to, toName, movedRooms, amount, at, m.note))
             return failed(op);
     }
 
@@ -262,7 +281,7 @@ Result move(Operation &op, const Move &m)
         return failed(op);
     if (m.targetInHouse
         && !op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开 = ? WHERE 客人编号 = ? AND 离开 <> ?"),
-                               {kInHouse, m.to, kSettledAndLeft}, kAccountWriteFailed, kTargetLeft))
+                               {kInHouse, m.to, kSettledAndLeft}, kAccountWriteFailed, m.targetLeftText))
         return failed(op);
 
     Result done;

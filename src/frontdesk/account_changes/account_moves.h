@@ -13,21 +13,25 @@ class Operation;
 //
 // Only open rows change owner (客人编号, and 姓名 where the table has one, to the target's):
 //   - the stay rows (客房客人入住表) of the rooms moved, with the room fees posted for them
-//     (room_fee_postings) and their wake-up calls (u_krhx);
+//     (room_fee_postings: those posted after the guest's last settled stay in the room left)
+//     and their wake-up calls (u_krhx);
 //   - the unsettled history rows (客房客人入住历史表, 已结账 0) of those rooms; for a room in
 //     house also the stay's unsettled 换房 rows that go on in it (hffj);
 //   - the open extra charges (附加费用表 结账 0) of those rooms with their detail lines
 //     (charge_moves, open rows only: added into the target's open row of the room when it has one).
-// Settled history rows and settled charges keep their owner: no past bill changes who paid it.
+// Settled history rows, settled charges and the room fees of settled stays keep their owner: no
+// past bill changes who paid it.
 //
 // The deposit moves between the accounts relatively (预付款 = 预付款 ∓ x), the source guarded so
 // that it never falls below 0, and leaves its trace in the deposit journal jd_yjb: −x on the
 // source and +x on the target, the rooms moved (joined by ";"), the operator (login_name), the
 // operation's time and `note`. No till money moves (no shift sums). A move of 0 writes no trace.
 //
-// Before any write the step refuses a target that already holds a stay row in a room moved (stays
-// are unique on room and guest, and two stays are never combined), a source that is not there, a
-// room move with nothing open in the room, and an amount the rule does not allow.
+// Before any write, with both accounts held, the step refuses a source or target that is not there
+// or has settled and left (离开 1), a target that already holds a stay row in a room moved (stays
+// are unique on room and guest, and two stays are never combined), a room move with nothing open
+// in the room, and an amount the rule does not allow. The actions word the refusals about the
+// target and the clash through Move; they make no checks of their own on the database.
 //
 // Rows are held in this order, so that two PCs never wait for each other: the source's stay rows
 // moved, then both accounts by guest number.
@@ -40,6 +44,25 @@ namespace account_moves {
 inline const QString kTransferNote = QStringLiteral("费用转帐");
 inline const QString kMergeNote = QStringLiteral("客房并帐");
 inline const QString kSplitNote = QStringLiteral("客房分帐");
+
+// Refusals and failures of the step.
+inline const QString kNoSource = QStringLiteral("原客人编号有错误!");
+inline const QString kNoTarget = QStringLiteral("目标客人编号有错误!");
+inline const QString kSourceLeft = QStringLiteral("原客人已结帐离开,不能进行该操作!");
+inline const QString kTargetLeft = QStringLiteral("目标客人已结帐离开,不能进行该操作!");
+inline const QString kMoreThanDeposit = QStringLiteral("转出押金不能大于原有押金!");
+inline const QString kWholeDepositNeeded = QStringLiteral("该客人已无其他房间,须将押金全部转出!");
+inline const QString kDepositShort = QStringLiteral("原客人押金不足,不能转出!");
+// "房间101已没有该客人未结的帐!"
+QString nothingOpenText(const QString &room);
+// "目标客人已住房间101,不能转帐!" (the transfer's and the split's clash)
+QString targetStaysText(const QString &room);
+inline const QString kAccountWriteFailed = QStringLiteral("写入 \"user information\" 出错!");
+inline const QString kStayWriteFailed = QStringLiteral("写入客房客人入住表出错!");
+inline const QString kHistoryWriteFailed = QStringLiteral("写入客房客人入住历史表出错!");
+inline const QString kJournalWriteFailed = QStringLiteral("写入押金表出错!");
+inline const QString kWakeUpWriteFailed = QStringLiteral("写入叫醒服务表出错!");
+inline const QString kReadFailed = QStringLiteral("读取客人资料出错!");
 
 // 客人信息表.离开 values the moves use.
 inline constexpr int kInHouse = 0;
@@ -68,9 +91,13 @@ struct Move {
     DepositRule deposit = DepositRule::RoomShareOrWhole;
     Money amount;                      // DepositRule::Amount
     int emptiedState = kRegistered;    // 离开 of a source left with nothing (3, or 1 for the split)
-    bool targetInHouse = false;        // the target's 离开 becomes 0 (it must not be 1)
+    bool targetInHouse = false;        // the target's 离开 becomes 0 (3 stays 3 otherwise)
     QString note;                      // jd_yjb.sm
-    QString clashText;                 // the target already stays in room %1
+    // The refusals the action words its own way.
+    QString noTargetText = kNoTarget;                              // the target has no account
+    QString sourceLeftText = kSourceLeft;                          // the source has settled and left
+    QString targetLeftText = kTargetLeft;                          // the target has settled and left
+    QString clashText = targetStaysText(QStringLiteral("%1"));     // the target already stays in room %1
     QDateTime at;                      // the operation's time; invalid: the server clock's now
 };
 
@@ -86,22 +113,6 @@ struct Result {
     QStringList rooms;    // Done: the rooms moved (stay rooms first, then history rooms)
     bool emptied = false; // Done: the source holds nothing open any more
 };
-
-// Refusals and failures of the step.
-inline const QString kNoSource = QStringLiteral("原客人编号有错误!");
-inline const QString kNoTarget = QStringLiteral("目标客人编号有错误!");
-inline const QString kTargetLeft = QStringLiteral("目标客人已结帐离开,不能进行该操作!");
-inline const QString kMoreThanDeposit = QStringLiteral("转出押金不能大于原有押金!");
-inline const QString kWholeDepositNeeded = QStringLiteral("该客人已无其他房间,须将押金全部转出!");
-inline const QString kDepositShort = QStringLiteral("原客人押金不足,不能转出!");
-// "房间101已没有该客人未结的帐!"
-QString nothingOpenText(const QString &room);
-inline const QString kAccountWriteFailed = QStringLiteral("写入 \"user information\" 出错!");
-inline const QString kStayWriteFailed = QStringLiteral("写入客房客人入住表出错!");
-inline const QString kHistoryWriteFailed = QStringLiteral("写入客房客人入住历史表出错!");
-inline const QString kJournalWriteFailed = QStringLiteral("写入押金表出错!");
-inline const QString kWakeUpWriteFailed = QStringLiteral("写入叫醒服务表出错!");
-inline const QString kReadFailed = QStringLiteral("读取客人资料出错!");
 
 Result move(Operation &op, const Move &move);
 

@@ -19,8 +19,6 @@ Outcome failed(const QString &failure)
     return {Kind::Failed, account_moves::kErrorTitle, kFailedText + failure};
 }
 
-const QString kNoMainAccount = QStringLiteral("主帐编号有错误!");
-
 } // namespace
 
 QString clashText(const QString &guest, const QString &room)
@@ -36,55 +34,32 @@ QString guestLeftText(const QString &guest)
 Outcome merge(const Request &r)
 {
     const QString main = text::trimSpaces(r.mainGuest);
-    const Outcome noMain = refused(account_moves::kErrorTitle, kFailedText + QLatin1Char('\n') + kNoMainAccount);
+    const Outcome noMain = refused(account_moves::kErrorTitle, kFailedText + kNoMainAccount);
     if (main.isEmpty())
         return noMain;
 
     CollectingReporter reporter;  // the window shows the outcome
     Operation op(db::sqlca(), account_moves::kErrorTitle, &reporter);
-    const auto dbFailed = [&] { return failed(QLatin1Char('\n') + op.failureText()); };
-    const QString stateSql = QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?");
-    const QString roomsSql = QStringLiteral("SELECT 房间名称 FROM 客房客人入住表 WHERE 客人编号 = ?");
-    const auto mainAccount = op.selectOne(stateSql, {main}, account_moves::kReadFailed);
+    const QString accountSql = QStringLiteral("SELECT 客人编号 FROM 客人信息表 WHERE 客人编号 = ?");
+    const auto mainAccount = op.selectOne(accountSql, {main}, account_moves::kReadFailed);
     if (op.failed())
-        return dbFailed();
+        return failed(op.failureText());
     if (!mainAccount)
         return noMain;
-    if (mainAccount->integer(QStringLiteral("离开")) == account_moves::kSettledAndLeft)
-        return refused(account_moves::kPromptTitle, kMainLeft);
 
-    // The guests to merge, checked before any write; the rooms the main account holds once
-    // each earlier guest is merged.
-    QStringList guests;
-    QStringList held;
-    for (const Row &row : op.select(roomsSql, {main}, account_moves::kReadFailed))
-        held << row.text(QStringLiteral("房间名称"));
-    if (op.failed())
-        return dbFailed();
+    QStringList merged;
     for (const QString &listed : r.guests) {
         const QString guest = text::trimSpaces(listed);
-        if (guest.isEmpty() || guest == main || guests.contains(guest))
+        if (guest.isEmpty() || guest == main || merged.contains(guest))
             continue;
-        const auto account = op.selectOne(stateSql, {guest}, account_moves::kReadFailed);
+        // A listed number without an account has nothing to bring.
+        const auto account = op.selectOne(accountSql, {guest}, account_moves::kReadFailed);
         if (op.failed())
-            return dbFailed();
+            return failed(op.failureText());
         if (!account)
             continue;
-        if (account->integer(QStringLiteral("离开")) == account_moves::kSettledAndLeft)
-            return refused(account_moves::kPromptTitle, guestLeftText(guest));
-        const QList<Row> rooms = op.select(roomsSql, {guest}, account_moves::kReadFailed);
-        if (op.failed())
-            return dbFailed();
-        for (const Row &row : rooms) {
-            const QString room = row.text(QStringLiteral("房间名称"));
-            if (held.contains(room))
-                return refused(account_moves::kPromptTitle, clashText(guest, room));
-            held << room;
-        }
-        guests << guest;
-    }
+        merged << guest;
 
-    for (const QString &guest : guests) {
         account_moves::Move move;
         move.from = guest;
         move.to = main;
@@ -93,16 +68,21 @@ Outcome merge(const Request &r)
         move.emptiedState = account_moves::kRegistered;
         move.targetInHouse = true;
         move.note = account_moves::kMergeNote;
+        move.noTargetText = kNoMainAccount;
+        move.sourceLeftText = guestLeftText(guest);
+        move.targetLeftText = kMainLeft;
         move.clashText = clashText(guest, QStringLiteral("%1"));
         const account_moves::Result result = account_moves::move(op, move);
         switch (result.kind) {
-        case account_moves::Result::Kind::Refused: return refused(account_moves::kPromptTitle, result.text);
-        case account_moves::Result::Kind::Failed: return failed(QLatin1Char('\n') + result.text);
+        case account_moves::Result::Kind::Refused:
+            // The main account gone meanwhile reads as one never there.
+            return result.text == kNoMainAccount ? noMain : refused(account_moves::kPromptTitle, result.text);
+        case account_moves::Result::Kind::Failed: return failed(result.text);
         case account_moves::Result::Kind::Done: break;
         }
     }
     if (!op.commit())
-        return dbFailed();
+        return failed(op.failureText());
     return {Kind::Done, account_moves::kPromptTitle, kDoneText};
 }
 

@@ -21,11 +21,6 @@ Outcome failed(const QString &failure)
 
 } // namespace
 
-QString clashText(const QString &room)
-{
-    return QStringLiteral("目标客人已住房间%1,不能转帐!").arg(room);
-}
-
 Outcome split(const Request &r)
 {
     const QString to = text::trimSpaces(r.toGuest);
@@ -37,19 +32,6 @@ Outcome split(const Request &r)
         return refused(kChooseRoom);
     if (from == to)
         return refused(kSameAccount);
-    if (r.amount.isNegative())
-        return refused(kMoreThanDeposit);
-
-    CollectingReporter reporter;  // the window shows the outcome
-    Operation op(db::sqlca(), account_moves::kErrorTitle, &reporter);
-    const auto newGuest = op.selectOne(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {to},
-                                       account_moves::kReadFailed);
-    if (op.failed())
-        return failed(op.failureText());
-    if (!newGuest)
-        return refused(kNoNewGuest);
-    if (newGuest->integer(QStringLiteral("离开")) == account_moves::kSettledAndLeft)
-        return refused(kNewGuestLeft);
 
     account_moves::Move move;
     move.from = from;
@@ -61,7 +43,10 @@ Outcome split(const Request &r)
     move.emptiedState = account_moves::kSettledAndLeft;
     move.targetInHouse = true;
     move.note = account_moves::kSplitNote;
-    move.clashText = clashText(QStringLiteral("%1"));
+    move.noTargetText = kNoNewGuest;
+    move.targetLeftText = kNewGuestLeft;
+    CollectingReporter reporter;  // the window shows the outcome
+    Operation op(db::sqlca(), account_moves::kErrorTitle, &reporter);
     const account_moves::Result result = account_moves::move(op, move);
     switch (result.kind) {
     case account_moves::Result::Kind::Refused: return refused(result.text);

@@ -8,12 +8,13 @@
 // 客房分帐(转帐) (w_kffz): one room of a guest account goes onto another guest, in house or
 // registered without a room, with an amount of deposit the operator gives.
 //
-// split() refuses, before any write: a new number without an account (kNoNewGuest), a new guest
-// settled and gone (kNewGuestLeft), the same account on both sides (kSameAccount), no room
-// chosen (kChooseRoom), a negative amount or one above the source account's deposit
-// (kMoreThanDeposit; an amount equal passes), a target that already stays in the room
-// (clashText), and, when the room is all the source holds, an amount other than its whole
-// deposit (kWholeDepositNeeded). Then, in one operation, account_moves::move of the room (its
+// split() refuses, before any write: a new number empty or without an account (kNoNewGuest), a
+// new guest settled and gone (kNewGuestLeft), the same account on both sides (kSameAccount), no
+// room chosen (kChooseRoom), and what account_moves::move refuses: a source settled and gone, a
+// negative amount or one above the source account's deposit (kMoreThanDeposit; an amount equal
+// passes), a target that already stays in the room (account_moves::targetStaysText), and, when
+// the room is all the source holds, an amount other than its whole deposit
+// (kWholeDepositNeeded). Then, in one operation, account_moves::move of the room (its
 // stay row, its unsettled history rows, its open charges) with the amount; the target becomes
 // 离开 0; a source left with nothing becomes 离开 1 (its deposit is then 0). jd_yjb gets "客房分帐"
 // rows of −x and +x. Done: kDoneText; Failed: kFailedText directly followed by the failure.
@@ -36,8 +37,6 @@ inline const QString kSameAccount = QStringLiteral("新客人编号与原客人�
 inline const QString kChooseRoom = QStringLiteral("请先选择要分帐的房间!");
 inline const QString kDoneText = QStringLiteral("分(转)帐成功!");
 inline const QString kFailedText = QStringLiteral("分(转)帐不成功!");
-// "目标客人已住房间101,不能转帐!"
-QString clashText(const QString &room);
 
 Outcome split(const Request &request);
 

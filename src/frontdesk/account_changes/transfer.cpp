@@ -21,11 +21,6 @@ Outcome failed(const QString &failure)
 
 } // namespace
 
-QString clashText(const QString &room)
-{
-    return QStringLiteral("目标客人已住房间%1,不能转帐!").arg(room);
-}
-
 QString questionText(const QString &fromName, const QString &fromRoom, const QString &toName, const QString &toRoom)
 {
     return QStringLiteral("是否确认将【%1】房号:%2 费用转入【%3】房号:%4").arg(fromName, fromRoom, toName, toRoom);
@@ -54,7 +49,6 @@ Outcome transfer(const Request &r)
     move.deposit = account_moves::DepositRule::RoomShareOrWhole;
     move.emptiedState = account_moves::kRegistered;
     move.note = account_moves::kTransferNote;
-    move.clashText = clashText(QStringLiteral("%1"));
 
     CollectingReporter reporter;  // the window shows the outcome
     Operation op(db::sqlca(), account_moves::kErrorTitle, &reporter);

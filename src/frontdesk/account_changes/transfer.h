@@ -8,8 +8,8 @@
 // 费用转帐 (w_trans_zz): what a guest owes for one room goes onto a guest in house.
 //
 // transfer() refuses, before any write: no guest on either side (kChooseGuests), the same account
-// on both sides (kSameAccount), a source or target account that is not there, and a target that
-// already stays in the room (clashText). Then, in one operation, account_moves::move with the
+// on both sides (kSameAccount), and what account_moves::move refuses (an account not there or
+// settled and gone, a target that already stays in the room: account_moves::targetStaysText). Then, in one operation, account_moves::move with the
 // room (in house: its stay row; checked out: its unsettled history rows) and its open charges;
 // the source's whole deposit goes along when it is left with nothing (it then becomes 离开 3,
 // 预付款 0), else only the room's share (the stay row's 预付款, or the history rows'); the
@@ -31,8 +31,6 @@ inline const QString kSameAccount = QStringLiteral("已在同一客人帐上,不
 inline const QString kDoneText = QStringLiteral("转帐成功!");
 inline const QString kFailedText = QStringLiteral("转帐不成功!");
 inline const QString kQuestionTitle = QStringLiteral("询问");
-// "目标客人已住房间101,不能转帐!"
-QString clashText(const QString &room);
 // The question before the transfer: "是否确认将【赵一】房号:101 费用转入【钱二】房号:102".
 QString questionText(const QString &fromName, const QString &fromRoom, const QString &toName, const QString &toRoom);
 

@@ -7,13 +7,14 @@
 #include "platform/operation.h"
 #include "platform/transaction.h"
 
-#include <algorithm>
 
 namespace check_in_cancel {
 
 namespace {
 
 const QString kRoomLockFailed = QStringLiteral("锁定客房信息表出错!");
+const QString kStayLockFailed = QStringLiteral("锁定客房客人入住表出错!");
+const QString kAccountLockFailed = QStringLiteral("锁定客人信息表出错!");
 const QString kChargesReadFailed = QStringLiteral("读取附加费用表出错!");
 const QString kStayReadFailed = QStringLiteral("读取客房客人入住表出错!");
 const QString kStayDeleteFailed = QStringLiteral("删除客房客人入住表出错!");
@@ -23,9 +24,7 @@ const QString kRoomMissing = QStringLiteral("房间%1不在客房信息表中!")
 const QString kHoldingsReadFailed = QStringLiteral("读取客人入住记录出错!");
 const QString kAccountFailed = QStringLiteral("写入 \"user information\" 出错!");
 const QString kAccountReadFailed = QStringLiteral("读取客人信息表出错!");
-const QString kCardDepositsFailed = QStringLiteral("读取银行卡押金出错!");
 const QString kLogFailed = QStringLiteral("写入取消入住表出错!");
-const QString kDepositJournalFailed = QStringLiteral("写入押金表出错!");
 const QString kCommitFailed = QStringLiteral("提交取消入住数据出错!");
 
 // Text columns get '' rather than NULL for empty text.
@@ -131,18 +130,12 @@ std::optional<Account> closeAccount(Operation &op, const QString &guest)
 }
 
 // The whole deposit leaves the account (only while it still holds what was read) and goes back
-// the way it came: the card deposits held back to jd_yhjz, the rest out of the shift's cash.
-bool payBack(Operation &op, const Request &r, const Stay &stay, Money deposit, const QDateTime &at)
+// the way it came.
+bool payBack(Operation &op, const cash_journal::Party &party, Money deposit, const QDateTime &at)
 {
-    if (!op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 - ?, 2) WHERE 客人编号 = ? AND 预付款 = ?"),
-                            {deposit.toSql(), r.guest, deposit.toSql()}, kAccountFailed, kDepositChanged))
-        return false;
-    const std::optional<Money> held = cash_journal::cardDepositsHeld(op, r.guest, kCardDepositsFailed);
-    if (!held)
-        return false;
-    const Money card = std::clamp(*held, Money(), deposit);
-    const cash_journal::Party party{r.guest, stay.name, {r.room}};
-    return cash_journal::returnDeposit(op, {party, deposit - card, card, at});
+    return op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 - ?, 2) WHERE 客人编号 = ? AND 预付款 = ?"),
+                              {deposit.toSql(), party.guest, deposit.toSql()}, kAccountFailed, kDepositChanged)
+        && cash_journal::returnWholeDeposit(op, party, deposit, at);
 }
 
 bool logCancellation(Operation &op, const Request &r, const Stay &stay, const Account &account, const QDateTime &at)
@@ -153,14 +146,6 @@ bool logCancellation(Operation &op, const Request &r, const Stay &stay, const Ac
                        stay.checkIn.isValid() ? QVariant(stay.checkIn) : QVariant(), at, text(reasonOf(r.reason)),
                        text(session::current().login_name)},
                       kLogFailed);
-}
-
-bool writeDepositJournal(Operation &op, const Request &r, const Stay &stay, Money refunded, const QDateTime &at)
-{
-    return op.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {r.guest, text(stay.name), r.room, (-refunded).toSql(), at, text(session::current().login_name),
-                       kRefundNote},
-                      kDepositJournalFailed);
 }
 
 } // namespace
@@ -180,9 +165,15 @@ Outcome cancel(Transaction &t, const Request &r)
 
     CollectingReporter reporter;  // the window shows the outcome
     Operation op(t, kFailTitle, &reporter);
-    // Held first, so that another PC's change of the room's stays is committed before this one
-    // reads them.
-    if (!room_leaving::hold(op, r.room, kRoomLockFailed))
+    // The room's row first, so that another PC's change of the room's stays is committed before
+    // this one reads them; then the stay's row and the guest's account (the order of a room
+    // change and of the deposits), so that another PC cancelling the guest's other stay, or
+    // posting a charge to him, has committed before the stay and the charges are read here, or
+    // waits for this one.
+    if (!room_leaving::hold(op, r.room, kRoomLockFailed)
+        || !op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 预付款 WHERE 客人编号 = ? AND 房间名称 = ?"),
+                       {r.guest, r.room}, kStayLockFailed)
+        || !op.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ?"), {r.guest}, kAccountLockFailed))
         return failed(op);
     const std::optional<qint64> charges = openCharges(op, r);
     if (!charges)
@@ -205,9 +196,11 @@ Outcome cancel(Transaction &t, const Request &r)
         if (!account)
             return failed(op);
         const Money refunded = account->deposit > Money() ? account->deposit : Money();
-        if (!refunded.isZero() && !payBack(op, r, *stay, refunded, at))
+        const cash_journal::Party party{r.guest, stay->name, {r.room}};
+        if (!refunded.isZero() && !payBack(op, party, refunded, at))
             return failed(op);
-        if (!logCancellation(op, r, *stay, *account, at) || !writeDepositJournal(op, r, *stay, refunded, at))
+        if (!logCancellation(op, r, *stay, *account, at)
+            || !cash_journal::writeDepositJournal(op, party, -refunded, cash_journal::kDepositBackNote, at))
             return failed(op);
         outcome.lastStay = true;
         if (!refunded.isZero())

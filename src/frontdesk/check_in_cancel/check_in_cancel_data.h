@@ -9,7 +9,8 @@
 class Transaction;
 
 // Cancelling a check-in (取消入住), without widgets: one operation on the main transaction that
-// takes one stay back. The room's row is held first; a stay whose guest still has open charges
+// takes one stay back. The room's row is held first, then the stay's and the guest's account
+// row; a stay whose guest still has open charges
 // for the room (附加费用表 结账 0) is refused; the stay row and its wake-up calls are deleted and
 // the room becomes vacant (0), or partly occupied (5) while another stay is left in it. When the
 // guest then holds nothing else (no stay row, no unsettled history row), his account goes back
@@ -26,9 +27,6 @@ inline const QString kNotOnDuty = QStringLiteral("只有本前台的当班服务
 inline const QString kOpenCharges = QStringLiteral("客人在房间%1还有未结的费用,请先结清再取消入住!");
 inline const QString kStayGone = QStringLiteral("房间%1没有该客人的入住记录(可能已在其他电脑取消入住或退房)!");
 inline const QString kDepositChanged = QStringLiteral("客人的押金已在其他电脑改动,请重新操作!");
-
-// jd_yjb.sm of the deposit paid back.
-inline const QString kRefundNote = QStringLiteral("退返押金");
 
 struct Request {
     QString guest;   // 客人编号 of the chosen stay

@@ -193,12 +193,14 @@ void w_trans_qxstay::cancelStay()
                                                                                 : msg::Icon::StopSign);
         return;
     }
-    // Committed: the refund, the room's card, then the success.
-    if (outcome.refund)
-        msg::messageBox(cancel_form::kRefundTitle, cancel_form::refundText(*outcome.refund), msg::Icon::Information);
-    door_locks::cancelCheckInCard(request.room);
-    if (outcome.lastStay)
+    // Committed. The guest's last stay: the refund, the room's card, then the success; a guest
+    // who keeps another stay hears nothing more.
+    if (outcome.lastStay) {
+        if (outcome.refund)
+            msg::messageBox(cancel_form::kRefundTitle, cancel_form::refundText(*outcome.refund), msg::Icon::Information);
+        door_locks::cancelCheckInCard(request.room);
         msg::messageBox(cancel_form::kDoneTitle, cancel_form::kDone, msg::Icon::Information);
+    }
     // The cancelled stay no longer shows.
     ue_1();
     dw_1->retrieve({sle_bh->text()});

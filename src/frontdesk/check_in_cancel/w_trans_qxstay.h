@@ -16,8 +16,9 @@ class DataWindow;
 // 取消入住 (w_trans_qxstay): the operator chooses an in-house guest (double-click in the tree of
 // stays, or a guest number and Enter), picks one of the guest's stays in the list, types a
 // reason and presses 取消入住(&B); after the question the stay is cancelled
-// (check_in_cancel::cancel) and, after the commit, the refund is shown, the room's card is
-// cancelled and the success is told. The tree and the list are read again afterwards.
+// (check_in_cancel::cancel) and, after the commit of the guest's last stay, the refund is shown,
+// the room's card is cancelled and the success is told (a guest who keeps another stay hears
+// nothing more). The tree and the list are read again afterwards.
 class w_trans_qxstay : public SheetWindow {
     Q_OBJECT
 public:

@@ -28,16 +28,17 @@ Outcome failed(const FailureLog &log)
     return {Outcome::Kind::Failed, kFailedTitle, failureMessage(log.text().split(QLatin1Char('\n')))};
 }
 
-// The stay row as the undo copy keeps it; 床位数 is the room's.
-bool putStayBack(Operation &op, const StayCopy &copy, int roomBeds)
+// The stay row as the undo copy keeps it; 床位数 is the room's, ys_flag the night-audit mark the
+// check-out's history row kept.
+bool putStayBack(Operation &op, const StayCopy &copy, int roomBeds, const QVariant &auditMark)
 {
     return op.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 入住时间, 预住天数, 客人编号, 姓名, "
-                                     "折扣, 预定价格, 入住处理服务员, 入住说明, 预付款, 记价方式) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                     "折扣, 预定价格, 入住处理服务员, 入住说明, 预付款, 记价方式, ys_flag) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       {text(copy.room), roomBeds, copy.bedsUsed, timeOrNull(copy.checkIn), copy.plannedDays,
                        text(copy.guest), text(copy.name), copy.discount, QVariant::fromValue(copy.bookedPrice),
                        text(copy.checkInClerk), text(copy.checkInNote), QVariant::fromValue(copy.deposit),
-                       text(copy.pricing)},
+                       text(copy.pricing), auditMark},
                       kStayWriteFailed);
 }
 
@@ -83,7 +84,8 @@ Outcome undoCheckOut(const QString &guest, const QString &room)
     const std::optional<StayCopy> copy = stay_history::readUndoCopy(op, guest, room);
     if (copy) {
         const int roomBeds = roomRow ? int(roomRow->integer(QStringLiteral("床位数"))) : 0;
-        putStayBack(op, *copy, roomBeds);
+        const QVariant auditMark = stay_history::checkOutAuditMark(op, *copy);  // before its row goes
+        putStayBack(op, *copy, roomBeds, auditMark);
         stay_history::removeCheckOut(op, *copy);
         occupy(op, room, copy->bedsUsed, (roomRow ? kRoomTaken : kRoomMissing).arg(room));
     }

@@ -9,7 +9,8 @@
 // when another PC let it in the meantime: the state change is guarded in its statement). Then
 // every statement runs and the failures are collected:
 //   - the stay row put back into 客房客人入住表 exactly as the undo copy keeps it (check-in time,
-//     operator and deposit share of the stay, not of the undo), with the room's bed count;
+//     operator and deposit share of the stay, not of the undo), with the room's bed count and
+//     the night-audit mark (ys_flag) of the check-out's history row;
 //   - the undo copy deleted, and the check-out's own history row (stay_history::removeCheckOut):
 //     settled rows and the room-change and new-price rows stay;
 //   - the room occupied: 1, or 5 while the restored stay leaves beds of the room free.

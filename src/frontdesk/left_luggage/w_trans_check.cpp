@@ -94,6 +94,7 @@ w_trans_check::w_trans_check(QWidget *parent) : SheetWindow(QString::fromLatin1(
     });
 
     ole_1 = ui::make<ole_skin>(this, "ole_1");
+    placeList();
 
     connect(rb_1, &QRadioButton::clicked, this, [this] { chooseState(luggage::State::All); });
     connect(rb_2, &QRadioButton::clicked, this, [this] { chooseState(luggage::State::Kept); });
@@ -132,6 +133,13 @@ void w_trans_check::onOpen()
 void w_trans_check::resizeEvent(QResizeEvent *event)
 {
     SheetWindow::resizeEvent(event);
+    placeList();
+}
+
+void w_trans_check::placeList()
+{
+    if (!dw_1)
+        return;  // a resize while the window is being built
     const QRect list = units::rect(kMargin, kListTop, 0, 0);
     dw_1->setGeometry(list.x(), list.y(), qMax(0, width() - 2 * list.x()), qMax(0, height() - list.y() - list.x()));
 }

@@ -28,6 +28,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeList();       // dw_1 fills the window under the controls
     void chooseState(luggage::State state);
     void query();           // cb_1
     void retrieve();
@@ -41,24 +42,24 @@ private:
     luggage::ListFilter m_filter;
     luggage::Choice m_choice;
 
-    QGroupBox *gb_1;                 // frame of the state choices
-    QRadioButton *rb_1;              // 全部
-    QRadioButton *rb_2;              // 未取
-    QRadioButton *rb_3;              // 已取
-    QLabel *p_1;                     // picture beside 全部
-    QLabel *p_3;                     // picture beside 未取
-    QLabel *p_2;                     // picture beside 已取
-    QLabel *st_1;                    // 姓名
-    nvo_color_singlelineedit *sle_1; // name searched for
-    QCheckBox *cbx_1;                // 模糊查询: part of the name
-    QLabel *st_2;                    // 定位编号
-    nvo_color_editmask *em_1;        // deposit number searched for
-    uo_commandbutton *cb_1;          // 查询 (Enter)
-    uo_commandbutton *cb_2;          // 关闭 (Esc)
-    uo_commandbutton *cb_3;          // 寄存
-    uo_commandbutton *cb_4;          // 取回
-    uo_commandbutton *cb_5;          // 删除
-    uo_commandbutton *cb_6;          // 删除全部已取
-    uo_dwsort *dw_1;                 // the deposits
-    ole_skin *ole_1;                 // the skin control, hidden
+    QGroupBox *gb_1 = nullptr;                 // frame of the state choices
+    QRadioButton *rb_1 = nullptr;              // 全部
+    QRadioButton *rb_2 = nullptr;              // 未取
+    QRadioButton *rb_3 = nullptr;              // 已取
+    QLabel *p_1 = nullptr;                     // picture beside 全部
+    QLabel *p_3 = nullptr;                     // picture beside 未取
+    QLabel *p_2 = nullptr;                     // picture beside 已取
+    QLabel *st_1 = nullptr;                    // 姓名
+    nvo_color_singlelineedit *sle_1 = nullptr; // name searched for
+    QCheckBox *cbx_1 = nullptr;                // 模糊查询: part of the name
+    QLabel *st_2 = nullptr;                    // 定位编号
+    nvo_color_editmask *em_1 = nullptr;        // deposit number searched for
+    uo_commandbutton *cb_1 = nullptr;          // 查询 (Enter)
+    uo_commandbutton *cb_2 = nullptr;          // 关闭 (Esc)
+    uo_commandbutton *cb_3 = nullptr;          // 寄存
+    uo_commandbutton *cb_4 = nullptr;          // 取回
+    uo_commandbutton *cb_5 = nullptr;          // 删除
+    uo_commandbutton *cb_6 = nullptr;          // 删除全部已取
+    uo_dwsort *dw_1 = nullptr;                 // the deposits
+    ole_skin *ole_1 = nullptr;                 // the skin control, hidden
 };

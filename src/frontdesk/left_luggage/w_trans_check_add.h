@@ -22,14 +22,14 @@ public:
 private:
     void save();  // cb_1
 
-    QLabel *st_1;                    // 寄存者姓名
-    nvo_color_singlelineedit *sle_1; // the depositor's name
-    QLabel *st_3;                    // 房间号
-    QLineEdit *sle_2;                // the room, free text
-    QLabel *st_2;                    // 寄存物品
-    QPlainTextEdit *mle_1;           // the articles, several lines
-    QCheckBox *cbx_1;                // 打印寄存单
-    uo_commandbutton *cb_1;          // 确认
-    uo_commandbutton *cb_2;          // 取消 (Esc)
-    ole_skin *ole_1;                 // the skin control
+    QLabel *st_1 = nullptr;                    // 寄存者姓名
+    nvo_color_singlelineedit *sle_1 = nullptr; // the depositor's name
+    QLabel *st_3 = nullptr;                    // 房间号
+    QLineEdit *sle_2 = nullptr;                // the room, free text
+    QLabel *st_2 = nullptr;                    // 寄存物品
+    QPlainTextEdit *mle_1 = nullptr;           // the articles, several lines
+    QCheckBox *cbx_1 = nullptr;                // 打印寄存单
+    uo_commandbutton *cb_1 = nullptr;          // 确认
+    uo_commandbutton *cb_2 = nullptr;          // 取消 (Esc)
+    ole_skin *ole_1 = nullptr;                 // the skin control
 };

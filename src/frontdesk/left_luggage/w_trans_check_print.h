@@ -17,5 +17,5 @@ public:
 
 private:
     qint64 m_turnid = 0;   // the deposit printed
-    dw::DataWindow *dw_1;  // the voucher
+    dw::DataWindow *dw_1 = nullptr; // the voucher
 };

@@ -9,7 +9,6 @@
 #include "platform/transaction.h"
 
 #include <QHash>
-#include <algorithm>
 #include <QSet>
 
 namespace settlement {
@@ -23,7 +22,6 @@ const QString kChargesFailed = QStringLiteral("写入附加费用表出错!");
 const QString kSignBillFailed = QStringLiteral("写入签单结账表出错!");
 const QString kCreditFailed = QStringLiteral("写入挂账明细表出错!");
 const QString kRunAwayFailed = QStringLiteral("写入逃账登记表出错!");
-const QString kCardDepositsFailed = QStringLiteral("读取银行卡押金出错!");
 const QString kCommitFailed = QStringLiteral("提交结账数据出错!");
 const QString kPointsFailed = QStringLiteral("结账已完成，但VIP客户积分未能记入：");
 const QString kGroupFailed = QStringLiteral("结账已完成，但并帐客户记录未能处理：");
@@ -633,17 +631,16 @@ bool recordBankCard(Operation &op, const Request &request, Money amount, const Q
 
 bool closeDeposit(Operation &op, const cash_journal::Party &party, Money deposit, const QDateTime &at, bool keptByHotel)
 {
-    const std::optional<Money> held = cash_journal::cardDepositsHeld(op, party.guest, kCardDepositsFailed);
-    if (!held)
-        return false;
-    const Money card = deposit <= Money() ? Money() : std::clamp(*held, Money(), deposit);
-    const Money cash = deposit - card;
     if (!keptByHotel)
-        return cash_journal::returnDeposit(op, {party, cash, card, at});
-    if (!cash.isZero() && !cash_journal::record(op, cash_journal::Movement::skipOut(party, cash, at)))
+        return cash_journal::returnWholeDeposit(op, party, deposit, at);
+    const std::optional<cash_journal::DepositBack> split = cash_journal::splitDepositBack(op, party, deposit, at);
+    if (!split)
         return false;
-    return card.isZero()
-           || (cash_journal::cardDepositBack(op, party, card, at) && cash_journal::cardPayment(op, party, card, at));
+    if (!split->cash.isZero() && !cash_journal::record(op, cash_journal::Movement::skipOut(party, split->cash, at)))
+        return false;
+    return split->card.isZero()
+           || (cash_journal::cardDepositBack(op, party, split->card, at)
+               && cash_journal::cardPayment(op, party, split->card, at));
 }
 
 bool registerRunAway(Operation &op, const cash_journal::Party &party, Money due, Money received, const QDateTime &at)

@@ -34,10 +34,10 @@ private:
 
     std::unique_ptr<EditableList> m_list;
 
-    dw::DataWindow *dw_1;  // the calls (d_krhx)
-    QPushButton *cb_1;     // 新增(&A)
-    QPushButton *cb_2;     // 删除(&D)
-    QPushButton *cb_3;     // 保存(&S)
-    QPushButton *cb_4;     // 退出(&E)
-    ole_skin *ole_1;       // the skin loader
+    dw::DataWindow *dw_1 = nullptr; // the calls (d_krhx)
+    QPushButton *cb_1 = nullptr;    // 新增(&A)
+    QPushButton *cb_2 = nullptr;    // 删除(&D)
+    QPushButton *cb_3 = nullptr;    // 保存(&S)
+    QPushButton *cb_4 = nullptr;    // 退出(&E)
+    ole_skin *ole_1 = nullptr;      // the skin loader
 };

@@ -64,7 +64,7 @@ void w_xzhx::onOpen()
 void w_xzhx::ue_1()
 {
     for (const stay_guests::Account &account : stay_guests::openAccounts(db::sqlca()))
-        tv_1->addStay(account.name, account.guest, account.male);
+        tv_1->addGuest(account.name, account.guest, account.male);
 }
 
 void w_xzhx::chooseFromTree()

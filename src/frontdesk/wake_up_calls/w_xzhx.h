@@ -29,11 +29,11 @@ private:
     void listRooms(const QString &guest);
     void clickRoom(int row, const QString &column);    // dw_1 clicked
 
-    QLabel *st_7;          // "在住客人列表"
-    QLineEdit *sle_bh;     // a guest number; Enter lists that guest's rooms
-    GuestTree *tv_1;       // the open guest accounts, by name
-    dw::DataWindow *dw_1;  // the guest's rooms (dw_kfkrrzb_bh)
-    QGroupBox *gb_1;       // frames st_7, sle_bh and tv_1
-    QGroupBox *gb_2;       // frames dw_1
-    ole_skin *ole_1;       // the skin loader
+    QLabel *st_7 = nullptr;         // "在住客人列表"
+    QLineEdit *sle_bh = nullptr;    // a guest number; Enter lists that guest's rooms
+    GuestTree *tv_1 = nullptr;      // the open guest accounts, by name
+    dw::DataWindow *dw_1 = nullptr; // the guest's rooms (dw_kfkrrzb_bh)
+    QGroupBox *gb_1 = nullptr;      // frames st_7, sle_bh and tv_1
+    QGroupBox *gb_2 = nullptr;      // frames dw_1
+    ole_skin *ole_1 = nullptr;      // the skin loader
 };

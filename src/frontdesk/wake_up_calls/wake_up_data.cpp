@@ -17,9 +17,10 @@ const dw::Definition &d_krhx()
         .column(Column(col::name).heading(QStringLiteral("姓名")).width(110).editable(36))
         .column(Column(col::room).heading(QStringLiteral("房间号")).width(90).editable(20))
         .column(Column(col::time, Type::DateTime).heading(QStringLiteral("晨唤时间")).display(QStringLiteral("hh:mm"))
-                    .width(80).editable())
+                    .timeOfDay().width(80).editable())
         .column(Column(col::note).heading(QStringLiteral("备注")).width(260).editable(56))
-        .updateTable(QStringLiteral("u_krhx"), {col::id}, col::id);
+        .updateTable(QStringLiteral("u_krhx"), {col::id}, col::id)
+        .goneRowDeleted();  // check-out deletes a leaving guest's calls
     return d;
 }
 

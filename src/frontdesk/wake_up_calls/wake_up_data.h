@@ -21,8 +21,9 @@ inline const QString time = QStringLiteral("sj");
 inline const QString note = QStringLiteral("bz");
 } // namespace col
 
-// Every call, editable and saved by u_id (read back from each insert). The wake-up report lists
-// the calls through it too.
+// Every call, editable and saved by u_id (read back from each insert). A call deleted here that a
+// check-out on another PC deleted meanwhile counts as deleted. The wake-up report lists the calls
+// through it too.
 const dw::Definition &d_krhx();
 
 // A guest's stay chosen for a new call (what the chooser w_xzhx returns): the guest number and

@@ -214,7 +214,8 @@ private slots:
         QTest::newRow("no source chosen") << "" << "101" << kQian << false << account_transfer::kChooseGuests;
         QTest::newRow("no target chosen") << kZhao << "101" << " " << false << account_transfer::kChooseGuests;
         QTest::newRow("same account, other room") << kZhao << "101" << kZhao + " " << false << account_transfer::kSameAccount;
-        QTest::newRow("target already in the room") << kZhao << "101" << kQian << true << account_transfer::clashText("101");
+        QTest::newRow("target already in the room") << kZhao << "101" << kQian << true << account_moves::targetStaysText("101");
+        QTest::newRow("target settled and gone") << kZhao << "101" << kLi << false << account_moves::kTargetLeft;
         QTest::newRow("nothing open in the room") << kZhao << "103" << kQian << false << account_moves::nothingOpenText("103");
         QTest::newRow("no target account") << kZhao << "101" << "26-05-08009" << false << account_moves::kNoTarget;
     }
@@ -317,6 +318,37 @@ private slots:
         QCOMPARE(f.snapshot(), before);
     }
 
+    // A guest settled between the window's read and the action (a check-out settled on another PC
+    // meanwhile): the account is held, seen gone, and nothing is written.
+    void refusesAGuestSettledMeanwhile_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("transfer") << "transfer" << account_moves::kSourceLeft;
+        QTest::newRow("split") << "split" << account_moves::kSourceLeft;
+        QTest::newRow("merge") << "merge" << account_merge::guestLeftText(kZhao);
+    }
+    void refusesAGuestSettledMeanwhile()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.commit("UPDATE 客人信息表 SET 离开 = 1 WHERE 客人编号 = ?", {kZhao}));
+        const QStringList before = f.snapshot();
+
+        const auto refused = action == QLatin1String("transfer")
+                                 ? account_transfer::transfer({kZhao, QStringLiteral("101"), false, kSun})
+                             : action == QLatin1String("split")
+                                 ? account_split::split({kZhao, QStringLiteral("101"), kSun, yuan("10")})
+                                 : account_merge::merge({kQian, {kZhao}});
+
+        QCOMPARE(refused.text, text);
+        QCOMPARE(refused.kind, Kind::Refused);
+        QCOMPARE(f.snapshot(), before);
+    }
+
     void split_data()
     {
         QTest::addColumn<QString>("to");
@@ -390,7 +422,8 @@ private slots:
         QTest::newRow("history") << "客房客人入住历史表" << "UPDATE";
         QTest::newRow("charges") << "附加费用表" << "UPDATE";
         QTest::newRow("detail lines") << "u_dhfqd" << "UPDATE";
-        QTest::newRow("posted room fees") << "jd_gffzb" << "UPDATE";
+        QTest::newRow("posted room fees") << "jd_gffb" << "UPDATE";
+        QTest::newRow("room fee totals") << "jd_gffzb" << "UPDATE";
         QTest::newRow("wake-up calls") << "u_krhx" << "UPDATE";
         QTest::newRow("accounts") << "客人信息表" << "UPDATE";
         QTest::newRow("deposit journal") << "jd_yjb" << "INSERT";
@@ -406,31 +439,42 @@ private slots:
         // 101: all go with it.
         QVERIFY(f.hotel->pastStay(kZhao, QStringLiteral("101"), {.flag = QStringLiteral("异价续房")}).ok());
         QVERIFY(f.commit("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '101', '标准间', 100, 1)", {kZhao}));
+        QVERIFY(f.commit("INSERT INTO jd_gffb (krbh, fjh, gg, ff, gfrq, bz) VALUES (?, '101', '标准间', 100, ?, '')",
+                         {kZhao, at(QStringLiteral("2026-05-09 23:00:00"))}));
         QVERIFY(f.commit("INSERT INTO u_krhx (krbh, xm, fjh, bz) VALUES (?, '赵一', '101', '7点')", {kZhao}));
         QVERIFY(fixtures::refuseStatements(f.t(), table, event));
-        const QStringList before = f.snapshot() + f.rows("SELECT krbh, zff FROM jd_gffzb") + f.rows("SELECT krbh, xm FROM u_krhx");
+        const QStringList before = f.snapshot() + f.rows("SELECT krbh, zff FROM jd_gffzb") + f.rows("SELECT krbh FROM jd_gffb")
+                                   + f.rows("SELECT krbh, xm FROM u_krhx");
 
         const auto failed = account_split::split({kZhao, QStringLiteral("101"), kQian, yuan("10")});
 
         QVERIFY2(failed.text.startsWith(account_split::kFailedText) && failed.text.contains(QStringLiteral("refused")),
                  qPrintable(failed.text));
         QCOMPARE(failed.kind, Kind::Failed);
-        QCOMPARE(f.snapshot() + f.rows("SELECT krbh, zff FROM jd_gffzb") + f.rows("SELECT krbh, xm FROM u_krhx"), before);
+        QCOMPARE(f.snapshot() + f.rows("SELECT krbh, zff FROM jd_gffzb") + f.rows("SELECT krbh FROM jd_gffb")
+                     + f.rows("SELECT krbh, xm FROM u_krhx"),
+                 before);
     }
 
+    // The room fees posted in this stay go along; those of 赵一's earlier stay in 101, settled on
+    // 2026-04-02, stay on his account and in his total.
     void splitTakesPostedFeesAndCallsAlong()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
-        QVERIFY(f.commit("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '101', '标准间', 100, 1)", {kZhao}));
-        QVERIFY(f.commit("INSERT INTO jd_gffb (krbh, fjh, gg, ff, bz) VALUES (?, '101', '标准间', 100, '')", {kZhao}));
+        QVERIFY(f.commit("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '101', '标准间', 130, 2)", {kZhao}));
+        QVERIFY(f.commit("INSERT INTO jd_gffb (krbh, fjh, gg, ff, gfrq, bz) VALUES (?, '101', '标准间', 30, ?, ''), "
+                         "(?, '101', '标准间', 100, ?, '')",
+                         {kZhao, at(QStringLiteral("2026-04-01 23:00:00")), kZhao, at(QStringLiteral("2026-05-09 23:00:00"))}));
         QVERIFY(f.commit("INSERT INTO u_krhx (krbh, xm, fjh, bz) VALUES (?, '赵一', '101', '7点')", {kZhao}));
 
         QCOMPARE(account_split::split({kZhao, QStringLiteral("101"), kQian, Money()}).kind, Kind::Done);
 
-        QCOMPARE(f.rows("SELECT krbh, fjh, zff, gfcs FROM jd_gffzb"), QStringList{kQian + QStringLiteral("|101|100.00|1")});
-        QCOMPARE(f.rows("SELECT krbh FROM jd_gffb"), QStringList{kQian});
+        QCOMPARE(f.rows("SELECT krbh, fjh, zff, gfcs FROM jd_gffzb ORDER BY krbh"),
+                 QStringList({kZhao + QStringLiteral("|101|30.00|1"), kQian + QStringLiteral("|101|100.00|1")}));
+        // 30 posted on 2026-04-01, 100 on 2026-05-09.
+        QCOMPARE(f.rows("SELECT krbh FROM jd_gffb ORDER BY ff"), QStringList({kZhao, kQian}));
         QCOMPARE(f.rows("SELECT krbh, xm FROM u_krhx"), QStringList{kQian + QStringLiteral("|钱二")});
     }
 };

@@ -158,7 +158,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("settled and gone") << kLi << account_merge::kMainLeft;
         QTest::newRow("no such account") << QStringLiteral(" 26-05-08999 ")
-                                         << account_merge::kFailedText + QStringLiteral("\n主帐编号有错误!");
+                                         << account_merge::kFailedText + account_merge::kNoMainAccount;
     }
     void refusesAMainAccountKeepingTheLists()
     {

@@ -2,6 +2,7 @@
 #include "frontdesk/check_in_cancel/check_in_cancel_data.h"
 #include "hotel/cash_journal.h"
 #include "hotel/room_leaving.h"
+#include "hotel/charge_posting.h"
 #include "other_pc.h"
 #include "platform/operation.h"
 #include "refused_updates.h"
@@ -217,9 +218,10 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("event");
         QTest::newRow("room held") << "客房信息表" << "UPDATE";
+        QTest::newRow("stay held") << "客房客人入住表" << "UPDATE";
+        QTest::newRow("account held") << "客人信息表" << "UPDATE";
         QTest::newRow("stay deleted") << "客房客人入住表" << "DELETE";
         QTest::newRow("wake-up calls deleted") << "u_krhx" << "DELETE";
-        QTest::newRow("account closed") << "客人信息表" << "UPDATE";
         QTest::newRow("card deposit back") << "jd_yhjz" << "INSERT";
         QTest::newRow("movement journal") << "期内发生明细表" << "INSERT";
         QTest::newRow("shift") << "u_zbyb" << "UPDATE";
@@ -297,6 +299,67 @@ private slots:
         QVERIFY(other.finish());
         QVERIFY2(outcome.cancelled(), qPrintable(outcome.text));
         QCOMPARE(f.state(QStringLiteral("201")), int(room_state::Vacant));
+    }
+
+    // Another PC cancels the guest's other room at the same time (its room, then his account, as
+    // a cancellation holds them): this cancellation waits for it and then finds its stay the
+    // guest's last, so the account is closed and the whole deposit paid back.
+    void twoPcsCancelTheGuestsTwoRooms()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("two connections wait for each other only on the server");
+        QVERIFY(f.ready());
+        OtherPc other(f.database.connectionSpec(), [](Operation &op) {
+            return room_leaving::hold(op, QStringLiteral("102"), QString())
+                && op.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ?"), {kZhou}, QString())
+                && op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = '102'"), {kZhou},
+                                      QString(), QString());
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+
+        const Outcome outcome = cancel(f, kZhou, QStringLiteral("103"));
+
+        QVERIFY(other.finish());
+        QVERIFY2(outcome.cancelled(), qPrintable(outcome.text));
+        QVERIFY(outcome.lastStay);
+        QVERIFY(outcome.refund);
+        QCOMPARE(outcome.refund->amount, Money::fromYuan(200));
+        QCOMPARE(f.rows(QStringLiteral("SELECT 离开, 预付款 FROM 客人信息表 WHERE 客人编号 = '%1'").arg(kZhou), {QStringLiteral("预付款")}),
+                 QStringList{"3|0.00"});
+        QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh FROM 取消入住表")), QStringList{kZhou + "|103"});
+    }
+
+    // A charge another PC is posting to the guest's room: the cancellation waits for it and is
+    // then refused for the open charge, with nothing written.
+    void chargePostedMeanwhileRefuses()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("two connections wait for each other only on the server");
+        QVERIFY(f.ready());
+        const QStringList before = f.snapshot();
+        OtherPc other(f.database.connectionSpec(), [](Operation &op) {
+            charge_posting::Charge charge;
+            charge.kind = charge_posting::Kind::Dining;
+            charge.guest = kZhao;
+            charge.room = QStringLiteral("101");
+            charge.amount = Money::fromYuan(20);
+            charge.at = kNow;
+            charge.operatorCode = kClerk;
+            return charge_posting::post(op, charge, charge_posting::Target::byGuestAndRoom(),
+                                        charge_posting::Presence::InHouse);
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+
+        const Outcome outcome = cancel(f, kZhao, QStringLiteral("101"));
+
+        QVERIFY(other.finish());
+        QCOMPARE(outcome.kind, Outcome::Kind::Refused);
+        QCOMPARE(outcome.text, check_in_cancel::kOpenCharges.arg(QStringLiteral("101")));
+        QCOMPARE(f.snapshot(), before);
     }
 };
 

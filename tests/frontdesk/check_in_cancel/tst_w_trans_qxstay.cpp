@@ -1,5 +1,6 @@
 #include "app/all_windows.h"
 #include "cancel_fixture.h"
+#include "frontdesk/check_in_cancel/cancel_form.h"
 #include "frontdesk/check_in_cancel/check_in_cancel_data.h"
 #include "frontdesk/check_in_cancel/names.h"
 #include "hotel/door_locks.h"
@@ -135,27 +136,30 @@ private slots:
     }
 
     // No card without a commit, nor with the switch off; a guest who keeps another room gets
-    // the card of the cancelled one and no success message.
+    // neither the card nor a success message.
     void cardOnlyAfterACommit_data()
     {
         QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("guest");
         QTest::addColumn<QString>("room");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("boxes");  // texts shown
         QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<int>("staysLeft");  // of 周五
+        QTest::addColumn<int>("staysLeft");  // of the guest
         const QString question = QStringLiteral("确认要进行取消入住操作？");
-        QTest::newRow("another room kept") << "" << "103" << 1 << QStringList{question}
-                                           << QStringList{"103 after 1 boxes, 0 stays"} << 1;
-        QTest::newRow("answered No") << "" << "103" << 2 << QStringList{question} << QStringList{} << 2;
-        QTest::newRow("open charges") << "open charges" << "103" << 1
+        QTest::newRow("another room kept") << "" << kZhou << "103" << 1 << QStringList{question} << QStringList{} << 1;
+        QTest::newRow("answered No") << "" << kZhou << "103" << 2 << QStringList{question} << QStringList{} << 2;
+        QTest::newRow("open charges") << "open charges" << kZhou << "103" << 1
                                       << QStringList{question, check_in_cancel::kOpenCharges.arg(QStringLiteral("103"))}
                                       << QStringList{} << 2;
-        QTest::newRow("switch off") << "switch off" << "103" << 1 << QStringList{question} << QStringList{} << 1;
+        const QString refund = cancel_form::refundText({kZhao, QStringLiteral("赵一"), QStringLiteral("101"), Money::fromYuan(300)});
+        QTest::newRow("last stay, switch off") << "switch off" << kZhao << "101" << 1
+                                               << QStringList{question, refund, cancel_form::kDone} << QStringList{} << 0;
     }
     void cardOnlyAfterACommit()
     {
         QFETCH(QString, setup);
+        QFETCH(QString, guest);
         QFETCH(QString, room);
         QFETCH(int, answer);
         QFETCH(QStringList, boxes);
@@ -171,10 +175,9 @@ private slots:
         QPointer<SheetWindow> w = f.open();
         QVERIFY(w);
         auto *sle_bh = child<QLineEdit>(*w, QStringLiteral("sle_bh"));
-        driver::type(sle_bh, kZhou);
+        driver::type(sle_bh, guest);
         QTest::keyClick(sle_bh, Qt::Key_Return);
         driver::settle();
-        QCOMPARE(child<dw::DataWindow>(*w, QStringLiteral("dw_1"))->rowCount(), 2);
         pickRoom(*w, room);
         f.messages.answer(answer);
 
@@ -182,7 +185,7 @@ private slots:
 
         QCOMPARE(f.messages.texts(), boxes);
         QCOMPARE(f.locks.calls, calls);
-        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ?"), {kZhou}).toInt(), staysLeft);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ?"), {guest}).toInt(), staysLeft);
     }
 
     // With no stay listed the button does nothing at all.

@@ -109,6 +109,36 @@ private slots:
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住表备份 WHERE 客人编号 = ?"), {f.guest}).toInt(), 0);
     }
 
+    // The stay comes back with the night-audit mark its check-out's history row kept (null
+    // kept), not another row's of the room.
+    void auditMarkComesBack_data()
+    {
+        QTest::addColumn<QVariant>("mark");
+        QTest::newRow("audited") << QVariant(QStringLiteral("1"));
+        QTest::newRow("not audited") << QVariant(QStringLiteral("0"));
+        QTest::newRow("null") << QVariant();
+    }
+    void auditMarkComesBack()
+    {
+        QFETCH(QVariant, mark);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE 客房客人入住历史表 SET ys_flag = '9'")));
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE 客房客人入住历史表 SET ys_flag = ? WHERE 客人编号 = ? AND 入住时间 = ? "
+                                             "AND 已结账 = 0 AND COALESCE(czflag, '') = ''"),
+                              {mark, f.guest, kCheckIn}));
+        QCOMPARE(f.t().sqlnrows, 1);
+        QVERIFY(f.t().commit());
+
+        QCOMPARE(undoCheckOut(f.guest, k101).kind, Kind::Restored);
+
+        const QVariant restored = f.database.scalar(QStringLiteral("SELECT ys_flag FROM 客房客人入住表 WHERE 客人编号 = ?"), {f.guest});
+        QCOMPARE(restored.isNull(), mark.isNull());
+        if (!mark.isNull())
+            QCOMPARE(restored.toString(), mark.toString());
+    }
+
     // A room a stay holds is refused before anything is written; so is a second undo of the
     // same line, which finds the room occupied.
     void heldRoomIsRefused_data()

@@ -339,6 +339,52 @@ private slots:
                                              .join(QLatin1Char('|'))}));
     }
 
+    // A check-out on another PC deletes 钱二's call while the list is open. Deleting that call
+    // here too is done (the row is gone either way) and the new call is saved with it; changing
+    // it is refused with the reason, writes nothing and keeps what was typed.
+    void callDeletedMeanwhileByCheckOut_data()
+    {
+        QTest::addColumn<bool>("deleting");  // else the gone call's note is changed
+        QTest::newRow("deleted here too") << true;
+        QTest::newRow("changed here") << false;
+    }
+    void callDeletedMeanwhileByCheckOut()
+    {
+        QFETCH(bool, deleting);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QPointer<SheetWindow> w = f.open();
+        QVERIFY(w);
+        dw::DataWindow *dw_1 = list(*w);
+        QVERIFY(f.t().execute(QStringLiteral("DELETE FROM u_krhx WHERE krbh = ?"), {kQian}) && f.t().commit());
+
+        if (deleting) {
+            f.messages.answer(1);
+            dw_1->setRow(1);
+            driver::click(*w, QStringLiteral("cb_2"));
+        } else {
+            typeCell(*dw_1, 1, wake_up::col::note, QStringLiteral("早餐和午餐"));
+        }
+        addCall(f, *w, QStringLiteral("07:30"), QStringLiteral("叫醒"));
+        driver::click(*w, QStringLiteral("cb_3"));
+
+        const QString added = QStringList{kZhao, QStringLiteral("赵一"), kLongRoom, QStringLiteral("07:30"), QStringLiteral("叫醒")}
+                                  .join(QLatin1Char('|'));
+        if (deleting) {
+            QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("确认删除记录吗?")});
+            QCOMPARE(f.calls(), QStringList{added});
+            QCOMPARE(dw_1->store().deletedCount(), 0);
+            return;
+        }
+        QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("保存数据不成功!\n数据已被其他操作改变，请重新查询。")});
+        QCOMPARE(f.messages.last().title, QStringLiteral("错误："));
+        QCOMPARE(f.calls(), QStringList());
+        QCOMPARE(dw_1->rowCount(), 2);
+        QCOMPARE(dw_1->store().itemString(1, wake_up::col::note), QStringLiteral("早餐和午餐"));
+        QCOMPARE(dw_1->store().rowStatus(2), dw::RowStatus::NewModified);
+    }
+
     // 删除 on an empty list asks nothing; No keeps the row; Yes and 退出 without 保存 leave the
     // call stored, as does a call added and not saved.
     void deleteAndCloseWithoutSaving()
