@@ -388,6 +388,18 @@ QRect groupBoxTitleRect(const QGroupBox *box)
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
+void setTabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (!control)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &text)
 {
     auto *button = named(new QPushButton(text, parent), name);

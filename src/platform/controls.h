@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <optional>
 
 class QPushButton;
@@ -37,6 +38,10 @@ inline QLabel *label(QWidget *parent, const char *name, const QString &text, con
     control->setText(text);
     return control;
 }
+
+// The keyboard order of a window: Tab goes from each control to the next one given. Null
+// entries (controls a window leaves out) are skipped.
+void setTabOrder(std::initializer_list<QWidget *> controls);
 
 // A button that is never shown: a routine other windows run by raising its clicked event.
 QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &text);

@@ -6,6 +6,7 @@
 #include "platform/skin.h"
 #include "platform/units.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
 
@@ -77,6 +78,19 @@ void loadShort(QWidget *window, ole_skin *ole_1)
 {
     if (window && ole_1)
         loadAndApply(window, ole_1);
+}
+
+void loadWithFramedCaptions(QWidget *window, ole_skin *ole_1, std::initializer_list<FramedCaption> captions)
+{
+    ole_1->hide();
+    load(window, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
+    if (skin::enabled())
+        return;
+    for (const FramedCaption &framed : captions) {
+        framed.frame->setTitle(framed.text);
+        if (framed.caption)
+            framed.caption->hide();
+    }
 }
 
 } // namespace skin_loading

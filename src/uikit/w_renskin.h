@@ -5,6 +5,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+
+class QGroupBox;
 
 // The skin control of a skinned window (`ole_1`). The skin is the program's style sheet
 // (skin::apply); the control itself shows nothing. Skin loading makes its three calls in a
@@ -50,6 +53,18 @@ bool isStaticText(const QWidget *control);
 void load(QWidget *window, ole_skin *ole_1, const ControlKind &alsoLabelled = {});
 // The short form: the skin for the window alone.
 void loadShort(QWidget *window, ole_skin *ole_1);
+
+// A frame whose caption is a label lying over its top edge while skins are on; without skins
+// the frame's own title says `text` and the label goes.
+struct FramedCaption {
+    QGroupBox *frame;
+    QWidget *caption;  // none when the frame has no label of its own
+    QString text;
+};
+
+// The guest windows' form: hides the skin control, loads the skin with group boxes labelled
+// too, and with skins off turns each caption into its frame's title.
+void loadWithFramedCaptions(QWidget *window, ole_skin *ole_1, std::initializer_list<FramedCaption> captions);
 
 } // namespace skin_loading
 

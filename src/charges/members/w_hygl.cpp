@@ -59,9 +59,7 @@ w_hygl::w_hygl(QWidget *parent) : SheetWindow(names::w_hygl, parent)
     layout->addWidget(dw_1, 1);
     layout->addLayout(buttons);
 
-    QWidget *order[] = {dw_1, cb_1, cb_2, cb_3, cb_4, cb_5};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({dw_1, cb_1, cb_2, cb_3, cb_4, cb_5});
 
     m_list = std::make_unique<EditableList>(*dw_1);
     m_list->setCheck([this] {

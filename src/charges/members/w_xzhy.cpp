@@ -78,9 +78,7 @@ w_xzhy::w_xzhy(QWidget *parent) : ResponseWindow(names::w_xzhy, parent)
     uo_2 = ui::named(new uo_picbutton_exit(this), "uo_2");
     uo_2->move(units::toPixelsX(2500) - uo_2->width(), units::toPixelsY(496));
 
-    QWidget *order[] = {sle_kh, sle_xm, ddlb_1, sle_dh, sle_dz, sle_xf, ddlb_2, uo_1, uo_2};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({sle_kh, sle_xm, ddlb_1, sle_dh, sle_dz, sle_xf, ddlb_2, uo_1, uo_2});
 
     connect(uo_1, &uo_picbutton::clicked, this, &w_xzhy::store);
     connect(uo_2, &uo_picbutton::clicked, this, &ResponseWindow::closeLater);

@@ -117,15 +117,12 @@ void w_kfbz::layOut()
     ole_1->setGeometry(units::rect(2250, 1430, 146, 128));
     gb_1->lower();
     gb_2->lower();
-    QWidget *order[] = {sle_1, dw_2, cb_1, cb_2, cb_3, cb_4, sle_2, dw_1};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({sle_1, dw_2, cb_1, cb_2, cb_3, cb_4, sle_2, dw_1});
 }
 
 void w_kfbz::onOpen()
 {
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
+    skin_loading::loadWithFramedCaptions(this, ole_1, {});
     centre();
     dw_1->setTransObject(db::sqlca());
     dw_2->setTransObject(db::sqlca());

@@ -8,7 +8,6 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
-#include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
@@ -138,21 +137,14 @@ void w_kffz::layOut()
     ole_1->setGeometry(units::rect(2300, 1600, 146, 128));
     gb_1->lower();
     gb_2->lower();
-    QWidget *order[] = {sle_bh, tv_1, dw_1, sle_1, em_1, cb_1, cb_4};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({sle_bh, tv_1, dw_1, sle_1, em_1, cb_1, cb_4});
 }
 
 // --- opening and the tree -------------------------------------------------------------------------
 
 void w_kffz::onOpen()
 {
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
-    if (!skin::enabled()) {
-        gb_1->setTitle(kCaption);
-        st_7->hide();
-    }
+    skin_loading::loadWithFramedCaptions(this, ole_1, {{gb_1, st_7, kCaption}});
     for (QLabel *value : {st_bh, st_xm, st_fh})
         value->clear();
     sle_1->clear();

@@ -6,7 +6,6 @@
 #include "hotel/handover.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
-#include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
@@ -106,22 +105,14 @@ void w_trans_zz::layOut()
     ole_1->setGeometry(units::rect(2250, 24, 146, 128));
     gb_1->lower();
     gb_2->lower();
-    QWidget *order[] = {rb_1, rb_2, tv_1, tv_2, cb_1, cb_2};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({rb_1, rb_2, tv_1, tv_2, cb_1, cb_2});
 }
 
 // --- opening and the lists ----------------------------------------------------------------------------
 
 void w_trans_zz::onOpen()
 {
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
-    if (!skin::enabled()) {
-        gb_1->setTitle(kInHouseCaption);
-        st_7->hide();
-        gb_2->setTitle(kInHouseCaption);
-    }
+    skin_loading::loadWithFramedCaptions(this, ole_1, {{gb_1, st_7, kInHouseCaption}, {gb_2, nullptr, kInHouseCaption}});
     centre();
     // The trees fill once the window shows.
     QMetaObject::invokeMethod(this, [this] { ue_1(); }, Qt::QueuedConnection);

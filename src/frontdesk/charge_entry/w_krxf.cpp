@@ -148,10 +148,7 @@ void w_krxf::placeControls()
     placePicture(uo_1, 2890, 1716);
     ole_1->setGeometry(units::rect(1024, 1576, 146, 128));
 
-    const QList<QWidget *> order = {sle_bh, tv_1, sle_1, sle_2, sle_3, rb_1, rb_2, rb_3, cb_3, uo_2, dw_1,
-                                    cb_1, uo_3, cb_2, uo_1};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order.at(i - 1), order.at(i));
+    ui::setTabOrder({sle_bh, tv_1, sle_1, sle_2, sle_3, rb_1, rb_2, rb_3, cb_3, uo_2, dw_1, cb_1, uo_3, cb_2, uo_1});
 }
 
 void w_krxf::connectControls()

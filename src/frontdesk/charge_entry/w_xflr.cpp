@@ -160,9 +160,7 @@ void w_xflr::build()
     pageLayout->addWidget(tv_1);
     pageLayout->addLayout(right, 1);
 
-    QWidget *order[] = {sle_tm, sle_1, sle_dj, sle_zk, em_je, uo_2, uo_4, uo_5, sle_5, uo_1, uo_3};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({sle_tm, sle_1, sle_dj, sle_zk, em_je, uo_2, uo_4, uo_5, sle_5, uo_1, uo_3});
 }
 
 void w_xflr::connectControls()

@@ -18,7 +18,6 @@
 #include "platform/dw_definition.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
-#include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
@@ -401,10 +400,7 @@ void w_trans_stay::onOpen()
         closeLater();
         return;
     }
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
-    if (!skin::enabled())
-        gb_1->setTitle(m_edition.guestBoxCaption);
+    skin_loading::loadWithFramedCaptions(this, ole_1, {{gb_1, nullptr, m_edition.guestBoxCaption}});
     for (const QString &name : m_edition.hiddenAtOpen)
         findChild<QWidget *>(name)->hide();
     rb_1->setChecked(true);

@@ -9,7 +9,6 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
-#include "platform/skin.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/guest_tree.h"
@@ -110,21 +109,14 @@ void w_trans_qxstay::layOut()
     ole_1->setGeometry(units::rect(1100, 1700, 146, 128));
     gb_1->lower();
     gb_2->lower();
-    QWidget *order[] = {sle_bh, tv_1, dw_1, mle_1, cb_1, cb_2};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({sle_bh, tv_1, dw_1, mle_1, cb_1, cb_2});
 }
 
 // --- opening and the guest tree ------------------------------------------------------------------
 
 void w_trans_qxstay::onOpen()
 {
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
-    if (!skin::enabled()) {
-        gb_1->setTitle(kCaption);
-        st_7->hide();
-    }
+    skin_loading::loadWithFramedCaptions(this, ole_1, {{gb_1, st_7, kCaption}});
     dw_1->setTransObject(db::sqlca());
     centre();
     // The tree fills once the window shows.

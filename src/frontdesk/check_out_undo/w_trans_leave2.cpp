@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
-#include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
@@ -86,21 +85,12 @@ void w_trans_leave2::layOut()
     ole_1->setGeometry(units::rect(2200, 1440, 146, 128));
     gb_1->lower();
     gb_2->lower();
-    QWidget *order[] = {sle_bh, tv_1, dw_1, cb_1, cb_2};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({sle_bh, tv_1, dw_1, cb_1, cb_2});
 }
 
 void w_trans_leave2::onOpen()
 {
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
-    if (!skin::enabled()) {
-        gb_1->setTitle(kGuestsCaption);
-        st_7->hide();
-        gb_2->setTitle(kCopiesCaption);
-        st_1->hide();
-    }
+    skin_loading::loadWithFramedCaptions(this, ole_1, {{gb_1, st_7, kGuestsCaption}, {gb_2, st_1, kCopiesCaption}});
     dw_1->setTransObject(db::sqlca());
     centre();
     // The guests are read once the window shows.

@@ -9,7 +9,6 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
-#include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
@@ -150,14 +149,8 @@ void w_trans_jnyj::placeControls()
 
 void w_trans_jnyj::onOpen()
 {
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
-    if (!skin::enabled()) {
-        gb_1->setTitle(m_edition.guestsCaption);
-        st_7->hide();
-        gb_2->setTitle(m_edition.depositCaption);
-        st_6->hide();
-    }
+    skin_loading::loadWithFramedCaptions(this, ole_1,
+                                         {{gb_1, st_7, m_edition.guestsCaption}, {gb_2, st_6, m_edition.depositCaption}});
     sle_1->clear();
     sle_2->clear();
     em_1->setText(kZero);

@@ -320,15 +320,8 @@ void w_trans_continue::layOut()
     layout->addLayout(bottom);
 
     // The keyboard order of the design; the remark is reached by the mouse only.
-    QList<QWidget *> order = {cb_1, dw_1, em_1, em_2};
-    if (newPrice())
-        order << em_4;
-    order << em_3 << cb_2;
-    if (newPrice())
-        order << em_5;
-    order << cb_3 << cb_4;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    // em_4 and em_5 exist only where the price may change.
+    ui::setTabOrder({cb_1, dw_1, em_1, em_2, em_4, em_3, cb_2, em_5, cb_3, cb_4});
 }
 
 void w_trans_continue::connectControls()
@@ -365,8 +358,7 @@ void w_trans_continue::connectControls()
 
 void w_trans_continue::onOpen()
 {
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
+    skin_loading::loadWithFramedCaptions(this, ole_1, {});
     const bool skins = skin::enabled();
     gb_1->setTitle(skins ? QString() : m_edition.guestCaption);
     st_100->setVisible(skins);

@@ -144,10 +144,8 @@ w_select_user::w_select_user(Language language, QWidget *parent)
     layout->addWidget(dw_1, 1);
     layout->addWidget(gb_3, 1);
 
-    QWidget *order[] = {ddlb_2, ddlb_3, sle_1,  cb_2,   cbx_1,  cb_4,   cb_3,   sle_2,  sle_3,  sle_4,  sle_5,
-                        sle_6,  sle_7,  sle_8,  sle_9,  sle_10, sle_11, sle_12, sle_13, sle_14, sle_15, sle_16, sle_17};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({ddlb_2, ddlb_3, sle_1,  cb_2,   cbx_1,  cb_4,   cb_3,   sle_2,  sle_3,  sle_4,  sle_5, sle_6,
+                     sle_7,  sle_8,  sle_9,  sle_10, sle_11, sle_12, sle_13, sle_14, sle_15, sle_16, sle_17});
 
     connect(ddlb_2, &QComboBox::activated, this, &w_select_user::choosePayment);
     connect(ddlb_3, &QComboBox::activated, this, &w_select_user::chooseField);

@@ -11,7 +11,6 @@
 #include "platform/dw_definition.h"
 #include "platform/messagebox.h"
 #include "platform/operation.h"
-#include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
@@ -280,10 +279,8 @@ void w_trans_reserve::layOut()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // The keyboard order of the design.
-    const QList<QWidget *> order = {dw_1, ddlb_1, em_1, ddlb_2, uo_2, em_2, em_cws, sle_1, cb_1,
-                                    sle_2, cb_2, mle_2, dw_2, uo_1, cb_3, cb_5, cb_6};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({dw_1, ddlb_1, em_1, ddlb_2, uo_2, em_2, em_cws, sle_1, cb_1, sle_2, cb_2, mle_2, dw_2, uo_1, cb_3,
+                     cb_5, cb_6});
 }
 
 void w_trans_reserve::connectControls()
@@ -332,10 +329,7 @@ bool w_trans_reserve::eventFilter(QObject *watched, QEvent *event)
 
 void w_trans_reserve::onOpen()
 {
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
-    if (!skin::enabled())
-        gb_1->setTitle(m_edition.guestBoxCaption);
+    skin_loading::loadWithFramedCaptions(this, ole_1, {{gb_1, nullptr, m_edition.guestBoxCaption}});
     for (const QString &name : m_edition.hiddenAtOpen)
         findChild<QWidget *>(name)->hide();
     const QDateTime today = pcNow();

@@ -17,7 +17,6 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
-#include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
@@ -231,14 +230,7 @@ void w_trans_restostay::connectControls()
 
 void w_trans_restostay::onOpen()
 {
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
-    if (!skin::enabled()) {
-        gb_1->setTitle(kGuestsCaption);
-        st_10->hide();
-        st_11->hide();
-        gb_3->setTitle(kRoomsCaption);
-    }
+    skin_loading::loadWithFramedCaptions(this, ole_1, {{gb_1, st_10, kGuestsCaption}, {gb_3, st_11, kRoomsCaption}});
     m_onDuty = session::onDuty();
     em_3->setEnabled(m_onDuty);
     em_3->setText(QStringLiteral("0"));

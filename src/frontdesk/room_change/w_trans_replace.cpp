@@ -109,17 +109,14 @@ void w_trans_replace::layOut()
     ole_1->setGeometry(units::rect(2158, 1724, 146, 128));
     gb_1->lower();
     gb_3->lower();
-    QWidget *order[] = {sle_bh, tv_1, lb_1, lb_2, cb_1, cb_2};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({sle_bh, tv_1, lb_1, lb_2, cb_1, cb_2});
 }
 
 // --- opening and closing ---------------------------------------------------------------------------
 
 void w_trans_replace::onOpen()
 {
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
+    skin_loading::loadWithFramedCaptions(this, ole_1, {});
     centre();
     for (const stay_guests::Entry &entry : stay_guests::read(db::sqlca(), stay_guests::List::InHouse))
         tv_1->addStay(entry.room, entry.guest, entry.male);

@@ -10,7 +10,6 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
-#include "platform/skin.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/guest_tree.h"
@@ -114,21 +113,12 @@ void w_trans_zfzrf::layOut()
     ole_1->setGeometry(units::rect(50, 1724, 146, 128));
     gb_1->lower();
     gb_3->lower();
-    QWidget *order[] = {sle_bh, tv_1, dw_1, ddlb_1, cb_1, cb_2};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({sle_bh, tv_1, dw_1, ddlb_1, cb_1, cb_2});
 }
 
 void w_trans_zfzrf::onOpen()
 {
-    ole_1->hide();
-    skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
-    if (!skin::enabled()) {
-        gb_1->setTitle(kGuestsCaption);
-        gb_3->setTitle(kRoomsCaption);
-        st_10->hide();
-        st_11->hide();
-    }
+    skin_loading::loadWithFramedCaptions(this, ole_1, {{gb_1, st_10, kGuestsCaption}, {gb_3, st_11, kRoomsCaption}});
     dw_1->setTransObject(db::sqlca());
     centre();
     QMetaObject::invokeMethod(this, [this] { ue_1(); }, Qt::QueuedConnection);

@@ -80,9 +80,7 @@ w_list_bill::w_list_bill(QWidget *parent) : ResponseWindow(QString::fromLatin1(n
     layout->addWidget(st_3);
     layout->addLayout(bottom);
 
-    QWidget *order[] = {ddlb_1, ddlb_2, sle_1, dw_1, cb_1, cb_2};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({ddlb_1, ddlb_2, sle_1, dw_1, cb_1, cb_2});
 
     connect(cb_3, &QPushButton::clicked, this, &w_list_bill::search);
     connect(ddlb_1, &QComboBox::activated, this, &w_list_bill::chooseKind);

@@ -98,9 +98,7 @@ w_blacklist::w_blacklist(QWidget *parent) : SheetWindow(QString::fromLatin1(name
     layout->addWidget(dw_1, 1);
     layout->addLayout(bottom);
 
-    QWidget *order[] = {rb_1, rb_2, sle_1, sle_2, cb_1, dw_1, ddlb_1, cb_2, cb_3, cb_4};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({rb_1, rb_2, sle_1, sle_2, cb_1, dw_1, ddlb_1, cb_2, cb_3, cb_4});
 
     connect(rb_1, &QRadioButton::clicked, this, [this] { showList(true); });
     connect(rb_2, &QRadioButton::clicked, this, [this] { showList(false); });

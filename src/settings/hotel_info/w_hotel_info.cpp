@@ -106,10 +106,8 @@ w_hotel_info::w_hotel_info(QWidget *parent) : ResponseWindow(QString::fromLatin1
     // Enter presses 保存 alone, whatever button holds the focus.
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);
-    QWidget *order[] = {sle_1, sle_2, sle_3, sle_4, em_1, em_2, em_3, sle_5, sle_6,
-                        rb_1,  rb_2,  rb_3,  rb_4,  rb_5, rb_6, cb_1,  cb_2};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder(
+        {sle_1, sle_2, sle_3, sle_4, em_1, em_2, em_3, sle_5, sle_6, rb_1, rb_2, rb_3, rb_4, rb_5, rb_6, cb_1, cb_2});
 
     connect(cb_3, &QPushButton::clicked, this, &w_hotel_info::load);
     connect(cb_1, &QPushButton::clicked, this, &w_hotel_info::save);

@@ -1,6 +1,7 @@
 #include "settings/operators/w_manager_add.h"
 
 #include "platform/clock.h"
+#include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/password_field.h"
 #include "platform/transaction.h"
@@ -93,9 +94,7 @@ w_manager_add::w_manager_add(QWidget *parent) : ResponseWindow(names::w_manager_
     for (nvo_color_singlelineedit *detail : {sle_4, sle_5})
         detail->setLimit(operators::kTextBytes);
 
-    QWidget *order[] = {sle_1, sle_2, sle_3, ddlb_1, cbx_1, em_1, em_2, sle_4, sle_5, cb_1, cb_2};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({sle_1, sle_2, sle_3, ddlb_1, cbx_1, em_1, em_2, sle_4, sle_5, cb_1, cb_2});
 
     connect(cbx_1, &QCheckBox::clicked, this, &w_manager_add::switchDetails);
     connect(cb_1, &QPushButton::clicked, this, &w_manager_add::addAccount);

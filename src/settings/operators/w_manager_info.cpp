@@ -172,9 +172,7 @@ w_manager_info::w_manager_info(QWidget *parent) : ResponseWindow(names::w_manage
     buttons->addWidget(cb_5);
     right->addLayout(buttons);
 
-    QWidget *order[] = {sle_1, em_3, em_2, sle_2, cb_6, sle_3};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ui::setTabOrder({sle_1, em_3, em_2, sle_2, cb_6, sle_3});
 
     // Nothing is shown yet, so there is nothing to save.
     cb_3->setEnabled(false);
