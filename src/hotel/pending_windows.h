@@ -59,7 +59,6 @@
     X(w_search_cfqd) \
     X(w_search_cysytj) \
     X(w_search_deppay) \
-    X(w_search_ftcx) \
     X(w_search_fwcl) \
     X(w_search_gbcx) \
     X(w_search_gzhzbb) \
@@ -85,7 +84,6 @@
     X(w_search_rbb_rz2) \
     X(w_search_reserve) \
     X(w_search_room_graph) \
-    X(w_search_room_info_e) \
     X(w_search_tfwjcx) \
     X(w_search_ttcx) \
     X(w_search_tzcx) \
@@ -122,7 +120,6 @@
     X(w_vipkh) \
     X(w_vipkhcx) \
     X(w_vipkhtx) \
-    X(w_wlft) \
     X(w_xfsycx) \
     X(w_xydwgl) \
     X(w_xzytwj) \

@@ -53,7 +53,11 @@ struct BoardOptions {
     bool remarkEditable = true;      // the detail pane stores 入住说明 as well as sfbm
 };
 
-// The status board's table (defined beside the window, whose views and menu it names).
+// The status boards' tables (defined beside the windows, whose views and menus they name).
 const BoardTexts &chineseTexts();
+const BoardTexts &englishTexts();
+// The English status board shows the seven state pictures only, hides the partly-occupied
+// legend and count, and stores only the confidentiality flag from its detail pane.
+BoardOptions englishOptions();
 
 } // namespace room_board

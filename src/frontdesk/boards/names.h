@@ -3,4 +3,5 @@
 // Window names of the room boards.
 namespace names {
 inline constexpr char w_search_room_info[] = "w_search_room_info";
+inline constexpr char w_search_room_info_e[] = "w_search_room_info_e";  // its English copy
 } // namespace names

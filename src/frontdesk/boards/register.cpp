@@ -1,5 +1,6 @@
 #include "frontdesk/boards/names.h"
 #include "frontdesk/boards/w_search_room_info.h"
+#include "frontdesk/boards/w_search_room_info_e.h"
 #include "platform/windows.h"
 
 namespace frontdesk_boards {
@@ -7,6 +8,7 @@ namespace frontdesk_boards {
 void registerWindows()
 {
     windows::registerWindow(names::w_search_room_info, [] { return new w_search_room_info; });
+    windows::registerWindow(names::w_search_room_info_e, [] { return new w_search_room_info_e; });
 }
 
 } // namespace frontdesk_boards

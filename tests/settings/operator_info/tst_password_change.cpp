@@ -448,7 +448,8 @@ private slots:
         driver::type(loginField, kLongest);
         driver::click(*login, QStringLiteral("cb_3"));
         QCOMPARE(session::current().login_name, kOperator);
-        QVERIFY(f.recorder.last().text.startsWith(QStringLiteral("〖李四〗登录成功")));
+        // The login reports first; the room board the frame opens may report after it.
+        QVERIFY(f.recorder.boxes().first().text.startsWith(QStringLiteral("〖李四〗登录成功")));
         driver::settle();
 
         bool unlocked = false;

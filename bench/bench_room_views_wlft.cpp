@@ -1,0 +1,137 @@
+// Future room-status grid on a generated hotel of 2,000 rooms, 100,000 history rows and 5,000
+// reservations, on SQLite and on PostgreSQL: building the 30-day grid against the bare SQL that
+// reads the same rooms, stays and reservations.
+//
+//     bench_room_views_wlft [--rounds N] [--only sqlite|postgres]
+
+#include "bench_hotel.h"
+#include "bench_support.h"
+#include "frontdesk/room_views/w_wlft.h"
+#include "frontdesk/room_views/wlft_data.h"
+#include "hotel/room_state.h"
+#include "platform/dw_control.h"
+#include "platform/transaction.h"
+#include "platform/windows.h"
+
+#include <QApplication>
+#include <memory>
+
+namespace {
+
+using bench::insertRows;
+using bench::out;
+
+using bench_hotel::guestName;
+using bench_hotel::guestNumber;
+using bench_hotel::kNow;
+using bench_hotel::kRooms;
+using bench_hotel::roomName;
+
+constexpr int kReservations = 5000;
+
+// Of every 20 rooms 8 occupied and 8 vacant, the rest to be cleaned, held, out of order, and
+// partly let or in house use.
+int stateOf(int room)
+{
+    const int k = room % 20;
+    return k < 8 ? 1 : k < 16 ? 0 : k == 16 ? 2 : k == 17 ? 3 : k == 18 ? 4 : room % 40 == 19 ? 5 : 7;
+}
+
+// The shared hotel; a second guest in each fourth occupied room; 5,000 reservations of 1 to 5
+// nights from 10 days before the start to 40 days after it, spread over the rooms.
+bool generateHotel(Transaction &t)
+{
+    if (!bench_hotel::generate(t, stateOf))
+        return false;
+    QList<int> sharing;
+    for (int i = 0; i < kRooms; ++i) {
+        if (room_state::heldByStay(stateOf(i)) && i % 4 == 0)
+            sharing << i;
+    }
+    return insertRows(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 预住天数, 床位使用数, 记价方式)"),
+                      7, int(sharing.size()),
+                      [&](int k) {
+                          const int room = sharing[k];
+                          const int guest = kRooms + room;
+                          return QVariantList{roomName(room), guestNumber(guest), guestName(guest),
+                                              kNow.addDays(-(room % 7)), 3 + room % 9, 1, QStringLiteral("1")};
+                      })
+        && insertRows(t, QStringLiteral("INSERT INTO u_kfydb (fjh, krbh, ksrq, jcrq, ts)"), 5, kReservations,
+                      [&](int i) {
+                          const QDateTime arrival = kNow.addDays(i % 50 - 10).addSecs(3600 * (i % 5));
+                          const int nights = 1 + i % 5;
+                          return QVariantList{roomName(i * 7 % kRooms), guestNumber(i % bench_hotel::kGuests), arrival,
+                                              arrival.addDays(nights), nights};
+                      })
+        && t.commit();
+}
+
+// The window's build and the read and fill alone, each against the bare SQL.
+void measure(const bench::Backend &backend, int rounds)
+{
+    Transaction &sqlca = db::sqlca();
+    const QDate start = kNow.date();
+    const QDateTime from(start, QTime(0, 0));
+    const QDateTime end(start.addDays(wlft::kDays), QTime(0, 0));
+
+    // The bare SQL: the same three selects, every value read, nothing else.
+    QSqlDatabase database = sqlca.database();
+    const auto bare = [&] {
+        bool ok = true;
+        bench::runBare(database,
+                       QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 NOT IN (%1, %2) ORDER BY 房间名称")
+                           .arg(room_state::OutOfOrder)
+                           .arg(room_state::HouseUse),
+                       {}, ok);
+        bench::runBare(database, QStringLiteral("SELECT 房间名称, 入住时间, 预住天数 FROM 客房客人入住表 WHERE 入住时间 < ?"),
+                       {end}, ok);
+        bench::runBare(database, QStringLiteral("SELECT fjh, ksrq, jcrq FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?"),
+                       {end, from}, ok);
+        if (!ok)
+            out() << "bare SQL failed" << Qt::endl;
+    };
+
+    std::unique_ptr<w_wlft> window(static_cast<w_wlft *>(windows::open(new w_wlft)));
+    auto *grid = window->findChild<dw::DataWindow *>(QStringLiteral("dw_1"));
+    const QString pickerText = start.toString(QStringLiteral("yyyy-MM-dd"));
+    const auto build = [&] {
+        window->build(pickerText);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();  // whatever the view does after it
+        return grid->rowCount();
+    };
+    bench::report(backend.name, QStringLiteral("future grid, 30 days"), QStringLiteral("build"),
+                  bench::measureAgainstBare(rounds, build, bare));
+
+    dw::DataStore store(wlft::d_wlft());
+    const auto fillOnly = [&] {
+        const wlft::Rooms read = wlft::readRooms(sqlca, start);
+        wlft::fill(store, read.rooms, start);
+        return store.rowCount();
+    };
+    bench::report(backend.name, QStringLiteral("future grid, no view"), QStringLiteral("read+fill"),
+                  bench::measureAgainstBare(rounds, fillOnly, bare));
+}
+
+void runBackend(const bench::Backend &backend, int rounds)
+{
+    if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), generateHotel))
+        return;
+    measure(backend, rounds);
+    db::sqlca().disconnect();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bench::preferOffscreen();
+    QApplication app(argc, argv);
+    const bench::Options options = bench::parseOptions(app.arguments(), 15);
+    const bench::Workspace work;
+
+    out() << "Future room-status grid, " << kRooms << " rooms, " << bench_hotel::kHistoryRows << " history rows, "
+          << kReservations << " reservations, median of " << options.rounds << " rounds" << Qt::endl;
+    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
+    return 0;
+}

@@ -1,0 +1,152 @@
+#include "frontdesk/room_views/wlft_data.h"
+
+#include "hotel/room_state.h"
+#include "platform/dialect.h"
+#include "platform/dw_store.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+#include <QHash>
+
+namespace wlft {
+namespace {
+
+const QString kRoomColumn = QStringLiteral("fh");
+
+QString roomKey(const QVariant &value)
+{
+    return text::trimSpaces(value.toString());
+}
+
+QDate dateOf(const QVariant &value)
+{
+    return value.isNull() ? QDate() : Dialect::toDateTime(value).date();
+}
+
+// Marks `code` on the days of [first, last] that fall in the 30 days from `start`.
+void mark(QString &days, const QDate &start, const QDate &first, const QDate &last, QChar code)
+{
+    if (!first.isValid() || !last.isValid() || last < first)
+        return;
+    const qint64 from = qMax<qint64>(0, start.daysTo(first));
+    const qint64 to = qMin<qint64>(kDays - 1, start.daysTo(last));
+    for (qint64 k = from; k <= to; ++k)
+        days[int(k)] = code;
+}
+
+} // namespace
+
+std::optional<QDate> startDate(const QString &pickerText)
+{
+    const QDate date = QDate::fromString(pickerText, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+QString dayHeading(const QDate &day)
+{
+    return QString::number(day.day());
+}
+
+QString cells(const Room &room, const QDate &start)
+{
+    QString days(kDays, kFree);
+    for (const Reservation &r : room.reservations)
+        mark(days, start, r.arrival, r.departure, kReserved);
+    // A stay overrides a reservation on the nights it covers.
+    for (const Stay &s : room.stays) {
+        if (s.nights > 0)
+            mark(days, start, s.firstNight, s.firstNight.addDays(s.nights - 1), kOccupied);
+    }
+    return days;
+}
+
+Rooms readRooms(Transaction &t, const QDate &start)
+{
+    Rooms result;
+    // Midnight after the last day: a row that starts before it can touch the range.
+    const QDateTime from(start, QTime(0, 0));
+    const QDateTime end(start.addDays(kDays), QTime(0, 0));
+    QHash<QString, qsizetype> index;
+
+    const bool roomsRead = t.selectEach(
+        QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 NOT IN (%1, %2) ORDER BY 房间名称")
+            .arg(room_state::OutOfOrder)
+            .arg(room_state::HouseUse),
+        {}, [&](const QStringList &, QVector<QVariant> &values) {
+            const QString name = roomKey(values[0]);
+            index.insert(name, result.rooms.size());
+            result.rooms.append(Room{name, {}, {}});
+        });
+    if (!roomsRead) {
+        result.rooms.clear();
+        result.failure = t.failureReason();
+        return result;
+    }
+    if (result.rooms.isEmpty())
+        return result;
+
+    const bool staysRead = t.selectEach(
+        QStringLiteral("SELECT 房间名称, 入住时间, 预住天数 FROM 客房客人入住表 WHERE 入住时间 < ?"), {end},
+        [&](const QStringList &, QVector<QVariant> &values) {
+            const auto at = index.constFind(roomKey(values[0]));
+            if (at == index.constEnd() || values[2].isNull())
+                return;
+            result.rooms[*at].stays.append(Stay{dateOf(values[1]), values[2].toInt()});
+        });
+    const bool reservationsRead = staysRead
+        && t.selectEach(QStringLiteral("SELECT fjh, ksrq, jcrq FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?"), {end, from},
+                        [&](const QStringList &, QVector<QVariant> &values) {
+                            const auto at = index.constFind(roomKey(values[0]));
+                            if (at == index.constEnd())
+                                return;
+                            result.rooms[*at].reservations.append(Reservation{dateOf(values[1]), dateOf(values[2])});
+                        });
+    if (!reservationsRead) {
+        result.rooms.clear();
+        result.failure = t.failureReason();
+    }
+    return result;
+}
+
+QString dayColumn(int day)
+{
+    return QStringLiteral("d") + QString::number(day);
+}
+
+const dw::Definition &d_wlft()
+{
+    static const dw::Definition d = [] {
+        dw::Definition def(QStringLiteral("d_wlft"));
+        def.column(dw::Column(kRoomColumn).heading(QStringLiteral("房间号")).width(64));
+        for (int k = 1; k <= kDays; ++k) {
+            def.column(dw::Column(dayColumn(k))
+                           .heading(QStringLiteral("D") + QString::number(k))
+                           .width(28)
+                           .align(Qt::AlignCenter));
+        }
+        dw::PrintSpec printing;
+        printing.documentName = QStringLiteral("未来房态图");
+        printing.landscape = true;
+        def.print(printing);
+        return def;
+    }();
+    return d;
+}
+
+void fill(dw::DataStore &grid, const QList<Room> &rooms, const QDate &start)
+{
+    grid.reset();
+    for (int k = 1; k <= kDays; ++k)
+        grid.setHeading(dayColumn(k), dayHeading(start.addDays(k - 1)));
+    for (const Room &room : rooms) {
+        const int row = grid.insertRow();
+        grid.setItem(row, kRoomColumn, room.name);
+        const QString days = cells(room, start);
+        for (int k = 1; k <= kDays; ++k)
+            grid.setItem(row, k + 1, QString(days[k - 1]));
+    }
+}
+
+} // namespace wlft
