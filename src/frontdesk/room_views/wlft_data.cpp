@@ -18,9 +18,36 @@ QString roomKey(const QVariant &value)
     return text::trimSpaces(value.toString());
 }
 
+int digitsAt(const QString &text, int at, int count)
+{
+    int number = 0;
+    for (int i = at; i < at + count; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c - u'0');
+    }
+    return number;
+}
+
+// The date of a stored date-time. The canonical text is read straight from its digits: going
+// through a local QDateTime costs a time-zone lookup per row, the most of a read of thousands.
 QDate dateOf(const QVariant &value)
 {
-    return value.isNull() ? QDate() : Dialect::toDateTime(value).date();
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        const bool dateOnly = text.size() == 10;
+        const bool withTime = text.size() == 19 && text.at(10) == u' ' && text.at(13) == u':' && text.at(16) == u':'
+            && QTime::isValid(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+        if ((dateOnly || withTime) && text.at(4) == u'-' && text.at(7) == u'-') {
+            const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+            if (date.isValid())
+                return date;
+        }
+    }
+    return Dialect::toDateTime(value).date();
 }
 
 // Marks `code` on the days of [first, last] that fall in the 30 days from `start`.
@@ -137,15 +164,23 @@ const dw::Definition &d_wlft()
 
 void fill(dw::DataStore &grid, const QList<Room> &rooms, const QDate &start)
 {
+    // One shared value per code: the cells copy a reference, not a new string each.
+    static const QVariant freeCell{QString(kFree)};
+    static const QVariant occupiedCell{QString(kOccupied)};
+    static const QVariant reservedCell{QString(kReserved)};
+    const auto codeValue = [](QChar code) -> const QVariant & {
+        return code == kOccupied ? occupiedCell : code == kReserved ? reservedCell : freeCell;
+    };
     grid.reset();
     for (int k = 1; k <= kDays; ++k)
         grid.setHeading(dayColumn(k), dayHeading(start.addDays(k - 1)));
+    const int roomColumn = grid.columnNumber(kRoomColumn);
     for (const Room &room : rooms) {
         const int row = grid.insertRow();
-        grid.setItem(row, kRoomColumn, room.name);
+        grid.setItem(row, roomColumn, room.name);
         const QString days = cells(room, start);
         for (int k = 1; k <= kDays; ++k)
-            grid.setItem(row, k + 1, QString(days[k - 1]));
+            grid.setItem(row, k + 1, codeValue(days[k - 1]));
     }
 }
 

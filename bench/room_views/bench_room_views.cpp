@@ -1,15 +1,22 @@
-// Future room-status grid on a generated hotel of 2,000 rooms, 100,000 history rows and 5,000
-// reservations, on SQLite and on PostgreSQL: building the 30-day grid against the bare SQL that
-// reads the same rooms, stays and reservations.
+// Room-status views on a generated hotel of 2,000 rooms, 100,000 history rows and 5,000
+// reservations, on SQLite and on PostgreSQL: filling the real-time room-status table against the
+// bare SQL of its query, and building the 30-day future grid against the bare SQL that reads the
+// same rooms, stays and reservations.
 //
-//     bench_room_views_wlft [--rounds N] [--only sqlite|postgres]
+//     bench_room_views [--rounds N] [--only sqlite|postgres]
+//
+// PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
+// running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
 
 #include "bench_hotel.h"
 #include "bench_support.h"
+#include "frontdesk/room_views/ftcx_data.h"
+#include "frontdesk/room_views/w_search_ftcx.h"
 #include "frontdesk/room_views/w_wlft.h"
 #include "frontdesk/room_views/wlft_data.h"
 #include "hotel/room_state.h"
 #include "platform/dw_control.h"
+#include "platform/dw_store.h"
 #include "platform/transaction.h"
 #include "platform/windows.h"
 
@@ -29,20 +36,27 @@ using bench_hotel::roomName;
 
 constexpr int kReservations = 5000;
 
-// Of every 20 rooms 8 occupied and 8 vacant, the rest to be cleaned, held, out of order, and
-// partly let or in house use.
+// Of every 20 rooms 8 occupied (half of them not yet cleaned) and 6 vacant, the rest to be
+// cleaned (with their last guests in the history), held, out of order, partly let or in house use.
 int stateOf(int room)
 {
     const int k = room % 20;
-    return k < 8 ? 1 : k < 16 ? 0 : k == 16 ? 2 : k == 17 ? 3 : k == 18 ? 4 : room % 40 == 19 ? 5 : 7;
+    return k < 8 ? 1 : k < 14 ? 0 : k < 17 ? 2 : k == 17 ? 3 : k == 18 ? 4 : room % 40 == 19 ? 5 : 7;
 }
 
-// The shared hotel; a second guest in each fourth occupied room; 5,000 reservations of 1 to 5
-// nights from 10 days before the start to 40 days after it, spread over the rooms.
+// The shared hotel; 清洁 "否" on the first four occupied rooms of every twenty, "是" on every
+// other room; a second guest in each fourth occupied room; 5,000 reservations of 1 to 5 nights
+// from 10 days before the start to 40 days after it, spread over the rooms.
 bool generateHotel(Transaction &t)
 {
-    if (!bench_hotel::generate(t, stateOf))
+    if (!bench_hotel::generate(t, stateOf) || !t.execute(QStringLiteral("UPDATE 客房信息表 SET 清洁 = '是'")))
         return false;
+    for (int room = 0; room < kRooms; room += 20) {
+        for (int k = 0; k < 4; ++k) {
+            if (!t.execute(QStringLiteral("UPDATE 客房信息表 SET 清洁 = '否' WHERE 房间名称 = ?"), {roomName(room + k)}))
+                return false;
+        }
+    }
     QList<int> sharing;
     for (int i = 0; i < kRooms; ++i) {
         if (room_state::heldByStay(stateOf(i)) && i % 4 == 0)
@@ -66,8 +80,29 @@ bool generateHotel(Transaction &t)
         && t.commit();
 }
 
-// The window's build and the read and fill alone, each against the bare SQL.
-void measure(const bench::Backend &backend, int rounds)
+// The real-time table's fill against the bare SQL of its query.
+void measureRealTimeTable(const bench::Backend &backend, int rounds)
+{
+    QSqlDatabase database = db::sqlca().database();
+    std::unique_ptr<w_search_ftcx> window(static_cast<w_search_ftcx *>(windows::open(new w_search_ftcx)));
+    QCoreApplication::sendPostedEvents();  // the first fill
+    const auto fill = [&] {
+        window->ue_1();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();  // whatever the grid does after it
+        return window->table()->rowCount();
+    };
+    bool ok = true;
+    const QString sql = ftcx::d_ftcx().sql();
+    const bench::Timing timing = bench::measureAgainstBare(rounds, fill, [&] { bench::runBare(database, sql, {}, ok); });
+    bench::report(backend.name, QStringLiteral("real-time room-status table"), QStringLiteral("fill"), timing);
+    if (!ok || timing.rows != kRooms)
+        out() << backend.name << ": the table holds " << timing.rows << " rows, the bare SQL "
+              << (ok ? QStringLiteral("ran") : QStringLiteral("failed")) << Qt::endl;
+}
+
+// The future grid's build and its read and fill alone, each against the bare SQL.
+void measureFutureGrid(const bench::Backend &backend, int rounds)
 {
     Transaction &sqlca = db::sqlca();
     const QDate start = kNow.date();
@@ -104,20 +139,21 @@ void measure(const bench::Backend &backend, int rounds)
                   bench::measureAgainstBare(rounds, build, bare));
 
     dw::DataStore store(wlft::d_wlft());
-    const auto fillOnly = [&] {
+    const auto readAndFill = [&] {
         const wlft::Rooms read = wlft::readRooms(sqlca, start);
         wlft::fill(store, read.rooms, start);
         return store.rowCount();
     };
     bench::report(backend.name, QStringLiteral("future grid, no view"), QStringLiteral("read+fill"),
-                  bench::measureAgainstBare(rounds, fillOnly, bare));
+                  bench::measureAgainstBare(rounds, readAndFill, bare));
 }
 
 void runBackend(const bench::Backend &backend, int rounds)
 {
     if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), generateHotel))
         return;
-    measure(backend, rounds);
+    measureRealTimeTable(backend, rounds);
+    measureFutureGrid(backend, rounds);
     db::sqlca().disconnect();
 }
 
@@ -129,8 +165,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 15);
     const bench::Workspace work;
-
-    out() << "Future room-status grid, " << kRooms << " rooms, " << bench_hotel::kHistoryRows << " history rows, "
+    out() << "Room-status views, " << kRooms << " rooms, " << bench_hotel::kHistoryRows << " history rows, "
           << kReservations << " reservations, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;
