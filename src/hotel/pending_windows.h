@@ -46,8 +46,6 @@
     X(w_report_yysr) \
     X(w_rk) \
     X(w_rkth) \
-    X(w_room_info) \
-    X(w_room_info_e) \
     X(w_rscsh) \
     X(w_rsgzcx) \
     X(w_rsgzlr) \

@@ -11,6 +11,7 @@
 #include "frontdesk/vouchers/names.h"
 #include "frontdesk/room_change/names.h"
 #include "frontdesk/left_luggage/names.h"
+#include "frontdesk/room_views/names.h"
 #include "hotel/handover.h"
 #include "hotel/pending_windows.h"
 #include "platform/globals.h"
@@ -42,6 +43,7 @@ struct Row {
     const char *window;
     unsigned steps = NoSteps;
     Action action = Action::Open;
+    const char *english = nullptr;
 };
 
 // The outlook-bar buttons: every one closes the work window first; none passes anything on.
@@ -66,7 +68,7 @@ const Row kOutlook[] = {
     {"查询处理-3", names::w_search_awake, kWork},
     {"查询处理-4", names::w_search_affair, kWork | Fit},
     {"查询处理-5", names::w_search_deppay, kWork},
-    {"查询处理-6", names::w_search_room_info, kWork},
+    {"查询处理-6", names::w_search_room_info, kWork, Action::Open, names::w_search_room_info_e},
     {"系统报表-1", names::w_report_room, CloseWork},
     {"系统报表-2", names::w_report_income, kWork | Fit},
     {"系统报表-3", names::w_statistics_room, kWork},
@@ -85,12 +87,13 @@ struct Entry {
     bool clearRoom = false;
 };
 
-Entry entryOf(const char *id, const char *window, unsigned steps, Action action)
+Entry entryOf(const char *id, const char *window, unsigned steps, Action action, const char *english = nullptr)
 {
     Entry entry;
     entry.target.id = QString::fromUtf8(id);
     entry.target.action = action;
     entry.target.window = window ? QString::fromLatin1(window) : QString();
+    entry.target.englishWindow = english ? QString::fromLatin1(english) : QString();
     entry.target.childwin = (steps & CloseWork) != 0;
     entry.target.record = (steps & Record) != 0;
     entry.target.fit = (steps & Fit) != 0;
@@ -151,7 +154,7 @@ const QList<Entry> &entries()
     static const QList<Entry> list = [] {
         QList<Entry> all;
         for (const Row &row : kOutlook)
-            all.append(entryOf(row.id, row.window, row.steps, row.action));
+            all.append(entryOf(row.id, row.window, row.steps, row.action, row.english));
         for (const menu_table::Row &row : menu_table::rows()) {
             if (row.pattern == menu_table::Pattern::None)
                 continue;
@@ -159,7 +162,7 @@ const QList<Entry> &entries()
             if (row.pattern == menu_table::Pattern::Routine && !row.window)
                 all.append(routineEntry(row.name, action));
             else
-                all.append(entryOf(row.name, row.window, row.steps, action));
+                all.append(entryOf(row.name, row.window, row.steps, action, row.english));
         }
         return all;
     }();
@@ -189,11 +192,14 @@ bool registered(const QString &windowName)
     return !windowName.isEmpty() && windows::isAvailable(windowName);
 }
 
-// The window a row opens now: the chain's top-up report when the hotel is part of a chain.
+// The window a row opens now: the chain's top-up report when the hotel is part of a chain, the
+// English window when the operator works in English.
 QString windowOf(const Target &target)
 {
     if (target.action == Action::MemberCardTopUps && tavrinel().g_lsd == 1)
         return target.chainWindow;
+    if (!target.englishWindow.isEmpty() && tavrinel().g_v != QLatin1String("c"))
+        return target.englishWindow;
     return target.window;
 }
 

@@ -32,6 +32,7 @@ struct Target {
     QString id;
     Action action = Action::Open;
     QString window;  // empty: the window is not known yet
+    QString englishWindow;  // opened instead when the operator works in English (g_v not "c")
     QString picker;       // SettleLeft: the modal picker opened after the window
     QString chainWindow;  // MemberCardTopUps: the window of a chain (g_lsd = 1)
     bool childwin = false;

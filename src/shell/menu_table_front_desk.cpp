@@ -190,7 +190,7 @@ const Row kRows[] = {
      .pattern = kRoutine, .routine = Routine::RoomGraph},
     {.name = "m_客房状态图示", .parent = "m_查询处理", .caption = "客房状态图示\tCtrl+7", .key = 311, .tag = "客房图示",
      .microhelp = "客房状态图示", .toolbar = {"images\\roominf.ico", "客房图示"}, .pattern = kSheet, .steps = kWork,
-     .window = names::w_search_room_info},
+     .window = names::w_search_room_info, .english = names::w_search_room_info_e},
 
     // 经理查询
     {.name = "m_系统报表", .parent = nullptr, .kind = kTop, .caption = "经理查询", .rule = shownBy(3)},

@@ -10,6 +10,7 @@
 #include "frontdesk/vouchers/names.h"
 #include "frontdesk/room_change/names.h"
 #include "frontdesk/left_luggage/names.h"
+#include "frontdesk/room_views/names.h"
 #include "hotel/handover.h"
 #include "hotel/pending_windows.h"
 #include "platform/units.h"
@@ -209,6 +210,35 @@ private slots:
         else if (!closesWork)
             QCOMPARE(windows::opendwin().data(), work);
         QCOMPARE(handover::current().g_fjh.isEmpty(), clearsRoom);
+    }
+
+    // The boards open in the operator's language: the English board where he works in English.
+    void boardsInTheOperatorsLanguage_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("room state item") << "m_客房状态" << QString::fromLatin1(names::w_room_info)
+                                         << QString::fromLatin1(names::w_room_info_e);
+        QTest::newRow("status board item") << "m_客房状态图示" << QString::fromLatin1(names::w_search_room_info)
+                                           << QString::fromLatin1(names::w_search_room_info_e);
+        QTest::newRow("status board button") << "查询处理-6" << QString::fromLatin1(names::w_search_room_info)
+                                             << QString::fromLatin1(names::w_search_room_info_e);
+    }
+    void boardsInTheOperatorsLanguage()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        for (const char *language : {"c", "e"}) {
+            shell_test::Fixture f;
+            tavrinel().g_v = QString::fromLatin1(language);
+            QVERIFY(dispatch::open(id));
+            shell_test::processEvents();
+            const bool inEnglish = tavrinel().g_v == QLatin1String("e");
+            QVERIFY(openWindow(inEnglish ? english : chinese));
+            QVERIFY(!openWindow(inEnglish ? chinese : english));
+        }
     }
 
     // The routines that open windows: what they open, in order, and the steps around it.

@@ -71,7 +71,7 @@ inline void registerStandIns(const QSet<QString> &unbuilt)
     QStringList names;
     for (const QString &id : dispatch::ids()) {
         if (const dispatch::Target *target = dispatch::find(id)) {
-            for (const QString &name : {target->window, target->picker, target->chainWindow}) {
+            for (const QString &name : {target->window, target->englishWindow, target->picker, target->chainWindow}) {
                 if (!name.isEmpty())
                     names << name;
             }

@@ -51,6 +51,10 @@ struct BoardOptions {
     bool partlyShown = true;         // partly-occupied legend and count
     bool detailPane = true;          // dw_2 under the list
     bool remarkEditable = true;      // the detail pane stores 入住说明 as well as sfbm
+    // Names that differ on the information boards, where st_9 and st_10 label the state panel:
+    // the house-use legend label, and whether the hidden note on partly occupied rooms exists.
+    QString houseUseLabel = QStringLiteral("st_9");
+    bool partlyNote = true;
 };
 
 // The status boards' tables (defined beside the windows, whose views and menus they name).

@@ -1,4 +1,5 @@
 #include "frontdesk/boards/m_popupmain.h"
+#include "frontdesk/boards/room_board_data.h"
 
 #include "frontdesk/charge_entry/names.h"
 #include "frontdesk/charge_posting/names.h"
@@ -137,14 +138,7 @@ bool m_popupmain::sundryFeeRefused(Transaction &t, const QString &room, const QS
 {
     if (!settings_rows::checkOutNeedsConfirmation(t))
         return false;
-    // The boards set the flag on every stay row of a room; a room counts as allowed only when
-    // all its rows say so.
-    const auto flag = t.selectOne(QStringLiteral("SELECT MIN(COALESCE(ystf_flag, '0')) AS flag, COUNT(*) AS n"
-                                                 " FROM 客房客人入住表 WHERE 房间名称 = ?"),
-                                  {room});
-    if (t.sqlcode != 0 || !flag || flag->integer(QStringLiteral("n")) == 0)
-        return false;
-    return flag->text(QStringLiteral("flag")) == QLatin1String("1") && boardOpen == QLatin1String("1");
+    return boardOpen == QLatin1String("1") && room_board::checkOutAllowed(t, room);
 }
 
 void m_popupmain::clickItem(int position)

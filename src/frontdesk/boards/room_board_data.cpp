@@ -302,6 +302,16 @@ std::optional<Guest> readGuest(Transaction &t, const QString &room)
     return Guest{row->text(QStringLiteral("客人编号")), row->text(QStringLiteral("姓名"))};
 }
 
+bool checkOutAllowed(Transaction &t, const QString &room)
+{
+    const auto flag = t.selectOne(QStringLiteral("SELECT MIN(COALESCE(ystf_flag, '0')) AS flag, COUNT(*) AS n"
+                                                 " FROM 客房客人入住表 WHERE 房间名称 = ?"),
+                                  {room});
+    if (t.sqlcode != 0 || !flag || flag->integer(QStringLiteral("n")) == 0)
+        return false;
+    return flag->text(QStringLiteral("flag")) == QLatin1String("1");
+}
+
 bool storeStayColumn(Operation &op, const StayEdit &edit)
 {
     // Only the two columns the detail pane lets the operator edit.

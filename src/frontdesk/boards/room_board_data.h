@@ -148,6 +148,11 @@ struct Guest {
 };
 std::optional<Guest> readGuest(Transaction &t, const QString &room);
 
+// Whether housekeeping has allowed the room's check-out: the room has stays and every one of
+// them carries ystf_flag "1" (a shared room counts as allowed only when all its guests are).
+// False when the read failed.
+bool checkOutAllowed(Transaction &t, const QString &room);
+
 // An edit of the detail pane: one column of the stay of `guest` in `room`.
 struct StayEdit {
     QString guest;

@@ -228,14 +228,16 @@ void w_search_room_info::build()
     p_5 = legendPicture(QStringLiteral("p_5"), 169, 112);
     st_11 = label(QStringLiteral("st_11"), legend.value(5));
     p_6 = legendPicture(QStringLiteral("p_6"), 169, 112);
-    st_9 = label(QStringLiteral("st_9"), legend.value(6));
+    houseUseCaption = label(m_options.houseUseLabel, legend.value(6));
     p_7 = legendPicture(QStringLiteral("p_7"), 169, 112);
     st_20 = label(QStringLiteral("st_20"), legend.value(7));
     p_8 = legendPicture(QStringLiteral("p_8"), 101, 72);
     st_21 = label(QStringLiteral("st_21"), legend.value(8));
     p_9 = legendPicture(QStringLiteral("p_9"), 101, 72);
-    st_10 = label(QStringLiteral("st_10"), m_texts.partlyNote);
-    st_10->hide();
+    if (m_options.partlyNote) {
+        partlyNoteLabel = label(QStringLiteral("st_10"), m_texts.partlyNote);
+        partlyNoteLabel->hide();
+    }
     for (QWidget *w : {static_cast<QWidget *>(st_11), static_cast<QWidget *>(p_6)})
         w->setVisible(m_options.partlyShown);
     for (QWidget *w : {static_cast<QWidget *>(st_20), static_cast<QWidget *>(p_8), static_cast<QWidget *>(st_21),
@@ -272,8 +274,9 @@ void w_search_room_info::build()
 
     auto *legendRow = new QHBoxLayout;
     legendRow->setSpacing(4);
-    for (auto [caption, pic] : {std::pair{st_4, p_1}, std::pair{st_5, p_2}, std::pair{st_6, p_3}, std::pair{st_8, p_5},
-                             std::pair{st_9, p_7}, std::pair{st_11, p_6}, std::pair{st_20, p_8}, std::pair{st_21, p_9}}) {
+    for (auto [caption, pic] : {std::pair{st_4, p_1}, std::pair{st_5, p_2}, std::pair{st_6, p_3},
+                                std::pair{st_8, p_5}, std::pair{houseUseCaption, p_7}, std::pair{st_11, p_6},
+                                std::pair{st_20, p_8}, std::pair{st_21, p_9}}) {
         legendRow->addSpacing(12);
         legendRow->addWidget(caption);
         legendRow->addWidget(pic);
@@ -281,7 +284,8 @@ void w_search_room_info::build()
     legendRow->addStretch();
     legendRow->addWidget(st_7);
     legendRow->addWidget(p_4);
-    legendRow->addWidget(st_10);
+    if (partlyNoteLabel)
+        legendRow->addWidget(partlyNoteLabel);
     grid->addLayout(legendRow, 0, 1);
 
     grid->addWidget(st_1, 1, 0, Qt::AlignBottom);
@@ -344,6 +348,7 @@ void w_search_room_info::onOpen()
         closeLater();
         return;
     }
+    boardOpened();
     m_timer.start();
     QMetaObject::invokeMethod(this, &w_search_room_info::ue_1, Qt::QueuedConnection);
 }

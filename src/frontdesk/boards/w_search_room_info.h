@@ -56,10 +56,10 @@ public:
     QLabel *st_7 = nullptr, *p_4 = nullptr;   // held (hidden)
     QLabel *st_8 = nullptr, *p_5 = nullptr;   // out of order
     QLabel *st_11 = nullptr, *p_6 = nullptr;  // partly occupied
-    QLabel *st_9 = nullptr, *p_7 = nullptr;   // house use
+    QLabel *houseUseCaption = nullptr, *p_7 = nullptr;  // house use: st_9 (st_12 on the information boards)
     QLabel *st_20 = nullptr, *p_8 = nullptr;  // hourly stay
     QLabel *st_21 = nullptr, *p_9 = nullptr;  // reservation
-    QLabel *st_10 = nullptr;                  // note on partly occupied rooms (hidden)
+    QLabel *partlyNoteLabel = nullptr;  // st_10, on partly occupied rooms (hidden; none on the information boards)
     // Counts of the states 0, 1, 2, 4, 7, 5 and the occupancy rate.
     QLabel *st_13 = nullptr, *st_14 = nullptr, *st_15 = nullptr, *st_16 = nullptr, *st_17 = nullptr,
            *st_18 = nullptr, *st_19 = nullptr;
@@ -67,7 +67,7 @@ public:
     void onOpen() override;
     void onClose() override;
     // Posted by the open event: pictures, type and floor lists, filters reset, first load.
-    void ue_1();
+    virtual void ue_1();
     // The timer: refreshes when a check-in or check-out happened since the last refresh.
     void onTimer();
     QTimer &timer() { return m_timer; }
@@ -99,6 +99,9 @@ protected:
                        const room_board::BoardOptions &options);
     const room_board::BoardTexts &texts() const { return m_texts; }
     const room_board::BoardOptions &options() const { return m_options; }
+    // The board has freed its cleaned rooms and is about to start polling; a board that cannot
+    // open (a setting unreadable) closes before this.
+    virtual void boardOpened() {}
     // The column of the list view: a board adds what stands under the list here.
     QVBoxLayout *listColumn() const { return m_listColumn; }
 
