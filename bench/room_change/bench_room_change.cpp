@@ -45,10 +45,12 @@ int stateOf(int room)
     return room % 10 < 4 ? room_state::Occupied : room_state::Vacant;
 }
 
-// Every let room's guest has an open charge row with its detail lines and a deposit row.
+// Every let room's guest stays as 标准入住 (priced by 价格一, so that a type change has a price to
+// propose) and has an open charge row with its detail lines and a deposit row.
 bool generateHotel(Transaction &t)
 {
-    if (!bench_hotel::generate(t, stateOf))
+    if (!bench_hotel::generate(t, stateOf)
+        || !t.execute(QStringLiteral("UPDATE 客人信息表 SET 客人类型 = '标准入住' WHERE 离开 = 0")))
         return false;
     QList<int> let;
     for (int i = 0; i < kRooms; ++i) {

@@ -56,8 +56,9 @@ struct Entry {
 };
 
 // 确定: stop with a box, or ask the confirmation and post. Stops with nothing written: no guest
-// shown, no stay chosen, an amount that is not above 0, an amount above the chosen stay's or the
-// account's deposit (the posting checks both again in its statements).
+// shown, no stay chosen, an amount above the chosen stay's or the account's deposit (the posting
+// checks both again in its statements). An amount of 0 is asked and posted like any other, and
+// the posting writes nothing for it.
 struct Request {
     std::optional<deposit_edition::Box> stop;
     deposit_edition::Box confirmation;

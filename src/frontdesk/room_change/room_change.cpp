@@ -123,7 +123,15 @@ Outcome change(const Request &input)
     CollectingReporter reporter;  // the window shows the outcome
     Operation op(db::sqlca(), kFailedTitle, &reporter);
     Transaction &t = op.transaction();
-    const auto failed = [&] { return Outcome{Kind::Failed, kFailedTitle, kFailed + QLatin1Char('\n') + op.failureText()}; };
+    const auto failed = [&] {
+        const QString text = op.failureText();
+        const QString first = text.section(QLatin1Char('\n'), 0, 0);
+        for (const QString &write : {kStayWriteFailed, kAccountWriteFailed, kLogWriteFailed, kRoomWriteFailed}) {
+            if (first == write)
+                return Outcome{Kind::Failed, kWriteFailedTitle, text};
+        }
+        return Outcome{Kind::Failed, kFailedTitle, kFailed + QLatin1Char('\n') + text};
+    };
     const QDateTime at = f_getdate();
 
     // The old room's row is held before its stay leaves it, so that its state is worked out

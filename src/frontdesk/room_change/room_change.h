@@ -87,8 +87,12 @@ inline const QString kNoPriceRight = QStringLiteral("你没有修改房价的权
 inline const QString kNoNewPrice = QStringLiteral("新房型没有可用的房价，请由有修改房价权限的操作员办理!");
 // "102房已被占用,请重新选择!"
 QString roomTakenText(const QString &room);
+// A failed read or history write, and any other failure: kFailed under kFailedTitle, the failure
+// on the next line. A failed write of the stay row, the account, the log or the rooms (state or
+// deposit rows): its own text (below) under kWriteFailedTitle, the database's on the next line.
 inline const QString kFailedTitle = QStringLiteral("错误：");
-inline const QString kFailed = QStringLiteral("换房不成功!");  // then the failure on the next line
+inline const QString kFailed = QStringLiteral("换房不成功!");
+inline const QString kWriteFailedTitle = QStringLiteral("出错");
 inline const QString kStayWriteFailed = QStringLiteral("写入 roomstay 出错!");
 inline const QString kLogWriteFailed = QStringLiteral("写入 \"客人换房表\" 出错!");
 inline const QString kRoomWriteFailed = QStringLiteral("写入 \"roominfo\" 出错!");

@@ -24,6 +24,15 @@
 
 using Field = ui::GuestPanelBox::Field;
 
+namespace {
+
+void showReadFailure(const QString &databaseText)
+{
+    msg::messageBox(replace_reads::kReadFailedTitle, replace_reads::failureMessage(databaseText), msg::Icon::StopSign);
+}
+
+} // namespace
+
 w_trans_replace::w_trans_replace(const char *windowName, QWidget *parent)
     : SheetWindow(QString::fromLatin1(windowName), parent), m_edition(replace_edition::edition(windowName))
 {
@@ -118,7 +127,13 @@ void w_trans_replace::onOpen()
 {
     skin_loading::loadWithFramedCaptions(this, ole_1, {});
     centre();
-    for (const stay_guests::Entry &entry : stay_guests::read(db::sqlca(), stay_guests::List::InHouse))
+    Transaction &t = db::sqlca();
+    const QList<stay_guests::Entry> stays = stay_guests::read(t, stay_guests::List::InHouse);
+    if (t.sqlcode == -1) {
+        showReadFailure(t.failureReason());
+        return;
+    }
+    for (const stay_guests::Entry &entry : stays)
         tv_1->addStay(entry.room, entry.guest, entry.male);
     const QString room = handover::current().g_fjh;
     if (room.isEmpty())
@@ -161,11 +176,16 @@ void w_trans_replace::chooseTyped()
 bool w_trans_replace::showGuest(const QString &guest, const QString &onlyRoom)
 {
     const guest_panel::NumberRead read = guest_panel::readGuestByNumber(db::sqlca(), guest);
+    // A failed read keeps the guest shown before chosen, his lists, and what the box holds.
     if (read.failed) {
-        // The guest shown before stays chosen, and the box keeps what was typed.
-        msg::messageBox(replace_reads::kReadFailedTitle, replace_reads::failureMessage(read.databaseText),
-                        msg::Icon::StopSign);
+        showReadFailure(read.databaseText);
         return false;
+    }
+    std::optional<Rooms> rooms;
+    if (!guest.isEmpty()) {
+        rooms = readRooms(guest);
+        if (!rooms)
+            return false;
     }
     userid = guest;
     const guest_panel::GuestAccount shown = read.account.value_or(guest_panel::GuestAccount());
@@ -178,23 +198,42 @@ bool w_trans_replace::showGuest(const QString &guest, const QString &onlyRoom)
     panel.value(Field::PaymentKind)->setText(guest_panel::paymentText(shown.payment));
     panel.value(Field::SignUnit)->setText(signBill ? shown.signUnit : QString());
     panel.value(Field::Signer)->setText(signBill ? shown.signer : QString());
-    if (userid.isEmpty())
+    if (!rooms)
         return true;  // the lists keep what they showed
-    fillRooms(onlyRoom, m_edition.listEntries);
+    showRooms(*rooms, onlyRoom, m_edition.listEntries);
     return true;
+}
+
+std::optional<w_trans_replace::Rooms> w_trans_replace::readRooms(const QString &guest)
+{
+    Transaction &t = db::sqlca();
+    Rooms rooms;
+    rooms.guest = room_change::guestRooms(t, guest);
+    if (t.sqlcode != -1)
+        rooms.vacant = room_change::vacantRooms(t);
+    if (t.sqlcode == -1) {
+        showReadFailure(t.failureReason());
+        return std::nullopt;
+    }
+    return rooms;
 }
 
 void w_trans_replace::fillRooms(const QString &onlyRoom, const replace_edition::EntryForm &vacantForm)
 {
+    if (const std::optional<Rooms> rooms = readRooms(userid))
+        showRooms(*rooms, onlyRoom, vacantForm);
+}
+
+void w_trans_replace::showRooms(const Rooms &rooms, const QString &onlyRoom, const replace_edition::EntryForm &vacantForm)
+{
     m_onlyRoom = onlyRoom;
-    Transaction &t = db::sqlca();
     lb_1->clear();
-    for (const room_change::GuestRoom &room : room_change::guestRooms(t, userid)) {
+    for (const room_change::GuestRoom &room : rooms.guest) {
         if (onlyRoom.isEmpty() || room.room.trimmed() == onlyRoom)
             lb_1->addItem(m_edition.listEntries.entry(room.room, room.type, room.bedsUsed));
     }
     lb_2->clear();
-    for (const room_change::VacantRoom &room : room_change::vacantRooms(t))
+    for (const room_change::VacantRoom &room : rooms.vacant)
         lb_2->addItem(vacantForm.entry(room.room, room.type, room.beds));
     for (QListWidget *list : {lb_1, lb_2}) {
         if (list->count() > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontdesk/room_change/replace_edition.h"
+#include "frontdesk/room_change/room_change_data.h"
 #include "platform/windows.h"
 #include "uikit/guest_panel_box.h"
 
@@ -22,6 +23,8 @@ class uo_commandbutton;
 // (room_change::change), asking first and, for a change of room type, opening the price dialog;
 // after the move it has the room-change card written, says so, lists the guest's rooms and the
 // vacant rooms again (refilledVacantEntries) and closes. Closing refreshes the room boards.
+// A read that fails (the tree, the guest, his rooms or the vacant rooms) is shown
+// (replace_reads.h), and what the window showed stays.
 class w_trans_replace : public SheetWindow {
     Q_OBJECT
 public:
@@ -38,12 +41,20 @@ private:
     void layOut();
     void chooseFromTree();      // tv_1 double-clicked
     void chooseTyped();         // Enter in sle_bh
+    struct Rooms {
+        QList<room_change::GuestRoom> guest;
+        QList<room_change::VacantRoom> vacant;
+    };
     // Chooses `guest` and shows him; an empty room: every room of the guest. False, with the
-    // message shown and nothing changed, when his read failed.
+    // message shown and nothing changed, when his read or that of the lists failed.
     bool showGuest(const QString &guest, const QString &onlyRoom);
+    // The guest's rooms and the vacant rooms; none, with the failure shown, when a read failed.
+    std::optional<Rooms> readRooms(const QString &guest);
+    // Reads the lists again and shows them; a failed read is shown and the lists stay.
+    void fillRooms(const QString &onlyRoom, const replace_edition::EntryForm &vacantForm);
     // lb_1 with the guest's rooms (only `onlyRoom` unless empty), lb_2 with the vacant rooms
     // written in `vacantForm`; the first entry of each marked.
-    void fillRooms(const QString &onlyRoom, const replace_edition::EntryForm &vacantForm);
+    void showRooms(const Rooms &rooms, const QString &onlyRoom, const replace_edition::EntryForm &vacantForm);
     void change();              // cb_1
 
     const replace_edition::Edition &m_edition;

@@ -17,13 +17,14 @@ namespace {
 
 const QDate kToday(2026, 5, 10);
 
+// `pricing`: the 记价方式 of 赵一's stays, any but '1' (null too) by the hour.
 struct HourlyFixture : Fixture {
-    explicit HourlyFixture(const QString &stayType) : Fixture({.stayType = stayType})
+    explicit HourlyFixture(const QString &stayType, const QVariant &pricing = QStringLiteral("0")) : Fixture({.stayType = stayType})
     {
         if (!ready())
             return;
         hotel->stay(kGuest, QStringLiteral("201"), {.days = 3, .price = yuan("90"), .pricing = QStringLiteral("0"), .occupy = true});
-        ok = hotel->ok() && commit("UPDATE 客房客人入住表 SET 记价方式 = '0' WHERE 客人编号 = ?", {kGuest})
+        ok = hotel->ok() && commit("UPDATE 客房客人入住表 SET 记价方式 = ? WHERE 客人编号 = ?", {pricing, kGuest})
             && commit("INSERT INTO u_xyfjb (xydwmc, qsrq, cjrq, gg, bzj, zdj) VALUES (?, '01-01', '12-31', ?, 168, 20)",
                       {kUnit, kStandard});
     }
@@ -53,11 +54,16 @@ private slots:
         QTest::addColumn<QString>("price101");
         QTest::addColumn<QString>("price201");
         QTest::addColumn<QString>("storedType");  // the name settings row 4 (价格二) holds
-        QTest::newRow("price type 2") << "钟点入住" << "会员入住" << "会员入住" << "200.00" << "210.00" << "会员入住";
+        QTest::addColumn<QVariant>("pricing");    // 记价方式 of the hourly stays
+        const QVariant hourly = QStringLiteral("0");
+        QTest::newRow("price type 2") << "钟点入住" << "会员入住" << "会员入住" << "200.00" << "210.00" << "会员入住" << hourly;
         QTest::newRow("price type 2 stored blank-padded")
-            << "钟点入住" << "会员入住" << "会员入住" << "200.00" << "210.00" << "会员入住   ";
+            << "钟点入住" << "会员入住" << "会员入住" << "200.00" << "210.00" << "会员入住   " << hourly;
         QTest::newRow("price type 6, blanks around")
-            << "钟点入住" << " 长住入住 " << "长住入住" << "600.00" << "610.00" << "会员入住";
+            << "钟点入住" << " 长住入住 " << "长住入住" << "600.00" << "610.00" << "会员入住" << hourly;
+        QTest::newRow("no pricing mode") << "钟点入住" << "会员入住" << "会员入住" << "200.00" << "210.00" << "会员入住" << QVariant();
+        QTest::newRow("pricing mode 2") << "钟点入住" << "会员入住" << "会员入住" << "200.00" << "210.00" << "会员入住"
+                                        << QVariant(QStringLiteral("2"));
     }
     void convertsEveryStay()
     {
@@ -67,7 +73,8 @@ private slots:
         QFETCH(QString, price101);
         QFETCH(QString, price201);
         QFETCH(QString, storedType);
-        HourlyFixture f(shownType);
+        QFETCH(QVariant, pricing);
+        HourlyFixture f(shownType, pricing);
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ok);
         QVERIFY(f.commit("UPDATE 系统设置表 SET 字串值200 = ? WHERE 编号 = 4", {storedType}));

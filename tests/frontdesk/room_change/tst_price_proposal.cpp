@@ -15,23 +15,31 @@ private slots:
     void proposesTheNewRoomsTerms_data()
     {
         QTest::addColumn<QString>("stayType");
+        QTest::addColumn<QString>("eighth");  // the stay type settings row 10 (价格八) names
         QTest::addColumn<int>("planned");
         QTest::addColumn<QDateTime>("checkIn");
         QTest::addColumn<Money>("daily");
         QTest::addColumn<Money>("fee");
 
-        const QStringList types{"标准入住", "会员入住", "团体入住", "钟点入住", "包月入住", "长住入住", "员工入住"};
-        for (int i = 0; i < types.size(); ++i)
-            QTest::addRow("price type %d", i + 1) << types[i] << 3 << kCheckIn << Money::fromYuan(110 + 100 * i) << yuan("200");
-        QTest::newRow("contract, today's window") << "协议入住" << 3 << kCheckIn << yuan("188.50") << yuan("200");
-        QTest::newRow("a stay type no settings row names") << "散客入住" << 3 << kCheckIn << Money() << yuan("200");
-        QTest::newRow("checked in today") << "标准入住" << 3 << at(QStringLiteral("2026-05-10 08:00:00")) << yuan("110") << Money();
-        QTest::newRow("a fee in cents") << "标准入住" << 9 << kCheckIn << yuan("110") << yuan("66.67");
-        QTest::newRow("no planned days: priced as one") << "标准入住" << 0 << kCheckIn << yuan("110") << yuan("600");
+        const QString contract = QStringLiteral("协议入住");
+        const QStringList types{"标准入住", "会员入住", "团体入住", "钟点入住", "包月入住", "长住入住", "员工入住", "会议入住"};
+        for (int i = 0; i < types.size(); ++i) {
+            const QString eighth = i == 7 ? types[i] : contract;
+            QTest::addRow("price type %d", i + 1) << types[i] << eighth << 3 << kCheckIn << Money::fromYuan(110 + 100 * i)
+                                                  << yuan("200");
+        }
+        // Named by settings row 10 too, a contract stay is priced by its unit.
+        QTest::newRow("contract, today's window") << contract << contract << 3 << kCheckIn << yuan("188.50") << yuan("200");
+        QTest::newRow("a stay type no settings row names") << "散客入住" << contract << 3 << kCheckIn << Money() << yuan("200");
+        QTest::newRow("checked in today") << "标准入住" << contract << 3 << at(QStringLiteral("2026-05-10 08:00:00")) << yuan("110")
+                                          << Money();
+        QTest::newRow("a fee in cents") << "标准入住" << contract << 9 << kCheckIn << yuan("110") << yuan("66.67");
+        QTest::newRow("no planned days: priced as one") << "标准入住" << contract << 0 << kCheckIn << yuan("110") << yuan("600");
     }
     void proposesTheNewRoomsTerms()
     {
         QFETCH(QString, stayType);
+        QFETCH(QString, eighth);
         QFETCH(int, planned);
         QFETCH(QDateTime, checkIn);
         QFETCH(Money, daily);
@@ -39,6 +47,7 @@ private slots:
         Fixture f({.planned = planned, .checkIn = checkIn, .stayType = stayType});
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
+        QVERIFY(f.commit("UPDATE 系统设置表 SET 字串值200 = ? WHERE 编号 = 10", {eighth}));
         // The unit's windows: only the second holds 05-10.
         QVERIFY(f.commit("INSERT INTO u_xyfjb (xydwmc, qsrq, cjrq, gg, bzj, zdj) VALUES (?, '01-01', '04-30', ?, 150, 20)", {kUnit, kSuite}));
         QVERIFY(f.commit("INSERT INTO u_xyfjb (xydwmc, qsrq, cjrq, gg, bzj, zdj) VALUES (?, '05-01', '12-31', ?, 188.50, 20)", {kUnit, kSuite}));

@@ -320,28 +320,44 @@ private slots:
         QCOMPARE(f.snapshot(), before);
     }
 
-    // Any refused statement rolls the whole change back and says which write failed.
+    // Any failed statement, read or commit rolls the whole change back and says which failed: a
+    // write of the stay row, the account, the log or the rooms under its own text and title, any
+    // other failure as the change failing. `event` UPDATE, INSERT or DELETE: refused on `table`
+    // (where `when` holds, if given); SELECT: the `when` column of `table` is gone, so its read
+    // fails; COMMIT: a commit after an insert into `table` is refused.
     void aFailureKeepsNothing_data()
     {
         QTest::addColumn<QString>("newRoom");
         QTest::addColumn<int>("gff");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("reported");
-        QTest::newRow("new room taken") << "102" << 1 << "客房信息表" << "UPDATE" << kRoomWriteFailed;
-        QTest::newRow("account held") << "102" << 1 << "客人信息表" << "UPDATE" << kAccountWriteFailed;
-        QTest::newRow("earlier changes re-pointed") << "102" << 1 << "客房客人入住历史表" << "UPDATE" << QString();
-        QTest::newRow("segment") << "201" << 1 << "客房客人入住历史表" << "INSERT" << QString();
-        QTest::newRow("fee posted") << "201" << 3 << "jd_gffb" << "INSERT" << room_fee_postings::kFailText;
-        QTest::newRow("fee total") << "201" << 2 << "jd_gffzb" << "INSERT" << room_fee_postings::kFailText;
-        QTest::newRow("old stay removed") << "102" << 1 << "客房客人入住表" << "DELETE" << kStayWriteFailed;
-        QTest::newRow("new stay") << "201" << 1 << "客房客人入住表" << "INSERT" << kStayWriteFailed;
-        QTest::newRow("charges") << "102" << 1 << "附加费用表" << "UPDATE" << QString();
-        QTest::newRow("telephone lines") << "102" << 1 << "u_dhfqd" << "UPDATE" << QString();
-        QTest::newRow("dining lines") << "201" << 1 << "u_cyfqd" << "UPDATE" << QString();
-        QTest::newRow("sundry lines") << "102" << 1 << "杂费详单表" << "UPDATE" << QString();
-        QTest::newRow("deposit rows") << "102" << 1 << "jd_yjb" << "UPDATE" << kRoomWriteFailed;
-        QTest::newRow("log line") << "201" << 1 << "客人换房表" << "INSERT" << kLogWriteFailed;
+        const QString write = kWriteFailedTitle;
+        const QString change = kFailedTitle;
+        QTest::newRow("old room held") << "102" << 1 << "客房信息表" << "UPDATE" << "" << write << kRoomWriteFailed;
+        QTest::newRow("stay held") << "102" << 1 << "客房客人入住表" << "UPDATE" << "" << write << kStayWriteFailed;
+        QTest::newRow("account held") << "102" << 1 << "客人信息表" << "UPDATE" << "" << write << kAccountWriteFailed;
+        QTest::newRow("stay read") << "102" << 1 << "客房客人入住表" << "SELECT" << "sfbm" << change << kReadFailed;
+        QTest::newRow("new room taken") << "102" << 1 << "客房信息表" << "UPDATE" << "NEW.房间名称 = '102'" << write
+                                        << kRoomWriteFailed;
+        QTest::newRow("earlier changes re-pointed") << "102" << 1 << "客房客人入住历史表" << "UPDATE" << "" << change << QString();
+        QTest::newRow("room fees moved") << "102" << 1 << "jd_gffb" << "UPDATE" << "" << change << room_fee_postings::kFailText;
+        QTest::newRow("segment") << "201" << 1 << "客房客人入住历史表" << "INSERT" << "" << change << QString();
+        QTest::newRow("fee posted") << "201" << 3 << "jd_gffb" << "INSERT" << "" << change << room_fee_postings::kFailText;
+        QTest::newRow("fee total") << "201" << 2 << "jd_gffzb" << "INSERT" << "" << change << room_fee_postings::kFailText;
+        QTest::newRow("old stay removed") << "102" << 1 << "客房客人入住表" << "DELETE" << "" << write << kStayWriteFailed;
+        QTest::newRow("new stay") << "201" << 1 << "客房客人入住表" << "INSERT" << "" << write << kStayWriteFailed;
+        QTest::newRow("charges") << "102" << 1 << "附加费用表" << "UPDATE" << "" << change << QString();
+        QTest::newRow("telephone lines") << "102" << 1 << "u_dhfqd" << "UPDATE" << "" << change << QString();
+        QTest::newRow("dining lines") << "201" << 1 << "u_cyfqd" << "UPDATE" << "" << change << QString();
+        QTest::newRow("sundry lines") << "102" << 1 << "杂费详单表" << "UPDATE" << "" << change << QString();
+        QTest::newRow("deposit rows") << "102" << 1 << "jd_yjb" << "UPDATE" << "" << write << kRoomWriteFailed;
+        QTest::newRow("log line") << "201" << 1 << "客人换房表" << "INSERT" << "" << write << kLogWriteFailed;
+        QTest::newRow("old room settled") << "201" << 1 << "客房信息表" << "UPDATE"
+                                          << "OLD.房间名称 = '101' AND NEW.当前状态 <> OLD.当前状态" << write << kRoomWriteFailed;
+        QTest::newRow("commit") << "201" << 1 << "客人换房表" << "COMMIT" << "" << change << QStringLiteral("提交数据出错!");
     }
     void aFailureKeepsNothing()
     {
@@ -349,22 +365,34 @@ private slots:
         QFETCH(int, gff);
         QFETCH(QString, table);
         QFETCH(QString, event);
+        QFETCH(QString, when);
+        QFETCH(QString, title);
         QFETCH(QString, reported);
+        if (event == QLatin1String("COMMIT") && TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("a check deferred to the commit needs the server");
         Fixture f({.priceRight = true});
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
         tavrinel().g_gff = gff;
+        // An earlier change that ended in 101 and a night posted for 101.
         f.hotel->pastStay(kGuest, QStringLiteral("103"), {.checkOut = kCheckIn, .flag = QStringLiteral("换房")});
         QVERIFY(f.commit("UPDATE 客房客人入住历史表 SET hffj = '101' WHERE 客人编号 = ?", {kGuest}));
+        QVERIFY(f.commit("INSERT INTO jd_gffb (krbh, fjh, gg, ff, bz) VALUES (?, '101', '标准间', 100, '')", {kGuest}));
         const QStringList before = f.snapshot();
-        QVERIFY(fixtures::refuseStatements(f.t(), table, event));
+        if (event == QLatin1String("SELECT"))
+            QVERIFY(f.commit(qPrintable(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %2_gone").arg(table, when))));
+        else if (event == QLatin1String("COMMIT"))
+            QVERIFY(fixtures::refuseCommitsAfterInsert(f.t(), table));
+        else
+            QVERIFY(fixtures::refuseStatements(f.t(), table, event, when));
 
         const Outcome done = change(request(newRoom));
 
         QCOMPARE(done.kind, Kind::Failed);
-        QCOMPARE(done.title, kFailedTitle);
-        QVERIFY2(done.text.startsWith(kFailed + QLatin1Char('\n') + reported), qPrintable(done.text));
-        QVERIFY2(done.text.contains(QLatin1String("refused")), qPrintable(done.text));
+        QCOMPARE(done.title, title);
+        const QString shown = title == kFailedTitle ? kFailed + QLatin1Char('\n') + reported : reported;
+        QVERIFY2(done.text.startsWith(shown), qPrintable(done.text));
+        QVERIFY2(done.text.contains(event == QLatin1String("SELECT") ? when : QStringLiteral("refused")), qPrintable(done.text));
         QCOMPARE(f.snapshot(), before);
     }
 };

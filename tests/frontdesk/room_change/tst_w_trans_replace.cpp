@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "frontdesk/boards/names.h"
 #include "frontdesk/room_change/names.h"
 #include "frontdesk/room_change/replace_edition.h"
 #include "frontdesk/room_change/replace_reads.h"
@@ -7,6 +8,7 @@
 #include "hotel/door_locks.h"
 #include "hotel/handover.h"
 #include "hotel/pending_windows.h"
+#include "platform/controls.h"
 #include "platform/globals.h"
 #include "response_script.h"
 #include "room_change_fixture.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 // 客人换房 and its price dialog as the operator meets them: what the choice of a guest lists, the
@@ -44,6 +47,17 @@ struct RecordingLocks final : door_locks::DoorLocks {
         calls << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
     }
     void writeGuestCards(const QString &guest) override { calls << QStringLiteral("guest ") + guest; }
+};
+
+// A room board stand-in whose refresh button counts its clicks.
+class CountingBoard : public SheetWindow {
+public:
+    explicit CountingBoard(const QString &name) : SheetWindow(name)
+    {
+        auto *refresh = ui::named(new QPushButton(QStringLiteral("刷新"), this), "cb_3");
+        connect(refresh, &QPushButton::clicked, this, [this] { ++refreshes; });
+    }
+    int refreshes = 0;
 };
 
 struct WindowFixture : Fixture {
@@ -246,19 +260,27 @@ private slots:
         w->close();
     }
 
-    // A guest read that fails shows the database's text and changes nothing: the guest chosen
-    // before, the panel and the lists stay, and the number box keeps what was typed.
+    // A read of the guest or of his lists that fails shows the database's text and changes
+    // nothing: the guest chosen before, the panel and the lists stay, and the number box keeps
+    // what was typed.
     void failedGuestRead_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("typed");  // Enter in the box, else a double-click on the tree
-        QTest::newRow("typed number") << QString::fromLatin1(names::w_trans_replace) << true;
-        QTest::newRow("tree, english") << QString::fromLatin1(names::w_trans_replace_e) << false;
+        QTest::addColumn<QString>("broken");  // what makes the read fail
+        const QString guests = QStringLiteral("ALTER TABLE 客人信息表 RENAME TO 客人信息表_gone");
+        const QString stays = QStringLiteral("ALTER TABLE 客房客人入住表 RENAME TO 客房客人入住表_gone");
+        const QString rooms = QStringLiteral("ALTER TABLE 客房信息表 RENAME COLUMN 床位数 TO 床位数_gone");
+        QTest::newRow("guest, typed number") << QString::fromLatin1(names::w_trans_replace) << true << guests;
+        QTest::newRow("guest, tree, english") << QString::fromLatin1(names::w_trans_replace_e) << false << guests;
+        QTest::newRow("his rooms, typed number") << QString::fromLatin1(names::w_trans_replace) << true << stays;
+        QTest::newRow("vacant rooms, tree") << QString::fromLatin1(names::w_trans_replace) << false << rooms;
     }
     void failedGuestRead()
     {
         QFETCH(QString, window);
         QFETCH(bool, typed);
+        QFETCH(QString, broken);
         WindowFixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
@@ -268,7 +290,7 @@ private slots:
         auto *lb_2 = child<QListWidget>(*w, "lb_2");
         const QStringList left = entries(lb_1);
         const QStringList right = entries(lb_2);
-        QVERIFY(f.commit("ALTER TABLE 客人信息表 RENAME TO 客人信息表_gone"));
+        QVERIFY(f.commit(qPrintable(broken)));
         auto *sle_bh = child<QLineEdit>(*w, "sle_bh");
         sle_bh->setText(kOther);
         if (typed) {
@@ -290,6 +312,60 @@ private slots:
         QCOMPARE(entries(lb_1), left);
         QCOMPARE(entries(lb_2), right);
         w->close();
+    }
+
+    // A guest tree that cannot be read at opening shows the database's text; nobody is chosen.
+    void failedTreeRead()
+    {
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QVERIFY(f.commit("ALTER TABLE 客房客人入住表 RENAME TO 客房客人入住表_gone"));
+        QPointer<w_trans_replace> w = f.open(names::w_trans_replace, QStringLiteral("101"));
+        QVERIFY(w);
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, replace_reads::kReadFailedTitle);
+        QVERIFY2(f.messages.last().text.startsWith(replace_reads::kReadFailed)
+                     && f.messages.last().text.size() > replace_reads::kReadFailed.size(),
+                 qPrintable(f.messages.last().text));
+        QCOMPARE(child<GuestTree>(*w, "tv_1")->topLevelItemCount(), 0);
+        QCOMPARE(w->guest(), QString());
+        w->close();
+    }
+
+    // Closing has the open room boards of its own language refresh themselves (their cb_3), not
+    // those of the other.
+    void closingRefreshesTheBoards_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("refreshed");
+        QTest::newRow("chinese") << QString::fromLatin1(names::w_trans_replace)
+                                 << QStringList{names::w_search_room_info, names::w_room_info};
+        QTest::newRow("english") << QString::fromLatin1(names::w_trans_replace_e)
+                                 << QStringList{names::w_search_room_info_e, names::w_room_info_e};
+    }
+    void closingRefreshesTheBoards()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, refreshed);
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QList<QPointer<CountingBoard>> boards;
+        for (const char *board : {names::w_search_room_info, names::w_room_info, names::w_search_room_info_e, names::w_room_info_e}) {
+            const QString name = QString::fromLatin1(board);
+            windows::registerWindow(name, [name] { return new CountingBoard(name); });
+            boards << dynamic_cast<CountingBoard *>(windows::openByName(name));
+            QVERIFY(boards.last());
+        }
+        QPointer<w_trans_replace> w = f.open(qPrintable(window), QStringLiteral("101"));
+        QVERIFY(w);
+        driver::click(*w, QStringLiteral("cb_2"));
+        driver::settle();
+        QVERIFY(!w);
+        for (const QPointer<CountingBoard> &board : boards)
+            QCOMPARE(board->refreshes, refreshed.contains(board->objectName()) ? 1 : 0);
+        driver::closeWorkWindows();
     }
 
     // Enter in the number box lists every room of the guest; a blank box empties the panel but

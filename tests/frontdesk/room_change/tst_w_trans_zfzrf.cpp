@@ -122,6 +122,35 @@ private slots:
         w->close();
     }
 
+    // A stay is by the hour unless its pricing mode is '1': the tree lists its guest for any
+    // other mode and for none.
+    void treeListsEveryModeButDaily_data()
+    {
+        QTest::addColumn<QVariant>("pricing");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("0") << QVariant(QStringLiteral("0")) << true;
+        QTest::newRow("2") << QVariant(QStringLiteral("2")) << true;
+        QTest::newRow("none") << QVariant() << true;
+        QTest::newRow("by the day") << QVariant(QStringLiteral("1")) << false;
+    }
+    void treeListsEveryModeButDaily()
+    {
+        QFETCH(QVariant, pricing);
+        QFETCH(bool, listed);
+        ZfzrfFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok());
+        QVERIFY(f.commit("UPDATE 客房客人入住表 SET 记价方式 = ? WHERE 客人编号 = ?", {pricing, kGuest}));
+        QPointer<w_trans_zfzrf> w = f.open();
+        QVERIFY(w);
+        auto *tv_1 = child<GuestTree>(*w, "tv_1");
+        QCOMPARE(tv_1->topLevelItemCount(), listed ? 1 : 0);
+        if (listed)
+            QCOMPARE(GuestTree::guestOf(tv_1->topLevelItem(0)), kGuest);
+        QCOMPARE(f.messages.count(), 0);
+        w->close();
+    }
+
     // A contract guest keeps his type: the choice is disabled; an ordinary guest loaded after him
     // enables it again.
     void contractGuestKeepsHisType()
