@@ -142,6 +142,16 @@ bool cardDepositBack(Operation &op, const Party &party, Money amount, const QDat
     return insertCardRow(op, party, -amount, at, texts.cardJournal);
 }
 
+bool moveCardDeposit(Operation &op, const Party &from, const Party &to, Money amount, const QDateTime &at,
+                     const FailTexts &texts)
+{
+    if (amount.isZero())
+        return true;
+    const QDateTime when = businessTime(at);
+    return insertCardRow(op, from, -amount, when, texts.cardJournal)
+        && insertCardRow(op, to, amount, when, texts.cardJournal);
+}
+
 bool cardPayment(Operation &op, const Party &party, Money amount, const QDateTime &at, const FailTexts &texts)
 {
     return insertCardRow(op, party, amount, at, texts.cardJournal, kCardSettlementFlag);

@@ -109,6 +109,12 @@ bool bookDeposit(Operation &op, const Deposit &deposit, const FailTexts &texts =
 bool cardDepositBack(Operation &op, const Party &party, Money amount, const QDateTime &at,
                      const FailTexts &texts = {});
 
+// A card deposit going from one guest account to another (an account change): a jd_yhjz "押金"
+// row of −amount on `from` and one of +amount on `to`, at the same time; the shift's cash is
+// untouched. Nothing for 0.
+bool moveCardDeposit(Operation &op, const Party &from, const Party &to, Money amount, const QDateTime &at,
+                     const FailTexts &texts = {});
+
 // A bill (or a part of it) paid by bank card: a jd_yhjz "结帐" row of `amount`; the shift's
 // cash is untouched.
 bool cardPayment(Operation &op, const Party &party, Money amount, const QDateTime &at, const FailTexts &texts = {});

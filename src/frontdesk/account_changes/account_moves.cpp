@@ -125,12 +125,68 @@ std::optional<QDateTime> lastSettledStayEnd(Operation &op, const QString &guest,
     return row && !row->isNull(QStringLiteral("ended")) ? row->dateTime(QStringLiteral("ended")) : QDateTime();
 }
 
-bool writeTrace(Operation &op, const QString &guest, const QString &name, const QStringList &rooms, Money amount,
-                const QDateTime &at, const QString &note)
+cash_journal::FailTexts journalTexts()
 {
     cash_journal::FailTexts texts;
     texts.depositJournal = kJournalWriteFailed;
-    return cash_journal::writeDepositJournal(op, {guest, name, rooms}, amount, note, at, texts);
+    return texts;
+}
+
+bool writeTrace(Operation &op, const QString &guest, const QString &name, const QStringList &rooms, Money amount,
+                const QDateTime &at, const QString &note)
+{
+    return cash_journal::writeDepositJournal(op, {guest, name, rooms}, amount, note, at, journalTexts());
+}
+
+// The card part of `amount` moving out of a deposit of `whole`. The guest's card deposits are
+// counted the way his deposit goes back (cash_journal::splitDepositBack: his "押金" rows, never
+// above the deposit). Of a part of the deposit the cash moves first and the card only for what
+// the cash does not cover: the card stays with the guest who paid by it as far as it can, and
+// neither account holds more card deposit than deposit afterwards. A whole deposit takes all of
+// both.
+std::optional<Money> cardPart(Operation &op, const QString &guest, Money whole, Money amount, const QDateTime &at)
+{
+    if (amount <= Money())
+        return Money();
+    const std::optional<cash_journal::DepositBack> held =
+        cash_journal::splitDepositBack(op, {guest, QString(), {}}, whole, at, journalTexts());
+    if (!held)
+        return std::nullopt;
+    return std::max(amount - held->cash, Money());
+}
+
+// The stay row moved by a split carries what moved of the deposit; the rest of its share, `rest`
+// (below 0 when more than the share moved), stays with the source on his other stay rows: added
+// to the first, or taken from them in order, none below 0. A source with no other stay keeps it
+// on his account alone. The rows were held before the read.
+bool keepShares(Operation &op, const Move &m, Money rest)
+{
+    if (rest.isZero())
+        return true;
+    if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(COALESCE(预付款, 0) - ?, 2) "
+                                           "WHERE 客人编号 = ? AND 房间名称 = ?"),
+                            {rest.toSql(), m.to, m.room}, kStayWriteFailed, kStayWriteFailed))
+        return false;
+    const QList<Row> others = op.select(
+        QStringLiteral("SELECT 房间名称, 预付款 FROM 客房客人入住表 WHERE 客人编号 = ? ORDER BY 序号"), {m.from}, kReadFailed);
+    if (op.failed())
+        return false;
+    Money left = rest;
+    for (const Row &row : others) {
+        if (left.isZero())
+            break;
+        const Money held = std::max(row.money(QStringLiteral("预付款")), Money());
+        const Money change = left > Money() ? left : std::max(left, -held);
+        if (change.isZero())
+            continue;
+        if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) "
+                                               "WHERE 客人编号 = ? AND 房间名称 = ?"),
+                                {change.toSql(), m.from, row.text(QStringLiteral("房间名称"))}, kStayWriteFailed,
+                                kStayWriteFailed))
+            return false;
+        left -= change;
+    }
+    return true;
 }
 
 } // namespace
@@ -150,10 +206,15 @@ Result move(Operation &op, const Move &m)
     const QDateTime at = m.at.isValid() ? m.at : f_getdate();
     const std::optional<Where> stays = movedStays(m);
     const Where history = movedHistory(m);
+    const Where allStays{QStringLiteral("客人编号 = ?"), {m.from}};
+    // A split keeps the rest of the moved share on the source's other stay rows.
+    const bool keepsShares = stays && m.deposit == DepositRule::Amount && m.scope == Scope::InHouseRoom;
 
-    // Held before they are read: the stay rows moved, then both accounts by guest number.
-    if (stays
-        && !op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 预付款 WHERE ") + stays->sql, stays->binds,
+    // Held before they are read: the stay rows moved (for a split all of the source's), then both
+    // accounts by guest number.
+    const Where *held = keepsShares ? &allStays : stays ? &*stays : nullptr;
+    if (held
+        && !op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 预付款 WHERE ") + held->sql, held->binds,
                        kStayWriteFailed))
         return failed(op);
     QStringList accounts{m.from, m.to};
@@ -181,7 +242,6 @@ Result move(Operation &op, const Move &m)
     const QString fromName = text::trimSpaces(source->text(QStringLiteral("姓名")));
     const QString toName = text::trimSpaces(target->text(QStringLiteral("姓名")));
 
-    const Where allStays{QStringLiteral("客人编号 = ?"), {m.from}};
     const Where allHistory{QStringLiteral("客人编号 = ? AND 已结账 = 0"), {m.from}};
     const std::optional<QStringList> stayRooms = stays ? rooms(op, QStringLiteral("客房客人入住表"), *stays) : QStringList();
     const std::optional<QStringList> historyRooms = rooms(op, QStringLiteral("客房客人入住历史表"), history);
@@ -228,6 +288,16 @@ Result move(Operation &op, const Move &m)
         amount = m.amount;
         break;
     }
+    const std::optional<Money> card = cardPart(op, m.from, whole, amount, at);
+    if (!card)
+        return failed(op);
+    Money rest;
+    if (keepsShares) {
+        const std::optional<Money> share = roomShare(op, m, history);
+        if (!share)
+            return failed(op);
+        rest = *share - amount;
+    }
 
     QStringList movedRooms = joined(*stayRooms, *historyRooms);
     if (m.scope != Scope::WholeAccount)
@@ -253,6 +323,8 @@ Result move(Operation &op, const Move &m)
         && !op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 客人编号 = ?, 姓名 = ? WHERE ") + stays->sql,
                        QVariantList{m.to, textOrEmpty(toName)} + stays->binds, kStayWriteFailed))
         return failed(op);
+    if (keepsShares && !keepShares(op, m, rest))
+        return failed(op);
     if (!op.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET 客人编号 = ?, 姓名 = ? WHERE ") + history.sql,
                     QVariantList{m.to, textOrEmpty(toName)} + history.binds, kHistoryWriteFailed))
         return failed(op);
@@ -263,14 +335,16 @@ Result move(Operation &op, const Move &m)
             return failed(op);
     }
 
-    // The deposit, guarded on the source, and its trace.
+    // The deposit, guarded on the source, its trace, and its card part.
     if (amount > Money()) {
         if (!op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 - ?, 2) WHERE 客人编号 = ? AND 预付款 >= ?"),
                                 {amount.toSql(), m.from, amount.toSql()}, kAccountWriteFailed, kDepositShort)
             || !op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) WHERE 客人编号 = ?"),
                                    {amount.toSql(), m.to}, kAccountWriteFailed, m.noTargetText)
             || !writeTrace(op, m.from, fromName, movedRooms, -amount, at, m.note)
-            || !writeTrace(op, m.to, toName, movedRooms, amount, at, m.note))
+            || !writeTrace(op, m.to, toName, movedRooms, amount, at, m.note)
+            || !cash_journal::moveCardDeposit(op, {m.from, fromName, movedRooms}, {m.to, toName, movedRooms}, *card, at,
+                                              journalTexts()))
             return failed(op);
     }
 

@@ -26,6 +26,11 @@ class Operation;
 // that it never falls below 0, and leaves its trace in the deposit journal jd_yjb: −x on the
 // source and +x on the target, the rooms moved (joined by ";"), the operator (login_name), the
 // operation's time and `note`. No till money moves (no shift sums). A move of 0 writes no trace.
+// The card part of what moves follows it in jd_yhjz ("押金" rows of −c on the source and +c on
+// the target, same rooms, operator and time), so that the deposit of each goes back the way it
+// came: the source's cash moves first, the card only for what his cash does not cover (a whole
+// deposit takes all of both). A split (DepositRule::Amount) leaves the moved stay row's 预付款 at
+// what moved; the rest of its share stays on the source's other stay rows.
 //
 // Before any write, with both accounts held, the step refuses a source or target that is not there
 // or has settled and left (离开 1), a target that already holds a stay row in a room moved (stays
@@ -34,7 +39,7 @@ class Operation;
 // target and the clash through Move; they make no checks of their own on the database.
 //
 // Rows are held in this order, so that two PCs never wait for each other: the source's stay rows
-// moved, then both accounts by guest number.
+// moved (all of them for a split), then both accounts by guest number.
 //
 // A step: it writes through the Operation and never commits nor shows anything; a refusal
 // writes nothing and leaves the Operation to be rolled back by the caller (it goes out of scope).

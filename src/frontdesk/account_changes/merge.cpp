@@ -40,12 +40,14 @@ Outcome merge(const Request &r)
 
     CollectingReporter reporter;  // the window shows the outcome
     Operation op(db::sqlca(), account_moves::kErrorTitle, &reporter);
-    const QString accountSql = QStringLiteral("SELECT 客人编号 FROM 客人信息表 WHERE 客人编号 = ?");
+    const QString accountSql = QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?");
     const auto mainAccount = op.selectOne(accountSql, {main}, account_moves::kReadFailed);
     if (op.failed())
         return failed(op.failureText());
     if (!mainAccount)
         return noMain;
+    if (mainAccount->integer(QStringLiteral("离开")) == account_moves::kSettledAndLeft)
+        return refused(account_moves::kPromptTitle, kMainLeft);
 
     QStringList merged;
     for (const QString &listed : r.guests) {

@@ -8,14 +8,15 @@
 // 客房并帐 (w_kfbz): the accounts of the listed guests go onto one main account.
 //
 // merge() refuses, before any write: an empty main number or one without an account
-// (kFailedText directly followed by kNoMainAccount, as the window always said "并帐不成功!").
+// (kFailedText directly followed by kNoMainAccount, as the window always said "并帐不成功!"),
+// and a main account settled and gone (kMainLeft), also with nothing listed to merge.
 // Then, in one operation, for each listed guest other than the main account, in list order:
 // account_moves::move of the whole account with its whole deposit (the guest becomes 离开 3,
 // 预付款 0; jd_yjb gets "客房并帐" rows of −x and +x); the main account becomes 离开 0 (from 3).
-// The step refuses, writing nothing: a main account settled and gone (kMainLeft), a listed guest
-// settled and gone (guestLeftText), and a listed guest who shares a room with the main account,
-// also one an earlier listed guest brought along (clashText). A listed number without an account
-// is passed over. Every statement is tested: a failure at any guest undoes them all. Done:
+// The step refuses, writing nothing: a main account settled and gone meanwhile (kMainLeft), a
+// listed guest settled and gone (guestLeftText), and a listed guest who shares a room with the
+// main account, also one an earlier listed guest brought along (clashText). A listed number
+// without an account is passed over. Every statement is tested: a failure at any guest undoes them all. Done:
 // kDoneText (also with nothing to merge); Failed: kFailedText directly followed by the failure.
 namespace account_merge {
 

@@ -8,7 +8,7 @@ namespace frontdesk_account_changes {
 
 void registerWindows()
 {
-    // w_trans_zz has no menu entry: it opens by name only.
+    // w_trans_zz's menu item (m_费用转帐) stays hidden: nothing in the frame reaches it.
     windows::registerWindow(QString::fromLatin1(names::w_trans_zz), [] { return new w_trans_zz; });
     windows::registerWindow(QString::fromLatin1(names::w_kfbz), [] { return new w_kfbz; });
     windows::registerWindow(QString::fromLatin1(names::w_kffz), [] { return new w_kffz; });

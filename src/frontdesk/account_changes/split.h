@@ -17,7 +17,9 @@
 // (kWholeDepositNeeded). Then, in one operation, account_moves::move of the room (its
 // stay row, its unsettled history rows, its open charges) with the amount; the target becomes
 // 离开 0; a source left with nothing becomes 离开 1 (its deposit is then 0). jd_yjb gets "客房分帐"
-// rows of −x and +x. Done: kDoneText; Failed: kFailedText directly followed by the failure.
+// rows of −x and +x (jd_yhjz its card part); the moved stay row's 预付款 becomes x, the rest of
+// its share staying on the source's other stay rows. Done: kDoneText; Failed: kFailedText
+// directly followed by the failure.
 namespace account_split {
 
 using account_moves::Outcome;

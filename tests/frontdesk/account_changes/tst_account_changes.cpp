@@ -1,6 +1,9 @@
 #include "frontdesk/account_changes/merge.h"
 #include "frontdesk/account_changes/split.h"
 #include "frontdesk/account_changes/transfer.h"
+#include "frontdesk/check_in_cancel/check_in_cancel_data.h"
+#include "frontdesk/settlement/bill_data.h"
+#include "frontdesk/settlement/settlement_data.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
@@ -24,6 +27,7 @@ const QString kZhao = QStringLiteral("26-05-08001");  // 赵一, the source
 const QString kQian = QStringLiteral("26-05-08002");  // 钱二, in house in 103
 const QString kSun = QStringLiteral("26-05-08003");   // 孙三, registered without a room
 const QString kLi = QStringLiteral("26-05-08004");    // 李四, settled and gone
+const QString kDesk = QStringLiteral("总台1");
 
 Money yuan(const char *text)
 {
@@ -126,7 +130,8 @@ struct Fixture {
             + rows("SELECT 房间名称, 客人编号, 电话费, 结账 FROM 附加费用表 ORDER BY 附加编号")
             + rows("SELECT krbh, fjh, je FROM u_dhfqd ORDER BY je")
             + rows("SELECT 客人编号, 预付款, 离开 FROM 客人信息表 ORDER BY 客人编号")
-            + rows("SELECT krbh, fjh, je, sm FROM jd_yjb ORDER BY u_id");
+            + rows("SELECT krbh, fjh, je, sm FROM jd_yjb ORDER BY u_id")
+            + rows("SELECT krbh, fjh, je, flag FROM jd_yhjz ORDER BY u_id");
     }
 };
 
@@ -146,6 +151,32 @@ bool refuseFor(Transaction &t, const QString &table, const QString &event, const
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")
                          .arg(table, event, row, column, guest))
         && t.commit();
+}
+
+// A settlement asks nothing of a guest paying in cash.
+struct NoQuestions final : settlement::Prompts {
+    bool confirmRunAway(const QString &, const QString &) override { return false; }
+    bool confirmCard(const QString &, const QString &, bool) override { return false; }
+};
+
+// The guest's settlement in cash of the bill as it stands.
+settlement::Outcome settleInCash(Transaction &t, const QString &guest, const QString &name)
+{
+    settlement::Request r;
+    r.guest = guest;
+    r.guestName = name;
+    const auto stays = bill_data::readUnsettledStays(t, guest);
+    const auto others = bill_data::readOpenCharges(t, guest);
+    const auto account = bill_data::readGuest(t, guest, name);
+    t.rollback();
+    for (const bill_data::Stay &stay : stays.rows.value_or(QList<bill_data::Stay>()))
+        r.rooms << settlement::RoomLine{stay.historyId, stay.room, stay.due};
+    r.others = others.rows.value_or(QList<settlement::OtherCharges>());
+    r.roomsAsLoaded = r.rooms;
+    r.othersAsLoaded = r.others;
+    r.deposit = account.guest ? account.guest->deposit : Money();
+    NoQuestions prompts;
+    return settlement::settle(r, prompts);
 }
 
 } // namespace
@@ -358,24 +389,28 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("source");  // 赵一's 预付款|离开 afterwards
         QTest::addColumn<QString>("target");  // the new guest's
+        QTest::addColumn<bool>("targetIn101");  // the new guest already stays in 101
         QTest::newRow("whole deposit, keeps 102") << kQian << "300" << true << int(Kind::Done) << account_split::kDoneText
-                                                  << "0.00|0" << "350.00|0";
+                                                  << "0.00|0" << "350.00|0" << false;
         QTest::newRow("0.01 more") << kQian << "300.01" << true << int(Kind::Refused) << account_split::kMoreThanDeposit
-                                   << "300.00|0" << "50.00|0";
+                                   << "300.00|0" << "50.00|0" << false;
         QTest::newRow("amount with cents") << kQian << "123.45" << true << int(Kind::Done) << account_split::kDoneText
-                                           << "176.55|0" << "173.45|0";
+                                           << "176.55|0" << "173.45|0" << false;
         QTest::newRow("registered guest comes in, no amount") << kSun << "0" << true << int(Kind::Done)
-                                                              << account_split::kDoneText << "300.00|0" << "0.00|0";
+                                                              << account_split::kDoneText << "300.00|0" << "0.00|0" << false;
         QTest::newRow("left empty, part of the deposit") << kQian << "100" << false << int(Kind::Refused)
-                                                         << account_split::kWholeDepositNeeded << "200.00|0" << "50.00|0";
+                                                         << account_split::kWholeDepositNeeded << "200.00|0" << "50.00|0" << false;
         QTest::newRow("left empty, whole deposit") << kSun << "200" << false << int(Kind::Done) << account_split::kDoneText
-                                                   << "0.00|1" << "200.00|0";
+                                                   << "0.00|1" << "200.00|0" << false;
         QTest::newRow("new guest gone") << kLi << "0" << true << int(Kind::Refused) << account_split::kNewGuestLeft
-                                        << "300.00|0" << "0.00|1";
+                                        << "300.00|0" << "0.00|1" << false;
         QTest::newRow("unknown new guest") << "26-05-08009" << "0" << true << int(Kind::Refused) << account_split::kNoNewGuest
-                                           << "300.00|0" << "";
+                                           << "300.00|0" << "" << false;
         QTest::newRow("same account") << kZhao << "0" << true << int(Kind::Refused) << account_split::kSameAccount
-                                      << "300.00|0" << "300.00|0";
+                                      << "300.00|0" << "300.00|0" << false;
+        QTest::newRow("new guest already in the room") << kQian << "100" << true << int(Kind::Refused)
+                                                      << account_moves::targetStaysText("101") << "300.00|0" << "50.00|0"
+                                                      << true;
     }
     void split()
     {
@@ -386,9 +421,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, source);
         QFETCH(QString, target);
+        QFETCH(bool, targetIn101);
         Fixture f(false, keeps102);
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
+        if (targetIn101)
+            QVERIFY(f.hotel->stay(to, QStringLiteral("101"), {.beds = 1}).ok());
         const QStringList before = f.snapshot();
 
         const auto outcome = account_split::split({kZhao, QStringLiteral("101"), QStringLiteral(" %1 ").arg(to),
@@ -427,6 +465,7 @@ private slots:
         QTest::newRow("wake-up calls") << "u_krhx" << "UPDATE";
         QTest::newRow("accounts") << "客人信息表" << "UPDATE";
         QTest::newRow("deposit journal") << "jd_yjb" << "INSERT";
+        QTest::newRow("card journal") << "jd_yhjz" << "INSERT";
     }
     void splitRollsBackAnyFailure()
     {
@@ -435,13 +474,16 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
-        // A room fee posted, a wake-up call and a part closed at an old price for 赵一's stay in
-        // 101: all go with it.
+        // A room fee posted, a wake-up call, a part closed at an old price and the card deposit
+        // for 赵一's stay in 101: all go with it.
         QVERIFY(f.hotel->pastStay(kZhao, QStringLiteral("101"), {.flag = QStringLiteral("异价续房")}).ok());
         QVERIFY(f.commit("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '101', '标准间', 100, 1)", {kZhao}));
         QVERIFY(f.commit("INSERT INTO jd_gffb (krbh, fjh, gg, ff, gfrq, bz) VALUES (?, '101', '标准间', 100, ?, '')",
                          {kZhao, at(QStringLiteral("2026-05-09 23:00:00"))}));
         QVERIFY(f.commit("INSERT INTO u_krhx (krbh, xm, fjh, bz) VALUES (?, '赵一', '101', '7点')", {kZhao}));
+        // Paid by card: the amount moves as card.
+        QVERIFY(f.commit("INSERT INTO jd_yhjz (krbh, xm, fjh, je, rq, czr, flag) VALUES (?, '赵一', '101', 300, ?, '李四', '押金')",
+                         {kZhao, at(QStringLiteral("2026-05-09 10:00:00"))}));
         QVERIFY(fixtures::refuseStatements(f.t(), table, event));
         const QStringList before = f.snapshot() + f.rows("SELECT krbh, zff FROM jd_gffzb") + f.rows("SELECT krbh FROM jd_gffb")
                                    + f.rows("SELECT krbh, xm FROM u_krhx");
@@ -476,6 +518,191 @@ private slots:
         // 30 posted on 2026-04-01, 100 on 2026-05-09.
         QCOMPARE(f.rows("SELECT krbh FROM jd_gffb ORDER BY ff"), QStringList({kZhao, kQian}));
         QCOMPARE(f.rows("SELECT krbh, xm FROM u_krhx"), QStringList{kQian + QStringLiteral("|钱二")});
+    }
+    // The moved stay row carries what moved of the deposit and the rest of its share stays on the
+    // source's other stay: each account's deposit stays the sum of its stays' shares, which the
+    // itemised bill prints and deducts.
+    void splitKeepsTheStaySharesWithTheAccounts_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("keeps102");
+        QTest::addColumn<QStringList>("shares");  // room|guest|预付款 of 赵一's former stays
+        QTest::newRow("the share proposed") << "200" << true << QStringList{"101|" + kQian + "|200.00", "102|" + kZhao + "|100.00"};
+        QTest::newRow("less, with cents") << "123.45" << true
+                                          << QStringList{"101|" + kQian + "|123.45", "102|" + kZhao + "|176.55"};
+        QTest::newRow("none") << "0" << true << QStringList{"101|" + kQian + "|0.00", "102|" + kZhao + "|300.00"};
+        QTest::newRow("more, the whole deposit") << "300" << true
+                                                 << QStringList{"101|" + kQian + "|300.00", "102|" + kZhao + "|0.00"};
+        QTest::newRow("more, part of the other share") << "250" << true
+                                                       << QStringList{"101|" + kQian + "|250.00", "102|" + kZhao + "|50.00"};
+        QTest::newRow("left empty") << "200" << false << QStringList{"101|" + kQian + "|200.00"};
+    }
+    void splitKeepsTheStaySharesWithTheAccounts()
+    {
+        QFETCH(QString, amount);
+        QFETCH(bool, keeps102);
+        QFETCH(QStringList, shares);
+        Fixture f(false, keeps102);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+
+        QCOMPARE(account_split::split({kZhao, QStringLiteral("101"), kQian, yuan(qPrintable(amount))}).kind, Kind::Done);
+
+        QCOMPARE(f.rows("SELECT 房间名称, 客人编号, 预付款 FROM 客房客人入住表 WHERE 房间名称 <> '103' ORDER BY 房间名称"), shares);
+        for (const QString &guest : {kZhao, kQian}) {
+            QCOMPARE(f.rows("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ?", {guest}),
+                     f.rows("SELECT COALESCE(SUM(预付款), 0) AS 预付款 FROM 客房客人入住表 WHERE 客人编号 = ?", {guest}));
+        }
+    }
+
+    // The main account's state: a registered one comes in with what is merged; one settled and
+    // gone is refused whether or not anything is listed; with nothing to merge nothing changes.
+    void mergeAndTheMainAccountState_data()
+    {
+        QTest::addColumn<QString>("main");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("mainAfter");  // 预付款|离开
+        QTest::newRow("registered main account comes in") << kSun << QStringList{kZhao} << int(Kind::Done)
+                                                          << account_merge::kDoneText << "300.00|0";
+        QTest::newRow("registered, nothing listed") << kSun << QStringList{} << int(Kind::Done) << account_merge::kDoneText
+                                                    << "0.00|3";
+        QTest::newRow("in house, only itself listed") << kQian << QStringList{kQian} << int(Kind::Done)
+                                                      << account_merge::kDoneText << "50.00|0";
+        QTest::newRow("gone, nothing listed") << kLi << QStringList{} << int(Kind::Refused) << account_merge::kMainLeft
+                                              << "0.00|1";
+        QTest::newRow("gone, only itself listed") << kLi << QStringList{kLi} << int(Kind::Refused) << account_merge::kMainLeft
+                                                  << "0.00|1";
+    }
+    void mergeAndTheMainAccountState()
+    {
+        QFETCH(QString, main);
+        QFETCH(QStringList, listed);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, mainAfter);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        const QStringList before = f.snapshot();
+
+        const auto outcome = account_merge::merge({main, listed});
+
+        QCOMPARE(outcome.text, text);
+        QCOMPARE(int(outcome.kind), kind);
+        QCOMPARE(f.account(main), mainAfter);
+        if (listed.contains(kZhao))
+            QCOMPARE(f.account(kZhao), QStringLiteral("0.00|3"));
+        else
+            QCOMPARE(f.snapshot(), before);
+    }
+
+    // A commit the database refuses is a failure and keeps nothing.
+    void refusedCommitKeepsNothing_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("transfer") << "transfer" << account_transfer::kFailedText;
+        QTest::newRow("split") << "split" << account_split::kFailedText;
+        QTest::newRow("merge") << "merge" << account_merge::kFailedText;
+    }
+    void refusedCommitKeepsNothing()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("a refused commit is made on PostgreSQL");
+        QVERIFY(f.ready);
+        QVERIFY(fixtures::refuseCommitsAfterInsert(f.t(), QStringLiteral("jd_yjb")));
+        const QStringList before = f.snapshot();
+
+        const auto failed = action == QLatin1String("transfer")
+                                ? account_transfer::transfer({kZhao, QStringLiteral("101"), false, kQian})
+                            : action == QLatin1String("split")
+                                ? account_split::split({kZhao, QStringLiteral("101"), kQian, yuan("10")})
+                                : account_merge::merge({kQian, {kZhao}});
+
+        QVERIFY2(failed.text.startsWith(text) && failed.text.contains(QStringLiteral("refused at commit")),
+                 qPrintable(failed.text));
+        QCOMPARE(failed.kind, Kind::Failed);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    // The card part of a deposit follows what moves, the source's cash moving first, so that the
+    // target's deposit later goes back the way it came: the shift's cash deposits then still equal
+    // the cash deposits held. 赵一 paid all but 50 of his deposit by card (all but 20 when he has
+    // checked out); 钱二 holds 50 in cash. The target then settles in cash, or has his check-ins
+    // cancelled.
+    void cardDepositFollowsTheMove_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("amount");        // the split's
+        QTest::addColumn<QStringList>("cardRows");  // the move's jd_yhjz rows: krbh|fjh|je|flag|czr
+        QTest::addColumn<QString>("cashOut");       // what leaves the shift's cash deposits afterwards
+        QTest::addColumn<QString>("cardLeft");      // 赵一's card deposits at the end
+        QTest::newRow("merge, then settled") << "merge" << ""
+                                             << QStringList{kZhao + "|101|-100.00|押金|张三", kSun + "|101|100.00|押金|张三"}
+                                             << "20.00" << "0.00";
+        QTest::newRow("transfer, then cancelled") << "transfer" << ""
+                                                  << QStringList{kZhao + "|101|-150.00|押金|张三", kQian + "|101|150.00|押金|张三"}
+                                                  << "100.00" << "100.00";
+        QTest::newRow("split beyond the cash, then cancelled")
+            << "split" << "123.45" << QStringList{kZhao + "|101|-73.45|押金|张三", kSun + "|101|73.45|押金|张三"} << "50.00"
+            << "176.55";
+        QTest::newRow("split within the cash, then cancelled") << "split" << "40" << QStringList{} << "40.00" << "250.00";
+    }
+    void cardDepositFollowsTheMove()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, amount);
+        QFETCH(QStringList, cardRows);
+        QFETCH(QString, cashOut);
+        QFETCH(QString, cardLeft);
+        const bool merge = action == QLatin1String("merge");
+        Fixture f(merge, !merge);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        session::setTerminal(kDesk);
+        session::setFrontDesk(kClerk, kNow);
+        const Money cash = merge ? yuan("20") : yuan("50");
+        const Money card = (merge ? yuan("120") : yuan("300")) - cash;
+        QVERIFY(f.hotel->terminal(kDesk, {.onDuty = kClerk}).shift(kDesk, {.onDuty = kClerk, .periodDeposits = cash + yuan("50")}).ok());
+        QVERIFY(f.commit("INSERT INTO jd_yhjz (krbh, xm, fjh, je, rq, czr, flag) VALUES (?, '赵一', '101', ?, ?, '李四', '押金')",
+                         {kZhao, card.toSql(), at(QStringLiteral("2026-05-09 10:00:00"))}));
+        QVERIFY(f.commit("DELETE FROM 附加费用表 WHERE 结账 = 0"));
+
+        const QString target = action == QLatin1String("transfer") ? kQian : kSun;
+        const auto moved = merge ? account_merge::merge({kSun, {kZhao}})
+                           : action == QLatin1String("transfer")
+                               ? account_transfer::transfer({kZhao, QStringLiteral("101"), false, kQian})
+                               : account_split::split({kZhao, QStringLiteral("101"), kSun, yuan(qPrintable(amount))});
+        QCOMPARE(moved.kind, Kind::Done);
+        QCOMPARE(f.rows("SELECT krbh, fjh, je, flag, czr FROM jd_yhjz WHERE rq = ? ORDER BY je", {kNow}), cardRows);
+
+        if (merge) {
+            const settlement::Outcome settled = settleInCash(f.t(), kSun, QStringLiteral("孙三"));
+            QVERIFY2(settled.kind == settlement::Outcome::Kind::Settled, qPrintable(settled.text));
+        } else {
+            for (const QString &room : f.rows("SELECT 房间名称 FROM 客房客人入住表 WHERE 客人编号 = ? ORDER BY 房间名称", {target})) {
+                const auto cancelled = check_in_cancel::cancel(f.t(), {target, room, QString(), {}});
+                QVERIFY2(cancelled.cancelled(), qPrintable(cancelled.text));
+            }
+        }
+
+        // Settled and gone, or back to registered.
+        QCOMPARE(f.rows("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?", {target}),
+                 QStringList{merge ? QStringLiteral("1") : QStringLiteral("3")});
+        QCOMPARE(f.rows("SELECT qyf AS 预付款 FROM u_zbyb WHERE zdh = ?", {kDesk}),
+                 QStringList{(cash + yuan("50") - yuan(qPrintable(cashOut))).toPlain()});
+        QCOMPARE(f.rows("SELECT COALESCE(SUM(预付款), 0) AS 预付款 FROM 期内发生明细表"),
+                 QStringList{(-yuan(qPrintable(cashOut))).toPlain()});
+        QCOMPARE(f.rows("SELECT COALESCE(SUM(je), 0) AS je FROM jd_yhjz WHERE krbh = ? AND flag = '押金'", {target}),
+                 QStringList{QStringLiteral("0.00")});
+        QCOMPARE(f.rows("SELECT COALESCE(SUM(je), 0) AS je FROM jd_yhjz WHERE krbh = ? AND flag = '押金'", {kZhao}),
+                 QStringList{cardLeft});
     }
 };
 

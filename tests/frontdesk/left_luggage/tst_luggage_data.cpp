@@ -117,15 +117,26 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("已取回 = 0")), 1);
     }
 
+    void refusedCollectionChangesNothing_data()
+    {
+        QTest::addColumn<bool>("atCommit");
+        QTest::newRow("update refused") << false;
+        QTest::newRow("commit refused") << true;
+    }
     void refusedCollectionChangesNothing()
     {
+        QFETCH(bool, atCommit);
         Fixture f;
         REQUIRE_DATABASE(f.database);
+        if (atCommit && TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("a refused commit is made on PostgreSQL");
         const qint64 number = f.store();
-        QVERIFY(fixtures::refuseUpdates(f.t(), QStringLiteral("物品寄存表")));
+        QVERIFY(atCommit ? fixtures::refuseCommitsAfter(f.t(), QStringLiteral("物品寄存表"), QStringLiteral("UPDATE"))
+                         : fixtures::refuseUpdates(f.t(), QStringLiteral("物品寄存表")));
         const luggage::Outcome outcome = luggage::collect(f.t(), number, kName);
         QVERIFY(!outcome.done);
         QVERIFY2(outcome.failure.startsWith(luggage::kCollectFailed + QLatin1Char('\n')), qPrintable(outcome.failure));
+        QVERIFY(outcome.failure.contains(QStringLiteral("refused")));
         QCOMPARE(f.value(QStringLiteral("已取回"), number).toLongLong(), 0);
     }
 
@@ -144,21 +155,29 @@ private slots:
     void refusedDeletionsKeepEveryRow_data()
     {
         QTest::addColumn<bool>("purge");
-        QTest::newRow("one deposit") << false;
-        QTest::newRow("all collected") << true;
+        QTest::addColumn<bool>("atCommit");
+        QTest::newRow("one deposit") << false << false;
+        QTest::newRow("all collected") << true << false;
+        QTest::newRow("one deposit, commit refused") << false << true;
+        QTest::newRow("all collected, commit refused") << true << true;
     }
     void refusedDeletionsKeepEveryRow()
     {
         QFETCH(bool, purge);
+        QFETCH(bool, atCommit);
         Fixture f;
         REQUIRE_DATABASE(f.database);
+        if (atCommit && TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("a refused commit is made on PostgreSQL");
         const qint64 number = f.store();
         QVERIFY(f.collect(number));
-        QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("物品寄存表"), QStringLiteral("DELETE")));
+        QVERIFY(atCommit ? fixtures::refuseCommitsAfter(f.t(), QStringLiteral("物品寄存表"), QStringLiteral("DELETE"))
+                         : fixtures::refuseStatements(f.t(), QStringLiteral("物品寄存表"), QStringLiteral("DELETE")));
         const luggage::Outcome outcome = purge ? luggage::purgeCollected(f.t()) : luggage::remove(f.t(), number, kName);
         QVERIFY(!outcome.done);
         const QString failText = purge ? luggage::kPurgeFailed : luggage::kRemoveFailed;
         QVERIFY2(outcome.failure.startsWith(failText + QLatin1Char('\n')), qPrintable(outcome.failure));
+        QVERIFY(outcome.failure.contains(QStringLiteral("refused")));
         QCOMPARE(f.count(), 1);
     }
 
