@@ -81,7 +81,6 @@
     X(w_search_rbb_rz) \
     X(w_search_rbb_rz2) \
     X(w_search_reserve) \
-    X(w_search_room_graph) \
     X(w_search_tfwjcx) \
     X(w_search_ttcx) \
     X(w_search_tzcx) \

@@ -1,6 +1,7 @@
 #include "platform/build_settings.h"
 #include "frame_fixture.h"
 #include "frontdesk/boards/names.h"
+#include "frontdesk/room_views/names.h"
 #include "hotel/pending_windows.h"
 #include "hotel/session.h"
 #include "platform/frame_hooks.h"
