@@ -297,10 +297,20 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
     for (const auto &connection : std::as_const(m_storeConnections))
         disconnect(connection);
     m_storeConnections.clear();
+    // Rows of the same grid layout are shown in the grid already built: a new grid for every
+    // new store costs more than the rows it shows.
+    const bool sameGrid = m_grid && m_store && store && store->definition().style() != Style::Freeform
+        && store->definition().name() == m_store->definition().name()
+        && store->definition().columns().size() == m_store->definition().columns().size();
     m_store = std::move(store);
     m_selected.clear();
     m_currentRow = m_store->rowCount() > 0 ? 1 : 0;
-    rebuild();
+    if (sameGrid) {
+        m_model->resetAll();
+        applyColumnLayout();
+    } else {
+        rebuild();
+    }
     m_storeConnections << connect(m_store.get(), &DataStore::rowsReset, this, &DataWindow::onStoreReset);
     m_storeConnections << connect(m_store.get(), &DataStore::rowInserted, this, [this](int) {
         // The current row keeps its number; in an empty control the new row becomes current.
