@@ -24,6 +24,7 @@
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
+#include "counting_board.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,17 +85,6 @@ struct RecordingLocks final : door_locks::DoorLocks {
     void cancelCheckInCard(const QString &) override {}
     void changeRoomCard(const QString &, const QString &, const QString &) override {}
     void writeGuestCards(const QString &) override {}
-};
-
-// A room board stand-in whose refresh button counts its clicks.
-class CountingBoard : public SheetWindow {
-public:
-    explicit CountingBoard(const QString &name) : SheetWindow(name)
-    {
-        auto *refresh = ui::named(new QPushButton(QStringLiteral("刷新"), this), "cb_3");
-        connect(refresh, &QPushButton::clicked, this, [this] { ++refreshes; });
-    }
-    int refreshes = 0;
 };
 
 struct Fixture {

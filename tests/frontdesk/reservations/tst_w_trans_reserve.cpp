@@ -20,6 +20,7 @@
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "window_driver.h"
+#include "counting_board.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -71,17 +72,6 @@ const char *windowName(Language language)
 {
     return language == Language::Chinese ? names::w_trans_reserve : names::w_trans_reserve_e;
 }
-
-// A room board stand-in whose refresh button counts its clicks.
-class CountingBoard : public SheetWindow {
-public:
-    explicit CountingBoard(const QString &name) : SheetWindow(name)
-    {
-        auto *refresh = ui::named(new QPushButton(QStringLiteral("刷新"), this), "cb_3");
-        connect(refresh, &QPushButton::clicked, this, [this] { ++refreshes; });
-    }
-    int refreshes = 0;
-};
 
 struct Fixture {
     TemporarySettings settings;

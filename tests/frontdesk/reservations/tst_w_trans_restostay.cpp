@@ -21,6 +21,7 @@
 #include "uikit/guest_tree.h"
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
+#include "counting_board.h"
 
 #include <QFile>
 #include <QLabel>
@@ -82,17 +83,6 @@ QString roomNamed(const QList<QByteArray> &lines, const QStringList &rooms)
     }
     return named.size() == 1 ? named.first() : QString();
 }
-
-// A room board stand-in whose refresh button counts its clicks.
-class CountingBoard : public SheetWindow {
-public:
-    explicit CountingBoard(const QString &name) : SheetWindow(name)
-    {
-        auto *refresh = ui::named(new QPushButton(QStringLiteral("刷新"), this), "cb_3");
-        connect(refresh, &QPushButton::clicked, this, [this] { ++refreshes; });
-    }
-    int refreshes = 0;
-};
 
 struct Fixture {
     TemporarySettings settings;

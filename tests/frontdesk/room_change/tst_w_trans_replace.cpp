@@ -15,6 +15,7 @@
 #include "uikit/guest_tree.h"
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
+#include "counting_board.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,17 +48,6 @@ struct RecordingLocks final : door_locks::DoorLocks {
         calls << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
     }
     void writeGuestCards(const QString &guest) override { calls << QStringLiteral("guest ") + guest; }
-};
-
-// A room board stand-in whose refresh button counts its clicks.
-class CountingBoard : public SheetWindow {
-public:
-    explicit CountingBoard(const QString &name) : SheetWindow(name)
-    {
-        auto *refresh = ui::named(new QPushButton(QStringLiteral("刷新"), this), "cb_3");
-        connect(refresh, &QPushButton::clicked, this, [this] { ++refreshes; });
-    }
-    int refreshes = 0;
 };
 
 struct WindowFixture : Fixture {
