@@ -39,6 +39,8 @@ bool releaseAllCleaned(Operation &op, const QString &failText)
                       {}, failText);
 }
 
+namespace {
+
 bool permitted(const info_board::PanelTexts &texts)
 {
     // Asked at every click: a board stays open across a log-out and the next operator's login.
@@ -47,6 +49,8 @@ bool permitted(const info_board::PanelTexts &texts)
     msg::messageBox(texts.noRightTitle, texts.noRight, msg::Icon::Information, msg::Buttons::OK);
     return false;
 }
+
+} // namespace
 
 Outcome changeRoom(Transaction &t, const QString &room, int from, int to, const info_board::PanelTexts &texts,
                    FailureReporter *reporter)
@@ -84,7 +88,9 @@ Outcome permitCheckOut(Transaction &t, const QString &room, bool allowed, const 
 Outcome releaseRooms(Transaction &t, int state, const QString &caption, const info_board::PanelTexts &texts,
                      FailureReporter *reporter)
 {
-    if (!permitted(texts))
+    if (!permitted(texts)
+        || msg::messageBox(texts.questionTitle, texts.question.arg(caption), msg::Icon::Question, msg::Buttons::YesNo, 1)
+            != 1)
         return Outcome::Nothing;
     const QString failText = texts.bulkFailed.arg(caption);
     Operation op(t, texts.errorTitle, reporter);

@@ -11,7 +11,8 @@ class Transaction;
 // Room states kept by hand on the information boards: one room's state, housekeeping's check-out
 // permission of a room, and every held, out-of-order or cleaned room back to vacant at once.
 // Each action is one committed operation by an operator with the right to revise room states,
-// asked at the click; failures go to `reporter` (message boxes when none is given).
+// asked at the click (without it the action says so and does nothing); failures go to
+// `reporter` (message boxes when none is given).
 namespace room_maintenance {
 
 // 修改房态.
@@ -29,9 +30,6 @@ bool releaseAll(Operation &op, int state, const QString &failText);
 // Every room to be cleaned to vacant, or to partly occupied while beds of it are let.
 bool releaseAllCleaned(Operation &op, const QString &failText);
 
-// Whether the operator may revise room states now; when not, says so.
-bool permitted(const info_board::PanelTexts &texts);
-
 // What an action came to.
 enum class Outcome {
     Nothing,  // refused or not asked for: nothing written
@@ -47,7 +45,8 @@ Outcome changeRoom(Transaction &t, const QString &room, int from, int to, const 
 Outcome permitCheckOut(Transaction &t, const QString &room, bool allowed, const info_board::PanelTexts &texts,
                        FailureReporter *reporter = nullptr);
 // cb_9 and cb_8 (state held or out of order), cb_1 (to be cleaned): the rooms of a state back,
-// after the operator's confirmation has been given. `caption` is the clicked button's.
+// once the operator has confirmed the button's operation (`caption` is the clicked button's);
+// No writes nothing.
 Outcome releaseRooms(Transaction &t, int state, const QString &caption, const info_board::PanelTexts &texts,
                      FailureReporter *reporter = nullptr);
 

@@ -174,15 +174,10 @@ void w_room_info::permitClicked()
 
 void w_room_info::releaseClicked(uo_imflatbutton *button, int state)
 {
-    const info_board::PanelTexts &texts = m_edition.panel;
-    if (!room_maintenance::permitted(texts))
-        return;
-    const QString caption = button->text();
-    if (msg::messageBox(texts.questionTitle, texts.question.arg(caption), msg::Icon::Question, msg::Buttons::YesNo, 1)
-        != 1)
-        return;
-    const room_maintenance::Outcome outcome = room_maintenance::releaseRooms(db::sqlca(), state, caption, texts);
-    // Rooms to be cleaned are shown again whatever came of it; the others only after a change.
-    if (outcome == room_maintenance::Outcome::Done || state == room_state::ToClean)
+    using room_maintenance::Outcome;
+    const Outcome outcome = room_maintenance::releaseRooms(db::sqlca(), state, button->text(), m_edition.panel);
+    // Once confirmed, rooms to be cleaned are shown again whatever came of it; the others only
+    // after a change.
+    if (outcome == Outcome::Done || (outcome == Outcome::Failed && state == room_state::ToClean))
         cb_3->click();
 }

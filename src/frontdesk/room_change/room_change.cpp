@@ -123,15 +123,10 @@ Outcome change(const Request &input)
     CollectingReporter reporter;  // the window shows the outcome
     Operation op(db::sqlca(), kFailedTitle, &reporter);
     Transaction &t = op.transaction();
-    const auto failed = [&] {
-        const QString text = op.failureText();
-        const QString first = text.section(QLatin1Char('\n'), 0, 0);
-        for (const QString &write : {kStayWriteFailed, kAccountWriteFailed, kLogWriteFailed, kRoomWriteFailed}) {
-            if (first == write)
-                return Outcome{Kind::Failed, kWriteFailedTitle, text};
-        }
-        return Outcome{Kind::Failed, kFailedTitle, kFailed + QLatin1Char('\n') + text};
-    };
+    // A read, the history, the fees, the charges or the commit failed; or a write of the stay,
+    // the account, the log or the rooms, which says so under its own title.
+    const auto failed = [&] { return Outcome{Kind::Failed, kFailedTitle, kFailed + QLatin1Char('\n') + op.failureText()}; };
+    const auto writeFailed = [&] { return Outcome{Kind::Failed, kWriteFailedTitle, op.failureText()}; };
     const QDateTime at = f_getdate();
 
     // The old room's row is held before its stay leaves it, so that its state is worked out
@@ -143,7 +138,7 @@ Outcome change(const Request &input)
         || !op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 预付款 WHERE 客人编号 = ? AND 房间名称 = ?"),
                        {r.guest, r.oldRoom}, kStayWriteFailed)
         || !op.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ?"), {r.guest}, kAccountWriteFailed))
-        return failed();
+        return writeFailed();
     const std::optional<StayToMove> old = stayToMove(t, r.guest, r.oldRoom);
     if (t.sqlcode < 0) {
         op.failWithDatabaseText(kReadFailed);
@@ -187,7 +182,7 @@ Outcome change(const Request &input)
                             roomTakenText(r.newRoom))) {
         if (op.failureText() == roomTakenText(r.newRoom))
             return {Kind::RoomTaken, kRefusalTitle, roomTakenText(r.newRoom)};
-        return failed();
+        return writeFailed();
     }
     if (!stay_history::repointRoomChanges(op, r.guest, r.oldRoom, r.newRoom)
         || !room_fee_postings::moveToRoom(op, r.guest, r.oldRoom, r.newRoom))
@@ -211,14 +206,12 @@ Outcome change(const Request &input)
     if (!op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"), {r.guest, r.oldRoom},
                             kStayWriteFailed, kStayWriteFailed)
         || !insertStay(op, r, *old, beds, terms))
-        return failed();
+        return writeFailed();
     if (!charge_moves::move(op, {{r.guest, r.oldRoom}, {r.guest, r.newRoom}, {}}))
         return failed();
-    if (!repointDeposits(op, r))
-        return failed();
-    if (!logChange(op, r, *old, newType, terms, at)
+    if (!repointDeposits(op, r) || !logChange(op, r, *old, newType, terms, at)
         || !room_leaving::settle(op, r.oldRoom, kRoomWriteFailed, kRoomWriteFailed))
-        return failed();
+        return writeFailed();
     if (!op.commit())
         return failed();
     Outcome done{Kind::Changed, kChangedTitle, kChangedText};
