@@ -57,4 +57,12 @@ Overlap reservedForStay(Transaction &t, const QString &room, const QDate &arriva
     return reservedDuring(t, room, arrival, arrival.addDays(room_prices::chargedDays(plannedDays) - 1));
 }
 
+Overlap reservedForBasketRow(Transaction &t, const QString &room, const QDateTime &now, int count, bool byHour)
+{
+    if (!byHour)
+        return reservedForStay(t, room, now.date(), count);
+    const qint64 hours = qMax(count, 1);
+    return reservedDuring(t, room, now.date(), now.addSecs(hours * 3600).date());
+}
+
 } // namespace booking_overlap

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 class Transaction;
@@ -40,5 +41,9 @@ Overlap reservedDuring(Transaction &t, const QString &room, const QDate &first, 
 // The same for a stay of `plannedDays` days from `arrival`: the days arrival .. arrival + days − 1,
 // at least the arrival day (a stay is priced for one day at least).
 Overlap reservedForStay(Transaction &t, const QString &room, const QDate &arrival, int plannedDays);
+
+// The same for a basket row arriving `now`: `count` planned days (reservedForStay), or, priced by
+// the hour, `count` hours: the days from now's date to the date `count` hours later.
+Overlap reservedForBasketRow(Transaction &t, const QString &room, const QDateTime &now, int count, bool byHour);
 
 } // namespace booking_overlap

@@ -13,7 +13,6 @@
     X(w_czcx) \
     X(w_database) \
     X(w_datawh) \
-    X(w_djcy) \
     X(w_gprint) \
     X(w_gzkhdzd) \
     X(w_gzqcsz) \
@@ -110,9 +109,7 @@
     X(w_szlr) \
     X(w_szzcx) \
     X(w_trans_deppay) \
-    X(w_trans_register_tt) \
     X(w_trans_registerxg) \
-    X(w_trans_stay_tt) \
     X(w_vipjfdh) \
     X(w_vipkh) \
     X(w_vipkhcx) \

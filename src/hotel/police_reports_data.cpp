@@ -88,7 +88,7 @@ std::optional<Party> readParty(Transaction &t, const QString &guest, const QStri
     }
     Party party{guest, guestOf(*row, guestRoom), {}};
     const QList<Row> companions = t.select(QStringLiteral("SELECT xm, xb, zjlx, zjhm, mz, birth, dz, fjh, gb, qzyxq, ex, "
-                                                          "em FROM u_krxxtt WHERE krbh = ? ORDER BY u_id"),
+                                                          "em FROM u_krxxtt WHERE krbh = ? ORDER BY bh, u_id"),
                                            {guest});
     if (t.sqlcode == -1) {
         failure = t.failureReason(QStringLiteral("读取随行人员资料出错，公安接口文件未写入！"));
@@ -111,7 +111,7 @@ std::optional<QList<Leaving>> readLeaving(Transaction &t, const QString &guest, 
     if (row)
         leaving << Leaving{guest, row->text(QStringLiteral("gb"))};
     const QList<Row> members =
-        t.select(QStringLiteral("SELECT bh, gb FROM u_krxxtt WHERE krbh = ? AND fjh = ? ORDER BY u_id"), {guest, room});
+        t.select(QStringLiteral("SELECT bh, gb FROM u_krxxtt WHERE krbh = ? AND fjh = ? ORDER BY bh, u_id"), {guest, room});
     if (t.sqlcode == -1) {
         failure = t.failureReason(QStringLiteral("读取随行人员资料出错，公安接口文件未写入！"));
         return std::nullopt;

@@ -21,7 +21,7 @@ namespace police_reports {
 // person. Nothing when a statement failed (the operation has failed).
 std::optional<QStringList> recordRoomsOfParty(Operation &op, const QString &guest);
 
-// The guest's values and the companions', in the order they were registered, each companion
+// The guest's values and the companions', by their number in the group (bh), each companion
 // with the room recorded for it; `guestRoom` is the guest's room. Nothing when a read failed or
 // the guest has no account; `failure` then says why.
 std::optional<Party> readParty(Transaction &t, const QString &guest, const QString &guestRoom, QString &failure);

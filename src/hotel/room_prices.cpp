@@ -55,6 +55,20 @@ std::optional<Money> standardPrice(Transaction &t, const QString &roomType, cons
     return row->money(type->priceColumn);
 }
 
+bool pricesStayType(Transaction &t, const QString &stayType)
+{
+    const QString stay = stayType.trimmed();
+    if (stay == kContractStayType)
+        return true;
+    const auto type = settings_rows::stayType(t, stay);
+    return type && !type->priceColumn.isEmpty();
+}
+
+QString unpricedStayTypeText(const QString &stayType)
+{
+    return QStringLiteral("入住类型“%1”没有设定房价，房价按0计；请先在系统选项中设好该类型的房价!").arg(stayType.trimmed());
+}
+
 bool windowHolds(const QString &from, const QString &to, const QDate &day)
 {
     const auto start = monthDay(from);

@@ -26,6 +26,11 @@ inline const QString kContractStayType = QStringLiteral("协议入住");
 // column. A caller shows none as a price of 0 and changes nothing else. A failed read gives
 // none as well, with t.sqlcode -1.
 std::optional<Money> standardPrice(Transaction &t, const QString &roomType, const QString &stayType);
+// Whether rooms can be priced for `stayType`: a contract stay, or a stay type of a settings row
+// with a price column (rows 3..10). False also when the read failed.
+bool pricesStayType(Transaction &t, const QString &stayType);
+// Why a room type shows no price for such a stay type (title kContractTitle).
+QString unpricedStayTypeText(const QString &stayType);
 
 // --- contract price ---
 

@@ -2,6 +2,7 @@
 
 #include "frontdesk/check_in/basket_data.h"
 #include "frontdesk/check_in/stays_data.h"
+#include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
@@ -55,6 +56,8 @@ Outcome completeCheckIn(const Request &request)
     const bool english = request.language == Language::English;
     if (request.deposit.isNegative())
         return message(Outcome::Kind::Failed, kWriteFailedTitle, QStringLiteral("押金不能为负数!"));
+    if (!request.deposit.isZero() && request.paidBy == cash_journal::PaidBy::Cash && !session::onDuty())
+        return message(Outcome::Kind::Refused, kCashNotOnDutyTitle, kCashNotOnDuty);
 
     const QDateTime at = f_getdate();
     CollectingReporter reporter;  // the window shows the outcome
@@ -104,8 +107,11 @@ Outcome completeCheckIn(const Request &request)
         stay.confidential = request.confidential;
         stay.checkIn = at;
         const stays::Placement placement = stays::placeStay(op, stay);
-        if (placement != stays::Placement::Placed)
-            return notPlaced(placement, op.failureText());
+        if (placement != stays::Placement::Placed) {
+            Outcome refused = notPlaced(placement, op.failureText());
+            refused.room = entry.room;
+            return refused;
+        }
         done.rooms.append({entry.room, entry.days, entry.pricing, entry.beds, entry.price, shares[i]});
     }
 

@@ -22,7 +22,8 @@ struct Request {
     QString shownName;  // st_23: the name as shown, for the summary only
     Money deposit;      // em_3: the deposit taken for the whole check-in (not below 0)
     cash_journal::PaidBy paidBy = cash_journal::PaidBy::Cash;  // cbx_1 ticked: by bank card
-    bool confidential = false;                                 // cbx_bm: the stays are 保密
+    // cbx_bm: the stays are 保密 or 普通; none for a window that does not ask (sfbm left null).
+    std::optional<bool> confidential = false;
     Language language = Language::Chinese;
 };
 
@@ -62,6 +63,7 @@ struct Outcome {
     // The window empties the guest's basket (全部取消) after showing the message: a room had too
     // few free beds, or the guest stays or stayed in it. Every other outcome keeps the basket.
     bool emptyBasket = false;
+    QString room;  // Refused: the room that cannot take the guest
     std::optional<CheckedIn> checkedIn;
 };
 
@@ -73,8 +75,12 @@ inline const QString kWriteFailedTitle = QStringLiteral("出错");
 inline const QString kUnknownTitle = QStringLiteral("错误");
 inline const QString kUnknown = QStringLiteral("未知错误！");  // the balance after the check-in cannot be read
 inline const QString kBasketReadFailed = QStringLiteral("读取入住房间出错!");
+// Cash goes into the shift of the operator on duty at this terminal: nobody else takes it.
+inline const QString kCashNotOnDutyTitle = QStringLiteral("提示");
+inline const QString kCashNotOnDuty = QStringLiteral("只有本机当班的前台操作员才能收取现金押金!");
 
-// The action of 完成: in one operation, with the server's time taken once, it reads the guest's
+// The action of 完成: a cash deposit is refused unless the operator is on duty at this terminal
+// (session::onDuty()). Then in one operation, with the server's time taken once, it reads the guest's
 // basket and name, puts the guest into every room of it (stays::placeStay, the deposit shared
 // by the rooms' prices), credits the deposit to the guest's account, books it (cash_journal:
 // jd_yjb, then jd_yhjz by card or the shift's cash movement), removes the basket rows, reads

@@ -155,6 +155,32 @@ Edition english()
     return e;
 }
 
+Edition group()
+{
+    Edition e = chinese();
+    e.windowName = names::w_trans_stay_tt;
+    e.title = QStringLiteral("团体入住");
+    e.finderSelector = 8;
+    e.autoRoomChoice = names::w_zdxf;
+    e.hourlyRule = false;
+    e.asksConfidential = false;
+    e.confirmsCompletion = true;
+    e.emptiesRefusedBasket = false;
+    e.hiddenAtOpen << QStringLiteral("cbx_2") << QStringLiteral("sle_jcf") << QStringLiteral("cbx_bm")
+                   << QStringLiteral("st_31");
+    // The group's own texts come first: a table gives the first text of a control.
+    const Texts own{
+        {QStringLiteral("st_1"), QStringLiteral("主客编号")},
+        {QStringLiteral("st_2"), QStringLiteral("主客姓名")},
+        {QStringLiteral("st_8"), QStringLiteral("客房规格")},
+        {QStringLiteral("cb_1"), QStringLiteral("手工添加")},
+        {QStringLiteral("cb_12"), QStringLiteral("自动选房")},
+        {QStringLiteral("mle_2"), entry_fields::kNoteHint},
+    };
+    e.captions = own + e.captions;
+    return e;
+}
+
 } // namespace
 
 QString Edition::caption(const QString &control) const
@@ -175,6 +201,12 @@ const Edition &edition(Language language)
     static const Edition chineseEdition = chinese();
     static const Edition englishEdition = english();
     return language == Language::Chinese ? chineseEdition : englishEdition;
+}
+
+const Edition &groupEdition()
+{
+    static const Edition groupCheckIn = group();
+    return groupCheckIn;
 }
 
 Guest guestOf(const QString &number, const QString &name, const std::optional<GuestAccount> &account)
@@ -314,6 +346,14 @@ std::optional<QString> totalsText(const TotalsFields &fields)
     return QStringLiteral("客人姓名：%1\n客人类型：%2\n此次共订房间：%3套\n订房预价共计：￥%4元\n收取押金共计：￥%5元")
         .arg(text::trimSpaces(fields.name), text::trimSpaces(fields.stayType), QString::number(fields.rooms),
              amountText(fields.total), text::trimSpaces(fields.deposit));
+}
+
+QString confirmationText(const ConfirmFields &fields)
+{
+    return QStringLiteral("请确认以下数据是否正确：\n客户编号：%1 姓名：%2.此次订房%3套.\n预价合计：￥%4元,收取押金共计：￥%5元."
+                          "\n退房时根据实住天数计算应实收费用！")
+        .arg(text::trimSpaces(fields.guest), text::trimSpaces(fields.name), QString::number(fields.rooms),
+             amountText(fields.total), amountText(fields.deposit));
 }
 
 str_print_bill_parm voucherParm(const check_in::CheckedIn &done, const Edition &edition, int printMode)

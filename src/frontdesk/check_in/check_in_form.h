@@ -38,6 +38,15 @@ struct Edition {
     QStringList boards;          // the room boards refreshed when the window closes
     bool policeReports = false;  // police guest-report files after a check-in (switch on)
     bool printsForm = false;     // the check-in form for an operator not on duty
+    // The group check-in (w_trans_stay_tt) books every room to the group's main guest.
+    int finderSelector = 1;                // stayor: the guest finder hands back to this window's cb_9
+    const char *autoRoomChoice = nullptr;  // cb_12's dialog (w_zdxf); none: no cb_12
+    bool hourlyRule = true;                // a 钟点入住 guest gets only rooms let by the hour
+    bool asksConfidential = true;          // cbx_bm: the stays are written 保密 or 普通
+    bool confirmsCompletion = false;       // 完成 asks "确定是否加入" first
+    // A room refused at 完成 (too few beds, stayed there before) empties the basket; the group
+    // keeps its basket and points at the room.
+    bool emptiesRefusedBasket = true;
     QStringList hiddenAtOpen;    // built but never shown
     Texts captions;              // the controls' texts (run-time texts are the same in both)
     Texts freeRoomHeadings;      // dw_1 columns
@@ -49,6 +58,8 @@ struct Edition {
     QString voucherLayout(int printMode) const;
 };
 const Edition &edition(Language language);
+// The group check-in "团体入住": the Chinese edition for a group's main guest.
+const Edition &groupEdition();
 
 // --- the guest header --------------------------------------------------------------------------
 
@@ -221,6 +232,17 @@ struct TotalsFields {
 std::optional<QString> totalsText(const TotalsFields &fields);
 
 // --- completing --------------------------------------------------------------------------------
+
+// The group's question before 完成 (Yes preselected).
+inline const QString kConfirmTitle = QStringLiteral("确定是否加入");
+struct ConfirmFields {
+    QString guest;    // st_22
+    QString name;     // st_23
+    int rooms = 0;    // rows of the basket
+    Money total;      // their prices
+    Money deposit;    // em_3
+};
+QString confirmationText(const ConfirmFields &fields);
 
 inline const QString kBadDepositTitle = QStringLiteral("提示");
 inline const QString kBadDeposit = QStringLiteral("押金金额不正确，请重新输入!");

@@ -59,7 +59,7 @@ std::optional<Party> readParty(Transaction &t, const QString &guest, QString &fa
     party.persons << self;
 
     const QList<Row> companions =
-        t.select(QStringLiteral("SELECT u_id, xm, fjh FROM u_krxxtt WHERE krbh = ? ORDER BY u_id"), {guest});
+        t.select(QStringLiteral("SELECT u_id, xm, fjh FROM u_krxxtt WHERE krbh = ? ORDER BY bh, u_id"), {guest});
     if (t.sqlcode == -1) {
         failure = t.failureReason(QStringLiteral("读取随行人员资料出错!"));
         return std::nullopt;

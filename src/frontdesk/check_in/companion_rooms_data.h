@@ -26,7 +26,7 @@ struct Party {
     QString guest;          // 客人编号
     QStringList rooms;      // the rooms the guest number stays in, by name: the choices
     QList<Person> persons;  // the guest first (also when the account is missing: no name, no
-                            // room), then the companions in the order they were registered
+                            // room), then the companions by their number in the group (bh)
 };
 
 // None when a read failed (`failure` says why).

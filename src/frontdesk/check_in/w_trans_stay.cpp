@@ -1,6 +1,7 @@
 #include "frontdesk/check_in/w_trans_stay.h"
 
 #include "frontdesk/boards/room_board_data.h"
+#include "frontdesk/check_in/auto_rooms_data.h"
 #include "frontdesk/check_in/basket_data.h"
 #include "frontdesk/check_in/check_in_data.h"
 #include "frontdesk/check_in/check_in_lookups.h"
@@ -63,8 +64,10 @@ QString headingOf(const Texts &headings, const QString &column)
 
 } // namespace
 
-w_trans_stay::w_trans_stay(Language language, QWidget *parent)
-    : SheetWindow(QString::fromLatin1(edition(language).windowName), parent), m_edition(edition(language))
+w_trans_stay::w_trans_stay(Language language, QWidget *parent) : w_trans_stay(edition(language), parent) {}
+
+w_trans_stay::w_trans_stay(const Edition &edition, QWidget *parent)
+    : SheetWindow(QString::fromLatin1(edition.windowName), parent), m_edition(edition)
 {
     setWindowTitle(m_edition.title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -167,6 +170,10 @@ void w_trans_stay::buildRoomChoice()
     cbx_bm->setText(m_edition.caption(QStringLiteral("cbx_bm")));
     cb_1 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_1")), gb_2), "cb_1");
     cb_2 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_2")), gb_2), "cb_2");
+    if (m_edition.autoRoomChoice) {
+        cb_12 = ui::make<QPushButton>(gb_2, "cb_12");
+        cb_12->setText(m_edition.caption(QStringLiteral("cb_12")));
+    }
 }
 
 void w_trans_stay::buildLists()
@@ -259,6 +266,8 @@ void w_trans_stay::layOut()
     basketButtons->addWidget(cbx_bm);
     basketButtons->addStretch();
     basketButtons->addWidget(cb_1);
+    if (cb_12)
+        basketButtons->addWidget(cb_12);
     basketButtons->addWidget(cb_2);
     fields->addWidget(st_8, 0, 0);
     fields->addWidget(ddlb_1, 0, 1);
@@ -331,6 +340,8 @@ void w_trans_stay::connectControls()
     connect(cb_5, &QPushButton::clicked, this, &w_trans_stay::complete);
     connect(cb_6, &QPushButton::clicked, this, &SheetWindow::closeLater);
     connect(cb_7, &QPushButton::clicked, this, &w_trans_stay::chooseGuest);
+    if (cb_12)
+        connect(cb_12, &QPushButton::clicked, this, &w_trans_stay::chooseRooms);
     connect(cb_8, &QPushButton::clicked, this, &w_trans_stay::fillTypes);
     connect(cb_9, &QPushButton::clicked, this, &w_trans_stay::loadGuest);
     connect(cb_10, &QPushButton::clicked, this, &w_trans_stay::computePrice);
@@ -421,8 +432,26 @@ void w_trans_stay::onClose()
 
 void w_trans_stay::chooseGuest()
 {
-    handover::setFinderSelector(1);
+    handover::setFinderSelector(m_edition.finderSelector);
     windows::openByName(QString::fromLatin1(m_edition.finder));
+}
+
+void w_trans_stay::chooseRooms()
+{
+    auto_rooms::Request request;
+    request.guest = st_22->text();
+    request.stayType = st_26->text();
+    request.days = em_1->text();
+    request.byHour = rb_2->isChecked();
+    request.discount = ddlb_2->currentText();
+    request.note = mle_2->toPlainText();
+    windows::openByNameWithParm(QString::fromLatin1(m_edition.autoRoomChoice), QVariant::fromValue(request));
+    // The dialog returns true once its choice has run, committed or rolled back.
+    if (!message().powerObjectParm.toBool())
+        return;
+    refreshBasket();
+    changeType();
+    mle_2->clear();
 }
 
 // --- the hidden buttons --------------------------------------------------------------------------
@@ -546,6 +575,8 @@ void w_trans_stay::changeType()
         sle_10->setText(QStringLiteral("0"));
     else if (const auto price = room_prices::standardPrice(db::sqlca(), *m_typeShown, stayType()))
         st_21->setText(amountText(*price));
+    else if (m_guest.usable() && !room_prices::pricesStayType(db::sqlca(), stayType()))
+        msg::messageBox(kRefusalTitle, room_prices::unpricedStayTypeText(stayType()));
     computePrice();
     reloadFreeRooms();
 }
@@ -598,7 +629,7 @@ void w_trans_stay::chooseRoom(int row, Choice how)
 
     Transaction &t = db::sqlca();
     std::optional<Money> baseFee;
-    if (byClick && appliesHourlyRule(stayType())) {
+    if (byClick && m_edition.hourlyRule && appliesHourlyRule(stayType())) {
         const check_in_lookups::HourlyRoom hourly = check_in_lookups::readHourlyRoom(t, rno);
         switch (hourlyLetting(hourly.rule)) {
         case HourlyLetting::Refused:
@@ -671,7 +702,8 @@ void w_trans_stay::add()
     }
     const basket::Entry &entry = *plan.entry;
     Transaction &t = db::sqlca();
-    switch (booking_overlap::reservedForStay(t, entry.room, f_getdate().date(), entry.days)) {
+    switch (booking_overlap::reservedForBasketRow(t, entry.room, f_getdate(), entry.days,
+                                                  entry.pricing == QLatin1String("0"))) {
     case booking_overlap::Overlap::None:
         break;
     case booking_overlap::Overlap::Reserved:
@@ -681,7 +713,7 @@ void w_trans_stay::add()
         msg::messageBox(kErrorTitle, t.failureReason(kReservationsUnreadable), msg::Icon::StopSign);
         return;
     }
-    if (entry.pricing == QLatin1String("0") &&
+    if (m_edition.hourlyRule && entry.pricing == QLatin1String("0") &&
         hourlyLetting(check_in_lookups::readHourlyRoom(t, entry.room).rule) == HourlyLetting::Refused) {
         msg::messageBox(kRefusalTitle, kNotHourly);
         return;
@@ -735,7 +767,7 @@ void w_trans_stay::showTotals()
         msg::messageBox(kTotalsTitle, *text);
 }
 
-void w_trans_stay::refreshBasket()
+void w_trans_stay::refreshBasket(bool proposeDeposit)
 {
     m_basket = {};
     if (const QString guest = guestNumber(); !guest.isEmpty()) {
@@ -759,7 +791,22 @@ void w_trans_stay::refreshBasket()
         list.setItem(row, QStringLiteral("text"), entry.note);
         list.setItem(row, QStringLiteral("krbh"), entry.guest);
     }
-    em_3->setText(depositText(m_basket.total, session::onDuty()));
+    if (proposeDeposit)
+        em_3->setText(depositText(m_basket.total, session::onDuty()));
+    else if (m_basket.entries.isEmpty())
+        em_3->setText(QStringLiteral("0"));
+}
+
+void w_trans_stay::pointAtBasketRoom(const QString &room)
+{
+    for (int row = 1; row <= dw_2->rowCount(); ++row) {
+        if (text::trimSpaces(dw_2->store().itemString(row, QStringLiteral("room"))) != text::trimSpaces(room))
+            continue;
+        dw_2->setRow(row);
+        dw_2->scrollToRow(row);
+        pickBasketRow(row, QStringLiteral("room"));
+        return;
+    }
 }
 
 // --- completing ----------------------------------------------------------------------------------
@@ -768,17 +815,30 @@ void w_trans_stay::complete()
 {
     if (guestNumber().isEmpty())
         return;
+    if (m_edition.confirmsCompletion) {
+        refreshBasket(false);
+        if (m_basket.entries.isEmpty()) {
+            msg::messageBox(check_in::kNoRoomTitle, check_in::kNoRoom);
+            return;
+        }
+    }
     const std::optional<Money> deposit = amountOf(em_3->text());
     if (!deposit || deposit->isNegative()) {
         msg::messageBox(kBadDepositTitle, kBadDeposit);
         return;
+    }
+    if (m_edition.confirmsCompletion) {
+        const QString question =
+            confirmationText({st_22->text(), st_23->text(), m_basket.count(), m_basket.total, *deposit});
+        if (msg::messageBox(kConfirmTitle, question, msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
+            return;
     }
     check_in::Request request;
     request.guest = st_22->text();
     request.shownName = st_23->text();
     request.deposit = *deposit;
     request.paidBy = cbx_1->isChecked() ? cash_journal::PaidBy::BankCard : cash_journal::PaidBy::Cash;
-    request.confidential = cbx_bm->isChecked();
+    request.confidential = m_edition.asksConfidential ? std::optional<bool>(cbx_bm->isChecked()) : std::nullopt;
     request.language = m_edition.language;
     const check_in::Outcome outcome = check_in::completeCheckIn(request);
     switch (outcome.kind) {
@@ -791,10 +851,14 @@ void w_trans_stay::complete()
     case check_in::Outcome::Kind::Refused:
     case check_in::Outcome::Kind::Failed:
         msg::messageBox(outcome.title, outcome.text);
-        // A room that cannot take the guest empties the basket; any other failure keeps it for
-        // another try.
-        if (outcome.emptyBasket)
+        // A room that cannot take the guest empties the basket (or, in an edition that keeps it,
+        // is pointed at); any other failure keeps it for another try.
+        if (outcome.emptyBasket && m_edition.emptiesRefusedBasket) {
             cb_2->click();
+        } else if (!outcome.room.isEmpty()) {
+            refreshBasket(false);
+            pointAtBasketRoom(outcome.room);
+        }
         return;
     }
 }
@@ -859,6 +923,8 @@ void w_trans_stay::applyControls()
     const Controls c = controlsFor(m_guest, session::onDuty(), session::rights(kRoomPriceRight));
     ddlb_1->setEnabled(c.typeList);
     cb_1->setEnabled(c.add);
+    if (cb_12)
+        cb_12->setEnabled(c.add);
     cb_5->setEnabled(c.complete);
     rb_1->setEnabled(c.pricingModes);
     rb_2->setEnabled(c.pricingModes);

@@ -23,7 +23,8 @@ namespace check_in {
 struct CheckedIn;
 }
 
-// "客房入住" (w_trans_stay) and its English copy "Check in" (w_trans_stay_e): puts the rooms
+// "客房入住" (w_trans_stay), its English copy "Check in" (w_trans_stay_e) and the group check-in
+// "团体入住" (w_trans_stay_tt, every room for the group's main guest, with 自动选房): puts the rooms
 // for the guest handed over by a registration or the guest finder into the check-in basket,
 // prices them and completes the check-in (check_in::completeCheckIn). After a committed
 // check-in: door cards, the police guest-report files (Chinese), the summary with the voucher
@@ -35,6 +36,8 @@ class w_trans_stay : public SheetWindow {
 public:
     explicit w_trans_stay(check_in_form::Language language = check_in_form::Language::Chinese,
                           QWidget *parent = nullptr);
+    // An edition of its own, as the group check-in (check_in_form::groupEdition()).
+    explicit w_trans_stay(const check_in_form::Edition &edition, QWidget *parent = nullptr);
 
     void onOpen() override;
     void onClose() override;
@@ -68,6 +71,7 @@ private:
     void showTotals();    // cb_4 合计
     void complete();      // cb_5 完成
     void chooseGuest();   // cb_7 选择客人
+    void chooseRooms();   // cb_12 自动选房 (group)
 
     void changeType();                   // ddlb_1
     void choosePricing(QRadioButton *);  // rb_1, rb_2
@@ -79,7 +83,10 @@ private:
     // agreed price; "0" when there is none.
     void priceChosenType();
     void reloadFreeRooms();
-    void refreshBasket();
+    // Reads the guest's basket into dw_2; with `proposeDeposit` em_3 shows its total (under the
+    // duty rule), else em_3 is left as typed (but shows 0 for an empty basket).
+    void refreshBasket(bool proposeDeposit = true);
+    void pointAtBasketRoom(const QString &room);
     void afterCheckIn(const check_in::CheckedIn &done);
     void reportToPolice(const QString &guest);
 
@@ -129,6 +136,7 @@ private:
     QCheckBox *cbx_bm;                  // 是否保密: confidential stays
     uo_commandbutton *cb_1;             // 添加
     uo_commandbutton *cb_2;             // 全部取消
+    QPushButton *cb_12 = nullptr;       // 自动选房 (group edition)
     uo_dwsort *dw_2;                    // the basket (dw_trans_stay2)
 
     uo_dwsort *dw_1;           // the free-room list (dw_trans_stay5)

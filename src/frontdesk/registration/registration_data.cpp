@@ -101,18 +101,35 @@ Lists readLists(Transaction &t)
         lists.failed = CodeList::SignBillUnits;
         return lists;
     }
-    lists.nationalities = textsOrNone(t, QStringLiteral("SELECT gb FROM jd_gbb"));
-    const auto home = t.selectOne(QStringLiteral("SELECT gb FROM jd_bgb"));
-    if (t.sqlcode == 0 && home)
-        lists.homeCountry = home->text(QStringLiteral("gb"));
+    lists.nationalities = nationalities(t);
+    lists.homeCountry = homeCountry(t);
     return lists;
+}
+
+QStringList nationalities(Transaction &t)
+{
+    return textsOrNone(t, QStringLiteral("SELECT gb FROM jd_gbb"));
+}
+
+QString homeCountry(Transaction &t)
+{
+    const auto home = t.selectOne(QStringLiteral("SELECT gb FROM jd_bgb"));
+    return t.sqlcode == 0 && home ? home->text(QStringLiteral("gb")) : QString();
+}
+
+QStringList travelAgencies(Transaction &t)
+{
+    return textsOrNone(t, QStringLiteral("SELECT mc FROM u_lxs ORDER BY jc"));
 }
 
 std::optional<QString> unitByShortCode(Transaction &t, UnitList list, const QString &typed)
 {
-    const QString sql = list == UnitList::Contract
-                            ? QStringLiteral("SELECT xydwmc FROM u_xydwb WHERE jc LIKE ?")
-                            : QStringLiteral("SELECT 部门名称 FROM 签单部门表 WHERE 简称 LIKE ?");
+    QString sql;
+    switch (list) {
+    case UnitList::Contract: sql = QStringLiteral("SELECT xydwmc FROM u_xydwb WHERE jc LIKE ?"); break;
+    case UnitList::SignBill: sql = QStringLiteral("SELECT 部门名称 FROM 签单部门表 WHERE 简称 LIKE ?"); break;
+    case UnitList::TravelAgency: sql = QStringLiteral("SELECT mc FROM u_lxs WHERE jc LIKE ? ORDER BY jc"); break;
+    }
     const auto names = t.selectTexts(sql, {text::trimSpaces(typed).toUpper() + QLatin1Char('%')});
     if (!names || names->isEmpty())
         return std::nullopt;
@@ -277,7 +294,7 @@ std::optional<QString> registerGuest(const Guest &guest)
 {
     Operation op(db::sqlca());
     const auto number = insertGuest(op, guest);
-    if (!number || !op.commit())
+    if (!number || !group_members::insert(op, *number, guest.members) || !op.commit())
         return std::nullopt;
     return number;
 }

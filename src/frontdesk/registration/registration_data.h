@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontdesk/registration/group_members_data.h"
 #include "hotel/id_number.h"
 #include "hotel/room_prices.h"
 
@@ -13,7 +14,8 @@ class Transaction;
 
 // What every registration form shares, without widgets: the lists its reset offers, the unit
 // short codes, the member card lookup, the checks before a save, the insert of the guest account
-// (客人信息表, 离开 3, under the day's next guest number) and the VIP step after it.
+// (客人信息表, 离开 3, under the day's next guest number) with its group members, and the VIP step
+// after it.
 namespace registration {
 
 // --- the lists of a reset -------------------------------------------------------------------
@@ -49,9 +51,16 @@ struct Lists {
 // home country.
 Lists readLists(Transaction &t);
 
+// gb of every row of jd_gbb in the database's order (none when the read fails), and the home
+// country, gb of jd_bgb (empty when there is none).
+QStringList nationalities(Transaction &t);
+QString homeCountry(Transaction &t);
+// mc of every travel agency (u_lxs) in the order of jc; none when the read fails.
+QStringList travelAgencies(Transaction &t);
+
 // --- what the fields look up ----------------------------------------------------------------
 
-enum class UnitList { Contract, SignBill };  // u_xydwb by jc, 签单部门表 by 简称
+enum class UnitList { Contract, SignBill, TravelAgency };  // u_xydwb by jc, 签单部门表 by 简称, u_lxs by jc
 // The name of the first unit whose short code begins with the typed text (trimmed, upper case);
 // nothing when none matches or the read fails.
 std::optional<QString> unitByShortCode(Transaction &t, UnitList list, const QString &typed);
@@ -114,6 +123,8 @@ struct Guest {
     QString category;      // 散客 / 团体
     QString nationality;
     QString travelAgency;  // lxs
+    // The members registered with the guest (u_krxxtt), stored under its number.
+    QVector<group_members::Member> members;
 };
 
 inline const QDate kUnknownBirth{1900, 1, 1};
@@ -153,8 +164,8 @@ QString salespersonNumber(Transaction &t, const QString &salespersonName);
 std::optional<QString> insertGuest(Operation &op, const Guest &guest);
 QString insertFailedText(const QString &name);
 
-// The action of 确定: one transaction that inserts the guest and commits. Nothing when it failed
-// (the failure has been reported; nothing is stored).
+// The action of 确定: one transaction that inserts the guest and its members and commits. Nothing
+// when it failed (the failure has been reported; nothing is stored, no member either).
 std::optional<QString> registerGuest(const Guest &guest);
 
 // --- the VIP step, after the guest is committed ----------------------------------------------

@@ -90,7 +90,8 @@ registration::Guest guestOf(const Form &form, const QString &homeCountry)
     g.contractUnit = present(form.contractUnitEnabled ? form.contractUnit : QString());
     g.category = trimmed(form.category);
     g.nationality = present(form.nationality.value_or(homeCountry));
-    g.travelAgency = QStringLiteral("");
+    g.travelAgency = trimmed(form.travelAgency.value_or(QString()));
+    g.members = form.members;
     return g;
 }
 

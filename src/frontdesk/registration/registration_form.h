@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-// The registration form without widgets, as the walk-in and the member registration windows
+// The registration form without widgets, as the walk-in, group and member registration windows
 // share it: what sets one edition of a window apart (language, words, switches), the form as
 // typed, the guest it registers, and the small rules of the shared fields. The windows show
 // the form and pass its events here.
@@ -29,6 +29,10 @@ struct Edition {
     const char *nationalityCaption = nullptr;  // the label of ddlb_gb
     bool asksAboutNamesakes = false;   // the question about guests in house of the same name or document
     QStringList hiddenAtOpen;          // controls the open hides (with their labels)
+    bool hasRemarkField = true;        // sle_4; without it 从何处 is stored empty
+    bool storesTelephoneAndPurpose = true;  // false: 到何处 and 来此事由 are stored empty
+    bool hasTravelAgencyField = false; // ddlb_lxs, the travel agencies of u_lxs, stored in lxs
+    QString fixedCategory;             // the guest category ddlb_8 shows and keeps; empty: its first
 
     bool has(const QString &control) const { return captions.contains(control); }
     QString caption(const QString &control) const { return captions.value(control); }
@@ -73,11 +77,13 @@ struct Form {
     QString contractUnit;    // ddlb_2
     QString category;        // ddlb_8
     std::optional<QString> nationality;  // ddlb_gb; none on a form without it
+    std::optional<QString> travelAgency;  // ddlb_lxs; none on a form without it
+    QVector<group_members::Member> members;  // entered in the member list (w_djcy) before the save
 };
 
 // The guest the form registers: texts trimmed, the contract unit only while its list is
-// enabled, the nationality as shown or, without the field, the home country; the member card
-// and the foreign names only from a form that has them.
+// enabled, the nationality as shown or, without the field, the home country; the member card,
+// the foreign names and the travel agency only from a form that has them; its members.
 registration::Guest guestOf(const Form &form, const QString &homeCountry);
 
 // The companions as a number: the whole number the text spells, 0 for none.

@@ -243,8 +243,14 @@ void RegistrationWindow::buildForm()
     st_20 = makeCaption("st_20");
     ddlb_6 = makeList("ddlb_6", true);
 
-    st_18 = makeCaption("st_18");
-    sle_4 = makeEdit("sle_4", kRemarkBytes);
+    if (m_edition.hasRemarkField) {
+        st_18 = makeCaption("st_18");
+        sle_4 = makeEdit("sle_4", kRemarkBytes);
+    }
+    if (m_edition.hasTravelAgencyField) {
+        st_lxs = makeCaption("st_lxs");
+        ddlb_lxs = makeList("ddlb_lxs", true);
+    }
     st_21 = makeCaption("st_21");
     ddlb_ywy = makeList("ddlb_ywy", false);
     ddlb_ywy->setReplacesGetFocus(true);
@@ -362,6 +368,8 @@ void RegistrationWindow::connectFields()
 {
     onModified(ddlb_2, this, [this] { lookUpUnit(ddlb_2, registration::UnitList::Contract); });
     onModified(ddlb_7, this, [this] { lookUpUnit(ddlb_7, registration::UnitList::SignBill); });
+    if (ddlb_lxs)
+        onModified(ddlb_lxs, this, [this] { lookUpUnit(ddlb_lxs, registration::UnitList::TravelAgency); });
     connect(ddlb_1, &QComboBox::activated, this, &RegistrationWindow::chooseGuestType);
     connect(rb_3, &QRadioButton::clicked, this, &RegistrationWindow::payCash);
     connect(rb_7, &QRadioButton::clicked, this, &RegistrationWindow::paySignBill);
@@ -377,7 +385,12 @@ void RegistrationWindow::connectFields()
 
 void RegistrationWindow::onOpen()
 {
-    showFirst(ddlb_8);
+    if (m_edition.fixedCategory.isEmpty()) {
+        showFirst(ddlb_8);
+    } else {
+        ddlb_8->setCurrentIndex(ddlb_8->findText(m_edition.fixedCategory));
+        ddlb_8->setEnabled(false);
+    }
     ole_1->hide();
     skin_loading::load(this, ole_1, [](const QWidget *control) { return qobject_cast<const QTabWidget *>(control); });
     rb_4->hide();
@@ -418,10 +431,19 @@ void RegistrationWindow::reset()
     em_1->setText(QStringLiteral("1"));
     for (QComboBox *list : {ddlb_3, ddlb_5, ddlb_4, ddlb_6, ddlb_1, ddlb_7, ddlb_ywy})
         list->clear();
-    for (QLineEdit *edit : {sle_7, sle_6, sle_4, sle_5, sle_3, sle_1})
-        edit->clear();
+    for (QLineEdit *edit : {sle_7, sle_6, sle_4, sle_5, sle_3, sle_1}) {
+        if (edit)
+            edit->clear();
+    }
     cb_1->setEnabled(true);
     fillLists(registration::readLists(db::sqlca()));
+    if (ddlb_lxs) {
+        // No agency until one is chosen: a group that came on its own has none.
+        ddlb_lxs->clear();
+        ddlb_lxs->addItems(registration::travelAgencies(db::sqlca()));
+        ddlb_lxs->setCurrentIndex(-1);
+        ddlb_lxs->setEditText(QString());
+    }
 }
 
 void RegistrationWindow::fillLists(const registration::Lists &lists)
@@ -477,9 +499,12 @@ registration_form::Form RegistrationWindow::form() const
     f.ethnicGroup = ddlb_4->currentText();
     f.nativePlace = sle_6->text();
     f.birth = em_2->date();
-    f.remark = sle_4->text();
-    f.telephone = sle_5->text();
-    f.purpose = ddlb_6->currentText();
+    // What an edition does not take there is stored empty.
+    f.remark = sle_4 ? sle_4->text() : QString();
+    if (m_edition.storesTelephoneAndPurpose) {
+        f.telephone = sle_5->text();
+        f.purpose = ddlb_6->currentText();
+    }
     f.address = sle_3->text();
     f.guestType = ddlb_1->currentText();
     f.payment = paymentOf(rb_3->isChecked(), rb_7->isChecked(), rb_4->isChecked());
@@ -491,6 +516,8 @@ registration_form::Form RegistrationWindow::form() const
     f.category = ddlb_8->currentText();
     if (ddlb_gb)
         f.nationality = ddlb_gb->currentText();
+    if (ddlb_lxs)
+        f.travelAgency = ddlb_lxs->currentText();
     addOwnFields(f);
     return f;
 }

@@ -20,8 +20,9 @@ namespace dw {
 class DataWindow;
 }
 
-// The registration form as a window, shared by the walk-in registration (w_trans_register)
-// and the member registration (w_trans_registerhy) in both their editions: the fields every
+// The registration form as a window, shared by the walk-in registration (w_trans_register) in
+// its editions (the group registration w_trans_register_tt among them) and the member
+// registration (w_trans_registerhy) in both its editions: the fields every
 // registration has, the lists 重置 reads, the field events, 确定 with its checks and the VIP
 // step, the close check that hands a stored guest on to check-in, and the native-place picker.
 // A window adds its own fields and buttons in its constructor, then calls layOut(). The rules
@@ -106,8 +107,10 @@ protected:
     nvo_color_dropdownlist *ddlb_gb = nullptr;  // nationality (editions that have it)
     QLabel *st_20;                     // caption of ddlb_6
     nvo_color_dropdownlist *ddlb_6;    // purpose of the stay, editable
-    QLabel *st_18;                     // caption of sle_4
-    nvo_color_singlelineedit *sle_4;   // remark (stored as 从何处)
+    QLabel *st_18 = nullptr;           // caption of sle_4
+    nvo_color_singlelineedit *sle_4 = nullptr;  // remark (stored as 从何处; editions that have it)
+    QLabel *st_lxs = nullptr;          // caption of ddlb_lxs
+    nvo_color_dropdownlist *ddlb_lxs = nullptr;  // travel agency, editable (short codes; editions that have it)
     QLabel *st_21;                     // caption of ddlb_ywy
     nvo_color_dropdownlist *ddlb_ywy;  // salesperson
     QLabel *st_24;                     // caption of ddlb_8

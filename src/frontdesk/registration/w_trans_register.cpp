@@ -1,6 +1,7 @@
 #include "frontdesk/registration/w_trans_register.h"
 
 #include "frontdesk/registration/earlier_guests_data.h"
+#include "frontdesk/registration/names.h"
 #include "frontdesk/registration/walkin_registration.h"
 #include "hotel/behaviour.h"
 #include "hotel/pending_windows.h"
@@ -38,19 +39,27 @@ bool isEnter(int key)
 } // namespace
 
 w_trans_register::w_trans_register(Language language, QWidget *parent)
-    : RegistrationWindow(walkin_registration::edition(language), parent)
+    : w_trans_register(walkin_registration::edition(language), parent)
 {
+}
+
+w_trans_register::w_trans_register(const registration_form::Edition &edition, QWidget *parent)
+    : RegistrationWindow(edition, parent)
+{
+    const Language language = edition.language;
     if (language == Language::Chinese)
         buildForeignFields();
     buildButtons();
     buildEarlierGuestList();
 
+    // The travel agency takes the remark's place in an edition that has it instead.
+    const Cell remark = sle_4 ? Cell{"st_18", "sle_4", 0} : Cell{"st_lxs", "ddlb_lxs", 0};
     QVector<QVector<Cell>> rows{
         {{"st_11", "st_1", 0}, {"st_5", "sle_2", 2}, {nullptr, "cb_4", 4}, {nullptr, "gb_2", 5}, {"st_7", "em_1", 6}},
         {{"st_3", "ddlb_3", 0}, {"st_4", "sle_7", 2, 3}, {"st_17", "ddlb_5", 6}},
         {{"st_6", "ddlb_4", 0}, {"st_2", "sle_6", 2, 3}, {"st_9", "em_2", 6}},
-        {{"st_8", "sle_3", 0}, {"st_19", "sle_5", 2}, {edition().nationalityCaption, "ddlb_gb", 4}, {"st_20", "ddlb_6", 6}},
-        {{"st_18", "sle_4", 0}, {"st_21", "ddlb_ywy", 2}, {"st_24", "ddlb_8", 4}, {"st_12", "ddlb_1", 6}},
+        {{"st_8", "sle_3", 0}, {"st_19", "sle_5", 2}, {edition.nationalityCaption, "ddlb_gb", 4}, {"st_20", "ddlb_6", 6}},
+        {remark, {"st_21", "ddlb_ywy", 2}, {"st_24", "ddlb_8", 4}, {"st_12", "ddlb_1", 6}},
     };
     QStringList buttons;
     for (const walkin_registration::ScanButton &scanButton : walkin_registration::scanButtons(language))
@@ -58,7 +67,7 @@ w_trans_register::w_trans_register(Language language, QWidget *parent)
     QStringList order{QStringLiteral("sle_2"), QStringLiteral("cb_4"),   QStringLiteral("em_1"),
                       QStringLiteral("ddlb_3"), QStringLiteral("sle_7"), QStringLiteral("ddlb_5"),
                       QStringLiteral("ddlb_4"), QStringLiteral("sle_6"), QStringLiteral("em_2"),
-                      QStringLiteral("sle_4"), QStringLiteral("sle_5"),  QStringLiteral("ddlb_6"),
+                      QLatin1String(remark.field), QStringLiteral("sle_5"), QStringLiteral("ddlb_6"),
                       QStringLiteral("sle_3"), QStringLiteral("ddlb_gb"), QStringLiteral("ddlb_ywy"),
                       QStringLiteral("ddlb_1"), QStringLiteral("ddlb_8")};
     if (sle_ex) {
@@ -121,7 +130,8 @@ void w_trans_register::buildButtons()
         cb_7 = findChild<QPushButton *>(QStringLiteral("cb_7"));
         cb_8 = findChild<QPushButton *>(QStringLiteral("cb_8"));
         cb_9 = button("cb_9", this);
-        connect(cb_9, &QPushButton::clicked, this, [] { windows::openByName(QString::fromLatin1(names::w_djcy)); });
+        m_members = new group_members::Draft(this);
+        connect(cb_9, &QPushButton::clicked, this, &w_trans_register::enterMembers);
     }
 }
 
@@ -143,6 +153,15 @@ void w_trans_register::addOwnFields(registration_form::Form &form) const
 {
     if (sle_ex)
         form.foreign = registration_form::Form::Foreign{sle_ex->text(), sle_em->text(), em_yxq->text()};
+    if (m_members)
+        form.members = m_members->members;
+}
+
+void w_trans_register::enterMembers()
+{
+    // The list works on the rows kept here; they are stored with the guest by 确定.
+    m_members->guestNumber = st_1->text();
+    windows::openByNameWithParm(QString::fromLatin1(names::w_djcy), QVariant::fromValue<QObject *>(m_members));
 }
 
 bool w_trans_register::eventFilter(QObject *watched, QEvent *event)
@@ -233,7 +252,8 @@ void w_trans_register::enterInName()
     showText(ddlb_4, QString());
     sle_6->clear();
     showText(ddlb_5, QString());
-    sle_4->clear();
+    if (sle_4)
+        sle_4->clear();
     showText(ddlb_3, QString());
     sle_7->clear();
     sle_3->clear();
@@ -254,7 +274,8 @@ void w_trans_register::fillPersonalData(const earlier_guests::PersonalData &gues
     showText(ddlb_4, guest.ethnicGroup);
     sle_6->setText(guest.nativePlace);
     showText(ddlb_5, guest.occupation);
-    sle_4->setText(guest.remark);
+    if (sle_4)
+        sle_4->setText(guest.remark);
     showText(ddlb_3, guest.documentType);
     sle_7->setText(guest.documentNumber);
     sle_3->setText(guest.address);

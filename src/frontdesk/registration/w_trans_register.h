@@ -16,15 +16,18 @@ struct PersonalData;
 // (registration_window.h) with what the walk-in registration adds: the Latin names and the
 // visa's end (Chinese edition), the earlier guests offered while a name is typed (setting dj),
 // "..." for the earlier-guest lookup w_krls, the document scans (document_scan.h) and, in
-// Chinese, the group members' window w_djcy.
+// Chinese, the member list w_djcy, whose rows the window keeps until its save stores them with
+// the guest. The group registration "团体登记" (w_trans_register_tt, group_registration.h) is
+// an edition of the Chinese window.
 class w_trans_register : public RegistrationWindow {
     Q_OBJECT
 public:
     explicit w_trans_register(registration_form::Language language = registration_form::Language::Chinese,
                               QWidget *parent = nullptr);
+    explicit w_trans_register(const registration_form::Edition &edition, QWidget *parent = nullptr);
 
     // Fills the personal fields with an earlier guest's: name, sex, birth date, ethnic group,
-    // native place, occupation, remark, document type and number, address.
+    // native place, occupation, remark (where the form has it), document type and number, address.
     void fillPersonalData(const earlier_guests::PersonalData &guest);
 
 protected:
@@ -43,13 +46,15 @@ private:
     void highlight(int row);
     void showEarlierGuests();
     void scan(registration::DocumentScan kind);
+    void enterMembers();
 
     QPushButton *cb_4;                     // "...": the earlier-guest lookup w_krls
     QPushButton *cb_5;                     // ID-card scan (身份证扫描一代 / Scan_1)
     QPushButton *cb_6;                     // ID-card scan (身份证扫描二代 / Scan_2)
     QPushButton *cb_7 = nullptr;           // 驾照扫描 (Chinese edition)
     QPushButton *cb_8 = nullptr;           // 护照扫描 (Chinese edition, not offered)
-    QPushButton *cb_9 = nullptr;           // 登记成员资料: the group members' window w_djcy (Chinese edition)
+    QPushButton *cb_9 = nullptr;           // 登记成员资料: the member list w_djcy (Chinese editions)
+    group_members::Draft *m_members = nullptr;  // the members entered there (with cb_9)
     QLabel *st_ex = nullptr;               // caption of sle_ex
     nvo_color_singlelineedit *sle_ex = nullptr;  // family name in Latin letters (Chinese edition)
     QLabel *st_em = nullptr;               // caption of sle_em

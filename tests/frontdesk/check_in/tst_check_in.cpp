@@ -244,24 +244,29 @@ private slots:
     void manyRoomsInOneDeposit_data()
     {
         QTest::addColumn<int>("paidBy");
-        QTest::newRow("cash") << int(PaidBy::Cash);
-        QTest::newRow("bank card") << int(PaidBy::BankCard);
+        QTest::addColumn<int>("roomCount");
+        QTest::newRow("cash") << int(PaidBy::Cash) << 14;
+        QTest::newRow("bank card") << int(PaidBy::BankCard) << 14;
+        QTest::newRow("a group of 100 rooms, cash") << int(PaidBy::Cash) << 100;
+        QTest::newRow("a group of 100 rooms, bank card") << int(PaidBy::BankCard) << 100;
     }
     void manyRoomsInOneDeposit()
     {
         QFETCH(int, paidBy);
+        QFETCH(int, roomCount);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QStringList rooms;
-        for (int n = 1; n <= 14; ++n) {
+        for (int n = 1; n <= roomCount; ++n) {
             const QString room = QStringLiteral("A%1").arg(1000 + n);
             rooms << room;
             f.hotel->room(room, {.beds = 1});
         }
         for (const QString &room : rooms)
             QVERIFY(f.add(room, yuan("100")));
-        const Outcome outcome = f.complete(yuan("1400"), PaidBy(paidBy));
+        const Outcome outcome = f.complete(Money::fromYuan(100 * roomCount), PaidBy(paidBy));
         QCOMPARE(outcome.kind, Kind::Done);
+        QCOMPARE(f.money(QStringLiteral("SELECT SUM(预付款) FROM 客房客人入住表")), Money::fromYuan(100 * roomCount));
         const QString table = PaidBy(paidBy) == PaidBy::Cash ? QStringLiteral("jd_yjb") : QStringLiteral("jd_yhjz");
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT MAX(fjh) FROM %1").arg(table)).toString(), rooms.join(u';'));
     }
@@ -316,6 +321,10 @@ private slots:
         QTest::addColumn<QList<Money>>("shares");
 
         QTest::newRow("300 and 100, 800") << QList{yuan("300"), yuan("100")} << yuan("800") << QList{yuan("600"), yuan("200")};
+        QTest::newRow("a group: 200, 300 and 500, 1000")
+            << QList{yuan("200"), yuan("300"), yuan("500")} << yuan("1000") << QList{yuan("200"), yuan("300"), yuan("500")};
+        QTest::newRow("a group: 300.80 and 200, 1000")
+            << QList{yuan("300.80"), yuan("200")} << yuan("1000") << QList{yuan("600.64"), yuan("399.36")};
         QTest::newRow("prices with cents") << QList{yuan("100.01"), yuan("200.02")} << yuan("100")
                                            << QList{yuan("33.33"), yuan("66.67")};
         QTest::newRow("three equal rooms") << QList{yuan("100"), yuan("100"), yuan("100")} << yuan("100")
@@ -566,6 +575,57 @@ private slots:
         QVERIFY(!outcome.checkedIn);
         QCOMPARE(f.snapshot(), before);
         QVERIFY(f.messages.boxes().isEmpty());
+    }
+
+    // Cash goes into the shift of the operator on duty at this terminal: anybody else (also on a
+    // PC that is no registered terminal) takes a deposit by bank card only. Nothing is written.
+    void cashDepositNeedsTheOperatorOnDuty_data()
+    {
+        QTest::addColumn<QString>("onDuty");  // login_front_name
+        QTest::addColumn<PaidBy>("paidBy");
+        QTest::addColumn<Money>("deposit");
+        QTest::addColumn<Outcome::Kind>("kind");
+        QTest::newRow("another operator on duty, cash") << "李四" << PaidBy::Cash << yuan("300") << Kind::Refused;
+        QTest::newRow("no terminal, cash") << "" << PaidBy::Cash << yuan("300") << Kind::Refused;
+        QTest::newRow("another operator on duty, bank card") << "李四" << PaidBy::BankCard << yuan("300") << Kind::Done;
+        QTest::newRow("another operator on duty, no deposit") << "李四" << PaidBy::Cash << Money() << Kind::Done;
+        QTest::newRow("on duty, cash") << kClerk << PaidBy::Cash << yuan("300") << Kind::Done;
+    }
+    void cashDepositNeedsTheOperatorOnDuty()
+    {
+        QFETCH(QString, onDuty);
+        QFETCH(PaidBy, paidBy);
+        QFETCH(Money, deposit);
+        QFETCH(Outcome::Kind, kind);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        session::setFrontDesk(onDuty, kNow);
+        f.hotel->room(QStringLiteral("101"));
+        QVERIFY(f.add(QStringLiteral("101"), yuan("300")));
+        const QStringList before = f.snapshot();
+
+        const Outcome outcome = f.complete(deposit, paidBy);
+
+        QCOMPARE(outcome.kind, kind);
+        if (kind == Kind::Refused) {
+            QCOMPARE(outcome.text, check_in::kCashNotOnDuty);
+            QCOMPARE(f.snapshot(), before);
+        }
+    }
+
+    // A window that does not ask whether the stays are confidential (the group check-in) leaves
+    // sfbm empty.
+    void confidentialityNotAsked()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.hotel->room(QStringLiteral("101"));
+        QVERIFY(f.add(QStringLiteral("101"), yuan("300")));
+        check_in::Request request;
+        request.guest = kGuest;
+        request.confidential = std::nullopt;
+        QCOMPARE(check_in::completeCheckIn(request).kind, Kind::Done);
+        QVERIFY(f.database.scalar(QStringLiteral("SELECT sfbm FROM 客房客人入住表 WHERE 房间名称 = '101'")).isNull());
     }
 
     // Without a guest nothing happens; without a room in his basket the window says so.
