@@ -157,6 +157,20 @@ QString companionNumber(const QString &guestNumber, int n)
     return guestNumber + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+QString memberNumber(const QString &guestNumber, const QString &bh)
+{
+    const QString member = bh.trimmed();
+    bool isNumber = false;
+    const int n = member.toInt(&isNumber);
+    return isNumber && n > 0 ? companionNumber(guestNumber, n) : guestNumber + member;
+}
+
+QString companionNumber(const QString &guestNumber, const Person &companion, int n)
+{
+    return companion.memberNumber.trimmed().isEmpty() ? companionNumber(guestNumber, n)
+                                                      : memberNumber(guestNumber, companion.memberNumber);
+}
+
 QStringList checkInLines(const Person &person, const QString &personNumber, const QString &stamp)
 {
     return isDomestic(person.nationality) ? domesticLines(person, personNumber, stamp)
@@ -216,7 +230,7 @@ Written writeCheckIn(const Party &party)
     };
     write(party.guest, party.guestNumber);
     for (int i = 0; i < party.companions.size(); ++i)
-        write(party.companions.at(i), companionNumber(party.guestNumber, i + 1));
+        write(party.companions.at(i), companionNumber(party.guestNumber, party.companions.at(i), i + 1));
     return result;
 }
 

@@ -9,8 +9,9 @@
 // The guest-report files handed to the local police registration system, which picks them up
 // from their folder. One record per file, one value per line, GBK text with CR LF line ends, no
 // header; a file of the same name is replaced.
-// - At check-in, one file per person: the guest "<guest number>.TXT", the n-th companion
-//   "<guest number><NN>.TXT" (NN = 01..09, then 10, 11, ...). A domestic person (nationality
+// - At check-in, one file per person: the guest "<guest number>.TXT", a companion
+//   "<guest number><NN>.TXT", NN its member number in the group (bh, as the check-out record
+//   names it), or for one without, its place (01..09, then 10, 11, ...). A domestic person (nationality
 //   exactly "中国") gets the 18-line layout "CI", everybody else the 26-line layout "JI".
 // - At check-out, three lines "<number>C.TXT": "CC"/"JC", the number, the time stamp.
 // The time stamp is the PC clock's "yyyymmddhhmm", taken once for all files of one call.
@@ -35,6 +36,7 @@ struct Person {
     QString givenName;       // em, in Latin letters
     QString visaUntil;       // qzyxq
     QString room;            // the room the person stays in
+    QString memberNumber;    // bh: a group member's number in the group (empty for the guest)
 };
 
 // The persons of one check-in: the guest and the companions registered under the guest's
@@ -63,6 +65,13 @@ bool isDomestic(const QString &nationality);
 QString stamp(const QDateTime &pcTime);
 // The person number of the n-th companion (n from 1): the guest number and n, two digits at least.
 QString companionNumber(const QString &guestNumber, int n);
+// The person number of a group member by its number in the group (bh): a number in two digits at
+// least ("3" and "03" give 03), any other text as it stands. Check-in files and check-out records
+// both name a member so.
+QString memberNumber(const QString &guestNumber, const QString &bh);
+// The person number of a companion at check-in: by its member number, or by its place `n` when it
+// has none.
+QString companionNumber(const QString &guestNumber, const Person &companion, int n);
 
 QStringList checkInLines(const Person &person, const QString &personNumber, const QString &stamp);
 QStringList checkOutLines(const Leaving &leaving, const QString &stamp);

@@ -240,20 +240,32 @@ private slots:
         QCOMPARE(police_reports::documentCode(document), documentCode);
     }
 
+    // A companion is numbered by its member number in the group, as its check-out record is, so
+    // that a group whose member 02 was taken out still files member 03 as 03; one without a member
+    // number by its place.
     void numbersAndNames_data()
     {
         QTest::addColumn<int>("companion");
+        QTest::addColumn<QString>("memberNumber");
         QTest::addColumn<QString>("number");
-        QTest::newRow("first") << 1 << kGuest + "01";
-        QTest::newRow("ninth") << 9 << kGuest + "09";
-        QTest::newRow("tenth") << 10 << kGuest + "10";
-        QTest::newRow("hundredth") << 100 << kGuest + "100";
+        QTest::newRow("first") << 1 << "" << kGuest + "01";
+        QTest::newRow("ninth") << 9 << "" << kGuest + "09";
+        QTest::newRow("tenth") << 10 << "" << kGuest + "10";
+        QTest::newRow("hundredth") << 100 << "" << kGuest + "100";
+        QTest::newRow("second in place, member 03") << 2 << "03" << kGuest + "03";
+        QTest::newRow("member number with blanks") << 1 << " 12 " << kGuest + "12";
+        QTest::newRow("member number of one digit") << 1 << "3" << kGuest + "03";
     }
     void numbersAndNames()
     {
         QFETCH(int, companion);
+        QFETCH(QString, memberNumber);
         QFETCH(QString, number);
-        QCOMPARE(companionNumber(kGuest, companion), number);
+        police_reports::Person person;
+        person.memberNumber = memberNumber;
+        QCOMPARE(companionNumber(kGuest, person, companion), number);
+        if (memberNumber.isEmpty())
+            QCOMPARE(companionNumber(kGuest, companion), number);
         QCOMPARE(fileName(number, Record::CheckIn), number + ".TXT");
         QCOMPARE(fileName(number, Record::CheckOut), number + "C.TXT");
     }
@@ -530,13 +542,13 @@ private slots:
     }
 
     // After the check-out of a room: a record for the guest and for each member recorded in that
-    // room, the member's number after the guest's.
+    // room, the member's number (two digits at least, as its check-in file) after the guest's.
     void reportCheckOutOfARoom_data()
     {
         QTest::addColumn<QString>("room");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("kinds");
-        QTest::newRow("guest and a member") << "101" << QStringList{kGuest + "C.TXT", kGuest + "3C.TXT"}
+        QTest::newRow("guest and a member") << "101" << QStringList{kGuest + "C.TXT", kGuest + "03C.TXT"}
                                             << QStringList{"CC", "JC"};
         QTest::newRow("a member alone") << "102" << QStringList{kGuest + "12C.TXT"} << QStringList{"CC"};
         QTest::newRow("nobody") << "103" << QStringList{} << QStringList{};
