@@ -13,7 +13,6 @@
     X(w_czcx) \
     X(w_database) \
     X(w_datawh) \
-    X(w_gprint) \
     X(w_gzkhdzd) \
     X(w_gzqcsz) \
     X(w_gzymcl) \
@@ -30,8 +29,6 @@
     X(w_kfcksz) \
     X(w_kfghssz) \
     X(w_kfllbmsz) \
-    X(w_kfztjz) \
-    X(w_krls) \
     X(w_llth) \
     X(w_money_change) \
     X(w_money_down) \
@@ -109,14 +106,12 @@
     X(w_szlr) \
     X(w_szzcx) \
     X(w_trans_deppay) \
-    X(w_trans_registerxg) \
     X(w_vipjfdh) \
     X(w_vipkh) \
     X(w_vipkhcx) \
     X(w_vipkhtx) \
     X(w_xfsycx) \
     X(w_xydwgl) \
-    X(w_xzytwj) \
     X(w_yjcx) \
     X(w_yktcx) \
     X(w_yktgl) \

@@ -7,6 +7,7 @@
 #include "frontdesk/check_in/names.h"
 #include "frontdesk/deposits/names.h"
 #include "frontdesk/extend_stay/names.h"
+#include "frontdesk/interim_settlement/names.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/reservations/names.h"
 #include "frontdesk/settlement/names.h"
@@ -118,6 +119,8 @@ const Row kRows[] = {
      .rule = kCashier},
     {.name = "m_中途结帐", .parent = "m_前台处理", .caption = "其他费中途结帐", .pattern = kSheet, .steps = ClearRoom,
      .window = names::w_kfztjz, .rule = kCashier},
+    {.name = "m_客房中途结帐", .parent = "m_前台处理", .caption = "客房中途结帐", .pattern = kSheet, .steps = ClearRoom,
+     .window = names::w_trans_pay2, .rule = kCashier},
     {.name = "m_退返押金", .parent = "m_前台处理", .caption = "退返押金", .pattern = kSheet, .steps = ClearRoom,
      .window = names::w_trans_tfyj, .rule = kCashier},
     {.name = "m_取消退房", .parent = "m_前台处理", .caption = "退房恢复", .pattern = kSheet, .window = names::w_trans_leave2,

@@ -2,6 +2,7 @@
 #include "frame_fixture.h"
 #include "frontdesk/boards/names.h"
 #include "frontdesk/room_views/names.h"
+#include "frontdesk/interim_settlement/names.h"
 #include "hotel/pending_windows.h"
 #include "hotel/session.h"
 #include "platform/frame_hooks.h"

@@ -5,6 +5,7 @@
 // build.
 
 #include "frontdesk/boards/names.h"
+#include "frontdesk/interim_settlement/names.h"
 #include "hotel/pending_windows.h"
 #include "settings/hotel_info/names.h"
 #include "settings/options/names.h"

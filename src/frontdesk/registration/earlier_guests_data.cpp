@@ -1,7 +1,11 @@
 #include "frontdesk/registration/earlier_guests_data.h"
 
 #include "platform/dw_definition.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
+#include "platform/units.h"
+
+#include <QDateTime>
 
 namespace earlier_guests {
 
@@ -68,6 +72,52 @@ const dw::Definition &dw_dj_e()
     static const dw::Definition d = earlierGuestList(QStringLiteral("dw_dj_e"), QStringLiteral("Guest name"),
                                                      QStringLiteral("Sex"), QStringLiteral("Credential no"));
     return d;
+}
+
+const dw::Definition &dw_search_user_his()
+{
+    using dw::Column;
+    using dw::Type;
+    static const dw::Definition d =
+        dw::Definition(QStringLiteral("dw_search_user_his"))
+            .select(departedGuestsSelect(QStringLiteral("g.登记时间 >= :first AND g.登记时间 <= :last "
+                                                        "AND (:pattern = '' OR g.姓名 LIKE :pattern)")),
+                    {QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("pattern")})
+            .column(Column(QStringLiteral("客人编号")).hidden())
+            .column(Column(QStringLiteral("姓名")).heading(QStringLiteral("姓名")).width(units::toPixelsX(288)))
+            .column(Column(QStringLiteral("性别"), Type::Long)
+                        .heading(QStringLiteral("性别"))
+                        .width(units::toPixelsX(178))
+                        .codeTable({{1, QStringLiteral("男")}, {0, QStringLiteral("女")}}, dw::EditStyle::Edit))
+            .column(Column(QStringLiteral("出生日期"), Type::DateTime)
+                        .heading(QStringLiteral("出生日期"))
+                        .display(QStringLiteral("yyyy-mm-dd"))
+                        .width(units::toPixelsX(366)))
+            .column(Column(QStringLiteral("民族")).heading(QStringLiteral("民族")).width(units::toPixelsX(201)))
+            .column(Column(QStringLiteral("随行人数"), Type::Long).hidden())
+            .column(Column(QStringLiteral("客人类型")).hidden())
+            .column(Column(QStringLiteral("登记时间"), Type::DateTime).hidden())
+            .column(Column(QStringLiteral("离开时间"), Type::DateTime).hidden())
+            .column(Column(QStringLiteral("付费方式"), Type::Long).hidden())
+            .column(Column(QStringLiteral("签单编号"), Type::Long).hidden())
+            .column(Column(QStringLiteral("预付款"), Type::Decimal).hidden())
+            .column(Column(QStringLiteral("实付款"), Type::Decimal).hidden())
+            .column(Column(QStringLiteral("离开"), Type::Long).hidden())
+            .column(Column(QStringLiteral("黑名单"), Type::Long).hidden())
+            .column(Column(QStringLiteral("签单部门")).hidden())
+            .column(Column(QStringLiteral("签单结账表_签单编号"), Type::Long).hidden())
+            .column(Column(QStringLiteral("已结账"), Type::Long).hidden())
+            .column(Column(QStringLiteral("fjmc")).hidden())
+            .column(Column(QStringLiteral("证件类型")).heading(QStringLiteral("证件类型")).width(units::toPixelsX(325)))
+            .column(Column(QStringLiteral("证件号码")).heading(QStringLiteral("证件号码")).width(units::toPixelsX(846)));
+    return d;
+}
+
+QVariantList searchArguments(const QDate &firstDay, const QDate &lastDay, const QString &namePart)
+{
+    const QString part = text::trimSpaces(namePart);
+    return {QDateTime(firstDay, QTime(0, 0, 0)), QDateTime(lastDay, QTime(23, 59, 59)),
+            part.isEmpty() ? QStringLiteral("") : QLatin1Char('%') + part + QLatin1Char('%')};
 }
 
 QString namePattern(const QString &typed)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 class Transaction;
@@ -22,6 +23,15 @@ QString departedGuestsSelect(const QString &condition = {});
 // showing 姓名, 性别 (男 / 女) and 证件号码; dw_dj_e the same with English headings.
 const dw::Definition &dw_dj();
 const dw::Definition &dw_dj_e();
+
+// dw_search_user_his, the lookup's list: the departed guests registered between :first and
+// :last (both included) whose name matches :pattern, unless :pattern is empty; shows 姓名, 性别,
+// 出生日期, 民族, 证件类型 and 证件号码. searchArguments gives its arguments.
+const dw::Definition &dw_search_user_his();
+// The arguments of a search: the first day at 00:00:00, the last day at 23:59:59, and the name
+// part with blanks at both ends removed inside "%…%" (a "%" or "_" in it keeps its pattern
+// meaning), empty for a blank name part.
+QVariantList searchArguments(const QDate &firstDay, const QDate &lastDay, const QString &namePart);
 
 // The LIKE pattern of the name typed so far: the text exactly as typed followed by "%"; a "%"
 // or "_" typed keeps its pattern meaning.

@@ -28,15 +28,24 @@ T *field(QWidget *window, const char *name)
 }
 
 struct Fields {
-    explicit Fields(QWidget *window)
+    Fields(QWidget *window, Origin origin)
         : type(field<QComboBox>(window, "ddlb_3")),
           number(field<QLineEdit>(window, "sle_7")),
           nativePlace(field<QLineEdit>(window, "sle_6")),
           address(field<QLineEdit>(window, "sle_3")),
           birth(field<nvo_color_editmask>(window, "em_2")),
           male(field<QRadioButton>(window, "rb_1")),
-          female(field<QRadioButton>(window, "rb_2"))
+          female(field<QRadioButton>(window, "rb_2")),
+          from(origin == Origin::FromRegion ? field<QLineEdit>(window, "sle_4") : nullptr)
     {
+    }
+
+    // The fields that hold the region's name and lose it on a wrong number.
+    void clearPlaces() const
+    {
+        nativePlace->clear();
+        if (from)
+            from->clear();
     }
 
     // The type as the check compares it: list texts may carry trailing spaces.
@@ -57,6 +66,7 @@ struct Fields {
     nvo_color_editmask *birth;  // an invalid date shows empty
     QRadioButton *male;
     QRadioButton *female;
+    QLineEdit *from;  // 从何处, when the check fills it
 };
 
 // 代码全名 of the region's row, trimmed; none when no row was read.
@@ -71,11 +81,11 @@ std::optional<QString> regionFullName(Transaction &t, const QString &regionCode)
 
 } // namespace
 
-void runCheck(QWidget *window)
+void runCheck(QWidget *window, Origin origin)
 {
     using id_number::Verdict;
-    const Fields f(window);
-    f.nativePlace->clear();
+    const Fields f(window, origin);
+    f.clearPlaces();
     const id_number::Outcome outcome = id_number::check(f.typeText(), f.number->text());
     if (outcome.verdict == Verdict::NotIdCard)
         return;
@@ -86,6 +96,8 @@ void runCheck(QWidget *window)
 
     if (const std::optional<QString> region = regionFullName(db::sqlca(), outcome.regionCode)) {
         f.nativePlace->setText(*region);
+        if (f.from)
+            f.from->setText(*region);
         f.address->setText(*region);
     }
     f.birth->setText(outcome.birthText);
@@ -96,7 +108,7 @@ void runCheck(QWidget *window)
 
     (*outcome.male ? f.male : f.female)->setChecked(true);
     if (outcome.verdict == Verdict::CheckCharacter) {
-        f.nativePlace->clear();
+        f.clearPlaces();
         f.birth->setText(f_getdate().date().toString(kBirthFormat));
         f.report(outcome);
         return;
@@ -105,14 +117,14 @@ void runCheck(QWidget *window)
         f.number->setText(outcome.number18);
 }
 
-void connectCheck(QWidget *window)
+void connectCheck(QWidget *window, Origin origin)
 {
     QLineEdit *number = field<QLineEdit>(window, "sle_7");
-    QObject::connect(number, &QLineEdit::editingFinished, window, [window, number] {
+    QObject::connect(number, &QLineEdit::editingFinished, window, [window, number, origin] {
         if (!number->isModified())
             return;
         number->setModified(false);
-        runCheck(window);
+        runCheck(window, origin);
     });
 }
 

@@ -33,6 +33,8 @@ struct Edition {
     bool storesTelephoneAndPurpose = true;  // false: 到何处 and 来此事由 are stored empty
     bool hasTravelAgencyField = false; // ddlb_lxs, the travel agencies of u_lxs, stored in lxs
     QString fixedCategory;             // the guest category ddlb_8 shows and keeps; empty: its first
+    bool idCheckFillsOrigin = false;   // the ID-number check fills 从何处 (sle_4) with the native place
+    bool guestTypeShownOnly = false;   // ddlb_1 shows the type and stays disabled, ddlb_2 with it
 
     bool has(const QString &control) const { return captions.contains(control); }
     QString caption(const QString &control) const { return captions.value(control); }

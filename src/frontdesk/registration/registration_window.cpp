@@ -1,5 +1,6 @@
 #include "frontdesk/registration/registration_window.h"
 
+#include "frontdesk/registration/earlier_guests_data.h"
 #include "frontdesk/registration/id_number_field.h"
 #include "hotel/behaviour.h"
 #include "hotel/guest_numbers.h"
@@ -374,7 +375,8 @@ void RegistrationWindow::connectFields()
     connect(rb_3, &QRadioButton::clicked, this, &RegistrationWindow::payCash);
     connect(rb_7, &QRadioButton::clicked, this, &RegistrationWindow::paySignBill);
     connect(em_1, &nvo_color_editmask::losefocus, this, &RegistrationWindow::checkCompanions);
-    id_number_field::connectCheck(this);
+    id_number_field::connectCheck(this, m_edition.idCheckFillsOrigin ? id_number_field::Origin::FromRegion
+                                                                     : id_number_field::Origin::Untouched);
     connect(sle_6, &nvo_color_singlelineedit::getfocus, this, &RegistrationWindow::showPicker);
     connect(dw_2, &dw::DataWindow::clicked, this, [this](int row, const QString &) { pickRegion(row); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
@@ -543,6 +545,21 @@ QString RegistrationWindow::dateText(const QDate &date)
     return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
 }
 
+void RegistrationWindow::showPersonalData(const earlier_guests::PersonalData &guest)
+{
+    sle_2->setText(guest.name);
+    (guest.male ? rb_1 : rb_2)->setChecked(true);
+    em_2->setText(dateText(guest.birth));
+    showText(ddlb_4, guest.ethnicGroup);
+    sle_6->setText(guest.nativePlace);
+    showText(ddlb_5, guest.occupation);
+    if (sle_4)
+        sle_4->setText(guest.remark);
+    showText(ddlb_3, guest.documentType);
+    sle_7->setText(guest.documentNumber);
+    sle_3->setText(guest.address);
+}
+
 void RegistrationWindow::lookUpUnit(QComboBox *list, registration::UnitList which)
 {
     const std::optional<QString> unit = registration::unitByShortCode(db::sqlca(), which, list->currentText());
@@ -558,7 +575,7 @@ void RegistrationWindow::lookUpUnit(QComboBox *list, registration::UnitList whic
 
 void RegistrationWindow::chooseGuestType()
 {
-    ddlb_2->setEnabled(contractUnitAllowed(ddlb_1->currentText()));
+    ddlb_2->setEnabled(!m_edition.guestTypeShownOnly && contractUnitAllowed(ddlb_1->currentText()));
 }
 
 void RegistrationWindow::payCash()

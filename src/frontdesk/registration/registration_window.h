@@ -19,6 +19,9 @@ class uo_commandbutton;
 namespace dw {
 class DataWindow;
 }
+namespace earlier_guests {
+struct PersonalData;
+}
 
 // The registration form as a window, shared by the walk-in registration (w_trans_register) in
 // its editions (the group registration w_trans_register_tt among them) and the member
@@ -36,7 +39,7 @@ public:
     // The action of 重置.
     void reset();
     // The action of 确定.
-    void save();
+    virtual void save();
 
     // The form as it stands.
     registration_form::Form form() const;
@@ -76,6 +79,9 @@ protected:
     static int itemShowing(const QComboBox *list, const QString &text);
     // How the form writes a date into em_2 (shown through its mask "yyyy年mm月dd日").
     static QString dateText(const QDate &date);
+    // Fills the personal fields with an earlier guest's: name, sex, birth date, ethnic group,
+    // native place, occupation, 从何处 (where the form has sle_4), document type and number, address.
+    void showPersonalData(const earlier_guests::PersonalData &guest);
 
     QGroupBox *gb_1;                   // frame around the form
     QLabel *st_11;                     // caption of st_1

@@ -4,7 +4,6 @@
 #include "frontdesk/registration/names.h"
 #include "frontdesk/registration/walkin_registration.h"
 #include "hotel/behaviour.h"
-#include "hotel/pending_windows.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
@@ -117,7 +116,9 @@ void w_trans_register::buildButtons()
     bold.setPointSize(10);
     cb_4->setFont(bold);
     cb_4->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(cb_4, &QPushButton::clicked, this, [] { windows::openByName(QString::fromLatin1(names::w_krls)); });
+    connect(cb_4, &QPushButton::clicked, this, [this] {
+        windows::openByNameWithParm(QString::fromLatin1(names::w_krls), earlier_guests::formParm(this));
+    });
 
     const Language language = edition().language;
     for (const walkin_registration::ScanButton &scanButton : walkin_registration::scanButtons(language)) {
@@ -268,17 +269,7 @@ void w_trans_register::enterInName()
 
 void w_trans_register::fillPersonalData(const earlier_guests::PersonalData &guest)
 {
-    sle_2->setText(guest.name);
-    (guest.male ? rb_1 : rb_2)->setChecked(true);
-    em_2->setText(dateText(guest.birth));
-    showText(ddlb_4, guest.ethnicGroup);
-    sle_6->setText(guest.nativePlace);
-    showText(ddlb_5, guest.occupation);
-    if (sle_4)
-        sle_4->setText(guest.remark);
-    showText(ddlb_3, guest.documentType);
-    sle_7->setText(guest.documentNumber);
-    sle_3->setText(guest.address);
+    showPersonalData(guest);
 }
 
 void w_trans_register::scan(registration::DocumentScan kind)

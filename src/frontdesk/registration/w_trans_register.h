@@ -1,15 +1,13 @@
 #pragma once
 
 #include "frontdesk/registration/document_scan.h"
+#include "frontdesk/registration/earlier_guest_form.h"
 #include "frontdesk/registration/registration_window.h"
 
 #include <optional>
 
 class QPushButton;
 class QTabWidget;
-namespace earlier_guests {
-struct PersonalData;
-}
 
 // "客人登记" (and its English edition "Guest registration", w_trans_register_e): registers a
 // walk-in guest as a new guest account before check-in. The shared registration form
@@ -19,16 +17,15 @@ struct PersonalData;
 // Chinese, the member list w_djcy, whose rows the window keeps until its save stores them with
 // the guest. The group registration "团体登记" (w_trans_register_tt, group_registration.h) is
 // an edition of the Chinese window.
-class w_trans_register : public RegistrationWindow {
+class w_trans_register : public RegistrationWindow, public earlier_guests::Form {
     Q_OBJECT
 public:
     explicit w_trans_register(registration_form::Language language = registration_form::Language::Chinese,
                               QWidget *parent = nullptr);
     explicit w_trans_register(const registration_form::Edition &edition, QWidget *parent = nullptr);
 
-    // Fills the personal fields with an earlier guest's: name, sex, birth date, ethnic group,
-    // native place, occupation, remark (where the form has it), document type and number, address.
-    void fillPersonalData(const earlier_guests::PersonalData &guest);
+    // Fills the personal fields with an earlier guest's (showPersonalData).
+    void fillPersonalData(const earlier_guests::PersonalData &guest) override;
 
 protected:
     void addOwnFields(registration_form::Form &form) const override;

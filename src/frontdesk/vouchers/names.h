@@ -9,6 +9,9 @@ inline constexpr char w_list_dwprint_zs[] = "w_list_dwprint_zs";      // the ite
 inline constexpr char w_list_dwprint_zs_e[] = "w_list_dwprint_zs_e";  // its English copy
 // The bill reprint window 票据打印; it takes no parameter.
 inline constexpr char w_list_bill[] = "w_list_bill";
+// The printed-amount editor 改打印费用 of the settlement vouchers; it takes a str_gprint_parm
+// (frontdesk/vouchers/w_gprint.h).
+inline constexpr char w_gprint[] = "w_gprint";
 } // namespace names
 
 // The voucher layouts a window names in str_print_bill_parm::dwid.

@@ -1,4 +1,5 @@
 #include "frontdesk/vouchers/names.h"
+#include "frontdesk/vouchers/w_gprint.h"
 #include "frontdesk/vouchers/w_list_bill.h"
 #include "frontdesk/vouchers/w_list_dwprint.h"
 #include "frontdesk/vouchers/w_list_dwprint_zs.h"
@@ -14,6 +15,7 @@ void registerWindows()
     windows::registerResponseWindow(names::w_list_dwprint_zs, [] { return new w_list_dwprint_zs(Language::Chinese); });
     windows::registerResponseWindow(names::w_list_dwprint_zs_e, [] { return new w_list_dwprint_zs(Language::English); });
     windows::registerResponseWindow(names::w_list_bill, [] { return new w_list_bill; });
+    windows::registerResponseWindow(names::w_gprint, [] { return new w_gprint; });
 }
 
 } // namespace frontdesk_vouchers

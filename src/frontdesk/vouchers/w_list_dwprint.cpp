@@ -1,11 +1,12 @@
 #include "frontdesk/vouchers/w_list_dwprint.h"
 
 #include "frontdesk/vouchers/voucher_layouts.h"
-#include "hotel/pending_windows.h"
+#include "frontdesk/vouchers/w_gprint.h"
 #include "platform/controls.h"
 #include "platform/dw_preview.h"
 #include "platform/dw_print.h"
 #include "platform/dw_store.h"
+#include "platform/messagebox.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/uo_imflatbutton.h"
@@ -108,7 +109,13 @@ void w_list_dwprint::printVoucher()
 
 void w_list_dwprint::changePrintedAmounts()
 {
-    if (m_parm.dwid == QLatin1String(vouchers::layouts::dw_list_leave61)
-        || m_parm.dwid == QLatin1String(vouchers::layouts::dw_list_leave6))
-        windows::openByName(QString::fromLatin1(names::w_gprint));
+    if (m_parm.dwid != QLatin1String(vouchers::layouts::dw_list_leave61)
+        && m_parm.dwid != QLatin1String(vouchers::layouts::dw_list_leave6))
+        return;
+    if (!vouchers::mayChangePrintedAmounts()) {
+        msg::messageBox(vouchers::kNoPrintedAmountRightTitle, vouchers::kNoPrintedAmountRight);
+        return;
+    }
+    windows::openByNameWithParm(QString::fromLatin1(names::w_gprint),
+                                QVariant::fromValue(str_gprint_parm{m_store.get(), m_parm.dwid, dw_1->getRow()}));
 }

@@ -41,11 +41,6 @@ namespace {
 const QDateTime kNow = QDateTime(QDate(2026, 5, 10), QTime(12, 0, 0));
 const QString kStandard = QStringLiteral("标准间");
 
-const info_board::Edition &editionOf(bool english)
-{
-    return english ? info_board::english() : info_board::chinese();
-}
-
 class CountedWindow : public SheetWindow {
 public:
     explicit CountedWindow(const QString &name) : SheetWindow(name) {}

@@ -315,12 +315,13 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
-    // "改打印费用" opens the window that changes the printed amounts, which finds the voucher
-    // open and rewrites its texts.
+    // "改打印费用" opens the window that changes the printed amounts (for an operator with the
+    // room-price right), which finds the voucher open and rewrites its texts.
     void changePrintedAmounts()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
+        session::setMenuGrants(1, QStringLiteral("0"));
         const QString editor = QString::fromLatin1(names::w_gprint);
         windows::registerResponseWindow(editor, [editor] { return new ResponseWindow(editor); });
         f.responses.on(editor, [](ResponseWindow &) {

@@ -1,0 +1,261 @@
+// The earlier-guest lookup (w_krls) on 500,000 departed guests registered over five years, on
+// SQLite and on PostgreSQL: a search by a registration date range, with and without a name
+// part, through the lookup's list against the bare SQL that reads the same rows, and the plan
+// of the search. Then the interim settlement's loading of one guest's bill (中途结帐) among the
+// settled stays and charges of those five years, against the bare reads of the same rows.
+//
+//     bench_guest_history [--rounds N] [--only sqlite|postgres]
+//
+// PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
+// running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
+
+#include "bench_support.h"
+#include "frontdesk/registration/earlier_guests_data.h"
+#include "frontdesk/registration/w_krls.h"
+#include "frontdesk/interim_settlement/interim_data.h"
+#include "platform/dw_control.h"
+#include "platform/dw_definition.h"
+#include "platform/transaction.h"
+#include "platform/windows.h"
+#include "uikit/uo_comctl_datetime.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSqlQuery>
+
+namespace {
+
+using bench::out;
+
+constexpr int kDeparted = 500000;
+constexpr int kInHouse = 5000;
+constexpr int kColumns = 21;
+constexpr int kDays = 5 * 365;
+const QDate kFirstDay(2021, 1, 1);
+
+const QStringList kSurnames{QStringLiteral("张"), QStringLiteral("王"), QStringLiteral("李"), QStringLiteral("赵"),
+                            QStringLiteral("Smith"), QStringLiteral("陈"), QStringLiteral("刘"), QStringLiteral("杨")};
+
+// Departed guests spread evenly over five years of registrations, one in twenty with a sign
+// bill, and a few thousand guests in house or only registered, who are never listed.
+bool generateGuests(Transaction &t)
+{
+    const qint64 span = qint64(kDays) * 86400;
+    const QDateTime start(kFirstDay, QTime(0, 0));
+    return bench::insertRows(t, QStringLiteral("INSERT INTO 签单结账表 (客人编号, 部门名称, 签单金额, 已结账)"), 4, kDeparted / 20,
+                             [](int i) {
+                                 return QVariantList{QStringLiteral("H%1").arg(i * 20, 7, 10, QLatin1Char('0')),
+                                                     QStringLiteral("销售部"), 100, i % 2};
+                             })
+        && bench::insertRows(
+            t,
+            QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 性别, 出生日期, 民族, 证件类型, 证件号码, 住址, 离开, "
+                           "登记时间, 离开时间, 签单编号)"),
+            12, kDeparted + kInHouse,
+            [&](int i) {
+                const bool departed = i < kDeparted;
+                const QVariant noBill(QMetaType(QMetaType::Int));
+                // Registrations in an order unrelated to the numbers, as days mix them.
+                const QDateTime registered = start.addSecs((qint64(i) * 7919) % span);
+                return QVariantList{QStringLiteral("H%1").arg(i, 7, 10, QLatin1Char('0')),
+                                    kSurnames.at(i % kSurnames.size()) + QString::number(i),
+                                    i % 2,
+                                    QDateTime(QDate(1960, 1, 1).addDays(i % 15000), QTime(0, 0)),
+                                    QStringLiteral("汉族"),
+                                    QStringLiteral("身份证"),
+                                    QStringLiteral("3301%1").arg(qint64(19700101000000LL) + i * 37),
+                                    QStringLiteral("杭州市第%1号").arg(i),
+                                    departed ? 1 : i % 2 == 0 ? 0 : 3,
+                                    registered,
+                                    registered.addDays(2),
+                                    departed && i % 20 == 0 ? QVariant(i / 20 + 1) : noBill};
+            })
+        && t.commit();
+}
+
+// The guest whose interim settlement is loaded: in house in 305, checked out of 301 and 302
+// without settling, with dining charges open on 301.
+const QString kInterimGuest = QStringLiteral("H0500000");
+const QString kInterimName = QStringLiteral("张500000");
+constexpr int kSettledStays = 500000;
+
+// One settled stay and one settled charge row for each departed guest, over the five years, and
+// the interim guest's stays and charges.
+bool generateHistory(Transaction &t)
+{
+    const QDateTime start(kFirstDay, QTime(12, 0));
+    const auto room = [](int i) { return QStringLiteral("%1").arg(1000 + i % 2000); };
+    return bench::insertRows(t,
+                             QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 姓名, 入住时间, 退房时间, 实住天数, "
+                                            "应付价格, 已结账)"),
+                             8, kSettledStays,
+                             [&](int i) {
+                                 const QDateTime in = start.addDays((qint64(i) * 7919) % kDays);
+                                 return QVariantList{room(i), QStringLiteral("H%1").arg(i, 7, 10, QLatin1Char('0')),
+                                                     kSurnames.at(i % kSurnames.size()) + QString::number(i), in,
+                                                     in.addDays(2), 2, 400, 1};
+                             })
+        && bench::insertRows(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账)"), 6,
+                             kSettledStays,
+                             [&](int i) {
+                                 return QVariantList{room(i), QStringLiteral("H%1").arg(i, 7, 10, QLatin1Char('0')), 5, 30,
+                                                     0, 1};
+                             })
+        && t.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 0, 姓名 = ? WHERE 客人编号 = ?"), {kInterimName, kInterimGuest})
+        && t.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 预住天数, 床位使用数) "
+                                    "VALUES ('305', ?, ?, ?, 3, 1)"),
+                     {kInterimGuest, kInterimName, start})
+        && bench::insertRows(t,
+                             QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 姓名, 入住时间, 退房时间, 实住天数, "
+                                            "应付价格, 已结账)"),
+                             8, 2,
+                             [&](int i) {
+                                 return QVariantList{QStringLiteral("30%1").arg(i + 1), kInterimGuest, kInterimName, start,
+                                                     start.addDays(1), 1, 300, 0};
+                             })
+        && t.execute(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('301', ?, 0, 88, 0, 0)"),
+                     {kInterimGuest})
+        && t.commit();
+}
+
+bool generate(Transaction &t)
+{
+    return generateGuests(t) && generateHistory(t);
+}
+
+// What the interim loading reads, bare: the account, the rooms in house, the unsettled stays and
+// the open charges of the guest.
+void bareInterimLoad(Transaction &t)
+{
+    QSqlDatabase db = t.database();
+    bool ok = true;
+    bench::runBare(db, QStringLiteral("SELECT 性别, 登记时间, 客人类型, 付费方式, 签单部门, 具体签单人, 预付款, yktkh FROM 客人信息表 "
+                                      "WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
+                   {kInterimGuest, kInterimName}, ok);
+    bench::runBare(db, QStringLiteral("SELECT 房间名称, 入住时间, 预住天数 FROM 客房客人入住表 WHERE 客人编号 = ? ORDER BY 房间名称"),
+                   {kInterimGuest}, ok);
+    bench::runBare(db, QStringLiteral("SELECT 历史编号, 房间名称, 入住时间, 退房时间, 实住天数, 应付价格, ys_flag FROM 客房客人入住历史表 "
+                                      "WHERE 客人编号 = ? AND 已结账 = 0 ORDER BY 历史编号"),
+                   {kInterimGuest}, ok);
+    bench::runBare(db, QStringLiteral("SELECT 房间名称, 电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf FROM 附加费用表 "
+                                      "WHERE 客人编号 = ? AND 结账 = 0 ORDER BY 房间名称, 附加编号"),
+                   {kInterimGuest}, ok);
+}
+
+const QString kSearchSql = earlier_guests::dw_search_user_his().sql();
+
+// The search's statement with its arguments bound, read through the driver: every value of
+// every row, nothing else.
+int bareRows(Transaction &t, const QVariantList &arguments)
+{
+    QString sql = kSearchSql;
+    QVariantList binds;
+    // The arguments in the order they appear: first, last, pattern, pattern.
+    sql.replace(QStringLiteral(":first"), QStringLiteral("?"));
+    sql.replace(QStringLiteral(":last"), QStringLiteral("?"));
+    sql.replace(QStringLiteral(":pattern"), QStringLiteral("?"));
+    binds << arguments.at(0) << arguments.at(1) << arguments.at(2) << arguments.at(2);
+    QSqlQuery q(t.database());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant &value : binds)
+        q.addBindValue(value);
+    q.exec();
+    int n = 0;
+    while (q.next()) {
+        for (int c = 0; c < kColumns; ++c)
+            n += q.value(c).isValid() ? 1 : 0;
+    }
+    return n / kColumns;
+}
+
+// The plan of the search for one month and no name (constants of this program, written into
+// the statement only to ask for its plan), one line.
+QString planOf(Transaction &t)
+{
+    QString sql = kSearchSql;
+    sql.replace(QStringLiteral(":first"), QStringLiteral("'2023-03-01 00:00:00'"));
+    sql.replace(QStringLiteral(":last"), QStringLiteral("'2023-03-31 23:59:59'"));
+    sql.replace(QStringLiteral(":pattern"), QStringLiteral("''"));
+    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
+    QSqlQuery q(t.database());
+    q.exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
+    QStringList lines;
+    while (q.next())
+        lines << q.value(sqlite ? 3 : 0).toString().trimmed();
+    return lines.join(QStringLiteral(" | "));
+}
+
+struct Search {
+    const char *what;
+    QDate first;
+    QDate last;
+    QString name;
+};
+
+void runBackend(const bench::Backend &backend, int rounds)
+{
+    if (!bench::connectAndGenerate(backend, QStringLiteral("make the guests and their stays"), generate))
+        return;
+    Transaction &sqlca = db::sqlca();
+
+    auto *lookup = new w_krls;
+    message().clear();
+    lookup->onOpen();
+    auto *uo_1 = lookup->findChild<uo_comctl_datetime *>(QStringLiteral("uo_1"));
+    auto *uo_2 = lookup->findChild<uo_comctl_datetime *>(QStringLiteral("uo_2"));
+    auto *sle_1 = lookup->findChild<QLineEdit *>(QStringLiteral("sle_1"));
+    auto *dw_1 = lookup->findChild<dw::DataWindow *>(QStringLiteral("dw_1"));
+
+    const QList<Search> searches{
+        {"one week, no name", QDate(2023, 3, 1), QDate(2023, 3, 7), QString()},
+        {"one month, no name", QDate(2023, 3, 1), QDate(2023, 3, 31), QString()},
+        {"one month, name \"张1\"", QDate(2023, 3, 1), QDate(2023, 3, 31), QStringLiteral("张1")},
+        {"five years, name \"Smith12\"", kFirstDay, kFirstDay.addDays(kDays), QStringLiteral("Smith12")},
+    };
+    for (const Search &search : searches) {
+        uo_1->of_setdatetime(QDateTime(search.first, QTime(0, 0)));
+        uo_2->of_setdatetime(QDateTime(search.last, QTime(0, 0)));
+        sle_1->setText(search.name);
+        const QVariantList arguments = earlier_guests::searchArguments(search.first, search.last, search.name);
+        const bench::Timing timing = bench::measureAgainstBare(
+            rounds,
+            [&] {
+                lookup->search();
+                QCoreApplication::processEvents();  // whatever the view does after it
+                return dw_1->rowCount();
+            },
+            [&] { bareRows(sqlca, arguments); });
+        bench::report(backend.name, QString::fromUtf8(search.what), QStringLiteral("search"), timing);
+    }
+    out() << backend.name << ": plan: " << planOf(sqlca) << Qt::endl;
+
+    const bench::Timing interimLoad = bench::measureAgainstBare(
+        rounds,
+        [&] {
+            const interim::BillRead read = interim::readBill(sqlca, kInterimGuest, kInterimName);
+            sqlca.rollback();
+            return read.bill ? int(read.bill->lines.size()) : -1;
+        },
+        [&] { bareInterimLoad(sqlca); });
+    bench::report(backend.name, QStringLiteral("one guest's bill, 2 rooms checked out"), QStringLiteral("interim loading"),
+                  interimLoad);
+
+    delete lookup;
+    sqlca.disconnect();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bench::preferOffscreen();
+    QApplication app(argc, argv);
+    const bench::Options options = bench::parseOptions(app.arguments(), 7);
+    const bench::Workspace work;
+
+    out() << "Earlier-guest lookup, " << kDeparted << " departed guests over five years, median of " << options.rounds
+          << " rounds" << Qt::endl;
+    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
+    return 0;
+}

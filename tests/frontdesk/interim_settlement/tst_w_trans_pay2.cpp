@@ -1,0 +1,289 @@
+#include "app/all_windows.h"
+#include "frontdesk/interim_settlement/names.h"
+#include "frontdesk/interim_settlement/w_trans_pay2.h"
+#include "frontdesk/settlement/names.h"
+#include "frontdesk/vouchers/names.h"
+#include "frontdesk/vouchers/print_bill_parm_data.h"
+#include "hotel/handover.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "message_recorder.h"
+#include "platform/globals.h"
+#include "response_script.h"
+#include "test_database.h"
+#include "test_environment.h"
+#include "uikit/nvo_color_edits.h"
+#include "uikit/uo_picbutton.h"
+#include "window_driver.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+// The interim settlement window as the cashier uses it: the lines of a guest, moving them
+// between the lists, the bank card, posting with the voucher; and the picker of checked-out,
+// unsettled guests feeding the settlement window.
+using driver::child;
+
+namespace {
+
+const QDateTime kNow = at(QStringLiteral("2026-06-01 11:00:00"));
+const QString kClerk = QStringLiteral("王五");
+const QString kTerminal = QStringLiteral("前台二号机");
+const QString kGuest = QStringLiteral("260528001");  // 赵一: 301 (300, dining 35.5) and 302 (50) out, 303 in house
+const QString kName = QStringLiteral("赵一");
+const QString kOther = QStringLiteral("260528002");  // 钱二: 401 (30) out, in 钱二's merged bill headed by 赵一
+const QString kOtherName = QStringLiteral("钱二");
+
+Money yuan(const char *text)
+{
+    return Money::parseOrZero(QString::fromLatin1(text));
+}
+
+struct Fixture {
+    TemporarySettings settings;
+    TestDatabase database;
+    FakeServerClock clock{kNow};
+    MessageRecorder messages;
+    ResponseScript responses;
+    std::optional<fixtures::Hotel> hotel;
+    QList<str_print_bill_parm> vouchers;
+
+    Fixture()
+    {
+        driver::closeWorkWindows();
+        resetGlobals();
+        session::logIn(kClerk, QStringLiteral("前台"), QString(), kNow);
+        session::setTerminal(kTerminal);
+        if (!database.isReady())
+            return;
+        registerAllWindows();
+        hotel.emplace(database.sqlca());
+        hotel->type(QStringLiteral("标准间"), {Money::fromYuan(200)}).floor(QStringLiteral("三楼"));
+        for (const char *room : {"301", "302", "303", "401"})
+            hotel->room(QString::fromLatin1(room));
+        hotel->guest(kName, {.number = kGuest})
+            .guest(kOtherName, {.number = kOther})
+            .pastStay(kGuest, QStringLiteral("301"), {.due = yuan("300")})
+            .pastStay(kGuest, QStringLiteral("302"), {.due = yuan("50")})
+            .stay(kGuest, QStringLiteral("303"), {.occupy = true})
+            .pastStay(kOther, QStringLiteral("401"), {.due = yuan("30")})
+            .terminal(kTerminal)
+            .shift(kTerminal, {.periodDeposits = yuan("1000"), .periodTakings = yuan("2000")});
+        exec(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
+                            "VALUES ('301', ?, 0, 35.5, 0, 0, 0, 0, 0)"),
+             {kGuest});
+        responses.on(QString::fromLatin1(names::w_list_dwprint), [this](ResponseWindow &) {
+            vouchers << message().powerObjectParm.value<str_print_bill_parm>();
+        });
+    }
+    ~Fixture()
+    {
+        driver::closeWorkWindows();
+        resetGlobals();
+    }
+
+    Transaction &t() { return database.sqlca(); }
+    void exec(const QString &sql, const QVariantList &binds = {})
+    {
+        if (!t().execute(sql, binds) || !t().commit())
+            QFAIL(qPrintable(sql + QLatin1Char('\n') + t().sqlerrtext));
+    }
+    QVariant scalar(const QString &sql, const QVariantList &binds = {}) const { return database.scalar(sql, binds); }
+
+    QPointer<w_trans_pay2> open(const QString &guest, const QString &name)
+    {
+        handover::handToSettlement(guest, name);
+        SheetWindow *opened = windows::openByName(QString::fromLatin1(names::w_trans_pay2));
+        driver::settle();
+        return qobject_cast<w_trans_pay2 *>(opened);
+    }
+};
+
+QString text(const QObject *window, const char *name)
+{
+    if (auto *label = window->findChild<QLabel *>(QLatin1String(name)))
+        return label->text();
+    if (auto *edit = window->findChild<nvo_color_editmask *>(QLatin1String(name)))
+        return edit->text();
+    return QStringLiteral("<none>");
+}
+
+QStringList rooms(const QObject *window, const char *list)
+{
+    QStringList all;
+    auto *table = window->findChild<QTableWidget *>(QLatin1String(list));
+    for (int row = 0; table && row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        all << cells.join(QLatin1Char('|'));
+    }
+    return all;
+}
+
+void doubleClick(QObject *window, const char *list, int row)
+{
+    auto *table = window->findChild<QTableWidget *>(QLatin1String(list));
+    QVERIFY(table);
+    emit table->cellDoubleClicked(row, 0);
+}
+
+} // namespace
+
+class WTransPay2Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The guest's lines, the moves between the lists with the total, the bank card, and a
+    // new guest's load that takes nothing of the previous guest along.
+    void linesAndMoves()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay2> window = f.open(kGuest, kName);
+        QVERIFY(window);
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(text(window, "st_11"), kGuest);
+        QCOMPARE(text(window, "st_16"), QStringLiteral("现金"));
+        QCOMPARE(text(window, "t_1"), QStringLiteral("该客人还有1间房未退"));
+        QCOMPARE(rooms(window, "dw_4"), (QStringList{"301|300|0|35.5|0", "302|50|0|0|0"}));
+        QVERIFY(!child<QCheckBox>(*window, "cbx_2")->isVisibleTo(window));
+
+        doubleClick(window, "dw_4", 0);
+        QCOMPARE(rooms(window, "dw_4"), QStringList{"302|50|0|0|0"});
+        QCOMPARE(rooms(window, "dw_5"), QStringList{"301|300|0|35.5|0"});
+        QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥335.5元"));
+        QCOMPARE(text(window, "em_1"), QStringLiteral("335.50"));
+        doubleClick(window, "dw_4", 3);  // below the last row: nothing
+        doubleClick(window, "dw_5", 0);
+        QCOMPARE(rooms(window, "dw_4"), (QStringList{"302|50|0|0|0", "301|300|0|35.5|0"}));
+        QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥0元"));
+
+        auto *card = child<QCheckBox>(*window, "cbx_3");
+        QVERIFY(driver::click(card));
+        QCOMPARE(text(window, "st_16"), QStringLiteral("银行卡"));
+        QCOMPARE(window->paymentKind(), settlement::PaymentKind::BankCard);
+        QVERIFY(driver::click(card));
+        QCOMPARE(text(window, "st_16"), QStringLiteral("现金"));
+
+        // Another guest through the finder's hand-over: dw_5 starts empty.
+        doubleClick(window, "dw_4", 0);
+        handover::handToSettlement(kOther, kOtherName);
+        QVERIFY(windows::raiseClicked(QString::fromLatin1(names::w_trans_pay2), QStringLiteral("cb_4")));
+        QCOMPARE(rooms(window, "dw_4"), QStringList{"401|30|0|0|0"});
+        QCOMPARE(rooms(window, "dw_5"), QStringList{});
+        QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥0元"));
+        QCOMPARE(text(window, "t_1"), QStringLiteral("该客人还有0间房未退"));
+    }
+
+    // Posting the chosen rooms in cash: the question, the result, the interim voucher with the
+    // amount settled, the window closed; the other room stays for later.
+    void postWithVoucher()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay2> window = f.open(kGuest, kName);
+        QVERIFY(window);
+        doubleClick(window, "dw_4", 0);
+        f.messages.answer(1).answer(1);
+
+        QVERIFY(driver::click(*window, QStringLiteral("cb_2")));
+        driver::settle();
+
+        QCOMPARE(f.messages.texts(),
+                 (QStringList{QStringLiteral("客人[%1]赵一 此次合计实际结账：335.5元，\n客户的付费方式为现金支付，"
+                                             "\n以上数据如果正确请按\"是\"完成操作，或按\"否\"取消操作！")
+                                  .arg(kGuest),
+                              QStringLiteral("结账操作成功，实结款335.5元已记账！\n现在是否打印结账凭证？")}));
+        QCOMPARE(f.vouchers.size(), 1);
+        QCOMPARE(f.vouchers[0].dwid, QStringLiteral("dw_list_leave62"));
+        QCOMPARE(f.vouchers[0].userid, kGuest);
+        QCOMPARE(f.vouchers[0].interimAmount, std::optional<Money>(yuan("335.5")));
+        QVERIFY(!window);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 实付款 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toString().toDouble(), 335.5);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 0"), {kGuest}).toInt(), 1);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 房间名称 FROM 期内发生明细表 WHERE 营业款 IS NOT NULL")).toString(), QStringLiteral("301"));
+    }
+
+    // No to the question writes nothing and keeps the window with its lists.
+    void declined()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay2> window = f.open(kGuest, kName);
+        doubleClick(window, "dw_4", 1);
+        f.messages.answer(2);
+        QVERIFY(driver::click(*window, QStringLiteral("cb_2")));
+        driver::settle();
+        QVERIFY(window);
+        QCOMPARE(rooms(window, "dw_5"), QStringList{"302|50|0|0|0"});
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 已结账 = 1")).toInt(), 0);
+    }
+
+    // The picker over the settlement window: a member of a merged bill is handed on as its head,
+    // with the group as i_zbh, and the settlement window loads the head's bill.
+    void pickerFeedsSettlement()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("INSERT INTO u_bzb (krbh, zbh, xm) VALUES (?, ?, ?), (?, ?, ?)"),
+               {kGuest, kGuest, kName, kOther, kGuest, kOtherName});
+        handover::handToSettlement(QString(), QString());
+        QPointer<SheetWindow> pay = windows::openByName(QString::fromLatin1(names::w_trans_pay));
+        driver::settle();
+        QVERIFY(pay);
+        QStringList listed;
+        f.responses.on(QString::fromLatin1(names::w_xzytwj), [&](ResponseWindow &picker) {
+            listed = rooms(&picker, "dw_1");
+            auto *list = picker.findChild<QTableWidget *>(QStringLiteral("dw_1"));
+            emit list->cellDoubleClicked(2, 0);  // 钱二's 401
+        });
+        windows::openByName(QString::fromLatin1(names::w_xzytwj));
+        driver::settle();
+
+        QCOMPARE(listed.size(), 3);
+        QVERIFY(listed[2].startsWith(QStringLiteral("401|%1|钱二|").arg(kOther)));
+        QCOMPARE(handover::current().userid_leavetopay, kGuest);
+        QCOMPARE(handover::current().username_leavetopay, kName);
+        QCOMPARE(pay->property("i_zbh").toString(), kGuest);
+        QCOMPARE(text(pay, "st_11"), kGuest);
+    }
+
+    // With nothing to list, 确定 does nothing and the picker stays; 退出 closes it and hands
+    // nothing over.
+    void pickerEmptyAndExit()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("UPDATE 客房客人入住历史表 SET 已结账 = 1"));
+        handover::handToSettlement(kOther, kOtherName);
+        bool stayedOpen = false;
+        bool closed = false;
+        int rows = -1;
+        f.responses.on(QString::fromLatin1(names::w_xzytwj), [&](ResponseWindow &picker) {
+            rows = picker.findChild<QTableWidget *>(QStringLiteral("dw_1"))->rowCount();
+            const auto press = [&](const char *name) {
+                picker.findChild<uo_picbutton *>(QLatin1String(name))->findChild<QPushButton *>()->click();
+                QCoreApplication::sendPostedEvents();
+            };
+            press("uo_1");
+            stayedOpen = !picker.closeRequested();
+            press("uo_2");
+            closed = picker.closeRequested();
+        });
+        windows::openByName(QString::fromLatin1(names::w_xzytwj));
+        driver::settle();
+        QCOMPARE(rows, 0);
+        QVERIFY(stayedOpen);
+        QVERIFY(closed);
+        QCOMPARE(handover::current().userid_leavetopay, kOther);
+        QCOMPARE(handover::current().username_leavetopay, kOtherName);
+    }
+};
+
+QTEST_MAIN(WTransPay2Test)
+#include "tst_w_trans_pay2.moc"

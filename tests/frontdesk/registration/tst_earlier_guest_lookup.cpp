@@ -1,0 +1,223 @@
+#include "app/all_windows.h"
+#include "frontdesk/registration/earlier_guest_form.h"
+#include "frontdesk/registration/earlier_guests_data.h"
+#include "frontdesk/registration/names.h"
+#include "frontdesk/registration/w_krls.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "message_recorder.h"
+#include "platform/clock.h"
+#include "platform/dw_control.h"
+#include "platform/globals.h"
+#include "response_script.h"
+#include "test_database.h"
+#include "test_environment.h"
+#include "uikit/nvo_color_edits.h"
+#include "uikit/uo_comctl_datetime.h"
+#include "window_driver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+
+using driver::child;
+
+// The earlier-guest lookup w_krls: what a search finds (departed guests only, both days whole,
+// the name part bound as a value) and what a double-click copies into the registration form
+// that opened it, with or without a 从何处 field.
+namespace {
+
+const QDate kFirst(2026, 2, 1);
+const QDate kLast(2026, 2, 10);
+
+struct Fixture {
+    FakeServerClock clock{at(QStringLiteral("2026-03-05 10:00:00"))};
+    TemporarySettings settings;
+    TestDatabase database;
+    fixtures::Hotel hotel{database.sqlca()};
+    MessageRecorder recorder;
+
+    Fixture()
+    {
+        driver::closeWorkWindows();
+        resetGlobals();
+        session::logIn(QStringLiteral("前台李"), fixtures::kSeededOperator, QString(), QDateTime());
+    }
+    ~Fixture() { driver::closeWorkWindows(); }
+
+    // A departed guest registered at `when` (on kFirst unless given).
+    void departed(const QString &name, const QDateTime &when = QDateTime(kFirst, QTime(12, 0)), int left = 1)
+    {
+        hotel.guest(name, {.left = left, .registered = when});
+    }
+};
+
+// The names the lookup lists after a search, sorted.
+QStringList search(const QDate &first, const QDate &last, const QString &namePart)
+{
+    w_krls w;
+    message().clear();
+    w.onOpen();
+    child<uo_comctl_datetime>(w, QStringLiteral("uo_1"))->of_setdatetime(QDateTime(first, QTime(0, 0)));
+    child<uo_comctl_datetime>(w, QStringLiteral("uo_2"))->of_setdatetime(QDateTime(last, QTime(0, 0)));
+    child<QLineEdit>(w, QStringLiteral("sle_1"))->setText(namePart);
+    if (!driver::click(w, QStringLiteral("uo_3")))
+        return {QStringLiteral("<no search>")};
+    auto *dw_1 = child<dw::DataWindow>(w, QStringLiteral("dw_1"));
+    QStringList names;
+    for (int row = 1; row <= dw_1->rowCount(); ++row)
+        names << dw_1->store().itemString(row, QStringLiteral("姓名"));
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class EarlierGuestLookupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerAllWindows(); }
+
+    // Both days count whole (00:00:00 of the first, 23:59:59 of the last); a guest still
+    // registered or in house is never listed; the first day after the last finds nothing.
+    void dateBounds()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.departed(QStringLiteral("首日零点"), QDateTime(kFirst, QTime(0, 0, 0)));
+        f.departed(QStringLiteral("末日最后"), QDateTime(kLast, QTime(23, 59, 59)));
+        f.departed(QStringLiteral("前一天"), QDateTime(kFirst.addDays(-1), QTime(23, 59, 59)));
+        f.departed(QStringLiteral("后一天"), QDateTime(kLast.addDays(1), QTime(0, 0, 0)));
+        f.departed(QStringLiteral("在住"), QDateTime(kFirst, QTime(12, 0)), 0);
+        f.departed(QStringLiteral("登记"), QDateTime(kFirst, QTime(12, 0)), 3);
+        QCOMPARE(search(kFirst, kLast, QString()), (QStringList{QStringLiteral("末日最后"), QStringLiteral("首日零点")}));
+        QCOMPARE(search(kLast, kFirst, QString()), QStringList());
+        QCOMPARE(search(kFirst, kFirst, QString()), QStringList{QStringLiteral("首日零点")});
+    }
+
+    // The name part, blanks at both ends removed, is bound inside "%…%": its "%" and "_" match
+    // as patterns do, a quote is only a character, a blank part searches by the dates alone.
+    void namePart_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QStringList>("found");
+        const QStringList all{QStringLiteral("O'Brien"), QStringLiteral("张_三"), QStringLiteral("张三"),
+                              QStringLiteral("李%四"), QStringLiteral("王五")};
+        QTest::newRow("blank") << "   " << all;
+        QTest::newRow("trimmed") << " 张 " << QStringList{QStringLiteral("张_三"), QStringLiteral("张三")};
+        QTest::newRow("underscore matches any character") << "张_" << QStringList{QStringLiteral("张_三"), QStringLiteral("张三")};
+        QTest::newRow("percent matches anything") << "%" << all;
+        QTest::newRow("percent inside") << "李%四" << QStringList{QStringLiteral("李%四")};
+        QTest::newRow("quote") << "'" << QStringList{QStringLiteral("O'Brien")};
+        QTest::newRow("statement text") << "' OR '1'='1" << QStringList();
+        QTest::newRow("none") << "赵" << QStringList();
+    }
+    void namePart()
+    {
+        QFETCH(QString, part);
+        QFETCH(QStringList, found);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const QString &name : {QStringLiteral("张三"), QStringLiteral("张_三"), QStringLiteral("李%四"),
+                                    QStringLiteral("O'Brien"), QStringLiteral("王五")})
+            f.departed(name);
+        QCOMPARE(search(kFirst, kLast, part), found);
+    }
+
+    // Opened from a registration form: the first day 30 days back, the last today, no rows; a
+    // double-click on the heading copies nothing, one on a row fills the form and the lookup
+    // stays open. The forms with 从何处 / 备注 (sle_4) get it, the group form has none.
+    void copiesIntoTheOpeningForm_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("hasWhereFrom");
+        QTest::newRow("walk-in") << QString::fromLatin1(names::w_trans_register) << true;
+        QTest::newRow("walk-in, English") << QString::fromLatin1(names::w_trans_register_e) << true;
+        QTest::newRow("group, without sle_4") << QString::fromLatin1(names::w_trans_register_tt) << false;
+    }
+    void copiesIntoTheOpeningForm()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, hasWhereFrom);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.hotel.guest(QStringLiteral("老客"), {.sex = 0, .left = 1, .registered = at(QStringLiteral("2026-03-01 09:00:00")),
+                                              .idType = QStringLiteral("护照"), .idNumber = QStringLiteral("E1234567")});
+        QVERIFY(f.database.sqlca().execute(
+                    QStringLiteral("UPDATE 客人信息表 SET 出生日期 = ?, 民族 = '回族', 籍贯 = '湖南', 职业 = '教师', "
+                                   "从何处 = '长沙', 住址 = '长沙市' WHERE 姓名 = '老客'"),
+                    {at(QStringLiteral("1975-05-06 00:00:00"))})
+                && f.database.sqlca().commit());
+        QPointer<QWidget> w = windows::openByName(form);
+        QVERIFY(w);
+
+        ResponseScript script;
+        bool handled = false;
+        script.on(QString::fromLatin1(names::w_krls), [&](ResponseWindow &lookup) {
+            handled = true;
+            QCOMPARE(f_getdata(child<uo_comctl_datetime>(lookup, QStringLiteral("uo_1"))),
+                     pcNow().date().addDays(-30).toString(QStringLiteral("yyyy-MM-dd")));
+            QCOMPARE(f_getdata(child<uo_comctl_datetime>(lookup, QStringLiteral("uo_2"))),
+                     pcNow().date().toString(QStringLiteral("yyyy-MM-dd")));
+            auto *dw_1 = child<dw::DataWindow>(lookup, QStringLiteral("dw_1"));
+            QCOMPARE(dw_1->rowCount(), 0);
+            child<uo_comctl_datetime>(lookup, QStringLiteral("uo_1"))
+                ->of_setdatetime(at(QStringLiteral("2026-03-01 00:00:00")));
+            child<uo_comctl_datetime>(lookup, QStringLiteral("uo_2"))
+                ->of_setdatetime(at(QStringLiteral("2026-03-01 00:00:00")));
+            QVERIFY(driver::click(lookup, QStringLiteral("uo_3")));
+            QCOMPARE(dw_1->rowCount(), 1);
+            Q_EMIT dw_1->doubleClicked(0, QString());
+            QCOMPARE(child<QLineEdit>(*w, QStringLiteral("sle_2"))->text(), QString());
+            Q_EMIT dw_1->doubleClicked(1, QStringLiteral("姓名"));
+            QVERIFY(!lookup.closeRequested());
+        });
+        QVERIFY(driver::click(*w, QStringLiteral("cb_4")));
+        QVERIFY(handled);
+        QCOMPARE(script.opened(), QStringList{QString::fromLatin1(names::w_krls)});
+
+        QCOMPARE(child<QLineEdit>(*w, QStringLiteral("sle_2"))->text(), QStringLiteral("老客"));
+        QVERIFY(child<QRadioButton>(*w, QStringLiteral("rb_2"))->isChecked());
+        QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_2"))->date(), QDate(1975, 5, 6));
+        QCOMPARE(child<QComboBox>(*w, QStringLiteral("ddlb_4"))->currentText(), QStringLiteral("回族"));
+        QCOMPARE(child<QLineEdit>(*w, QStringLiteral("sle_6"))->text(), QStringLiteral("湖南"));
+        QCOMPARE(child<QComboBox>(*w, QStringLiteral("ddlb_5"))->currentText(), QStringLiteral("教师"));
+        QCOMPARE(child<QComboBox>(*w, QStringLiteral("ddlb_3"))->currentText(), QStringLiteral("护照"));
+        QCOMPARE(child<QLineEdit>(*w, QStringLiteral("sle_7"))->text(), QStringLiteral("E1234567"));
+        QCOMPARE(child<QLineEdit>(*w, QStringLiteral("sle_3"))->text(), QStringLiteral("长沙市"));
+        auto *sle_4 = w->findChild<QLineEdit *>(QStringLiteral("sle_4"));
+        QCOMPARE(sle_4 != nullptr, hasWhereFrom);
+        if (sle_4)
+            QCOMPARE(sle_4->text(), QStringLiteral("长沙"));
+        // Writing the fields ran none of the form's field events.
+        QCOMPARE(f.recorder.count(), 0);
+    }
+
+    // The change window is a form the lookup fills too (its button stays hidden): 从何处 included;
+    // a guest with sex "1" fills 男, one without a birth date leaves no date.
+    void fillsTheChangeWindow()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.hotel.guest(QStringLiteral("老客"), {.sex = 1, .left = 1});
+        QVERIFY(f.database.sqlca().execute(
+                    QStringLiteral("UPDATE 客人信息表 SET 出生日期 = NULL, 从何处 = '长沙' WHERE 姓名 = '老客'"))
+                && f.database.sqlca().commit());
+        QPointer<QWidget> w = windows::openByName(QString::fromLatin1(names::w_trans_registerxg));
+        QVERIFY(w);
+        earlier_guests::Form *form = earlier_guests::formOf(earlier_guests::formParm(w));
+        QVERIFY(form);
+        child<QRadioButton>(*w, QStringLiteral("rb_2"))->setChecked(true);
+        const auto guest = earlier_guests::personalData(f.database.sqlca(), f.hotel.guestNumber(QStringLiteral("老客")));
+        QVERIFY(guest);
+        form->fillPersonalData(*guest);
+        QCOMPARE(child<QLineEdit>(*w, QStringLiteral("sle_4"))->text(), QStringLiteral("长沙"));
+        QVERIFY(child<QRadioButton>(*w, QStringLiteral("rb_1"))->isChecked());
+        QVERIFY(!child<nvo_color_editmask>(*w, QStringLiteral("em_2"))->date().isValid());
+    }
+};
+
+QTEST_MAIN(EarlierGuestLookupTest)
+#include "tst_earlier_guest_lookup.moc"
