@@ -3,6 +3,7 @@
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/cash_journal.h"
 #include "hotel/session.h"
+#include "hotel/stay_history.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/text.h"
@@ -49,7 +50,7 @@ Outcome outcomeOf(Outcome::Kind kind, const QString &title = {}, const QString &
 
 Outcome failedOf(const FailureLog &log)
 {
-    return outcomeOf(Outcome::Kind::Failed, QString(), failureText(int(log.failures().size()), log.text()));
+    return outcomeOf(Outcome::Kind::Failed, kErrorTitle, failureText(int(log.failures().size()), log.text()));
 }
 
 // The guest's lines as the database holds them now, by room.
@@ -127,8 +128,7 @@ bool postPayment(Operation &op, const Posting &posting, Money amount, const QDat
         return ok;
     }
     case PaymentKind::StoredValue:
-    case PaymentKind::Joint:
-        return op.fail(kKindRefused);  // not offered by the interim settlement
+    case PaymentKind::Joint:  // refused by post() before anything is written
     case PaymentKind::Cash:
     case PaymentKind::Cheque:
     case PaymentKind::UnknownCash:
@@ -140,18 +140,20 @@ bool postPayment(Operation &op, const Posting &posting, Money amount, const QDat
 }
 
 // After the commit: the VIP customer of the guest's name and ID card gets the points, on the
-// member connection; nothing is reported (the settlement stands either way).
-void bookVipPoints(const QString &guest, const QString &name, Money amount)
+// member connection. The settlement stands either way; a failure is returned as a notice.
+QString bookVipPoints(const QString &guest, const QString &name, Money amount)
 {
     Transaction &main = db::sqlca();
     const auto row = main.selectOne(QStringLiteral("SELECT 证件类型, 证件号码 FROM 客人信息表 WHERE 客人编号 = ?"), {guest});
-    main.rollback();
+    if (main.sqlcode == -1)
+        return main.failureReason(settlement::kPointsFailed);
     if (!row || row->text(QStringLiteral("证件类型")) != kIdentityCard)
-        return;
+        return {};
     CollectingReporter reporter;
     Operation op(db::sqlhy(), kErrorTitle, &reporter);
-    if (settlement::addVipPoints(op, name, row->text(QStringLiteral("证件号码")), amount))
-        op.commit();
+    if (settlement::addVipPoints(op, name, row->text(QStringLiteral("证件号码")), amount) && op.commit())
+        return {};
+    return settlement::kPointsFailed + QLatin1Char('\n') + op.failureText();
 }
 
 } // namespace
@@ -276,6 +278,8 @@ Outcome post(const Posting &posting)
 {
     if (posting.guest.isEmpty() || posting.name.isEmpty() || posting.lines.isEmpty())
         return {};
+    if (posting.kind == PaymentKind::StoredValue || posting.kind == PaymentKind::Joint)
+        return outcomeOf(Outcome::Kind::Refused, kNoteTitle, kKindRefused);
     const Money amount = totalOf(posting.lines);
     const QDateTime at = f_getdate();
     FailureLog log(db::sqlca());
@@ -292,11 +296,12 @@ Outcome post(const Posting &posting)
         if (!op.commit(kCommitFailed))
             return failedOf(log);
     }
-    bookVipPoints(posting.guest, posting.name, amount);
+    const QString pointsNotice = bookVipPoints(posting.guest, posting.name, amount);
 
     Outcome outcome = outcomeOf(Outcome::Kind::Settled, kNoteTitle);
+    outcome.notice = pointsNotice;
     const QString shown = settlement::plainAmount(amount);
-    outcome.text = posting.signBillGuest
+    outcome.text = posting.kind == PaymentKind::SignBill
                        ? QStringLiteral("结账操作成功，实结款%1元等待签单单位来结账！\n现在是否打印结账凭证？").arg(shown)
                        : QStringLiteral("结账操作成功，实结款%1元已记账！\n现在是否打印结账凭证？").arg(shown);
     outcome.amount = amount;
@@ -331,18 +336,21 @@ Outcome writeOff(const QString &guest, const QString &name, const std::function<
         total += charges.telephone + charges.dining + charges.sundry;
     const Money deposit = bill.guest.deposit;
     const QString reason = settlement::kRunAwayNote + settlement::plainAmount(total - deposit);
-    QStringList rooms;
-    for (const Line &line : bill.lines)
-        rooms << text::trimSpaces(line.room);
-    const cash_journal::Party party{guest, name, rooms};
+    const cash_journal::Party party = partyOf(guest, name, bill.lines);
 
     const QDateTime at = f_getdate();
     FailureLog log(t);
     {
         Operation op(log);
+        // What was asked about still stands: the same stays and charges, the same deposit.
+        Posting asked;
+        asked.guest = guest;
+        asked.lines = bill.lines;
+        linesUnchanged(op, asked);
         op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开处理服务员 = ?, 离开时间 = ?, 离开 = 1, 实付款 = 预付款, "
-                                          "黑名单 = 1, 理由 = ? WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
-                           {text(session::current().login_name), at, reason, guest, name}, kGuestFailed, kGuestGone);
+                                          "黑名单 = 1, 理由 = ? WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0 AND 预付款 = ?"),
+                           {text(session::current().login_name), at, reason, guest, name, QVariant::fromValue(deposit)},
+                           kGuestFailed, kBillChanged);
         settlement::settleOpenCharges(op, guest, at);
         settlement::closeDeposit(op, party, deposit, at, true);
         const QList<Money> shares = deposit.split(int(bill.stays.size()));
@@ -361,8 +369,9 @@ Outcome writeOff(const QString &guest, const QString &name, const std::function<
 QList<UnsettledStay> readUnsettledStays(Transaction &t)
 {
     const QList<Row> rows = t.select(QStringLiteral("SELECT 房间名称, 客人编号, 姓名, 退房时间, 应付价格 FROM 客房客人入住历史表 "
-                                                    "WHERE 已结账 = 0 AND czflag <> '换房' AND czflag <> '异价续房' "
-                                                    "ORDER BY 历史编号"));
+                                                    "WHERE 已结账 = 0 AND czflag <> ? AND czflag <> ? "
+                                                    "ORDER BY 历史编号"),
+                                     {stay_history::kRoomChange, stay_history::kNewPriceExtension});
     QList<UnsettledStay> stays;
     for (const Row &row : rows)
         stays << UnsettledStay{row.text(QStringLiteral("房间名称")), row.text(QStringLiteral("客人编号")),

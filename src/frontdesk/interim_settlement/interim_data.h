@@ -74,7 +74,6 @@ struct Posting {
     QString name;
     settlement::PaymentKind kind = settlement::PaymentKind::Cash;
     std::optional<settlement::SignBill> signBill;  // SignBill: the registration's unit and signer
-    bool signBillGuest = false;                    // cbx_1: words the result
     QList<Line> lines;
 };
 
@@ -94,6 +93,7 @@ struct Outcome {
     QString text;
     Money amount;           // Settled: the amount settled (the voucher's)
     bool askToPrint = false;
+    QString notice;         // Settled: what failed after the commit (the VIP points), to show after it
 };
 
 // Posts the interim settlement of posting.lines: their stays settled at their charges, their

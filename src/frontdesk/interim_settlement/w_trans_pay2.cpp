@@ -325,7 +325,6 @@ void w_trans_pay2::load()
     st_15->setText(guest.guestType);
     st_17->setText(settlement::plainAmount(guest.deposit));
     m_kind = interim::kindOf(guest.payment);
-    m_kindBeforeCard = m_kind;
     st_16->setText(interim::kindText(m_kind));
     const bool signBill = m_kind == PaymentKind::SignBill;
     if (signBill) {
@@ -406,12 +405,9 @@ void w_trans_pay2::showTotal()
 
 void w_trans_pay2::tickBankCard(bool ticked)
 {
-    if (ticked) {
-        m_kindBeforeCard = m_kind;
-        m_kind = PaymentKind::BankCard;
-    } else {
-        m_kind = m_kindBeforeCard;
-    }
+    // Unticked, the registration's kind again.
+    if (m_bill)
+        m_kind = ticked ? PaymentKind::BankCard : interim::kindOf(m_bill->guest.payment);
     st_16->setText(m_bill ? interim::kindText(m_kind) : QString());
 }
 
@@ -449,13 +445,11 @@ void w_trans_pay2::post()
     posting.guest = m_guest;
     posting.name = m_name;
     posting.kind = m_kind;
-    posting.signBillGuest = cbx_1->isChecked();
     if (m_kind == PaymentKind::SignBill)
         posting.signBill = settlement::SignBill{m_bill->guest.signUnit, m_bill->guest.signer};
     posting.lines = m_chosen;
     if (posting.lines.isEmpty())
         return;
-    m_payMoney = interim::totalOf(posting.lines);
     if (msg::messageBox(interim::kConfirmTitle, interim::confirmationText(posting), msg::Icon::Question,
                         msg::Buttons::YesNo) != 1)
         return;
@@ -467,6 +461,8 @@ void w_trans_pay2::post()
     }
     if (outcome.kind != Kind::Settled)
         return;
+    if (!outcome.notice.isEmpty())
+        msg::messageBox(interim::kErrorTitle, outcome.notice, msg::Icon::Exclamation);
     if (msg::messageBox(outcome.title, outcome.text, msg::Icon::Question, msg::Buttons::YesNo) == 1) {
         str_print_bill_parm parm;
         parm.nameid = m_name;

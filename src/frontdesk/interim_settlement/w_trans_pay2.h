@@ -32,7 +32,6 @@ public:
     const QList<interim::Line> &leftLines() const { return m_left; }
     const QList<interim::Line> &chosenLines() const { return m_chosen; }
     settlement::PaymentKind paymentKind() const { return m_kind; }
-    Money pay_money() const { return m_payMoney; }
 
 private:
     void build();
@@ -53,8 +52,6 @@ private:
     QList<interim::Line> m_left;    // dw_4
     QList<interim::Line> m_chosen;  // dw_5
     settlement::PaymentKind m_kind = settlement::PaymentKind::Cash;
-    settlement::PaymentKind m_kindBeforeCard = settlement::PaymentKind::Cash;  // i_pay
-    Money m_payMoney;  // pay_money: the amount of the last posting
     bool m_posting = false;
 
     uo_commandbutton *cb_1;  // 选择客人

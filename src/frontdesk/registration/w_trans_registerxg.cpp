@@ -146,14 +146,14 @@ void w_trans_registerxg::showGuest(const registration_change::Loaded &guest)
     em_2->setText(dateText(guest.birth));
     (guest.male ? rb_1 : rb_2)->setChecked(true);
     // Checked without their clicked: the sign-bill fields keep their enabled state.
-    if (guest.payment == registration_form::Cash)
-        rb_3->setChecked(true);
-    else if (guest.payment == registration_form::SignBill)
-        rb_7->setChecked(true);
+    // Nothing of the guest shown before stays: a payment kind the window has no button for shows
+    // cash, a salesperson who is no longer listed none.
+    (guest.payment == registration_form::SignBill ? rb_7 : rb_3)->setChecked(true);
     if (guest.salesperson == registration::kNoSalesperson) {
         showLoaded(ddlb_ywy, registration::kNoSalesperson);
-    } else if (const std::optional<QString> name = registration_change::salespersonName(db::sqlca(), guest.salesperson)) {
-        showLoaded(ddlb_ywy, *name);
+    } else {
+        const std::optional<QString> name = registration_change::salespersonName(db::sqlca(), guest.salesperson);
+        showLoaded(ddlb_ywy, name.value_or(QString()));
     }
 }
 

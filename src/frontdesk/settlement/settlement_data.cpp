@@ -23,7 +23,6 @@ const QString kSignBillFailed = QStringLiteral("写入签单结账表出错!");
 const QString kCreditFailed = QStringLiteral("写入挂账明细表出错!");
 const QString kRunAwayFailed = QStringLiteral("写入逃账登记表出错!");
 const QString kCommitFailed = QStringLiteral("提交结账数据出错!");
-const QString kPointsFailed = QStringLiteral("结账已完成，但VIP客户积分未能记入：");
 const QString kGroupFailed = QStringLiteral("结账已完成，但并帐客户记录未能处理：");
 
 QVariant text(const QString &value)

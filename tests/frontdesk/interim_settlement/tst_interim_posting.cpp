@@ -149,7 +149,6 @@ struct Fixture {
         p.guest = guest;
         p.name = name;
         p.kind = kind;
-        p.signBillGuest = kind == PaymentKind::SignBill;
         if (kind == PaymentKind::SignBill)
             p.signBill = settlement::SignBill{kUnit, kSigner};
         p.lines = loadedLines(guest, name);
@@ -415,6 +414,42 @@ private slots:
         QCOMPARE(failed.kind, Kind::Failed);
         QVERIFY2(failed.text.startsWith(settlement::kFailed + QStringLiteral("1 \n")), qPrintable(failed.text));
         QCOMPARE(f.snapshot(), open);
+    }
+
+    // What the question showed must still stand when the write-off is written: a deposit topped
+    // up or a charge posted on another PC meanwhile fails it, and nothing is written.
+    void writeOffOfAChangedBill_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("deposit topped up") << "UPDATE 客人信息表 SET 预付款 = 预付款 + 100 WHERE 客人编号 = ?";
+        QTest::newRow("charge posted") << "UPDATE 附加费用表 SET 餐饮费 = 餐饮费 + 10 WHERE 客人编号 = ? AND 结账 = 0";
+    }
+    void writeOffOfAChangedBill()
+    {
+        QFETCH(QString, meanwhile);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QStringList before;
+        const Outcome outcome = interim::writeOff(kGuest, kName, [&](const QString &, const QString &) {
+            f.exec(meanwhile, {kGuest});  // another PC, while the question is shown
+            before = f.snapshot();
+            return true;
+        });
+        QCOMPARE(outcome.kind, Kind::Failed);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    // A payment kind the interim settlement does not take is refused before anything is written.
+    void kindNotTakenIsRefused()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const QStringList before = f.snapshot();
+        const interim::Posting p = f.posting(PaymentKind::StoredValue);
+        QVERIFY(!p.lines.isEmpty());
+        const Outcome outcome = interim::post(p);
+        QCOMPARE(outcome.kind, Kind::Refused);
+        QCOMPARE(f.snapshot(), before);
     }
 
     // The picker's list: checked-out stays not settled; segments closed by a room change or a
