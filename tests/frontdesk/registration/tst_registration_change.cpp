@@ -190,6 +190,28 @@ private slots:
         QCOMPARE(edit(*w, "sle_4")->text(), QStringLiteral("长沙"));
     }
 
+    // The next guest loaded shows nothing of the one before: a salesperson no longer listed shows
+    // none, a payment kind without a button (bank card) shows cash.
+    void nextLookUpCarriesNothingOver()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = 2, 签单部门 = '市财政局', 具体签单人 = '孙', 业务员编号 = 'Y01' "
+                              "WHERE 客人编号 = ?"),
+               {f.number(kGuest)});
+        f.exec(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = 4, 业务员编号 = 'Y99' WHERE 客人编号 = ?"), {f.number(kOther)});
+        QPointer<w_trans_registerxg> w = f.openWith(kGuest);
+        QVERIFY(w);
+        QCOMPARE(list(*w, "ddlb_ywy")->currentText(), QStringLiteral("钱七"));
+        QVERIFY(radio(*w, "rb_7")->isChecked());
+
+        Fixture::lookUp(*w, f.number(kOther));
+
+        QCOMPARE(edit(*w, "sle_2")->text(), kOther);
+        QCOMPARE(list(*w, "ddlb_ywy")->currentText(), QString());
+        QVERIFY(radio(*w, "rb_3")->isChecked());
+    }
+
     // A guest who left, an unknown number and an empty one: the message, the number selected
     // for retyping, the form as it was.
     void lookUpRefusesWhatItCannotChange_data()
