@@ -34,12 +34,17 @@ const QString kNotCommitted = QStringLiteral("操作未完成，数据没有保�
 Operation::Operation(Transaction &transaction, QString errorTitle, FailureReporter *reporter)
     : m_transaction(transaction), m_errorTitle(std::move(errorTitle)), m_reporter(reporter ? reporter : &defaultReporter())
 {
+    m_transaction.operationStarted();
 }
 
-Operation::Operation(FailureLog &log) : m_transaction(log.transaction()), m_log(&log), m_reporter(nullptr) {}
+Operation::Operation(FailureLog &log) : m_transaction(log.transaction()), m_log(&log), m_reporter(nullptr)
+{
+    m_transaction.operationStarted();
+}
 
 Operation::~Operation()
 {
+    m_transaction.operationEnded();
     if (m_log) {
         // A later commitIfClean() must not find the log clean and report work that was never done.
         if (!m_committed && !m_log->finished()) {
@@ -235,10 +240,14 @@ bool Operation::commit(const QString &failText)
     return true;
 }
 
-FailureLog::FailureLog(Transaction &transaction) : m_transaction(transaction) {}
+FailureLog::FailureLog(Transaction &transaction) : m_transaction(transaction)
+{
+    m_transaction.operationStarted();
+}
 
 FailureLog::~FailureLog()
 {
+    m_transaction.operationEnded();
     if (!m_finished)
         rollback();
 }

@@ -289,6 +289,8 @@ bool Transaction::commit()
         return false;
     if (!m_inTransaction)
         return finishDriverCall(true);
+    if (injectCommitFault())
+        return false;
     // The embedded database's driver drops the result code of a refused commit (another PC
     // reading keeps it from writing); the statement keeps it.
     const bool ok = m_dialect.backend() == Dialect::Backend::Sqlite ? runControl(QStringLiteral("COMMIT"))
@@ -343,6 +345,43 @@ bool Transaction::rollbackToSavepoint(const QString &name)
     return false;
 }
 
+void Transaction::armFaults(FaultPlan plan)
+{
+    m_faultsArmed = true;
+    m_faultPlan = plan;
+    m_counted = 0;
+    m_commitsCounted = 0;
+    m_faultHit = false;
+}
+
+void Transaction::disarmFaults()
+{
+    m_faultsArmed = false;
+}
+
+bool Transaction::injectStatementFault()
+{
+    if (!m_faultsArmed || m_operations <= 0)
+        return false;
+    if (++m_counted != m_faultPlan.failStatement)
+        return false;
+    m_faultHit = true;
+    setError(kInjectedFault);
+    return true;
+}
+
+bool Transaction::injectCommitFault()
+{
+    if (!m_faultsArmed || m_operations <= 0)
+        return false;
+    ++m_commitsCounted;
+    if (!m_faultPlan.failCommit)
+        return false;
+    m_faultHit = true;
+    setError(kInjectedFault);
+    return true;
+}
+
 Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take)
 {
     Outcome outcome;
@@ -350,6 +389,8 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
         return outcome;
     const BusyCursor wait;
     if (!isRead(sql) && !begin())
+        return outcome;
+    if (injectStatementFault())
         return outcome;
 
     QSqlQuery query(database());

@@ -106,7 +106,36 @@ public:
 
     QSqlDatabase database() const;
 
+    // Test-only fault injection. While armed, the statements that run inside an operation on this
+    // transaction (an Operation or a FailureLog is alive on it; savepoints, begin and commit do not
+    // count) are counted from 1; statement `failStatement` fails as a refused statement would,
+    // with kInjectedFault as the database's text, and with `failCommit` every commit fails so,
+    // leaving the transaction open for the caller to roll back. The count runs on across
+    // operations until disarmed.
+    struct FaultPlan {
+        int failStatement = 0;  // 0: no statement fails
+        bool failCommit = false;
+    };
+    static inline const QString kInjectedFault = QStringLiteral("injected fault");
+    void armFaults(FaultPlan plan);
+    void disarmFaults();
+    // The statements counted since armFaults(), the failed one included, and the commits tried.
+    int countedStatements() const { return m_counted; }
+    int countedCommits() const { return m_commitsCounted; }
+    // Whether the armed statement fault or a commit fault was hit since armFaults().
+    bool faultHit() const { return m_faultHit; }
+
 private:
+    friend class Operation;
+    friend class FailureLog;
+    // An Operation or FailureLog begins or ends its life on this transaction.
+    void operationStarted() { ++m_operations; }
+    void operationEnded() { --m_operations; }
+    // Counts a statement when armed inside an operation; true when it is the one to fail.
+    bool injectStatementFault();
+    // Counts a commit when armed inside an operation; true when commits are to fail.
+    bool injectCommitFault();
+
     struct Outcome;
     Outcome run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take = nullptr);
     bool runControl(const QString &sql);
@@ -125,6 +154,12 @@ private:
     bool m_inTransaction = false;
     // The database ended the open transaction itself; set until rollback().
     bool m_endedByDatabase = false;
+    int m_operations = 0;
+    bool m_faultsArmed = false;
+    FaultPlan m_faultPlan;
+    int m_counted = 0;
+    int m_commitsCounted = 0;
+    bool m_faultHit = false;
 };
 
 // The program's transactions. `sqlhy` (member accounts) is `sqlca` itself unless a head-office
