@@ -5,6 +5,8 @@
 #include "platform/clock.h"
 #include "platform/operation.h"
 
+#include <algorithm>
+
 namespace deposit_refund {
 
 namespace {
@@ -46,7 +48,17 @@ bool book(Operation &op, const Refund &refund, const FailTexts &texts)
     const cash_journal::Party party{refund.guest, refund.name, {refund.room}};
     if (!cash_journal::writeDepositJournal(op, party, -refund.amount, cash_journal::kDepositBackNote, at, texts.journal))
         return false;
-    return cash_journal::record(op, cash_journal::Movement::depositOut(party, refund.amount, at), texts.journal);
+    // The deposit goes back the way it came: cash as far as the guest's cash deposit reaches, the
+    // rest back on his card.
+    const auto held = op.selectOne(QStringLiteral("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ?"), {refund.guest}, texts.guest);
+    if (op.failed())
+        return false;
+    const Money before = (held ? held->money(QStringLiteral("预付款")) : Money()) + refund.amount;
+    const std::optional<cash_journal::DepositBack> whole = cash_journal::splitDepositBack(op, party, before, at, texts.journal);
+    if (!whole)
+        return false;
+    const Money cash = std::min(refund.amount, whole->cash);
+    return cash_journal::returnDeposit(op, {party, cash, refund.amount - cash, at}, texts.journal);
 }
 
 } // namespace deposit_refund

@@ -8,10 +8,11 @@
 
 class Operation;
 
-// A deposit paid back to a guest in house, always in cash: the account's and the stay row's
-// 预付款 fall by it, the deposit journal gets a "退返押金" row (cash_journal::kDepositBackNote) of
-// −amount, and the cash leaves the shift of this PC's terminal
-// (cash_journal::Movement::depositOut).
+// A deposit paid back to a guest in house: the account's and the stay row's 预付款 fall by it, the
+// deposit journal gets a "退返押金" row (cash_journal::kDepositBackNote) of −amount, and the money
+// goes back the way it came: cash, as far as the guest's cash deposit reaches, leaves the shift of
+// this PC's terminal (cash_journal::Movement::depositOut), the rest goes back on his card
+// (cash_journal::cardDepositBack).
 //
 // Neither balance may fall below 0: each update is guarded in its statement (预付款 >= amount), so
 // two PCs paying back the same deposit at once cannot overdraw it.

@@ -100,17 +100,23 @@ QStringList joined(QStringList a, const QStringList &b)
     return a;
 }
 
-// The share of the deposit the rows of the room carry.
+// The share of the deposit the rows of the room carry: the history rows moved, and in house the
+// stay row too (a guest back in a room he checked out of takes both along).
 std::optional<Money> roomShare(Operation &op, const Move &m, const Where &history)
 {
-    const auto row = m.scope == Scope::InHouseRoom
-                         ? op.selectOne(QStringLiteral("SELECT 预付款 AS share FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
-                                        {m.from, m.room}, kReadFailed)
-                         : op.selectOne(QStringLiteral("SELECT SUM(预付款) AS share FROM 客房客人入住历史表 WHERE ") + history.sql,
-                                        history.binds, kReadFailed);
+    const auto row = op.selectOne(QStringLiteral("SELECT SUM(预付款) AS share FROM 客房客人入住历史表 WHERE ") + history.sql,
+                                  history.binds, kReadFailed);
     if (op.failed())
         return std::nullopt;
-    return row ? row->money(QStringLiteral("share")) : Money();
+    Money share = row ? row->money(QStringLiteral("share")) : Money();
+    if (m.scope == Scope::InHouseRoom) {
+        const auto stay = op.selectOne(QStringLiteral("SELECT 预付款 AS share FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
+                                       {m.from, m.room}, kReadFailed);
+        if (op.failed())
+            return std::nullopt;
+        share += stay ? stay->money(QStringLiteral("share")) : Money();
+    }
+    return share;
 }
 
 // When the guest's last settled stay in the room left (invalid: none); the room fees posted up to
@@ -155,36 +161,53 @@ std::optional<Money> cardPart(Operation &op, const QString &guest, Money whole, 
     return std::max(amount - held->cash, Money());
 }
 
-// The stay row moved by a split carries what moved of the deposit; the rest of its share, `rest`
-// (below 0 when more than the share moved), stays with the source on his other stay rows: added
-// to the first, or taken from them in order, none below 0. A source with no other stay keeps it
-// on his account alone. The rows were held before the read.
-bool keepShares(Operation &op, const Move &m, Money rest)
+// The stay row moved by a split carries what moved of the deposit (`amount`), the history rows
+// moved with it none; the rest of their shares, `rest` (below 0 when more than they held moved),
+// stays with the source on his other stay rows: added to the first, or taken from them in order,
+// none below 0; what they cannot take goes the same way to the shares on his unsettled stay
+// history rows that stay with him, so that his shares still add up to his deposit. The stay rows
+// were held before the read.
+bool keepShares(Operation &op, const Move &m, const Where &history, Money amount, Money rest)
 {
     if (rest.isZero())
         return true;
-    if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(COALESCE(预付款, 0) - ?, 2) "
-                                           "WHERE 客人编号 = ? AND 房间名称 = ?"),
-                            {rest.toSql(), m.to, m.room}, kStayWriteFailed, kStayWriteFailed))
+    // What moves sits on the stay row alone; the history rows that go along carry none of it.
+    if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(?, 2) WHERE 客人编号 = ? AND 房间名称 = ?"),
+                            {amount.toSql(), m.to, m.room}, kStayWriteFailed, kStayWriteFailed)
+        || !op.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 0 WHERE ") + history.sql, history.binds,
+                       kHistoryWriteFailed))
         return false;
-    const QList<Row> others = op.select(
-        QStringLiteral("SELECT 房间名称, 预付款 FROM 客房客人入住表 WHERE 客人编号 = ? ORDER BY 序号"), {m.from}, kReadFailed);
-    if (op.failed())
-        return false;
+    struct Holders {
+        QString select;  // key, 预付款 of the source's rows that stay with him, in order
+        QVariantList binds;
+        QString update;  // adds ? to the row of the key
+        QString failText;
+    };
+    const QList<Holders> holders{
+        {QStringLiteral("SELECT 序号 AS k, 预付款 FROM 客房客人入住表 WHERE 客人编号 = ? ORDER BY 序号"), {m.from},
+         QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) WHERE 序号 = ?"), kStayWriteFailed},
+        {QStringLiteral("SELECT 历史编号 AS k, 预付款 FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 0 "
+                        "AND 房间名称 <> ? AND NOT (COALESCE(czflag, '') = ? AND COALESCE(hffj, '') = ?) ORDER BY 历史编号"),
+         {m.from, m.room, stay_history::kRoomChange, m.room},
+         QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) WHERE 历史编号 = ?"),
+         kHistoryWriteFailed},
+    };
     Money left = rest;
-    for (const Row &row : others) {
-        if (left.isZero())
-            break;
-        const Money held = std::max(row.money(QStringLiteral("预付款")), Money());
-        const Money change = left > Money() ? left : std::max(left, -held);
-        if (change.isZero())
-            continue;
-        if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) "
-                                               "WHERE 客人编号 = ? AND 房间名称 = ?"),
-                                {change.toSql(), m.from, row.text(QStringLiteral("房间名称"))}, kStayWriteFailed,
-                                kStayWriteFailed))
+    for (const Holders &h : holders) {
+        const QList<Row> rows = op.select(h.select, h.binds, kReadFailed);
+        if (op.failed())
             return false;
-        left -= change;
+        for (const Row &row : rows) {
+            if (left.isZero())
+                return true;
+            const Money held = std::max(row.money(QStringLiteral("预付款")), Money());
+            const Money change = left > Money() ? left : std::max(left, -held);
+            if (change.isZero())
+                continue;
+            if (!op.executeChanging(h.update, {change.toSql(), row.value(QStringLiteral("k"))}, h.failText, h.failText))
+                return false;
+            left -= change;
+        }
     }
     return true;
 }
@@ -323,7 +346,7 @@ Result move(Operation &op, const Move &m)
         && !op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 客人编号 = ?, 姓名 = ? WHERE ") + stays->sql,
                        QVariantList{m.to, textOrEmpty(toName)} + stays->binds, kStayWriteFailed))
         return failed(op);
-    if (keepsShares && !keepShares(op, m, rest))
+    if (keepsShares && !keepShares(op, m, history, amount, rest))
         return failed(op);
     if (!op.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET 客人编号 = ?, 姓名 = ? WHERE ") + history.sql,
                     QVariantList{m.to, textOrEmpty(toName)} + history.binds, kHistoryWriteFailed))

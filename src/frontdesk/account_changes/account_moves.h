@@ -30,7 +30,8 @@ class Operation;
 // the target, same rooms, operator and time), so that the deposit of each goes back the way it
 // came: the source's cash moves first, the card only for what his cash does not cover (a whole
 // deposit takes all of both). A split (DepositRule::Amount) leaves the moved stay row's 预付款 at
-// what moved; the rest of its share stays on the source's other stay rows.
+// what moved; the rest of its share stays on the source's other stay rows, then on the shares of
+// his checked-out rooms.
 //
 // Before any write, with both accounts held, the step refuses a source or target that is not there
 // or has settled and left (离开 1), a target that already holds a stay row in a room moved (stays

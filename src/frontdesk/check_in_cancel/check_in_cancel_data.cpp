@@ -25,6 +25,7 @@ const QString kHoldingsReadFailed = QStringLiteral("读取客人入住记录出�
 const QString kAccountFailed = QStringLiteral("写入 \"user information\" 出错!");
 const QString kAccountReadFailed = QStringLiteral("读取客人信息表出错!");
 const QString kLogFailed = QStringLiteral("写入取消入住表出错!");
+const QString kShareFailed = QStringLiteral("写入客人押金出错!");
 const QString kCommitFailed = QStringLiteral("提交取消入住数据出错!");
 
 // Text columns get '' rather than NULL for empty text.
@@ -38,6 +39,7 @@ struct Stay {
     QString name;       // 姓名 of the stay row
     QDateTime checkIn;  // 入住时间
     QString roomType;   // 规格名称 of 客房信息表
+    Money share;        // 预付款: the stay's share of the deposit
 };
 
 // The guest's account as read when his last stay is cancelled (no row: all empty, deposit 0).
@@ -78,7 +80,7 @@ std::optional<qint64> openCharges(Operation &op, const Request &r)
 // The stay of the guest in the room; a stay that is gone fails the operation.
 std::optional<Stay> readStay(Operation &op, const Request &r)
 {
-    const auto row = op.selectOne(QStringLiteral("SELECT s.姓名, s.入住时间, k.规格名称 FROM 客房客人入住表 s "
+    const auto row = op.selectOne(QStringLiteral("SELECT s.姓名, s.入住时间, s.预付款, k.规格名称 FROM 客房客人入住表 s "
                                                  "LEFT JOIN 客房信息表 k ON k.房间名称 = s.房间名称 "
                                                  "WHERE s.客人编号 = ? AND s.房间名称 = ?"),
                                   {r.guest, r.room}, kStayReadFailed);
@@ -89,7 +91,7 @@ std::optional<Stay> readStay(Operation &op, const Request &r)
         return std::nullopt;
     }
     return Stay{row->text(QStringLiteral("姓名")), row->dateTime(QStringLiteral("入住时间")),
-                row->text(QStringLiteral("规格名称"))};
+                row->text(QStringLiteral("规格名称")), row->money(QStringLiteral("预付款"))};
 }
 
 // The stay row and its wake-up calls go; the room is vacant, or partly occupied while another
@@ -111,6 +113,25 @@ std::optional<bool> holdsMore(Operation &op, const QString &guest)
     if (op.failed())
         return std::nullopt;
     return row && row->integer(QStringLiteral("n")) > 0;
+}
+
+// The share of a stay cancelled while the guest holds more stays with the account: his first
+// other stay takes it, else his latest unsettled stay history row, so that the shares still add
+// up to the deposit.
+bool keepShare(Operation &op, const QString &guest, Money share)
+{
+    if (share.isZero())
+        return true;
+    if (!op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) "
+                                   "WHERE 序号 = (SELECT MIN(o.序号) FROM 客房客人入住表 o WHERE o.客人编号 = ?)"),
+                    {share.toSql(), guest}, kShareFailed))
+        return false;
+    if (op.transaction().sqlnrows > 0)
+        return true;
+    return op.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) "
+                                     "WHERE 历史编号 = (SELECT MAX(h.历史编号) FROM 客房客人入住历史表 h "
+                                     "WHERE h.客人编号 = ? AND h.已结账 = 0)"),
+                      {share.toSql(), guest}, kShareFailed);
 }
 
 // The account back to registered (an account not in the house keeps its state), then read under
@@ -191,6 +212,8 @@ Outcome cancel(Transaction &t, const Request &r)
 
     Outcome outcome;
     outcome.kind = Outcome::Kind::Cancelled;
+    if (*more && !keepShare(op, r.guest, stay->share))
+        return failed(op);
     if (!*more) {
         const std::optional<Account> account = closeAccount(op, r.guest);
         if (!account)

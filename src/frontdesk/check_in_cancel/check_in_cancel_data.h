@@ -13,6 +13,8 @@ class Transaction;
 // row; a stay whose guest still has open charges
 // for the room (附加费用表 结账 0) is refused; the stay row and its wake-up calls are deleted and
 // the room becomes vacant (0), or partly occupied (5) while another stay is left in it. When the
+// guest still holds more, the stay's share of the deposit goes to his first other stay (else to
+// his latest unsettled stay history row), so that his shares add up to his deposit. When the
 // guest then holds nothing else (no stay row, no unsettled history row), his account goes back
 // to registered (离开 0 -> 3), his whole deposit is paid back the way it came (cash out of this
 // terminal's shift, card back to jd_yhjz) with its "退返押金" row in jd_yjb, and the

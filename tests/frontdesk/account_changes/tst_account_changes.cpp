@@ -555,6 +555,53 @@ private slots:
         }
     }
 
+    // 赵一 gone from 101 (shares 120 and 0 on its history rows) keeps 102 (100); with `backIn101`
+    // he is in 101 again (30). What moves of the deposit and what stays keep each account's
+    // deposit the sum of its shares, on stays and unsettled history alike: a split's rest goes to
+    // the source's checked-out room when no other stay takes it, and a room in house moves with
+    // the shares of its own history rows, none of them below 0.
+    void sharesStayWithTheDeposit_data()
+    {
+        QTest::addColumn<bool>("split");  // else a transfer of the room in house
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("amount");  // of the split
+        QTest::addColumn<bool>("backIn101");
+        QTest::addColumn<QString>("source");  // 赵一's 预付款|离开 afterwards
+        QTest::newRow("split more than the share") << true << "102" << "150" << false << "70.00|0";
+        QTest::newRow("split less than the share") << true << "102" << "40" << false << "180.00|0";
+        QTest::newRow("transfer a room he had left before") << false << "101" << "" << true << "100.00|0";
+        QTest::newRow("split a room he had left before") << true << "101" << "50" << true << "200.00|0";
+    }
+    void sharesStayWithTheDeposit()
+    {
+        QFETCH(bool, split);
+        QFETCH(QString, room);
+        QFETCH(QString, amount);
+        QFETCH(bool, backIn101);
+        QFETCH(QString, source);
+        Fixture f(true, true);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        if (backIn101) {
+            f.hotel->stay(kZhao, QStringLiteral("101"), {.occupy = true}).deposit(kZhao, yuan("30"), {.room = QStringLiteral("101")});
+            QVERIFY(f.hotel->ok());
+        }
+
+        const auto done = split ? account_split::split({kZhao, room, kQian, yuan(qPrintable(amount))})
+                                : account_transfer::transfer({kZhao, room, false, kQian});
+
+        QVERIFY2(done.kind == Kind::Done, qPrintable(done.text));
+        QCOMPARE(f.account(kZhao), source);
+        for (const QString &guest : {kZhao, kQian}) {
+            QCOMPARE(f.rows("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ?", {guest}),
+                     f.rows("SELECT COALESCE((SELECT SUM(预付款) FROM 客房客人入住表 WHERE 客人编号 = ?), 0) "
+                            "+ COALESCE((SELECT SUM(预付款) FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 0), 0) AS 预付款",
+                            {guest, guest}));
+        }
+        QCOMPARE(f.rows("SELECT COUNT(*) FROM 客房客人入住表 WHERE 预付款 < 0"), QStringList{QStringLiteral("0")});
+        QCOMPARE(f.rows("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 预付款 < 0"), QStringList{QStringLiteral("0")});
+    }
+
     // The main account's state: a registered one comes in with what is merged; one settled and
     // gone is refused whether or not anything is listed; with nothing to merge nothing changes.
     void mergeAndTheMainAccountState_data()

@@ -140,7 +140,8 @@ private slots:
     }
 
     // A guest who still holds a stay row or an unsettled history row keeps his account and his
-    // deposit, and nothing is logged; settled history is no holding.
+    // deposit, and nothing is logged; settled history is no holding. The cancelled stay's share
+    // of the deposit stays with what he holds, so his shares still add up to his deposit.
     void whatTheGuestStillHoldsDecides_data()
     {
         QTest::addColumn<QString>("guest");
@@ -149,9 +150,11 @@ private slots:
         QTest::addColumn<bool>("lastStay");
         QTest::addColumn<QString>("account");  // 离开|预付款 afterwards
         QTest::addColumn<QString>("qyf");
-        QTest::newRow("another room") << kZhou << "103" << -1 << false << "0|200.00" << "1000.00";
-        QTest::newRow("unsettled history") << kZhao << "101" << 0 << false << "0|300.00" << "1000.00";
-        QTest::newRow("settled history") << kZhao << "101" << 1 << true << "3|0.00" << "700.00";
+        QTest::addColumn<QString>("shares");  // his stays' and unsettled history's 预付款 afterwards
+        QTest::newRow("another room") << kZhou << "103" << -1 << false << "0|200.00" << "1000.00" << "200.00";
+        QTest::newRow("another room, the share's") << kZhou << "102" << -1 << false << "0|200.00" << "1000.00" << "200.00";
+        QTest::newRow("unsettled history") << kZhao << "101" << 0 << false << "0|300.00" << "1000.00" << "300.00";
+        QTest::newRow("settled history") << kZhao << "101" << 1 << true << "3|0.00" << "700.00" << "0.00";
     }
     void whatTheGuestStillHoldsDecides()
     {
@@ -161,6 +164,7 @@ private slots:
         QFETCH(bool, lastStay);
         QFETCH(QString, account);
         QFETCH(QString, qyf);
+        QFETCH(QString, shares);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
@@ -176,6 +180,11 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("SELECT 离开, 预付款 FROM 客人信息表 WHERE 客人编号 = '%1'").arg(guest), {QStringLiteral("预付款")}),
                  QStringList{account});
         QCOMPARE(f.qyf(), qyf);
+        QCOMPARE(f.rows(QStringLiteral("SELECT COALESCE((SELECT SUM(预付款) FROM 客房客人入住表 WHERE 客人编号 = '%1'), 0) "
+                                       "+ COALESCE((SELECT SUM(预付款) FROM 客房客人入住历史表 WHERE 客人编号 = '%1' AND 已结账 = 0), 0) AS shares")
+                            .arg(guest),
+                        {QStringLiteral("shares")}),
+                 QStringList{shares});
         const QString logged = QString::number(lastStay ? 1 : 0);
         QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) AS n FROM 取消入住表")), QStringList{logged});
         QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) AS n FROM jd_yjb WHERE sm = '退返押金'")), QStringList{logged});

@@ -186,6 +186,40 @@ private slots:
         QCOMPARE(f.lastRows(), lastRows.isEmpty() ? before : lastRows);
     }
 
+    // A refund goes back the way the deposit came: cash as far as the guest's cash deposit
+    // reaches (his deposit less his card deposits), the rest back on his card; the shift gives out
+    // only the cash.
+    void refundGoesBackTheWayItCame_data()
+    {
+        QTest::addColumn<QString>("card");    // of the 400.00 held, paid by card
+        QTest::addColumn<QString>("amount");  // paid back from 101
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("lastRows");
+        QTest::newRow("cash covers it") << "200" << "100.00" << "200.00 100.00 300.00 400.00 900.00 3 1 1"
+                                        << "101 -100.00 退返押金 | 101 -100.00 | 101 200.00 押金";
+        QTest::newRow("cash first, then the card") << "200" << "300.00" << "0.00 100.00 100.00 400.00 800.00 3 1 2"
+                                                   << "101 -300.00 退返押金 | 101 -200.00 | 101 -100.00 押金";
+        QTest::newRow("all by card") << "400" << "300.00" << "0.00 100.00 100.00 400.00 1000.00 3 0 2"
+                                     << "101 -300.00 退返押金 | - | 101 -300.00 押金";
+    }
+    void refundGoesBackTheWayItCame()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, amount);
+        QFETCH(QString, state);
+        QFETCH(QString, lastRows);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.t().execute(QStringLiteral("INSERT INTO jd_yhjz (krbh, xm, fjh, je, rq, czr, flag) VALUES (?, ?, '101', ?, ?, ?, '押金')"),
+                              {f.guest, kName, card, kAt, kClerk}));
+        QVERIFY(f.t().commit());
+
+        const Outcome outcome = f.post(f.posting(Direction::Refund, "101", qPrintable(amount)));
+        QVERIFY2(outcome.posted(), qPrintable(outcome.text));
+        QCOMPARE(f.state(), state);
+        QCOMPARE(f.lastRows(), lastRows);
+    }
+
     // A terminal without its shift row cannot take cash (nothing stays written) but takes a card
     // deposit; an operator not on duty here takes and pays back nothing.
     void shiftRowAndDutyRules_data()

@@ -1,0 +1,38 @@
+#include "operation_sequences.h"
+#include "test_database.h"
+
+#include <QTest>
+
+// Seeded random front-desk days: after every operation of every sequence the books balance. A
+// failure names the seed and lists its steps, so the day can be run again (sequences::run).
+class RandomSequencesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void booksBalanceAfterEveryOperation_data()
+    {
+        QTest::addColumn<quint64>("firstSeed");
+        QTest::addColumn<int>("count");
+        // Blocks of seeds, so that a failing block reruns alone. A sequence takes the server some
+        // eight times as long as the embedded database: fewer there keep the run near a minute
+        // and a half (the bench runs thousands by hand).
+        const bool server = TestDatabase::backend() == QStringLiteral("postgres");
+        const int blocks = server ? 4 : 10;
+        const int perBlock = server ? 15 : 30;
+        for (int b = 0; b < blocks; ++b)
+            QTest::addRow("seeds %d..%d", b * perBlock + 1, (b + 1) * perBlock) << quint64(b * perBlock + 1) << perBlock;
+    }
+    void booksBalanceAfterEveryOperation()
+    {
+        QFETCH(quint64, firstSeed);
+        QFETCH(int, count);
+        for (quint64 seed = firstSeed; seed < firstSeed + quint64(count); ++seed) {
+            TestDatabase database;
+            REQUIRE_DATABASE(database);
+            const sequences::Result result = sequences::run(seed, 40);
+            QVERIFY2(result.ok(), qPrintable(result.report()));
+        }
+    }
+};
+
+QTEST_MAIN(RandomSequencesTest)
+#include "tst_random_sequences.moc"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/row.h"
+#include "platform/transaction.h"
+
+#include <QList>
+#include <QString>
+
+// The books that must balance after every front-desk operation, checked by queries over the whole
+// database: room states against their stays, deposits against their journals, each terminal's
+// shift sums against the cash journal, settled bills against their payments.
+//
+//     const auto violations = invariants::check(database.sqlca());
+//     QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+namespace invariants {
+
+struct Violation {
+    QString rule;      // what should hold, in words
+    QList<Row> rows;   // the rows that break it
+};
+
+// Runs every invariant query on `t` (which must have no open operation) and returns each broken
+// rule with its rows; empty when the books balance. A query that fails is a violation itself.
+QList<Violation> check(Transaction &t);
+
+// The violations as text, a rule and its rows a block, for a test's failure message.
+QString describe(const QList<Violation> &violations);
+
+} // namespace invariants
+
+#define REQUIRE_BOOKS_BALANCE(transaction)                                                    \
+    do {                                                                                      \
+        const auto violations_ = invariants::check(transaction);                              \
+        QVERIFY2(violations_.isEmpty(), qPrintable(invariants::describe(violations_)));       \
+    } while (false)

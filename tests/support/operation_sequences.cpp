@@ -1,0 +1,737 @@
+#include "operation_sequences.h"
+
+#include "frontdesk/account_changes/merge.h"
+#include "frontdesk/account_changes/split.h"
+#include "frontdesk/account_changes/transfer.h"
+#include "frontdesk/boards/info_board.h"
+#include "frontdesk/boards/room_maintenance.h"
+#include "frontdesk/charge_posting/posting_data.h"
+#include "frontdesk/check_in/basket_data.h"
+#include "frontdesk/check_in/check_in_data.h"
+#include "frontdesk/check_in_cancel/check_in_cancel_data.h"
+#include "frontdesk/check_out/check_out_commit.h"
+#include "frontdesk/check_out/check_out_loading_data.h"
+#include "frontdesk/deposits/deposits_data.h"
+#include "frontdesk/extend_stay/extension.h"
+#include "frontdesk/registration/registration_data.h"
+#include "frontdesk/room_change/price_proposal.h"
+#include "frontdesk/room_change/room_change.h"
+#include "frontdesk/room_change/room_change_data.h"
+#include "frontdesk/settlement/bill.h"
+#include "frontdesk/settlement/settlement_data.h"
+#include "hotel/room_charge.h"
+#include "hotel/room_charge_settings.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "message_recorder.h"
+#include "platform/clock.h"
+#include "platform/globals.h"
+#include "platform/operation.h"
+#include "response_script.h"
+#include "test_environment.h"
+
+#include <QRandomGenerator>
+#include <QSqlQuery>
+
+namespace sequences {
+
+namespace {
+
+const QString kLevel = QStringLiteral("前台员");
+const QDateTime kStart = at(QStringLiteral("2026-05-10 07:00:00"));
+
+struct Terminal {
+    QString desk;
+    QString clerk;
+    bool priceRight = false;
+};
+
+// A guest account as the lists of the windows show it.
+struct Guest {
+    QString number;
+    QString name;
+};
+
+struct Stay {
+    qint64 id = 0;
+    QString guest;
+    QString name;
+    QString room;
+    Money deposit;
+    int days = 0;
+    Money price;
+};
+
+QString yuan(Money m)
+{
+    return m.toPlain();
+}
+
+QString kindText(int kind, const QStringList &names)
+{
+    return names.value(kind, QStringLiteral("?"));
+}
+
+// One line of an outcome: its kind and, when there is one, the message.
+QString said(const QString &kind, const QString &text = {})
+{
+    QString t = text;
+    t.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+    return t.isEmpty() ? kind : kind + QStringLiteral(": ") + t;
+}
+
+class Sequence {
+public:
+    explicit Sequence(quint64 seed) : m_clock(kStart)
+    {
+        const quint32 words[2]{quint32(seed), quint32(seed >> 32)};
+        m_random = QRandomGenerator(words, 2);
+        m_result.seed = seed;
+    }
+
+    Result run(int steps)
+    {
+        if (!setUp())
+            return m_result;
+        for (int i = 1; i <= steps; ++i) {
+            m_clock.advance(pick(60, 5400));
+            Step step;
+            step.number = i;
+            const Terminal &desk = m_terminals[pick(0, int(m_terminals.size()) - 1)];
+            // Now and then the operator of another terminal works at this one, not on duty here.
+            const Terminal *who = &desk;
+            if (chance(6))
+                who = &m_terminals[(indexOf(desk) + 1) % m_terminals.size()];
+            actAs(desk, *who);
+            step.terminal = desk.desk + QLatin1Char('/') + who->clerk + (who != &desk ? QStringLiteral("(not on duty)") : QString());
+            m_step = &step;
+            runOne();
+            m_step = nullptr;
+            m_result.steps.append(step);
+            db::sqlca().rollback();
+            m_result.violations = invariants::check(db::sqlca());
+            if (!m_result.violations.isEmpty())
+                break;
+        }
+        session::logOut();
+        return m_result;
+    }
+
+private:
+    // --- random choices -----------------------------------------------------------------------
+
+    int pick(int low, int high) { return low >= high ? low : int(m_random.bounded(low, high + 1)); }
+    bool chance(int percent) { return pick(1, 100) <= percent; }
+    template <typename T>
+    const T &any(const QList<T> &list) { return list.at(pick(0, int(list.size()) - 1)); }
+    // An amount in yuan, now and then with cents.
+    Money amount(int low, int high)
+    {
+        const Money whole = Money::fromYuan(pick(low, high));
+        return chance(30) ? whole + Money::fromCents(pick(0, 99)) : whole;
+    }
+    cash_journal::PaidBy paidBy() { return chance(30) ? cash_journal::PaidBy::BankCard : cash_journal::PaidBy::Cash; }
+    static QString paidText(cash_journal::PaidBy p) { return p == cash_journal::PaidBy::BankCard ? QStringLiteral("card") : QStringLiteral("cash"); }
+
+    int indexOf(const Terminal &t) const { return int(&t - m_terminals.data()); }
+
+    // --- the hotel ----------------------------------------------------------------------------
+
+    bool setUp()
+    {
+        Transaction &t = db::sqlca();
+        resetGlobals();
+        // The books are checked, not the disk: the embedded database need not wait for it.
+        if (t.dialect().backend() == Dialect::Backend::Sqlite)
+            QSqlQuery(t.database()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+        const int desks = pick(2, 3);
+        fixtures::Hotel h(t);
+        h.type(QStringLiteral("标准间"), {Money::fromYuan(120), Money::fromYuan(100)})
+            .type(QStringLiteral("豪华间"), {Money::fromYuan(260), Money::fromYuan(220)})
+            .floor(QStringLiteral("一楼"));
+        const QStringList standard{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"), QStringLiteral("104")};
+        for (const QString &room : standard)
+            h.room(room, {.type = QStringLiteral("标准间"), .beds = pick(1, 2)});
+        h.room(QStringLiteral("105"), {.type = QStringLiteral("标准间"), .beds = 3});
+        for (const QString &room : {QStringLiteral("201"), QStringLiteral("202"), QStringLiteral("203")})
+            h.room(room, {.type = QStringLiteral("豪华间"), .beds = 1});
+        QList<int> flags;
+        for (int f = 1; f <= session::kRightFlags; ++f)
+            flags << f;
+        h.level(kLevel, flags);
+        for (int i = 1; i <= desks; ++i) {
+            Terminal desk{QStringLiteral("总台%1").arg(i), QStringLiteral("前台%1").arg(i), i == 1};
+            h.account(desk.clerk, {.level = kLevel})
+                .terminal(desk.desk, {.onDuty = desk.clerk})
+                .shift(desk.desk, {.onDuty = desk.clerk, .start = kStart});
+            m_terminals.append(desk);
+        }
+        if (!h.ok()) {
+            m_result.problem = QStringLiteral("the hotel could not be set up: ") + h.error();
+            return false;
+        }
+        m_result.violations = invariants::check(t);
+        if (!m_result.violations.isEmpty())
+            m_result.problem = QStringLiteral("the new hotel's books do not balance");
+        return m_result.violations.isEmpty();
+    }
+
+    void actAs(const Terminal &desk, const Terminal &who)
+    {
+        session::logIn(who.clerk, kLevel, QString(), m_clock.now());
+        session::Rights rights;
+        for (auto &flag : rights.flags)
+            flag = 1;
+        session::setRights(rights);
+        session::setMenuGrants(who.priceRight ? 1 : 0, QStringLiteral("0"));
+        session::setTerminal(desk.desk);
+        session::setFrontDesk(desk.clerk, kStart);
+    }
+
+    // --- reads of what the windows list --------------------------------------------------------
+
+    QList<Guest> guests(const QString &where, const QVariantList &binds = {})
+    {
+        Transaction &t = db::sqlca();
+        const QList<Row> rows = t.select(QStringLiteral("SELECT g.客人编号, g.姓名 FROM 客人信息表 g WHERE ") + where
+                                             + QStringLiteral(" ORDER BY g.客人编号"),
+                                         binds);
+        t.rollback();
+        QList<Guest> list;
+        for (const Row &r : rows)
+            list.append({r.text(QStringLiteral("客人编号")), r.text(QStringLiteral("姓名"))});
+        return list;
+    }
+    QList<Guest> inHouse() { return guests(QStringLiteral("g.离开 = 0")); }
+    QList<Guest> withStays()
+    {
+        return guests(QStringLiteral("EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.客人编号 = g.客人编号)"));
+    }
+    // Guests gone from their rooms without settling (the settlement's and transfer's list).
+    QList<Guest> checkedOut()
+    {
+        return guests(QStringLiteral("g.离开 = 0 AND NOT EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.客人编号 = g.客人编号)"));
+    }
+
+    QList<Stay> stays(const QString &guest = {})
+    {
+        Transaction &t = db::sqlca();
+        QString sql = QStringLiteral("SELECT s.序号, s.客人编号, s.姓名, s.房间名称, s.预付款, s.预住天数, s.预定价格 FROM 客房客人入住表 s");
+        QVariantList binds;
+        if (!guest.isEmpty()) {
+            sql += QStringLiteral(" WHERE s.客人编号 = ?");
+            binds << guest;
+        }
+        const QList<Row> rows = t.select(sql + QStringLiteral(" ORDER BY s.序号"), binds);
+        t.rollback();
+        QList<Stay> list;
+        for (const Row &r : rows)
+            list.append({r.integer(QStringLiteral("序号")), r.text(QStringLiteral("客人编号")), r.text(QStringLiteral("姓名")),
+                         r.text(QStringLiteral("房间名称")), r.money(QStringLiteral("预付款")),
+                         int(r.integer(QStringLiteral("预住天数"))), r.money(QStringLiteral("预定价格"))});
+        return list;
+    }
+
+    QStringList rooms(const QString &where)
+    {
+        Transaction &t = db::sqlca();
+        const auto list = t.selectTexts(QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE ") + where + QStringLiteral(" ORDER BY 房间名称"));
+        t.rollback();
+        return list.value_or(QStringList());
+    }
+
+    QStringList historyRooms(const QString &guest)
+    {
+        Transaction &t = db::sqlca();
+        const auto list = t.selectTexts(
+            QStringLiteral("SELECT DISTINCT 房间名称 FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 0 ORDER BY 房间名称"), {guest});
+        t.rollback();
+        return list.value_or(QStringList());
+    }
+
+    // A guest that does not exist, or one who has settled and left.
+    Guest wrongGuest()
+    {
+        const QList<Guest> left = guests(QStringLiteral("g.离开 = 1"));
+        if (!left.isEmpty() && chance(60))
+            return any(left);
+        return {QStringLiteral("26-01-01999"), QStringLiteral("无名")};
+    }
+
+    // --- the step -----------------------------------------------------------------------------
+
+    void note(const QString &operation, const QString &outcome)
+    {
+        m_step->operation = operation;
+        m_step->outcome = outcome;
+    }
+
+    void runOne()
+    {
+        MessageRecorder boxes;
+        for (int i = 0; i < 8; ++i)
+            boxes.answer(1);
+        ResponseScript responses;
+        // An operator not on duty here reaches only the reception's windows and the actions that
+        // check the duty themselves; the menu keeps the cashier's windows from him.
+        if (!session::onDuty()) {
+            const int which = pick(1, 4);
+            if (which == 1)
+                checkIn();
+            else if (which == 2)
+                deposit();
+            else if (which == 3)
+                refund();
+            else
+                cancel();
+        } else {
+            runOnDuty();
+        }
+        if (!boxes.boxes().isEmpty() && m_step->outcome.isEmpty())
+            m_step->outcome = QStringLiteral("box: ") + boxes.last().text;
+    }
+
+    void runOnDuty()
+    {
+        const int roll = pick(1, 100);
+        if (roll <= 20)
+            checkIn();
+        else if (roll <= 28)
+            postCharge();
+        else if (roll <= 34)
+            extend();
+        else if (roll <= 40)
+            changeRoom();
+        else if (roll <= 48)
+            deposit();
+        else if (roll <= 54)
+            refund();
+        else if (roll <= 58)
+            transfer();
+        else if (roll <= 61)
+            merge();
+        else if (roll <= 65)
+            split();
+        else if (roll <= 78)
+            checkOut();
+        else if (roll <= 90)
+            settle();
+        else if (roll <= 95)
+            cancel();
+        else
+            releaseCleaned();
+    }
+
+    // 登记 then 入住: a registered guest or a new one, one or two free rooms into his basket, 完成.
+    void checkIn()
+    {
+        Guest guest;
+        const QList<Guest> registered = guests(QStringLiteral("g.离开 = 3"));
+        if (!registered.isEmpty() && chance(40)) {
+            guest = any(registered);
+        } else {
+            registration::Guest g;
+            g.name = QStringLiteral("客人%1").arg(++m_guests);
+            g.documentType = QStringLiteral("护照");
+            g.documentNumber = QStringLiteral("P%1%2").arg(m_result.seed).arg(m_guests);
+            g.guestType = QStringLiteral("标准入住");
+            g.salesperson = registration::kNoSalesperson;
+            g.category = QStringLiteral("散客");
+            // How he will pay: cash mostly, else a sign bill, a cheque or a bank card.
+            const int kind = pick(1, 100);
+            g.payment = kind <= 60 ? 1 : kind <= 75 ? 2 : kind <= 90 ? 3 : 4;
+            if (g.payment == 2) {
+                g.signBillUnit = QStringLiteral("市文化局");
+                g.signer = QStringLiteral("王主任");
+            }
+            const std::optional<QString> number = registration::registerGuest(g);
+            if (!number) {
+                note(QStringLiteral("register %1").arg(g.name), QStringLiteral("failed"));
+                return;
+            }
+            guest = {*number, g.name};
+        }
+        const auto free = basket::readFreeRooms(db::sqlca());
+        db::sqlca().rollback();
+        QStringList added;
+        CollectingReporter reporter;
+        const int count = free && !free->isEmpty() ? pick(chance(10) ? 0 : 1, 2) : 0;
+        QList<basket::FreeRoom> choices = free.value_or(QList<basket::FreeRoom>());
+        for (int i = 0; i < count && !choices.isEmpty(); ++i) {
+            const basket::FreeRoom room = choices.takeAt(pick(0, int(choices.size()) - 1));
+            basket::Entry e;
+            e.room = room.room;
+            e.type = room.type;
+            e.days = pick(1, 3);
+            e.price = Money::fromYuan(room.type == QStringLiteral("豪华间") ? 260 : 120) * e.days;
+            e.beds = chance(10) ? room.beds + 1 : pick(1, std::max(1, room.beds));
+            e.guest = guest.number;
+            if (basket::addRoom(e, &reporter))
+                added << QStringLiteral("%1x%2beds/%3d").arg(e.room).arg(e.beds).arg(e.days);
+        }
+        check_in::Request r;
+        r.guest = guest.number;
+        r.shownName = guest.name;
+        r.deposit = chance(15) ? Money() : amount(50, 800);
+        r.paidBy = paidBy();
+        const check_in::Outcome o = check_in::completeCheckIn(r);
+        // The window's close empties what is left of the guest's basket.
+        basket::emptyBasket(guest.number, &reporter);
+        note(QStringLiteral("check-in %1 rooms [%2] deposit %3 %4").arg(guest.number, added.join(QLatin1Char(' ')), yuan(r.deposit), paidText(r.paidBy)),
+             said(kindText(int(o.kind), {QStringLiteral("Done"), QStringLiteral("NoGuest"), QStringLiteral("EmptyBasket"),
+                                         QStringLiteral("Refused"), QStringLiteral("Failed")}),
+                  o.text));
+    }
+
+    // 电话费 / 餐饮费 on a stay, now and then on a room the guest is not in.
+    void postCharge()
+    {
+        const QList<Stay> all = stays();
+        if (all.isEmpty())
+            return note(QStringLiteral("post: no stay"), QString());
+        Stay s = any(all);
+        if (chance(10))
+            s.room = QStringLiteral("203") == s.room ? QStringLiteral("101") : QStringLiteral("203");
+        const auto kind = chance(50) ? charge_posting::Kind::Telephone : charge_posting::Kind::Dining;
+        const posting::OpenRowRead open = posting::readOpenRow(db::sqlca(), kind, s.guest, s.room);
+        db::sqlca().rollback();
+        posting::AmountPosting p;
+        p.kind = kind;
+        p.guest = s.guest;
+        p.room = s.room;
+        p.key = open.row ? open.row->key : QString();
+        p.amount = amount(1, 300);
+        p.at = f_getdate();
+        p.operatorCode = session::current().login_name;
+        const posting::Outcome o = posting::postAmount(db::sqlca(), p);
+        note(QStringLiteral("post %1 %2 room %3 %4").arg(kind == charge_posting::Kind::Telephone ? QStringLiteral("telephone") : QStringLiteral("dining"),
+                                                          s.guest, s.room, yuan(p.amount)),
+             said(kindText(int(o.kind), {QStringLiteral("Posted"), QStringLiteral("NotEnoughStock"), QStringLiteral("Failed")}),
+                  o.failure.text));
+    }
+
+    void extend()
+    {
+        const QList<Stay> all = stays();
+        if (all.isEmpty())
+            return note(QStringLiteral("extend: no stay"), QString());
+        const Stay s = any(all);
+        const extend_stay::StayRef ref{s.id, s.guest, s.name, s.room};
+        const Money deposit = chance(40) ? amount(0, 300) : Money();
+        extend_stay::Outcome o;
+        QString what;
+        if (chance(70)) {
+            extend_stay::Extension e;
+            e.stay = ref;
+            e.days = chance(5) ? 0 : pick(1, 3);
+            const Money unit = s.days > 0 ? s.price.times(1, s.days) : Money();
+            e.charge = chance(10) ? unit * e.days + Money::fromYuan(10) : unit * e.days;
+            e.deposit = deposit;
+            o = extend_stay::extend(e);
+            what = QStringLiteral("extend %1 room %2 by %3 days charge %4 deposit %5").arg(s.guest, s.room).arg(e.days).arg(yuan(e.charge), yuan(deposit));
+        } else {
+            extend_stay::NewPriceExtension e;
+            e.stay = ref;
+            e.days = pick(1, 3);
+            e.newPrice = Money::fromYuan(pick(80, 300));
+            e.deposit = deposit;
+            e.oldPriceText = yuan(s.price);
+            e.newPriceText = yuan(e.newPrice);
+            o = extend_stay::extendAtNewPrice(e);
+            what = QStringLiteral("extend at new price %1 room %2 %3 days at %4 deposit %5").arg(s.guest, s.room).arg(e.days).arg(yuan(e.newPrice), yuan(deposit));
+        }
+        note(what, said(kindText(int(o.kind), {QStringLiteral("Extended"), QStringLiteral("Refused"), QStringLiteral("StayChanged"),
+                                                QStringLiteral("Failed")}),
+                        o.text));
+    }
+
+    void changeRoom()
+    {
+        const QList<Stay> all = stays();
+        if (all.isEmpty())
+            return note(QStringLiteral("room change: no stay"), QString());
+        const Stay s = any(all);
+        QStringList targets = rooms(QStringLiteral("当前状态 = 0"));
+        if (targets.isEmpty() || chance(10))
+            targets = rooms(QStringLiteral("1 = 1"));
+        room_change::Request r;
+        r.guest = s.guest;
+        r.oldRoom = s.room;
+        r.newRoom = any(targets);
+        Transaction &t = db::sqlca();
+        const std::optional<bool> typeChanges = room_change::changesType(t, r.oldRoom, r.newRoom);
+        if (typeChanges.value_or(false)) {
+            if (const auto stay = room_change::stayToMove(t, r.guest, r.oldRoom)) {
+                if (auto terms = room_change::propose(t, *stay, r.newRoom, f_getdate())) {
+                    terms->days = pick(1, 3);
+                    terms->price = terms->priceFor(terms->days);
+                    r.terms = terms;
+                }
+            }
+        }
+        t.rollback();
+        const room_change::Outcome o = room_change::change(r);
+        note(QStringLiteral("room change %1 %2 -> %3%4").arg(r.guest, r.oldRoom, r.newRoom, r.terms ? QStringLiteral(" (new type)") : QString()),
+             said(kindText(int(o.kind), {QStringLiteral("Changed"), QStringLiteral("Refused"), QStringLiteral("RoomTaken"),
+                                         QStringLiteral("Failed")}),
+                  o.text));
+    }
+
+    void depositPosting(deposits::Direction direction, const Stay &s, Money m, cash_journal::PaidBy by)
+    {
+        deposits::Posting p{direction, s.guest, s.name, s.room, m, by, f_getdate()};
+        const deposits::Outcome o = deposits::post(db::sqlca(), p);
+        note(QStringLiteral("%1 %2 room %3 %4 %5").arg(direction == deposits::Direction::Take ? QStringLiteral("deposit") : QStringLiteral("refund"),
+                                                      s.guest, s.room, yuan(m), paidText(by)),
+             said(kindText(int(o.kind), {QStringLiteral("Posted"), QStringLiteral("Refused"), QStringLiteral("Failed")}), o.text));
+    }
+
+    void deposit()
+    {
+        const QList<Stay> all = stays();
+        if (all.isEmpty())
+            return note(QStringLiteral("deposit: no stay"), QString());
+        Stay s = any(all);
+        if (chance(5)) {
+            const Guest g = wrongGuest();
+            s.guest = g.number;
+            s.name = g.name;
+        }
+        depositPosting(deposits::Direction::Take, s, chance(5) ? -Money::fromYuan(10) : amount(1, 500), paidBy());
+    }
+
+    void refund()
+    {
+        const QList<Stay> all = stays();
+        if (all.isEmpty())
+            return note(QStringLiteral("refund: no stay"), QString());
+        const Stay s = any(all);
+        Money m = s.deposit;
+        if (chance(40) && m > Money())
+            m = Money::fromCents(pick(1, int(std::min<qint64>(m.cents(), 100000))));
+        else if (chance(15))
+            m = m + Money::fromCents(1);
+        depositPosting(deposits::Direction::Refund, s, m, cash_journal::PaidBy::Cash);
+    }
+
+    static QString movedText(const account_moves::Outcome &o)
+    {
+        return said(kindText(int(o.kind), {QStringLiteral("Done"), QStringLiteral("Refused"), QStringLiteral("Failed")}), o.text);
+    }
+
+    void transfer()
+    {
+        const QList<Guest> targets = inHouse();
+        if (targets.size() < 2)
+            return note(QStringLiteral("transfer: fewer than two guests"), QString());
+        account_transfer::Request r;
+        const QList<Guest> gone = checkedOut();
+        if (!gone.isEmpty() && chance(30)) {
+            const Guest from = any(gone);
+            const QStringList rooms = historyRooms(from.number);
+            r.fromGuest = from.number;
+            r.fromRoom = rooms.isEmpty() ? QStringLiteral("101") : any(rooms);
+            r.checkedOut = true;
+        } else {
+            const QList<Stay> all = stays();
+            if (all.isEmpty())
+                return note(QStringLiteral("transfer: no stay"), QString());
+            const Stay s = any(all);
+            r.fromGuest = s.guest;
+            r.fromRoom = s.room;
+        }
+        r.toGuest = chance(8) ? wrongGuest().number : any(targets).number;
+        const account_moves::Outcome o = account_transfer::transfer(r);
+        note(QStringLiteral("transfer %1 room %2%3 -> %4").arg(r.fromGuest, r.fromRoom, r.checkedOut ? QStringLiteral(" (checked out)") : QString(), r.toGuest),
+             movedText(o));
+    }
+
+    void merge()
+    {
+        const QList<Guest> all = inHouse();
+        if (all.size() < 2)
+            return note(QStringLiteral("merge: fewer than two guests"), QString());
+        account_merge::Request r;
+        r.mainGuest = any(all).number;
+        for (const Guest &g : all) {
+            if (g.number != r.mainGuest && chance(50))
+                r.guests << g.number;
+        }
+        if (chance(10))
+            r.guests << wrongGuest().number;
+        const account_moves::Outcome o = account_merge::merge(r);
+        note(QStringLiteral("merge [%1] into %2").arg(r.guests.join(QLatin1Char(' ')), r.mainGuest), movedText(o));
+    }
+
+    void split()
+    {
+        const QList<Stay> all = stays();
+        if (all.isEmpty())
+            return note(QStringLiteral("split: no stay"), QString());
+        const Stay s = any(all);
+        QList<Guest> targets = guests(QStringLiteral("g.离开 IN (0, 3) AND g.客人编号 <> ?"), {s.guest});
+        if (targets.isEmpty() || chance(8))
+            targets = {wrongGuest()};
+        Transaction &t = db::sqlca();
+        const Money whole = deposits::readAccountDeposit(t, s.guest).value.value_or(Money());
+        t.rollback();
+        account_split::Request r;
+        r.fromGuest = s.guest;
+        r.room = s.room;
+        r.toGuest = any(targets).number;
+        const int roll = pick(1, 100);
+        r.amount = roll <= 40 ? s.deposit : roll <= 70 ? whole : roll <= 90 ? Money::fromCents(pick(0, int(std::max<qint64>(whole.cents(), 0))))
+                                                                         : whole + Money::fromYuan(1);
+        const account_moves::Outcome o = account_split::split(r);
+        note(QStringLiteral("split %1 room %2 -> %3 deposit %4").arg(r.fromGuest, r.room, r.toGuest, yuan(r.amount)), movedText(o));
+    }
+
+    // 退房: some or all of a guest's rooms, each at the charge the window computes.
+    void checkOut()
+    {
+        const QList<Guest> all = withStays();
+        if (all.isEmpty())
+            return note(QStringLiteral("check-out: no stay"), QString());
+        const Guest g = any(all);
+        Transaction &t = db::sqlca();
+        const QStringList roomsOfGuest = check_out_data::readRooms(t, g.number).rooms;
+        check_out::Request r;
+        r.guest = g.number;
+        r.guestName = g.name;
+        QStringList shown;
+        for (const QString &room : roomsOfGuest) {
+            if (roomsOfGuest.size() > 1 && chance(40))
+                continue;
+            const check_out_data::RoomRead read = check_out_data::readRoom(t, g.number, room);
+            if (!read.data)
+                continue;
+            room_charge::Inputs in;
+            in.stay = read.data->stay;
+            in.settings = room_charge::readSettings();
+            in.hourly = read.data->hourly;
+            in.g_gff = tavrinel().g_gff;
+            in.posted = read.data->posted;
+            in.now = f_getdate();
+            const room_charge::Result charge = room_charge::compute(in);
+            r.leaving.append({room, read.data->type, charge.count, charge.charge});
+            shown << room + QLatin1Char('=') + yuan(charge.charge);
+        }
+        t.rollback();
+        const check_out::Outcome o = check_out::commit(r);
+        note(QStringLiteral("check-out %1 [%2]").arg(g.number, shown.join(QLatin1Char(' '))),
+             said(kindText(int(o.kind), {QStringLiteral("Committed"), QStringLiteral("Failed"), QStringLiteral("CardRefused"),
+                                         QStringLiteral("NoRooms")}),
+                  o.text));
+    }
+
+    class Answers final : public settlement::Prompts {
+    public:
+        bool confirmRunAway(const QString &, const QString &) override { return true; }
+        bool confirmCard(const QString &, const QString &, bool) override { return true; }
+    };
+
+    // 结帐: the bill of a guest gone from his rooms (now and then of one still in house), paid
+    // the way the guest registered, by bank card, jointly, or as a run-away.
+    void settle()
+    {
+        QList<Guest> all = checkedOut();
+        if (chance(all.isEmpty() ? 20 : 5))
+            all = inHouse();
+        if (all.isEmpty())
+            return note(QStringLiteral("settle: no guest"), QString());
+        const Guest g = any(all);
+        bill::Bill b(settlement::Language::Chinese, session::current().g_xgfj == 1);
+        b.load(g.number, g.name);
+        b.takeMessages();
+        std::optional<settlement::Request> request;
+        QString how = QStringLiteral("registered kind");
+        const int roll = pick(1, 100);
+        if (roll <= 20) {
+            b.tickBankCard(true);
+            how = QStringLiteral("bank card");
+            request = b.toRequest();
+        } else if (roll <= 35 && b.mayPayJointly()) {
+            const Money total = b.total();
+            const Money card = Money::fromCents(pick(0, int(std::max<qint64>(total.cents(), 0))));
+            const Money signed_ = chance(30) ? Money::fromCents(pick(0, int(std::max<qint64>((total - card).cents(), 0)))) : Money();
+            settlement::JointParts parts{total - card - signed_, signed_, card, {QStringLiteral("市文化局"), QStringLiteral("王主任")}};
+            if (chance(10))
+                parts.cash += Money::fromYuan(1);
+            how = QStringLiteral("joint cash %1 sign bill %2 card %3").arg(yuan(parts.cash), yuan(parts.signBill), yuan(parts.bankCard));
+            request = b.toRequest(parts);
+        } else if (roll <= 42) {
+            b.tickRunAway(true);
+            how = QStringLiteral("run away");
+            request = b.toRequest();
+        } else {
+            request = b.toRequest();
+        }
+        b.takeMessages();
+        if (!request)
+            return note(QStringLiteral("settle %1 (%2)").arg(g.number, how), QStringLiteral("not loaded"));
+        Answers answers;
+        const settlement::Outcome o = settlement::settle(*request, answers);
+        note(QStringLiteral("settle %1 (%2) total %3 deposit %4").arg(g.number, how, yuan(settlement::totalOf(*request)), yuan(request->deposit)),
+             said(kindText(int(o.kind), {QStringLiteral("NotLoaded"), QStringLiteral("Refused"), QStringLiteral("Declined"),
+                                         QStringLiteral("Failed"), QStringLiteral("Settled")}),
+                  o.text));
+    }
+
+    void cancel()
+    {
+        const QList<Stay> all = stays();
+        if (all.isEmpty())
+            return note(QStringLiteral("cancel: no stay"), QString());
+        const Stay s = any(all);
+        const check_in_cancel::Request r{s.guest, s.room, QStringLiteral("客人改变行程"), f_getdate()};
+        const check_in_cancel::Outcome o = check_in_cancel::cancel(db::sqlca(), r);
+        note(QStringLiteral("cancel check-in %1 room %2").arg(s.guest, s.room),
+             said(kindText(int(o.kind), {QStringLiteral("Cancelled"), QStringLiteral("Refused"), QStringLiteral("Failed")}), o.text));
+    }
+
+    // Housekeeping: every cleaned room back to vacant (or partly occupied).
+    void releaseCleaned()
+    {
+        const info_board::PanelTexts &texts = info_board::chinese().panel;
+        CollectingReporter reporter;
+        const auto o = room_maintenance::releaseRooms(db::sqlca(), room_state::ToClean, texts.releaseCleaned, texts, &reporter);
+        note(QStringLiteral("release cleaned rooms"),
+             said(kindText(int(o), {QStringLiteral("Nothing"), QStringLiteral("Done"), QStringLiteral("Failed")}),
+                  reporter.texts().join(QLatin1Char(' '))));
+    }
+
+    QRandomGenerator m_random;
+    FakeServerClock m_clock;
+    QList<Terminal> m_terminals;
+    Result m_result;
+    Step *m_step = nullptr;
+    int m_guests = 0;
+};
+
+} // namespace
+
+QString Step::line() const
+{
+    return QStringLiteral("%1. [%2] %3 => %4").arg(number).arg(terminal, operation, outcome);
+}
+
+QString Result::report() const
+{
+    QStringList lines{QStringLiteral("seed %1, %2 steps").arg(seed).arg(steps.size())};
+    for (const Step &s : steps)
+        lines << QStringLiteral("  ") + s.line();
+    if (!problem.isEmpty())
+        lines << problem;
+    if (!violations.isEmpty())
+        lines << QStringLiteral("after step %1:").arg(steps.size()) << invariants::describe(violations);
+    return lines.join(QLatin1Char('\n'));
+}
+
+Result run(quint64 seed, int steps)
+{
+    Result result = Sequence(seed).run(steps);
+    resetGlobals();
+    return result;
+}
+
+} // namespace sequences
