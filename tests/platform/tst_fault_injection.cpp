@@ -115,6 +115,26 @@ private slots:
         QVERIFY2(outside.problem.startsWith(QStringLiteral("the commit: the database changed")) && outside.problem.contains(QStringLiteral("丙")),
                  qPrintable(outside.problem));
 
+        // Reads of a follow-up operation after the one commit are let be and counted apart.
+        const auto followUp = faults::sweep(t, [&] {
+            if (!writeThreeFloors(t, reporter, QStringLiteral("戊")))
+                return;
+            Operation read(t, QStringLiteral("错误"), &reporter);
+            read.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM 房间楼层表"), {}, QStringLiteral("读取楼层出错!"));
+        }, check);
+        QVERIFY2(followUp.ok, qPrintable(followUp.problem));
+        QCOMPARE(followUp.statements, 4);
+        QCOMPARE(followUp.followUps, 1);
+
+        // A write left uncommitted after the commit is found.
+        const auto leftOpen = faults::sweep(t, [&] {
+            if (writeThreeFloors(t, reporter, QStringLiteral("己")))
+                t.execute(kInsertFloor, {QStringLiteral("庚")});
+        }, check);
+        QVERIFY(!leftOpen.ok);
+        QVERIFY2(leftOpen.problem.contains(QStringLiteral("left a transaction open")), qPrintable(leftOpen.problem));
+        QVERIFY(t.rollback());
+
         // An action that refuses before any operation never reaches the fault.
         const auto refused = faults::sweep(t, [] {}, check);
         QVERIFY(!refused.ok);

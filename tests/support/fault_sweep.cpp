@@ -128,10 +128,17 @@ Result sweep(Transaction &t, const std::function<void()> &action, const std::fun
     const int statements = t.countedStatements();
     const int commits = t.countedCommits();
     t.disarmFaults();
-    if (commits != 1 || statements != result.statements) {
+    // Up to the commit the clean run repeats the failed ones; what it counts beyond them ran after
+    // its one commit, in operations that wrote nothing (a follow-up's reads).
+    result.followUps = statements - result.statements;
+    if (commits != 1 || statements < result.statements) {
         result.problem = QStringLiteral("without a fault the action committed %1 times after %2 statements "
                                         "(one commit after %3 expected)")
                              .arg(commits).arg(statements).arg(result.statements);
+        return result;
+    }
+    if (t.inTransaction()) {
+        result.problem = QStringLiteral("without a fault the action left a transaction open");
         return result;
     }
     result.ok = true;

@@ -143,9 +143,19 @@ Outcome postSundry(Transaction &t, const SundryPosting &posting, const Edition &
     CollectingReporter reporter;  // the window shows the outcome
     const QString failTitle = QStringLiteral("错误");
     Operation op(t, failTitle, &reporter);
+    // A failed read is no "no stock kept": the posting fails rather than skip the stock.
+    const auto readFailed = [&] {
+        op.failWithDatabaseText(charge_posting::kPostingFailText);
+        return Outcome{Outcome::Kind::Failed, {edition.stockFailTitle, op.failureText()}};
+    };
     const QString warehouse = stock_moves::warehouseOf(t, stock_moves::kFrontDeskSundryCashPoint);
+    if (t.sqlcode == -1)
+        return readFailed();
     if (!warehouse.isEmpty()) {
-        if (const auto item = stock_moves::itemNamed(t, posting.item); item && item->counted) {
+        const auto item = stock_moves::itemNamed(t, posting.item);
+        if (t.sqlcode == -1)
+            return readFailed();
+        if (item && item->counted) {
             switch (stock_moves::issue(op, item->id, warehouse, posting.quantity, charge_posting::kPostingFailText)) {
             case stock_moves::Issue::Issued:
                 break;

@@ -423,7 +423,8 @@ void w_trans_stay::onOpen()
 
 void w_trans_stay::onClose()
 {
-    if (const QString guest = guestNumber(); !guest.isEmpty())
+    // After a check-in its own operation has emptied the basket: closing writes nothing more.
+    if (const QString guest = guestNumber(); !guest.isEmpty() && !m_checkedIn)
         basket::emptyBasket(guest);
     for (const QString &board : m_edition.boards)
         windows::raiseClicked(board, QStringLiteral("cb_3"));  // the board refreshes itself
@@ -865,6 +866,7 @@ void w_trans_stay::complete()
 
 void w_trans_stay::afterCheckIn(const check_in::CheckedIn &done)
 {
+    m_checkedIn = true;
     door_locks::writeCheckInCards(done.guest, done.roomNames());
     if (m_edition.policeReports && police_reports::enabled())
         reportToPolice(done.guest);

@@ -167,5 +167,6 @@ private:
     std::optional<QString> m_typeShown;   // the type condition of the free-room list
     QList<basket::FreeRoom> m_freeRooms;  // dw_1's rows
     basket::Contents m_basket;            // dw_2's rows
+    bool m_checkedIn = false;             // the check-in committed: its basket is gone with it
     bool m_choosing = false;              // a room is being chosen: dw_1's row changes are ours
 };

@@ -83,6 +83,9 @@ RoomRead readRoom(Transaction &t, const QString &guest, const QString &room)
         d.floor = info->text(QStringLiteral("楼层名称"));
         d.hourly.scheme = text::trimSpaces(info->text(QStringLiteral("zdfjf")));
     }
+    // A read that failed (not one that found no row) leaves the figures unknown.
+    if (t.sqlcode == -1)
+        return {std::nullopt, databaseText(t)};
 
     const std::optional<Row> stay = t.selectOne(
         QStringLiteral("SELECT 预住天数, 预定价格, 折扣, 入住时间, 入住说明, 记价方式, ys_flag FROM 客房客人入住表 "
@@ -99,7 +102,7 @@ RoomRead readRoom(Transaction &t, const QString &guest, const QString &room)
     d.remark = text::trimSpaces(stay->text(QStringLiteral("入住说明")));
     d.audited = text::trimSpaces(stay->text(QStringLiteral("ys_flag"))) == kFlagOn;
 
-    // The rules of hourly rooms; rows that are missing or unreadable leave no part hour and no fee.
+    // The rules of hourly rooms; rows that are missing leave no part hour and no fee.
     if (const auto rule = hourly_rules::readPartHourRule(t)) {
         d.hourly.fz1 = rule->fz1;
         d.hourly.xs1 = rule->xs1;
@@ -107,15 +110,23 @@ RoomRead readRoom(Transaction &t, const QString &guest, const QString &room)
         d.hourly.xs2 = rule->xs2;
         d.hourly.jbfxs = rule->jbfxs;
     }
+    if (t.sqlcode == -1)
+        return {std::nullopt, databaseText(t)};
     if (const auto fee = hourly_rules::readHourlyFee(t, d.type)) {
         d.hourly.jbf = fee->jbf;
         d.hourly.bj = fee->bj;
     }
+    if (t.sqlcode == -1)
+        return {std::nullopt, databaseText(t)};
     if (const auto type = t.selectOne(QStringLiteral("SELECT 客人类型 FROM 客人信息表 WHERE 客人编号 = ?"), {guest}))
         d.stay.guestType = type->text(QStringLiteral("客人类型"));
+    if (t.sqlcode == -1)
+        return {std::nullopt, databaseText(t)};
     if (const auto posted =
             t.selectOne(QStringLiteral("SELECT zff FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {guest, room}))
         d.posted = posted->money(QStringLiteral("zff"));
+    if (t.sqlcode == -1)
+        return {std::nullopt, databaseText(t)};
     return {d, QString()};
 }
 

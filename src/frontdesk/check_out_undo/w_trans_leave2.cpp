@@ -132,7 +132,8 @@ void w_trans_leave2::undo()
                                      dw_1->store().itemString(row, check_out_undo::kRoomColumn));
     msg::messageBox(outcome.title, outcome.text,
                     outcome.kind == Outcome::Kind::Failed ? msg::Icon::StopSign : msg::Icon::Information);
-    // The list of the guest's copies stays as it was until another guest is chosen.
-    if (outcome.kind != Outcome::Kind::Refused)
+    // The list of the guest's copies stays as it was until another guest is chosen; the guest
+    // list is read again (and the number typed emptied) only after an undo that committed.
+    if (outcome.kind == Outcome::Kind::Restored)
         QMetaObject::invokeMethod(this, [this] { ue_1(); }, Qt::QueuedConnection);
 }

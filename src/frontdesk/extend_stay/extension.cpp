@@ -75,7 +75,7 @@ Outcome extend(const Extension &e)
     const QDateTime checkIn = stay->dateTime(QStringLiteral("入住时间"));
     const bool byDay = text::trimSpaces(stay->text(QStringLiteral("记价方式"))) == QLatin1String("1");
     const auto [first, last] = addedDates(checkIn.isValid() ? checkIn : at, planned, e.days, byDay);
-    if (const auto refused = reservationRefusal(op.transaction(), address.room, first, last))
+    if (const auto refused = reservationRefusal(op.transaction(), address.room, first, last, kExtendFailedTitle, kExtendFailed))
         return *refused;
 
     // Only the stay as read is lengthened: one that another PC lengthened, restarted or repriced
@@ -93,13 +93,9 @@ Outcome extend(const Extension &e)
     deposit_top_up::book(op, {address.guest, e.stay.name, address.room, e.deposit, cash_journal::PaidBy::Cash, at});
     Outcome done{Kind::Extended, {}, {}};
     if (!op.failed()) {
-        const std::optional<Row> stored = op.selectOne(
-            QStringLiteral("SELECT 预住天数, 预定价格 FROM 客房客人入住表 WHERE ") + StayAddress::kWhere, address.binds(),
-            kStayReadFailed);
-        if (stored) {
-            done.plannedDays = int(stored->integer(QStringLiteral("预住天数")));
-            done.booked = stored->money(QStringLiteral("预定价格"));
-        }
+        // The stay changed only as it was read: its days and price are the read ones plus these.
+        done.plannedDays = planned + e.days;
+        done.booked = booked + e.charge;
     }
     if (!op.commit())
         return failed(op);

@@ -4,6 +4,7 @@
 #include "hotel/booking_overlap.h"
 #include "hotel/deposit_top_up.h"
 #include "hotel/session.h"
+#include "platform/transaction.h"
 #include "platform/text.h"
 
 namespace extend_stay::checks {
@@ -56,10 +57,15 @@ bool mayChangePrice()
     return session::current().g_xgfj == 1;
 }
 
-std::optional<Outcome> reservationRefusal(Transaction &t, const QString &room, const QDate &first, const QDate &last)
+std::optional<Outcome> reservationRefusal(Transaction &t, const QString &room, const QDate &first, const QDate &last,
+                                          const QString &failTitle, const QString &failText)
 {
-    if (booking_overlap::reservedDuring(t, room, first, last) == booking_overlap::Overlap::None)
+    const booking_overlap::Overlap overlap = booking_overlap::reservedDuring(t, room, first, last);
+    if (overlap == booking_overlap::Overlap::None)
         return std::nullopt;
+    // Unread reservations are a failure, not a reservation: the operator is told why.
+    if (overlap == booking_overlap::Overlap::Unknown)
+        return Outcome{Outcome::Kind::Failed, failTitle, failText + t.failureReason(kReservationsUnreadable)};
     return Outcome{Outcome::Kind::Refused, booking_overlap::kReservedTitle, booking_overlap::kReserved};
 }
 

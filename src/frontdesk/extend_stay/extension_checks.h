@@ -51,7 +51,10 @@ std::optional<Outcome> requestRefusal(int days, const QList<Money> &amounts, Mon
 // The operator may set other prices and fees than the stay's own (the room-price right).
 bool mayChangePrice();
 
-// The room is reserved (or its reservations cannot be read) on a day of first..last.
-std::optional<Outcome> reservationRefusal(Transaction &t, const QString &room, const QDate &first, const QDate &last);
+// The room is reserved on a day of first..last (a refusal).
+// Unreadable reservations fail with `failTitle` and `failText`, then why on the next line.
+inline const QString kReservationsUnreadable = QStringLiteral("预定资料读取出错!");
+std::optional<Outcome> reservationRefusal(Transaction &t, const QString &room, const QDate &first, const QDate &last,
+                                          const QString &failTitle, const QString &failText);
 
 } // namespace extend_stay::checks

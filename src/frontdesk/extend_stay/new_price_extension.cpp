@@ -87,9 +87,13 @@ Outcome extendAtNewPrice(const NewPriceExtension &e)
     if (const auto refused = priceRefusal(e, *unit))
         return *refused;
 
-    // What the segment ran up and counts by now, as the room display computes it.
+    // What the segment ran up and counts by now, as the room display computes it: by the day
+    // from the stay as read, by the hour from the room charge (which reads the room's rules).
     NoFeeSoFar noFee;
-    const std::optional<FeeSoFar> runUp = feeSoFar(op.transaction(), stay->guest, stay->room, at, &noFee);
+    const qint64 daysSoFar = daysStayed(stay->checkIn, at.date());
+    const std::optional<FeeSoFar> runUp = byTheDay(*stay)
+                                              ? std::optional<FeeSoFar>(FeeSoFar{feeSoFarByDay(*unit, daysSoFar), double(daysSoFar)})
+                                              : feeSoFar(op.transaction(), stay->guest, stay->room, at, &noFee);
     if (!runUp) {
         switch (noFee.cause) {
         case NoFeeSoFar::Cause::NotAnHourlyRoom: return {Kind::Refused, kRefusalTitle, room_charge::kNotAnHourlyRoom};
@@ -102,7 +106,8 @@ Outcome extendAtNewPrice(const NewPriceExtension &e)
 
     const QDate today = at.date();
     const QDate last = byTheDay(*stay) ? today.addDays(e.days - 1) : at.addSecs(3600 * qint64(e.days)).date();
-    if (const auto refused = reservationRefusal(op.transaction(), address.room, today, last))
+    if (const auto refused = reservationRefusal(op.transaction(), address.room, today, last, kNewPriceFailedTitle,
+                                                     kNewPriceFailed + QLatin1Char('\n')))
         return *refused;
 
     const std::optional<Row> room =

@@ -93,9 +93,11 @@ std::optional<QString> pay(const Payment &payment, FailureReporter *reporter)
     const QString name = guest->text(QStringLiteral("姓名"));
 
     const cash_journal::Party party{payment.guest, name, {payment.room}};
+    // Every failure of the payment says kFailed, the journal's and the shift's too.
+    const cash_journal::FailTexts texts{kFailed, kFailed, kFailed, kFailed, kFailed};
     const bool booked = payment.paidBy == PaidBy::BankCard
-                            ? cash_journal::cardPayment(op, party, payment.amount, at)
-                            : cash_journal::record(op, cash_journal::Movement::takingsIn(party, payment.amount, at));
+                            ? cash_journal::cardPayment(op, party, payment.amount, at, texts)
+                            : cash_journal::record(op, cash_journal::Movement::takingsIn(party, payment.amount, at), texts);
     if (!booked)
         return std::nullopt;
 

@@ -81,6 +81,10 @@ bool saveChange(const Loaded &loaded, const registration::Guest &guest)
     Transaction &t = op.transaction();
     const QString failed = saveFailedText(guest.name);
     const bool signBill = guest.payment == registration_form::SignBill;
+    // An unread salesperson is not "none": the change fails rather than clear him.
+    const QString salesperson = registration::salespersonNumber(t, guest.salesperson);
+    if (guest.salesperson != registration::kNoSalesperson && t.sqlcode == -1)
+        return op.failWithDatabaseText(failed);
     const QVariantList values{guest.name,
                               stored(contractUnitToStore(guest.guestType, loaded.contractUnit)),
                               guest.male ? 1 : 0,
@@ -100,7 +104,7 @@ bool saveChange(const Loaded &loaded, const registration::Guest &guest)
                               guest.payment,
                               stored(signBill ? guest.signBillUnit : QString()),
                               stored(signBill ? guest.signer : QString()),
-                              stored(registration::salespersonNumber(t, guest.salesperson)),
+                              stored(salesperson),
                               guest.category,
                               loaded.number};
     if (!op.executeChanging(

@@ -232,6 +232,11 @@ std::optional<QString> insertGuest(Operation &op, const Guest &guest)
 {
     Transaction &t = op.transaction();
     const QString salesperson = salespersonNumber(t, guest.salesperson);
+    // An unread salesperson is not "none": the registration fails rather than lose him.
+    if (guest.salesperson != kNoSalesperson && t.sqlcode == -1) {
+        op.failWithDatabaseText(insertFailedText(guest.name));
+        return std::nullopt;
+    }
     QStringList columns{QStringLiteral("客人编号"), QStringLiteral("姓名"),      QStringLiteral("协议单位"),
                         QStringLiteral("性别"),     QStringLiteral("出生日期"),  QStringLiteral("民族"),
                         QStringLiteral("籍贯"),     QStringLiteral("职业"),      QStringLiteral("从何处"),

@@ -381,16 +381,22 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("column");  // renamed away, so that reading it fails
         QTest::addColumn<QString>("label");
-        QTest::newRow("the room's type") << QStringLiteral("客房信息表") << QStringLiteral("规格名称") << checks::kRoomReadFailed;
+        QTest::addColumn<bool>("byTheHour");  // only a stay by the hour reads for its fee so far
+        QTest::newRow("the room's type") << QStringLiteral("客房信息表") << QStringLiteral("规格名称") << checks::kRoomReadFailed
+                                         << false;
         QTest::newRow("the stay's fee so far") << QStringLiteral("客房客人入住表") << QStringLiteral("ys_flag")
-                                               << checks::kFeeReadFailed;
+                                               << checks::kFeeReadFailed << true;
     }
     void failedReads()
     {
         QFETCH(QString, table);
         QFETCH(QString, column);
         QFETCH(QString, label);
-        Fixture f({.priceRight = true});
+        QFETCH(bool, byTheHour);
+        const Setup setup = byTheHour ? Setup{.priceRight = true, .booked = yuan("90"), .planned = 3, .pricing = QStringLiteral("0"),
+                                              .checkIn = at(QStringLiteral("2026-05-10 12:00:00")), .hourlyRule = room_charge::kPerHour}
+                                      : Setup{.priceRight = true};
+        Fixture f(setup);
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
         tavrinel().g_gff = 2;
