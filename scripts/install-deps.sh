@@ -9,6 +9,7 @@ packages=(
   qt6-charts-dev libqt6charts6 libxlsxwriter-dev
   libqt6opengl6-dev libgl-dev libegl-dev libxkbcommon-dev
   postgresql unzip
+  libsqlite3-dev
   fonts-noto-cjk
   qt6-translations-l10n
 )
