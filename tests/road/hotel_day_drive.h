@@ -1,0 +1,284 @@
+#pragma once
+
+#include "frontdesk/boards/m_popupmain.h"
+#include "frontdesk/boards/room_list_view.h"
+#include "frontdesk/boards/w_search_room_info.h"
+#include "platform/dw_control.h"
+#include "platform/transaction.h"
+#include "platform/windows.h"
+#include "uikit/guest_tree.h"
+#include "uikit/nvo_color_edits.h"
+#include "window_driver.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+// What the hotel-day test does with the windows' controls, as the operator does it, and how it
+// reads the database back.
+namespace hotel_day {
+
+using driver::child;
+
+inline Money yuan(const char *text)
+{
+    return Money::parseOrZero(QString::fromLatin1(text));
+}
+
+// The rows of a query as "a|b|c"; a column with a leading '$' is an amount ("12.50"), with a
+// leading '@' a time ("yyyy-MM-dd HH:mm").
+inline QStringList rows(Transaction &t, const QString &table, const QStringList &columns, const QString &rest = {},
+                        const QVariantList &binds = {})
+{
+    QStringList names;
+    for (const QString &column : columns)
+        names << (column.startsWith(QLatin1Char('$')) || column.startsWith(QLatin1Char('@')) ? column.mid(1) : column);
+    const QList<Row> read =
+        t.select(QStringLiteral("SELECT %1 FROM %2 %3").arg(names.join(QStringLiteral(", ")), table, rest), binds);
+    const QString error = t.sqlcode == -1 ? t.sqlerrtext : QString();
+    t.rollback();
+    if (!error.isEmpty())
+        return {QStringLiteral("<%1>").arg(error)};
+    QStringList result;
+    for (const Row &row : read) {
+        QStringList fields;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (row.isNull(names[i]))
+                fields << QStringLiteral("(null)");
+            else if (columns[i].startsWith(QLatin1Char('$')))
+                fields << row.money(names[i]).toPlain();
+            else if (columns[i].startsWith(QLatin1Char('@')))
+                fields << row.dateTime(names[i]).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+            else
+                fields << row.text(names[i]).trimmed();
+        }
+        result << fields.join(QLatin1Char('|'));
+    }
+    return result;
+}
+
+// The text a control shows, whatever kind of field it is.
+inline QString text(const QObject &w, const char *name)
+{
+    QWidget *control = child<QWidget>(w, QString::fromLatin1(name));
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *mask = qobject_cast<nvo_color_editmask *>(control))
+        return mask->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *box = qobject_cast<QPlainTextEdit *>(control))
+        return box->toPlainText();
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return list->currentText();
+    return {};
+}
+
+inline Money amount(const QObject &w, const char *name)
+{
+    return Money::parseOrZero(text(w, name).remove(QLatin1Char(',')));
+}
+
+// Replaces what a field holds by typing, then leaves it.
+inline void retype(QWidget &w, const char *name, const QString &value)
+{
+    QWidget *field = child<QWidget>(w, QString::fromLatin1(name));
+    // Into the field first (what leaving the one before does happens now), then its text cleared.
+    field->setFocus();
+    if (auto *mask = qobject_cast<nvo_color_editmask *>(field))
+        mask->setText(QString());
+    else if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->clear();
+    else if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->isEditable())
+        combo->setEditText(QString());
+    driver::type(field, value);
+    driver::leave(field);
+}
+
+inline bool choose(QWidget &w, const char *name, const QString &item)
+{
+    return driver::choose(child<QComboBox>(w, QString::fromLatin1(name)), item);
+}
+
+// The rooms a room list shows (column "room").
+inline QStringList listedRooms(QWidget &w, const char *list)
+{
+    auto *dw = child<dw::DataWindow>(w, QString::fromLatin1(list));
+    QStringList rooms;
+    for (int row = 1; row <= dw->rowCount(); ++row)
+        rooms << dw->store().itemString(row, QStringLiteral("room"));
+    return rooms;
+}
+
+// A click on the room's row of a room list.
+inline bool clickRoom(QWidget &w, const QString &room, const char *list = "dw_1")
+{
+    const int row = int(listedRooms(w, list).indexOf(room)) + 1;
+    if (row <= 0)
+        return false;
+    Q_EMIT child<dw::DataWindow>(w, QString::fromLatin1(list))->clicked(row, QStringLiteral("room"));
+    driver::settle();
+    return true;
+}
+
+// The row of a data window whose column holds `value` (trimmed); 0 when none does.
+inline int rowOf(dw::DataWindow *list, const QString &column, const QString &value)
+{
+    for (int row = 1; row <= list->rowCount(); ++row) {
+        if (list->store().itemString(row, column).trimmed() == value)
+            return row;
+    }
+    return 0;
+}
+
+// A double-click on the tree's item labelled `label` (the press before it selects it).
+inline bool chooseInTree(QWidget &w, const QString &label)
+{
+    auto *tree = child<GuestTree>(w, QStringLiteral("tv_1"));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->text(0) == label) {
+            tree->setCurrentItem(tree->topLevelItem(i));
+            tree->doubleClicked();
+            driver::settle();
+            return true;
+        }
+    }
+    return false;
+}
+
+// A mouse double-click on the tree item of the room and guest.
+inline bool doubleClickStay(QWidget &w, const QString &room, const QString &guest)
+{
+    auto *tree = child<QTreeWidget>(w, QStringLiteral("tv_1"));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        if (item->text(0) != room || GuestTree::guestOf(item) != guest)
+            continue;
+        const QPoint centre = tree->visualItemRect(item).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
+        driver::settle();
+        return true;
+    }
+    return false;
+}
+
+// A mouse double-click on the guest's item of a reservation tree.
+inline bool doubleClickGuest(QWidget &w, const QString &guest)
+{
+    auto *tree = child<GuestTree>(w, QStringLiteral("tv_1"));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        if (GuestTree::guestOf(item) != guest)
+            continue;
+        const QPoint centre = tree->visualItemRect(item).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
+        driver::settle();
+        return true;
+    }
+    return false;
+}
+
+// Opens a cell's editor as a double click does (the cell left before takes what was typed).
+inline QWidget *editCell(dw::DataWindow &list, int row, const QString &column)
+{
+    QTableView *view = list.grid();
+    const QModelIndex index = view->model()->index(row - 1, list.store().columnNumber(column) - 1);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isHidden() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
+            return w;
+    }
+    return nullptr;
+}
+
+// Types into a cell, replacing its text.
+inline bool typeCell(dw::DataWindow &list, int row, const QString &column, const QString &text)
+{
+    auto *line = qobject_cast<QLineEdit *>(editCell(list, row, column));
+    if (!line)
+        return false;
+    line->clear();
+    return driver::type(line, text);
+}
+
+// Picks an item of a cell's drop-down list.
+inline bool chooseCell(dw::DataWindow &list, int row, const QString &column, const QString &item)
+{
+    auto *combo = qobject_cast<QComboBox *>(editCell(list, row, column));
+    return combo && driver::choose(combo, item);
+}
+
+// A list's rows as "a|b|c".
+inline QStringList listed(const QObject &window, const char *list)
+{
+    QStringList all;
+    auto *table = window.findChild<QTableWidget *>(QLatin1String(list));
+    for (int row = 0; table && row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        all << cells.join(QLatin1Char('|'));
+    }
+    return all;
+}
+
+// The guest of that number picked in the finder and confirmed.
+inline bool pickInFinder(ResponseWindow &finder, const QString &guest)
+{
+    auto *list = child<dw::DataWindow>(finder, QStringLiteral("dw_1"));
+    const int row = rowOf(list, QStringLiteral("no"), guest);
+    if (row > 0)
+        Q_EMIT list->clicked(row, QStringLiteral("name"));
+    driver::click(finder, QStringLiteral("cb_4"));
+    return row > 0;
+}
+
+// The room board's pop-up on a room and a click on its entry at `position`; the window it opened.
+inline QPointer<SheetWindow> popUp(w_search_room_info &board, const QString &room, int position,
+                                   const QString &caption, const char *window)
+{
+    int index = -1;
+    for (int i = 0; i < board.lv_1->itemCount(); ++i) {
+        if (board.lv_1->label(i) == room)
+            index = i;
+    }
+    if (index < 0)
+        return nullptr;
+    bool clicked = false;
+    m_popupmain::setPopHandler([&](m_popupmain &menu) {
+        if (menu.item(position)->text() != caption || !menu.isItemEnabled(position))
+            return;
+        menu.clickItem(position);
+        clicked = true;
+    });
+    board.lv_1_rightclicked(index, QPoint(100, 100));
+    driver::settle();
+    m_popupmain::setPopHandler(nullptr);
+    if (!clicked)
+        return nullptr;
+    return qobject_cast<SheetWindow *>(windows::find(QString::fromLatin1(window)));
+}
+
+// The work window of that name, brought to the front (so that the focus moves as it would).
+template <typename W = SheetWindow>
+QPointer<W> activeWindow(const char *name)
+{
+    QPointer<W> w = windows::find<W>(QString::fromLatin1(name));
+    if (w) {
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            qWarning("%s did not become active", name);
+    }
+    return w;
+}
+
+} // namespace hotel_day
