@@ -81,6 +81,14 @@ double median(QList<double> times)
     return times.at(times.size() / 2);
 }
 
+Medians mediansOf(const QList<double> &firstTimes, const QList<double> &secondTimes)
+{
+    QList<double> ratios;
+    for (qsizetype i = 0; i < firstTimes.size(); ++i)
+        ratios << firstTimes.at(i) / secondTimes.at(i);
+    return {median(firstTimes), median(secondTimes), median(ratios)};
+}
+
 double elapsedMs(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
@@ -114,7 +122,7 @@ Medians interleavedMedians(int rounds, const std::function<void()> &first, const
         second();
         secondTimes << elapsedMs(timer);
     }
-    return {median(firstTimes), median(secondTimes)};
+    return mediansOf(firstTimes, secondTimes);
 }
 
 Medians restoredMedians(int rounds, const std::function<void()> &restore, const std::function<void()> &first,
@@ -136,7 +144,7 @@ Medians restoredMedians(int rounds, const std::function<void()> &restore, const 
             secondTimes << secondMs;
         }
     }
-    return {median(firstTimes), median(secondTimes)};
+    return mediansOf(firstTimes, secondTimes);
 }
 
 Timing measureAgainstBare(int rounds, const std::function<int()> &work, const std::function<void()> &bare)

@@ -46,10 +46,12 @@ bool insertRows(Transaction &t, const QString &head, int columns, int count,
 double medianMs(int rounds, const std::function<void()> &work);
 
 // `first` and `second` once each to warm up, then interleaved, so that both see the same
-// machine; the median of each.
+// machine; the median of each, and the median of each round's first ÷ second (steadier than the
+// ratio of the medians on a busy machine).
 struct Medians {
     double firstMs = 0;
     double secondMs = 0;
+    double ratio = 0;
 };
 Medians interleavedMedians(int rounds, const std::function<void()> &first, const std::function<void()> &second);
 

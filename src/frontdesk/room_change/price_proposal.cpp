@@ -20,10 +20,14 @@ std::optional<Proposal> propose(Transaction &t, const StayToMove &stay, const QS
                                   {text::trimSpaces(newRoom)});
     if (t.sqlcode < 0)
         return std::nullopt;
-    const QString roomType = room ? text::trimSpaces(room->text(QStringLiteral("规格名称"))) : QString();
+    return proposeFor(t, stay, room ? text::trimSpaces(room->text(QStringLiteral("规格名称"))) : QString(),
+                      room ? int(room->integer(QStringLiteral("床位数"))) : 0, now);
+}
 
+std::optional<Proposal> proposeFor(Transaction &t, const StayToMove &stay, const QString &roomType, int beds, const QDateTime &now)
+{
     Proposal proposal;
-    proposal.beds = room ? int(room->integer(QStringLiteral("床位数"))) : 0;
+    proposal.beds = beds;
     if (stay.stayType == room_prices::kContractStayType) {
         const room_prices::ContractPrice agreed = room_prices::guestContractPrice(t, stay.stay.guest, roomType,
                                                                                   room_prices::Pricing::ByDay, now.date());

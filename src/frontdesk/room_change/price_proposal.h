@@ -37,6 +37,8 @@ struct Proposal {
 //   its check-in date to `now`'s date (0 on the day of check-in), to the cent, half away from 0.
 // None when a read failed (t.sqlcode -1).
 std::optional<Proposal> propose(Transaction &t, const StayToMove &stay, const QString &newRoom, const QDateTime &now);
+// The same for a new room whose type (trimmed) and beds were read already.
+std::optional<Proposal> proposeFor(Transaction &t, const StayToMove &stay, const QString &roomType, int beds, const QDateTime &now);
 
 // The calendar days the stay has been in its room at `now` (0 on the day of check-in, never below 0).
 int daysSoFar(const QDateTime &checkIn, const QDateTime &now);

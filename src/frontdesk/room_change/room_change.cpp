@@ -146,23 +146,25 @@ Outcome change(const Request &input)
     }
     if (!old || text::trimSpaces(old->stay.pricing).isEmpty())
         return refused(kNoPricing);
-    const std::optional<bool> typeChange = changesType(t, r.oldRoom, r.newRoom);
     const auto newRoom = t.selectOne(QStringLiteral("SELECT 规格名称, 床位数 FROM 客房信息表 WHERE 房间名称 = ?"), {r.newRoom});
-    if (!typeChange || t.sqlcode < 0) {
+    if (t.sqlcode < 0) {
         op.failWithDatabaseText(kReadFailed);
         return failed();
     }
     const QString newType = newRoom ? text::trimSpaces(newRoom->text(QStringLiteral("规格名称"))) : QString();
     const int beds = newRoom ? int(newRoom->integer(QStringLiteral("床位数"))) : 0;
+    // As changesType() tells it, from the types read with the stay and here.
+    const bool newTypeKnown = newRoom && !newRoom->isNull(QStringLiteral("规格名称"));
+    const bool typeChange = old->roomTypeKnown && newTypeKnown && old->roomType != newType;
 
     Terms terms{old->stay.checkIn, old->stay.plannedDays, old->stay.bookedPrice, old->stay.checkInNote};
-    if (*typeChange) {
+    if (typeChange) {
         if (!r.terms)
             return refused(kNoTerms);
         if (r.terms->days < 1)
             return refused(kDaysBelowOne);
         if (session::current().g_xgfj != 1) {
-            const std::optional<Proposal> proposal = propose(t, *old, r.newRoom, proposedAt(*r.terms, at));
+            const std::optional<Proposal> proposal = proposeFor(t, *old, newType, beds, proposedAt(*r.terms, at));
             if (!proposal) {
                 op.failWithDatabaseText(kReadFailed);
                 return failed();
@@ -187,7 +189,7 @@ Outcome change(const Request &input)
     if (!stay_history::repointRoomChanges(op, r.guest, r.oldRoom, r.newRoom)
         || !room_fee_postings::moveToRoom(op, r.guest, r.oldRoom, r.newRoom))
         return failed();
-    if (*typeChange) {
+    if (typeChange) {
         stay_segments::Segment segment;
         segment.stay = old->stay;
         segment.stay.checkInNote = terms.remark;
@@ -215,7 +217,7 @@ Outcome change(const Request &input)
     if (!op.commit())
         return failed();
     Outcome done{Kind::Changed, kChangedTitle, kChangedText};
-    done.typeChanged = *typeChange;
+    done.typeChanged = typeChange;
     return done;
 }
 

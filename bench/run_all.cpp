@@ -1,0 +1,177 @@
+// The benchmark suite: one generated hotel per backend (2,000 rooms, 100,000 history stays, the
+// leaving guest of bench_leaving_guest.h, reservations, settled ledger rows), built once, and on
+// it every hot operation against its bare SQL (cases.h); one table of the medians and ratios for
+// SQLite and PostgreSQL.
+//
+//     bench_run_all [--rounds N] [--only sqlite|postgres]
+//
+// PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
+// running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
+// bench/run_all builds this and runs it.
+
+#include "bench_hotel.h"
+#include "bench_leaving_guest.h"
+#include "bench_support.h"
+#include "cases.h"
+#include "hotel/behaviour.h"
+#include "hotel/session.h"
+#include "platform/globals.h"
+#include "platform/transaction.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+using bench::out;
+using bench_hotel::guestNumber;
+using bench_hotel::kNow;
+using bench_hotel::kRooms;
+using bench_hotel::roomName;
+using cases::kClerk;
+
+constexpr double kTargetRatio = 1.5;
+constexpr int kDecades = kRooms / 10;
+constexpr int kPostingDecades = 10;
+
+// The rooms each operation works on: whole tens of rooms, rooms 0..3 of each let and 4..9 vacant
+// (bench_leaving_guest.h); the first ten are the leaving guest's.
+struct Rooms {
+    QList<int> checkIn;      // vacant
+    QList<int> posting;      // let
+    QList<int> extend;       // let
+    QList<int> roomChange;   // let, each with the vacant room 4 above
+    bool enough = false;
+};
+
+Rooms shareRooms(int rounds)
+{
+    Rooms r;
+    int decade = 1;
+    const auto take = [&](QList<int> &rooms, int decades, int from, int to) {
+        for (int d = 0; d < decades; ++d, ++decade) {
+            for (int i = from; i <= to; ++i)
+                rooms << decade * 10 + i;
+        }
+    };
+    const auto tens = [](int rooms, int perTen) { return (rooms + perTen - 1) / perTen; };
+    take(r.checkIn, tens(cases::checkInRooms(rounds), 6), 4, 9);
+    take(r.posting, kPostingDecades, 0, 3);
+    take(r.extend, tens(2 * cases::extendStays(rounds), 4), 0, 3);
+    take(r.roomChange, tens(cases::roomChanges(rounds), 4), 0, 3);
+    r.enough = decade <= kDecades;
+    return r;
+}
+
+// The leaving guest's hotel and on top: the reservations, years of settled ledger rows and
+// telephone lines of guests gone, the terminal's shift, and what the room changes need.
+bool generateHotel(Transaction &t, const Rooms &rooms)
+{
+    const int settled = bench_hotel::kHistoryRows;
+    const int gone = bench_hotel::kGuests - kRooms;
+    return leaving_guest::generate(t) && cases::addReservations(t)
+        && bench::insertRows(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, 结账日期, 操作员)"), 8,
+                             settled,
+                             [&](int i) {
+                                 return QVariantList{roomName(i % kRooms), guestNumber(kRooms + i % gone), 12, 30, 5, 1,
+                                                     kNow.addSecs(-qint64(i + 1) * 600), kClerk};
+                             })
+        && bench::insertRows(t, QStringLiteral("INSERT INTO u_dhfqd (krbh, fjh, je, rq, czy)"), 5, settled,
+                             [&](int i) {
+                                 return QVariantList{guestNumber(kRooms + i % gone), roomName(i % kRooms), 12,
+                                                     kNow.addSecs(-qint64(i + 1) * 600), kClerk};
+                             })
+        && t.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby) VALUES (?, ?)"), {cases::kDesk, kClerk})
+        && cases::addRoomChangeRows(t, rooms.roomChange) && t.commit();
+}
+
+struct Line {
+    QString operation;
+    QString backend;
+    cases::Result result;
+};
+
+void runBackend(const bench::Backend &backend, int rounds, QList<Line> &table)
+{
+    const Rooms rooms = shareRooms(rounds);
+    QElapsedTimer built;
+    built.start();
+    if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"),
+                                   [&](Transaction &t) { return generateHotel(t, rooms); }))
+        return;
+    out() << backend.name << ": hotel built in " << QString::number(double(built.elapsed()) / 1000, 'f', 1) << " s" << Qt::endl;
+    Transaction &sqlca = db::sqlca();
+    const auto add = [&](const QString &operation, const cases::Result &result) {
+        table.append({operation, backend.name, result});
+        out() << "  " << operation << " done" << Qt::endl;
+    };
+    QList<int> extendRooms = rooms.extend;
+    QList<int> changeRooms = rooms.roomChange;
+    add(QStringLiteral("check-in (3 rooms + deposit)"), cases::checkIn(sqlca, rounds, rooms.checkIn));
+    add(QStringLiteral("charge posting"), cases::chargePosting(sqlca, rounds, rooms.posting));
+    add(QStringLiteral("extend"), cases::extend(sqlca, rounds, extendRooms));
+    add(QStringLiteral("extend at a new price"), cases::extendAtNewPrice(sqlca, rounds, extendRooms));
+    add(QStringLiteral("room change"), cases::roomChange(sqlca, rounds, changeRooms));
+    add(QStringLiteral("check-out (3 rooms, 50 lines)"), cases::checkOut(sqlca, rounds));
+    add(QStringLiteral("settlement"), cases::settlement(sqlca, rounds));
+    sqlca.disconnect();
+}
+
+void printTable(const QList<Line> &table)
+{
+    const QString row = QStringLiteral("%1  %2  %3  %4  %5");
+    out() << Qt::endl
+          << row.arg(QStringLiteral("operation"), -30)
+                 .arg(QStringLiteral("backend"), -10)
+                 .arg(QStringLiteral("op ms"), 9)
+                 .arg(QStringLiteral("bare ms"), 9)
+                 .arg(QStringLiteral("ratio"), 6)
+          << Qt::endl;
+    for (const Line &line : table) {
+        const bench::Medians &m = line.result.medians;
+        const double ratio = m.ratio;
+        QString mark;
+        if (!line.result.allDone)
+            mark = QStringLiteral("  a run did not complete!");
+        else if (ratio > kTargetRatio)
+            mark = QStringLiteral("  above %1").arg(kTargetRatio, 0, 'f', 1);
+        out() << row.arg(line.operation, -30)
+                     .arg(line.backend, -10)
+                     .arg(m.firstMs, 9, 'f', 2)
+                     .arg(m.secondMs, 9, 'f', 2)
+                     .arg(ratio, 6, 'f', 2)
+              << mark << Qt::endl;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const bench::Options options = bench::parseOptions(app.arguments(), 31);
+    if (!shareRooms(options.rounds).enough) {
+        out() << "too many rounds for the " << kRooms << " rooms" << Qt::endl;
+        return 1;
+    }
+    const bench::Workspace work;
+    session::logIn(kClerk, QStringLiteral("前台"), QString(), QDateTime::currentDateTime());
+    session::setTerminal(cases::kDesk);
+    session::setFrontDesk(kClerk, QDateTime::currentDateTime());
+    tavrinel().g_gff = 1;  // the room charge computed at check-out
+    tavrinel().g_ykt = 1;  // one-card accounts in use
+    behaviour::write(QStringLiteral("leavetime"), QStringLiteral("12:00"));
+    behaviour::write(QStringLiteral("moreleavetime"), QStringLiteral("18:00"));
+    behaviour::write(QStringLiteral("ifstarttime"), QStringLiteral("0"));
+
+    out() << "Hot operations against their bare SQL (the same reads and writes, prepared, in one transaction); "
+          << kRooms << " rooms, " << bench_hotel::kHistoryRows << " history stays; medians of " << options.rounds
+          << " interleaved rounds, the ratio the median of each round's operation ÷ bare SQL" << Qt::endl;
+    QList<Line> table;
+    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds, table); });
+    printTable(table);
+    bool allDone = !table.isEmpty();
+    for (const Line &line : std::as_const(table))
+        allDone = allDone && line.result.allDone;
+    return allDone ? 0 : 1;
+}
