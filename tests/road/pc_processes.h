@@ -98,13 +98,13 @@ inline void tell(const QByteArray &line)
 // The parent's database. The test server trusts its local users: no password is handed on.
 inline ConnectionSpec childTarget()
 {
-    ConnectionSpec spec;
-    spec.driver = qEnvironmentVariable(kDriverVariable);
-    spec.database = qEnvironmentVariable(kDatabaseVariable);
-    spec.host = qEnvironmentVariable(kHostVariable);
-    spec.port = qEnvironmentVariableIsSet(kPortVariable) ? qEnvironmentVariableIntValue(kPortVariable) : -1;
-    spec.user = qEnvironmentVariable(kUserVariable);
-    return spec;
+    ConnectionSpec target;
+    target.driver = qEnvironmentVariable(kDriverVariable);
+    target.database = qEnvironmentVariable(kDatabaseVariable);
+    target.host = qEnvironmentVariable(kHostVariable);
+    target.port = qEnvironmentVariableIsSet(kPortVariable) ? qEnvironmentVariableIntValue(kPortVariable) : -1;
+    target.user = qEnvironmentVariable(kUserVariable);
+    return target;
 }
 
 // A role: sets up its PC (globals), reads what its window shows, calls `ready` (which waits at
