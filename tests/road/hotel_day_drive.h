@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame_drive.h"
 #include "frontdesk/boards/m_popupmain.h"
 #include "frontdesk/boards/room_list_view.h"
 #include "frontdesk/boards/w_search_room_info.h"
@@ -23,6 +24,13 @@
 // What the hotel-day test does with the windows' controls, as the operator does it, and how it
 // reads the database back.
 namespace hotel_day {
+
+using frame_drive::chooseInTree;
+using frame_drive::doubleClickGuest;
+using frame_drive::doubleClickStay;
+using frame_drive::listed;
+using frame_drive::popUp;
+using frame_drive::rowOf;
 
 using driver::child;
 
@@ -127,65 +135,6 @@ inline bool clickRoom(QWidget &w, const QString &room, const char *list = "dw_1"
     return true;
 }
 
-// The row of a data window whose column holds `value` (trimmed); 0 when none does.
-inline int rowOf(dw::DataWindow *list, const QString &column, const QString &value)
-{
-    for (int row = 1; row <= list->rowCount(); ++row) {
-        if (list->store().itemString(row, column).trimmed() == value)
-            return row;
-    }
-    return 0;
-}
-
-// A double-click on the tree's item labelled `label` (the press before it selects it).
-inline bool chooseInTree(QWidget &w, const QString &label)
-{
-    auto *tree = child<GuestTree>(w, QStringLiteral("tv_1"));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        if (tree->topLevelItem(i)->text(0) == label) {
-            tree->setCurrentItem(tree->topLevelItem(i));
-            tree->doubleClicked();
-            driver::settle();
-            return true;
-        }
-    }
-    return false;
-}
-
-// A mouse double-click on the tree item of the room and guest.
-inline bool doubleClickStay(QWidget &w, const QString &room, const QString &guest)
-{
-    auto *tree = child<QTreeWidget>(w, QStringLiteral("tv_1"));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = tree->topLevelItem(i);
-        if (item->text(0) != room || GuestTree::guestOf(item) != guest)
-            continue;
-        const QPoint centre = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        driver::settle();
-        return true;
-    }
-    return false;
-}
-
-// A mouse double-click on the guest's item of a reservation tree.
-inline bool doubleClickGuest(QWidget &w, const QString &guest)
-{
-    auto *tree = child<GuestTree>(w, QStringLiteral("tv_1"));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = tree->topLevelItem(i);
-        if (GuestTree::guestOf(item) != guest)
-            continue;
-        const QPoint centre = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        driver::settle();
-        return true;
-    }
-    return false;
-}
-
 // Opens a cell's editor as a double click does (the cell left before takes what was typed).
 inline QWidget *editCell(dw::DataWindow &list, int row, const QString &column)
 {
@@ -217,20 +166,6 @@ inline bool chooseCell(dw::DataWindow &list, int row, const QString &column, con
     return combo && driver::choose(combo, item);
 }
 
-// A list's rows as "a|b|c".
-inline QStringList listed(const QObject &window, const char *list)
-{
-    QStringList all;
-    auto *table = window.findChild<QTableWidget *>(QLatin1String(list));
-    for (int row = 0; table && row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
-        all << cells.join(QLatin1Char('|'));
-    }
-    return all;
-}
-
 // The guest of that number picked in the finder and confirmed.
 inline bool pickInFinder(ResponseWindow &finder, const QString &guest)
 {
@@ -240,32 +175,6 @@ inline bool pickInFinder(ResponseWindow &finder, const QString &guest)
         Q_EMIT list->clicked(row, QStringLiteral("name"));
     driver::click(finder, QStringLiteral("cb_4"));
     return row > 0;
-}
-
-// The room board's pop-up on a room and a click on its entry at `position`; the window it opened.
-inline QPointer<SheetWindow> popUp(w_search_room_info &board, const QString &room, int position,
-                                   const QString &caption, const char *window)
-{
-    int index = -1;
-    for (int i = 0; i < board.lv_1->itemCount(); ++i) {
-        if (board.lv_1->label(i) == room)
-            index = i;
-    }
-    if (index < 0)
-        return nullptr;
-    bool clicked = false;
-    m_popupmain::setPopHandler([&](m_popupmain &menu) {
-        if (menu.item(position)->text() != caption || !menu.isItemEnabled(position))
-            return;
-        menu.clickItem(position);
-        clicked = true;
-    });
-    board.lv_1_rightclicked(index, QPoint(100, 100));
-    driver::settle();
-    m_popupmain::setPopHandler(nullptr);
-    if (!clicked)
-        return nullptr;
-    return qobject_cast<SheetWindow *>(windows::find(QString::fromLatin1(window)));
 }
 
 // The work window of that name, brought to the front (so that the focus moves as it would).

@@ -1,3 +1,4 @@
+#include "frame_drive.h"
 #include "app/all_windows.h"
 #include "frontdesk/account_changes/merge.h"
 #include "frontdesk/account_changes/names.h"
@@ -46,6 +47,9 @@ using driver::child;
 // 吴六's check-out of 106 undone, a wake-up call for 赵一's 101, and a bag left and collected.
 // The stays, the accounts, the deposit journal and the shift's cash must agree at the end.
 namespace {
+
+using frame_drive::chooseInTree;
+using frame_drive::rowOf;
 
 const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
 const QDateTime kCheckIn = at(QStringLiteral("2026-05-09 10:00:00"));
@@ -217,31 +221,6 @@ QPointer<SheetWindow> openFromMenu(const char *item, const char *window)
         return nullptr;
     driver::settle();
     return qobject_cast<SheetWindow *>(windows::find(QString::fromLatin1(window)));
-}
-
-// A double-click on the tree's item labelled `label` (the press before it selects the item).
-bool chooseInTree(QWidget &w, const QString &label)
-{
-    auto *tree = child<GuestTree>(w, QStringLiteral("tv_1"));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        if (tree->topLevelItem(i)->text(0) == label) {
-            tree->setCurrentItem(tree->topLevelItem(i));
-            tree->doubleClicked();
-            driver::settle();
-            return true;
-        }
-    }
-    return false;
-}
-
-// The row of a data window whose column holds `value` (trimmed); 0 when none does.
-int rowOf(dw::DataWindow *list, const QString &column, const QString &value)
-{
-    for (int row = 1; row <= list->rowCount(); ++row) {
-        if (list->store().itemString(row, column).trimmed() == value)
-            return row;
-    }
-    return 0;
 }
 
 void retype(QWidget &w, const char *name, const QString &value)

@@ -1,3 +1,4 @@
+#include "frame_drive.h"
 #include "app/all_windows.h"
 #include "frontdesk/boards/m_popupmain.h"
 #include "frontdesk/charge_entry/charge_entry_data.h"
@@ -31,6 +32,8 @@
 // is for, its payment mode, the guest tree, the bill number shown, and what the cashier shows
 // when the entry window settles the bill or is left without settling.
 namespace {
+
+using frame_drive::doubleClickStay;
 
 const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
 const QString kClerk = QStringLiteral("收银01");
@@ -198,22 +201,6 @@ QStringList treeItems(QWidget *cashier)
                      .arg(item->data(0, GuestTree::kPictureRole).toInt());
     }
     return items;
-}
-
-bool doubleClickGuest(QWidget *cashier, const QString &room, const QString &guest)
-{
-    auto *tree = control<GuestTree>(cashier, "tv_1");
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = tree->topLevelItem(i);
-        if (item->text(0) != room || GuestTree::guestOf(item) != guest)
-            continue;
-        const QPoint centre = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        driver::settle();
-        return true;
-    }
-    return false;
 }
 
 charge_entry::Line line(const QString &item, const char *amount)
@@ -513,7 +500,7 @@ private slots:
         QCOMPARE(text(cashier, "st_23"), QStringLiteral("合计￥25.5元"));
         QVERIFY(f.settledBill(kBarNext, kBar));
 
-        QVERIFY(doubleClickGuest(cashier, room, guest));
+        QVERIFY(doubleClickStay(*cashier, room, guest));
         QCOMPARE(guestFields(cashier), (QStringList{guest, name, room}));
         QCOMPARE(text(cashier, "sle_bh"), guest);
         QCOMPARE(text(cashier, "st_23"), kNewTotal);

@@ -1,3 +1,4 @@
+#include "frame_drive.h"
 #include "app/all_windows.h"
 #include "frontdesk/charge_entry/charge_entry_data.h"
 #include "frontdesk/charge_entry/names.h"
@@ -34,6 +35,8 @@
 // What the cashier stored, the stock, the sundry lines, the room account, the settlement and
 // the printed bill must agree.
 namespace {
+
+using frame_drive::doubleClickStay;
 
 const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
 const QString kClerk = QStringLiteral("收银01");
@@ -217,22 +220,6 @@ void typeMnemonic(const QWidget &entry, const QString &code)
     press(mnemonic, Qt::Key_Return, QStringLiteral("\r"));
 }
 
-bool doubleClickGuest(const QWidget &cashier, const QString &room, const QString &guest)
-{
-    auto *tree = control<GuestTree>(cashier, "tv_1");
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = tree->topLevelItem(i);
-        if (item->text(0) != room || GuestTree::guestOf(item) != guest)
-            continue;
-        const QPoint centre = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        driver::settle();
-        return true;
-    }
-    return false;
-}
-
 w_krxf *openCashier()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -281,7 +268,7 @@ private slots:
         QVERIFY(cashier);
         QCOMPARE(text(*cashier, "st_1"), kPoint);
 
-        QVERIFY(doubleClickGuest(*cashier, kRoomA, kGuest));
+        QVERIFY(doubleClickStay(*cashier, kRoomA, kGuest));
         QVERIFY(driver::click(*cashier, QStringLiteral("rb_2")));  // 记帐
         QCOMPARE(f.messages.count(), 0);
 

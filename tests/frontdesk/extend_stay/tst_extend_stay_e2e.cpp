@@ -1,3 +1,4 @@
+#include "frame_drive.h"
 #include "app/all_windows.h"
 #include "frontdesk/boards/m_popupmain.h"
 #include "frontdesk/boards/names.h"
@@ -38,6 +39,8 @@ using driver::child;
 // as the billing rule keeps them. The stays, the accounts, the deposit journals, the shift's
 // cash, the closed segment and the door cards must agree.
 namespace {
+
+using frame_drive::rowOf;
 
 const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
 const QDateTime kToday = QDateTime(kNow.date(), QTime(0, 0));
@@ -187,16 +190,6 @@ void retype(QWidget &w, const char *name, const QString &value)
     field->setText(QString());
     driver::type(field, value);
     driver::leave(field);
-}
-
-// The row of a data window whose column holds `value` (trimmed); 0 when none does.
-int rowOf(dw::DataWindow *list, const QString &column, const QString &value)
-{
-    for (int row = 1; row <= list->rowCount(); ++row) {
-        if (list->store().itemString(row, column).trimmed() == value)
-            return row;
-    }
-    return 0;
 }
 
 QStringList titles(const MessageRecorder &messages)

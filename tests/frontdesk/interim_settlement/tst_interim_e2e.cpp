@@ -1,3 +1,4 @@
+#include "frame_drive.h"
 #include "app/all_windows.h"
 #include "frontdesk/guest_finder/names.h"
 #include "frontdesk/interim_settlement/names.h"
@@ -36,6 +37,8 @@
 using driver::child;
 
 namespace {
+
+using frame_drive::listed;
 
 const QDateTime kNow = at(QStringLiteral("2026-06-01 11:00:00"));
 const QString kDesk = QStringLiteral("总台1");
@@ -154,20 +157,6 @@ QString label(const QObject *window, const char *name)
     if (auto *edit = window->findChild<nvo_color_editmask *>(QLatin1String(name)))
         return edit->text();
     return QStringLiteral("<none>");
-}
-
-// A list's rows as "a|b|c".
-QStringList listed(const QObject *window, const char *list)
-{
-    QStringList all;
-    auto *table = window->findChild<QTableWidget *>(QLatin1String(list));
-    for (int row = 0; table && row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
-        all << cells.join(QLatin1Char('|'));
-    }
-    return all;
 }
 
 } // namespace
@@ -329,7 +318,7 @@ private slots:
         driver::settle();
         QPointer<w_trans_pay2> w = opened<w_trans_pay2>(names::w_trans_pay2);
         QVERIFY(w);
-        QCOMPARE(listed(w, "dw_4"), QStringList());
+        QCOMPARE(listed(*w, "dw_4"), QStringList());
 
         bool found = false;
         f.responses.on(QString::fromLatin1(names::w_select_user), [&](ResponseWindow &finder) {
@@ -348,13 +337,13 @@ private slots:
         QVERIFY(w);
         QCOMPARE(label(w, "st_11"), guest);
         QCOMPARE(label(w, "t_1"), QStringLiteral("该客人还有1间房未退"));
-        QCOMPARE(listed(w, "dw_4"), (QStringList{"301|300|0|35.5|0", "302|50|0|0|0"}));
+        QCOMPARE(listed(*w, "dw_4"), (QStringList{"301|300|0|35.5|0", "302|50|0|0|0"}));
 
         auto *left = child<QTableWidget>(*w, QStringLiteral("dw_4"));
         Q_EMIT left->cellDoubleClicked(0, 0);
         Q_EMIT left->cellDoubleClicked(0, 0);
-        QCOMPARE(listed(w, "dw_4"), QStringList());
-        QCOMPARE(listed(w, "dw_5").size(), 2);
+        QCOMPARE(listed(*w, "dw_4"), QStringList());
+        QCOMPARE(listed(*w, "dw_5").size(), 2);
         QCOMPARE(label(w, "em_1"), QStringLiteral("385.50"));
         if (card) {
             QVERIFY(driver::click(child<QCheckBox>(*w, QStringLiteral("cbx_3"))));
@@ -417,7 +406,7 @@ private slots:
 
         QStringList offered;
         f.responses.on(QString::fromLatin1(names::w_xzytwj), [&](ResponseWindow &picker) {
-            offered = listed(&picker, "dw_1");
+            offered = listed(picker, "dw_1");
             auto *list = picker.findChild<QTableWidget *>(QStringLiteral("dw_1"));
             for (int row = 0; list && row < list->rowCount(); ++row) {
                 if (list->item(row, 1) && list->item(row, 1)->text() == member) {
@@ -427,7 +416,7 @@ private slots:
             }
         });
         QStringList group;
-        f.responses.on(QString::fromLatin1(names::w_bzlb), [&](ResponseWindow &list) { group = listed(&list, "dw_1"); });
+        f.responses.on(QString::fromLatin1(names::w_bzlb), [&](ResponseWindow &list) { group = listed(list, "dw_1"); });
         QVERIFY(dispatch::open(QStringLiteral("m_已退未结结帐")));
         driver::settle();
         // The picker, then the merged bill's rooms shown by the settlement window.

@@ -1,3 +1,4 @@
+#include "frame_drive.h"
 #include "app/all_windows.h"
 #include "frontdesk/interim_settlement/names.h"
 #include "frontdesk/interim_settlement/w_trans_pay2.h"
@@ -112,19 +113,6 @@ QString text(const QObject *window, const char *name)
     return QStringLiteral("<none>");
 }
 
-QStringList rooms(const QObject *window, const char *list)
-{
-    QStringList all;
-    auto *table = window->findChild<QTableWidget *>(QLatin1String(list));
-    for (int row = 0; table && row < table->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table->columnCount(); ++column)
-            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
-        all << cells.join(QLatin1Char('|'));
-    }
-    return all;
-}
-
 void doubleClick(QObject *window, const char *list, int row)
 {
     auto *table = window->findChild<QTableWidget *>(QLatin1String(list));
@@ -150,17 +138,17 @@ private slots:
         QCOMPARE(text(window, "st_11"), kGuest);
         QCOMPARE(text(window, "st_16"), QStringLiteral("现金"));
         QCOMPARE(text(window, "t_1"), QStringLiteral("该客人还有1间房未退"));
-        QCOMPARE(rooms(window, "dw_4"), (QStringList{"301|300|0|35.5|0", "302|50|0|0|0"}));
+        QCOMPARE(frame_drive::listed(*window, "dw_4"), (QStringList{"301|300|0|35.5|0", "302|50|0|0|0"}));
         QVERIFY(!child<QCheckBox>(*window, "cbx_2")->isVisibleTo(window));
 
         doubleClick(window, "dw_4", 0);
-        QCOMPARE(rooms(window, "dw_4"), QStringList{"302|50|0|0|0"});
-        QCOMPARE(rooms(window, "dw_5"), QStringList{"301|300|0|35.5|0"});
+        QCOMPARE(frame_drive::listed(*window, "dw_4"), QStringList{"302|50|0|0|0"});
+        QCOMPARE(frame_drive::listed(*window, "dw_5"), QStringList{"301|300|0|35.5|0"});
         QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥335.5元"));
         QCOMPARE(text(window, "em_1"), QStringLiteral("335.50"));
         doubleClick(window, "dw_4", 3);  // below the last row: nothing
         doubleClick(window, "dw_5", 0);
-        QCOMPARE(rooms(window, "dw_4"), (QStringList{"302|50|0|0|0", "301|300|0|35.5|0"}));
+        QCOMPARE(frame_drive::listed(*window, "dw_4"), (QStringList{"302|50|0|0|0", "301|300|0|35.5|0"}));
         QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥0元"));
 
         auto *card = child<QCheckBox>(*window, "cbx_3");
@@ -174,8 +162,8 @@ private slots:
         doubleClick(window, "dw_4", 0);
         handover::handToSettlement(kOther, kOtherName);
         QVERIFY(windows::raiseClicked(QString::fromLatin1(names::w_trans_pay2), QStringLiteral("cb_4")));
-        QCOMPARE(rooms(window, "dw_4"), QStringList{"401|30|0|0|0"});
-        QCOMPARE(rooms(window, "dw_5"), QStringList{});
+        QCOMPARE(frame_drive::listed(*window, "dw_4"), QStringList{"401|30|0|0|0"});
+        QCOMPARE(frame_drive::listed(*window, "dw_5"), QStringList{});
         QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥0元"));
         QCOMPARE(text(window, "t_1"), QStringLiteral("该客人还有0间房未退"));
     }
@@ -220,7 +208,7 @@ private slots:
         QVERIFY(driver::click(*window, QStringLiteral("cb_2")));
         driver::settle();
         QVERIFY(window);
-        QCOMPARE(rooms(window, "dw_5"), QStringList{"302|50|0|0|0"});
+        QCOMPARE(frame_drive::listed(*window, "dw_5"), QStringList{"302|50|0|0|0"});
         QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 已结账 = 1")).toInt(), 0);
     }
 
@@ -238,7 +226,7 @@ private slots:
         QVERIFY(pay);
         QStringList listed;
         f.responses.on(QString::fromLatin1(names::w_xzytwj), [&](ResponseWindow &picker) {
-            listed = rooms(&picker, "dw_1");
+            listed = frame_drive::listed(picker, "dw_1");
             auto *list = picker.findChild<QTableWidget *>(QStringLiteral("dw_1"));
             emit list->cellDoubleClicked(2, 0);  // 钱二's 401
         });

@@ -1,3 +1,4 @@
+#include "frame_drive.h"
 #include "app/all_windows.h"
 #include "frontdesk/boards/names.h"
 #include "frontdesk/boards/room_list_view.h"
@@ -42,6 +43,8 @@ using driver::child;
 // operator on duty turns both reservations into stays with a deposit of 1000. The stays, the
 // rooms, the deposit's journals, the shift's cash, the door cards and the room board must agree.
 namespace {
+
+using frame_drive::doubleClickGuest;
 
 const QDateTime kToday = at(QStringLiteral("2026-05-10 14:30:00"));
 const QDateTime kArrival = at(QStringLiteral("2026-05-11 12:00:00"));
@@ -189,22 +192,6 @@ void retype(QWidget &w, const char *name, const QString &value)
 QString maskText(QWidget &w, const char *name)
 {
     return child<nvo_color_editmask>(w, QString::fromLatin1(name))->text();
-}
-
-bool doubleClickGuest(QWidget &w, const QString &guest)
-{
-    auto *tree = child<GuestTree>(w, QStringLiteral("tv_1"));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = tree->topLevelItem(i);
-        if (GuestTree::guestOf(item) != guest)
-            continue;
-        const QPoint centre = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        driver::settle();
-        return true;
-    }
-    return false;
 }
 
 // The board's state text of each room ("空闲", "入住", ...), as "room state".

@@ -1,3 +1,4 @@
+#include "frame_drive.h"
 #include "app/all_windows.h"
 #include "frontdesk/boards/names.h"
 #include "frontdesk/check_in/names.h"
@@ -36,6 +37,8 @@ using driver::child;
 // file and the voucher afterwards), and cancelling the clicked reservation. The money of the
 // conversion itself is the action's (tst_reservation_data); here is what the window makes of it.
 namespace {
+
+using frame_drive::doubleClickGuest;
 
 const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
 const QDate kToday = kNow.date();
@@ -239,21 +242,6 @@ QStringList treeItems(QWidget &w)
                      .arg(item->data(0, GuestTree::kPictureRole).toInt());
     }
     return items;
-}
-bool doubleClickGuest(QWidget &w, const QString &guest)
-{
-    auto *tree = child<GuestTree>(w, QStringLiteral("tv_1"));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = tree->topLevelItem(i);
-        if (GuestTree::guestOf(item) != guest)
-            continue;
-        const QPoint centre = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        driver::settle();
-        return true;
-    }
-    return false;
 }
 // Types the number into sle_bh (replacing what it held) and presses Enter.
 void enterNumber(QWidget &w, const QString &number)

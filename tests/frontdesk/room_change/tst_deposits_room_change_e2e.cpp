@@ -1,3 +1,4 @@
+#include "frame_drive.h"
 #include "app/all_windows.h"
 #include "frontdesk/boards/m_popupmain.h"
 #include "frontdesk/boards/names.h"
@@ -44,6 +45,9 @@ using driver::child;
 // hourly guest in 201 becomes a daily guest. The stays, the accounts, the deposit journals, the
 // shift's cash and the door cards must agree at every step and at the end.
 namespace {
+
+using frame_drive::chooseInTree;
+using frame_drive::popUp;
 
 const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
 const QString kDesk = QStringLiteral("总台1");
@@ -196,47 +200,6 @@ void retype(QWidget &w, const char *name, const QString &value)
 QString shown(QWidget &w, const char *name)
 {
     return child<nvo_color_editmask>(w, QString::fromLatin1(name))->text();
-}
-
-// A double-click on the tree's item labelled `label`.
-bool chooseInTree(QWidget &w, const QString &label)
-{
-    auto *tree = child<GuestTree>(w, QStringLiteral("tv_1"));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        if (tree->topLevelItem(i)->text(0) == label) {
-            tree->setCurrentItem(tree->topLevelItem(i));
-            tree->doubleClicked();
-            driver::settle();
-            return true;
-        }
-    }
-    return false;
-}
-
-// The room board's pop-up on a room, and a click on its entry at `position`; the window it opened.
-QPointer<SheetWindow> popUp(w_search_room_info &board, const QString &room, int position, const QString &caption,
-                       const char *window)
-{
-    int index = -1;
-    for (int i = 0; i < board.lv_1->itemCount(); ++i) {
-        if (board.lv_1->label(i) == room)
-            index = i;
-    }
-    if (index < 0)
-        return nullptr;
-    bool clicked = false;
-    m_popupmain::setPopHandler([&](m_popupmain &menu) {
-        if (menu.item(position)->text() != caption || !menu.isItemEnabled(position))
-            return;
-        menu.clickItem(position);
-        clicked = true;
-    });
-    board.lv_1_rightclicked(index, QPoint(100, 100));
-    driver::settle();
-    m_popupmain::setPopHandler(nullptr);
-    if (!clicked)
-        return nullptr;
-    return qobject_cast<SheetWindow *>(windows::find(QString::fromLatin1(window)));
 }
 
 } // namespace
