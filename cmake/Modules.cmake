@@ -1,8 +1,11 @@
-# One library target per source folder; dependencies point down the layers.
+# One library target per source folder; dependencies point down the layers. Each is a shared
+# library, so the program, every test and every benchmark load one copy of the code instead of
+# linking their own; a library names all it uses (no undefined symbols left for the executable).
 #   hotel_module(<name> SOURCES <files...> [RESOURCES <qrc...>] DEPENDS <targets...>)
 function(hotel_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;RESOURCES;DEPENDS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES} ${ARG_RESOURCES})
+  add_library(${name} SHARED ${ARG_SOURCES} ${ARG_RESOURCES})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   hotel_warnings(${name})
