@@ -10,7 +10,7 @@ packages=(
   libqt6opengl6-dev libgl-dev libegl-dev libxkbcommon-dev
   postgresql unzip
   libsqlite3-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-dejavu-core fonts-urw-base35
   qt6-translations-l10n
 )
 
