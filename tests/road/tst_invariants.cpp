@@ -1,3 +1,5 @@
+#include "frontdesk/check_out/check_out_commit.h"
+#include "frontdesk/interim_settlement/interim_data.h"
 #include "hotel/cash_journal.h"
 #include "hotel/deposit_top_up.h"
 #include "hotel/session.h"
@@ -18,9 +20,13 @@ const QString kDesk = QStringLiteral("总台1");
 const QString kClerk = QStringLiteral("李四");
 const QDateTime kShiftStart = at(QStringLiteral("2026-05-10 08:00:00"));
 const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
-const QString kInHouse = QStringLiteral("赵一");   // in 101 with 300 of cash deposit, left 102 unsettled
+// In 101 with 300 of cash deposit, left 102 unsettled (60); left 106 (80, with 50 of deposit)
+// and paid it in cash at an interim settlement.
+const QString kInHouse = QStringLiteral("赵一");
 const QString kSettled = QStringLiteral("钱二");   // stayed in 103, paid 100 in cash and left
 const QString kCardGuest = QStringLiteral("孙三"); // in 104 with 200 of deposit by bank card
+// Left 107 (150) with 100 of cash deposit and ran away: written off.
+const QString kRunAway = QStringLiteral("李六");
 
 // The hotel, its deposits and takings booked by the program's own steps (the clerk on duty at kDesk).
 struct Fixture {
@@ -29,6 +35,7 @@ struct Fixture {
     QString inHouse;
     QString settled;
     QString cardGuest;
+    QString runAway;
 
     Fixture()
     {
@@ -46,9 +53,14 @@ struct Fixture {
             .room(QStringLiteral("103"), {.state = room_state::ToClean})
             .room(QStringLiteral("104"), {.state = room_state::Occupied})
             .room(QStringLiteral("105"))
+            .room(QStringLiteral("106"), {.state = room_state::Occupied})
+            .room(QStringLiteral("107"), {.state = room_state::Occupied})
             .guest(kInHouse)
             .stay(kInHouse, QStringLiteral("101"), {.checkIn = at(QStringLiteral("2026-05-09 12:00:00"))})
-            .pastStay(kInHouse, QStringLiteral("102"), {.checkOut = kNow})
+            .stay(kInHouse, QStringLiteral("106"), {.checkIn = at(QStringLiteral("2026-05-09 12:00:00"))})
+            .pastStay(kInHouse, QStringLiteral("102"), {.checkOut = kNow, .due = Money::fromYuan(60)})
+            .guest(kRunAway)
+            .stay(kRunAway, QStringLiteral("107"), {.checkIn = at(QStringLiteral("2026-05-09 12:00:00"))})
             .guest(kSettled, {.left = 1})
             .pastStay(kSettled, QStringLiteral("103"), {.checkOut = kNow, .due = Money::fromYuan(100), .settled = 1})
             .guest(kCardGuest)
@@ -58,19 +70,48 @@ struct Fixture {
         inHouse = h.guestNumber(kInHouse);
         settled = h.guestNumber(kSettled);
         cardGuest = h.guestNumber(kCardGuest);
+        runAway = h.guestNumber(kRunAway);
         if (!h.ok())
             return;
-        Operation op(t());
-        const bool written =
-            deposit_top_up::book(op, {inHouse, kInHouse, QStringLiteral("101"), Money::fromYuan(300),
-                                      cash_journal::PaidBy::Cash, kNow})
-            && deposit_top_up::book(op, {cardGuest, kCardGuest, QStringLiteral("104"), Money::fromYuan(200),
-                                         cash_journal::PaidBy::BankCard, kNow})
-            && cash_journal::record(op, cash_journal::Movement::takingsIn({settled, kSettled, {QStringLiteral("103")}},
-                                                                          Money::fromYuan(100), kNow))
-            && op.execute(QStringLiteral("UPDATE 客人信息表 SET 实付款 = 100 WHERE 客人编号 = ?"), {settled}, QString())
-            && op.commit();
-        ready = written;
+        {
+            Operation op(t());
+            const auto cash = [&](const QString &guest, const QString &name, const char *room, int amount) {
+                return deposit_top_up::book(op, {guest, name, QString::fromLatin1(room), Money::fromYuan(amount),
+                                                 cash_journal::PaidBy::Cash, kNow});
+            };
+            const bool written =
+                cash(inHouse, kInHouse, "101", 300) && cash(inHouse, kInHouse, "106", 50) && cash(runAway, kRunAway, "107", 100)
+                && deposit_top_up::book(op, {cardGuest, kCardGuest, QStringLiteral("104"), Money::fromYuan(200),
+                                             cash_journal::PaidBy::BankCard, kNow})
+                && cash_journal::record(op, cash_journal::Movement::takingsIn({settled, kSettled, {QStringLiteral("103")}},
+                                                                              Money::fromYuan(100), kNow))
+                && op.execute(QStringLiteral("UPDATE 客人信息表 SET 实付款 = 100 WHERE 客人编号 = ?"), {settled}, QString())
+                && op.commit();
+            if (!written)
+                return;
+        }
+        // 赵一 leaves 106 and pays it at an interim settlement; 李六 leaves 107 and is written off.
+        const auto checkOut = [](const QString &guest, const QString &name, const char *room, int amount) {
+            check_out::Request r;
+            r.guest = guest;
+            r.guestName = name;
+            r.leaving = {{QString::fromLatin1(room), QStringLiteral("标准间"), {}, Money::fromYuan(amount)}};
+            return check_out::commit(r).kind == check_out::Outcome::Kind::Committed;
+        };
+        if (!checkOut(inHouse, kInHouse, "106", 80) || !checkOut(runAway, kRunAway, "107", 150))
+            return;
+        const interim::BillRead bill = interim::readBill(t(), inHouse, kInHouse);
+        t().rollback();
+        if (!bill.bill)
+            return;
+        interim::Posting interimSettlement{inHouse, kInHouse, settlement::PaymentKind::Cash, std::nullopt, {}};
+        for (const interim::Line &line : bill.bill->lines) {
+            if (line.room == QStringLiteral("106"))
+                interimSettlement.lines << line;
+        }
+        const auto yes = [](const QString &, const QString &) { return true; };
+        ready = interimSettlement.lines.size() == 1 && interim::post(interimSettlement).kind == interim::Outcome::Kind::Settled
+                && interim::writeOff(runAway, kRunAway, yes).kind == interim::Outcome::Kind::Settled;
     }
     ~Fixture() { resetGlobals(); }
 
@@ -80,7 +121,7 @@ struct Fixture {
 };
 
 // A wrong row: statements run in order, each with its binds ("@in" the in-house guest's number,
-// "@settled" the settled guest's, "@card" the card guest's).
+// "@settled" the settled guest's, "@card" the card guest's, "@away" the run-away's).
 struct Plant {
     QString sql;
     QVariantList binds{};
@@ -91,11 +132,13 @@ struct Case {
     QList<Plant> plants;
     QString rule;  // a part of the rule's words
     QString key;   // a value among the rows reported
+    QStringList also{};  // parts of the words of the other rules the wrong row breaks, if any
 };
 
 const QString kIn = QStringLiteral("@in");
 const QString kOut = QStringLiteral("@settled");
 const QString kCard = QStringLiteral("@card");
+const QString kAway = QStringLiteral("@away");
 
 QList<Case> cases()
 {
@@ -104,7 +147,9 @@ QList<Case> cases()
          QStringLiteral("exactly when stays are in it"), QStringLiteral("105")},
         {"stay in a vacant room", {{QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 0 WHERE 房间名称 = '101'")}},
          QStringLiteral("exactly when stays are in it"), QStringLiteral("101")},
-        {"stay in a room the hotel lacks", {{QStringLiteral("UPDATE 客房客人入住表 SET 房间名称 = '999' WHERE 客人编号 = ?"), {kIn}}},
+        {"stay in a room the hotel lacks",
+         {{QStringLiteral("UPDATE 客房客人入住表 SET 房间名称 = '999' WHERE 客人编号 = ?"), {kIn}},
+          {QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 0 WHERE 房间名称 = '101'")}},
          QStringLiteral("a room the hotel has"), QStringLiteral("999")},
         {"more beds used than the room has", {{QStringLiteral("UPDATE 客房客人入住表 SET 床位使用数 = 3 WHERE 客人编号 = ?"), {kIn}}},
          QStringLiteral("never exceed its beds"), QStringLiteral("101")},
@@ -117,21 +162,24 @@ QList<Case> cases()
         {"stay of a guest not in house", {{QStringLiteral("UPDATE 客人信息表 SET 离开 = 3 WHERE 客人编号 = ?"), {kIn}}},
          QStringLiteral("belongs to a guest in house"), QStringLiteral("101")},
         {"deposit share differs", {{QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 250 WHERE 客人编号 = ?"), {kIn}}},
-         QStringLiteral("equals his shares"), QStringLiteral("shares=250")},
-        {"deposit journal differs", {{QStringLiteral("UPDATE jd_yjb SET je = 299.99 WHERE krbh = ?"), {kIn}}},
-         QStringLiteral("equals his deposit journal"), QStringLiteral("299.99")},
+         QStringLiteral("equals his shares"), QStringLiteral("shares=300")},
+        {"share of a room settled at an interim settlement differs",
+         {{QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 10 WHERE 客人编号 = ? AND 房间名称 = '106'"), {kIn}}},
+         QStringLiteral("equals his shares"), QStringLiteral("shares=310")},
+        {"deposit journal differs", {{QStringLiteral("UPDATE jd_yjb SET je = 299.99 WHERE krbh = ? AND je = 300"), {kIn}}},
+         QStringLiteral("equals his deposit journal"), QStringLiteral("349.99")},
         {"negative deposit share",
          {{QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = -10 WHERE 客人编号 = ?"), {kIn}},
-          {QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 310 WHERE 客人编号 = ?"), {kIn}}},
+          {QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 310 WHERE 客人编号 = ? AND 房间名称 = '102'"), {kIn}}},
          QStringLiteral("below 0"), QStringLiteral("-10")},
         {"more card deposit than deposit",
          {{QStringLiteral("INSERT INTO jd_yhjz (krbh, fjh, je, flag) VALUES (?, '101', 400, '押金')"), {kIn}}},
-         QStringLiteral("card deposits (jd_yhjz 押金) are between 0"), QStringLiteral("400")},
+         QStringLiteral("card deposits (jd_yhjz 押金) are between 0"), QStringLiteral("400"), {QStringLiteral("cash deposits held")}},
         {"card deposit kept after settling",
          {{QStringLiteral("INSERT INTO jd_yhjz (krbh, fjh, je, flag) VALUES (?, '103', 50, '押金')"), {kOut}}},
          QStringLiteral("card deposits went back"), QStringLiteral("50")},
         {"shift takings differ from the journal", {{QStringLiteral("UPDATE u_zbyb SET qyy = qyy + 0.01")}},
-         QStringLiteral("since the shift began"), QStringLiteral("100.01")},
+         QStringLiteral("since the shift began"), QStringLiteral("280.01")},
         {"journal row of another operator's shift",
          {{QStringLiteral("UPDATE 期内发生明细表 SET 操作人员 = '王五' WHERE 客人编号 = ?"), {kIn}}},
          QStringLiteral("since the shift began"), kClerk},
@@ -139,24 +187,55 @@ QList<Case> cases()
          {{QStringLiteral("UPDATE 期内发生明细表 SET 发生时间 = '2026-05-10 07:59:59' WHERE 客人编号 = ?"), {kOut}}},
          QStringLiteral("since the shift began"), kClerk},
         {"cash deposits carried but not held", {{QStringLiteral("UPDATE u_zbyb SET jyf = 20")}},
-         QStringLiteral("cash deposits held"), QStringLiteral("320")},
+         QStringLiteral("cash deposits held"), QStringLiteral("370")},
         {"card deposit counted as cash", {{QStringLiteral("DELETE FROM jd_yhjz WHERE krbh = ?"), {kCard}}},
-         QStringLiteral("cash deposits held"), QStringLiteral("500")},
+         QStringLiteral("cash deposits held"), QStringLiteral("550")},
         {"settled guest with an open charge",
          {{QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('103', ?, 5, 0, 0, 0)"), {kOut}}},
          QStringLiteral("has nothing open"), QStringLiteral("open_charges=1")},
         {"settled guest still staying",
-         {{QStringLiteral("UPDATE 客房客人入住表 SET 客人编号 = ? WHERE 客人编号 = ?"), {kOut, kIn}}},
-         QStringLiteral("has nothing open"), kSettled},
+         {{QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 预付款) VALUES ('105', 1, 1, ?, '钱二', 0)"),
+           {kOut}},
+          {QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1 WHERE 房间名称 = '105'")}},
+         QStringLiteral("has nothing open"), kSettled, {QStringLiteral("belongs to a guest in house")}},
         {"paid more than the bill", {{QStringLiteral("UPDATE 客人信息表 SET 实付款 = 110 WHERE 客人编号 = ?"), {kOut}}},
-         QStringLiteral("settled bill's total"), QStringLiteral("110")},
+         QStringLiteral("what a guest has paid for"), QStringLiteral("110")},
         {"bill settled without its payment",
          {{QStringLiteral("UPDATE 客房客人入住历史表 SET 应付价格 = 120 WHERE 客人编号 = ?"), {kOut}},
           {QStringLiteral("UPDATE 客人信息表 SET 实付款 = 120 WHERE 客人编号 = ?"), {kOut}}},
-         QStringLiteral("settled bill's total"), QStringLiteral("120")},
-        {"settled stay of a guest in house",
+         QStringLiteral("what a guest has paid for"), QStringLiteral("120")},
+        {"stay of a guest in house settled without its payment",
          {{QStringLiteral("UPDATE 客房客人入住历史表 SET 已结账 = 1 WHERE 客人编号 = ?"), {kIn}}},
-         QStringLiteral("settled and left"), QStringLiteral("102")},
+         QStringLiteral("what a guest has paid for"), QStringLiteral("total=140")},
+        {"interim settlement's takings lost",
+         {{QStringLiteral("UPDATE 期内发生明细表 SET 客人编号 = '' WHERE 客人编号 = ? AND 营业款 > 0"), {kIn}}},
+         QStringLiteral("what a guest has paid for"), QStringLiteral("recorded=0")},
+        {"part of an open charge paid without its payment",
+         {{QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
+                          "VALUES ('101', ?, 0, 30, 0, 0, 0, 20, 0)"),
+           {kIn}}},
+         QStringLiteral("what a guest has paid for"), QStringLiteral("total=100")},
+        {"settled stay of no guest",
+         {{QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 入住时间, 退房时间, 应付价格, 已结账, 预付款, czflag) "
+                          "VALUES ('103', '26-01-01999', '2026-05-09 12:00:00', '2026-05-10 12:00:00', 0, 1, 0, '')")}},
+         QStringLiteral("a settled stay belongs to a guest"), QStringLiteral("26-01-01999")},
+        {"stay of a guest in house written off",
+         {{QStringLiteral("UPDATE 客房客人入住历史表 SET 说明 = '逃账' WHERE 客人编号 = ? AND 房间名称 = '106'"), {kIn}}},
+         QStringLiteral("a settled stay belongs to a guest"), QStringLiteral("106")},
+        {"run-away back in house", {{QStringLiteral("UPDATE 客人信息表 SET 离开 = 0 WHERE 客人编号 = ?"), {kAway}}},
+         QStringLiteral("in the run-away register"), QStringLiteral("离开=0"),
+         {QStringLiteral("cash deposits held"), QStringLiteral("a settled stay belongs to a guest")}},
+        {"run-away off the blacklist", {{QStringLiteral("UPDATE 客人信息表 SET 黑名单 = 0 WHERE 客人编号 = ?"), {kAway}}},
+         QStringLiteral("in the run-away register"), QStringLiteral("黑名单=0")},
+        {"run-away register received another amount",
+         {{QStringLiteral("UPDATE jd_krtz SET sjje = 90 WHERE krbh = ?"), {kAway}}},
+         QStringLiteral("in the run-away register"), QStringLiteral("received=90")},
+        {"written-off stay charged beyond the deposit",
+         {{QStringLiteral("UPDATE 客房客人入住历史表 SET 应付价格 = 150 WHERE 客人编号 = ?"), {kAway}}},
+         QStringLiteral("in the run-away register"), QStringLiteral("written_off=150")},
+        {"run-away's payments lost",
+         {{QStringLiteral("UPDATE 客人信息表 SET 实付款 = 60 WHERE 客人编号 = ?"), {kAway}}},
+         QStringLiteral("in the run-away register"), QStringLiteral("paid=60")},
         {"stay both current and checked out",
          {{QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 入住时间, 退房时间, 应付价格, 已结账, 预付款, czflag) "
                           "SELECT 房间名称, 客人编号, 入住时间, 入住时间, 0, 0, 0, '' FROM 客房客人入住表 WHERE 客人编号 = ?"),
@@ -205,7 +284,7 @@ private slots:
             QVariantList binds;
             for (const QVariant &b : plant.binds) {
                 const QString s = b.toString();
-                binds << (s == kIn ? f.inHouse : s == kOut ? f.settled : s == kCard ? f.cardGuest : b);
+                binds << (s == kIn ? f.inHouse : s == kOut ? f.settled : s == kCard ? f.cardGuest : s == kAway ? f.runAway : b);
             }
             QVERIFY2(f.t().execute(plant.sql, binds), qPrintable(f.t().sqlerrtext));
         }
@@ -220,6 +299,17 @@ private slots:
         QVERIFY2(!broken->rule.contains(QStringLiteral("could not run")), qPrintable(text));
         const QString block = invariants::describe({*broken});
         QVERIFY2(block.contains(c.key), qPrintable(QStringLiteral("rows lack %1:\n%2").arg(c.key, block)));
+        // No other rule is reported than those the wrong row breaks too.
+        QStringList reported;
+        for (const invariants::Violation &v : violations)
+            reported << v.rule;
+        QStringList expected{c.rule};
+        expected << c.also;
+        for (const QString &rule : reported) {
+            const bool named = std::any_of(expected.cbegin(), expected.cend(), [&](const QString &part) { return rule.contains(part); });
+            QVERIFY2(named, qPrintable(QStringLiteral("reported besides: ") + rule));
+        }
+        QCOMPARE(reported.size(), expected.size());
     }
 
     // A rule whose query fails is reported as broken, with the database's reason.

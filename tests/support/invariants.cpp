@@ -30,7 +30,7 @@ const QString kCardSettlement = QStringLiteral("结帐");
 const QString kMeetingRoom = QStringLiteral("会议室租用");
 const QString kRoomChange = QStringLiteral("换房");
 const QString kNewPriceExtension = QStringLiteral("异价续房");
-const QString kRunAway = QStringLiteral("逃账%");
+const QString kRunAwayNote = QStringLiteral("逃账");
 
 // The cash part of a guest's deposit: the deposit less the card deposits he holds, the card part
 // never below 0 nor above the deposit (the rule cash_journal::splitDepositBack keeps).
@@ -43,18 +43,29 @@ const QString kCashDepositOfGuests = QStringLiteral(
 QList<Rule> rules()
 {
     const QString stays = QStringLiteral("(SELECT COUNT(*) FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称)");
+    // A room paid at an interim settlement keeps its share of the deposit until the final bill,
+    // or until the account has nothing open left and its whole deposit goes.
     const QString shares = QStringLiteral(
         "(COALESCE((SELECT SUM(s.预付款) FROM 客房客人入住表 s WHERE s.客人编号 = g.客人编号), 0)"
-        " + COALESCE((SELECT SUM(h.预付款) FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号 AND h.已结账 = 0), 0))");
+        " + COALESCE((SELECT SUM(h.预付款) FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号), 0))");
     const QString journal = QStringLiteral("COALESCE((SELECT SUM(j.je) FROM jd_yjb j WHERE j.krbh = g.客人编号), 0)");
     const QString cardHeld = QStringLiteral(
         "COALESCE((SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = g.客人编号 AND c.flag = ?), 0)");
 
-    // The bill of a settled guest: his settled stays and settled other charges; what he paid:
-    // takings in the cash journal, card payments, sign bills.
+    // What a guest has paid for: his settled stays and settled other charges, and the parts of
+    // his open other charges paid at an interim settlement of other charges.
     const QString billTotal = QStringLiteral(
         "(COALESCE((SELECT SUM(h.应付价格) FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号 AND h.已结账 = 1), 0)"
-        " + COALESCE((SELECT SUM(a.电话费 + a.餐饮费 + a.杂费) FROM 附加费用表 a WHERE a.客人编号 = g.客人编号 AND a.结账 = 1), 0))");
+        " + COALESCE((SELECT SUM(a.电话费 + a.餐饮费 + a.杂费) FROM 附加费用表 a WHERE a.客人编号 = g.客人编号 AND a.结账 = 1), 0)"
+        " + COALESCE((SELECT SUM(COALESCE(a.yjdhf, 0) + COALESCE(a.yjcyf, 0) + COALESCE(a.yjzf, 0)) FROM 附加费用表 a "
+        "WHERE a.客人编号 = g.客人编号 AND a.结账 = 0), 0))");
+    // A run-away is in the run-away register.
+    const QString registered = QStringLiteral("EXISTS (SELECT 1 FROM jd_krtz r WHERE r.krbh = g.客人编号)");
+    // The stays a run-away's deposit was shared over.
+    const QString writtenOff = QStringLiteral(
+        "COALESCE((SELECT SUM(h.应付价格) FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号 AND h.已结账 = 1 "
+        "AND h.说明 = ?), 0)");
+    // What he paid: takings in the cash journal, card payments, sign bills.
     const QString payments = QStringLiteral(
         "(COALESCE((SELECT SUM(m.营业款) FROM 期内发生明细表 m WHERE m.客人编号 = g.客人编号), 0)"
         " + COALESCE((SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = g.客人编号 AND c.flag = ?), 0)"
@@ -82,7 +93,8 @@ QList<Rule> rules()
          QStringLiteral("SELECT s.序号, s.房间名称, s.客人编号, g.离开 FROM 客房客人入住表 s "
                         "LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 "
                         "WHERE g.客人编号 IS NULL OR g.离开 <> 0 ORDER BY s.序号")},
-        {QStringLiteral("an unsettled guest's deposit (预付款) equals his shares on his stays and unsettled stay history"),
+        {QStringLiteral("an unsettled guest's deposit (预付款) equals his shares on his stays and his stay history "
+                        "(unsettled, or settled at an interim settlement)"),
          QStringLiteral("SELECT g.客人编号, g.姓名, g.离开, g.预付款, %1 AS shares FROM 客人信息表 g "
                         "WHERE g.离开 <> 1 AND %2 ORDER BY g.客人编号")
              .arg(shares, differs(QStringLiteral("g.预付款"), shares))},
@@ -133,21 +145,37 @@ QList<Rule> rules()
                         "OR EXISTS (SELECT 1 FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号 AND h.已结账 = 0) "
                         "OR EXISTS (SELECT 1 FROM 附加费用表 a WHERE a.客人编号 = g.客人编号 AND a.结账 = 0)) "
                         "ORDER BY g.客人编号")},
-        {QStringLiteral("a settled bill's total (settled stays and charges) equals what the guest paid (实付款) and the "
-                        "payments recorded (cash-journal takings, card payments, sign bills); run-aways and "
-                        "stored-value cards aside"),
-         QStringLiteral("SELECT t.客人编号, t.姓名, t.付费方式, t.total, t.paid, t.recorded FROM ("
-                        "SELECT g.客人编号, g.姓名, g.付费方式, %1 AS total, g.实付款 AS paid, %2 AS recorded "
-                        "FROM 客人信息表 g WHERE g.离开 = 1 AND COALESCE(g.付费方式, 1) <> 6 "
-                        "AND NOT (g.黑名单 = 1 AND COALESCE(g.理由, '') LIKE ?)) t "
-                        "WHERE %3 OR %4 ORDER BY t.客人编号")
-             .arg(billTotal, payments, differs(QStringLiteral("t.total"), QStringLiteral("t.paid")),
+        {QStringLiteral("what a guest has paid for (settled stays and charges, paid parts of open charges) equals what "
+                        "he paid (实付款) and the payments recorded (cash-journal takings, card payments, sign bills), "
+                        "at his final bill and at every interim settlement before it; run-aways and stored-value "
+                        "cards aside"),
+         QStringLiteral("SELECT t.客人编号, t.姓名, t.离开, t.付费方式, t.total, t.paid, t.recorded FROM ("
+                        "SELECT g.客人编号, g.姓名, g.离开, g.付费方式, %1 AS total, g.实付款 AS paid, %2 AS recorded "
+                        "FROM 客人信息表 g WHERE NOT (g.离开 = 1 AND COALESCE(g.付费方式, 1) = 6) AND NOT %3) t "
+                        "WHERE %4 OR %5 ORDER BY t.客人编号")
+             .arg(billTotal, payments, registered, differs(QStringLiteral("t.total"), QStringLiteral("t.paid")),
                   differs(QStringLiteral("t.total"), QStringLiteral("t.recorded"))),
-         {kCardSettlement, kRunAway}},
-        {QStringLiteral("a settled stay belongs to a guest who has settled and left (离开 1)"),
-         QStringLiteral("SELECT h.历史编号, h.房间名称, h.客人编号, g.离开 FROM 客房客人入住历史表 h "
+         {kCardSettlement}},
+        {QStringLiteral("a run-away (in the run-away register jd_krtz) has left blacklisted (离开 1, 黑名单 1); his deposit "
+                        "(预付款) is what the register received and what the stays written off (说明 逃账) were charged; "
+                        "what he paid (实付款), the deposit kept and anything paid before, equals the payments "
+                        "recorded (cash-journal takings, card payments, sign bills)"),
+         QStringLiteral("SELECT t.客人编号, t.姓名, t.离开, t.黑名单, t.deposit, t.received, t.written_off, t.paid, t.recorded FROM ("
+                        "SELECT g.客人编号, g.姓名, g.离开, g.黑名单, g.预付款 AS deposit, "
+                        "(SELECT SUM(r.sjje) FROM jd_krtz r WHERE r.krbh = g.客人编号) AS received, "
+                        "%1 AS written_off, g.实付款 AS paid, %2 AS recorded FROM 客人信息表 g WHERE %3) t "
+                        "WHERE t.离开 <> 1 OR COALESCE(t.黑名单, 0) <> 1 OR %4 OR %5 OR %6 ORDER BY t.客人编号")
+             .arg(writtenOff, payments, registered, differs(QStringLiteral("t.deposit"), QStringLiteral("t.received")),
+                  differs(QStringLiteral("t.deposit"), QStringLiteral("t.written_off")),
+                  differs(QStringLiteral("t.paid"), QStringLiteral("t.recorded"))),
+         {kRunAwayNote, kCardSettlement}},
+        {QStringLiteral("a settled stay belongs to a guest of the hotel; one not yet settled (离开 not 1) paid it at "
+                        "an interim settlement, so none of his stays is a run-away's write-off (说明 逃账)"),
+         QStringLiteral("SELECT h.历史编号, h.房间名称, h.客人编号, g.离开, h.说明 FROM 客房客人入住历史表 h "
                         "LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
-                        "WHERE h.已结账 = 1 AND (g.客人编号 IS NULL OR g.离开 <> 1) ORDER BY h.历史编号")},
+                        "WHERE h.已结账 = 1 AND (g.客人编号 IS NULL OR (g.离开 <> 1 AND COALESCE(h.说明, '') = ?)) "
+                        "ORDER BY h.历史编号"),
+         {kRunAwayNote}},
         // A stay checked out of a room is the guest's row of that room and check-in time; a stay of
         // the same check-in that a room change brought into the room later (under this account or
         // one merged into it since) is another one.

@@ -13,6 +13,7 @@
 #include "frontdesk/check_out/check_out_loading_data.h"
 #include "frontdesk/deposits/deposits_data.h"
 #include "frontdesk/extend_stay/extension.h"
+#include "frontdesk/interim_settlement/interim_data.h"
 #include "frontdesk/registration/registration_data.h"
 #include "frontdesk/room_change/price_proposal.h"
 #include "frontdesk/room_change/room_change.h"
@@ -312,10 +313,14 @@ private:
             merge();
         else if (roll <= 65)
             split();
-        else if (roll <= 78)
+        else if (roll <= 76)
             checkOut();
-        else if (roll <= 90)
+        else if (roll <= 85)
             settle();
+        else if (roll <= 89)
+            interimSettle();
+        else if (roll <= 91)
+            writeOff();
         else if (roll <= 95)
             cancel();
         else
@@ -673,6 +678,73 @@ private:
         const settlement::Outcome o = settlement::settle(*request, answers);
         note(QStringLiteral("settle %1 (%2) total %3 deposit %4").arg(g.number, how, yuan(settlement::totalOf(*request)), yuan(request->deposit)),
              said(kindText(int(o.kind), {QStringLiteral("NotLoaded"), QStringLiteral("Refused"), QStringLiteral("Declined"),
+                                         QStringLiteral("Failed"), QStringLiteral("Settled")}),
+                  o.text));
+    }
+
+    // Guests in house with a checked-out, unsettled stay (the interim settlement's finder lists
+    // every guest in house; these are the ones it has a bill for).
+    QList<Guest> withUnsettledStays()
+    {
+        return guests(QStringLiteral("g.离开 = 0 AND EXISTS (SELECT 1 FROM 客房客人入住历史表 h "
+                                     "WHERE h.客人编号 = g.客人编号 AND h.已结账 = 0)"));
+    }
+
+    // 客房中途结帐: some of the lines of a guest's checked-out rooms, paid the way he registered
+    // or by bank card; now and then a guest in house with no such line.
+    void interimSettle()
+    {
+        QList<Guest> all = withUnsettledStays();
+        if ((all.isEmpty() && chance(30)) || chance(5))
+            all = inHouse();
+        if (all.isEmpty())
+            return note(QStringLiteral("interim settle: no guest"), QString());
+        const Guest g = any(all);
+        const interim::BillRead read = interim::readBill(db::sqlca(), g.number, g.name);
+        db::sqlca().rollback();
+        if (!read.bill)
+            return note(QStringLiteral("interim settle %1").arg(g.number), QStringLiteral("not loaded: ") + read.failure);
+        interim::Posting posting;
+        posting.guest = g.number;
+        posting.name = g.name;
+        posting.kind = chance(20) ? settlement::PaymentKind::BankCard : interim::kindOf(read.bill->guest.payment);
+        if (posting.kind == settlement::PaymentKind::SignBill)
+            posting.signBill = settlement::SignBill{read.bill->guest.signUnit, read.bill->guest.signer};
+        QStringList shown;
+        for (const interim::Line &line : read.bill->lines) {
+            if (read.bill->lines.size() > 1 && chance(40))
+                continue;
+            posting.lines << line;
+        }
+        if (posting.lines.isEmpty() && !read.bill->lines.isEmpty())
+            posting.lines << any(read.bill->lines);
+        for (const interim::Line &line : posting.lines)
+            shown << line.room + QLatin1Char('=') + yuan(line.total());
+        const interim::Outcome o = interim::post(posting);
+        note(QStringLiteral("interim settle %1 [%2] by %3").arg(g.number, shown.join(QLatin1Char(' ')), interim::kindText(posting.kind)),
+             said(kindText(int(o.kind), {QStringLiteral("Nothing"), QStringLiteral("Refused"), QStringLiteral("Declined"),
+                                         QStringLiteral("Failed"), QStringLiteral("Settled")}),
+                  o.text));
+    }
+
+    // The interim settlement's run-away write-off of a guest gone from his rooms without
+    // settling; now and then of one who keeps a room, or of a guest in house with no
+    // checked-out, unsettled stay.
+    void writeOff()
+    {
+        QList<Guest> all = guests(QStringLiteral("g.离开 = 0 AND EXISTS (SELECT 1 FROM 客房客人入住历史表 h "
+                                                 "WHERE h.客人编号 = g.客人编号 AND h.已结账 = 0) "
+                                                 "AND NOT EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.客人编号 = g.客人编号)"));
+        if (all.isEmpty() || chance(20))
+            all = withUnsettledStays();
+        if (all.isEmpty() || chance(10))
+            all = inHouse();
+        if (all.isEmpty())
+            return note(QStringLiteral("run-away write-off: no guest"), QString());
+        const Guest g = any(all);
+        const interim::Outcome o = interim::writeOff(g.number, g.name, [](const QString &, const QString &) { return true; });
+        note(QStringLiteral("run-away write-off %1").arg(g.number),
+             said(kindText(int(o.kind), {QStringLiteral("Nothing"), QStringLiteral("Refused"), QStringLiteral("Declined"),
                                          QStringLiteral("Failed"), QStringLiteral("Settled")}),
                   o.text));
     }

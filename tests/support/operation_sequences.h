@@ -8,7 +8,7 @@
 // Random front-desk days, reproducible from a seed: a small hotel with two or three terminals,
 // each with its own operator on duty, and a sequence of operations (check-in, charge posting,
 // extension, room change, deposit, refund, transfer, merge, split, check-out, settlement,
-// cancelled check-in, rooms released after cleaning) run through the same action functions the
+// interim settlement, run-away write-off, cancelled check-in, rooms released after cleaning) run through the same action functions the
 // windows call, with the session of the terminal that acts. Inputs are mostly what the windows
 // offer, sometimes what they should refuse (an amount above the deposit, a guest who has left,
 // an operator not on duty, a room taken). After every operation the books must balance

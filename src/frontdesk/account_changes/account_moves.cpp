@@ -165,8 +165,8 @@ std::optional<Money> cardPart(Operation &op, const QString &guest, Money whole, 
 // moved with it none; the rest of their shares, `rest` (below 0 when more than they held moved),
 // stays with the source on his other stay rows: added to the first, or taken from them in order,
 // none below 0; what they cannot take goes the same way to the shares on his unsettled stay
-// history rows that stay with him, so that his shares still add up to his deposit. The stay rows
-// were held before the read.
+// history rows that stay with him, then to those on the rooms he paid at interim settlements, so
+// that his shares still add up to his deposit. The stay rows were held before the read.
 bool keepShares(Operation &op, const Move &m, const Where &history, Money amount, Money rest)
 {
     if (rest.isZero())
@@ -191,6 +191,10 @@ bool keepShares(Operation &op, const Move &m, const Where &history, Money amount
          {m.from, m.room, stay_history::kRoomChange, m.room},
          QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) WHERE 历史编号 = ?"),
          kHistoryWriteFailed},
+        {QStringLiteral("SELECT 历史编号 AS k, 预付款 FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 1 ORDER BY 历史编号"),
+         {m.from},
+         QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) WHERE 历史编号 = ?"),
+         kHistoryWriteFailed},
     };
     Money left = rest;
     for (const Holders &h : holders) {
@@ -210,6 +214,36 @@ bool keepShares(Operation &op, const Move &m, const Where &history, Money amount
         }
     }
     return true;
+}
+
+// The shares still on the source's rooms paid at interim settlements, once nothing of his is
+// left open: they leave with his whole deposit, onto the target's first stay row, else his
+// latest stay history row (unsettled first), when `toTarget`; a split has put all that moved on
+// its stay row already.
+bool moveSettledShares(Operation &op, const Move &m, bool toTarget)
+{
+    const auto row = op.selectOne(QStringLiteral("SELECT SUM(预付款) AS share FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 1"),
+                                  {m.from}, kReadFailed);
+    if (op.failed())
+        return false;
+    const Money share = row ? row->money(QStringLiteral("share")) : Money();
+    if (share.isZero())
+        return true;
+    if (!op.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 0 WHERE 客人编号 = ? AND 已结账 = 1"), {m.from},
+                    kHistoryWriteFailed))
+        return false;
+    if (!toTarget)
+        return true;
+    if (!op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) "
+                                   "WHERE 序号 = (SELECT MIN(o.序号) FROM 客房客人入住表 o WHERE o.客人编号 = ?)"),
+                    {share.toSql(), m.to}, kStayWriteFailed))
+        return false;
+    if (op.transaction().sqlnrows > 0)
+        return true;
+    return op.executeChanging(QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) "
+                                             "WHERE 历史编号 = (SELECT h.历史编号 FROM 客房客人入住历史表 h WHERE h.客人编号 = ? "
+                                             "ORDER BY h.已结账, h.历史编号 DESC LIMIT 1)"),
+                              {share.toSql(), m.to}, kHistoryWriteFailed, kHistoryWriteFailed);
 }
 
 } // namespace
@@ -357,6 +391,8 @@ Result move(Operation &op, const Move &m)
         if (!charge_moves::move(op, charges))
             return failed(op);
     }
+    if (emptied && !moveSettledShares(op, m, !keepsShares))
+        return failed(op);
 
     // The deposit, guarded on the source, its trace, and its card part.
     if (amount > Money()) {

@@ -216,7 +216,10 @@ Outcome cancel(Transaction &t, const Request &r)
         return failed(op);
     if (!*more) {
         const std::optional<Account> account = closeAccount(op, r.guest);
-        if (!account)
+        // His whole deposit goes back: the rooms he paid at interim settlements keep no share of it.
+        if (!account
+            || !op.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 0 WHERE 客人编号 = ? AND 已结账 = 1"), {r.guest},
+                           kShareFailed))
             return failed(op);
         const Money refunded = account->deposit > Money() ? account->deposit : Money();
         const cash_journal::Party party{r.guest, stay->name, {r.room}};

@@ -322,6 +322,9 @@ Outcome writeOff(const QString &guest, const QString &name, const std::function<
         return outcomeOf(Outcome::Kind::Refused, kNoteTitle, kGuestGone);
     }
     const Bill &bill = *read.bill;
+    // A closed account keeps no room: the guest's rooms are checked out first.
+    if (!bill.roomsInHouse.isEmpty())
+        return outcomeOf(Outcome::Kind::Refused, kNoteTitle, settlement::kRoomsInHouse);
     if (bill.stays.isEmpty())
         return outcomeOf(Outcome::Kind::Refused, kNoteTitle, settlement::kRunAwayWithoutStays);
     const settlement::Question question = settlement::runAwayQuestion(settlement::Language::Chinese);
@@ -347,10 +350,17 @@ Outcome writeOff(const QString &guest, const QString &name, const std::function<
         asked.guest = guest;
         asked.lines = bill.lines;
         linesUnchanged(op, asked);
-        op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开处理服务员 = ?, 离开时间 = ?, 离开 = 1, 实付款 = 预付款, "
-                                          "黑名单 = 1, 理由 = ? WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0 AND 预付款 = ?"),
+        // Paid: what he paid at interim settlements before, and the deposit kept.
+        op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开处理服务员 = ?, 离开时间 = ?, 离开 = 1, "
+                                          "实付款 = round(COALESCE(实付款, 0) + 预付款, 2), 黑名单 = 1, 理由 = ? "
+                                          "WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0 AND 预付款 = ?"),
                            {text(session::current().login_name), at, reason, guest, name, QVariant::fromValue(deposit)},
                            kGuestFailed, kBillChanged);
+        // With the account held, no room came into it on another PC since the read.
+        const auto inHouse = op.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM 客房客人入住表 WHERE 客人编号 = ?"), {guest},
+                                          kReadBillFailed);
+        if (inHouse && inHouse->integer(QStringLiteral("n")) > 0)
+            op.fail(kBillChanged);
         settlement::settleOpenCharges(op, guest, at);
         settlement::closeDeposit(op, party, deposit, at, true);
         const QList<Money> shares = deposit.split(int(bill.stays.size()));

@@ -104,10 +104,11 @@ struct Outcome {
 // connection.
 Outcome post(const Posting &posting);
 
-// The run-away write-off of the guest: refused without a checked-out, unsettled stay; after
-// `confirm` (the question of runAwayQuestion) the account is closed and blacklisted with the
-// real unsettled total in its reason, every open other charge is settled, the deposit is kept
-// as takings and shared in cents over the unsettled stays.
+// The run-away write-off of the guest: refused while he keeps a room and without a checked-out,
+// unsettled stay; after `confirm` (the question of runAwayQuestion) the account is closed and
+// blacklisted with the real unsettled total in its reason and the deposit added to what he has
+// paid, every open other charge is settled, the deposit is kept as takings and shared in cents
+// over the unsettled stays.
 Outcome writeOff(const QString &guest, const QString &name, const std::function<bool(const QString &, const QString &)> &confirm);
 
 // The failure message of a collecting posting: the count, then one line per failure.

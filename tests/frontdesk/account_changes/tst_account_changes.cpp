@@ -2,6 +2,7 @@
 #include "frontdesk/account_changes/split.h"
 #include "frontdesk/account_changes/transfer.h"
 #include "frontdesk/check_in_cancel/check_in_cancel_data.h"
+#include "frontdesk/interim_settlement/interim_data.h"
 #include "frontdesk/settlement/bill_data.h"
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/session.h"
@@ -599,6 +600,77 @@ private slots:
                             {guest, guest}));
         }
         QCOMPARE(f.rows("SELECT COUNT(*) FROM 客房客人入住表 WHERE 预付款 < 0"), QStringList{QStringLiteral("0")});
+        QCOMPARE(f.rows("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 预付款 < 0"), QStringList{QStringLiteral("0")});
+    }
+
+    // 赵一 has paid 101 (its share 120 on its history) by bank card at an interim settlement and
+    // keeps 102 (100), with `backIn101` also 101 again (30). His deposit is still the sum of the
+    // shares on his stays and all his stay history: what leaves him with nothing open takes along
+    // the shares on the rooms he paid, his whole deposit with them; a split of more than his open
+    // shares takes the rest from the rooms he paid; a cancelled last stay pays back the whole
+    // deposit and leaves no share on them.
+    void sharesOfRoomsPaidAtInterimSettlements_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("backIn101");
+        QTest::addColumn<QString>("source");  // 赵一's 预付款|离开 afterwards
+        QTest::addColumn<QString>("paidShares");  // the shares left on the rooms he paid
+        QTest::addColumn<QString>("target");  // 钱二's 预付款 afterwards (50 before)
+        QTest::newRow("merge") << "merge" << false << "0.00|3" << "0.00" << "270.00";
+        QTest::newRow("transfer of the last room") << "transfer" << false << "0.00|3" << "0.00" << "270.00";
+        QTest::newRow("split of the last room") << "split 220" << false << "0.00|1" << "0.00" << "270.00";
+        QTest::newRow("split of more than the open shares") << "split 200" << true << "50.00|0" << "50.00" << "250.00";
+        QTest::newRow("last stay cancelled") << "cancel" << false << "0.00|3" << "0.00" << "50.00";
+    }
+    void sharesOfRoomsPaidAtInterimSettlements()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, backIn101);
+        QFETCH(QString, source);
+        QFETCH(QString, paidShares);
+        QFETCH(QString, target);
+        Fixture f(true, true);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        session::setTerminal(kDesk);
+        session::setFrontDesk(kClerk, kNow);
+        QVERIFY(f.hotel->terminal(kDesk, {.onDuty = kClerk}).shift(kDesk, {.onDuty = kClerk, .periodDeposits = yuan("270")}).ok());
+        QVERIFY(f.commit("DELETE FROM 附加费用表 WHERE 结账 = 0"));
+        const interim::BillRead bill = interim::readBill(f.t(), kZhao, QStringLiteral("赵一"));
+        f.t().rollback();
+        QVERIFY(bill.bill && bill.bill->lines.size() == 1);
+        const interim::Outcome paid =
+            interim::post({kZhao, QStringLiteral("赵一"), settlement::PaymentKind::BankCard, std::nullopt, bill.bill->lines});
+        QVERIFY2(paid.kind == interim::Outcome::Kind::Settled, qPrintable(paid.text));
+        if (backIn101) {
+            f.hotel->stay(kZhao, QStringLiteral("101"), {.occupy = true}).deposit(kZhao, yuan("30"), {.room = QStringLiteral("101")});
+            QVERIFY(f.hotel->ok());
+        }
+
+        account_moves::Outcome moved;
+        moved.kind = Kind::Done;
+        if (action == QLatin1String("merge"))
+            moved = account_merge::merge({kQian, {kZhao}});
+        else if (action == QLatin1String("transfer"))
+            moved = account_transfer::transfer({kZhao, QStringLiteral("102"), false, kQian});
+        else if (action.startsWith(QLatin1String("split")))
+            moved = account_split::split({kZhao, QStringLiteral("102"), kQian, yuan(qPrintable(action.mid(6)))});
+        else {
+            const auto cancelled = check_in_cancel::cancel(f.t(), {kZhao, QStringLiteral("102"), QString(), {}});
+            QVERIFY2(cancelled.cancelled(), qPrintable(cancelled.text));
+        }
+        QVERIFY2(moved.kind == Kind::Done, qPrintable(moved.text));
+
+        QCOMPARE(f.account(kZhao), source);
+        QCOMPARE(f.rows("SELECT COALESCE(SUM(预付款), 0) AS 预付款 FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 1", {kZhao}),
+                 QStringList{paidShares});
+        QCOMPARE(f.rows("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ?", {kQian}), QStringList{target});
+        for (const QString &guest : {kZhao, kQian}) {
+            QCOMPARE(f.rows("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ?", {guest}),
+                     f.rows("SELECT COALESCE((SELECT SUM(预付款) FROM 客房客人入住表 WHERE 客人编号 = ?), 0) "
+                            "+ COALESCE((SELECT SUM(预付款) FROM 客房客人入住历史表 WHERE 客人编号 = ?), 0) AS 预付款",
+                            {guest, guest}));
+        }
         QCOMPARE(f.rows("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 预付款 < 0"), QStringList{QStringLiteral("0")});
     }
 

@@ -364,6 +364,7 @@ private slots:
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest});  // gone from 303 too
         QStringList asked;
         const Outcome outcome = interim::writeOff(kGuest, kName, [&](const QString &title, const QString &text) {
             asked << title + QLatin1Char('|') + text;
@@ -384,20 +385,47 @@ private slots:
                  QStringList{"-500.00|500.00|301;302"});
         QCOMPARE(f.lines(QStringLiteral("u_zbyb"), {"$qyf", "$qyy"}, "WHERE zdh = ?", {kTerminal}), QStringList{"500.00|2500.00"});
         QCOMPARE(f.lines(QStringLiteral("jd_krtz"), {"krbh", "$yjje", "$sjje", "$tzje"}), QStringList{kGuest + QStringLiteral("|489.00|500.00|-11.00")});
-        // The room still occupied stays occupied.
-        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 1);
     }
 
-    // Refused without a checked-out, unsettled stay (nothing asked, nothing written); No writes
-    // nothing; a failing statement rolls everything back.
+    // A room paid at an interim settlement before stays paid: the deposit kept comes on top.
+    void writeOffAfterAnInterimSettlement()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest});
+        interim::Posting posting = f.posting(PaymentKind::Cash);
+        posting.lines = {posting.lines.last()};  // 302, 50
+        QCOMPARE(interim::post(posting).kind, Kind::Settled);
+
+        QCOMPARE(interim::writeOff(kGuest, kName, [](const QString &, const QString &) { return true; }).kind, Kind::Settled);
+
+        QCOMPARE(f.lines(QStringLiteral("客人信息表"), {"离开", "$实付款", "理由"}, "WHERE 客人编号 = ?", {kGuest}),
+                 QStringList{"1|550.00|逃账-61"});
+        QCOMPARE(f.lines(QStringLiteral("客房客人入住历史表"), {"房间名称", "$应付价格", "说明"},
+                         "WHERE 客人编号 = ? AND 已结账 = 1 AND 房间名称 <> '303' ORDER BY 历史编号", {kGuest}),
+                 (QStringList{"301|250.00|逃账", "301|250.00|逃账", "302|50.00|"}));
+    }
+
+    // Refused while he keeps a room (a closed account holds none: he is checked out of it
+    // first) and without a checked-out, unsettled stay: nothing asked, nothing written; No
+    // writes nothing; a failing statement rolls everything back.
     void writeOffRefusedOrUndone()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        f.exec(QStringLiteral("UPDATE 客房客人入住历史表 SET 已结账 = 1 WHERE 客人编号 = ?"), {kGuest});
-        const QStringList before = f.snapshot();
         int questions = 0;
         const auto yes = [&](const QString &, const QString &) { return ++questions > 0; };
+        const QStringList inHouse = f.snapshot();
+        const Outcome keepsRoom = interim::writeOff(kGuest, kName, yes);
+        QCOMPARE(keepsRoom.kind, Kind::Refused);
+        QCOMPARE(keepsRoom.text, settlement::kRoomsInHouse);
+        QCOMPARE(questions, 0);
+        QCOMPARE(f.snapshot(), inHouse);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 1);
+
+        f.exec(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest});
+        f.exec(QStringLiteral("UPDATE 客房客人入住历史表 SET 已结账 = 1 WHERE 客人编号 = ?"), {kGuest});
+        const QStringList before = f.snapshot();
         const Outcome refused = interim::writeOff(kGuest, kName, yes);
         QCOMPARE(refused.kind, Kind::Refused);
         QCOMPARE(refused.text, settlement::kRunAwayWithoutStays);
@@ -417,18 +445,21 @@ private slots:
     }
 
     // What the question showed must still stand when the write-off is written: a deposit topped
-    // up or a charge posted on another PC meanwhile fails it, and nothing is written.
+    // up, a charge posted or a room taken on another PC meanwhile fails it, and nothing is written.
     void writeOffOfAChangedBill_data()
     {
         QTest::addColumn<QString>("meanwhile");
         QTest::newRow("deposit topped up") << "UPDATE 客人信息表 SET 预付款 = 预付款 + 100 WHERE 客人编号 = ?";
         QTest::newRow("charge posted") << "UPDATE 附加费用表 SET 餐饮费 = 餐饮费 + 10 WHERE 客人编号 = ? AND 结账 = 0";
+        QTest::newRow("checked in again")
+            << "INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 预付款) VALUES ('401', 1, 1, ?, '赵一', 0)";
     }
     void writeOffOfAChangedBill()
     {
         QFETCH(QString, meanwhile);
         Fixture f;
         REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest});
         QStringList before;
         const Outcome outcome = interim::writeOff(kGuest, kName, [&](const QString &, const QString &) {
             f.exec(meanwhile, {kGuest});  // another PC, while the question is shown
