@@ -87,6 +87,7 @@ struct Fixture {
         ApplicationState &g = tavrinel();
         g.dirt = kSettingsSection;
         g.g_mk = 1;
+        g.g_ver = 2;  // the edition with the group check-in
         f_set_file(kSettingsSection, QStringLiteral("mk"), QStringLiteral("1"));
         f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("0"));
         settings.writeProgramFile(kLockIni, QStringLiteral("[MK]\nlx=%1\nsyscode=%2\nsyspass=%3\n")
@@ -244,14 +245,16 @@ struct Fixture {
         return qobject_cast<SheetWindow *>(windows::find(QString::fromLatin1(window)));
     }
 
-    // 客房入住 of the guest handed over by the registration, into 101 with no deposit.
-    bool checkIn()
+    // 客房入住 (or 团体入住) of the guest handed over by the registration, into 101 with no deposit.
+    bool checkIn(bool group = false)
     {
         handover::handToRegistration(kGuest, kName);
-        QPointer<SheetWindow> w = fromMenu("m_客房入住", names::w_trans_stay);
+        QPointer<SheetWindow> w = group ? fromMenu("m_团体入住", names::w_trans_stay_tt) : fromMenu("m_客房入住", names::w_trans_stay);
         if (!w || !frame_drive::clickRoom(*w, QStringLiteral("101")) || !driver::click(*w, QStringLiteral("cb_1")))
             return false;
         writes(QStringLiteral("101"));
+        if (group)
+            messages.answer(Yes);  // the group's figures are right
         messages.answer(No);  // no voucher
         driver::click(*w, QStringLiteral("cb_5"));
         driver::settle();
@@ -284,16 +287,27 @@ class OneLockSystemTest : public QObject {
 private slots:
     void cleanup() { driver::settle(); }
 
-    // The check-in's card, then 取消入住: the card the check-in wrote is the one cancelled.
-    void cancelledCheckInLeavesNoValidCard_data() { lockKinds(); }
+    // The check-in's card (a single or a group check-in), then 取消入住: the card the check-in
+    // wrote is the one cancelled.
+    void cancelledCheckInLeavesNoValidCard_data()
+    {
+        QTest::addColumn<LockKind>("kind");
+        QTest::addColumn<bool>("group");
+        for (const auto &[name, kind] : {std::pair{"IC-card locks", LockKind::IcCard}, std::pair{"lock server", LockKind::LockServer},
+                                         std::pair{"card encoder", LockKind::CardEncoder}}) {
+            QTest::addRow("%s", name) << kind << false;
+            QTest::addRow("%s, group check-in", name) << kind << true;
+        }
+    }
     void cancelledCheckInLeavesNoValidCard()
     {
         QFETCH(LockKind, kind);
+        QFETCH(bool, group);
         Fixture f(kind);
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
 
-        QVERIFY2(f.checkIn(), qPrintable(f.messages.texts().join(QLatin1Char('\n'))));
+        QVERIFY2(f.checkIn(group), qPrintable(f.messages.texts().join(QLatin1Char('\n'))));
         QVERIFY2(f.cardCovers(QStringLiteral("101")).isEmpty(), qPrintable(f.cardCovers(QStringLiteral("101"))));
 
         f.at("2026-05-10 14:40:00");
