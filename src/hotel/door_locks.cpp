@@ -7,12 +7,12 @@ namespace {
 
 class NoLocks final : public DoorLocks {
 public:
-    void writeCheckInCards(const QString &, const QStringList &) override {}
-    void renewCard(const QString &, const QString &) override {}
-    void cancelCard(const QString &) override {}
-    void cancelCheckInCard(const QString &) override {}
-    void changeRoomCard(const QString &, const QString &, const QString &) override {}
-    void writeGuestCards(const QString &) override {}
+    QStringList writeCheckInCards(const QString &, const QStringList &) override { return {}; }
+    QStringList renewCard(const QString &, const QString &) override { return {}; }
+    QStringList cancelCard(const QString &) override { return {}; }
+    QStringList cancelCheckInCard(const QString &) override { return {}; }
+    QStringList changeRoomCard(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList writeGuestCards(const QString &, const QStringList &) override { return {}; }
 };
 
 NoLocks &noLocks()
@@ -44,40 +44,34 @@ bool enabled()
     return tavrinel().g_mk == 1;
 }
 
-void writeCheckInCards(const QString &guest, const QStringList &rooms)
+QStringList writeCheckInCards(const QString &guest, const QStringList &rooms)
 {
-    if (enabled() && !rooms.isEmpty())
-        driver().writeCheckInCards(guest, rooms);
+    return enabled() && !rooms.isEmpty() ? driver().writeCheckInCards(guest, rooms) : QStringList();
 }
 
-void renewCard(const QString &guest, const QString &room)
+QStringList renewCard(const QString &guest, const QString &room)
 {
-    if (enabled())
-        driver().renewCard(guest, room);
+    return enabled() ? driver().renewCard(guest, room) : QStringList();
 }
 
-void cancelCard(const QString &room)
+QStringList cancelCard(const QString &room)
 {
-    if (enabled())
-        driver().cancelCard(room);
+    return enabled() ? driver().cancelCard(room) : QStringList();
 }
 
-void cancelCheckInCard(const QString &room)
+QStringList cancelCheckInCard(const QString &room)
 {
-    if (enabled())
-        driver().cancelCheckInCard(room);
+    return enabled() ? driver().cancelCheckInCard(room) : QStringList();
 }
 
-void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom)
+QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom)
 {
-    if (enabled())
-        driver().changeRoomCard(guest, oldRoom, newRoom);
+    return enabled() ? driver().changeRoomCard(guest, oldRoom, newRoom) : QStringList();
 }
 
-void writeGuestCards(const QString &guest)
+QStringList writeGuestCards(const QString &guest, const QStringList &rooms)
 {
-    if (enabled())
-        driver().writeGuestCards(guest);
+    return enabled() && !rooms.isEmpty() ? driver().writeGuestCards(guest, rooms) : QStringList();
 }
 
 } // namespace door_locks

@@ -7,26 +7,28 @@
 // front desk calls the functions below; they do nothing unless the switch g_mk (per-PC setting
 // `mk`) is 1, so callers need not check it. The work goes to the current driver, which holds
 // the card formats and talks to the operator (insert a card, retry); by default there is none
-// and nothing happens.
+// and nothing happens. Each call answers the rooms whose card step was not done (the operator
+// gave up, or the card could not be written): empty when every card was done, or when no card
+// is written on this PC.
 namespace door_locks {
 
 class DoorLocks {
 public:
     virtual ~DoorLocks() = default;
     // Cards for the rooms a guest has just checked into.
-    virtual void writeCheckInCards(const QString &guest, const QStringList &rooms) = 0;
+    virtual QStringList writeCheckInCards(const QString &guest, const QStringList &rooms) = 0;
     // A new card for a room whose stay was extended.
-    virtual void renewCard(const QString &guest, const QString &room) = 0;
+    virtual QStringList renewCard(const QString &guest, const QString &room) = 0;
     // The room's card made useless (the stay has ended or moved).
-    virtual void cancelCard(const QString &room) = 0;
+    virtual QStringList cancelCard(const QString &room) = 0;
     // The room's card made useless after its check-in was cancelled.
-    virtual void cancelCheckInCard(const QString &room) = 0;
+    virtual QStringList cancelCheckInCard(const QString &room) = 0;
     // The guest moved from `oldRoom` to `newRoom`: the old room's card blanked, a card for the
     // new room written.
-    virtual void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) = 0;
-    // Cards for whichever of the guest's rooms the operator lays cards for (after his stays
+    virtual QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) = 0;
+    // The guest's cards of these rooms written again for his stays as now stored (after they
     // changed how they are priced).
-    virtual void writeGuestCards(const QString &guest) = 0;
+    virtual QStringList writeGuestCards(const QString &guest, const QStringList &rooms) = 0;
 };
 
 // Installs `driver` (not owned; it must outlive its use); nullptr installs the one that does
@@ -37,11 +39,11 @@ DoorLocks &driver();
 // Whether cards are written on this PC (g_mk is 1).
 bool enabled();
 
-void writeCheckInCards(const QString &guest, const QStringList &rooms);
-void renewCard(const QString &guest, const QString &room);
-void cancelCard(const QString &room);
-void cancelCheckInCard(const QString &room);
-void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom);
-void writeGuestCards(const QString &guest);
+QStringList writeCheckInCards(const QString &guest, const QStringList &rooms);
+QStringList renewCard(const QString &guest, const QString &room);
+QStringList cancelCard(const QString &room);
+QStringList cancelCheckInCard(const QString &room);
+QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom);
+QStringList writeGuestCards(const QString &guest, const QStringList &rooms);
 
 } // namespace door_locks

@@ -9,21 +9,36 @@ namespace {
 class RecordingLocks final : public door_locks::DoorLocks {
 public:
     QStringList calls;
-    void writeCheckInCards(const QString &guest, const QStringList &rooms) override
+    QStringList writeCheckInCards(const QString &guest, const QStringList &rooms) override
     {
         calls << QStringLiteral("write %1 %2").arg(guest, rooms.join(QLatin1Char(',')));
+        return {};
     }
-    void renewCard(const QString &guest, const QString &room) override
+    QStringList renewCard(const QString &guest, const QString &room) override
     {
         calls << QStringLiteral("renew %1 %2").arg(guest, room);
+        return {};
     }
-    void cancelCard(const QString &room) override { calls << QStringLiteral("cancel %1").arg(room); }
-    void cancelCheckInCard(const QString &room) override { calls << QStringLiteral("cancel check-in %1").arg(room); }
-    void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
+    QStringList cancelCard(const QString &room) override
+    {
+        calls << QStringLiteral("cancel %1").arg(room);
+        return {};
+    }
+    QStringList cancelCheckInCard(const QString &room) override
+    {
+        calls << QStringLiteral("cancel check-in %1").arg(room);
+        return {};
+    }
+    QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
     {
         calls << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
+        return {};
     }
-    void writeGuestCards(const QString &guest) override { calls << QStringLiteral("guest %1").arg(guest); }
+    QStringList writeGuestCards(const QString &guest, const QStringList &rooms) override
+    {
+        calls << QStringLiteral("guest %1 %2").arg(guest, rooms.join(QLatin1Char(',')));
+        return {};
+    }
 };
 
 void callEach()
@@ -34,7 +49,8 @@ void callEach()
     door_locks::cancelCard(QStringLiteral("102"));
     door_locks::cancelCheckInCard(QStringLiteral("103"));
     door_locks::changeRoomCard(QStringLiteral("26-05-10001"), QStringLiteral("101"), QStringLiteral("301"));
-    door_locks::writeGuestCards(QStringLiteral("26-05-10001"));
+    door_locks::writeGuestCards(QStringLiteral("26-05-10001"), {QStringLiteral("201")});
+    door_locks::writeGuestCards(QStringLiteral("26-05-10001"), {});
 }
 
 } // namespace
@@ -56,7 +72,7 @@ private slots:
         QTest::newRow("on: no cards for no rooms")
             << 1
             << QStringList{"write 26-05-10001 101,102", "renew 26-05-10001 101", "cancel 102", "cancel check-in 103", "change 26-05-10001 101 301",
-                           "guest 26-05-10001"};
+                           "guest 26-05-10001 201"};
     }
     void callsReachTheDriverOnlyWhileSwitchedOn()
     {

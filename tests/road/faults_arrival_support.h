@@ -108,18 +108,36 @@ struct RecordingCards final : door_locks::DoorLocks {
     QStringList made;
     RecordingCards() { door_locks::setDriver(this); }
     ~RecordingCards() override { door_locks::setDriver(nullptr); }
-    void writeCheckInCards(const QString &guest, const QStringList &rooms) override
+    QStringList writeCheckInCards(const QString &guest, const QStringList &rooms) override
     {
         made << QStringLiteral("check-in %1 %2").arg(guest, rooms.join(u','));
+        return {};
     }
-    void renewCard(const QString &guest, const QString &room) override { made << QStringLiteral("renew %1 %2").arg(guest, room); }
-    void cancelCard(const QString &room) override { made << QStringLiteral("cancel ") + room; }
-    void cancelCheckInCard(const QString &room) override { made << QStringLiteral("cancel check-in ") + room; }
-    void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
+    QStringList renewCard(const QString &guest, const QString &room) override
+    {
+        made << QStringLiteral("renew %1 %2").arg(guest, room);
+        return {};
+    }
+    QStringList cancelCard(const QString &room) override
+    {
+        made << QStringLiteral("cancel ") + room;
+        return {};
+    }
+    QStringList cancelCheckInCard(const QString &room) override
+    {
+        made << QStringLiteral("cancel check-in ") + room;
+        return {};
+    }
+    QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
     {
         made << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
+        return {};
     }
-    void writeGuestCards(const QString &guest) override { made << QStringLiteral("guest ") + guest; }
+    QStringList writeGuestCards(const QString &guest, const QStringList &rooms) override
+    {
+        made << QStringLiteral("guest %1 %2").arg(guest, rooms.join(u','));
+        return {};
+    }
 };
 
 // What the operation makes outside the database: the files in the program folder (police files,

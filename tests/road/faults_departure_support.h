@@ -48,12 +48,36 @@ public:
 
 class CountingLocks final : public door_locks::DoorLocks {
 public:
-    void writeCheckInCards(const QString &, const QStringList &rooms) override { made().cards << rooms; }
-    void renewCard(const QString &, const QString &room) override { made().cards << room; }
-    void cancelCard(const QString &room) override { made().cards << QStringLiteral("cancel ") + room; }
-    void cancelCheckInCard(const QString &room) override { made().cards << QStringLiteral("cancel check-in ") + room; }
-    void changeRoomCard(const QString &, const QString &, const QString &room) override { made().cards << room; }
-    void writeGuestCards(const QString &guest) override { made().cards << guest; }
+    QStringList writeCheckInCards(const QString &, const QStringList &rooms) override
+    {
+        made().cards << rooms;
+        return {};
+    }
+    QStringList renewCard(const QString &, const QString &room) override
+    {
+        made().cards << room;
+        return {};
+    }
+    QStringList cancelCard(const QString &room) override
+    {
+        made().cards << QStringLiteral("cancel ") + room;
+        return {};
+    }
+    QStringList cancelCheckInCard(const QString &room) override
+    {
+        made().cards << QStringLiteral("cancel check-in ") + room;
+        return {};
+    }
+    QStringList changeRoomCard(const QString &, const QString &, const QString &room) override
+    {
+        made().cards << room;
+        return {};
+    }
+    QStringList writeGuestCards(const QString &guest, const QStringList &) override
+    {
+        made().cards << guest;
+        return {};
+    }
 };
 
 // While it lives: the voucher windows are stand-ins that count, door cards are counted (the

@@ -26,9 +26,11 @@
 namespace hotel_day {
 
 using frame_drive::chooseInTree;
+using frame_drive::clickRoom;
 using frame_drive::doubleClickGuest;
 using frame_drive::doubleClickStay;
 using frame_drive::listed;
+using frame_drive::listedRooms;
 using frame_drive::popUp;
 using frame_drive::rowOf;
 
@@ -112,27 +114,6 @@ inline void retype(QWidget &w, const char *name, const QString &value)
 inline bool choose(QWidget &w, const char *name, const QString &item)
 {
     return driver::choose(child<QComboBox>(w, QString::fromLatin1(name)), item);
-}
-
-// The rooms a room list shows (column "room").
-inline QStringList listedRooms(QWidget &w, const char *list)
-{
-    auto *dw = child<dw::DataWindow>(w, QString::fromLatin1(list));
-    QStringList rooms;
-    for (int row = 1; row <= dw->rowCount(); ++row)
-        rooms << dw->store().itemString(row, QStringLiteral("room"));
-    return rooms;
-}
-
-// A click on the room's row of a room list.
-inline bool clickRoom(QWidget &w, const QString &room, const char *list = "dw_1")
-{
-    const int row = int(listedRooms(w, list).indexOf(room)) + 1;
-    if (row <= 0)
-        return false;
-    Q_EMIT child<dw::DataWindow>(w, QString::fromLatin1(list))->clicked(row, QStringLiteral("room"));
-    driver::settle();
-    return true;
 }
 
 // Opens a cell's editor as a double click does (the cell left before takes what was typed).

@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 记价方式, 预住天数, 预定价格 FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest},
                         {QStringLiteral("预定价格")}),
                  QStringList{QStringLiteral("101|1|1|100.00")});
-        QCOMPARE(cards.made, QStringList{QStringLiteral("guest ") + kGuest});
+        QCOMPARE(cards.made, QStringList{QStringLiteral("guest %1 101").arg(kGuest)});
         driver::closeWorkWindows();
     }
 

@@ -146,12 +146,12 @@ const QString kShiftTakings = QStringLiteral("2553.50");
 
 // The door-lock driver of a PC without card writing.
 struct NoLocks final : door_locks::DoorLocks {
-    void writeCheckInCards(const QString &, const QStringList &) override {}
-    void renewCard(const QString &, const QString &) override {}
-    void cancelCard(const QString &) override {}
-    void cancelCheckInCard(const QString &) override {}
-    void changeRoomCard(const QString &, const QString &, const QString &) override {}
-    void writeGuestCards(const QString &) override {}
+    QStringList writeCheckInCards(const QString &, const QStringList &) override { return {}; }
+    QStringList renewCard(const QString &, const QString &) override { return {}; }
+    QStringList cancelCard(const QString &) override { return {}; }
+    QStringList cancelCheckInCard(const QString &) override { return {}; }
+    QStringList changeRoomCard(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList writeGuestCards(const QString &, const QStringList &) override { return {}; }
 };
 
 // Everything the day shares: one PC with its settings, its clocks and one new database.

@@ -66,6 +66,27 @@ inline int rowOf(dw::DataWindow *list, const QString &column, const QString &val
     return 0;
 }
 
+// The rooms a room list shows (column "room").
+inline QStringList listedRooms(QWidget &w, const char *list)
+{
+    auto *rooms = driver::child<dw::DataWindow>(w, QString::fromLatin1(list));
+    QStringList listed;
+    for (int row = 1; row <= rooms->rowCount(); ++row)
+        listed << rooms->store().itemString(row, QStringLiteral("room"));
+    return listed;
+}
+
+// A click on the room's row of a room list.
+inline bool clickRoom(QWidget &w, const QString &room, const char *list = "dw_1")
+{
+    const int row = int(listedRooms(w, list).indexOf(room)) + 1;
+    if (row <= 0)
+        return false;
+    Q_EMIT driver::child<dw::DataWindow>(w, QString::fromLatin1(list))->clicked(row, QStringLiteral("room"));
+    driver::settle();
+    return true;
+}
+
 // The room board's pop-up on a room and a click on its entry at `position`, when it carries
 // `caption` and is enabled; the window it opened.
 inline QPointer<SheetWindow> popUp(w_search_room_info &board, const QString &room, int position,

@@ -2,6 +2,7 @@
 
 #include "platform/messagebox.h"
 
+#include <QHash>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
@@ -16,6 +17,9 @@ public:
 
     // The answer (button number) to the next box with more than one button.
     MessageRecorder &answer(int button);
+    // The answer to the next question with exactly this text; such answers come before the
+    // ones of answer(), which the other questions take in turn.
+    MessageRecorder &answerTo(const QString &text, int button);
 
     const QList<msg::Box> &boxes() const { return m_boxes; }
     const QList<msg::Box> &unanswered() const { return m_unanswered; }
@@ -30,4 +34,5 @@ private:
     QList<msg::Box> m_boxes;
     QList<msg::Box> m_unanswered;
     QQueue<int> m_answers;
+    QHash<QString, QQueue<int>> m_answersTo;
 };

@@ -88,8 +88,10 @@ Outcome convert(const Request &r)
         QStringLiteral("SELECT DISTINCT 房间名称 FROM 客房客人入住表 WHERE 客人编号 = ? ORDER BY 房间名称"), {guest}, kStayReadFailed);
     if (op.failed())
         return failed();
+    QStringList rooms;
     for (const Row &stay : stays) {
         const QString room = stay.text(QStringLiteral("房间名称"));  // as stored, to find the row again
+        rooms << room.trimmed();
         Outcome refusal;
         const std::optional<Money> price = dayPrice(op, r, contract, room, day, &refusal);
         if (!price)
@@ -102,7 +104,7 @@ Outcome convert(const Request &r)
     }
     if (!op.commit())
         return failed();
-    return {Kind::Converted, kConvertedTitle, kConvertedText};
+    return {Kind::Converted, kConvertedTitle, kConvertedText, rooms};
 }
 
 } // namespace hourly_to_daily

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // 钟房转日房 (w_trans_zfzrf): every current stay of a guest becomes a daily stay, in one operation
 // on sqlca, the first failure or refusal rolling back everything:
@@ -17,9 +18,8 @@
 //      room_prices::kNoContractUnit / kNoContractPrice; a failed read fails); 预住天数 := 1;
 //   4. commits (tested).
 // Nothing is shown here. After a Converted outcome the window shows kConvertedText under
-// kConvertedTitle, has the guest's cards written when door locks are on (door_locks::
-// writeGuestCards: the encoder window w_mk with the guest number), then reloads and clears its
-// guest. Other outcomes leave the guest and the type chosen (a Failed one is shown under
+// kConvertedTitle, has the guest's cards of the rooms converted written again when door locks are
+// on (door_locks::writeGuestCards), then reloads and clears its guest. Other outcomes leave the guest and the type chosen (a Failed one is shown under
 // kFailedTitle, a Refused one under its title).
 namespace hourly_to_daily {
 
@@ -35,6 +35,7 @@ struct Outcome {
     Kind kind = Kind::Failed;
     QString title;
     QString text;
+    QStringList rooms;  // Converted: the guest's rooms now by the day, in order
 };
 
 inline const QString kConvertedTitle = QStringLiteral("提示");

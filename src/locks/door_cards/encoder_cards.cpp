@@ -69,4 +69,40 @@ QStringList writeEncoderCards(CardEncoder &encoder, Transaction &t, const QStrin
     }
 }
 
+bool cancelEncoderCard(CardEncoder &encoder, const QString &systemPassword, const QString &room,
+                       const QDateTime &now)
+{
+    for (;;) {
+        if (msg::messageBox(QStringLiteral("询问"), QStringLiteral("是否开始对【%1】销房卡?").arg(room),
+                            msg::Icon::Question, msg::Buttons::YesNo, 1)
+            != 1) {
+            encoder.close();
+            return false;
+        }
+        if (encoder.open(kEncoderPort) != 0) {
+            tell(QStringLiteral("初始化失败"));
+            continue;
+        }
+        QString card(kEncoderCardLength, QLatin1Char('a'));
+        if (encoder.readCard(card) != 0) {
+            tell(QStringLiteral("读卡失败"));
+            continue;
+        }
+        const QString held = encoderRoom(card);
+        tell(held, QStringLiteral("房间号"));
+        if (held != room) {
+            tell(QStringLiteral("卡不对,请更换!"));
+            continue;
+        }
+        const std::optional<QString> ended = withEncoderValidity(card, now, now);
+        if (!ended || encoder.writeGuestCard(systemPassword, *ended) != 0) {
+            tell(QStringLiteral("写卡失败"));
+            continue;
+        }
+        encoder.close();
+        tell(QStringLiteral("销卡成功!"));
+        return true;
+    }
+}
+
 } // namespace door_cards

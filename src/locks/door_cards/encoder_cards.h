@@ -32,4 +32,12 @@ std::optional<EncoderStay> occupiedStay(Transaction &t, const QString &guest, co
 QStringList writeEncoderCards(CardEncoder &encoder, Transaction &t, const QString &systemPassword,
                               const QString &guest);
 
+// The cancel dialogue, as long as the operator answers Yes to "是否开始对【room】销房卡?": open the
+// encoder, read the card, show its room; a card of another room is refused ("卡不对,请更换!").
+// The card is written back with a validity that ends where it starts, at `now`, so it opens no
+// door any more; every failure is reported ("提示") and leads back to the question. True when the
+// card was cancelled ("销卡成功!"); No closes the encoder and ends.
+bool cancelEncoderCard(CardEncoder &encoder, const QString &systemPassword, const QString &room,
+                       const QDateTime &now);
+
 } // namespace door_cards

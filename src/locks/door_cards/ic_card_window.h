@@ -48,7 +48,8 @@ protected:
 
     const CardWindowParm &parm() const { return m_parm; }
 
-    // The reader of this installation's drivers; nullptr (after a message) when [MK] lx names none.
+    // The reader of this installation's drivers; nullptr (after a message) when [MK] lx names no
+    // lock kind.
     IcCardReader *reader();
     // The lock system code for guest images; empty (after the message naming the key) when unset.
     QString systemCode();

@@ -1,6 +1,6 @@
 #include "locks/door_cards/lock_drivers.h"
 
-#include "locks/door_cards/lock_settings.h"
+#include "locks/door_cards/lock_kinds.h"
 #include "locks/door_cards/simulated_locks.h"
 
 namespace door_cards {
@@ -19,7 +19,7 @@ QString lockStatusText(int code)
 const QVector<DriverSet> &driverTable()
 {
     static const QVector<DriverSet> table = {
-        {0, "simulated", [] () -> IcCardReader & { return simulated::icCardReader(); },
+        {"simulated", [] () -> IcCardReader & { return simulated::icCardReader(); },
          [] () -> LockServer & { return simulated::lockServer(); },
          [] () -> CardEncoder & { return simulated::cardEncoder(); }},
     };
@@ -28,16 +28,7 @@ const QVector<DriverSet> &driverTable()
 
 const DriverSet *chosenDrivers(QString *failure)
 {
-    const int kind = driverKind();
-    for (const DriverSet &set : driverTable()) {
-        if (set.kind == kind)
-            return &set;
-    }
-    if (failure)
-        *failure = QStringLiteral("%1 的 [%2] 节 lx=%3 不是本系统支持的门锁类型，门卡未写。")
-                       .arg(kLockIni, kLockSection)
-                       .arg(kind);
-    return nullptr;
+    return lockKind(failure) ? &driverTable().first() : nullptr;
 }
 
 } // namespace door_cards

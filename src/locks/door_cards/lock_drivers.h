@@ -5,8 +5,8 @@
 #include <QVector>
 
 // The three kinds of door-lock devices the door-card windows drive, one interface each with the
-// calls the windows make, and the compiled-in table that picks this installation's drivers by
-// log.ini [MK] lx. Drivers are never loaded by a name read at run time.
+// calls the windows make, and the compiled-in drivers of this installation. Which kind a hotel
+// has is the lock setting lx (lock_kinds.h). Drivers are never loaded by a name read at run time.
 namespace door_cards {
 
 // --- kind A: IC-card reader writing the 24-byte image to a 4442 memory card ---
@@ -98,18 +98,17 @@ public:
 // --- the driver table ---
 
 struct DriverSet {
-    int kind;          // the value of [MK] lx that picks it
     const char *name;
     IcCardReader &(*icCardReader)();
     LockServer &(*lockServer)();
     CardEncoder &(*cardEncoder)();
 };
 
-// The compiled-in sets: kind 0 is the simulated drivers.
+// The compiled-in sets: the first is the one used, the simulated drivers.
 const QVector<DriverSet> &driverTable();
 
-// The set [MK] lx picks (missing or 0: the simulated drivers). Nullptr when no set has that kind;
-// `failure` (when given) then holds the message naming the key.
+// The drivers of this installation; nullptr when [MK] lx names no lock kind (lockKind()), with
+// `failure` (when given) holding the message naming the key.
 const DriverSet *chosenDrivers(QString *failure = nullptr);
 
 } // namespace door_cards

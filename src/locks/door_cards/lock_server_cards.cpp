@@ -1,6 +1,7 @@
 #include "locks/door_cards/lock_server_cards.h"
 
 #include "locks/door_cards/card_images.h"
+#include "locks/door_cards/card_stays_data.h"
 #include "platform/messagebox.h"
 #include "platform/transaction.h"
 
@@ -91,6 +92,35 @@ QStringList writeBasketCards(LockServer &server, const ServerLogin &login, const
         }
     }
     return {};
+}
+
+QStringList writeStayCards(LockServer &server, const ServerLogin &login, Transaction &t, const QString &guest,
+                           const QStringList &rooms)
+{
+    QStringList left;
+    for (qsizetype i = 0; i < rooms.size(); ++i) {
+        const QString &room = rooms.at(i);
+        const std::optional<CardStay> stay = readCardStay(t, guest, room);
+        if (!stay) {
+            msg::messageBox(QStringLiteral("错误"), QStringLiteral("取客人入住信息出错!"), msg::Icon::StopSign);
+            left << room;
+            continue;
+        }
+        bool written = false;
+        if (askYes(QStringLiteral("是否开始写【%1】房卡?").arg(room))) {
+            const QString start = cardTime(stay->checkIn, CardTime::Library);
+            const QString end = cardTime(stayEnd(stay->checkIn, stay->pricing, stay->planned), CardTime::Library);
+            const LockServerResult result = encodeGuestCard(server, login, room, start, end);
+            if (result.done)
+                msg::messageBox(QStringLiteral("提示"), QStringLiteral("写卡成功!"));
+            else
+                msg::messageBox(QStringLiteral("错误"), result.errorText, msg::Icon::StopSign);
+            written = result.done;
+        }
+        if (!written)
+            return left + rooms.mid(i);
+    }
+    return left;
 }
 
 bool cancelCardAsking(LockServer &server, const ServerLogin &login, const QString &room)

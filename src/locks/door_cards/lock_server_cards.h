@@ -50,6 +50,12 @@ std::optional<QList<BasketCard>> basketCards(Transaction &t, const QString &gues
 QStringList writeBasketCards(LockServer &server, const ServerLogin &login, const QList<BasketCard> &cards,
                              const QDateTime &now);
 
+// The front desk's run: for each room, the guest's stay there (none: "取客人入住信息出错!", the room
+// left), "是否开始写【room】房卡?", then its card from 入住时间 to the stay's end as now stored; No or
+// a failure ("错误" with the library's text) ends the run. Returns the rooms left without a card.
+QStringList writeStayCards(LockServer &server, const ServerLogin &login, Transaction &t, const QString &guest,
+                           const QStringList &rooms);
+
 // The cancel dialogue: "是否开始对【room】销房卡?", then the cancel, asking after each failure
 // "错误[text],是否继续刷卡?" (No preselected). True when the card was cancelled ("销卡成功!").
 bool cancelCardAsking(LockServer &server, const ServerLogin &login, const QString &room);

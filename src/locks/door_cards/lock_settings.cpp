@@ -44,7 +44,7 @@ CodeSetting systemPassword()
     return codeSetting(QStringLiteral("syspass"), QStringLiteral("门锁系统密码 "));
 }
 
-int driverKind()
+int lockKindSetting()
 {
     bool ok = false;
     const int kind = lockSetting(QStringLiteral("lx")).toInt(&ok);

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The lock settings. In log.ini, section [MK] (shared by every PC of the installation):
-//   lx          which compiled-in lock drivers run (0 or missing: the simulated ones)
+//   lx          the hotel's lock kind, which every card operation goes to (lock_kinds.h):
+//               0 or missing the IC-card locks, 1 the lock server, 2 the card encoder
 //   SERVERNAME  the lock server's host (default "localhost"), LOGID its user (default "qt"),
 //   LOGPASS     its password (default empty) - handed to the lock server only, never logged
 //               or shown
@@ -35,7 +36,7 @@ CodeSetting systemCode();      // syscode
 CodeSetting systemPassword();  // syspass
 
 // [MK] lx as a whole number; 0 when missing or not a number.
-int driverKind();
+int lockKindSetting();
 
 // The folder of the simulated drivers' cards (not created here).
 QString cardFolder();

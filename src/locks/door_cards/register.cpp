@@ -19,7 +19,7 @@ void registerWindows()
     windows::registerResponseWindow(QString::fromLatin1(names::w_mkxt_yf_adl), [] { return new w_mkxt_yf_adl; });
     windows::registerResponseWindow(QString::fromLatin1(names::w_mkxt_tf_adl), [] { return new w_mkxt_tf_adl; });
     windows::registerResponseWindow(QString::fromLatin1(names::w_mkxt_hf_adl), [] { return new w_mkxt_hf_adl; });
-    // The front desk's door-lock calls go to the IC-card windows above.
+    // The front desk's door-lock calls go to the card windows of the hotel's lock kind.
     door_locks::setDriver(&door_cards::windowDoorLocks());
 }
 

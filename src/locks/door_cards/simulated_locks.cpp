@@ -64,6 +64,24 @@ QString blankEncoderCard()
     return QString(kEncoderCardLength, QLatin1Char('0'));
 }
 
+// "yymmddhhmm" of the IC-card image.
+QDateTime compactTime(const QString &text)
+{
+    return QDateTime::fromString(QStringLiteral("20") + text, QStringLiteral("yyyyMMddHHmm"));
+}
+
+// "hhddmmyy" of the encoder card.
+QDateTime encoderTime(const QString &text)
+{
+    return QDateTime::fromString(QStringLiteral("20%1%2%3%4").arg(text.mid(6, 2), text.mid(4, 2), text.mid(2, 2), text.left(2)),
+                                 QStringLiteral("yyyyMMddHH"));
+}
+
+QDateTime libraryTime(const QString &text)
+{
+    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
 bool isLibraryTime(const QString &text)
 {
     return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm")).isValid();
@@ -176,6 +194,8 @@ HeldCard SimulatedIcCardReader::heldCard() const
         held.cardNumber = image.mid(14, 2).toInt(nullptr, 16);
         held.start = image.mid(18, 10);
         held.end = image.mid(28, 10);
+        held.validFrom = compactTime(held.start);
+        held.validUntil = compactTime(held.end);
     }
     return held;
 }
@@ -324,6 +344,8 @@ HeldCard SimulatedLockServer::heldCard() const
         held.start = card.value(kStart).toString();
         held.end = card.value(kEnd).toString();
         held.cardNumber = card.value(kNumber).toInt();
+        held.validFrom = libraryTime(held.start);
+        held.validUntil = libraryTime(held.end);
     }
     return held;
 }
@@ -404,6 +426,8 @@ HeldCard SimulatedCardEncoder::heldCard() const
     held.room = encoderRoom(held.data);
     held.start = held.data.mid(152, 8);
     held.end = held.data.mid(160, 8);
+    held.validFrom = encoderTime(held.start);
+    held.validUntil = encoderTime(held.end);
     return held;
 }
 

@@ -2,6 +2,7 @@
 
 #include "locks/door_cards/lock_drivers.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -28,6 +29,9 @@ struct HeldCard {
     QString end;
     int cardNumber = 0;  // A: the image's card number; B: the lock server's running number
     QString data;        // A: the image as 48 hex digits; C: the 192 characters; B: empty
+    QDateTime validFrom, validUntil;  // the validity the card carries (to the minute, C to the hour)
+    // Whether the card opens its room's door at `time`: a guest card within its validity.
+    bool opens(const QDateTime &time) const { return !blank && validFrom <= time && time < validUntil; }
 };
 
 // What the three simulated devices share: call records, injected failures, the card file.

@@ -4,6 +4,7 @@
 #include "locks/door_cards/lock_drivers.h"
 #include "locks/door_cards/lock_settings.h"
 #include "locks/door_cards/names.h"
+#include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/transaction.h"
 
@@ -26,7 +27,7 @@ void w_mk::onOpen()
 void w_mk::ue_1()
 {
     const QString &guest = m_parm.guest;
-    if (guest.isEmpty())
+    if (guest.isEmpty() && m_parm.rooms.isEmpty())
         return closeLeaving({});
     QString failure;
     const DriverSet *set = chosenDrivers(&failure);
@@ -36,6 +37,11 @@ void w_mk::ue_1()
     if (!set || !password.ok()) {
         msg::messageBox(QStringLiteral("错误"), failure, msg::Icon::StopSign);
         return closeLeaving({});
+    }
+    if (guest.isEmpty()) {
+        const QString &room = m_parm.rooms.first();
+        const bool cancelled = cancelEncoderCard(set->cardEncoder(), password.value, room, f_getdate());
+        return closeLeaving(cancelled ? QStringList{room} : QStringList());
     }
     closeLeaving(writeEncoderCards(set->cardEncoder(), db::sqlca(), password.value, guest));
 }

@@ -7,7 +7,8 @@
 // (card_window_parm.h, with the guest's rooms when the opener names them), it writes as many
 // cards as the operator lays on the encoder, each for a room the guest occupies, and closes when
 // the operator declines another one. It returns the same form naming the rooms named that got no
-// card. Not shown: the operator sees only its message boxes.
+// card. Opened with "|room" (no guest) it cancels that room's card instead. Not shown: the
+// operator sees only its message boxes.
 class w_mk : public ResponseWindow {
     Q_OBJECT
 public:

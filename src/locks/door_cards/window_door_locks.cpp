@@ -1,49 +1,91 @@
 #include "locks/door_cards/window_door_locks.h"
 
 #include "locks/door_cards/card_window_parm.h"
-#include "locks/door_cards/names.h"
+#include "locks/door_cards/lock_kinds.h"
+#include "platform/messagebox.h"
 #include "platform/windows.h"
 
 namespace door_cards {
+namespace {
 
-void WindowDoorLocks::writeCheckInCards(const QString &guest, const QStringList &rooms)
+// The windows of the hotel's lock kind; nullptr after the message when the setting names none.
+const KindWindows *kindWindows()
 {
-    run(names::w_mkxt_kf_adl, toParmText({guest, rooms}));
+    QString failure;
+    if (const std::optional<LockKind> kind = lockKind(&failure))
+        return &windowsOf(*kind);
+    msg::messageBox(QStringLiteral("错误"), failure, msg::Icon::StopSign);
+    return nullptr;
 }
 
-void WindowDoorLocks::renewCard(const QString &guest, const QString &room)
+// Opens the card window with the parameter and waits for it; the rooms it left without a card.
+QStringList run(const char *window, const CardWindowParm &parm)
 {
-    run(names::w_mkxt_yf_adl, toParmText({guest, {room}}));
-}
-
-void WindowDoorLocks::cancelCard(const QString &room)
-{
-    run(names::w_mkxt_tf_adl, toParmText({QString(), {room}}));
-}
-
-void WindowDoorLocks::cancelCheckInCard(const QString &room)
-{
-    run(names::w_mkxt_tf, toParmText({QString(), {room}}));
-}
-
-void WindowDoorLocks::changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom)
-{
-    run(names::w_mkxt_hf_adl, toParmText({guest, {oldRoom, newRoom}}));
-}
-
-void WindowDoorLocks::writeGuestCards(const QString &guest)
-{
-    run(names::w_mk, guest.trimmed());  // the guest number alone: every room of his
-}
-
-void WindowDoorLocks::run(const char *window, const QString &parm)
-{
-    m_roomsLeft.clear();
-    windows::openByNameWithParm(QString::fromLatin1(window), parm);
+    windows::openByNameWithParm(QString::fromLatin1(window), toParmText(parm));
     // A card window always answers "guest|rooms left"; one closed without an answer (Esc, the
     // program ending) did not say its cards were written, so every room counts as left.
     const QString answer = message().stringParm;
-    m_roomsLeft = answer.contains(QLatin1Char('|')) ? fromParmText(answer).rooms : fromParmText(parm).rooms;
+    return answer.contains(QLatin1Char('|')) ? fromParmText(answer).rooms : fromParmText(toParmText(parm)).rooms;
+}
+
+QStringList renew(const KindWindows &kind, const QString &guest, const QStringList &rooms)
+{
+    if (!kind.renewsOneRoom)
+        return run(kind.renewal, {guest, rooms});
+    QStringList left;
+    for (const QString &room : rooms)
+        left << run(kind.renewal, {guest, {room}});
+    return left;
+}
+
+} // namespace
+
+QStringList WindowDoorLocks::left(const QStringList &rooms)
+{
+    m_roomsLeft = rooms;
+    return rooms;
+}
+
+QStringList WindowDoorLocks::writeCheckInCards(const QString &guest, const QStringList &rooms)
+{
+    const KindWindows *kind = kindWindows();
+    return left(kind ? run(kind->checkIn, {guest, rooms}) : rooms);
+}
+
+QStringList WindowDoorLocks::renewCard(const QString &guest, const QString &room)
+{
+    const KindWindows *kind = kindWindows();
+    return left(kind ? renew(*kind, guest, {room}) : QStringList{room});
+}
+
+QStringList WindowDoorLocks::cancelCard(const QString &room)
+{
+    const KindWindows *kind = kindWindows();
+    return left(kind ? run(kind->cancel, {QString(), {room}}) : QStringList{room});
+}
+
+QStringList WindowDoorLocks::cancelCheckInCard(const QString &room)
+{
+    return cancelCard(room);
+}
+
+QStringList WindowDoorLocks::changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom)
+{
+    const KindWindows *kind = kindWindows();
+    if (!kind)
+        return left({oldRoom, newRoom});
+    if (kind->roomChange)
+        return left(run(kind->roomChange, {guest, {oldRoom, newRoom}}));
+    // The old card first: the guest's card then opens the new room only. Without it, no new one.
+    if (!run(kind->cancel, {QString(), {oldRoom}}).isEmpty())
+        return left({oldRoom, newRoom});
+    return left(renew(*kind, guest, {newRoom}));
+}
+
+QStringList WindowDoorLocks::writeGuestCards(const QString &guest, const QStringList &rooms)
+{
+    const KindWindows *kind = kindWindows();
+    return left(kind ? renew(*kind, guest, rooms) : rooms);
 }
 
 WindowDoorLocks &windowDoorLocks()

@@ -81,12 +81,16 @@ inline const char *windowName(Language language)
 // The door-lock driver of the test: what it was asked to write.
 struct RecordingLocks final : door_locks::DoorLocks {
     QList<std::pair<QString, QStringList>> checkIns;
-    void writeCheckInCards(const QString &guest, const QStringList &rooms) override { checkIns.append({guest, rooms}); }
-    void renewCard(const QString &, const QString &) override {}
-    void cancelCard(const QString &) override {}
-    void cancelCheckInCard(const QString &) override {}
-    void changeRoomCard(const QString &, const QString &, const QString &) override {}
-    void writeGuestCards(const QString &) override {}
+    QStringList writeCheckInCards(const QString &guest, const QStringList &rooms) override
+    {
+        checkIns.append({guest, rooms});
+        return {};
+    }
+    QStringList renewCard(const QString &, const QString &) override { return {}; }
+    QStringList cancelCard(const QString &) override { return {}; }
+    QStringList cancelCheckInCard(const QString &) override { return {}; }
+    QStringList changeRoomCard(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList writeGuestCards(const QString &, const QStringList &) override { return {}; }
 };
 
 struct Fixture {

@@ -27,12 +27,16 @@ public:
     std::function<QString(const QString &room)> probe;
     QStringList calls;
 
-    void writeCheckInCards(const QString &, const QStringList &) override {}
-    void renewCard(const QString &, const QString &) override {}
-    void cancelCard(const QString &) override {}
-    void cancelCheckInCard(const QString &room) override { calls << probe(room); }
-    void changeRoomCard(const QString &, const QString &, const QString &) override {}
-    void writeGuestCards(const QString &) override {}
+    QStringList writeCheckInCards(const QString &, const QStringList &) override { return {}; }
+    QStringList renewCard(const QString &, const QString &) override { return {}; }
+    QStringList cancelCard(const QString &) override { return {}; }
+    QStringList cancelCheckInCard(const QString &room) override
+    {
+        calls << probe(room);
+        return {};
+    }
+    QStringList changeRoomCard(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList writeGuestCards(const QString &, const QStringList &) override { return {}; }
 };
 
 struct WindowFixture : Fixture {

@@ -52,12 +52,20 @@ check_out::LeavingRoom leaving(const QString &room, const char *amount, qint64 h
 class RecordingLocks final : public door_locks::DoorLocks {
 public:
     QStringList calls;
-    void writeCheckInCards(const QString &, const QStringList &) override {}
-    void renewCard(const QString &, const QString &) override {}
-    void cancelCard(const QString &room) override { calls << room; }
-    void cancelCheckInCard(const QString &room) override { calls << QStringLiteral("check-in ") + room; }
-    void changeRoomCard(const QString &, const QString &, const QString &) override {}
-    void writeGuestCards(const QString &) override {}
+    QStringList writeCheckInCards(const QString &, const QStringList &) override { return {}; }
+    QStringList renewCard(const QString &, const QString &) override { return {}; }
+    QStringList cancelCard(const QString &room) override
+    {
+        calls << room;
+        return {};
+    }
+    QStringList cancelCheckInCard(const QString &room) override
+    {
+        calls << QStringLiteral("check-in ") + room;
+        return {};
+    }
+    QStringList changeRoomCard(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList writeGuestCards(const QString &, const QStringList &) override { return {}; }
 };
 
 struct Fixture {

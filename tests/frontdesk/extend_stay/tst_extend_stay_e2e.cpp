@@ -65,17 +65,18 @@ Money yuan(const char *text)
 struct RecordingLocks final : door_locks::DoorLocks {
     const TestDatabase *database = nullptr;
     QStringList renewed;
-    void writeCheckInCards(const QString &, const QStringList &) override {}
-    void renewCard(const QString &guest, const QString &room) override
+    QStringList writeCheckInCards(const QString &, const QStringList &) override { return {}; }
+    QStringList renewCard(const QString &guest, const QString &room) override
     {
         const QVariant days = database->scalar(
             QStringLiteral("SELECT 预住天数 FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"), {guest, room});
         renewed << QStringLiteral("%1 %2 %3").arg(guest, room, days.toString());
+        return {};
     }
-    void cancelCard(const QString &) override {}
-    void cancelCheckInCard(const QString &) override {}
-    void changeRoomCard(const QString &, const QString &, const QString &) override {}
-    void writeGuestCards(const QString &) override {}
+    QStringList cancelCard(const QString &) override { return {}; }
+    QStringList cancelCheckInCard(const QString &) override { return {}; }
+    QStringList changeRoomCard(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList writeGuestCards(const QString &, const QStringList &) override { return {}; }
 };
 
 struct Fixture {

@@ -88,12 +88,16 @@ public:
 // The door-lock driver of the test: the cards it was asked to renew, "guest room".
 struct RecordingLocks final : door_locks::DoorLocks {
     QStringList renewed;
-    void writeCheckInCards(const QString &, const QStringList &) override {}
-    void renewCard(const QString &guest, const QString &room) override { renewed << guest + QLatin1Char(' ') + room; }
-    void cancelCard(const QString &) override {}
-    void cancelCheckInCard(const QString &) override {}
-    void changeRoomCard(const QString &, const QString &, const QString &) override {}
-    void writeGuestCards(const QString &) override {}
+    QStringList writeCheckInCards(const QString &, const QStringList &) override { return {}; }
+    QStringList renewCard(const QString &guest, const QString &room) override
+    {
+        renewed << guest + QLatin1Char(' ') + room;
+        return {};
+    }
+    QStringList cancelCard(const QString &) override { return {}; }
+    QStringList cancelCheckInCard(const QString &) override { return {}; }
+    QStringList changeRoomCard(const QString &, const QString &, const QString &) override { return {}; }
+    QStringList writeGuestCards(const QString &, const QStringList &) override { return {}; }
 };
 
 struct Window : Fixture {

@@ -389,7 +389,7 @@ private slots:
         // One card window, after the commit (another PC reads the stay as daily by then).
         QCOMPARE(f.cards.size(), 1);
         QVERIFY(f.cards.first().endsWith(QStringLiteral(" | 1")));
-        QCOMPARE(f.cards.first(), QStringLiteral("w_mk %1 | 1").arg(kHourly));
+        QCOMPARE(f.cards.first(), QStringLiteral("w_mkxt_yf_adl %1|201 | 1").arg(kHourly));
         QVERIFY(driver::click(*daily, QStringLiteral("cb_2")));
         driver::settle();
 

@@ -36,18 +36,36 @@ namespace {
 
 struct RecordingLocks final : door_locks::DoorLocks {
     QStringList calls;
-    void writeCheckInCards(const QString &guest, const QStringList &rooms) override
+    QStringList writeCheckInCards(const QString &guest, const QStringList &rooms) override
     {
         calls << QStringLiteral("write %1 %2").arg(guest, rooms.join(QLatin1Char(',')));
+        return {};
     }
-    void renewCard(const QString &guest, const QString &room) override { calls << QStringLiteral("renew %1 %2").arg(guest, room); }
-    void cancelCard(const QString &room) override { calls << QStringLiteral("cancel ") + room; }
-    void cancelCheckInCard(const QString &room) override { calls << QStringLiteral("cancel check-in ") + room; }
-    void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
+    QStringList renewCard(const QString &guest, const QString &room) override
+    {
+        calls << QStringLiteral("renew %1 %2").arg(guest, room);
+        return {};
+    }
+    QStringList cancelCard(const QString &room) override
+    {
+        calls << QStringLiteral("cancel ") + room;
+        return {};
+    }
+    QStringList cancelCheckInCard(const QString &room) override
+    {
+        calls << QStringLiteral("cancel check-in ") + room;
+        return {};
+    }
+    QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
     {
         calls << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
+        return {};
     }
-    void writeGuestCards(const QString &guest) override { calls << QStringLiteral("guest ") + guest; }
+    QStringList writeGuestCards(const QString &guest, const QStringList &) override
+    {
+        calls << QStringLiteral("guest ") + guest;
+        return {};
+    }
 };
 
 struct WindowFixture : Fixture {

@@ -26,18 +26,36 @@ namespace {
 
 struct RecordingLocks final : door_locks::DoorLocks {
     QStringList calls;
-    void writeCheckInCards(const QString &guest, const QStringList &rooms) override
+    QStringList writeCheckInCards(const QString &guest, const QStringList &rooms) override
     {
         calls << QStringLiteral("write %1 %2").arg(guest, rooms.join(QLatin1Char(',')));
+        return {};
     }
-    void renewCard(const QString &guest, const QString &room) override { calls << QStringLiteral("renew %1 %2").arg(guest, room); }
-    void cancelCard(const QString &room) override { calls << QStringLiteral("cancel ") + room; }
-    void cancelCheckInCard(const QString &room) override { calls << QStringLiteral("cancel check-in ") + room; }
-    void changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
+    QStringList renewCard(const QString &guest, const QString &room) override
+    {
+        calls << QStringLiteral("renew %1 %2").arg(guest, room);
+        return {};
+    }
+    QStringList cancelCard(const QString &room) override
+    {
+        calls << QStringLiteral("cancel ") + room;
+        return {};
+    }
+    QStringList cancelCheckInCard(const QString &room) override
+    {
+        calls << QStringLiteral("cancel check-in ") + room;
+        return {};
+    }
+    QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
     {
         calls << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
+        return {};
     }
-    void writeGuestCards(const QString &guest) override { calls << QStringLiteral("guest ") + guest; }
+    QStringList writeGuestCards(const QString &guest, const QStringList &rooms) override
+    {
+        calls << QStringLiteral("guest %1 %2").arg(guest, rooms.join(QLatin1Char(',')));
+        return {};
+    }
 };
 
 // 赵一 by the hour in 101; 钱二 by the day in 103. Settings: five types in use, one of them an
@@ -207,7 +225,9 @@ private slots:
                                        "ORDER BY 房间名称"),
                         {kGuest}, {QStringLiteral("预定价格")}),
                  stays);
-        QCOMPARE(f.locks.calls, locks ? QStringList{QStringLiteral("guest ") + kGuest} : QStringList());
+        // The cards of every room converted, the one added since the load too.
+        const QString rooms = roomAddedMeanwhile ? QStringLiteral("101,201") : QStringLiteral("101");
+        QCOMPARE(f.locks.calls, locks ? QStringList{QStringLiteral("guest %1 %2").arg(kGuest, rooms)} : QStringList());
         QCOMPARE(child<GuestTree>(*w, "tv_1")->topLevelItemCount(), 0);
         QCOMPARE(child<QLabel>(*w, "st_22")->text(), QString());
         QCOMPARE(child<QLineEdit>(*w, "sle_bh")->text(), QString());

@@ -1,4 +1,5 @@
 #include "locks/door_cards/lock_drivers.h"
+#include "locks/door_cards/lock_kinds.h"
 #include "locks/door_cards/lock_settings.h"
 #include "locks/door_cards/simulated_locks.h"
 #include "platform/settings.h"
@@ -126,26 +127,31 @@ private slots:
         server.reset();
     }
 
-    void driverChoice_data()
+    // lx names the hotel's lock kind; any other value stops every card step with the key named.
+    void lockKindChoice_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<bool>("found");
-        QTest::newRow("missing") << "" << true;
-        QTest::newRow("0") << "lx=0" << true;
-        QTest::newRow("not a number") << "lx=abc" << true;
-        QTest::newRow("unknown kind") << "lx=3" << false;
+        QTest::addColumn<int>("kind");  // -1: none
+        QTest::newRow("missing") << "" << int(LockKind::IcCard);
+        QTest::newRow("0") << "lx=0" << int(LockKind::IcCard);
+        QTest::newRow("not a number") << "lx=abc" << int(LockKind::IcCard);
+        QTest::newRow("1") << "lx=1" << int(LockKind::LockServer);
+        QTest::newRow("2") << "lx=2" << int(LockKind::CardEncoder);
+        QTest::newRow("unknown kind") << "lx=3" << -1;
     }
-    void driverChoice()
+    void lockKindChoice()
     {
         QFETCH(QString, line);
-        QFETCH(bool, found);
+        QFETCH(int, kind);
         TemporarySettings settings;
         writeLockIni(settings, line);
         QString failure;
+        const std::optional<LockKind> chosen = lockKind(&failure);
         const DriverSet *set = chosenDrivers(&failure);
-        QCOMPARE(set != nullptr, found);
-        if (found) {
-            QCOMPARE(set->kind, 0);
+        QCOMPARE(chosen ? int(*chosen) : -1, kind);
+        QCOMPARE(set != nullptr, chosen.has_value());
+        if (chosen) {
+            QCOMPARE(QString::fromLatin1(set->name), QStringLiteral("simulated"));
             QVERIFY(failure.isEmpty());
         } else {
             QVERIFY2(failure.contains(QStringLiteral("lx=3")), qPrintable(failure));

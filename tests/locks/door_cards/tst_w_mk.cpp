@@ -205,6 +205,54 @@ private slots:
         QCOMPARE(desk.recorder.last().title, QStringLiteral("错误"));
         QVERIFY2(desk.recorder.last().text.contains(QLatin1String("syspass")), qPrintable(desk.recorder.last().text));
     }
+
+    // Opened with a room and no guest, the window cancels the room's card: the card laid must be
+    // of that room, and it is written back with a validity that ends where it starts, now, every
+    // other character kept; it no longer opens the door.
+    void cancelsTheRoomsCard_data()
+    {
+        QTest::addColumn<QString>("cardRoom");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("cancelled");
+        const QString ask = QStringLiteral("是否开始对【812】销房卡?");
+        QTest::newRow("the room's card") << "812" << QList<int>{Yes} << QStringList{ask, "812", "销卡成功!"} << true;
+        QTest::newRow("another room's card, then no")
+            << "305" << QList<int>{Yes, No} << QStringList{ask, "305", "卡不对,请更换!", ask} << false;
+        QTest::newRow("no") << "812" << QList<int>{No} << QStringList{ask} << false;
+    }
+    void cancelsTheRoomsCard()
+    {
+        QFETCH(QString, cardRoom);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, cancelled);
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.furnish());
+        FakeServerClock clock(at(QStringLiteral("2026-12-17 09:40:00")));
+        QString placed = cardFor(cardRoom);
+        placed.replace(152, 16, QStringLiteral("1416122614191226"));
+        // The guest card the stay got: it opens the door now.
+        desk.encoder.open(kEncoderPort);
+        QCOMPARE(desk.encoder.writeGuestCard(kPassword, placed), 0);
+        desk.encoder.reset();
+        QVERIFY(desk.encoder.heldCard().opens(clock.now()));
+        for (const int answer : answers)
+            desk.recorder.answer(answer);
+
+        const QStringList left = desk.open(toParmText({QString(), {QStringLiteral("812")}}));
+
+        QCOMPARE(desk.recorder.texts(), texts);
+        QCOMPARE(left, cancelled ? QStringList() : QStringList{QStringLiteral("812")});
+        QString expected = placed;
+        if (cancelled)
+            expected.replace(152, 16, QStringLiteral("0917122609171226"));
+        const simulated::HeldCard card = desk.encoder.heldCard();
+        QCOMPARE(card.data, expected);
+        QCOMPARE(card.opens(clock.now()), !cancelled);
+        QVERIFY(desk.recorder.unanswered().isEmpty());
+    }
 };
 
 QTEST_MAIN(EncoderWindowTest)

@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "hotel_builder.h"
 #include "locks/door_cards/card_window_parm.h"
 #include "locks/door_cards/lock_server_cards.h"
 #include "locks/door_cards/names.h"
@@ -283,6 +284,54 @@ private slots:
             if (box.text.startsWith(QStringLiteral("错误[")))
                 QCOMPARE(box.defaultButton, No);
         }
+    }
+
+    // Opened with a guest and rooms, the card-cancelling window writes the guest's cards of those
+    // rooms from his stays as stored: by the day from 入住时间 for the days planned, by the hour
+    // for the hours; a room without his stay is reported and left, No ends the run.
+    void stayCards_data()
+    {
+        QTest::addColumn<QStringList>("rooms");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("encoded");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("by the day and by the hour")
+            << QStringList{"101", "102"} << QList<int>{Yes, Yes}
+            << QStringList{encodeCall("101", "2009-06-18 10:00", "2009-06-21 10:00"),
+                           encodeCall("102", "2009-06-20 18:00", "2009-06-20 21:00")}
+            << QStringList{};
+        QTest::newRow("no stay in 103, no at 102") << QStringList{"103", "101", "102"} << QList<int>{Yes, No}
+                                                   << QStringList{encodeCall("101", "2009-06-18 10:00", "2009-06-21 10:00")}
+                                                   << QStringList{"103", "102"};
+    }
+    void stayCards()
+    {
+        QFETCH(QStringList, rooms);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, encoded);
+        QFETCH(QStringList, left);
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        fixtures::Hotel h(desk.database.sqlca());
+        h.type(QStringLiteral("标准间")).floor(QStringLiteral("一楼"));
+        for (const char *room : {"101", "102", "103"})
+            h.room(QString::fromLatin1(room));
+        h.guest(QStringLiteral("赵一"), {.number = kGuest})
+            .stay(kGuest, QStringLiteral("101"), {.checkIn = at(QStringLiteral("2009-06-18 10:00:00")), .days = 3, .occupy = true})
+            .stay(kGuest, QStringLiteral("102"),
+                  {.checkIn = at(QStringLiteral("2009-06-20 18:00:00")), .days = 3, .pricing = QStringLiteral("0"), .occupy = true});
+        QVERIFY(h.ok());
+        for (const int answer : answers)
+            desk.recorder.answer(answer);
+
+        QCOMPARE(desk.open(names::w_mkxt_tf, toParmText({kGuest, rooms})), left);
+
+        QCOMPARE(desk.server.calls().filter(QStringLiteral("encode(")), encoded);
+        if (rooms.contains(QStringLiteral("103")))
+            QVERIFY(desk.recorder.texts().contains(QStringLiteral("取客人入住信息出错!")));
+        QVERIFY(desk.recorder.unanswered().isEmpty());
+        QCOMPARE(desk.server.heldCard().room, encoded.isEmpty() ? QString() : encoded.size() == 1 ? QStringLiteral("101")
+                                                                                                 : QStringLiteral("102"));
     }
 
     // A library failure without a text still asks, with the brackets empty.
