@@ -32,7 +32,7 @@ bool close(Operation &op, const Segment &segment, int g_gff, const stay_history:
     row.guest = stay.guest;
     row.name = stay.name;
     row.discount = stay.discount;
-    row.bookedPrice = segment.fee;
+    row.bookedPrice = segment.bookedPrice.value_or(segment.fee);
     row.due = segment.fee;
     row.checkInClerk = stay.checkInClerk;
     row.note = stay.checkInNote;

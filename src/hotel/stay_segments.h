@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 class Operation;
 
@@ -26,7 +27,8 @@ struct Segment {
     QString roomType;             // 规格名称 of the room (empty when the room has no row)
     QDateTime end;                // 退房时间 of the segment; invalid: the server clock's now
     double daysCharged = 0;       // 实住天数
-    Money fee;                    // what the segment ran up: 预定价格 and 应付价格 of the row, or ff
+    Money fee;                    // what the segment ran up: 应付价格 of the row, or ff
+    std::optional<Money> bookedPrice;  // 预定价格 of the row; none: the fee
     QString kind;                 // czflag: stay_history::kNewPriceExtension, kRoomChange
     QString changeNote;           // czsm
     QString continuedIn;          // hffj: the room the stay goes on in (room change), else ''; a

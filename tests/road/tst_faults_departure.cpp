@@ -517,13 +517,23 @@ private slots:
         QPointer<SheetWindow> w = windows::openByName(window);
         driver::settle();
         QVERIFY(w);
-        // The member card typed stays for the same guest; the rooms chosen go back to the left
-        // list whenever the confirmation closes, a failed commit's too.
+        // Every room leaves, 301 at an amount typed, 302 at the member's discount: a failed
+        // commit keeps the rooms chosen, the card and both amounts for the next try.
+        QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
+        auto *leaving = child<QListWidget>(*w, QStringLiteral("lb_2"));
+        leaving->setCurrentRow(0);
+        driver::settle();
+        typeInto(child<QWidget>(*w, QStringLiteral("em_3")), QStringLiteral("280"));
+        leaving->setCurrentRow(1);
+        driver::settle();
         QVERIFY(driver::click(*w, QStringLiteral("cbx_2")));
-        QVERIFY(driver::type(child<QWidget>(*w, QStringLiteral("sle_1")), QStringLiteral("M001")));
-        const auto fields = fieldsOf(w, {"lb_1", "lb_2", "cbx_2", "sle_1"});
+        auto *card = child<QWidget>(*w, QStringLiteral("sle_1"));
+        QVERIFY(driver::type(card, QStringLiteral("M001")));
+        pressEnter(card);
+        pressEnter(card);
+        QCOMPARE(Money::parseOrZero(textOf(child<QWidget>(*w, QStringLiteral("em_3")))), Money::fromCents(42300));
+        const auto fields = fieldsOf(w, {"lb_1", "lb_2", "cbx_2", "sle_1", "em_3"});
         const auto swept = sweepWindow(f.t(), messages, outputs, check_out::kFailed, fields, [&] {
-            driver::click(*w, QStringLiteral("cb_2"));  // every room leaves
             responses.on(confirmation,
                          [](ResponseWindow &dialog) { driver::click(dialog, QStringLiteral("cb_1")); });
             driver::click(*w, QStringLiteral("cb_4"));
@@ -532,6 +542,11 @@ private slots:
         QVERIFY2(swept.ok(), qPrintable(swept.why()));
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住表")).toInt(), 0);
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ?"), {leave_test::kGuest}).toInt(), 2);
+        for (const auto &[room, cents] : {std::pair{QStringLiteral("301"), 28000}, std::pair{QStringLiteral("302"), 42300}})
+            QCOMPARE(Money::fromVariant(f.database.scalar(
+                         QStringLiteral("SELECT 应付价格 FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 房间名称 = ?"),
+                         {leave_test::kGuest, room})),
+                     Money::fromCents(cents));
         QCOMPARE(made().cards, (QStringList{QStringLiteral("cancel 301"), QStringLiteral("cancel 302")}));
         QCOMPARE(outputs.files().size(), files);
         QVERIFY(Money::fromVariant(f.database.scalar(QStringLiteral("SELECT ljxf FROM u_hyb WHERE kh = 'M001'"))) > Money());

@@ -27,6 +27,15 @@ inline bool refuseStatements(Transaction &t, const QString &table, const QString
     return made && t.commit();
 }
 
+// Takes back refuseStatements on `table`.
+inline bool allowStatements(Transaction &t, const QString &table)
+{
+    const bool postgres = TestDatabase::backend() == QLatin1String("postgres");
+    return t.execute(postgres ? QStringLiteral("DROP TRIGGER refuse_update ON %1").arg(table)
+                              : QStringLiteral("DROP TRIGGER refuse_update"))
+           && t.commit();
+}
+
 inline bool refuseUpdates(Transaction &t, const QString &table)
 {
     return refuseStatements(t, table, QStringLiteral("UPDATE"));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -168,6 +169,28 @@ inline bool choose(QComboBox *combo, const QString &text, Where where = Where::c
     Q_EMIT combo->textActivated(combo->itemText(index));
     detail::deliverPosted();
     return true;
+}
+
+// Clicks the column heading with this text in a grid's header (a list's sort by heading), as the
+// header reports a click on it.
+inline bool clickHeading(QHeaderView *header, const QString &heading, Where where = Where::current())
+{
+    if (!detail::reachable(header, "click a heading of", where))
+        return false;
+    QStringList headings;
+    for (int section = 0; section < header->count(); ++section) {
+        const QString text = header->model()->headerData(section, header->orientation()).toString();
+        if (text == heading && !header->isSectionHidden(section)) {
+            Q_EMIT header->sectionClicked(section);
+            detail::deliverPosted();
+            return true;
+        }
+        headings << text;
+    }
+    return detail::fail(QStringLiteral("no heading \"%1\" in %2 of window %3 (headings: %4)")
+                            .arg(heading, detail::describe(*header->parentWidget()),
+                                 detail::describe(*header->window()), headings.join(QStringLiteral(", "))),
+                        where);
 }
 
 // Handles every posted event, windows deleted later included (after closing windows the test

@@ -94,6 +94,7 @@ Edition english()
     e.voucherWindow = names::w_list_dwprint_e;
     e.title = QStringLiteral("Check in");
     e.guestBoxCaption = QStringLiteral("Guest info");
+    e.sortsFreeRooms = true;
     e.boards = {QString::fromLatin1(names::w_search_room_info_e), QString::fromLatin1(names::w_room_info_e)};
     e.hiddenAtOpen = {QStringLiteral("mle_4"), QStringLiteral("st_31"), QStringLiteral("st_18")};
     e.captions = {

@@ -192,8 +192,8 @@ void w_trans_stay::buildLists()
     }));
     dw_1->setReadOnly(true);
     dw_1->setCurrentRowColour(kCurrentRow);
-    // The list keeps the database's order: a heading click sorts nothing.
-    dw_1->setSortOnClick(false);
+    // The Chinese list keeps the database's order; the English one sorts by a clicked heading.
+    dw_1->setSortOnClick(m_edition.sortsFreeRooms);
     dw_1->setMinimumSize(units::toPixelsX(1088), units::toPixelsY(688));
 
     mle_2 = ui::make<QPlainTextEdit>(this, "mle_2");

@@ -51,4 +51,8 @@ struct Request {
     }
 };
 
+// How the confirmation dialog closed: after the commit, after a commit that failed and was
+// rolled back, or without a commit (取消, the close box).
+enum class Confirmed { Committed, Failed, Closed };
+
 } // namespace check_out

@@ -36,7 +36,7 @@ w_trans_leave::Confirmation &confirmation()
     return instance;
 }
 
-bool confirmCheckOut(const check_out::Request &request, QWidget *owner)
+check_out::Confirmed confirmCheckOut(const check_out::Request &request, QWidget *owner)
 {
     if (const w_trans_leave::Confirmation &replaced = confirmation())
         return replaced(request, owner);
@@ -458,10 +458,13 @@ void w_trans_leave::confirm()
     act([this, &request] { request = m_form.request(); });
     if (!request)
         return;
-    const bool committed = confirmCheckOut(*request, this);
-    // The guest is shown afresh whatever the outcome: the rooms left, nothing chosen.
+    const check_out::Confirmed confirmed = confirmCheckOut(*request, this);
+    // A failed commit keeps the rooms chosen and their amounts for another try; otherwise the
+    // guest is shown afresh: the rooms left, nothing chosen.
+    if (confirmed == check_out::Confirmed::Failed)
+        return;
     loadGuest();
-    if (!committed)
+    if (confirmed != check_out::Confirmed::Committed)
         return;
     m_form.markCommitted();
     cbx_1->setChecked(true);

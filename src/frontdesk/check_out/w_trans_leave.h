@@ -35,8 +35,8 @@ public:
     const check_out_form::Form &form() const { return m_form; }
 
     // What 确定/退房 calls to confirm and commit a check-out: check_out::confirm, or a test's
-    // stand-in (an empty function restores it). True when the check-out was committed.
-    using Confirmation = std::function<bool(const check_out::Request &request, QWidget *owner)>;
+    // stand-in (an empty function restores it): how the dialog closed.
+    using Confirmation = std::function<check_out::Confirmed(const check_out::Request &request, QWidget *owner)>;
     static void setConfirmation(Confirmation confirmation);
 
 private:

@@ -136,11 +136,11 @@ void w_trans_leave_box::commitCheckOut()
         for (const check_out::Notice &notice : outcome.notices)
             msg::messageBox(notice.title, notice.text, notice.error ? msg::Icon::StopSign : msg::Icon::Information);
         yesno = true;
-        closeWithReturn(true);
+        closeWithReturn(int(check_out::Confirmed::Committed));
         return;
     case Kind::Failed:
         msg::messageBox(outcome.title, outcome.text, msg::Icon::StopSign);
-        closeLater();
+        closeWithReturn(int(check_out::Confirmed::Failed));
         return;
     case Kind::CardRefused:
         msg::messageBox(outcome.title, outcome.text, msg::Icon::StopSign);
@@ -154,9 +154,14 @@ void w_trans_leave_box::commitCheckOut()
 
 namespace check_out {
 
-bool confirm(const Request &request, QWidget *owner)
+Confirmed confirm(const Request &request, QWidget *owner)
 {
-    return windows::open(new w_trans_leave_box(request, owner)).toBool();
+    const QVariant closed = windows::open(new w_trans_leave_box(request, owner));
+    bool number = false;
+    const int kind = closed.toInt(&number);
+    if (number && (kind == int(Confirmed::Committed) || kind == int(Confirmed::Failed)))
+        return Confirmed(kind);
+    return Confirmed::Closed;
 }
 
 QString totalText(Money total)

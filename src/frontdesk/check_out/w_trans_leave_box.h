@@ -43,9 +43,8 @@ private:
 
 namespace check_out {
 
-// Opens the confirmation dialog of `request` modally over `owner`; true when the check-out was
-// committed.
-bool confirm(const Request &request, QWidget *owner);
+// Opens the confirmation dialog of `request` modally over `owner`.
+Confirmed confirm(const Request &request, QWidget *owner);
 
 // The total as the summary writes it: plain decimal, no trailing zeros ("200.5", "200").
 QString totalText(Money total);

@@ -178,8 +178,12 @@ const QList<Edition> &editions()
         chinese(names::w_trans_continue_yjf, Mode::NewPrice, names::w_select_user, names::w_list_dwprint,
                 vouchers::layouts::dw_list_register_yjyf),
         english(),
-        chinese(names::w_trans_continue_yjf_e, Mode::NewPrice, names::w_select_user_e, names::w_list_dwprint_e,
-                vouchers::layouts::dw_list_register_yjyf),
+        [] {
+            Edition e = chinese(names::w_trans_continue_yjf_e, Mode::NewPrice, names::w_select_user_e,
+                                names::w_list_dwprint_e, vouchers::layouts::dw_list_register_yjyf);
+            e.historyKeepsBookedPrice = true;
+            return e;
+        }(),
     };
     return all;
 }

@@ -22,6 +22,9 @@ struct Edition {
     const char *windowName = "";
     Mode mode = Mode::SamePrice;
     bool english = false;               // the English texts (w_trans_continue_e)
+    // At a new price, the closed segment's history row keeps the stay's booked price as its
+    // 预定价格 (w_trans_continue_yjf_e); otherwise it carries the segment's fee there too.
+    bool historyKeepsBookedPrice = false;
     QString title;
     const dw::Definition &(*list)() = nullptr;  // dw_1's layout
     const char *finder = "";            // the guest finder 选择客人 opens

@@ -170,6 +170,7 @@ Request request(const Edition &e, const std::optional<Shown> &shown, const Typed
         x.remark = trimmed(typed.remark);
         x.oldPriceText = amountText(shown->unitPrice);
         x.newPriceText = amountText(*newPrice);
+        x.historyKeepsBookedPrice = e.historyKeepsBookedPrice;
         charged = extend_stay::newBookedTotal(x);
         refused = extend_stay::refusal(x);
         if (!refused)

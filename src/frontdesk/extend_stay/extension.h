@@ -55,6 +55,9 @@ struct NewPriceExtension {
     QString remark;        // mle_1 trimmed: the stay's 入住说明 from now
     QString oldPriceText;  // st_29 as shown, for czsm "原房价:<old>新房价:<new>"
     QString newPriceText;  // em_5 as shown
+    // Under the history rule the closed segment's 预定价格 is the stay's booked price as read;
+    // otherwise the segment's fee, as its 应付价格.
+    bool historyKeepsBookedPrice = false;
 };
 
 // The new 预定价格 of an extension at a new price: days × new price.

@@ -121,6 +121,8 @@ Outcome extendAtNewPrice(const NewPriceExtension &e)
     segment.end = at;  // the new price begins where the old one ends
     segment.daysCharged = runUp->days;
     segment.fee = e.feeSoFar.value_or(runUp->fee);
+    if (e.historyKeepsBookedPrice)
+        segment.bookedPrice = stay->bookedPrice;
     segment.kind = stay_history::kNewPriceExtension;
     segment.changeNote = QStringLiteral("原房价:") + e.oldPriceText + QStringLiteral("新房价:") + e.newPriceText;
     segment.postingNote = room_fee_postings::kNewPriceNote;

@@ -363,9 +363,13 @@ void w_trans_continue::onOpen()
     gb_1->setTitle(skins ? QString() : m_edition.guestCaption);
     st_100->setVisible(skins);
 
+    // The list, the beds in use and, at a new price, the price figures keep what the window
+    // showed last; no stay is shown until one is chosen again.
     clearGuestRows();
-    clearRoomRows();
-    dw_1->store().reset();
+    for (QLabel *value : {st_14, st_15, st_16, st_17, st_18, st_19, st_20, st_21, st_22})
+        value->clear();
+    mle_1->clear();
+    m_shown.reset();
     em_1->setText(kOne);
     em_2->setText(QStringLiteral("0"));
     em_3->setText(kNoAmount);

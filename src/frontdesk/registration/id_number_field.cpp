@@ -1,7 +1,6 @@
 #include "frontdesk/registration/id_number_field.h"
 
 #include "hotel/id_number.h"
-#include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
@@ -15,8 +14,6 @@
 namespace id_number_field {
 
 namespace {
-
-const QString kBirthFormat = QStringLiteral("yyyy年MM月dd日");
 
 template <typename T>
 T *field(QWidget *window, const char *name)
@@ -85,6 +82,7 @@ void runCheck(QWidget *window, Origin origin)
 {
     using id_number::Verdict;
     const Fields f(window, origin);
+    const QString birthBefore = f.birth->text();
     f.clearPlaces();
     const id_number::Outcome outcome = id_number::check(f.typeText(), f.number->text());
     if (outcome.verdict == Verdict::NotIdCard)
@@ -108,8 +106,9 @@ void runCheck(QWidget *window, Origin origin)
 
     (*outcome.male ? f.male : f.female)->setChecked(true);
     if (outcome.verdict == Verdict::CheckCharacter) {
+        // A wrong number tells no birth date: the one typed or filled before stays.
         f.clearPlaces();
-        f.birth->setText(f_getdate().date().toString(kBirthFormat));
+        f.birth->setText(birthBefore);
         f.report(outcome);
         return;
     }

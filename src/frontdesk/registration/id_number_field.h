@@ -18,8 +18,8 @@ enum class Origin { Untouched, FromRegion };
 
 // Runs the check on the window's fields as they stand: clears the native place (and 从何处 with
 // Origin::FromRegion); for a 身份证 number fills native place and address from the region, the
-// birth date and the sex, turns a 15-character number into its 18-character form, and on a
-// refusal shows the message and puts the focus back on sle_7 with its whole text selected. The
+// birth date and the sex, turns a 15-character number into its 18-character form (a wrong check
+// character leaves the birth date as it was before the check), and on a refusal shows the message and puts the focus back on sle_7 with its whole text selected. The
 // region's full name (代码全名 of 行政代码表) is read through sqlca; no row, or a failed read,
 // fills nothing.
 void runCheck(QWidget *window, Origin origin = Origin::Untouched);

@@ -76,6 +76,12 @@ dw::Predicate provinces()
     return dw::Predicate([](const dw::DataStore &store, int row) { return regionCode(store, row).endsWith(QLatin1String("0000")); });
 }
 
+// Every region but the provinces: the cities and counties of all provinces.
+dw::Predicate notProvinces()
+{
+    return dw::Predicate([](const dw::DataStore &store, int row) { return !regionCode(store, row).endsWith(QLatin1String("0000")); });
+}
+
 // The prefecture-level regions of a province: codes ending in "00" but not "0000" that begin
 // with the province's two characters.
 dw::Predicate regionsOf(const QString &province)
@@ -605,9 +611,7 @@ void RegistrationWindow::showPicker()
 {
     if (dw_2->isVisible())
         return;
-    // Picking starts from the provinces each time.
-    dw_2->store().setFilter(provinces());
-    dw_2->store().filter();
+    // The list is as the last click or close left it: the provinces only before the first.
     const QPoint below = sle_6->mapTo(this, QPoint(0, sle_6->height()));
     dw_2->setGeometry(below.x(), below.y(), qMax(sle_6->width(), kPickerWidth), kPickerHeight);
     dw_2->raise();
@@ -632,8 +636,12 @@ void RegistrationWindow::followFocus(QWidget *now)
     // place and the picker itself.
     if (!dw_2->isVisible() || !now || !isAncestorOf(now))
         return;
-    if (now != sle_6 && now != dw_2 && !dw_2->isAncestorOf(now))
+    if (now != sle_6 && now != dw_2 && !dw_2->isAncestorOf(now)) {
+        // Put away, the picker lists every city and county from now on.
         dw_2->hide();
+        dw_2->store().setFilter(notProvinces());
+        dw_2->store().filter();
+    }
 }
 
 void RegistrationWindow::save()

@@ -117,6 +117,12 @@ void w_trans_registerxg::lookUp()
     const std::optional<registration_change::Loaded> guest = registration_change::load(db::sqlca(), sle_bh->text());
     if (!guest) {
         msg::messageBox(QStringLiteral("提示"), registration_change::kNotFoundText);
+        // The guest shown before is no longer the number's: the form goes back to its defaults
+        // and nobody is loaded, so no save writes one guest's corrections under another number.
+        if (m_loaded) {
+            m_loaded.reset();
+            reset();
+        }
         sle_bh->setFocus();
         sle_bh->selectAll();
         return;
@@ -146,9 +152,15 @@ void w_trans_registerxg::showGuest(const registration_change::Loaded &guest)
     em_2->setText(dateText(guest.birth));
     (guest.male ? rb_1 : rb_2)->setChecked(true);
     // Checked without their clicked: the sign-bill fields keep their enabled state.
-    // Nothing of the guest shown before stays: a payment kind the window has no button for shows
-    // cash, a salesperson who is no longer listed none.
-    (guest.payment == registration_form::SignBill ? rb_7 : rb_3)->setChecked(true);
+    // Nothing of the guest shown before stays. A cheque or bank-card guest keeps his payment kind
+    // on its hidden button until the operator picks cash or sign bill; a salesperson who is no
+    // longer listed shows none.
+    switch (guest.payment) {
+    case registration_form::SignBill: rb_7->setChecked(true); break;
+    case registration_form::Cheque: rb_4->setChecked(true); break;
+    case registration_form::BankCard: rb_5->setChecked(true); break;
+    default: rb_3->setChecked(true); break;
+    }
     if (guest.salesperson == registration::kNoSalesperson) {
         showLoaded(ddlb_ywy, registration::kNoSalesperson);
     } else {
@@ -174,9 +186,9 @@ void w_trans_registerxg::save()
         msg::messageBox(refusal->title, refusal->text, refusal->stopIcon ? msg::Icon::StopSign : msg::Icon::Information);
         return;
     }
-    // A failure has been reported and rolled back; the window closes either way.
-    registration_change::saveChange(*m_loaded, guest);
-    closeLater();
+    // A failure has been reported and rolled back: the window stays open with the corrections.
+    if (registration_change::saveChange(*m_loaded, guest))
+        closeLater();
 }
 
 void w_trans_registerxg::fillPersonalData(const earlier_guests::PersonalData &guest)

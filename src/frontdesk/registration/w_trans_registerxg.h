@@ -12,7 +12,8 @@ class QPushButton;
 // "修改登记": corrects the registration of a guest who has not settled and left. The operator
 // types the guest's number into sle_bh and presses Enter; the form shows the account; 确定 checks
 // the required fields and the blacklist and writes the form back into that loaded guest
-// (registration_change::saveChange), whatever sle_bh shows by then, and closes. The shared
+// (registration_change::saveChange), whatever sle_bh shows by then, and closes; a failed save
+// keeps it open with what was typed, and a lookup that finds nobody empties the form. The shared
 // registration form (registration_window.h) with its lists, 重置 and field events; here the
 // guest type is shown, not chosen, and the ID-number check also fills 从何处 (sle_4).
 class w_trans_registerxg : public RegistrationWindow, public earlier_guests::Form {

@@ -686,8 +686,12 @@ Outcome settle(const Request &request, Prompts &prompts)
         const stored_value::Refusal refusal = stored_value::refusalFor(members, request.storedValueCard, total);
         if (refusal == stored_value::Refusal::Unreadable)
             return failed(stored_value::refusalText(refusal) + QLatin1Char('\n') + members.failureReason());
-        if (refusal != stored_value::Refusal::None)
-            return refused(request, stored_value::refusalText(refusal), Outcome::Focus::CardNumber);
+        // The card's refusals keep their Chinese title in the English edition too.
+        if (refusal != stored_value::Refusal::None) {
+            Outcome outcome = refused(request, stored_value::refusalText(refusal), Outcome::Focus::CardNumber);
+            outcome.title = kNoteTitle;
+            return outcome;
+        }
     }
 
     // The operator's questions.

@@ -24,7 +24,8 @@ class Transaction;
 // a small operation of its own. Nothing is shown here: the outcome says what the window shows.
 namespace settlement {
 
-// Messages. The refusals are titled kNoteTitle (English kNoteTitleEnglish).
+// Messages. The refusals are titled kNoteTitle (English kNoteTitleEnglish, except the stored-value
+// card's notice and refusals, which are Chinese in both editions).
 inline const QString kNoteTitle = QStringLiteral("提示");
 inline const QString kNoteTitleEnglish = QStringLiteral("information");
 inline const QString kErrorTitle = QStringLiteral("错误");

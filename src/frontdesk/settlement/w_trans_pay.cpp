@@ -11,6 +11,7 @@
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
+#include "platform/text.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +144,10 @@ void w_trans_pay::build()
     st_20->setWordWrap(true);
 
     gb_1 = ui::make<QGroupBox>(this, "gb_1");
+    st_30 = caption(gb_1, "st_30");
+    QFont heading = st_30->font();
+    heading.setBold(true);
+    st_30->setFont(heading);
     dw_1 = grid(gb_1, "dw_1", m_edition.roomsHeaders);
     dw_1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t_1 = ui::make<QLabel>(gb_1, "t_1");
@@ -219,6 +225,7 @@ void w_trans_pay::layOut()
     guest->addWidget(st_20, 3, 0, 1, 6);
 
     auto *rooms = new QVBoxLayout(gb_1);
+    rooms->addWidget(st_30);
     rooms->addWidget(dw_1);
     rooms->addWidget(t_1);
 
@@ -267,6 +274,7 @@ void w_trans_pay::connectControls()
     connect(cbx_3, &QCheckBox::clicked, this, [this](bool ticked) { act([this, ticked] { m_bill.tickBankCard(ticked); }); });
     connect(cbx_4, &QCheckBox::clicked, this, [this](bool ticked) { act([this, ticked] { m_bill.tickStoredValue(ticked); }); });
     connect(sle_5, &QLineEdit::textEdited, this, [this](const QString &card) { m_bill.typeStoredValueCard(card); });
+    connect(dw_2->horizontalHeader(), &QHeaderView::sectionClicked, this, &w_trans_pay::sortStays);
     connect(dw_2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (!m_rendering && item->column() == kPaymoneyColumn)
             correctStay(item->row());
@@ -285,6 +293,7 @@ void w_trans_pay::onOpen()
     skin_loading::load(this, ole_1);
     const bool skins = skin::enabled();
     gb_1->setTitle(skins ? QString() : m_edition.caption(QStringLiteral("gb_1")));
+    st_30->setVisible(skins);
     if (tavrinel().g_ykt == 0) {
         cbx_4->hide();
         sle_5->hide();
@@ -417,8 +426,8 @@ bool w_trans_pay::confirmRunAway(const QString &title, const QString &text)
 
 bool w_trans_pay::confirmCard(const QString &card, const QString &text, bool passwordRequired)
 {
-    msg::messageBox(m_edition.language == settlement::Language::English ? settlement::kNoteTitleEnglish : settlement::kNoteTitle,
-                    text);
+    // The card notice is Chinese, title too, in both editions; only a refused password speaks English.
+    msg::messageBox(settlement::kNoteTitle, text);
     if (!passwordRequired)
         return true;
     message().clear();
@@ -430,11 +439,23 @@ bool w_trans_pay::confirmCard(const QString &card, const QString &text, bool pas
 
 void w_trans_pay::correctStay(int row)
 {
-    if (row < 0 || row >= m_bill.stays().size())
+    if (row < 0 || row >= m_stayRows.size())
         return;
-    const qint64 historyId = m_bill.stays()[row].historyId;
+    const qint64 historyId = m_bill.stays()[m_stayRows[row]].historyId;
     const QString typed = dw_2->item(row, kPaymoneyColumn)->text();
     act([&] { m_bill.correctRoomCharge(historyId, typed); });
+}
+
+void w_trans_pay::sortStays(int column)
+{
+    // As the sorting lists do: ascending first, the same heading again flips the order.
+    m_staysAscending = column == m_staysSortColumn ? !m_staysAscending : true;
+    m_staysSortColumn = column;
+    dw_2->horizontalHeader()->setSortIndicatorShown(true);
+    dw_2->horizontalHeader()->setSortIndicator(column, m_staysAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_rendering = true;
+    renderLists();
+    m_rendering = false;
 }
 
 void w_trans_pay::correctCharge(int row, int column)
@@ -512,9 +533,29 @@ void w_trans_pay::renderLists()
     QStringList headers = m_edition.staysHeaders;
     headers[3] = m_edition.language == settlement::Language::English && !m_bill.monthly() ? headers[3] : m_bill.daysHeader();
     dw_2->setHorizontalHeaderLabels(headers);
-    dw_2->setRowCount(int(m_bill.stays().size()));
-    for (int row = 0; row < m_bill.stays().size(); ++row) {
-        const bill_data::Stay &stay = m_bill.stays()[row];
+    const QList<bill_data::Stay> &stays = m_bill.stays();
+    m_stayRows.clear();
+    for (int i = 0; i < stays.size(); ++i)
+        m_stayRows << i;
+    if (m_staysSortColumn >= 0) {
+        // Ascending or descending by the column clicked; equal values keep the bill's order.
+        const auto less = [this, &stays](int a, int b) {
+            const bill_data::Stay &x = stays[a];
+            const bill_data::Stay &y = stays[b];
+            switch (m_staysSortColumn) {
+            case 0: return text::toGbk(x.room) < text::toGbk(y.room);
+            case 1: return x.checkIn < y.checkIn;
+            case 2: return x.checkOut < y.checkOut;
+            case 3: return x.daysStayed < y.daysStayed;
+            default: return x.due < y.due;
+            }
+        };
+        std::stable_sort(m_stayRows.begin(), m_stayRows.end(),
+                         [&](int a, int b) { return m_staysAscending ? less(a, b) : less(b, a); });
+    }
+    dw_2->setRowCount(int(stays.size()));
+    for (int row = 0; row < stays.size(); ++row) {
+        const bill_data::Stay &stay = stays[m_stayRows[row]];
         dw_2->setItem(row, 0, cell(stay.room));
         dw_2->setItem(row, 1, cell(stay.checkIn.toString(kTimeFormat)));
         dw_2->setItem(row, 2, cell(stay.checkOut.toString(kTimeFormat)));

@@ -47,6 +47,7 @@ private:
     void finish(const settlement::Request &request, const settlement::Outcome &outcome);
     void printVoucher(const settlement::Request &request, const settlement::VoucherAmounts &amounts);
     void correctStay(int row);
+    void sortStays(int column);  // a click on a heading of dw_2
     void correctCharge(int row, int column);
 
     // Runs a step of the bill, then shows the bill and what it has to say.
@@ -61,6 +62,11 @@ private:
     const pay_edition::Edition &m_edition;
     bill::Bill m_bill;
     bool m_rendering = false;
+    // dw_2's order: the latest heading clicked (-1: none, the bill's order) and its direction;
+    // m_stayRows[row] is the bill's stay shown in that row.
+    int m_staysSortColumn = -1;
+    bool m_staysAscending = true;
+    QList<int> m_stayRows;
     bool m_posting = false;  // cb_2 is running: a second press does nothing
 
     uo_commandbutton *cb_1;  // 选择客人: the guest finder
@@ -76,7 +82,8 @@ private:
     QLabel *st_9, *st_18;    // 签单部门: sign-bill guests only
     QLabel *st_10, *st_19;   // 签单人: sign-bill guests only
     QLabel *st_20;           // the note for sign-bill guests
-    QGroupBox *gb_1;         // around dw_1, captioned 仍然未退房间
+    QGroupBox *gb_1;         // around dw_1, captioned 仍然未退房间 when skins are off
+    QLabel *st_30;           // the same words over dw_1 when skins are on
     QTableWidget *dw_1;      // the guest's rooms still in house
     QLabel *t_1;             // the note under dw_1: rooms left, or choose a guest
     QGroupBox *gb_3;         // around dw_2 and dw_3

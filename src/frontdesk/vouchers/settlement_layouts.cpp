@@ -158,15 +158,23 @@ void signBillStamp(dw::Definition &d, int y)
     d.text(stamp);
 }
 
-// The guest's signature line; the manager's (t_8, where the layout has one) never prints.
-void signatures(dw::Definition &d, int guestY, int managerY)
+// A signature: its label at `y` and the line to sign on at `lineY`, both in the summary band.
+struct Signature {
+    int y = -1;  // -1: the layout has none
+    int lineY = -1;
+};
+
+// The guest's signature; the manager's (t_8, where the layout has one) keeps its line, while its
+// label never prints.
+void signatures(dw::Definition &d, Signature guest, Signature manager = {})
 {
-    d.text(text(QStringLiteral("t_12"), QStringLiteral("客人签名："), Band::Summary, area(kLeft, guestY, 360)));
-    d.drawing(line(Band::Summary, 462, guestY + 56, 1435, guestY + 56));
-    if (managerY >= 0) {
-        dw::Text manager = text(QStringLiteral("t_8"), QStringLiteral("领导签名："), Band::Summary, area(kLeft, managerY, 360));
-        manager.visible = false;
-        d.text(manager);
+    d.text(text(QStringLiteral("t_12"), QStringLiteral("客人签名："), Band::Summary, area(kLeft, guest.y, 360)));
+    d.drawing(line(Band::Summary, 462, guest.lineY, 1435, guest.lineY));
+    if (manager.y >= 0) {
+        dw::Text label = text(QStringLiteral("t_8"), QStringLiteral("领导签名："), Band::Summary, area(kLeft, manager.y, 360));
+        label.visible = false;
+        d.text(label);
+        d.drawing(line(Band::Summary, 462, manager.lineY, 1435, manager.lineY));
     }
 }
 
@@ -260,7 +268,7 @@ dw::Definition leave61()
     footer(d, 268, 344, 420);
     signBillStamp(d, 336);
     paymentParts(d, 508);
-    signatures(d, 596, 688);
+    signatures(d, {596, 652}, {688, 740});
     d.computed(printTime(Band::Summary, area(kThirds[2], 668, 900)));
     return d;
 }
@@ -281,7 +289,7 @@ dw::Definition leave6()
     footer(d, 280, 360, 436);
     signBillStamp(d, 344);
     paymentParts(d, 524);
-    signatures(d, 608, -1);
+    signatures(d, {608, 672});
     d.computed(printTime(Band::Summary, area(kThirds[2], 616, 900)));
     return d;
 }
@@ -318,7 +326,7 @@ dw::Definition leave62()
     labelled(d, "t_czrl", QStringLiteral("结帐服务员："), "t_czr", QString(), third(1), 352);
     d.drawing(line(Band::Summary, kLeft, 444, kRight, 444));
     signBillStamp(d, 464);
-    signatures(d, 604, 484);
+    signatures(d, {604, 660}, {484, 548});
     d.computed(printTime(Band::Summary, area(kThirds[2], 652, 900)));
     return d;
 }

@@ -1,6 +1,9 @@
 #include "check_in_window_fixture.h"
 
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 using namespace check_in_window;
 
@@ -281,6 +284,38 @@ private slots:
         QCOMPARE(sorted(listed(*w, "dw_1")),
                  sorted({QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"), QStringLiteral("1'04"),
                          QStringLiteral("201")}));
+    }
+
+    // A click on the room heading of the free-room list sorts the English list (ascending, then
+    // descending); the Chinese list keeps the database's order.
+    void freeRoomHeadingSortsOnlyInEnglish_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("sorts");
+        QTest::newRow("Chinese") << Language::Chinese << "房间" << false;
+        QTest::newRow("English") << Language::English << "Room" << true;
+    }
+    void freeRoomHeadingSortsOnlyInEnglish()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, heading);
+        QFETCH(bool, sorts);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_stay> w = f.open(language);
+        QVERIFY(w);
+        const QStringList before = listed(*w, "dw_1");
+        QVERIFY(before.size() > 2);
+        QHeaderView *header = child<dw::DataWindow>(*w, QStringLiteral("dw_1"))->grid()->horizontalHeader();
+        QVERIFY(driver::clickHeading(header, heading));
+        QStringList ascending = before;
+        std::sort(ascending.begin(), ascending.end());
+        QCOMPARE(listed(*w, "dw_1"), sorts ? ascending : before);
+        QVERIFY(driver::clickHeading(header, heading));
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(listed(*w, "dw_1"), sorts ? descending : before);
     }
 
     // A room type is priced in the column of the guest's stay type, rows 3 to 10, in both

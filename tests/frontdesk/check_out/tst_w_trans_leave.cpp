@@ -24,6 +24,7 @@ using driver::child;
 using namespace leave_test;
 
 Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(check_out::Confirmed)
 
 // The check-out window in both editions: the guest it takes from a room board or the guest
 // finder, what its controls show and allow, what 确定/退房 hands to the confirmation, and what
@@ -102,7 +103,7 @@ QStringList StandIn::refreshed;
 struct WindowFixture : Fixture {
     ResponseScript responses;
     std::optional<check_out::Request> confirmed;
-    bool commits = true;
+    check_out::Confirmed outcome = check_out::Confirmed::Committed;
 
     explicit WindowFixture(bool mayChangePrices = true) : Fixture(mayChangePrices)
     {
@@ -113,11 +114,11 @@ struct WindowFixture : Fixture {
         // The confirmation: takes the request and, when it commits, checks the leaving rooms out.
         w_trans_leave::setConfirmation([this](const check_out::Request &request, QWidget *) {
             confirmed = request;
-            if (!commits)
-                return false;
+            if (outcome != check_out::Confirmed::Committed)
+                return outcome;
             for (const check_out::LeavingRoom &room : request.leaving)
                 write(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 房间名称 = ? AND 客人编号 = ?"), {room.room, request.guest});
-            return true;
+            return outcome;
         });
     }
     ~WindowFixture() { w_trans_leave::setConfirmation({}); }
@@ -362,11 +363,13 @@ private slots:
 
     // 确定/退房 hands the request over; after a commit the window closes and the guest goes on to
     // settlement when no room is left and leavetopay allows it (the merged bill's main account
-    // for a guest in one); the open boards refresh, the hand-over is cleared.
+    // for a guest in one); the open boards refresh, the hand-over is cleared. Closed without a
+    // commit the guest is shown afresh; after a failed commit the rooms chosen stay chosen.
     void confirmAndClose_data()
     {
+        using check_out::Confirmed;
         QTest::addColumn<Language>("language");
-        QTest::addColumn<bool>("commits");
+        QTest::addColumn<Confirmed>("outcome");
         QTest::addColumn<bool>("allRooms");
         QTest::addColumn<QString>("leaveToPay");
         QTest::addColumn<bool>("merged");
@@ -374,18 +377,20 @@ private slots:
         QTest::addColumn<QString>("mergedBill");
         const QString own = kGuest + QLatin1Char('/') + kGuestName;
         const QString head = kHead + QLatin1Char('/') + kHeadName;
-        QTest::newRow("last rooms, own account") << Language::Chinese << true << true << "1" << false << own << "";
-        QTest::newRow("last rooms, merged bill") << Language::Chinese << true << true << "1" << true << head << kHead;
-        QTest::newRow("setting missing") << Language::Chinese << true << true << "" << false << own << "";
-        QTest::newRow("setting off") << Language::Chinese << true << true << "0" << false << "" << "";
-        QTest::newRow("a room left") << Language::Chinese << true << false << "1" << false << "" << "";
-        QTest::newRow("not committed") << Language::Chinese << false << true << "1" << false << "" << "";
-        QTest::newRow("English, own account") << Language::English << true << true << "1" << false << own << "";
+        QTest::newRow("last rooms, own account") << Language::Chinese << Confirmed::Committed << true << "1" << false << own << "";
+        QTest::newRow("last rooms, merged bill") << Language::Chinese << Confirmed::Committed << true << "1" << true << head << kHead;
+        QTest::newRow("setting missing") << Language::Chinese << Confirmed::Committed << true << "" << false << own << "";
+        QTest::newRow("setting off") << Language::Chinese << Confirmed::Committed << true << "0" << false << "" << "";
+        QTest::newRow("a room left") << Language::Chinese << Confirmed::Committed << false << "1" << false << "" << "";
+        QTest::newRow("closed without a commit") << Language::Chinese << Confirmed::Closed << true << "1" << false << "" << "";
+        QTest::newRow("commit failed") << Language::Chinese << Confirmed::Failed << true << "1" << false << "" << "";
+        QTest::newRow("English, commit failed") << Language::English << Confirmed::Failed << false << "1" << false << "" << "";
+        QTest::newRow("English, own account") << Language::English << Confirmed::Committed << true << "1" << false << own << "";
     }
     void confirmAndClose()
     {
         QFETCH(Language, language);
-        QFETCH(bool, commits);
+        QFETCH(check_out::Confirmed, outcome);
         QFETCH(bool, allRooms);
         QFETCH(QString, leaveToPay);
         QFETCH(bool, merged);
@@ -393,7 +398,7 @@ private slots:
         QFETCH(QString, mergedBill);
         WindowFixture f;
         REQUIRE_DATABASE(f.database);
-        f.commits = commits;
+        f.outcome = outcome;
         f.stay(QStringLiteral("301"));
         f.stay(QStringLiteral("302"));
         if (!leaveToPay.isEmpty())
@@ -414,11 +419,20 @@ private slots:
         QCOMPARE(f.confirmed->leaving.size(), allRooms ? 2 : 1);
         QCOMPARE(f.confirmed->staying.size(), allRooms ? 0 : 1);
         driver::settle();
-        if (!commits) {
+        const QStringList rooms{QStringLiteral("301"), QStringLiteral("302")};
+        if (outcome == check_out::Confirmed::Closed) {
             // Reloaded: every room stays on the left, the window stays open.
             QVERIFY(w);
-            QCOMPARE(items(*w, "lb_1"), (QStringList{QStringLiteral("301"), QStringLiteral("302")}));
+            QCOMPARE(items(*w, "lb_1"), rooms);
             QVERIFY(items(*w, "lb_2").isEmpty());
+            QVERIFY(StandIn::refreshed.isEmpty());
+            return;
+        }
+        if (outcome == check_out::Confirmed::Failed) {
+            // Kept: the rooms chosen stay on the right for another try, the window stays open.
+            QVERIFY(w);
+            QCOMPARE(items(*w, "lb_2"), allRooms ? rooms : rooms.mid(0, 1));
+            QCOMPARE(items(*w, "lb_1"), allRooms ? QStringList() : rooms.mid(1));
             QVERIFY(StandIn::refreshed.isEmpty());
             return;
         }

@@ -178,7 +178,7 @@ private slots:
             QCOMPARE(driver::child<QPushButton>(w, "cb_2")->text(), cancel);
         });
 
-        QVERIFY(!check_out::confirm(request, nullptr));
+        QCOMPARE(check_out::confirm(request, nullptr), check_out::Confirmed::Closed);
         QVERIFY(answered);
     }
 
@@ -191,7 +191,7 @@ private slots:
             QCOMPARE(driver::child<QTreeWidget>(w, "lv_2")->topLevelItemCount(), 0);
             QCOMPARE(driver::child<QLabel>(w, "st_2")->text(), QStringLiteral("客人〖赵一〗还有以下房间未退掉："));
         });
-        QVERIFY(!check_out::confirm(Fixture::request(), nullptr));
+        QCOMPARE(check_out::confirm(Fixture::request(), nullptr), check_out::Confirmed::Closed);
         QCOMPARE(responses.opened(), QStringList{"w_trans_leave_box"});
     }
 
@@ -253,7 +253,7 @@ private slots:
             QVERIFY(!driver::child<QPushButton>(w, "cb_1")->isEnabled());  // no second commit
         });
 
-        QVERIFY(check_out::confirm(Fixture::request(language), nullptr));
+        QCOMPARE(check_out::confirm(Fixture::request(language), nullptr), check_out::Confirmed::Committed);
 
         QCOMPARE(f.boxes.shown, shown);
         QCOMPARE(f.stays(), 0);
@@ -280,7 +280,7 @@ private slots:
             QVERIFY(!dynamic_cast<w_trans_leave_box &>(w).yesno);
         });
 
-        QVERIFY(!check_out::confirm(Fixture::request(language), nullptr));
+        QCOMPARE(check_out::confirm(Fixture::request(language), nullptr), check_out::Confirmed::Failed);
 
         QCOMPARE(f.boxes.shown.size(), 1);
         QVERIFY2(f.boxes.shown[0].startsWith(title + QStringLiteral("|退房操作出现错误！\n\n")), qPrintable(f.boxes.shown[0]));
@@ -306,7 +306,7 @@ private slots:
             QVERIFY(w.closeRequested());
         });
 
-        QVERIFY(!check_out::confirm(request, nullptr));
+        QCOMPARE(check_out::confirm(request, nullptr), check_out::Confirmed::Closed);
 
         QCOMPARE(f.stays(), 2);
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表")).toInt(), 0);
@@ -319,7 +319,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         f.responses.on(Fixture::windowName(Language::Chinese), [](ResponseWindow &w) { driver::click(w, "cb_2"); });
 
-        QVERIFY(!check_out::confirm(Fixture::request(), nullptr));
+        QCOMPARE(check_out::confirm(Fixture::request(), nullptr), check_out::Confirmed::Closed);
 
         QCOMPARE(f.stays(), 2);
         QVERIFY(f.boxes.shown.isEmpty());

@@ -296,9 +296,17 @@ private slots:
 
     // The sign-bill row shows for a sign-bill guest only and goes with the next guest; an empty
     // hand-over changes nothing; a guest who has left is reported and disables 确定 until a guest
-    // loads well, which enables it again.
+    // loads well, which enables it again; the guest, stay and amount on screen stay through the
+    // failed load. Both editions.
+    void guestLoads_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Chinese") << QString::fromLatin1(names::w_trans_continue2);
+        QTest::newRow("English") << QString::fromLatin1(names::w_trans_continue2_e);
+    }
     void guestLoads()
     {
+        QFETCH(QString, window);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
@@ -306,7 +314,7 @@ private slots:
                                              "WHERE 客人编号 = ?"),
                               {f.guest})
                 && f.t().commit());
-        QPointer<SheetWindow> w = f.open();
+        QPointer<SheetWindow> w = f.open(qPrintable(window));
         QVERIFY(w);
         pick(*w, f.guest, kName);
         QCOMPARE(text(*w, "st_10"), QStringLiteral("签单付费"));
@@ -319,7 +327,12 @@ private slots:
         QCOMPARE(text(*w, "st_1"), f.guest);
         QCOMPARE(f.messages.count(), 0);
 
+        driver::choose(stays(*w), kStay101);
+        typeAmount(*w, QStringLiteral("25"));
+        const QString typed = text(*w, "em_3");
         pick(*w, f.leftGuest, kLeft);
+        QCOMPARE(text(*w, "em_3"), typed);
+        QCOMPARE(stays(*w)->currentText(), kStay101);
         QCOMPARE(f.messages.count(), 1);
         QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
         QVERIFY(f.messages.last().text.startsWith(QStringLiteral("该房间资料出现如下错误！\n")));

@@ -10,6 +10,7 @@
 #include "hotel/door_locks.h"
 #include "hotel/handover.h"
 #include "hotel/room_charge.h"
+#include "hotel/stay_history.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
 #include "refused_updates.h"
@@ -698,26 +699,35 @@ private slots:
 
     // A committed extension at a new price: without a deposit it says so and closes; with one
     // it reports the fee posted and the new price, offers the voucher and opens afresh. The card
-    // is renewed first either way.
+    // is renewed first either way. The closed segment's history row carries the fee as 应付价格;
+    // its 预定价格 is the fee too, except in the untranslated copy, which keeps the stay's booked
+    // price there.
     void committedAtANewPrice_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("deposit");
         QTest::addColumn<QString>("voucherWindow");
-        QTest::newRow("no deposit") << QString::fromLatin1(names::w_trans_continue_yjf) << QString() << QString();
+        QTest::addColumn<QString>("history");  // 预定价格|应付价格 of the closed segment
+        QTest::newRow("no deposit") << QString::fromLatin1(names::w_trans_continue_yjf) << QString() << QString()
+                                    << "200.00|200.00";
         QTest::newRow("a deposit") << QString::fromLatin1(names::w_trans_continue_yjf) << QStringLiteral("50")
-                                   << QString::fromLatin1(names::w_list_dwprint);
+                                   << QString::fromLatin1(names::w_list_dwprint) << "200.00|200.00";
         QTest::newRow("untranslated copy, a deposit") << QString::fromLatin1(names::w_trans_continue_yjf_e)
-                                                      << QStringLiteral("50") << QString::fromLatin1(names::w_list_dwprint_e);
+                                                      << QStringLiteral("50") << QString::fromLatin1(names::w_list_dwprint_e)
+                                                      << "300.00|200.00";
+        QTest::newRow("untranslated copy, no deposit") << QString::fromLatin1(names::w_trans_continue_yjf_e) << QString()
+                                                       << QString() << "300.00|200.00";
     }
     void committedAtANewPrice()
     {
         QFETCH(QString, window);
         QFETCH(QString, deposit);
         QFETCH(QString, voucherWindow);
+        QFETCH(QString, history);
         Window f({.priceRight = true});
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
+        tavrinel().g_gff = 1;
         QPointer<w_trans_continue> w = f.open(qPrintable(window));
         QVERIFY(w);
         retype(*w, QStringLiteral("em_5"), QStringLiteral("120"));
@@ -730,6 +740,12 @@ private slots:
         QCOMPARE(f.locks.renewed, QStringList{kGuest + QStringLiteral(" ") + kRoom});
         QCOMPARE(f.scalar(QStringLiteral("SELECT 预定价格 FROM 客房客人入住表 WHERE 序号 = ?"), {f.stayId}).toString().toDouble(),
                  240.0);
+        const auto row = f.t().selectOne(QStringLiteral("SELECT 预定价格, 应付价格 FROM 客房客人入住历史表 WHERE czflag = ?"),
+                                         {stay_history::kNewPriceExtension});
+        f.t().rollback();
+        QVERIFY(row);
+        QCOMPARE(row->money(QStringLiteral("预定价格")).toPlain() + QLatin1Char('|') + row->money(QStringLiteral("应付价格")).toPlain(),
+                 history);
         if (deposit.isEmpty()) {
             QCOMPARE(titles(f.messages), (QStringList{QStringLiteral("确认"), extend_edition::kDoneTitle}));
             QCOMPARE(f.messages.last().text, extend_edition::kDone);
@@ -864,26 +880,43 @@ private slots:
         QCOMPARE(f.messages.count(), 1);
     }
 
-    // Opened afresh without a room handed over (重置, or after an extension), the window lists
-    // nobody's stays.
-    void openingAfreshEmptiesTheList_data()
+    // Opened afresh without a room handed over (重置, or after an extension), the window empties
+    // the guest and room rows and the figures, and shows no stay; the list keeps its lines, the
+    // beds in use their last value and, at a new price, the price figures theirs.
+    void openingAfreshKeepsTheList_data()
     {
+        QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("extended");
-        QTest::newRow("重置") << false;
-        QTest::newRow("after an extension") << true;
+        QTest::newRow("重置") << QString::fromLatin1(names::w_trans_continue) << false;
+        QTest::newRow("after an extension") << QString::fromLatin1(names::w_trans_continue) << true;
+        QTest::newRow("异价续房, 重置") << QString::fromLatin1(names::w_trans_continue_yjf) << false;
+        QTest::newRow("untranslated copy, 重置") << QString::fromLatin1(names::w_trans_continue_yjf_e) << false;
     }
-    void openingAfreshEmptiesTheList()
+    void openingAfreshKeepsTheList()
     {
+        QFETCH(QString, window);
         QFETCH(bool, extended);
-        Window f;
+        Window f({.priceRight = true});
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
-        QPointer<w_trans_continue> w = f.open(names::w_trans_continue, QString());
+        QPointer<w_trans_continue> w = f.open(qPrintable(window), QString());
         QVERIFY(w);
         pick(*w, kGuest, kName);
         QCOMPARE(listedRooms(*w), QStringList{kRoom});
+        clickLine(*w, kRoom);
+        QVERIFY(w->shown());
+        const bool newPrice = w->edition().mode == extend_edition::Mode::NewPrice;
+        const QString beds = text(*w, "st_24");
+        QVERIFY(!beds.isEmpty());
+        QStringList figures;
+        if (newPrice) {
+            retype(*w, QStringLiteral("em_5"), QStringLiteral("120"));
+            for (const char *kept : {"st_29", "st_32", "em_4", "em_5"})
+                figures << text(*w, kept);
+        }
+        retype(*w, QStringLiteral("em_1"), QStringLiteral("3"));
         if (extended) {
-            clickLine(*w, kRoom);
+            retype(*w, QStringLiteral("em_1"), QStringLiteral("1"));
             f.messages.answer(1).answer(2);
             driver::click(*w, QStringLiteral("cb_2"));
             QCOMPARE(f.scalar(QStringLiteral("SELECT 预住天数 FROM 客房客人入住表 WHERE 序号 = ?"), {f.stayId}).toInt(), 4);
@@ -891,9 +924,23 @@ private slots:
             driver::click(*w, QStringLiteral("cb_3"));
         }
         QVERIFY(w);
-        QCOMPARE(list(*w)->rowCount(), 0);
+        QCOMPARE(listedRooms(*w), QStringList{kRoom});
         QCOMPARE(text(*w, "st_1"), QString());
+        QCOMPARE(text(*w, "st_14"), QString());
+        QCOMPARE(text(*w, "em_1"), QStringLiteral("1"));
+        QCOMPARE(text(*w, "em_3"), QStringLiteral("0.00"));
         QVERIFY(!w->shown());
+        QCOMPARE(text(*w, "st_24"), beds);
+        if (newPrice) {
+            QStringList now;
+            for (const char *kept : {"st_29", "st_32", "em_4", "em_5"})
+                now << text(*w, kept);
+            QCOMPARE(now, figures);
+        }
+        // A kept line shows nothing without a guest loaded, so nothing can be extended.
+        clickLine(*w, kRoom);
+        QVERIFY(!w->shown());
+        QCOMPARE(text(*w, "st_14"), QString());
     }
 
     // The remark takes 200 characters: what is typed beyond is cut, a character outside the

@@ -120,8 +120,8 @@ private slots:
                                   << "110105200102290012" << "身份证号码错误date！" << "提示";
         QTest::newRow("date, 15 not rewritten") << kIdCard << "110105000229001" << kRegion << kRegion << "" << ""
                                                 << "110105000229001" << "身份证号码错误date！" << "提示";
-        QTest::newRow("wrong check character: today's date, native place cleared")
-            << kIdCard << "11010519491231002x" << "" << kRegion << "2026年05月10日" << "女" << "11010519491231002x"
+        QTest::newRow("wrong check character: birth date kept, native place cleared")
+            << kIdCard << "11010519491231002x" << "" << kRegion << untouchedBirth << "女" << "11010519491231002x"
             << "身份证号码出错code，请重输！" << "错误";
     }
     void fieldsAfterTheCheck()

@@ -39,15 +39,6 @@ const QString kCard = QStringLiteral("K9");
 const QString kToday = QStringLiteral("2026-03-05");
 const QString kFirstNumber = QStringLiteral("26-03-05001");
 
-// Takes back fixtures::refuseStatements.
-bool allowStatements(Transaction &t, const QString &table)
-{
-    const bool postgres = TestDatabase::backend() == QLatin1String("postgres");
-    return t.execute(postgres ? QStringLiteral("DROP TRIGGER refuse_update ON %1").arg(table)
-                              : QStringLiteral("DROP TRIGGER refuse_update"))
-           && t.commit();
-}
-
 QStringList itemsOf(const QComboBox *list)
 {
     QStringList items;
@@ -695,7 +686,7 @@ private slots:
         QCOMPARE(f.registeredWith(), 0);
         QCOMPARE(StandInWindow::openings().value(QString::fromLatin1(names::w_trans_stay)), 0);
 
-        QVERIFY(allowStatements(f.database.sqlca(), QStringLiteral("客人信息表")));
+        QVERIFY(fixtures::allowStatements(f.database.sqlca(), QStringLiteral("客人信息表")));
         driver::click(*w, "cb_1");
         driver::settle();
         QCOMPARE(f.recorder.count(), 1);

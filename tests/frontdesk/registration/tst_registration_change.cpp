@@ -191,7 +191,7 @@ private slots:
     }
 
     // The next guest loaded shows nothing of the one before: a salesperson no longer listed shows
-    // none, a payment kind without a button (bank card) shows cash.
+    // none, a payment kind without a button (bank card) shows neither cash nor sign bill.
     void nextLookUpCarriesNothingOver()
     {
         Fixture f;
@@ -209,11 +209,51 @@ private slots:
 
         QCOMPARE(edit(*w, "sle_2")->text(), kOther);
         QCOMPARE(list(*w, "ddlb_ywy")->currentText(), QString());
-        QVERIFY(radio(*w, "rb_3")->isChecked());
+        QVERIFY(!radio(*w, "rb_3")->isChecked());
+        QVERIFY(!radio(*w, "rb_7")->isChecked());
+    }
+
+    // A cheque or bank-card guest keeps his payment kind through a change unless the operator
+    // picks cash or sign bill.
+    void paymentKindWithoutButtonIsKept_data()
+    {
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("cheque, untouched") << 3 << "" << "3";
+        QTest::newRow("bank card, untouched") << 4 << "" << "4";
+        QTest::newRow("bank card, cash picked") << 4 << "rb_3" << "1";
+        QTest::newRow("cheque, sign bill picked") << 3 << "rb_7" << "2";
+    }
+    void paymentKindWithoutButtonIsKept()
+    {
+        QFETCH(int, loaded);
+        QFETCH(QString, picked);
+        QFETCH(QString, stored);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = ? WHERE 客人编号 = ?"), {loaded, f.number(kGuest)});
+        QPointer<w_trans_registerxg> w = f.openWith(kGuest);
+        QVERIFY(w);
+        retype(edit(*w, "sle_5"), QStringLiteral("上海"));
+        if (!picked.isEmpty()) {
+            QVERIFY(driver::click(child<QRadioButton>(*w, picked)));
+            if (picked == QLatin1String("rb_7")) {
+                driver::choose(list(*w, "ddlb_7"), QStringLiteral("市财政局"));
+                retype(edit(*w, "sle_1"), QStringLiteral("孙"));
+            }
+        }
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        driver::settle();
+        QCOMPARE(f.recorder.texts(), QStringList());
+        QVERIFY(!w);
+        QCOMPARE(f.account(kGuest, QStringLiteral("付费方式")), stored);
+        QCOMPARE(f.account(kGuest, QStringLiteral("到何处")), QStringLiteral("上海"));
     }
 
     // A guest who left, an unknown number and an empty one: the message, the number selected
-    // for retyping, the form as it was.
+    // for retyping, and the form emptied with nobody loaded, so that no save writes the guest
+    // shown before under the number now shown.
     void lookUpRefusesWhatItCannotChange_data()
     {
         QTest::addColumn<QString>("typed");
@@ -232,11 +272,21 @@ private slots:
         Fixture::lookUp(*w, typed == QLatin1String("departed") ? f.number(QStringLiteral("走了")) : typed);
         QCOMPARE(f.recorder.texts(), QStringList{registration_change::kNotFoundText});
         QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
-        QCOMPARE(edit(*w, "sle_2")->text(), kGuest);
+        QCOMPARE(edit(*w, "sle_2")->text(), QString());
+        QCOMPARE(edit(*w, "sle_7")->text(), QString());
+        QVERIFY(radio(*w, "rb_3")->isChecked());
         auto *sle_bh = edit(*w, "sle_bh");
         QVERIFY(sle_bh->hasFocus());
         QCOMPARE(sle_bh->selectedText(), sle_bh->text());
-        QCOMPARE(w->loaded()->number, f.number(kGuest));
+        QVERIFY(!w->loaded());
+
+        retype(edit(*w, "sle_2"), QStringLiteral("王五一"));
+        f.recorder.clear();
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        driver::settle();
+        QCOMPARE(f.recorder.texts(), QStringList{registration_change::kNotFoundText});
+        QVERIFY(w);
+        QCOMPARE(f.account(kGuest, QStringLiteral("姓名")), kGuest);
     }
 
     // The save writes the guest that was loaded, even when another number has been typed over
@@ -396,7 +446,8 @@ private slots:
 
     // A save that cannot write it all writes nothing: the guest settled and left meanwhile (the
     // update changes no row), or the name copy into the history is refused. The failure is
-    // shown and the window closes.
+    // shown and the window stays open with the corrections; once the refusal is gone, 确定 again
+    // saves them.
     void failedSaveWritesNothing_data()
     {
         QTest::addColumn<QString>("failure");
@@ -424,10 +475,24 @@ private slots:
         QCOMPARE(f.recorder.count(), 1);
         QVERIFY2(f.recorder.last().text.startsWith(registration_change::saveFailedText(QStringLiteral("王五一"))),
                  qPrintable(f.recorder.last().text));
-        QVERIFY(!w);
+        QVERIFY(w);
+        QCOMPARE(edit(*w, "sle_2")->text(), QStringLiteral("王五一"));
         QCOMPARE(f.account(kGuest, QStringLiteral("姓名")), kGuest);
         QCOMPARE(f.account(kGuest, QStringLiteral("登记处理服务员")), clerk);
         QCOMPARE(f.stayNames(kGuest), kGuest + QLatin1Char('|') + kGuest);
+        if (failure == QLatin1String("left"))
+            return;
+
+        QVERIFY(fixtures::allowStatements(f.database.sqlca(), failure == QLatin1String("history")
+                                                                  ? QStringLiteral("客房客人入住历史表")
+                                                                  : QStringLiteral("客房客人入住表")));
+        f.recorder.clear();
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        driver::settle();
+        QCOMPARE(f.recorder.texts(), QStringList());
+        QVERIFY(!w);
+        QCOMPARE(f.account(kGuest, QStringLiteral("姓名")), QStringLiteral("王五一"));
+        QCOMPARE(f.stayNames(kGuest), QStringLiteral("王五一|王五一"));
     }
 
     // Without a guest loaded the number field names nobody: the save asks for a number.
@@ -450,18 +515,22 @@ private slots:
 
     // The ID-number check of this window fills 从何处 as it fills the native place, and takes
     // both away on a wrong check character or another document type; the walk-in form's 备注
-    // in the same field is left alone.
+    // in the same field is left alone. The birth date comes from a good number; a wrong check
+    // character shows its message and keeps the date the field held, in every window with the
+    // check (walk-in and member registration in both languages too).
     void idCheckFillsWhereFrom_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("whereFrom");
         QTest::addColumn<QString>("message");
-        QTest::newRow("valid") << kIdCard << kIdNumber << kRegion << "";
-        QTest::newRow("15 digits") << kIdCard << "110105900307123" << kRegion << "";
-        QTest::newRow("wrong check character") << kIdCard << "110105199003071238" << "" << "身份证号码出错code，请重输！";
-        QTest::newRow("region unknown") << kIdCard << "440306199001011236" << "" << "";
-        QTest::newRow("other document") << "工作证" << "12345" << "" << "";
+        QTest::addColumn<QDate>("birth");  // invalid: the date typed before stays
+        QTest::newRow("valid") << kIdCard << kIdNumber << kRegion << "" << QDate(1990, 3, 7);
+        QTest::newRow("15 digits") << kIdCard << "110105900307123" << kRegion << "" << QDate(1990, 3, 7);
+        QTest::newRow("wrong check character") << kIdCard << "110105199003071238" << "" << "身份证号码出错code，请重输！"
+                                               << QDate();
+        QTest::newRow("region unknown") << kIdCard << "440306199001011236" << "" << "" << QDate(1990, 1, 1);
+        QTest::newRow("other document") << "工作证" << "12345" << "" << "" << QDate();
     }
     void idCheckFillsWhereFrom()
     {
@@ -469,29 +538,48 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, whereFrom);
         QFETCH(QString, message);
+        QFETCH(QDate, birth);
+        const QDate typedBirth(1975, 3, 8);
+        auto typeBirth = [&typedBirth](QWidget &w) {
+            auto *em_2 = child<nvo_color_editmask>(w, QStringLiteral("em_2"));
+            em_2->setText(typedBirth.toString(Qt::ISODate));
+            return em_2->date() == typedBirth;
+        };
+        const QDate expectedBirth = birth.isValid() ? birth : typedBirth;
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QPointer<w_trans_registerxg> w = f.openWith(kGuest);
         QVERIFY(w);
         edit(*w, "sle_4")->setText(QStringLiteral("旧处"));
+        QVERIFY(typeBirth(*w));
         QVERIFY(driver::choose(list(*w, "ddlb_3"), type));
         retype(edit(*w, "sle_7"), typed);
         QCOMPARE(f.recorder.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(edit(*w, "sle_4")->text(), whereFrom);
         QCOMPARE(edit(*w, "sle_6")->text(), whereFrom);
+        QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_2"))->date(), expectedBirth);
 
         // The walk-in form: its remark stays, the native place is filled.
-        f.recorder.clear();
-        QPointer<w_trans_register> walkIn =
-            qobject_cast<w_trans_register *>(windows::openByName(QString::fromLatin1(names::w_trans_register)));
-        QVERIFY(walkIn);
-        walkIn->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(walkIn));
-        edit(*walkIn, "sle_4")->setText(QStringLiteral("备注"));
-        QVERIFY(driver::choose(list(*walkIn, "ddlb_3"), type));
-        retype(edit(*walkIn, "sle_7"), typed);
-        QCOMPARE(edit(*walkIn, "sle_4")->text(), QStringLiteral("备注"));
-        QCOMPARE(edit(*walkIn, "sle_6")->text(), whereFrom);
+        for (const char *other : {names::w_trans_register, names::w_trans_register_e, names::w_trans_registerhy,
+                                  names::w_trans_registerhy_e}) {
+            f.recorder.clear();
+            driver::closeWorkWindows();
+            QPointer<SheetWindow> form = windows::openByName(QString::fromLatin1(other));
+            QVERIFY2(form, other);
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            auto *remark = form->findChild<QLineEdit *>(QStringLiteral("sle_4"));
+            if (remark)
+                remark->setText(QStringLiteral("备注"));
+            QVERIFY2(typeBirth(*form), other);
+            QVERIFY(driver::choose(list(*form, "ddlb_3"), type));
+            retype(edit(*form, "sle_7"), typed);
+            QCOMPARE(f.recorder.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+            if (remark && qobject_cast<w_trans_register *>(form.data()))
+                QCOMPARE(remark->text(), QStringLiteral("备注"));
+            QCOMPARE(edit(*form, "sle_6")->text(), whereFrom);
+            QCOMPARE(child<nvo_color_editmask>(*form, QStringLiteral("em_2"))->date(), expectedBirth);
+        }
     }
 
     // Opening: the category 散客, the occupation 其他, the hidden controls, the focus in the

@@ -561,9 +561,17 @@ private slots:
 
     // Coming into the native place shows the picker with the provinces; a click appends the
     // region's name and narrows the picker to that province's cities (a city appends again);
-    // going on to another field puts the picker away, and the next time starts from the provinces.
+    // going on to another field puts the picker away, and from then on it lists every city and
+    // county: a county appends its name and narrows to its province's cities. Both editions.
+    void nativePlacePickerNarrowsToTheProvince_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Chinese") << Language::Chinese;
+        QTest::newRow("English") << Language::English;
+    }
     void nativePlacePickerNarrowsToTheProvince()
     {
+        QFETCH(Language, language);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.database.sqlca().execute(QStringLiteral(
@@ -572,7 +580,7 @@ private slots:
                     "('430102', '芙蓉区', '湖南省长沙市芙蓉区', '3'), ('440000', '广东省', '广东省', '4'), "
                     "('440100', '广州市', '广东省广州市', '5')"))
                 && f.database.sqlca().commit());
-        QPointer<w_trans_register> w = f.open();
+        QPointer<w_trans_register> w = f.open(language);
         QVERIFY(w);
         auto *dw_2 = child<dw::DataWindow>(*w, "dw_2");
         const auto regions = [dw_2] {
@@ -597,7 +605,12 @@ private slots:
         edit(*w, "sle_7")->setFocus();
         QVERIFY(!dw_2->isVisible());
         nativePlace->setFocus();
-        QCOMPARE(regions(), (QStringList{QStringLiteral("广东省"), QStringLiteral("湖南省")}));
+        QVERIFY(dw_2->isVisible());
+        QCOMPARE(regions(), (QStringList{QStringLiteral("广州市"), QStringLiteral("芙蓉区"), QStringLiteral("长沙市")}));
+        const int county = dw_2->store().find(dw::where(QStringLiteral("代码名称"), dw::Op::Eq, QStringLiteral("芙蓉区")));
+        emit dw_2->clicked(county, QStringLiteral("代码名称"));
+        QCOMPARE(nativePlace->text(), QStringLiteral("湖南省长沙市芙蓉区"));
+        QCOMPARE(regions(), QStringList{QStringLiteral("长沙市")});
     }
 
     // A scan button fills the name, sex, ethnic group, birth date, address and number from the

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -356,6 +357,50 @@ private slots:
             QVERIFY(f.texts().contains(message));
     }
 
+    // A click on a heading of the room charges sorts them by that column, ascending, then
+    // descending; a charge corrected in a sorted list is the charge of the row typed into.
+    // Both editions.
+    void roomChargesSortByTheHeadingClicked_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("roomHeading");
+        QTest::addColumn<QString>("feeHeading");
+        QTest::newRow("Chinese") << QString::fromLatin1(names::w_trans_pay) << "房间名称" << "客房费";
+        QTest::newRow("English") << QString::fromLatin1(names::w_trans_pay_e) << "room" << "room fee";
+    }
+    void roomChargesSortByTheHeadingClicked()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, roomHeading);
+        QFETCH(QString, feeHeading);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.hotel->pastStay(kGuest, QStringLiteral("302"), {.due = yuan("50")});
+        QPointer<w_trans_pay> w = f.open(kGuest, kName, qPrintable(window));
+        QVERIFY(w);
+        auto *dw_2 = child<QTableWidget>(*w, "dw_2");
+        const auto rooms = [dw_2] {
+            QStringList shown;
+            for (int row = 0; row < dw_2->rowCount(); ++row)
+                shown << dw_2->item(row, 0)->text() + QLatin1Char(':') + dw_2->item(row, 4)->text();
+            return shown;
+        };
+        QCOMPARE(dw_2->rowCount(), 2);
+        QVERIFY(driver::clickHeading(dw_2->horizontalHeader(), feeHeading));
+        QCOMPARE(rooms(), (QStringList{QStringLiteral("302:50.00"), QStringLiteral("301:380.00")}));
+        QVERIFY(driver::clickHeading(dw_2->horizontalHeader(), feeHeading));
+        QCOMPARE(rooms(), (QStringList{QStringLiteral("301:380.00"), QStringLiteral("302:50.00")}));
+        QVERIFY(driver::clickHeading(dw_2->horizontalHeader(), roomHeading));
+        QCOMPARE(rooms(), (QStringList{QStringLiteral("301:380.00"), QStringLiteral("302:50.00")}));
+        QVERIFY(driver::clickHeading(dw_2->horizontalHeader(), roomHeading));
+        QCOMPARE(rooms(), (QStringList{QStringLiteral("302:50.00"), QStringLiteral("301:380.00")}));
+
+        dw_2->item(0, 4)->setText(QStringLiteral("60"));
+        driver::settle();
+        QCOMPARE(rooms(), (QStringList{QStringLiteral("302:60.00"), QStringLiteral("301:380.00")}));
+        QCOMPARE(text(w, "sle_3"), QStringLiteral("440.00"));
+    }
+
     void withoutTheRightTheChargesCannotBeCorrected()
     {
         Fixture f(false);
@@ -491,38 +536,59 @@ private slots:
         QVERIFY(child<QAbstractButton>(*window, "cb_2")->isEnabled());
     }
 
+    // The card notice and the card's refusals are titled 提示 in both editions; only a refused
+    // password speaks English in the English one.
     void storedValueAsksThePassword_data()
     {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("balance");
         QTest::addColumn<QString>("left");
-        QTest::newRow("right password") << "135" << "572.16" << "1";
-        QTest::newRow("wrong password") << "999" << "1000.00" << "0";
+        QTest::addColumn<QString>("firstTitle");
+        QTest::addColumn<QString>("lastTitle");  // empty: not checked
+        const QString chinese = QString::fromLatin1(names::w_trans_pay);
+        const QString english = QString::fromLatin1(names::w_trans_pay_e);
+        QTest::newRow("right password") << chinese << "1000" << "135" << "572.16" << "1" << "提示" << "";
+        QTest::newRow("wrong password") << chinese << "1000" << "999" << "1000.00" << "0" << "提示" << "提示";
+        QTest::newRow("card short") << chinese << "10" << "135" << "10.00" << "0" << "提示" << "提示";
+        QTest::newRow("English, right password") << english << "1000" << "135" << "572.16" << "1" << "提示" << "";
+        QTest::newRow("English, wrong password") << english << "1000" << "999" << "1000.00" << "0" << "提示"
+                                                 << "information";
+        QTest::newRow("English, card short") << english << "10" << "135" << "10.00" << "0" << "提示" << "提示";
     }
     void storedValueAsksThePassword()
     {
+        QFETCH(QString, window);
+        QFETCH(QString, held);
         QFETCH(QString, typed);
         QFETCH(QString, balance);
         QFETCH(QString, left);
+        QFETCH(QString, firstTitle);
+        QFETCH(QString, lastTitle);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        f.exec(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, xfcs, password) VALUES (?, '储值卡', 1000, 0, 0, 0, '135')"),
-               {kCard});
+        f.exec(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, xfcs, password) VALUES (?, '储值卡', ?, 0, 0, 0, '135')"),
+               {kCard, held});
         f.exec(QStringLiteral("INSERT INTO xy_yesno (cardyesno) VALUES ('需要')"));
         f.exec(QStringLiteral("UPDATE 客人信息表 SET yktkh = ? WHERE 客人编号 = ?"), {kCard, kGuest});
-        QPointer<w_trans_pay> window = f.open(kGuest, kName);
-        QVERIFY(ticked(window, "cbx_4"));
-        QCOMPARE(text(window, "sle_5"), kCard);
+        QPointer<w_trans_pay> w = f.open(kGuest, kName, qPrintable(window));
+        QVERIFY(ticked(w, "cbx_4"));
+        QCOMPARE(text(w, "sle_5"), kCard);
         f.responses.on(QString::fromLatin1(names::w_hymm), [&](ResponseWindow &prompt) {
             child<QLineEdit>(prompt, "sle_1")->setText(typed);
             driver::click(prompt, "cb_2");
         });
         f.messages.answer(2);
-        driver::click(*window, "cb_2");
+        driver::click(*w, "cb_2");
         driver::settle();
-        QVERIFY(f.responses.opened().contains(QString::fromLatin1(names::w_hymm)));
+        QCOMPARE(f.responses.opened().contains(QString::fromLatin1(names::w_hymm)), held != QLatin1String("10"));
         QCOMPARE(f.amount(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard}).toPlain(), balance);
         QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 0), left);
+        QVERIFY(!f.messages.boxes().isEmpty());
+        QCOMPARE(f.messages.boxes().first().title, firstTitle);
+        if (!lastTitle.isEmpty())
+            QCOMPARE(f.messages.boxes().last().title, lastTitle);
     }
 
     void aMergedBillGoesOnWithTheNextMember_data()
@@ -566,6 +632,39 @@ private slots:
         QVERIFY(!window);
         QCOMPARE(f.count(QStringLiteral("u_bzb")), 0);
         QCOMPARE(f.guestRow(kOther).section(QLatin1Char('|'), 0, 0), QStringLiteral("1"));
+    }
+
+    // The caption of the rooms still in house: on the group box with skins off, on the bold
+    // heading st_30 over the list with skins on; in each edition's words.
+    void roomsCaptionFollowsTheSkin_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("skins");
+        QTest::addColumn<QString>("groupTitle");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Chinese, skins off") << QString::fromLatin1(names::w_trans_pay) << false << "仍然未退房间" << "仍然未退房间";
+        QTest::newRow("Chinese, skins on") << QString::fromLatin1(names::w_trans_pay) << true << "" << "仍然未退房间";
+        QTest::newRow("English, skins off") << QString::fromLatin1(names::w_trans_pay_e) << false << "not check_out room"
+                                            << "not check _out room";
+        QTest::newRow("English, skins on") << QString::fromLatin1(names::w_trans_pay_e) << true << ""
+                                           << "not check _out room";
+    }
+    void roomsCaptionFollowsTheSkin()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, skins);
+        QFETCH(QString, groupTitle);
+        QFETCH(QString, heading);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.settings.writeProgramFile(QStringLiteral("log.ini"), skins ? "[skin]\r\nenable=1\r\n" : "[skin]\r\nenable=0\r\n");
+        QPointer<w_trans_pay> w = f.open(kGuest, kName, qPrintable(window));
+        QVERIFY(w);
+        QCOMPARE(child<QGroupBox>(*w, QStringLiteral("gb_1"))->title(), groupTitle);
+        auto *st_30 = child<QLabel>(*w, QStringLiteral("st_30"));
+        QCOMPARE(st_30->text(), heading);
+        QVERIFY(st_30->font().bold());
+        QCOMPARE(st_30->isVisibleTo(w), skins);
     }
 
     // --- the English edition ---

@@ -2,10 +2,12 @@
 #include "hotel_builder.h"
 #include "platform/dw_format.h"
 #include "platform/dw_store.h"
+#include "platform/units.h"
 #include "test_database.h"
 #include "test_environment.h"
 
 #include <QTest>
+#include <algorithm>
 
 // The voucher layouts on a database: which rows each retrieves, the unit price, the labels that
 // follow the row (days, hours or months; sign bill; joint parts) and what sets the members of
@@ -280,6 +282,38 @@ private slots:
         }
         if (hasText(store.definition(), QStringLiteral("t_8")))
             QCOMPARE(shown(store, QStringLiteral("t_8"), 1), QString());
+    }
+
+    // The lines to sign on, in the summary band from x 462 to 1435: the guest's under
+    // "客人签名：" and, where the layout has the manager's signature, its line too (only its label
+    // never prints).
+    void signatureLines_data()
+    {
+        QTest::addColumn<QString>("dwid");
+        QTest::addColumn<QList<int>>("lines");  // their y, top to bottom
+        QTest::newRow("leave61") << QString::fromLatin1(l::dw_list_leave61) << QList<int>{652, 740};
+        QTest::newRow("leave6") << QString::fromLatin1(l::dw_list_leave6) << QList<int>{672};
+        QTest::newRow("leave62") << QString::fromLatin1(l::dw_list_leave62) << QList<int>{548, 660};
+    }
+    void signatureLines()
+    {
+        QFETCH(QString, dwid);
+        QFETCH(QList<int>, lines);
+        const dw::Definition d = *vouchers::layout(dwid);
+        QList<qreal> found;
+        for (const dw::Drawing &drawing : d.drawings()) {
+            if (drawing.kind == dw::Drawing::Kind::Line && drawing.band == dw::Band::Summary
+                && qFuzzyCompare(drawing.rect.left(), qreal(units::toPixelsX(462)))) {
+                QCOMPARE(drawing.rect.right(), qreal(units::toPixelsX(1435)));
+                QCOMPARE(drawing.rect.top(), drawing.rect.bottom());
+                found << drawing.rect.top();
+            }
+        }
+        std::sort(found.begin(), found.end());
+        QList<qreal> expected;
+        for (int y : lines)
+            expected << qreal(units::toPixelsY(y));
+        QCOMPARE(found, expected);
     }
 
     // The interim voucher shows the guest's account, in house or not, and no stay lines.
