@@ -12,8 +12,9 @@
 
 #include <QTest>
 
-// The books that must balance: a small hotel whose books balance passes, and one wrong row
-// planted per rule is reported under that rule with its rows.
+// The books that must balance: a small hotel whose books balance passes (with a room paid at an
+// interim settlement and a run-away written off), and a wrong row planted for each rule is
+// reported under that rule with its rows, and under no rule it does not break.
 namespace {
 
 const QString kDesk = QStringLiteral("总台1");
