@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Starts or stops a throwaway PostgreSQL server for the tests: a new cluster in a temporary
 # folder, listening only on a Unix socket in that folder, run as a non-root user.
-#   pg-test-server.sh start <state-folder>   writes <state-folder>/postgres.env (host, port, user)
-#                                            or, when no server can start, postgres.unavailable
+#   pg-test-server.sh start <state-folder> [durable]
+#                                            writes <state-folder>/postgres.env (host, port, user)
+#                                            or, when no server can start, postgres.unavailable;
+#                                            "durable": commits survive a halt (else they may not)
 #   pg-test-server.sh stop  <state-folder>
+#   pg-test-server.sh halt  <state-folder>   stops the server at once (as a crash would), keeping it
+#   pg-test-server.sh resume <state-folder>  starts the halted server again on the same socket
 set -u
 action=${1:?start or stop}
 state=${2:?state folder}
@@ -34,10 +38,34 @@ stop_server() {
   rm -f "$dir_file" "$env_file"
 }
 
+server_bin() { ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1; }
+
+run_server() {
+  local bin=$1 dir=$2 port=$3
+  # A halted server keeps the commits it has written out; a quick one may lose the last ones.
+  local commits="-c synchronous_commit=off"
+  [ -f "$state/postgres.durable" ] && commits="-c synchronous_commit=on"
+  as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -p $port -c fsync=off $commits -c full_page_writes=off -c max_connections=200" \
+    start >/dev/null 2>&1
+}
+
 case "$action" in
+halt)
+  [ -f "$dir_file" ] || { echo "no server to halt" >&2; exit 1; }
+  dir=$(cat "$dir_file")
+  as_owner "$(server_bin)/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1
+  ;;
+resume)
+  [ -f "$dir_file" ] && [ -f "$env_file" ] || { echo "no server to resume" >&2; exit 1; }
+  dir=$(cat "$dir_file")
+  port=$(sed -n 's/^port=//p' "$env_file")
+  run_server "$(server_bin)" "$dir" "$port"
+  ;;
 start)
   stop_server
-  rm -f "$why_file"
+  rm -f "$why_file" "$state/postgres.durable"
+  [ "${3:-}" = durable ] && touch "$state/postgres.durable"
   bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
   [ -n "$bin" ] && [ -x "$bin/initdb" ] || unavailable "PostgreSQL is not installed (run scripts/install-deps.sh)"
   if [ "$(id -u)" -eq 0 ] && ! id postgres >/dev/null 2>&1; then
@@ -51,9 +79,7 @@ start)
   user=$(if [ "$(id -u)" -eq 0 ]; then echo postgres; else id -un; fi)
   as_owner "$bin/initdb" -D "$dir/data" -U "$user" -E UTF8 --locale=C -A trust >"$dir/initdb.log" 2>&1 \
     || unavailable "initdb failed: $(tail -n 3 "$dir/initdb.log" | tr '\n' ' ')"
-  as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -p $port -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
-    start >/dev/null 2>&1 \
+  run_server "$bin" "$dir" "$port" \
     || unavailable "the server did not start: $(tail -n 3 "$dir/server.log" 2>/dev/null | tr '\n' ' ')"
   printf 'host=%s\nport=%s\nuser=%s\n' "$dir" "$port" "$user" > "$env_file"
   echo "PostgreSQL test server running on socket $dir, port $port"

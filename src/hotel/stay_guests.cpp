@@ -1,5 +1,6 @@
 #include "hotel/stay_guests.h"
 
+#include "platform/messagebox.h"
 #include "platform/transaction.h"
 
 namespace stay_guests {
@@ -37,6 +38,14 @@ QList<Entry> read(Transaction &t, List list)
                      entries << Entry{values.value(0).toString(), values.value(1).toString(), isMale(values.value(2))};
                  });
     return entries;
+}
+
+bool toldReadFailure(const Transaction &t)
+{
+    if (t.sqlcode != -1)
+        return false;
+    msg::messageBox(kReadFailedTitle, t.failureReason(kReadFailed), msg::Icon::StopSign);
+    return true;
 }
 
 QList<Account> openAccounts(Transaction &t)

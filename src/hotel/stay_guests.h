@@ -25,6 +25,13 @@ struct Entry {
 // the rows read before it (none).
 QList<Entry> read(Transaction &t, List list);
 
+// What a tree shows when its read failed: the tree stays empty and the operator is told why.
+inline const QString kReadFailedTitle = QStringLiteral("错误");
+inline const QString kReadFailed = QStringLiteral("读取客人列表出错！");
+// True, after telling the operator (kReadFailed and the reason under it), when the last read
+// of `t` failed.
+bool toldReadFailure(const Transaction &t);
+
 // A guest account of the trees that list accounts, not stays (label the name).
 struct Account {
     QString guest;

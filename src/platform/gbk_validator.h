@@ -4,7 +4,8 @@
 
 // Limits typed text to a number of GBK bytes (input limits count bytes of the code page).
 // Typing stops at the limit; a paste that does not fit keeps its start, as much as fits,
-// never half a character.
+// never half a character. Typed characters GBK cannot hold are refused: they are left out and,
+// once the edit is done, the operator is told (text::kNotEncodable).
 class GbkLimitValidator : public QValidator {
     Q_OBJECT
 public:
@@ -14,5 +15,8 @@ public:
     int maxBytes() const { return m_maxBytes; }
 
 private:
+    void tellRefused() const;
+
     int m_maxBytes;
+    mutable bool m_telling = false;
 };

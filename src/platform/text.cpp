@@ -49,15 +49,30 @@ QString leftGbkBytes(const QString &text, int maxBytes)
     return text.left(end);
 }
 
-QString beginsWithPattern(const QString &prefix)
+namespace {
+
+// The text with the LIKE wildcards and the backslash escaped by a backslash.
+QString likeEscaped(const QString &text)
 {
     QString escaped;
-    for (const QChar c : prefix) {
+    for (const QChar c : text) {
         if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
             escaped += QLatin1Char('\\');
         escaped += c;
     }
-    return escaped + QLatin1Char('%');
+    return escaped;
+}
+
+} // namespace
+
+QString beginsWithPattern(const QString &prefix)
+{
+    return likeEscaped(prefix) + QLatin1Char('%');
+}
+
+QString containsPattern(const QString &part)
+{
+    return QLatin1Char('%') + likeEscaped(part) + QLatin1Char('%');
 }
 
 QString trimSpaces(const QString &text)

@@ -24,6 +24,13 @@ QString trimSpaces(const QString &text);
 // A LIKE pattern matching the texts that begin with `prefix` as typed, for a LIKE whose escape
 // character is the backslash: backslashes, percent signs and underscores stand for themselves.
 QString beginsWithPattern(const QString &prefix);
+// The same for the texts that hold `part` anywhere.
+QString containsPattern(const QString &part);
+
+// Typed text GBK cannot hold (an emoji from an input method) is refused with this message: the
+// database's columns, the police files and the vouchers keep GBK text.
+inline const QString kNotEncodableTitle = QStringLiteral("提示");
+inline const QString kNotEncodable = QStringLiteral("不能输入无法识别的字符（如表情符号），请重新输入！");
 
 // A name given twice in a list: the entry where the name first stands, the later entry that
 // repeats it, and the name as trimmed.

@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -46,7 +47,8 @@ Transaction::Failure failureOf(const QSqlError &error)
         return Transaction::Failure::Busy;
     if (code == QLatin1String("25006"))
         return Transaction::Failure::ReadOnly;
-    if (code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01"))
+    // 08: the connection failed; 57P: the server shut down, crashed or dropped the session.
+    if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
         return Transaction::Failure::Unreachable;
     // The SQLite driver reports every failed step (a broken constraint too) as a connection
     // error; its result code above says what it was.
@@ -75,6 +77,26 @@ public:
 private:
     bool m_shown = false;
 };
+
+// An embedded database held in memory is lost with its connection: it is never opened anew.
+bool inMemory(const ConnectionSpec &target)
+{
+    return target.driver == QLatin1String("QSQLITE")
+        && (target.database.isEmpty() || target.database == QLatin1String(":memory:")
+            || target.database.contains(QLatin1String("mode=memory")));
+}
+
+// A new embedded database file holds operator digests and guests' documents: it is made empty
+// and readable by its owner only before the database opens it (its journals take its mode).
+void createOwnerOnly(const ConnectionSpec &target)
+{
+    if (inMemory(target) || target.database.startsWith(QLatin1String("file:"))
+        || target.options.contains(QLatin1String("QSQLITE_OPEN_READONLY")) || QFile::exists(target.database))
+        return;
+    QFile file(target.database);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
 
 bool isRead(const QString &sql)
 {
@@ -140,8 +162,12 @@ bool Transaction::connect(const ConnectionSpec &target)
     if (target.driver == QLatin1String("QSQLITE") && !options.contains(QLatin1String("BUSY_TIMEOUT")))
         options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000") + (options.isEmpty() ? QString() : QStringLiteral(";") + options);
     database.setConnectOptions(options);
+    if (target.driver == QLatin1String("QSQLITE"))
+        createOwnerOnly(target);
     if (!database.open()) {
         setError(database.lastError());
+        // Never open: nothing to open anew until connect() is called again.
+        m_renew = false;
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
         return false;
@@ -166,6 +192,7 @@ void Transaction::disconnect()
     }
     m_inTransaction = false;
     m_endedByDatabase = false;
+    m_renew = false;
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
@@ -190,7 +217,51 @@ void Transaction::setError(const QString &textValue, Failure kind)
 
 void Transaction::setError(const QSqlError &error)
 {
-    setError(databaseErrorText(error), failureOf(error));
+    Failure kind = failureOf(error);
+    // The server's library gives no state of its own when the connection is gone; a probe tells
+    // that from a fault of the driver.
+    if (kind == Failure::Statement && m_dialect.backend() == Dialect::Backend::Postgres
+        && error.nativeErrorCode().isEmpty() && !serverAnswers())
+        kind = Failure::Unreachable;
+    setError(databaseErrorText(error), kind);
+    // An embedded file opened while it could not be written stays read-only on its connection.
+    if (kind == Failure::Unreachable || (kind == Failure::ReadOnly && m_dialect.backend() == Dialect::Backend::Sqlite))
+        connectionLost(kind);
+}
+
+bool Transaction::serverAnswers()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return false;
+    QSqlQuery probe(database());
+    return probe.exec(QStringLiteral("SELECT 1")) || !probe.lastError().nativeErrorCode().isEmpty();
+}
+
+void Transaction::connectionLost(Failure kind)
+{
+    if (inMemory(m_spec) || m_spec.driver.isEmpty())
+        return;
+    m_renew = true;
+    // With the connection the server's transaction is gone: the operation fails whole.
+    if (kind == Failure::Unreachable && m_inTransaction)
+        m_endedByDatabase = true;
+}
+
+bool Transaction::renew()
+{
+    const ConnectionSpec target = m_spec;
+    // An embedded file that is gone is not made anew (empty) by connecting again.
+    if (target.driver == QLatin1String("QSQLITE") && !target.database.startsWith(QLatin1String("file:"))
+        && !QFile::exists(target.database)) {
+        setError(QStringLiteral("%1: %2 does not exist").arg(m_name, target.database), Failure::Unreachable);
+        return false;
+    }
+    if (connect(target))
+        return true;
+    const QString why = sqlerrtext;
+    m_renew = true;
+    setError(why, Failure::Unreachable);
+    return false;
 }
 
 QString Transaction::failureText(Failure kind)
@@ -243,6 +314,13 @@ bool Transaction::runControl(const QString &sql)
 
 bool Transaction::requireConnection()
 {
+    // A connection the driver has found broken is lost as well.
+    if (!m_renew && QSqlDatabase::contains(m_connectionName) && !isConnected())
+        connectionLost(Failure::Unreachable);
+    // A connection found lost (or an embedded file found read-only) is opened anew by the next
+    // action, never inside the operation that met it.
+    if (m_renew && !m_inTransaction && !m_endedByDatabase && !renew())
+        return false;
     if (isConnected())
         return true;
     setError(QStringLiteral("%1: not connected").arg(m_name), Failure::Unreachable);
@@ -253,7 +331,8 @@ bool Transaction::requireLiveTransaction()
 {
     if (!m_endedByDatabase)
         return true;
-    setError(QStringLiteral("%1: the database has rolled the transaction back").arg(m_name));
+    setError(QStringLiteral("%1: the database has rolled the transaction back").arg(m_name),
+             m_renew ? Failure::Unreachable : Failure::Statement);
     return false;
 }
 
@@ -366,6 +445,11 @@ bool Transaction::injectStatementFault()
     if (++m_counted != m_faultPlan.failStatement)
         return false;
     m_faultHit = true;
+    if (m_faultPlan.atStatement) {
+        const auto before = m_faultPlan.atStatement;
+        before();
+        return false;
+    }
     setError(kInjectedFault);
     return true;
 }

@@ -32,6 +32,11 @@ struct ConnectionSpec {
 // data. begin() starts one early, for reads that must see the operation's own view.
 // Values are always bound; QDateTime/QDate bind in the canonical text form, Money as decimal text.
 //
+// A connection that is lost (the server restarted, the network dropped; failure Unreachable)
+// fails the statement that met it and, inside a transaction, every later one until rollback();
+// the next statement outside a transaction connects again to the same place. An embedded file
+// found read-only is opened anew the same way, so that it is written once it is writable again.
+//
 // Conventions every statement follows:
 // - money held in the database changes relatively and rounded to the cent, on every server:
 //   `SET 预付款 = round(预付款 + ?, 2)` (the embedded database keeps decimals as binary floating
@@ -115,6 +120,9 @@ public:
     struct FaultPlan {
         int failStatement = 0;  // 0: no statement fails
         bool failCommit = false;
+        // When set, statement `failStatement` does not fail: this runs just before it (a test
+        // stops the server there), and then the statement runs.
+        std::function<void()> atStatement;
     };
     static inline const QString kInjectedFault = QStringLiteral("injected fault");
     void armFaults(FaultPlan plan);
@@ -140,6 +148,13 @@ private:
     Outcome run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take = nullptr);
     bool runControl(const QString &sql);
     bool requireConnection();
+    // Whether the server still answers on this connection (a statement that fails with the
+    // server's own state counts as an answer).
+    bool serverAnswers();
+    // The connection met a failure that opening it anew can mend: the next action outside a
+    // transaction does so; a transaction whose connection is gone refuses every statement.
+    void connectionLost(Failure kind);
+    bool renew();
     // False, with the reason as the status, while the database has ended the transaction.
     bool requireLiveTransaction();
     bool finishDriverCall(bool ok);
@@ -154,6 +169,8 @@ private:
     bool m_inTransaction = false;
     // The database ended the open transaction itself; set until rollback().
     bool m_endedByDatabase = false;
+    // The connection is to be opened anew before the next statement outside a transaction.
+    bool m_renew = false;
     int m_operations = 0;
     bool m_faultsArmed = false;
     FaultPlan m_faultPlan;

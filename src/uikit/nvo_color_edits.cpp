@@ -165,6 +165,12 @@ void nvo_color_dropdownlist::setTextColor(long colour)
     setRoleColour(this, {QPalette::Text, QPalette::ButtonText}, colour);
 }
 
+void nvo_color_dropdownlist::setLimit(int bytes)
+{
+    m_limit = qMax(0, bytes);
+    setValidator(m_limit > 0 ? new GbkLimitValidator(m_limit, this) : nullptr);
+}
+
 void nvo_color_dropdownlist::setSorted(bool sorted)
 {
     m_sorted = sorted;

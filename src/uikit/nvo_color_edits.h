@@ -86,6 +86,10 @@ public:
     // added later.
     bool sorted() const { return m_sorted; }
     void setSorted(bool sorted);
+    // Limit of the text typed into an editable list, in GBK bytes (what its column holds); 0
+    // means none. Set after the list is made editable.
+    int limit() const { return m_limit; }
+    void setLimit(int bytes);
 
     void setReplacesGetFocus(bool replaces) { m_replaceGetFocus = replaces; }
     void setReplacesLoseFocus(bool replaces) { m_replaceLoseFocus = replaces; }
@@ -105,6 +109,7 @@ private:
     long m_textColor = colors::kWindowText;
     bool m_sorted = false;
     bool m_sorting = false;
+    int m_limit = 0;
     bool m_replaceGetFocus = false;
     bool m_replaceLoseFocus = false;
 };

@@ -7,7 +7,10 @@
 #include "test_database.h"
 #include "test_environment.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -23,6 +26,21 @@ qint64 count(const TestDatabase &database, const QString &table, const QString &
     return database.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
                            binds).toLongLong();
 }
+
+// The file made immutable (not even its owner may write it) while the object lives; false when
+// the file system or the user cannot do that.
+struct Unwritable {
+    explicit Unwritable(const QString &file) : path(file) { on = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0; }
+    ~Unwritable() { end(); }
+    void end()
+    {
+        if (on)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        on = false;
+    }
+    QString path;
+    bool on = false;
+};
 
 void addRoom(Transaction &t, const QString &room, int state)
 {
@@ -325,6 +343,54 @@ private slots:
         QCOMPARE(recorder.last().text,
                  QStringLiteral("添加新楼层出错！\n") + Transaction::failureText(Transaction::Failure::Unreachable));
         QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+    }
+
+    // The embedded database holds operator digests and guests' documents: a new file is readable
+    // by its owner only.
+    void newEmbeddedFileIsTheOwnersOnly()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("new.db"));
+        Transaction t(QStringLiteral("new_file"));
+        ConnectionSpec target;
+        target.database = file;
+        QVERIFY(t.connect(target));
+        QVERIFY(t.execute(QStringLiteral("CREATE TABLE t (a INTEGER)")) && t.commit());
+        QCOMPARE(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // An embedded file that could not be written when it was opened is written once it can be
+    // again, without a restart: the action after the refused one opens it anew.
+    void embeddedFileWritableAgainIsWritten()
+    {
+        if (TestDatabase::backend() != QLatin1String("sqlite"))
+            QSKIP("an embedded file only");
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        MessageRecorder recorder;
+        Transaction &t = database.sqlca();
+        const ConnectionSpec target = database.connectionSpec();
+        t.disconnect();
+        Unwritable locked(target.database);
+        if (!locked.on)
+            QSKIP("this file system cannot make a file unwritable");
+        QVERIFY(t.connect(target));
+        const QString insert = QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼')");
+        {
+            Operation op(t);
+            QVERIFY(!op.execute(insert, {}, QStringLiteral("添加新楼层出错！")));
+        }
+        QCOMPARE(recorder.last().text,
+                 QStringLiteral("添加新楼层出错！\n") + Transaction::failureText(Transaction::Failure::ReadOnly));
+        locked.end();
+        {
+            Operation op(t);
+            QVERIFY(op.execute(insert, {}, QStringLiteral("添加新楼层出错！")));
+            QVERIFY(op.commit());
+        }
+        QCOMPARE(recorder.count(), 1);
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
     }
 
     void failedCommitRollsBack()

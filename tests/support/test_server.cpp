@@ -1,6 +1,7 @@
 #include "test_server.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -50,6 +51,52 @@ bool runOnServer(const ConnectionSpec &server, const QString &sql, QString *erro
     if (!query.exec(sql)) {
         if (error)
             *error = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+OwnServer::OwnServer()
+{
+    m_oldState = qgetenv("HOTEL_TEST_STATE");
+    m_oldBackend = qgetenv("HOTEL_TEST_BACKEND");
+    if (!m_state.isValid()) {
+        m_problem = QStringLiteral("no folder for the server's state");
+        return;
+    }
+    if (!script(QStringLiteral("start"), {QStringLiteral("durable")}) || !connection(m_state.path(), &m_problem))
+        return;
+    qputenv("HOTEL_TEST_STATE", m_state.path().toLocal8Bit());
+    qputenv("HOTEL_TEST_BACKEND", "postgres");
+    m_running = true;
+}
+
+OwnServer::~OwnServer()
+{
+    if (m_running) {
+        script(QStringLiteral("stop"));
+        qputenv("HOTEL_TEST_STATE", m_oldState);
+        qputenv("HOTEL_TEST_BACKEND", m_oldBackend);
+    }
+}
+
+bool OwnServer::halt()
+{
+    return script(QStringLiteral("halt"));
+}
+
+bool OwnServer::resume()
+{
+    return script(QStringLiteral("resume"));
+}
+
+bool OwnServer::script(const QString &action, const QStringList &more)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral(HOTEL_SCRIPTS_DIR "/pg-test-server.sh"), QStringList{action, m_state.path()} + more);
+    if (!run.waitForFinished(120000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+        m_problem = QStringLiteral("pg-test-server.sh %1: %2").arg(action, QString::fromLocal8Bit(run.readAll()).trimmed());
         return false;
     }
     return true;

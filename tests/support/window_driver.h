@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -97,6 +98,19 @@ T *child(const QObject &window, const QString &name)
 // Types the text at the cursor, key by key (press and release), as the user does: input limits,
 // masks and validators apply to each key. Works for line edits, editable drop-down lists, text
 // boxes and the kit's edit masks; clear the field first to replace its text.
+// Text an input method commits into a field at the cursor (how a phrase or an emoji picked
+// from the input method's list arrives), as one event.
+inline bool commitInput(QWidget *control, const QString &text, Where where = Where::current())
+{
+    if (!detail::reachable(control, "type into", where))
+        return false;
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(control, &event);
+    detail::deliverPosted();
+    return true;
+}
+
 inline bool type(QWidget *control, const QString &text, Where where = Where::current())
 {
     if (!detail::reachable(control, "type into", where))

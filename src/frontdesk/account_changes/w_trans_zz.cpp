@@ -23,11 +23,16 @@ namespace {
 const QString kInHouseCaption = QStringLiteral("在住客人列表");
 const QString kLeftUnsettledCaption = QStringLiteral("已退未结客人列表");
 
-void fill(GuestTree *tree, stay_guests::List list)
+// False, the operator told, when the stays could not be read.
+bool fill(GuestTree *tree, stay_guests::List list)
 {
     tree->clear();
-    for (const stay_guests::Entry &entry : stay_guests::read(db::sqlca(), list))
+    const QList<stay_guests::Entry> stays = stay_guests::read(db::sqlca(), list);
+    if (stay_guests::toldReadFailure(db::sqlca()))
+        return false;
+    for (const stay_guests::Entry &entry : stays)
         tree->addStay(entry.room, entry.guest, entry.male);
+    return true;
 }
 
 } // namespace
@@ -120,8 +125,8 @@ void w_trans_zz::onOpen()
 
 void w_trans_zz::ue_1()
 {
-    fill(tv_1, sourceList());
-    fill(tv_2, stay_guests::List::InHouse);
+    if (fill(tv_1, sourceList()))
+        fill(tv_2, stay_guests::List::InHouse);
 }
 
 stay_guests::List w_trans_zz::sourceList() const

@@ -73,6 +73,8 @@ bool BoardModel::refresh(Transaction &t)
     const auto rooms = readRooms(t, m_filter, m_options.pictureVariants);
     if (!rooms) {
         m_items.clear();
+        // No mark: the next poll refreshes again.
+        m_mark.reset();
         return false;
     }
     showRooms(*rooms);

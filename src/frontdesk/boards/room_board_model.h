@@ -58,7 +58,8 @@ public:
 
     // A refresh: the poll mark first (a check-in made while the rooms are read shows at the
     // next tick), the rooms under the filters, the counts. False when the rooms could not be
-    // read: the list is then empty. Counts that cannot be read keep their last texts.
+    // read: the list is then empty and no mark is remembered, so that the next poll refreshes.
+    // Counts that cannot be read keep their last texts.
     bool refresh(Transaction &t);
     // The parts of a refresh, given what was read.
     void showRooms(const QList<RoomEntry> &rooms);

@@ -408,8 +408,11 @@ void w_search_room_info::ue_1()
 
 void w_search_room_info::onTimer()
 {
-    if (m_model.refreshDue(db::sqlca()))
-        cb_3->click();
+    if (!m_model.refreshDue(db::sqlca()))
+        return;
+    m_polling = true;
+    cb_3->click();
+    m_polling = false;
 }
 
 void w_search_room_info::filterChosen(QListWidget *list, void (room_board::BoardModel::*choose)(const QString &))
@@ -426,10 +429,20 @@ void w_search_room_info::refresh()
         widths << units::toPixelsX(w);
     if (!m_model.refresh(db::sqlca())) {
         lv_1->setColumns(m_texts.columns, widths);
+        // The poll keeps the board open with the empty list and tries again at its next tick;
+        // the operator is told once until a refresh reads the rooms again.
+        if (m_polling) {
+            if (!m_pollFailureShown) {
+                m_pollFailureShown = true;
+                msg::messageBox(m_texts.errorTitle, m_texts.roomReadError, msg::Icon::Information, msg::Buttons::OK);
+            }
+            return;
+        }
         msg::messageBox(m_texts.errorTitle, m_texts.roomReadError, msg::Icon::Information, msg::Buttons::OK);
         closeLater();
         return;
     }
+    m_pollFailureShown = false;
     QVector<room_list_view::Item> items;
     items.reserve(m_model.items().size());
     for (const room_board::ListItem &item : m_model.items())

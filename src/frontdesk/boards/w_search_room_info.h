@@ -120,6 +120,9 @@ private:
     room_board::BoardModel m_model;
     QTimer m_timer;
     bool m_lvsort = false;
+    // A refresh of the poll runs; a failed one has been told since the last good refresh.
+    bool m_polling = false;
+    bool m_pollFailureShown = false;
     int m_refreshes = 0;
     QString m_microHelp;
 };

@@ -247,7 +247,10 @@ void w_trans_charge_posting::ue_1()
 void w_trans_charge_posting::fillTree(GuestList list)
 {
     tv_1->clear();
-    for (const posting::TreeEntry &entry : stay_guests::read(db::sqlca(), list))
+    const QList<posting::TreeEntry> stays = stay_guests::read(db::sqlca(), list);
+    if (stay_guests::toldReadFailure(db::sqlca()))
+        return;
+    for (const posting::TreeEntry &entry : stays)
         tv_1->addStay(entry.room, entry.guest, entry.male);
 }
 

@@ -126,7 +126,10 @@ void w_trans_qxstay::onOpen()
 void w_trans_qxstay::ue_1()
 {
     tv_1->clear();
-    for (const stay_guests::Entry &entry : stay_guests::read(db::sqlca(), stay_guests::List::InHouse))
+    const QList<stay_guests::Entry> stays = stay_guests::read(db::sqlca(), stay_guests::List::InHouse);
+    if (stay_guests::toldReadFailure(db::sqlca()))
+        return;
+    for (const stay_guests::Entry &entry : stays)
         tv_1->addStay(entry.room, entry.guest, entry.male);
 }
 

@@ -45,12 +45,10 @@ bool narrowsByText(const Conditions &conditions)
 }
 
 // The text as a LIKE pattern inside %…%; the backslash is the escape character on every server,
-// so a typed one stands for itself.
+// so a typed backslash, percent sign or underscore stands for itself.
 QString patternOf(const QString &text)
 {
-    QString pattern = text;
-    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    return QLatin1Char('%') + pattern + QLatin1Char('%');
+    return text::containsPattern(text);
 }
 
 // The WHERE clause of the listed guests, the pattern written as `marker`; none for a selector

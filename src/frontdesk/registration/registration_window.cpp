@@ -41,6 +41,11 @@ constexpr int kAddressBytes = 200;
 constexpr int kTelephoneBytes = 50;
 constexpr int kRemarkBytes = 50;
 constexpr int kSignerBytes = 30;
+// What the editable lists' columns hold: 职业, 签单部门, 协议单位, lxs.
+constexpr int kOccupationBytes = 50;
+constexpr int kSignBillUnitBytes = 50;
+constexpr int kContractUnitBytes = 56;
+constexpr int kTravelAgencyBytes = 36;
 
 // Frame and margins of an edit mask around its line of text, in pixels.
 constexpr int kMaskFrame = 8;
@@ -224,6 +229,7 @@ void RegistrationWindow::buildForm()
     sle_7->setMinimumWidth(units::toPixelsX(800));
     st_17 = makeCaption("st_17");
     ddlb_5 = makeList("ddlb_5", true);
+    ddlb_5->setLimit(kOccupationBytes);
 
     st_6 = makeCaption("st_6");
     ddlb_4 = makeList("ddlb_4", false);
@@ -257,6 +263,7 @@ void RegistrationWindow::buildForm()
     if (m_edition.hasTravelAgencyField) {
         st_lxs = makeCaption("st_lxs");
         ddlb_lxs = makeList("ddlb_lxs", true);
+        ddlb_lxs->setLimit(kTravelAgencyBytes);
     }
     st_21 = makeCaption("st_21");
     ddlb_ywy = makeList("ddlb_ywy", false);
@@ -296,6 +303,7 @@ void RegistrationWindow::buildPayment()
     ddlb_7 = ui::make<nvo_color_dropdownlist>(gb_3, "ddlb_7");
     ddlb_7->setEditable(true);
     ddlb_7->setInsertPolicy(QComboBox::NoInsert);
+    ddlb_7->setLimit(kSignBillUnitBytes);
     ddlb_7->setMinimumWidth(units::toPixelsX(700));
     ddlb_7->setEnabled(false);
     st_16 = ui::label(gb_3, "st_16", m_edition.caption(QStringLiteral("st_16")));
@@ -308,6 +316,7 @@ void RegistrationWindow::buildPayment()
     ddlb_2 = ui::make<nvo_color_dropdownlist>(gb_3, "ddlb_2");
     ddlb_2->setEditable(true);
     ddlb_2->setInsertPolicy(QComboBox::NoInsert);
+    ddlb_2->setLimit(kContractUnitBytes);
     ddlb_2->setSorted(true);
     ddlb_2->setReplacesGetFocus(true);
     ddlb_2->setReplacesLoseFocus(true);

@@ -555,6 +555,41 @@ private slots:
         QVERIFY(b.window.isNull());
     }
 
+    // A refresh of the poll that cannot read the rooms leaves the board open with an empty list
+    // and tells it once; each later tick tries again, and the rooms come back once they can be read.
+    void pollKeepsTheBoardOnAFailedRead()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        w_search_room_info *w = b.open();
+        const int rooms = w->lv_1->itemCount();
+        QVERIFY(rooms > 0);
+        b.recorder.clear();
+
+        Transaction other(QStringLiteral("other_pc"));
+        QVERIFY(other.connect(b.database.connectionSpec()));
+        fixtures::Hotel elsewhere(other);
+        elsewhere.guest(QStringLiteral("赵六"))
+            .stay(QStringLiteral("赵六"), QStringLiteral("101"), {.checkIn = kNow.addSecs(-60), .beds = 1, .occupy = true});
+        QVERIFY(elsewhere.ok());
+        QVERIFY(b.exec(QStringLiteral("ALTER TABLE 客房信息表 RENAME TO 客房信息表_moved")));
+        for (int tick = 0; tick < 3; ++tick) {
+            w->onTimer();
+            driver::settle();
+            QVERIFY2(b.window, "the board closed");
+        }
+        QCOMPARE(w->lv_1->itemCount(), 0);
+        QCOMPARE(b.recorder.texts(), QStringList{QStringLiteral("出现读取错误！")});
+
+        QVERIFY(b.exec(QStringLiteral("ALTER TABLE 客房信息表_moved RENAME TO 客房信息表")));
+        w->onTimer();
+        driver::settle();
+        QVERIFY(b.window);
+        QCOMPARE(w->lv_1->itemCount(), rooms);
+        QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4), QStringLiteral("入住"));
+        QCOMPARE(b.recorder.count(), 1);
+    }
+
     void pollMarkOfAnEmptyHotel()
     {
         Board b;

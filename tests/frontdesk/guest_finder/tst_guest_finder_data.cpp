@@ -81,8 +81,7 @@ class GuestFinderDataTest : public QObject {
     Q_OBJECT
 private slots:
     // Which guests each opener gets, narrowed by payment kind and by a part of the name or ID
-    // number (trimmed; % and _ as wildcards, letter case ignored, quotes and backslashes as
-    // typed). A guest without a payment kind is never among the "other" payers.
+    // number (trimmed; letter case ignored; quotes, backslashes, % and _ as typed). A guest without a payment kind is never among the "other" payers.
     void listing_data()
     {
         QTest::addColumn<int>("stayor");
@@ -108,14 +107,17 @@ private slots:
         QTest::newRow("name, quote") << 1 << Payment::All << Field::Name << "'" << QStringList{"G4"};
         QTest::newRow("name, quote breaks nothing") << 1 << Payment::All << Field::Name << "' OR '1'='1"
                                                     << QStringList{};
-        QTest::newRow("name, _ one character") << 1 << Payment::All << Field::Name << "O_N" << QStringList{"G4"};
-        QTest::newRow("name, % any run") << 1 << Payment::All << Field::Name << "O%l" << QStringList{"G4"};
+        QTest::newRow("name, _ itself") << 1 << Payment::All << Field::Name << "_" << QStringList{"G6"};
+        QTest::newRow("name, _ no wildcard") << 1 << Payment::All << Field::Name << "O_N" << QStringList{};
+        QTest::newRow("name, % itself") << 1 << Payment::All << Field::Name << "%" << QStringList{};
+        QTest::newRow("name, % no wildcard") << 1 << Payment::All << Field::Name << "O%l" << QStringList{};
         QTest::newRow("name, backslash itself") << 1 << Payment::All << Field::Name << "k\\s" << QStringList{"G5"};
         QTest::newRow("name, empty: every name") << 1 << Payment::All << Field::Name << "" << notSettled;
         QTest::newRow("ID number") << 1 << Payment::All << Field::IdNumber << "1234" << QStringList{"G1"};
         QTest::newRow("ID number, empty: none without") << 1 << Payment::All << Field::IdNumber << " "
                                                         << QStringList{"G1", "G2", "G4"};
         QTest::newRow("ID number, % in the text") << 1 << Payment::All << Field::IdNumber << "x%y" << QStringList{"G4"};
+        QTest::newRow("ID number, % alone") << 1 << Payment::All << Field::IdNumber << "%" << QStringList{"G4"};
         QTest::newRow("payment and name together") << 1 << Payment::Cash << Field::Name << "O" << QStringList{};
         QTest::newRow("opener and name together") << 2 << Payment::All << Field::IdNumber << "b" << QStringList{};
     }

@@ -13,6 +13,7 @@
 #include "platform/globals.h"
 #include "platform/idcard_scanner.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "refused_updates.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -328,6 +329,42 @@ private slots:
 
     // The English edition refuses a form without its required fields with the Chinese message
     // (as the member registration's English edition does) and keeps it.
+    // A field takes what its column and the police files hold: the occupation list no more than
+    // its column's 50 bytes, and a name no character GBK cannot hold (an emoji picked from the
+    // input method is refused with a message); the guest is then stored as shown.
+    void fieldsTakeWhatTheirColumnsHold()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_register> w = f.open();
+        QVERIFY(w);
+        fillGuest(*w);
+        QComboBox *occupation = list(*w, "ddlb_5");
+        occupation->setFocus();
+        occupation->setEditText(QString());
+        driver::type(occupation, QString(30, u'a') + QStringLiteral("教师教师教师教师教师教师"));
+        driver::leave(occupation);
+        const QString held = QString(30, u'a') + QStringLiteral("教师教师教师教师教师");
+        QCOMPARE(occupation->currentText(), held);
+
+        f.recorder.clear();
+        QLineEdit *name = edit(*w, "sle_2");
+        name->setFocus();
+        name->end(false);
+        driver::commitInput(name, QStringLiteral("\U0001F600"));
+        driver::settle();
+        QCOMPARE(name->text(), kName);
+        QCOMPARE(f.recorder.texts(), QStringList{text::kNotEncodable});
+        driver::leave(name);
+
+        f.recorder.clear();
+        driver::click(*w, "cb_1");
+        driver::settle();
+        QVERIFY2(!w, qPrintable(f.recorder.texts().join(u'\n')));
+        QCOMPARE(f.stored(QStringLiteral("职业")), held);
+        QCOMPARE(f.registered(), 1);
+    }
+
     void englishRequiredFieldsAreNamed()
     {
         Fixture f;
