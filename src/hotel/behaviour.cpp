@@ -44,7 +44,7 @@ const QVector<Value> &values()
         {"leavetime", Form::Time, "12:00", "12:00", "12:00"},
         {"moreleavetime", Form::Time, "18:00", "18:00", "18:00"},
         {"ifstarttime", Form::Switch, "0", "0", "0"},
-        {"starttime", Form::Time, "05:00", "04:00", "05:00"},
+        {"starttime", Form::Time, "05:00", "04:00", "04:00"},
         {"ifzkf", Form::Switch, "0", "0", "0"},
         {"zkftime", Form::WholeNumber, "30", "30", "30"},
         {"dj", Form::Switch, "0", "0", "0"},
@@ -154,7 +154,7 @@ std::optional<QTime> earlyCheckInUntil()
 {
     if (!isOn(QStringLiteral("ifstarttime")))
         return std::nullopt;
-    return timeOr(QStringLiteral("starttime"), QTime(5, 0));
+    return timeOr(QStringLiteral("starttime"), QTime(4, 0));
 }
 
 std::optional<int> cleanToVacantMinutes()

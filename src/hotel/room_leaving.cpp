@@ -24,4 +24,11 @@ bool dropWakeUpCalls(Operation &op, const QString &guest, const QString &room, c
     return op.execute(QStringLiteral("DELETE FROM u_krhx WHERE krbh = ? AND fjh = ?"), {guest, room}, failText);
 }
 
+bool moveWakeUpCalls(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom,
+                     const QString &failText)
+{
+    return op.execute(QStringLiteral("UPDATE u_krhx SET fjh = ? WHERE krbh = ? AND fjh = ?"), {toRoom, guest, fromRoom},
+                      failText);
+}
+
 } // namespace room_leaving

@@ -31,4 +31,8 @@ bool settle(Operation &op, const QString &room, const QString &failText, const Q
 // number and room, as the stay leaves.
 bool dropWakeUpCalls(Operation &op, const QString &guest, const QString &room, const QString &failText);
 
+// The wake-up calls of the guest's stay go with it to its new room (a room change).
+bool moveWakeUpCalls(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom,
+                     const QString &failText);
+
 } // namespace room_leaving

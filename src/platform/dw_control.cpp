@@ -4,6 +4,7 @@
 #include "platform/dialect.h"
 #include "platform/gbk_validator.h"
 #include "platform/messagebox.h"
+#include "platform/money.h"
 #include "platform/transaction.h"
 
 #include <QAbstractTableModel>
@@ -46,14 +47,20 @@ QString editText(const Column &column, const QVariant &value)
     return value.toString();
 }
 
-// A typed text as the column's value; nullopt when it does not fit the type.
-std::optional<QVariant> typedValue(const Column &column, const QString &text)
+// A typed text as the column's value; nullopt when it does not fit the type (`refusal` then
+// says why when the type's own message does not: an amount beyond what its column holds).
+std::optional<QVariant> typedValue(const Column &column, const QString &text, QString &refusal)
 {
+    refusal.clear();
     if (text.trimmed().isEmpty() && column.type != Type::String)
         return QVariant();
     if (timeOfDay(column)) {
         const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("H:mm"));
         return time.isValid() ? std::optional<QVariant>(QDateTime(kTimeOfDayDate, time)) : std::nullopt;
+    }
+    if (column.type == Type::Decimal) {
+        const std::optional<Money> amount = Money::entered(text, &refusal);
+        return amount ? std::optional<QVariant>(QVariant::fromValue(*amount)) : std::nullopt;
     }
     const QVariant value = parseTyped(text, column.type);
     if (!value.isValid())
@@ -68,9 +75,10 @@ bool unchanged(const Column &column, const QVariant &before, const QVariant &aft
     return (blank(before) && blank(after)) || compareValues(before, after, column.type) == 0;
 }
 
-void refuseTyped()
+void refuseTyped(const QString &refusal)
 {
-    msg::messageBox(QStringLiteral("提示"), QStringLiteral("输入的数据格式不正确!"), msg::Icon::Exclamation);
+    msg::messageBox(QStringLiteral("提示"), refusal.isEmpty() ? QStringLiteral("输入的数据格式不正确!") : refusal,
+                    msg::Icon::Exclamation);
 }
 
 QWidget *editorFor(const Column &column, QWidget *parent)
@@ -181,10 +189,11 @@ public:
             if (!column.codes.isEmpty() || value.typeId() != QMetaType::QString) {
                 newValue = value;
             } else {
-                const auto typed = typedValue(column, value.toString());
+                QString refusal;
+                const auto typed = typedValue(column, value.toString(), refusal);
                 if (!typed) {
                     m_owner->m_lastCommitOk = false;
-                    refuseTyped();
+                    refuseTyped(refusal);
                     return false;
                 }
                 newValue = *typed;
@@ -439,10 +448,11 @@ void DataWindow::buildForm()
                     if (m_currentRow < 1 || !edit->isModified())
                         return;
                     edit->setModified(false);
-                    const auto typed = typedValue(column, edit->text());
+                    QString refusal;
+                    const auto typed = typedValue(column, edit->text(), refusal);
                     if (!typed) {
                         m_lastCommitOk = false;
-                        refuseTyped();
+                        refuseTyped(refusal);
                     }
                     if (!typed || !commitItem(m_currentRow, m_store->columnNumber(column.name), *typed))
                         refreshForm();

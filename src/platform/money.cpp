@@ -53,6 +53,24 @@ Money Money::parseOrZero(const QString &text)
     return parse(text).value_or(Money());
 }
 
+QString Money::beyondColumnText()
+{
+    return QStringLiteral("金额超出允许的范围,不能超过%1!").arg(fromCents(kColumnMaxCents).toFormatted());
+}
+
+std::optional<Money> Money::entered(const QString &text, QString *refusal)
+{
+    if (refusal)
+        refusal->clear();
+    const std::optional<Money> amount = parse(text);
+    if (amount && !amount->fitsColumn()) {
+        if (refusal)
+            *refusal = beyondColumnText();
+        return std::nullopt;
+    }
+    return amount;
+}
+
 Money Money::fromVariant(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())

@@ -20,6 +20,16 @@ public:
     static std::optional<Money> parse(const QString &text);
     // Like parse, but empty or malformed text gives zero (what many entry fields do).
     static Money parseOrZero(const QString &text);
+
+    // The most an amount column (NUMERIC(12,2)) holds, of either sign: 9,999,999,999.99.
+    static constexpr qint64 kColumnMaxCents = 999'999'999'999;
+    constexpr bool fitsColumn() const { return m_cents >= -kColumnMaxCents && m_cents <= kColumnMaxCents; }
+    // Why a typed amount beyond what its column holds is refused.
+    static QString beyondColumnText();
+    // An amount an operator typed: as parse, and refused too when it is beyond what an amount
+    // column holds (the same on every database); `refusal`, when given, then holds
+    // beyondColumnText() and is left empty for text that is no amount at all.
+    static std::optional<Money> entered(const QString &text, QString *refusal = nullptr);
     // A value read from the database: integer, decimal text or double.
     static Money fromVariant(const QVariant &value);
 

@@ -116,9 +116,9 @@ private slots:
         QTest::newRow("early off keeps no time") << QStringList{"ifstarttime=0", "starttime=03:30"}
                                                  << "earlyCheckInUntil" << QVariant();
         QTest::newRow("early on, time missing") << QStringList{"ifstarttime=1"} << "earlyCheckInUntil"
-                                                << QVariant(QTime(5, 0));
+                                                << QVariant(QTime(4, 0));
         QTest::newRow("early on, time unreadable") << QStringList{"ifstarttime=1", "starttime=早上"}
-                                                   << "earlyCheckInUntil" << QVariant(QTime(5, 0));
+                                                   << "earlyCheckInUntil" << QVariant(QTime(4, 0));
         QTest::newRow("clean to vacant") << QStringList{"ifzkf=1", "zkftime=45"} << "cleanToVacantMinutes"
                                          << QVariant(45);
         QTest::newRow("leavetime") << QStringList{"leavetime=13:30"} << "halfDayAfter" << QVariant(QTime(13, 30));

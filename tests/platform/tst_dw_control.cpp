@@ -103,6 +103,16 @@ private slots:
         QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("十二"), Qt::EditRole));
         QCOMPARE(control.store().itemMoney(1, QStringLiteral("je")), Money::fromCents(1250));
         QCOMPARE(recorder.count(), 1);
+        // An amount is refused beyond what its column holds, saying so; the most it holds is taken.
+        QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("10000000000"), Qt::EditRole));
+        QCOMPARE(control.store().itemMoney(1, QStringLiteral("je")), Money::fromCents(1250));
+        QCOMPARE(recorder.count(), 2);
+        QCOMPARE(recorder.last().text, Money::beyondColumnText());
+        QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("-10000000000"), Qt::EditRole));
+        QCOMPARE(recorder.last().text, Money::beyondColumnText());
+        QVERIFY(model->setData(model->index(0, 0), QStringLiteral("9,999,999,999.99"), Qt::EditRole));
+        QCOMPARE(control.store().itemMoney(1, QStringLiteral("je")), Money::fromCents(Money::kColumnMaxCents));
+        QCOMPARE(recorder.count(), 3);
     }
 
     // An open editor's text is taken on acceptText(), as the windows do before saving.

@@ -7,6 +7,8 @@
 #include "platform/controls.h"
 #include "platform/gbk_validator.h"
 #include "platform/messagebox.h"
+#include "platform/money.h"
+#include "platform/text.h"
 #include "platform/units.h"
 #include "uikit/uo_picbutton.h"
 
@@ -86,6 +88,15 @@ w_xzhy::w_xzhy(QWidget *parent) : ResponseWindow(names::w_xzhy, parent)
 
 void w_xzhy::store()
 {
+    // Letters read as a spend of 0, as always; an amount beyond its column is refused.
+    QString beyond;
+    Money::entered(text::trimSpaces(sle_xf->text()), &beyond);
+    if (!beyond.isEmpty()) {
+        msg::messageBox(QStringLiteral("提示："), beyond);
+        sle_xf->setFocus();
+        sle_xf->selectAll();
+        return;
+    }
     const members::NewMember member = members::typed(sle_kh->text(), sle_xm->text(), ddlb_1->currentText(),
                                                      sle_dh->text(), sle_dz->text(), sle_xf->text(),
                                                      ddlb_2->currentText());

@@ -202,7 +202,8 @@ Outcome settle(const Bill &bill, Prompts &prompts)
     if (bill.mode == PaymentMode::Card) {
         if (std::optional<Outcome> refusal = cardRefusal(members, card, total))
             return *refusal;
-        if (!prompts.confirmCard(card, kCardNotice, stored_value::passwordRequired(members)))
+        // The cash point asks the card's password whatever the password switch (xy_yesno) holds.
+        if (!prompts.confirmCard(card, kCardNotice, true))
             return outcomeOf(Outcome::Kind::Refused, kCardTitle, stored_value::kPasswordRefused);
     }
 

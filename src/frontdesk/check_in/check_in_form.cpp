@@ -326,12 +326,17 @@ AddPlan planAdd(const AddFields &fields)
         plan.refusal = {kRefusalTitle, kBadPrePrice};
         return plan;
     }
+    const int percent = room_prices::discountPercent(fields.discount).value_or(100);
+    if (price->isZero() && percent != 0 && !fields.priceTyped) {
+        plan.refusal = {kRefusalTitle, kZeroPrice};
+        return plan;
+    }
     basket::Entry entry;
     entry.room = room;
     entry.type = text::trimSpaces(fields.type);
     entry.days = room_prices::chargedDays(wholeNumber(fields.days));
     entry.price = *price;
-    entry.discount = room_prices::discountPercent(fields.discount).value_or(100);
+    entry.discount = percent;
     entry.note = noteOf(fields.note);
     entry.beds = beds;
     entry.pricing = fields.byDay ? QStringLiteral("1") : QStringLiteral("0");

@@ -187,6 +187,9 @@ using entry_fields::kChooseRoom;
 inline const QString kNotHourly = QStringLiteral("该房间不能开设钟点房!");
 inline const QString kNoBeds = QStringLiteral("使用床位数至少为1!");
 inline const QString kBadPrePrice = QStringLiteral("预价款额不是正确的金额!");
+inline const QString kZeroPrice = QStringLiteral(
+    "该房间的预价款额为0（没有协议价，该入住类型也没有房价），不能加入！\n"
+    "免费入住请在“打折”中选择“全免”，或由有修改房价权限的操作员输入预价款额。");
 
 // What the fields hold when 添加 is pressed.
 struct AddFields {
@@ -199,6 +202,7 @@ struct AddFields {
     QString note;       // mle_2
     QString beds;       // em_cws
     bool byDay = true;  // rb_1
+    bool priceTyped = false;  // em_2 typed by the operator (only one with the room-price right can)
 };
 
 // The note field: the hint it shows when left empty; its texts that stand for no note.
@@ -207,7 +211,7 @@ using entry_fields::noteOf;
 
 // The basket row 添加 writes (days at least 1, the discount's percent, the pricing "1" by the
 // day or "0" by the hour), or why there is none: no room chosen, no bed, a pre-priced amount
-// that is not one.
+// that is not one, or an amount of 0 that is neither free ("全免") nor typed by the operator.
 struct AddPlan {
     std::optional<basket::Entry> entry;
     Refusal refusal;

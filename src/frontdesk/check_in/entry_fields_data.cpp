@@ -30,7 +30,7 @@ std::optional<Money> amountOf(const QString &text)
     const QString plain = text.trimmed().remove(QLatin1Char(','));
     if (plain.isEmpty())
         return Money();
-    return Money::parse(plain);
+    return Money::entered(plain);
 }
 
 QString blankAsOne(const QString &text)

@@ -50,12 +50,16 @@ std::optional<RoomBeds> readRoomBeds(Operation &op, const QString &room)
 }
 
 // Whether the guest stays in the room now or stayed in it before. None when the read failed.
-std::optional<bool> stayedInRoom(Operation &op, const QString &guest, const QString &room)
+std::optional<bool> stayedInRoom(Operation &op, const QString &guest, const QString &room, SameRoom sameRoom)
 {
-    const auto row = op.selectOne(
-        QStringLiteral("SELECT 1 AS found WHERE EXISTS (SELECT 1 FROM 客房客人入住表 WHERE 房间名称 = ? AND 客人编号 = ?) "
-                       "OR EXISTS (SELECT 1 FROM 客房客人入住历史表 WHERE 房间名称 = ? AND 客人编号 = ?)"),
-        {room, guest, room, guest}, kRoomWriteFailed);
+    const auto row = sameRoom == SameRoom::CurrentOnly
+                         ? op.selectOne(QStringLiteral("SELECT 1 AS found WHERE EXISTS (SELECT 1 FROM 客房客人入住表 "
+                                                       "WHERE 房间名称 = ? AND 客人编号 = ?)"),
+                                        {room, guest}, kRoomWriteFailed)
+                         : op.selectOne(QStringLiteral("SELECT 1 AS found WHERE EXISTS (SELECT 1 FROM 客房客人入住表 "
+                                                       "WHERE 房间名称 = ? AND 客人编号 = ?) "
+                                                       "OR EXISTS (SELECT 1 FROM 客房客人入住历史表 WHERE 房间名称 = ? AND 客人编号 = ?)"),
+                                        {room, guest, room, guest}, kRoomWriteFailed);
     if (op.failed())
         return std::nullopt;
     return row.has_value();
@@ -104,7 +108,7 @@ Claim claimRoom(Operation &op, const QString &room, const QString &failText, con
     return Claim::Held;
 }
 
-Placement placeStay(Operation &op, const NewStay &stay)
+Placement placeStay(Operation &op, const NewStay &stay, SameRoom sameRoom)
 {
     const QString room = stay.room.trimmed();
     switch (claimRoom(op, room, kRoomWriteFailed, roomTakenText(room))) {
@@ -120,7 +124,7 @@ Placement placeStay(Operation &op, const NewStay &stay)
         op.fail(bedsExceededText(room));
         return Placement::BedsExceeded;
     }
-    const auto stayed = stayedInRoom(op, stay.guest, room);
+    const auto stayed = stayedInRoom(op, stay.guest, room, sameRoom);
     if (!stayed)
         return Placement::Failed;
     if (*stayed) {

@@ -58,18 +58,21 @@ enum class Placement {
     Placed,
     RoomTaken,      // the room is not vacant or partly let (roomTakenText)
     BedsExceeded,   // fewer free beds than the stay takes (bedsExceededText)
-    SameRoomAgain,  // the guest stays or has stayed in the room (kSameRoomAgain)
+    SameRoomAgain,  // the guest stays (or has stayed, see SameRoom) in the room (kSameRoomAgain)
     Failed,         // a statement failed (kRoomWriteFailed with the database's text)
 };
 
 // Puts a guest into a room: claims the room while it is vacant or partly let (the claim holds
 // the room's row until the operation ends, so that two PCs filling the same room count each
 // other's beds), counts the beds already let, refuses a guest who stays or stayed in the room
-// before (current stays and stay history), inserts the stay (入住处理服务员 the logged-in
+// before (current stays, and stay history unless CurrentOnly), inserts the stay (入住处理服务员 the logged-in
 // operator) and sets the room occupied when its beds are all let, else partly occupied (a room
 // without a bed count stays partly occupied). Every outcome but Placed has failed the operation
 // with the text named above.
-Placement placeStay(Operation &op, const NewStay &stay);
+// Which earlier stays of the guest in the room refuse him: a current one or an ended one too
+// (stay history), or only a current one (a reservation taken up).
+enum class SameRoom { CurrentOrEnded, CurrentOnly };
+Placement placeStay(Operation &op, const NewStay &stay, SameRoom sameRoom = SameRoom::CurrentOrEnded);
 
 // Beds of the room let to current stays; 0 when none. None when the read failed.
 std::optional<int> bedsInUse(Transaction &t, const QString &room);

@@ -356,6 +356,7 @@ void w_trans_stay::connectControls()
         computePrice();
     });
     connect(em_1, &nvo_color_editmask::losefocus, this, [this] { em_1->setText(blankAsOne(em_1->text())); });
+    connect(em_2, &nvo_color_editmask::modified, this, [this] { m_priceTyped = true; });
     connect(em_2, &nvo_color_editmask::losefocus, this, [this] { em_2->setText(blankAsOne(em_2->text())); });
     connect(cbx_lz, &QCheckBox::clicked, this, [this] {
         em_cws->setEnabled(cbx_lz->isChecked());
@@ -530,6 +531,7 @@ void w_trans_stay::computePrice()
     if (!texts.note.isEmpty())
         mle_2->setPlainText(texts.note);
     em_2->setText(texts.prePrice);
+    m_priceTyped = false;
 }
 
 void w_trans_stay::lookUpPrice()
@@ -696,6 +698,7 @@ void w_trans_stay::add()
     fields.note = mle_2->toPlainText();
     fields.beds = em_cws->text();
     fields.byDay = rb_1->isChecked();
+    fields.priceTyped = m_priceTyped && em_2->isEnabled();
     const AddPlan plan = planAdd(fields);
     if (!plan.entry) {
         msg::messageBox(plan.refusal.title, plan.refusal.text);

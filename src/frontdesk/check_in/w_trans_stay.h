@@ -169,4 +169,5 @@ private:
     basket::Contents m_basket;            // dw_2's rows
     bool m_checkedIn = false;             // the check-in committed: its basket is gone with it
     bool m_choosing = false;              // a room is being chosen: dw_1's row changes are ours
+    bool m_priceTyped = false;            // em_2 holds what the operator typed, not a computed price
 };

@@ -16,6 +16,7 @@ const QString kRoomLockFailed = QStringLiteral("锁定客房信息表出错!");
 const QString kStayLockFailed = QStringLiteral("锁定客房客人入住表出错!");
 const QString kAccountLockFailed = QStringLiteral("锁定客人信息表出错!");
 const QString kChargesReadFailed = QStringLiteral("读取附加费用表出错!");
+const QString kFeesReadFailed = QStringLiteral("读取房费记录出错!");
 const QString kStayReadFailed = QStringLiteral("读取客房客人入住表出错!");
 const QString kStayDeleteFailed = QStringLiteral("删除客房客人入住表出错!");
 const QString kWakeUpDeleteFailed = QStringLiteral("删除电话提醒服务出错!");
@@ -77,6 +78,20 @@ std::optional<qint64> openCharges(Operation &op, const Request &r)
     return row ? row->integer(QStringLiteral("n")) : 0;
 }
 
+// The room fees posted for the stay (jd_gffb rows of the guest and room since the check-in);
+// none when the read failed.
+std::optional<qint64> postedFees(Operation &op, const Request &r, const QDateTime &checkIn)
+{
+    const auto row = checkIn.isValid()
+                         ? op.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM jd_gffb WHERE krbh = ? AND fjh = ? AND gfrq >= ?"),
+                                        {r.guest, r.room, checkIn}, kFeesReadFailed)
+                         : op.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM jd_gffb WHERE krbh = ? AND fjh = ?"),
+                                        {r.guest, r.room}, kFeesReadFailed);
+    if (op.failed())
+        return std::nullopt;
+    return row ? row->integer(QStringLiteral("n")) : 0;
+}
+
 // The stay of the guest in the room; a stay that is gone fails the operation.
 std::optional<Stay> readStay(Operation &op, const Request &r)
 {
@@ -104,11 +119,12 @@ bool removeStay(Operation &op, const Request &r)
         && room_leaving::settle(op, r.room, kRoomStateFailed, kRoomMissing.arg(r.room), room_state::Vacant);
 }
 
-// Whether the guest still holds a stay row or an unsettled history row; none when the read failed.
+// Whether the guest still holds a stay row or any stay history row (an ended stay, settled or
+// not); none when the read failed.
 std::optional<bool> holdsMore(Operation &op, const QString &guest)
 {
     const auto row = op.selectOne(QStringLiteral("SELECT (SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ?) "
-                                                 "+ (SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 0) AS n"),
+                                                 "+ (SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ?) AS n"),
                                   {guest, guest}, kHoldingsReadFailed);
     if (op.failed())
         return std::nullopt;
@@ -204,7 +220,16 @@ Outcome cancel(Transaction &t, const Request &r)
         return refused(op.failureText());
     }
     const std::optional<Stay> stay = readStay(op, r);
-    if (!stay || !removeStay(op, r))
+    if (!stay)
+        return failed(op);
+    const std::optional<qint64> fees = postedFees(op, r, stay->checkIn);
+    if (!fees)
+        return failed(op);
+    if (*fees > 0) {
+        op.fail(kFeesPosted.arg(r.room));
+        return refused(op.failureText());
+    }
+    if (!removeStay(op, r))
         return failed(op);
     const std::optional<bool> more = holdsMore(op, r.guest);
     if (!more)

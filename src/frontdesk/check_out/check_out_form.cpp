@@ -391,9 +391,10 @@ bool Form::editAmount(const QString &text)
     if (!mayEdit())
         return false;
     const QString trimmed = text::trimSpaces(text);
-    const std::optional<Money> amount = trimmed.isEmpty() ? Money() : Money::parse(trimmed);
+    QString refusal;
+    const std::optional<Money> amount = trimmed.isEmpty() ? Money() : Money::entered(trimmed, &refusal);
     if (!amount || amount->isNegative()) {
-        say(kNoticeTitle, kAmountNegative);
+        say(kNoticeTitle, refusal.isEmpty() ? kAmountNegative : refusal);
         return false;
     }
     m_panel.amount = amount->toPlain();

@@ -191,7 +191,7 @@ ConversionOutcome convert(const Conversion &conversion)
         stay.note = reservation.note;
         stay.deposit = shares[i];
         stay.checkIn = at;
-        const stays::Placement placement = stays::placeStay(op, stay);
+        const stays::Placement placement = stays::placeStay(op, stay, stays::SameRoom::CurrentOnly);
         if (placement != stays::Placement::Placed)
             return {notPlaced(placement, op.failureText()), std::nullopt};
         done.rooms << reservation.room;

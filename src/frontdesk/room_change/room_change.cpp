@@ -187,7 +187,8 @@ Outcome change(const Request &input)
         return writeFailed();
     }
     if (!stay_history::repointRoomChanges(op, r.guest, r.oldRoom, r.newRoom)
-        || !room_fee_postings::moveToRoom(op, r.guest, r.oldRoom, r.newRoom))
+        || !room_fee_postings::moveToRoom(op, r.guest, r.oldRoom, r.newRoom)
+        || !room_leaving::moveWakeUpCalls(op, r.guest, r.oldRoom, r.newRoom, kWakeUpWriteFailed))
         return failed();
     if (typeChange) {
         stay_segments::Segment segment;

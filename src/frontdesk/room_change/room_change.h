@@ -98,6 +98,7 @@ inline const QString kLogWriteFailed = QStringLiteral("写入 \"客人换房表\
 inline const QString kRoomWriteFailed = QStringLiteral("写入 \"roominfo\" 出错!");
 inline const QString kAccountWriteFailed = QStringLiteral("写入 \"user information\" 出错!");
 inline const QString kReadFailed = QStringLiteral("读取入住信息出错!");
+inline const QString kWakeUpWriteFailed = QStringLiteral("写入电话提醒服务出错!");
 
 // The history's czsm of a change: "101换为102", English "101 to 102".
 QString changeNote(const QString &oldRoom, const QString &newRoom, bool english);

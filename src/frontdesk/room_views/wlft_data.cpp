@@ -61,6 +61,16 @@ void mark(QString &days, const QDate &start, const QDate &first, const QDate &la
         days[int(k)] = code;
 }
 
+// A stay priced by the hour plans hours: it covers the dates from its check-in to its last
+// planned second.
+Stay hourlyStay(const QDateTime &checkIn, int hours)
+{
+    if (!checkIn.isValid() || hours <= 0)
+        return Stay{checkIn.date(), 0};
+    const QDate last = checkIn.addSecs(qint64(hours) * 3600 - 1).date();
+    return Stay{checkIn.date(), int(checkIn.date().daysTo(last)) + 1};
+}
+
 } // namespace
 
 std::optional<QDate> startDate(const QString &pickerText)
@@ -115,12 +125,17 @@ Rooms readRooms(Transaction &t, const QDate &start)
         return result;
 
     const bool staysRead = t.selectEach(
-        QStringLiteral("SELECT 房间名称, 入住时间, 预住天数 FROM 客房客人入住表 WHERE 入住时间 < ?"), {end},
+        QStringLiteral("SELECT 房间名称, 入住时间, 预住天数, 记价方式 FROM 客房客人入住表 WHERE 入住时间 < ?"), {end},
         [&](const QStringList &, QVector<QVariant> &values) {
             const auto at = index.constFind(roomKey(values[0]));
             if (at == index.constEnd() || values[2].isNull())
                 return;
-            result.rooms[*at].stays.append(Stay{dateOf(values[1]), values[2].toInt()});
+            const int planned = values[2].toInt();
+            if (text::trimSpaces(values[3].toString()) == QLatin1String("1") || values[3].isNull()) {
+                result.rooms[*at].stays.append(Stay{dateOf(values[1]), planned});
+                return;
+            }
+            result.rooms[*at].stays.append(hourlyStay(Dialect::toDateTime(values[1]), planned));
         });
     const bool reservationsRead = staysRead
         && t.selectEach(QStringLiteral("SELECT fjh, ksrq, jcrq FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?"), {end, from},

@@ -25,7 +25,8 @@ inline constexpr QChar kFree = u'K';
 inline constexpr QChar kOccupied = u'Z';
 inline constexpr QChar kReserved = u'Y';
 
-// A current stay: its nights are `firstNight` and the `nights - 1` dates after it.
+// A current stay: its nights are `firstNight` and the `nights - 1` dates after it (a stay priced
+// by the hour: the dates its planned hours touch).
 struct Stay {
     QDate firstNight;
     int nights = 0;

@@ -227,9 +227,10 @@ std::optional<Money> Bill::acceptedCorrection(const QString &typed)
         say(kNoticeTitle, settlement::kAuditedBill);
         return std::nullopt;
     }
-    const std::optional<Money> amount = Money::parse(typed);
+    QString refusal;
+    const std::optional<Money> amount = Money::entered(typed, &refusal);
     if (!amount) {
-        say(kNoticeTitle, kChargeNotANumber);
+        say(kNoticeTitle, refusal.isEmpty() ? kChargeNotANumber : refusal);
         return std::nullopt;
     }
     if (amount->isNegative()) {

@@ -490,6 +490,9 @@ std::optional<Outcome> checkBill(const Request &request, const StoredBill &store
         return refused(request, kBillChanged);
     if (const QString why = correctionRefusal(request, stored); !why.isEmpty())
         return refused(request, why);
+    // Corrections each within their column can still add up to a bill no amount column holds.
+    if (!total.fitsColumn())
+        return refused(request, Money::beyondColumnText());
     if (request.runAway)
         return request.rooms.isEmpty() ? std::optional<Outcome>(refused(request, kRunAwayWithoutStays)) : std::nullopt;
     if (const QString why = paymentRefusal(request, total); !why.isEmpty())
@@ -630,11 +633,13 @@ bool recordBankCard(Operation &op, const Request &request, Money amount, const Q
 
 bool closeDeposit(Operation &op, const cash_journal::Party &party, Money deposit, const QDateTime &at, bool keptByHotel)
 {
-    if (!keptByHotel)
-        return cash_journal::returnWholeDeposit(op, party, deposit, at);
     const std::optional<cash_journal::DepositBack> split = cash_journal::splitDepositBack(op, party, deposit, at);
     if (!split)
         return false;
+    // A settlement's deposit row is written also when no cash deposit leaves the shift.
+    if (!keptByHotel)
+        return cash_journal::record(op, cash_journal::Movement::depositOut(party, split->cash, at))
+               && cash_journal::cardDepositBack(op, party, split->card, at);
     if (!split->cash.isZero() && !cash_journal::record(op, cash_journal::Movement::skipOut(party, split->cash, at)))
         return false;
     return split->card.isZero()

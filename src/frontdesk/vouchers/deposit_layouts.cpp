@@ -8,7 +8,8 @@
 
 // The deposit vouchers (住宿及押金凭证): one block per room of the guest's stay in house, with
 // the guest's identity, the room, the check-in time, the room's unit price and the deposit,
-// then five notice lines and the signature line.
+// then five notice lines and the signature line. The extension's vouchers print only the room
+// in each block and the guest and the deposit once, after the last room.
 namespace vouchers::parts {
 namespace {
 
@@ -86,6 +87,7 @@ struct Design {
     bool operatorLine = false;  // 开房操作员
     bool depositText = true;    // t_yj: the deposit the opener handed over
     bool storedDeposit = false; // the column 客人信息表_预付款, "￥#,##0.00"
+    bool guestOnce = false;     // the guest's lines and the deposit once, after the rooms
 };
 
 TextTable chineseLabels(const QString &depositLabel, const QString &signLabel)
@@ -141,8 +143,9 @@ std::optional<Design> designOf(const QString &dwid)
     const QString chineseSign = QStringLiteral("入住登记请签名：");
     const QString rateWithColon = QStringLiteral("room rate：");
     auto is = [&dwid](const char *name) { return dwid == QLatin1String(name); };
-    if (is(l::dw_list_register_zs) || is(l::dw_list_register_yf) || is(l::dw_list_register_yjyf)
-        || is(l::dw_list_register_jnyj))
+    if (is(l::dw_list_register_yf) || is(l::dw_list_register_yjyf))
+        return Design{kChineseGrid, chineseLabels(chineseDeposit, chineseSign), false, true, false, true};
+    if (is(l::dw_list_register_zs) || is(l::dw_list_register_jnyj))
         return Design{kChineseGrid, chineseLabels(chineseDeposit, chineseSign)};
     if (is(l::dw_list_register_sz) || is(l::dw_list_register_re))
         return Design{kChineseGrid, chineseLabels(chineseDeposit, chineseSign), true};
@@ -159,7 +162,7 @@ std::optional<Design> designOf(const QString &dwid)
         return Design{kEnglishGrid, englishLabels({{QStringLiteral("rate"), QStringLiteral("room rate")},
                                      {QStringLiteral("客房客人入住表_入住时间"), QStringLiteral("check in time")},
                                      {QStringLiteral("客人信息表_客人编号"), QStringLiteral("account no")}}),
-                      false, true, true};
+                      false, true, true, true};
     if (is(l::dw_list_register_bd_e))
         return Design{kEnglishGrid, englishLabels({}), false, false, true};
     return std::nullopt;
@@ -210,65 +213,92 @@ dw::Definition build(const QString &dwid, const Design &design)
     d.drawing(line(Band::Header, kLeft, 150, kRight, 150));
 
     // One block per room: label and value pairs filling the lines of the grid in this order,
-    // then the address on a line of its own.
+    // then the address on a line of its own. With the guest once, the room's pairs make the
+    // block and the guest's pairs, the deposit and the address open the summary.
     const Grid &grid = design.grid;
     const int perLine = int(grid.x.size());
     constexpr int kLineHeight = 80;
+    Band band = Band::Detail;
     int item = 0;
     auto next = [&] {
         const QPoint at(grid.x.at(item % perLine), 10 + (item / perLine) * kLineHeight);
         ++item;
         return at;
     };
+    auto linesUsed = [&] { return (item + perLine - 1) / perLine; };
     auto pair = [&](const char *column) {
         const QPoint at = next();
-        d.place(field(QString::fromUtf8(column), Band::Detail, at.x(), at.y(), grid.label, grid.value));
+        d.place(field(QString::fromUtf8(column), band, at.x(), at.y(), grid.label, grid.value));
     };
     auto label = [&](const QString &name, const QString &key) {
         const QPoint at = next();
-        d.text(text(name, ui::textOf(design.labels, key), Band::Detail, area(at.x(), at.y(), grid.label)));
+        d.text(text(name, ui::textOf(design.labels, key), band, area(at.x(), at.y(), grid.label)));
         return QPoint(at.x() + grid.label, at.y());
     };
-    pair("客人信息表_客人编号");
-    pair("客人信息表_姓名");
-    pair("客人信息表_性别");
-    pair("客人信息表_客人类型");
-    pair("客人信息表_证件类型");
-    pair("客人信息表_证件号码");
-    pair("客房信息表_房间名称");
-    pair("客房信息表_规格名称");
-    pair("客房信息表_楼层名称");
-    pair("客房客人入住表_入住时间");
-    const QPoint rate = label(QStringLiteral("t_rate"), QStringLiteral("rate"));
-    d.computed(unitPrice(area(rate.x(), rate.y(), grid.value)));
-    const QPoint deposit = label(QStringLiteral("t_deposit"), QStringLiteral("deposit"));
-    constexpr int kDepositText = 200;
-    if (design.depositText)
-        d.text(text(QStringLiteral("t_yj"), QString(), Band::Detail, area(deposit.x(), deposit.y(), kDepositText)));
-    if (design.storedDeposit) {
-        const int shift = design.depositText ? kDepositText : 0;
-        d.place(dw::Placement{QStringLiteral("客人信息表_预付款"), Band::Detail,
-                              area(deposit.x() + shift, deposit.y(), grid.value - shift), {}});
+    auto guestPairs = [&] {
+        pair("客人信息表_客人编号");
+        pair("客人信息表_姓名");
+        pair("客人信息表_性别");
+        pair("客人信息表_客人类型");
+        pair("客人信息表_证件类型");
+        pair("客人信息表_证件号码");
+    };
+    auto roomPairs = [&] {
+        pair("客房信息表_房间名称");
+        pair("客房信息表_规格名称");
+        pair("客房信息表_楼层名称");
+        pair("客房客人入住表_入住时间");
+        const QPoint rate = label(QStringLiteral("t_rate"), QStringLiteral("rate"));
+        d.computed(unitPrice(area(rate.x(), rate.y(), grid.value)));
+    };
+    auto depositAndRest = [&] {
+        const QPoint deposit = label(QStringLiteral("t_deposit"), QStringLiteral("deposit"));
+        constexpr int kDepositText = 200;
+        if (design.depositText)
+            d.text(text(QStringLiteral("t_yj"), QString(), band, area(deposit.x(), deposit.y(), kDepositText)));
+        if (design.storedDeposit) {
+            const int shift = design.depositText ? kDepositText : 0;
+            d.place(dw::Placement{QStringLiteral("客人信息表_预付款"), band,
+                                  area(deposit.x() + shift, deposit.y(), grid.value - shift), {}});
+        }
+        pair("客人信息表_登记时间");
+        if (design.operatorLine)
+            pair("客房客人入住表_入住处理服务员");
+        const int addressY = 10 + linesUsed() * kLineHeight;
+        d.place(field(QStringLiteral("客人信息表_籍贯"), band, kLeft, addressY, grid.label, kRight - kLeft - grid.label));
+        return addressY + kLineHeight;
+    };
+    int summaryTop = 10;
+    if (design.guestOnce) {
+        roomPairs();
+        const int roomBottom = 10 + linesUsed() * kLineHeight;
+        d.bandHeight(Band::Detail, units::toPixelsY(roomBottom));
+        band = Band::Summary;
+        item = 0;
+        d.drawing(line(Band::Summary, kLeft, 5, kRight, 5));
+        guestPairs();
+        const int bottom = depositAndRest();
+        d.drawing(line(Band::Summary, kLeft, bottom, kRight, bottom));
+        summaryTop = bottom + 20;
+    } else {
+        guestPairs();
+        roomPairs();
+        const int bottom = depositAndRest();
+        d.drawing(line(Band::Detail, kLeft, bottom, kRight, bottom));
+        d.bandHeight(Band::Detail, units::toPixelsY(bottom + 10));
     }
-    pair("客人信息表_登记时间");
-    if (design.operatorLine)
-        pair("客房客人入住表_入住处理服务员");
-    const int addressY = 10 + ((item + perLine - 1) / perLine) * kLineHeight;
-    d.place(field(QStringLiteral("客人信息表_籍贯"), Band::Detail, kLeft, addressY, grid.label, kRight - kLeft - grid.label));
-    const int bottom = addressY + kLineHeight;
-    d.drawing(line(Band::Detail, kLeft, bottom, kRight, bottom));
-    d.bandHeight(Band::Detail, units::toPixelsY(bottom + 10));
 
     // Summary: the notice lines, the signature line and the print time.
-    d.bandHeight(Band::Summary, units::toPixelsY(540));
+    const int top = summaryTop - 10;
+    d.bandHeight(Band::Summary, units::toPixelsY(top + 540));
     for (int i = 0; i < noticeDesign().size(); ++i) {
-        const QRectF at = area(kLeft, 10 + 70 * i, kRight - kLeft);
+        const QRectF at = area(kLeft, top + 10 + 70 * i, kRight - kLeft);
         d.text(text(QStringLiteral("t_%1").arg(i + 2), noticeDesign().at(i), Band::Summary, at));
     }
     const QString sign = ui::textOf(design.labels, QStringLiteral("sign"));
-    d.text(text(QStringLiteral("t_8"), sign, Band::Summary, area(kLeft, 380, 600)));
-    d.drawing(line(Band::Summary, 700, 440, 1800, 440));
-    d.computed(printTime(Band::Summary, area(kThirds[2], 460, 900)));
+    d.text(text(QStringLiteral("t_8"), sign, Band::Summary, area(kLeft, top + 380, 600)));
+    d.drawing(line(Band::Summary, 700, top + 440, 1800, top + 440));
+    d.computed(printTime(Band::Summary, area(kThirds[2], top + 460, 900)));
     return d;
 }
 

@@ -178,6 +178,18 @@ private slots:
         QCOMPARE(f.recorder.texts(), QStringList{QStringLiteral("新增会员成功!")});
     }
 
+    // A spend beyond what its column holds is refused with the reason; nothing is stored.
+    void formRefusesASpendBeyondItsColumn()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.script.on(names::w_xzhy, [&](ResponseWindow &form) { fillForm(form, QStringLiteral("A001"), QStringLiteral("10000000000")); });
+        windows::openByName(names::w_xzhy);
+
+        QCOMPARE(f.members(), 0);
+        QCOMPARE(f.recorder.texts(), QStringList{Money::beyondColumnText()});
+    }
+
     // Stored trimmed; the boxes empty for the next member while sex and level stay chosen; the
     // open list reads its rows again, dropping an edit pending there.
     void formStoresOneMemberAfterAnotherIntoTheOpenList()

@@ -3,6 +3,7 @@
 #include "frontdesk/charge_entry/names.h"
 #include "frontdesk/charge_entry/w_xflr.h"
 #include "frontdesk/settlement/names.h"
+#include "hotel/stored_value.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
@@ -749,6 +750,50 @@ private slots:
             QCOMPARE(control(w, "sle_5")->isVisibleTo(&w), visible);
             QCOMPARE(control(w, "st_10")->isVisibleTo(&w), visible);
         }));
+    }
+
+    // The card's password is asked whatever the password switch (xy_yesno) holds: a wrong one
+    // refuses the payment and charges nothing.
+    void cardPaymentAlwaysAsksThePassword_data()
+    {
+        QTest::addColumn<QString>("switchValue");  // empty: no row
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("storedValue");
+        QTest::newRow("asked, right") << "需要" << "ok" << "87.50";
+        QTest::newRow("not asked, right") << "不需要" << "ok" << "87.50";
+        QTest::newRow("not asked, wrong") << "不需要" << "no" << "100.00";
+        QTest::newRow("no switch row, wrong") << "" << "no" << "100.00";
+    }
+    void cardPaymentAlwaysAsksThePassword()
+    {
+        QFETCH(QString, switchValue);
+        QFETCH(QString, answer);
+        QFETCH(QString, storedValue);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.t().execute(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, password) "
+                                             "VALUES ('C001', '储值卡', 100, 0, 0, 'pw')"))
+                && f.t().execute(QStringLiteral("DELETE FROM xy_yesno"))
+                && (switchValue.isEmpty()
+                    || f.t().execute(QStringLiteral("INSERT INTO xy_yesno (cardyesno) VALUES (?)"), {switchValue}))
+                && f.t().commit());
+        tavrinel().g_ykt = 1;
+        f.bill.mode = charge_entry::PaymentMode::Card;
+        f.responses.returns(QString::fromLatin1(names::w_hymm), answer);
+        QVERIFY(f.open([&](ResponseWindow &w) {
+            chooseByMnemonic(w, QStringLiteral("pj"));
+            driver::click(w, "uo_2");
+            driver::type(control<QLineEdit>(w, "sle_5"), QStringLiteral("C001"));
+            f.messages.answer(2);
+            driver::click(w, "uo_1");
+            QCOMPARE(w.closeRequested(), answer == QLatin1String("ok"));
+            if (!w.closeRequested())
+                QCOMPARE(f.messages.last().text, stored_value::kPasswordRefused);
+        }));
+        QCOMPARE(f.responses.opened().count(QString::fromLatin1(names::w_hymm)), 1);
+        QCOMPARE(Money::fromVariant(f.database.scalar(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = 'C001'")))
+                     .toPlain(),
+                 storedValue);
     }
 
     // A card that cannot pay keeps the window with its lines and writes nothing; the number

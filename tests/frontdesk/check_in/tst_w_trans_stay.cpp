@@ -587,6 +587,55 @@ private slots:
             QVERIFY(listed(*w, "dw_1").contains(room));
     }
 
+    // A room priced at 0 (a contract guest without an agreed price, a stay type without a price
+    // row) goes into the basket only as "全免" or at a price the operator with the price right
+    // typed himself; otherwise 添加 says why and the basket stays empty.
+    void zeroPriceNeedsFreeOrTyped_data()
+    {
+        QTest::addColumn<QString>("stayType");
+        QTest::addColumn<QString>("how");  // "as computed", "全免", "typed 0", "typed 0 then days changed"
+        QTest::addColumn<bool>("added");
+        for (const QString stayType : {QStringLiteral("协议入住"), QStringLiteral("临时")}) {
+            const QByteArray s = stayType.toUtf8();
+            QTest::newRow(s + ", as computed") << stayType << "as computed" << false;
+            QTest::newRow(s + ", free") << stayType << "全免" << true;
+            QTest::newRow(s + ", typed 0") << stayType << "typed 0" << true;
+            QTest::newRow(s + ", typed, then recomputed") << stayType << "typed 0 then days changed" << false;
+        }
+    }
+    void zeroPriceNeedsFreeOrTyped()
+    {
+        QFETCH(QString, stayType);
+        QFETCH(QString, how);
+        QFETCH(bool, added);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.guestIs(stayType));
+        for (Language language : {Language::Chinese, Language::English}) {
+            QPointer<w_trans_stay> w = f.open(language);
+            QVERIFY(w);
+            clickRoom(*w, QStringLiteral("101"));
+            QCOMPARE(amount(*w, "em_2"), Money());
+            if (how == QStringLiteral("全免"))
+                driver::choose(child<QComboBox>(*w, QStringLiteral("ddlb_2")), how);
+            if (how.startsWith(QLatin1String("typed")))
+                retype(*w, "em_2", QStringLiteral("0"));
+            if (how.endsWith(QLatin1String("days changed")))
+                retype(*w, "em_1", QStringLiteral("2"));
+            f.messages.clear();
+
+            driver::click(*w, QStringLiteral("cb_1"));
+
+            QCOMPARE(f.basketOf(kGuest), added ? QStringList{QStringLiteral("101")} : QStringList());
+            QCOMPARE(f.messages.texts(), added ? QStringList() : QStringList{check_in_form::kZeroPrice});
+            if (!added)
+                QVERIFY(listed(*w, "dw_1").contains(QStringLiteral("101")));
+            driver::click(*w, QStringLiteral("cb_2"));
+            w->close();
+            driver::settle();
+        }
+    }
+
     // The deposit field belongs to the operator on duty at this terminal: anybody else cannot
     // type it, and the basket's total never lands in it.
     void depositFollowsDuty_data()

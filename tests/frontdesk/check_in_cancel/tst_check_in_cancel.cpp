@@ -139,9 +139,10 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("SELECT krbh FROM 取消入住表")), QStringList{kZhao});
     }
 
-    // A guest who still holds a stay row or an unsettled history row keeps his account and his
-    // deposit, and nothing is logged; settled history is no holding. The cancelled stay's share
-    // of the deposit stays with what he holds, so his shares still add up to his deposit.
+    // A guest who still holds a stay row or a history row (an ended stay, settled or not) keeps
+    // his account and his deposit, and nothing is logged. The cancelled stay's share of the
+    // deposit stays with what he holds, so his shares still add up to his deposit; a settled
+    // history row takes no share.
     void whatTheGuestStillHoldsDecides_data()
     {
         QTest::addColumn<QString>("guest");
@@ -154,7 +155,7 @@ private slots:
         QTest::newRow("another room") << kZhou << "103" << -1 << false << "0|200.00" << "1000.00" << "200.00";
         QTest::newRow("another room, the share's") << kZhou << "102" << -1 << false << "0|200.00" << "1000.00" << "200.00";
         QTest::newRow("unsettled history") << kZhao << "101" << 0 << false << "0|300.00" << "1000.00" << "300.00";
-        QTest::newRow("settled history") << kZhao << "101" << 1 << true << "3|0.00" << "700.00" << "0.00";
+        QTest::newRow("settled history") << kZhao << "101" << 1 << false << "0|300.00" << "1000.00" << "0.00";
     }
     void whatTheGuestStillHoldsDecides()
     {

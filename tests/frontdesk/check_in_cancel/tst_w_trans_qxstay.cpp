@@ -157,6 +157,14 @@ private slots:
                                       << QStringList{question, check_in_cancel::kOpenCharges.arg(QStringLiteral("103"))}
                                       << QStringList{} << 2;
         const QString refund = cancel_form::refundText({kZhao, QStringLiteral("赵一"), QStringLiteral("101"), Money::fromYuan(300)});
+        QTest::newRow("room fees posted") << "room fees posted" << kZhou << "103" << 1
+                                          << QStringList{question, check_in_cancel::kFeesPosted.arg(QStringLiteral("103"))}
+                                          << QStringList{} << 2;
+        QTest::newRow("room fees of an earlier stay") << "earlier room fees" << kZhao << "101" << 1
+                                                      << QStringList{question, refund, cancel_form::kDone}
+                                                      << QStringList{"101 after 2 boxes, 0 stays"} << 0;
+        QTest::newRow("settled history kept") << "settled history" << kZhao << "101" << 1 << QStringList{question}
+                                              << QStringList{} << 0;
         QTest::newRow("last stay, switch off") << "switch off" << kZhao << "101" << 1
                                                << QStringList{question, refund, cancel_form::kDone} << QStringList{} << 0;
     }
@@ -176,6 +184,14 @@ private slots:
             tavrinel().g_mk = 0;
         if (setup == QLatin1String("open charges"))
             QVERIFY(f.commit("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('103', ?, 8, 0, 0, 0)", {kZhou}));
+        if (setup == QLatin1String("room fees posted"))
+            QVERIFY(f.commit("INSERT INTO jd_gffb (krbh, fjh, gg, ff, gfrq, czr, bz) VALUES (?, '103', '标准间', 0, ?, '李四', '')",
+                             {kZhou, kNow}));
+        if (setup == QLatin1String("earlier room fees"))
+            QVERIFY(f.commit("INSERT INTO jd_gffb (krbh, fjh, gg, ff, gfrq, czr, bz) VALUES (?, '101', '标准间', 120, ?, '李四', '')",
+                             {kZhao, kCheckIn.addDays(-3)}));
+        if (setup == QLatin1String("settled history"))
+            QVERIFY(f.commit("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 姓名, 已结账) VALUES ('103', ?, '赵一', 1)", {kZhao}));
         QPointer<SheetWindow> w = f.open();
         QVERIFY(w);
         auto *sle_bh = child<QLineEdit>(*w, QStringLiteral("sle_bh"));

@@ -205,7 +205,7 @@ enum class Spoil {
     None,
     RoomToClean,
     RoomPartlyLet,
-    StayedBefore,
+    StaysInTheRoom,
     GuestDeparted,
     NoShiftRow,
     CancelledElsewhere,
@@ -470,7 +470,7 @@ private slots:
         };
         row("room to be cleaned", Spoil::RoomToClean, false, deposit, Kind::Refused, "提示:", "房间102目前状态不能入住!");
         row("room partly let", Spoil::RoomPartlyLet, true, deposit, Kind::Refused, "提示:", "房间101目前状态不能入住!");
-        row("guest stayed in the room before", Spoil::StayedBefore, false, deposit, Kind::Refused, "操作错误:",
+        row("guest stays in the room already", Spoil::StaysInTheRoom, false, deposit, Kind::Refused, "操作错误:",
             "同一客人只能入住同一房间一次!");
         row("departed guest with a deposit", Spoil::GuestDeparted, false, deposit, Kind::Failed, "出错",
             stays::kGuestWriteFailed);
@@ -525,8 +525,10 @@ private slots:
         case Spoil::RoomPartlyLet:
             QVERIFY(exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 5 WHERE 房间名称 = '101'")));
             break;
-        case Spoil::StayedBefore:
-            f.hotel->pastStay(kGuest, QStringLiteral("102"), {.checkOut = kNow.addDays(-30)});
+        case Spoil::StaysInTheRoom:
+            // A stay row of his in the room that its state and beds do not show; an earlier,
+            // ended stay would not refuse.
+            f.hotel->stay(kGuest, QStringLiteral("102"), {.beds = 0});
             break;
         case Spoil::GuestDeparted:
             QVERIFY(exec(QStringLiteral("UPDATE 客人信息表 SET 离开 = 1 WHERE 客人编号 = ?"), {kGuest}));

@@ -438,6 +438,36 @@ private slots:
         QVERIFY(!w);
     }
 
+    // A guest who stayed in the room before (a history row, settled or not) takes his
+    // reservation of it up: only a current stay of his in the room refuses him.
+    void anEarlierStayInTheRoomIsNoRefusal_data()
+    {
+        QTest::addColumn<int>("settled");
+        QTest::newRow("unsettled history") << 0;
+        QTest::newRow("settled history") << 1;
+    }
+    void anEarlierStayInTheRoomIsNoRefusal()
+    {
+        QFETCH(int, settled);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.hotel->pastStay(kGuest, QStringLiteral("8101"), {.checkOut = kNow.addDays(-20), .settled = settled});
+        QVERIFY(f.reserve(kGuest, QStringLiteral("8101"), yuan("288")));
+        QPointer<w_trans_restostay> w = f.open();
+        QVERIFY(w);
+        QVERIFY(doubleClickGuest(*w, kGuest));
+        clickRow(*w, 1);
+        f.messages.answer(1);  // convert
+        f.messages.answer(2);  // no voucher
+
+        driver::click(*w, QStringLiteral("cb_3"));
+        driver::settle();
+
+        QCOMPARE(f.staysOf(kGuest), QStringList{"8101 288.00 288.00"});
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.boxes()[1].title, QStringLiteral("操作成功"));
+    }
+
     // 全部转入住 with 1000 over three rooms: the stays share it in cents, the last room takes the
     // remainder; door cards for the three rooms, the police file, the voucher of the conversion
     // with the deposit taken; then the window closes and the open boards refresh.

@@ -445,6 +445,34 @@ private slots:
         QVERIFY(!w);  // closed itself
     }
 
+    // The guest's wake-up calls go with him to the new room; another guest's calls stay.
+    void wakeUpCallsMoveWithTheGuest_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Chinese") << QString::fromLatin1(names::w_trans_replace);
+        QTest::newRow("English") << QString::fromLatin1(names::w_trans_replace_e);
+    }
+    void wakeUpCallsMoveWithTheGuest()
+    {
+        QFETCH(QString, window);
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        tavrinel().g_mk = 0;
+        QVERIFY(f.commit("INSERT INTO u_krhx (krbh, xm, fjh, sj, bz) VALUES (?, '赵一', '101', ?, '叫醒')",
+                         {kGuest, at(QStringLiteral("1900-01-01 07:00:00"))}));
+        QVERIFY(f.commit("INSERT INTO u_krhx (krbh, xm, fjh, sj, bz) VALUES (?, '钱二', '103', ?, '叫醒')",
+                         {kOther, at(QStringLiteral("1900-01-01 06:30:00"))}));
+        QPointer<w_trans_replace> w = f.open(qPrintable(window), QStringLiteral("101"));
+        QVERIFY(w);
+        mark(child<QListWidget>(*w, "lb_2"), QStringLiteral("102"));
+        f.messages.answer(1);
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.stayRoom(), QStringLiteral("102|3|300.00"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh FROM u_krhx ORDER BY krbh")),
+                 (QStringList{kGuest + QStringLiteral("|102"), kOther + QStringLiteral("|103")}));
+    }
+
     // A change of room type: the second question, then the dialog on the proposal (the daily
     // price of the new type, the fee so far); changing the days shows the price for them; 确定
     // moves the guest on the dialog's terms, and the lists are read again before the window

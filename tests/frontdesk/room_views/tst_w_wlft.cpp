@@ -136,6 +136,36 @@ private slots:
     }
 
     // Without a date nothing is built: the grid keeps what it showed and a message says why.
+    // A stay priced by the hour plans hours: it marks the dates its hours touch, not as many
+    // nights as it has hours.
+    void hourlyStayMarksTheDatesOfItsHours_data()
+    {
+        QTest::addColumn<QTime>("checkIn");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("three hours in the afternoon") << QTime(14, 0) << 3 << QStringLiteral("Z") + QString(29, QLatin1Char('K'));
+        QTest::newRow("past midnight") << QTime(22, 0) << 4 << QStringLiteral("ZZ") + QString(28, QLatin1Char('K'));
+        QTest::newRow("up to midnight") << QTime(20, 0) << 4 << QStringLiteral("Z") + QString(29, QLatin1Char('K'));
+        QTest::newRow("no hours") << QTime(10, 0) << 0 << QString(30, QLatin1Char('K'));
+    }
+    void hourlyStayMarksTheDatesOfItsHours()
+    {
+        QFETCH(QTime, checkIn);
+        QFETCH(int, hours);
+        QFETCH(QString, cells);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.hotel.room(QStringLiteral("104"), {.state = room_state::Occupied})
+            .guest(QStringLiteral("钱二"))
+            .stay(QStringLiteral("钱二"), QStringLiteral("104"),
+                  {.checkIn = QDateTime(kStart, checkIn), .days = hours, .pricing = QStringLiteral("0")});
+        QVERIFY(f.hotel.ok());
+        QVERIFY(f.open());
+        f.pick(kStart);
+        driver::click(*f.window, QStringLiteral("uo_2"));
+        QCOMPARE(f.rows(), (QStringList{kRoom101, kRoom102, QStringLiteral("104:") + cells}));
+    }
+
     void noDateIsRefused()
     {
         Fixture f;

@@ -817,7 +817,8 @@ private slots:
         QCOMPARE(f.lines(QStringLiteral("客房客人入住历史表"), {"房间名称", "$应付价格", "已结账"},
                          QStringLiteral("WHERE 客人编号 = ? ORDER BY 历史编号"), {kOther}),
                  (QStringList{"301|120.00|1", "301|60.00|1", "302|100.00|1"}));
-        QCOMPARE(f.journal(), QStringList{"|280.00|301;301;302"});
+        // No deposit: its row goes back 0 all the same.
+        QCOMPARE(f.journal(), (QStringList{"|280.00|301;301;302", "0.00||301;301;302"}));
     }
 
     // The joint split's checks, in cents: parts that add up exactly pass, whatever binary

@@ -335,6 +335,8 @@ private slots:
         QTest::newRow("with the right") << true << "250" << "250.00" << QString();
         QTest::newRow("with the right, not an amount") << true << "abc" << "380.00" << bill::kChargeNotANumber;
         QTest::newRow("with the right, negative") << true << "-5" << "380.00" << settlement::kNegativeCharge;
+        QTest::newRow("with the right, beyond the column") << true << "1000000000000" << "380.00"
+                                                           << Money::beyondColumnText();
     }
     void correctsARoomChargeWithTheRight()
     {
@@ -401,6 +403,26 @@ private slots:
         QCOMPARE(text(w, "sle_3"), QStringLiteral("440.00"));
     }
 
+    // Corrections each within their column that add up to more than a bill's column holds are
+    // refused at 确认 with the same message on every database, and nothing is written.
+    void aBillBeyondTheColumnIsRefused()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        auto *dw_2 = child<QTableWidget>(*window, "dw_2");
+        dw_2->item(0, 4)->setText(QStringLiteral("9999999999.99"));
+        driver::settle();
+        QCOMPARE(f.texts(), QStringList());
+        const int journalRows = f.count(QStringLiteral("期内发生明细表"));
+        driver::click(*window, "cb_2");
+        driver::settle();
+        QVERIFY(f.texts().contains(Money::beyondColumnText()));
+        QVERIFY(window);
+        QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 2), QStringLiteral("0|1|0.00"));
+        QCOMPARE(f.count(QStringLiteral("期内发生明细表")), journalRows);
+    }
+
     void withoutTheRightTheChargesCannotBeCorrected()
     {
         Fixture f(false);
@@ -447,6 +469,43 @@ private slots:
         QCOMPARE(parm.settlement.deposit, yuan("500"));
         QCOMPARE(parm.settlement.cash, Money());
         QVERIFY(!window);  // closed after the settlement
+    }
+
+    // The deposit's journal row is written whatever the cash part of the deposit: its cash leaves
+    // the shift, the card part goes back in the card journal.
+    void theDepositRowIsWrittenWhateverItsCashPart_data()
+    {
+        QTest::addColumn<QString>("deposit");
+        QTest::addColumn<bool>("byCard");
+        QTest::addColumn<QString>("cashOut");
+        QTest::addColumn<QString>("shiftDeposits");
+        QTest::addColumn<QString>("cardBack");
+        QTest::newRow("cash deposit") << "500" << false << "-500.00" << "500.00" << "0.00";
+        QTest::newRow("no deposit") << "0" << false << "0.00" << "1000.00" << "0.00";
+        QTest::newRow("deposit by card") << "500" << true << "0.00" << "1000.00" << "-500.00";
+    }
+    void theDepositRowIsWrittenWhateverItsCashPart()
+    {
+        QFETCH(QString, deposit);
+        QFETCH(bool, byCard);
+        Fixture f(true, 1, qPrintable(deposit));
+        REQUIRE_DATABASE(f.database);
+        if (byCard)
+            f.exec(QStringLiteral("INSERT INTO jd_yhjz (krbh, xm, fjh, je, rq, czr, flag) "
+                                  "VALUES (?, ?, '301', 500, ?, ?, '押金')"),
+                   {kGuest, kName, kNow.addDays(-2), kClerk});
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        f.messages.answer(2);
+        driver::click(*window, "cb_2");
+        driver::settle();
+        QVERIFY(!window);
+        QCOMPARE(f.count(QStringLiteral("期内发生明细表"), QStringLiteral("客人编号 = ? AND 预付款 IS NOT NULL"), {kGuest}), 1);
+        QTEST(f.amount(QStringLiteral("SELECT 预付款 FROM 期内发生明细表 WHERE 客人编号 = ? AND 预付款 IS NOT NULL"), {kGuest}).toPlain(),
+              "cashOut");
+        QTEST(f.amount(QStringLiteral("SELECT qyf FROM u_zbyb WHERE zdh = ?"), {kTerminal}).toPlain(), "shiftDeposits");
+        QTEST(f.amount(QStringLiteral("SELECT SUM(je) FROM jd_yhjz WHERE krbh = ? AND flag = '押金' AND je < 0"), {kGuest})
+                  .toPlain(),
+              "cardBack");
     }
 
     void noToThePrintQuestionOpensNoVoucher()

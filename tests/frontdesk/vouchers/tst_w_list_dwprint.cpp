@@ -9,6 +9,7 @@
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
+#include "platform/dw_report.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
@@ -18,8 +19,12 @@
 #include "test_environment.h"
 #include "window_driver.h"
 
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <climits>
 
 // The voucher window: the layout the parameter names, retrieved for its guest and filled; its
 // buttons in both editions; printing on the current printer as often as asked.
@@ -118,6 +123,60 @@ struct Fixture {
     }
 };
 
+// A page as printed, kept as the texts drawn on it.
+class TextEngine final : public QPaintEngine {
+public:
+    QStringList texts;
+    TextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+    Type type() const override { return QPaintEngine::User; }
+};
+class TextPage final : public QPaintDevice {
+public:
+    mutable TextEngine engine;
+    QPaintEngine *paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 800;
+        case PdmHeight: return 1200;
+        case PdmWidthMM: return 212;
+        case PdmHeightMM: return 318;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+};
+// The texts of every page of the voucher, as they print.
+QStringList printedTexts(const dw::DataStore &store)
+{
+    dw::Report report(store);
+    report.paginate();
+    TextPage page;
+    for (int n = 1; n <= report.pageCount(); ++n) {
+        QPainter painter(&page);
+        report.paintPage(painter, n);
+    }
+    return page.engine.texts;
+}
+int timesPrinted(const QStringList &texts, const QString &text)
+{
+    return int(std::count(texts.cbegin(), texts.cend(), text));
+}
+
 QPushButton *button(const w_list_dwprint &w, const char *name)
 {
     return driver::child<QPushButton>(w, QString::fromLatin1(name));
@@ -157,6 +216,41 @@ private slots:
             QVERIFY(!button(w, "cb_5")->isVisibleTo(&w));
             QCOMPARE(button(w, "cb_3")->text(), QStringLiteral("打　印"));
             QCOMPARE(button(w, "cb_4")->text(), QStringLiteral("关　闭"));
+        }));
+    }
+
+    // The extension's deposit voucher of a guest with two rooms: a block for each room, then
+    // the guest and the deposit handed over once.
+    void extensionVoucherPrintsTheGuestOnce_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("dwid");
+        QTest::newRow("extension") << Language::Chinese << QString::fromLatin1(l::dw_list_register_yf);
+        QTest::newRow("extension at a new price") << Language::Chinese << QString::fromLatin1(l::dw_list_register_yjyf);
+        QTest::newRow("English extension") << Language::English << QString::fromLatin1(l::dw_list_register_yf_e);
+    }
+    void extensionVoucherPrintsTheGuestOnce()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, dwid);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        fixtures::Hotel(f.t())
+            .guest(QStringLiteral("赵一"), {.number = kGuest, .idType = QStringLiteral("身份证"),
+                                            .idNumber = QStringLiteral("530102199001011234")})
+            .stay(kGuest, QStringLiteral("101"), {.days = 2, .price = yuan("600")})
+            .stay(kGuest, QStringLiteral("102"), {.days = 2, .price = yuan("500")});
+        str_print_bill_parm parm = parmFor("");
+        parm.dwid = dwid;
+        parm.deposit = yuan("200");
+        QVERIFY(f.open(language, parm, [&](w_list_dwprint &w) {
+            QCOMPARE(w.voucher().rowCount(), 2);
+            const QStringList printed = printedTexts(w.voucher());
+            QCOMPARE(timesPrinted(printed, QStringLiteral("101")), 1);
+            QCOMPARE(timesPrinted(printed, QStringLiteral("102")), 1);
+            QCOMPARE(timesPrinted(printed, QStringLiteral("200")), 1);
+            QCOMPARE(timesPrinted(printed, kGuest), 1);
+            QCOMPARE(timesPrinted(printed, QStringLiteral("530102199001011234")), 1);
         }));
     }
 
