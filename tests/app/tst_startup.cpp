@@ -180,6 +180,38 @@ private slots:
         QCOMPARE(tavrinel().g_print, 1);
     }
 
+    // The edition, the one-card link and the restaurant link follow the PC's settings; missing,
+    // the standard edition with both links off.
+    void editionAndLinksFollowThePc_data()
+    {
+        QTest::addColumn<QStringList>("settings");  // name=value
+        QTest::addColumn<int>("ver");
+        QTest::addColumn<int>("ykt");
+        QTest::addColumn<int>("zhb");
+        QTest::newRow("missing") << QStringList{} << 1 << 0 << 0;
+        QTest::newRow("full edition, both links") << QStringList{"ver=2", "ykt=1", "zhb=1"} << 2 << 1 << 1;
+        QTest::newRow("standard edition, links off") << QStringList{"ver=1", "ykt=0", "zhb=0"} << 1 << 0 << 0;
+        QTest::newRow("not a number") << QStringList{QStringLiteral("ver=星级")} << 1 << 0 << 0;
+    }
+    void editionAndLinksFollowThePc()
+    {
+        EMBEDDED_ONLY();
+        QFETCH(QStringList, settings);
+        QFETCH(int, ver);
+        QFETCH(int, ykt);
+        QFETCH(int, zhb);
+        NewPc pc;
+        pc.setUpBefore();
+        for (const QString &setting : settings)
+            f_set_file(kSettingsSection, setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        QVERIFY(pc.start());
+        QCOMPARE(tavrinel().g_ver, ver);
+        QCOMPARE(tavrinel().g_ykt, ykt);
+        QCOMPARE(tavrinel().g_zhb, zhb);
+        // The restaurant link connects its database at start; this PC has none.
+        QCOMPARE(pc.recorder.texts(), zhb == 1 ? QStringList{QStringLiteral("连接餐饮数据库不成功!")} : QStringList{});
+    }
+
     void stopsWhenItMust_data()
     {
         QTest::addColumn<QStringList>("statements");

@@ -47,6 +47,7 @@ struct Edition {
     // A room refused at 完成 (too few beds, stayed there before) empties the basket; the group
     // keeps its basket and points at the room.
     bool emptiesRefusedBasket = true;
+    bool addsPreselectedRoom = false;  // the room preselected from g_fjh goes into the basket at once
     QStringList hiddenAtOpen;    // built but never shown
     Texts captions;              // the controls' texts (run-time texts are the same in both)
     Texts freeRoomHeadings;      // dw_1 columns
