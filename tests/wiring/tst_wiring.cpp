@@ -161,12 +161,15 @@ private slots:
             const qsizetype answered = responses.opened().size();
             chosen << item->objectName();
             item->trigger();
-            QPointer<QWidget> sheet = windows::find(window);
+            const QPointer<QWidget> sheet = windows::find(window);
             driver::settle();
             if (!sheet && !responses.opened().mid(answered).contains(window))
                 problems << item->objectName() + QStringLiteral(": ") + window + QStringLiteral(" did not open");
-            if (sheet)
-                sheet->close();
+            // Whatever opened closes before the next item.
+            for (const QString &name : {window, target->window}) {
+                if (QWidget *open = windows::find(name))
+                    open->close();
+            }
             driver::settle();
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
