@@ -377,10 +377,10 @@ private slots:
     }
 
     // From the frame, an operator who works in English gets the English edition of a window
-    // that has one, from its menu item (and so its toolbar button) and from its outlook button.
+    // that has one, from its menu item, its toolbar button and its outlook button.
     void englishEditionsFromTheFrame_data()
     {
-        QTest::addColumn<QString>("opener");  // a menu item (m_...) or an outlook button
+        QTest::addColumn<QString>("opener");  // a menu item (m_...), its toolbar button or an outlook button
         QTest::addColumn<QString>("chinese");
         QTest::addColumn<QString>("english");
         const auto row = [](const char *opener, const char *chinese, const char *english) {
@@ -397,6 +397,10 @@ private slots:
         row("m_客人结账", names::w_trans_pay, names::w_trans_pay_e);
         row("m_已退未结结帐", names::w_trans_pay, names::w_trans_pay_e);
         row("m_电话费入账", names::w_trans_telephone, names::w_trans_telephone_e);
+        row("toolbar m_客人登记", names::w_trans_register, names::w_trans_register_e);
+        row("toolbar m_客房入住", names::w_trans_stay, names::w_trans_stay_e);
+        row("toolbar m_客人退房", names::w_trans_leave, names::w_trans_leave_e);
+        row("toolbar m_客人结账", names::w_trans_pay, names::w_trans_pay_e);
         row("前台处理-1", names::w_trans_register, names::w_trans_register_e);
         row("前台处理-2", names::w_trans_reserve, names::w_trans_reserve_e);
         row("前台处理-4", names::w_trans_stay, names::w_trans_stay_e);
@@ -420,6 +424,8 @@ private slots:
             QVERIFY(frame);
             if (opener.startsWith(QStringLiteral("m_")))
                 QVERIFY(frame_drive::chooseMenuItem(opener));
+            else if (opener.startsWith(QStringLiteral("toolbar ")))
+                QVERIFY(frame_drive::clickToolbarButton(opener.section(QLatin1Char(' '), 1)));
             else
                 QVERIFY(frame_drive::clickOutlookButton(opener));
             shell_test::processEvents();

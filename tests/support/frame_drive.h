@@ -16,6 +16,8 @@
 #include "uikit/uo_qq_button.h"
 #include "uikit/uo_qq_panel.h"
 #include "uikit/uo_qq_pb.h"
+#include "uikit/uo_toolbar.h"
+#include "uikit/uo_toolbar_button.h"
 #include "window_driver.h"
 
 #include <QAction>
@@ -94,6 +96,24 @@ QPointer<W> fromMenu(const QString &item, const char *window, const driver::Wher
     if (!chooseMenuItem(item, where))
         return nullptr;
     return windows::find<W>(QString::fromLatin1(window));
+}
+
+// A click on the toolbar button of the menu item `item`: only a button shown and enabled.
+inline bool clickToolbarButton(const QString &item, const driver::Where &where = driver::Where::current())
+{
+    w_main *frame = w_main::instance();
+    if (!frame)
+        return driver::detail::fail(QStringLiteral("no frame is open to click %1").arg(item), where);
+    for (const QPointer<uo_toolbar_button> &button : frame->uo_1->iuo_buttons) {
+        if (!button || !button->of_getmenu() || button->of_getmenu()->objectName() != item)
+            continue;
+        if (!button->isVisibleTo(frame) || !button->isEnabled())
+            return driver::detail::fail(QStringLiteral("cannot click the button of %1: it is hidden or disabled").arg(item), where);
+        QTest::mouseClick(button.data(), Qt::LeftButton, {}, QPoint(5, 5));
+        driver::settle();
+        return true;
+    }
+    return driver::detail::fail(QStringLiteral("the toolbar has no button of %1").arg(item), where);
 }
 
 // A click on the outlook bar's button `id` as the operator does it: in the group that is open,
