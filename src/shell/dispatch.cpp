@@ -28,6 +28,8 @@
 #include <QAction>
 #include <QHash>
 
+#include <utility>
+
 namespace dispatch {
 namespace {
 
