@@ -17,16 +17,20 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "response_script.h"
+#include "shell/main_menu.h"
 #include "shell/names.h"
 #include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "window_driver.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 
@@ -210,6 +214,50 @@ private slots:
         QCOMPARE(tavrinel().g_zhb, zhb);
         // The restaurant link connects its database at start; this PC has none.
         QCOMPARE(pc.recorder.texts(), zhb == 1 ? QStringList{QStringLiteral("连接餐饮数据库不成功!")} : QStringList{});
+    }
+
+    // In the full edition the operator who logs in finds group registration and group check-in
+    // on the frame's menu; in the standard edition they are hidden.
+    void groupItemsOfTheEdition_data()
+    {
+        QTest::addColumn<QString>("ver");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("standard edition") << QString() << false;
+        QTest::newRow("full edition") << "2" << true;
+    }
+    void groupItemsOfTheEdition()
+    {
+        EMBEDDED_ONLY();
+        QFETCH(QString, ver);
+        QFETCH(bool, offered);
+        registerAllWindows();
+        NewPc pc;
+        pc.setUpBefore();
+        connection::registerDataSource();
+        {
+            Transaction t(QStringLiteral("prepare"));
+            QVERIFY(connection::open(t, *connection::dataSource()));
+            fixtures::Hotel hotel(t);
+            hotel.level(QStringLiteral("前台"), {17}).account(QStringLiteral("张三"), {.password = QStringLiteral("密码1")});
+            QVERIFY(hotel.ok());
+        }
+        if (!ver.isEmpty())
+            f_set_file(kSettingsSection, QStringLiteral("ver"), ver);
+        f_set_file(kSettingsSection, QStringLiteral("ftt"), QStringLiteral("0"));
+        QWidget *login = pc.start();
+        QVERIFY(login);
+        driver::choose(driver::child<QComboBox>(*login, QStringLiteral("ddlb_1")), QStringLiteral("张三"));
+        driver::type(driver::child<QLineEdit>(*login, QStringLiteral("sle_1")), QStringLiteral("密码1"));
+        driver::click(*login, QStringLiteral("cb_3"));
+        driver::settle();
+        QVERIFY(w_main::instance());
+        for (const QString &item : {QStringLiteral("m_团体登记"), QStringLiteral("m_团体入住")}) {
+            QAction *entry = main_menu::find(m_main(), item);
+            QVERIFY(entry);
+            QCOMPARE(main_menu::canChoose(m_main(), entry), offered);
+        }
+        w_main::instance()->close();
+        driver::settle();
     }
 
     void stopsWhenItMust_data()
