@@ -36,6 +36,14 @@ bool chinese()
     return tavrinel().g_v == QLatin1String("c");
 }
 
+// The edition number of the setting `ver`; anything but a number is the standard edition 1.
+int editionOf(const QString &value)
+{
+    bool ok = false;
+    const int edition = value.trimmed().toInt(&ok);
+    return ok ? edition : 1;
+}
+
 void chooseSkin()
 {
     if (ini::profileString(QStringLiteral("log.ini"), QStringLiteral("skin"), QStringLiteral("enable")) != QLatin1String("1"))
@@ -135,20 +143,25 @@ QWidget *openLogin()
 
 } // namespace
 
-QWidget *run(const Hooks &hooks)
+void takeSwitches()
 {
     ApplicationState &g = tavrinel();
-    // 1. Switches. The language, the connection mode (1 this PC's database, 2 the server of
-    // log.ini [DATA]) and the chain-store switch follow the PC's settings.
     g.g_v = settingOr(QStringLiteral("language"), QStringLiteral("c"));
-    g.g_ver = 1;
+    g.g_ver = editionOf(settingOr(QStringLiteral("ver"), QStringLiteral("1")));
     g.g_mk = settingOr(QStringLiteral("mk"), QStringLiteral("0")) == QLatin1String("1") ? 1 : 0;
-    g.g_ykt = 0;
-    g.g_zhb = 0;
-    g.g_print = 0;
+    g.g_ykt = settingOr(QStringLiteral("ykt"), QStringLiteral("0")) == QLatin1String("1") ? 1 : 0;
+    g.g_zhb = settingOr(QStringLiteral("zhb"), QStringLiteral("0")) == QLatin1String("1") ? 1 : 0;
     g.g_lsd = settingOr(QStringLiteral("lsd"), QStringLiteral("0")) == QLatin1String("1") ? 1 : 0;
     g.g_gajk = settingOr(QStringLiteral("gajk"), QStringLiteral("0")) == QLatin1String("1") ? 1 : 0;
     g.g_con = settingOr(QStringLiteral("con"), QStringLiteral("1")) == QLatin1String("2") ? 2 : 1;
+}
+
+QWidget *run(const Hooks &hooks)
+{
+    ApplicationState &g = tavrinel();
+    // 1. Switches.
+    takeSwitches();
+    g.g_print = 0;
     // Qt's own texts (dialog buttons) in that language, and the program's icon.
     qt_translations::install(g.g_v);
     program_icon::install();

@@ -33,6 +33,9 @@ struct Rule {
     Refused refused = Refused::Keep;
     State reset = State::Keep;
     State atLogout = State::Keep;         // written after the reset at the log-out
+    // Written when an operator's rights apply, before any flag does; the locked menu (the
+    // frame's opening, the log-out) leaves the entry as it was.
+    State beforeRights = State::Keep;
 };
 
 // The rule holds for these rights and duty. A rule without flags always holds.

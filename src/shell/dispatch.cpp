@@ -4,6 +4,7 @@
 #include "frontdesk/charge_posting/names.h"
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/check_in/names.h"
+#include "frontdesk/deposits/names.h"
 #include "frontdesk/extend_stay/names.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/reservations/names.h"
@@ -27,6 +28,8 @@
 #include <QAction>
 #include <QHash>
 
+#include <utility>
+
 namespace dispatch {
 namespace {
 
@@ -44,8 +47,39 @@ struct Row {
     const char *window;
     unsigned steps = NoSteps;
     Action action = Action::Open;
-    const char *english = nullptr;
 };
+
+// The windows that have an English edition: whatever opens one of them from the frame (a menu
+// item, its toolbar button, an outlook button) opens the English one for an operator who works
+// in English.
+const std::pair<const char *, const char *> kEnglishEditions[] = {
+    {names::w_trans_register, names::w_trans_register_e},
+    {names::w_trans_registerhy, names::w_trans_registerhy_e},
+    {names::w_trans_reserve, names::w_trans_reserve_e},
+    {names::w_trans_stay, names::w_trans_stay_e},
+    {names::w_trans_jnyj, names::w_trans_jnyj_e},
+    {names::w_trans_continue, names::w_trans_continue_e},
+    {names::w_trans_continue_yjf, names::w_trans_continue_yjf_e},
+    {names::w_trans_replace, names::w_trans_replace_e},
+    {names::w_trans_leave, names::w_trans_leave_e},
+    {names::w_trans_pay, names::w_trans_pay_e},
+    {names::w_trans_restaurant, names::w_trans_restaurant_e},
+    {names::w_trans_telephone, names::w_trans_telephone_e},
+    {names::w_trans_cf, names::w_trans_cf_e},
+    {names::w_search_room_info, names::w_search_room_info_e},
+    {names::w_room_info, names::w_room_info_e},
+};
+
+const char *englishEditionOf(const char *window)
+{
+    if (!window)
+        return nullptr;
+    for (const auto &[chinese, english] : kEnglishEditions) {
+        if (qstrcmp(chinese, window) == 0)
+            return english;
+    }
+    return nullptr;
+}
 
 // The outlook-bar buttons: every one closes the work window first; none passes anything on.
 // The frame menu's entries come from the menu table.
@@ -69,7 +103,7 @@ const Row kOutlook[] = {
     {"查询处理-3", names::w_search_awake, kWork},
     {"查询处理-4", names::w_search_affair, kWork | Fit},
     {"查询处理-5", names::w_search_deppay, kWork},
-    {"查询处理-6", names::w_search_room_info, kWork, Action::Open, names::w_search_room_info_e},
+    {"查询处理-6", names::w_search_room_info, kWork},
     {"系统报表-1", names::w_report_room, CloseWork},
     {"系统报表-2", names::w_report_income, kWork | Fit},
     {"系统报表-3", names::w_statistics_room, kWork},
@@ -88,13 +122,14 @@ struct Entry {
     bool clearRoom = false;
 };
 
-Entry entryOf(const char *id, const char *window, unsigned steps, Action action, const char *english = nullptr)
+Entry entryOf(const char *id, const char *window, unsigned steps, Action action)
 {
     Entry entry;
     entry.target.id = QString::fromUtf8(id);
     entry.target.action = action;
     entry.target.window = window ? QString::fromLatin1(window) : QString();
-    entry.target.englishWindow = english ? QString::fromLatin1(english) : QString();
+    if (const char *english = englishEditionOf(window))
+        entry.target.englishWindow = QString::fromLatin1(english);
     entry.target.childwin = (steps & CloseWork) != 0;
     entry.target.record = (steps & Record) != 0;
     entry.target.fit = (steps & Fit) != 0;
@@ -155,7 +190,7 @@ const QList<Entry> &entries()
     static const QList<Entry> list = [] {
         QList<Entry> all;
         for (const Row &row : kOutlook)
-            all.append(entryOf(row.id, row.window, row.steps, row.action, row.english));
+            all.append(entryOf(row.id, row.window, row.steps, row.action));
         for (const menu_table::Row &row : menu_table::rows()) {
             if (row.pattern == menu_table::Pattern::None)
                 continue;
@@ -163,7 +198,7 @@ const QList<Entry> &entries()
             if (row.pattern == menu_table::Pattern::Routine && !row.window)
                 all.append(routineEntry(row.name, action));
             else
-                all.append(entryOf(row.name, row.window, row.steps, action, row.english));
+                all.append(entryOf(row.name, row.window, row.steps, action));
         }
         return all;
     }();
@@ -235,7 +270,7 @@ bool available(const Target &target)
     case Action::MemberCardTopUps:
         return registered(windowOf(target));
     case Action::SettleLeft:
-        return registered(target.window) && registered(target.picker);
+        return registered(windowOf(target)) && registered(target.picker);
     case Action::Exit:
     case Action::Logout:
     case Action::PrinterSetup:

@@ -99,6 +99,10 @@ void setLogoutState(QWidget *m_main)
 Applied applyFlags(QWidget *m_main, const Flags &flags, bool duty)
 {
     for (const menu_table::Row &row : menu_table::rows()) {
+        if (row.rule.beforeRights != State::Keep)
+            write(actionOf(m_main, row), row.rule.beforeRights);
+    }
+    for (const menu_table::Row &row : menu_table::rows()) {
         const menu_rule::Rule &rule = row.rule;
         if (rule.grants == Grants::Nothing)
             continue;

@@ -31,15 +31,16 @@ struct Marks {
 };
 
 // The locked base state of the menu: the basic items enabled, every front-desk, finance and
-// maintenance item disabled, the right-bound menus hidden, and the reception and cashier menus
-// shown again (a previous operator's rights may have hidden them).
+// maintenance item disabled, the right-bound menus hidden. The reception and cashier menus keep
+// what they show; the next operator's rights show them again (applyFlags).
 void setBaseState(QWidget *m_main);
 
 // The log-out's state, written after the base state: the login item enabled, the terminal
 // information, password change and lock items disabled.
 void setLogoutState(QWidget *m_main);
 
-// Applies the flags, block by block, to a menu in its base state. Returns the marks and the
+// Applies the flags, block by block, to a menu in its base state, after showing the reception
+// and cashier menus that a previous operator's rights may have hidden. Returns the marks and the
 // values for `g_xgfj` (room-price change, flag 9) and `g_ggqx` (finance, flag 12).
 struct Applied {
     Marks marks;

@@ -79,7 +79,6 @@ struct Row {
     Pattern pattern = Pattern::None;
     unsigned steps = NoSteps;
     const char *window = nullptr;  // names:: constant; nullptr: none, or not known yet
-    const char *english = nullptr;  // the window opened instead when the operator works in English
     Routine routine = Routine::None;
     menu_rule::Rule rule = {};
     Edition edition = Edition::Any;

@@ -76,7 +76,7 @@ const Row kRows[] = {
     {.name = "m_客房管理", .parent = nullptr, .kind = kTop, .caption = "客房中心", .rule = shownBy(11)},
     {.name = "m_客房状态", .parent = "m_客房管理", .caption = "客房状态\tF7", .key = 118, .tag = "客房状态",
      .microhelp = "客房状态", .toolbar = {"images\\roomtype.ico", "客房状态", true, true}, .pattern = kSheet,
-     .steps = kWork, .window = names::w_room_info, .english = names::w_room_info_e,
+     .steps = kWork, .window = names::w_room_info,
      .rule = {Grants::Enable, {10, 0}, false, Refused::Clear, State::Keep, State::Keep}},
     {.name = "m_房务中心", .parent = "m_客房管理", .caption = "房务处理", .pattern = kSheet, .steps = kWork,
      .window = names::w_search_fwcl},

@@ -58,7 +58,7 @@ const Row kRows[] = {
 
     // 预定接待
     {.name = "m_预定接待", .parent = nullptr, .kind = kTop, .caption = "预定接待(&T)",
-     .rule = {Grants::Show, {17, 0}, false, Refused::Clear, State::Shown, State::Keep}},
+     .rule = {Grants::Show, {17, 0}, false, Refused::Clear, State::Keep, State::Keep, State::Shown}},
     {.name = "m_客人登记", .parent = "m_预定接待", .caption = "客人登记\tAlt+1", .key = 561, .tag = "客人登记",
      .microhelp = "客人登记", .toolbar = {"images\\register.ico", "客人登记", true, true}, .pattern = kSheet,
      .steps = ClearRoom, .window = names::w_trans_register, .rule = kReception},
@@ -87,7 +87,7 @@ const Row kRows[] = {
 
     // 收银帐务
     {.name = "m_前台处理", .parent = nullptr, .kind = kTop, .caption = "收银帐务(&Y)",
-     .rule = {Grants::Show, {1, 0}, false, Refused::ClearOnZero, State::Shown, State::Keep}},
+     .rule = {Grants::Show, {1, 0}, false, Refused::ClearOnZero, State::Keep, State::Keep, State::Shown}},
     {.name = "m_交纳押金", .parent = "m_前台处理", .caption = "交纳押金", .pattern = kSheet, .steps = ClearRoom,
      .window = names::w_trans_jnyj, .rule = kCashier},
     {.name = "m_取消入住", .parent = "m_前台处理", .caption = "取消入住", .pattern = kSheet, .steps = ClearRoom,
@@ -193,7 +193,7 @@ const Row kRows[] = {
      .pattern = kRoutine, .routine = Routine::RoomGraph},
     {.name = "m_客房状态图示", .parent = "m_查询处理", .caption = "客房状态图示\tCtrl+7", .key = 311, .tag = "客房图示",
      .microhelp = "客房状态图示", .toolbar = {"images\\roominf.ico", "客房图示"}, .pattern = kSheet, .steps = kWork,
-     .window = names::w_search_room_info, .english = names::w_search_room_info_e},
+     .window = names::w_search_room_info},
 
     // 经理查询
     {.name = "m_系统报表", .parent = nullptr, .kind = kTop, .caption = "经理查询", .rule = shownBy(3)},

@@ -17,16 +17,20 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "response_script.h"
+#include "shell/main_menu.h"
 #include "shell/names.h"
 #include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "window_driver.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 
@@ -178,6 +182,82 @@ private slots:
         QCOMPARE(tavrinel().hotel_first_date, QDate(2026, 1, 2));
         QCOMPARE(tavrinel().g_gff, 3);
         QCOMPARE(tavrinel().g_print, 1);
+    }
+
+    // The edition, the one-card link and the restaurant link follow the PC's settings; missing,
+    // the standard edition with both links off.
+    void editionAndLinksFollowThePc_data()
+    {
+        QTest::addColumn<QStringList>("settings");  // name=value
+        QTest::addColumn<int>("ver");
+        QTest::addColumn<int>("ykt");
+        QTest::addColumn<int>("zhb");
+        QTest::newRow("missing") << QStringList{} << 1 << 0 << 0;
+        QTest::newRow("full edition, both links") << QStringList{"ver=2", "ykt=1", "zhb=1"} << 2 << 1 << 1;
+        QTest::newRow("standard edition, links off") << QStringList{"ver=1", "ykt=0", "zhb=0"} << 1 << 0 << 0;
+        QTest::newRow("not a number") << QStringList{QStringLiteral("ver=星级")} << 1 << 0 << 0;
+    }
+    void editionAndLinksFollowThePc()
+    {
+        EMBEDDED_ONLY();
+        QFETCH(QStringList, settings);
+        QFETCH(int, ver);
+        QFETCH(int, ykt);
+        QFETCH(int, zhb);
+        NewPc pc;
+        pc.setUpBefore();
+        for (const QString &setting : settings)
+            f_set_file(kSettingsSection, setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        QVERIFY(pc.start());
+        QCOMPARE(tavrinel().g_ver, ver);
+        QCOMPARE(tavrinel().g_ykt, ykt);
+        QCOMPARE(tavrinel().g_zhb, zhb);
+        // The restaurant link connects its database at start; this PC has none.
+        QCOMPARE(pc.recorder.texts(), zhb == 1 ? QStringList{QStringLiteral("连接餐饮数据库不成功!")} : QStringList{});
+    }
+
+    // In the full edition the operator who logs in finds group registration and group check-in
+    // on the frame's menu; in the standard edition they are hidden.
+    void groupItemsOfTheEdition_data()
+    {
+        QTest::addColumn<QString>("ver");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("standard edition") << QString() << false;
+        QTest::newRow("full edition") << "2" << true;
+    }
+    void groupItemsOfTheEdition()
+    {
+        EMBEDDED_ONLY();
+        QFETCH(QString, ver);
+        QFETCH(bool, offered);
+        registerAllWindows();
+        NewPc pc;
+        pc.setUpBefore();
+        connection::registerDataSource();
+        {
+            Transaction t(QStringLiteral("prepare"));
+            QVERIFY(connection::open(t, *connection::dataSource()));
+            fixtures::Hotel hotel(t);
+            hotel.level(QStringLiteral("前台"), {17}).account(QStringLiteral("张三"), {.password = QStringLiteral("密码1")});
+            QVERIFY(hotel.ok());
+        }
+        if (!ver.isEmpty())
+            f_set_file(kSettingsSection, QStringLiteral("ver"), ver);
+        f_set_file(kSettingsSection, QStringLiteral("ftt"), QStringLiteral("0"));
+        QWidget *login = pc.start();
+        QVERIFY(login);
+        driver::choose(driver::child<QComboBox>(*login, QStringLiteral("ddlb_1")), QStringLiteral("张三"));
+        driver::type(driver::child<QLineEdit>(*login, QStringLiteral("sle_1")), QStringLiteral("密码1"));
+        driver::click(*login, QStringLiteral("cb_3"));
+        driver::settle();
+        QVERIFY(w_main::instance());
+        for (const QString &item : {QStringLiteral("m_团体登记"), QStringLiteral("m_团体入住")}) {
+            QAction *entry = main_menu::find(m_main(), item);
+            QVERIFY(entry);
+            QCOMPARE(main_menu::canChoose(m_main(), entry), offered);
+        }
+        w_main::instance()->close();
+        driver::settle();
     }
 
     void stopsWhenItMust_data()

@@ -2,6 +2,7 @@
 #include "app/first_run.h"
 #include "app/first_use_data.h"
 #include "app/names.h"
+#include "app/startup.h"
 #include "app/w_first_password.h"
 #include "app/w_login.h"
 #include "charges/cash_points/names.h"
@@ -38,7 +39,6 @@
 #include "platform/settings.h"
 #include "response_script.h"
 #include "settings/rooms/names.h"
-#include "shell/dispatch.h"
 #include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -242,13 +242,12 @@ struct Day {
     Money shiftTakings() const { return sum(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {kDesk}); }
 };
 
-// The work window opened by a frame menu item.
+// The work window opened by a frame menu item, chosen as the operator chooses it.
 template <typename W = SheetWindow>
-QPointer<W> fromMenu(const char *item, const char *window)
+QPointer<W> fromMenu(const char *item, const char *window, const driver::Where &where = driver::Where::current())
 {
-    if (!dispatch::open(QString::fromUtf8(item)))
+    if (!frame_drive::chooseMenuItem(QString::fromUtf8(item), where))
         return nullptr;
-    driver::settle();
     return activeWindow<W>(window);
 }
 
@@ -320,7 +319,10 @@ private slots:
         QCOMPARE(d.database.scalar(QStringLiteral("SELECT 整型值 FROM 系统设置表 WHERE 编号 = 3")).toInt(), 0);
         firstused();
         ApplicationState &g = tavrinel();
-        g.g_v = QStringLiteral("c");
+        // This PC works in Chinese in the full edition (group registration and check-in).
+        f_set_file(kSettingsSection, QStringLiteral("language"), QStringLiteral("c"));
+        f_set_file(kSettingsSection, QStringLiteral("ver"), QStringLiteral("2"));
+        startup::takeSwitches();
         f_set_file(kSettingsSection, QStringLiteral("ftt"), QStringLiteral("0"));
         f_set_file(kSettingsSection, QStringLiteral("regtostay"), QStringLiteral("1"));
         f_set_file(kSettingsSection, QStringLiteral("leavetopay"), QStringLiteral("1"));
@@ -391,8 +393,7 @@ private slots:
             }
             QVERIFY(driver::click(w, QStringLiteral("cb_2")));
         });
-        QVERIFY(dispatch::open(QStringLiteral("m_添加客房")));
-        driver::settle();
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_添加客房")));
         QCOMPARE(d.responses.opened().count(QString::fromLatin1(names::w_room_add)), 1);
         QCOMPARE(joined(d.messages.texts()), QString());
         QCOMPARE(d.rows(QStringLiteral("客房规格表"), {"规格名称", "$价格一", "$价格二", "$价格三", "$价格四", "$价格五"},
@@ -689,7 +690,7 @@ private slots:
             QVERIFY(choose(chooser, "ddlb_1", kPoint));
             driver::click(chooser, QStringLiteral("uo_1"));
         });
-        QVERIFY(dispatch::open(QStringLiteral("m_客人消费收银")));
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客人消费收银")));
         driver::settle();
         QPointer<SheetWindow> cashier = activeWindow<SheetWindow>(names::w_krxf);
         QVERIFY(cashier);
@@ -977,7 +978,7 @@ private slots:
                 }
                 driver::click(window, QStringLiteral("cb_1"));
             });
-            QVERIFY(dispatch::open(QStringLiteral("m_票据打印")));
+            QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_票据打印")));
             driver::settle();
             QVERIFY2(listed, qPrintable(expected.guest.name));
             QCOMPARE(rooms, expected.rooms);
@@ -1124,9 +1125,8 @@ private:
     // The room board of the operator's language, opened from the frame's menu.
     QPointer<w_search_room_info> board()
     {
-        if (!dispatch::open(QStringLiteral("m_客房状态图示")))
+        if (!frame_drive::chooseMenuItem(QStringLiteral("m_客房状态图示")))
             return nullptr;
-        driver::settle();
         const bool english = tavrinel().g_v != QLatin1String("c");
         return windows::find<w_search_room_info>(
             QString::fromLatin1(english ? names::w_search_room_info_e : names::w_search_room_info));

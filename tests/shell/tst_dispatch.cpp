@@ -1,8 +1,10 @@
+#include "frame_drive.h"
 #include "frame_fixture.h"
 #include "frontdesk/boards/names.h"
 #include "frontdesk/charge_posting/names.h"
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/check_in/names.h"
+#include "frontdesk/deposits/names.h"
 #include "frontdesk/extend_stay/names.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/reservations/names.h"
@@ -372,6 +374,65 @@ private slots:
         QVERIFY(openWindow(QString::fromLatin1(names::w_search_awake)));
         QCOMPARE(windows::opendwin().data(), openWindow(QString::fromLatin1(names::w_search_awake)));
         stubborn->refuseClose = false;
+    }
+
+    // From the frame, an operator who works in English gets the English edition of a window
+    // that has one, from its menu item, its toolbar button and its outlook button.
+    void englishEditionsFromTheFrame_data()
+    {
+        QTest::addColumn<QString>("opener");  // a menu item (m_...), its toolbar button or an outlook button
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        const auto row = [](const char *opener, const char *chinese, const char *english) {
+            QTest::newRow(opener) << QString::fromUtf8(opener) << QString::fromLatin1(chinese) << QString::fromLatin1(english);
+        };
+        row("m_客人登记", names::w_trans_register, names::w_trans_register_e);
+        row("m_会员登记", names::w_trans_registerhy, names::w_trans_registerhy_e);
+        row("m_客人预定", names::w_trans_reserve, names::w_trans_reserve_e);
+        row("m_客房入住", names::w_trans_stay, names::w_trans_stay_e);
+        row("m_交纳押金", names::w_trans_jnyj, names::w_trans_jnyj_e);
+        row("m_客房续住", names::w_trans_continue, names::w_trans_continue_e);
+        row("m_客人换房", names::w_trans_replace, names::w_trans_replace_e);
+        row("m_客人退房", names::w_trans_leave, names::w_trans_leave_e);
+        row("m_客人结账", names::w_trans_pay, names::w_trans_pay_e);
+        row("m_已退未结结帐", names::w_trans_pay, names::w_trans_pay_e);
+        row("m_电话费入账", names::w_trans_telephone, names::w_trans_telephone_e);
+        row("toolbar m_客人登记", names::w_trans_register, names::w_trans_register_e);
+        row("toolbar m_客房入住", names::w_trans_stay, names::w_trans_stay_e);
+        row("toolbar m_客人退房", names::w_trans_leave, names::w_trans_leave_e);
+        row("toolbar m_客人结账", names::w_trans_pay, names::w_trans_pay_e);
+        row("前台处理-1", names::w_trans_register, names::w_trans_register_e);
+        row("前台处理-2", names::w_trans_reserve, names::w_trans_reserve_e);
+        row("前台处理-4", names::w_trans_stay, names::w_trans_stay_e);
+        row("前台处理-5", names::w_trans_continue, names::w_trans_continue_e);
+        row("前台处理-6", names::w_trans_replace, names::w_trans_replace_e);
+        row("前台处理-7", names::w_trans_leave, names::w_trans_leave_e);
+        row("前台处理-8", names::w_trans_pay, names::w_trans_pay_e);
+        row("前台处理-11", names::w_trans_restaurant, names::w_trans_restaurant_e);
+        row("前台处理-12", names::w_trans_telephone, names::w_trans_telephone_e);
+    }
+    void englishEditionsFromTheFrame()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        for (const char *language : {"c", "e"}) {
+            shell_test::Fixture f;
+            REQUIRE_DATABASE(f.database);
+            tavrinel().g_v = QString::fromLatin1(language);
+            w_main *frame = openFrame(f);
+            QVERIFY(frame);
+            if (opener.startsWith(QStringLiteral("m_")))
+                QVERIFY(frame_drive::chooseMenuItem(opener));
+            else if (opener.startsWith(QStringLiteral("toolbar ")))
+                QVERIFY(frame_drive::clickToolbarButton(opener.section(QLatin1Char(' '), 1)));
+            else
+                QVERIFY(frame_drive::clickOutlookButton(opener));
+            shell_test::processEvents();
+            const bool inEnglish = tavrinel().g_v != QLatin1String("c");
+            QVERIFY2(openWindow(inEnglish ? english : chinese), language);
+            QVERIFY2(!openWindow(inEnglish ? chinese : english), language);
+        }
     }
 
     // In the frame: the rights are checked at the click, work windows are sub-windows of the

@@ -467,7 +467,7 @@ private slots:
         w_main *frame = w_main::open();
         shell_test::processEvents();
         QCOMPARE(session::current().g_xgfj, 1);
-        QVERIFY(dispatch::open(QStringLiteral("查询处理-1")));
+        main_menu::find(frame->menuBar(), QStringLiteral("m_客人信息资料"))->trigger();
         shell_test::processEvents();
         QVERIFY(windows::opendwin());
 
@@ -484,6 +484,44 @@ private slots:
         QVERIFY(session::current().login_name.isEmpty());
         QVERIFY(session::current().login_type.isEmpty());
         QVERIFY(session::current().login_pwd.isEmpty());
+    }
+
+    // The log-out locks the menu and leaves the reception and cashier menus as the leaving
+    // operator's rights had them; the next operator's rights show them again.
+    void logoutKeepsTheFrontDeskMenus_data()
+    {
+        QTest::addColumn<QList<int>>("flags");
+        QTest::addColumn<bool>("reception");
+        QTest::addColumn<bool>("cashier");
+        QTest::newRow("reception and cashier") << QList<int>{1, 17} << true << true;
+        QTest::newRow("reception only") << QList<int>{17} << true << false;
+        QTest::newRow("queries only") << QList<int>{2} << false << false;
+    }
+    void logoutKeepsTheFrontDeskMenus()
+    {
+        QFETCH(QList<int>, flags);
+        QFETCH(bool, reception);
+        QFETCH(bool, cashier);
+        shell_test::Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.logIn(flags));
+        w_main *frame = w_main::open();
+        shell_test::processEvents();
+        QCOMPARE(topShown(frame, "m_预定接待"), reception);
+        QCOMPARE(topShown(frame, "m_前台处理"), cashier);
+
+        frame->logout();
+        shell_test::processEvents();
+        QCOMPARE(topShown(frame, "m_预定接待"), reception);
+        QCOMPARE(topShown(frame, "m_前台处理"), cashier);
+        QVERIFY(!entry(frame, "m_预定接待", "m_客人登记")->isEnabled());
+        QVERIFY(!entry(frame, "m_前台处理", "m_客人结账")->isEnabled());
+
+        QVERIFY(f.logIn({1, 17}, true, QStringLiteral("前台全权")));
+        frame->setMenu(1);
+        QVERIFY(topShown(frame, "m_预定接待"));
+        QVERIFY(topShown(frame, "m_前台处理"));
+        QVERIFY(entry(frame, "m_预定接待", "m_客人登记")->isEnabled());
     }
 
     // The printer set-up and the phone reminder open no window; both need the settings right.

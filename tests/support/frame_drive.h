@@ -3,20 +3,152 @@
 #include "frontdesk/boards/m_popupmain.h"
 #include "frontdesk/boards/room_list_view.h"
 #include "frontdesk/boards/w_search_room_info.h"
+#include "hotel/session.h"
+#include "hotel_fixtures.h"
 #include "platform/dw_control.h"
+#include "platform/globals.h"
+#include "platform/settings.h"
+#include "platform/transaction.h"
 #include "platform/windows.h"
+#include "shell/main_menu.h"
+#include "shell/w_main.h"
 #include "uikit/guest_tree.h"
+#include "uikit/uo_qq_button.h"
+#include "uikit/uo_qq_panel.h"
+#include "uikit/uo_qq_pb.h"
+#include "uikit/uo_toolbar.h"
+#include "uikit/uo_toolbar_button.h"
 #include "window_driver.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
-// What the end-to-end tests do with the front desk's shared controls, as the operator does it:
-// the guest trees, the room board's pop-up, the rows of a list (header only, like window_driver.h).
+// What the end-to-end tests do with the frame and the front desk's shared controls, as the
+// operator does it: the frame's menu and outlook bar, the guest trees, the room board's pop-up,
+// the rows of a list (header only, like window_driver.h).
 namespace frame_drive {
+
+// The frame of the logged-in operator, open while this lives: his rights are applied to the
+// menu and the bar when the constructor returns. The room board does not open at start.
+struct Frame {
+    QPointer<w_main> frame;
+    Frame() { open(); }
+    // The same, the operator's right level (login_type) written first with `flags`.
+    explicit Frame(const QList<int> &flags)
+    {
+        Transaction &t = db::sqlca();
+        if (!fixtures::addLevel(t, session::current().login_type, flags) || !t.commit())
+            t.rollback();
+        open();
+    }
+    ~Frame()
+    {
+        delete frame.data();
+        driver::settle();
+    }
+    Frame(const Frame &) = delete;
+    Frame &operator=(const Frame &) = delete;
+
+private:
+    void open()
+    {
+        // The frame runs after the start-up, which has fixed the language: "c" on a PC without
+        // the setting.
+        if (tavrinel().g_v.isEmpty())
+            tavrinel().g_v = QStringLiteral("c");
+        f_set_file(kSettingsSection, QStringLiteral("ftt"), QStringLiteral("0"));
+        frame = w_main::open();
+        driver::settle();
+    }
+};
+
+// Chooses the frame menu's item `name` as the operator does (a click, its key or its toolbar
+// button: the same choice), with the frame's rights and edition rules. An item the operator
+// cannot choose (hidden or disabled, or under a hidden or disabled menu) fails the running test
+// at the calling line and does nothing.
+inline bool chooseMenuItem(const QString &name, const driver::Where &where = driver::Where::current())
+{
+    QMenuBar *menu = m_main();
+    if (!menu)
+        return driver::detail::fail(QStringLiteral("no frame is open to choose %1").arg(name), where);
+    QAction *item = main_menu::find(menu, name);
+    if (!item)
+        return driver::detail::fail(QStringLiteral("the frame menu has no item %1").arg(name), where);
+    if (!main_menu::canChoose(menu, item))
+        return driver::detail::fail(QStringLiteral("cannot choose %1: it or a menu above it is hidden or disabled").arg(name),
+                                    where);
+    item->trigger();
+    driver::settle();
+    return true;
+}
+
+// The work window that the menu item opened, of class W and named `window`; null when the item
+// could not be chosen or opened no such window.
+template <typename W = SheetWindow>
+QPointer<W> fromMenu(const QString &item, const char *window, const driver::Where &where = driver::Where::current())
+{
+    if (!chooseMenuItem(item, where))
+        return nullptr;
+    return windows::find<W>(QString::fromLatin1(window));
+}
+
+// A click on the toolbar button of the menu item `item`: only a button shown and enabled.
+inline bool clickToolbarButton(const QString &item, const driver::Where &where = driver::Where::current())
+{
+    w_main *frame = w_main::instance();
+    if (!frame)
+        return driver::detail::fail(QStringLiteral("no frame is open to click %1").arg(item), where);
+    for (const QPointer<uo_toolbar_button> &button : frame->uo_1->iuo_buttons) {
+        if (!button || !button->of_getmenu() || button->of_getmenu()->objectName() != item)
+            continue;
+        if (!button->isVisibleTo(frame) || !button->isEnabled())
+            return driver::detail::fail(QStringLiteral("cannot click the button of %1: it is hidden or disabled").arg(item), where);
+        QTest::mouseClick(button.data(), Qt::LeftButton, {}, QPoint(5, 5));
+        driver::settle();
+        return true;
+    }
+    return driver::detail::fail(QStringLiteral("the toolbar has no button of %1").arg(item), where);
+}
+
+// A click on the outlook bar's button `id` as the operator does it: in the group that is open,
+// scrolled down to with the group's down arrow while it is below the bar's end; only a button
+// that is then shown and enabled.
+inline bool clickOutlookButton(const QString &id, const driver::Where &where = driver::Where::current())
+{
+    w_main *frame = w_main::instance();
+    if (!frame)
+        return driver::detail::fail(QStringLiteral("no frame is open to click %1").arg(id), where);
+    const auto shown = [frame](QWidget *widget) { return widget->isVisibleTo(frame) && widget->isEnabled(); };
+    for (uo_qq_panel *panel : frame->uo_look->panels()) {
+        // The panel maps its group's entries onto its buttons again when it scrolls.
+        for (int scrolls = 0; scrolls <= 16; ++scrolls) {
+            uo_qq_button *found = nullptr;
+            for (uo_qq_button *button : panel->findChildren<uo_qq_button *>()) {
+                if (button->btnid == id && button->isVisibleTo(frame))
+                    found = button;
+            }
+            if (found) {
+                if (!found->isEnabled())
+                    return driver::detail::fail(QStringLiteral("cannot click %1: it is disabled").arg(id), where);
+                QTest::mouseClick(found, Qt::LeftButton);
+                driver::settle();
+                return true;
+            }
+            auto *down = panel->findChild<QPushButton *>(QStringLiteral("cb_down"));
+            if (!down || !shown(down))
+                break;
+            down->click();
+            driver::settle();
+        }
+    }
+    return driver::detail::fail(QStringLiteral("the outlook bar shows no button %1").arg(id), where);
+}
 
 // A double-click on the tree's item labelled `label` (the press before it selects it).
 inline bool chooseInTree(QWidget &w, const QString &label)

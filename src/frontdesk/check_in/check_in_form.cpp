@@ -167,6 +167,7 @@ Edition group()
     e.asksConfidential = false;
     e.confirmsCompletion = true;
     e.emptiesRefusedBasket = false;
+    e.addsPreselectedRoom = true;
     e.hiddenAtOpen << QStringLiteral("cbx_2") << QStringLiteral("sle_jcf") << QStringLiteral("cbx_bm")
                    << QStringLiteral("st_31");
     // The group's own texts come first: a table gives the first text of a control.

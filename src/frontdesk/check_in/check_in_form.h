@@ -48,6 +48,7 @@ struct Edition {
     // keeps its basket and points at the room.
     bool emptiesRefusedBasket = true;
     bool sortsFreeRooms = false;  // a heading click sorts dw_1 (the English edition); else it keeps the database's order
+    bool addsPreselectedRoom = false;  // the room preselected from g_fjh goes into the basket at once
     QStringList hiddenAtOpen;    // built but never shown
     Texts captions;              // the controls' texts (run-time texts are the same in both)
     Texts freeRoomHeadings;      // dw_1 columns

@@ -674,6 +674,9 @@ void w_trans_stay::preselect(const QString &room)
     dw_1->scrollToRow(row);
     m_choosing = false;
     chooseRoom(row, Choice::Preselection);
+    // The group's 手工添加 runs once the opening is done.
+    if (m_edition.addsPreselectedRoom)
+        windows::raiseClicked(windowName(), QStringLiteral("cb_1"), windows::Raise::Queued);
 }
 
 void w_trans_stay::pickBasketRow(int row, const QString &column)

@@ -84,7 +84,10 @@ void w_xzytwj::pick(int row)
         return;
     const interim::Pick picked = interim::pickOf(db::sqlca(), m_stays[row].guest, m_stays[row].name);
     handover::handToSettlement(picked.guest, picked.name);
-    const QString settlementWindow = QString::fromLatin1(names::w_trans_pay);
+    // The settlement window it was opened for: the English one where the operator works in English.
+    QString settlementWindow = QString::fromLatin1(names::w_trans_pay);
+    if (!windows::find(settlementWindow) && windows::find(QString::fromLatin1(names::w_trans_pay_e)))
+        settlementWindow = QString::fromLatin1(names::w_trans_pay_e);
     if (QWidget *window = windows::find(settlementWindow))
         window->setProperty(kMergedBillProperty, picked.mergedBill);
     windows::raiseClicked(settlementWindow, QStringLiteral("cb_4"), windows::Raise::Queued);

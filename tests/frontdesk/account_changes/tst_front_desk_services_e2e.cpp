@@ -25,7 +25,6 @@
 #include "platform/windows.h"
 #include "recording_printer.h"
 #include "response_script.h"
-#include "shell/dispatch.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/guest_tree.h"
@@ -217,10 +216,7 @@ struct Fixture {
 // The work window the frame menu item opened.
 QPointer<SheetWindow> openFromMenu(const char *item, const char *window)
 {
-    if (!dispatch::open(QString::fromUtf8(item)))
-        return nullptr;
-    driver::settle();
-    return qobject_cast<SheetWindow *>(windows::find(QString::fromLatin1(window)));
+    return frame_drive::fromMenu(QString::fromUtf8(item), window);
 }
 
 void retype(QWidget &w, const char *name, const QString &value)
@@ -264,6 +260,7 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
+        frame_drive::Frame frame({1, 13, 17});
 
         // --- 客房并帐: 钱二 onto 赵一 ---
         QPointer<SheetWindow> merge = openFromMenu("m_客房并帐", names::w_kfbz);

@@ -1,3 +1,4 @@
+#include "frame_drive.h"
 #include "app/all_windows.h"
 #include "frontdesk/boards/boards.h"
 #include "frontdesk/boards/m_popupmain.h"
@@ -1142,9 +1143,7 @@ private slots:
             QCOMPARE(windows::opendwin().data(), board);
             QVERIFY(frame->mdi_1->isAncestorOf(board));
         }
-        QVERIFY(dispatch::available(QStringLiteral("m_客房状态图示")));
-        QVERIFY(dispatch::open(QStringLiteral("查询处理-6")));
-        driver::settle();
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客房状态图示")));
         QVERIFY(windows::find(kBoard));
     }
 };

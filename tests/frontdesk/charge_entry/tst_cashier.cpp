@@ -14,7 +14,6 @@
 #include "platform/globals.h"
 #include "platform/transaction.h"
 #include "response_script.h"
-#include "shell/dispatch.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/guest_tree.h"
@@ -218,7 +217,8 @@ charge_entry::Line line(const QString &item, const char *amount)
 QList<w_krxf *> openCashiers()
 {
     QList<w_krxf *> open;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
+    // On their own, or in the frame.
+    for (QWidget *widget : QApplication::allWidgets()) {
         if (auto *cashier = qobject_cast<w_krxf *>(widget); cashier && cashier->isVisible())
             open << cashier;
     }
@@ -384,6 +384,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
         f.responses.on(QString::fromLatin1(names::w_xzsyd), choose(kBar));
+        std::optional<frame_drive::Frame> frame;
         if (fromBoard) {
             session::Rights rights;
             rights.flags[0] = 1;
@@ -393,7 +394,8 @@ private slots:
             m_popupmain menu;
             menu.clickItem(6);
         } else {
-            QVERIFY(dispatch::open(QStringLiteral("m_客人消费收银")));
+            frame.emplace(QList<int>{15});
+            QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客人消费收银")));
         }
         driver::settle();
 

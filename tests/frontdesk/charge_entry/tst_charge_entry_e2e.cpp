@@ -18,7 +18,6 @@
 #include "platform/globals.h"
 #include "recording_printer.h"
 #include "response_script.h"
-#include "shell/dispatch.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/guest_tree.h"
@@ -222,7 +221,8 @@ void typeMnemonic(const QWidget &entry, const QString &code)
 
 w_krxf *openCashier()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
+    // On their own, or in the frame.
+    for (QWidget *widget : QApplication::allWidgets()) {
         if (auto *cashier = qobject_cast<w_krxf *>(widget); cashier && cashier->isVisible())
             return cashier;
     }
@@ -262,7 +262,9 @@ private slots:
             driver::choose(control<QComboBox>(chooser, "ddlb_1"), kPoint);
             driver::click(chooser, QStringLiteral("uo_1"));
         });
-        QVERIFY(dispatch::open(QStringLiteral("m_客人消费收银")));
+        session::setFrontDesk(kClerk, kNow);  // the clerk holds this terminal's shift
+        frame_drive::Frame frame({1, 15});
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客人消费收银")));
         driver::settle();
         QPointer<w_krxf> cashier = openCashier();
         QVERIFY(cashier);
@@ -366,7 +368,7 @@ private slots:
             }
             driver::click(window, QStringLiteral("cb_1"));
         });
-        QVERIFY(dispatch::open(QStringLiteral("m_票据打印")));
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_票据打印")));
         driver::settle();
         QVERIFY(listed);
         QCOMPARE(f.responses.opened().count(QString::fromLatin1(names::w_list_dwprint_zs)), 1);

@@ -1,17 +1,17 @@
 #include "check_in_window_fixture.h"
+#include "frame_drive.h"
 
 #include "frontdesk/check_in/auto_rooms_data.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/registration/w_trans_register.h"
 #include "platform/text.h"
-#include "shell/dispatch.h"
 
 #include <QDir>
 #include <QTest>
 
 using namespace check_in_window;
 
-// A group from the frame's menu to its stays: 团体登记 registers the main guest with a travel
+// A group from the frame's menu to its stays, in the full edition: 团体登记 registers the main guest with a travel
 // agency and three members, closing it goes on to 团体入住 with the main guest, the operator on
 // duty adds a suite by hand and two standard rooms by 自动选房, takes a cash deposit of 1000 and
 // places every person in a room for the police files. The stays, the rooms, the deposit's
@@ -109,7 +109,12 @@ private slots:
         QVERIFY(f.hotel->ok());
         f_set_file(kSettingsSection, QStringLiteral("dj"), QStringLiteral("0"));
         f_set_file(kSettingsSection, QStringLiteral("regtostay"), QStringLiteral("1"));
+        f_set_file(kSettingsSection, QStringLiteral("ftt"), QStringLiteral("0"));
         tavrinel().g_gajk = 1;
+        tavrinel().g_ver = 2;  // the full edition: the group items are on the menu
+        f.hotel->level(QStringLiteral("前台"), {1, 9, 17});
+        QVERIFY(f.hotel->ok());
+        frame_drive::Frame frame;
         QVERIFY(f.write(QStringLiteral("INSERT INTO u_lxs (mc, jc) VALUES (?, 'BJQL'), ('上海国旅', 'SHGL')"), {kAgency}));
         QPointer<CountingBoard> board =
             dynamic_cast<CountingBoard *>(windows::openByName(QString::fromLatin1(names::w_search_room_info)));
@@ -117,8 +122,7 @@ private slots:
         const Money shiftBefore = shiftCash(f);
 
         // --- 团体登记 from the menu: the main guest, the agency, three members, 确定 ---
-        QVERIFY(dispatch::open(QStringLiteral("m_团体登记")));
-        driver::settle();
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_团体登记")));
         QPointer<w_trans_register> registration =
             windows::find<w_trans_register>(QString::fromLatin1(names::w_trans_register_tt));
         QVERIFY(registration);

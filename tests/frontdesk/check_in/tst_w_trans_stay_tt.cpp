@@ -92,6 +92,30 @@ private slots:
             QVERIFY2(!enabled(*empty, control), control);
     }
 
+    // A room a board handed over (g_fjh) goes into the basket once the window has opened, as
+    // 手工添加 on it would put it; a room that is not free is neither chosen nor added.
+    void handedOverRoomGoesIntoTheBasket_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QStringList>("basket");
+        QTest::newRow("vacant room") << "101" << QStringList{QStringLiteral("101")};
+        QTest::newRow("room name with a quote") << "1'04" << QStringList{QStringLiteral("1'04")};
+        QTest::newRow("occupied room") << "301" << QStringList{};
+    }
+    void handedOverRoomGoesIntoTheBasket()
+    {
+        QFETCH(QString, room);
+        QFETCH(QStringList, basket);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_stay> w = f.openWindow(names::w_trans_stay_tt, room);
+        QVERIFY(w);
+        QCOMPARE(f.messages.texts(), QStringList());
+        QCOMPARE(listed(*w, "dw_2"), basket);
+        QCOMPARE(f.basketOf(kGuest), basket);
+        QVERIFY(!listed(*w, "dw_1").contains(room));
+    }
+
     // 完成 asks first, with the basket's rooms and totals; No writes nothing. Yes books every
     // room to the main guest with its share of the deposit, the shares adding up to the
     // deposit, and the deposit once for all rooms.

@@ -21,7 +21,6 @@
 #include "platform/settings.h"
 #include "recording_printer.h"
 #include "response_script.h"
-#include "shell/dispatch.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
@@ -299,7 +298,8 @@ private slots:
 
         // --- 异价续房 from the frame menu: 钱二 from the finder, 3 days at 350 from now ---
         f.messages.clear();
-        QVERIFY(dispatch::open(QStringLiteral("m_异价续房")));
+        frame_drive::Frame frame({1, 9});
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_异价续房")));
         driver::settle();
         QPointer<w_trans_continue> other = windows::find<w_trans_continue>(QString::fromLatin1(names::w_trans_continue_yjf));
         QVERIFY(other);

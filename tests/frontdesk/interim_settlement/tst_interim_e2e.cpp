@@ -16,7 +16,6 @@
 #include "platform/dw_control.h"
 #include "platform/globals.h"
 #include "response_script.h"
-#include "shell/dispatch.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
@@ -183,7 +182,8 @@ private slots:
         QVERIFY(f.exec(QStringLiteral("UPDATE 客人信息表 SET 客人类型 = '标准入住', 业务员编号 = '无'")));
         const QString guest = f.number(kName);
 
-        QVERIFY(dispatch::open(QStringLiteral("m_修改登记")));
+        frame_drive::Frame frame({1, 17});
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_修改登记")));
         driver::settle();
         QPointer<w_trans_registerxg> w = opened<w_trans_registerxg>(names::w_trans_registerxg);
         QVERIFY(w);
@@ -225,7 +225,8 @@ private slots:
                        {guest}));
         const Money takingsBefore = f.takings();
 
-        QVERIFY(dispatch::open(QStringLiteral("m_中途结帐")));
+        frame_drive::Frame frame({1, 17});
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_中途结帐")));
         driver::settle();
         QPointer<SheetWindow> w = opened<SheetWindow>(names::w_kfztjz);
         QVERIFY(w);
@@ -256,7 +257,7 @@ private slots:
         f.hotel->pastStay(kName, QStringLiteral("301"), {.due = yuan("200")});
         QVERIFY(f.hotel->ok());
         handover::handToSettlement(guest, kName);
-        QVERIFY(dispatch::open(QStringLiteral("m_客人结账")));
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客人结账")));
         driver::settle();
         QPointer<w_trans_pay> pay = windows::find<w_trans_pay>(QString::fromLatin1(names::w_trans_pay));
         QVERIFY(pay);
@@ -314,7 +315,8 @@ private slots:
                        {payment, guest}));
         const Money takingsBefore = f.takings();
 
-        QVERIFY(dispatch::open(QStringLiteral("m_客房中途结帐")));
+        frame_drive::Frame frame({1, 17});
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客房中途结帐")));
         driver::settle();
         QPointer<w_trans_pay2> w = opened<w_trans_pay2>(names::w_trans_pay2);
         QVERIFY(w);
@@ -417,7 +419,8 @@ private slots:
         });
         QStringList group;
         f.responses.on(QString::fromLatin1(names::w_bzlb), [&](ResponseWindow &list) { group = listed(list, "dw_1"); });
-        QVERIFY(dispatch::open(QStringLiteral("m_已退未结结帐")));
+        frame_drive::Frame frame({1, 17});
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_已退未结结帐")));
         driver::settle();
         // The picker, then the merged bill's rooms shown by the settlement window.
         QCOMPARE(f.responses.opened(),

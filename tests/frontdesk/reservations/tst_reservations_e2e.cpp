@@ -24,7 +24,6 @@
 #include "platform/globals.h"
 #include "platform/settings.h"
 #include "response_script.h"
-#include "shell/dispatch.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/guest_tree.h"
@@ -220,7 +219,8 @@ private slots:
         QVERIFY(f.ready);
 
         // --- 客人预定 from the menu; the guest from the finder; two rooms for two days ---
-        QVERIFY(dispatch::open(QStringLiteral("m_客人预定")));
+        frame_drive::Frame frame({1, 17});
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客人预定")));
         driver::settle();
         QPointer<w_trans_reserve> reserve = openWindow<w_trans_reserve>(names::w_trans_reserve);
         QVERIFY(reserve);
@@ -271,7 +271,7 @@ private slots:
         f.pc.set(kArrival);
         f.messages.clear();
         handover::handToRegistration(kWalkIn, QStringLiteral("钱二"));
-        QVERIFY(dispatch::open(QStringLiteral("m_客房入住")));
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客房入住")));
         driver::settle();
         QPointer<SheetWindow> checkIn = openWindow<SheetWindow>(names::w_trans_stay);
         QVERIFY(checkIn);
@@ -293,7 +293,7 @@ private slots:
         const int refreshes = board->refreshCount();
 
         f.messages.clear();
-        QVERIFY(dispatch::open(QStringLiteral("m_预定处理")));
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_预定处理")));
         driver::settle();
         QPointer<w_trans_restostay> processing = openWindow<w_trans_restostay>(names::w_trans_restostay);
         QVERIFY(processing);

@@ -24,7 +24,6 @@
 #include "platform/windows.h"
 #include "recording_printer.h"
 #include "response_script.h"
-#include "shell/dispatch.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/guest_tree.h"
@@ -288,7 +287,8 @@ private slots:
 
         // --- 退返押金 from the frame menu: 200 back from 赵一's 101 ---
         f.messages.clear();
-        QVERIFY(dispatch::open(QStringLiteral("m_退返押金")));
+        frame_drive::Frame frame({1});
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_退返押金")));
         driver::settle();
         QPointer<SheetWindow> refund = qobject_cast<SheetWindow *>(windows::find(QString::fromLatin1(names::w_trans_tfyj)));
         QVERIFY(refund);
@@ -371,7 +371,7 @@ private slots:
                 .toString()
                 .trimmed();
         };
-        QVERIFY(dispatch::open(QStringLiteral("m_钟房转日房")));
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_钟房转日房")));
         driver::settle();
         QPointer<SheetWindow> daily = qobject_cast<SheetWindow *>(windows::find(QString::fromLatin1(names::w_trans_zfzrf)));
         QVERIFY(daily);

@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "frame_drive.h"
 #include "frame_fixture.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
@@ -372,7 +373,7 @@ private slots:
     {
         shell_test::Fixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.logIn({6}));
+        QVERIFY(f.logIn({1, 6}));
         w_main *frame = w_main::open();
         shell_test::processEvents();
         QAction *levels = entry(frame->menuBar(), QStringLiteral("m_系统维护/m_等级权限设定"));
@@ -381,7 +382,7 @@ private slots:
         QVERIFY(main_menu::canChoose(frame->menuBar(), photo));
 
         // Both close the work window first and open as modal windows.
-        QVERIFY(dispatch::open(QStringLiteral("前台处理-7")));
+        QVERIFY(frame_drive::clickOutlookButton(QStringLiteral("前台处理-7")));
         QVERIFY(windows::opendwin());
         ResponseScript script;
         QStringList firstLevel;
