@@ -8,6 +8,7 @@
 #include "hotel/handover.h"
 #include "hotel/session.h"
 #include "platform/controls.h"
+#include "platform/ui_font.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
@@ -49,7 +50,8 @@ QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its heading and its values (dates, amounts) need.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return table;
 }
 
@@ -124,6 +126,7 @@ void w_trans_pay::build()
     st_12 = value(gb_2, "st_12");
     st_7 = caption(gb_2, "st_7");
     st_14 = value(gb_2, "st_14");
+    st_14->setMinimumWidth(ui::dateTimeWidth(st_14->font()));  // the registration time, whole
     st_5 = caption(gb_2, "st_5");
     st_15 = value(gb_2, "st_15");
     st_3 = caption(gb_2, "st_3");
