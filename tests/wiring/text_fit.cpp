@@ -498,8 +498,18 @@ QList<Misfit> cutColumns(QWidget *window)
                 continue;
             const QString name = pathOf(grid, window) + QStringLiteral(" column %1").arg(column + 1);
             const QString heading = model->headerData(column, Qt::Horizontal).toString();
+            // The last column of a grid whose columns all but fit its view is meant to show:
+            // one cut by the view's edge is cut (in a wider grid the operator scrolls).
+            bool lastShown = true;
+            for (int later = column + 1; later < model->columnCount(); ++later)
+                lastShown = lastShown && (grid->isColumnHidden(later) || grid->columnWidth(later) <= 0);
+            const int viewRight = grid->viewport()->width() - 1;
+            const int overflow = grid->columnViewportPosition(column) + grid->columnWidth(column) - 1 - viewRight;
+            const bool cutByView = lastShown && overflow > 0 && overflow < grid->columnWidth(column) / 2;
             if (header->isVisibleTo(window) && !heading.isEmpty()) {
-                const QRect room = headingTextRoom(header, column, heading);
+                QRect room = headingTextRoom(header, column, heading);
+                if (cutByView)
+                    room.setRight(qMin(room.right(), viewRight));
                 const QSize needed = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading).size();
                 if (needed.width() > room.width() || needed.height() > room.height())
                     found << Misfit{name, heading, needed, room.size()};

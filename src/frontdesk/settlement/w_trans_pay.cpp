@@ -50,8 +50,10 @@ QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Each column as wide as its heading and its values (dates, amounts) need.
+    // Each column as wide as its heading and its values (dates, amounts) need; the last one
+    // takes the rest.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
 
@@ -226,8 +228,8 @@ void w_trans_pay::layOut()
     rooms->addWidget(t_1);
 
     auto *charges = new QHBoxLayout(gb_3);
-    charges->addWidget(dw_2, 3);
-    charges->addWidget(dw_3, 2);
+    charges->addWidget(dw_2, 5);
+    charges->addWidget(dw_3, 4);
 
     auto *sums = new QGridLayout;
     const QList<std::pair<QLabel *, QWidget *>> boxes = {{st_28, sle_3}, {st_26, sle_1}, {st_27, sle_2}, {st_29, sle_4}};
