@@ -67,7 +67,7 @@ endfunction()
 function(hotel_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;BACKENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE testsupport ${ARG_DEPENDS} Qt6::Test)
+  target_link_libraries(${name} PRIVATE teststart testsupport ${ARG_DEPENDS} Qt6::Test)
   hotel_warnings(${name})
   target_compile_definitions(${name} PRIVATE HOTEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              HOTEL_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/transaction.h"
+#include "platform/ui_font.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("ORVA"));
     QApplication::setApplicationName(QStringLiteral("tavrinel"));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));  // dates as the front desk reads them
+    ui::useUiFont();
     paths::setProgramFolder(QDir::currentPath());
     resetGlobals();
     registerAllWindows();

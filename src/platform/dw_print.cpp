@@ -1,6 +1,7 @@
 #include "platform/dw_print.h"
 
 #include "platform/dw_report.h"
+#include "platform/messagebox.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,13 +26,17 @@ class SystemPrinter final : public Printer {
 public:
     QPagedPaintDevice *begin(const PrintJob &job) override
     {
-        if (QPrinterInfo::availablePrinterNames().isEmpty() && m_printer.outputFileName().isEmpty())
+        if (!available())
             return nullptr;
         m_printer.setDocName(job.documentName);
         m_printer.setPageLayout(layoutFor(job, m_printer.pageLayout().pageSize()));
         return &m_printer;
     }
     bool end() override { return true; }
+    bool available() const override
+    {
+        return !QPrinterInfo::availablePrinterNames().isEmpty() || !m_printer.outputFileName().isEmpty();
+    }
     QSizeF printableSize(const PrintJob &job) const override
     {
         const QRectF inches = layoutFor(job, m_printer.pageLayout().pageSize()).paintRect(QPageLayout::Inch);
@@ -81,6 +86,18 @@ Printer &currentPrinter()
 void setCurrentPrinter(Printer *printer)
 {
     installed = printer;
+}
+
+bool readyToPrint(const Printer &printer, bool english)
+{
+    if (printer.available())
+        return true;
+    if (english)
+        msg::messageBox(QStringLiteral("Information"), QStringLiteral("No printer is installed, nothing can be printed."),
+                        msg::Icon::Exclamation);
+    else
+        msg::messageBox(QStringLiteral("提示"), QStringLiteral("没有可用的打印机，无法打印。"), msg::Icon::Exclamation);
+    return false;
 }
 
 PdfPrinter::PdfPrinter(QString path) : m_path(std::move(path)) {}

@@ -34,11 +34,17 @@ public:
     virtual QSizeF printableSize(const PrintJob &job) const;
     // The operating system's printer choice; false when cancelled or not possible.
     virtual bool choose(QWidget *parent);
+    // Whether there is anything to print on (the system's printer: a printer installed).
+    virtual bool available() const { return true; }
 };
 
 Printer &currentPrinter();
 // nullptr puts the system printer back.
 void setCurrentPrinter(Printer *printer);
+
+// Whether `printer` can print; when it cannot, says so ("没有可用的打印机", in English for the
+// English windows), so that a print button never just does nothing.
+bool readyToPrint(const Printer &printer, bool english = false);
 
 // Prints to a PDF file.
 class PdfPrinter : public Printer {

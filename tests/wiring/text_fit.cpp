@@ -1,21 +1,29 @@
 #include "text_fit.h"
 
 #include "platform/controls.h"
+#include "platform/dw_control.h"
+#include "platform/dw_format.h"
+#include "platform/ui_font.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -295,6 +303,52 @@ bool seeThrough(const QWidget *control)
     return kind == "QWidget" || kind == "QFrame" || kind == "QStackedWidget";
 }
 
+const QRegularExpression kDateTimeOrAmount(QStringLiteral(
+    "^(-?[0-9,]+\\.[0-9]+|[0-9]{2,4}[-/][0-9]{1,2}([-/][0-9]{1,2})?( [0-9]{1,2}:[0-9]{2}(:[0-9]{2})?)?|[0-9]{1,2}:[0-9]{2}(:[0-9]{2})?)$"));
+
+// Full-length values of the columns that show dates, times and amounts.
+std::optional<QVariant> sampleValue(dw::Type type)
+{
+    switch (type) {
+    case dw::Type::DateTime:
+        return QDateTime(QDate(2026, 12, 28), QTime(20, 58, 58));
+    case dw::Type::Date:
+        return QDate(2026, 12, 28);
+    case dw::Type::Decimal:
+    case dw::Type::Real:
+        return QStringLiteral("12345.67");
+    default:
+        return std::nullopt;
+    }
+}
+
+// The room a grid gives the text of a cell of `column` (the style's text margins inside the
+// grid lines), in the grid's viewport pixels.
+QRect cellTextRoom(const QTableView *grid, int column, const QString &text)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.font = grid->font();
+    option.fontMetrics = grid->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const int gridLine = grid->showGrid() ? 1 : 0;
+    option.rect = QRect(grid->columnViewportPosition(column), 0, grid->columnWidth(column) - gridLine,
+                        grid->verticalHeader()->defaultSectionSize() - gridLine);
+    return grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, grid);
+}
+
+// The room a heading gives its text, as the style writes it.
+QRect headingTextRoom(const QHeaderView *header, int section, const QString &text)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = section;
+    option.text = text;
+    option.rect = QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+    return header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+}
+
 } // namespace
 
 QString Misfit::describe() const
@@ -429,6 +483,129 @@ QList<Misfit> hiddenButtonsShowing(QWidget *window)
     return found;
 }
 
+QList<Misfit> cutColumns(QWidget *window)
+{
+    QList<Misfit> found;
+    for (const QWidget *control : shownControls(window)) {
+        auto *grid = qobject_cast<const QTableView *>(control);
+        if (!grid || !grid->model())
+            continue;
+        const QAbstractItemModel *model = grid->model();
+        const QHeaderView *header = grid->horizontalHeader();
+        const auto *owner = qobject_cast<const dw::DataWindow *>(grid->parentWidget());
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (grid->isColumnHidden(column) || grid->columnWidth(column) <= 0)
+                continue;
+            const QString name = pathOf(grid, window) + QStringLiteral(" column %1").arg(column + 1);
+            const QString heading = model->headerData(column, Qt::Horizontal).toString();
+            // The last column of a grid whose columns all but fit its view is meant to show:
+            // one cut by the view's edge is cut (in a wider grid the operator scrolls).
+            bool lastShown = true;
+            for (int later = column + 1; later < model->columnCount(); ++later)
+                lastShown = lastShown && (grid->isColumnHidden(later) || grid->columnWidth(later) <= 0);
+            const int viewRight = grid->viewport()->width() - 1;
+            const int overflow = grid->columnViewportPosition(column) + grid->columnWidth(column) - 1 - viewRight;
+            const bool cutByView = lastShown && overflow > 0 && overflow < grid->columnWidth(column) / 2;
+            if (header->isVisibleTo(window) && !heading.isEmpty()) {
+                QRect room = headingTextRoom(header, column, heading);
+                if (cutByView)
+                    room.setRight(qMin(room.right(), viewRight));
+                const QSize needed = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading).size();
+                if (needed.width() > room.width() || needed.height() > room.height())
+                    found << Misfit{name, heading, needed, room.size()};
+            }
+            // The dates, times and amounts shown; a DataWindow's empty column of such values is
+            // measured with a full-length one.
+            QStringList values;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString value = model->index(row, column).data().toString();
+                if (kDateTimeOrAmount.match(value).hasMatch())
+                    values << value;
+            }
+            if (values.isEmpty() && model->rowCount() == 0 && owner) {
+                const dw::Column &definition = owner->store().definition().columns().at(column);
+                const auto sample = sampleValue(definition.type);
+                if (sample && definition.codes.isEmpty() && definition.editStyle != dw::EditStyle::CheckBox)
+                    values << dw::displayText(definition, *sample);
+            }
+            for (const QString &value : std::as_const(values)) {
+                const QRect room = cellTextRoom(grid, column, value);
+                const int width = grid->fontMetrics().horizontalAdvance(value);
+                if (width > room.width()) {
+                    found << Misfit{name, value, QSize(width, grid->fontMetrics().height()), room.size()};
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+QList<Misfit> foreignFonts(QWidget *window)
+{
+    const QString ui = QFontInfo(ui::uiFont()).family();
+    QList<Misfit> found;
+    for (const Writing &writing : writingsIn(window)) {
+        const QString family = QFontInfo(writing.control->font()).family();
+        if (family != ui)
+            found << Misfit{pathOf(writing.control, window),
+                            writing.text + QStringLiteral("\" written in \"") + writing.control->font().family()
+                                + QStringLiteral("\" (") + family + QLatin1Char(')'),
+                            QSize(), QSize()};
+    }
+    return found;
+}
+
+QList<Misfit> placeholdersShowing(QWidget *window)
+{
+    QList<Misfit> found;
+    for (const Writing &writing : writingsIn(window)) {
+        if (writing.text.trimmed() == QLatin1String("none"))
+            found << Misfit{pathOf(writing.control, window), QStringLiteral("shows the placeholder \"none\""), QSize(), QSize()};
+    }
+    return found;
+}
+
+QList<Misfit> chineseTexts(QWidget *window)
+{
+    const auto chinese = [](const QString &text) {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if ((u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF))  // punctuation aside
+                return true;
+        }
+        return false;
+    };
+    QList<Misfit> found;
+    if (chinese(window->windowTitle()))
+        found << Misfit{QStringLiteral("title"), window->windowTitle(), QSize(), QSize()};
+    for (const QWidget *control : shownControls(window)) {
+        QStringList texts;
+        if (auto *label = qobject_cast<const QLabel *>(control))
+            texts << label->text();
+        else if (auto *button = qobject_cast<const QAbstractButton *>(control))
+            texts << button->text();
+        else if (auto *box = qobject_cast<const QGroupBox *>(control))
+            texts << box->title();
+        else if (auto *tabs = qobject_cast<const QTabWidget *>(control)) {
+            for (int page = 0; page < tabs->count(); ++page)
+                texts << tabs->tabText(page);
+        } else if (auto *grid = qobject_cast<const QTableView *>(control); grid && grid->model()) {
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                if (!grid->isColumnHidden(column))
+                    texts << grid->model()->headerData(column, Qt::Horizontal).toString();
+            }
+        } else if (auto *own = dynamic_cast<const ui::OwnTextRoom *>(control)) {
+            texts << own->roomText();
+        }
+        for (const QString &text : std::as_const(texts)) {
+            if (chinese(text))
+                found << Misfit{pathOf(control, window), text, QSize(), QSize()};
+        }
+    }
+    return found;
+}
+
 QString missingFont()
 {
     for (const QString &family : QFontDatabase::families()) {
@@ -442,7 +619,8 @@ QStringList everyProblem(QWidget *window)
 {
     QStringList lines;
     for (const QList<Misfit> &kind : {cutTexts(window), overlappingTexts(window), coveredTexts(window),
-                                      shrunkenPictures(window), hiddenButtonsShowing(window)}) {
+                                      shrunkenPictures(window), hiddenButtonsShowing(window), cutColumns(window),
+                                      foreignFonts(window), placeholdersShowing(window)}) {
         for (const Misfit &misfit : kind)
             lines << window->objectName() + QStringLiteral(": ") + misfit.describe();
     }

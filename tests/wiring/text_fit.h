@@ -39,6 +39,20 @@ QList<Misfit> shrunkenPictures(QWidget *window);
 // draws for them): the window drawn with them moved away differs where they stand.
 QList<Misfit> hiddenButtonsShowing(QWidget *window);
 
+// Grid columns whose heading, or whose date, time or amount (as the column formats it, a value
+// on the screen or, where none is, a full-length one), is wider than the column gives it.
+QList<Misfit> cutColumns(QWidget *window);
+
+// Controls that write in another face than the UI font (a face name the start did not map).
+QList<Misfit> foreignFonts(QWidget *window);
+
+// Controls that show a design's placeholder text "none".
+QList<Misfit> placeholdersShowing(QWidget *window);
+
+// The window's own texts (its title, labels, button captions, group-box titles, page tabs and
+// grid headings) that hold Chinese characters; values in edits and lists are data.
+QList<Misfit> chineseTexts(QWidget *window);
+
 // Why measuring here would not show what the operators see (no Chinese font, so every Chinese
 // text is drawn in boxes); empty when the font is there.
 QString missingFont();

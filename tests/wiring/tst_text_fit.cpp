@@ -5,11 +5,15 @@
 #include "app/w_login_ls.h"
 #include "app/w_settime.h"
 #include "app/w_ztzdpz.h"
+#include "frame_drive.h"
 #include "frame_fixture.h"
 #include "frontdesk/charge_entry/names.h"
 #include "frontdesk/charge_entry/w_syprint.h"
 #include "frontdesk/charge_entry/w_xflr.h"
 #include "frontdesk/charge_entry/w_xfxg.h"
+#include "frontdesk/boards/names.h"
+#include "frontdesk/check_out/names.h"
+#include "frontdesk/settlement/names.h"
 #include "hotel/behaviour.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
@@ -31,6 +35,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -176,6 +181,61 @@ QStringList problemsOfResponse(Desk &desk, const QString &name, const std::funct
     return problems;
 }
 
+
+// Opens a registered window by name as the menu does (the print preview with a list to show)
+// and measures it while it is open.
+QStringList measureRegistered(Desk &desk, const QString &window, const std::function<QStringList(QWidget *)> &measure)
+{
+    dw::DataStore store(dw::Definition(QStringLiteral("d_text_fit")));
+    const QVariant parm = window == QLatin1String(names::w_print_preview) ? QVariant::fromValue<QObject *>(&store) : QVariant();
+    QStringList problems;
+    bool answered = false;
+    desk.responses.on(window, [&](ResponseWindow &response) {
+        problems = measure(&response);
+        answered = true;
+    });
+    bool opened = false;
+    QPointer<SheetWindow> sheet = parm.isValid() ? windows::openByNameWithParm(window, parm, &opened)
+                                                 : windows::openByName(window, &opened);
+    if (!opened)
+        return {window + QStringLiteral(" did not open")};
+    if (sheet) {
+        problems = measure(sheet);
+        if (sheet)
+            sheet->close();
+    } else if (!answered) {
+        problems << window + QStringLiteral(" opened no window");
+    }
+    driver::settle();
+    return problems;
+}
+
+// Texts that are the hotel's data as furnished (they show as typed, in any language).
+bool isHotelData(QString text)
+{
+    for (const char *data : {"岚舟国际大酒店", "标准间", "豪华套房", "一楼", "标准价", "会员价", "团体价", "钟点价", "包月价",
+                             "协议价", "网络价", "长包价", "系统管理员", "总台1"})
+        text.remove(QString::fromUtf8(data));
+    return !text.contains(QRegularExpression(QStringLiteral("[\\x{3400}-\\x{9fff}]")));
+}
+
+// The texts an English window keeps in Chinese because its design gives them so ("*": the
+// whole window keeps the texts of the window it copies).
+bool chineseInItsPart(const QString &window, const QString &control)
+{
+    static const QHash<QString, QStringList> kept = {
+        {QStringLiteral("w_trans_continue2_e"), {QStringLiteral("*")}},
+        {QStringLiteral("w_trans_continue_yjf_e"), {QStringLiteral("*")}},
+        {QStringLiteral("w_trans_continue_e"), {QStringLiteral("gb_1/st_26")}},  // "元"
+        {QStringLiteral("w_trans_leave_e"), {QStringLiteral("st_50")}},          // "元"
+        {QStringLiteral("w_trans_stay_e"), {QStringLiteral("st_17")}},           // "元"
+        {QStringLiteral("w_trans_pay_e"), {QStringLiteral("gb_1/t_1"), QStringLiteral("st_23")}},
+        {QStringLiteral("w_trans_replace22_e"), {QStringLiteral("title")}},
+    };
+    const QStringList controls = kept.value(window);
+    return controls.contains(QStringLiteral("*")) || controls.contains(control);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Make)
@@ -206,28 +266,40 @@ private slots:
         Desk desk;
         REQUIRE_DATABASE(desk.database);
         QVERIFY(desk.ready());
-
-        dw::DataStore store(dw::Definition(QStringLiteral("d_text_fit")));
-        const QVariant parm = window == QLatin1String(names::w_print_preview) ? QVariant::fromValue<QObject *>(&store) : QVariant();
-        QStringList problems;
-        bool answered = false;
-        desk.responses.on(window, [&](ResponseWindow &response) {
-            problems = problemsOf(&response);
-            answered = true;
-        });
-        bool opened = false;
-        QPointer<SheetWindow> sheet = parm.isValid() ? windows::openByNameWithParm(window, parm, &opened)
-                                                     : windows::openByName(window, &opened);
-        QVERIFY(opened);
-        if (sheet) {
-            problems = problemsOf(sheet);
-            if (sheet)
-                sheet->close();
-        } else {
-            QVERIFY2(answered, qPrintable(window + QStringLiteral(" opened no window")));
-        }
-        driver::settle();
+        QStringList problems = measureRegistered(desk, window, problemsOf);
         problems << desk.recorder.texts();
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+    }
+
+    // An English window writes its own texts in English, where its Chinese window writes
+    // Chinese; the hotel's data (its name, room types, price names) stays as typed.
+    void englishWindowsSpeakEnglish_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &name : windows::registeredNames()) {
+            if (name.endsWith(QLatin1String("_e")))
+                QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    void englishWindowsSpeakEnglish()
+    {
+        QFETCH(QString, window);
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.ready());
+        const QStringList problems = measureRegistered(desk, window, [](QWidget *shown) {
+            QPointer<QWidget> opened = shown;
+            shown->show();
+            settle();
+            if (!opened)
+                return QStringList{QStringLiteral("closed as it opened")};
+            QStringList chinese;
+            for (const text_fit::Misfit &text : text_fit::chineseTexts(shown)) {
+                if (!isHotelData(text.what) && !chineseInItsPart(shown->objectName(), text.control))
+                    chinese << shown->objectName() + QStringLiteral(": ") + text.control + QStringLiteral(" \"") + text.what + QLatin1Char('"');
+            }
+            return chinese;
+        });
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }
 
@@ -277,11 +349,78 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }
 
-    // The frame with its toolbar and outlook bar, every right granted.
+    // A guest's departure as the operator makes it, in either language: the check-out window
+    // from the room board's pop-up with the guest's rooms, its confirmation and the settlement
+    // window it opens; the dates, amounts and notes of a stay fit where they are shown.
+    void departureWindowsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << QStringLiteral("c");
+        QTest::newRow("English") << QStringLiteral("e");
+    }
+    void departureWindowsFit()
+    {
+        QFETCH(QString, language);
+        const bool english = language == QLatin1String("e");
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.ready());
+        tavrinel().g_v = language;
+        f_set_file(kSettingsSection, QStringLiteral("leavetopay"), QStringLiteral("1"));  // check-out goes on to settle
+        fixtures::Hotel h(desk.database.sqlca());
+        h.guest(QStringLiteral("林晓梅"), {.number = QStringLiteral("09-06-19001"), .registered = at(QStringLiteral("2009-06-19 10:28:38"))})
+            .stay(QStringLiteral("林晓梅"), QStringLiteral("102"),
+                  {.checkIn = at(QStringLiteral("2009-06-19 10:28:38")), .days = 2, .deposit = Money::fromCents(1288800),
+                   .note = QStringLiteral("加床一张，早餐两份")})
+            .deposit(QStringLiteral("林晓梅"), Money::fromCents(1288800));
+        QVERIFY2(h.ok(), qPrintable(h.error()));
+
+        const char *boardName = english ? names::w_search_room_info_e : names::w_search_room_info;
+        const char *leaveName = english ? names::w_trans_leave_e : names::w_trans_leave;
+        const char *boxName = english ? names::w_trans_leave_box_e : names::w_trans_leave_box;
+        const char *payName = english ? names::w_trans_pay_e : names::w_trans_pay;
+        QPointer<SheetWindow> opened = windows::openByName(QString::fromLatin1(boardName));
+        auto *board = qobject_cast<w_search_room_info *>(opened.data());
+        QVERIFY(board);
+        settle();
+        QPointer<SheetWindow> leave = frame_drive::popUp(*board, QStringLiteral("102"), 4,
+                                                         english ? QStringLiteral("Check out") : QStringLiteral("退房结帐"), leaveName);
+        QVERIFY2(leave, qPrintable(desk.recorder.texts().join(QLatin1Char('\n'))));
+        QVERIFY(driver::click(*leave, QStringLiteral("cb_2")));  // >>: every room
+        QStringList problems = problemsOf(leave);
+        bool confirmed = false;
+        desk.responses.on(QString::fromLatin1(boxName), [&](ResponseWindow &box) {
+            problems << problemsOf(&box);
+            confirmed = true;
+            driver::click(box, QStringLiteral("cb_1"));
+        });
+        QVERIFY(driver::click(*leave, QStringLiteral("cb_4")));
+        driver::settle();
+        QVERIFY2(confirmed, qPrintable(desk.recorder.texts().join(QLatin1Char('\n'))));
+        QPointer<SheetWindow> pay = qobject_cast<SheetWindow *>(windows::find(QString::fromLatin1(payName)));
+        QVERIFY2(pay, qPrintable(desk.recorder.texts().join(QLatin1Char('\n'))));
+        problems << problemsOf(pay);
+        for (QPointer<SheetWindow> window : {pay, leave, opened}) {
+            if (window)
+                window->close();
+        }
+        driver::settle();
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+    }
+
+    // The frame with its toolbar and outlook bar, every right granted, in either language.
+    void frameFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << QStringLiteral("c");
+        QTest::newRow("English") << QStringLiteral("e");
+    }
     void frameFits()
     {
+        QFETCH(QString, language);
         shell_test::Fixture f;
         REQUIRE_DATABASE(f.database);
+        tavrinel().g_v = language;
         QList<int> every;
         for (int flag = 1; flag <= session::kRightFlags; ++flag)
             every << flag;

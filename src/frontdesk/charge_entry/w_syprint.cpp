@@ -74,6 +74,8 @@ void w_syprint::onOpen()
 // printed it says so and stays open.
 void w_syprint::printReceipt()
 {
+    if (!dw::readyToPrint(dw::currentPrinter()))
+        return;
     if (dw::print(*m_store, dw::currentPrinter()).isEmpty()) {
         msg::messageBox(QStringLiteral("提示"), kNotPrinted, msg::Icon::Exclamation);
         return;

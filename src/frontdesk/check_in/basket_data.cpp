@@ -159,9 +159,10 @@ dw::Definition freeRoomList(const QString &object, const Headings &heading)
 {
     const auto column = [&heading](const char *name) { return dw::Column(QLatin1String(name)).heading(heading(QLatin1String(name))); };
     return dw::Definition(object)
-        .column(column("room").width(80))
-        .column(column("type").width(110))
-        .column(dw::Column(QStringLiteral("bed"), dw::Type::Long).heading(heading(QStringLiteral("bed"))).width(60))
+        // The three columns show side by side in the list's width, the beds included.
+        .column(column("room").width(56))
+        .column(column("type").width(100))
+        .column(dw::Column(QStringLiteral("bed"), dw::Type::Long).heading(heading(QStringLiteral("bed"))).width(48))
         .column(dw::Column(QStringLiteral("jjfs"))
                     .codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")},
                                              {QStringLiteral("2"), QStringLiteral("按小时")}},

@@ -5,6 +5,7 @@
 #include "hotel/handover.h"
 #include "hotel/session.h"
 #include "platform/controls.h"
+#include "platform/ui_font.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
@@ -218,6 +219,7 @@ void w_trans_leave::buildRoomPanel()
     st_46 = value(gb_2, "st_46");
     st_36 = caption("st_36");
     st_47 = value(gb_2, "st_47");
+    st_47->setMinimumWidth(ui::dateTimeWidth(st_47->font()));  // the check-in time, whole
     st_38 = caption("st_38");
     mle_1 = ui::make<QPlainTextEdit>(gb_2, "mle_1");
     mle_1->setMaximumHeight(units::toPixelsY(148));

@@ -68,7 +68,7 @@ const dw::Definition &dw_khkrrz_e()
         QStringLiteral("dw_khkrrz_e"),
         {{QStringLiteral("room"), 89}, {QStringLiteral("beds"), 80}, {QStringLiteral("check in time"), 150},
          {QStringLiteral("days to stay"), 96}, {QStringLiteral("Discount"), 72}, {QStringLiteral("destine price"), 100},
-         {QStringLiteral("note"), 120}, {QStringLiteral("count price way"), 120}});
+         {QStringLiteral("note"), 80}, {QStringLiteral("count price way"), 104}});  // all eight in the list's width
     return d;
 }
 

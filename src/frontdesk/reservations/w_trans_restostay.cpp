@@ -74,6 +74,7 @@ void w_trans_restostay::buildGuestColumn()
     gb_1 = ui::make<QGroupBox>(this, "gb_1");
     st_10 = ui::label(gb_1, "st_10", kGuestsCaption);
     sle_bh = ui::make<nvo_color_singlelineedit>(gb_1, "sle_bh");
+    sle_bh->clear();  // the kit's design text "none" never shows
     tv_1 = ui::named(new GuestTree(gb_1), "tv_1");
     tv_1->setMinimumSize(units::toPixelsX(512), units::toPixelsY(1200));
 }

@@ -39,6 +39,7 @@ w_lhjz::w_lhjz(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_lh
     st_16 = ui::label(this, "st_16", QStringLiteral("签单人"));
     sle_4 = ui::make<nvo_color_singlelineedit>(this, "sle_4");
     sle_4->setMaxLength(kSignerLength);
+    sle_4->clear();  // the kit's design text "none" never shows
     cb_1 = ui::make<QPushButton>(this, "cb_1");
     cb_1->setText(QStringLiteral("确定"));
     cb_2 = ui::make<QPushButton>(this, "cb_2");

@@ -8,6 +8,7 @@
 #include "hotel/handover.h"
 #include "hotel/session.h"
 #include "platform/controls.h"
+#include "platform/ui_font.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
@@ -51,6 +52,9 @@ QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Each column as wide as its heading and its values (dates, amounts) need; the last one
+    // takes the rest.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
@@ -126,6 +130,7 @@ void w_trans_pay::build()
     st_12 = value(gb_2, "st_12");
     st_7 = caption(gb_2, "st_7");
     st_14 = value(gb_2, "st_14");
+    st_14->setMinimumWidth(ui::dateTimeWidth(st_14->font()));  // the registration time, whole
     st_5 = caption(gb_2, "st_5");
     st_15 = value(gb_2, "st_15");
     st_3 = caption(gb_2, "st_3");
@@ -230,8 +235,8 @@ void w_trans_pay::layOut()
     rooms->addWidget(t_1);
 
     auto *charges = new QHBoxLayout(gb_3);
-    charges->addWidget(dw_2, 3);
-    charges->addWidget(dw_3, 2);
+    charges->addWidget(dw_2, 5);
+    charges->addWidget(dw_3, 4);
 
     auto *sums = new QGridLayout;
     const QList<std::pair<QLabel *, QWidget *>> boxes = {{st_28, sle_3}, {st_26, sle_1}, {st_27, sle_2}, {st_29, sle_4}};

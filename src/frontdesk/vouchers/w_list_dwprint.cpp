@@ -103,7 +103,7 @@ void w_list_dwprint::onOpen()
 // prints nothing.
 void w_list_dwprint::printVoucher()
 {
-    if (m_hasLayout)
+    if (m_hasLayout && dw::readyToPrint(dw::currentPrinter(), m_edition.language == vouchers::Language::English))
         dw::print(*m_store, dw::currentPrinter());
 }
 

@@ -217,6 +217,8 @@ void w_list_dwprint_zs::showRoom(int index)
 
 void w_list_dwprint_zs::printShown()
 {
+    if (!dw::readyToPrint(dw::currentPrinter(), m_language == vouchers::Language::English))
+        return;
     for (const std::shared_ptr<dw::DataStore> &store : std::as_const(m_bills))
         dw::print(*store, dw::currentPrinter());
 }

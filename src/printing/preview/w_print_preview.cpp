@@ -233,6 +233,8 @@ void w_print_preview::printNow()
 {
     if (msg::messageBox(QStringLiteral("确认"), QStringLiteral("确定现在立即打印？"), msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
         return;
+    if (!dw::readyToPrint(dw::currentPrinter()))
+        return;
     dw::print(dw_print->store(), dw::currentPrinter(), {m_pageRange, ii_print_copies, dw_print->contentZoom()});
 }
 

@@ -261,6 +261,12 @@ void w_room_add::buildTypesPage()
         priceField[i]->setFont(amount);
         priceField[i]->setMask(nvo_color_editmask::MaskType::Numeric, kPriceMask);
         priceLabel[i]->setBuddy(priceField[i]);
+        // A line of the UI font is higher than the design's gap between two prices, so each name
+        // stands beside its price, in the field's row, and the (wide) field gives way to it.
+        const QRect name = priceLabel[i]->geometry();
+        const QRect field = priceField[i]->geometry();
+        priceLabel[i]->setGeometry(name.left(), field.top(), name.width(), field.height());
+        priceField[i]->setGeometry(QRect(QPoint(name.right() + 5, field.top()), field.bottomRight()));
     }
 
     st_17 = ui::label(page, "st_17", QStringLiteral("该规格下有房间          套，已入住          套"),

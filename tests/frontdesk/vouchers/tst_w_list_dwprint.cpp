@@ -21,6 +21,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -381,6 +382,37 @@ private slots:
         }));
         QCOMPARE(f.printer.jobs().size(), 3);
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // On a PC without a printer, Print says so, in the window's language, and prints nothing.
+    void withoutPrinter_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Chinese") << int(Language::Chinese) << QStringLiteral("提示") << QStringLiteral("没有可用的打印机，无法打印。");
+        QTest::newRow("English") << int(Language::English) << QStringLiteral("Information")
+                                 << QStringLiteral("No printer is installed, nothing can be printed.");
+    }
+    void withoutPrinter()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this machine has a printer");
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        fixtures::Hotel(f.t()).guest(QStringLiteral("赵一"), {.number = kGuest}).stay(kGuest, QStringLiteral("101"));
+        dw::setCurrentPrinter(nullptr);  // the PC's own printers: none
+        const str_print_bill_parm parm = parmFor(Language(language) == Language::Chinese ? l::dw_list_register_zs : l::dw_list_register_sz_e);
+        QVERIFY(f.open(Language(language), parm, [&](w_list_dwprint &w) {
+            QVERIFY(driver::click(button(w, "cb_3")));
+            QVERIFY(!w.closeRequested());
+        }));
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, title);
+        QCOMPARE(f.messages.last().text, text);
     }
 
     // No layout of the name given (or no parameter at all): an empty voucher titled as a

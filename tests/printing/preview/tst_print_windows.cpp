@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -280,6 +281,22 @@ private slots:
 
         click(*preview, "cb_printer");
         QCOMPARE(printer.timesChosen(), 1);
+        closePreview(preview);
+    }
+
+    // On a PC without a printer, 打印 says so instead of doing nothing.
+    void previewWithoutPrinterSaysSo()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this machine has a printer");
+        MessageRecorder recorder;
+        DataWindow caller;
+        caller.setDataObject(listOf(QStringLiteral("打印测试")));
+        addRows(caller.store(), 3);
+        w_print_preview *preview = openPreview(caller);
+        recorder.answer(1);
+        click(*preview, "cb_print");
+        QCOMPARE(recorder.texts(), QStringList({QStringLiteral("确定现在立即打印？"), QStringLiteral("没有可用的打印机，无法打印。")}));
         closePreview(preview);
     }
 

@@ -1,0 +1,17 @@
+#include "platform/ui_font.h"
+
+#include <QCoreApplication>
+
+// Every test starts as the program does: its windows write in the UI font, so what a test
+// measures and draws does not depend on the other fonts of the machine it runs on. Linked into
+// each test program (hotel_test), run when its application object is made.
+namespace {
+
+void startAsTheProgram()
+{
+    ui::useUiFont();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startAsTheProgram)
