@@ -1,6 +1,7 @@
 #include "platform/windows.h"
 
 #include "platform/controls.h"
+#include "platform/sheets.h"
 #include "platform/skin.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QScreen>
+
+#include <algorithm>
 
 void Message::set(const QVariant &value)
 {
@@ -72,16 +75,38 @@ void setResponseAnswerer(ResponseAnswerer *answerer)
     responseAnswerer = answerer;
 }
 
+namespace {
+
+// A window of its own opened while the frame is there stays in front of it.
+void keepInFrontOfFrame(QWidget *window)
+{
+    if (!sheetHost || window->parentWidget())
+        return;
+    if (auto *frame = dynamic_cast<QWidget *>(sheetHost); frame && frame != window)
+        window->setParent(frame, window->windowFlags() | Qt::Window);
+}
+
+} // namespace
+
 SheetWindow *open(SheetWindow *window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     track(window);
     skin::apply(window);
-    if (sheetHost && window->isFrameSheet())
+    const bool sheet = sheetHost && window->isFrameSheet();
+    if (sheet)
         sheetHost->addSheet(window);
+    else
+        keepInFrontOfFrame(window);
+    QPointer<SheetWindow> opened = window;
     window->onOpen();
+    if (!opened)
+        return nullptr;
     ui::fitTexts(window);
-    window->show();
+    if (auto *placer = dynamic_cast<SheetPlacer *>(sheetHost); sheet && placer)
+        placer->showSheet(window);
+    else
+        window->show();
     return window;
 }
 
@@ -93,6 +118,7 @@ SheetWindow *openWithParm(SheetWindow *window, const QVariant &parm)
 
 QVariant open(ResponseWindow *window)
 {
+    keepInFrontOfFrame(window);
     track(window);
     skin::apply(window);
     window->onOpen();
@@ -191,12 +217,28 @@ bool isAvailable(const QString &windowName)
     return sheetFactories().contains(windowName) || responseFactories().contains(windowName);
 }
 
+namespace {
+// A work window is open once: opening it again by name brings the open one forward, without
+// running its open event again (an open parameter is left in the message).
+SheetWindow *forwardOpenSheet(const QString &windowName)
+{
+    auto *open = qobject_cast<SheetWindow *>(find(windowName));
+    if (!open || open->isHidden() || replacedByOpening(open))
+        return nullptr;
+    bringForward(open);
+    return open;
+}
+} // namespace
+
 SheetWindow *openByName(const QString &windowName, bool *opened)
 {
     if (opened)
         *opened = true;
-    if (const auto sheet = sheetFactories().value(windowName))
-        return open(sheet());
+    if (const auto sheet = sheetFactories().value(windowName)) {
+        if (SheetWindow *open = forwardOpenSheet(windowName))
+            return open;
+        return windows::open(sheet());
+    }
     if (const auto response = responseFactories().value(windowName)) {
         open(response());
         return nullptr;
@@ -210,8 +252,13 @@ SheetWindow *openByNameWithParm(const QString &windowName, const QVariant &parm,
 {
     if (opened)
         *opened = true;
-    if (const auto sheet = sheetFactories().value(windowName))
+    if (const auto sheet = sheetFactories().value(windowName)) {
+        if (SheetWindow *open = forwardOpenSheet(windowName)) {
+            message().set(parm);
+            return open;
+        }
         return openWithParm(sheet(), parm);
+    }
     if (const auto response = responseFactories().value(windowName)) {
         openWithParm(response(), parm);
         return nullptr;
@@ -226,6 +273,26 @@ QStringList registeredNames()
     QStringList names = sheetFactories().keys() + responseFactories().keys();
     names.sort();
     return names;
+}
+
+void setFillsFrame(SheetWindow *sheet, bool fills)
+{
+    sheet->setProperty("fillsFrame", fills);
+}
+
+bool fillsFrame(const SheetWindow *sheet)
+{
+    return sheet->property("fillsFrame").toBool();
+}
+
+void setReplacedByOpening(SheetWindow *sheet, bool replaced)
+{
+    sheet->setProperty("replacedByOpening", replaced);
+}
+
+bool replacedByOpening(const SheetWindow *sheet)
+{
+    return sheet->property("replacedByOpening").toBool();
 }
 
 QPointer<QWidget> &opendwin()
@@ -260,9 +327,12 @@ void SheetWindow::closeLater()
 void SheetWindow::centre()
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->adjustSize();
-        if (const QWidget *area = sub->parentWidget())
-            sub->move(area->rect().center() - sub->rect().center());
+        // At the size it has, wholly inside the work area.
+        if (const QWidget *area = sub->parentWidget()) {
+            const QPoint centred = area->rect().center() - sub->rect().center();
+            sub->move(std::max(0, std::min(centred.x(), area->width() - sub->width())),
+                      std::max(0, std::min(centred.y(), area->height() - sub->height())));
+        }
         return;
     }
     if (const QScreen *screen = this->screen())

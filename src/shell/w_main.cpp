@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/dw_print.h"
 #include "platform/globals.h"
+#include "platform/keys.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
@@ -36,11 +37,14 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +99,8 @@ w_main::w_main(QWidget *parent) : w_windows(parent)
     // The background picture shows through the empty client.
     mdi_1->setBackground(Qt::NoBrush);
     mdi_1->viewport()->setAutoFillBackground(false);
+    // A sheet opens at its own size whatever the sheet before it shows.
+    mdi_1->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     dw_frame_status_bar = new frame_status_bar(m_client);
     uo_1 = new uo_toolbar(m_client);
     uo_1->setObjectName(QStringLiteral("uo_1"));
@@ -120,6 +126,7 @@ w_main::w_main(QWidget *parent) : w_windows(parent)
 
     windows::setSheetHost(this);
     frame_hooks::install(this);
+    keys::installWindowMnemonicsFirst();
 }
 
 w_main::~w_main()
@@ -146,12 +153,66 @@ w_main *w_main::instance()
     return openFrame();
 }
 
-void w_main::addSheet(SheetWindow *sheet)
+namespace {
+
+// The size a sheet gives itself: the size it was given, else the size its layout asks for.
+QSize designSize(const SheetWindow *sheet)
 {
-    QMdiSubWindow *sub = mdi_1->addSubWindow(sheet);
+    if (sheet->testAttribute(Qt::WA_Resized))
+        return sheet->size();
+    QSize size = sheet->sizeHint().expandedTo(sheet->minimumSizeHint()).expandedTo(sheet->minimumSize());
+    // Wrapped texts take the height they need at that width.
+    if (sheet->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), sheet->heightForWidth(size.width())));
+    return size;
+}
+
+} // namespace
+
+void w_main::addSheet(SheetWindow *)
+{
+    // The sheet goes into the work area once its open event has run (showSheet), so that what
+    // the event does to its size is its own.
+}
+
+void w_main::showSheet(SheetWindow *sheet)
+{
+    // The title bar and boxes a sheet asks for go to its sub-window; the sheet itself is a
+    // plain widget there.
+    const QSize design = designSize(sheet);
+    const Qt::WindowFlags hints = sheet->windowFlags() & ~Qt::WindowType_Mask;
+    const bool fills = windows::fillsFrame(sheet);
+    sheet->setWindowFlags(Qt::Widget);
+    auto *sub = new QMdiSubWindow(nullptr, fills ? (Qt::SubWindow | Qt::FramelessWindowHint)
+                                           : hints ? (Qt::SubWindow | hints)
+                                                   : Qt::WindowFlags());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWidget(sheet);
+    mdi_1->addSubWindow(sub);
+    sub->ensurePolished();
     // A work window that closes itself takes its sub-window along.
     connect(sheet, &QObject::destroyed, sub, &QObject::deleteLater);
+
+    const QRect area = mdi_1->viewport()->rect();
+    QRect place = area;
+    if (!fills) {
+        // At its design size with the sub-window's frame around it, centred in the work area
+        // and wholly inside it.
+        const QSize size = design.grownBy(sub->contentsMargins()).boundedTo(area.size()).expandedTo(sub->minimumSizeHint());
+        const QPoint centred = area.center() - QRect(QPoint(), size).center();
+        place = QRect(QPoint(std::max(0, std::min(centred.x(), area.width() - size.width())),
+                             std::max(0, std::min(centred.y(), area.height() - size.height()))),
+                      size);
+    }
+    sub->setGeometry(place);
+    sheet->show();
+    sub->show();
+    mdi_1->setActiveSubWindow(sub);
+    // A layout laid out while the sheet was built lays out again at the size it is shown at.
+    if (QLayout *layout = sheet->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
 }
 
 void w_main::onOpen()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/frame_hooks.h"
+#include "platform/sheets.h"
 #include "platform/windows.h"
 #include "shell/menu_rights.h"
 #include "shell/w_windows.h"
@@ -21,7 +22,7 @@ class uo_toolbar;
 // windows open, and the status bar `dw_frame_status_bar`. It locks the menu when it opens,
 // applies the operator's rights once it is on the screen (ue_1), runs the daily housekeeping
 // every 10 seconds, asks before it closes when `quitask` says so, and journals the exit.
-class w_main : public w_windows, public windows::SheetHost, public frame_hooks::Frame {
+class w_main : public w_windows, public windows::SheetHost, public windows::SheetPlacer, public frame_hooks::Frame {
     Q_OBJECT
 public:
     explicit w_main(QWidget *parent = nullptr);
@@ -40,6 +41,7 @@ public:
 
     // Work windows become sub-windows of mdi_1.
     void addSheet(SheetWindow *sheet) override;
+    void showSheet(SheetWindow *sheet) override;
 
     // What the options window changes at once (frame_hooks.h).
     void keepOnTop(bool onTop) override;

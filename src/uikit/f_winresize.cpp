@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace winresize {
 
 QRect geometry(const QRect &workArea, int toolbarHeight, bool skinOn)
@@ -42,6 +44,16 @@ void f_winresize(const QRect &workArea, int toolbarHeight)
         if (frame && frame->centralWidget() && viewport && frame->centralWidget()->isAncestorOf(viewport))
             origin = viewport->mapFrom(frame->centralWidget(), origin);
     }
-    target->move(origin);
-    target->resize(units::toPixelsX(place.width()), units::toPixelsY(place.height()));
+    QRect geometry(origin, QSize(units::toPixelsX(place.width()), units::toPixelsY(place.height())));
+    // A sheet stays wholly inside the work area that holds it.
+    if (target != window) {
+        if (const QWidget *area = target->parentWidget()) {
+            const QRect room = area->rect();
+            geometry.setSize(geometry.size().boundedTo(room.size()));
+            geometry.moveLeft(std::clamp(geometry.left(), 0, room.width() - geometry.width()));
+            geometry.moveTop(std::clamp(geometry.top(), 0, room.height() - geometry.height()));
+        }
+    }
+    target->move(geometry.topLeft());
+    target->resize(geometry.size());
 }

@@ -110,6 +110,8 @@ void user_object::moveUnits(int x, int y)
 
 void user_object::setBackColor(long color)
 {
+    if (m_backcolor == color)
+        return;
     m_backcolor = color;
     update();
 }

@@ -351,5 +351,4 @@ void uo_toolbar::paintEvent(QPaintEvent *event)
         painter.setPen(colors::toQColor(kGrey));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    ue_paint();
 }

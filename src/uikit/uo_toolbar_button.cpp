@@ -83,6 +83,8 @@ void static_text::setText(const QString &text)
 
 void static_text::setTextColor(long color)
 {
+    if (m_textcolor == color)
+        return;
     m_textcolor = color;
     update();
 }
@@ -630,16 +632,20 @@ void uo_toolbar_button::leaveEvent(QEvent *event)
 
 void uo_toolbar_button::paintEvent(QPaintEvent *event)
 {
+    // Painting draws what the state says; the disabled look is set when the state changes.
     toolbar_kit::user_object::paintEvent(event);
-    ue_paint();
 }
 
 void uo_toolbar_button::changeEvent(QEvent *event)
 {
     // Once enabled again, caption and picture paint in their normal look.
-    if (event->type() == QEvent::EnabledChange && ownEnabled() && st_caption) {
-        st_caption->setEmbossed(false);
-        plb_1->setEmbossed(false);
+    if (event->type() == QEvent::EnabledChange && st_caption) {
+        if (ownEnabled()) {
+            st_caption->setEmbossed(false);
+            plb_1->setEmbossed(false);
+        } else {
+            ue_paint();
+        }
     }
     toolbar_kit::user_object::changeEvent(event);
 }

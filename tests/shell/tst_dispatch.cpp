@@ -36,6 +36,8 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // Windows nobody has built in this test program.
@@ -457,8 +459,13 @@ private slots:
         const QRect place = winresize::geometry(frame->pictureArea(), frame->uo_1->unitHeight(), winresize::skinOn());
         const QPoint origin = sub->parentWidget()->mapFrom(
             frame->centralWidget(), QPoint(units::toPixelsX(place.x()), units::toPixelsY(place.y())));
-        QCOMPARE(sub->pos(), origin);
-        QCOMPARE(sub->size(), QSize(units::toPixelsX(place.width()), units::toPixelsY(place.height())));
+        // At the place of the picture area, kept wholly inside the work area.
+        const QRect area = sub->parentWidget()->rect();
+        const QSize size = QSize(units::toPixelsX(place.width()), units::toPixelsY(place.height())).boundedTo(area.size());
+        QCOMPARE(sub->size(), size);
+        QCOMPARE(sub->pos(), QPoint(std::clamp(origin.x(), 0, area.width() - size.width()),
+                                    std::clamp(origin.y(), 0, area.height() - size.height())));
+        QVERIFY(area.contains(sub->geometry()));
 
         // A closed work window takes its sub-window along.
         user->close();

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -541,6 +542,26 @@ QList<Misfit> cutColumns(QWidget *window)
     return found;
 }
 
+QList<Misfit> cutTextAreas(QWidget *window)
+{
+    QList<Misfit> found;
+    for (const QWidget *control : shownControls(window)) {
+        auto *area = qobject_cast<const QPlainTextEdit *>(control);
+        if (!area || !area->isReadOnly() || area->document()->isEmpty())
+            continue;
+        // The height the lines take, as the area lays them out at its width.
+        const QFontMetrics metrics = area->fontMetrics();
+        const int width = area->viewport()->width() - 2 * int(area->document()->documentMargin());
+        int height = 2 * int(area->document()->documentMargin());
+        for (const QString &line : area->toPlainText().split(QLatin1Char('\n')))
+            height += metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, line.isEmpty() ? QStringLiteral(" ") : line).height();
+        if (height > area->viewport()->height())
+            found << Misfit{pathOf(area, window), area->toPlainText().section(QLatin1Char('\n'), -1),
+                            QSize(width, height), area->viewport()->size()};
+    }
+    return found;
+}
+
 QList<Misfit> foreignFonts(QWidget *window)
 {
     const QString ui = QFontInfo(ui::uiFont()).family();
@@ -620,6 +641,7 @@ QStringList everyProblem(QWidget *window)
     QStringList lines;
     for (const QList<Misfit> &kind : {cutTexts(window), overlappingTexts(window), coveredTexts(window),
                                       shrunkenPictures(window), hiddenButtonsShowing(window), cutColumns(window),
+                                      cutTextAreas(window),
                                       foreignFonts(window), placeholdersShowing(window)}) {
         for (const Misfit &misfit : kind)
             lines << window->objectName() + QStringLiteral(": ") + misfit.describe();

@@ -43,6 +43,9 @@ QList<Misfit> hiddenButtonsShowing(QWidget *window);
 // on the screen or, where none is, a full-length one), is wider than the column gives it.
 QList<Misfit> cutColumns(QWidget *window);
 
+// Read-only text areas (a summary, a note shown) whose lines do not all show in their view.
+QList<Misfit> cutTextAreas(QWidget *window);
+
 // Controls that write in another face than the UI font (a face name the start did not map).
 QList<Misfit> foreignFonts(QWidget *window);
 

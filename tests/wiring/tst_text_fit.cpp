@@ -13,11 +13,13 @@
 #include "frontdesk/charge_entry/w_xfxg.h"
 #include "frontdesk/boards/names.h"
 #include "frontdesk/check_out/names.h"
+#include "frontdesk/guest_finder/names.h"
 #include "frontdesk/settlement/names.h"
 #include "hotel/behaviour.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
+#include "platform/dw_control.h"
 #include "platform/dw_definition.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
@@ -37,6 +39,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -210,6 +213,18 @@ QStringList measureRegistered(Desk &desk, const QString &window, const std::func
     return problems;
 }
 
+// A guest in room 102 with a stay of two days, a deposit and a note.
+bool furnishGuest(Transaction &t)
+{
+    fixtures::Hotel h(t);
+    h.guest(QStringLiteral("林晓梅"), {.number = QStringLiteral("09-06-19001"), .registered = at(QStringLiteral("2009-06-19 10:28:38"))})
+        .stay(QStringLiteral("林晓梅"), QStringLiteral("102"),
+              {.checkIn = at(QStringLiteral("2009-06-19 10:28:38")), .days = 2, .deposit = Money::fromCents(1288800),
+               .note = QStringLiteral("加床一张，早餐两份")})
+        .deposit(QStringLiteral("林晓梅"), Money::fromCents(1288800));
+    return h.ok();
+}
+
 // Texts that are the hotel's data as furnished (they show as typed, in any language).
 bool isHotelData(QString text)
 {
@@ -367,13 +382,7 @@ private slots:
         QVERIFY(desk.ready());
         tavrinel().g_v = language;
         f_set_file(kSettingsSection, QStringLiteral("leavetopay"), QStringLiteral("1"));  // check-out goes on to settle
-        fixtures::Hotel h(desk.database.sqlca());
-        h.guest(QStringLiteral("林晓梅"), {.number = QStringLiteral("09-06-19001"), .registered = at(QStringLiteral("2009-06-19 10:28:38"))})
-            .stay(QStringLiteral("林晓梅"), QStringLiteral("102"),
-                  {.checkIn = at(QStringLiteral("2009-06-19 10:28:38")), .days = 2, .deposit = Money::fromCents(1288800),
-                   .note = QStringLiteral("加床一张，早餐两份")})
-            .deposit(QStringLiteral("林晓梅"), Money::fromCents(1288800));
-        QVERIFY2(h.ok(), qPrintable(h.error()));
+        QVERIFY(furnishGuest(desk.database.sqlca()));
 
         const char *boardName = english ? names::w_search_room_info_e : names::w_search_room_info;
         const char *leaveName = english ? names::w_trans_leave_e : names::w_trans_leave;
@@ -405,6 +414,49 @@ private slots:
                 window->close();
         }
         driver::settle();
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+    }
+
+    // The guest finder as check-out opens it (选择客人), with an in-house guest found and his
+    // details shown, in either language.
+    void finderFits_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<QString>("finder");
+        QTest::newRow("Chinese") << QString::fromLatin1(names::w_trans_leave) << QString::fromLatin1(names::w_select_user);
+        QTest::newRow("English") << QString::fromLatin1(names::w_trans_leave_e) << QString::fromLatin1(names::w_select_user_e);
+    }
+    void finderFits()
+    {
+        QFETCH(QString, leave);
+        QFETCH(QString, finder);
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.ready());
+        QVERIFY(furnishGuest(desk.database.sqlca()));
+        QStringList problems;
+        bool shown = false;
+        desk.responses.on(finder, [&](ResponseWindow &window) {
+            window.show();
+            settle();
+            auto *list = driver::child<dw::DataWindow>(window, QStringLiteral("dw_1"));
+            QVERIFY(list->grid() && list->rowCount() > 0);
+            const QRect cell = list->grid()->visualRect(list->grid()->model()->index(0, 1));
+            QTest::mouseClick(list->grid()->viewport(), Qt::LeftButton, {}, cell.center());
+            settle();
+            QVERIFY(driver::click(window, QStringLiteral("cbx_1")));  // the guest's details
+            settle();
+            shown = driver::child<QWidget>(window, QStringLiteral("gb_3"))->isVisible();
+            problems = problemsOf(&window);
+        });
+        QPointer<SheetWindow> checkOut = windows::openByName(leave);
+        QVERIFY(checkOut);
+        QVERIFY(driver::click(*checkOut, QStringLiteral("cb_3")));
+        driver::settle();
+        if (checkOut)
+            checkOut->close();
+        driver::settle();
+        QVERIFY2(shown, qPrintable(desk.recorder.texts().join(QLatin1Char('\n'))));
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }
 

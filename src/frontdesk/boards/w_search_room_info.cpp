@@ -10,6 +10,7 @@
 #include "platform/dw_definition.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
+#include "platform/sheets.h"
 #include "platform/text.h"
 #include "platform/units.h"
 #include "uikit/uo_commandbutton.h"
@@ -137,6 +138,8 @@ w_search_room_info::w_search_room_info(const QString &windowName, const room_boa
     : SheetWindow(windowName), m_texts(texts), m_options(options), m_model(texts, options)
 {
     build();
+    // A board fills the frame's work area.
+    windows::setFillsFrame(this);
     m_timer.setInterval(3000);
     connect(&m_timer, &QTimer::timeout, this, &w_search_room_info::onTimer);
 }
@@ -360,9 +363,6 @@ void w_search_room_info::onClose()
 
 void w_search_room_info::ue_1()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->showMaximized();
-
     QList<QPixmap> pictures;
     for (int position = 1; position <= room_board::kPictureCount; ++position)
         pictures << picture(room_board::pictureKey(position));

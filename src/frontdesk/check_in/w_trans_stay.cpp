@@ -213,6 +213,8 @@ void w_trans_stay::buildFooter()
     mle_4->setPlainText(m_edition.caption(QStringLiteral("mle_4")));
     mle_4->setReadOnly(true);
     mle_4->setFrameShape(QFrame::NoFrame);
+    // A note to read, not a field: Tab passes it by.
+    mle_4->setFocusPolicy(Qt::NoFocus);
     mle_4->setMaximumHeight(units::toPixelsY(200));
     st_16 = label("st_16");
     st_18 = label("st_18");

@@ -74,7 +74,7 @@ void w_trans_qxstay::build()
     mle_1->setTabChangesFocus(true);
 
     cb_1 = button("cb_1", QStringLiteral("取消入住(&B)"));
-    cb_2 = button("cb_2", QStringLiteral("返回(&B)"));
+    cb_2 = button("cb_2", QStringLiteral("返回(&R)"));
     cb_2->setCancel(true);
 
     st_8 = ui::label(this, "st_8", QStringLiteral("注：取消"));

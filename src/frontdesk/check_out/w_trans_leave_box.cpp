@@ -123,6 +123,11 @@ void w_trans_leave_box::onOpen()
     st_1->setText(texts.leavingHeading.arg(name));
     st_2->setText(texts.stayingHeading.arg(name));
     mle_1->setPlainText(check_out::summaryText(m_request));
+    // Every line of the summary shows: the design's height holds three lines of the UI font.
+    const int lines = int(mle_1->toPlainText().count(QLatin1Char('\n'))) + 1;
+    const int needed = lines * ui::lineHeight(mle_1->font()) + 2 * int(mle_1->document()->documentMargin());
+    if (mle_1->height() < needed)
+        mle_1->resize(mle_1->width(), needed);
 }
 
 void w_trans_leave_box::commitCheckOut()

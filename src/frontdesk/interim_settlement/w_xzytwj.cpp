@@ -39,6 +39,9 @@ w_xzytwj::w_xzytwj(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::
     dw_1->horizontalHeader()->setStretchLastSection(true);
     uo_1 = ui::named(new uo_picbutton_ok(this), "uo_1");
     uo_2 = ui::named(new uo_picbutton_exit(this), "uo_2");
+    // The layout keeps the buttons at the size they are made with (they ask for none of their own).
+    for (uo_picbutton *button : {static_cast<uo_picbutton *>(uo_1), static_cast<uo_picbutton *>(uo_2)})
+        button->setFixedSize(button->size());
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

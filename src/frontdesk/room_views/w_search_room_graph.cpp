@@ -3,6 +3,7 @@
 #include "frontdesk/room_views/names.h"
 #include "frontdesk/room_views/room_graph_chart.h"
 #include "frontdesk/room_views/w_search_room_graph_type.h"
+#include "platform/sheets.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/transaction.h"
@@ -57,8 +58,12 @@ w_search_room_graph::w_search_room_graph(QWidget *parent)
     gr_1 = new RoomGraphChart;
     dw_1 = ui::named(new QChartView(gr_1, this), "dw_1");
     dw_1->setRenderHint(QPainter::Antialiasing);
+    // The chart only shows: Tab goes from list to list and button to button.
+    dw_1->setFocusPolicy(Qt::NoFocus);
 
     resize(units::toPixelsX(3600), units::toPixelsY(2000));
+    // In the frame the chart fills the work area.
+    windows::setFillsFrame(this);
     layOutChart();
     ui::setTabOrder({ddlb_1, ddlb_2, cb_2, cb_1, cb_3});
 

@@ -7,6 +7,7 @@
 #include "hotel/stored_value.h"
 #include "hotel/handover.h"
 #include "hotel/session.h"
+#include "platform/sheets.h"
 #include "platform/controls.h"
 #include "platform/ui_font.h"
 #include "platform/globals.h"
@@ -82,6 +83,8 @@ w_trans_pay::w_trans_pay(settlement::Language language, QWidget *parent)
       m_bill(language, session::current().g_xgfj == 1)
 {
     setWindowTitle(m_edition.title);
+    // Each opening loads the guest handed over: it replaces the open window (onOpen).
+    windows::setReplacedByOpening(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(units::toPixelsX(2839), units::toPixelsY(2052));

@@ -95,6 +95,7 @@ w_manager_add::w_manager_add(QWidget *parent) : ResponseWindow(names::w_manager_
         detail->setLimit(operators::kTextBytes);
 
     ui::setTabOrder({sle_1, sle_2, sle_3, ddlb_1, cbx_1, em_1, em_2, sle_4, sle_5, cb_1, cb_2});
+    showDetails(false);
 
     connect(cbx_1, &QCheckBox::clicked, this, &w_manager_add::switchDetails);
     connect(cb_1, &QPushButton::clicked, this, &w_manager_add::addAccount);
@@ -131,6 +132,13 @@ void w_manager_add::reset()
     ddlb_1->setCurrentIndex(levels->isEmpty() ? -1 : 0);
 }
 
+void w_manager_add::showDetails(bool shown)
+{
+    // Below the short window's edge the details are hidden, so that Tab does not go there.
+    for (QWidget *detail : std::initializer_list<QWidget *>{gb_1, st_9, st_5, em_1, st_6, em_2, st_7, sle_4, st_8, sle_5})
+        detail->setVisible(shown);
+}
+
 void w_manager_add::switchDetails()
 {
     sle_4->clear();
@@ -139,7 +147,7 @@ void w_manager_add::switchDetails()
     em_2->setText(QString());
     const bool shown = cbx_1->isChecked();
     setFixedSize(units::toPixelsX(1413), units::toPixelsY(shown ? kTallHeight : kShortHeight));
-    gb_1->setVisible(shown);
+    showDetails(shown);
     if (shown)
         em_1->setFocus();
     else

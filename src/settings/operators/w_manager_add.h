@@ -28,6 +28,7 @@ private:
     // The opening, also run after each account added: empty fields, details hidden, levels read.
     void reset();
     void switchDetails();
+    void showDetails(bool shown);
     void addAccount();
 
     QLabel *st_1;  // "密码："

@@ -157,7 +157,7 @@ void w_room_add::buildRoomsPage()
     ddlb_1->setGeometry(units::rect(270, 760, 878, 88));
     st_3->setBuddy(ddlb_1);
 
-    st_4 = ui::label(page, "st_4", QStringLiteral("状态(&S):"), units::rect(23, 856, 229, 60));
+    st_4 = ui::label(page, "st_4", QStringLiteral("状态(&Z):"), units::rect(23, 856, 229, 60));
     ddlb_2 = ui::named(new nvo_color_dropdownlist(page), "ddlb_2");
     ddlb_2->setGeometry(units::rect(270, 856, 878, 88));
     ddlb_2->addItems(rooms::newRoomStateTexts());
@@ -174,7 +174,7 @@ void w_room_add::buildRoomsPage()
     ddlb_4->addItems(rooms::hourlyRules());
     ddlb_4->setCurrentIndex(-1);
 
-    st_6 = ui::label(page, "st_6", QStringLiteral("床位(&B):"), units::rect(23, 1168, 229, 60));
+    st_6 = ui::label(page, "st_6", QStringLiteral("床位(&C):"), units::rect(23, 1168, 229, 60));
     em_1 = ui::named(new nvo_color_editmask(page), "em_1");
     em_1->setGeometry(units::rect(270, 1168, 878, 88));
     em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###"));
@@ -289,11 +289,13 @@ void w_room_add::buildTypesPage()
     em_7->setGeometry(units::rect(453, 1212, 343, 64));
     em_7->hide();
 
-    setTabOrder(sle_2, lb_1);
-    setTabOrder(lb_1, priceField[0]);
+    // The name, then its prices: the price typed after each Tab lands in its own field. The list
+    // of types comes after them.
+    setTabOrder(sle_2, priceField[0]);
     for (size_t i = 1; i < 8; ++i)
         setTabOrder(priceField[i - 1], priceField[i]);
-    setTabOrder(priceField[7], cb_3);
+    setTabOrder(priceField[7], lb_1);
+    setTabOrder(lb_1, cb_3);
     setTabOrder(cb_3, cb_11);
 }
 

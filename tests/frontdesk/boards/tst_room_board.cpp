@@ -140,6 +140,8 @@ struct Board {
         openings().clear();
         lastParameter().clear();
         m_popupmain::setPopHandler(nullptr);
+        // A window the pop-up opened in an earlier case would be brought forward, not opened.
+        driver::closeWorkWindows();
     }
     ~Board()
     {
