@@ -2,10 +2,9 @@
 
 #include "platform/windows.h"
 
-// How the frame shows its sheets. A sheet is added to the frame before its open event and shown
-// once the event has run: at the size it then gives itself (its design size: the size it was
-// given, else the size its layout asks for) or filling the work area, wholly inside the frame,
-// the same at every opening. A window of its own (a response window, a sheet that is no frame
+// How the frame shows its sheets. A sheet goes into the frame once its open event has run: at
+// the size it then gives itself (its design size: the size it was given, else the size its
+// layout asks for) or filling the work area, wholly inside the frame, the same at every opening. A window of its own (a response window, a sheet that is no frame
 // sheet) opened while the frame is there stays in front of the frame.
 namespace windows {
 
