@@ -13,6 +13,27 @@ void tell(const QString &text, const QString &title = QStringLiteral("提示"))
     msg::messageBox(title, text);
 }
 
+// One round at the encoder: asks the question, opens the encoder and reads the card on it.
+// Declined: the encoder is closed. Retry: the failure was told, ask again.
+enum class Round { Declined, Retry, Read };
+Round readCardOnEncoder(CardEncoder &encoder, const QString &question, QString &card)
+{
+    if (msg::messageBox(QStringLiteral("询问"), question, msg::Icon::Question, msg::Buttons::YesNo, 1) != 1) {
+        encoder.close();
+        return Round::Declined;
+    }
+    if (encoder.open(kEncoderPort) != 0) {
+        tell(QStringLiteral("初始化失败"));
+        return Round::Retry;
+    }
+    card = QString(kEncoderCardLength, QLatin1Char('a'));
+    if (encoder.readCard(card) != 0) {
+        tell(QStringLiteral("读卡失败"));
+        return Round::Retry;
+    }
+    return Round::Read;
+}
+
 } // namespace
 
 std::optional<EncoderStay> occupiedStay(Transaction &t, const QString &guest, const QString &room)
@@ -34,21 +55,12 @@ QStringList writeEncoderCards(CardEncoder &encoder, Transaction &t, const QStrin
 {
     QStringList written;
     for (;;) {
-        if (msg::messageBox(QStringLiteral("询问"), QStringLiteral("是否开始写房卡?"), msg::Icon::Question,
-                            msg::Buttons::YesNo, 1)
-            != 1) {
-            encoder.close();
+        QString card;
+        const Round round = readCardOnEncoder(encoder, QStringLiteral("是否开始写房卡?"), card);
+        if (round == Round::Declined)
             return written;
-        }
-        if (encoder.open(kEncoderPort) != 0) {
-            tell(QStringLiteral("初始化失败"));
+        if (round == Round::Retry)
             continue;
-        }
-        QString card(kEncoderCardLength, QLatin1Char('a'));
-        if (encoder.readCard(card) != 0) {
-            tell(QStringLiteral("读卡失败"));
-            continue;
-        }
         const QString room = encoderRoom(card);
         tell(room, QStringLiteral("房间号"));
         const std::optional<EncoderStay> stay = occupiedStay(t, guest, room);
@@ -73,21 +85,12 @@ bool cancelEncoderCard(CardEncoder &encoder, const QString &systemPassword, cons
                        const QDateTime &now)
 {
     for (;;) {
-        if (msg::messageBox(QStringLiteral("询问"), QStringLiteral("是否开始对【%1】销房卡?").arg(room),
-                            msg::Icon::Question, msg::Buttons::YesNo, 1)
-            != 1) {
-            encoder.close();
+        QString card;
+        const Round round = readCardOnEncoder(encoder, QStringLiteral("是否开始对【%1】销房卡?").arg(room), card);
+        if (round == Round::Declined)
             return false;
-        }
-        if (encoder.open(kEncoderPort) != 0) {
-            tell(QStringLiteral("初始化失败"));
+        if (round == Round::Retry)
             continue;
-        }
-        QString card(kEncoderCardLength, QLatin1Char('a'));
-        if (encoder.readCard(card) != 0) {
-            tell(QStringLiteral("读卡失败"));
-            continue;
-        }
         const QString held = encoderRoom(card);
         tell(held, QStringLiteral("房间号"));
         if (held != room) {
