@@ -262,8 +262,8 @@ private slots:
     }
 
     // 确定 of the change of registration: the account, the stays and the history renamed in one
-    // operation. The window closes after the save whatever came of it, so each run loads the
-    // guest afresh and types the change again.
+    // operation. A failed save leaves the window open with the guest loaded and the change typed,
+    // so the operator presses 确定 again.
     void registrationChange()
     {
         RegistrationFixture f;
@@ -271,26 +271,29 @@ private slots:
         QVERIFY(f.hotel->ok());
         const QString number = f.hotel->guestNumber(QStringLiteral("赵一"));
         QVERIFY(f.t().execute(QStringLiteral("UPDATE 客人信息表 SET 客人类型 = '散客' WHERE 客人编号 = ?"), {number}) && f.t().commit());
+        QPointer<w_trans_registerxg> w = f.open<w_trans_registerxg>(names::w_trans_registerxg);
+        QVERIFY(w);
+        auto *sle_bh = driver::child<QLineEdit>(*w, QStringLiteral("sle_bh"));
+        sle_bh->setFocus();
+        driver::type(sle_bh, number);
+        QTest::keyClick(sle_bh, Qt::Key_Return);
+        QCOMPARE(driver::child<QLineEdit>(*w, QStringLiteral("sle_2"))->text(), QStringLiteral("赵一"));
+        typeInto(*w, "sle_2", QStringLiteral("赵一一"));
+        const Typed typed(*w, {"sle_bh", "sle_2", "ddlb_3", "sle_7"});
         const auto swept = faults::sweep(
             f.t(),
             [&] {
                 f.messages.clear();
-                QPointer<w_trans_registerxg> w = f.open<w_trans_registerxg>(names::w_trans_registerxg);
-                if (!w)
-                    return;
-                auto *sle_bh = driver::child<QLineEdit>(*w, QStringLiteral("sle_bh"));
-                sle_bh->setFocus();
-                driver::type(sle_bh, number);
-                QTest::keyClick(sle_bh, Qt::Key_Return);
-                typeInto(*w, "sle_2", QStringLiteral("赵一一"));
                 driver::click(*w, QStringLiteral("cb_1"));
                 driver::settle();
             },
             [&](const QString &where) {
                 return faults_arrival::shownFailure(f.messages, {QStringLiteral("错误"), QStringLiteral("出错")}, where,
-                                                    registration_change::saveFailedText(QStringLiteral("赵一一")));
+                                                    registration_change::saveFailedText(QStringLiteral("赵一一")))
+                       && typed.kept(where);
             });
         QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QVERIFY(!w);
         QCOMPARE(f.count(QStringLiteral("客人信息表 WHERE 姓名 = '赵一一'")), 1);
         QCOMPARE(f.count(QStringLiteral("客房客人入住表 WHERE 姓名 = '赵一一'")), 1);
         QCOMPARE(f.count(QStringLiteral("客房客人入住历史表 WHERE 姓名 = '赵一一'")), 1);

@@ -88,6 +88,7 @@ struct Fixture {
         g.dirt = kSettingsSection;
         g.g_mk = 1;
         g.g_ver = 2;  // the edition with the group check-in
+        g.g_v = QStringLiteral("c");  // the start-up's language on a PC without the setting
         f_set_file(kSettingsSection, QStringLiteral("mk"), QStringLiteral("1"));
         f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("0"));
         settings.writeProgramFile(kLockIni, QStringLiteral("[MK]\nlx=%1\nsyscode=%2\nsyspass=%3\n")
@@ -116,6 +117,7 @@ struct Fixture {
             .setting(3, {.text200 = kDaily})
             .setting(4, {.text200 = kHourly})
             .setting(5, {.text200 = QStringLiteral("会员入住")})
+            .setting(6, {.text200 = QStringLiteral("")})  // the seeded 钟点入住, now row 4 (价格二)
             .type(QStringLiteral("标准间"), {yuan("200"), yuan("60")})
             .type(QStringLiteral("豪华间"), {yuan("380"), yuan("90")})
             .floor(QStringLiteral("一楼"))
