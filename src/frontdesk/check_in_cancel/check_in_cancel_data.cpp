@@ -132,8 +132,9 @@ std::optional<bool> holdsMore(Operation &op, const QString &guest)
 }
 
 // The share of a stay cancelled while the guest holds more stays with the account: his first
-// other stay takes it, else his latest unsettled stay history row, so that the shares still add
-// up to the deposit.
+// other stay takes it, else his latest unsettled stay history row, else his latest stay history
+// row (a room paid at an interim settlement), so that the shares still add up to the deposit the
+// account keeps.
 bool keepShare(Operation &op, const QString &guest, Money share)
 {
     if (share.isZero())
@@ -144,10 +145,11 @@ bool keepShare(Operation &op, const QString &guest, Money share)
         return false;
     if (op.transaction().sqlnrows > 0)
         return true;
-    return op.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) "
-                                     "WHERE 历史编号 = (SELECT MAX(h.历史编号) FROM 客房客人入住历史表 h "
-                                     "WHERE h.客人编号 = ? AND h.已结账 = 0)"),
-                      {share.toSql(), guest}, kShareFailed);
+    return op.executeChanging(QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) "
+                                             "WHERE 历史编号 = COALESCE((SELECT MAX(h.历史编号) FROM 客房客人入住历史表 h "
+                                             "WHERE h.客人编号 = ? AND h.已结账 = 0), "
+                                             "(SELECT MAX(h.历史编号) FROM 客房客人入住历史表 h WHERE h.客人编号 = ?))"),
+                              {share.toSql(), guest, guest}, kShareFailed, kShareFailed);
 }
 
 // The account back to registered (an account not in the house keeps its state), then read under
@@ -241,10 +243,7 @@ Outcome cancel(Transaction &t, const Request &r)
         return failed(op);
     if (!*more) {
         const std::optional<Account> account = closeAccount(op, r.guest);
-        // His whole deposit goes back: the rooms he paid at interim settlements keep no share of it.
-        if (!account
-            || !op.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 0 WHERE 客人编号 = ? AND 已结账 = 1"), {r.guest},
-                           kShareFailed))
+        if (!account)
             return failed(op);
         const Money refunded = account->deposit > Money() ? account->deposit : Money();
         const cash_journal::Party party{r.guest, stay->name, {r.room}};

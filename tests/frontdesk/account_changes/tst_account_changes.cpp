@@ -607,8 +607,9 @@ private slots:
     // keeps 102 (100), with `backIn101` also 101 again (30). His deposit is still the sum of the
     // shares on his stays and all his stay history: what leaves him with nothing open takes along
     // the shares on the rooms he paid, his whole deposit with them; a split of more than his open
-    // shares takes the rest from the rooms he paid; a cancelled last stay pays back the whole
-    // deposit and leaves no share on them.
+    // shares takes the rest from the rooms he paid; a cancelled check-in of his last room in house
+    // leaves him in house with his deposit (his stay history keeps the account), the room he paid
+    // taking the cancelled stay's share.
     void sharesOfRoomsPaidAtInterimSettlements_data()
     {
         QTest::addColumn<QString>("action");
@@ -620,7 +621,7 @@ private slots:
         QTest::newRow("transfer of the last room") << "transfer" << false << "0.00|3" << "0.00" << "270.00";
         QTest::newRow("split of the last room") << "split 220" << false << "0.00|1" << "0.00" << "270.00";
         QTest::newRow("split of more than the open shares") << "split 200" << true << "50.00|0" << "50.00" << "250.00";
-        QTest::newRow("last stay cancelled") << "cancel" << false << "0.00|3" << "0.00" << "50.00";
+        QTest::newRow("last room in house cancelled") << "cancel" << false << "220.00|0" << "220.00" << "50.00";
     }
     void sharesOfRoomsPaidAtInterimSettlements()
     {

@@ -141,8 +141,8 @@ private slots:
 
     // A guest who still holds a stay row or a history row (an ended stay, settled or not) keeps
     // his account and his deposit, and nothing is logged. The cancelled stay's share of the
-    // deposit stays with what he holds, so his shares still add up to his deposit; a settled
-    // history row takes no share.
+    // deposit stays with what he holds, so his shares still add up to his deposit: his other
+    // room, else his latest unsettled history row, else a room he paid at an interim settlement.
     void whatTheGuestStillHoldsDecides_data()
     {
         QTest::addColumn<QString>("guest");
@@ -151,11 +151,11 @@ private slots:
         QTest::addColumn<bool>("lastStay");
         QTest::addColumn<QString>("account");  // 离开|预付款 afterwards
         QTest::addColumn<QString>("qyf");
-        QTest::addColumn<QString>("shares");  // his stays' and unsettled history's 预付款 afterwards
+        QTest::addColumn<QString>("shares");  // his stays' and stay history's 预付款 afterwards
         QTest::newRow("another room") << kZhou << "103" << -1 << false << "0|200.00" << "1000.00" << "200.00";
         QTest::newRow("another room, the share's") << kZhou << "102" << -1 << false << "0|200.00" << "1000.00" << "200.00";
         QTest::newRow("unsettled history") << kZhao << "101" << 0 << false << "0|300.00" << "1000.00" << "300.00";
-        QTest::newRow("settled history") << kZhao << "101" << 1 << false << "0|300.00" << "1000.00" << "0.00";
+        QTest::newRow("settled history") << kZhao << "101" << 1 << false << "0|300.00" << "1000.00" << "300.00";
     }
     void whatTheGuestStillHoldsDecides()
     {
@@ -182,7 +182,7 @@ private slots:
                  QStringList{account});
         QCOMPARE(f.qyf(), qyf);
         QCOMPARE(f.rows(QStringLiteral("SELECT COALESCE((SELECT SUM(预付款) FROM 客房客人入住表 WHERE 客人编号 = '%1'), 0) "
-                                       "+ COALESCE((SELECT SUM(预付款) FROM 客房客人入住历史表 WHERE 客人编号 = '%1' AND 已结账 = 0), 0) AS shares")
+                                       "+ COALESCE((SELECT SUM(预付款) FROM 客房客人入住历史表 WHERE 客人编号 = '%1'), 0) AS shares")
                             .arg(guest),
                         {QStringLiteral("shares")}),
                  QStringList{shares});
