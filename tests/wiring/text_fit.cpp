@@ -507,12 +507,17 @@ QList<Misfit> cutColumns(QWidget *window)
             const int viewRight = grid->viewport()->width() - 1;
             const int overflow = grid->columnViewportPosition(column) + grid->columnWidth(column) - 1 - viewRight;
             const bool cutByView = lastShown && overflow > 0 && overflow < grid->columnWidth(column) / 2;
+            // A last column that starts in view with room there for its heading shows that heading.
+            const int inView = viewRight + 1 - grid->columnViewportPosition(column);
             if (header->isVisibleTo(window) && !heading.isEmpty()) {
                 QRect room = headingTextRoom(header, column, heading);
+                // The heading is drawn centred in its whole section, which may end beyond the view.
+                const QRect drawn = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading);
+                const bool headingOut = lastShown && overflow > 0 && drawn.width() <= inView && drawn.left() > viewRight;
                 if (cutByView)
                     room.setRight(qMin(room.right(), viewRight));
-                const QSize needed = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading).size();
-                if (needed.width() > room.width() || needed.height() > room.height())
+                const QSize needed = drawn.size();
+                if (needed.width() > room.width() || needed.height() > room.height() || headingOut)
                     found << Misfit{name, heading, needed, room.size()};
             }
             // The dates, times and amounts shown; a DataWindow's empty column of such values is

@@ -175,9 +175,10 @@ dw::Definition basketList(const QString &object, const Headings &heading)
     const auto column = [&heading](const char *name, dw::Type type = dw::Type::String) {
         return dw::Column(QLatin1String(name), type).heading(heading(QLatin1String(name)));
     };
+    // The eight columns show side by side in the list's width, the note's heading included.
     return dw::Definition(object)
-        .column(column("room").width(70))
-        .column(column("type").width(100))
+        .column(column("room").width(60))
+        .column(column("type").width(90))
         .column(column("yudate", dw::Type::Long).width(85))
         .column(column("jjfs")
                     .codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")},
@@ -187,7 +188,7 @@ dw::Definition basketList(const QString &object, const Headings &heading)
         .column(column("qws", dw::Type::Long).width(80))
         .column(column("yuprice", dw::Type::Decimal).display(QStringLiteral("0.00")).width(90))
         .column(column("zhe", dw::Type::Long).width(60))
-        .column(column("text").width(200))
+        .column(column("text").width(80))
         .column(dw::Column(QStringLiteral("krbh")).hidden());
 }
 

@@ -187,12 +187,12 @@ void w_trans_continue::buildFigures()
 
     if (newPrice()) {
         st_28 = caption("st_28");
+        // The unit price and the days stayed start empty (the design's placeholder is never
+        // shown); the opening keeps what they showed last.
         st_29 = ui::make<QLabel>(gb_1, "st_29");
-        st_29->setText(QStringLiteral("none"));
         ui::setTextColour(st_29, kValueColour);
         st_30 = caption("st_30");
         st_32 = ui::make<QLabel>(gb_1, "st_32");
-        st_32->setText(QStringLiteral("none"));
         ui::setTextColour(st_32, kValueColour);
         st_31 = caption("st_31");
         em_4 = money("em_4", true);
