@@ -24,7 +24,6 @@
 #include "platform/settings.h"
 #include "platform/windows.h"
 #include "response_script.h"
-#include "shell/dispatch.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
@@ -35,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <optional>
 
 using driver::child;
 using namespace door_cards;
@@ -76,6 +76,7 @@ struct Fixture {
     ResponseScript responses;
     LockKind kind;
     QList<simulated::HeldCard> takenOff;  // encoder cards the operator took off for another room's
+    std::optional<frame_drive::Frame> frame;
     QPointer<w_search_room_info> board;
     bool ready = false;
 
@@ -130,11 +131,15 @@ struct Fixture {
                 && database.sqlca().execute(QStringLiteral("UPDATE 客人信息表 SET 客人类型 = ? WHERE 客人编号 = ?"),
                                             {kHourly, kGuest})
                 && database.sqlca().commit();
-        board = qobject_cast<w_search_room_info *>(windows::openByName(QString::fromLatin1(names::w_search_room_info)));
-        driver::settle();
+        if (!ready)
+            return;
+        // The cashier's frame (queries 2, cancelled check-in 13, front desk 17); the board from its menu.
+        frame.emplace(QList<int>{1, 2, 13, 17});
+        board = frame_drive::fromMenu<w_search_room_info>(QStringLiteral("m_客房状态图示"), names::w_search_room_info);
     }
     ~Fixture()
     {
+        frame.reset();
         m_popupmain::setPopHandler(nullptr);
         driver::closeWorkWindows();
         simulated::resetAll();
@@ -241,10 +246,7 @@ struct Fixture {
 
     QPointer<SheetWindow> fromMenu(const char *item, const char *window)
     {
-        if (!dispatch::open(QString::fromUtf8(item)))
-            return nullptr;
-        driver::settle();
-        return qobject_cast<SheetWindow *>(windows::find(QString::fromLatin1(window)));
+        return frame_drive::fromMenu(QString::fromUtf8(item), window);
     }
 
     // 客房入住 (or 团体入住) of the guest handed over by the registration, into 101 with no deposit.
