@@ -4,6 +4,7 @@
 #include "hotel/door_locks.h"
 #include "message_recorder.h"
 #include "platform/transaction.h"
+#include "recording_door_locks.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
@@ -103,41 +104,10 @@ inline bool holds(const QString &now, const QString &before, const char *what, c
     return true;
 }
 
-// The door-card device while it lives: every card it was asked for, as "what guest rooms".
-struct RecordingCards final : door_locks::DoorLocks {
-    QStringList made;
+// The door-card device while it lives: every card call, as RecordingDoorLocks writes it down.
+struct RecordingCards final : RecordingDoorLocks {
     RecordingCards() { door_locks::setDriver(this); }
     ~RecordingCards() override { door_locks::setDriver(nullptr); }
-    QStringList writeCheckInCards(const QString &guest, const QStringList &rooms) override
-    {
-        made << QStringLiteral("check-in %1 %2").arg(guest, rooms.join(u','));
-        return {};
-    }
-    QStringList renewCard(const QString &guest, const QString &room) override
-    {
-        made << QStringLiteral("renew %1 %2").arg(guest, room);
-        return {};
-    }
-    QStringList cancelCard(const QString &room) override
-    {
-        made << QStringLiteral("cancel ") + room;
-        return {};
-    }
-    QStringList cancelCheckInCard(const QString &room) override
-    {
-        made << QStringLiteral("cancel check-in ") + room;
-        return {};
-    }
-    QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
-    {
-        made << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
-        return {};
-    }
-    QStringList writeGuestCards(const QString &guest, const QStringList &rooms) override
-    {
-        made << QStringLiteral("guest %1 %2").arg(guest, rooms.join(u','));
-        return {};
-    }
 };
 
 // What the operation makes outside the database: the files in the program folder (police files,

@@ -498,7 +498,7 @@ private slots:
         driver::settle();
         QVERIFY(driver::choose(driver::child<QComboBox>(*w, QStringLiteral("ddlb_1")), QStringLiteral("标准入住")));
         const Typed typed(*w, {"st_22", "ddlb_1"});
-        const Outside outside(f.settings, [&] { return cards.made.size(); });
+        const Outside outside(f.settings, [&] { return cards.calls.size(); });
         const auto swept = faults::sweep(
             f.t(),
             [&] {
@@ -514,7 +514,7 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 记价方式, 预住天数, 预定价格 FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest},
                         {QStringLiteral("预定价格")}),
                  QStringList{QStringLiteral("101|1|1|100.00")});
-        QCOMPARE(cards.made, QStringList{QStringLiteral("guest %1 101").arg(kGuest)});
+        QCOMPARE(cards.calls, QStringList{QStringLiteral("guest %1 101").arg(kGuest)});
         driver::closeWorkWindows();
     }
 
@@ -750,7 +750,7 @@ private slots:
         check_in_window::retype(*w, "em_1", QStringLiteral("2"));
         check_in_window::retype(*w, "em_3", QStringLiteral("50"));
         const Typed typed(*w, {"em_1", "em_3", "st_1", "st_2", "st_17"});
-        const Outside outside(f.settings, [&] { return cards.made.size() + responses.opened().size(); });
+        const Outside outside(f.settings, [&] { return cards.calls.size() + responses.opened().size(); });
         const auto swept = faults::sweep(
             f.t(),
             [&] {
@@ -768,7 +768,7 @@ private slots:
         QVERIFY2(swept.ok, qPrintable(swept.problem));
         QCOMPARE(f.scalar(QStringLiteral("SELECT 预住天数 FROM 客房客人入住表 WHERE 序号 = ?"), {f.stayId}).toInt(),
                  newPrice ? 2 : 4);  // 客人续住 was opened afresh: one day
-        QCOMPARE(cards.made, QStringList{QStringLiteral("renew %1 %2").arg(kGuest, kRoom)});
+        QCOMPARE(cards.calls, QStringList{QStringLiteral("renew %1 %2").arg(kGuest, kRoom)});
         QCOMPARE(responses.opened().size(), 1);  // the voucher
         driver::closeWorkWindows();
     }
@@ -794,7 +794,7 @@ private slots:
                 vacant->setCurrentRow(i);
         const QString marked = vacant->currentItem() ? vacant->currentItem()->text() : QString();
         QVERIFY(!marked.isEmpty());
-        const Outside outside(f.settings, [&] { return cards.made.size(); });
+        const Outside outside(f.settings, [&] { return cards.calls.size(); });
         const auto swept = faults::sweep(
             f.t(),
             [&] {
@@ -814,7 +814,7 @@ private slots:
         QVERIFY2(swept.ok, qPrintable(swept.problem));
         QCOMPARE(f.scalar(QStringLiteral("SELECT 房间名称 FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest}).toString(),
                  QStringLiteral("102"));
-        QCOMPARE(cards.made, QStringList{QStringLiteral("change %1 101 102").arg(kGuest)});
+        QCOMPARE(cards.calls, QStringList{QStringLiteral("change %1 101 102").arg(kGuest)});
         driver::closeWorkWindows();
     }
 };

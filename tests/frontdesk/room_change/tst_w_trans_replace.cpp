@@ -10,6 +10,7 @@
 #include "hotel/pending_windows.h"
 #include "platform/controls.h"
 #include "platform/globals.h"
+#include "recording_door_locks.h"
 #include "response_script.h"
 #include "room_change_fixture.h"
 #include "uikit/guest_tree.h"
@@ -34,39 +35,7 @@ using replace_edition::dialog::Answer;
 
 namespace {
 
-struct RecordingLocks final : door_locks::DoorLocks {
-    QStringList calls;
-    QStringList writeCheckInCards(const QString &guest, const QStringList &rooms) override
-    {
-        calls << QStringLiteral("write %1 %2").arg(guest, rooms.join(QLatin1Char(',')));
-        return {};
-    }
-    QStringList renewCard(const QString &guest, const QString &room) override
-    {
-        calls << QStringLiteral("renew %1 %2").arg(guest, room);
-        return {};
-    }
-    QStringList cancelCard(const QString &room) override
-    {
-        calls << QStringLiteral("cancel ") + room;
-        return {};
-    }
-    QStringList cancelCheckInCard(const QString &room) override
-    {
-        calls << QStringLiteral("cancel check-in ") + room;
-        return {};
-    }
-    QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
-    {
-        calls << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
-        return {};
-    }
-    QStringList writeGuestCards(const QString &guest, const QStringList &) override
-    {
-        calls << QStringLiteral("guest ") + guest;
-        return {};
-    }
-};
+using RecordingLocks = RecordingDoorLocks;
 
 struct WindowFixture : Fixture {
     RecordingLocks locks;

@@ -6,6 +6,7 @@
 #include "hotel/door_locks.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
+#include "recording_door_locks.h"
 #include "room_change_fixture.h"
 #include "uikit/guest_tree.h"
 #include "window_driver.h"
@@ -24,39 +25,7 @@ using driver::child;
 
 namespace {
 
-struct RecordingLocks final : door_locks::DoorLocks {
-    QStringList calls;
-    QStringList writeCheckInCards(const QString &guest, const QStringList &rooms) override
-    {
-        calls << QStringLiteral("write %1 %2").arg(guest, rooms.join(QLatin1Char(',')));
-        return {};
-    }
-    QStringList renewCard(const QString &guest, const QString &room) override
-    {
-        calls << QStringLiteral("renew %1 %2").arg(guest, room);
-        return {};
-    }
-    QStringList cancelCard(const QString &room) override
-    {
-        calls << QStringLiteral("cancel ") + room;
-        return {};
-    }
-    QStringList cancelCheckInCard(const QString &room) override
-    {
-        calls << QStringLiteral("cancel check-in ") + room;
-        return {};
-    }
-    QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom) override
-    {
-        calls << QStringLiteral("change %1 %2 %3").arg(guest, oldRoom, newRoom);
-        return {};
-    }
-    QStringList writeGuestCards(const QString &guest, const QStringList &rooms) override
-    {
-        calls << QStringLiteral("guest %1 %2").arg(guest, rooms.join(QLatin1Char(',')));
-        return {};
-    }
-};
+using RecordingLocks = RecordingDoorLocks;
 
 // 赵一 by the hour in 101; 钱二 by the day in 103. Settings: five types in use, one of them an
 // hourly type.
