@@ -22,6 +22,7 @@
 #include "platform/globals.h"
 #include "platform/operation.h"
 #include "platform/settings.h"
+#include "recording_door_locks.h"
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -79,18 +80,13 @@ inline const char *windowName(Language language)
 }
 
 // The door-lock driver of the test: what it was asked to write.
-struct RecordingLocks final : door_locks::DoorLocks {
+struct RecordingLocks final : RecordingDoorLocks {
     QList<std::pair<QString, QStringList>> checkIns;
     QStringList writeCheckInCards(const QString &guest, const QStringList &rooms) override
     {
         checkIns.append({guest, rooms});
-        return {};
+        return RecordingDoorLocks::writeCheckInCards(guest, rooms);
     }
-    QStringList renewCard(const QString &, const QString &) override { return {}; }
-    QStringList cancelCard(const QString &) override { return {}; }
-    QStringList cancelCheckInCard(const QString &) override { return {}; }
-    QStringList changeRoomCard(const QString &, const QString &, const QString &) override { return {}; }
-    QStringList writeGuestCards(const QString &, const QStringList &) override { return {}; }
 };
 
 struct Fixture {

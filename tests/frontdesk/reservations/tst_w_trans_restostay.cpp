@@ -16,6 +16,7 @@
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
+#include "recording_door_locks.h"
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -57,18 +58,13 @@ Money yuan(const char *text)
 }
 
 // The door-lock driver of the test: what it was asked to write.
-struct RecordingLocks final : door_locks::DoorLocks {
+struct RecordingLocks final : RecordingDoorLocks {
     QList<std::pair<QString, QStringList>> checkIns;
     QStringList writeCheckInCards(const QString &guest, const QStringList &rooms) override
     {
         checkIns.append({guest, rooms});
-        return {};
+        return RecordingDoorLocks::writeCheckInCards(guest, rooms);
     }
-    QStringList renewCard(const QString &, const QString &) override { return {}; }
-    QStringList cancelCard(const QString &) override { return {}; }
-    QStringList cancelCheckInCard(const QString &) override { return {}; }
-    QStringList changeRoomCard(const QString &, const QString &, const QString &) override { return {}; }
-    QStringList writeGuestCards(const QString &, const QStringList &) override { return {}; }
 };
 
 // The values of a police check-in file, one per line.
