@@ -37,6 +37,7 @@
 #include "platform/globals.h"
 #include "platform/program.h"
 #include "platform/settings.h"
+#include "recording_door_locks.h"
 #include "response_script.h"
 #include "settings/rooms/names.h"
 #include "shell/w_main.h"
@@ -144,16 +145,6 @@ const QList<ExpectedBill> kBills = {
 const QString kShiftDeposits = QStringLiteral("0.00");
 const QString kShiftTakings = QStringLiteral("2553.50");
 
-// The door-lock driver of a PC without card writing.
-struct NoLocks final : door_locks::DoorLocks {
-    QStringList writeCheckInCards(const QString &, const QStringList &) override { return {}; }
-    QStringList renewCard(const QString &, const QString &) override { return {}; }
-    QStringList cancelCard(const QString &) override { return {}; }
-    QStringList cancelCheckInCard(const QString &) override { return {}; }
-    QStringList changeRoomCard(const QString &, const QString &, const QString &) override { return {}; }
-    QStringList writeGuestCards(const QString &, const QStringList &) override { return {}; }
-};
-
 // Everything the day shares: one PC with its settings, its clocks and one new database.
 struct Day {
     TemporarySettings settings;
@@ -162,7 +153,7 @@ struct Day {
     TestDatabase database;
     MessageRecorder messages;
     ResponseScript responses;
-    NoLocks locks;
+    RecordingDoorLocks locks;  // a PC without card writing: the calls are only written down
     QList<str_print_bill_parm> vouchers;  // every voucher window opened, with its parameter
     QHash<QString, QString> numbers;      // guest name -> guest number
     QList<msg::Box> shown;             // the boxes of the running step cleared before its end
