@@ -31,9 +31,6 @@
     X(w_kfllbmsz) \
     X(w_llth) \
     X(w_money_change) \
-    X(w_money_down) \
-    X(w_money_tkk) \
-    X(w_money_up) \
     X(w_operation_turn) \
     X(w_pccx) \
     X(w_report_income) \

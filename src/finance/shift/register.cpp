@@ -1,0 +1,13 @@
+#include "finance/shift/money_transfer.h"
+#include "finance/shift/w_money_up.h"
+#include "platform/windows.h"
+
+namespace finance_shift {
+
+void registerWindows()
+{
+    for (const money_transfer::Edition *edition : money_transfer::editions())
+        windows::registerWindow(QString::fromLatin1(edition->windowName), [edition] { return new w_money_up(*edition); });
+}
+
+} // namespace finance_shift
