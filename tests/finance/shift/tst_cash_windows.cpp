@@ -575,6 +575,88 @@ private slots:
         QCOMPARE(f.messages.texts().filter(QStringLiteral("错误")), QStringList());
     }
 
+    // A terminal without its account row shows zeros, so only the hand-down's takings get past
+    // the limits, and then its account update, finding no row, fails and rolls back; a terminal
+    // without its terminal row hands takings down and gets no such row.
+    void withoutRows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("deposits");
+        QTest::addColumn<QString>("takings");
+        QTest::addColumn<QString>("shown");  // empty: refused without a message
+        QTest::addColumn<int>("records");
+        QTest::newRow("drop, no account") << QString::fromLatin1(names::w_money_tkk) << QStringLiteral("u_zbyb") << QString()
+                                          << QStringLiteral("1") << QString() << 0;
+        QTest::newRow("up, no account") << QString::fromLatin1(names::w_money_up) << QStringLiteral("u_zbyb")
+                                        << QStringLiteral("0") << QStringLiteral("1") << QString() << 0;
+        QTest::newRow("down, no account") << QString::fromLatin1(names::w_money_down) << QStringLiteral("u_zbyb")
+                                          << QStringLiteral("0") << QStringLiteral("10") << money_transfer::down().writeFailed
+                                          << 0;
+        QTest::newRow("down, no terminal") << QString::fromLatin1(names::w_money_down) << QStringLiteral("u_zdszb")
+                                           << QStringLiteral("0") << QStringLiteral("10") << money_transfer::kSuccessTitle
+                                           << 1;
+    }
+    void withoutRows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, table);
+        QFETCH(QString, deposits);
+        QFETCH(QString, takings);
+        QFETCH(QString, shown);
+        QFETCH(int, records);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        f.exec(QStringLiteral("DELETE FROM %1").arg(table));
+        QPointer<SheetWindow> w = f.open(window);
+        QVERIFY(w);
+        const Edition &e = editionOf(window);
+        if (table == QLatin1String("u_zbyb")) {
+            QCOMPARE(textOf(*w, "sle_5"), QStringLiteral("0"));
+            QCOMPARE(textOf(*w, "sle_6"), QStringLiteral("0"));
+        }
+        fill(*w, e, deposits, takings, QStringLiteral("zs1234"), kFinancePassword2);
+        f.messages.answer(1).answer(2);
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        driver::settle();
+        if (shown.isEmpty()) {
+            QCOMPARE(f.messages.count(), 0);
+            QVERIFY(w);
+        } else {
+            QCOMPARE(f.messages.count(), 2);
+            QVERIFY(f.messages.last().text.startsWith(shown) || f.messages.last().title == shown);
+            QVERIFY(!w);
+        }
+        QCOMPARE(f.records().size(), records);
+        if (table == QLatin1String("u_zdszb"))
+            QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM u_zdszb")).toInt(), 0);
+    }
+
+    // With nobody else holding the finance right the list is empty and the button does nothing.
+    void noFinanceOperator_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("up") << QString::fromLatin1(names::w_money_up);
+        QTest::newRow("down") << QString::fromLatin1(names::w_money_down);
+    }
+    void noFinanceOperator()
+    {
+        QFETCH(QString, window);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        f.exec(QStringLiteral("UPDATE 操作员工表 SET 禁止登录 = 1 WHERE 姓名 <> ?"), {kClerk});
+        QPointer<SheetWindow> w = f.open(window);
+        QVERIFY(w);
+        QCOMPARE(items(*w, "ddlb_1"), QStringList());
+        fill(*w, editionOf(window), QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("zs1234"));
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        QCOMPARE(f.messages.count(), 0);
+        QVERIFY(child<QWidget>(*w, QStringLiteral("cb_1"))->isEnabled());
+        QCOMPARE(f.records(), QStringList());
+    }
+
     // No at the voucher question: committed, nothing printed, the window closed.
     void noVoucher()
     {
