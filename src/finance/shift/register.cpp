@@ -1,4 +1,5 @@
 #include "finance/shift/money_transfer.h"
+#include "finance/shift/names.h"
 #include "finance/shift/w_money_up.h"
 #include "platform/windows.h"
 
