@@ -1,5 +1,7 @@
 #include "finance/shift/money_transfer.h"
 
+#include "hotel/shift_account.h"
+#include "hotel/transfers.h"
 #include "platform/operation.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
@@ -150,14 +152,9 @@ QList<const Edition *> editions()
 void Model::open(Transaction &t, const QString &terminal, const QString &onDuty)
 {
     m_figures = {};
-    const std::optional<Row> account =
-        t.selectOne(QStringLiteral("SELECT jyf, jyy, qyf, qyy, sjyf, sjyy, xfyf, xfyy FROM u_zbyb WHERE zdh = ?"),
-                    {terminal});
-    if (account) {
-        const auto m = [&](const char *column) { return account->money(QLatin1String(column)); };
-        m_figures.deposits = m("jyf") + m("qyf") + m("xfyf") - m("sjyf");
-        m_figures.takings = m("jyy") + m("qyy") + m("xfyy") - m("sjyy");
-    }
+    const shift_account::Figures account = shift_account::read(t, terminal);
+    m_figures.deposits = account.depositsInHand();
+    m_figures.takings = account.takingsInHand();
     if (m_edition.kind == Kind::Down) {
         if (const std::optional<Row> desk = t.selectOne(QStringLiteral("SELECT zsjyf FROM u_zdszb WHERE zdh = ?"), {terminal}))
             m_figures.handDownLimit = desk->money(QStringLiteral("zsjyf"));
@@ -188,7 +185,7 @@ QString Model::openingTotalText() const
 QString Model::totalAfterText(const Amounts &amounts) const
 {
     const Money inHand = m_figures.deposits + m_figures.takings;
-    return (m_edition.kind == Kind::Down ? inHand + amounts.sum() : inHand - amounts.sum()).toShortText();
+    return (m_edition.kind == Kind::Down ? inHand + amounts.sum() : inHand - amounts.sum()).toPlain();
 }
 
 // --- the limits ----------------------------------------------------------------------------------
@@ -237,12 +234,6 @@ QString Model::confirmation(const QString &onDuty, const QString &finance, const
     return text + e.confirmTail;
 }
 
-QString Model::remarkStored(const QString &typed) const
-{
-    const QString remark = text::trimSpaces(typed);
-    return m_edition.kind == Kind::Drop ? remark + kDropNote : remark;
-}
-
 Money amountOf(const QString &fieldText)
 {
     return Money::parseOrZero(fieldText);
@@ -271,31 +262,22 @@ QStringList readFinanceOperators(Transaction &t, const QString &onDuty)
 std::optional<qint64> commit(const Edition &edition, Transaction &t, const Request &r)
 {
     Operation op(t, kErrorTitle);
-    const int kind = edition.kind == Kind::Down ? 2 : 1;
-    const std::optional<Row> inserted = op.selectOne(
-        QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING 交缴编号"),
-        {r.at, kind, r.onDuty, r.finance, QVariant::fromValue(r.amounts.deposits), QVariant::fromValue(r.amounts.takings),
-         r.remark},
-        edition.writeFailed);
-    if (!inserted)
-        return std::nullopt;
-    const QString handed = edition.kind == Kind::Down ? QStringLiteral("xf") : QStringLiteral("sj");
-    if (!op.executeChanging(QStringLiteral("UPDATE u_zbyb SET %1yf = round(%1yf + ?, 2), %1yy = round(%1yy + ?, 2) "
-                                           "WHERE zdh = ?")
-                                .arg(handed),
-                            {QVariant::fromValue(r.amounts.deposits), QVariant::fromValue(r.amounts.takings), r.terminal},
-                            edition.writeFailed, edition.writeFailed))
-        return std::nullopt;
-    if (edition.kind != Kind::Drop) {
-        const Money change = edition.kind == Kind::Down ? -r.amounts.deposits : r.amounts.deposits;
-        if (!op.execute(QStringLiteral("UPDATE u_zdszb SET zsjyf = round(COALESCE(zsjyf, 0) + ?, 2) WHERE zdh = ?"),
-                        {QVariant::fromValue(change), r.terminal}, edition.writeFailed))
-            return std::nullopt;
+    std::optional<qint64> id;
+    switch (edition.kind) {
+    case Kind::Drop:
+        id = transfers::cashDrop(op, {r.at, r.amounts.takings, r.remark}, edition.writeFailed);
+        break;
+    case Kind::Up:
+        id = transfers::handUp(op, {r.finance, r.at, r.amounts.deposits, r.amounts.takings, r.remark}, edition.writeFailed);
+        break;
+    case Kind::Down:
+        id = transfers::handDown(op, {r.finance, r.at, r.amounts.deposits, r.amounts.takings, r.remark},
+                                 edition.writeFailed);
+        break;
     }
-    if (!op.commit(edition.writeFailed))
+    if (!id || !op.commit(edition.writeFailed))
         return std::nullopt;
-    return inserted->integer(QStringLiteral("交缴编号"));
+    return id;
 }
 
 } // namespace money_transfer

@@ -61,11 +61,7 @@ QList<const Edition *> editions();
 
 // Texts every edition shares.
 inline const QString kErrorTitle = QStringLiteral("错误");
-inline const QString kFirstReadFailed = QStringLiteral("密码校验出错1！");
-inline const QString kSecondReadFailed = QStringLiteral("密码校验出错2！");
-inline const QString kFirstRefused = QStringLiteral("当班操作员密码错误或密码位数小于4位，请重试或更改密码！");
 inline const QString kSuccessTitle = QStringLiteral("成功");
-inline const QString kDropNote = QStringLiteral("前台投款");
 // The most characters a remark takes.
 constexpr int kRemarkCharacters = 200;
 
@@ -111,8 +107,6 @@ public:
 
     QString confirmation(const QString &onDuty, const QString &finance, const QDateTime &at, const Amounts &amounts,
                          const QString &totalAfter) const;
-    // What 说明 stores: the trimmed remark, for the drop followed by "前台投款".
-    QString remarkStored(const QString &typed) const;
 
 private:
     const Edition &m_edition;
@@ -127,13 +121,12 @@ Money amountOf(const QString &fieldText);
 // The finance operators: granted right 12, not barred, other than `onDuty`, by name.
 QStringList readFinanceOperators(Transaction &t, const QString &onDuty);
 
-// The transfer, committed as one operation: the journal record and the account changes.
+// The transfer, committed as one operation for the operator on duty at this PC's terminal: the
+// journal record and the account changes.
 struct Request {
-    QString terminal;
-    QString onDuty;
     QString finance;  // empty for the drop
     Amounts amounts;
-    QString remark;   // as stored
+    QString remark;   // as typed
     QDateTime at;
 };
 // The new record's 交缴编号, or none when nothing was committed (the failure has been shown).

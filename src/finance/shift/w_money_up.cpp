@@ -2,6 +2,7 @@
 
 #include "finance/shift/names.h"
 #include "hotel/session.h"
+#include "hotel/two_person_check.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
@@ -236,45 +237,29 @@ money_transfer::Amounts w_money_up::typedAmounts() const
 
 bool w_money_up::passwordsAccepted(const QString &onDuty, const QString &finance)
 {
-    Transaction &t = db::sqlca();
-    struct Person {
-        QString name;
-        nvo_color_singlelineedit *field;
-        QString readFailed;
-        QString refused;
-        std::optional<QString> digest;
-    };
-    QList<Person> people{{onDuty, sle_2, money_transfer::kFirstReadFailed, money_transfer::kFirstRefused, {}}};
-    if (edition().twoPerson())
-        people.append({finance, sle_3, money_transfer::kSecondReadFailed, edition().secondRefused, {}});
-    // Both stored digests are read before either typed password is tested.
-    for (Person &person : people) {
-        const std::optional<Row> row =
-            t.selectOne(QStringLiteral("SELECT 密码 FROM 操作员工表 WHERE 姓名 = ?"), {person.name});
-        if (!row) {
-            msg::messageBox(money_transfer::kErrorTitle, person.readFailed);
-            cb_1->setEnabled(false);
-            return false;
-        }
-        person.digest = text::trimSpaces(row->text(QStringLiteral("密码")));
+    using two_person_check::Outcome;
+    const two_person_check::Person first{onDuty, sle_2->text()};
+    const two_person_check::Result checked =
+        edition().twoPerson()
+            ? two_person_check::check(db::sqlca(), first, {finance, sle_3->text()}, edition().secondRefused)
+            : two_person_check::checkOnDuty(db::sqlca(), first);
+    if (checked.passed())
+        return true;
+    msg::messageBox(money_transfer::kErrorTitle, checked.message);
+    if (checked.disablesAction()) {
+        cb_1->setEnabled(false);
+    } else {
+        nvo_color_singlelineedit *refused = checked.outcome == Outcome::OnDutyRefused ? sle_2 : sle_3;
+        refused->clear();
+        refused->setFocus();
     }
-    for (const Person &person : std::as_const(people)) {
-        const QString typed = text::trimSpaces(person.field->text());
-        if (text::gbkLength(typed) < 4 || !text::passwordMatches(*person.digest, typed)) {
-            msg::messageBox(money_transfer::kErrorTitle, person.refused);
-            person.field->clear();
-            person.field->setFocus();
-            return false;
-        }
-    }
-    return true;
+    return false;
 }
 
 void w_money_up::transfer()
 {
     const money_transfer::Edition &e = edition();
-    const Session &s = session::current();
-    const QString onDuty = s.login_front_name;
+    const QString onDuty = session::current().login_front_name;
     const QString finance = ddlb_1 ? text::trimSpaces(ddlb_1->currentText()) : QString();
     if (e.twoPerson() && finance.isEmpty())
         return;
@@ -307,17 +292,14 @@ void w_money_up::transfer()
         return;
     }
 
-    const QString remark = m_model.remarkStored(mle_1->toPlainText());
     const QString question = m_model.confirmation(onDuty, finance, at, amounts, sle_4->text());
     if (msg::messageBox(e.confirmTitle, question, msg::Icon::Question, msg::Buttons::YesNo, 2) != 1)
         return;
 
     money_transfer::Request request;
-    request.terminal = s.g_zd;
-    request.onDuty = onDuty;
     request.finance = finance;
     request.amounts = amounts;
-    request.remark = remark;
+    request.remark = mle_1->toPlainText();
     request.at = at;
     const std::optional<qint64> id = money_transfer::commit(e, db::sqlca(), request);
     closeLater();

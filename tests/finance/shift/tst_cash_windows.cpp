@@ -4,6 +4,7 @@
 #include "finance/shift/money_transfer.h"
 #include "finance/shift/names.h"
 #include "hotel/session.h"
+#include "hotel/two_person_check.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
@@ -408,28 +409,28 @@ private slots:
         const QString noClerk = QStringLiteral("DELETE FROM 操作员工表 WHERE 姓名 = '张三'");
         const QString noFinance = QStringLiteral("DELETE FROM 操作员工表 WHERE 姓名 = '王财'");
         const QString asked = QStringLiteral("<asked>");
-        QTest::newRow("drop wrong") << drop << QString() << QString() << "zs9999" << QString() << money_transfer::kFirstRefused
+        QTest::newRow("drop wrong") << drop << QString() << QString() << "zs9999" << QString() << two_person_check::kOnDutyRefused
                                     << "sle_2" << true;
         QTest::newRow("drop trimmed") << drop << QString() << QString() << "  zs1234  " << QString() << asked << QString()
                                       << true;
         QTest::newRow("drop three bytes") << drop << setAbc << QString() << "abc" << QString()
-                                          << money_transfer::kFirstRefused << "sle_2" << true;
+                                          << two_person_check::kOnDutyRefused << "sle_2" << true;
         QTest::newRow("drop empty digest") << drop << clearDigest << QString() << "" << QString()
-                                           << money_transfer::kFirstRefused << "sle_2" << true;
+                                           << two_person_check::kOnDutyRefused << "sle_2" << true;
         QTest::newRow("drop no operator") << drop << noClerk << QString() << "zs1234" << QString()
-                                          << money_transfer::kFirstReadFailed << QString() << false;
+                                          << two_person_check::kOnDutyUnreadable << QString() << false;
         QTest::newRow("up wrong finance") << up << QString() << kFinance << "zs1234" << "wang00"
                                           << editionOf(up).secondRefused << "sle_3" << true;
         QTest::newRow("down wrong finance") << down << QString() << kFinance << "zs1234" << "wang00"
                                             << editionOf(down).secondRefused << "sle_3" << true;
         QTest::newRow("up wrong on duty") << up << QString() << kFinance << "zs12" << "wang88"
-                                          << money_transfer::kFirstRefused << "sle_2" << true;
+                                          << two_person_check::kOnDutyRefused << "sle_2" << true;
         QTest::newRow("up two Chinese characters") << up << QString() << kFinance2 << "zs1234" << " 中文 " << asked
                                                    << QString() << true;
         QTest::newRow("up finance gone, both read first") << up << noFinance << kFinance << "wrong1" << "wang88"
-                                                          << money_transfer::kSecondReadFailed << QString() << false;
+                                                          << two_person_check::kOtherUnreadable << QString() << false;
         QTest::newRow("down on duty gone") << down << noClerk << kFinance << "zs1234" << "wang88"
-                                           << money_transfer::kFirstReadFailed << QString() << false;
+                                           << two_person_check::kOnDutyUnreadable << QString() << false;
     }
     void passwords()
     {
@@ -490,11 +491,11 @@ private slots:
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("question");
         QTest::newRow("drop") << QString::fromLatin1(names::w_money_tkk) << QString() << QStringLiteral("450")
-                              << QStringLiteral("  零钱  ") << QStringLiteral("550")
+                              << QStringLiteral("  零钱  ") << QStringLiteral("550.00")
                               << QStringLiteral("1|张三||0|450|零钱前台投款|15:20:00")
                               << QStringLiteral("50 550 30 20 | 150")
                               << QStringLiteral("当班操作员：张三，投款时间：2026-06-01 15:20:00\n投款金额：￥450元，"
-                                                "此次投款后在手金额为：￥550元\n以投款款数据如果正确请按\"是\"完成交接，"
+                                                "此次投款后在手金额为：￥550.00元\n以投款款数据如果正确请按\"是\"完成交接，"
                                                 "如果不正确请按\"否\"取消交接！");
         QTest::newRow("up") << QString::fromLatin1(names::w_money_up) << QStringLiteral("100.25") << QStringLiteral("50")
                             << QString() << QStringLiteral("849.75")
@@ -504,11 +505,11 @@ private slots:
                                               "上缴金额：￥150.25元，此次上缴后在手金额为：￥849.75元\n"
                                               "以上缴款数据如果正确请按\"是\"完成交接，如果不正确请按\"否\"取消交接！");
         QTest::newRow("down") << QString::fromLatin1(names::w_money_down) << QStringLiteral("150") << QStringLiteral("300")
-                              << QStringLiteral(" 备用金 ") << QStringLiteral("1450")
+                              << QStringLiteral(" 备用金 ") << QStringLiteral("1450.00")
                               << QStringLiteral("2|张三|王财|150|300|备用金|15:20:00")
                               << QStringLiteral("50 100 180 320 | 0")
                               << QStringLiteral("当班操作员：张三，下放账号：王财，下放款时间：2026-06-01 15:20:00\n"
-                                                "下放金额：￥450元，此次下放后在手总金额：￥1450元\n"
+                                                "下放金额：￥450元，此次下放后在手总金额：￥1450.00元\n"
                                                 "以上缴款数据如果正确请按\"是\"完成交接，如果不正确请按\"否\"取消交接！");
     }
     void commits()
