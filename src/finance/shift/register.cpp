@@ -7,6 +7,7 @@ namespace finance_shift {
 
 void registerWindows()
 {
+    // w_list_payoff prints within its open event: it is opened only through payoff_voucher::print.
     for (const money_transfer::Edition *edition : money_transfer::editions())
         windows::registerWindow(QString::fromLatin1(edition->windowName), [edition] { return new w_money_up(*edition); });
 }

@@ -1,6 +1,6 @@
 #include "finance/shift/w_money_up.h"
 
-#include "finance/shift/names.h"
+#include "finance/shift/payoff_voucher_data.h"
 #include "hotel/session.h"
 #include "hotel/two_person_check.h"
 #include "platform/clock.h"
@@ -306,5 +306,5 @@ void w_money_up::transfer()
     if (!id)
         return;
     if (msg::messageBox(money_transfer::kSuccessTitle, e.successQuestion, msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)
-        windows::openByNameWithParm(QString::fromLatin1(names::w_list_payoff), double(*id));
+        payoff_voucher::print(*id);
 }

@@ -73,18 +73,6 @@ Money yuan(const char *text)
     return Money::parseOrZero(QString::fromUtf8(text));
 }
 
-QList<qint64> &printedIds()
-{
-    static QList<qint64> ids;
-    return ids;
-}
-
-class VoucherStandIn : public ResponseWindow {
-public:
-    using ResponseWindow::ResponseWindow;
-    void onOpen() override { printedIds() << qint64(message().doubleParm); }
-};
-
 // The terminal's account: deposits in hand 200 + 100 + 30 − 50 = 280, takings in hand
 // 300 + 500 + 20 − 100 = 720; finance holds 150 of the terminal's deposits.
 struct Fixture {
@@ -95,7 +83,6 @@ struct Fixture {
     ResponseScript responses;
     RecordingPrinter printer;
     std::optional<frame_drive::Frame> frame;
-    QList<qint64> &vouchers = printedIds();
     bool ready = false;
 
     Fixture()
@@ -108,11 +95,6 @@ struct Fixture {
         if (!database.isReady())
             return;
         registerAllWindows();
-        if (!windows::isAvailable(QString::fromLatin1(names::w_list_payoff)))
-            windows::registerResponseWindow(QString::fromLatin1(names::w_list_payoff), [] {
-                return new VoucherStandIn(QString::fromLatin1(names::w_list_payoff));
-            });
-        printedIds().clear();
         fixtures::Hotel h(t());
         h.terminal(kDesk, {.onDuty = kClerk})
             .shift(kDesk, {.onDuty = kClerk,
@@ -149,6 +131,15 @@ struct Fixture {
     }
 
     Transaction &t() { return database.sqlca(); }
+    // The vouchers printed, as their print jobs are named: "dw_list_payoff <id>".
+    QStringList vouchers() const
+    {
+        QStringList printed;
+        for (const RecordingPrinter::Job &job : printer.jobs())
+            printed << job.job.documentName;
+        return printed;
+    }
+    static QString voucherOf(qint64 id) { return QStringLiteral("dw_list_payoff %1").arg(id); }
     void exec(const QString &sql, const QVariantList &binds = {})
     {
         if (!t().execute(sql, binds) || !t().commit())
@@ -547,7 +538,7 @@ private slots:
         QCOMPARE(f.records(), QStringList{record});
         QCOMPARE(f.account(), account);
         const qint64 id = f.scalar(QStringLiteral("SELECT MAX(交缴编号) FROM 交缴接表")).toLongLong();
-        QCOMPARE(f.vouchers, QList<qint64>{id});
+        QCOMPARE(f.vouchers(), QStringList{Fixture::voucherOf(id)});
         QVERIFY(!w);
     }
 
@@ -572,7 +563,7 @@ private slots:
             return all;
         }();
         QCOMPARE(ids.size(), 2);
-        QCOMPARE(f.vouchers, ids);
+        QCOMPARE(f.vouchers(), (QStringList{Fixture::voucherOf(ids[0]), Fixture::voucherOf(ids[1])}));
         QCOMPARE(f.messages.texts().filter(QStringLiteral("错误")), QStringList());
     }
 
@@ -673,7 +664,7 @@ private slots:
         driver::settle();
         QCOMPARE(f.records(), QStringList{QStringLiteral("1|张三|李财|0|100||15:20:00")});
         QCOMPARE(f.account(), QStringLiteral("50 200 30 20 | 150"));
-        QCOMPARE(f.vouchers, QList<qint64>());
+        QCOMPARE(f.vouchers(), QStringList());
         QVERIFY(!w);
     }
 
@@ -693,9 +684,10 @@ private slots:
         QVERIFY(f.ready);
         const Edition &e = editionOf(window);
         QPointer<SheetWindow> w;
+        qsizetype printed = 0;
         const auto action = [&] {
             f.messages.clear();
-            f.vouchers.clear();
+            printed = f.printer.jobs().size();
             w = f.open(window);
             if (!w)
                 return;
@@ -708,12 +700,13 @@ private slots:
             const bool shown = f.messages.count() == 2 && f.messages.last().text.startsWith(e.writeFailed);
             if (!shown)
                 qWarning("%s: %s", qPrintable(where), qPrintable(f.messages.texts().join(QLatin1String(" / "))));
-            return shown && f.vouchers.isEmpty() && !w;
+            return shown && f.printer.jobs().size() == printed && !w;
         });
         QVERIFY2(swept.ok, qPrintable(swept.problem));
         QVERIFY(swept.statements >= 2);
         QCOMPARE(f.records().size(), 1);
-        QCOMPARE(f.vouchers.size(), 1);
+        const qint64 id = f.scalar(QStringLiteral("SELECT 交缴编号 FROM 交缴接表")).toLongLong();
+        QCOMPARE(f.vouchers(), QStringList{Fixture::voucherOf(id)});
     }
 };
 
