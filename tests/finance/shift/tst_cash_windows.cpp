@@ -649,6 +649,24 @@ private slots:
         QCOMPARE(f.records(), QStringList());
     }
 
+    // The remark takes 200 characters, what its column keeps with the drop's own text; 取消/关闭
+    // closes the window and writes nothing.
+    void remarkAndCancel()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QPointer<SheetWindow> w = f.open(QString::fromLatin1(names::w_money_tkk));
+        QVERIFY(w);
+        typeInto(*w, "mle_1", QString(205, QLatin1Char('x')));
+        QCOMPARE(child<QPlainTextEdit>(*w, QStringLiteral("mle_1"))->toPlainText(), QString(200, QLatin1Char('x')));
+        QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
+        driver::settle();
+        QVERIFY(!w);
+        QCOMPARE(f.records(), QStringList());
+        QCOMPARE(f.messages.count(), 0);
+    }
+
     // No at the voucher question: committed, nothing printed, the window closed.
     void noVoucher()
     {
