@@ -46,7 +46,7 @@ void read(Transaction &t, Report &report, const QString &sql, const QVariantList
         report.failure = t.sqlerrtext;
 }
 
-// 2. Sundry charges, numbered by the first appearance of their item.
+// Sundry charges, numbered by the first appearance of their item.
 void sundries(Transaction &t, const QString &op, const Period &period, Report &report)
 {
     QVariantList binds{op};
@@ -62,7 +62,7 @@ void sundries(Transaction &t, const QString &op, const Period &period, Report &r
     });
 }
 
-// 3. Deposits, under the room the guest has moved on to; cash or card decided on the deposit's
+// Deposits, under the room the guest has moved on to; cash or card decided on the deposit's
 // own room. The room changes of these guests are read once.
 void deposits(Transaction &t, const QString &op, const Period &period, Report &report)
 {
@@ -106,7 +106,7 @@ void deposits(Transaction &t, const QString &op, const Period &period, Report &r
     }
 }
 
-// 4. Checked out and not settled: the stay's charge with its extensions at another price and
+// Checked out and not settled: the stay's charge with its extensions at another price and
 // the rooms the guest moved out of into it.
 void unsettled(Transaction &t, const QString &op, const Period &period, Report &report)
 {
@@ -128,7 +128,7 @@ void unsettled(Transaction &t, const QString &op, const Period &period, Report &
     });
 }
 
-// 5. Settlements: each guest and room once, from its first history row; its payment kind, the
+// Settlements: each guest and room once, from its first history row; its payment kind, the
 // parts of a combined card payment on the guest's first card row, and the refund P − S − Q + B.
 void settlements(Transaction &t, const QString &op, const Period &period, Report &report)
 {
