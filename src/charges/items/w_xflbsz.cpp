@@ -2,11 +2,11 @@
 
 #include "charges/items/categories_data.h"
 #include "charges/items/items_data.h"
-#include "charges/items/list_preview.h"
 #include "charges/items/names.h"
 #include "platform/controls.h"
 #include "platform/skin.h"
 #include "platform/units.h"
+#include "printing/preview/preview_data.h"
 #include "uikit/uo_dwsort.h"
 #include "uikit/uo_flat_button.h"
 
@@ -53,7 +53,7 @@ w_xflbsz::w_xflbsz(QWidget *parent) : w_pub_window_dw<ResponseWindow>(QString::f
     connect(cb_1, &QPushButton::clicked, this, [this] { m_list.addRow(); });
     connect(cb_2, &QPushButton::clicked, this, &w_xflbsz::deleteCategory);
     connect(cb_3, &QPushButton::clicked, this, [this] { m_list.save(); });
-    connect(cb_4, &QPushButton::clicked, this, [this] { previewList(dw_1); });
+    connect(cb_4, &QPushButton::clicked, this, [this] { print_preview::open(dw_1); });
     connect(cb_5, &QPushButton::clicked, this, [this] { closeLater(); });
 }
 

@@ -1,7 +1,6 @@
 #include "charges/items/w_xfxmsz.h"
 
 #include "charges/items/items_data.h"
-#include "charges/items/list_preview.h"
 #include "charges/items/names.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
@@ -9,6 +8,7 @@
 #include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "printing/preview/preview_data.h"
 #include "uikit/uo_dwsort.h"
 #include "uikit/uo_flat_button.h"
 
@@ -70,7 +70,7 @@ w_xfxmsz::w_xfxmsz(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::from
     connect(cb_1, &QPushButton::clicked, this, [] { windows::openByName(names::w_xfxmlr); });
     connect(cb_2, &QPushButton::clicked, this, &w_xfxmsz::deleteItem);
     connect(cb_6, &QPushButton::clicked, this, &w_xfxmsz::save);
-    connect(cb_3, &QPushButton::clicked, this, [this] { previewList(dw_1); });
+    connect(cb_3, &QPushButton::clicked, this, [this] { print_preview::open(dw_1); });
     connect(cb_4, &QPushButton::clicked, this, [] { windows::openByName(names::w_xflbsz); });
     connect(cb_5, &QPushButton::clicked, this, [this] { closeLater(); });
 }

@@ -2,7 +2,6 @@
 
 #include "finance/shift/names.h"
 #include "finance/shift/period_movements_data.h"
-#include "finance/shift/report_preview.h"
 #include "finance/shift/shift_detail_data.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
@@ -12,6 +11,7 @@
 #include "platform/messagebox.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "printing/preview/preview_data.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
@@ -106,5 +106,5 @@ void w_operation_turn_mx::list(const QDateTime &from, const QDateTime &to, const
 
 void w_operation_turn_mx::preview()
 {
-    previewReport(dw_1);
+    print_preview::open(dw_1);
 }

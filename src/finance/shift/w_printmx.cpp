@@ -1,7 +1,6 @@
 #include "finance/shift/w_printmx.h"
 
 #include "finance/shift/names.h"
-#include "finance/shift/report_preview.h"
 #include "finance/shift/shift_detail_data.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
@@ -11,6 +10,7 @@
 #include "platform/globals.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "printing/preview/preview_data.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
@@ -99,5 +99,5 @@ void w_printmx::query()
 
 void w_printmx::preview()
 {
-    previewReport(dw_1);
+    print_preview::open(dw_1);
 }
