@@ -1,0 +1,193 @@
+#include "finance/shift/operation_turn_model.h"
+
+#include "hotel/login_journal.h"
+#include "hotel/session.h"
+#include "platform/clock.h"
+#include "platform/messagebox.h"
+#include "platform/operation.h"
+#include "platform/program.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+namespace operation_turn {
+namespace {
+
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+void tell(const QString &title, const QString &text, msg::Icon icon = msg::Icon::StopSign)
+{
+    msg::messageBox(title, text, icon);
+}
+
+// The operators who may take the shift over, trimmed, in the order read; none when the read
+// failed. The logged-in operator and the operator on duty are left out: a hand-over needs two.
+std::optional<QStringList> receivers(Transaction &t, const Session &s)
+{
+    const auto names = t.selectTexts(QStringLiteral("SELECT o.姓名 FROM 操作员工表 o JOIN 权限等级表 l ON l.等级名称 = o.等级名称 "
+                                                    "WHERE o.禁止登录 = 0 AND l.权限位1 = 1"));
+    if (!names)
+        return std::nullopt;
+    const QString loggedIn = text::trimSpaces(s.login_name);
+    const QString onDuty = text::trimSpaces(s.login_front_name);
+    QStringList offered;
+    for (const QString &stored : *names) {
+        const QString name = text::trimSpaces(stored);
+        if (name.isEmpty() || name == loggedIn || name == onDuty)
+            continue;
+        offered << name;
+    }
+    return offered;
+}
+
+} // namespace
+
+Opening open(Transaction &t)
+{
+    const Session &s = session::current();
+    Opening shown;
+    shown.handing = s.login_front_name;
+    const auto offered = receivers(t, s);
+    if (!offered) {
+        shown.receiversFailed = true;
+        return shown;
+    }
+    shown.receivers = *offered;
+
+    // PENDING shift_account: the terminal's figures and corrections.
+    Money deposits;
+    Money takings;
+    if (const auto row = t.selectOne(
+            QStringLiteral("SELECT jyf, jyy, qyf, qyy, sjyy, xfyy, sjyf, xfyf FROM u_zbyb WHERE zdh = ?"), {s.g_zd})) {
+        deposits = row->money(QStringLiteral("jyf")) + row->money(QStringLiteral("qyf")) + row->money(QStringLiteral("xfyf"))
+            - row->money(QStringLiteral("sjyf"));
+        takings = row->money(QStringLiteral("jyy")) + row->money(QStringLiteral("qyy")) + row->money(QStringLiteral("xfyy"))
+            - row->money(QStringLiteral("sjyy"));
+    }
+    Money corrections;
+    const QDateTime now = f_getdate();
+    if (s.login_front_time.isValid()) {
+        if (const auto sum = t.selectOne(
+                QStringLiteral("SELECT sum(je) AS total FROM 冲帐费用表 WHERE zdh = ? AND czsj BETWEEN ? AND ?"),
+                {s.g_zd, s.login_front_time, now}))
+            corrections = sum->money(QStringLiteral("total"));
+    }
+    shown.deposits = deposits.toShortText();
+    shown.takings = takings.toShortText();
+    shown.corrections = corrections.toShortText();
+    shown.total = (Money::parseOrZero(shown.deposits) + Money::parseOrZero(shown.takings)
+                   + Money::parseOrZero(shown.corrections))
+                      .toShortText();
+    return shown;
+}
+
+qint64 packedHandOverRights(const session::Rights &rights)
+{
+    qint64 packed = 0;
+    for (int k = 1; k <= 15; ++k)
+        packed += qint64(rights.flags[std::size_t(k - 1)].value_or(0)) * (qint64(1) << k);
+    return packed;
+}
+
+QString remarkText(const QString &remarks, const QString &corrections)
+{
+    return text::trimSpaces(remarks) + QStringLiteral("冲帐金额:") + corrections + QStringLiteral("元");
+}
+
+QString confirmationText(const QString &handing, const QString &receiver, const QDateTime &at, Money deposits,
+                         Money takingsWithCorrections, Money total)
+{
+    return QStringLiteral("交班操作员：") + handing + QStringLiteral("，接班操") + QStringLiteral("作员：") + receiver
+        + QStringLiteral("，\n交接时间：") + at.toString(kTimeFormat) + QStringLiteral("\n") + QStringLiteral("移交预付款：")
+        + deposits.toShortText() + QStringLiteral("元，移交营业款：") + takingsWithCorrections.toShortText()
+        + QStringLiteral("元，\n合计移交总额：") + QStringLiteral("￥") + total.toShortText()
+        + QStringLiteral("元。\n以上交接数据如果正确请接“是") + QStringLiteral("”完成交接，如果不正确请接“否”取消交接！");
+}
+
+After commit(const Entry &entry)
+{
+    const QString receiver = text::trimSpaces(entry.receiver);
+    if (receiver.isEmpty())
+        return After::Nothing;
+    const Session &s = session::current();
+    Transaction &sqlca = db::sqlca();
+    const QString handing = s.login_front_name;
+
+    // PENDING two_person_check: both stored passwords first, then each typed one.
+    const auto handingRow =
+        sqlca.selectOne(QStringLiteral("SELECT 密码 FROM 操作员工表 WHERE 姓名 = ?"), {handing});
+    if (!handingRow || sqlca.sqlcode != 0) {
+        tell(kErrorTitle, kHandingDigestFailed);
+        return After::Disable;
+    }
+    const auto receivingRow =
+        sqlca.selectOne(QStringLiteral("SELECT 密码, 等级名称 FROM 操作员工表 WHERE 姓名 = ?"), {receiver});
+    if (!receivingRow || sqlca.sqlcode != 0) {
+        tell(kErrorTitle, kReceivingDigestFailed);
+        return After::Disable;
+    }
+    const QString handingDigest = text::trimSpaces(handingRow->text(QStringLiteral("密码")));
+    const QString receivingDigest = text::trimSpaces(receivingRow->text(QStringLiteral("密码")));
+    const QString level = receivingRow->text(QStringLiteral("等级名称"));
+    const auto accepted = [](const QString &digest, const QString &typed) {
+        const QString password = text::trimSpaces(typed);
+        return text::gbkLength(password) >= 4 && text::passwordMatches(digest, password);
+    };
+    if (!accepted(handingDigest, entry.handingPassword)) {
+        tell(kErrorTitle, kHandingRefused);
+        return After::RetryHanding;
+    }
+    if (!accepted(receivingDigest, entry.receivingPassword)) {
+        tell(kErrorTitle, kReceivingRefused);
+        return After::RetryReceiving;
+    }
+
+    // One time for the hand-over: the journal row, the new shift's start and the new login.
+    const QDateTime at = f_getdate();
+    const Money deposits = Money::parseOrZero(entry.deposits);
+    const Money takings = Money::parseOrZero(entry.takings);
+    const Money total = Money::parseOrZero(entry.total);
+    const Money shownCorrections = Money::parseOrZero(entry.corrections);
+    const QString remark = remarkText(entry.remarks, entry.corrections);
+    if (msg::messageBox(kConfirmTitle, confirmationText(handing, receiver, at, deposits, takings + shownCorrections, total),
+                        msg::Icon::Question, msg::Buttons::YesNo, 1)
+        != 1)
+        return After::Declined;
+
+    CollectingReporter failures;
+    Operation op(sqlca, kErrorTitle, &failures);
+    // PENDING transfers::handOver.
+    bool written = true;
+    qint64 turnId = 0;
+    Q_UNUSED(turnId);
+    Q_UNUSED(remark);
+    if (!written) {
+        tell(kErrorTitle, failures.texts().value(0, kFailed));
+        return After::Closed;
+    }
+    const auto rights = session::readRights(op.transaction(), level);
+    if (!rights) {
+        const QString why = sqlca.sqlcode == -1 ? sqlca.sqlerrtext : QString();
+        op.fail(kRightsFailed.arg(why));  // rolled back before the program ends
+        tell(kRightsTitle, kRightsFailed.arg(why), msg::Icon::Information);
+        program::end();
+        return After::Ended;
+    }
+    if (!login_journal::write(op, login_journal::HandOver, receiver, s.login_power, kFailed) || !op.commit(kFailed)) {
+        tell(kErrorTitle, failures.texts().value(0, kFailed));
+        return After::Closed;
+    }
+
+    // The login passes to the receiving operator.
+    session::logIn(receiver, level, receivingDigest, at);
+    session::setFrontDesk(receiver, at);
+    session::setPower(packedHandOverRights(*rights));
+
+    if (msg::messageBox(kDoneTitle, kDone.arg(receiver), msg::Icon::Question, msg::Buttons::YesNo, 1) == 1) {
+        // PENDING the voucher with turnId and entry.total.
+    }
+    tell(kLogInAgainTitle, kLogInAgain, msg::Icon::Information);
+    program::end();
+    return After::Ended;
+}
+
+} // namespace operation_turn
