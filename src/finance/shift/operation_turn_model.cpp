@@ -71,12 +71,12 @@ Opening open(Transaction &t)
                 {s.g_zd, s.login_front_time, now}))
             corrections = sum->money(QStringLiteral("total"));
     }
-    shown.deposits = deposits.toShortText();
-    shown.takings = takings.toShortText();
+    shown.deposits = deposits.toPlain();
+    shown.takings = takings.toPlain();
     shown.corrections = corrections.toShortText();
     shown.total = (Money::parseOrZero(shown.deposits) + Money::parseOrZero(shown.takings)
                    + Money::parseOrZero(shown.corrections))
-                      .toShortText();
+                      .toPlain();
     return shown;
 }
 

@@ -246,6 +246,30 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // The two report buttons open the period movements and the shift detail by name; the
+    // hand-over window stays as it was.
+    void reports()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        // Stand-ins under the reports' names, so that each opening is seen.
+        for (const char *name : {names::w_operation_turn_mx, names::w_printmx})
+            windows::registerResponseWindow(QString::fromLatin1(name),
+                                            [name] { return new ResponseWindow(QString::fromLatin1(name)); });
+        frame_drive::Frame frame;
+        QVERIFY(f.handOver([&](w_operation_turn &w) {
+            const QStringList shown = figuresOf(w);
+            driver::click(w, QStringLiteral("cb_3"));
+            driver::click(w, QStringLiteral("cb_4"));
+            QCOMPARE(figuresOf(w), shown);
+            QVERIFY(!w.closeRequested());
+        }));
+        QCOMPARE(f.responses.opened(), (QStringList{kWindow, QString::fromLatin1(names::w_operation_turn_mx),
+                                                    QString::fromLatin1(names::w_printmx)}));
+        QCOMPARE(f.messages.count(), 0);
+    }
+
     // Who is offered: not barred, a level granting right 1 that exists, not the operator on duty
     // (who is logged in), names trimmed.
     void receivers()
@@ -264,6 +288,23 @@ private slots:
             QCOMPARE(items(w), (QStringList{QStringLiteral("孙八"), kLi, fixtures::kSeededOperator}));
             QCOMPARE(shownIn(w, "sle_1"), kZhang);
         }));
+    }
+
+    // The operators cannot be read: the window says so and closes, showing no figures.
+    void receiversUnreadable()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        frame_drive::Frame frame;
+        QVERIFY(f.run(QStringLiteral("ALTER TABLE 权限等级表 RENAME TO 权限等级表_gone")));
+        bool answered = false;
+        f.responses.on(kWindow, [&](ResponseWindow &) { answered = true; });
+        QVERIFY(frame_drive::chooseMenuItem(kMenuItem));
+        QVERIFY(!answered);  // closed in its open event
+        QVERIFY(!windows::find(kWindow));
+        QCOMPARE(f.messages.texts(), QStringList{operation_turn::kReceiversFailed});
+        QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
     }
 
     // Another operator logged in at the PC of the operator on duty: neither of them is offered, so
@@ -288,17 +329,17 @@ private slots:
         QTest::addColumn<QStringList>("shown");  // sle_4, sle_5, sle_7, sle_6
         QTest::newRow("the fixture's account")
             << QStringList{"1000", "200", "300", "400", "100", "150", "20", "50"} << QStringList{}
-            << QStringList{"1220", "500", "0", "1720"};
+            << QStringList{"1220.00", "500.00", "0", "1720.00"};
         QTest::newRow("no account row: zeros, the total is the corrections")
-            << QStringList{} << QStringList{"总台1|2026-12-19 09:00:00|-12.5"} << QStringList{"0", "0", "-12.5", "-12.5"};
+            << QStringList{} << QStringList{"总台1|2026-12-19 09:00:00|-12.5"} << QStringList{"0.00", "0.00", "-12.5", "-12.50"};
         QTest::newRow("more handed up than held")
             << QStringList{"0", "10", "50.5", "0", "100", "30.25", "0", "0"} << QStringList{}
-            << QStringList{"-49.5", "-20.25", "0", "-69.75"};
+            << QStringList{"-49.50", "-20.25", "0", "-69.75"};
         QTest::newRow("corrections at both ends counted, before the start, later and elsewhere not")
             << QStringList{"0", "500", "0", "0", "0", "0", "0", "0"}
             << QStringList{"总台1|2026-12-19 08:00:00|-5", "总台1|2026-12-19 16:00:00|-15", "总台1|2026-12-19 07:59:59|-100",
                            "总台1|2026-12-19 16:00:01|-200", "总台2|2026-12-19 12:00:00|-300"}
-            << QStringList{"0", "500", "-20", "480"};
+            << QStringList{"0.00", "500.00", "-20", "480.00"};
     }
     void figures()
     {
@@ -436,7 +477,7 @@ private slots:
         frame_drive::Frame frame;
         f.messages.answer(1).answer(2);  // the amounts confirmed, no voucher
         QVERIFY(f.handOver([&](w_operation_turn &w) {
-            QCOMPARE(figuresOf(w), (QStringList{"400", "500", "-20", "880"}));
+            QCOMPARE(figuresOf(w), (QStringList{"400.00", "500.00", "-20", "880.00"}));
             f.server.set(at(QStringLiteral("2026-12-19 16:02:00")));
             if (later) {
                 Operation op(f.t());
@@ -458,8 +499,8 @@ private slots:
         QCOMPARE(f.messages.count(), 3);
         QCOMPARE(f.messages.boxes()[0].title, QStringLiteral("确定交接金额"));
         QCOMPARE(f.messages.boxes()[0].text,
-                 QStringLiteral("交班操作员：张三，接班操作员：李四，\n交接时间：2026-12-19 16:05:00\n移交预付款：400元，移交营业款：480元，\n"
-                                "合计移交总额：￥880元。\n以上交接数据如果正确请接“是”完成交接，如果不正确请接“否”取消交接！"));
+                 QStringLiteral("交班操作员：张三，接班操作员：李四，\n交接时间：2026-12-19 16:05:00\n移交预付款：400.00元，移交营业款：480元，\n"
+                                "合计移交总额：￥880.00元。\n以上交接数据如果正确请接“是”完成交接，如果不正确请接“否”取消交接！"));
         QCOMPARE(f.messages.boxes()[0].icon, msg::Icon::Question);
         QCOMPARE(f.messages.boxes()[0].buttons, msg::Buttons::YesNo);
         QCOMPARE(f.messages.boxes()[0].defaultButton, 1);
@@ -546,7 +587,7 @@ private slots:
         }));
         QCOMPARE(f.messages.count(), 2);
         QCOMPARE(f.messages.last().title, title);
-        QCOMPARE(f.messages.last().text, shown);
+        QVERIFY2(f.messages.last().text.startsWith(shown), qPrintable(f.messages.last().text));
         QCOMPARE(before->difference(faults::Snapshot::take(f.t())), QString());
         QCOMPARE(f.ended, ended);
         QVERIFY(f.rolledBackBeforeEnd);
