@@ -1,6 +1,9 @@
 #include "finance/shift/operation_turn_model.h"
 
 #include "hotel/login_journal.h"
+#include "hotel/shift_account.h"
+#include "hotel/transfers.h"
+#include "hotel/two_person_check.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
@@ -53,27 +56,13 @@ Opening open(Transaction &t)
     }
     shown.receivers = *offered;
 
-    // PENDING shift_account: the terminal's figures and corrections.
-    Money deposits;
-    Money takings;
-    if (const auto row = t.selectOne(
-            QStringLiteral("SELECT jyf, jyy, qyf, qyy, sjyy, xfyy, sjyf, xfyf FROM u_zbyb WHERE zdh = ?"), {s.g_zd})) {
-        deposits = row->money(QStringLiteral("jyf")) + row->money(QStringLiteral("qyf")) + row->money(QStringLiteral("xfyf"))
-            - row->money(QStringLiteral("sjyf"));
-        takings = row->money(QStringLiteral("jyy")) + row->money(QStringLiteral("qyy")) + row->money(QStringLiteral("xfyy"))
-            - row->money(QStringLiteral("sjyy"));
-    }
-    Money corrections;
-    const QDateTime now = f_getdate();
-    if (s.login_front_time.isValid()) {
-        if (const auto sum = t.selectOne(
-                QStringLiteral("SELECT sum(je) AS total FROM 冲帐费用表 WHERE zdh = ? AND czsj BETWEEN ? AND ?"),
-                {s.g_zd, s.login_front_time, now}))
-            corrections = sum->money(QStringLiteral("total"));
-    }
-    shown.deposits = deposits.toPlain();
-    shown.takings = takings.toPlain();
+    const shift_account::Figures figures = shift_account::read(t, s.g_zd);
+    const Money corrections = shift_account::corrections(t, s.g_zd, s.login_front_time, f_getdate(),
+                                                         shift_account::Bounds::Inclusive);
+    shown.deposits = figures.depositsInHand().toPlain();
+    shown.takings = figures.takingsInHand().toPlain();
     shown.corrections = corrections.toShortText();
+    // The total is the sum of the three texts as shown.
     shown.total = (Money::parseOrZero(shown.deposits) + Money::parseOrZero(shown.takings)
                    + Money::parseOrZero(shown.corrections))
                       .toPlain();
@@ -88,18 +77,13 @@ qint64 packedHandOverRights(const session::Rights &rights)
     return packed;
 }
 
-QString remarkText(const QString &remarks, const QString &corrections)
-{
-    return text::trimSpaces(remarks) + QStringLiteral("冲帐金额:") + corrections + QStringLiteral("元");
-}
-
 QString confirmationText(const QString &handing, const QString &receiver, const QDateTime &at, Money deposits,
                          Money takingsWithCorrections, Money total)
 {
     return QStringLiteral("交班操作员：") + handing + QStringLiteral("，接班操") + QStringLiteral("作员：") + receiver
         + QStringLiteral("，\n交接时间：") + at.toString(kTimeFormat) + QStringLiteral("\n") + QStringLiteral("移交预付款：")
-        + deposits.toShortText() + QStringLiteral("元，移交营业款：") + takingsWithCorrections.toShortText()
-        + QStringLiteral("元，\n合计移交总额：") + QStringLiteral("￥") + total.toShortText()
+        + deposits.toPlain() + QStringLiteral("元，移交营业款：") + takingsWithCorrections.toShortText()
+        + QStringLiteral("元，\n合计移交总额：") + QStringLiteral("￥") + total.toPlain()
         + QStringLiteral("元。\n以上交接数据如果正确请接“是") + QStringLiteral("”完成交接，如果不正确请接“否”取消交接！");
 }
 
@@ -112,34 +96,22 @@ After commit(const Entry &entry)
     Transaction &sqlca = db::sqlca();
     const QString handing = s.login_front_name;
 
-    // PENDING two_person_check: both stored passwords first, then each typed one.
-    const auto handingRow =
-        sqlca.selectOne(QStringLiteral("SELECT 密码 FROM 操作员工表 WHERE 姓名 = ?"), {handing});
-    if (!handingRow || sqlca.sqlcode != 0) {
-        tell(kErrorTitle, kHandingDigestFailed);
-        return After::Disable;
+    // Both stored passwords are read before either typed one is tested.
+    const two_person_check::Result checked = two_person_check::check(
+        sqlca, {handing, entry.handingPassword}, {receiver, entry.receivingPassword}, kReceivingRefused, kHandingRefused);
+    if (!checked.passed()) {
+        tell(kErrorTitle, checked.message);
+        switch (checked.outcome) {
+        case two_person_check::Outcome::OnDutyRefused:
+            return After::RetryHanding;
+        case two_person_check::Outcome::OtherRefused:
+            return After::RetryReceiving;
+        default:
+            return After::Disable;
+        }
     }
-    const auto receivingRow =
-        sqlca.selectOne(QStringLiteral("SELECT 密码, 等级名称 FROM 操作员工表 WHERE 姓名 = ?"), {receiver});
-    if (!receivingRow || sqlca.sqlcode != 0) {
-        tell(kErrorTitle, kReceivingDigestFailed);
-        return After::Disable;
-    }
-    const QString handingDigest = text::trimSpaces(handingRow->text(QStringLiteral("密码")));
-    const QString receivingDigest = text::trimSpaces(receivingRow->text(QStringLiteral("密码")));
-    const QString level = receivingRow->text(QStringLiteral("等级名称"));
-    const auto accepted = [](const QString &digest, const QString &typed) {
-        const QString password = text::trimSpaces(typed);
-        return text::gbkLength(password) >= 4 && text::passwordMatches(digest, password);
-    };
-    if (!accepted(handingDigest, entry.handingPassword)) {
-        tell(kErrorTitle, kHandingRefused);
-        return After::RetryHanding;
-    }
-    if (!accepted(receivingDigest, entry.receivingPassword)) {
-        tell(kErrorTitle, kReceivingRefused);
-        return After::RetryReceiving;
-    }
+    const QString receivingDigest = checked.other.digest;
+    const QString level = checked.other.level;
 
     // One time for the hand-over: the journal row, the new shift's start and the new login.
     const QDateTime at = f_getdate();
@@ -147,7 +119,6 @@ After commit(const Entry &entry)
     const Money takings = Money::parseOrZero(entry.takings);
     const Money total = Money::parseOrZero(entry.total);
     const Money shownCorrections = Money::parseOrZero(entry.corrections);
-    const QString remark = remarkText(entry.remarks, entry.corrections);
     if (msg::messageBox(kConfirmTitle, confirmationText(handing, receiver, at, deposits, takings + shownCorrections, total),
                         msg::Icon::Question, msg::Buttons::YesNo, 1)
         != 1)
@@ -155,15 +126,32 @@ After commit(const Entry &entry)
 
     CollectingReporter failures;
     Operation op(sqlca, kErrorTitle, &failures);
-    // PENDING transfers::handOver.
-    bool written = true;
-    qint64 turnId = 0;
-    Q_UNUSED(turnId);
-    Q_UNUSED(remark);
-    if (!written) {
+    const auto failed = [&failures] {
         tell(kErrorTitle, failures.texts().value(0, kFailed));
         return After::Closed;
-    }
+    };
+    // The account and the corrections of the shift are read again: what was posted since the
+    // window opened is carried too, while the journal row keeps the amounts shown.
+    const auto figures = shift_account::read(op, s.g_zd, kFailed);
+    if (!figures)
+        return failed();
+    const auto start = op.selectOne(QStringLiteral("SELECT jbsj FROM u_zbyb WHERE zdh = ?"), {s.g_zd}, kFailed);
+    if (op.failed())
+        return failed();
+    const auto corrections = shift_account::corrections(op, s.g_zd, start ? start->dateTime(QStringLiteral("jbsj")) : QDateTime(),
+                                                        at, shift_account::Bounds::AfterStart, kFailed);
+    if (!corrections)
+        return failed();
+    const auto turnId = transfers::handOver(op, {.receiver = receiver,
+                                                 .at = at,
+                                                 .shownDeposits = deposits,
+                                                 .shownTakings = takings,
+                                                 .shownWriteOffs = shownCorrections,
+                                                 .remark = entry.remarks,
+                                                 .carriedDeposits = figures->periodDepositsInHand(),
+                                                 .carriedTakings = figures->periodTakingsInHand() + *corrections});
+    if (!turnId)
+        return failed();
     const auto rights = session::readRights(op.transaction(), level);
     if (!rights) {
         const QString why = sqlca.sqlcode == -1 ? sqlca.sqlerrtext : QString();
@@ -172,10 +160,8 @@ After commit(const Entry &entry)
         program::end();
         return After::Ended;
     }
-    if (!login_journal::write(op, login_journal::HandOver, receiver, s.login_power, kFailed) || !op.commit(kFailed)) {
-        tell(kErrorTitle, failures.texts().value(0, kFailed));
-        return After::Closed;
-    }
+    if (!login_journal::write(op, login_journal::HandOver, receiver, s.login_power, kFailed) || !op.commit(kFailed))
+        return failed();
 
     // The login passes to the receiving operator.
     session::logIn(receiver, level, receivingDigest, at);

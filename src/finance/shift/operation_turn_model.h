@@ -86,9 +86,6 @@ After commit(const Entry &entry);
 // the power k; flags 16 to 18 are left out and a null flag counts 0.
 qint64 packedHandOverRights(const session::Rights &rights);
 
-// The remark written with the hand-over: the typed remarks trimmed, then the corrections text.
-QString remarkText(const QString &remarks, const QString &corrections);
-
 // The confirmation's text.
 QString confirmationText(const QString &handing, const QString &receiver, const QDateTime &at, Money deposits,
                          Money takingsWithCorrections, Money total);
