@@ -7,6 +7,7 @@ namespace finance_shift {
 void registerWindows()
 {
     windows::registerResponseWindow(names::w_operation_turn, [] { return new w_operation_turn; });
+    // w_list_payoff prints within its open event: it is opened only through payoff_voucher::print.
 }
 
 } // namespace finance_shift
