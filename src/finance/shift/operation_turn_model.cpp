@@ -1,5 +1,7 @@
 #include "finance/shift/operation_turn_model.h"
 
+#include "finance/shift/payoff_voucher_data.h"
+
 #include "hotel/login_journal.h"
 #include "hotel/shift_account.h"
 #include "hotel/transfers.h"
@@ -42,6 +44,27 @@ std::optional<QStringList> receivers(Transaction &t, const Session &s)
     return offered;
 }
 
+// The rights value of the receiving level as the hand-over packs it: flag k (1 to 15) weighs
+// 2 to the power k; flags 16 to 18 are not read, and a null flag counts 0.
+qint64 packedHandOverRights(const session::Rights &rights)
+{
+    qint64 packed = 0;
+    for (int k = 1; k <= 15; ++k)
+        packed += qint64(rights.flags[std::size_t(k - 1)].value_or(0)) * (qint64(1) << k);
+    return packed;
+}
+
+// The confirmation, joined as the amounts were shown.
+QString confirmationText(const QString &handing, const QString &receiver, const QDateTime &at, Money deposits,
+                         Money takingsWithCorrections, Money total)
+{
+    return QStringLiteral("交班操作员：") + handing + QStringLiteral("，接班操") + QStringLiteral("作员：") + receiver
+        + QStringLiteral("，\n交接时间：") + at.toString(kTimeFormat) + QStringLiteral("\n") + QStringLiteral("移交预付款：")
+        + deposits.toPlain() + QStringLiteral("元，移交营业款：") + takingsWithCorrections.toShortText()
+        + QStringLiteral("元，\n合计移交总额：") + QStringLiteral("￥") + total.toPlain()
+        + QStringLiteral("元。\n以上交接数据如果正确请接“是") + QStringLiteral("”完成交接，如果不正确请接“否”取消交接！");
+}
+
 } // namespace
 
 Opening open(Transaction &t)
@@ -69,24 +92,6 @@ Opening open(Transaction &t)
     return shown;
 }
 
-qint64 packedHandOverRights(const session::Rights &rights)
-{
-    qint64 packed = 0;
-    for (int k = 1; k <= 15; ++k)
-        packed += qint64(rights.flags[std::size_t(k - 1)].value_or(0)) * (qint64(1) << k);
-    return packed;
-}
-
-QString confirmationText(const QString &handing, const QString &receiver, const QDateTime &at, Money deposits,
-                         Money takingsWithCorrections, Money total)
-{
-    return QStringLiteral("交班操作员：") + handing + QStringLiteral("，接班操") + QStringLiteral("作员：") + receiver
-        + QStringLiteral("，\n交接时间：") + at.toString(kTimeFormat) + QStringLiteral("\n") + QStringLiteral("移交预付款：")
-        + deposits.toPlain() + QStringLiteral("元，移交营业款：") + takingsWithCorrections.toShortText()
-        + QStringLiteral("元，\n合计移交总额：") + QStringLiteral("￥") + total.toPlain()
-        + QStringLiteral("元。\n以上交接数据如果正确请接“是") + QStringLiteral("”完成交接，如果不正确请接“否”取消交接！");
-}
-
 After commit(const Entry &entry)
 {
     const QString receiver = text::trimSpaces(entry.receiver);
@@ -98,7 +103,7 @@ After commit(const Entry &entry)
 
     // Both stored passwords are read before either typed one is tested.
     const two_person_check::Result checked = two_person_check::check(
-        sqlca, {handing, entry.handingPassword}, {receiver, entry.receivingPassword}, kReceivingRefused, kHandingRefused);
+        sqlca, {handing, entry.handingPassword}, {receiver, entry.receivingPassword}, kReceivingRefused);
     if (!checked.passed()) {
         tell(kErrorTitle, checked.message);
         switch (checked.outcome) {
@@ -127,19 +132,19 @@ After commit(const Entry &entry)
     CollectingReporter failures;
     Operation op(sqlca, kErrorTitle, &failures);
     const auto failed = [&failures] {
-        tell(kErrorTitle, failures.texts().value(0, kFailed));
+        tell(kErrorTitle, failures.texts().value(0, transfers::kHandOverFailed));
         return After::Closed;
     };
     // The account and the corrections of the shift are read again: what was posted since the
     // window opened is carried too, while the journal row keeps the amounts shown.
-    const auto figures = shift_account::read(op, s.g_zd, kFailed);
+    const auto figures = shift_account::read(op, s.g_zd, transfers::kHandOverFailed);
     if (!figures)
         return failed();
-    const auto start = op.selectOne(QStringLiteral("SELECT jbsj FROM u_zbyb WHERE zdh = ?"), {s.g_zd}, kFailed);
+    const auto start = op.selectOne(QStringLiteral("SELECT jbsj FROM u_zbyb WHERE zdh = ?"), {s.g_zd}, transfers::kHandOverFailed);
     if (op.failed())
         return failed();
     const auto corrections = shift_account::corrections(op, s.g_zd, start ? start->dateTime(QStringLiteral("jbsj")) : QDateTime(),
-                                                        at, shift_account::Bounds::AfterStart, kFailed);
+                                                        at, shift_account::Bounds::AfterStart, transfers::kHandOverFailed);
     if (!corrections)
         return failed();
     const auto turnId = transfers::handOver(op, {.receiver = receiver,
@@ -160,7 +165,7 @@ After commit(const Entry &entry)
         program::end();
         return After::Ended;
     }
-    if (!login_journal::write(op, login_journal::HandOver, receiver, s.login_power, kFailed) || !op.commit(kFailed))
+    if (!login_journal::write(op, login_journal::HandOver, receiver, s.login_power, transfers::kHandOverFailed) || !op.commit(transfers::kHandOverFailed))
         return failed();
 
     // The login passes to the receiving operator.
@@ -168,9 +173,9 @@ After commit(const Entry &entry)
     session::setFrontDesk(receiver, at);
     session::setPower(packedHandOverRights(*rights));
 
-    if (msg::messageBox(kDoneTitle, kDone.arg(receiver), msg::Icon::Question, msg::Buttons::YesNo, 1) == 1) {
-        // PENDING the voucher with turnId and entry.total.
-    }
+    // The voucher of the row just written, with the total as the window showed it.
+    if (msg::messageBox(kDoneTitle, kDone.arg(receiver), msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)
+        payoff_voucher::print(*turnId, entry.total);
     tell(kLogInAgainTitle, kLogInAgain, msg::Icon::Information);
     program::end();
     return After::Ended;

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "hotel/session.h"
-#include "platform/money.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class Transaction;
 
@@ -20,12 +16,8 @@ inline const QString kReceiversFailedTitle = QStringLiteral("错误");
 inline const QString kReceiversFailed = QStringLiteral("接班操作员读取失败，请与系统管理员联系!");
 
 inline const QString kErrorTitle = QStringLiteral("错误");
-inline const QString kHandingDigestFailed = QStringLiteral("密码校验出错1！");
-inline const QString kReceivingDigestFailed = QStringLiteral("密码校验出错2！");
-inline const QString kHandingRefused = QStringLiteral("当班操作员密码错误或密码位数小于4位，请重试或更改密码！");
 inline const QString kReceivingRefused = QStringLiteral("接班操作员密码错误或密码位数小于4位，请重试或更改密码！");
 inline const QString kConfirmTitle = QStringLiteral("确定交接金额");
-inline const QString kFailed = QStringLiteral("交班操作失败！");
 inline const QString kRightsTitle = QStringLiteral("提示");
 inline const QString kRightsFailed = QStringLiteral("权限读入错误，%1\n请与作者联系取得技术支持！");
 inline const QString kDoneTitle = QStringLiteral("成功");
@@ -81,13 +73,5 @@ enum class After {
 // switch, the voucher question, the last message and the end of the program. Messages go
 // through msg::messageBox.
 After commit(const Entry &entry);
-
-// The rights value of a receiving level as the hand-over packs it: flag k (1 to 15) weighs 2 to
-// the power k; flags 16 to 18 are left out and a null flag counts 0.
-qint64 packedHandOverRights(const session::Rights &rights);
-
-// The confirmation's text.
-QString confirmationText(const QString &handing, const QString &receiver, const QDateTime &at, Money deposits,
-                         Money takingsWithCorrections, Money total);
 
 } // namespace operation_turn

@@ -6,6 +6,8 @@
 #include "frame_drive.h"
 #include "hotel/cash_journal.h"
 #include "hotel/session.h"
+#include "hotel/transfers.h"
+#include "hotel/two_person_check.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
@@ -382,7 +384,7 @@ private slots:
         QTest::newRow("both right, typed with blanks around")
             << QString() << kLi << "  zs1234 " << " ls1234  " << asked << true << QStringList{"", "", "ddlb_1"};
         QTest::newRow("handing password wrong") << QString() << kLi << "zs12345" << kLiPassword
-                                                << operation_turn::kHandingRefused << true
+                                                << two_person_check::kOnDutyRefused << true
                                                 << QStringList{"", kLiPassword, "sle_2"};
         QTest::newRow("receiving password wrong") << QString() << kLi << kZhangPassword << "ls123"
                                                   << operation_turn::kReceivingRefused << true
@@ -399,13 +401,13 @@ private slots:
             << operation_turn::kReceivingRefused << true << QStringList{kZhangPassword, "", "sle_3"};
         QTest::newRow("a null stored password matches nothing")
             << QStringLiteral("UPDATE 操作员工表 SET 密码 = NULL WHERE 姓名 = '张三'") << kLi << kZhangPassword << kLiPassword
-            << operation_turn::kHandingRefused << true << QStringList{"", kLiPassword, "sle_2"};
+            << two_person_check::kOnDutyRefused << true << QStringList{"", kLiPassword, "sle_2"};
         QTest::newRow("receiving operator gone: reported before the wrong handing password")
             << QStringLiteral("DELETE FROM 操作员工表 WHERE 姓名 = '李四'") << kLi << "wrong!" << kLiPassword
-            << operation_turn::kReceivingDigestFailed << false << QStringList{"wrong!", kLiPassword, ""};
+            << two_person_check::kOtherUnreadable << false << QStringList{"wrong!", kLiPassword, ""};
         QTest::newRow("operator on duty gone")
             << QStringLiteral("DELETE FROM 操作员工表 WHERE 姓名 = '张三'") << kLi << kZhangPassword << kLiPassword
-            << operation_turn::kHandingDigestFailed << false << QStringList{kZhangPassword, kLiPassword, ""};
+            << two_person_check::kOnDutyUnreadable << false << QStringList{kZhangPassword, kLiPassword, ""};
     }
     void passwords()
     {
@@ -552,6 +554,44 @@ private slots:
         QVERIFY(f.printer.jobs().isEmpty());
     }
 
+    // The voucher of the row just written, found by the insert's key: an earlier row holding the
+    // same values (a second hand-over in the same second, with the same amounts) does not stop it.
+    // It prints once; answering No prints nothing.
+    void voucher_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("printed");
+        QTest::newRow("yes") << 1 << 1;
+        QTest::newRow("no") << 2 << 0;
+    }
+    void voucher()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, printed);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.account({"100", "0", "300", "500", "0", "0", "0", "0"}));
+        f.server.set(kCommitted);
+        QVERIFY(f.run(QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明) "
+                                     "VALUES (?, 0, '王五', '李四', 400, 500, '冲帐金额:0元')"),
+                      {kCommitted}));
+        const qint64 earlier = f.scalar(QStringLiteral("SELECT max(交缴编号) FROM 交缴接表")).toLongLong();
+        frame_drive::Frame frame;
+        f.messages.answer(1).answer(answer);
+        QVERIFY(f.handOver([&](w_operation_turn &w) {
+            fill(w);
+            driver::click(w, QStringLiteral("cb_1"));
+        }));
+        const qint64 written = f.scalar(QStringLiteral("SELECT max(交缴编号) FROM 交缴接表")).toLongLong();
+        QVERIFY(written > earlier);
+        QCOMPARE(f.printer.jobs().size(), printed);
+        if (printed)
+            QCOMPARE(f.printer.jobs()[0].job.documentName, QStringLiteral("dw_list_payoff %1").arg(written));
+        QCOMPARE(f.messages.last().text, operation_turn::kLogInAgain);
+        QCOMPARE(f.ended, 1);
+    }
+
     // A hand-over that cannot be committed: rolled back, nothing written, the same operator on
     // duty. Without an account row the terminal has no shift to hand over; without the receiving
     // level's rights the program ends, rolled back first.
@@ -562,7 +602,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("ended");
         QTest::newRow("no account row") << QStringLiteral("DELETE FROM u_zbyb WHERE zdh = '总台1'") << QStringLiteral("错误")
-                                        << operation_turn::kFailed << 0;
+                                        << transfers::kHandOverFailed << 0;
         QTest::newRow("the receiving level's rights cannot be read")
             << QStringLiteral("DELETE FROM 权限等级表 WHERE 等级名称 = '领班'") << QStringLiteral("提示")
             << QStringLiteral("权限读入错误，\n请与作者联系取得技术支持！") << 1;
@@ -617,7 +657,7 @@ private slots:
         const auto swept = faults::sweep(f.t(), handOver, [&](const QString &where) {
             const msg::Box box = f.messages.last();
             const bool rights = box.title == QStringLiteral("提示");
-            const bool shown = (box.title == QStringLiteral("错误") && box.text.startsWith(operation_turn::kFailed))
+            const bool shown = (box.title == QStringLiteral("错误") && box.text.startsWith(transfers::kHandOverFailed))
                 || (rights && box.text.startsWith(QStringLiteral("权限读入错误，")));
             if (!shown || f.ended != (rights ? 1 : 0) || !f.rolledBackBeforeEnd || !f.printer.jobs().isEmpty()
                 || session::current().login_name != kZhang || windows::find(kWindow)) {
