@@ -671,6 +671,7 @@ private slots:
         QCOMPARE(f.ended, 1);
         QCOMPARE(session::current().login_name, kLi);
         QCOMPARE(f.count(QStringLiteral("交缴接表")), 1);
+        QCOMPARE(f.printer.jobs().size(), 1);  // the voucher of the clean run
     }
 };
 
