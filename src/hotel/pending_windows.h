@@ -120,17 +120,9 @@ HOTEL_PENDING_WINDOWS(HOTEL_PENDING_NAME)
 #undef HOTEL_PENDING_NAME
 } // namespace names
 
-// Windows whose names a subsystem's names.h holds already but that it does not build yet: they
-// are still to come, and each leaves this list when its subsystem registers it.
-#define HOTEL_PENDING_NAMED_ELSEWHERE(X) \
-    X(w_operation_turn)
-
 namespace pending_windows {
 #define HOTEL_PENDING_ENTRY(window) names::window,
-#define HOTEL_PENDING_TEXT(window) #window,
 // Every name above.
-inline constexpr const char *kAll[] = {HOTEL_PENDING_WINDOWS(HOTEL_PENDING_ENTRY)
-                                           HOTEL_PENDING_NAMED_ELSEWHERE(HOTEL_PENDING_TEXT)};
-#undef HOTEL_PENDING_TEXT
+inline constexpr const char *kAll[] = {HOTEL_PENDING_WINDOWS(HOTEL_PENDING_ENTRY)};
 #undef HOTEL_PENDING_ENTRY
 } // namespace pending_windows

@@ -1,6 +1,7 @@
 #include "finance/shift/money_transfer.h"
 #include "finance/shift/names.h"
 #include "finance/shift/w_money_up.h"
+#include "finance/shift/w_operation_turn.h"
 #include "finance/shift/w_operation_turn_mx.h"
 #include "finance/shift/w_printmx.h"
 #include "platform/windows.h"
@@ -9,6 +10,7 @@ namespace finance_shift {
 
 void registerWindows()
 {
+    windows::registerResponseWindow(names::w_operation_turn, [] { return new w_operation_turn; });
     // w_list_payoff prints within its open event: it is opened only through payoff_voucher::print.
     for (const money_transfer::Edition *edition : money_transfer::editions())
         windows::registerWindow(QString::fromLatin1(edition->windowName), [edition] { return new w_money_up(*edition); });
