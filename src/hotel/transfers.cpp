@@ -109,9 +109,10 @@ std::optional<qint64> handOver(Operation &op, const HandOver &handOver, const QS
     if (!op.execute(QStringLiteral("UPDATE u_zdszb SET zby = ? WHERE zdh = ?"), {receiver, terminal()}, failText))
         return std::nullopt;
     if (!changeAccount(op,
-                       QStringLiteral("zby = ?, jbsj = ?, jyf = round(jyf + ?, 2), jyy = round(jyy + ?, 2), "
+                       QStringLiteral("zby = ?, jbsj = ?, jyf = round(jyf + qyf + xfyf - sjyf, 2), "
+                                      "jyy = round(jyy + qyy + xfyy - sjyy + ?, 2), "
                                       "qyf = 0, qyy = 0, sjyf = 0, sjyy = 0, xfyf = 0, xfyy = 0"),
-                       {receiver, at, money(handOver.carriedDeposits), money(handOver.carriedTakings)},
+                       {receiver, at, money(handOver.shiftWriteOffs)},
                        failText))
         return std::nullopt;
     const QString remark = text::trimSpaces(handOver.remark) + QStringLiteral("冲帐金额:")

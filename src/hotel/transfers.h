@@ -36,20 +36,20 @@ inline const QString kCorrectionFailed = QStringLiteral("修改款项操作写�
 inline const QString kCashDropNote = QStringLiteral("前台投款");
 
 // The shift passes to `receiver` at `at` (the one hand-over time H): the terminal's row names
-// him (zby, and zby of u_zdszb), jbsj becomes H, the carried amounts go into jyf and jyy, and
-// qyf, qyy, sjyf, sjyy, xfyf and xfyy become 0. The journal row (kind 0) holds the amounts
-// shown, which may differ from those carried (postings made while the window was open, the
-// write-offs), and the remark typed, trimmed, followed by "冲帐金额:", the write-offs shown
-// as plain number text and "元".
+// him (zby, and zby of u_zdszb), jbsj becomes H, what the shift holds goes into the carried
+// columns (jyf + qyf + xfyf − sjyf, jyy + qyy + xfyy − sjyy + the shift's write-offs) and qyf,
+// qyy, sjyf, sjyy, xfyf and xfyy become 0, all in one statement, so that nothing posted by then
+// is lost. The journal row (kind 0) holds the amounts shown, which may differ from those
+// carried (postings made while the window was open, the write-offs), and the remark typed,
+// trimmed, followed by "冲帐金额:", the write-offs shown as plain number text and "元".
 struct HandOver {
-    QString receiver;
-    QDateTime at;
-    Money shownDeposits;    // 预付款
-    Money shownTakings;     // 营业款, without the write-offs
-    Money shownWriteOffs;   // in the remark
-    QString remark;
-    Money carriedDeposits;  // added to jyf: qyf + xfyf − sjyf read at the commit
-    Money carriedTakings;   // added to jyy: qyy + xfyy − sjyy + the shift's write-offs
+    QString receiver{};
+    QDateTime at{};
+    Money shownDeposits{};   // 预付款
+    Money shownTakings{};    // 营业款, without the write-offs
+    Money shownWriteOffs{};  // in the remark
+    QString remark{};
+    Money shiftWriteOffs{};  // carried into jyy: the write-offs of the shift read at the commit
 };
 std::optional<qint64> handOver(Operation &op, const HandOver &handOver, const QString &failText = kHandOverFailed);
 

@@ -221,9 +221,10 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("期内发生明细表")), 0);
     }
 
-    // The hand-over: the carried amounts go into jyf and jyy, the six period columns become 0,
+    // The hand-over: what the shift holds goes into jyf and jyy, the six period columns become 0,
     // the receiver and the hand-over time H take the shift; the row keeps the amounts shown and
-    // the write-offs in its remark (500 takings shown, write-offs −20: 480 carried).
+    // the write-offs in its remark (the shift holds 270 and 460; 500 takings shown, write-offs
+    // −20: 440 carried).
     void handOverCarriesTheShiftAndKeepsTheShownAmounts()
     {
         Fixture f;
@@ -236,13 +237,12 @@ private slots:
                           .shownTakings = yuan("500"),
                           .shownWriteOffs = yuan("-20"),
                           .remark = QStringLiteral("  夜班  "),
-                          .carriedDeposits = yuan("270"),
-                          .carriedTakings = yuan("480")};
+                          .shiftWriteOffs = yuan("-20")};
 
         const auto key = f.run([&](Operation &op) { return transfers::handOver(op, handOver); });
         QVERIFY2(key, qPrintable(f.reporter.texts().join('\n')));
 
-        QCOMPARE(f.account(), (Changes{{QStringLiteral("jyf"), yuan("1270")}, {QStringLiteral("jyy"), yuan("2480")},
+        QCOMPARE(f.account(), (Changes{{QStringLiteral("jyf"), yuan("1270")}, {QStringLiteral("jyy"), yuan("2440")},
                                        {QStringLiteral("qyf"), Money()},      {QStringLiteral("qyy"), Money()},
                                        {QStringLiteral("sjyf"), Money()},     {QStringLiteral("sjyy"), Money()},
                                        {QStringLiteral("xfyf"), Money()},     {QStringLiteral("xfyy"), Money()}}));
@@ -296,7 +296,7 @@ private slots:
 
         const Step over = [](Operation &op) {
             return handOver(op, {.receiver = QStringLiteral("王五"), .at = kAt, .shownDeposits = yuan("270"),
-                                 .shownTakings = yuan("460"), .carriedDeposits = yuan("270"), .carriedTakings = yuan("460")});
+                                 .shownTakings = yuan("460")});
         };
         const Step drop = [](Operation &op) { return cashDrop(op, {kAt, yuan("50"), QString()}); };
         const Step up = [](Operation &op) { return handUp(op, {kFinance, kAt, yuan("30"), yuan("20"), QString()}); };
@@ -351,6 +351,30 @@ private slots:
         QCOMPARE(f.terminalValue(QStringLiteral("zby")).toString(), kOnDuty);
     }
 
+    // A deposit another connection commits while the hand-over runs, just before its account
+    // statement, is carried into jyf, not zeroed with the period columns. SQLite lets no other
+    // writer in while the hand-over holds its write lock.
+    void aPostingDuringTheHandOverIsCarried()
+    {
+        if (TestDatabase::backend() != QStringLiteral("postgres"))
+            QSKIP("only a server lets another connection write meanwhile");
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        bool posted = false;
+        f.t().armFaults({.failStatement = 2, .failCommit = false, .atStatement = [&] {
+                             Transaction otherPc(QStringLiteral("otherPc"));
+                             posted = otherPc.connect(f.database.connectionSpec())
+                                      && otherPc.execute(QStringLiteral("UPDATE u_zbyb SET qyf = qyf + 100 WHERE zdh = ?"), {kDesk})
+                                      && otherPc.commit();
+                         }});
+        const auto key = f.run([](Operation &op) { return handOver(op, {.receiver = QStringLiteral("王五"), .at = kAt}); });
+        f.t().disarmFaults();
+        QVERIFY(posted);
+        QVERIFY2(key, qPrintable(f.reporter.texts().join('\n')));
+        QCOMPARE(f.account().value(QStringLiteral("jyf")), yuan("1370"));  // 1000 + 300 + 100 + 10 − 40
+        QCOMPARE(f.account().value(QStringLiteral("qyf")), Money());
+    }
+
     // A terminal that has a cash account but no u_zdszb row hands over, up and down all the
     // same, and is given no u_zdszb row.
     void noTerminalRowIsNoFailure()
@@ -362,12 +386,12 @@ private slots:
         QVERIFY(f.run([](Operation &op) { return handUp(op, {kFinance, kAt, yuan("30"), Money(), QString()}); }));
         QVERIFY(f.run([](Operation &op) { return handDown(op, {kFinance, kAt, yuan("10"), Money(), QString()}); }));
         QVERIFY(f.run([](Operation &op) {
-            return handOver(op, {.receiver = QStringLiteral("王五"), .at = kAt, .carriedDeposits = yuan("1")});
+            return handOver(op, {.receiver = QStringLiteral("王五"), .at = kAt});
         }));
 
         QCOMPARE(f.count(QStringLiteral("u_zdszb WHERE zdh = '总台1'")), 0);
         QCOMPARE(f.count(QStringLiteral("交缴接表")), 3);
-        QCOMPARE(f.account().value(QStringLiteral("jyf")), kDeskShift.carriedDeposits + yuan("1"));
+        QCOMPARE(f.account().value(QStringLiteral("jyf")), yuan("1250"));  // 1000 + 300 + 10 + 10 − 40 − 30
     }
 
     // A hand-up adds to handed-up deposits that were never set (null) as to 0.

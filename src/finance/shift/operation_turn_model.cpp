@@ -135,11 +135,9 @@ After commit(const Entry &entry)
         tell(kErrorTitle, failures.texts().value(0, transfers::kHandOverFailed));
         return After::Closed;
     };
-    // The account and the corrections of the shift are read again: what was posted since the
-    // window opened is carried too, while the journal row keeps the amounts shown.
-    const auto figures = shift_account::read(op, s.g_zd, transfers::kHandOverFailed);
-    if (!figures)
-        return failed();
+    // The corrections of the shift are read again and the account is carried by the hand-over's
+    // own statement: what was posted since the window opened is carried too, while the journal
+    // row keeps the amounts shown.
     const auto start = op.selectOne(QStringLiteral("SELECT jbsj FROM u_zbyb WHERE zdh = ?"), {s.g_zd}, transfers::kHandOverFailed);
     if (op.failed())
         return failed();
@@ -153,8 +151,7 @@ After commit(const Entry &entry)
                                                  .shownTakings = takings,
                                                  .shownWriteOffs = shownCorrections,
                                                  .remark = entry.remarks,
-                                                 .carriedDeposits = figures->periodDepositsInHand(),
-                                                 .carriedTakings = figures->periodTakingsInHand() + *corrections});
+                                                 .shiftWriteOffs = *corrections});
     if (!turnId)
         return failed();
     const auto rights = session::readRights(op.transaction(), level);
