@@ -125,8 +125,7 @@ HOTEL_PENDING_WINDOWS(HOTEL_PENDING_NAME)
 #define HOTEL_PENDING_NAMED_ELSEWHERE(X) \
     X(w_money_down) \
     X(w_money_tkk) \
-    X(w_money_up) \
-    X(w_operation_turn)
+    X(w_money_up)
 
 namespace pending_windows {
 #define HOTEL_PENDING_ENTRY(window) names::window,
