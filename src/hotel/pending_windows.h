@@ -122,10 +122,7 @@ HOTEL_PENDING_WINDOWS(HOTEL_PENDING_NAME)
 
 // Windows whose names a subsystem's names.h holds already but that it does not build yet: they
 // are still to come, and each leaves this list when its subsystem registers it.
-#define HOTEL_PENDING_NAMED_ELSEWHERE(X) \
-    X(w_money_down) \
-    X(w_money_tkk) \
-    X(w_money_up)
+#define HOTEL_PENDING_NAMED_ELSEWHERE(X)
 
 namespace pending_windows {
 #define HOTEL_PENDING_ENTRY(window) names::window,

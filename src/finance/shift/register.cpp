@@ -1,4 +1,6 @@
+#include "finance/shift/money_transfer.h"
 #include "finance/shift/names.h"
+#include "finance/shift/w_money_up.h"
 #include "finance/shift/w_operation_turn.h"
 #include "platform/windows.h"
 
@@ -8,6 +10,8 @@ void registerWindows()
 {
     windows::registerResponseWindow(names::w_operation_turn, [] { return new w_operation_turn; });
     // w_list_payoff prints within its open event: it is opened only through payoff_voucher::print.
+    for (const money_transfer::Edition *edition : money_transfer::editions())
+        windows::registerWindow(QString::fromLatin1(edition->windowName), [edition] { return new w_money_up(*edition); });
 }
 
 } // namespace finance_shift
