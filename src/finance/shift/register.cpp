@@ -2,6 +2,8 @@
 #include "finance/shift/names.h"
 #include "finance/shift/w_money_up.h"
 #include "finance/shift/w_operation_turn.h"
+#include "finance/shift/w_operation_turn_mx.h"
+#include "finance/shift/w_printmx.h"
 #include "platform/windows.h"
 
 namespace finance_shift {
@@ -12,6 +14,8 @@ void registerWindows()
     // w_list_payoff prints within its open event: it is opened only through payoff_voucher::print.
     for (const money_transfer::Edition *edition : money_transfer::editions())
         windows::registerWindow(QString::fromLatin1(edition->windowName), [edition] { return new w_money_up(*edition); });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_printmx), [] { return new w_printmx; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_operation_turn_mx), [] { return new w_operation_turn_mx; });
 }
 
 } // namespace finance_shift
