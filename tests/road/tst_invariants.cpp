@@ -3,22 +3,31 @@
 #include "hotel/cash_journal.h"
 #include "hotel/deposit_top_up.h"
 #include "hotel/session.h"
+#include "hotel/shift_account.h"
+#include "hotel/transfers.h"
 #include "hotel_builder.h"
 #include "invariants.h"
+#include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
 #include "test_database.h"
 #include "test_environment.h"
 
 #include <QTest>
+#include <functional>
 
 // The books that must balance: a small hotel whose books balance passes (with a room paid at an
-// interim settlement and a run-away written off), and a wrong row planted for each rule is
-// reported under that rule with its rows, and under no rule it does not break.
+// interim settlement, a run-away written off, money handed up, down and dropped, a correction,
+// write-offs and a hand-over), and a wrong row planted for each rule is reported under that rule
+// with its rows, and under no rule it does not break.
 namespace {
 
 const QString kDesk = QStringLiteral("总台1");
 const QString kClerk = QStringLiteral("李四");
+const QString kReceiver = QStringLiteral("王五");     // takes kDesk's shift over at 15:00
+const QString kFinance = QStringLiteral("财务");
+const QString kOtherDesk = QStringLiteral("总台2");
+const QString kOtherClerk = QStringLiteral("赵六");
 const QDateTime kShiftStart = at(QStringLiteral("2026-05-10 08:00:00"));
 const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
 // In 101 with 300 of cash deposit, left 102 unsettled (60); left 106 (80, with 50 of deposit)
@@ -33,6 +42,7 @@ const QString kRunAway = QStringLiteral("李六");
 struct Fixture {
     TestDatabase database;
     FakeServerClock clock{kNow};
+    MessageRecorder messages;  // a step that fails says so here, never on the screen
     QString inHouse;
     QString settled;
     QString cardGuest;
@@ -67,7 +77,9 @@ struct Fixture {
             .guest(kCardGuest)
             .stay(kCardGuest, QStringLiteral("104"))
             .terminal(kDesk, {.onDuty = kClerk})
-            .shift(kDesk, {.onDuty = kClerk, .start = kShiftStart});
+            .shift(kDesk, {.onDuty = kClerk, .start = kShiftStart})
+            .terminal(kOtherDesk, {.onDuty = kOtherClerk})
+            .shift(kOtherDesk, {.onDuty = kOtherClerk, .start = kShiftStart});
         inHouse = h.guestNumber(kInHouse);
         settled = h.guestNumber(kSettled);
         cardGuest = h.guestNumber(kCardGuest);
@@ -112,7 +124,93 @@ struct Fixture {
         }
         const auto yes = [](const QString &, const QString &) { return true; };
         ready = interimSettlement.lines.size() == 1 && interim::post(interimSettlement).kind == interim::Outcome::Kind::Settled
-                && interim::writeOff(runAway, kRunAway, yes).kind == interim::Outcome::Kind::Settled;
+                && interim::writeOff(runAway, kRunAway, yes).kind == interim::Outcome::Kind::Settled && moveTheShiftsMoney();
+    }
+
+    // The shift's money handed on, by the transfer steps: after a write-off of -20, 100 of deposits
+    // and 50 of takings up to finance, 30 and 10 back down, 20 dropped, then the shift handed over
+    // to 王五 at 15:00; in his shift a correction raises his takings from 0 to 5, 赵一 pays 40 more
+    // deposit and a write-off of 7 waits for the next hand-over. The account then holds jyf 280
+    // (350 + 30 - 100), jyy 200 (280 + 10 - 70 - 20), qyf 40, qyy 5; finance 70 of deposits.
+    bool moveTheShiftsMoney()
+    {
+        const auto writeOff = [](Operation &op, const QDateTime &time, int amount) {
+            return op.execute(QStringLiteral("INSERT INTO 冲帐费用表 (zdh, cznr, je, czr, czsj) VALUES (?, '冲帐', ?, ?, ?)"),
+                              {kDesk, amount, kFinance, time}, QString());
+        };
+        const bool handedOn =
+            step("2026-05-10 14:40:00", [&](Operation &op, const QDateTime &time) { return writeOff(op, time, -20); })
+            && step("2026-05-10 14:45:00", [](Operation &op, const QDateTime &time) {
+                   return transfers::handUp(op, {kFinance, time, Money::fromYuan(100), Money::fromYuan(50), {}}).has_value();
+               })
+            && step("2026-05-10 14:50:00", [](Operation &op, const QDateTime &time) {
+                   return transfers::handDown(op, {kFinance, time, Money::fromYuan(30), Money::fromYuan(10), {}}).has_value();
+               })
+            && step("2026-05-10 14:55:00", [](Operation &op, const QDateTime &time) {
+                   return transfers::cashDrop(op, {time, Money::fromYuan(20), {}}).has_value();
+               })
+            && handOver("2026-05-10 15:00:00", kReceiver, kShiftStart)
+            && step("2026-05-10 15:10:00", [](Operation &op, const QDateTime &time) {
+                   return transfers::correct(op, {kFinance, time, transfers::Figure::PeriodTakings, -Money::fromYuan(5),
+                                                  QStringLiteral("【系统消息：将期内营业款从￥0修改为￥5】"), QString()})
+                       .has_value();
+               })
+            && step("2026-05-10 15:20:00", [this](Operation &op, const QDateTime &time) {
+                   return deposit_top_up::book(op, {inHouse, kInHouse, QStringLiteral("101"), Money::fromYuan(40),
+                                                    cash_journal::PaidBy::Cash, time});
+               })
+            && step("2026-05-10 15:30:00", [&](Operation &op, const QDateTime &time) { return writeOff(op, time, 7); });
+        return handedOn;
+    }
+
+    // The transfer steps with the clock at `when`.
+    bool step(const char *when, const std::function<bool(Operation &, const QDateTime &)> &write)
+    {
+        const QDateTime time = at(QString::fromLatin1(when));
+        clock.set(time);
+        Operation op(t());
+        return write(op, time) && op.commit();
+    }
+
+    // The shift of kDesk, begun at `since`, handed to `receiver` as the hand-over window does it:
+    // the amounts shown are those in hand, the write-offs those of the shift.
+    bool handOver(const char *when, const QString &receiver, const QDateTime &since)
+    {
+        return step(when, [&](Operation &op, const QDateTime &time) {
+            const auto figures = shift_account::read(op, kDesk, QString());
+            const auto corrections =
+                shift_account::corrections(op, kDesk, since, time, shift_account::Bounds::AfterStart, QString());
+            if (!figures || !corrections)
+                return false;
+            transfers::HandOver h;
+            h.receiver = receiver;
+            h.at = time;
+            h.shownDeposits = figures->depositsInHand();
+            h.shownTakings = figures->takingsInHand();
+            h.shownWriteOffs = *corrections;
+            h.shiftWriteOffs = *corrections;
+            if (!transfers::handOver(op, h))
+                return false;
+            // The receiving operator logs in.
+            session::logIn(receiver, QStringLiteral("前台"), QString(), time);
+            session::setFrontDesk(receiver, time);
+            return true;
+        });
+    }
+
+    // kDesk's account: the eight sums and who holds it since when, "a|b|...|zby|jbsj".
+    QString account()
+    {
+        const auto row = t().selectOne(
+            QStringLiteral("SELECT jyf, jyy, qyf, qyy, sjyf, sjyy, xfyf, xfyy, zby, jbsj FROM u_zbyb WHERE zdh = ?"), {kDesk});
+        t().rollback();
+        if (!row)
+            return t().sqlerrtext;
+        QStringList fields;
+        for (const char *column : {"jyf", "jyy", "qyf", "qyy", "sjyf", "sjyy", "xfyf", "xfyy"})
+            fields << row->money(QString::fromLatin1(column)).toPlain();
+        fields << row->text(QStringLiteral("zby")) << row->dateTime(QStringLiteral("jbsj")).toString(QStringLiteral("HH:mm:ss"));
+        return fields.join(QLatin1Char('|'));
     }
     ~Fixture() { resetGlobals(); }
 
@@ -166,12 +264,12 @@ QList<Case> cases()
          QStringLiteral("equals his shares"), QStringLiteral("shares=300")},
         {"share of a room settled at an interim settlement differs",
          {{QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 10 WHERE 客人编号 = ? AND 房间名称 = '106'"), {kIn}}},
-         QStringLiteral("equals his shares"), QStringLiteral("shares=310")},
+         QStringLiteral("equals his shares"), QStringLiteral("shares=350")},
         {"deposit journal differs", {{QStringLiteral("UPDATE jd_yjb SET je = 299.99 WHERE krbh = ? AND je = 300"), {kIn}}},
-         QStringLiteral("equals his deposit journal"), QStringLiteral("349.99")},
+         QStringLiteral("equals his deposit journal"), QStringLiteral("389.99")},
         {"negative deposit share",
          {{QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = -10 WHERE 客人编号 = ?"), {kIn}},
-          {QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 310 WHERE 客人编号 = ? AND 房间名称 = '102'"), {kIn}}},
+          {QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 350 WHERE 客人编号 = ? AND 房间名称 = '102'"), {kIn}}},
          QStringLiteral("below 0"), QStringLiteral("-10")},
         {"more card deposit than deposit",
          {{QStringLiteral("INSERT INTO jd_yhjz (krbh, fjh, je, flag) VALUES (?, '101', 400, '押金')"), {kIn}}},
@@ -179,18 +277,49 @@ QList<Case> cases()
         {"card deposit kept after settling",
          {{QStringLiteral("INSERT INTO jd_yhjz (krbh, fjh, je, flag) VALUES (?, '103', 50, '押金')"), {kOut}}},
          QStringLiteral("card deposits went back"), QStringLiteral("50")},
-        {"shift takings differ from the journal", {{QStringLiteral("UPDATE u_zbyb SET qyy = qyy + 0.01")}},
-         QStringLiteral("since the shift began"), QStringLiteral("280.01")},
-        {"journal row of another operator's shift",
-         {{QStringLiteral("UPDATE 期内发生明细表 SET 操作人员 = '王五' WHERE 客人编号 = ?"), {kIn}}},
-         QStringLiteral("since the shift began"), kClerk},
-        {"journal row before the shift began",
-         {{QStringLiteral("UPDATE 期内发生明细表 SET 发生时间 = '2026-05-10 07:59:59' WHERE 客人编号 = ?"), {kOut}}},
-         QStringLiteral("since the shift began"), kClerk},
-        {"cash deposits carried but not held", {{QStringLiteral("UPDATE u_zbyb SET jyf = 20")}},
-         QStringLiteral("cash deposits held"), QStringLiteral("370")},
+        {"shift takings differ from the journal", {{QStringLiteral("UPDATE u_zbyb SET qyy = qyy + 0.01 WHERE zdh = '总台1'")}},
+         QStringLiteral("replayed in time order"), QStringLiteral("column=qyy, stored=5.01, replayed=5.00")},
+        {"journal row of another terminal",
+         {{QStringLiteral("UPDATE 期内发生明细表 SET zdh = '总台2' WHERE 客人编号 = ? AND 发生时间 > '2026-05-10 15:00:00'"), {kIn}}},
+         QStringLiteral("replayed in time order"), QStringLiteral("zdh=总台2, column=qyf, stored=0.00, replayed=40.00")},
+        {"journal row moved past the hand-over",
+         {{QStringLiteral("UPDATE 期内发生明细表 SET 发生时间 = '2026-05-10 15:00:01' WHERE 客人编号 = ?"), {kOut}}},
+         QStringLiteral("replayed in time order"), QStringLiteral("column=qyy, stored=5.00, replayed=105.00")},
+        {"journal row of no terminal", {{QStringLiteral("UPDATE 期内发生明细表 SET zdh = NULL WHERE 客人编号 = ?"), {kOut}}},
+         QStringLiteral("names a terminal"), QStringLiteral("zdh=null"), {QStringLiteral("replayed in time order")}},
+        {"write-off of the shift left out of the carry", {{QStringLiteral("DELETE FROM 冲帐费用表 WHERE je = -20")}},
+         QStringLiteral("replayed in time order"), QStringLiteral("column=jyy, stored=200.00, replayed=220.00")},
+        {"write-off of the next shift carried early",
+         {{QStringLiteral("UPDATE 冲帐费用表 SET czsj = '2026-05-10 14:59:59' WHERE je = 7")}},
+         QStringLiteral("replayed in time order"), QStringLiteral("column=jyy, stored=200.00, replayed=207.00")},
+        {"write-off of another terminal", {{QStringLiteral("UPDATE 冲帐费用表 SET zdh = '总台2' WHERE je = -20")}},
+         QStringLiteral("replayed in time order"), QStringLiteral("column=jyy, stored=200.00, replayed=220.00")},
+        {"hand-up's takings differ from the carry",
+         {{QStringLiteral("UPDATE 交缴接表 SET 营业款 = 营业款 + 1 WHERE 交缴方式 = 1 AND 预付款 > 0")}},
+         QStringLiteral("replayed in time order"), QStringLiteral("column=jyy, stored=200.00, replayed=199.00")},
+        {"hand-up's deposits differ",
+         {{QStringLiteral("UPDATE 交缴接表 SET 预付款 = 预付款 + 1 WHERE 交缴方式 = 1 AND 预付款 > 0")}},
+         QStringLiteral("replayed in time order"), QStringLiteral("column=jyf, stored=280.00, replayed=279.00"),
+         {QStringLiteral("handed up and not handed down"), QStringLiteral("cash deposits held")}},
+        {"deposits at finance differ from the transfers",
+         {{QStringLiteral("UPDATE u_zdszb SET zsjyf = zsjyf + 0.01 WHERE zdh = '总台1'")}},
+         QStringLiteral("handed up and not handed down"), QStringLiteral("zsjyf=70.01")},
+        {"transfer of no terminal", {{QStringLiteral("UPDATE 交缴接表 SET zdh = NULL WHERE 交缴方式 = 2")}},
+         QStringLiteral("names a terminal"), QStringLiteral("source=交缴接表"),
+         {QStringLiteral("replayed in time order"), QStringLiteral("handed up and not handed down")}},
+        {"correction of another column",
+         {{QStringLiteral("UPDATE 交缴接表 SET 说明 = REPLACE(说明, '期内营业款', '接手营业款') WHERE 交缴方式 = 3")}},
+         QStringLiteral("replayed in time order"), QStringLiteral("column=qyy, stored=5.00, replayed=0.00")},
+        {"shift begun after the hand-over",
+         {{QStringLiteral("UPDATE u_zbyb SET jbsj = '2026-05-10 15:00:05' WHERE zdh = '总台1'")}},
+         QStringLiteral("at its last hand-over's time"), QStringLiteral("jbsj=2026-05-10 15:00:05")},
+        {"shift held by another than the receiver",
+         {{QStringLiteral("UPDATE u_zbyb SET zby = '李四' WHERE zdh = '总台1'")}},
+         QStringLiteral("at its last hand-over's time"), QStringLiteral("接班人员=王五")},
+        {"cash deposits carried but not held", {{QStringLiteral("UPDATE u_zbyb SET jyf = jyf + 20 WHERE zdh = '总台1'")}},
+         QStringLiteral("cash deposits held"), QStringLiteral("shifts=340"), {QStringLiteral("replayed in time order")}},
         {"card deposit counted as cash", {{QStringLiteral("DELETE FROM jd_yhjz WHERE krbh = ?"), {kCard}}},
-         QStringLiteral("cash deposits held"), QStringLiteral("550")},
+         QStringLiteral("cash deposits held"), QStringLiteral("590")},
         {"settled guest with an open charge",
          {{QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('103', ?, 5, 0, 0, 0)"), {kOut}}},
          QStringLiteral("has nothing open"), QStringLiteral("open_charges=1")},
@@ -262,9 +391,30 @@ private slots:
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.ready);
+        QVERIFY2(f.ready, qPrintable(f.messages.texts().join(QLatin1Char('\n'))));
         REQUIRE_BOOKS_BALANCE(f.t());
         QVERIFY(invariants::describe({}).isEmpty());
+        QCOMPARE(f.account(), QStringLiteral("280.00|200.00|40.00|5.00|0.00|0.00|0.00|0.00|王五|15:00:00"));
+        QCOMPARE(Money::fromVariant(f.database.scalar(QStringLiteral("SELECT zsjyf FROM u_zdszb WHERE zdh = ?"), {kDesk})),
+                 Money::fromYuan(70));
+    }
+
+    // A posting and a write-off stamped with a hand-over's second belong to the shift it ends; the
+    // next hand-over carries only the write-offs after its shift's start.
+    void handOversSecondBelongsToTheEndingShift()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE 期内发生明细表 SET 发生时间 = '2026-05-10 15:00:00' WHERE 客人编号 = ?"),
+                              {f.settled}));
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE 冲帐费用表 SET czsj = '2026-05-10 15:00:00' WHERE je = -20")));
+        QVERIFY(f.t().commit());
+        REQUIRE_BOOKS_BALANCE(f.t());
+
+        QVERIFY(f.handOver("2026-05-10 16:00:00", kClerk, at(QStringLiteral("2026-05-10 15:00:00"))));
+        QCOMPARE(f.account(), QStringLiteral("320.00|212.00|0.00|0.00|0.00|0.00|0.00|0.00|李四|16:00:00"));
+        REQUIRE_BOOKS_BALANCE(f.t());
     }
 
     void plantedRowIsReported_data()

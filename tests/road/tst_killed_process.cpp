@@ -24,6 +24,8 @@ using pcs::Pcs;
 using pcs::Said;
 
 const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
+// The shift began before the operations (a hand-over at the start would otherwise share their second).
+const QDateTime kShiftStart = at(QStringLiteral("2026-05-10 08:00:00"));
 const QString kType = QStringLiteral("标准间");
 const QString kGuest = QStringLiteral("26-05-10001");
 const QString kName = QStringLiteral("赵一");
@@ -139,7 +141,7 @@ struct Fixture {
             .room(QStringLiteral("101"))
             .room(QStringLiteral("102"))
             .terminal(pcs::terminalOf(1), {.onDuty = pcs::clerkOf(1)})
-            .shift(pcs::terminalOf(1), {.onDuty = pcs::clerkOf(1)});
+            .shift(pcs::terminalOf(1), {.onDuty = pcs::clerkOf(1), .start = kShiftStart});
     }
     Transaction &t() { return database.sqlca(); }
 
@@ -260,7 +262,7 @@ private slots:
             .pastStay(kGuest, QStringLiteral("102"), {.due = yuan("200")})
             .deposit(kGuest, yuan("100"));
         // The deposit taken on an earlier shift of PC 1.
-        f.exec(QStringLiteral("UPDATE u_zbyb SET jyf = 100 WHERE zdh = ?"), {pcs::terminalOf(1)});
+        f.hotel->earlierShift(pcs::terminalOf(1), {.deposits = yuan("100"), .guest = kGuest});
         f.exec(QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 100 WHERE 客人编号 = ? AND 房间名称 = '101'"), {kGuest});
         f.exec(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
                               "VALUES ('101', ?, 10, 50, 0, 0, 0, 0, 0)"),

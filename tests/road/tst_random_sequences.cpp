@@ -3,8 +3,9 @@
 
 #include <QTest>
 
-// Seeded random front-desk days: after every operation of every sequence the books balance. A
-// failure names the seed and lists its steps, so the day can be run again (sequences::run).
+// Seeded random front-desk days: after every operation of every sequence the books balance, and
+// the shift's transfers fail cleanly under a fault at each statement. A failure names the seed
+// and lists its steps, so the day can be run again (sequences::run).
 class RandomSequencesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -31,6 +32,24 @@ private slots:
             const sequences::Result result = sequences::run(seed, 40);
             QVERIFY2(result.ok(), qPrintable(result.report()));
         }
+    }
+
+    // The shift's transfers under a fault at every statement, from the states random days reach
+    // (several terminals, shifts handed over, money up and down, write-offs): each failed run
+    // leaves the books as they were and tells the operator; the day then goes on.
+    void shiftTransfersFailCleanly()
+    {
+        const bool server = TestDatabase::backend() == QStringLiteral("postgres");
+        int swept = 0;
+        for (quint64 seed = 1; seed <= (server ? 3u : 8u); ++seed) {
+            TestDatabase database;
+            REQUIRE_DATABASE(database);
+            const sequences::Result result = sequences::run(seed, 60, sequences::Faults::AtShiftTransfers);
+            QVERIFY2(result.ok(), qPrintable(result.report()));
+            swept += int(result.swept.size());
+        }
+        // The seeds reach every kind of transfer often enough for the sweep to mean something.
+        QVERIFY2(swept >= 4, qPrintable(QStringLiteral("only %1 transfers swept").arg(swept)));
     }
 };
 

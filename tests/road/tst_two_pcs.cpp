@@ -29,6 +29,8 @@ using pcs::Pcs;
 using pcs::Said;
 
 const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
+// The shifts began before the PCs act (a hand-over at the start would otherwise share their second).
+const QDateTime kShiftStart = at(QStringLiteral("2026-05-10 08:00:00"));
 const QString kType = QStringLiteral("标准间");
 const QString kRoom = QStringLiteral("101");
 const QString kGuest = QStringLiteral("26-05-10001");  // 赵一
@@ -205,7 +207,7 @@ struct Fixture {
         hotel->type(kType, {Money::fromYuan(300)}).floor(QStringLiteral("一楼")).room(kRoom, {.beds = 1});
         for (int pc = 1; pc <= kPcs; ++pc)
             hotel->terminal(terminalOf(pc), {.onDuty = clerkOf(pc)})
-                .shift(terminalOf(pc), {.onDuty = clerkOf(pc)});
+                .shift(terminalOf(pc), {.onDuty = clerkOf(pc), .start = kShiftStart});
     }
     ~Fixture() { resetGlobals(); }
 
@@ -355,7 +357,7 @@ private slots:
             .pastStay(kGuest, kRoom, {.due = yuan("300")})
             .deposit(kGuest, yuan("100"));
         // The deposit taken on an earlier shift of PC 1.
-        f.exec(QStringLiteral("UPDATE u_zbyb SET jyf = 100 WHERE zdh = ?"), {terminalOf(1)});
+        f.hotel->earlierShift(terminalOf(1), {.deposits = yuan("100"), .guest = kGuest});
         f.exec(QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 100 WHERE 客人编号 = ?"), {kGuest});
         f.exec(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
                               "VALUES (?, ?, 10, 0, 0, 0, 0, 0, 0)"),

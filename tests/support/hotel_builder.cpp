@@ -402,6 +402,32 @@ Hotel &Hotel::shift(const QString &terminal, const ShiftFacts &facts, Where wher
     });
 }
 
+Hotel &Hotel::earlierShift(const QString &terminal, const EarlierShiftFacts &facts, Where where)
+{
+    return fact(QStringLiteral("earlier shift of %1").arg(terminal), where, [&] {
+        const std::optional<Row> current = m_t.selectOne(QStringLiteral("SELECT zby, jbsj FROM u_zbyb WHERE zdh = ?"), {terminal});
+        if (!current)
+            return m_t.sqlcode == -1 ? false : refuse(QStringLiteral("the terminal has no shift"));
+        const QDateTime start = current->dateTime(QStringLiteral("jbsj"));
+        return insert(QStringLiteral("期内发生明细表"), {{QStringLiteral("客人编号"), orNull(facts.guest)},
+                                                        {QStringLiteral("预付款"), money(facts.deposits)},
+                                                        {QStringLiteral("营业款"), money(facts.takings)},
+                                                        {QStringLiteral("发生时间"), start.addSecs(-3600)},
+                                                        {QStringLiteral("操作人员"), facts.handing},
+                                                        {QStringLiteral("zdh"), terminal}})
+               && insert(QStringLiteral("交缴接表"), {{QStringLiteral("交缴时间"), start},
+                                                     {QStringLiteral("交缴方式"), 0},
+                                                     {QStringLiteral("交班人员"), facts.handing},
+                                                     {QStringLiteral("接班人员"), current->value(QStringLiteral("zby"))},
+                                                     {QStringLiteral("预付款"), money(facts.deposits)},
+                                                     {QStringLiteral("营业款"), money(facts.takings)},
+                                                     {QStringLiteral("说明"), QStringLiteral("冲帐金额:0元")},
+                                                     {QStringLiteral("zdh"), terminal}})
+               && m_t.execute(QStringLiteral("UPDATE u_zbyb SET jyf = round(jyf + ?, 2), jyy = round(jyy + ?, 2) WHERE zdh = ?"),
+                              {money(facts.deposits), money(facts.takings), terminal});
+    });
+}
+
 Hotel &Hotel::level(const QString &name, const QList<int> &flags, Where where)
 {
     return fact(QStringLiteral("level %1").arg(name), where, [&] {

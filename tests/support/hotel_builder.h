@@ -157,6 +157,16 @@ struct ShiftFacts {
     Money downTakings{};  // xfyy
 };
 
+// The shift before a terminal's current one, handed over when the current one began: its money
+// taken in (one movement of 期内发生明细表, an hour before the start) and carried into jyf and
+// jyy by a hand-over (交缴接表 kind 0 at jbsj, to the operator on duty), as the books replay it.
+struct EarlierShiftFacts {
+    Money deposits{};  // taken in and carried (jyf)
+    Money takings{};   // taken in and carried (jyy)
+    QString guest{};   // whose movement it was (客人编号)
+    QString handing = kSeededOperator;  // who held that shift
+};
+
 // 操作员工表.
 struct AccountFacts {
     QString password = QStringLiteral("secret");  // stored as its digest
@@ -209,6 +219,8 @@ public:
     // Written over the terminal's row when there is one (the schema seeds the first terminal).
     Hotel &terminal(const QString &name, const TerminalFacts &facts = {}, Where where = Where::current());
     Hotel &shift(const QString &terminal, const ShiftFacts &facts = {}, Where where = Where::current());
+    // After shift(): the terminal's shift before it, handed over at its start.
+    Hotel &earlierShift(const QString &terminal, const EarlierShiftFacts &facts, Where where = Where::current());
     // A right level whose flags (1 to 18) in `flags` are granted.
     Hotel &level(const QString &name, const QList<int> &flags, Where where = Where::current());
     Hotel &account(const QString &name, const AccountFacts &facts = {}, Where where = Where::current());

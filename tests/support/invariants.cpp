@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMetaType>
 #include <QWidget>
+#include <algorithm>
+#include <tuple>
 
 namespace invariants {
 
@@ -116,24 +118,31 @@ QList<Rule> rules()
                         "WHERE g.离开 = 1 AND ABS(%1) > 0.004 ORDER BY g.客人编号")
              .arg(cardHeld),
          {kCardDeposit, kCardDeposit}},
-        {QStringLiteral("the shift sums (u_zbyb qyf, qyy) of the terminals an operator is on duty at equal his "
-                        "cash-journal movements (期内发生明细表) since the shift began"),
-         QStringLiteral("SELECT t.zby, t.terminals, t.since, t.qyf, t.qyy, t.moved_deposits, t.moved_takings FROM ("
-                        "SELECT z.zby, z.terminals, z.since, z.qyf, z.qyy, "
-                        "COALESCE((SELECT SUM(m.预付款) FROM 期内发生明细表 m WHERE m.操作人员 = z.zby AND m.发生时间 >= z.since), 0) AS moved_deposits, "
-                        "COALESCE((SELECT SUM(m.营业款) FROM 期内发生明细表 m WHERE m.操作人员 = z.zby AND m.发生时间 >= z.since), 0) AS moved_takings "
-                        "FROM (SELECT zby, COUNT(*) AS terminals, MIN(jbsj) AS since, SUM(qyf) AS qyf, SUM(qyy) AS qyy "
-                        "FROM u_zbyb GROUP BY zby) z) t "
-                        "WHERE %1 OR %2 ORDER BY t.zby")
-             .arg(differs(QStringLiteral("t.qyf"), QStringLiteral("t.moved_deposits")),
-                  differs(QStringLiteral("t.qyy"), QStringLiteral("t.moved_takings")))},
-        {QStringLiteral("the shifts' cash deposits (u_zbyb jyf + qyf) equal the cash deposits held: the unsettled "
-                        "guests' deposits less their card deposits, and the meeting rooms' deposits"),
-         QStringLiteral("SELECT t.shifts, t.guests, t.meeting_rooms FROM ("
-                        "SELECT COALESCE((SELECT SUM(jyf + qyf) FROM u_zbyb), 0) AS shifts, (%1) AS guests, "
+        {QStringLiteral("every movement (期内发生明细表) and transfer (交缴接表) names a terminal (zdh) that has a "
+                        "cash account (u_zbyb)"),
+         QStringLiteral("SELECT '期内发生明细表' AS source, m.序号 AS id, m.zdh, m.发生时间 AS at FROM 期内发生明细表 m "
+                        "WHERE m.zdh IS NULL OR NOT EXISTS (SELECT 1 FROM u_zbyb z WHERE z.zdh = m.zdh) "
+                        "UNION ALL SELECT '交缴接表', j.交缴编号, j.zdh, j.交缴时间 FROM 交缴接表 j "
+                        "WHERE j.zdh IS NULL OR NOT EXISTS (SELECT 1 FROM u_zbyb z WHERE z.zdh = j.zdh) "
+                        "ORDER BY 1, 2")},
+        {QStringLiteral("a terminal's deposits handed up and not handed down (u_zdszb zsjyf) are its hand-ups' "
+                        "deposits less its hand-downs' (交缴接表 kind 1 and 2 预付款)"),
+         QStringLiteral("SELECT t.zdh, t.zsjyf, t.handed_up, t.handed_down FROM ("
+                        "SELECT d.zdh, d.zsjyf, "
+                        "COALESCE((SELECT SUM(j.预付款) FROM 交缴接表 j WHERE j.zdh = d.zdh AND j.交缴方式 = 1), 0) AS handed_up, "
+                        "COALESCE((SELECT SUM(j.预付款) FROM 交缴接表 j WHERE j.zdh = d.zdh AND j.交缴方式 = 2), 0) AS handed_down "
+                        "FROM u_zdszb d) t WHERE %1 ORDER BY t.zdh")
+             .arg(differs(QStringLiteral("t.zsjyf"), QStringLiteral("t.handed_up - t.handed_down")))},
+        {QStringLiteral("the cash deposits in the terminals' hands (u_zbyb jyf + qyf + xfyf - sjyf) and at finance "
+                        "(交缴接表 kind 1 less kind 2 预付款) equal the cash deposits held: the unsettled guests' deposits "
+                        "less their card deposits, and the meeting rooms' deposits"),
+         QStringLiteral("SELECT t.shifts, t.finance, t.guests, t.meeting_rooms FROM ("
+                        "SELECT COALESCE((SELECT SUM(jyf + qyf + COALESCE(xfyf, 0) - COALESCE(sjyf, 0)) FROM u_zbyb), 0) AS shifts, "
+                        "COALESCE((SELECT SUM(CASE WHEN j.交缴方式 = 1 THEN j.预付款 ELSE -j.预付款 END) FROM 交缴接表 j "
+                        "WHERE j.交缴方式 IN (1, 2)), 0) AS finance, (%1) AS guests, "
                         "COALESCE((SELECT SUM(m.预付款) FROM 期内发生明细表 m WHERE m.客人编号 = ?), 0) AS meeting_rooms) t "
                         "WHERE %2")
-             .arg(kCashDepositOfGuests, differs(QStringLiteral("t.shifts"), QStringLiteral("t.guests + t.meeting_rooms"))),
+             .arg(kCashDepositOfGuests, differs(QStringLiteral("t.shifts + t.finance"), QStringLiteral("t.guests + t.meeting_rooms"))),
          {kCardDeposit, kMeetingRoom}},
         {QStringLiteral("a settled guest (离开 1) has nothing open: no stay, no unsettled stay history, no open charge"),
          QStringLiteral("SELECT g.客人编号, g.姓名, "
@@ -217,6 +226,183 @@ QString valueText(const QVariant &value)
     return value.toString();
 }
 
+// --- the cash account of each terminal, replayed from its journals ---------------------------
+
+const QString kReplayRule = QStringLiteral(
+    "the cash account of each terminal (u_zbyb) equals its journals replayed in time order, hand-overs last at "
+    "equal times: movements (期内发生明细表) add to qyf/qyy, hand-ups and cash drops (交缴接表 kind 1) to sjyf/sjyy, "
+    "hand-downs (kind 2) to xfyf/xfyy, a correction (kind 3) takes its 营业款 from the column its note names; a "
+    "hand-over (kind 0) carries qyf + xfyf - sjyf into jyf and qyy + xfyy - sjyy and the shift's write-offs "
+    "(冲帐费用表 after the shift's start, up to the hand-over) into jyy, and starts the six period columns at 0");
+const QString kShiftStartRule = QStringLiteral(
+    "a terminal's shift began (jbsj) at its last hand-over's time (交缴接表 kind 0 交缴时间), and its operator on "
+    "duty (zby) is the one that hand-over handed to (接班人员)");
+
+// The eight sums of a terminal's account.
+struct Account {
+    Money jyf, jyy, qyf, qyy, sjyf, sjyy, xfyf, xfyy;
+};
+
+const QStringList kAccountColumns{QStringLiteral("jyf"),  QStringLiteral("jyy"),  QStringLiteral("qyf"),
+                                  QStringLiteral("qyy"),  QStringLiteral("sjyf"), QStringLiteral("sjyy"),
+                                  QStringLiteral("xfyf"), QStringLiteral("xfyy")};
+
+QList<Money> sums(const Account &a)
+{
+    return {a.jyf, a.jyy, a.qyf, a.qyy, a.sjyf, a.sjyy, a.xfyf, a.xfyy};
+}
+
+// The takings column a correction's note names (the window's system note: "【系统消息：将" + the
+// figure's label + ...); null when it names none (the correction then changed no column).
+Money *correctedColumn(Account &a, const QString &note)
+{
+    static const QString head = QStringLiteral("【系统消息：将");
+    if (!note.startsWith(head))
+        return nullptr;
+    const QStringView label = QStringView(note).mid(head.size());
+    if (label.startsWith(QStringLiteral("接手营业款")))
+        return &a.jyy;
+    if (label.startsWith(QStringLiteral("期内营业款")))
+        return &a.qyy;
+    if (label.startsWith(QStringLiteral("期内上缴款")))
+        return &a.sjyy;
+    if (label.startsWith(QStringLiteral("期内下放款")))
+        return &a.xfyy;
+    return nullptr;
+}
+
+// One entry of a terminal's journals.
+struct Entry {
+    QDateTime at;
+    int kind = -1;  // 交缴方式; -1 a movement
+    qint64 id = 0;
+    Money deposits;
+    Money takings;
+    QString note;      // 说明
+    QString receiver;  // 接班人员
+};
+
+Row makeRow(const QStringList &columns, const QVector<QVariant> &values)
+{
+    return Row(QSharedPointer<const QStringList>::create(columns), values);
+}
+
+QString timeText(const QDateTime &at)
+{
+    return at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("null");
+}
+
+// The replay of every terminal's account; the broken rules with their rows, or the query that
+// could not run.
+QList<Violation> replayAccounts(Transaction &t)
+{
+    const auto failed = [&t](const QString &rule) {
+        return QList<Violation>{{rule + QStringLiteral(" (the check could not run: ") + t.sqlerrtext + QLatin1Char(')'), {}}};
+    };
+    const QList<Row> accounts = t.select(QStringLiteral(
+        "SELECT zdh, zby, jbsj, jyf, jyy, qyf, qyy, sjyf, sjyy, xfyf, xfyy FROM u_zbyb ORDER BY zdh"));
+    if (t.sqlcode == -1)
+        return failed(kReplayRule);
+    QHash<QString, QList<Entry>> entries;
+    const QList<Row> movements = t.select(QStringLiteral(
+        "SELECT 序号, zdh, 预付款, 营业款, 发生时间 FROM 期内发生明细表 WHERE zdh IS NOT NULL"));
+    if (t.sqlcode == -1)
+        return failed(kReplayRule);
+    for (const Row &m : movements)
+        entries[m.text(QStringLiteral("zdh"))].append({m.dateTime(QStringLiteral("发生时间")), -1, m.integer(QStringLiteral("序号")),
+                                                       m.money(QStringLiteral("预付款")), m.money(QStringLiteral("营业款")), {}, {}});
+    const QList<Row> transfers = t.select(QStringLiteral(
+        "SELECT 交缴编号, zdh, 交缴方式, 交缴时间, 接班人员, 预付款, 营业款, 说明 FROM 交缴接表 WHERE zdh IS NOT NULL"));
+    if (t.sqlcode == -1)
+        return failed(kReplayRule);
+    for (const Row &j : transfers)
+        entries[j.text(QStringLiteral("zdh"))].append({j.dateTime(QStringLiteral("交缴时间")), int(j.integer(QStringLiteral("交缴方式"))),
+                                                       j.integer(QStringLiteral("交缴编号")), j.money(QStringLiteral("预付款")),
+                                                       j.money(QStringLiteral("营业款")), j.text(QStringLiteral("说明")),
+                                                       j.text(QStringLiteral("接班人员")).trimmed()});
+    QHash<QString, QList<std::pair<QDateTime, Money>>> writeOffs;
+    const QList<Row> written = t.select(QStringLiteral(
+        "SELECT zdh, czsj, je FROM 冲帐费用表 WHERE zdh IS NOT NULL AND czsj IS NOT NULL AND je IS NOT NULL"));
+    if (t.sqlcode == -1)
+        return failed(kReplayRule);
+    for (const Row &w : written)
+        writeOffs[w.text(QStringLiteral("zdh"))].append({w.dateTime(QStringLiteral("czsj")), w.money(QStringLiteral("je"))});
+
+    QList<Row> differing;
+    QList<Row> starts;
+    for (const Row &stored : accounts) {
+        const QString terminal = stored.text(QStringLiteral("zdh"));
+        QList<Entry> journal = entries.value(terminal);
+        // In time order; at equal times the hand-over last (a posting of its second is its shift's).
+        std::stable_sort(journal.begin(), journal.end(), [](const Entry &a, const Entry &b) {
+            const int ka = a.kind == 0 ? 1 : 0;
+            const int kb = b.kind == 0 ? 1 : 0;
+            return std::tie(a.at, ka, a.kind, a.id) < std::tie(b.at, kb, b.kind, b.id);
+        });
+        const QList<std::pair<QDateTime, Money>> offs = writeOffs.value(terminal);
+        Account a;
+        const Entry *lastHandOver = nullptr;
+        QDateTime shiftStart;  // invalid before the first hand-over: every earlier write-off is the first shift's
+        for (const Entry &e : std::as_const(journal)) {
+            switch (e.kind) {
+            case -1:
+                a.qyf += e.deposits;
+                a.qyy += e.takings;
+                break;
+            case 1:
+                a.sjyf += e.deposits;
+                a.sjyy += e.takings;
+                break;
+            case 2:
+                a.xfyf += e.deposits;
+                a.xfyy += e.takings;
+                break;
+            case 3:
+                if (Money *column = correctedColumn(a, e.note))
+                    *column -= e.takings;
+                break;
+            case 0: {
+                Money shiftWriteOffs;
+                for (const auto &[when, amount] : offs) {
+                    if ((!shiftStart.isValid() || when > shiftStart) && when <= e.at)
+                        shiftWriteOffs += amount;
+                }
+                a.jyf += a.qyf + a.xfyf - a.sjyf;
+                a.jyy += a.qyy + a.xfyy - a.sjyy + shiftWriteOffs;
+                a.qyf = a.qyy = a.sjyf = a.sjyy = a.xfyf = a.xfyy = Money();
+                shiftStart = e.at;
+                lastHandOver = &e;
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        const QList<Money> replayed = sums(a);
+        for (int i = 0; i < kAccountColumns.size(); ++i) {
+            const Money held = stored.money(kAccountColumns[i]);
+            if (held != replayed[i])
+                differing.append(makeRow({QStringLiteral("zdh"), QStringLiteral("column"), QStringLiteral("stored"), QStringLiteral("replayed")},
+                                         {terminal, kAccountColumns[i], held.toPlain(), replayed[i].toPlain()}));
+        }
+        if (lastHandOver) {
+            const QDateTime jbsj = stored.dateTime(QStringLiteral("jbsj"));
+            const QString zby = stored.text(QStringLiteral("zby")).trimmed();
+            if (jbsj != lastHandOver->at || zby != lastHandOver->receiver)
+                starts.append(makeRow({QStringLiteral("zdh"), QStringLiteral("jbsj"), QStringLiteral("zby"), QStringLiteral("交缴编号"),
+                                       QStringLiteral("交缴时间"), QStringLiteral("接班人员")},
+                                      {terminal, timeText(jbsj), zby, lastHandOver->id, timeText(lastHandOver->at),
+                                       lastHandOver->receiver}));
+        }
+    }
+    QList<Violation> found;
+    if (!differing.isEmpty())
+        found.append({kReplayRule, differing});
+    if (!starts.isEmpty())
+        found.append({kShiftStartRule, starts});
+    return found;
+}
+
 } // namespace
 
 QList<Violation> check(Transaction &t)
@@ -234,6 +420,7 @@ QList<Violation> check(Transaction &t)
         if (!rows.isEmpty())
             found.append({rule.rule, rows});
     }
+    found.append(replayAccounts(t));
     return found;
 }
 

@@ -7,8 +7,9 @@
 #include <QString>
 
 // The books that must balance after every front-desk operation, checked by queries over the whole
-// database: room states against their stays, deposits against their journals, each terminal's
-// shift sums against the cash journal, settled bills against their payments.
+// database: room states against their stays, deposits against their journals, settled bills
+// against their payments, and each terminal's cash account (u_zbyb) against its journals replayed
+// from the start: movements, transfers (hand-overs among them) and write-offs.
 //
 //     const auto violations = invariants::check(database.sqlca());
 //     QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));

@@ -20,18 +20,25 @@
 #include "frontdesk/room_change/room_change_data.h"
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
+#include "finance/shift/money_transfer.h"
+#include "finance/shift/operation_turn_model.h"
 #include "hotel/room_charge.h"
 #include "hotel/room_charge_settings.h"
 #include "hotel/session.h"
+#include "hotel/two_person_check.h"
 #include "hotel_builder.h"
+#include "fault_sweep.h"
 #include "message_recorder.h"
 #include "platform/clock.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
+#include "platform/program.h"
 #include "response_script.h"
 #include "test_environment.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
+#include <functional>
 #include <QSqlQuery>
 
 namespace sequences {
@@ -39,12 +46,22 @@ namespace sequences {
 namespace {
 
 const QString kLevel = QStringLiteral("前台员");
+const QString kFinanceLevel = QStringLiteral("财务员");
+constexpr int kFinanceRight = 12;
+const QString kFinance = QStringLiteral("财务1");
+const QStringList kSpareClerks{QStringLiteral("前台8"), QStringLiteral("前台9")};
+// Every operator's password.
+const QString kPassword = QStringLiteral("pass1234");
+// The one operator who may change a room's price.
+const QString kPriceClerk = QStringLiteral("前台1");
 const QDateTime kStart = at(QStringLiteral("2026-05-10 07:00:00"));
 
+// A front-desk terminal and its operator on duty, as its cash account names them (the login
+// reads them there).
 struct Terminal {
     QString desk;
-    QString clerk;
-    bool priceRight = false;
+    QString clerk;       // zby
+    QDateTime since;     // jbsj
 };
 
 // A guest account as the lists of the windows show it.
@@ -83,7 +100,7 @@ QString said(const QString &kind, const QString &text = {})
 
 class Sequence {
 public:
-    explicit Sequence(quint64 seed) : m_clock(kStart)
+    Sequence(quint64 seed, Faults faults) : m_clock(kStart), m_sweep(faults == Faults::AtShiftTransfers)
     {
         const quint32 words[2]{quint32(seed), quint32(seed >> 32)};
         m_random = QRandomGenerator(words, 2);
@@ -98,23 +115,32 @@ public:
             m_clock.advance(pick(60, 5400));
             Step step;
             step.number = i;
+            // Who holds each terminal, as the login finds it (a hand-over gives a terminal to
+            // another operator).
+            if (!readDuties()) {
+                m_result.problem = QStringLiteral("the terminals' duty could not be read: ") + db::sqlca().sqlerrtext;
+                break;
+            }
             const Terminal &desk = m_terminals[pick(0, int(m_terminals.size()) - 1)];
             // Now and then the operator of another terminal works at this one, not on duty here.
-            const Terminal *who = &desk;
+            QString who = desk.clerk;
             if (chance(6))
-                who = &m_terminals[(indexOf(desk) + 1) % m_terminals.size()];
-            actAs(desk, *who);
-            step.terminal = desk.desk + QLatin1Char('/') + who->clerk + (who != &desk ? QStringLiteral("(not on duty)") : QString());
+                who = m_terminals[(indexOf(desk) + 1) % m_terminals.size()].clerk;
+            actAs(desk, who);
+            step.terminal = desk.desk + QLatin1Char('/') + who + (session::onDuty() ? QString() : QStringLiteral("(not on duty)"));
             m_step = &step;
             runOne();
             m_step = nullptr;
             m_result.steps.append(step);
+            if (!m_result.problem.isEmpty())
+                break;
             db::sqlca().rollback();
             m_result.violations = invariants::check(db::sqlca());
             if (!m_result.violations.isEmpty())
                 break;
         }
         session::logOut();
+        m_result.swept = m_swept;
         return m_result;
     }
 
@@ -161,12 +187,17 @@ private:
             flags << f;
         h.level(kLevel, flags);
         for (int i = 1; i <= desks; ++i) {
-            Terminal desk{QStringLiteral("总台%1").arg(i), QStringLiteral("前台%1").arg(i), i == 1};
-            h.account(desk.clerk, {.level = kLevel})
+            Terminal desk{QStringLiteral("总台%1").arg(i), QStringLiteral("前台%1").arg(i), kStart};
+            h.account(desk.clerk, {.password = kPassword, .level = kLevel})
                 .terminal(desk.desk, {.onDuty = desk.clerk})
                 .shift(desk.desk, {.onDuty = desk.clerk, .start = kStart});
             m_terminals.append(desk);
         }
+        // Operators who hold no terminal yet, to take a shift over, and finance, who takes money
+        // up and hands it down (the finance right only).
+        for (const QString &spare : kSpareClerks)
+            h.account(spare, {.password = kPassword, .level = kLevel});
+        h.level(kFinanceLevel, {kFinanceRight}).account(kFinance, {.password = kPassword, .level = kFinanceLevel});
         if (!h.ok()) {
             m_result.problem = QStringLiteral("the hotel could not be set up: ") + h.error();
             return false;
@@ -177,16 +208,33 @@ private:
         return m_result.violations.isEmpty();
     }
 
-    void actAs(const Terminal &desk, const Terminal &who)
+    void actAs(const Terminal &desk, const QString &who)
     {
-        session::logIn(who.clerk, kLevel, QString(), m_clock.now());
+        session::logIn(who, kLevel, QString(), m_clock.now());
         session::Rights rights;
         for (auto &flag : rights.flags)
             flag = 1;
         session::setRights(rights);
-        session::setMenuGrants(who.priceRight ? 1 : 0, QStringLiteral("0"));
+        session::setMenuGrants(who == kPriceClerk ? 1 : 0, QStringLiteral("0"));
         session::setTerminal(desk.desk);
-        session::setFrontDesk(desk.clerk, kStart);
+        session::setFrontDesk(desk.clerk, desk.since);
+    }
+
+    bool readDuties()
+    {
+        Transaction &t = db::sqlca();
+        const QList<Row> rows = t.select(QStringLiteral("SELECT zdh, zby, jbsj FROM u_zbyb"));
+        const bool read = t.sqlcode != -1;
+        t.rollback();
+        for (const Row &r : rows) {
+            for (Terminal &desk : m_terminals) {
+                if (desk.desk == r.text(QStringLiteral("zdh"))) {
+                    desk.clerk = r.text(QStringLiteral("zby")).trimmed();
+                    desk.since = r.dateTime(QStringLiteral("jbsj"));
+                }
+            }
+        }
+        return read;
     }
 
     // --- reads of what the windows list --------------------------------------------------------
@@ -270,6 +318,7 @@ private:
     void runOne()
     {
         MessageRecorder boxes;
+        m_boxes = &boxes;
         for (int i = 0; i < 8; ++i)
             boxes.answer(1);
         ResponseScript responses;
@@ -290,11 +339,12 @@ private:
         }
         if (!boxes.boxes().isEmpty() && m_step->outcome.isEmpty())
             m_step->outcome = QStringLiteral("box: ") + boxes.last().text;
+        m_boxes = nullptr;
     }
 
     void runOnDuty()
     {
-        const int roll = pick(1, 100);
+        const int roll = pick(1, 114);
         if (roll <= 20)
             checkIn();
         else if (roll <= 28)
@@ -323,8 +373,18 @@ private:
             writeOff();
         else if (roll <= 95)
             cancel();
-        else
+        else if (roll <= 100)
             releaseCleaned();
+        else if (roll <= 103)
+            handOver();
+        else if (roll <= 106)
+            cashDrop();
+        else if (roll <= 109)
+            handUp();
+        else if (roll <= 112)
+            handDown();
+        else
+            writeOffEntered();
     }
 
     // 登记 then 入住: a registered guest or a new one, one or two free rooms into his basket, 完成.
@@ -772,11 +832,228 @@ private:
                   reporter.texts().join(QLatin1Char(' '))));
     }
 
+    // --- the shift's money --------------------------------------------------------------------
+
+    // A password as the operator types it: mostly his own, now and then a wrong one or one too
+    // short (three letters are refused even when they are right).
+    QString typedPassword()
+    {
+        const int roll = pick(1, 100);
+        return roll <= 6 ? QStringLiteral("wrong1") : roll <= 9 ? kPassword.left(3) : roll <= 20 ? QStringLiteral(" %1 ").arg(kPassword)
+                                                                                                    : kPassword;
+    }
+
+    bool rightPassword(const QString &typed) const { return typed.trimmed() == kPassword; }
+    // One of this hotel's operators, whose password is kPassword (the seeded administrator's is not).
+    bool ours(const QString &name) const
+    {
+        return name == kFinance || kSpareClerks.contains(name)
+               || std::any_of(m_terminals.cbegin(), m_terminals.cend(), [&](const Terminal &t) { return t.clerk == name; })
+               || name.startsWith(QStringLiteral("前台"));
+    }
+
+    // Runs what the window's button runs. With the sweep on and inputs the action should commit
+    // (`commits`), first once with its commit failing and once with each of its statements failing
+    // (faults::sweep): after each failed run the database is as before and `failedCleanly`
+    // returns no problem (what the operator is shown); the clean run then does it.
+    void act(bool commits, const std::function<void()> &action, const std::function<QString()> &failedCleanly)
+    {
+        if (!m_sweep || !commits) {
+            action();
+            return;
+        }
+        QString failedRun;
+        const faults::Result swept = faults::sweep(db::sqlca(), action, [&](const QString &where) {
+            const QString problem = failedCleanly();
+            if (!problem.isEmpty() && failedRun.isEmpty())
+                failedRun = where + QStringLiteral(": ") + problem;
+            return problem.isEmpty();
+        });
+        if (!swept.ok)
+            m_result.problem = QStringLiteral("step %1 under faults: %2").arg(m_step->number).arg(failedRun.isEmpty() ? swept.problem : failedRun);
+        else
+            m_swept << QStringLiteral("%1 (%2 statements)").arg(m_step->number).arg(swept.statements);
+    }
+
+    // 员工交班: the operator on duty hands the terminal's shift to one of the operators the window
+    // offers (now and then to nobody chosen), both typing their passwords, the amounts shown
+    // confirmed. A committed hand-over ends the program; the receiving operator logs in at the
+    // next step (the duty read from the terminal's account, as the login reads it).
+    void handOver()
+    {
+        const operation_turn::Opening shown = operation_turn::open(db::sqlca());
+        db::sqlca().rollback();
+        operation_turn::Entry e;
+        if (!shown.receivers.isEmpty() && !chance(5))
+            e.receiver = any(shown.receivers);
+        e.handingPassword = typedPassword();
+        e.receivingPassword = typedPassword();
+        e.deposits = shown.deposits;
+        e.takings = shown.takings;
+        e.total = shown.total;
+        e.corrections = shown.corrections;
+        e.remarks = chance(30) ? QStringLiteral("  钥匙两把  ") : QString();
+        const QString who = session::current().login_name;
+        const QString rightsFailed = operation_turn::kRightsFailed.section(QLatin1Char('%'), 0, 0);
+        operation_turn::After after = operation_turn::After::Nothing;
+        bool ended = false;
+        act(!e.receiver.isEmpty() && ours(e.receiver) && rightPassword(e.handingPassword) && rightPassword(e.receivingPassword),
+            [&] {
+                program::resetEnded();
+                // The amounts confirmed; the voucher is not printed here (no printer).
+                m_boxes->clear();
+                m_boxes->answer(1);
+                m_boxes->answerTo(operation_turn::kDone.arg(e.receiver), 2);
+                after = operation_turn::commit(e);
+                ended = program::hasEnded();
+                program::resetEnded();
+            },
+            [&]() -> QString {
+                const msg::Box last = m_boxes->last();
+                const bool rights = last.text.startsWith(rightsFailed);
+                if (after != operation_turn::After::Closed && after != operation_turn::After::Disable
+                    && !(after == operation_turn::After::Ended && rights))
+                    return QStringLiteral("the click ended as %1 after \"%2\"").arg(int(after)).arg(last.text);
+                if (ended != rights)
+                    return QStringLiteral("the program %1 after \"%2\"").arg(ended ? QStringLiteral("ended") : QStringLiteral("went on"), last.text);
+                if (session::current().login_name != who)
+                    return QStringLiteral("the login passed to %1").arg(session::current().login_name);
+                return {};
+            });
+        note(QStringLiteral("hand-over to %1 (shown %2 + %3, corrections %4)").arg(e.receiver.isEmpty() ? QStringLiteral("nobody") : e.receiver,
+                                                                                   shown.deposits, shown.takings, shown.corrections),
+             said(kindText(int(after), {QStringLiteral("Nothing"), QStringLiteral("Disable"), QStringLiteral("RetryHanding"),
+                                        QStringLiteral("RetryReceiving"), QStringLiteral("Declined"), QStringLiteral("Closed"),
+                                        QStringLiteral("Ended")}),
+                  m_boxes->last().text)
+                 + (ended ? QStringLiteral(" (program ended)") : QString()));
+    }
+
+    // 前台投款, 上缴金额, 下放金额: the window's figures read at opening, a finance operator it
+    // offers, the passwords, amounts mostly within the limits and now and then beyond them (one
+    // cent more than in hand, nothing at all); the voucher is not printed.
+    void cashTransfer(const money_transfer::Edition &e)
+    {
+        Transaction &t = db::sqlca();
+        const Session &s = session::current();
+        const QString onDuty = s.login_front_name;
+        money_transfer::Model model(e);
+        model.open(t, s.g_zd, onDuty);
+        t.rollback();
+        const money_transfer::Figures &shown = model.figures();
+        const QString kind = e.kind == money_transfer::Kind::Drop ? QStringLiteral("cash drop")
+                             : e.kind == money_transfer::Kind::Up ? QStringLiteral("hand-up")
+                                                                  : QStringLiteral("hand-down");
+        QString finance;
+        if (e.twoPerson()) {
+            if (model.financeOperators().isEmpty())
+                return note(kind + QStringLiteral(": no finance operator"), QString());
+            finance = any(model.financeOperators());
+        }
+        const money_transfer::Amounts a = cashAmounts(e.kind, shown);
+        const QString what = QStringLiteral("%1 %2 deposits %3 takings %4 (in hand %5 + %6, finance holds %7)")
+                                 .arg(kind, finance, yuan(a.deposits), yuan(a.takings), yuan(shown.deposits), yuan(shown.takings),
+                                      yuan(shown.handDownLimit));
+        const two_person_check::Person first{onDuty, typedPassword()};
+        const two_person_check::Person second{finance, typedPassword()};
+        money_transfer::Request r;
+        r.finance = finance;
+        r.amounts = a;
+        r.remark = chance(30) ? QStringLiteral(" 整钱 ") : QString();
+        const bool refused = model.refusal(a) != money_transfer::Refused::None;
+        QString outcome;
+        std::optional<qint64> id;
+        act(!refused && rightPassword(first.typed) && (!e.twoPerson() || (ours(finance) && rightPassword(second.typed))),
+            [&] {
+                id.reset();
+                m_boxes->clear();
+                // The button: the passwords, the limits against the figures shown, the commit.
+                const two_person_check::Result checked = e.twoPerson() ? two_person_check::check(t, first, second, e.secondRefused)
+                                                                       : two_person_check::checkOnDuty(t, first);
+                t.rollback();
+                if (!checked.passed()) {
+                    msg::messageBox(money_transfer::kErrorTitle, checked.message);
+                    outcome = said(QStringLiteral("Refused"), checked.message);
+                    return;
+                }
+                if (refused) {
+                    outcome = QStringLiteral("Refused: beyond the limits");
+                    return;
+                }
+                r.at = f_getdate();
+                id = money_transfer::commit(e, t, r);
+                outcome = id ? QStringLiteral("Committed %1").arg(*id) : said(QStringLiteral("Failed"), m_boxes->last().text);
+            },
+            [&]() -> QString {
+                const QString last = m_boxes->last().text;
+                if (id)
+                    return QStringLiteral("committed");
+                if (!last.startsWith(e.writeFailed) && last != two_person_check::kOnDutyUnreadable
+                    && last != two_person_check::kOtherUnreadable)
+                    return QStringLiteral("the operator was shown \"%1\"").arg(last);
+                return {};
+            });
+        note(what, outcome);
+    }
+
+    // The amounts typed: within what the window shows mostly, beyond it now and then.
+    money_transfer::Amounts cashAmounts(money_transfer::Kind kind, const money_transfer::Figures &shown)
+    {
+        const auto upTo = [this](Money limit) {
+            return limit.cents() <= 0 ? Money() : Money::fromCents(pick(0, int(std::min<qint64>(limit.cents(), 2000000))));
+        };
+        money_transfer::Amounts a;
+        const int roll = pick(1, 100);
+        switch (kind) {
+        case money_transfer::Kind::Drop: {
+            // Whole yuan (the field's mask).
+            const Money inHand = shown.deposits + shown.takings;
+            a.takings = roll <= 80 ? Money::fromYuan(upTo(inHand).cents() / 100) : roll <= 90 ? inHand + Money::fromYuan(1) : Money();
+            break;
+        }
+        case money_transfer::Kind::Up:
+            a.deposits = chance(60) ? upTo(shown.deposits) : Money();
+            a.takings = chance(70) ? upTo(shown.takings) : Money();
+            if (roll > 90)
+                a.deposits = shown.deposits + Money::fromCents(1);
+            else if (roll > 85)
+                a.takings = shown.takings + Money::fromCents(1);
+            break;
+        case money_transfer::Kind::Down:
+            a.deposits = chance(60) ? upTo(shown.handDownLimit) : Money();
+            a.takings = chance(50) ? amount(0, 300) : Money();
+            if (roll > 90)
+                a.deposits = shown.handDownLimit + Money::fromCents(1);
+            break;
+        }
+        return a;
+    }
+
+    void cashDrop() { cashTransfer(money_transfer::drop()); }
+    void handUp() { cashTransfer(money_transfer::up()); }
+    void handDown() { cashTransfer(money_transfer::down()); }
+
+    // A write-off of the terminal, as the write-off entry saves it: the next hand-over carries it.
+    void writeOffEntered()
+    {
+        Transaction &t = db::sqlca();
+        const Money je = chance(50) ? -amount(1, 50) : amount(1, 50);
+        const bool saved = t.execute(QStringLiteral("INSERT INTO 冲帐费用表 (zdh, cznr, je, czr, czsj) VALUES (?, '冲帐', ?, ?, ?)"),
+                                     {session::current().g_zd, je.toSql(), session::current().login_name, f_getdate()})
+                           && t.commit();
+        const QString error = saved ? QString() : t.sqlerrtext;
+        t.rollback();
+        note(QStringLiteral("write-off %1").arg(yuan(je)), saved ? QStringLiteral("Saved") : said(QStringLiteral("Failed"), error));
+    }
+
     QRandomGenerator m_random;
     FakeServerClock m_clock;
+    bool m_sweep = false;
     QList<Terminal> m_terminals;
     Result m_result;
     Step *m_step = nullptr;
+    MessageRecorder *m_boxes = nullptr;  // the running step's
+    QStringList m_swept;  // the steps run under faults, with their statements
     int m_guests = 0;
 };
 
@@ -799,9 +1076,14 @@ QString Result::report() const
     return lines.join(QLatin1Char('\n'));
 }
 
-Result run(quint64 seed, int steps)
+Result run(quint64 seed, int steps, Faults faults)
 {
-    Result result = Sequence(seed).run(steps);
+    // A committed hand-over ends the program: here it only says so.
+    program::resetEnded();
+    program::setEndHandler([](int) {});
+    Result result = Sequence(seed, faults).run(steps);
+    program::setEndHandler(nullptr);
+    program::resetEnded();
     resetGlobals();
     return result;
 }

@@ -3,15 +3,19 @@
 #include "invariants.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 // Random front-desk days, reproducible from a seed: a small hotel with two or three terminals,
 // each with its own operator on duty, and a sequence of operations (check-in, charge posting,
 // extension, room change, deposit, refund, transfer, merge, split, check-out, settlement,
-// interim settlement, run-away write-off, cancelled check-in, rooms released after cleaning) run through the same action functions the
-// windows call, with the session of the terminal that acts. Inputs are mostly what the windows
-// offer, sometimes what they should refuse (an amount above the deposit, a guest who has left,
-// an operator not on duty, a room taken). After every operation the books must balance
+// interim settlement, run-away write-off, cancelled check-in, rooms released after cleaning,
+// the shift handed over, takings dropped, money handed up to finance and down from it, a
+// write-off entered) run through the same action functions the windows call, with the session of
+// the terminal that acts. Inputs are mostly what the windows offer, sometimes what they should
+// refuse (an amount above the deposit or above what is in hand, a guest who has left, an
+// operator not on duty, a room taken, a wrong password). A hand-over ends the program; the
+// receiving operator then logs in. After every operation the books must balance
 // (invariants::check); the first violation ends the sequence.
 //
 //     TestDatabase database;                  // connects db::sqlca()
@@ -30,6 +34,7 @@ struct Step {
 struct Result {
     quint64 seed = 0;
     QList<Step> steps;  // every step run, the one that broke the books last
+    QStringList swept;  // the steps run under faults::sweep, with their statements
     QList<invariants::Violation> violations;  // after the last step; empty when the books balance
     QString problem;    // the hotel could not be set up, or a step could not run
     bool ok() const { return violations.isEmpty() && problem.isEmpty(); }
@@ -37,9 +42,17 @@ struct Result {
     QString report() const;
 };
 
+// Which operations run under faults::sweep before they run for good: with AtShiftTransfers, every
+// hand-over, cash drop, hand-up and hand-down whose inputs should commit runs once with its commit
+// failing and once with each of its statements failing, from the state the day has reached; each
+// failed run must leave the database as it was and tell the operator (the failure, the program
+// not ended and the login unchanged, unless the rights of the receiving operator could not be
+// read), and the sequence then goes on after the clean run.
+enum class Faults { None, AtShiftTransfers };
+
 // Builds the hotel in db::sqlca()'s empty database (fresh from the schema) and runs `steps`
 // operations drawn from `seed`. Message boxes are recorded and answered, never shown; the server
-// clock is replaced while it runs. Leaves the session and globals reset.
-Result run(quint64 seed, int steps);
+// clock and the program's ending are replaced while it runs. Leaves the session and globals reset.
+Result run(quint64 seed, int steps, Faults faults = Faults::None);
 
 } // namespace sequences
