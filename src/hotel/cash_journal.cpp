@@ -104,10 +104,12 @@ bool record(Operation &op, const Movement &movement, const FailTexts &texts)
     if (!movement.deposits && !movement.takings)
         return true;
     const Party &party = movement.party;
-    if (!op.execute(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    const QString terminal = session::current().g_zd;
+    if (!op.execute(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                     {text(party.guest), text(party.name), text(party.roomList()), amountOrNull(movement.deposits),
-                     amountOrNull(movement.takings), businessTime(movement.at), text(session::current().login_name)},
+                     amountOrNull(movement.takings), businessTime(movement.at), text(session::current().login_name),
+                     terminal.isEmpty() ? QVariant() : QVariant(terminal)},
                     texts.journal))
         return false;
     return changeShift(op, movement, texts);

@@ -12,7 +12,8 @@ class Operation;
 // The one way front-desk money moves. A movement of the shift's cash writes one row of the
 // movement journal 期内发生明细表 and changes the cash account u_zbyb of this PC's terminal
 // (session g_zd) by the same amounts, relatively, in the caller's operation: qyf holds the cash
-// deposits of the shift, qyy its cash takings. Rows name the logged-in operator (login_name).
+// deposits of the shift, qyy its cash takings. Rows name the logged-in operator (login_name) and
+// the terminal (zdh).
 // Deposits paid by bank card never touch the shift's cash; they are booked in jd_yhjz and go back
 // there as a minus "押金" item.
 //

@@ -31,10 +31,6 @@
     X(w_kfllbmsz) \
     X(w_llth) \
     X(w_money_change) \
-    X(w_money_down) \
-    X(w_money_tkk) \
-    X(w_money_up) \
-    X(w_operation_turn) \
     X(w_pccx) \
     X(w_report_income) \
     X(w_report_jzmx) \
@@ -124,9 +120,20 @@ HOTEL_PENDING_WINDOWS(HOTEL_PENDING_NAME)
 #undef HOTEL_PENDING_NAME
 } // namespace names
 
+// Windows whose names a subsystem's names.h holds already but that it does not build yet: they
+// are still to come, and each leaves this list when its subsystem registers it.
+#define HOTEL_PENDING_NAMED_ELSEWHERE(X) \
+    X(w_money_down) \
+    X(w_money_tkk) \
+    X(w_money_up) \
+    X(w_operation_turn)
+
 namespace pending_windows {
 #define HOTEL_PENDING_ENTRY(window) names::window,
+#define HOTEL_PENDING_TEXT(window) #window,
 // Every name above.
-inline constexpr const char *kAll[] = {HOTEL_PENDING_WINDOWS(HOTEL_PENDING_ENTRY)};
+inline constexpr const char *kAll[] = {HOTEL_PENDING_WINDOWS(HOTEL_PENDING_ENTRY)
+                                           HOTEL_PENDING_NAMED_ELSEWHERE(HOTEL_PENDING_TEXT)};
+#undef HOTEL_PENDING_TEXT
 #undef HOTEL_PENDING_ENTRY
 } // namespace pending_windows

@@ -37,6 +37,9 @@ public:
     constexpr bool isZero() const { return m_cents == 0; }
     constexpr bool isNegative() const { return m_cents < 0; }
 
+    // The whole-cent text of the shift windows: plain decimal text with "." as the point, a
+    // leading "-" when negative, no grouping, always two decimals. An amount is exact cents, so
+    // taking it to whole cents changes nothing.
     QString toPlain() const;      // "-1234.50"
     QString toFormatted() const;  // "#,##0.00": "-1,234.50"
     QString toShortText() const;  // a number's plain text, no trailing zeros: "800", "180.5", "-0.05"

@@ -86,7 +86,7 @@ struct Fixture {
     }
     QList<Row> journal()
     {
-        return rows(QStringLiteral("SELECT 客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员 "
+        return rows(QStringLiteral("SELECT 客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh "
                                    "FROM 期内发生明细表 ORDER BY 序号"));
     }
     QList<Money> amounts(const QString &sql)
@@ -108,8 +108,8 @@ std::optional<Money> optionalMoney(const Row &row, const QString &column)
 class CashJournalTest : public QObject {
     Q_OBJECT
 private slots:
-    // Each movement writes one journal row with exactly its amounts (the other column null) and
-    // changes this terminal's qyf/qyy by the same, whoever holds the shift.
+    // Each movement writes one journal row with exactly its amounts (the other column null),
+    // naming this terminal, and changes its qyf/qyy by the same, whoever holds the shift.
     void movementWritesOneRowAndChangesTheShift_data()
     {
         QTest::addColumn<Movement>("movement");
@@ -173,6 +173,7 @@ private slots:
         QCOMPARE(optionalMoney(row, QStringLiteral("营业款")), takings);
         QCOMPARE(row.dateTime(QStringLiteral("发生时间")), when);
         QCOMPARE(row.text(QStringLiteral("操作人员")), kClerk);
+        QCOMPARE(row.text(QStringLiteral("zdh")), kDesk);
 
         QCOMPARE(f.shift(QStringLiteral("qyf")), kDeskDeposits + deposits.value_or(Money()));
         QCOMPARE(f.shift(QStringLiteral("qyy")), kDeskTakings + takings.value_or(Money()));

@@ -239,17 +239,19 @@ Hotel &Hotel::pastStay(const QString &guest, const QString &room, const PastStay
                        {QStringLiteral("实住天数"), facts.days},
                        {QStringLiteral("客人编号"), who->number},
                        {QStringLiteral("姓名"), who->name},
-                       {QStringLiteral("折扣"), 100},
+                       {QStringLiteral("折扣"), facts.discount},
                        {QStringLiteral("预定价格"), money(price)},
                        {QStringLiteral("应付价格"), money(facts.due.value_or(price))},
                        {QStringLiteral("已结账"), facts.settled},
                        {QStringLiteral("开房处理服务员"), facts.clerk},
                        {QStringLiteral("退房处理服务员"), facts.clerk},
                        {QStringLiteral("说明"), orEmpty(facts.note)},
-                       {QStringLiteral("预付款"), money(Money())},
+                       {QStringLiteral("预付款"), money(facts.deposit)},
                        {QStringLiteral("记价方式"), facts.pricing},
                        {QStringLiteral("czflag"), orEmpty(facts.flag)},
-                       {QStringLiteral("结帐时间"), facts.settled ? QVariant(checkOut) : QVariant()},
+                       {QStringLiteral("hffj"), orNull(facts.continuedIn)},
+                       {QStringLiteral("结帐时间"),
+                        facts.settled ? QVariant(facts.settledAt.isValid() ? facts.settledAt : checkOut) : QVariant()},
                        {QStringLiteral("结帐处理服务员"), facts.settled ? QVariant(facts.clerk) : QVariant()}});
     });
 }
@@ -275,6 +277,96 @@ Hotel &Hotel::deposit(const QString &guest, Money amount, const DepositFacts &fa
                 || m_t.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(预付款 + ?, 2)"
                                               " WHERE 客人编号 = ? AND 房间名称 = ?"),
                                {money(amount), who->number, facts.room}));
+    });
+}
+
+Hotel &Hotel::sundry(const QString &item, Money amount, const SundryFacts &facts, Where where)
+{
+    return fact(QStringLiteral("sundry %1 of %2").arg(item, amount.toPlain()), where, [&] {
+        return insert(QStringLiteral("杂费详单表"), {{QStringLiteral("fjh"), orNull(facts.room)},
+                                                   {QStringLiteral("xmmc"), item},
+                                                   {QStringLiteral("je"), money(amount)},
+                                                   {QStringLiteral("syy"), facts.clerk},
+                                                   {QStringLiteral("rq"), facts.when.isValid() ? facts.when : now()}});
+    });
+}
+
+Hotel &Hotel::cardPayment(const QString &guest, const QString &room, Money amount, const CardFacts &facts, Where where)
+{
+    return fact(QStringLiteral("card payment %1 of %2").arg(amount.toPlain(), guest), where, [&] {
+        const auto who = findGuest(guest);
+        return who
+            && insert(QStringLiteral("jd_yhjz"), {{QStringLiteral("krbh"), who->number},
+                                                  {QStringLiteral("xm"), who->name},
+                                                  {QStringLiteral("fjh"), room},
+                                                  {QStringLiteral("je"), money(amount)},
+                                                  {QStringLiteral("rq"), facts.when.isValid() ? facts.when : now()},
+                                                  {QStringLiteral("czr"), facts.clerk},
+                                                  {QStringLiteral("flag"), facts.flag}});
+    });
+}
+
+Hotel &Hotel::roomChange(const QString &guest, const QString &fromRoom, const QString &toRoom, Where where)
+{
+    return fact(QStringLiteral("room change of %1 from %2 to %3").arg(guest, fromRoom, toRoom), where, [&] {
+        const auto who = findGuest(guest);
+        return who
+            && insert(QStringLiteral("客人换房表"), {{QStringLiteral("krbh"), who->number},
+                                                  {QStringLiteral("xm"), who->name},
+                                                  {QStringLiteral("old_fjh"), fromRoom},
+                                                  {QStringLiteral("new_fjh"), toRoom},
+                                                  {QStringLiteral("czy"), kSeededOperator},
+                                                  {QStringLiteral("sj"), now()}});
+    });
+}
+
+Hotel &Hotel::signBill(const QString &guest, const QString &room, Money amount, Where where)
+{
+    return fact(QStringLiteral("sign bill %1 of %2").arg(amount.toPlain(), guest), where, [&] {
+        const auto who = findGuest(guest);
+        return who
+            && insert(QStringLiteral("签单结账表"), {{QStringLiteral("客人编号"), who->number},
+                                                  {QStringLiteral("房间号"), room},
+                                                  {QStringLiteral("签单金额"), money(amount)},
+                                                  {QStringLiteral("签单日期"), now()}});
+    });
+}
+
+Hotel &Hotel::extraCharges(const QString &guest, const QString &room, const ExtraChargeFacts &facts, Where where)
+{
+    return fact(QStringLiteral("extra charges of %1 in %2").arg(guest, room), where, [&] {
+        const auto who = findGuest(guest);
+        return who
+            && insert(QStringLiteral("附加费用表"), {{QStringLiteral("房间名称"), room},
+                                                  {QStringLiteral("客人编号"), who->number},
+                                                  {QStringLiteral("电话费"), money(facts.phone)},
+                                                  {QStringLiteral("餐饮费"), money(facts.dining)},
+                                                  {QStringLiteral("杂费"), money(facts.sundry)},
+                                                  {QStringLiteral("结账"), facts.settled}});
+    });
+}
+
+Hotel &Hotel::combinedParts(const QString &guest, Money cash, Money signedPart, Where where)
+{
+    return fact(QStringLiteral("combined payment parts of %1").arg(guest), where, [&] {
+        const auto who = findGuest(guest);
+        return who
+            && m_t.execute(QStringLiteral("UPDATE 客人信息表 SET xj = ?, qd = ? WHERE 客人编号 = ?"),
+                           {money(cash), money(signedPart), who->number});
+    });
+}
+
+Hotel &Hotel::movement(const MovementFacts &facts, Where where)
+{
+    return fact(QStringLiteral("movement of %1").arg(facts.guest), where, [&] {
+        return insert(QStringLiteral("期内发生明细表"),
+                      {{QStringLiteral("客人编号"), orNull(facts.guest)},
+                       {QStringLiteral("姓名"), orNull(facts.name)},
+                       {QStringLiteral("房间名称"), orNull(facts.room)},
+                       {QStringLiteral("预付款"), facts.deposits ? money(*facts.deposits) : QVariant()},
+                       {QStringLiteral("营业款"), facts.takings ? money(*facts.takings) : QVariant()},
+                       {QStringLiteral("发生时间"), facts.when.isValid() ? facts.when : now()},
+                       {QStringLiteral("操作人员"), facts.clerk}});
     });
 }
 

@@ -89,6 +89,10 @@ struct PastStayFacts {
     QString flag{};  // czflag: "" check-out, "换房", "异价续房"
     QString note{};  // 说明
     QString clerk = kSeededOperator;  // who checked in, out and settled
+    Money deposit{};  // 预付款 carried by the row
+    int discount = 100;  // 折扣; 0 on a free stay
+    QString continuedIn{};  // hffj: on a "换房" row, the room the guest moved on to
+    QDateTime settledAt{};  // 结帐时间 of a settled row; invalid: the check-out
 };
 
 // jd_yjb, a deposit taken (a negative amount is a refund).
@@ -97,6 +101,39 @@ struct DepositFacts {
     QDateTime when{};  // rq; invalid: now
     QString clerk = kSeededOperator;
     QString note = QStringLiteral("入住押金");  // sm
+};
+
+// 杂费详单表, a sundry charge line.
+struct SundryFacts {
+    QString room{};  // fjh
+    QDateTime when{};  // rq; invalid: now
+    QString clerk = kSeededOperator;  // syy
+};
+
+// jd_yhjz, a bank-card payment.
+struct CardFacts {
+    QString flag = QStringLiteral("结帐");  // "结帐" a bill paid, "押金" a deposit
+    QDateTime when{};  // rq; invalid: now
+    QString clerk = kSeededOperator;  // czr
+};
+
+// 附加费用表, the extra charges of a guest's room.
+struct ExtraChargeFacts {
+    Money phone{};  // 电话费
+    Money dining{};  // 餐饮费
+    Money sundry{};  // 杂费
+    int settled = 1;  // 结账
+};
+
+// 期内发生明细表, one movement of the shift's cash (an amount left out is null).
+struct MovementFacts {
+    QString guest{};  // 客人编号 (or a fixed text: "会议室租用", "签单结账")
+    QString name{};  // 姓名
+    QString room{};  // 房间名称
+    std::optional<Money> deposits{};  // 预付款
+    std::optional<Money> takings{};  // 营业款
+    QDateTime when{};  // 发生时间; invalid: now
+    QString clerk = kSeededOperator;  // 操作人员
 };
 
 // u_zdszb, a front-desk terminal.
@@ -155,6 +192,20 @@ public:
                     Where where = Where::current());
     // The journal row, and the guest's balance (预付款; csyfk counts what was taken).
     Hotel &deposit(const QString &guest, Money amount, const DepositFacts &facts = {}, Where where = Where::current());
+    // A sundry charge line; the report of the cashier reads it by room, item, amount and time.
+    Hotel &sundry(const QString &item, Money amount, const SundryFacts &facts = {}, Where where = Where::current());
+    // A bank-card payment of a guest (a name or number added here) for a room.
+    Hotel &cardPayment(const QString &guest, const QString &room, Money amount, const CardFacts &facts = {},
+                       Where where = Where::current());
+    // A room change of a guest (客人换房表).
+    Hotel &roomChange(const QString &guest, const QString &fromRoom, const QString &toRoom, Where where = Where::current());
+    // A sign bill of a guest's room (签单结账表).
+    Hotel &signBill(const QString &guest, const QString &room, Money amount, Where where = Where::current());
+    Hotel &extraCharges(const QString &guest, const QString &room, const ExtraChargeFacts &facts,
+                        Where where = Where::current());
+    // The cash and sign-bill parts of a guest's combined payment (客人信息表 xj, qd).
+    Hotel &combinedParts(const QString &guest, Money cash, Money signedPart, Where where = Where::current());
+    Hotel &movement(const MovementFacts &facts, Where where = Where::current());
     // Written over the terminal's row when there is one (the schema seeds the first terminal).
     Hotel &terminal(const QString &name, const TerminalFacts &facts = {}, Where where = Where::current());
     Hotel &shift(const QString &terminal, const ShiftFacts &facts = {}, Where where = Where::current());

@@ -1,5 +1,6 @@
 #include "settings/operator_info/w_login_info.h"
 #include "hotel/session.h"
+#include "hotel/shift_account.h"
 
 #include "platform/clock.h"
 #include "platform/globals.h"
@@ -211,38 +212,24 @@ void w_login_info::shiftStep()
     sle_3->setText(g.login_front_time.toString(kTimeFormat));
 
     Transaction &sqlca = db::sqlca();
-    ShiftMoney money;
     // No row (or a failed read) leaves the four fields empty and counts every sum as 0.
-    if (const auto row = sqlca.selectOne(
-            QStringLiteral("SELECT jyf, jyy, qyf, qyy, sjyy, xfyy, sjyf, xfyf FROM u_zbyb WHERE zdh = ?"), {g.g_zd})) {
-        money.carriedDeposits = row->money(QStringLiteral("jyf"));
-        money.carriedTakings = row->money(QStringLiteral("jyy"));
-        money.periodDeposits = row->money(QStringLiteral("qyf"));
-        money.periodTakings = row->money(QStringLiteral("qyy"));
-        money.upTakings = row->money(QStringLiteral("sjyy"));
-        money.downTakings = row->money(QStringLiteral("xfyy"));
-        money.upDeposits = row->money(QStringLiteral("sjyf"));
-        money.downDeposits = row->money(QStringLiteral("xfyf"));
+    const shift_account::Figures money = shift_account::read(sqlca, g.g_zd);
+    if (money.found) {
         sle_4->setText(money.carriedDeposits.toPlain());
         sle_5->setText(money.carriedTakings.toPlain());
         sle_6->setText(money.periodDeposits.toPlain());
         sle_7->setText(money.periodTakings.toPlain());
     }
-    sle_10->setText(money.handedUp().toPlain());
-    sle_14->setText(money.handedDown().toPlain());
-    sle_8->setText(money.depositsOnHand().toPlain());
-    sle_9->setText(money.takingsOnHand().toPlain());
+    sle_10->setText((money.upTakings + money.upDeposits).toPlain());
+    sle_14->setText((money.downTakings + money.downDeposits).toPlain());
+    sle_8->setText(money.depositsInHand().toPlain());
+    sle_9->setText(money.takingsInHand().toPlain());
 
     // The corrections of this terminal from the shift start to now, both ends included.
-    const QDateTime now = f_getdate();
-    if (g.login_front_time.isValid()) {
-        if (const auto sum = sqlca.selectOne(
-                QStringLiteral("SELECT sum(je) AS total FROM 冲帐费用表 WHERE zdh = ? AND czsj BETWEEN ? AND ?"),
-                {g.g_zd, g.login_front_time, now}))
-            money.corrections = sum->money(QStringLiteral("total"));
-    }
-    sle_15->setText(money.corrections.toPlain());
-    sle_11->setText(money.totalOnHand().toPlain());
+    const Money corrections = shift_account::corrections(sqlca, g.g_zd, g.login_front_time, f_getdate(),
+                                                         shift_account::Bounds::Inclusive);
+    sle_15->setText(corrections.toPlain());
+    sle_11->setText((money.depositsInHand() + money.takingsInHand() + corrections).toPlain());
 }
 
 void w_login_info::rightsStep()

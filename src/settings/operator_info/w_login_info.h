@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/money.h"
 #include "platform/windows.h"
 
 #include <QHash>
@@ -25,25 +24,6 @@ public:
     explicit w_login_info(QWidget *parent = nullptr);
 
     void onOpen() override;
-
-    // The terminal's shift money as shown: what it was computed from and the results.
-    struct ShiftMoney {
-        Money carriedDeposits;   // jyf
-        Money carriedTakings;    // jyy
-        Money periodDeposits;    // qyf
-        Money periodTakings;     // qyy
-        Money upDeposits;        // sjyf
-        Money upTakings;         // sjyy
-        Money downDeposits;      // xfyf
-        Money downTakings;       // xfyy
-        Money corrections;       // sum of 冲帐费用表.je in the shift
-
-        Money handedUp() const { return upTakings + upDeposits; }
-        Money handedDown() const { return downTakings + downDeposits; }
-        Money depositsOnHand() const { return carriedDeposits + periodDeposits + downDeposits - upDeposits; }
-        Money takingsOnHand() const { return carriedTakings + periodTakings + downTakings - upTakings; }
-        Money totalOnHand() const { return depositsOnHand() + takingsOnHand() + corrections; }
-    };
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -50,14 +50,6 @@ struct InfoFixture {
         session::setTerminal(kTerminal);
         session::setFrontDesk(QStringLiteral("张三"), at(QStringLiteral("2009-06-20 08:00:00")));
         session::logIn(kOperator, kLevel, QString(), at(QStringLiteral("2009-06-20 08:05:07")));
-        if (!database.isReady())
-            return;
-        Transaction &t = database.sqlca();
-        // Corrections are entered by another part of the system; the table is made here when
-        // this database does not hold it yet.
-        ready = t.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS 冲帐费用表 (u_id INTEGER, cznr VARCHAR(36), "
-                                         "je NUMERIC(12,2), czr VARCHAR(16), czsj TIMESTAMP(0), zdh VARCHAR(16))"))
-            && t.commit();
     }
 
     // The terminal's shift money: jyf, jyy, qyf, qyy, sjyf, sjyy, xfyf, xfyy.
@@ -113,7 +105,6 @@ struct InfoFixture {
     MessageRecorder recorder;
     ResponseScript script;
     FakeServerClock server{at(QStringLiteral("2009-06-20 20:00:00"))};
-    bool ready = false;
 };
 
 } // namespace
@@ -125,7 +116,6 @@ private slots:
     {
         InfoFixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.ready);
         QVERIFY(f.addOperator({}));
         const QList<QPair<QString, QString>> labels = {
             {"st_1", "酒店名"},       {"st_16", "总台终端"},  {"st_2", "前台值班员"}, {"st_10", "接班时间"},
@@ -212,7 +202,6 @@ private slots:
         QFETCH(QStringList, shown);
         InfoFixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.ready);
         QVERIFY(f.addOperator({1}));
         QVERIFY(f.addShift(kTerminal, row));
         QVERIFY(f.addShift(QStringLiteral("总台2"), {"5", "5", "5", "5", "5", "5", "5", "5"}));
@@ -231,7 +220,6 @@ private slots:
     {
         InfoFixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.ready);
         QVERIFY(f.addOperator({1}));
         QVERIFY(f.addShift(QStringLiteral("总台2"), {"5", "5", "5", "5", "5", "5", "5", "5"}));
         QVERIFY(f.addCorrection(kTerminal, QStringLiteral("2009-06-20 09:00:00"), QStringLiteral("12.5")));
@@ -250,7 +238,6 @@ private slots:
     {
         InfoFixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.ready);
         QVERIFY(f.addOperator({1, 2}));
         QVERIFY(f.addShift(QStringLiteral(""), {"5", "5", "5", "5", "5", "5", "5", "5"}));
         session::setTerminal(QString());
@@ -285,7 +272,6 @@ private slots:
         QFETCH(QString, counted);
         InfoFixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.ready);
         QVERIFY(f.addOperator({}));
         QVERIFY(f.addShift(kTerminal, {"1", "2", "0", "0", "0", "0", "0", "0"}));
         QVERIFY(f.addCorrection(terminal, when, QStringLiteral("7")));
@@ -323,7 +309,6 @@ private slots:
         QFETCH(QList<int>, boxes);
         InfoFixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.ready);
         QVERIFY(f.addOperator(flags, barred, locked));
         const Snapshot shot = f.open();
         QCOMPARE(shot.checked, QSet<int>(boxes.cbegin(), boxes.cend()));
@@ -352,7 +337,6 @@ private slots:
         QFETCH(QString, message);
         InfoFixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.ready);
         fixtures::Hotel h(f.database.sqlca());
         h.level(kLevel, {1, 2, 3}).account(kOperator, {.level = operatorLevel, .barred = 1});
         QVERIFY(h.ok());
@@ -374,7 +358,6 @@ private slots:
     {
         InfoFixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.ready);
         QVERIFY(f.addOperator({2, 17}));
         QSet<int> afterClicks;
         f.open([&](w_login_info &window) {

@@ -1,0 +1,371 @@
+#include "finance/shift/shift_detail_data.h"
+
+#include "platform/dialect.h"
+#include "platform/dw_store.h"
+#include "platform/transaction.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace shift_detail {
+
+namespace {
+
+const QString kCardDepositFlag = QStringLiteral("押金");
+const QString kCardSettlementFlag = QStringLiteral("结帐");
+const QString kExtensionFlag = QStringLiteral("异价续房");
+const QString kRoomChangeFlag = QStringLiteral("换房");
+
+// `column` in the period; the bounds are appended to `binds`.
+QString inPeriod(const QString &column, const Period &period, QVariantList &binds)
+{
+    binds << period.start;
+    if (!period.end)
+        return column + QStringLiteral(" > ?");
+    binds << *period.end;
+    return column + QStringLiteral(" BETWEEN ? AND ?");
+}
+
+QString text(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+Money money(const QVariant &value)
+{
+    return value.isNull() ? Money() : Money::fromVariant(value);
+}
+
+// Runs one select; a failure is kept as the report's first failure.
+void read(Transaction &t, Report &report, const QString &sql, const QVariantList &binds,
+          const std::function<void(const QVector<QVariant> &)> &take)
+{
+    const bool ok = t.selectEach(sql, binds, [&](const QStringList &, QVector<QVariant> &values) { take(values); });
+    if (!ok && report.failure.isEmpty())
+        report.failure = t.sqlerrtext;
+}
+
+// Sundry charges, numbered by the first appearance of their item.
+void sundries(Transaction &t, const QString &op, const Period &period, Report &report)
+{
+    QVariantList binds{op};
+    const QString sql = QStringLiteral("SELECT fjh, xmmc, je, rq FROM 杂费详单表 WHERE syy = ? AND ")
+                        + inPeriod(QStringLiteral("rq"), period, binds) + QStringLiteral(" ORDER BY rq, u_id");
+    QHash<QString, int> orderOf;
+    read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
+        const QString item = text(v[1]);
+        auto found = orderOf.constFind(item);
+        if (found == orderOf.constEnd())
+            found = orderOf.insert(item, int(orderOf.size()) + 1);
+        report.lines.append({text(v[0]), Dialect::toDateTime(v[3]), money(v[2]), item, *found, {}});
+    });
+}
+
+// Deposits, under the room the guest has moved on to; cash or card decided on the deposit's
+// own room. The room changes of these guests are read once.
+void deposits(Transaction &t, const QString &op, const Period &period, Report &report)
+{
+    QVariantList binds{kCardDepositFlag, op};
+    const QString sql =
+        QStringLiteral("SELECT d.krbh, d.fjh, d.je, d.rq, CASE WHEN EXISTS (SELECT 1 FROM jd_yhjz c WHERE c.krbh = d.krbh "
+                       "AND c.fjh = d.fjh AND c.flag = ?) THEN 1 ELSE 0 END FROM jd_yjb d WHERE d.czr = ? AND ")
+        + inPeriod(QStringLiteral("d.rq"), period, binds) + QStringLiteral(" ORDER BY d.rq, d.u_id");
+    struct Deposit {
+        QString guest;
+        QString room;
+        bool roomKnown = false;
+        Line line;
+    };
+    QVector<Deposit> taken;
+    read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
+        const bool card = v[4].toLongLong() != 0;
+        taken.append({text(v[0]), text(v[1]), !v[0].isNull() && !v[1].isNull(),
+                      {text(v[1]), Dialect::toDateTime(v[3]), money(v[2]), card ? kCardDeposit : kCashDeposit,
+                       card ? kCardDepositOrder : kCashDepositOrder, {}}});
+    });
+    if (taken.isEmpty())
+        return;
+
+    QHash<QString, QMultiHash<QString, QString>> changes;  // guest -> old room -> new rooms
+    QVariantList changeBinds{op};
+    const QString changeSql =
+        QStringLiteral("SELECT krbh, old_fjh, new_fjh FROM 客人换房表 WHERE old_fjh IS NOT NULL AND krbh IN "
+                       "(SELECT d.krbh FROM jd_yjb d WHERE d.czr = ? AND ")
+        + inPeriod(QStringLiteral("d.rq"), period, changeBinds) + QStringLiteral(")");
+    read(t, report, changeSql, changeBinds, [&](const QVector<QVariant> &v) {
+        changes[text(v[0])].insert(text(v[1]), text(v[2]));
+    });
+    for (Deposit &d : taken) {
+        if (d.roomKnown) {
+            const auto guest = changes.constFind(d.guest);
+            if (guest != changes.constEnd())
+                d.line.room = followRoomChanges(*guest, d.room);
+        }
+        report.lines.append(d.line);
+    }
+}
+
+// Checked out and not settled: the stay's charge with its extensions at another price and
+// the rooms the guest moved out of into it.
+void unsettled(Transaction &t, const QString &op, const Period &period, Report &report)
+{
+    QVariantList binds{kExtensionFlag, kRoomChangeFlag, op};
+    const QString sql =
+        QStringLiteral("SELECT h.房间名称, h.退房时间, h.应付价格, "
+                       "(SELECT SUM(e.应付价格) FROM 客房客人入住历史表 e WHERE e.客人编号 = h.客人编号 "
+                       "AND e.房间名称 = h.房间名称 AND e.已结账 = 0 AND e.czflag = ?), "
+                       "(SELECT SUM(m.应付价格) FROM 客房客人入住历史表 m WHERE m.客人编号 = h.客人编号 "
+                       "AND m.hffj = h.房间名称 AND m.已结账 = 0 AND m.czflag = ?) "
+                       "FROM 客房客人入住历史表 h WHERE h.退房处理服务员 = ? AND ")
+        + inPeriod(QStringLiteral("h.退房时间"), period, binds)
+        + QStringLiteral(" AND h.已结账 = 0 AND COALESCE(h.czflag, '') <> ? AND COALESCE(h.czflag, '') <> ? "
+                         "ORDER BY h.退房时间, h.历史编号");
+    binds << kExtensionFlag << kRoomChangeFlag;
+    read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
+        report.lines.append({text(v[0]), Dialect::toDateTime(v[1]), money(v[2]) + money(v[3]) + money(v[4]),
+                             kCheckedOutUnsettled, kCheckedOutUnsettledOrder, {}});
+    });
+}
+
+// Settlements: each guest and room once, from its first history row; its payment kind, the
+// parts of a combined card payment on the guest's first card row, and the refund P − S − Q + B.
+void settlements(Transaction &t, const QString &op, const Period &period, Report &report)
+{
+    QVariantList binds{kCardSettlementFlag, kCardSettlementFlag, op};
+    const QString sql =
+        QStringLiteral(
+            "SELECT h.客人编号, h.房间名称, h.应付价格, h.结帐时间, h.折扣, "
+            "(SELECT SUM(s.应付价格) FROM 客房客人入住历史表 s WHERE s.客人编号 = h.客人编号 AND s.房间名称 = h.房间名称 "
+            "AND s.已结账 = 1), "
+            "(SELECT SUM(s.预付款) FROM 客房客人入住历史表 s WHERE s.客人编号 = h.客人编号 AND s.房间名称 = h.房间名称 "
+            "AND s.已结账 = 1), "
+            "(SELECT COUNT(*) FROM jd_yhjz c WHERE c.krbh = h.客人编号 AND c.fjh = h.房间名称 AND c.flag = ?), "
+            "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = h.客人编号 AND c.fjh = h.房间名称 AND c.flag = ?), "
+            "(SELECT COUNT(*) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND b.房间号 = h.房间名称), "
+            "(SELECT SUM(x.电话费 + x.餐饮费 + x.杂费) FROM 附加费用表 x WHERE x.客人编号 = h.客人编号 "
+            "AND x.房间名称 = h.房间名称 AND x.结账 = 1), "
+            "g.xj, g.qd "
+            "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+            "WHERE h.结帐处理服务员 = ? AND ")
+        + inPeriod(QStringLiteral("h.结帐时间"), period, binds)
+        + QStringLiteral(" AND h.已结账 = 1 ORDER BY h.结帐时间, h.历史编号");
+    QSet<std::pair<QString, QString>> listed;
+    QSet<QString> guestsPaidByCard;
+    read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
+        if (v[0].isNull() || v[1].isNull())
+            return;
+        const QString guest = v[0].toString();
+        const QString room = v[1].toString();
+        if (listed.contains({guest, room}))
+            return;
+        listed.insert({guest, room});
+        const QDateTime at = Dialect::toDateTime(v[3]);
+        const Money charged = money(v[5]);
+        const Money deposited = money(v[6]);
+        const qint64 cardRows = v[7].toLongLong();
+        const Money card = money(v[8]);
+        const qint64 signedBills = v[9].toLongLong();
+        const Money extras = money(v[10]);
+
+        Line main{room, at, charged, {}, std::nullopt, guest};
+        QVector<Line> parts;
+        if (cardRows >= 1) {
+            main.item = kCardSettlement;
+            main.order = kCardSettlementOrder;
+            main.amount = card;
+            // The cash and sign-bill parts are the guest's, not the room's: once, on his first card row.
+            const bool first = !guestsPaidByCard.contains(guest);
+            guestsPaidByCard.insert(guest);
+            const Money cashPart = money(v[11]);
+            const Money signedPart = money(v[12]);
+            if (first && !cashPart.isZero())
+                parts.append({room, at, cashPart, kCashSettlement, kCashSettlementOrder, guest});
+            if (first && !signedPart.isZero())
+                parts.append({room, at, signedPart, kSignedSettlement, kSignedSettlementOrder, guest});
+        } else if (v[2].isNull() || !money(v[2]).isZero()) {
+            const bool bySignBill = signedBills >= 1;
+            main.item = bySignBill ? kSignedSettlement : kCashSettlement;
+            main.order = bySignBill ? kSignedSettlementOrder : kCashSettlementOrder;
+        } else if (!v[4].isNull() && v[4].toLongLong() == 0) {
+            main.item = kFreeSettlement;
+            main.order = kFreeSettlementOrder;
+        }
+        report.lines.append(main);
+        report.lines += parts;
+        report.lines.append(
+            {room, at, deposited - charged - extras + card, kSettlementRefund, kSettlementRefundOrder, guest});
+    });
+}
+
+bool displayedBefore(const Line &a, const Line &b)
+{
+    const auto order = [](const Line &l) { return l.order ? QVariant(qint64(*l.order)) : QVariant(); };
+    int c = dw::compareValues(order(a), order(b), dw::Type::Long);
+    if (c == 0)
+        c = dw::compareValues(a.item, b.item, dw::Type::String);
+    if (c == 0)
+        c = dw::compareValues(a.time, b.time, dw::Type::DateTime);
+    return c < 0;
+}
+
+} // namespace
+
+QString followRoomChanges(const QMultiHash<QString, QString> &nextRooms, const QString &room)
+{
+    QSet<QString> passed{room};
+    QString at = room;
+    while (nextRooms.count(at) == 1) {
+        at = nextRooms.value(at);
+        if (passed.contains(at))
+            break;
+        passed.insert(at);
+    }
+    return at;
+}
+
+std::optional<QStringList> operatorNames(Transaction &t)
+{
+    return t.selectTexts(QStringLiteral("SELECT 姓名 FROM 操作员工表"));
+}
+
+QDateTime periodBound(const QString &pickerDate, const QTime &typedTime)
+{
+    QDate date = QDate::fromString(pickerDate, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        date = QDate(1900, 1, 1);
+    const QTime time = typedTime.isValid() ? QTime(typedTime.hour(), typedTime.minute()) : QTime(0, 0);
+    return QDateTime(date, time);
+}
+
+Report build(Transaction &t, const QString &operatorName, const Period &period)
+{
+    Report report;
+    sundries(t, operatorName, period, report);
+    deposits(t, operatorName, period, report);
+    unsettled(t, operatorName, period, report);
+    settlements(t, operatorName, period, report);
+    // Cash settlements and the cash parts of card settlements are never shown: the cash side of
+    // a settlement shows through its refund row.
+    report.lines.removeIf([](const Line &l) { return l.order == kCashSettlementOrder; });
+    std::stable_sort(report.lines.begin(), report.lines.end(), displayedBefore);
+    return report;
+}
+
+QString headingTime(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yy-MM-dd HH:mm"));
+}
+
+const dw::Definition &d_jbmx()
+{
+    static const dw::Definition d = [] {
+        QFont title(QStringLiteral("楷体_GB2312"));
+        title.setPointSize(14);
+        title.setBold(true);
+        QFont plain(QStringLiteral("宋体"));
+        plain.setPointSize(11);
+        QFont footer(QStringLiteral("Arial"));
+        footer.setPointSize(9);
+        const auto headerText = [&](const char *name, const QString &value, QRectF rect, const QFont &font,
+                                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+            dw::Text text;
+            text.name = QLatin1String(name);
+            text.text = value;
+            text.rect = rect;
+            text.font = font;
+            text.alignment = alignment;
+            return text;
+        };
+        constexpr qreal kWidth = 480;
+        dw::Text item;
+        item.name = QStringLiteral("xm");
+        item.band = dw::Band::GroupTrailer;
+        item.rect = QRectF(4, 2, 156, 21);
+        item.font = plain;
+        item.dynamicText = [](const dw::Scope &scope) -> QVariant {
+            return scope.store ? scope.store->itemString(scope.firstRow, QStringLiteral("xm")) : QString();
+        };
+        dw::Text total = headerText("t_5", QStringLiteral("合计："), QRectF(160, 2, 180, 21), plain,
+                                    Qt::AlignRight | Qt::AlignVCenter);
+        total.band = dw::Band::GroupTrailer;
+        dw::Text page;
+        page.name = QStringLiteral("page_1");
+        page.band = dw::Band::Footer;
+        page.rect = QRectF(0, 0, kWidth, 21);
+        page.font = footer;
+        page.alignment = Qt::AlignCenter;
+        page.dynamicText = dw::pageText(QStringLiteral("Page %1 of %2"));
+        dw::Computed sum;
+        sum.name = QStringLiteral("compute_1");
+        sum.band = dw::Band::GroupTrailer;
+        sum.expression = dw::sum(QStringLiteral("je"));
+        sum.format = QStringLiteral("[GENERAL]");
+        sum.underColumn = QStringLiteral("je");
+        sum.font = plain;
+        dw::Drawing line;
+        line.band = dw::Band::GroupTrailer;
+        line.rect = QRectF(QPointF(0, 1), QPointF(kWidth, 1));
+        dw::Group group;
+        group.columns = {QStringLiteral("xm")};
+
+        return dw::Definition(QStringLiteral("d_jbmx"))
+            .font(plain)
+            .rowHeight(20)
+            .column(dw::Column(QStringLiteral("fh")).heading(QStringLiteral("房间号")).width(160))
+            .column(dw::Column(QStringLiteral("sj"), dw::Type::DateTime)
+                        .heading(QStringLiteral("时间"))
+                        .display(QStringLiteral("yy-mm-dd hh:mm"))
+                        .width(180))
+            .column(dw::Column(QStringLiteral("je"), dw::Type::Decimal)
+                        .heading(QStringLiteral("金额"))
+                        .display(QStringLiteral("[general]"))
+                        .width(140))
+            .column(dw::Column(QStringLiteral("xm")).hidden())
+            .column(dw::Column(QStringLiteral("xmxh"), dw::Type::Long).hidden())
+            .column(dw::Column(QStringLiteral("krbh")).hidden())
+            .text(headerText("t_1", QString(), QRectF(0, 4, kWidth, 30), title, Qt::AlignCenter))
+            .text(headerText("t_2", QStringLiteral("收银员明细报表"), QRectF(0, 36, kWidth, 30), title, Qt::AlignCenter))
+            .text(headerText("t_rq", QStringLiteral("报表时间："), QRectF(0, 74, 96, 22), plain))
+            .text(headerText("t_3", QStringLiteral("由"), QRectF(96, 74, 22, 22), plain))
+            .text(headerText("t_rq1", QString(), QRectF(118, 74, 130, 22), plain))
+            .text(headerText("t_6", QStringLiteral("至"), QRectF(248, 74, 22, 22), plain))
+            .text(headerText("t_rq2", QString(), QRectF(270, 74, 130, 22), plain))
+            .text(headerText("t_4", QStringLiteral("工号："), QRectF(0, 100, 60, 22), plain))
+            .text(headerText("t_gh", QString(), QRectF(60, 100, 200, 22), plain))
+            .text(item)
+            .text(total)
+            .text(page)
+            .computed(sum)
+            .drawing(line)
+            .group(group)
+            .bandHeight(dw::Band::GroupTrailer, 23)
+            .bandHeight(dw::Band::Footer, 21);
+    }();
+    return d;
+}
+
+void fill(dw::DataStore &store, const Report &report, const Heading &heading)
+{
+    store.reset();
+    for (const Line &line : report.lines) {
+        const int row = store.insertRow();
+        store.setItem(row, QStringLiteral("fh"), line.room);
+        store.setItem(row, QStringLiteral("sj"), line.time);
+        store.setItem(row, QStringLiteral("je"), QVariant::fromValue(line.amount));
+        if (!line.item.isEmpty())
+            store.setItem(row, QStringLiteral("xm"), line.item);
+        if (line.order)
+            store.setItem(row, QStringLiteral("xmxh"), qint64(*line.order));
+        if (!line.guest.isEmpty())
+            store.setItem(row, QStringLiteral("krbh"), line.guest);
+    }
+    store.setSort(QStringList{QStringLiteral("xmxh A"), QStringLiteral("xm A"), QStringLiteral("sj A")});
+    store.sort();
+    store.setText(QStringLiteral("t_rq1"), headingTime(heading.from));
+    store.setText(QStringLiteral("t_rq2"), headingTime(heading.to));
+    store.setText(QStringLiteral("t_gh"), heading.operatorName);
+    store.setText(QStringLiteral("t_1"), heading.hotel);
+}
+
+} // namespace shift_detail

@@ -1,0 +1,110 @@
+#include "finance/shift/w_operation_turn_mx.h"
+
+#include "finance/shift/names.h"
+#include "finance/shift/period_movements_data.h"
+#include "finance/shift/report_preview.h"
+#include "finance/shift/shift_detail_data.h"
+#include "hotel/session.h"
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/dw_control.h"
+#include "platform/dw_store.h"
+#include "platform/messagebox.h"
+#include "platform/transaction.h"
+#include "platform/units.h"
+#include "uikit/nvo_color_edits.h"
+#include "uikit/uo_comctl_datetime.h"
+#include "uikit/uo_commandbutton.h"
+#include "uikit/w_renskin.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+const QString kCaption = QStringLiteral("重设查询时间段");
+
+nvo_color_editmask *timeField(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *field = ui::make<nvo_color_editmask>(parent, name, geometry);
+    field->setMask(nvo_color_editmask::MaskType::Time, QStringLiteral("hh:mm"));
+    field->setSpin(true);
+    return field;
+}
+
+uo_commandbutton *button(QWidget *parent, const char *name, const QString &caption, int x, int y)
+{
+    auto *b = ui::named(new uo_commandbutton(caption, parent), name);
+    b->place(x, y, 320, 104);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+w_operation_turn_mx::w_operation_turn_mx(QWidget *parent)
+    : ResponseWindow(QString::fromLatin1(names::w_operation_turn_mx), parent)
+{
+    setWindowTitle(QStringLiteral("期内发生额明细"));
+    setFixedSize(units::toPixelsX(2834), units::toPixelsY(1928));
+
+    // The query bar: the period on its first line, the operator and the button on the second.
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(37, 24, 2743, 300));
+    st_3 = ui::label(this, "st_3", kCaption, units::rect(165, 40, 420, 64));
+    st_1 = ui::label(this, "st_1", QStringLiteral("从"), units::rect(59, 120, 64, 64));
+    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(128, 104, 720, 92));
+    em_1 = timeField(this, "em_1", units::rect(860, 108, 300, 84));
+    st_2 = ui::label(this, "st_2", QStringLiteral("到"), units::rect(1200, 120, 64, 64));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1268, 104, 720, 92));
+    em_2 = timeField(this, "em_2", units::rect(2000, 108, 300, 84));
+    st_4 = ui::label(this, "st_4", QStringLiteral("操作员："), units::rect(59, 224, 200, 64));
+    ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(270, 212, 600, 84));
+    cb_4 = button(this, "cb_4", QStringLiteral("确定(&Y)"), 2391, 200);
+
+    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, 340, 2743, 1344));
+    dw_1->setDataObject(period_movements::dw_qnmx());
+    dw_1->setReadOnly(true);
+    cb_1 = button(this, "cb_1", QStringLiteral("打印"), 951, 1728);
+    cb_2 = button(this, "cb_2", QStringLiteral("退出"), 1499, 1728);
+    ole_1 = ui::named(new ole_skin(this), "ole_1");
+
+    ui::setTabOrder({uo_1, em_1, uo_2, em_2, ddlb_1, cb_4, dw_1, cb_1, cb_2});
+    connect(cb_4, &QPushButton::clicked, this, &w_operation_turn_mx::apply);
+    connect(cb_1, &QPushButton::clicked, this, &w_operation_turn_mx::preview);
+    connect(cb_2, &QPushButton::clicked, this, &ResponseWindow::closeLater);
+}
+
+w_operation_turn_mx::~w_operation_turn_mx() = default;
+
+void w_operation_turn_mx::onOpen()
+{
+    skin_loading::loadWithFramedCaptions(this, ole_1, {{gb_1, st_3, kCaption}});
+    Transaction &t = db::sqlca();
+    ddlb_1->clear();
+    ddlb_1->addItems(shift_detail::operatorNames(t).value_or(QStringList()));
+    ddlb_1->setCurrentIndex(-1);
+    dw_1->setTransObject(t);
+    // The operator on duty since his shift began; nobody on duty lists nothing.
+    const Session &s = session::current();
+    list(s.login_front_time, f_getdate(), s.login_front_name);
+}
+
+void w_operation_turn_mx::apply()
+{
+    const QDateTime from = shift_detail::periodBound(f_getdata(uo_1), em_1->time());
+    const QDateTime to = shift_detail::periodBound(f_getdata(uo_2), em_2->time());
+    const QString chosen = ddlb_1->currentText();
+    list(from, to, chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen));
+}
+
+void w_operation_turn_mx::list(const QDateTime &from, const QDateTime &to, const std::optional<QString> &operatorName)
+{
+    dw_1->store().setText(QStringLiteral("t_2"), period_movements::title(from, to));
+    if (period_movements::retrieve(dw_1->store(), dw_1->transObject(), from, to, operatorName) < 0)
+        msg::messageBox(QStringLiteral("错误"), dw_1->store().errorText(), msg::Icon::StopSign);
+}
+
+void w_operation_turn_mx::preview()
+{
+    previewReport(dw_1);
+}

@@ -1,0 +1,157 @@
+#include "hotel/transfers.h"
+
+#include "hotel/cash_journal.h"
+#include "hotel/session.h"
+#include "platform/clock.h"
+#include "platform/operation.h"
+#include "platform/text.h"
+
+namespace transfers {
+
+namespace {
+
+QVariant money(Money amount)
+{
+    return QVariant::fromValue(amount);
+}
+
+// Text columns get '' rather than NULL for empty text.
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+// The transfer's business time; the server clock's now when the caller gave none.
+QDateTime businessTime(const QDateTime &at)
+{
+    return at.isValid() ? at : f_getdate();
+}
+
+QString terminal()
+{
+    return session::current().g_zd;
+}
+
+// The journal row, with the terminal and the operator on duty; its key.
+std::optional<qint64> insertRecord(Operation &op, Kind kind, const QDateTime &at, const QString &receiver,
+                                   Money deposits, Money takings, const QString &remark, const QString &failText)
+{
+    const QString zdh = terminal();
+    const auto row = op.selectOne(
+        QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明, zdh) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING 交缴编号"),
+        {businessTime(at), int(kind), text(session::current().login_front_name), text(receiver), money(deposits), money(takings),
+         text(remark), zdh.isEmpty() ? QVariant() : QVariant(zdh)},
+        failText);
+    if (op.failed())
+        return std::nullopt;
+    if (!row) {
+        op.fail(failText);
+        return std::nullopt;
+    }
+    return row->integer(QStringLiteral("交缴编号"));
+}
+
+// An update of the terminal's u_zbyb row (`sets` with its binds); changing no row fails.
+bool changeAccount(Operation &op, const QString &sets, QVariantList binds, const QString &failText)
+{
+    binds << terminal();
+    return op.executeChanging(QStringLiteral("UPDATE u_zbyb SET %1 WHERE zdh = ?").arg(sets), binds, failText,
+                              cash_journal::noShiftRowText(failText, terminal()));
+}
+
+// The deposits handed up from the terminal and not yet handed down (u_zdszb.zsjyf); a terminal
+// without a row keeps none.
+bool changeHandedUpDeposits(Operation &op, Money change, const QString &failText)
+{
+    return op.execute(QStringLiteral("UPDATE u_zdszb SET zsjyf = round(coalesce(zsjyf, 0) + ?, 2) WHERE zdh = ?"),
+                      {money(change), terminal()}, failText);
+}
+
+std::optional<qint64> financeTransfer(Operation &op, Kind kind, const FinanceTransfer &transfer,
+                                      const QString &failText)
+{
+    const auto key = insertRecord(op, kind, transfer.at, text::trimSpaces(transfer.finance), transfer.deposits,
+                                  transfer.takings, text::trimSpaces(transfer.remark), failText);
+    if (!key)
+        return std::nullopt;
+    const bool up = kind == Kind::HandUp;
+    const QString sets = up ? QStringLiteral("sjyf = round(coalesce(sjyf, 0) + ?, 2), sjyy = round(sjyy + ?, 2)")
+                            : QStringLiteral("xfyf = round(coalesce(xfyf, 0) + ?, 2), xfyy = round(xfyy + ?, 2)");
+    if (!changeAccount(op, sets, {money(transfer.deposits), money(transfer.takings)}, failText))
+        return std::nullopt;
+    if (!changeHandedUpDeposits(op, up ? transfer.deposits : -transfer.deposits, failText))
+        return std::nullopt;
+    return key;
+}
+
+const char *columnOf(Figure figure)
+{
+    switch (figure) {
+    case Figure::CarriedTakings:
+        return "jyy";
+    case Figure::PeriodTakings:
+        return "qyy";
+    case Figure::HandedUp:
+        return "sjyy";
+    case Figure::HandedDown:
+        return "xfyy";
+    }
+    return "qyy";
+}
+
+} // namespace
+
+std::optional<qint64> handOver(Operation &op, const HandOver &handOver, const QString &failText)
+{
+    const QString receiver = text::trimSpaces(handOver.receiver);
+    const QDateTime at = businessTime(handOver.at);
+    if (!op.execute(QStringLiteral("UPDATE u_zdszb SET zby = ? WHERE zdh = ?"), {receiver, terminal()}, failText))
+        return std::nullopt;
+    if (!changeAccount(op,
+                       QStringLiteral("zby = ?, jbsj = ?, jyf = round(jyf + ?, 2), jyy = round(jyy + ?, 2), "
+                                      "qyf = 0, qyy = 0, sjyf = 0, sjyy = 0, xfyf = 0, xfyy = 0"),
+                       {receiver, at, money(handOver.carriedDeposits), money(handOver.carriedTakings)},
+                       failText))
+        return std::nullopt;
+    const QString remark = text::trimSpaces(handOver.remark) + QStringLiteral("冲帐金额:")
+                           + handOver.shownWriteOffs.toShortText() + QStringLiteral("元");
+    return insertRecord(op, Kind::HandOver, at, receiver, handOver.shownDeposits, handOver.shownTakings,
+                        remark, failText);
+}
+
+std::optional<qint64> cashDrop(Operation &op, const CashDrop &drop, const QString &failText)
+{
+    const auto key = insertRecord(op, Kind::HandUp, drop.at, QString(), Money(), drop.amount,
+                                  text::trimSpaces(drop.remark) + kCashDropNote, failText);
+    if (!key || !changeAccount(op, QStringLiteral("sjyy = round(sjyy + ?, 2)"), {money(drop.amount)}, failText))
+        return std::nullopt;
+    return key;
+}
+
+std::optional<qint64> handUp(Operation &op, const FinanceTransfer &transfer, const QString &failText)
+{
+    return financeTransfer(op, Kind::HandUp, transfer, failText);
+}
+
+std::optional<qint64> handDown(Operation &op, const FinanceTransfer &transfer, const QString &failText)
+{
+    return financeTransfer(op, Kind::HandDown, transfer, failText);
+}
+
+std::optional<qint64> correct(Operation &op, const Correction &correction, const QString &failText)
+{
+    const auto key = insertRecord(op, Kind::Correction, correction.at, text::trimSpaces(correction.finance), Money(),
+                                  correction.amount, correction.note + text::trimSpaces(correction.remark), failText);
+    if (!key)
+        return std::nullopt;
+    if (correction.figure) {
+        const QString column = QString::fromLatin1(columnOf(*correction.figure));
+        if (!changeAccount(op, QStringLiteral("%1 = round(%1 - ?, 2)").arg(column), {money(correction.amount)},
+                           failText))
+            return std::nullopt;
+    }
+    return key;
+}
+
+} // namespace transfers
