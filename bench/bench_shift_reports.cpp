@@ -12,13 +12,17 @@
 // and stopped afterwards.
 
 #include "bench_support.h"
+#include "finance/shift/period_movements_data.h"
+#include "finance/shift/shift_detail_data.h"
 #include "invariants.h"
+#include "platform/dw_store.h"
 #include "platform/dialect.h"
 #include "platform/transaction.h"
 #include "shift_history.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <functional>
 
 namespace {
 
@@ -71,9 +75,13 @@ int bareShiftDetail(Transaction &t, const QString &clerk, const Period &p)
     run(QStringLiteral("SELECT 客人编号, 房间名称, 应付价格, 结帐时间, 折扣 FROM 客房客人入住历史表 "
                        "WHERE 结帐处理服务员 = ? AND 结帐时间 BETWEEN ? AND ? AND 已结账 = 1"),
         span);
+    // The guest's and room's settled rows are found by guest and room, their settled test made on
+    // the rows found.
     run(QStringLiteral("SELECT k.g, k.r, "
-                       "(SELECT SUM(h.应付价格) FROM 客房客人入住历史表 h WHERE h.客人编号 = k.g AND h.房间名称 = k.r AND h.已结账 = 1), "
-                       "(SELECT SUM(h.预付款) FROM 客房客人入住历史表 h WHERE h.客人编号 = k.g AND h.房间名称 = k.r AND h.已结账 = 1), "
+                       "(SELECT SUM(CASE WHEN h.已结账 = 1 THEN h.应付价格 END) FROM 客房客人入住历史表 h "
+                       "WHERE h.客人编号 = k.g AND h.房间名称 = k.r), "
+                       "(SELECT SUM(CASE WHEN h.已结账 = 1 THEN h.预付款 END) FROM 客房客人入住历史表 h "
+                       "WHERE h.客人编号 = k.g AND h.房间名称 = k.r), "
                        "(SELECT COUNT(*) FROM jd_yhjz c WHERE c.krbh = k.g AND c.fjh = k.r AND c.flag = '结帐'), "
                        "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = k.g AND c.fjh = k.r AND c.flag = '结帐'), "
                        "(SELECT COUNT(*) FROM 签单结账表 b WHERE b.客人编号 = k.g AND b.房间号 = k.r), "
@@ -98,8 +106,29 @@ int barePeriodMovements(Transaction &t, const QString &clerk, const Period &p)
         sql += QStringLiteral(" AND 操作人员 = ?");
         binds << clerk;
     }
+    sql += QStringLiteral(" ORDER BY 序号");
     const int rows = int(bench::runBare(db, sql, binds, ok).size());
     return ok ? rows : -1;
+}
+
+// A run that takes longer than this is not repeated: its one time is reported with one of the
+// bare SQL, so that a report gone slow still gives its figure in reasonable time.
+constexpr qint64 kRepeatBelowMs = 20000;
+
+// `work` against `bare` as bench::measureAgainstBare does, unless the first run of `work` takes
+// longer than kRepeatBelowMs; `once` tells which.
+bench::Timing measure(int rounds, const std::function<int()> &work, const std::function<void()> &bare, bool &once)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int rows = work();
+    const double firstMs = double(timer.nsecsElapsed()) / 1e6;
+    once = firstMs > kRepeatBelowMs;
+    if (!once)
+        return bench::measureAgainstBare(rounds, work, bare);
+    timer.restart();
+    bare();
+    return {firstMs, double(timer.nsecsElapsed()) / 1e6, rows};
 }
 
 struct Options {
@@ -152,13 +181,37 @@ void runBackend(const bench::Backend &backend, const Options &options)
     const QString clerk = summary->operators.first();
     const int rounds = options.common.rounds;
 
-    // The shift detail and the period movements through the program's report functions go here.
-    const bench::Timing movements = bench::measureAgainstBare(
-        rounds, [&] { return barePeriodMovements(sqlca, clerk, month); }, [&] { barePeriodMovements(sqlca, clerk, month); });
-    bench::report(backend.name, QStringLiteral("period movements, 1 month"), QStringLiteral("list"), movements);
-    const bench::Timing detail = bench::measureAgainstBare(
-        rounds, [&] { return bareShiftDetail(sqlca, clerk, month); }, [&] { bareShiftDetail(sqlca, clerk, month); });
-    bench::report(backend.name, QStringLiteral("shift detail, 1 month"), QStringLiteral("report"), detail);
+    dw::DataStore list(period_movements::dw_qnmx());
+    for (const QString &who : {clerk, QString()}) {
+        const bench::Timing movements = bench::measureAgainstBare(
+            rounds,
+            [&] {
+                return period_movements::retrieve(list, sqlca, month.first, month.last,
+                                                  who.isEmpty() ? std::nullopt : std::optional<QString>(who));
+            },
+            [&] { barePeriodMovements(sqlca, who, month); });
+        bench::report(backend.name, who.isEmpty() ? QStringLiteral("movements, 1 month") : QStringLiteral("movements, 1 month, 1 op"),
+                      QStringLiteral("retrieve"), movements);
+    }
+
+    dw::DataStore report(shift_detail::d_jbmx());
+    const shift_detail::Heading heading{QStringLiteral("酒店"), month.first, month.last, clerk};
+    QString failure;
+    bool once = false;
+    const bench::Timing detail = measure(
+        rounds,
+        [&] {
+            const shift_detail::Report read = shift_detail::build(sqlca, clerk, shift_detail::Period::between(month.first, month.last));
+            failure = read.failure;
+            shift_detail::fill(report, read, heading);
+            return int(report.rowCount());
+        },
+        [&] { bareShiftDetail(sqlca, clerk, month); }, once);
+    bench::report(backend.name, QStringLiteral("shift detail, 1 month, 1 op"), QStringLiteral("build"), detail);
+    if (once)
+        out() << backend.name << ": the shift detail took over " << kRepeatBelowMs / 1000 << " s and was run once" << Qt::endl;
+    if (!failure.isEmpty())
+        out() << backend.name << ": the shift detail failed: " << failure << Qt::endl;
     sqlca.disconnect();
 }
 
