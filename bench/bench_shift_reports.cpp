@@ -208,8 +208,14 @@ void runBackend(const bench::Backend &backend, const Options &options)
         },
         [&] { bareShiftDetail(sqlca, clerk, month); }, once);
     bench::report(backend.name, QStringLiteral("shift detail, 1 month, 1 op"), QStringLiteral("build"), detail);
-    if (once)
+    if (once) {
         out() << backend.name << ": the shift detail took over " << kRepeatBelowMs / 1000 << " s and was run once" << Qt::endl;
+    } else {
+        // Where the time goes: filling the report's store from the rows built, alone.
+        const shift_detail::Report read = shift_detail::build(sqlca, clerk, shift_detail::Period::between(month.first, month.last));
+        const double fillMs = bench::medianMs(rounds, [&] { shift_detail::fill(report, read, heading); });
+        out() << backend.name << ": of which filling the report " << QString::number(fillMs, 'f', 2) << " ms" << Qt::endl;
+    }
     if (!failure.isEmpty())
         out() << backend.name << ": the shift detail failed: " << failure << Qt::endl;
     sqlca.disconnect();

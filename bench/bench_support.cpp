@@ -279,9 +279,12 @@ QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariant
         query.addBindValue(value);
     ok = ok && query.exec();
     QList<QVariantList> rows;
+    // The record is asked for once: the PostgreSQL driver builds it anew, with its types, on each call.
+    const int columns = ok ? query.record().count() : 0;
     while (ok && query.next()) {
         QVariantList row;
-        for (int c = 0; c < query.record().count(); ++c)
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
             row << query.value(c);
         rows << row;
     }
