@@ -12,7 +12,7 @@ const QString kSelect = QStringLiteral(
     "SELECT 序号, 客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员 FROM 期内发生明细表 "
     "WHERE 发生时间 BETWEEN :t_time1 AND :t_time2");
 const QString kOfOperator = QStringLiteral(" AND 操作人员 = :czy");
-const QString kOrder = QStringLiteral(" ORDER BY 序号");
+const QString kOrder = QStringLiteral(" ORDER BY 发生时间, 序号");
 
 QString timeText(const QDateTime &time)
 {

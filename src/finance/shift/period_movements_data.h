@@ -21,7 +21,7 @@ namespace period_movements {
 // t_2; in the summary "合计：", compute_1 (deposits), compute_2 (takings), compute_3 (their sum).
 const dw::Definition &dw_qnmx();
 
-// Retrieves the rows of the period into a dw_qnmx store, in journal order; with an operator only
+// Retrieves the rows of the period into a dw_qnmx store, in time order; with an operator only
 // his rows (an empty name finds none). Returns the number of rows, or -1 (errorText() tells why).
 int retrieve(dw::DataStore &store, Transaction &t, const QDateTime &from, const QDateTime &to,
              const std::optional<QString> &operatorName);

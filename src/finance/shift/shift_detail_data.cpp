@@ -37,6 +37,10 @@ Money money(const QVariant &value)
     return value.isNull() ? Money() : Money::fromVariant(value);
 }
 
+// The settled flag is compared as "已结账 + 0" throughout: on the flag itself the embedded
+// database would walk its (已结账, 退房时间) index, every settled stay of the years, instead of
+// the operator's or the guest's and room's rows.
+
 // Runs one select; a failure is kept as the report's first failure.
 void read(Transaction &t, Report &report, const QString &sql, const QVariantList &binds,
           const std::function<void(const QVector<QVariant> &)> &take)
@@ -114,12 +118,12 @@ void unsettled(Transaction &t, const QString &op, const Period &period, Report &
     const QString sql =
         QStringLiteral("SELECT h.房间名称, h.退房时间, h.应付价格, "
                        "(SELECT SUM(e.应付价格) FROM 客房客人入住历史表 e WHERE e.客人编号 = h.客人编号 "
-                       "AND e.房间名称 = h.房间名称 AND e.已结账 = 0 AND e.czflag = ?), "
+                       "AND e.房间名称 = h.房间名称 AND e.已结账 + 0 = 0 AND e.czflag = ?), "
                        "(SELECT SUM(m.应付价格) FROM 客房客人入住历史表 m WHERE m.客人编号 = h.客人编号 "
-                       "AND m.hffj = h.房间名称 AND m.已结账 = 0 AND m.czflag = ?) "
+                       "AND m.hffj = h.房间名称 AND m.已结账 + 0 = 0 AND m.czflag = ?) "
                        "FROM 客房客人入住历史表 h WHERE h.退房处理服务员 = ? AND ")
         + inPeriod(QStringLiteral("h.退房时间"), period, binds)
-        + QStringLiteral(" AND h.已结账 = 0 AND COALESCE(h.czflag, '') <> ? AND COALESCE(h.czflag, '') <> ? "
+        + QStringLiteral(" AND h.已结账 + 0 = 0 AND COALESCE(h.czflag, '') <> ? AND COALESCE(h.czflag, '') <> ? "
                          "ORDER BY h.退房时间, h.历史编号");
     binds << kExtensionFlag << kRoomChangeFlag;
     read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
@@ -137,9 +141,9 @@ void settlements(Transaction &t, const QString &op, const Period &period, Report
         QStringLiteral(
             "SELECT h.客人编号, h.房间名称, h.应付价格, h.结帐时间, h.折扣, "
             "(SELECT SUM(s.应付价格) FROM 客房客人入住历史表 s WHERE s.客人编号 = h.客人编号 AND s.房间名称 = h.房间名称 "
-            "AND s.已结账 = 1), "
+            "AND s.已结账 + 0 = 1), "
             "(SELECT SUM(s.预付款) FROM 客房客人入住历史表 s WHERE s.客人编号 = h.客人编号 AND s.房间名称 = h.房间名称 "
-            "AND s.已结账 = 1), "
+            "AND s.已结账 + 0 = 1), "
             "(SELECT COUNT(*) FROM jd_yhjz c WHERE c.krbh = h.客人编号 AND c.fjh = h.房间名称 AND c.flag = ?), "
             "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = h.客人编号 AND c.fjh = h.房间名称 AND c.flag = ?), "
             "(SELECT COUNT(*) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND b.房间号 = h.房间名称), "
@@ -149,7 +153,7 @@ void settlements(Transaction &t, const QString &op, const Period &period, Report
             "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
             "WHERE h.结帐处理服务员 = ? AND ")
         + inPeriod(QStringLiteral("h.结帐时间"), period, binds)
-        + QStringLiteral(" AND h.已结账 = 1 ORDER BY h.结帐时间, h.历史编号");
+        + QStringLiteral(" AND h.已结账 + 0 = 1 ORDER BY h.结帐时间, h.历史编号");
     QSet<std::pair<QString, QString>> listed;
     QSet<QString> guestsPaidByCard;
     read(t, report, sql, binds, [&](const QVector<QVariant> &v) {

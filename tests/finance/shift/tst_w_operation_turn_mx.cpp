@@ -162,7 +162,7 @@ private slots:
             const dw::DataStore &list = child<dw::DataWindow>(w, QStringLiteral("dw_1"))->store();
             choosePeriod(w, QStringLiteral("0800"), QStringLiteral("1831"));
             driver::click(w, QStringLiteral("cb_4"));
-            QCOMPARE(shown(list), (QStringList{"m1", "m2", "m3", "m4", "m5", "m6", "550.00", "1000.00", "1550.00"}));
+            QCOMPARE(shown(list), (QStringList{"m1", "m2", "m5", "m3", "m4", "m6", "550.00", "1000.00", "1550.00"}));
             QCOMPARE(list.text(QStringLiteral("t_2")), QStringLiteral("从26-03-01 08:00到26-03-01 18:31期内发生额明细"));
             driver::choose(child<nvo_color_dropdownlist>(w, QStringLiteral("ddlb_1")), kOther);
             for (int click = 0; click < 2; ++click) {
