@@ -106,7 +106,7 @@ int barePeriodMovements(Transaction &t, const QString &clerk, const Period &p)
         sql += QStringLiteral(" AND 操作人员 = ?");
         binds << clerk;
     }
-    sql += QStringLiteral(" ORDER BY 序号");
+    sql += QStringLiteral(" ORDER BY 发生时间, 序号");
     const int rows = int(bench::runBare(db, sql, binds, ok).size());
     return ok ? rows : -1;
 }
