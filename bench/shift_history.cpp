@@ -83,7 +83,7 @@ const QVariant kNull;
 // Text of a bound date-time, fast: the day's text once, then the time.
 class Clock {
 public:
-    Clock(const QDateTime &first, int days) : first_(first)
+    Clock(const QDateTime &first, int days)
     {
         dayTexts_.reserve(days + 40);
         for (int d = 0; d < days + 40; ++d)
@@ -101,7 +101,6 @@ public:
     QString dayText(qint64 secs) const { return dayTexts_.at(secs / kDay); }
 
 private:
-    QDateTime first_;
     QStringList dayTexts_;
 };
 
@@ -134,7 +133,7 @@ public:
     Generator(Transaction &t, const Settings &settings)
         : t_(t), size_(settings.size), random_(settings.seed), end_(settings.end),
           first_(settings.end.date().addDays(-settings.size.days).startOfDay()),
-          endSecs_(first_.secsTo(settings.end)), clock_(first_, settings.size.days + 1),
+          endSecs_(wallClock(first_).secsTo(wallClock(settings.end))), clock_(first_, settings.size.days + 1),
           guests_(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 登记时间, 登记处理服务员, 客人类型, 客人类别, 付费方式, "
                                     "预付款, 离开, 实付款, csyfk, 离开时间, 离开处理服务员, xj, qd, yhk, 房间名称)"),
                   17),
@@ -165,6 +164,9 @@ public:
                 summary_.operators << operatorName(z, k);
         }
     }
+
+    // Seconds are counted on the wall clock (the texts the rows hold), whatever the time zone.
+    static QDateTime wallClock(const QDateTime &local) { return QDateTime(local.date(), local.time(), Qt::UTC); }
 
     std::optional<Summary> run()
     {
