@@ -5,15 +5,6 @@
 
 namespace bench_hotel {
 
-namespace {
-
-int listPrice(int type)
-{
-    return 100 + 20 * type;
-}
-
-} // namespace
-
 QString roomName(int room)
 {
     return QStringLiteral("%1%2").arg(room / 100 + 1).arg(room % 100, 3, 10, QLatin1Char('0'));
@@ -49,6 +40,24 @@ int bedsOf(int room)
     return 1 + room % 3;
 }
 
+int listPrice(int type)
+{
+    return 100 + 20 * type;
+}
+
+bool addRooms(Transaction &t, const std::function<int(int room)> &stateOf)
+{
+    using bench::insertRows;
+    return insertRows(t, QStringLiteral("INSERT INTO 客房规格表 (规格名称, 价格一)"), 2, kTypes,
+                      [](int i) { return QVariantList{typeName(i), listPrice(i)}; })
+        && insertRows(t, QStringLiteral("INSERT INTO 房间楼层表 (楼层名称)"), 1, kFloors,
+                      [](int i) { return QVariantList{floorName(i)}; })
+        && insertRows(t, QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 楼层名称, 当前状态, 床位数)"), 5, kRooms,
+                      [&](int i) {
+                          return QVariantList{roomName(i), typeName(typeOf(i)), floorName(i / 100), stateOf(i), bedsOf(i)};
+                      });
+}
+
 bool generate(Transaction &t, const std::function<int(int room)> &stateOf)
 {
     using bench::insertRows;
@@ -61,14 +70,7 @@ bool generate(Transaction &t, const std::function<int(int room)> &stateOf)
         }
     }
     constexpr int kDeparted = kGuests - kRooms;
-    return insertRows(t, QStringLiteral("INSERT INTO 客房规格表 (规格名称, 价格一)"), 2, kTypes,
-                      [](int i) { return QVariantList{typeName(i), listPrice(i)}; })
-        && insertRows(t, QStringLiteral("INSERT INTO 房间楼层表 (楼层名称)"), 1, kFloors,
-                      [](int i) { return QVariantList{floorName(i)}; })
-        && insertRows(t, QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 楼层名称, 当前状态, 床位数)"), 5, kRooms,
-                      [&](int i) {
-                          return QVariantList{roomName(i), typeName(typeOf(i)), floorName(i / 100), stateOf(i), bedsOf(i)};
-                      })
+    return addRooms(t, stateOf)
         && insertRows(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 离开, 登记时间, 客人类型)"), 5, kGuests,
                       [&](int i) {
                           return QVariantList{guestNumber(i), guestName(i), inHouse[i] ? 0 : 1, kNow.addDays(-2 - i % 400),

@@ -1,6 +1,8 @@
 #include "bench_support.h"
 
+#include "platform/dialect.h"
 #include "platform/globals.h"
+#include "platform/money.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
@@ -12,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -51,24 +54,122 @@ Workspace::Workspace()
     tavrinel().dirt = kSettingsSection;
 }
 
+namespace {
+
+constexpr int kBatchRows = 200;
+
+QVariant bound(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDateTime: return Dialect::canonical(value.toDateTime());
+    case QMetaType::QDate: return Dialect::canonical(value.toDate());
+    default:
+        if (value.typeId() == qMetaTypeId<Money>())
+            return value.value<Money>().toSql();
+        return value;
+    }
+}
+
+} // namespace
+
+BulkInsert::BulkInsert(Transaction &t, QString head, int columns)
+    : t_(t), head_(std::move(head)), columns_(columns), batch_(t.database())
+{
+    pending_.reserve(kBatchRows * columns_);
+}
+
+bool BulkInsert::add(const QVariantList &row)
+{
+    Q_ASSERT(row.size() == columns_);
+    for (const QVariant &value : row)
+        pending_.append(bound(value));
+    if (pending_.size() < kBatchRows * columns_)
+        return true;
+    return write(batch_, batchPrepared_, kBatchRows);
+}
+
+bool BulkInsert::flush()
+{
+    if (pending_.isEmpty())
+        return true;
+    QSqlQuery rest(t_.database());
+    bool prepared = false;
+    return write(rest, prepared, int(pending_.size() / columns_));
+}
+
+bool BulkInsert::write(QSqlQuery &query, bool &prepared, int rows)
+{
+    if (!t_.inTransaction() && !t_.begin())
+        return false;
+    if (!prepared) {
+        const QString one =
+            QStringLiteral("(") + QStringList(columns_, QStringLiteral("?")).join(QLatin1Char(',')) + QStringLiteral(")");
+        prepared = query.prepare(head_ + QStringLiteral(" VALUES ") + QStringList(rows, one).join(QLatin1Char(',')));
+    }
+    if (prepared) {
+        for (qsizetype i = 0; i < pending_.size(); ++i)
+            query.bindValue(int(i), pending_.at(i));
+    }
+    if (!prepared || !query.exec()) {
+        t_.sqlcode = -1;
+        t_.sqlerrtext = head_ + QStringLiteral(": ") + query.lastError().text();
+        return false;
+    }
+    written_ += rows;
+    pending_.clear();
+    return true;
+}
+
+bool IndexesAside::drop()
+{
+    const bool sqlite = t_.dialect().backend() == Dialect::Backend::Sqlite;
+    QStringList names;
+    for (const QString &table : std::as_const(tables_)) {
+        const QList<Row> rows =
+            sqlite ? t_.select(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                              "AND sql IS NOT NULL"),
+                               {table})
+                   : t_.select(QStringLiteral("SELECT i.indexname, i.indexdef FROM pg_indexes i WHERE i.schemaname = current_schema() "
+                                              "AND i.tablename = ? AND NOT EXISTS (SELECT 1 FROM pg_constraint c "
+                                              "WHERE c.conindid = (quote_ident(i.indexname))::regclass)"),
+                               {table});
+        if (t_.sqlcode == -1)
+            return false;
+        for (const Row &row : rows) {
+            names << row.value(0).toString();
+            definitions_ << row.value(1).toString();
+        }
+    }
+    for (const QString &name : std::as_const(names)) {
+        if (!t_.execute(QStringLiteral("DROP INDEX \"%1\"").arg(name)))
+            return false;
+    }
+    return true;
+}
+
+bool IndexesAside::restore()
+{
+    for (const QString &definition : std::as_const(definitions_)) {
+        if (!t_.execute(definition))
+            return false;
+    }
+    definitions_.clear();
+    return true;
+}
+
 bool insertRows(Transaction &t, const QString &head, int columns, int count,
                 const std::function<QVariantList(int)> &row)
 {
-    constexpr int kBatch = 200;
-    const QString one =
-        QStringLiteral("(") + QStringList(columns, QStringLiteral("?")).join(QLatin1Char(',')) + QStringLiteral(")");
-    for (int first = 0; first < count; first += kBatch) {
-        const int n = std::min(kBatch, count - first);
-        QVariantList binds;
-        QStringList values;
-        for (int i = first; i < first + n; ++i) {
-            binds << row(i);
-            values << one;
-        }
-        if (!t.execute(head + QStringLiteral(" VALUES ") + values.join(QLatin1Char(',')), binds)) {
+    BulkInsert insert(t, head, columns);
+    for (int i = 0; i < count; ++i) {
+        if (!insert.add(row(i))) {
             out() << "insert failed: " << t.sqlerrtext << Qt::endl;
             return false;
         }
+    }
+    if (!insert.flush()) {
+        out() << "insert failed: " << t.sqlerrtext << Qt::endl;
+        return false;
     }
     return true;
 }
@@ -178,9 +279,12 @@ QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariant
         query.addBindValue(value);
     ok = ok && query.exec();
     QList<QVariantList> rows;
+    // The record is asked for once: the PostgreSQL driver builds it anew, with its types, on each call.
+    const int columns = ok ? query.record().count() : 0;
     while (ok && query.next()) {
         QVariantList row;
-        for (int c = 0; c < query.record().count(); ++c)
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
             row << query.value(c);
         rows << row;
     }

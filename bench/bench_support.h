@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -36,6 +37,50 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// Rows of one table written in multi-row inserts through statements prepared once, in the
+// transaction of `t` (begun here when none is open); add() collects a row and writes a full batch,
+// flush() writes what is left. Values bind as the program binds them (date-times and Money in
+// their canonical text). On a failure sqlcode is -1 with the driver's text in sqlerrtext.
+class BulkInsert {
+public:
+    // `head` is "INSERT INTO table (columns...)".
+    BulkInsert(Transaction &t, QString head, int columns);
+    BulkInsert(const BulkInsert &) = delete;
+    BulkInsert &operator=(const BulkInsert &) = delete;
+
+    bool add(const QVariantList &row);
+    bool flush();
+    qint64 written() const { return written_; }
+
+private:
+    bool write(QSqlQuery &query, bool &prepared, int rows);
+
+    Transaction &t_;
+    QString head_;
+    int columns_;
+    QVariantList pending_;
+    QSqlQuery batch_;
+    bool batchPrepared_ = false;
+    qint64 written_ = 0;
+};
+
+// The indexes of `tables` taken away for a bulk load in the open transaction of `t` (begun here
+// when none is open) and built again from their own definitions by restore(), in the same
+// transaction: building an index once over the rows is many times faster than keeping it up to
+// date row by row. Keys of constraints stay. False, with the driver's text in sqlerrtext, when a
+// statement failed.
+class IndexesAside {
+public:
+    IndexesAside(Transaction &t, const QStringList &tables) : t_(t), tables_(tables) {}
+    bool drop();
+    bool restore();
+
+private:
+    Transaction &t_;
+    QStringList tables_;
+    QStringList definitions_;
 };
 
 // Rows in batches of multi-row inserts, all in one transaction.

@@ -1,0 +1,606 @@
+#include "shift_history.h"
+
+#include "bench_hotel.h"
+#include "bench_support.h"
+#include "platform/dialect.h"
+#include "platform/money.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace shift_history {
+
+QString terminalName(int terminal)
+{
+    return QStringLiteral("总台%1").arg(terminal + 1);
+}
+
+QString operatorName(int terminal, int which)
+{
+    return QStringLiteral("收银员%1").arg(terminal * kOperatorsPerTerminal + which + 1, 2, 10, QLatin1Char('0'));
+}
+
+qint64 Summary::rows() const
+{
+    return guests + charges + historyRows + inHouse + movements + deposits + cardRows + sundries + roomChanges + signBills
+         + writeOffs + transfers;
+}
+
+namespace {
+
+using bench::BulkInsert;
+
+constexpr qint64 kDay = 86400;
+constexpr qint64 kHour = 3600;
+constexpr qint64 kShift = 8 * kHour;
+constexpr qint64 kYuan = 100;  // cents
+
+// A small, fast generator whose sequence depends on the seed alone (splitmix64).
+class Random {
+public:
+    explicit Random(quint64 seed) : state_(seed) {}
+    quint64 next()
+    {
+        quint64 z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    qint64 below(qint64 n) { return n <= 1 ? 0 : qint64(next() % quint64(n)); }
+    bool percent(int p) { return below(100) < p; }
+    // A value from `weights`: index i with weight weights[i].
+    int pick(std::initializer_list<int> weights)
+    {
+        int total = 0;
+        for (int w : weights)
+            total += w;
+        qint64 r = below(total);
+        int i = 0;
+        for (int w : weights) {
+            if (r < w)
+                return i;
+            r -= w;
+            ++i;
+        }
+        return i - 1;
+    }
+
+private:
+    quint64 state_;
+};
+
+QVariant money(qint64 cents)
+{
+    return Money::fromCents(cents).toSql();
+}
+
+const QVariant kNull;
+
+// Text of a bound date-time, fast: the day's text once, then the time.
+class Clock {
+public:
+    Clock(const QDateTime &first, int days)
+    {
+        dayTexts_.reserve(days + 40);
+        for (int d = 0; d < days + 40; ++d)
+            dayTexts_ << first.date().addDays(d).toString(QStringLiteral("yyyy-MM-dd "));
+    }
+    QVariant at(qint64 secs) const
+    {
+        const qint64 day = secs / kDay;
+        const qint64 s = secs % kDay;
+        return QString(dayTexts_.at(day)).append(QStringLiteral("%1:%2:%3")
+                                                     .arg(s / kHour, 2, 10, QLatin1Char('0'))
+                                                     .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+                                                     .arg(s % 60, 2, 10, QLatin1Char('0')));
+    }
+    QString dayText(qint64 secs) const { return dayTexts_.at(secs / kDay); }
+
+private:
+    QStringList dayTexts_;
+};
+
+const QStringList kSundryItems{QStringLiteral("洗衣费"), QStringLiteral("迷你吧"), QStringLiteral("加床"),   QStringLiteral("停车费"),
+                               QStringLiteral("赔偿"),   QStringLiteral("租借物品"), QStringLiteral("商务中心"), QStringLiteral("送餐")};
+
+const QString kRoomChange = QStringLiteral("换房");
+const QString kNewPriceExtension = QStringLiteral("异价续房");
+
+// One movement of the cash journal at a terminal: the signed change of qyf and qyy.
+struct Cash {
+    qint64 at;
+    qint64 deposits;
+    qint64 takings;
+};
+
+// A part of a stay spent in one room at one price.
+struct Segment {
+    int room;
+    qint64 from;
+    qint64 to;
+    qint64 dailyPrice;
+    QString flag;     // czflag of the part: 换房, 异价续房, or empty for the check-out
+    QString movedTo;  // hffj: the room a room change went on in
+    QString closedBy; // 退房处理服务员 of a part closed before the check-out
+};
+
+class Generator {
+public:
+    Generator(Transaction &t, const Settings &settings)
+        : t_(t), size_(settings.size), random_(settings.seed), end_(settings.end),
+          first_(settings.end.date().addDays(-settings.size.days).startOfDay()),
+          endSecs_(wallClock(first_).secsTo(wallClock(settings.end))), clock_(first_, settings.size.days + 1),
+          guests_(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 登记时间, 登记处理服务员, 客人类型, 客人类别, 付费方式, "
+                                    "预付款, 离开, 实付款, csyfk, 离开时间, 离开处理服务员, xj, qd, yhk, 房间名称)"),
+                  17),
+          stays_(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位数, 床位使用数, 预住天数, 预定价格, "
+                                   "记价方式, 入住处理服务员, 预付款, 折扣)"),
+                 12),
+          history_(t, QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, "
+                                     "客人编号, 姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 预付款, 记价方式, "
+                                     "czflag, hffj, 结帐时间, 结帐处理服务员)"),
+                   21),
+          movements_(t, QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh)"), 8),
+          deposits_(t, QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm)"), 7),
+          cards_(t, QStringLiteral("INSERT INTO jd_yhjz (krbh, xm, fjh, je, rq, czr, flag)"), 7),
+          sundries_(t, QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq)"), 7),
+          charges_(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, 结账日期, 操作员)"), 8),
+          roomChanges_(t, QStringLiteral("INSERT INTO 客人换房表 (krbh, xm, krlb, old_fjh, new_fjh, old_gg, new_gg, old_fj, new_fj, czy, sj)"),
+                       11),
+          signBills_(t, QStringLiteral("INSERT INTO 签单结账表 (客人编号, 房间号, 部门名称, 签单人, 签单金额, 已结账, 签单日期)"), 7),
+          writeOffs_(t, QStringLiteral("INSERT INTO 冲帐费用表 (zdh, cznr, je, czr, czsj)"), 5),
+          transfers_(t, QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明, zdh)"), 8),
+          cash_(size_.terminals)
+    {
+        summary_.first = first_;
+        summary_.end = end_;
+        for (int z = 0; z < size_.terminals; ++z) {
+            summary_.terminals << terminalName(z);
+            for (int k = 0; k < kOperatorsPerTerminal; ++k)
+                summary_.operators << operatorName(z, k);
+        }
+    }
+
+    // Seconds are counted on the wall clock (the texts the rows hold), whatever the time zone.
+    static QDateTime wallClock(const QDateTime &local) { return QDateTime(local.date(), local.time(), Qt::UTC); }
+
+    std::optional<Summary> run()
+    {
+        bench::IndexesAside indexes(t_, {QStringLiteral("客人信息表"), QStringLiteral("客房客人入住表"), QStringLiteral("客房客人入住历史表"),
+                                         QStringLiteral("期内发生明细表"), QStringLiteral("jd_yjb"), QStringLiteral("jd_yhjz"),
+                                         QStringLiteral("杂费详单表"), QStringLiteral("附加费用表"), QStringLiteral("客人换房表"),
+                                         QStringLiteral("签单结账表"), QStringLiteral("冲帐费用表"), QStringLiteral("交缴接表")});
+        const bool ok = t_.begin() && indexes.drop() && operators() && rooms() && shifts() && flushAll()
+                     && bench_hotel::addRooms(t_, [&](int room) { return occupied_.contains(room) ? 1 : 0; }) && indexes.restore()
+                     && t_.commit();
+        if (!ok) {
+            const QString error = t_.sqlerrtext;
+            t_.rollback();
+            t_.sqlerrtext = error;
+            return std::nullopt;
+        }
+        summary_.guests = guests_.written();
+        summary_.inHouse = stays_.written();
+        summary_.charges = charges_.written();
+        summary_.historyRows = history_.written();
+        summary_.movements = movements_.written();
+        summary_.deposits = deposits_.written();
+        summary_.cardRows = cards_.written();
+        summary_.sundries = sundries_.written();
+        summary_.roomChanges = roomChanges_.written();
+        summary_.signBills = signBills_.written();
+        summary_.writeOffs = writeOffs_.written();
+        summary_.transfers = transfers_.written();
+        return summary_;
+    }
+
+private:
+    // The operator on duty at a terminal in shift s: the terminal's three take the three shifts
+    // of a day and move on by one shift each week.
+    QString onDuty(int terminal, qint64 shift) const
+    {
+        return operatorName(terminal, int((shift + shift / 21) % kOperatorsPerTerminal));
+    }
+    QString onDutyAt(int terminal, qint64 at) const { return onDuty(terminal, at / kShift); }
+    int someTerminal() { return int(random_.below(size_.terminals)); }
+    // A moment of business never falls on a hand-over.
+    static qint64 offHandOver(qint64 at) { return at % kShift == 0 ? at + 1 : at; }
+    // A random moment in [from, to).
+    qint64 between(qint64 from, qint64 to) { return offHandOver(from + random_.below(std::max<qint64>(1, to - from))); }
+
+    bool operators()
+    {
+        QStringList names = summary_.operators;
+        names << kFinance;
+        return bench::insertRows(t_, QStringLiteral("INSERT INTO 操作员工表 (姓名, 密码, 禁止登录, 等级名称)"), 4, int(names.size()),
+                                 [&](int i) { return QVariantList{names.at(i), QString(), 0, QStringLiteral("系统管理员")}; });
+    }
+
+    // Each room's stays, one after another from the first days to the end.
+    bool rooms()
+    {
+        for (int room = 0; room < size_.rooms; ++room) {
+            qint64 day = random_.below(3);
+            while (true) {
+                const qint64 checkIn = day * kDay + 14 * kHour + random_.below(8 * kHour);
+                if (checkIn >= endSecs_)
+                    break;
+                const int nights = 1 + random_.pick({30, 30, 20, 12, 8});
+                const qint64 checkOut = (day + nights) * kDay + 8 * kHour + random_.below(5 * kHour);
+                if (!stay(room, checkIn, nights, checkOut))
+                    return false;
+                if (checkOut >= endSecs_)
+                    break;
+                day += nights + random_.below(size_.vacantDaysMax + 1);
+            }
+        }
+        return true;
+    }
+
+    QString guestNumber(qint64 checkIn)
+    {
+        const QString day = clock_.dayText(checkIn).mid(2, 8);
+        const int n = ++dayCounts_[day];
+        return day + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    }
+
+    bool move(int terminal, qint64 at, const QString &guest, const QString &name, const QString &room,
+              std::optional<qint64> deposits, std::optional<qint64> takings)
+    {
+        cash_[terminal].push_back({at, deposits.value_or(0), takings.value_or(0)});
+        return movements_.add({guest, name, room, deposits ? money(*deposits) : kNull, takings ? money(*takings) : kNull, clock_.at(at),
+                               onDutyAt(terminal, at), terminalName(terminal)});
+    }
+
+    static QString roomName(int room) { return bench_hotel::roomName(room); }
+    static QString typeName(int room) { return bench_hotel::typeName(bench_hotel::typeOf(room)); }
+    static qint64 priceOf(int room) { return bench_hotel::listPrice(bench_hotel::typeOf(room)) * kYuan; }
+
+    int otherRoom(int room)
+    {
+        const int other = int(random_.below(size_.rooms - 1));
+        return other >= room ? other + 1 : other;
+    }
+
+    // The stay's parts: room changes (one, sometimes two, now and then back to the first room)
+    // or an extension at a new price, for stays that end before the end.
+    std::vector<Segment> segments(int room, qint64 checkIn, int nights, qint64 checkOut, bool inHouse, bool free)
+    {
+        const QString none = QStringLiteral("");
+        std::vector<Segment> parts{{room, checkIn, checkOut, free ? 0 : priceOf(room), none, none, QString()}};
+        if (inHouse || nights < 2 || free || size_.rooms < 2)
+            return parts;
+        const qint64 firstDay = checkIn / kDay;
+        const auto splitAt = [&](qint64 after) {
+            // a day after `after`'s day and before the check-out day, 10:00 to 18:00
+            const qint64 fromDay = after / kDay + 1;
+            const qint64 lastDay = checkOut / kDay - 1;
+            if (lastDay < fromDay)
+                return qint64(-1);
+            return offHandOver((fromDay + random_.below(lastDay - fromDay + 1)) * kDay + 10 * kHour + random_.below(8 * kHour));
+        };
+        if (random_.percent(8)) {
+            int changes = random_.percent(15) ? 2 : 1;
+            for (int c = 0; c < changes; ++c) {
+                const qint64 at = splitAt(parts.back().from);
+                if (at < 0)
+                    break;
+                Segment &last = parts.back();
+                const int to = c == 1 && random_.percent(30) ? parts.front().room : otherRoom(last.room);
+                last.to = at;
+                last.flag = kRoomChange;
+                last.movedTo = roomName(to);
+                last.closedBy = onDutyAt(someTerminal(), at);
+                parts.push_back({to, at, checkOut, priceOf(to), none, none, QString()});
+            }
+        } else if (random_.percent(3)) {
+            const qint64 at = (firstDay + 1 + random_.below(nights - 1)) * kDay + 12 * kHour;
+            Segment &first = parts.back();
+            first.to = at;
+            first.flag = kNewPriceExtension;
+            first.closedBy = onDutyAt(someTerminal(), at);
+            parts.push_back({room, at, checkOut, first.dailyPrice - 20 * kYuan, none, none, QString()});
+        }
+        return parts;
+    }
+
+    static int roomAt(const std::vector<Segment> &parts, qint64 at)
+    {
+        for (const Segment &s : parts) {
+            if (at < s.to)
+                return s.room;
+        }
+        return parts.back().room;
+    }
+
+    static qint64 nightsOf(const Segment &s) { return std::max<qint64>(1, s.to / kDay - s.from / kDay); }
+
+    bool stay(int room, qint64 checkIn, int nights, qint64 checkOut)
+    {
+        ++summary_.stays;
+        const bool inHouse = checkOut >= endSecs_;
+        const qint64 until = inHouse ? endSecs_ : checkOut;  // what happens during the stay happens before this
+        const bool free = random_.below(1000) < 5;
+        const QString guest = guestNumber(checkIn);
+        const QString name = QStringLiteral("客人%1").arg(summary_.stays);
+        const std::vector<Segment> parts = segments(room, checkIn, nights, checkOut, inHouse, free);
+        const int finalRoom = parts.back().room;
+        const QString first = roomName(room);
+
+        // Check-in with its deposit.
+        const int inAt = someTerminal();
+        const QString clerk = onDutyAt(inAt, checkIn);
+        qint64 deposit = ((priceOf(room) * nights + 99 * kYuan) / (100 * kYuan) + 1) * 100 * kYuan;
+        const bool byCard = random_.percent(20);
+        qint64 cashDeposit = byCard ? 0 : deposit;
+        qint64 taken = deposit;  // csyfk: every deposit taken, refunds not counted
+        const qint64 cardDeposit = byCard ? deposit : 0;
+        bool ok = deposits_.add({guest, name, first, money(deposit), clock_.at(checkIn), clerk, QStringLiteral("入住押金")});
+        if (byCard)
+            ok = ok && cards_.add({guest, name, first, money(deposit), clock_.at(checkIn), clerk, QStringLiteral("押金")});
+        else
+            ok = ok && move(inAt, checkIn, guest, name, first, deposit, std::nullopt);
+
+        // A cash top-up, a refund, sundry lines.
+        if (random_.percent(10)) {
+            const qint64 at = between(checkIn + 60, until);
+            const int z = someTerminal();
+            const QString r = roomName(roomAt(parts, at));
+            const qint64 amount = (1 + random_.below(5)) * 100 * kYuan;
+            deposit += amount;
+            cashDeposit += amount;
+            taken += amount;
+            ok = ok && deposits_.add({guest, name, r, money(amount), clock_.at(at), onDutyAt(z, at), QStringLiteral("补加押金")})
+              && move(z, at, guest, name, r, amount, std::nullopt);
+        }
+        if (cashDeposit >= 200 * kYuan && random_.percent(4)) {
+            const qint64 at = between(checkIn + 60, until);
+            const int z = someTerminal();
+            const QString r = roomName(roomAt(parts, at));
+            const qint64 amount = 100 * kYuan;
+            deposit -= amount;
+            cashDeposit -= amount;
+            ok = ok && deposits_.add({guest, name, r, money(-amount), clock_.at(at), onDutyAt(z, at), QStringLiteral("退返押金")})
+              && move(z, at, guest, name, r, -amount, std::nullopt);
+        }
+        qint64 sundry = 0;
+        const int lines = free ? 0 : random_.pick({50, 25, 15, 10});
+        for (int i = 0; i < lines; ++i) {
+            const qint64 at = between(checkIn + 60, until);
+            const qint64 amount = (10 + random_.below(290)) * kYuan;
+            sundry += amount;
+            ok = ok && sundries_.add({guest, name, roomName(roomAt(parts, at)), kSundryItems.at(random_.below(kSundryItems.size())),
+                                      money(amount), onDutyAt(someTerminal(), at), clock_.at(at)});
+        }
+        const qint64 telephone = !free && random_.percent(30) ? (5 + random_.below(55)) * kYuan : 0;
+        const qint64 dining = !free && random_.percent(25) ? (30 + random_.below(370)) * kYuan : 0;
+
+        // Room changes.
+        for (size_t i = 0; i + 1 < parts.size(); ++i) {
+            if (parts[i].flag != kRoomChange)
+                continue;
+            const Segment &from = parts[i];
+            const Segment &to = parts[i + 1];
+            ok = ok && roomChanges_.add({guest, name, QStringLiteral("散客"), roomName(from.room), roomName(to.room), typeName(from.room),
+                                         typeName(to.room), money(from.dailyPrice), money(to.dailyPrice),
+                                         from.closedBy, clock_.at(from.to)});
+        }
+
+        if (inHouse) {
+            occupied_.insert(finalRoom);
+            return ok
+                && stays_.add({roomName(finalRoom), guest, name, clock_.at(checkIn), bench_hotel::bedsOf(finalRoom), 1, nights,
+                               money(parts.back().dailyPrice * nights), QStringLiteral("1"), clerk, money(deposit), 100})
+                && charges_.add({roomName(finalRoom), guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
+                && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
+                                money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull,
+                                kNull, roomName(finalRoom)});
+        }
+
+        // Check-out, and the settlement: mostly at once, some days later, a few never.
+        const int outAt = someTerminal();
+        const QString outClerk = onDutyAt(outAt, checkOut);
+        const qint64 r = random_.below(1000);
+        std::optional<qint64> settledAt;
+        int payAt = outAt;
+        if (r < 975) {
+            settledAt = offHandOver(checkOut + random_.below(15 * 60));
+        } else if (r < 995) {
+            settledAt = offHandOver(checkOut + kDay + random_.below(9 * kDay));
+            payAt = someTerminal();
+        }
+        if (settledAt && *settledAt >= endSecs_)
+            settledAt.reset();
+        const QString payClerk = settledAt ? onDutyAt(payAt, *settledAt) : QString();
+
+        qint64 total = telephone + dining + sundry;
+        for (const Segment &s : parts)
+            total += s.dailyPrice * nightsOf(s);
+        const QString last = roomName(finalRoom);
+        for (const Segment &s : parts) {
+            const bool isLast = &s == &parts.back();
+            const QVariant settledTime = settledAt ? clock_.at(*settledAt) : kNull;
+            ok = ok
+              && history_.add({roomName(s.room), typeName(s.room), 1, clock_.at(s.from), clock_.at(s.to), nights, nightsOf(s), guest, name,
+                               free ? 0 : 100, money(s.dailyPrice), money(s.dailyPrice * nightsOf(s)), settledAt ? 1 : 0, clerk,
+                               isLast ? outClerk : s.closedBy, money(isLast ? deposit : 0), QStringLiteral("1"), s.flag, s.movedTo,
+                               settledTime, settledAt ? QVariant(payClerk) : kNull});
+        }
+        if (!settledAt) {
+            ++summary_.unsettledStays;
+            return ok && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
+                && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
+                                money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, last});
+        }
+        ++summary_.settledStays;
+
+        // The settlement: the deposit back the way it came, the bill paid.
+        const qint64 at = *settledAt;
+        const QVariant when = clock_.at(at);
+        if (cashDeposit != 0)
+            ok = ok && move(payAt, at, guest, name, last, -cashDeposit, std::nullopt);
+        if (cardDeposit != 0)
+            ok = ok && cards_.add({guest, name, first, money(-cardDeposit), when, payClerk, QStringLiteral("押金")});
+        const int kind = free ? 0 : random_.pick({60, 25, 8, 7});
+        qint64 cash = 0, card = 0, signed_ = 0;
+        int payment = 1;
+        switch (kind) {
+        case 0: cash = total; payment = 1; break;
+        case 1: card = total; payment = 5; break;
+        case 2: signed_ = total; payment = 2; break;
+        default:
+            card = total / 2;
+            signed_ = total / 5;
+            cash = total - card - signed_;
+            payment = 7;
+            break;
+        }
+        if (kind == 0 || cash != 0)
+            ok = ok && move(payAt, at, guest, name, last, std::nullopt, cash);
+        if (card != 0)
+            ok = ok && cards_.add({guest, name, last, money(card), when, payClerk, QStringLiteral("结帐")});
+        if (signed_ != 0) {
+            ok = ok && signBills_.add({guest, last, QStringLiteral("协议单位%1").arg(random_.below(40) + 1), name, money(signed_), 0, when});
+        }
+        const bool combined = payment == 7;
+        return ok && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 1, when, payClerk})
+            && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), payment, money(deposit), 1,
+                            money(total), money(taken), when, payClerk, combined ? money(cash) : kNull,
+                            combined ? money(signed_) : kNull, combined ? money(card) : kNull, last});
+    }
+
+    // The shifts of each terminal in time order: money handed down, write-offs, cash drops and
+    // hand-ups, the hand-over at the shift's end; the cash account where the shift under way is.
+    bool shifts()
+    {
+        const qint64 lastShift = endSecs_ / kShift;
+        bool ok = true;
+        for (int z = 0; z < size_.terminals && ok; ++z) {
+            std::vector<Cash> &cash = cash_[z];
+            std::sort(cash.begin(), cash.end(), [](const Cash &a, const Cash &b) { return a.at < b.at; });
+            size_t next = 0;
+            qint64 jyf = 0, jyy = 0, qyf = 0, qyy = 0, sjyf = 0, sjyy = 0, xfyf = 0, xfyy = 0;
+            const QString terminal = terminalName(z);
+            const auto upTo = [&](qint64 at) {
+                for (; next < cash.size() && cash[next].at < at; ++next) {
+                    qyf += cash[next].deposits;
+                    qyy += cash[next].takings;
+                }
+            };
+            const auto transfer = [&](qint64 at, int kind, const QString &from, const QString &to, qint64 deposits, qint64 takings,
+                                      const QString &note) {
+                ++summary_.transfers;
+                return transfers_.add({clock_.at(at), kind, from, to, money(deposits), money(takings), note, terminal});
+            };
+            qint64 jbsj = 0;
+            for (qint64 s = 0; s <= lastShift && ok; ++s) {
+                const qint64 start = s * kShift;
+                const qint64 end = std::min(start + kShift, endSecs_);
+                const QString clerk = onDuty(z, s);
+                qint64 corrections = 0;
+                if (random_.percent(3) && start + 900 < end) {
+                    const qint64 at = start + 300 + random_.below(600);
+                    upTo(at);
+                    xfyy += 500 * kYuan;
+                    ok = ok && transfer(at, 2, clerk, kFinance, 0, 500 * kYuan, QString());
+                }
+                if (random_.percent(5)) {
+                    const qint64 at = between(start + 1, end);
+                    const qint64 amount = (10 + random_.below(190)) * kYuan * (random_.percent(70) ? -1 : 1);
+                    corrections += amount;
+                    ok = ok && writeOffs_.add({terminal, QStringLiteral("冲帐"), money(amount), clerk, clock_.at(at)});
+                }
+                if (random_.percent(20) && start + kShift - 1800 < end) {
+                    const qint64 at = start + kShift - 1800;
+                    upTo(at);
+                    const qint64 amount = (jyy + qyy + xfyy - sjyy) / 2 / (100 * kYuan) * (100 * kYuan);
+                    if (amount > 0) {
+                        sjyy += amount;
+                        ok = ok && transfer(at, 1, clerk, QString(), 0, amount, QStringLiteral("前台投款"));
+                    }
+                }
+                if (random_.percent(5) && start + kShift - 900 < end) {
+                    const qint64 at = start + kShift - 900;
+                    upTo(at);
+                    const qint64 amount = (jyy + qyy + xfyy - sjyy) * 4 / 5 / (100 * kYuan) * (100 * kYuan);
+                    if (amount > 0) {
+                        sjyy += amount;
+                        ok = ok && transfer(at, 1, clerk, kFinance, 0, amount, QString());
+                    }
+                }
+                if (start + kShift >= endSecs_)
+                    break;  // the shift under way
+                const qint64 handOver = start + kShift;
+                upTo(handOver);
+                ok = ok
+                  && transfer(handOver, 0, clerk, onDuty(z, s + 1), jyf + qyf + xfyf - sjyf, jyy + qyy + xfyy - sjyy,
+                              QStringLiteral("冲帐金额:%1元").arg(Money::fromCents(corrections).toShortText()));
+                ++summary_.handOvers;
+                jyf += qyf + xfyf - sjyf;
+                jyy += qyy + xfyy - sjyy + corrections;
+                qyf = qyy = sjyf = sjyy = xfyf = xfyy = 0;
+                jbsj = handOver;
+            }
+            upTo(endSecs_ + 1);
+            ok = ok
+              && t_.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby, jbsj, jyf, jyy, qyf, qyy, sjyf, sjyy, xfyf, xfyy) "
+                                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {terminal, onDuty(z, lastShift), clock_.at(jbsj), money(jyf), money(jyy), money(qyf), money(qyy),
+                            money(sjyf), money(sjyy), money(xfyf), money(xfyy)})
+              && t_.execute(QStringLiteral("INSERT INTO u_zdszb (zdh, zc, zby, state, zsjyf) VALUES (?, ?, ?, ?, 0)"),
+                           {terminal, QStringLiteral("是"), onDuty(z, lastShift), QString()});
+        }
+        return ok;
+    }
+
+    bool flushAll()
+    {
+        for (BulkInsert *insert : {&guests_, &stays_, &history_, &movements_, &deposits_, &cards_, &sundries_, &charges_,
+                                   &roomChanges_, &signBills_, &writeOffs_, &transfers_}) {
+            if (!insert->flush())
+                return false;
+        }
+        return true;
+    }
+
+    Transaction &t_;
+    const Size size_;
+    Random random_;
+    const QDateTime end_;
+    const QDateTime first_;
+    const qint64 endSecs_;
+    const Clock clock_;
+    Summary summary_;
+    QHash<QString, int> dayCounts_;
+    QSet<int> occupied_;
+    BulkInsert guests_, stays_, history_, movements_, deposits_, cards_, sundries_, charges_, roomChanges_, signBills_, writeOffs_,
+        transfers_;
+    std::vector<std::vector<Cash>> cash_;
+};
+
+} // namespace
+
+std::optional<Summary> generate(Transaction &t, const Settings &settings)
+{
+    // The embedded database writes millions of rows into many indexes: with its small default
+    // page cache it would spend most of the time reading index pages back. The cache is put back
+    // afterwards, so that what is measured later runs as the program does.
+    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
+    QSqlQuery pragma(t.database());
+    QVariant cache;
+    if (sqlite && pragma.exec(QStringLiteral("PRAGMA cache_size")) && pragma.next()) {
+        cache = pragma.value(0);
+        pragma.exec(QStringLiteral("PRAGMA cache_size = -262144"));
+    }
+    Generator generator(t, settings);
+    const std::optional<Summary> summary = generator.run();
+    if (cache.isValid())
+        pragma.exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(cache.toLongLong()));
+    return summary;
+}
+
+} // namespace shift_history

@@ -1,0 +1,86 @@
+// A hotel's front-desk history of years, generated from a seed: the rooms of bench_hotel.h and,
+// room by room, back-to-back stays with everything the desk books for them, made by the operator
+// on duty at one of several terminals, and the shifts of those terminals with their transfers.
+// The same seed and size give the same rows on every backend.
+//
+// Each stay: a guest account, a check-in deposit in cash or by bank card (jd_yjb, and the cash
+// journal 期内发生明细表 or a card "押金" row in jd_yhjz), sometimes a cash top-up (补加押金) or
+// a refund (退返押金), sundry lines (杂费详单表) and the other charges (附加费用表), sometimes a room
+// change (客人换房表, one or two, now and then back to the first room) or an extension at a new
+// price, the check-out into the stay history and the settlement: cash, bank card, sign bill
+// (签单结账表), combined (xj, qd, yhk) or free of charge, the deposit going back the way it came.
+// Most stays are settled at check-out, some days later by another operator, a few never. The
+// stays reaching the end are in house (客房客人入住表, the room occupied, the charges open).
+//
+// Each terminal has three 8-hour shifts a day (08:00, 16:00, 24:00) worked by its own operators
+// in a weekly rotation; each shift may take money handed down from finance (kind 2) and drop or
+// hand up takings (kind 1), write-offs (冲帐费用表) are booked to it, and it ends in a hand-over
+// (kind 0) that carries its money as the hand-over commit does. The terminals' cash accounts
+// (u_zbyb) are where the last hand-over left them plus the movements of the shift under way, so
+// the books balance (tests/support/invariants) on the generated history.
+//
+// Adding to it: a step that needs more rows of a stay adds them in Generator::stay (the stay's
+// times and operators are at hand there), one that needs shift-wide rows in Generator::shifts;
+// each table is one BulkInsert (bench_support.h).
+#pragma once
+
+#include "platform/transaction.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace shift_history {
+
+struct Size {
+    int rooms = 2000;           // the first rooms of bench_hotel (at most bench_hotel::kRooms)
+    int days = 5 * 365;         // the history runs from `days` days before the end to the end
+    int terminals = 3;          // 总台1 ..
+    int vacantDaysMax = 10;     // a room stands empty 0 .. this many days between two stays
+};
+
+struct Settings {
+    quint32 seed = 1;
+    Size size;
+    // The end of the history, a moment inside a shift (not on the hour).
+    QDateTime end{QDate(2026, 5, 10), QTime(12, 0, 0)};
+};
+
+constexpr int kOperatorsPerTerminal = 3;
+QString terminalName(int terminal);  // "总台1" ..
+// The front-desk operators, kOperatorsPerTerminal per terminal: "收银员01" ..
+QString operatorName(int terminal, int which);
+// The finance operator the hand-ups and hand-downs name.
+inline const QString kFinance = QStringLiteral("财务员");
+
+// The counts of what was generated, for the benchmarks' heading and the test's checks.
+struct Summary {
+    QDateTime first;            // the start of the first shift
+    QDateTime end;
+    QStringList terminals;
+    QStringList operators;
+    qint64 guests = 0;
+    qint64 charges = 0;         // 附加费用表, one row per stay
+    qint64 stays = 0;           // stays checked in (in house ones included)
+    qint64 inHouse = 0;
+    qint64 historyRows = 0;
+    qint64 settledStays = 0;    // stays checked out and settled
+    qint64 unsettledStays = 0;  // stays checked out and not settled at the end
+    qint64 movements = 0;       // 期内发生明细表
+    qint64 deposits = 0;        // jd_yjb
+    qint64 cardRows = 0;        // jd_yhjz
+    qint64 sundries = 0;        // 杂费详单表
+    qint64 roomChanges = 0;     // 客人换房表
+    qint64 signBills = 0;       // 签单结账表
+    qint64 writeOffs = 0;       // 冲帐费用表
+    qint64 transfers = 0;       // 交缴接表
+    qint64 handOvers = 0;       // of them kind 0
+    qint64 rows() const;
+};
+
+// Generates the history into an empty database brought up to date, in one transaction, and
+// commits it. None on failure (the statement's text in t.sqlerrtext, the transaction rolled back).
+std::optional<Summary> generate(Transaction &t, const Settings &settings);
+
+} // namespace shift_history
