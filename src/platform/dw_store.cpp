@@ -527,9 +527,10 @@ void DataStore::sort()
     }
     if (keys.isEmpty())
         return;
-    // Text keys compare by their GBK bytes; compute them once per row.
+    // Text keys compare by their GBK bytes, times as local times; compute them once per row.
     QVector<QVector<QVariant>> sortValues(m_primary.size());
     for (int r = 0; r < m_primary.size(); ++r) {
+        sortValues[r].reserve(keys.size());
         for (const auto &[c, type] : keys) {
             const QVariant &v = m_primary.at(r).values.at(c);
             if (type == Type::String && !v.isNull()) {
@@ -537,6 +538,8 @@ void DataStore::sort()
                 while (s.endsWith(QLatin1Char(' ')))
                     s.chop(1);
                 sortValues[r].append(text::toGbk(s));
+            } else if ((type == Type::DateTime || type == Type::Date) && !v.isNull()) {
+                sortValues[r].append(Dialect::toDateTime(v));
             } else {
                 sortValues[r].append(v);
             }
@@ -549,9 +552,15 @@ void DataStore::sort()
             const QVariant &x = sortValues.at(a).at(k);
             const QVariant &y = sortValues.at(b).at(k);
             int cmp;
-            if (keys.at(k).second == Type::String && !x.isNull() && !y.isNull()) {
-                const QByteArray bx = x.toByteArray(), by = y.toByteArray();
+            const Type type = keys.at(k).second;
+            if (type == Type::String && !x.isNull() && !y.isNull()) {
+                const QByteArray &bx = *static_cast<const QByteArray *>(x.constData());
+                const QByteArray &by = *static_cast<const QByteArray *>(y.constData());
                 cmp = bx < by ? -1 : (by < bx ? 1 : 0);
+            } else if ((type == Type::DateTime || type == Type::Date) && !x.isNull() && !y.isNull()) {
+                const QDateTime &tx = *static_cast<const QDateTime *>(x.constData());
+                const QDateTime &ty = *static_cast<const QDateTime *>(y.constData());
+                cmp = tx < ty ? -1 : (ty < tx ? 1 : 0);
             } else {
                 cmp = compareValues(x, y, keys.at(k).second);
             }

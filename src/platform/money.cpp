@@ -18,6 +18,45 @@ qint64 roundedDivision(qint64 numerator, qint64 denominator)
     return quotient;
 }
 
+// Plain "[+-]digits[.digits]" (ASCII digits, no thousands commas) read by hand, as the pattern
+// below reads it: lists read thousands of decimals as such text. Nothing for any other form.
+std::optional<std::optional<Money>> parsePlain(const QString &text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    qint64 whole = 0;
+    qsizetype wholeDigits = 0;
+    for (; i < n && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i, ++wholeDigits) {
+        if (wholeDigits < 15)
+            whole = whole * 10 + (text.at(i).unicode() - u'0');
+    }
+    qint64 thousandths = 0;
+    qsizetype fractionDigits = 0;
+    if (i < n && text.at(i) == u'.') {
+        for (++i; i < n && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i, ++fractionDigits) {
+            if (fractionDigits < 3)
+                thousandths = thousandths * 10 + (text.at(i).unicode() - u'0');
+        }
+    }
+    if (i != n)
+        return std::nullopt;
+    if (wholeDigits == 0 && fractionDigits == 0)
+        return std::optional<Money>();
+    if (wholeDigits > 15)
+        return std::optional<Money>();
+    for (qsizetype d = fractionDigits; d < 3; ++d)
+        thousandths *= 10;
+    qint64 cents = whole * 100 + thousandths / 10;
+    if (thousandths % 10 >= 5)
+        cents += 1;
+    return std::optional<Money>(Money::fromCents(negative ? -cents : cents));
+}
+
 } // namespace
 
 std::optional<Money> Money::parse(const QString &text)
@@ -25,6 +64,8 @@ std::optional<Money> Money::parse(const QString &text)
     static const QRegularExpression pattern(
         QStringLiteral(R"(^([+-]?)(\d{1,3}(?:,\d{3})+|\d+)?(?:\.(\d*))?$)"));
     const QString trimmed = text.trimmed();
+    if (const auto plain = parsePlain(trimmed))
+        return *plain;
     const auto match = pattern.match(trimmed);
     if (!match.hasMatch())
         return std::nullopt;

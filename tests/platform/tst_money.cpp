@@ -24,6 +24,14 @@ private slots:
         QTest::newRow("letters") << "12a" << false << qint64(0);
         QTest::newRow("bad grouping") << "1,23" << false << qint64(0);
         QTest::newRow("two points") << "1.2.3" << false << qint64(0);
+        QTest::newRow("plus sign") << "+7.5" << true << qint64(750);
+        QTest::newRow("point without fraction") << "5." << true << qint64(500);
+        QTest::newRow("point only") << "." << false << qint64(0);
+        QTest::newRow("long fraction") << "2.00500000" << true << qint64(201);
+        QTest::newRow("fifteen digits") << "123456789012345" << true << qint64(12345678901234500);
+        QTest::newRow("sixteen digits") << "1234567890123456" << false << qint64(0);
+        QTest::newRow("leading zeros") << "-000012.3" << true << qint64(-1230);
+        QTest::newRow("sign inside") << "1-2" << false << qint64(0);
     }
     void parsesTypedAmounts()
     {

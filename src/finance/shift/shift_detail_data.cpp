@@ -2,11 +2,13 @@
 
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <numeric>
 
 namespace shift_detail {
 
@@ -202,15 +204,46 @@ void settlements(Transaction &t, const QString &op, const Period &period, Report
     });
 }
 
-bool displayedBefore(const Line &a, const Line &b)
+// The displayed order (item number, item, time), as the store compares them; the keys are
+// computed once per line.
+void sortDisplayed(QVector<Line> &lines)
 {
-    const auto order = [](const Line &l) { return l.order ? QVariant(qint64(*l.order)) : QVariant(); };
-    int c = dw::compareValues(order(a), order(b), dw::Type::Long);
-    if (c == 0)
-        c = dw::compareValues(a.item, b.item, dw::Type::String);
-    if (c == 0)
-        c = dw::compareValues(a.time, b.time, dw::Type::DateTime);
-    return c < 0;
+    struct Key {
+        QVariant order;
+        QVariant item;
+        QVariant time;
+    };
+    QVector<Key> keys;
+    keys.reserve(lines.size());
+    for (const Line &l : std::as_const(lines)) {
+        QString item = l.item;
+        while (item.endsWith(QLatin1Char(' ')))
+            item.chop(1);
+        keys.append({l.order ? QVariant(qint64(*l.order)) : QVariant(), QVariant(text::toGbk(item)),
+                     QVariant(Dialect::toDateTime(QVariant(l.time)))});
+    }
+    QVector<int> at(lines.size());
+    std::iota(at.begin(), at.end(), 0);
+    std::stable_sort(at.begin(), at.end(), [&](int a, int b) {
+        const Key &x = keys.at(a), &y = keys.at(b);
+        int c = dw::compareValues(x.order, y.order, dw::Type::Long);
+        if (c == 0) {
+            const QByteArray &bx = *static_cast<const QByteArray *>(x.item.constData());
+            const QByteArray &by = *static_cast<const QByteArray *>(y.item.constData());
+            c = bx < by ? -1 : (by < bx ? 1 : 0);
+        }
+        if (c == 0) {
+            const QDateTime &tx = *static_cast<const QDateTime *>(x.time.constData());
+            const QDateTime &ty = *static_cast<const QDateTime *>(y.time.constData());
+            c = tx < ty ? -1 : (ty < tx ? 1 : 0);
+        }
+        return c < 0;
+    });
+    QVector<Line> sorted;
+    sorted.reserve(lines.size());
+    for (int i : std::as_const(at))
+        sorted.append(std::move(lines[i]));
+    lines = std::move(sorted);
 }
 
 } // namespace
@@ -252,7 +285,7 @@ Report build(Transaction &t, const QString &operatorName, const Period &period)
     // Cash settlements and the cash parts of card settlements are never shown: the cash side of
     // a settlement shows through its refund row.
     report.lines.removeIf([](const Line &l) { return l.order == kCashSettlementOrder; });
-    std::stable_sort(report.lines.begin(), report.lines.end(), displayedBefore);
+    sortDisplayed(report.lines);
     return report;
 }
 
@@ -352,17 +385,23 @@ const dw::Definition &d_jbmx()
 void fill(dw::DataStore &store, const Report &report, const Heading &heading)
 {
     store.reset();
+    const int fh = store.columnNumber(QStringLiteral("fh"));
+    const int sj = store.columnNumber(QStringLiteral("sj"));
+    const int je = store.columnNumber(QStringLiteral("je"));
+    const int xm = store.columnNumber(QStringLiteral("xm"));
+    const int xmxh = store.columnNumber(QStringLiteral("xmxh"));
+    const int krbh = store.columnNumber(QStringLiteral("krbh"));
     for (const Line &line : report.lines) {
         const int row = store.insertRow();
-        store.setItem(row, QStringLiteral("fh"), line.room);
-        store.setItem(row, QStringLiteral("sj"), line.time);
-        store.setItem(row, QStringLiteral("je"), QVariant::fromValue(line.amount));
+        store.setItem(row, fh, line.room);
+        store.setItem(row, sj, line.time);
+        store.setItem(row, je, QVariant::fromValue(line.amount));
         if (!line.item.isEmpty())
-            store.setItem(row, QStringLiteral("xm"), line.item);
+            store.setItem(row, xm, line.item);
         if (line.order)
-            store.setItem(row, QStringLiteral("xmxh"), qint64(*line.order));
+            store.setItem(row, xmxh, qint64(*line.order));
         if (!line.guest.isEmpty())
-            store.setItem(row, QStringLiteral("krbh"), line.guest);
+            store.setItem(row, krbh, line.guest);
     }
     store.setSort(QStringList{QStringLiteral("xmxh A"), QStringLiteral("xm A"), QStringLiteral("sj A")});
     store.sort();
