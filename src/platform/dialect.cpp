@@ -188,6 +188,8 @@ QDateTime Dialect::toDateTime(const QVariant &value)
     switch (value.typeId()) {
     case QMetaType::QDateTime: {
         QDateTime dt = value.toDateTime();
+        if (dt.timeSpec() == Qt::LocalTime)
+            return dt;  // already so; building it again asks the C library for the zone each time
         return QDateTime(dt.date(), dt.time());  // local wall-clock time, whatever the driver said
     }
     case QMetaType::QDate:
