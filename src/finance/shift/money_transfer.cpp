@@ -1,5 +1,6 @@
 #include "finance/shift/money_transfer.h"
 
+#include "finance/shift/shift_operators.h"
 #include "hotel/shift_account.h"
 #include "hotel/transfers.h"
 #include "platform/operation.h"
@@ -234,24 +235,9 @@ QString Model::confirmation(const QString &onDuty, const QString &finance, const
     return text + e.confirmTail;
 }
 
-Money amountOf(const QString &fieldText)
-{
-    return Money::parseOrZero(fieldText);
-}
-
 QStringList readFinanceOperators(Transaction &t, const QString &onDuty)
 {
-    QStringList names;
-    const QString duty = text::trimSpaces(onDuty);
-    const std::optional<QStringList> read =
-        t.selectTexts(QStringLiteral("SELECT 操作员工表.姓名 FROM 操作员工表 "
-                                     "JOIN 权限等级表 ON 权限等级表.等级名称 = 操作员工表.等级名称 "
-                                     "WHERE 操作员工表.禁止登录 = 0 AND 权限等级表.权限位12 = 1"));
-    for (const QString &name : read.value_or(QStringList())) {
-        const QString trimmed = text::trimSpaces(name);
-        if (!trimmed.isEmpty() && trimmed != duty)
-            names << trimmed;
-    }
+    QStringList names = shift_operators::withRight(t, 12, {onDuty}).value_or(QStringList());
     // By name, the same on every server.
     std::sort(names.begin(), names.end());
     return names;

@@ -114,10 +114,6 @@ private:
     QStringList m_finance;
 };
 
-// An amount as the window takes it from its field's text: exact in cents, grouping separators
-// allowed; empty or malformed text counts as 0.
-Money amountOf(const QString &fieldText);
-
 // The finance operators: granted right 12, not barred, other than `onDuty`, by name.
 QStringList readFinanceOperators(Transaction &t, const QString &onDuty);
 

@@ -1,6 +1,7 @@
 #include "finance/shift/operation_turn_model.h"
 
 #include "finance/shift/payoff_voucher_data.h"
+#include "finance/shift/shift_operators.h"
 
 #include "hotel/login_journal.h"
 #include "hotel/shift_account.h"
@@ -22,26 +23,6 @@ const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 void tell(const QString &title, const QString &text, msg::Icon icon = msg::Icon::StopSign)
 {
     msg::messageBox(title, text, icon);
-}
-
-// The operators who may take the shift over, trimmed, in the order read; none when the read
-// failed. The logged-in operator and the operator on duty are left out: a hand-over needs two.
-std::optional<QStringList> receivers(Transaction &t, const Session &s)
-{
-    const auto names = t.selectTexts(QStringLiteral("SELECT o.姓名 FROM 操作员工表 o JOIN 权限等级表 l ON l.等级名称 = o.等级名称 "
-                                                    "WHERE o.禁止登录 = 0 AND l.权限位1 = 1"));
-    if (!names)
-        return std::nullopt;
-    const QString loggedIn = text::trimSpaces(s.login_name);
-    const QString onDuty = text::trimSpaces(s.login_front_name);
-    QStringList offered;
-    for (const QString &stored : *names) {
-        const QString name = text::trimSpaces(stored);
-        if (name.isEmpty() || name == loggedIn || name == onDuty)
-            continue;
-        offered << name;
-    }
-    return offered;
 }
 
 // The rights value of the receiving level as the hand-over packs it: flag k (1 to 15) weighs
@@ -72,7 +53,8 @@ Opening open(Transaction &t)
     const Session &s = session::current();
     Opening shown;
     shown.handing = s.login_front_name;
-    const auto offered = receivers(t, s);
+    // A hand-over needs two: the logged-in operator and the operator on duty are not offered.
+    const auto offered = shift_operators::withRight(t, 1, {s.login_name, s.login_front_name});
     if (!offered) {
         shown.receiversFailed = true;
         return shown;

@@ -216,7 +216,7 @@ void w_money_up::onOpen()
 
 void w_money_up::amountLeft(nvo_color_editmask *field)
 {
-    if (money_transfer::amountOf(field->text()).isNegative())
+    if (Money::parseOrZero(field->text()).isNegative())
         field->setText(QStringLiteral("0"));
     sle_4->setText(m_model.totalAfterText(typedAmounts()));
 }
@@ -225,10 +225,10 @@ money_transfer::Amounts w_money_up::typedAmounts() const
 {
     money_transfer::Amounts amounts;
     if (edition().kind == Kind::Drop) {
-        amounts.takings = money_transfer::amountOf(em_1->text());
+        amounts.takings = Money::parseOrZero(em_1->text());
     } else {
-        amounts.deposits = money_transfer::amountOf(em_1->text());
-        amounts.takings = money_transfer::amountOf(em_2->text());
+        amounts.deposits = Money::parseOrZero(em_1->text());
+        amounts.takings = Money::parseOrZero(em_2->text());
     }
     return amounts;
 }

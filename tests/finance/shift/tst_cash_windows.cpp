@@ -363,7 +363,7 @@ private slots:
         const Edition &e = editionOf(window);
         fill(*w, e, deposits, takings, QStringLiteral("zs1234"), kFinancePassword2);
         if (deposits.startsWith(QLatin1Char('-')))
-            QCOMPARE(money_transfer::amountOf(textOf(*w, "em_1")), Money());
+            QCOMPARE(Money::parseOrZero(textOf(*w, "em_1")), Money());
         f.messages.answer(2);  // No at the confirmation of an amount that passes
         QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
         QVERIFY(w);
