@@ -1,5 +1,7 @@
 #include "finance/shift/shift_detail_data.h"
 
+#include "hotel/cash_journal.h"
+#include "hotel/stay_history.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/text.h"
@@ -14,10 +16,10 @@ namespace shift_detail {
 
 namespace {
 
-const QString kCardDepositFlag = QStringLiteral("押金");
-const QString kCardSettlementFlag = QStringLiteral("结帐");
-const QString kExtensionFlag = QStringLiteral("异价续房");
-const QString kRoomChangeFlag = QStringLiteral("换房");
+using cash_journal::kCardDepositFlag;
+using cash_journal::kCardSettlementFlag;
+const QString &kExtensionFlag = stay_history::kNewPriceExtension;
+const QString &kRoomChangeFlag = stay_history::kRoomChange;
 
 // `column` in the period; the bounds are appended to `binds`.
 QString inPeriod(const QString &column, const Period &period, QVariantList &binds)
@@ -32,11 +34,6 @@ QString inPeriod(const QString &column, const Period &period, QVariantList &bind
 QString text(const QVariant &value)
 {
     return value.isNull() ? QString() : value.toString();
-}
-
-Money money(const QVariant &value)
-{
-    return value.isNull() ? Money() : Money::fromVariant(value);
 }
 
 // The settled flag is compared as "已结账 + 0" throughout: on the flag itself the embedded
@@ -64,7 +61,7 @@ void sundries(Transaction &t, const QString &op, const Period &period, Report &r
         auto found = orderOf.constFind(item);
         if (found == orderOf.constEnd())
             found = orderOf.insert(item, int(orderOf.size()) + 1);
-        report.lines.append({text(v[0]), Dialect::toDateTime(v[3]), money(v[2]), item, *found, {}});
+        report.lines.append({text(v[0]), Dialect::toDateTime(v[3]), Money::fromVariant(v[2]), item, *found, {}});
     });
 }
 
@@ -87,7 +84,7 @@ void deposits(Transaction &t, const QString &op, const Period &period, Report &r
     read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
         const bool card = v[4].toLongLong() != 0;
         taken.append({text(v[0]), text(v[1]), !v[0].isNull() && !v[1].isNull(),
-                      {text(v[1]), Dialect::toDateTime(v[3]), money(v[2]), card ? kCardDeposit : kCashDeposit,
+                      {text(v[1]), Dialect::toDateTime(v[3]), Money::fromVariant(v[2]), card ? kCardDeposit : kCashDeposit,
                        card ? kCardDepositOrder : kCashDepositOrder, {}}});
     });
     if (taken.isEmpty())
@@ -129,7 +126,7 @@ void unsettled(Transaction &t, const QString &op, const Period &period, Report &
                          "ORDER BY h.退房时间, h.历史编号");
     binds << kExtensionFlag << kRoomChangeFlag;
     read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
-        report.lines.append({text(v[0]), Dialect::toDateTime(v[1]), money(v[2]) + money(v[3]) + money(v[4]),
+        report.lines.append({text(v[0]), Dialect::toDateTime(v[1]), Money::fromVariant(v[2]) + Money::fromVariant(v[3]) + Money::fromVariant(v[4]),
                              kCheckedOutUnsettled, kCheckedOutUnsettledOrder, {}});
     });
 }
@@ -167,12 +164,12 @@ void settlements(Transaction &t, const QString &op, const Period &period, Report
             return;
         listed.insert({guest, room});
         const QDateTime at = Dialect::toDateTime(v[3]);
-        const Money charged = money(v[5]);
-        const Money deposited = money(v[6]);
+        const Money charged = Money::fromVariant(v[5]);
+        const Money deposited = Money::fromVariant(v[6]);
         const qint64 cardRows = v[7].toLongLong();
-        const Money card = money(v[8]);
+        const Money card = Money::fromVariant(v[8]);
         const qint64 signedBills = v[9].toLongLong();
-        const Money extras = money(v[10]);
+        const Money extras = Money::fromVariant(v[10]);
 
         Line main{room, at, charged, {}, std::nullopt, guest};
         QVector<Line> parts;
@@ -183,13 +180,13 @@ void settlements(Transaction &t, const QString &op, const Period &period, Report
             // The cash and sign-bill parts are the guest's, not the room's: once, on his first card row.
             const bool first = !guestsPaidByCard.contains(guest);
             guestsPaidByCard.insert(guest);
-            const Money cashPart = money(v[11]);
-            const Money signedPart = money(v[12]);
+            const Money cashPart = Money::fromVariant(v[11]);
+            const Money signedPart = Money::fromVariant(v[12]);
             if (first && !cashPart.isZero())
                 parts.append({room, at, cashPart, kCashSettlement, kCashSettlementOrder, guest});
             if (first && !signedPart.isZero())
                 parts.append({room, at, signedPart, kSignedSettlement, kSignedSettlementOrder, guest});
-        } else if (v[2].isNull() || !money(v[2]).isZero()) {
+        } else if (v[2].isNull() || !Money::fromVariant(v[2]).isZero()) {
             const bool bySignBill = signedBills >= 1;
             main.item = bySignBill ? kSignedSettlement : kCashSettlement;
             main.order = bySignBill ? kSignedSettlementOrder : kCashSettlementOrder;
