@@ -9,7 +9,6 @@
     X(w_ck) \
     X(w_ckdb) \
     X(w_crkhz) \
-    X(w_cz) \
     X(w_czcx) \
     X(w_database) \
     X(w_datawh) \
@@ -30,7 +29,6 @@
     X(w_kfghssz) \
     X(w_kfllbmsz) \
     X(w_llth) \
-    X(w_money_change) \
     X(w_pccx) \
     X(w_report_income) \
     X(w_report_jzmx) \
@@ -49,7 +47,6 @@
     X(w_search_cfqd) \
     X(w_search_cysytj) \
     X(w_search_deppay) \
-    X(w_search_fwcl) \
     X(w_search_gbcx) \
     X(w_search_gzhzbb) \
     X(w_search_gzhzzbb) \
@@ -99,7 +96,6 @@
     X(w_sysptj) \
     X(w_system_department) \
     X(w_sytj) \
-    X(w_szlr) \
     X(w_szzcx) \
     X(w_trans_deppay) \
     X(w_vipjfdh) \
@@ -111,7 +107,6 @@
     X(w_yjcx) \
     X(w_yktcx) \
     X(w_yktgl) \
-    X(w_ys) \
     X(w_ywy)
 
 namespace names {
