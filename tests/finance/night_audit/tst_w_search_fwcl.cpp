@@ -1,5 +1,6 @@
 #include "frame_drive.h"
 #include "app/all_windows.h"
+#include "fault_sweep.h"
 #include "finance/night_audit/names.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
@@ -428,6 +429,55 @@ private slots:
         QCOMPARE(f.stored().value(QStringLiteral("105")), QStringLiteral("1/null"));
         QVERIFY(f.messages.last().text.contains(QStringLiteral("房态已在别处改变")));
         QCOMPARE(shownCode(*w, QStringLiteral("105")), QStringLiteral("OC"));
+    }
+
+    // A fault at the change's statement or at its commit: "错误" with the button's text, nothing
+    // written and the table as it was; without a fault the change commits once.
+    void aFailedChangeWritesNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("room");  // the current row; empty for the all-room buttons
+        QTest::addColumn<QString>("code");  // the room's code after the change
+        QTest::newRow("OD->OC房") << "cb_7" << "OD->OC房" << "102" << "OC";
+        QTest::newRow("VD->VC房") << "cb_6" << "VD->VC房" << "105" << "VC";
+        QTest::newRow("所有（OD->OC）") << "cb_1" << "所有（OD->OC）" << "" << "";
+        QTest::newRow("所有（VD->VC）") << "cb_5" << "所有（VD->VC）" << "" << "";
+    }
+    void aFailedChangeWritesNothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, room);
+        QFETCH(QString, code);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        const QPointer<SheetWindow> w = f.open();
+        QVERIFY(w);
+        QStringList shownBefore;
+        for (const QString &r : f.stored().keys())
+            shownBefore << shownCode(*w, r);
+        if (!room.isEmpty())
+            QVERIFY(clickRoom(*w, room));
+        const auto action = [&] {
+            f.messages.clear();
+            f.messages.answer(1);
+            driver::click(*w, button);
+        };
+        const faults::Result swept = faults::sweep(f.t(), action, [&](const QString &where) {
+            QStringList shown;
+            for (const QString &r : f.stored().keys())
+                shown << shownCode(*w, r);
+            const bool told = f.messages.count() == 2 && f.messages.last().title == QStringLiteral("错误")
+                              && f.messages.last().text.startsWith(QStringLiteral("修改") + caption + QStringLiteral("操作出现错误\n"));
+            if (!told || shown != shownBefore)
+                qWarning("%s: %s", qPrintable(where), qPrintable(f.messages.texts().join(QLatin1String(" / "))));
+            return told && shown == shownBefore;
+        });
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        if (!room.isEmpty())
+            QCOMPARE(shownCode(*w, room), code);
     }
 
     // Without the housekeeping right (the operator logged out, the window still open) every
