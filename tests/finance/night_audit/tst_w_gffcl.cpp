@@ -333,6 +333,29 @@ private slots:
                                           f.guestB + " 101 标准间 600.00/2", "26-06-01099 909  0.03/1"}));
     }
 
+    // A fee typed that is no amount is refused by the list when a posting takes it, and that
+    // posting writes nothing: not the fee the row held before.
+    void aFeeThatIsNoAmountPostsNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("post all") << "cb_1";
+        QTest::newRow("post one") << "cb_4";
+    }
+    void aFeeThatIsNoAmountPostsNothing()
+    {
+        QFETCH(QString, button);
+        Fixture f;
+        REQUIRE_FIXTURE(f);
+        const QPointer<w_gffcl> w = f.open();
+        QVERIFY(w);
+        QVERIFY(typeInCell(w->dw_1, 1, QStringLiteral("fj"), QStringLiteral("18O")));
+        driver::click(*w, button);
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, QStringLiteral("提示"));
+        QCOMPARE(f.journal(), QStringList());
+        QCOMPARE(w->dw_2->rowCount(), 0);
+    }
+
     // "取消过租" takes back every posting dw_2 lists and only those: the journal rows go, each
     // total loses its fees and postings (back to 0 and 0 after the first posting), dw_2 empties.
     // With nothing listed it writes nothing and says so; after reopening nothing is listed.
