@@ -398,6 +398,25 @@ private slots:
         QCOMPARE(f.journal().size(), 5);
     }
 
+    // With no stay in house, "所有过租" writes nothing and says it is done, "单个过租" does nothing
+    // at all; with nothing posted, "取消过租" writes nothing and says it is done.
+    void nothingListedWritesNothing()
+    {
+        Fixture f;
+        REQUIRE_FIXTURE(f);
+        f.exec(QStringLiteral("DELETE FROM 客房客人入住表"));
+        const QPointer<w_gffcl> w = f.open();
+        QVERIFY(w);
+        QCOMPARE(w->dw_1->rowCount(), 0);
+        driver::click(w->cb_4);
+        QCOMPARE(f.messages.count(), 0);
+        driver::click(w->cb_1);
+        driver::click(w->cb_2);
+        QCOMPARE(f.messages.texts(), (QStringList{room_fees::kDone, room_fees::kDone}));
+        QCOMPARE(f.journal(), QStringList());
+        QCOMPARE(f.totals(), QStringList());
+    }
+
     // A fault at any statement of posting all, posting one or cancelling rolls everything back,
     // shows "错误" with the database's text, and leaves both lists as they were before the press:
     // no posting listed that is not in the tables, none unlisted that still is.
