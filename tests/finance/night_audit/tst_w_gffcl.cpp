@@ -124,10 +124,14 @@ struct Fixture {
             QFAIL(qPrintable(sql + QLatin1Char('\n') + t().sqlerrtext));
     }
 
-    // The posting window, as the night auditor opens it from the night audit.
+    // The posting window, as the night auditor opens it: the night audit from the frame's menu,
+    // then its "过房费" (shown under a posting rule).
     QPointer<w_gffcl> open()
     {
-        windows::openByName(QString::fromLatin1(names::w_gffcl));
+        const QPointer<SheetWindow> audit = frame_drive::fromMenu(QStringLiteral("m_夜审"), names::w_ys);
+        if (!audit)
+            return nullptr;
+        driver::click(*audit, QStringLiteral("cb_6"));
         driver::settle();
         return windows::find<w_gffcl>(QString::fromLatin1(names::w_gffcl));
     }
