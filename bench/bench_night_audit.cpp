@@ -32,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -121,36 +122,46 @@ QList<Fee> readFees(Transaction &t)
 
 // Posting every fee, bare: for each stay the journal row (its key read back) and the guest's
 // total for the room added to, or made when there is none, in one statement; one transaction.
-bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
+// `prepareEach` prepares every statement anew, as a statement run through Transaction is.
+bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at, bool prepareEach = false)
 {
     QSqlDatabase db = t.database();
     bool ok = db.transaction();
-    QSqlQuery insert(db), total(db);
-    ok = ok
-      && insert.prepare(QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) VALUES (?, ?, ?, ?, ?, ?, ?, '') "
-                                       "RETURNING u_id"))
-      && total.prepare(QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, ?, ?, ?, 1) ON CONFLICT (krbh, fjh) "
-                                      "DO UPDATE SET zff = round(jd_gffzb.zff + excluded.zff, 2), gfcs = jd_gffzb.gfcs + 1"));
+    const QString insertSql = QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) VALUES (?, ?, ?, ?, ?, ?, ?, '') "
+                                             "RETURNING u_id");
+    const QString totalSql = QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, ?, ?, ?, 1) ON CONFLICT (krbh, fjh) "
+                                            "DO UPDATE SET zff = round(jd_gffzb.zff + excluded.zff, 2), gfcs = jd_gffzb.gfcs + 1");
+    std::optional<QSqlQuery> insert, total;
+    const auto prepare = [&] {
+        insert.emplace(db);
+        total.emplace(db);
+        ok = ok && insert->prepare(insertSql) && total->prepare(totalSql);
+    };
+    prepare();
     const QVariant when = bound(at);
     for (const Fee &f : fees) {
         if (!ok)
             break;
+        if (prepareEach)
+            prepare();
         const QVariant fee = f.fee.toSql();
-        insert.bindValue(0, f.guest);
-        insert.bindValue(1, f.room);
-        insert.bindValue(2, f.roomType);
-        insert.bindValue(3, fee);
-        insert.bindValue(4, when);
-        insert.bindValue(5, when);
-        insert.bindValue(6, kAuditor);
-        ok = insert.exec() && insert.next() && !insert.value(0).isNull();
-        insert.finish();
-        total.bindValue(0, f.guest);
-        total.bindValue(1, f.room);
-        total.bindValue(2, f.roomType);
-        total.bindValue(3, fee);
-        ok = ok && total.exec();
+        insert->bindValue(0, f.guest);
+        insert->bindValue(1, f.room);
+        insert->bindValue(2, f.roomType);
+        insert->bindValue(3, fee);
+        insert->bindValue(4, when);
+        insert->bindValue(5, when);
+        insert->bindValue(6, kAuditor);
+        ok = insert->exec() && insert->next() && !insert->value(0).isNull();
+        insert->finish();
+        total->bindValue(0, f.guest);
+        total->bindValue(1, f.room);
+        total->bindValue(2, f.roomType);
+        total->bindValue(3, fee);
+        ok = ok && total->exec();
     }
+    insert.reset();
+    total.reset();
     return db.commit() && ok;
 }
 
@@ -379,6 +390,11 @@ void runBackend(const bench::Backend &backend, const Options &options)
             [&] { failed = !barePostAll(sqlca, fees, at) || failed; });
         out() << backend.name << ": of which the floor, the same in three set statements " << QString::number(floor.firstMs, 'f', 2)
               << " ms (the bare rows one by one " << QString::number(floor.secondMs, 'f', 2) << " ms)" << Qt::endl;
+        const bench::Medians prepared = bench::restoredMedians(
+            rounds, [&] { restore.postings(); }, [&] { failed = !barePostAll(sqlca, fees, at, true) || failed; },
+            [&] { failed = !barePostAll(sqlca, fees, at) || failed; });
+        out() << backend.name << ": the bare rows with each statement prepared anew " << QString::number(prepared.firstMs, 'f', 2)
+              << " ms (prepared once " << QString::number(prepared.secondMs, 'f', 2) << " ms)" << Qt::endl;
         restore.postings();
     }
 
@@ -392,6 +408,12 @@ void runBackend(const bench::Backend &backend, const Options &options)
             },
             [&] { failed = bareHousekeeping(sqlca) < 0 || failed; });
         reportOne(QStringLiteral("housekeeping table"), QStringLiteral("build"), timing);
+        // Where the time goes: the table's own query read through the driver alone.
+        const double queryMs = bench::medianMs(rounds, [&] {
+            bool ok = true;
+            failed = bareRows(sqlca, table.definition().sql(), {}, ok) < 0 || !ok || failed;
+        });
+        out() << backend.name << ": of which the table's own query " << QString::number(queryMs, 'f', 2) << " ms" << Qt::endl;
     }
 
     // (5) Every room waiting to be cleaned set clean.
