@@ -3,6 +3,7 @@
 #include "bench_hotel.h"
 #include "bench_support.h"
 #include "platform/dialect.h"
+#include "hotel/room_state.h"
 #include "platform/money.h"
 
 #include <QHash>
@@ -27,7 +28,7 @@ QString operatorName(int terminal, int which)
 qint64 Summary::rows() const
 {
     return guests + charges + historyRows + inHouse + movements + deposits + cardRows + sundries + roomChanges + signBills
-         + writeOffs + transfers;
+         + writeOffs + transfers + postings + postingTotals + basketRows;
 }
 
 namespace {
@@ -154,7 +155,9 @@ public:
           signBills_(t, QStringLiteral("INSERT INTO 签单结账表 (客人编号, 房间号, 部门名称, 签单人, 签单金额, 已结账, 签单日期)"), 7),
           writeOffs_(t, QStringLiteral("INSERT INTO 冲帐费用表 (zdh, cznr, je, czr, czsj)"), 5),
           transfers_(t, QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明, zdh)"), 8),
-          cash_(size_.terminals)
+          postings_(t, QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz)"), 8),
+          postingTotals_(t, QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs)"), 5),
+          cash_(size_.terminals), baskets_(settings.baskets)
     {
         summary_.first = first_;
         summary_.end = end_;
@@ -173,10 +176,10 @@ public:
         bench::IndexesAside indexes(t_, {QStringLiteral("客人信息表"), QStringLiteral("客房客人入住表"), QStringLiteral("客房客人入住历史表"),
                                          QStringLiteral("期内发生明细表"), QStringLiteral("jd_yjb"), QStringLiteral("jd_yhjz"),
                                          QStringLiteral("杂费详单表"), QStringLiteral("附加费用表"), QStringLiteral("客人换房表"),
-                                         QStringLiteral("签单结账表"), QStringLiteral("冲帐费用表"), QStringLiteral("交缴接表")});
-        const bool ok = t_.begin() && indexes.drop() && operators() && rooms() && shifts() && flushAll()
-                     && bench_hotel::addRooms(t_, [&](int room) { return occupied_.contains(room) ? 1 : 0; }) && indexes.restore()
-                     && t_.commit();
+                                         QStringLiteral("签单结账表"), QStringLiteral("冲帐费用表"), QStringLiteral("交缴接表"),
+                                         QStringLiteral("jd_gffb"), QStringLiteral("jd_gffzb")});
+        const bool ok = t_.begin() && indexes.drop() && operators() && rooms() && shifts() && flushAll() && night(baskets_)
+                     && indexes.restore() && t_.commit();
         if (!ok) {
             const QString error = t_.sqlerrtext;
             t_.rollback();
@@ -195,6 +198,8 @@ public:
         summary_.signBills = signBills_.written();
         summary_.writeOffs = writeOffs_.written();
         summary_.transfers = transfers_.written();
+        summary_.postings = postings_.written();
+        summary_.postingTotals = postingTotals_.written();
         return summary_;
     }
 
@@ -220,24 +225,164 @@ private:
                                  [&](int i) { return QVariantList{names.at(i), QString(), 0, QStringLiteral("系统管理员")}; });
     }
 
-    // Each room's stays, one after another from the first days to the end.
+    // Each room's stays, one after another from the first days to the end; the rooms picked to
+    // be in house at the end have a stay reaching it, the others none.
     bool rooms()
     {
+        std::vector<int> order(size_t(size_.rooms));
+        for (int room = 0; room < size_.rooms; ++room)
+            order[size_t(room)] = room;
+        for (int i = size_.rooms - 1; i > 0; --i)
+            std::swap(order[size_t(i)], order[size_t(random_.below(i + 1))]);
+        const int wanted = std::clamp(int(qint64(size_.rooms) * size_.inHouse / 1000), 0, size_.rooms);
+        std::vector<bool> inHouse(size_t(size_.rooms), false);
+        for (int i = 0; i < wanted; ++i)
+            inHouse[size_t(order[size_t(i)])] = true;
+
+        const qint64 endDay = endSecs_ / kDay;
         for (int room = 0; room < size_.rooms; ++room) {
+            const bool stays = inHouse[size_t(room)];
             qint64 day = random_.below(3);
+            qint64 lastOut = -1;
             while (true) {
-                const qint64 checkIn = day * kDay + 14 * kHour + random_.below(8 * kHour);
-                if (checkIn >= endSecs_)
-                    break;
-                const int nights = 1 + random_.pick({30, 30, 20, 12, 8});
-                const qint64 checkOut = (day + nights) * kDay + 8 * kHour + random_.below(5 * kHour);
+                qint64 checkIn = day * kDay + 14 * kHour + random_.below(8 * kHour);
+                int nights = 1 + random_.pick({30, 30, 20, 12, 8});
+                if (checkIn >= endSecs_) {
+                    if (!stays)
+                        break;
+                    // Let again before the end, for a few nights past it.
+                    day = std::max(lastOut < 0 ? 0 : lastOut / kDay, endDay - random_.below(3));
+                    checkIn = day * kDay + 14 * kHour + random_.below(8 * kHour);
+                    if (checkIn >= endSecs_) {
+                        const qint64 from = std::min(std::max(lastOut + 1, day * kDay + 6 * kHour), endSecs_ - 1);
+                        checkIn = between(from, endSecs_);
+                    }
+                    nights = int(endDay - day) + 1 + random_.pick({40, 30, 20, 10});
+                }
+                qint64 checkOut = (day + nights) * kDay + 8 * kHour + random_.below(5 * kHour);
+                if (checkOut >= endSecs_ && !stays) {
+                    // Gone on the last morning, or not let at all.
+                    const qint64 from = std::max(checkIn + kHour, std::min(endDay * kDay + 8 * kHour, endSecs_ - 1800));
+                    if (day >= endDay || from >= endSecs_)
+                        break;
+                    nights = int(endDay - day);
+                    checkOut = between(from, std::min(endSecs_, endDay * kDay + 13 * kHour));
+                }
                 if (!stay(room, checkIn, nights, checkOut))
                     return false;
                 if (checkOut >= endSecs_)
                     break;
+                lastOut = checkOut;
                 day += nights + random_.below(size_.vacantDaysMax + 1);
             }
         }
+        return true;
+    }
+
+    // The night audit's moment on the morning after `day`: the same for every room.
+    qint64 auditAfter(qint64 day) const { return (day + 1) * kDay + 2 * kHour + qint64(day * 7919 % 1800); }
+
+    // The room fee of each night of an in-house stay, posted at the audit after it, and the
+    // guest's total for the room.
+    bool postFees(int room, const QString &guest, qint64 checkIn, qint64 fee)
+    {
+        qint64 count = 0;
+        bool ok = true;
+        for (qint64 day = checkIn / kDay;; ++day) {
+            const qint64 at = auditAfter(day);
+            if (at >= endSecs_)
+                break;
+            ++count;
+            const QVariant when = clock_.at(at);
+            ok = ok && postings_.add({guest, roomName(room), typeName(room), money(fee), when, when, onDutyAt(0, at), QStringLiteral("")});
+        }
+        if (count == 0)
+            return ok;
+        return ok && postingTotals_.add({guest, roomName(room), typeName(room), money(fee * count), count});
+    }
+
+    // A stay reaching the end: the room held, the open charges, the guest account in house.
+    bool inHouseStay(int room, const QString &guest, const QString &name, qint64 checkIn, int nights, qint64 dailyPrice,
+                     qint64 deposit, qint64 taken, const QString &clerk, qint64 telephone, qint64 dining, qint64 sundry)
+    {
+        ++occupied_[room];
+        return stays_.add({roomName(room), guest, name, clock_.at(checkIn), bench_hotel::bedsOf(room), 1, nights,
+                           money(dailyPrice * nights), QStringLiteral("1"), clerk, money(deposit), 100})
+            && charges_.add({roomName(room), guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
+            && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
+                            money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, roomName(room)})
+            && postFees(room, guest, checkIn, dailyPrice);
+    }
+
+    // A second guest account in a room of several beds, come within a day of the first, with a
+    // cash deposit.
+    bool companion(int room, qint64 firstCheckIn, int nights)
+    {
+        if (firstCheckIn + 600 >= endSecs_)
+            return true;
+        ++summary_.stays;
+        const qint64 at = between(firstCheckIn + 600, std::min(endSecs_, firstCheckIn + kDay));
+        const QString guest = guestNumber(at);
+        const QString name = QStringLiteral("客人%1").arg(summary_.stays);
+        const int z = someTerminal();
+        const QString clerk = onDutyAt(z, at);
+        const qint64 deposit = ((priceOf(room) * nights + 99 * kYuan) / (100 * kYuan) + 1) * 100 * kYuan;
+        return deposits_.add({guest, name, roomName(room), money(deposit), clock_.at(at), clerk, QStringLiteral("入住押金")})
+            && move(z, at, guest, name, roomName(room), deposit, std::nullopt)
+            && inHouseStay(room, guest, name, at, nights, priceOf(room), deposit, deposit, clerk, 0, 0, 0);
+    }
+
+    // The rooms' states at the end: held by their stays (full, or partly let when a shared room
+    // has a bed left), waiting to be cleaned when left today and not cleaned yet, else vacant;
+    // the occupied ones cleaned or not; the open baskets on vacant rooms.
+    bool night(int baskets)
+    {
+        const qint64 endDay = endSecs_ / kDay;
+        states_.assign(size_t(size_.rooms), room_state::Vacant);
+        QStringList dirty;
+        QList<int> vacant;
+        for (int room = 0; room < size_.rooms; ++room) {
+            const int stays = occupied_.value(room);
+            if (stays > 0) {
+                const bool full = stays >= bench_hotel::bedsOf(room);
+                states_[size_t(room)] = stays == 1 || full ? room_state::Occupied : room_state::PartlyOccupied;
+                ++summary_.occupiedRooms;
+                if (stays > 1)
+                    ++summary_.sharedRooms;
+                if (random_.percent(15)) {
+                    dirty << roomName(room);
+                    ++summary_.dirtyRooms;
+                }
+            } else if (const auto left = lastLeft_.find(room); left != lastLeft_.end() && *left / kDay == endDay && random_.percent(70)) {
+                states_[size_t(room)] = room_state::ToClean;
+                ++summary_.toCleanRooms;
+            } else {
+                vacant << room;
+            }
+        }
+        // The rooms of bench_hotel beyond the history's stand vacant.
+        if (!bench_hotel::addRooms(t_, [&](int room) { return room < size_.rooms ? states_[size_t(room)] : int(room_state::Vacant); }))
+            return false;
+        if (!t_.execute(QStringLiteral("UPDATE 客房信息表 SET 清洁 = '是' WHERE 当前状态 IN (1, 5)")))
+            return false;
+        for (const QString &room : std::as_const(dirty)) {
+            if (!t_.execute(QStringLiteral("UPDATE 客房信息表 SET 清洁 = '否' WHERE 房间名称 = ?"), {room}))
+                return false;
+        }
+        BulkInsert basketRows(t_, QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh)"), 9);
+        for (int b = 0; b < std::min(baskets, size_.terminals); ++b) {
+            const QString guest = guestNumber(endSecs_);
+            const int rooms = 1 + int(random_.below(3));
+            for (int i = 0; i < rooms && !vacant.isEmpty(); ++i) {
+                const int room = vacant.takeAt(random_.below(vacant.size()));
+                if (!basketRows.add({roomName(room), typeName(room), 1, money(priceOf(room)), 100, QStringLiteral(""),
+                                     bench_hotel::bedsOf(room), QStringLiteral("1"), guest}))
+                    return false;
+            }
+        }
+        if (!basketRows.flush())
+            return false;
+        summary_.basketRows = basketRows.written();
         return true;
     }
 
@@ -391,15 +536,13 @@ private:
         }
 
         if (inHouse) {
-            occupied_.insert(finalRoom);
             return ok
-                && stays_.add({roomName(finalRoom), guest, name, clock_.at(checkIn), bench_hotel::bedsOf(finalRoom), 1, nights,
-                               money(parts.back().dailyPrice * nights), QStringLiteral("1"), clerk, money(deposit), 100})
-                && charges_.add({roomName(finalRoom), guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
-                && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
-                                money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull,
-                                kNull, roomName(finalRoom)});
+                && inHouseStay(finalRoom, guest, name, checkIn, nights, parts.back().dailyPrice, deposit, taken, clerk, telephone, dining,
+                               sundry)
+                && (bench_hotel::bedsOf(finalRoom) < 2 || !random_.percent(12) || companion(finalRoom, checkIn, nights));
         }
+        for (const Segment &s : parts)
+            lastLeft_[s.room] = std::max(lastLeft_.value(s.room, -1), s.to);
 
         // Check-out, and the settlement: mostly at once, some days later, a few never.
         const int outAt = someTerminal();
@@ -560,7 +703,7 @@ private:
     bool flushAll()
     {
         for (BulkInsert *insert : {&guests_, &stays_, &history_, &movements_, &deposits_, &cards_, &sundries_, &charges_,
-                                   &roomChanges_, &signBills_, &writeOffs_, &transfers_}) {
+                                   &roomChanges_, &signBills_, &writeOffs_, &transfers_, &postings_, &postingTotals_}) {
             if (!insert->flush())
                 return false;
         }
@@ -576,10 +719,13 @@ private:
     const Clock clock_;
     Summary summary_;
     QHash<QString, int> dayCounts_;
-    QSet<int> occupied_;
+    QHash<int, int> occupied_;      // the stays in each room at the end
+    QHash<int, qint64> lastLeft_;   // the latest departure from each room
+    std::vector<int> states_;
     BulkInsert guests_, stays_, history_, movements_, deposits_, cards_, sundries_, charges_, roomChanges_, signBills_, writeOffs_,
-        transfers_;
+        transfers_, postings_, postingTotals_;
     std::vector<std::vector<Cash>> cash_;
+    const int baskets_;
 };
 
 } // namespace

@@ -12,6 +12,13 @@
 // Most stays are settled at check-out, some days later by another operator, a few never. The
 // stays reaching the end are in house (客房客人入住表, the room occupied, the charges open).
 //
+// The night the history ends in: a share of the rooms in house (Size::inHouse of every thousand),
+// some of them shared by two guest accounts (a second stay on a bed of its own, the room then
+// full or partly occupied), each in-house stay with its nights' room fees posted (jd_gffb, one
+// row a night at the audit after it, and the guest's total for the room in jd_gffzb), the
+// occupied rooms cleaned or not (清洁), the rooms left today waiting to be cleaned (state 2), and,
+// when asked for, check-in baskets (入住临时表) being filled at the terminals.
+//
 // Each terminal has three 8-hour shifts a day (08:00, 16:00, 24:00) worked by its own operators
 // in a weekly rotation; each shift may take money handed down from finance (kind 2) and drop or
 // hand up takings (kind 1), write-offs (冲帐费用表) are booked to it, and it ends in a hand-over
@@ -38,6 +45,7 @@ struct Size {
     int days = 5 * 365;         // the history runs from `days` days before the end to the end
     int terminals = 3;          // 总台1 ..
     int vacantDaysMax = 10;     // a room stands empty 0 .. this many days between two stays
+    int inHouse = 900;          // rooms in house at the end, of every thousand
 };
 
 struct Settings {
@@ -45,6 +53,8 @@ struct Settings {
     Size size;
     // The end of the history, a moment inside a shift (not on the hour).
     QDateTime end{QDate(2026, 5, 10), QTime(12, 0, 0)};
+    // Check-in baskets open at the end, one per terminal at most, of one to three vacant rooms.
+    int baskets = 0;
 };
 
 constexpr int kOperatorsPerTerminal = 3;
@@ -76,6 +86,13 @@ struct Summary {
     qint64 writeOffs = 0;       // 冲帐费用表
     qint64 transfers = 0;       // 交缴接表
     qint64 handOvers = 0;       // of them kind 0
+    qint64 postings = 0;        // jd_gffb
+    qint64 postingTotals = 0;   // jd_gffzb
+    qint64 sharedRooms = 0;     // rooms with two stays
+    qint64 occupiedRooms = 0;   // rooms held by a stay (1 or 5)
+    qint64 dirtyRooms = 0;      // of them not cleaned (清洁 否)
+    qint64 toCleanRooms = 0;    // state 2
+    qint64 basketRows = 0;      // 入住临时表
     qint64 rows() const;
 };
 

@@ -1,0 +1,457 @@
+// The night audit on five years of seeded front-desk history (shift_history.h) that ends late
+// in the evening with 1,800 of the 2,000 rooms in house, on SQLite and on PostgreSQL: the audit
+// lists reloaded for the day, the room-state review, the night's room fees posted for every
+// in-house stay in one transaction, the housekeeping table built and every room waiting to be
+// cleaned set clean. Each against the bare SQL that reads and writes the same, written here by
+// hand; the sum of the five is the night's work.
+//
+//     bench_night_audit [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R]
+//                       [--check]
+//
+// --check runs the books' invariants on the generated history first (slow on five years; meant
+// for a short history; the open check-in baskets are reported by it, as they should be).
+// PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
+// running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
+
+#include "bench_support.h"
+#include "finance/night_audit/audit_lists_data.h"
+#include "finance/night_audit/housekeeping_data.h"
+#include "finance/night_audit/room_fees_data.h"
+#include "frontdesk/room_views/ftcx_data.h"
+#include "hotel/room_state.h"
+#include "hotel/session.h"
+#include "invariants.h"
+#include "platform/dialect.h"
+#include "platform/dw_store.h"
+#include "platform/money.h"
+#include "platform/operation.h"
+#include "platform/transaction.h"
+#include "shift_history.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <functional>
+#include <optional>
+
+namespace {
+
+using bench::out;
+
+const QString kAuditor = QStringLiteral("夜审员");
+
+// The night audit's day: the last day of the history, 00:00 to 00:00 of the next day.
+struct Day {
+    QDateTime from;
+    QDateTime to;
+};
+
+QVariant bound(const QDateTime &at)
+{
+    return Dialect::canonical(at);
+}
+
+// Runs a statement through the driver alone, every row read; the number of rows.
+int bareRows(Transaction &t, const QString &sql, const QVariantList &binds, bool &ok)
+{
+    QSqlDatabase db = t.database();
+    return int(bench::runBare(db, sql, binds, ok).size());
+}
+
+// The reload of the audit lists, bare: the stays checked in during the day, the history rows
+// checked in during the day (the list marks their rooms), and every history row of the guest
+// accounts settled during the day with their account's columns.
+int bareReload(Transaction &t, const Day &day)
+{
+    bool ok = true;
+    const QVariantList span{bound(day.from), bound(day.to)};
+    int rows = bareRows(t,
+                        QStringLiteral("SELECT 房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, 预定价格, "
+                                       "入住说明, 记价方式, 序号, 预付款, ys_flag FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"),
+                        span, ok);
+    rows += bareRows(t,
+                     QStringLiteral("SELECT 客人编号, 房间名称, 姓名, 开房处理服务员, 入住时间, 记价方式, 预付款, 预住天数, 折扣, 预定价格 "
+                                    "FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ?"),
+                     span, ok);
+    rows += bareRows(t,
+                     QStringLiteral("SELECT h.房间名称, h.规格名称, h.床位使用数, h.客人编号, h.姓名, h.开房处理服务员, h.退房处理服务员, h.入住时间, "
+                                    "h.退房时间, h.预住天数, h.实住天数, h.折扣, h.预定价格, h.应付价格, h.已结账, h.说明, h.记价方式, h.历史编号, "
+                                    "h.已提成, h.预付款, g.离开时间, g.离开, g.实付款, g.客人编号, g.付费方式, g.离开处理服务员 "
+                                    "FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+                                    "WHERE g.离开 = 1 AND g.离开时间 BETWEEN ? AND ?"),
+                     span, ok);
+    return ok ? rows : -1;
+}
+
+// The room-state review, bare: the stays whose room is neither occupied nor partly occupied.
+int bareReview(Transaction &t)
+{
+    bool ok = true;
+    const int rows = bareRows(t,
+                              QStringLiteral("SELECT s.房间名称, r.当前状态 FROM 客房客人入住表 s JOIN 客房信息表 r ON r.房间名称 = s.房间名称 "
+                                             "WHERE %1")
+                                  .arg(room_state::notHeldByStaySql(QStringLiteral("r.当前状态"))),
+                              {}, ok);
+    return ok ? rows : -1;
+}
+
+// One stay's fee as the posting list holds it.
+struct Fee {
+    QString guest;
+    QString room;
+    QString roomType;
+    Money fee;
+};
+
+// The stays the posting list shows, read by hand: one row per stay, the night's fee the agreed
+// price over the planned nights.
+QList<Fee> readFees(Transaction &t)
+{
+    QList<Fee> fees;
+    const QList<Row> rows = t.select(QStringLiteral("SELECT s.客人编号, s.房间名称, r.规格名称, s.预定价格, s.预住天数 FROM 客房客人入住表 s "
+                                                    "LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称"));
+    for (const Row &row : rows) {
+        const Money price = row.money(QStringLiteral("预定价格"));
+        const qint64 nights = row.integer(QStringLiteral("预住天数"));
+        fees << Fee{row.text(QStringLiteral("客人编号")), row.text(QStringLiteral("房间名称")), row.text(QStringLiteral("规格名称")),
+                    nights != 0 ? price.times(1, nights) : price};
+    }
+    t.rollback();
+    return fees;
+}
+
+// Posting every fee, bare: for each stay the journal row (its key read back) and the guest's
+// total for the room added to, or made when there is none, in one statement; one transaction.
+// `prepareEach` prepares every statement anew, as a statement run through Transaction is.
+bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at, bool prepareEach = false)
+{
+    QSqlDatabase db = t.database();
+    bool ok = db.transaction();
+    const QString insertSql = QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) VALUES (?, ?, ?, ?, ?, ?, ?, '') "
+                                             "RETURNING u_id");
+    const QString totalSql = QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, ?, ?, ?, 1) ON CONFLICT (krbh, fjh) "
+                                            "DO UPDATE SET zff = round(jd_gffzb.zff + excluded.zff, 2), gfcs = jd_gffzb.gfcs + 1");
+    std::optional<QSqlQuery> insert, total;
+    const auto prepare = [&] {
+        insert.emplace(db);
+        total.emplace(db);
+        ok = ok && insert->prepare(insertSql) && total->prepare(totalSql);
+    };
+    prepare();
+    const QVariant when = bound(at);
+    for (const Fee &f : fees) {
+        if (!ok)
+            break;
+        if (prepareEach)
+            prepare();
+        const QVariant fee = f.fee.toSql();
+        insert->bindValue(0, f.guest);
+        insert->bindValue(1, f.room);
+        insert->bindValue(2, f.roomType);
+        insert->bindValue(3, fee);
+        insert->bindValue(4, when);
+        insert->bindValue(5, when);
+        insert->bindValue(6, kAuditor);
+        ok = insert->exec() && insert->next() && !insert->value(0).isNull();
+        insert->finish();
+        total->bindValue(0, f.guest);
+        total->bindValue(1, f.room);
+        total->bindValue(2, f.roomType);
+        total->bindValue(3, fee);
+        ok = ok && total->exec();
+    }
+    insert.reset();
+    total.reset();
+    return db.commit() && ok;
+}
+
+// The same in three statements over the whole list, the floor no per-row form reaches: the
+// journal rows from the stays, the totals added to, the missing totals made.
+bool setPostAll(Transaction &t, const QDateTime &at)
+{
+    QSqlDatabase db = t.database();
+    bool ok = db.transaction();
+    const QString fee = QStringLiteral("round(CASE WHEN COALESCE(s.预住天数, 0) <> 0 THEN s.预定价格 / s.预住天数 ELSE s.预定价格 END, 2)");
+    const auto run = [&](const QString &sql, const QVariantList &binds) {
+        QSqlQuery q(db);
+        ok = ok && q.prepare(sql);
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        ok = ok && q.exec();
+    };
+    run(QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) SELECT s.客人编号, s.房间名称, r.规格名称, %1, ?, ?, ?, '' "
+                       "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称")
+            .arg(fee),
+        {bound(at), bound(at), kAuditor});
+    run(QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + (SELECT %1 FROM 客房客人入住表 s WHERE s.客人编号 = jd_gffzb.krbh "
+                       "AND s.房间名称 = jd_gffzb.fjh), 2), gfcs = gfcs + 1 WHERE EXISTS (SELECT 1 FROM 客房客人入住表 s "
+                       "WHERE s.客人编号 = jd_gffzb.krbh AND s.房间名称 = jd_gffzb.fjh)")
+            .arg(fee),
+        {});
+    run(QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) SELECT s.客人编号, s.房间名称, r.规格名称, %1, 1 "
+                       "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE NOT EXISTS (SELECT 1 FROM jd_gffzb z "
+                       "WHERE z.krbh = s.客人编号 AND z.fjh = s.房间名称)")
+            .arg(fee),
+        {});
+    return db.commit() && ok;
+}
+
+// The housekeeping table, bare: every room with its state and clean flag, the rooms' stays
+// (guest, check-in, how many), and the latest departure of each room waiting to be cleaned.
+int bareHousekeeping(Transaction &t)
+{
+    bool ok = true;
+    int rows = bareRows(t, QStringLiteral("SELECT 房间名称, 规格名称, 当前状态, 清洁 FROM 客房信息表"), {}, ok);
+    bareRows(t,
+             QStringLiteral("SELECT 房间名称, MIN(客人编号), MIN(姓名), MIN(入住时间), COUNT(*) FROM 客房客人入住表 GROUP BY 房间名称"), {},
+             ok);
+    bareRows(t,
+             QStringLiteral("SELECT h.房间名称, h.客人编号, h.姓名, h.入住时间, h.退房时间 FROM 客房信息表 r "
+                            "JOIN 客房客人入住历史表 h ON h.房间名称 = r.房间名称 WHERE r.当前状态 = %1 "
+                            "AND h.退房时间 = (SELECT MAX(x.退房时间) FROM 客房客人入住历史表 x WHERE x.房间名称 = r.房间名称)")
+                 .arg(room_state::ToClean),
+             {}, ok);
+    return ok ? rows : -1;
+}
+
+// Every room waiting to be cleaned set clean, bare: vacant, or partly occupied while a stay is
+// still in it; one statement guarded on the state, one transaction.
+bool bareReleaseAll(Transaction &t)
+{
+    QSqlDatabase db = t.database();
+    bool ok = db.transaction();
+    QSqlQuery q(db);
+    ok = ok
+      && q.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 s "
+                               "WHERE s.房间名称 = 客房信息表.房间名称) THEN %1 ELSE %2 END WHERE 当前状态 = %3")
+                    .arg(room_state::PartlyOccupied)
+                    .arg(room_state::Vacant)
+                    .arg(room_state::ToClean));
+    return db.commit() && ok;
+}
+
+// What the posting and the release change, put back between runs outside the timing.
+class Restore {
+public:
+    explicit Restore(Transaction &t) : t_(t)
+    {
+        const auto last = t.selectOne(QStringLiteral("SELECT COALESCE(MAX(u_id), 0) AS n FROM jd_gffb"));
+        lastPosting_ = last ? last->integer(QStringLiteral("n")) : 0;
+        for (const Row &row : t.select(QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 = ?"), {room_state::ToClean}))
+            toClean_ << row.text(QStringLiteral("房间名称"));
+        ok_ = t.sqlcode != -1 && t.execute(QStringLiteral("CREATE TABLE bench_gffzb AS SELECT * FROM jd_gffzb")) && t.commit();
+    }
+    bool ok() const { return ok_; }
+    qsizetype toClean() const { return toClean_.size(); }
+
+    void postings()
+    {
+        ok_ = ok_ && t_.execute(QStringLiteral("DELETE FROM jd_gffb WHERE u_id > ?"), {lastPosting_})
+           && t_.execute(QStringLiteral("DELETE FROM jd_gffzb")) && t_.execute(QStringLiteral("INSERT INTO jd_gffzb SELECT * FROM bench_gffzb"))
+           && t_.commit();
+    }
+    void rooms()
+    {
+        for (const QString &room : std::as_const(toClean_))
+            ok_ = ok_ && t_.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"), {room_state::ToClean, room});
+        ok_ = ok_ && t_.commit();
+    }
+
+private:
+    Transaction &t_;
+    qint64 lastPosting_ = 0;
+    QStringList toClean_;
+    bool ok_ = false;
+};
+
+struct Options {
+    bench::Options common;
+    shift_history::Settings settings;
+    bool check = false;
+};
+
+Options parse(const QStringList &arguments)
+{
+    Options o;
+    o.common = bench::parseOptions(arguments, 7);
+    const auto value = [&](const char *name, int fallback) {
+        const qsizetype at = arguments.indexOf(QLatin1String(name));
+        return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
+    };
+    o.settings.seed = quint32(value("--seed", int(o.settings.seed)));
+    o.settings.size.days = std::max(40, value("--days", o.settings.size.days));
+    o.settings.size.rooms = std::clamp(value("--rooms", o.settings.size.rooms), 2, o.settings.size.rooms);
+    // The audit's moment: late on the last day, every check-in of the day made.
+    o.settings.end = QDateTime(QDate(2026, 5, 10), QTime(23, 30, 17));
+    o.settings.baskets = o.settings.size.terminals;
+    o.check = arguments.contains(QStringLiteral("--check"));
+    return o;
+}
+
+void logInAuditor()
+{
+    session::logIn(kAuditor, QStringLiteral("系统管理员"), QString(), QDateTime::currentDateTime());
+    session::Rights rights;
+    rights.flags.fill(1);
+    session::setRights(rights);
+}
+
+void runBackend(const bench::Backend &backend, const Options &options)
+{
+    std::optional<shift_history::Summary> summary;
+    QElapsedTimer built;
+    built.start();
+    if (!bench::connectAndGenerate(backend, QStringLiteral("generate the history"), [&](Transaction &t) {
+            summary = shift_history::generate(t, options.settings);
+            return summary.has_value();
+        }))
+        return;
+    Transaction &sqlca = db::sqlca();
+    out() << backend.name << ": " << summary->rows() << " rows generated in " << QString::number(double(built.elapsed()) / 1000, 'f', 1)
+          << " s: " << summary->stays << " stays, " << summary->historyRows << " history rows, " << summary->inHouse << " in house in "
+          << summary->occupiedRooms << " rooms (" << summary->sharedRooms << " shared, " << summary->dirtyRooms << " not cleaned), "
+          << summary->toCleanRooms << " rooms to clean, " << summary->postings << " room fees posted (" << summary->postingTotals
+          << " totals), " << summary->basketRows << " basket rows" << Qt::endl;
+    if (options.check) {
+        const auto violations = invariants::check(sqlca);
+        out() << backend.name << ": books "
+              << (violations.isEmpty() ? QStringLiteral("balance") : QStringLiteral("broken:\n") + invariants::describe(violations))
+              << Qt::endl;
+    }
+
+    const QDate last = summary->end.date();
+    const Day day{last.startOfDay(), last.addDays(1).startOfDay()};
+    const int rounds = options.common.rounds;
+    double whole = 0;
+    bool failed = false;
+    const auto reportOne = [&](const QString &what, const QString &work, const bench::Timing &timing) {
+        bench::report(backend.name, what, work, timing);
+        whole += timing.workMs;
+    };
+
+    // (1) The audit lists of the day.
+    {
+        dw::DataStore checkIns(audit_lists::dw_ys1()), settled(audit_lists::dw_ys2());
+        const bench::Timing timing = bench::measureAgainstBare(
+            rounds,
+            [&] {
+                const int in = audit_lists::retrieveCheckIns(checkIns, sqlca, day.from, day.to);
+                const int out = audit_lists::retrieveCheckOuts(settled, sqlca, day.from, day.to);
+                failed = in < 0 || out < 0 || failed;
+                return in + out;
+            },
+            [&] { failed = bareReload(sqlca, day) < 0 || failed; });
+        reportOne(QStringLiteral("audit lists, 1 day"), QStringLiteral("reload"), timing);
+    }
+
+    // (2) The room-state review.
+    {
+        const bench::Timing timing = bench::measureAgainstBare(
+            rounds,
+            [&] {
+                const auto rooms = audit_lists::roomsInWrongState(sqlca);
+                failed = !rooms || failed;
+                return rooms ? int(rooms->size()) : -1;
+            },
+            [&] { failed = bareReview(sqlca) < 0 || failed; });
+        reportOne(QStringLiteral("room-state review"), QStringLiteral("review"), timing);
+    }
+
+    Restore restore(sqlca);
+    if (!restore.ok()) {
+        out() << backend.name << ": cannot keep the state to put back: " << sqlca.sqlerrtext << Qt::endl;
+        sqlca.disconnect();
+        return;
+    }
+
+    // (3) The night's fees of every stay, one transaction.
+    {
+        const QList<Fee> fees = readFees(sqlca);
+        const auto read = room_fees::readStays(sqlca);
+        sqlca.rollback();
+        const QList<room_fees::Stay> stays = read.value_or(QList<room_fees::Stay>{});
+        if (stays.size() != fees.size())
+            out() << backend.name << ": the posting list holds " << stays.size() << " stays, the bare read " << fees.size() << Qt::endl;
+        const QDateTime at = QDateTime::currentDateTime();
+        int posted = 0;
+        const bench::Medians medians = bench::restoredMedians(
+            rounds, [&] { restore.postings(); },
+            [&] {
+                CollectingReporter reporter;
+                Operation op(sqlca, QStringLiteral("错误"), &reporter);
+                const auto done = room_fees::post(op, stays, at);
+                posted = done ? int(done->size()) : -1;
+                failed = !done || !op.commit() || failed;
+            },
+            [&] { failed = !barePostAll(sqlca, fees, at) || failed; });
+        reportOne(QStringLiteral("post all room fees"), QStringLiteral("post"), {medians.firstMs, medians.secondMs, posted});
+        const bench::Medians floor = bench::restoredMedians(
+            rounds, [&] { restore.postings(); }, [&] { failed = !setPostAll(sqlca, at) || failed; },
+            [&] { failed = !barePostAll(sqlca, fees, at) || failed; });
+        out() << backend.name << ": of which the floor, the same in three set statements " << QString::number(floor.firstMs, 'f', 2)
+              << " ms (the bare rows one by one " << QString::number(floor.secondMs, 'f', 2) << " ms)" << Qt::endl;
+        const bench::Medians prepared = bench::restoredMedians(
+            rounds, [&] { restore.postings(); }, [&] { failed = !barePostAll(sqlca, fees, at, true) || failed; },
+            [&] { failed = !barePostAll(sqlca, fees, at) || failed; });
+        out() << backend.name << ": the bare rows with each statement prepared anew " << QString::number(prepared.firstMs, 'f', 2)
+              << " ms (prepared once " << QString::number(prepared.secondMs, 'f', 2) << " ms)" << Qt::endl;
+        restore.postings();
+    }
+
+    // (4) The housekeeping table.
+    {
+        dw::DataStore table(ftcx::d_ftcx());
+        const bench::Timing timing = bench::measureAgainstBare(
+            rounds,
+            [&] {
+                return housekeeping::build(table, sqlca, QStringLiteral("酒店"), QDateTime::currentDateTime());
+            },
+            [&] { failed = bareHousekeeping(sqlca) < 0 || failed; });
+        reportOne(QStringLiteral("housekeeping table"), QStringLiteral("build"), timing);
+        // Where the time goes: the table's own query read through the driver alone.
+        const double queryMs = bench::medianMs(rounds, [&] {
+            bool ok = true;
+            failed = bareRows(sqlca, table.definition().sql(), {}, ok) < 0 || !ok || failed;
+        });
+        out() << backend.name << ": of which the table's own query " << QString::number(queryMs, 'f', 2) << " ms" << Qt::endl;
+    }
+
+    // (5) Every room waiting to be cleaned set clean.
+    {
+        int changed = 0;
+        const bench::Medians medians = bench::restoredMedians(
+            rounds, [&] { restore.rooms(); },
+            [&] {
+                CollectingReporter reporter;
+                Operation op(sqlca, QStringLiteral("错误"), &reporter);
+                const auto done = housekeeping::releaseAll(op, QStringLiteral("修改所有（VD->VC）操作出现错误"));
+                changed = done ? int(*done) : -1;
+                failed = !op.commit() || failed;
+            },
+            [&] { failed = !bareReleaseAll(sqlca) || failed; });
+        reportOne(QStringLiteral("all VD to VC"), QStringLiteral("update"), {medians.firstMs, medians.secondMs, changed});
+        restore.rooms();
+    }
+
+    out() << backend.name << ": the night's five operations " << QString::number(whole, 'f', 1) << " ms" << Qt::endl;
+    if (failed || !restore.ok())
+        out() << backend.name << ": a bare run or a put-back failed: " << sqlca.sqlerrtext << Qt::endl;
+    sqlca.execute(QStringLiteral("DROP TABLE bench_gffzb")) && sqlca.commit();
+    sqlca.disconnect();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const Options options = parse(app.arguments());
+    const bench::Workspace work;
+    logInAuditor();
+    out() << "Night audit on " << options.settings.size.days << " days of front-desk history, " << options.settings.size.rooms
+          << " rooms (" << options.settings.size.inHouse / 10 << "% in house), " << options.settings.size.terminals << " terminals, seed "
+          << options.settings.seed << "; medians of " << options.common.rounds
+          << " interleaved rounds, the ratio the median of each round's operation ÷ bare SQL" << Qt::endl;
+    bench::runBackends(work, options.common.only, [&](const bench::Backend &backend) { runBackend(backend, options); });
+    return 0;
+}
