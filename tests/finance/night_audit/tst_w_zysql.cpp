@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 // The night auditor's SQL console as he meets it: opened from the night audit window with the
@@ -80,12 +81,16 @@ struct Fixture {
     // False when it did not open.
     bool console(const std::function<void(ResponseWindow &)> &work)
     {
+        if (!audit)
+            audit = frame_drive::fromMenu<SheetWindow>(QStringLiteral("m_夜审"), names::w_ys);
+        if (!audit)
+            return false;
         responses.on(QString::fromLatin1(names::w_zysql), work);
         const qsizetype before = responses.opened().size();
-        windows::openByName(QString::fromLatin1(names::w_zysql));
-        driver::settle();
+        driver::click(*audit, QStringLiteral("cb_5"));
         return responses.opened().size() > before;
     }
+    QPointer<SheetWindow> audit;  // the night audit window
 
     // What another PC reads.
     QString figure(const char *column, const QString &desk = kFirstDesk) const
@@ -237,6 +242,18 @@ private slots:
         QTest::newRow("a block comment") << QStringLiteral("select /* ; */ 3 as a") << none << QStringList{"3"};
         QTest::newRow("final semicolon and comments")
             << QStringLiteral("select 4 as a;  \n-- checked\n/* done */  ") << none << QStringList{"4"};
+        // Each server's own quoting: PostgreSQL nests comments and has E'…' and $tag$…$tag$ strings.
+        const bool postgres = TestDatabase::backend() == QLatin1String("postgres");
+        QTest::newRow("nested comment") << QStringLiteral("select 5 as a /* /* */ ; delete from u_zbyb */")
+                                        << (postgres ? none : kTwoStatements)
+                                        << (postgres ? QStringList{"5"} : QStringList());
+        if (postgres) {
+            QTest::newRow("dollar quoted") << QStringLiteral("select $x$;$x$ as a") << none << QStringList{";"};
+            QTest::newRow("escape string") << QStringLiteral("select E'a\\';b' as a") << none << QStringList{"a';b"};
+            QTest::newRow("escape string hiding a write")
+                << QStringLiteral("select E'\\' '; delete from u_zbyb; select E'\\' '") << kTwoStatements
+                << QStringList();
+        }
     }
     void oneStatement()
     {
