@@ -2,6 +2,7 @@
 #include "frontdesk/interim_settlement/interim_data.h"
 #include "hotel/cash_journal.h"
 #include "hotel/deposit_top_up.h"
+#include "hotel/room_fee_postings.h"
 #include "hotel/session.h"
 #include "hotel/shift_account.h"
 #include "hotel/transfers.h"
@@ -88,6 +89,11 @@ struct Fixture {
             return;
         {
             Operation op(t());
+            // Two nights of 500 over three days in 101, one in 104.
+            const auto nightsFee = [&](Operation &o, const QString &guest, const char *room) {
+                return room_fee_postings::post(o, {guest, QString::fromLatin1(room), QStringLiteral("标准间"),
+                                                   Money::fromYuan(500).times(1, 3), kNow, QString()});
+            };
             const auto cash = [&](const QString &guest, const QString &name, const char *room, int amount) {
                 return deposit_top_up::book(op, {guest, name, QString::fromLatin1(room), Money::fromYuan(amount),
                                                  cash_journal::PaidBy::Cash, kNow});
@@ -99,6 +105,7 @@ struct Fixture {
                 && cash_journal::record(op, cash_journal::Movement::takingsIn({settled, kSettled, {QStringLiteral("103")}},
                                                                               Money::fromYuan(100), kNow))
                 && op.execute(QStringLiteral("UPDATE 客人信息表 SET 实付款 = 100 WHERE 客人编号 = ?"), {settled}, QString())
+                && nightsFee(op, inHouse, "101") && nightsFee(op, inHouse, "101") && nightsFee(op, cardGuest, "104")
                 && op.commit();
             if (!written)
                 return;
@@ -376,6 +383,18 @@ QList<Case> cases()
           {QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('101', ?, 0, 0, 0, 0)"), {kIn}},
           {QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('101', ?, 0, 0, 0, 0)"), {kIn}}},
          QStringLiteral("one open charge row"), QStringLiteral("101")},
+        {"room-fee total short of its postings", {{QStringLiteral("UPDATE jd_gffzb SET zff = zff - 0.01 WHERE krbh = ?"), {kIn}}},
+         QStringLiteral("room-fee total"), QStringLiteral("zff=333.33, gfcs=2, posted=333.34")},
+        {"room-fee postings counted wrong", {{QStringLiteral("UPDATE jd_gffzb SET gfcs = 3 WHERE krbh = ?"), {kIn}}},
+         QStringLiteral("room-fee total"), QStringLiteral("gfcs=3, posted=333.34, postings=2")},
+        {"room-fee postings without their total", {{QStringLiteral("DELETE FROM jd_gffzb WHERE krbh = ?"), {kIn}}},
+         QStringLiteral("room-fee total"), QStringLiteral("zff=null, gfcs=null, posted=333.34, postings=2")},
+        {"room-fee total without postings",
+         {{QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '102', '标准间', 5.5, 1)"), {kIn}}},
+         QStringLiteral("room-fee total"), QStringLiteral("fjh=102, zff=5.50, gfcs=1, posted=null")},
+        {"room-fee posting of another guest",
+         {{QStringLiteral("UPDATE jd_gffb SET krbh = ? WHERE krbh = ?"), {kIn, kCard}}},
+         QStringLiteral("room-fee total"), QStringLiteral("zff=166.67, gfcs=1, posted=null")},
         {"basket left behind",
          {{QStringLiteral("INSERT INTO 入住临时表 (房间名称, krbh) VALUES ('105', ?)"), {kIn}}},
          QStringLiteral("basket"), QStringLiteral("105")},
@@ -461,6 +480,50 @@ private slots:
             QVERIFY2(named, qPrintable(QStringLiteral("reported besides: ") + rule));
         }
         QCOMPARE(reported.size(), expected.size());
+    }
+
+    // The console's presets set a figure of the terminal "总台一号机" outright, past the journals:
+    // the replay reports the figure, and a deposit figure breaks the cash deposits held as well.
+    void consolePresetIsReported_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("deposits");
+        for (const char *column : {"jyf", "jyy", "qyf", "qyy"}) {
+            const QString name = QString::fromLatin1(column);
+            QTest::newRow(column) << QStringLiteral("update u_zbyb set %1=***  where zdh='总台一号机';").arg(name) << name
+                                  << name.endsWith(QLatin1Char('f'));
+        }
+    }
+    void consolePresetIsReported()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QString, column);
+        QFETCH(bool, deposits);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        const QString desk = QStringLiteral("总台一号机");
+        fixtures::Hotel h(f.t());
+        h.terminal(desk, {.onDuty = kOtherClerk}).shift(desk, {.onDuty = kOtherClerk, .start = kShiftStart});
+        QVERIFY2(h.ok(), qPrintable(h.error()));
+        REQUIRE_BOOKS_BALANCE(f.t());
+
+        // As typed: "***" is no figure.
+        QVERIFY(!f.t().execute(preset));
+        f.t().rollback();
+        REQUIRE_BOOKS_BALANCE(f.t());
+
+        QVERIFY2(f.t().execute(QString(preset).replace(QStringLiteral("***"), QStringLiteral("88.80"))), qPrintable(f.t().sqlerrtext));
+        QVERIFY(f.t().commit());
+        const QList<invariants::Violation> violations = invariants::check(f.t());
+        const QString text = invariants::describe(violations);
+        QStringList rules;
+        for (const invariants::Violation &v : violations)
+            rules << v.rule;
+        QCOMPARE(violations.size(), deposits ? 2 : 1);
+        QVERIFY2(text.contains(QStringLiteral("zdh=总台一号机, column=%1, stored=88.80, replayed=0.00").arg(column)), qPrintable(text));
+        QCOMPARE(rules.filter(QStringLiteral("cash deposits held")).size(), deposits ? 1 : 0);
     }
 
     // A rule whose query fails is reported as broken, with the database's reason.
