@@ -24,6 +24,8 @@
 #include "finance/shift/operation_turn_model.h"
 #include "hotel/room_charge.h"
 #include "hotel/room_charge_settings.h"
+#include "hotel/room_fee_postings.h"
+#include "hotel/transfers.h"
 #include "hotel/session.h"
 #include "hotel/two_person_check.h"
 #include "hotel_builder.h"
@@ -55,6 +57,8 @@ const QString kPassword = QStringLiteral("pass1234");
 // The one operator who may change a room's price.
 const QString kPriceClerk = QStringLiteral("前台1");
 const QDateTime kStart = at(QStringLiteral("2026-05-10 07:00:00"));
+// What an operation says when its commit fails.
+const QString kCommitFailed = QStringLiteral("提交数据出错!");
 
 // A front-desk terminal and its operator on duty, as its cash account names them (the login
 // reads them there).
@@ -100,7 +104,7 @@ QString said(const QString &kind, const QString &text = {})
 
 class Sequence {
 public:
-    Sequence(quint64 seed, Faults faults) : m_clock(kStart), m_sweep(faults == Faults::AtShiftTransfers)
+    Sequence(quint64 seed, Faults faults) : m_clock(kStart), m_faults(faults)
     {
         const quint32 words[2]{quint32(seed), quint32(seed >> 32)};
         m_random = QRandomGenerator(words, 2);
@@ -172,6 +176,11 @@ private:
         if (t.dialect().backend() == Dialect::Backend::Sqlite)
             QSqlQuery(t.database()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
         const int desks = pick(2, 3);
+        // The billing rule of the hotel: room fees computed at check-out, or posted during the stay
+        // (by hand after the audit, or by the night audit), where the extensions at a new price and
+        // the room changes post the fee run up, and the night audit posts the night's fees.
+        m_rule = pick(1, 3);
+        tavrinel().g_gff = m_rule;
         fixtures::Hotel h(t);
         h.type(QStringLiteral("标准间"), {Money::fromYuan(120), Money::fromYuan(100)})
             .type(QStringLiteral("豪华间"), {Money::fromYuan(260), Money::fromYuan(220)})
@@ -344,7 +353,7 @@ private:
 
     void runOnDuty()
     {
-        const int roll = pick(1, 114);
+        const int roll = pick(1, 122);
         if (roll <= 20)
             checkIn();
         else if (roll <= 28)
@@ -383,8 +392,12 @@ private:
             handUp();
         else if (roll <= 112)
             handDown();
-        else
+        else if (roll <= 114)
             writeOffEntered();
+        else if (roll <= 118)
+            postNightFees();
+        else
+            correctTakings();
     }
 
     // 登记 then 入住: a registered guest or a new one, one or two free rooms into his basket, 完成.
@@ -856,9 +869,10 @@ private:
     // (`commits`), first once with its commit failing and once with each of its statements failing
     // (faults::sweep): after each failed run the database is as before and `failedCleanly`
     // returns no problem (what the operator is shown); the clean run then does it.
-    void act(bool commits, const std::function<void()> &action, const std::function<QString()> &failedCleanly)
+    void act(bool commits, const std::function<void()> &action, const std::function<QString()> &failedCleanly,
+             Faults sweptBy = Faults::AtShiftTransfers)
     {
-        if (!m_sweep || !commits) {
+        if (m_faults != sweptBy || !commits) {
             action();
             return;
         }
@@ -1046,9 +1060,96 @@ private:
         note(QStringLiteral("write-off %1").arg(yuan(je)), saved ? QStringLiteral("Saved") : said(QStringLiteral("Failed"), error));
     }
 
+    // --- the night audit and finance -------------------------------------------------------------
+
+    // An action of the night audit or of finance: its steps in one operation (failures in a box),
+    // committed; with AtNightAudit first under a fault at each statement, after which nothing is
+    // written and the operator was told (a box beginning with one of `failTexts`).
+    bool actInOperation(bool commits, const std::function<bool(Operation &)> &steps, const QStringList &failTexts)
+    {
+        bool done = false;
+        act(commits,
+            [&] {
+                m_boxes->clear();
+                Operation op(db::sqlca());
+                done = steps(op) && op.commit();
+            },
+            [&]() -> QString {
+                if (done)
+                    return QStringLiteral("committed");
+                const QString last = m_boxes->boxes().isEmpty() ? QString() : m_boxes->last().text;
+                const bool told = std::any_of(failTexts.cbegin(), failTexts.cend(), [&](const QString &t) { return last.startsWith(t); });
+                return told ? QString() : QStringLiteral("the operator was shown \"%1\"").arg(last);
+            },
+            Faults::AtNightAudit);
+        return done;
+    }
+
+    // 过房费, post all: each stay's night, its booked price over its days (the whole price for 0
+    // days), all at one time; under rule 1 the night audit offers no posting.
+    void postNightFees()
+    {
+        if (m_rule == 1)
+            return note(QStringLiteral("night fees: charged at check-out"), QString());
+        const QList<Stay> all = stays();
+        Transaction &t = db::sqlca();
+        QHash<QString, QString> types;
+        for (const Row &r : t.select(QStringLiteral("SELECT 房间名称, 规格名称 FROM 客房信息表")))
+            types.insert(r.text(QStringLiteral("房间名称")), r.text(QStringLiteral("规格名称")));
+        t.rollback();
+        const QDateTime at = f_getdate();
+        QStringList shown;
+        for (const Stay &s : all)
+            shown << s.room + QLatin1Char('=') + yuan(s.days > 0 ? s.price.times(1, s.days) : s.price);
+        const bool posted = actInOperation(!all.isEmpty(), [&](Operation &op) {
+            for (const Stay &s : all) {
+                const Money fee = s.days > 0 ? s.price.times(1, s.days) : s.price;
+                if (!room_fee_postings::post(op, {s.guest, s.room, types.value(s.room), fee, at, QString()}))
+                    return false;
+            }
+            return true;
+        }, {room_fee_postings::kFailText, kCommitFailed});
+        note(QStringLiteral("night fees [%1]").arg(shown.join(QLatin1Char(' '))),
+             all.isEmpty() ? QStringLiteral("no stay") : posted ? QStringLiteral("Posted") : said(QStringLiteral("Failed"), m_boxes->last().text));
+    }
+
+    // 修改营业款数据: one of the four takings figures of this terminal set to a new amount, mostly
+    // one the window lets through, now and then one it refuses (below 0, or leaving less than
+    // nothing in hand); finance authorises it.
+    void correctTakings()
+    {
+        Transaction &t = db::sqlca();
+        const auto row = t.selectOne(QStringLiteral("SELECT jyy, qyy, sjyy, xfyy FROM u_zbyb WHERE zdh = ?"), {session::current().g_zd});
+        t.rollback();
+        if (!row)
+            return note(QStringLiteral("takings correction: no account"), t.sqlerrtext);
+        const QStringList labels{QStringLiteral("接手营业款"), QStringLiteral("期内营业款"), QStringLiteral("期内上缴款"), QStringLiteral("期内下放款")};
+        const QStringList columns{QStringLiteral("jyy"), QStringLiteral("qyy"), QStringLiteral("sjyy"), QStringLiteral("xfyy")};
+        const int which = pick(0, 3);
+        const Money old = row->money(columns[which]);
+        const Money inHand = row->money(QStringLiteral("jyy")) + row->money(QStringLiteral("qyy")) + row->money(QStringLiteral("xfyy"))
+                             - row->money(QStringLiteral("sjyy"));
+        const int roll = pick(1, 100);
+        const Money typed = roll <= 10 ? -Money::fromYuan(1) : roll <= 20 ? old : roll <= 60 ? amount(0, 300)
+                                                                                         : Money::fromCents(pick(0, int(std::max<qint64>(old.cents(), 0))));
+        // 上缴 lowers what is in hand as it grows.
+        const Money after = which == 2 ? inHand - (typed - old) : inHand + (typed - old);
+        const bool refused = typed < Money() || after < Money();
+        const QString what = QStringLiteral("takings correction %1 %2 -> %3 (in hand %4)").arg(labels[which], yuan(old), yuan(typed), yuan(inHand));
+        if (refused)
+            return note(what, QStringLiteral("Refused"));
+        const transfers::Correction c{kFinance, f_getdate(), transfers::Figure(which), old - typed,
+                                      QStringLiteral("【系统消息：将%1从￥%2修改为￥%3】").arg(labels[which], yuan(old), yuan(typed)),
+                                      chance(30) ? QStringLiteral(" 点错 ") : QString()};
+        const bool done = actInOperation(true, [&](Operation &op) { return transfers::correct(op, c).has_value(); },
+                                         {transfers::kCorrectionFailed, kCommitFailed});
+        note(what, done ? QStringLiteral("Corrected") : said(QStringLiteral("Failed"), m_boxes->last().text));
+    }
+
     QRandomGenerator m_random;
     FakeServerClock m_clock;
-    bool m_sweep = false;
+    Faults m_faults = Faults::None;
+    int m_rule = 1;  // g_gff
     QList<Terminal> m_terminals;
     Result m_result;
     Step *m_step = nullptr;
