@@ -16,20 +16,41 @@ QVariant text(const QString &value)
 
 } // namespace
 
-bool post(Operation &op, const Posting &posting, const QString &failText)
+std::optional<qint64> post(Operation &op, const Posting &posting, const QString &failText)
 {
     const QDateTime at = posting.at.isValid() ? posting.at : f_getdate();
     const QVariant fee = posting.fee.toSql();
-    if (!op.execute(QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, gfrq, czr, bz) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {text(posting.guest), text(posting.room), text(posting.roomType), fee, at,
-                     text(session::current().login_name), text(posting.note)},
-                    failText))
-        return false;
-    return op.addOrInsert(
-        QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + ?, 2), gfcs = gfcs + 1 WHERE krbh = ? AND fjh = ?"),
-        {fee, text(posting.guest), text(posting.room)},
-        QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, ?, ?, ?, 1)"),
-        {text(posting.guest), text(posting.room), text(posting.roomType), fee}, failText);
+    const auto row = op.selectOne(
+        QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING u_id"),
+        {text(posting.guest), text(posting.room), text(posting.roomType), fee, at, at, text(session::current().login_name),
+         text(posting.note)},
+        failText);
+    if (op.failed())
+        return std::nullopt;
+    if (!row) {
+        op.fail(failText);
+        return std::nullopt;
+    }
+    const qint64 id = row->integer(QStringLiteral("u_id"));
+    if (!op.addOrInsert(
+            QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + ?, 2), gfcs = gfcs + 1 WHERE krbh = ? AND fjh = ?"),
+            {fee, text(posting.guest), text(posting.room)},
+            QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, ?, ?, ?, 1)"),
+            {text(posting.guest), text(posting.room), text(posting.roomType), fee}, failText))
+        return std::nullopt;
+    return id;
+}
+
+std::optional<Cancelled> cancel(Operation &op, qint64 id, const QString &failText)
+{
+    const auto row = op.selectOne(QStringLiteral("DELETE FROM jd_gffb WHERE u_id = ? RETURNING krbh, fjh, ff"), {id}, failText);
+    if (op.failed() || !row)
+        return std::nullopt;
+    Cancelled gone{row->text(QStringLiteral("krbh")), row->text(QStringLiteral("fjh")), row->money(QStringLiteral("ff"))};
+    if (!op.execute(QStringLiteral("UPDATE jd_gffzb SET zff = round(zff - ?, 2), gfcs = gfcs - 1 WHERE krbh = ? AND fjh = ?"),
+                    {gone.fee.toSql(), text(gone.guest), text(gone.room)}, failText))
+        return std::nullopt;
+    return gone;
 }
 
 bool moveToRoom(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom, const QString &failText)

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 class Operation;
 
@@ -28,14 +29,28 @@ struct Posting {
     QString room;      // fjh
     QString roomType;  // gg
     Money fee;         // ff, posted as it is (0 included)
-    QDateTime at;      // gfrq; invalid: the server clock's now
+    QDateTime at;      // gfrq and rzrq; invalid: the server clock's now
     QString note;      // bz; '' for a night's posting
 };
 
-// Writes the jd_gffb row and adds the fee and one posting to the guest's jd_gffzb row for the
+// Writes the jd_gffb row, dated by the posting's business time in both gfrq and rzrq (the period
+// reports select by rzrq), and adds the fee and one posting to the guest's jd_gffzb row for the
 // room, made with gfcs 1 when there is none (Operation::addOrInsert, so two PCs posting at once
-// never make two). rzrq stays null.
-bool post(Operation &op, const Posting &posting, const QString &failText = kFailText);
+// never make two). The new row's u_id, taken from the insert itself; none when it failed.
+std::optional<qint64> post(Operation &op, const Posting &posting, const QString &failText = kFailText);
+
+// What cancel() took back: the journal row as it stood when deleted.
+struct Cancelled {
+    QString guest;  // krbh
+    QString room;   // fjh
+    Money fee;      // ff
+};
+
+// The inverse of post(): deletes the jd_gffb row `id` and takes its fee and one posting off the
+// jd_gffzb total of the guest and room the row names when deleted (relative, to the cent). A row
+// already gone takes nothing off: the result is then no value, and no failure (op.failed()
+// tells the two apart).
+std::optional<Cancelled> cancel(Operation &op, qint64 id, const QString &failText = kFailText);
 
 // A stay that moves to another room takes what was posted for it along: the guest's jd_gffb rows
 // of `fromRoom` name `toRoom`, and the guest's jd_gffzb total of `fromRoom` is added into the

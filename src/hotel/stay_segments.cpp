@@ -19,7 +19,8 @@ bool close(Operation &op, const Segment &segment, int g_gff, const stay_history:
         // Posted under the room the stay goes on in, where check-out reads the postings.
         const QString room = segment.continuedIn.isEmpty() ? stay.room : segment.continuedIn;
         return room_fee_postings::post(op, {stay.guest, room, segment.roomType, segment.fee, end, segment.postingNote},
-                                       postingFailText);
+                                       postingFailText)
+            .has_value();
     }
     stay_history::ClosedStay row;
     row.room = stay.room;

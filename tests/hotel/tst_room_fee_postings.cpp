@@ -35,6 +35,7 @@ struct Fixture {
     TestDatabase database;
     FakeServerClock clock{kClockNow};
     CollectingReporter reporter;
+    QList<qint64> ids;  // of the postings made, in order
 
     Fixture()
     {
@@ -48,7 +49,18 @@ struct Fixture {
     bool post(const Posting &what, const QString &failText = kFailText)
     {
         Operation op(t(), QStringLiteral("错误"), &reporter);
-        return room_fee_postings::post(op, what, failText) && op.commit();
+        const auto id = room_fee_postings::post(op, what, failText);
+        if (!id || !op.commit())
+            return false;
+        ids << *id;
+        return true;
+    }
+    QStringList idTexts() const
+    {
+        QStringList texts;
+        for (qint64 id : ids)
+            texts << QString::number(id);
+        return texts;
     }
     QString failures() const { return reporter.texts().join(QLatin1Char('\n')); }
 
@@ -60,7 +72,7 @@ struct Fixture {
         t().rollback();
         return found;
     }
-    // "krbh fjh gg ff gfrq czr bz rzrq" of each journal row, in order.
+    // "krbh fjh gg ff gfrq czr bz rzrq" of each journal row, in order (rzrq "=gfrq" when the same).
     QStringList journal()
     {
         return rows(QStringLiteral("SELECT * FROM jd_gffb ORDER BY u_id"), [](const Row &row) {
@@ -68,7 +80,10 @@ struct Fixture {
                                row.money(QStringLiteral("ff")).toPlain(),
                                row.dateTime(QStringLiteral("gfrq")).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
                                row.text(QStringLiteral("czr")), row.text(QStringLiteral("bz")),
-                               row.isNull(QStringLiteral("rzrq")) ? QStringLiteral("<null>") : QStringLiteral("set")}
+                               row.isNull(QStringLiteral("rzrq")) ? QStringLiteral("<null>")
+                               : row.dateTime(QStringLiteral("rzrq")) == row.dateTime(QStringLiteral("gfrq"))
+                                   ? QStringLiteral("=gfrq")
+                                   : row.dateTime(QStringLiteral("rzrq")).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))}
                 .join(QLatin1Char('|'));
         });
     }
@@ -88,8 +103,9 @@ struct Fixture {
 class RoomFeePostingsTest : public QObject {
     Q_OBJECT
 private slots:
-    // Each posting is one journal row as given (its time, the operator logged in, a fee of 0
-    // too); the first one of a guest in a room makes the total, the next ones add to it in cents.
+    // Each posting is one journal row as given (its time in gfrq and rzrq, the operator logged
+    // in, a fee of 0 too) whose key the posting returns; the first one of a guest in a room makes
+    // the total, the next ones add to it in cents.
     void postingsKeepTheJournalAndTheTotal()
     {
         Fixture f;
@@ -98,9 +114,12 @@ private slots:
         QVERIFY2(f.post(posting("101", "66.67", QDateTime(), kRoomChangeNote)), qPrintable(f.failures()));
         QVERIFY2(f.post(posting("102", "0", at(QStringLiteral("2026-05-10 23:59:59")), QString())), qPrintable(f.failures()));
 
-        QCOMPARE(f.journal(), (QStringList{"26-05-08001|101|标准间|33.33|2026-05-10 12:00:00|李四|异价续房原房费|<null>",
-                                           "26-05-08001|101|标准间|66.67|2026-05-10 13:05:30|李四|换房原房费|<null>",
-                                           "26-05-08001|102|标准间|0.00|2026-05-10 23:59:59|李四||<null>"}));
+        QCOMPARE(f.journal(), (QStringList{"26-05-08001|101|标准间|33.33|2026-05-10 12:00:00|李四|异价续房原房费|=gfrq",
+                                           "26-05-08001|101|标准间|66.67|2026-05-10 13:05:30|李四|换房原房费|=gfrq",
+                                           "26-05-08001|102|标准间|0.00|2026-05-10 23:59:59|李四||=gfrq"}));
+        QCOMPARE(f.idTexts(), f.rows(QStringLiteral("SELECT u_id FROM jd_gffb ORDER BY u_id"), [](const Row &row) {
+            return QString::number(row.integer(QStringLiteral("u_id")));
+        }));
         QCOMPARE(f.totals(), (QStringList{"26-05-08001 101 标准间 100.00/2", "26-05-08001 102 标准间 0.00/1"}));
     }
 
@@ -135,6 +154,43 @@ private slots:
                  qPrintable(f.failures()));
         QCOMPARE(f.journal(), QStringList());
         QCOMPARE(f.totals(), totals);
+    }
+
+    // A cancel deletes the journal row by its key and takes its fee and one posting off the total
+    // of the guest and room the row names; the other postings stay. A row already gone takes
+    // nothing off and is no failure; a refused statement leaves the row and the total.
+    void aCancelTakesBackWhatWentIn()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const Posting &p : {posting("101", "33.33"), posting("101", "66.67"), posting("102", "7")})
+            QVERIFY2(f.post(p), qPrintable(f.failures()));
+        const qint64 first = f.ids.at(0);
+        auto cancel = [&f](qint64 id) {
+            Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+            const auto gone = room_fee_postings::cancel(op, id);
+            return std::pair{gone, !op.failed() && op.commit()};
+        };
+
+        const auto [gone, ok] = cancel(first);
+        QVERIFY2(ok, qPrintable(f.failures()));
+        QVERIFY(gone);
+        QCOMPARE(gone->fee, yuan("33.33"));
+        QCOMPARE(gone->room, QStringLiteral("101"));
+        QCOMPARE(f.totals(), (QStringList{"26-05-08001 101 标准间 66.67/1", "26-05-08001 102 标准间 7.00/1"}));
+        QCOMPARE(f.journal().size(), 2);
+
+        const auto [again, stillOk] = cancel(first);
+        QVERIFY2(stillOk, qPrintable(f.failures()));
+        QVERIFY(!again);
+        QCOMPARE(f.totals(), (QStringList{"26-05-08001 101 标准间 66.67/1", "26-05-08001 102 标准间 7.00/1"}));
+
+        QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("jd_gffzb"), QStringLiteral("UPDATE")));
+        const auto [refused, refusedOk] = cancel(f.ids.at(1));
+        QVERIFY(!refusedOk);
+        QVERIFY(!refused);
+        QCOMPARE(f.totals(), (QStringList{"26-05-08001 101 标准间 66.67/1", "26-05-08001 102 标准间 7.00/1"}));
+        QCOMPARE(f.journal().size(), 2);
     }
 
     // A stay moving from 101 to 102 takes its postings along: the journal rows name 102, and the
@@ -227,7 +283,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         if (TestDatabase::backend() != QLatin1String("postgres"))
             QSKIP("the embedded database lets one PC write at a time");
-        OtherPc other(f.database.connectionSpec(), [](Operation &op) { return post(op, posting("101", "30.30")); });
+        OtherPc other(f.database.connectionSpec(), [](Operation &op) { return post(op, posting("101", "30.30")).has_value(); });
         QVERIFY2(other.hold(), qPrintable(other.failure()));
         const bool posted = f.post(posting("101", "12.12"));
         QVERIFY2(other.finish(), "the posting did not wait for the other PC's total");

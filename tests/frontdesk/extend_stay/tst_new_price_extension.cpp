@@ -98,7 +98,7 @@ private slots:
         const QList<Row> history = f.rows(QStringLiteral(
             "SELECT 房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, 客人编号, 姓名, 折扣, 预定价格, 应付价格, "
             "已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, czflag, czsm, hffj FROM 客房客人入住历史表"));
-        const QList<Row> postings = f.rows(QStringLiteral("SELECT krbh, fjh, gg, ff, gfrq, czr, bz FROM jd_gffb"));
+        const QList<Row> postings = f.rows(QStringLiteral("SELECT krbh, fjh, gg, ff, gfrq, rzrq, czr, bz FROM jd_gffb"));
         if (gff <= 1) {
             QCOMPARE(history.size(), 1);
             QVERIFY(postings.isEmpty());
@@ -135,6 +135,8 @@ private slots:
             QCOMPARE(p.text(QStringLiteral("gg")), kType);
             QCOMPARE(p.money(QStringLiteral("ff")), fee);
             QCOMPARE(p.dateTime(QStringLiteral("gfrq")), kNow);
+            // The period reports select by rzrq: the posting's time too.
+            QCOMPARE(p.dateTime(QStringLiteral("rzrq")), kNow);
             QCOMPARE(p.text(QStringLiteral("czr")), kClerk);
             QCOMPARE(p.text(QStringLiteral("bz")), room_fee_postings::kNewPriceNote);
             const QList<Row> posted = f.rows(QStringLiteral("SELECT zff, gfcs FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {kGuest, kRoom});
