@@ -20,6 +20,7 @@
 #include "frontdesk/room_change/room_change_data.h"
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
+#include "finance/night_audit/room_fees_data.h"
 #include "finance/shift/money_transfer.h"
 #include "finance/shift/operation_turn_model.h"
 #include "hotel/room_charge.h"
@@ -353,7 +354,7 @@ private:
 
     void runOnDuty()
     {
-        const int roll = pick(1, 122);
+        const int roll = pick(1, 125);
         if (roll <= 20)
             checkIn();
         else if (roll <= 28)
@@ -396,6 +397,8 @@ private:
             writeOffEntered();
         else if (roll <= 118)
             postNightFees();
+        else if (roll <= 120)
+            cancelNightFees();
         else
             correctTakings();
     }
@@ -1085,32 +1088,47 @@ private:
         return done;
     }
 
-    // 过房费, post all: each stay's night, its booked price over its days (the whole price for 0
-    // days), all at one time; under rule 1 the night audit offers no posting.
+    // 过房费, post all (w_gffcl cb_1): each stay in house with its night's fee, all at one time;
+    // the window keeps what it posted for its cancel. Under rule 1 the night audit offers no
+    // posting.
     void postNightFees()
     {
         if (m_rule == 1)
             return note(QStringLiteral("night fees: charged at check-out"), QString());
-        const QList<Stay> all = stays();
         Transaction &t = db::sqlca();
-        QHash<QString, QString> types;
-        for (const Row &r : t.select(QStringLiteral("SELECT 房间名称, 规格名称 FROM 客房信息表")))
-            types.insert(r.text(QStringLiteral("房间名称")), r.text(QStringLiteral("规格名称")));
+        const auto read = room_fees::readStays(t);
         t.rollback();
-        const QDateTime at = f_getdate();
+        if (!read)
+            return note(QStringLiteral("night fees"), said(QStringLiteral("not read"), t.sqlerrtext));
+        const QList<room_fees::Stay> all = *read;
         QStringList shown;
-        for (const Stay &s : all)
-            shown << s.room + QLatin1Char('=') + yuan(s.days > 0 ? s.price.times(1, s.days) : s.price);
-        const bool posted = actInOperation(!all.isEmpty(), [&](Operation &op) {
-            for (const Stay &s : all) {
-                const Money fee = s.days > 0 ? s.price.times(1, s.days) : s.price;
-                if (!room_fee_postings::post(op, {s.guest, s.room, types.value(s.room), fee, at, QString()}))
-                    return false;
-            }
-            return true;
-        }, {room_fee_postings::kFailText, kCommitFailed});
+        for (const room_fees::Stay &s : all)
+            shown << s.room + QLatin1Char('=') + yuan(s.fee);
+        const QDateTime at = f_getdate();
+        std::optional<QList<room_fees::Posted>> posted;
+        const bool done = actInOperation(!all.isEmpty(), [&](Operation &op) {
+            posted = room_fees::post(op, all, at);
+            return posted.has_value();
+        }, {room_fees::kPostFailText, kCommitFailed});
+        if (done)
+            m_posted = *posted;
         note(QStringLiteral("night fees [%1]").arg(shown.join(QLatin1Char(' '))),
-             all.isEmpty() ? QStringLiteral("no stay") : posted ? QStringLiteral("Posted") : said(QStringLiteral("Failed"), m_boxes->last().text));
+             all.isEmpty() ? QStringLiteral("no stay") : done ? QStringLiteral("Posted") : said(QStringLiteral("Failed"), m_boxes->last().text));
+    }
+
+    // 取消过房费 (w_gffcl cb_2): the postings of the last post-all taken back, whatever became of
+    // their stays since (moved, checked out, settled).
+    void cancelNightFees()
+    {
+        if (m_posted.isEmpty())
+            return note(QStringLiteral("cancel night fees: nothing posted"), QString());
+        const QList<room_fees::Posted> posted = m_posted;
+        const bool done = actInOperation(true, [&](Operation &op) { return room_fees::cancel(op, posted); },
+                                         {room_fees::kCancelFailText, kCommitFailed});
+        if (done)
+            m_posted.clear();
+        note(QStringLiteral("cancel night fees (%1 postings)").arg(posted.size()),
+             done ? QStringLiteral("Cancelled") : said(QStringLiteral("Failed"), m_boxes->last().text));
     }
 
     // 修改营业款数据: one of the four takings figures of this terminal set to a new amount, mostly
@@ -1150,6 +1168,7 @@ private:
     FakeServerClock m_clock;
     Faults m_faults = Faults::None;
     int m_rule = 1;  // g_gff
+    QList<room_fees::Posted> m_posted;  // the posting window's: what its last post-all posted
     QList<Terminal> m_terminals;
     Result m_result;
     Step *m_step = nullptr;
