@@ -72,8 +72,12 @@ bool EditableList::save(const Steps &more)
     Operation operation(m_grid.transObject(), QStringLiteral("错误："), &reporter);
     if (m_guard && !m_guard(operation))
         return operation.fail(QStringLiteral("保存数据不成功!"));
-    if (!m_grid.store().update(operation, QStringLiteral("保存数据不成功!")))
+    if (m_writer) {
+        if (!m_writer(operation, m_grid.store()))
+            return operation.failed() ? false : operation.fail(QStringLiteral("保存数据不成功!"));
+    } else if (!m_grid.store().update(operation, QStringLiteral("保存数据不成功!"))) {
         return false;
+    }
     // A step that gave up without reporting still ends the save with its message.
     if (more && !more(operation))
         return operation.fail(QStringLiteral("保存数据不成功!"));

@@ -6,6 +6,7 @@
 
 class Operation;
 namespace dw {
+class DataStore;
 class DataWindow;
 }
 
@@ -50,6 +51,13 @@ public:
     // it since). False rolls the save back, as for the further steps.
     void setGuard(Steps guard) { m_guard = std::move(guard); }
 
+    // The lists whose rows are written by a step of their own instead of by the definition's
+    // update table: it writes the store's pending rows in the save's transaction (giving new
+    // rows their keys) and returns false when it failed. The rows are marked saved after the
+    // commit, as for the update table.
+    using Writer = std::function<bool(Operation &, dw::DataStore &)>;
+    void setWriter(Writer writer) { m_writer = std::move(writer); }
+
     // Takes over the value being typed, checks, writes the grid's changes (and `more`) in one
     // transaction and commits. A failure shows "保存数据不成功!" with the database's text under
     // "错误：" (information icon) and keeps every pending change. True when committed (or nothing
@@ -63,5 +71,6 @@ private:
     dw::DataWindow &m_grid;
     Check m_check;
     Steps m_guard;
+    Writer m_writer;
     bool m_askWhenEmpty = false;
 };
