@@ -22,6 +22,8 @@
 #include "frontdesk/settlement/settlement_data.h"
 #include "finance/night_audit/room_fees_data.h"
 #include "finance/shift/money_transfer.h"
+#include "finance/shift/takings_correction_data.h"
+#include "finance/shift/write_offs_data.h"
 #include "finance/shift/operation_turn_model.h"
 #include "hotel/room_charge.h"
 #include "hotel/room_charge_settings.h"
@@ -1050,17 +1052,43 @@ private:
     void handUp() { cashTransfer(money_transfer::up()); }
     void handDown() { cashTransfer(money_transfer::down()); }
 
-    // A write-off of the terminal, as the write-off entry saves it: the next hand-over carries it.
+    // 客房冲帐 (w_cz), saved: a new line for this terminal (now and then for another), or a saved
+    // line changed or deleted, which is refused once its terminal has handed over since (the
+    // hand-over counted it).
     void writeOffEntered()
     {
         Transaction &t = db::sqlca();
-        const Money je = chance(50) ? -amount(1, 50) : amount(1, 50);
-        const bool saved = t.execute(QStringLiteral("INSERT INTO 冲帐费用表 (zdh, cznr, je, czr, czsj) VALUES (?, '冲帐', ?, ?, ?)"),
-                                     {session::current().g_zd, je.toSql(), session::current().login_name, f_getdate()})
-                           && t.commit();
-        const QString error = saved ? QString() : t.sqlerrtext;
+        const QList<Row> saved = t.select(QStringLiteral("SELECT u_id, zdh, je FROM 冲帐费用表 ORDER BY u_id"));
         t.rollback();
-        note(QStringLiteral("write-off %1").arg(yuan(je)), saved ? QStringLiteral("Saved") : said(QStringLiteral("Failed"), error));
+        const Money je = chance(50) ? -amount(1, 50) : amount(1, 50);
+        write_offs::Changes changes;
+        QString what;
+        const int roll = pick(1, 100);
+        if (roll <= 70 || saved.isEmpty()) {
+            const QString terminal = chance(20) ? any(m_terminals).desk : session::current().g_zd;
+            changes.added << write_offs::Line{terminal, QStringLiteral("冲帐"), je, session::current().login_name};
+            what = QStringLiteral("write-off %1 to %2").arg(yuan(je), terminal);
+        } else {
+            const Row &line = any(saved);
+            const qint64 id = line.integer(QStringLiteral("u_id"));
+            const QString terminal = line.text(QStringLiteral("zdh"));
+            if (roll <= 85) {
+                changes.changed << write_offs::Change{id, {terminal, QStringLiteral("冲帐"), je, QString()}};
+                what = QStringLiteral("write-off %1 of %2 changed %3 -> %4").arg(id).arg(terminal, yuan(line.money(QStringLiteral("je"))), yuan(je));
+            } else {
+                changes.deleted << id;
+                what = QStringLiteral("write-off %1 of %2 deleted").arg(id).arg(terminal);
+            }
+        }
+        const bool locked = std::any_of(changes.changed.cbegin(), changes.changed.cend(),
+                                        [&](const write_offs::Change &c) { return !write_offs::lockedReason(t, c.id).isEmpty(); })
+                            || std::any_of(changes.deleted.cbegin(), changes.deleted.cend(),
+                                           [&](qint64 id) { return !write_offs::lockedReason(t, id).isEmpty(); });
+        t.rollback();
+        const QDateTime at = f_getdate();
+        const bool done = actInOperation(!locked, [&](Operation &op) { return write_offs::save(op, changes, at).has_value(); },
+                                         {write_offs::kSaveFailed}, write_offs::kSaveFailed);
+        note(what, done ? QStringLiteral("Saved") : said(locked ? QStringLiteral("Refused") : QStringLiteral("Failed"), m_boxes->last().text));
     }
 
     // --- the night audit and finance -------------------------------------------------------------
@@ -1068,14 +1096,15 @@ private:
     // An action of the night audit or of finance: its steps in one operation (failures in a box),
     // committed; with AtNightAudit first under a fault at each statement, after which nothing is
     // written and the operator was told (a box beginning with one of `failTexts`).
-    bool actInOperation(bool commits, const std::function<bool(Operation &)> &steps, const QStringList &failTexts)
+    bool actInOperation(bool commits, const std::function<bool(Operation &)> &steps, const QStringList &failTexts,
+                        const QString &commitText = kCommitFailed)
     {
         bool done = false;
         act(commits,
             [&] {
                 m_boxes->clear();
                 Operation op(db::sqlca());
-                done = steps(op) && op.commit();
+                done = steps(op) && op.commit(commitText);
             },
             [&]() -> QString {
                 if (done)
@@ -1136,31 +1165,31 @@ private:
     // nothing in hand); finance authorises it.
     void correctTakings()
     {
+        using takings_correction::Figure;
         Transaction &t = db::sqlca();
-        const auto row = t.selectOne(QStringLiteral("SELECT jyy, qyy, sjyy, xfyy FROM u_zbyb WHERE zdh = ?"), {session::current().g_zd});
+        const takings_correction::Figures figures = takings_correction::read(t, session::current().g_zd);
         t.rollback();
-        if (!row)
-            return note(QStringLiteral("takings correction: no account"), t.sqlerrtext);
-        const QStringList labels{QStringLiteral("接手营业款"), QStringLiteral("期内营业款"), QStringLiteral("期内上缴款"), QStringLiteral("期内下放款")};
-        const QStringList columns{QStringLiteral("jyy"), QStringLiteral("qyy"), QStringLiteral("sjyy"), QStringLiteral("xfyy")};
-        const int which = pick(0, 3);
-        const Money old = row->money(columns[which]);
-        const Money inHand = row->money(QStringLiteral("jyy")) + row->money(QStringLiteral("qyy")) + row->money(QStringLiteral("xfyy"))
-                             - row->money(QStringLiteral("sjyy"));
+        const Figure figure = Figure(pick(0, 3));
+        const Money old = figures.of(figure);
         const int roll = pick(1, 100);
         const Money typed = roll <= 10 ? -Money::fromYuan(1) : roll <= 20 ? old : roll <= 60 ? amount(0, 300)
                                                                                          : Money::fromCents(pick(0, int(std::max<qint64>(old.cents(), 0))));
-        // 上缴 lowers what is in hand as it grows.
-        const Money after = which == 2 ? inHand - (typed - old) : inHand + (typed - old);
-        const bool refused = typed < Money() || after < Money();
-        const QString what = QStringLiteral("takings correction %1 %2 -> %3 (in hand %4)").arg(labels[which], yuan(old), yuan(typed), yuan(inHand));
-        if (refused)
-            return note(what, QStringLiteral("Refused"));
-        const transfers::Correction c{kFinance, f_getdate(), transfers::Figure(which), old - typed,
-                                      QStringLiteral("【系统消息：将%1从￥%2修改为￥%3】").arg(labels[which], yuan(old), yuan(typed)),
-                                      chance(30) ? QStringLiteral(" 点错 ") : QString()};
-        const bool done = actInOperation(true, [&](Operation &op) { return transfers::correct(op, c).has_value(); },
-                                         {transfers::kCorrectionFailed, kCommitFailed});
+        const takings_correction::After after = takings_correction::after(figures, figure, old, typed);
+        const QString what = QStringLiteral("takings correction %1 %2 -> %3 (in hand %4)")
+                                 .arg(takings_correction::label(figure), yuan(old), yuan(typed), yuan(figures.takingsInHand()));
+        if (typed < Money())
+            return note(what, takings_correction::kNegativeAmount);
+        if (after.takings < Money())
+            return note(what, takings_correction::kNegativeResult);
+        takings_correction::Posting posting;
+        posting.finance = kFinance;
+        posting.at = f_getdate();
+        posting.figure = figure;
+        posting.oldAmount = old;
+        posting.newAmount = typed;
+        posting.remark = chance(30) ? QStringLiteral(" 点错 ") : QString();
+        const bool done = actInOperation(true, [&](Operation &op) { return takings_correction::post(op, posting).has_value(); },
+                                         {transfers::kCorrectionFailed}, transfers::kCorrectionFailed);
         note(what, done ? QStringLiteral("Corrected") : said(QStringLiteral("Failed"), m_boxes->last().text));
     }
 
