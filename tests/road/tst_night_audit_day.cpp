@@ -64,6 +64,7 @@ const QDateTime kShiftStart = at(QStringLiteral("2026-08-03 08:00:00"));
 const QDateTime kCheckIn = at(QStringLiteral("2026-08-03 10:00:00"));
 const QDateTime kSettled = at(QStringLiteral("2026-08-03 12:00:00"));
 const QDateTime kAudit = at(QStringLiteral("2026-08-03 23:30:00"));
+const QDateTime kWriteOff = at(QStringLiteral("2026-08-04 07:30:00"));
 const QDateTime kHandOver = at(QStringLiteral("2026-08-04 08:00:00"));
 
 // The day: 赵一 checked in at 10:00 into 101 (500 for 3 days, 500 of deposit) and 102 (240 for 2
@@ -244,6 +245,63 @@ private slots:
     }
     void cleanupTestCase() { m_night.reset(); }
 
+    // 王会计 books a write-off of -20 to the terminal in 客房冲帐: the line takes the server's time
+    // of the save and his name.
+    void financeBooksAWriteOff()
+    {
+        STEP();
+        Night &n = *m_night;
+        n.server.set(kWriteOff.addSecs(-300));
+        QVERIFY(n.logIn(kFinance, kFinancePassword));
+        QPointer<SheetWindow> w = fromMenu("m_冲帐", names::w_cz);
+        QVERIFY(w);
+        auto *list = child<dw::DataWindow>(*w, QStringLiteral("dw_1"));
+        QCOMPARE(list->rowCount(), 0);
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        QCOMPARE(list->rowCount(), 1);
+        QVERIFY(chooseCell(*list, 1, QStringLiteral("zdh"), kDesk));
+        QVERIFY(typeCell(*list, 1, QStringLiteral("cznr"), QStringLiteral("少收房费")));
+        QVERIFY(typeCell(*list, 1, QStringLiteral("je"), QStringLiteral("-20")));
+        n.server.set(kWriteOff);
+        QVERIFY(driver::click(*w, QStringLiteral("cb_3")));
+        driver::settle();
+        QCOMPARE(n.rows(QStringLiteral("冲帐费用表"), {"zdh", "cznr", "$je", "czr", "@czsj"}),
+                 QStringList{QStringLiteral("总台一号机|少收房费|-20.00|王会计|2026-08-04 07:30")});
+        QVERIFY(driver::click(*w, QStringLiteral("cb_4")));
+        driver::settle();
+        REQUIRE_BOOKS_BALANCE(n.t());
+    }
+
+    // 张三 hands the shift over to 李四 in the morning: the write-off is counted (shown -20, carried
+    // into the takings), beside what the night audit corrected.
+    void nextHandOverCountsTheWriteOff()
+    {
+        STEP();
+        Night &n = *m_night;
+        n.server.set(kHandOver.addSecs(-60));
+        QVERIFY(n.logIn(kCashier, kCashierPassword));
+        n.server.set(kHandOver);
+        QStringList figures;
+        n.responses.on(QString::fromLatin1(names::w_operation_turn), [&](ResponseWindow &w) {
+            figures = {text(w, "sle_4"), text(w, "sle_5"), text(w, "sle_7"), text(w, "sle_6")};
+            QVERIFY(choose(w, "ddlb_1", kNextCashier));
+            driver::type(child<QLineEdit>(w, QStringLiteral("sle_2")), kCashierPassword);
+            driver::type(child<QLineEdit>(w, QStringLiteral("sle_3")), kNextCashierPassword);
+            n.messages.answer(1).answer(2);  // the amounts are right; no voucher
+            driver::click(w, QStringLiteral("cb_1"));
+        });
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_员工交班")));
+        QCOMPARE(figures.size(), 4);
+        QCOMPARE(Money::parseOrZero(figures[0]), m_deposits);
+        QCOMPARE(Money::parseOrZero(figures[1]), m_takings);
+        QCOMPARE(Money::parseOrZero(figures[2]), Money::fromYuan(-20));
+        QCOMPARE(Money::parseOrZero(figures[3]), m_deposits + m_takings - Money::fromYuan(20));
+        QVERIFY(program::hasEnded());
+        QCOMPARE(accountOf(n), QStringList{QStringLiteral("%1|%2|0.00|0.00|0.00|0.00|0.00|0.00|李四")
+                                               .arg(m_deposits.toPlain(), (m_takings - Money::fromYuan(20)).toPlain())});
+        REQUIRE_BOOKS_BALANCE(n.t());
+    }
+
     void cleanup()
     {
         driver::settle();
@@ -256,6 +314,10 @@ private slots:
 private:
     std::unique_ptr<Night> m_night;
     QString m_failed;
+    // What the shift holds at the hand-over: the day's deposits and takings as the night audit
+    // left them.
+    Money m_deposits = Money::fromYuan(800);
+    Money m_takings = Money::fromYuan(1000);
 };
 
 QTEST_MAIN(NightAuditDayTest)
