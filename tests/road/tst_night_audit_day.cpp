@@ -10,6 +10,7 @@
 #include "hotel_day_drive.h"
 #include "invariants.h"
 #include "message_recorder.h"
+#include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
@@ -21,6 +22,9 @@
 #include "test_database.h"
 #include "test_environment.h"
 
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -214,6 +218,44 @@ QStringList accountOf(Night &n)
                   QStringLiteral("WHERE zdh = ?"), {kDesk});
 }
 
+// The lines of a list as "column|column|..." of the given columns (amounts in their short text).
+QStringList lines(dw::DataWindow *shown, const QStringList &columns)
+{
+    QStringList all;
+    for (int row = 1; row <= shown->rowCount(); ++row) {
+        QStringList cells;
+        for (const QString &column : columns) {
+            const QVariant value = shown->store().item(row, column);
+            cells << (value.isNull() ? QString()
+                      : value.typeId() == qMetaTypeId<Money>() ? value.value<Money>().toShortText()
+                                                               : value.toString());
+        }
+        all << cells.join(QLatin1Char('|'));
+    }
+    return all;
+}
+
+// The 过审 box of a line toggled from the keyboard, as the grid takes a space on a check box.
+void toggleMark(dw::DataWindow *shown, int row)
+{
+    QTableView *grid = shown->grid();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row - 1, shown->store().columnNumber(QStringLiteral("ys_flag")) - 1));
+    QTest::keyClick(grid, Qt::Key_Space);
+    driver::settle();
+}
+
+// A press of a mouse button on a line of the list.
+void press(dw::DataWindow *shown, int row, Qt::MouseButton button)
+{
+    QTableView *grid = shown->grid();
+    const int column = grid->horizontalHeader()->logicalIndexAt(5);
+    const QPoint where = grid->visualRect(grid->model()->index(row - 1, column)).center();
+    QTest::mousePress(grid->viewport(), button, {}, where);
+    QTest::mouseRelease(grid->viewport(), button, {}, where);
+    driver::settle();
+}
+
 } // namespace
 
 #define STEP()                                                                                  \
@@ -244,6 +286,78 @@ private slots:
         REQUIRE_BOOKS_BALANCE(m_night->t());
     }
     void cleanupTestCase() { m_night.reset(); }
+
+    // 周夜审 opens 夜审: today's check-ins (赵一's two rooms) and settled accounts (钱二's two
+    // rooms); he ticks 过审 on 101 (every stay of the room is marked, the other is not) and reviews
+    // the room states (every stay is in an occupied room).
+    void auditorMarksTheDaysStays()
+    {
+        STEP();
+        Night &n = *m_night;
+        n.server.set(kAudit);
+        n.pc.set(kAudit);
+        QVERIFY(n.logIn(kAuditor, kAuditorPassword));
+        QPointer<SheetWindow> w = fromMenu("m_夜审", names::w_ys);
+        QVERIFY(w);
+        auto *checkIns = child<dw::DataWindow>(*w, QStringLiteral("dw_1"));
+        auto *settledList = child<dw::DataWindow>(*w, QStringLiteral("dw_2"));
+        QCOMPARE(lines(checkIns, {"房间名称", "客人编号", "预付款"}),
+                 (QStringList{QStringLiteral("101|%1|500").arg(n.stayer), QStringLiteral("102|%1|300").arg(n.stayer)}));
+        QCOMPARE(lines(settledList, {"房间名称", "客人编号", "应付价格"}),
+                 (QStringList{QStringLiteral("103|%1|360").arg(n.settled), QStringLiteral("104|%1|640").arg(n.settled)}));
+        toggleMark(checkIns, 1);
+        QCOMPARE(n.rows(QStringLiteral("客房客人入住表"), {"房间名称", "ys_flag"}, QStringLiteral("ORDER BY 房间名称")),
+                 (QStringList{QStringLiteral("101|1"), QStringLiteral("102|0")}));
+        n.messages.clear();
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        QCOMPARE(n.messages.texts(), QStringList{QStringLiteral("审查房态完成!")});
+        REQUIRE_BOOKS_BALANCE(n.t());
+    }
+
+    // 过房费: the night's fees of both rooms posted (500 over 3 nights and 240 over 2), at the
+    // posting time; cancelled, every total back to 0 (nothing of the day stands); posted again.
+    void nightsFeesPostedCancelledAndPostedAgain()
+    {
+        STEP();
+        Night &n = *m_night;
+        QPointer<SheetWindow> audit = windows::find<SheetWindow>(QString::fromLatin1(names::w_ys));
+        QVERIFY(audit);
+        QVERIFY(child<QPushButton>(*audit, QStringLiteral("cb_6"))->isVisibleTo(audit));
+        QVERIFY(driver::click(*audit, QStringLiteral("cb_6")));
+        QPointer<SheetWindow> w = activeWindow(names::w_gffcl);
+        QVERIFY(w);
+        const QString postings = QStringLiteral("ORDER BY fjh, u_id");
+        const QStringList columns{"krbh", "fjh", "$ff", "@gfrq", "@rzrq", "czr"};
+        const auto posted = [&](const char *when) {
+            return QStringList{QStringLiteral("%1|101|166.67|%2|%2|周夜审").arg(n.stayer, QString::fromLatin1(when)),
+                               QStringLiteral("%1|102|120.00|%2|%2|周夜审").arg(n.stayer, QString::fromLatin1(when))};
+        };
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        QCOMPARE(n.messages.texts(), QStringList{QStringLiteral("操作成功!")});
+        QCOMPARE(n.rows(QStringLiteral("jd_gffb"), columns, postings), posted("2026-08-03 23:30"));
+        QCOMPARE(n.rows(QStringLiteral("jd_gffzb"), {"krbh", "fjh", "$zff", "gfcs"}, QStringLiteral("ORDER BY fjh")),
+                 (QStringList{QStringLiteral("%1|101|166.67|1").arg(n.stayer), QStringLiteral("%1|102|120.00|1").arg(n.stayer)}));
+        REQUIRE_BOOKS_BALANCE(n.t());
+
+        n.messages.clear();
+        QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
+        QCOMPARE(n.messages.texts(), QStringList{QStringLiteral("操作成功!")});
+        QCOMPARE(n.rows(QStringLiteral("jd_gffb"), columns, postings), QStringList());
+        QCOMPARE(n.rows(QStringLiteral("jd_gffzb"), {"krbh", "fjh", "$zff", "gfcs"}, QStringLiteral("ORDER BY fjh")),
+                 (QStringList{QStringLiteral("%1|101|0.00|0").arg(n.stayer), QStringLiteral("%1|102|0.00|0").arg(n.stayer)}));
+        REQUIRE_BOOKS_BALANCE(n.t());
+
+        n.messages.clear();
+        n.server.set(kAudit.addSecs(600));
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        QCOMPARE(n.messages.texts(), QStringList{QStringLiteral("操作成功!")});
+        QCOMPARE(n.rows(QStringLiteral("jd_gffb"), columns, postings), posted("2026-08-03 23:40"));
+        QCOMPARE(n.rows(QStringLiteral("jd_gffzb"), {"krbh", "fjh", "$zff", "gfcs"}, QStringLiteral("ORDER BY fjh")),
+                 (QStringList{QStringLiteral("%1|101|166.67|1").arg(n.stayer), QStringLiteral("%1|102|120.00|1").arg(n.stayer)}));
+        QVERIFY(driver::click(*w, QStringLiteral("cb_3")));
+        driver::settle();
+        REQUIRE_BOOKS_BALANCE(n.t());
+    }
 
     // 王会计 books a write-off of -20 to the terminal in 客房冲帐: the line takes the server's time
     // of the save and his name.
