@@ -1,6 +1,7 @@
 #include "frontdesk/boards/room_board_data.h"
 
 #include "hotel/behaviour.h"
+#include "hotel/room_release.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/text.h"
@@ -218,24 +219,16 @@ std::optional<ReleaseOutcome> releaseCleanedRooms(Operation &op, const QDateTime
     if (op.failed())
         return std::nullopt;
 
-    Transaction &t = op.transaction();
     ReleaseOutcome outcome;
     const qint64 waitSeconds = qint64(waitMinutesValue) * 60;
     for (const Row &row : rooms) {
         if (!cleanedLongEnough(row.dateTime(QStringLiteral("last_out")), now, waitSeconds))
             continue;
         const QString room = row.text(QStringLiteral("房间名称"));
-        // The beds still let are counted as the change is made, and only a room still waiting
-        // to be cleaned changes: another PC may have let or freed it meanwhile.
-        if (!op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN (SELECT COALESCE(SUM(床位使用数), 0)"
-                                       " FROM 客房客人入住表 WHERE 房间名称 = ?) <> 0 THEN %1 ELSE %2 END"
-                                       " WHERE 房间名称 = ? AND 当前状态 = %3")
-                            .arg(room_state::PartlyOccupied)
-                            .arg(room_state::Vacant)
-                            .arg(room_state::ToClean),
-                        {room, room}, kReleaseFailed))
+        const auto changed = room_release::releaseRoom(op, room, kReleaseFailed);
+        if (!changed)
             return std::nullopt;
-        if (t.sqlcode == 100)
+        if (!*changed)
             continue;
         const auto state = op.selectOne(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = ?"), {room},
                                         kReleaseFailed);

@@ -1,6 +1,7 @@
 #include "frontdesk/boards/room_maintenance.h"
 
 #include "frontdesk/boards/room_board_data.h"
+#include "hotel/room_release.h"
 #include "hotel/room_state.h"
 #include "hotel/session.h"
 #include "platform/messagebox.h"
@@ -29,14 +30,7 @@ bool releaseAll(Operation &op, int state, const QString &failText)
 
 bool releaseAllCleaned(Operation &op, const QString &failText)
 {
-    // The beds still let are counted as each room changes, in the one statement.
-    return op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN (SELECT COALESCE(SUM(s.床位使用数), 0)"
-                                     " FROM 客房客人入住表 s WHERE s.房间名称 = 客房信息表.房间名称) <> 0 THEN %1 ELSE %2 END"
-                                     " WHERE 当前状态 = %3")
-                          .arg(room_state::PartlyOccupied)
-                          .arg(room_state::Vacant)
-                          .arg(room_state::ToClean),
-                      {}, failText);
+    return room_release::releaseAll(op, failText).has_value();
 }
 
 namespace {

@@ -111,17 +111,17 @@ QString title(const QString &hotelName)
     return hotelName + QStringLiteral("房态表");
 }
 
-QString reportTime(const QDateTime &pcNow)
+QString reportTime(const QDateTime &at)
 {
-    return QStringLiteral("报表时间:") + pcNow.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QStringLiteral("报表时间:") + at.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const QDateTime &pcNow)
+int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const QDateTime &builtAt)
 {
     store.setFilter({});
     store.reset();
     store.setText(QStringLiteral("t_1"), title(hotelName));
-    store.setText(QStringLiteral("t_2"), reportTime(pcNow));
+    store.setText(QStringLiteral("t_2"), reportTime(builtAt));
     const int rows = store.retrieve(t);
     if (rows < 0)
         store.reset();

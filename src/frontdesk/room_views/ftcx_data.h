@@ -33,10 +33,11 @@ dw::Predicate filterFor(const QString &item);
 
 // "<hotel>房态表" and "报表时间:yyyy-mm-dd hh:mm".
 QString title(const QString &hotelName);
-QString reportTime(const QDateTime &pcNow);
+QString reportTime(const QDateTime &at);
 
 // Empties the store (filtered rows too), sets the two header texts and reads the rooms; the
-// number of rooms, or -1 when the read failed (the store then holds no rows).
-int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const QDateTime &pcNow);
+// number of rooms, or -1 when the read failed (the store then holds no rows). `builtAt` is the
+// report time, taken by the caller from the clock its window reports on.
+int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const QDateTime &builtAt);
 
 } // namespace ftcx
