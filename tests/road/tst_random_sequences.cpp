@@ -31,6 +31,8 @@ private slots:
             TestDatabase database;
             REQUIRE_DATABASE(database);
             const sequences::Result result = sequences::run(seed, 40);
+            if (!result.ok())  // the failure message is cut short: the whole report to the log
+                qInfo("%s", qPrintable(result.report()));
             QVERIFY2(result.ok(), qPrintable(result.report()));
         }
     }
@@ -46,6 +48,8 @@ private slots:
             TestDatabase database;
             REQUIRE_DATABASE(database);
             const sequences::Result result = sequences::run(seed, 60, sequences::Faults::AtShiftTransfers);
+            if (!result.ok())  // the failure message is cut short: the whole report to the log
+                qInfo("%s", qPrintable(result.report()));
             QVERIFY2(result.ok(), qPrintable(result.report()));
             swept += int(result.swept.size());
         }
@@ -64,6 +68,8 @@ private slots:
             TestDatabase database;
             REQUIRE_DATABASE(database);
             const sequences::Result result = sequences::run(seed, 60, sequences::Faults::AtNightAudit);
+            if (!result.ok())  // the failure message is cut short: the whole report to the log
+                qInfo("%s", qPrintable(result.report()));
             QVERIFY2(result.ok(), qPrintable(result.report()));
             swept += int(result.swept.size());
         }

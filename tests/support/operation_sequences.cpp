@@ -20,6 +20,8 @@
 #include "frontdesk/room_change/room_change_data.h"
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
+#include "finance/night_audit/audit_corrections_data.h"
+#include "finance/night_audit/housekeeping_data.h"
 #include "finance/night_audit/room_fees_data.h"
 #include "finance/shift/money_transfer.h"
 #include "finance/shift/takings_correction_data.h"
@@ -356,7 +358,7 @@ private:
 
     void runOnDuty()
     {
-        const int roll = pick(1, 125);
+        const int roll = pick(1, 135);
         if (roll <= 20)
             checkIn();
         else if (roll <= 28)
@@ -401,8 +403,14 @@ private:
             postNightFees();
         else if (roll <= 120)
             cancelNightFees();
-        else
+        else if (roll <= 123)
             correctTakings();
+        else if (roll <= 127)
+            correctPrepayment();
+        else if (roll <= 131)
+            correctRoomCharge();
+        else
+            housekeepingChange();
     }
 
     // 登记 then 入住: a registered guest or a new one, one or two free rooms into his basket, 完成.
@@ -850,6 +858,39 @@ private:
                   reporter.texts().join(QLatin1Char(' '))));
     }
 
+    // 房务处理 (w_search_fwcl): a room marked clean while occupied (OD -> OC) or freed once cleaned
+    // (VD -> VC, partly occupied while beds are let), mostly a room the list shows in that state,
+    // now and then one another PC changed meanwhile; or every such room at once.
+    void housekeepingChange()
+    {
+        const QString failText = QStringLiteral("操作出现错误");
+        const int which = pick(1, 4);
+        QString room;
+        if (which <= 2) {
+            QStringList listed = rooms(which == 1 ? QStringLiteral("当前状态 = 1 AND COALESCE(清洁, '否') <> '是'")
+                                                  : QStringLiteral("当前状态 = 2"));
+            if (listed.isEmpty() || chance(15))
+                listed = rooms(QStringLiteral("1 = 1"));
+            room = any(listed);
+        }
+        const QString what = which == 1 ? QStringLiteral("OD->OC room ") + room
+                             : which == 2 ? QStringLiteral("VD->VC room ") + room
+                             : which == 3 ? QStringLiteral("all OD->OC")
+                                          : QStringLiteral("all VD->VC");
+        std::optional<qint64> changed;
+        const bool done = actInOperation(true, [&](Operation &op) {
+            if (which <= 2) {
+                const std::optional<bool> one = which == 1 ? housekeeping::cleanRoom(op, room, failText)
+                                                           : housekeeping::releaseRoom(op, room, failText);
+                changed = one ? std::optional<qint64>(*one ? 1 : 0) : std::nullopt;
+            } else {
+                changed = which == 3 ? housekeeping::cleanAll(op, failText) : housekeeping::releaseAll(op, failText);
+            }
+            return changed.has_value();
+        }, {failText}, failText);
+        note(what, done ? QStringLiteral("Changed %1").arg(changed.value_or(0)) : said(QStringLiteral("Failed"), m_boxes->last().text));
+    }
+
     // --- the shift's money --------------------------------------------------------------------
 
     // A password as the operator types it: mostly his own, now and then a wrong one or one too
@@ -1191,6 +1232,102 @@ private:
         const bool done = actInOperation(true, [&](Operation &op) { return takings_correction::post(op, posting).has_value(); },
                                          {transfers::kCorrectionFailed}, transfers::kCorrectionFailed);
         note(what, done ? QStringLiteral("Corrected") : said(QStringLiteral("Failed"), m_boxes->last().text));
+    }
+
+    // 夜审 right-click on an in-house stay (w_ys2): its prepayment (stored value) to a new amount,
+    // mostly one the window takes, now and then one it refuses; the question shows the account's
+    // new total from a read, and is now and then answered No. Or its agreed price.
+    void correctPrepayment()
+    {
+        const QList<Stay> all = stays();
+        if (all.isEmpty())
+            return note(QStringLiteral("prepayment correction: no stay"), QString());
+        const Stay s = any(all);
+        Transaction &t = db::sqlca();
+        if (chance(25)) {
+            const Money price = amount(50, 900);
+            const audit_corrections::AgreedPriceChange c{s.guest, s.room, s.price, price};
+            audit_corrections::Outcome o;
+            act(true, [&] { o = audit_corrections::agreedPrice(t, c); }, [&]() { return failedOutcome(o); }, Faults::AtNightAudit);
+            return note(QStringLiteral("agreed price %1 room %2 %3 -> %4").arg(s.guest, s.room, yuan(s.price), yuan(price)), outcomeText(o));
+        }
+        const int roll = pick(1, 100);
+        const QString typed = roll <= 5 ? QStringLiteral("-10") : roll <= 8 ? QStringLiteral("abc") : roll <= 15 ? yuan(s.deposit)
+                                                                                                       : yuan(amount(0, 900));
+        const QString what = QStringLiteral("prepayment %1 room %2 %3 -> %4").arg(s.guest, s.room, yuan(s.deposit), typed);
+        Money newAmount;
+        if (const auto refused = audit_corrections::amountRefusal(typed, &newAmount))
+            return note(what, outcomeText(*refused));
+        const audit_corrections::TotalRead total = audit_corrections::accountTotal(t, audit_corrections::Total::Prepayment, s.guest);
+        t.rollback();
+        if (!total.total)
+            return note(what, said(QStringLiteral("no total"), total.failText));
+        if (chance(10))
+            return note(what + QStringLiteral(" (asked: total %1)").arg(yuan(*total.total + newAmount - s.deposit)), QStringLiteral("No"));
+        // Left out: a prepayment lowered below the guest's card deposits moves card money out of
+        // the shift's cash (tst_audit_corrections_books shows it).
+        const auto card = t.selectOne(QStringLiteral("SELECT COALESCE(SUM(je), 0) AS card FROM jd_yhjz WHERE krbh = ? AND flag = ?"),
+                                      {s.guest, cash_journal::kCardDepositFlag});
+        t.rollback();
+        if (card && *total.total + newAmount - s.deposit < card->money(QStringLiteral("card")))
+            return note(what, QStringLiteral("left out: below the card deposits"));
+        const audit_corrections::PrepaymentCorrection c{s.guest, s.room, s.deposit, newAmount, f_getdate()};
+        audit_corrections::Outcome o;
+        act(true, [&] { o = audit_corrections::prepayment(t, c); }, [&]() { return failedOutcome(o); }, Faults::AtNightAudit);
+        note(what, outcomeText(o));
+    }
+
+    // 夜审 right-click on a stay of an account settled (w_ys5): its room charge to a new amount;
+    // refused for accounts not settled in cash.
+    void correctRoomCharge()
+    {
+        Transaction &t = db::sqlca();
+        // Left out: the stays of a run-away written off (说明 逃账), whose correction moves cash
+        // takings no one paid (tst_audit_corrections_books shows it).
+        const QList<Row> settled = t.select(QStringLiteral(
+            "SELECT h.历史编号, h.客人编号, h.房间名称, h.应付价格, g.付费方式 FROM 客房客人入住历史表 h "
+            "JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE g.离开 = 1 AND COALESCE(h.说明, '') <> '逃账' "
+            "ORDER BY h.历史编号"));
+        t.rollback();
+        if (settled.isEmpty())
+            return note(QStringLiteral("room-charge correction: no settled stay"), QString());
+        const Row &h = any(settled);
+        audit_corrections::RoomChargeCorrection c;
+        c.guest = h.text(QStringLiteral("客人编号"));
+        c.room = h.text(QStringLiteral("房间名称"));
+        c.historyId = h.integer(QStringLiteral("历史编号"));
+        c.oldCharge = h.money(QStringLiteral("应付价格"));
+        if (!h.isNull(QStringLiteral("付费方式")))
+            c.paidBy = int(h.integer(QStringLiteral("付费方式")));
+        const int roll = pick(1, 100);
+        const QString typed = roll <= 5 ? QStringLiteral("-1") : roll <= 10 ? yuan(c.oldCharge)
+                                                            : yuan(Money::fromCents(pick(0, int(std::max<qint64>(c.oldCharge.cents(), 0) + 5000))));
+        const QString what = QStringLiteral("room charge %1 room %2 #%3 (paid by %4) %5 -> %6")
+                                 .arg(c.guest, c.room).arg(c.historyId).arg(c.paidBy.value_or(0)).arg(yuan(c.oldCharge), typed);
+        if (const QString refusal = audit_corrections::paymentRefusal(c.paidBy); !refusal.isEmpty())
+            return note(what, said(QStringLiteral("Refused"), refusal));
+        if (const auto refused = audit_corrections::amountRefusal(typed, &c.newCharge))
+            return note(what, outcomeText(*refused));
+        const audit_corrections::TotalRead total = audit_corrections::accountTotal(t, audit_corrections::Total::Paid, c.guest);
+        t.rollback();
+        if (!total.total)
+            return note(what, said(QStringLiteral("no total"), total.failText));
+        c.at = f_getdate();
+        audit_corrections::Outcome o;
+        act(true, [&] { o = audit_corrections::roomCharge(t, c); }, [&]() { return failedOutcome(o); }, Faults::AtNightAudit);
+        note(what, outcomeText(o));
+    }
+
+    static QString outcomeText(const audit_corrections::Outcome &o)
+    {
+        return said(kindText(int(o.kind), {QStringLiteral("Done"), QStringLiteral("Refused"), QStringLiteral("Failed")}), o.text);
+    }
+    // A failed run of a correction: it said it failed, and why.
+    static QString failedOutcome(const audit_corrections::Outcome &o)
+    {
+        if (o.kind != audit_corrections::Outcome::Kind::Failed || o.text.isEmpty())
+            return QStringLiteral("the correction ended as %1").arg(outcomeText(o));
+        return {};
     }
 
     QRandomGenerator m_random;
