@@ -129,7 +129,7 @@ struct Fixture {
         exec(QStringLiteral("UPDATE 客人信息表 SET 离开时间 = ?, 实付款 = 1000 WHERE 客人编号 = ?"), {on(when), number(guest)});
     }
     QVariant scalar(const QString &sql, const QVariantList &binds = {}) const { return database.scalar(sql, binds); }
-    // Every open stay's mark, "room guest=flag", in the order of the rows.
+    // The mark of each open stay, "guest=flag".
     QStringList marks() const
     {
         QStringList all;
@@ -167,6 +167,19 @@ QStringList lines(dw::DataWindow *shown, const QStringList &columns)
                 cells << value.toString();
         }
         all << cells.join(QLatin1Char('|'));
+    }
+    return all;
+}
+
+// The headings of the columns a list shows, left to right.
+QStringList headings(dw::DataWindow *shown)
+{
+    QHeaderView *header = shown->grid()->horizontalHeader();
+    QStringList all;
+    for (int place = 0; place < header->count(); ++place) {
+        const int logical = header->logicalIndex(place);
+        if (!header->isSectionHidden(logical))
+            all << header->model()->headerData(logical, Qt::Horizontal).toString();
     }
     return all;
 }
@@ -271,6 +284,18 @@ private slots:
         QVERIFY2(in[1].startsWith(QStringLiteral("101|") + two + QStringLiteral("|06-01 10:00|")), qPrintable(in[1]));
         QVERIFY2(in[2].startsWith(QStringLiteral("102|") + three + QStringLiteral("|06-02 00:00|")), qPrintable(in[2]));
         QCOMPARE(in[3], QStringLiteral("104*|") + six + QStringLiteral("|06-01 08:00|200|50|||"));
+
+        QCOMPARE(headings(list(*w, "dw_1")),
+                 QStringList({QStringLiteral("客人编号"), QStringLiteral("姓名"), QStringLiteral("房间名称"),
+                              QStringLiteral("入住服务员"), QStringLiteral("入住时间"), QStringLiteral("预住天数"),
+                              QStringLiteral("折扣"), QStringLiteral("预定价格"), QStringLiteral("记价方式"),
+                              QStringLiteral("预付款"), QStringLiteral("过审"), QStringLiteral("入住说明")}));
+        QCOMPARE(headings(list(*w, "dw_2")),
+                 QStringList({QStringLiteral("客人编号"), QStringLiteral("姓名"), QStringLiteral("房间名称"),
+                              QStringLiteral("退房服务员"), QStringLiteral("入住时间"), QStringLiteral("退房时间"),
+                              QStringLiteral("实住天数"), QStringLiteral("折扣"), QStringLiteral("客房费"),
+                              QStringLiteral("记价方式"), QStringLiteral(" 实付款"), QStringLiteral("预付款"),
+                              QStringLiteral("说明")}));
 
         const QStringList outColumns = {QStringLiteral("客人编号"), QStringLiteral("房间名称"), QStringLiteral("应付价格"),
                                         QStringLiteral("客人信息表_付费方式"), QStringLiteral("客人信息表_实付款")};
@@ -388,6 +413,17 @@ private slots:
         QCOMPARE(f.messages.last().title, QStringLiteral("询问:"));
         QCOMPARE(f.messages.last().text, QStringLiteral("确认要对所有被锁房间解锁吗?"));
 
+        {
+            ReadingWhileShown reading(f);
+            f.messages.clear();
+            f.messages.answer(1);
+            driver::click(*w, QStringLiteral("cb_7"));
+            QCOMPARE(f.messages.last().text, QStringLiteral("成功解锁3个房间"));
+            QCOMPARE(reading.seen.toInt(), 0);
+        }
+
+        for (const char *row : {"('104','c')", "('105','c')"})
+            f.exec(QStringLiteral("INSERT INTO 入住临时表 (房间名称, krbh) VALUES ") + QLatin1String(row));
         const auto swept = faults::sweep(f.t(), [&] { f.messages.clear(); f.messages.answer(1); driver::click(*w, QStringLiteral("cb_7")); },
                                          [&](const QString &) {
                                              return f.messages.count() == 2 && f.messages.last().title == QStringLiteral("错误")
@@ -396,19 +432,9 @@ private slots:
         QVERIFY2(swept.ok, qPrintable(swept.problem));
         QCOMPARE(baskets(), 0);
         QCOMPARE(f.messages.last().title, QStringLiteral("提示:"));
-        QCOMPARE(f.messages.last().text, QStringLiteral("成功解锁3个房间"));
+        QCOMPARE(f.messages.last().text, QStringLiteral("成功解锁2个房间"));
 
-        f.exec(QStringLiteral("INSERT INTO 入住临时表 (房间名称, krbh) VALUES ('104', 'c')"));
-        {
-            ReadingWhileShown reading(f);
-            f.messages.clear();
-            f.messages.answer(1);
-            driver::click(*w, QStringLiteral("cb_7"));
-            QCOMPARE(f.messages.last().text, QStringLiteral("成功解锁1个房间"));
-            QCOMPARE(reading.seen.toInt(), 0);
-        }
-
-        f.exec(QStringLiteral("INSERT INTO 入住临时表 (房间名称, krbh) VALUES ('105', 'd')"));
+        f.exec(QStringLiteral("INSERT INTO 入住临时表 (房间名称, krbh) VALUES ('106', 'd')"));
         session::logOut();
         f.messages.clear();
         f.messages.answer(1);
