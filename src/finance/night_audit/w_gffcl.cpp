@@ -97,7 +97,9 @@ bool w_gffcl::mayWrite()
 
 void w_gffcl::postAll()
 {
-    dw_1->acceptText();
+    // A value refused as typed (said by the list) posts nothing rather than the one before it.
+    if (!dw_1->acceptText())
+        return;
     QList<int> rows;
     for (int row = 1; row <= dw_1->rowCount(); ++row)
         rows << row;
@@ -106,7 +108,8 @@ void w_gffcl::postAll()
 
 void w_gffcl::postCurrent()
 {
-    dw_1->acceptText();
+    if (!dw_1->acceptText())
+        return;
     const int row = dw_1->getRow();
     if (dw_1->rowCount() == 0 || row < 1)
         return;

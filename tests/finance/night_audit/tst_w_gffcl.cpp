@@ -124,10 +124,14 @@ struct Fixture {
             QFAIL(qPrintable(sql + QLatin1Char('\n') + t().sqlerrtext));
     }
 
-    // The posting window, as the night auditor opens it from the night audit.
+    // The posting window, as the night auditor opens it: the night audit from the frame's menu,
+    // then its "过房费" (shown under a posting rule).
     QPointer<w_gffcl> open()
     {
-        windows::openByName(QString::fromLatin1(names::w_gffcl));
+        const QPointer<SheetWindow> audit = frame_drive::fromMenu(QStringLiteral("m_夜审"), names::w_ys);
+        if (!audit)
+            return nullptr;
+        driver::click(*audit, QStringLiteral("cb_6"));
         driver::settle();
         return windows::find<w_gffcl>(QString::fromLatin1(names::w_gffcl));
     }
@@ -333,6 +337,29 @@ private slots:
                                           f.guestB + " 101 标准间 600.00/2", "26-06-01099 909  0.03/1"}));
     }
 
+    // A fee typed that is no amount is refused by the list when a posting takes it, and that
+    // posting writes nothing: not the fee the row held before.
+    void aFeeThatIsNoAmountPostsNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("post all") << "cb_1";
+        QTest::newRow("post one") << "cb_4";
+    }
+    void aFeeThatIsNoAmountPostsNothing()
+    {
+        QFETCH(QString, button);
+        Fixture f;
+        REQUIRE_FIXTURE(f);
+        const QPointer<w_gffcl> w = f.open();
+        QVERIFY(w);
+        QVERIFY(typeInCell(w->dw_1, 1, QStringLiteral("fj"), QStringLiteral("18O")));
+        driver::click(*w, button);
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, QStringLiteral("提示"));
+        QCOMPARE(f.journal(), QStringList());
+        QCOMPARE(w->dw_2->rowCount(), 0);
+    }
+
     // "取消过租" takes back every posting dw_2 lists and only those: the journal rows go, each
     // total loses its fees and postings (back to 0 and 0 after the first posting), dw_2 empties.
     // With nothing listed it writes nothing and says so; after reopening nothing is listed.
@@ -373,6 +400,25 @@ private slots:
         QCOMPARE(w->dw_2->rowCount(), 0);
         driver::click(w->cb_2);
         QCOMPARE(f.journal().size(), 5);
+    }
+
+    // With no stay in house, "所有过租" writes nothing and says it is done, "单个过租" does nothing
+    // at all; with nothing posted, "取消过租" writes nothing and says it is done.
+    void nothingListedWritesNothing()
+    {
+        Fixture f;
+        REQUIRE_FIXTURE(f);
+        f.exec(QStringLiteral("DELETE FROM 客房客人入住表"));
+        const QPointer<w_gffcl> w = f.open();
+        QVERIFY(w);
+        QCOMPARE(w->dw_1->rowCount(), 0);
+        driver::click(w->cb_4);
+        QCOMPARE(f.messages.count(), 0);
+        driver::click(w->cb_1);
+        driver::click(w->cb_2);
+        QCOMPARE(f.messages.texts(), (QStringList{room_fees::kDone, room_fees::kDone}));
+        QCOMPARE(f.journal(), QStringList());
+        QCOMPARE(f.totals(), QStringList());
     }
 
     // A fault at any statement of posting all, posting one or cancelling rolls everything back,
