@@ -1,5 +1,7 @@
 #include "finance/night_audit/audit_corrections_data.h"
 
+#include "finance/night_audit/audit_lists_data.h"
+
 #include "hotel/cash_journal.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
@@ -33,33 +35,12 @@ std::optional<QString> guestName(Operation &op, const QString &guest, const QStr
 Outcome fromOperation(Operation &op, bool written)
 {
     if (!written || !op.commit()) {
-        const QString text = op.failureText();
-        if (text == kSignBill || text == kNotCash)
-            return {Outcome::Kind::Refused, kRefusedTitle, text};
-        return {Outcome::Kind::Failed, kFailTitle, text};
+        return {Outcome::Kind::Failed, kFailTitle, op.failureText()};
     }
     return {Outcome::Kind::Done, {}, {}};
 }
 
 } // namespace
-
-bool settledInCash(std::optional<int> paidBy)
-{
-    return paymentRefusal(paidBy).isEmpty();
-}
-
-QString paymentRefusal(std::optional<int> paidBy)
-{
-    if (!paidBy)
-        return {};
-    switch (*paidBy) {
-    case kSignBillPayment: return kSignBill;
-    case 5:
-    case 6:
-    case 7: return kNotCash;
-    default: return {};
-    }
-}
 
 TotalRead accountTotal(Transaction &t, Total which, const QString &guest)
 {
@@ -120,7 +101,7 @@ bool changeAgreedPrice(Operation &op, const AgreedPriceChange &c)
 
 bool correctRoomCharge(Operation &op, const RoomChargeCorrection &c)
 {
-    if (const QString refused = paymentRefusal(c.paidBy); !refused.isEmpty())
+    if (const QString refused = audit_lists::chargeRefusal(c.paidBy); !refused.isEmpty())
         return op.fail(refused);
     const Money difference = c.newCharge - c.oldCharge;
     const QDateTime at = businessTime(c.at);
@@ -146,8 +127,8 @@ std::optional<Outcome> refusal()
 {
     if (session::current().g_zd.trimmed().isEmpty())
         return Outcome{Outcome::Kind::Refused, kRefusedTitle, kNoTerminal};
-    if (!session::rights(kAuditRight))
-        return Outcome{Outcome::Kind::Refused, kRefusedTitle, kNoAuditRight};
+    if (!session::rights(audit_lists::kNightAuditRight))
+        return Outcome{Outcome::Kind::Refused, kRefusedTitle, audit_lists::noRightText()};
     return std::nullopt;
 }
 
@@ -196,7 +177,7 @@ Outcome roomCharge(Transaction &t, const RoomChargeCorrection &c)
         return *refused;
     if (c.newCharge.isNegative())
         return {Outcome::Kind::Refused, kRefusedTitle, kNegativeAmount};
-    if (const QString refused = paymentRefusal(c.paidBy); !refused.isEmpty())
+    if (const QString refused = audit_lists::chargeRefusal(c.paidBy); !refused.isEmpty())
         return {Outcome::Kind::Refused, kRefusedTitle, refused};
     RoomChargeCorrection at = c;
     at.at = businessTime(c.at);

@@ -28,11 +28,8 @@ inline const QString kFailTitle = QStringLiteral("出错");
 inline const QString kQuestionTitle = QStringLiteral("询问：");
 
 inline const QString kNoTerminal = QStringLiteral("请先注册本机终端,再进行操作!");
-inline const QString kNoAuditRight = QStringLiteral("您没有“夜审(18)”权限，不能进行此项修改！");
 inline const QString kNegativeAmount = QStringLiteral("金额不能小于零，请重新输入！");
 inline const QString kNotAnAmount = QStringLiteral("金额输入有误，请重新输入！");
-inline const QString kSignBill = QStringLiteral("已签单客人的客房费不能修改!");
-inline const QString kNotCash = QStringLiteral("非现金结帐客人的客房费不能修改!");
 
 inline const QString kStayFail = QStringLiteral("写入客房客人入住表出错!");
 inline const QString kAccountFail = QStringLiteral("写入客人信息表出错!");
@@ -42,16 +39,6 @@ inline const QString kAccountReadFail = QStringLiteral("读取客人信息表出
 
 // jd_yjb.sm of a prepayment correction.
 inline const QString kDepositJournalNote = QStringLiteral("夜审修改");
-
-// The right every correction needs (the night audit's menu right).
-constexpr int kAuditRight = 18;
-
-// 付费方式 of the accounts whose room charge is not corrected: sign bill, and bank card,
-// stored value and combined payments.
-constexpr int kSignBillPayment = 2;
-bool settledInCash(std::optional<int> paidBy);
-// Why a room charge of an account settled that way is not corrected; empty when it is.
-QString paymentRefusal(std::optional<int> paidBy);
 
 // An in-house stay's prepayment: `oldAmount` is the stay's stored 预付款 the auditor picked.
 struct PrepaymentCorrection {
@@ -107,7 +94,7 @@ QString roomChargeQuestion(const QString &guest, Money newTotal);
 bool correctPrepayment(Operation &op, const PrepaymentCorrection &c);
 // The stay's 预定价格, guarded on its stored value; nothing else.
 bool changeAgreedPrice(Operation &op, const AgreedPriceChange &c);
-// Refuses the payment kinds not settled in cash (the operation fails with kSignBill or kNotCash);
+// Refuses the payment kinds not settled in cash (the operation fails with audit_lists::chargeRefusal);
 // then the history row by its 历史编号 (guarded on its stored 应付价格), the account's 实付款
 // (relative, 离开 1, settled in cash), the guest's name read and the takings movement new − old
 // (期内发生明细表 and qyy of this terminal).
@@ -124,13 +111,14 @@ struct Outcome {
 };
 
 // Why a correction may not run here and now: no terminal at this PC (kNoTerminal), no night-audit
-// right (kNoAuditRight). Checked by each action before it writes; the window checks it first too.
+// right (audit_lists::noRightText). Checked by each action before it writes; the window checks it first too.
 std::optional<Outcome> refusal();
 // Why a typed amount is refused (kNotAnAmount, beyond the column, kNegativeAmount); none for a
 // good amount, which `amount` then holds.
 std::optional<Outcome> amountRefusal(const QString &typed, Money *amount);
 
-// One operation each: the refusals, the step, a tested commit. Nothing is shown.
+// One operation each: the refusals (a room charge also by the picked payment kind), the step, a
+// tested commit. Nothing is shown.
 Outcome prepayment(Transaction &t, const PrepaymentCorrection &c);
 Outcome agreedPrice(Transaction &t, const AgreedPriceChange &c);
 Outcome roomCharge(Transaction &t, const RoomChargeCorrection &c);

@@ -1,6 +1,7 @@
 #include "finance/night_audit/w_ys5.h"
 
 #include "finance/night_audit/audit_corrections_data.h"
+#include "finance/night_audit/audit_lists_data.h"
 #include "finance/night_audit/correction_form.h"
 #include "finance/night_audit/names.h"
 #include "platform/clock.h"
@@ -53,7 +54,7 @@ void w_ys5::confirm()
         correction_form::show(*refused);
         return;
     }
-    if (const QString refused = paymentRefusal(m_pick.paidBy); !refused.isEmpty()) {
+    if (const QString refused = audit_lists::chargeRefusal(m_pick.paidBy); !refused.isEmpty()) {
         correction_form::show({Outcome::Kind::Refused, kRefusedTitle, refused});
         return;
     }

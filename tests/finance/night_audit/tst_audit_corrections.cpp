@@ -1,7 +1,8 @@
+#include "frame_drive.h"
 #include "app/all_windows.h"
 #include "fault_sweep.h"
 #include "finance/night_audit/audit_corrections_data.h"
-#include "finance/night_audit/audit_picks.h"
+#include "finance/night_audit/audit_lists_data.h"
 #include "finance/night_audit/names.h"
 #include "hotel/cash_journal.h"
 #include "hotel/deposit_top_up.h"
@@ -9,6 +10,7 @@
 #include "hotel_builder.h"
 #include "invariants.h"
 #include "message_recorder.h"
+#include "platform/dw_control.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
 #include "response_script.h"
@@ -17,13 +19,17 @@
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 
 // The night auditor's corrections of an in-house stay's prepayment or agreed price and of a
-// settled stay's room charge: what the question shows, the figures the four records move by,
+// settled stay's room charge, reached by a right-click on a line of the night audit's lists:
+// what the question shows, the figures the four records move by,
 // No, the refusals (no terminal, no right, payment kinds), a change made by another PC meanwhile,
 // and a fault at every statement.
 using driver::child;
@@ -34,6 +40,7 @@ namespace {
 const QDateTime kShiftStart = at(QStringLiteral("2026-06-01 08:00:00"));
 const QDateTime kDay = at(QStringLiteral("2026-06-01 12:00:00"));
 const QDateTime kNow = at(QStringLiteral("2026-06-02 01:30:00"));
+const QDateTime kPcNow = at(QStringLiteral("2026-06-01 23:10:00"));  // the audit's range is the PC's day
 const QString kDesk = QStringLiteral("总台1");
 const QString kAuditor = QStringLiteral("夜审员");
 const QString kAuditLevel = QStringLiteral("夜审");
@@ -68,12 +75,37 @@ private:
     std::function<void()> m_during;
 };
 
+// A press of the right mouse button on a line of a list.
+void rightClick(dw::DataWindow *shown, int row)
+{
+    QTableView *grid = shown->grid();
+    const int column = grid->horizontalHeader()->logicalIndexAt(5);
+    const QPoint where = grid->visualRect(grid->model()->index(row - 1, column)).center();
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, where);
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, where);
+    driver::settle();
+}
+
+// The line of the list whose column holds the value (0: none).
+int rowWhere(dw::DataWindow *shown, const QString &column, const QVariant &value, const QString &room = {})
+{
+    for (int row = 1; row <= shown->rowCount(); ++row) {
+        if (shown->store().itemString(row, column) == value.toString()
+            && (room.isEmpty() || shown->store().itemString(row, QStringLiteral("房间名称")) == room))
+            return row;
+    }
+    return 0;
+}
+
 struct Fixture {
     TemporarySettings settings;
     TestDatabase database;
     FakeServerClock clock{kShiftStart};
+    FakePcClock pcClock{kPcNow};
     MessageRecorder messages;
     ResponseScript responses;
+    std::optional<frame_drive::Frame> frame;
+    QPointer<SheetWindow> audit;  // 夜审, opened from the menu
     QString inHouse;
     QString cents;
     QString settled;
@@ -129,8 +161,9 @@ struct Fixture {
                                  && cash(cents, kCents, "103", "500.50")
                                  && cash_journal::record(op, cash_journal::Movement::takingsIn(
                                                                  {settled, kSettled, {QStringLiteral("201")}}, yuan("1000"), kDay))
-                                 && op.execute(QStringLiteral("UPDATE 客人信息表 SET 实付款 = 1000, 付费方式 = 1 WHERE 客人编号 = ?"),
-                                               {settled}, QString())
+                                 && op.execute(QStringLiteral("UPDATE 客人信息表 SET 实付款 = 1000, 付费方式 = 1, 离开时间 = ? "
+                                                              "WHERE 客人编号 = ?"),
+                                               {kDay, settled}, QString())
                                  && op.commit();
             if (!written)
                 return;
@@ -143,10 +176,15 @@ struct Fixture {
         firstSegment = segments.at(0).integer(QStringLiteral("历史编号"));
         secondSegment = segments.at(1).integer(QStringLiteral("历史编号"));
         clock.set(kNow);
-        ready = invariants::check(t()).isEmpty();
+        if (!invariants::check(t()).isEmpty())
+            return;
+        frame.emplace();
+        audit = frame_drive::fromMenu(QStringLiteral("m_夜审"), names::w_ys);
+        ready = audit && list("dw_1")->rowCount() == 3 && list("dw_2")->rowCount() == 3;
     }
     ~Fixture()
     {
+        frame.reset();
         driver::closeWorkWindows();
         resetGlobals();
     }
@@ -179,32 +217,40 @@ struct Fixture {
                && other.commit();
     }
 
-    audit_picks::InHouseStay pick(const QString &guest, const char *room) const
+    dw::DataWindow *list(const char *name) const { return child<dw::DataWindow>(*audit, QString::fromLatin1(name)); }
+    // What the check-in list shows of the guest's stay in the room.
+    Money listed(const QString &guest, const char *room, const char *column) const
     {
-        const QString r = QString::fromLatin1(room);
-        return {guest, r, stayDeposit(guest, room),
-                money(QStringLiteral("SELECT 预定价格 FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"), {guest, r})};
-    }
-    audit_picks::SettledStay settledPick(qint64 historyId, std::optional<int> paidBy = 1) const
-    {
-        return {settled, QStringLiteral("201"), historyId, charge(historyId), paidBy};
+        dw::DataWindow *dw_1 = list("dw_1");
+        const int row = rowWhere(dw_1, QStringLiteral("客人编号"), guest, QString::fromLatin1(room));
+        return dw_1->store().itemMoney(row, QString::fromUtf8(column));
     }
 
-    // Opens the correction window on the picked line, as the night audit's list does, and hands
-    // it to `work` while it is open.
-    template <typename Pick>
-    bool open(const char *window, const Pick &pick, std::function<void(ResponseWindow &)> work)
+    // A right-click on the guest's line of the room in the check-in list, as the night auditor
+    // does; `work` gets the correction window that opens, while it is open.
+    bool correctStay(const QString &guest, const char *room, std::function<void(ResponseWindow &)> work)
     {
-        const QString name = QString::fromLatin1(window);
+        dw::DataWindow *dw_1 = list("dw_1");
+        return rightClickOpens(names::w_ys2, dw_1, rowWhere(dw_1, QStringLiteral("客人编号"), guest, QString::fromLatin1(room)),
+                               std::move(work));
+    }
+    // The same on a stay-history line of the check-out list.
+    bool correctCharge(qint64 historyId, std::function<void(ResponseWindow &)> work)
+    {
+        dw::DataWindow *dw_2 = list("dw_2");
+        return rightClickOpens(names::w_ys5, dw_2, rowWhere(dw_2, QStringLiteral("历史编号"), historyId), std::move(work));
+    }
+    bool rightClickOpens(const char *window, dw::DataWindow *shown, int row, std::function<void(ResponseWindow &)> work)
+    {
+        if (row < 1)
+            return false;
         bool ran = false;
-        responses.on(name, [&](ResponseWindow &w) {
+        responses.on(QString::fromLatin1(window), [&](ResponseWindow &w) {
             ran = true;
             work(w);
         });
-        bool opened = false;
-        windows::openByNameWithParm(name, QVariant::fromValue(pick), &opened);
-        driver::settle();
-        return opened && ran;
+        rightClick(shown, row);
+        return ran;
     }
 };
 
@@ -262,7 +308,7 @@ private slots:
 
         QString labels;
         bool closed = false;
-        QVERIFY(f.open(names::w_ys2, f.pick(guest, roomName.constData()), [&](ResponseWindow &w) {
+        QVERIFY(f.correctStay(guest, roomName.constData(), [&](ResponseWindow &w) {
             labels = child<QLabel>(w, QStringLiteral("st_3"))->text() + QLatin1Char('|')
                      + child<QLabel>(w, QStringLiteral("st_2"))->text();
             QCOMPARE(child<nvo_color_editmask>(w, QStringLiteral("em_1"))->text(), shown);
@@ -282,6 +328,7 @@ private slots:
         QVERIFY(closed);
 
         QCOMPARE(f.stayDeposit(guest, roomName.constData()), before + diff);
+        QCOMPARE(f.listed(guest, roomName.constData(), "预付款"), before + diff);  // the lists reloaded
         QCOMPARE(f.accountDeposit(guest), accountBefore + diff);
         QCOMPARE(f.accountDeposit(guest).toShortText(), newTotal);
         QCOMPARE(f.shift("qyf"), qyfBefore + diff);
@@ -307,14 +354,21 @@ private slots:
         REQUIRE_BOOKS_BALANCE(f.t());
     }
 
-    // No writes nothing and still closes; 取消 closes without a question.
+    // No writes nothing, and still closes and has the night audit reload its lists; 取消 closes
+    // without a question and without a reload.
     void noAndCancelWriteNothing()
     {
         Fixture f;
         REQUIRE_FIXTURE(f);
-        const faults::Snapshot before = faults::Snapshot::take(f.t());
+        // What another PC changed shows in the lists only once they are reloaded.
+        const auto otherPcPrices = [&f](const char *price) {
+            return f.otherPc(QStringLiteral("UPDATE 客房客人入住表 SET 预定价格 = ? WHERE 客人编号 = ? AND 房间名称 = '102'"),
+                             {QString::fromLatin1(price), f.inHouse});
+        };
+        QVERIFY(otherPcPrices("111"));
+        faults::Snapshot before = faults::Snapshot::take(f.t());
         bool closed = false;
-        QVERIFY(f.open(names::w_ys2, f.pick(f.inHouse, "101"), [&](ResponseWindow &w) {
+        QVERIFY(f.correctStay(f.inHouse, "101", [&](ResponseWindow &w) {
             replaceAmount(w, QStringLiteral("300"));
             f.messages.answer(2);
             driver::click(w, QStringLiteral("cb_1"));
@@ -323,8 +377,11 @@ private slots:
         QVERIFY(closed);
         QCOMPARE(f.messages.count(), 1);
         QCOMPARE(before.difference(faults::Snapshot::take(f.t())), QString());
+        QCOMPARE(f.listed(f.inHouse, "102", "预定价格"), yuan("111"));
 
-        QVERIFY(f.open(names::w_ys5, f.settledPick(f.firstSegment), [&](ResponseWindow &w) {
+        QVERIFY(otherPcPrices("122"));
+        before = faults::Snapshot::take(f.t());
+        QVERIFY(f.correctCharge(f.firstSegment, [&](ResponseWindow &w) {
             replaceAmount(w, QStringLiteral("300"));
             f.messages.answer(2);
             driver::click(w, QStringLiteral("cb_1"));
@@ -332,21 +389,25 @@ private slots:
         }));
         QVERIFY(closed);
         QCOMPARE(before.difference(faults::Snapshot::take(f.t())), QString());
+        QCOMPARE(f.listed(f.inHouse, "102", "预定价格"), yuan("122"));
 
         f.messages.clear();
+        QVERIFY(otherPcPrices("133"));
+        before = faults::Snapshot::take(f.t());
         const auto cancel = [&](ResponseWindow &w) {
             replaceAmount(w, QStringLiteral("1"));
             driver::click(w, QStringLiteral("cb_2"));
             closed = w.closeRequested();
         };
         closed = false;
-        QVERIFY(f.open(names::w_ys2, f.pick(f.inHouse, "101"), cancel));
+        QVERIFY(f.correctStay(f.inHouse, "101", cancel));
         QVERIFY(closed);
         closed = false;
-        QVERIFY(f.open(names::w_ys5, f.settledPick(f.firstSegment), cancel));
+        QVERIFY(f.correctCharge(f.firstSegment, cancel));
         QVERIFY(closed);
         QCOMPARE(f.messages.count(), 0);
         QCOMPARE(before.difference(faults::Snapshot::take(f.t())), QString());
+        QCOMPARE(f.listed(f.inHouse, "102", "预定价格"), yuan("122"));
     }
 
     // The agreed price: the entry switches to it, 确定 changes 预定价格 alone, without a question.
@@ -356,7 +417,7 @@ private slots:
         REQUIRE_FIXTURE(f);
         const faults::Snapshot before = faults::Snapshot::take(f.t());
         bool closed = false;
-        QVERIFY(f.open(names::w_ys2, f.pick(f.inHouse, "101"), [&](ResponseWindow &w) {
+        QVERIFY(f.correctStay(f.inHouse, "101", [&](ResponseWindow &w) {
             auto *em = child<nvo_color_editmask>(w, QStringLiteral("em_1"));
             driver::click(w, QStringLiteral("rb_2"));
             QCOMPARE(child<QLabel>(w, QStringLiteral("st_1"))->text(), QStringLiteral("输入新的预定价格："));
@@ -390,7 +451,7 @@ private slots:
         REQUIRE_FIXTURE(f);
         const Money qyyBefore = f.shift("qyy");
         bool closed = false;
-        QVERIFY(f.open(names::w_ys5, f.settledPick(f.firstSegment), [&](ResponseWindow &w) {
+        QVERIFY(f.correctCharge(f.firstSegment, [&](ResponseWindow &w) {
             QCOMPARE(child<nvo_color_editmask>(w, QStringLiteral("em_1"))->text(), QStringLiteral("360.00"));
             replaceAmount(w, QStringLiteral("300"));
             f.messages.answer(1);
@@ -469,7 +530,7 @@ private slots:
         QTest::addColumn<bool>("terminal");
         QTest::addColumn<QString>("text");
         for (const bool terminal : {false, true}) {
-            const QString text = terminal ? kNoAuditRight : kNoTerminal;
+            const QString text = terminal ? audit_lists::noRightText() : kNoTerminal;
             const QString why = terminal ? QStringLiteral("no right") : QStringLiteral("no terminal");
             QTest::newRow(qPrintable(why + QStringLiteral(", prepayment"))) << names::w_ys2 << "rb_1" << terminal << text;
             QTest::newRow(qPrintable(why + QStringLiteral(", agreed price"))) << names::w_ys2 << "rb_2" << terminal << text;
@@ -501,9 +562,8 @@ private slots:
             kept = child<nvo_color_editmask>(w, QStringLiteral("em_1"))->text();
             w.closeLater();
         };
-        const QByteArray name = window.toLatin1();
-        QVERIFY(window == QLatin1String(names::w_ys2) ? f.open(name.constData(), f.pick(f.inHouse, "101"), work)
-                                                      : f.open(name.constData(), f.settledPick(f.firstSegment), work));
+        QVERIFY(window == QLatin1String(names::w_ys2) ? f.correctStay(f.inHouse, "101", work)
+                                                      : f.correctCharge(f.firstSegment, work));
         QVERIFY(!closed);
         QCOMPARE(kept, QStringLiteral("300"));
         QCOMPARE(f.messages.count(), 1);
@@ -524,7 +584,7 @@ private slots:
                 QVERIFY(f.otherPc(QStringLiteral("UPDATE 客人信息表 SET 预付款 = 预付款 + 100 WHERE 客人编号 = ?"), {f.inHouse}));
             });
             f.messages.answer(1);
-            QVERIFY(f.open(names::w_ys2, f.pick(f.inHouse, "101"), [&](ResponseWindow &w) {
+            QVERIFY(f.correctStay(f.inHouse, "101", [&](ResponseWindow &w) {
                 replaceAmount(w, QStringLiteral("300"));
                 driver::click(w, QStringLiteral("cb_1"));
             }));
@@ -533,8 +593,6 @@ private slots:
         QCOMPARE(f.stayDeposit(f.inHouse, "101"), yuan("300"));
 
         for (const bool history : {false, true}) {
-            const audit_picks::InHouseStay stay = f.pick(f.inHouse, "102");
-            const audit_picks::SettledStay line = f.settledPick(f.secondSegment);
             QVERIFY(history ? f.otherPc(QStringLiteral("UPDATE 客房客人入住历史表 SET 应付价格 = 630 WHERE 历史编号 = ?"),
                                         {f.secondSegment})
                             : f.otherPc(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 250 WHERE 客人编号 = ? "
@@ -550,7 +608,7 @@ private slots:
                 closed = w.closeRequested();
                 w.closeLater();
             };
-            QVERIFY(history ? f.open(names::w_ys5, line, work) : f.open(names::w_ys2, stay, work));
+            QVERIFY(history ? f.correctCharge(f.secondSegment, work) : f.correctStay(f.inHouse, "102", work));
             QVERIFY(!closed);
             QCOMPARE(f.messages.count(), 2);
             QCOMPARE(f.messages.last().title, QStringLiteral("出错"));
@@ -597,9 +655,8 @@ private slots:
                 });
             closed = w.closeRequested();
         };
-        const QByteArray name = window.toLatin1();
-        QVERIFY(window == QLatin1String(names::w_ys2) ? f.open(name.constData(), f.pick(f.inHouse, "101"), work)
-                                                      : f.open(name.constData(), f.settledPick(f.firstSegment), work));
+        QVERIFY(window == QLatin1String(names::w_ys2) ? f.correctStay(f.inHouse, "101", work)
+                                                      : f.correctCharge(f.firstSegment, work));
         QVERIFY2(swept.ok, qPrintable(swept.problem));
         QVERIFY(closed);
         f.t().rollback();
@@ -622,7 +679,7 @@ private slots:
         REQUIRE_FIXTURE(f);
         const faults::Snapshot before = faults::Snapshot::take(f.t());
         bool closed = true;
-        QVERIFY(f.open(names::w_ys2, f.pick(f.inHouse, "101"), [&](ResponseWindow &w) {
+        QVERIFY(f.correctStay(f.inHouse, "101", [&](ResponseWindow &w) {
             replaceAmount(w, typed);
             driver::click(w, QStringLiteral("cb_1"));
             closed = w.closeRequested();
