@@ -83,6 +83,17 @@ std::optional<Saved> save(Operation &op, const Changes &changes, const QDateTime
             return std::nullopt;
         }
         saved.ids << row->integer(QStringLiteral("u_id"));
+        // Saved in the second of its terminal's hand-over, the line would count in neither shift.
+        if (!l.terminal.isEmpty()) {
+            const auto closing = op.selectOne(QStringLiteral("SELECT zdh FROM u_zbyb WHERE zdh = ? AND jbsj >= ?"),
+                                              {l.terminal, at}, kSaveFailed);
+            if (op.failed())
+                return std::nullopt;
+            if (closing) {
+                op.fail(kSaveFailed + QLatin1Char('\n') + kHandingOver.arg(text::trimSpaces(l.terminal)));
+                return std::nullopt;
+            }
+        }
     }
     return saved;
 }

@@ -390,6 +390,27 @@ private slots:
         QCOMPARE(f.stored(), stored);
     }
 
+    // A line saved in the second of its terminal's hand-over would be counted by neither shift:
+    // refused and kept, saved a second later.
+    void savedInTheSecondOfTheHandOver()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.open());
+        QVERIFY(f.addLine(kTerminal, QStringLiteral("一"), QStringLiteral("10")));
+        QVERIFY(f.handedOver(kTerminal, kSaved));
+        f.server.set(kSaved);
+        f.click("cb_3");
+        QCOMPARE(f.messages.last().text, QStringLiteral("保存数据不成功!\n") + write_offs::kHandingOver.arg(kTerminal));
+        QCOMPARE(f.stored(), QStringList());
+        f.server.set(kSaved.addSecs(1));
+        f.messages.clear();
+        f.click("cb_3");
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.stored(), QStringList{QStringLiteral("总台1|一|10|张三|10:30:01")});
+    }
+
     // Right 12 is asked again at the save: without it nothing is written and the lines stay.
     void saveAsksTheRight()
     {
