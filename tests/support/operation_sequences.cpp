@@ -21,6 +21,7 @@
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
 #include "finance/night_audit/audit_corrections_data.h"
+#include "finance/night_audit/audit_lists_data.h"
 #include "finance/night_audit/housekeeping_data.h"
 #include "finance/night_audit/room_fees_data.h"
 #include "finance/shift/money_transfer.h"
@@ -1304,7 +1305,7 @@ private:
                                                             : yuan(Money::fromCents(pick(0, int(std::max<qint64>(c.oldCharge.cents(), 0) + 5000))));
         const QString what = QStringLiteral("room charge %1 room %2 #%3 (paid by %4) %5 -> %6")
                                  .arg(c.guest, c.room).arg(c.historyId).arg(c.paidBy.value_or(0)).arg(yuan(c.oldCharge), typed);
-        if (const QString refusal = audit_corrections::paymentRefusal(c.paidBy); !refusal.isEmpty())
+        if (const QString refusal = audit_lists::chargeRefusal(c.paidBy); !refusal.isEmpty())
             return note(what, said(QStringLiteral("Refused"), refusal));
         if (const auto refused = audit_corrections::amountRefusal(typed, &c.newCharge))
             return note(what, outcomeText(*refused));
