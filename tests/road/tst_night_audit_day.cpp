@@ -1,6 +1,7 @@
 #include "app/all_windows.h"
 #include "app/w_login.h"
 #include "charges/rules/posting_rule_data.h"
+#include "finance/night_audit/audit_corrections_data.h"
 #include "finance/night_audit/names.h"
 #include "finance/shift/names.h"
 #include "hotel/cash_journal.h"
@@ -311,6 +312,74 @@ private slots:
         n.messages.clear();
         QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
         QCOMPARE(n.messages.texts(), QStringList{QStringLiteral("审查房态完成!")});
+        REQUIRE_BOOKS_BALANCE(n.t());
+    }
+
+    // A right-click on 赵一's line of 101: the prepayment of 500 lowered to 300. The question shows
+    // the account's new total, 600; Yes: the stay 300, the account 600, the shift's cash deposits
+    // 600, a movement and a deposit-journal row of -200 ("夜审修改", the auditor); the lists reload.
+    void prepaymentCorrected()
+    {
+        STEP();
+        Night &n = *m_night;
+        QPointer<SheetWindow> w = windows::find<SheetWindow>(QString::fromLatin1(names::w_ys));
+        QVERIFY(w);
+        auto *checkIns = child<dw::DataWindow>(*w, QStringLiteral("dw_1"));
+        n.responses.on(QString::fromLatin1(names::w_ys2), [&](ResponseWindow &c) {
+            QCOMPARE(amount(c, "em_1"), Money::fromYuan(500));
+            retype(c, "em_1", QStringLiteral("300"));
+            n.messages.answer(1);
+            driver::click(c, QStringLiteral("cb_1"));
+        });
+        const qsizetype opened = n.responses.opened().size();
+        press(checkIns, 1, Qt::RightButton);
+        QCOMPARE(n.responses.opened().mid(opened), QStringList{QString::fromLatin1(names::w_ys2)});
+        QCOMPARE(n.messages.texts(), QStringList{audit_corrections::prepaymentQuestion(n.stayer, Money::fromYuan(600))});
+        QCOMPARE(n.rows(QStringLiteral("客房客人入住表"), {"房间名称", "$预付款"}, QStringLiteral("ORDER BY 房间名称")),
+                 (QStringList{QStringLiteral("101|300.00"), QStringLiteral("102|300.00")}));
+        QCOMPARE(n.rows(QStringLiteral("客人信息表"), {"$预付款"}, QStringLiteral("WHERE 客人编号 = ?"), {n.stayer}),
+                 QStringList{QStringLiteral("600.00")});
+        QCOMPARE(n.rows(QStringLiteral("期内发生明细表"), {"客人编号", "房间名称", "$预付款", "操作人员"},
+                        QStringLiteral("WHERE 预付款 < 0")),
+                 QStringList{QStringLiteral("%1|101|-200.00|周夜审").arg(n.stayer)});
+        QCOMPARE(n.rows(QStringLiteral("jd_yjb"), {"krbh", "fjh", "$je", "sm", "czr"}, QStringLiteral("WHERE je < 0")),
+                 QStringList{QStringLiteral("%1|101|-200.00|夜审修改|周夜审").arg(n.stayer)});
+        m_deposits = Money::fromYuan(600);
+        QCOMPARE(accountOf(n), QStringList{QStringLiteral("0.00|0.00|600.00|1000.00|0.00|0.00|0.00|0.00|张三")});
+        driver::settle();
+        QCOMPARE(lines(checkIns, {"房间名称", "预付款"}), (QStringList{QStringLiteral("101|300"), QStringLiteral("102|300")}));
+        REQUIRE_BOOKS_BALANCE(n.t());
+    }
+
+    // A right-click on 钱二's line of 103: the room charge of 360 lowered to 300. Yes: that stay
+    // alone 300, his payment 940, the shift's takings 940 through a takings movement of -60.
+    void settledRoomChargeCorrected()
+    {
+        STEP();
+        Night &n = *m_night;
+        QPointer<SheetWindow> w = windows::find<SheetWindow>(QString::fromLatin1(names::w_ys));
+        QVERIFY(w);
+        auto *settledList = child<dw::DataWindow>(*w, QStringLiteral("dw_2"));
+        n.responses.on(QString::fromLatin1(names::w_ys5), [&](ResponseWindow &c) {
+            QCOMPARE(amount(c, "em_1"), Money::fromYuan(360));
+            retype(c, "em_1", QStringLiteral("300"));
+            n.messages.answer(1);
+            driver::click(c, QStringLiteral("cb_1"));
+        });
+        const qsizetype opened = n.responses.opened().size();
+        press(settledList, 1, Qt::RightButton);
+        QCOMPARE(n.responses.opened().mid(opened), QStringList{QString::fromLatin1(names::w_ys5)});
+        QCOMPARE(n.messages.texts(), QStringList{audit_corrections::roomChargeQuestion(n.settled, Money::fromYuan(940))});
+        QCOMPARE(n.rows(QStringLiteral("客房客人入住历史表"), {"房间名称", "$应付价格"}, QStringLiteral("ORDER BY 房间名称")),
+                 (QStringList{QStringLiteral("103|300.00"), QStringLiteral("104|640.00")}));
+        QCOMPARE(n.rows(QStringLiteral("客人信息表"), {"$实付款"}, QStringLiteral("WHERE 客人编号 = ?"), {n.settled}),
+                 QStringList{QStringLiteral("940.00")});
+        QCOMPARE(n.rows(QStringLiteral("期内发生明细表"), {"客人编号", "$营业款", "操作人员"}, QStringLiteral("WHERE 营业款 < 0")),
+                 QStringList{QStringLiteral("%1|-60.00|周夜审").arg(n.settled)});
+        m_takings = Money::fromYuan(940);
+        QCOMPARE(accountOf(n), QStringList{QStringLiteral("0.00|0.00|600.00|940.00|0.00|0.00|0.00|0.00|张三")});
+        driver::settle();
+        QCOMPARE(lines(settledList, {"房间名称", "应付价格"}), (QStringList{QStringLiteral("103|300"), QStringLiteral("104|640")}));
         REQUIRE_BOOKS_BALANCE(n.t());
     }
 
