@@ -218,6 +218,8 @@ void Transaction::setError(const QString &textValue, Failure kind)
 void Transaction::setError(const QSqlError &error)
 {
     Failure kind = failureOf(error);
+    if (m_readOnlyRead && kind == Failure::ReadOnly)
+        kind = Failure::Statement;
     // The server's library gives no state of its own when the connection is gone; a probe tells
     // that from a fault of the driver.
     if (kind == Failure::Statement && m_dialect.backend() == Dialect::Backend::Postgres
@@ -395,6 +397,45 @@ bool Transaction::rollback()
         return finishDriverCall(true);
     m_inTransaction = false;
     return finishDriverCall(database().rollback());
+}
+
+bool Transaction::readOnly(const std::function<bool()> &read)
+{
+    if (m_inTransaction) {
+        setError(QStringLiteral("%1: a read-only read cannot run inside an open transaction").arg(m_name));
+        return false;
+    }
+    if (!requireConnection())
+        return false;
+    const Dialect::Backend backend = m_dialect.backend();
+    // A deferred transaction on SQLite: a read takes no write lock.
+    if (!(backend == Dialect::Backend::Sqlite ? runControl(QStringLiteral("BEGIN"))
+                                               : finishDriverCall(database().transaction())))
+        return false;
+    m_inTransaction = true;
+    bool switched = true;
+    if (backend == Dialect::Backend::Postgres)
+        switched = runControl(QStringLiteral("SET TRANSACTION READ ONLY"));
+    else if (backend == Dialect::Backend::Sqlite)
+        switched = runControl(QStringLiteral("PRAGMA query_only = 1"));
+    bool result = false;
+    if (switched) {
+        m_readOnlyRead = true;
+        result = read();
+        m_readOnlyRead = false;
+    }
+    const int code = sqlcode;
+    const qint64 rows = sqlnrows;
+    const QString text = sqlerrtext;
+    const Failure kind = failure;
+    if (backend == Dialect::Backend::Sqlite && !m_endedByDatabase)
+        runControl(QStringLiteral("PRAGMA query_only = 0"));
+    rollback();
+    sqlcode = code;
+    sqlnrows = rows;
+    sqlerrtext = text;
+    failure = kind;
+    return switched && result;
 }
 
 bool Transaction::savepoint(const QString &name)

@@ -99,6 +99,13 @@ public:
     // statement and commit() fail, so that nothing runs or commits outside it.
     bool inTransaction() const { return m_inTransaction; }
 
+    // Runs `read` on a connection that refuses every write: in a READ ONLY transaction on
+    // PostgreSQL, under PRAGMA query_only on SQLite (switched off again after), in a plain
+    // transaction elsewhere; the transaction is always rolled back. Only outside a transaction.
+    // A write the read attempts fails as its statement (not as a database that cannot be
+    // written); the status afterwards is the read's. Returns what `read` returned.
+    bool readOnly(const std::function<bool()> &read);
+
     // Savepoints inside the open transaction (used to let one statement fail on its own).
     bool savepoint(const QString &name);
     bool releaseSavepoint(const QString &name);
@@ -167,6 +174,8 @@ private:
     ConnectionSpec m_spec;
     Dialect m_dialect;
     bool m_inTransaction = false;
+    // Inside readOnly(): a refused write is the statement's own failure.
+    bool m_readOnlyRead = false;
     // The database ended the open transaction itself; set until rollback().
     bool m_endedByDatabase = false;
     // The connection is to be opened anew before the next statement outside a transaction.

@@ -1,10 +1,223 @@
 #include "finance/night_audit/w_zysql.h"
 
+#include "finance/night_audit/free_sql_data.h"
+#include "finance/night_audit/m_popupmain2.h"
 #include "finance/night_audit/names.h"
+#include "hotel/session.h"
+#include "platform/controls.h"
+#include "platform/dw_control.h"
+#include "platform/messagebox.h"
+#include "platform/operation.h"
+#include "platform/skin.h"
+#include "platform/transaction.h"
+#include "uikit/uo_commandbutton.h"
+#include "uikit/w_renskin.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace {
+
+constexpr int kNightAuditRight = 18;
+const QString kNoRight = QStringLiteral("你没有夜审的权限！");
+const QString kAsk = QStringLiteral("SQL语句执行成功影响的记录数为%1是否保存?");
+// An update or delete that changed no row: nothing to keep, so no question.
+const QString kNoRowChanged = QStringLiteral("SQL语句执行成功影响的记录数为0");
+
+QFont blueArial(QWidget *control)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(9);
+    ui::setTextColour(control, QColor(0, 0, 255));
+    return font;
+}
+
+bool refusedForRight()
+{
+    if (session::rights(kNightAuditRight))
+        return false;
+    msg::messageBox(QStringLiteral("提示："), kNoRight, msg::Icon::Exclamation);
+    return true;
+}
+
+} // namespace
 
 w_zysql::w_zysql(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_zysql), parent)
 {
     setWindowTitle(QStringLiteral("执行SQL"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", QRect(8, 8, 624, 232));
+    gb_1->setFont(blueArial(gb_1));
+    st_2 = ui::label(this, "st_2", QStringLiteral("写入SQL语句"), QRect(20, 6, 110, 18));
+    st_2->setFont(blueArial(st_2));
+    mle_1 = ui::make<QPlainTextEdit>(this, "mle_1", QRect(18, 28, 604, 202));
+    QFont statementFont(QStringLiteral("宋体"));
+    statementFont.setPointSize(10);
+    mle_1->setFont(statementFont);
+    mle_1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mle_1->setFrameShadow(QFrame::Sunken);
+    // The right button brings the console's own menu instead of the edit's.
+    mle_1->setContextMenuPolicy(Qt::NoContextMenu);
+    mle_1->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+    mle_1->viewport()->installEventFilter(this);
+
+    st_1 = ui::label(this, "st_1", QStringLiteral("常用指令集："), QRect(8, 252, 90, 22));
+    st_1->setFont(blueArial(st_1));
+    ddlb_1 = ui::make<QComboBox>(this, "ddlb_1", QRect(100, 250, 220, 24));
+    for (const free_sql::Preset &preset : free_sql::presets())
+        ddlb_1->addItem(preset.item);
+    ddlb_1->installEventFilter(this);
+    cb_1 = ui::named(new uo_commandbutton(QStringLiteral("执行"), this), "cb_1");
+    cb_1->setGeometry(400, 248, 100, 30);
+    cb_2 = ui::named(new uo_commandbutton(QStringLiteral("退出"), this), "cb_2");
+    cb_2->setGeometry(520, 248, 100, 30);
+    for (QPushButton *button : {cb_1, cb_2}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    st_rows = ui::label(this, "st_rows", QString(), QRect(8, 288, 624, 20));
+    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", QRect(8, 310, 624, 220));
+    dw_1->setReadOnly(true);
+    ole_1 = ui::make<ole_skin>(this, "ole_1");
+
+    ui::setTabOrder({mle_1, ddlb_1, cb_1, cb_2});
+    setFixedSize(640, 540);
+
+    connect(cb_1, &QPushButton::clicked, this, &w_zysql::run);
+    connect(cb_2, &QPushButton::clicked, this, &ResponseWindow::closeLater);
 }
 
-void w_zysql::onOpen() {}
+void w_zysql::onOpen()
+{
+    if (refusedForRight()) {
+        closeLater();
+        return;
+    }
+    ole_1->hide();
+    skin_loading::load(this, ole_1);
+    if (!skin::enabled()) {
+        gb_1->setTitle(QStringLiteral("写入SQL语句"));
+        st_2->hide();
+    }
+    ddlb_1->setCurrentIndex(0);
+    mle_1->clear();
+    mle_1->setFocus();
+    clearRows();
+}
+
+bool w_zysql::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ddlb_1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            presetIntoStatement();
+            return true;
+        }
+    }
+    if (watched == mle_1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::RightButton) {
+            popUpMenu(press->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return ResponseWindow::eventFilter(watched, event);
+}
+
+void w_zysql::presetIntoStatement()
+{
+    const QString item = ddlb_1->currentText();
+    const int number = item.isEmpty() ? 0 : item.at(0).digitValue();
+    if (number < 1 || number > int(free_sql::presets().size()))
+        return;
+    mle_1->setPlainText(free_sql::presets().at(std::size_t(number - 1)).statement);
+}
+
+void w_zysql::popUpMenu(const QPoint &globalPosition)
+{
+    m_popupmain2 menu(this);
+    connect(menu.m_paste, &QAction::triggered, this, [this] {
+        // The clipboard's text replaces the whole statement; no text empties it.
+        mle_1->setPlainText(QGuiApplication::clipboard()->text());
+    });
+    menu.popMenu(globalPosition);
+}
+
+void w_zysql::run()
+{
+    if (refusedForRight())
+        return;
+    Transaction &t = db::sqlca();
+    const free_sql::Statement statement = free_sql::read(mle_1->toPlainText(), t.dialect().backend());
+    switch (statement.kind) {
+    case free_sql::Kind::Blank:
+        return;
+    case free_sql::Kind::Refused:
+        msg::messageBox(QStringLiteral("提示："), statement.refusal, msg::Icon::Exclamation);
+        return;
+    case free_sql::Kind::Query: {
+        const std::optional<free_sql::Rows> rows = free_sql::query(t, statement.text, kShownRows);
+        if (!rows) {
+            clearRows();
+            msg::messageBox(QStringLiteral("错误"), t.sqlerrtext, msg::Icon::StopSign);
+            return;
+        }
+        showRows(rows->columns, rows->rows, rows->count);
+        return;
+    }
+    case free_sql::Kind::Change:
+        break;
+    }
+
+    clearRows();
+    Operation op(t);
+    const std::optional<qint64> changed = free_sql::change(op, statement.text);
+    if (!changed)
+        return;  // rolled back and shown
+    if (t.sqlcode == 100) {
+        t.rollback();
+        msg::messageBox(QStringLiteral("提示："), kNoRowChanged);
+        return;
+    }
+    // The statement's rows stay locked while the question waits: the answer ends the transaction.
+    const int answer = msg::messageBox(QStringLiteral("提示："), kAsk.arg(*changed), msg::Icon::Question,
+                                       msg::Buttons::YesNo, 2);
+    if (answer == 1)
+        op.commit();
+    else
+        t.rollback();
+}
+
+void w_zysql::clearRows()
+{
+    st_rows->clear();
+    dw_1->setDataObject(dw::Definition(QStringLiteral("d_zysql")));
+}
+
+void w_zysql::showRows(const QStringList &columns, const QList<QVector<QVariant>> &rows, qint64 count)
+{
+    // Columns are numbered: a query may give two columns one name.
+    dw::Definition definition(QStringLiteral("d_zysql"));
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        definition.column(dw::Column(QStringLiteral("c%1").arg(i + 1)).heading(columns.at(i)).width(120));
+    dw_1->setDataObject(definition);
+    dw::DataStore &store = dw_1->store();
+    for (const QVector<QVariant> &values : rows) {
+        const int row = store.insertRow();
+        for (qsizetype i = 0; i < values.size(); ++i)
+            store.setItem(row, int(i + 1), values.at(i).isNull() ? QString() : values.at(i).toString());
+    }
+    store.resetUpdate();
+    QString text = QStringLiteral("共%1条记录").arg(count);
+    if (count > rows.size())
+        text += QStringLiteral("，只显示前%1条").arg(rows.size());
+    st_rows->setText(text);
+}

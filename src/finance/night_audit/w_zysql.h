@@ -2,10 +2,48 @@
 
 #include "platform/windows.h"
 
-// "执行SQL": one statement run by the night auditor.
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class ole_skin;
+namespace dw {
+class DataWindow;
+}
+
+// "执行SQL": the night auditor types, picks or pastes one statement and runs it. A query shows
+// its rows below the statement, read-only; any other statement runs in one transaction and is
+// kept only when the auditor answers Yes to the count of rows it changed. Only an operator with
+// the night-audit right opens it or runs anything in it.
 class w_zysql : public ResponseWindow {
     Q_OBJECT
 public:
+    // The most rows of a query the grid shows.
+    static constexpr int kShownRows = 1000;
+
     explicit w_zysql(QWidget *parent = nullptr);
     void onOpen() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Enter in the preset list: the preset into the statement box.
+    void presetIntoStatement();
+    void run();  // cb_1
+    void showRows(const QStringList &columns, const QList<QVector<QVariant>> &rows, qint64 count);
+    void clearRows();
+    void popUpMenu(const QPoint &globalPosition);
+
+    QGroupBox *gb_1 = nullptr;
+    QLabel *st_2 = nullptr;
+    QPlainTextEdit *mle_1 = nullptr;
+    QLabel *st_1 = nullptr;
+    QComboBox *ddlb_1 = nullptr;
+    QPushButton *cb_1 = nullptr;
+    QPushButton *cb_2 = nullptr;
+    QLabel *st_rows = nullptr;      // the count of a query's rows
+    dw::DataWindow *dw_1 = nullptr;  // a query's rows
+    ole_skin *ole_1 = nullptr;
 };
