@@ -1,3 +1,4 @@
+#include "finance/night_audit/free_sql_data.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/interim_settlement/interim_data.h"
 #include "hotel/cash_journal.h"
@@ -14,6 +15,7 @@
 #include "test_database.h"
 #include "test_environment.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -482,24 +484,25 @@ private slots:
         QCOMPARE(reported.size(), expected.size());
     }
 
-    // The console's presets set a figure of the terminal "总台一号机" outright, past the journals:
-    // the replay reports the figure, and a deposit figure breaks the cash deposits held as well.
+    // The SQL console's presets set a figure of the terminal "总台一号机" outright, past the
+    // journals: the replay reports the figure, and a deposit figure breaks the cash deposits held
+    // as well. As listed ("***" for the figure) a preset fails and changes nothing.
     void consolePresetIsReported_data()
     {
         QTest::addColumn<QString>("preset");
         QTest::addColumn<QString>("column");
-        QTest::addColumn<bool>("deposits");
-        for (const char *column : {"jyf", "jyy", "qyf", "qyy"}) {
-            const QString name = QString::fromLatin1(column);
-            QTest::newRow(column) << QStringLiteral("update u_zbyb set %1=***  where zdh='总台一号机';").arg(name) << name
-                                  << name.endsWith(QLatin1Char('f'));
+        const QRegularExpression set(QStringLiteral("set (\\w+)="));
+        for (const free_sql::Preset &p : free_sql::presets()) {
+            const QString column = set.match(p.statement).captured(1);
+            QTest::newRow(qPrintable(column)) << p.statement << column;
         }
     }
     void consolePresetIsReported()
     {
         QFETCH(QString, preset);
         QFETCH(QString, column);
-        QFETCH(bool, deposits);
+        QVERIFY(!column.isEmpty());
+        const bool deposits = column.endsWith(QLatin1Char('f'));
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
@@ -508,14 +511,15 @@ private slots:
         h.terminal(desk, {.onDuty = kOtherClerk}).shift(desk, {.onDuty = kOtherClerk, .start = kShiftStart});
         QVERIFY2(h.ok(), qPrintable(h.error()));
         REQUIRE_BOOKS_BALANCE(f.t());
-
-        // As typed: "***" is no figure.
-        QVERIFY(!f.t().execute(preset));
-        f.t().rollback();
+        const auto run = [&](const QString &sql) {
+            CollectingReporter said;
+            Operation op(f.t(), QStringLiteral("错误"), &said);
+            return free_sql::change(op, sql).has_value() && op.commit();
+        };
+        QVERIFY(!run(preset));
         REQUIRE_BOOKS_BALANCE(f.t());
 
-        QVERIFY2(f.t().execute(QString(preset).replace(QStringLiteral("***"), QStringLiteral("88.80"))), qPrintable(f.t().sqlerrtext));
-        QVERIFY(f.t().commit());
+        QVERIFY(run(QString(preset).replace(QStringLiteral("***"), QStringLiteral("88.80"))));
         const QList<invariants::Violation> violations = invariants::check(f.t());
         const QString text = invariants::describe(violations);
         QStringList rules;
