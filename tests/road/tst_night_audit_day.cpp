@@ -23,7 +23,9 @@
 #include "test_database.h"
 #include "test_environment.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -425,6 +427,62 @@ private slots:
                  (QStringList{QStringLiteral("%1|101|166.67|1").arg(n.stayer), QStringLiteral("%1|102|120.00|1").arg(n.stayer)}));
         QVERIFY(driver::click(*w, QStringLiteral("cb_3")));
         driver::settle();
+        REQUIRE_BOOKS_BALANCE(n.t());
+    }
+
+    // 执行SQL: the preset "修改接营" as listed fails on its "***" ("错误" with the database's text,
+    // nothing written); with a figure typed in, the count is asked and Yes keeps it: the carried
+    // takings set past the journals, which the books checker reports; set back to what the
+    // journals give (0), the books balance again.
+    void consolePresetSetsAFigurePastTheBooks()
+    {
+        STEP();
+        Night &n = *m_night;
+        QPointer<SheetWindow> audit = windows::find<SheetWindow>(QString::fromLatin1(names::w_ys));
+        QVERIFY(audit);
+        const QString preset = QStringLiteral("update u_zbyb set jyy=***  where zdh='总台一号机';");
+        QString copied;
+        QList<msg::Box> failed;
+        QStringList asked;
+        QList<invariants::Violation> bypassed;
+        QList<invariants::Violation> restored;
+        n.responses.on(QString::fromLatin1(names::w_zysql), [&](ResponseWindow &w) {
+            auto *list = child<QComboBox>(w, QStringLiteral("ddlb_1"));
+            auto *statement = child<QPlainTextEdit>(w, QStringLiteral("mle_1"));
+            if (!choose(w, "ddlb_1", QStringLiteral("2  修改接营")))
+                return;
+            QTest::keyClick(list, Qt::Key_Return);
+            copied = statement->toPlainText();
+            driver::click(w, QStringLiteral("cb_1"));
+            failed = n.messages.boxes();
+            n.messages.clear();
+
+            const auto run = [&](const QString &figure) {
+                statement->clear();
+                driver::type(statement, QString(preset).replace(QStringLiteral("***"), figure));
+                n.messages.answer(1);
+                driver::click(w, QStringLiteral("cb_1"));
+                asked << n.messages.texts();
+                n.messages.clear();
+            };
+            run(QStringLiteral("50"));
+            bypassed = invariants::check(n.t());
+            run(QStringLiteral("0"));
+            restored = invariants::check(n.t());
+            driver::click(w, QStringLiteral("cb_2"));
+        });
+        QVERIFY(driver::click(*audit, QStringLiteral("cb_5")));
+        QCOMPARE(copied, preset);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().title, QStringLiteral("错误"));
+        QVERIFY(!failed.first().text.isEmpty());
+        QCOMPARE(asked, (QStringList{QStringLiteral("SQL语句执行成功影响的记录数为1是否保存?"),
+                                     QStringLiteral("SQL语句执行成功影响的记录数为1是否保存?")}));
+        QCOMPARE(bypassed.size(), 1);
+        QVERIFY2(invariants::describe(bypassed).contains(QStringLiteral("zdh=总台一号机, column=jyy, stored=50.00, replayed=0.00")),
+                 qPrintable(invariants::describe(bypassed)));
+        QVERIFY2(restored.isEmpty(), qPrintable(invariants::describe(restored)));
+        QCOMPARE(accountOf(n), QStringList{QStringLiteral("0.00|0.00|600.00|940.00|0.00|0.00|0.00|0.00|张三")});
         REQUIRE_BOOKS_BALANCE(n.t());
     }
 
