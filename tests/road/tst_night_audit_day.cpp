@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -509,6 +510,47 @@ private slots:
         QCOMPARE(n.rows(QStringLiteral("冲帐费用表"), {"zdh", "cznr", "$je", "czr", "@czsj"}),
                  QStringList{QStringLiteral("总台一号机|少收房费|-20.00|王会计|2026-08-04 07:30")});
         QVERIFY(driver::click(*w, QStringLiteral("cb_4")));
+        driver::settle();
+        REQUIRE_BOOKS_BALANCE(n.t());
+    }
+
+    // 收支帐录入: 王会计 enters 500 of income for the meeting room (an amount mistyped with letters
+    // is refused first, nothing stored and nothing typed lost) and 120.50 of expense for linen;
+    // each line on the picker's date at the server's time of day, he the handler. The shift's
+    // books are not touched.
+    void financeEntersIncomeAndExpense()
+    {
+        STEP();
+        Night &n = *m_night;
+        n.pc.set(kWriteOff);
+        n.server.set(kWriteOff.addSecs(300));
+        QPointer<SheetWindow> w = fromMenu("m_收支帐录入", names::w_szlr);
+        QVERIFY(w);
+        QVERIFY(child<QRadioButton>(*w, QStringLiteral("rb_1"))->isChecked());
+        QCOMPARE(text(*w, "sle_jsr"), kFinance);
+        retype(*w, "sle_xm", QStringLiteral("会议室租金"));
+        retype(*w, "sle_je", QStringLiteral("5OO"));
+        retype(*w, "sle_spr", QStringLiteral("刘经理"));
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        QCOMPARE(n.messages.texts(), QStringList{QStringLiteral("金额输入有误，请重新输入！")});
+        QCOMPARE(n.rows(QStringLiteral("u_szb"), {"lb"}), QStringList());
+        QCOMPARE(text(*w, "sle_xm"), QStringLiteral("会议室租金"));
+        n.messages.clear();
+        retype(*w, "sle_je", QStringLiteral("500"));
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        QCOMPARE(n.messages.texts(), QStringList{QStringLiteral("录入成功!")});
+
+        n.messages.clear();
+        n.server.set(kWriteOff.addSecs(360));
+        QVERIFY(driver::click(*w, QStringLiteral("rb_2")));
+        retype(*w, "sle_xm", QStringLiteral("购买布草"));
+        retype(*w, "sle_je", QStringLiteral("120.50"));
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        QCOMPARE(n.messages.texts(), QStringList{QStringLiteral("录入成功!")});
+        QCOMPARE(n.rows(QStringLiteral("u_szb"), {"lb", "xm", "$je", "@rq", "jsr", "spr"}, QStringLiteral("ORDER BY u_id")),
+                 (QStringList{QStringLiteral("收入|会议室租金|500.00|2026-08-04 07:35|王会计|刘经理"),
+                              QStringLiteral("支出|购买布草|120.50|2026-08-04 07:36|王会计|刘经理")}));
+        QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
         driver::settle();
         REQUIRE_BOOKS_BALANCE(n.t());
     }
