@@ -72,6 +72,7 @@ const QDateTime kShiftStart = at(QStringLiteral("2026-08-03 08:00:00"));
 const QDateTime kCheckIn = at(QStringLiteral("2026-08-03 10:00:00"));
 const QDateTime kSettled = at(QStringLiteral("2026-08-03 12:00:00"));
 const QDateTime kAudit = at(QStringLiteral("2026-08-03 23:30:00"));
+const QDateTime kHousekeeping = at(QStringLiteral("2026-08-04 07:00:00"));
 const QDateTime kWriteOff = at(QStringLiteral("2026-08-04 07:30:00"));
 const QDateTime kHandOver = at(QStringLiteral("2026-08-04 08:00:00"));
 
@@ -484,6 +485,44 @@ private slots:
                  qPrintable(invariants::describe(bypassed)));
         QVERIFY2(restored.isEmpty(), qPrintable(invariants::describe(restored)));
         QCOMPARE(accountOf(n), QStringList{QStringLiteral("0.00|0.00|600.00|940.00|0.00|0.00|0.00|0.00|张三")});
+        REQUIRE_BOOKS_BALANCE(n.t());
+    }
+
+    // 房务处理: 吴房务 marks 101 clean while 赵一 stays (OD -> OC), frees 103 (VD -> VC), then every
+    // room still to be cleaned (104); once more, nothing is left to change and he is told so.
+    void housekeepingSetsRoomsClean()
+    {
+        STEP();
+        Night &n = *m_night;
+        n.server.set(kHousekeeping);
+        n.pc.set(kHousekeeping);
+        QVERIFY(n.logIn(kHousekeeper, kHousekeeperPassword));
+        QPointer<SheetWindow> w = fromMenu("m_房务中心", names::w_search_fwcl);
+        QVERIFY(w);
+        auto *rooms = child<dw::DataWindow>(*w, QStringLiteral("dw_1"));
+        const auto one = [&](const char *room, const char *button) {
+            const int row = rowOf(rooms, QStringLiteral("fjh"), QString::fromLatin1(room));
+            if (row < 1)
+                return false;
+            press(rooms, row, Qt::LeftButton);
+            n.messages.answer(1);
+            return driver::click(*w, QString::fromLatin1(button));
+        };
+        const auto states = [&] {
+            return n.rows(QStringLiteral("客房信息表"), {"房间名称", "当前状态", "清洁"}, QStringLiteral("ORDER BY 房间名称"));
+        };
+        QVERIFY(one("101", "cb_7"));
+        QVERIFY(one("103", "cb_6"));
+        QCOMPARE(states(), (QStringList{QStringLiteral("101|1|是"), QStringLiteral("102|1|是"), QStringLiteral("103|0|(null)"),
+                                        QStringLiteral("104|2|(null)"), QStringLiteral("105|0|(null)")}));
+        REQUIRE_BOOKS_BALANCE(n.t());
+        n.messages.answer(1);
+        QVERIFY(driver::click(*w, QStringLiteral("cb_5")));
+        QCOMPARE(states().value(3), QStringLiteral("104|0|(null)"));
+        n.messages.clear();
+        n.messages.answer(1);
+        QVERIFY(driver::click(*w, QStringLiteral("cb_5")));
+        QCOMPARE(n.messages.texts().value(1), QStringLiteral("没有需要修改的房间。"));
         REQUIRE_BOOKS_BALANCE(n.t());
     }
 
