@@ -214,12 +214,9 @@ bool markRoom(Operation &op, const QString &room, const QString &mark)
 
 std::optional<QStringList> roomsInWrongState(Transaction &t)
 {
-    const auto rooms = t.selectTexts(QStringLiteral(
+    return t.selectTexts(QStringLiteral(
         "SELECT s.房间名称 FROM 客房客人入住表 s JOIN 客房信息表 r ON r.房间名称 = s.房间名称 "
         "WHERE r.当前状态 NOT IN (1, 5) ORDER BY s.序号"));
-    if (!rooms && t.sqlcode < 0)
-        return std::nullopt;
-    return rooms.value_or(QStringList());
 }
 
 QString wrongStateText(const QString &room)

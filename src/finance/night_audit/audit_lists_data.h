@@ -63,8 +63,8 @@ QString chargeRefusal(const std::optional<int> &paidBy);
 bool markRoom(Operation &op, const QString &room, const QString &mark);
 
 // The room of each open stay whose room's state is neither occupied (1) nor partly occupied
-// (5), one per stay, in the stays' order; a room without a state is not reported. None when the
-// read fails.
+// (5), one per stay, in the stays' order; a stay whose room has no row (no state) is not reported.
+// None when the read fails.
 std::optional<QStringList> roomsInWrongState(Transaction &t);
 QString wrongStateText(const QString &room);
 

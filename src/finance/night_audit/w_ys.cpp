@@ -129,7 +129,7 @@ w_ys::w_ys(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ys), pare
                        QStringLiteral("记价方式"), QStringLiteral("客人信息表_实付款"), QStringLiteral("预付款"),
                        QStringLiteral("说明")});
 
-    setMinimumSize(560, 420);
+    setMinimumSize(540, 360);
     resize(1100, 700);
     placeControls();
 
@@ -197,7 +197,7 @@ void w_ys::placeControls()
     em_2->setGeometry(x + 433, rowY, 66, fieldHeight);
 
     const QList<QPushButton *> buttons = {cb_2, cb_8, cb_5, cb_1, cb_7, cb_6};
-    const int buttonWidth = 84;
+    const int buttonWidth = 80;
     const int gap = 6;
     const int besideX = margin + 512 + 10;
     const bool beside = besideX + int(buttons.size()) * (buttonWidth + gap) <= w - margin;
