@@ -1,3 +1,4 @@
+#include "finance/night_audit/audit_corrections_data.h"
 #include "finance/night_audit/free_sql_data.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/interim_settlement/interim_data.h"
@@ -482,6 +483,30 @@ private slots:
             QVERIFY2(named, qPrintable(QStringLiteral("reported besides: ") + rule));
         }
         QCOMPARE(reported.size(), expected.size());
+    }
+
+    // The night audit's prepayment correction moves the deposit journal with the deposit: after it
+    // the books balance; without its jd_yjb row ("夜审修改") the deposit journal rule reports the
+    // guest, and no other rule does.
+    void prepaymentCorrectionKeepsTheDepositJournal()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        session::Rights rights;
+        rights.flags[18 - 1] = 1;  // 夜审
+        session::setRights(rights);
+        const audit_corrections::Outcome o = audit_corrections::prepayment(
+            f.t(), {f.inHouse, QStringLiteral("101"), Money::fromYuan(340), Money::fromYuan(250), QDateTime()});
+        QVERIFY2(o.done(), qPrintable(o.text));
+        REQUIRE_BOOKS_BALANCE(f.t());
+
+        QVERIFY(f.t().execute(QStringLiteral("DELETE FROM jd_yjb WHERE sm = ?"), {audit_corrections::kDepositJournalNote}));
+        QVERIFY(f.t().commit());
+        const QList<invariants::Violation> violations = invariants::check(f.t());
+        QCOMPARE(violations.size(), 1);
+        QVERIFY(violations.first().rule.contains(QStringLiteral("equals his deposit journal")));
+        QVERIFY2(invariants::describe(violations).contains(QStringLiteral("预付款=300, journal=390")), qPrintable(invariants::describe(violations)));
     }
 
     // The SQL console's presets set a figure of the terminal "总台一号机" outright, past the
