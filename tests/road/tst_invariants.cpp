@@ -506,7 +506,11 @@ private slots:
         const QList<invariants::Violation> violations = invariants::check(f.t());
         QCOMPARE(violations.size(), 1);
         QVERIFY(violations.first().rule.contains(QStringLiteral("equals his deposit journal")));
-        QVERIFY2(invariants::describe(violations).contains(QStringLiteral("预付款=300, journal=390")), qPrintable(invariants::describe(violations)));
+        QCOMPARE(violations.first().rows.size(), 1);
+        const Row &guest = violations.first().rows.first();
+        QCOMPARE(guest.text(QStringLiteral("客人编号")), f.inHouse);
+        QCOMPARE(guest.money(QStringLiteral("预付款")), Money::fromYuan(300));
+        QCOMPARE(guest.money(QStringLiteral("journal")), Money::fromYuan(390));
     }
 
     // The SQL console's presets set a figure of the terminal "总台一号机" outright, past the
