@@ -426,7 +426,9 @@ private slots:
             QCOMPARE(em->text(), QStringLiteral("500.00"));
             driver::click(w, QStringLiteral("rb_2"));
             replaceAmount(w, QStringLiteral("320.5"));
-            driver::click(w, QStringLiteral("cb_1"));
+            // Enter in the entry presses 确定, the default button.
+            QTest::keyClick(em, Qt::Key_Return);
+            driver::settle();
             closed = w.closeRequested();
         }));
         QVERIFY(closed);
