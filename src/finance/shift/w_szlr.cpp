@@ -45,9 +45,9 @@ w_szlr::w_szlr(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_szlr)
     sle_spr = ui::make<QLineEdit>(this, "sle_spr", QRect(480, 66, 140, 24));
     // Row 3: the remark and the date.
     ui::label(this, "st_7", QStringLiteral("备注："), QRect(20, 102, 60, 24));
-    sle_bz = ui::make<QLineEdit>(this, "sle_bz", QRect(80, 102, 320, 24));
-    ui::label(this, "st_6", QStringLiteral("日期："), QRect(420, 102, 60, 24));
-    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", QRect(480, 102, 140, 24));
+    sle_bz = ui::make<QLineEdit>(this, "sle_bz", QRect(80, 102, 300, 24));
+    ui::label(this, "st_6", QStringLiteral("日期："), QRect(390, 102, 50, 24));
+    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", QRect(440, 102, 180, 24));
 
     cb_1 = ui::named(new uo_commandbutton(QStringLiteral("确  定"), this), "cb_1");
     cb_1->setGeometry(200, 160, 100, 30);
