@@ -1,7 +1,10 @@
+#include "finance/night_audit/audit_corrections_data.h"
+#include "finance/night_audit/free_sql_data.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/interim_settlement/interim_data.h"
 #include "hotel/cash_journal.h"
 #include "hotel/deposit_top_up.h"
+#include "hotel/room_fee_postings.h"
 #include "hotel/session.h"
 #include "hotel/shift_account.h"
 #include "hotel/transfers.h"
@@ -13,6 +16,7 @@
 #include "test_database.h"
 #include "test_environment.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -88,6 +92,11 @@ struct Fixture {
             return;
         {
             Operation op(t());
+            // Two nights of 500 over three days in 101, one in 104.
+            const auto nightsFee = [&](Operation &o, const QString &guest, const char *room) {
+                return room_fee_postings::post(o, {guest, QString::fromLatin1(room), QStringLiteral("标准间"),
+                                                   Money::fromYuan(500).times(1, 3), kNow, QString()});
+            };
             const auto cash = [&](const QString &guest, const QString &name, const char *room, int amount) {
                 return deposit_top_up::book(op, {guest, name, QString::fromLatin1(room), Money::fromYuan(amount),
                                                  cash_journal::PaidBy::Cash, kNow});
@@ -99,6 +108,7 @@ struct Fixture {
                 && cash_journal::record(op, cash_journal::Movement::takingsIn({settled, kSettled, {QStringLiteral("103")}},
                                                                               Money::fromYuan(100), kNow))
                 && op.execute(QStringLiteral("UPDATE 客人信息表 SET 实付款 = 100 WHERE 客人编号 = ?"), {settled}, QString())
+                && nightsFee(op, inHouse, "101") && nightsFee(op, inHouse, "101") && nightsFee(op, cardGuest, "104")
                 && op.commit();
             if (!written)
                 return;
@@ -376,6 +386,18 @@ QList<Case> cases()
           {QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('101', ?, 0, 0, 0, 0)"), {kIn}},
           {QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('101', ?, 0, 0, 0, 0)"), {kIn}}},
          QStringLiteral("one open charge row"), QStringLiteral("101")},
+        {"room-fee total short of its postings", {{QStringLiteral("UPDATE jd_gffzb SET zff = zff - 0.01 WHERE krbh = ?"), {kIn}}},
+         QStringLiteral("room-fee total"), QStringLiteral("zff=333.33, gfcs=2, posted=333.34")},
+        {"room-fee postings counted wrong", {{QStringLiteral("UPDATE jd_gffzb SET gfcs = 3 WHERE krbh = ?"), {kIn}}},
+         QStringLiteral("room-fee total"), QStringLiteral("gfcs=3, posted=333.34, postings=2")},
+        {"room-fee postings without their total", {{QStringLiteral("DELETE FROM jd_gffzb WHERE krbh = ?"), {kIn}}},
+         QStringLiteral("room-fee total"), QStringLiteral("zff=null, gfcs=null, posted=333.34, postings=2")},
+        {"room-fee total without postings",
+         {{QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, '102', '标准间', 5.5, 1)"), {kIn}}},
+         QStringLiteral("room-fee total"), QStringLiteral("fjh=102, zff=5.50, gfcs=1, posted=null")},
+        {"room-fee posting of another guest",
+         {{QStringLiteral("UPDATE jd_gffb SET krbh = ? WHERE krbh = ?"), {kIn, kCard}}},
+         QStringLiteral("room-fee total"), QStringLiteral("zff=166.67, gfcs=1, posted=null")},
         {"basket left behind",
          {{QStringLiteral("INSERT INTO 入住临时表 (房间名称, krbh) VALUES ('105', ?)"), {kIn}}},
          QStringLiteral("basket"), QStringLiteral("105")},
@@ -461,6 +483,80 @@ private slots:
             QVERIFY2(named, qPrintable(QStringLiteral("reported besides: ") + rule));
         }
         QCOMPARE(reported.size(), expected.size());
+    }
+
+    // The night audit's prepayment correction moves the deposit journal with the deposit: after it
+    // the books balance; without its jd_yjb row ("夜审修改") the deposit journal rule reports the
+    // guest, and no other rule does.
+    void prepaymentCorrectionKeepsTheDepositJournal()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        session::Rights rights;
+        rights.flags[18 - 1] = 1;  // 夜审
+        session::setRights(rights);
+        const audit_corrections::Outcome o = audit_corrections::prepayment(
+            f.t(), {f.inHouse, QStringLiteral("101"), Money::fromYuan(340), Money::fromYuan(250), QDateTime()});
+        QVERIFY2(o.done(), qPrintable(o.text));
+        REQUIRE_BOOKS_BALANCE(f.t());
+
+        QVERIFY(f.t().execute(QStringLiteral("DELETE FROM jd_yjb WHERE sm = ?"), {audit_corrections::kDepositJournalNote}));
+        QVERIFY(f.t().commit());
+        const QList<invariants::Violation> violations = invariants::check(f.t());
+        QCOMPARE(violations.size(), 1);
+        QVERIFY(violations.first().rule.contains(QStringLiteral("equals his deposit journal")));
+        QCOMPARE(violations.first().rows.size(), 1);
+        const Row &guest = violations.first().rows.first();
+        QCOMPARE(guest.text(QStringLiteral("客人编号")), f.inHouse);
+        QCOMPARE(guest.money(QStringLiteral("预付款")), Money::fromYuan(300));
+        QCOMPARE(guest.money(QStringLiteral("journal")), Money::fromYuan(390));
+    }
+
+    // The SQL console's presets set a figure of the terminal "总台一号机" outright, past the
+    // journals: the replay reports the figure, and a deposit figure breaks the cash deposits held
+    // as well. As listed ("***" for the figure) a preset fails and changes nothing.
+    void consolePresetIsReported_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("column");
+        const QRegularExpression set(QStringLiteral("set (\\w+)="));
+        for (const free_sql::Preset &p : free_sql::presets()) {
+            const QString column = set.match(p.statement).captured(1);
+            QTest::newRow(qPrintable(column)) << p.statement << column;
+        }
+    }
+    void consolePresetIsReported()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QString, column);
+        QVERIFY(!column.isEmpty());
+        const bool deposits = column.endsWith(QLatin1Char('f'));
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        const QString desk = QStringLiteral("总台一号机");
+        fixtures::Hotel h(f.t());
+        h.terminal(desk, {.onDuty = kOtherClerk}).shift(desk, {.onDuty = kOtherClerk, .start = kShiftStart});
+        QVERIFY2(h.ok(), qPrintable(h.error()));
+        REQUIRE_BOOKS_BALANCE(f.t());
+        const auto run = [&](const QString &sql) {
+            CollectingReporter said;
+            Operation op(f.t(), QStringLiteral("错误"), &said);
+            return free_sql::change(op, sql).has_value() && op.commit();
+        };
+        QVERIFY(!run(preset));
+        REQUIRE_BOOKS_BALANCE(f.t());
+
+        QVERIFY(run(QString(preset).replace(QStringLiteral("***"), QStringLiteral("88.80"))));
+        const QList<invariants::Violation> violations = invariants::check(f.t());
+        const QString text = invariants::describe(violations);
+        QStringList rules;
+        for (const invariants::Violation &v : violations)
+            rules << v.rule;
+        QCOMPARE(violations.size(), deposits ? 2 : 1);
+        QVERIFY2(text.contains(QStringLiteral("zdh=总台一号机, column=%1, stored=88.80, replayed=0.00").arg(column)), qPrintable(text));
+        QCOMPARE(rules.filter(QStringLiteral("cash deposits held")).size(), deposits ? 1 : 0);
     }
 
     // A rule whose query fails is reported as broken, with the database's reason.

@@ -4,7 +4,8 @@
 #include <QTest>
 
 // Seeded random front-desk days: after every operation of every sequence the books balance, and
-// the shift's transfers fail cleanly under a fault at each statement. A failure names the seed
+// the shift's transfers and the night audit's and finance's operations fail cleanly under a fault
+// at each statement. A failure names the seed
 // and lists its steps, so the day can be run again (sequences::run).
 class RandomSequencesTest : public QObject {
     Q_OBJECT
@@ -30,6 +31,8 @@ private slots:
             TestDatabase database;
             REQUIRE_DATABASE(database);
             const sequences::Result result = sequences::run(seed, 40);
+            if (!result.ok())  // the failure message is cut short: the whole report to the log
+                qInfo("%s", qPrintable(result.report()));
             QVERIFY2(result.ok(), qPrintable(result.report()));
         }
     }
@@ -45,11 +48,32 @@ private slots:
             TestDatabase database;
             REQUIRE_DATABASE(database);
             const sequences::Result result = sequences::run(seed, 60, sequences::Faults::AtShiftTransfers);
+            if (!result.ok())  // the failure message is cut short: the whole report to the log
+                qInfo("%s", qPrintable(result.report()));
             QVERIFY2(result.ok(), qPrintable(result.report()));
             swept += int(result.swept.size());
         }
         // The seeds reach every kind of transfer often enough for the sweep to mean something.
         QVERIFY2(swept >= 4, qPrintable(QStringLiteral("only %1 transfers swept").arg(swept)));
+    }
+
+    // The night audit's and finance's operations under a fault at every statement, from the states
+    // random days reach under each billing rule: each failed run leaves the books as they were
+    // and tells the operator; the day then goes on.
+    void nightAuditFailsCleanly()
+    {
+        const bool server = TestDatabase::backend() == QStringLiteral("postgres");
+        int swept = 0;
+        for (quint64 seed = 1; seed <= (server ? 3u : 8u); ++seed) {
+            TestDatabase database;
+            REQUIRE_DATABASE(database);
+            const sequences::Result result = sequences::run(seed, 60, sequences::Faults::AtNightAudit);
+            if (!result.ok())  // the failure message is cut short: the whole report to the log
+                qInfo("%s", qPrintable(result.report()));
+            QVERIFY2(result.ok(), qPrintable(result.report()));
+            swept += int(result.swept.size());
+        }
+        QVERIFY2(swept >= 4, qPrintable(QStringLiteral("only %1 operations swept").arg(swept)));
     }
 };
 

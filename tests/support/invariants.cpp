@@ -73,6 +73,10 @@ QList<Rule> rules()
         " + COALESCE((SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = g.客人编号 AND c.flag = ?), 0)"
         " + COALESCE((SELECT SUM(b.签单金额) FROM 签单结账表 b WHERE b.客人编号 = g.客人编号), 0))");
 
+    // The room fees posted, per guest and room.
+    const QString postedFees = QStringLiteral(
+        "SELECT krbh, fjh, SUM(ff) AS posted, COUNT(*) AS postings FROM jd_gffb GROUP BY krbh, fjh");
+
     return {
         {QStringLiteral("a room is occupied or partly occupied (1, 5) exactly when stays are in it"),
          QStringLiteral("SELECT r.房间名称, r.当前状态, %1 AS stays FROM 客房信息表 r "
@@ -198,6 +202,13 @@ QList<Rule> rules()
         {QStringLiteral("a guest has at most one open charge row (附加费用表 结账 0) per room"),
          QStringLiteral("SELECT 客人编号, 房间名称, COUNT(*) AS open_rows FROM 附加费用表 WHERE 结账 = 0 "
                         "GROUP BY 客人编号, 房间名称 HAVING COUNT(*) > 1 ORDER BY 客人编号, 房间名称")},
+        {QStringLiteral("a guest's room-fee total for a room (jd_gffzb zff, gfcs) is the sum and number of his room-fee "
+                        "postings for it (jd_gffb ff)"),
+         QStringLiteral("SELECT z.krbh, z.fjh, z.zff, z.gfcs, b.posted, b.postings FROM jd_gffzb z LEFT JOIN (%1) b "
+                        "ON b.krbh = z.krbh AND b.fjh = z.fjh WHERE %2 OR COALESCE(z.gfcs, 0) <> COALESCE(b.postings, 0) "
+                        "UNION ALL SELECT b.krbh, b.fjh, NULL, NULL, b.posted, b.postings FROM (%1) b "
+                        "WHERE NOT EXISTS (SELECT 1 FROM jd_gffzb z WHERE z.krbh = b.krbh AND z.fjh = b.fjh) ORDER BY 1, 2")
+             .arg(postedFees, differs(QStringLiteral("z.zff"), QStringLiteral("b.posted")))},
         {QStringLiteral("the check-in basket (入住临时表) is empty while no window is open"),
          QStringLiteral("SELECT krbh, 房间名称 FROM 入住临时表 ORDER BY krbh, 房间名称"), {}, true},
     };

@@ -8,8 +8,9 @@
 
 // The books that must balance after every front-desk operation, checked by queries over the whole
 // database: room states against their stays, deposits against their journals, settled bills
-// against their payments, and each terminal's cash account (u_zbyb) against its journals replayed
-// from the start: movements, transfers (hand-overs among them) and write-offs.
+// against their payments, room-fee totals against their postings, and each terminal's cash
+// account (u_zbyb) against its journals replayed from the start: movements, transfers (hand-overs
+// and takings corrections among them) and write-offs.
 //
 //     const auto violations = invariants::check(database.sqlca());
 //     QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));

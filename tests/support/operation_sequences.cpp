@@ -20,10 +20,18 @@
 #include "frontdesk/room_change/room_change_data.h"
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
+#include "finance/night_audit/audit_corrections_data.h"
+#include "finance/night_audit/audit_lists_data.h"
+#include "finance/night_audit/housekeeping_data.h"
+#include "finance/night_audit/room_fees_data.h"
 #include "finance/shift/money_transfer.h"
+#include "finance/shift/takings_correction_data.h"
+#include "finance/shift/write_offs_data.h"
 #include "finance/shift/operation_turn_model.h"
 #include "hotel/room_charge.h"
 #include "hotel/room_charge_settings.h"
+#include "hotel/room_fee_postings.h"
+#include "hotel/transfers.h"
 #include "hotel/session.h"
 #include "hotel/two_person_check.h"
 #include "hotel_builder.h"
@@ -55,6 +63,8 @@ const QString kPassword = QStringLiteral("pass1234");
 // The one operator who may change a room's price.
 const QString kPriceClerk = QStringLiteral("前台1");
 const QDateTime kStart = at(QStringLiteral("2026-05-10 07:00:00"));
+// What an operation says when its commit fails.
+const QString kCommitFailed = QStringLiteral("提交数据出错!");
 
 // A front-desk terminal and its operator on duty, as its cash account names them (the login
 // reads them there).
@@ -100,7 +110,7 @@ QString said(const QString &kind, const QString &text = {})
 
 class Sequence {
 public:
-    Sequence(quint64 seed, Faults faults) : m_clock(kStart), m_sweep(faults == Faults::AtShiftTransfers)
+    Sequence(quint64 seed, Faults faults) : m_clock(kStart), m_faults(faults)
     {
         const quint32 words[2]{quint32(seed), quint32(seed >> 32)};
         m_random = QRandomGenerator(words, 2);
@@ -172,6 +182,11 @@ private:
         if (t.dialect().backend() == Dialect::Backend::Sqlite)
             QSqlQuery(t.database()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
         const int desks = pick(2, 3);
+        // The billing rule of the hotel: room fees computed at check-out, or posted during the stay
+        // (by hand after the audit, or by the night audit), where the extensions at a new price and
+        // the room changes post the fee run up, and the night audit posts the night's fees.
+        m_rule = pick(1, 3);
+        tavrinel().g_gff = m_rule;
         fixtures::Hotel h(t);
         h.type(QStringLiteral("标准间"), {Money::fromYuan(120), Money::fromYuan(100)})
             .type(QStringLiteral("豪华间"), {Money::fromYuan(260), Money::fromYuan(220)})
@@ -344,7 +359,7 @@ private:
 
     void runOnDuty()
     {
-        const int roll = pick(1, 114);
+        const int roll = pick(1, 135);
         if (roll <= 20)
             checkIn();
         else if (roll <= 28)
@@ -383,8 +398,20 @@ private:
             handUp();
         else if (roll <= 112)
             handDown();
-        else
+        else if (roll <= 114)
             writeOffEntered();
+        else if (roll <= 118)
+            postNightFees();
+        else if (roll <= 120)
+            cancelNightFees();
+        else if (roll <= 123)
+            correctTakings();
+        else if (roll <= 127)
+            correctPrepayment();
+        else if (roll <= 131)
+            correctRoomCharge();
+        else
+            housekeepingChange();
     }
 
     // 登记 then 入住: a registered guest or a new one, one or two free rooms into his basket, 完成.
@@ -832,6 +859,39 @@ private:
                   reporter.texts().join(QLatin1Char(' '))));
     }
 
+    // 房务处理 (w_search_fwcl): a room marked clean while occupied (OD -> OC) or freed once cleaned
+    // (VD -> VC, partly occupied while beds are let), mostly a room the list shows in that state,
+    // now and then one another PC changed meanwhile; or every such room at once.
+    void housekeepingChange()
+    {
+        const QString failText = QStringLiteral("操作出现错误");
+        const int which = pick(1, 4);
+        QString room;
+        if (which <= 2) {
+            QStringList listed = rooms(which == 1 ? QStringLiteral("当前状态 = 1 AND COALESCE(清洁, '否') <> '是'")
+                                                  : QStringLiteral("当前状态 = 2"));
+            if (listed.isEmpty() || chance(15))
+                listed = rooms(QStringLiteral("1 = 1"));
+            room = any(listed);
+        }
+        const QString what = which == 1 ? QStringLiteral("OD->OC room ") + room
+                             : which == 2 ? QStringLiteral("VD->VC room ") + room
+                             : which == 3 ? QStringLiteral("all OD->OC")
+                                          : QStringLiteral("all VD->VC");
+        std::optional<qint64> changed;
+        const bool done = actInOperation(true, [&](Operation &op) {
+            if (which <= 2) {
+                const std::optional<bool> one = which == 1 ? housekeeping::cleanRoom(op, room, failText)
+                                                           : housekeeping::releaseRoom(op, room, failText);
+                changed = one ? std::optional<qint64>(*one ? 1 : 0) : std::nullopt;
+            } else {
+                changed = which == 3 ? housekeeping::cleanAll(op, failText) : housekeeping::releaseAll(op, failText);
+            }
+            return changed.has_value();
+        }, {failText}, failText);
+        note(what, done ? QStringLiteral("Changed %1").arg(changed.value_or(0)) : said(QStringLiteral("Failed"), m_boxes->last().text));
+    }
+
     // --- the shift's money --------------------------------------------------------------------
 
     // A password as the operator types it: mostly his own, now and then a wrong one or one too
@@ -856,9 +916,10 @@ private:
     // (`commits`), first once with its commit failing and once with each of its statements failing
     // (faults::sweep): after each failed run the database is as before and `failedCleanly`
     // returns no problem (what the operator is shown); the clean run then does it.
-    void act(bool commits, const std::function<void()> &action, const std::function<QString()> &failedCleanly)
+    void act(bool commits, const std::function<void()> &action, const std::function<QString()> &failedCleanly,
+             Faults sweptBy = Faults::AtShiftTransfers)
     {
-        if (!m_sweep || !commits) {
+        if (m_faults != sweptBy || !commits) {
             action();
             return;
         }
@@ -1033,22 +1094,248 @@ private:
     void handUp() { cashTransfer(money_transfer::up()); }
     void handDown() { cashTransfer(money_transfer::down()); }
 
-    // A write-off of the terminal, as the write-off entry saves it: the next hand-over carries it.
+    // 客房冲帐 (w_cz), saved: a new line for this terminal (now and then for another), or a saved
+    // line changed or deleted, which is refused once its terminal has handed over since (the
+    // hand-over counted it).
     void writeOffEntered()
     {
         Transaction &t = db::sqlca();
-        const Money je = chance(50) ? -amount(1, 50) : amount(1, 50);
-        const bool saved = t.execute(QStringLiteral("INSERT INTO 冲帐费用表 (zdh, cznr, je, czr, czsj) VALUES (?, '冲帐', ?, ?, ?)"),
-                                     {session::current().g_zd, je.toSql(), session::current().login_name, f_getdate()})
-                           && t.commit();
-        const QString error = saved ? QString() : t.sqlerrtext;
+        const QList<Row> saved = t.select(QStringLiteral("SELECT u_id, zdh, je FROM 冲帐费用表 ORDER BY u_id"));
         t.rollback();
-        note(QStringLiteral("write-off %1").arg(yuan(je)), saved ? QStringLiteral("Saved") : said(QStringLiteral("Failed"), error));
+        const Money je = chance(50) ? -amount(1, 50) : amount(1, 50);
+        write_offs::Changes changes;
+        QString what;
+        const int roll = pick(1, 100);
+        if (roll <= 70 || saved.isEmpty()) {
+            const QString terminal = chance(20) ? any(m_terminals).desk : session::current().g_zd;
+            changes.added << write_offs::Line{terminal, QStringLiteral("冲帐"), je, session::current().login_name};
+            what = QStringLiteral("write-off %1 to %2").arg(yuan(je), terminal);
+        } else {
+            const Row &line = any(saved);
+            const qint64 id = line.integer(QStringLiteral("u_id"));
+            const QString terminal = line.text(QStringLiteral("zdh"));
+            if (roll <= 85) {
+                changes.changed << write_offs::Change{id, {terminal, QStringLiteral("冲帐"), je, QString()}};
+                what = QStringLiteral("write-off %1 of %2 changed %3 -> %4").arg(id).arg(terminal, yuan(line.money(QStringLiteral("je"))), yuan(je));
+            } else {
+                changes.deleted << id;
+                what = QStringLiteral("write-off %1 of %2 deleted").arg(id).arg(terminal);
+            }
+        }
+        const bool locked = std::any_of(changes.changed.cbegin(), changes.changed.cend(),
+                                        [&](const write_offs::Change &c) { return !write_offs::lockedReason(t, c.id).isEmpty(); })
+                            || std::any_of(changes.deleted.cbegin(), changes.deleted.cend(),
+                                           [&](qint64 id) { return !write_offs::lockedReason(t, id).isEmpty(); });
+        t.rollback();
+        const QDateTime at = f_getdate();
+        const bool done = actInOperation(!locked, [&](Operation &op) { return write_offs::save(op, changes, at).has_value(); },
+                                         {write_offs::kSaveFailed}, write_offs::kSaveFailed);
+        note(what, done ? QStringLiteral("Saved") : said(locked ? QStringLiteral("Refused") : QStringLiteral("Failed"), m_boxes->last().text));
+    }
+
+    // --- the night audit and finance -------------------------------------------------------------
+
+    // An action of the night audit or of finance: its steps in one operation (failures in a box),
+    // committed; with AtNightAudit first under a fault at each statement, after which nothing is
+    // written and the operator was told (a box beginning with one of `failTexts`).
+    bool actInOperation(bool commits, const std::function<bool(Operation &)> &steps, const QStringList &failTexts,
+                        const QString &commitText = kCommitFailed)
+    {
+        bool done = false;
+        act(commits,
+            [&] {
+                m_boxes->clear();
+                Operation op(db::sqlca());
+                done = steps(op) && op.commit(commitText);
+            },
+            [&]() -> QString {
+                if (done)
+                    return QStringLiteral("committed");
+                const QString last = m_boxes->boxes().isEmpty() ? QString() : m_boxes->last().text;
+                const bool told = std::any_of(failTexts.cbegin(), failTexts.cend(), [&](const QString &t) { return last.startsWith(t); });
+                return told ? QString() : QStringLiteral("the operator was shown \"%1\"").arg(last);
+            },
+            Faults::AtNightAudit);
+        return done;
+    }
+
+    // 过房费, post all (w_gffcl cb_1): each stay in house with its night's fee, all at one time;
+    // the window keeps what it posted for its cancel. Under rule 1 the night audit offers no
+    // posting.
+    void postNightFees()
+    {
+        if (m_rule == 1)
+            return note(QStringLiteral("night fees: charged at check-out"), QString());
+        Transaction &t = db::sqlca();
+        const auto read = room_fees::readStays(t);
+        t.rollback();
+        if (!read)
+            return note(QStringLiteral("night fees"), said(QStringLiteral("not read"), t.sqlerrtext));
+        const QList<room_fees::Stay> all = *read;
+        QStringList shown;
+        for (const room_fees::Stay &s : all)
+            shown << s.room + QLatin1Char('=') + yuan(s.fee);
+        const QDateTime at = f_getdate();
+        std::optional<QList<room_fees::Posted>> posted;
+        const bool done = actInOperation(!all.isEmpty(), [&](Operation &op) {
+            posted = room_fees::post(op, all, at);
+            return posted.has_value();
+        }, {room_fees::kPostFailText, kCommitFailed});
+        if (done)
+            m_posted = *posted;
+        note(QStringLiteral("night fees [%1]").arg(shown.join(QLatin1Char(' '))),
+             all.isEmpty() ? QStringLiteral("no stay") : done ? QStringLiteral("Posted") : said(QStringLiteral("Failed"), m_boxes->last().text));
+    }
+
+    // 取消过房费 (w_gffcl cb_2): the postings of the last post-all taken back, whatever became of
+    // their stays since (moved, checked out, settled).
+    void cancelNightFees()
+    {
+        if (m_posted.isEmpty())
+            return note(QStringLiteral("cancel night fees: nothing posted"), QString());
+        const QList<room_fees::Posted> posted = m_posted;
+        const bool done = actInOperation(true, [&](Operation &op) { return room_fees::cancel(op, posted); },
+                                         {room_fees::kCancelFailText, kCommitFailed});
+        if (done)
+            m_posted.clear();
+        note(QStringLiteral("cancel night fees (%1 postings)").arg(posted.size()),
+             done ? QStringLiteral("Cancelled") : said(QStringLiteral("Failed"), m_boxes->last().text));
+    }
+
+    // 修改营业款数据: one of the four takings figures of this terminal set to a new amount, mostly
+    // one the window lets through, now and then one it refuses (below 0, or leaving less than
+    // nothing in hand); finance authorises it.
+    void correctTakings()
+    {
+        using takings_correction::Figure;
+        Transaction &t = db::sqlca();
+        const takings_correction::Figures figures = takings_correction::read(t, session::current().g_zd);
+        t.rollback();
+        const Figure figure = Figure(pick(0, 3));
+        const Money old = figures.of(figure);
+        const int roll = pick(1, 100);
+        const Money typed = roll <= 10 ? -Money::fromYuan(1) : roll <= 20 ? old : roll <= 60 ? amount(0, 300)
+                                                                                         : Money::fromCents(pick(0, int(std::max<qint64>(old.cents(), 0))));
+        const takings_correction::After after = takings_correction::after(figures, figure, old, typed);
+        const QString what = QStringLiteral("takings correction %1 %2 -> %3 (in hand %4)")
+                                 .arg(takings_correction::label(figure), yuan(old), yuan(typed), yuan(figures.takingsInHand()));
+        if (typed < Money())
+            return note(what, takings_correction::kNegativeAmount);
+        if (after.takings < Money())
+            return note(what, takings_correction::kNegativeResult);
+        takings_correction::Posting posting;
+        posting.finance = kFinance;
+        posting.at = f_getdate();
+        posting.figure = figure;
+        posting.oldAmount = old;
+        posting.newAmount = typed;
+        posting.remark = chance(30) ? QStringLiteral(" 点错 ") : QString();
+        const bool done = actInOperation(true, [&](Operation &op) { return takings_correction::post(op, posting).has_value(); },
+                                         {transfers::kCorrectionFailed}, transfers::kCorrectionFailed);
+        note(what, done ? QStringLiteral("Corrected") : said(QStringLiteral("Failed"), m_boxes->last().text));
+    }
+
+    // 夜审 right-click on an in-house stay (w_ys2): its prepayment (stored value) to a new amount,
+    // mostly one the window takes, now and then one it refuses; the question shows the account's
+    // new total from a read, and is now and then answered No. Or its agreed price.
+    void correctPrepayment()
+    {
+        const QList<Stay> all = stays();
+        if (all.isEmpty())
+            return note(QStringLiteral("prepayment correction: no stay"), QString());
+        const Stay s = any(all);
+        Transaction &t = db::sqlca();
+        if (chance(25)) {
+            const Money price = amount(50, 900);
+            const audit_corrections::AgreedPriceChange c{s.guest, s.room, s.price, price};
+            audit_corrections::Outcome o;
+            act(true, [&] { o = audit_corrections::agreedPrice(t, c); }, [&]() { return failedOutcome(o); }, Faults::AtNightAudit);
+            return note(QStringLiteral("agreed price %1 room %2 %3 -> %4").arg(s.guest, s.room, yuan(s.price), yuan(price)), outcomeText(o));
+        }
+        const int roll = pick(1, 100);
+        const QString typed = roll <= 5 ? QStringLiteral("-10") : roll <= 8 ? QStringLiteral("abc") : roll <= 15 ? yuan(s.deposit)
+                                                                                                       : yuan(amount(0, 900));
+        const QString what = QStringLiteral("prepayment %1 room %2 %3 -> %4").arg(s.guest, s.room, yuan(s.deposit), typed);
+        Money newAmount;
+        if (const auto refused = audit_corrections::amountRefusal(typed, &newAmount))
+            return note(what, outcomeText(*refused));
+        const audit_corrections::TotalRead total = audit_corrections::accountTotal(t, audit_corrections::Total::Prepayment, s.guest);
+        t.rollback();
+        if (!total.total)
+            return note(what, said(QStringLiteral("no total"), total.failText));
+        if (chance(10))
+            return note(what + QStringLiteral(" (asked: total %1)").arg(yuan(*total.total + newAmount - s.deposit)), QStringLiteral("No"));
+        // Left out: a prepayment lowered below the guest's card deposits moves card money out of
+        // the shift's cash (tst_audit_corrections_books shows it).
+        const auto card = t.selectOne(QStringLiteral("SELECT COALESCE(SUM(je), 0) AS card FROM jd_yhjz WHERE krbh = ? AND flag = ?"),
+                                      {s.guest, cash_journal::kCardDepositFlag});
+        t.rollback();
+        if (card && *total.total + newAmount - s.deposit < card->money(QStringLiteral("card")))
+            return note(what, QStringLiteral("left out: below the card deposits"));
+        const audit_corrections::PrepaymentCorrection c{s.guest, s.room, s.deposit, newAmount, f_getdate()};
+        audit_corrections::Outcome o;
+        act(true, [&] { o = audit_corrections::prepayment(t, c); }, [&]() { return failedOutcome(o); }, Faults::AtNightAudit);
+        note(what, outcomeText(o));
+    }
+
+    // 夜审 right-click on a stay of an account settled (w_ys5): its room charge to a new amount;
+    // refused for accounts not settled in cash.
+    void correctRoomCharge()
+    {
+        Transaction &t = db::sqlca();
+        // Left out: the stays of a run-away written off (说明 逃账), whose correction moves cash
+        // takings no one paid (tst_audit_corrections_books shows it).
+        const QList<Row> settled = t.select(QStringLiteral(
+            "SELECT h.历史编号, h.客人编号, h.房间名称, h.应付价格, g.付费方式 FROM 客房客人入住历史表 h "
+            "JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE g.离开 = 1 AND COALESCE(h.说明, '') <> '逃账' "
+            "ORDER BY h.历史编号"));
+        t.rollback();
+        if (settled.isEmpty())
+            return note(QStringLiteral("room-charge correction: no settled stay"), QString());
+        const Row &h = any(settled);
+        audit_corrections::RoomChargeCorrection c;
+        c.guest = h.text(QStringLiteral("客人编号"));
+        c.room = h.text(QStringLiteral("房间名称"));
+        c.historyId = h.integer(QStringLiteral("历史编号"));
+        c.oldCharge = h.money(QStringLiteral("应付价格"));
+        if (!h.isNull(QStringLiteral("付费方式")))
+            c.paidBy = int(h.integer(QStringLiteral("付费方式")));
+        const int roll = pick(1, 100);
+        const QString typed = roll <= 5 ? QStringLiteral("-1") : roll <= 10 ? yuan(c.oldCharge)
+                                                            : yuan(Money::fromCents(pick(0, int(std::max<qint64>(c.oldCharge.cents(), 0) + 5000))));
+        const QString what = QStringLiteral("room charge %1 room %2 #%3 (paid by %4) %5 -> %6")
+                                 .arg(c.guest, c.room).arg(c.historyId).arg(c.paidBy.value_or(0)).arg(yuan(c.oldCharge), typed);
+        if (const QString refusal = audit_lists::chargeRefusal(c.paidBy); !refusal.isEmpty())
+            return note(what, said(QStringLiteral("Refused"), refusal));
+        if (const auto refused = audit_corrections::amountRefusal(typed, &c.newCharge))
+            return note(what, outcomeText(*refused));
+        const audit_corrections::TotalRead total = audit_corrections::accountTotal(t, audit_corrections::Total::Paid, c.guest);
+        t.rollback();
+        if (!total.total)
+            return note(what, said(QStringLiteral("no total"), total.failText));
+        c.at = f_getdate();
+        audit_corrections::Outcome o;
+        act(true, [&] { o = audit_corrections::roomCharge(t, c); }, [&]() { return failedOutcome(o); }, Faults::AtNightAudit);
+        note(what, outcomeText(o));
+    }
+
+    static QString outcomeText(const audit_corrections::Outcome &o)
+    {
+        return said(kindText(int(o.kind), {QStringLiteral("Done"), QStringLiteral("Refused"), QStringLiteral("Failed")}), o.text);
+    }
+    // A failed run of a correction: it said it failed, and why.
+    static QString failedOutcome(const audit_corrections::Outcome &o)
+    {
+        if (o.kind != audit_corrections::Outcome::Kind::Failed || o.text.isEmpty())
+            return QStringLiteral("the correction ended as %1").arg(outcomeText(o));
+        return {};
     }
 
     QRandomGenerator m_random;
     FakeServerClock m_clock;
-    bool m_sweep = false;
+    Faults m_faults = Faults::None;
+    int m_rule = 1;  // g_gff
+    QList<room_fees::Posted> m_posted;  // the posting window's: what its last post-all posted
     QList<Terminal> m_terminals;
     Result m_result;
     Step *m_step = nullptr;

@@ -11,7 +11,8 @@
 // extension, room change, deposit, refund, transfer, merge, split, check-out, settlement,
 // interim settlement, run-away write-off, cancelled check-in, rooms released after cleaning,
 // the shift handed over, takings dropped, money handed up to finance and down from it, a
-// write-off entered) run through the same action functions the windows call, with the session of
+// write-off entered, the night's room fees posted under the hotel's billing rule, a takings
+// figure corrected) run through the same action functions the windows call, with the session of
 // the terminal that acts. Inputs are mostly what the windows offer, sometimes what they should
 // refuse (an amount above the deposit or above what is in hand, a guest who has left, an
 // operator not on duty, a room taken, a wrong password). A hand-over ends the program; the
@@ -48,7 +49,10 @@ struct Result {
 // failed run must leave the database as it was and tell the operator (the failure, the program
 // not ended and the login unchanged, unless the rights of the receiving operator could not be
 // read), and the sequence then goes on after the clean run.
-enum class Faults { None, AtShiftTransfers };
+// With AtNightAudit the same for the night audit's and finance's operations: the night's fees
+// posted and cancelled, the prepayment and room-charge corrections, the takings correction, a
+// write-off saved and the housekeeping's room changes.
+enum class Faults { None, AtShiftTransfers, AtNightAudit };
 
 // Builds the hotel in db::sqlca()'s empty database (fresh from the schema) and runs `steps`
 // operations drawn from `seed`. Message boxes are recorded and answered, never shown; the server
