@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLayout>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
@@ -412,6 +414,17 @@ void setTextColour(QWidget *control, const QColor &colour)
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
     control->setPalette(palette);
+}
+
+void limitCharacters(QPlainTextEdit *edit, int characters)
+{
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, characters] {
+        const QString text = edit->toPlainText();
+        if (text.size() <= characters)
+            return;
+        edit->setPlainText(text.left(characters));
+        edit->moveCursor(QTextCursor::End);
+    });
 }
 
 int lineHeight(const QFont &font)

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 
+class QPlainTextEdit;
 class QPushButton;
 
 // Making the controls of a window: each carries its name (objectName), and its place when one
@@ -48,6 +49,9 @@ QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &text
 
 // The colour a control draws its text in (its palette's window text).
 void setTextColour(QWidget *control, const QColor &colour);
+
+// A multi-line box that takes at most so many characters: what is typed beyond them is not taken.
+void limitCharacters(QPlainTextEdit *edit, int characters);
 
 // Texts and their room. The designs' sizes were made for a 9-point font whose lines are 12
 // pixels high; the fonts of this PC may need more (a Chinese fallback font's lines are half as

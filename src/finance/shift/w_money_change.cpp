@@ -45,17 +45,6 @@ void setBold(QWidget *control)
     control->setFont(font);
 }
 
-// The remark takes at most so many characters; what is typed beyond them is not taken.
-void limitCharacters(QPlainTextEdit *edit, int characters)
-{
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, characters] {
-        const QString text = edit->toPlainText();
-        if (text.size() <= characters)
-            return;
-        edit->setPlainText(text.left(characters));
-        edit->moveCursor(QTextCursor::End);
-    });
-}
 
 QString shown(Money amount)
 {
@@ -139,7 +128,7 @@ void w_money_change::build()
     mle_1 = ui::make<QPlainTextEdit>(this, "mle_1", units::rect(kLowerLeftX, 748, 1682, 152));
     mle_1->setTabChangesFocus(true);
     mle_1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    limitCharacters(mle_1, kRemarkCharacters);
+    ui::limitCharacters(mle_1, kRemarkCharacters);
 
     const QList<QPair<const char *, QString>> notes = {
         {"st_7", QStringLiteral("⊙修改操作及修改数据都被记录在数据库中，除意外原因造成金额数据错误确此操作外，")},

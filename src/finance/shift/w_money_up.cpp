@@ -41,17 +41,6 @@ void setArial(QWidget *control, int pointSize, bool bold)
     control->setFont(font);
 }
 
-// The remark takes at most so many characters; what is typed beyond them is not taken.
-void limitCharacters(QPlainTextEdit *edit, int characters)
-{
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, characters] {
-        const QString text = edit->toPlainText();
-        if (text.size() <= characters)
-            return;
-        edit->setPlainText(text.left(characters));
-        edit->moveCursor(QTextCursor::End);
-    });
-}
 
 } // namespace
 
@@ -112,7 +101,7 @@ void w_money_up::build()
     mle_1 = ui::make<QPlainTextEdit>(this, "mle_1");
     mle_1->setTabChangesFocus(true);
     mle_1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    limitCharacters(mle_1, money_transfer::kRemarkCharacters);
+    ui::limitCharacters(mle_1, money_transfer::kRemarkCharacters);
 
     for (const money_transfer::Caption &caption : e.captions) {
         QLabel *label = ui::label(this, caption.label, caption.text);
