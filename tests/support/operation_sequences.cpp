@@ -33,6 +33,7 @@
 #include "hotel/room_fee_postings.h"
 #include "hotel/transfers.h"
 #include "hotel/session.h"
+#include "hotel/stay_history.h"
 #include "hotel/two_person_check.h"
 #include "hotel_builder.h"
 #include "fault_sweep.h"
@@ -1309,7 +1310,7 @@ private:
         if (const QString refusal = audit_lists::chargeRefusal(c.paidBy, c.note); !refusal.isEmpty()) {
             if (chance(50))
                 return note(what, said(QStringLiteral("Refused"), refusal));
-            if (chance(50) && c.note.trimmed() == settlement::kRunAwayNote)
+            if (chance(50) && c.note.trimmed() == stay_history::kRunAwayNote)
                 c.note.clear();
             audit_corrections::Outcome o;
             act(false, [&] { o = audit_corrections::roomCharge(t, c); }, [&]() { return failedOutcome(o); }, Faults::AtNightAudit);

@@ -2,9 +2,9 @@
 
 #include "finance/night_audit/audit_lists_data.h"
 
-#include "frontdesk/settlement/settlement_data.h"
 #include "hotel/cash_journal.h"
 #include "hotel/session.h"
+#include "hotel/stay_history.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
@@ -154,7 +154,7 @@ bool correctRoomCharge(Operation &op, const RoomChargeCorrection &c)
                                            "AND 房间名称 = ? AND round(COALESCE(应付价格, 0) - ?, 2) = 0 "
                                            "AND COALESCE(TRIM(说明), '') <> ?"),
                             {QVariant::fromValue(c.newCharge), c.historyId, c.guest, c.room,
-                             QVariant::fromValue(c.oldCharge), settlement::kRunAwayNote},
+                             QVariant::fromValue(c.oldCharge), stay_history::kRunAwayNote},
                             kHistoryFail, changedMeanwhile(kHistoryFail)))
         return false;
     if (!op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 实付款 = round(COALESCE(实付款, 0) + ?, 2) "

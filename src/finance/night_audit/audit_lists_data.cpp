@@ -1,6 +1,6 @@
 #include "finance/night_audit/audit_lists_data.h"
 
-#include "frontdesk/settlement/settlement_data.h"
+#include "hotel/stay_history.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/operation.h"
@@ -201,7 +201,7 @@ int openStays(Transaction &t, const QString &guest, const QString &room)
 
 QString chargeRefusal(const std::optional<int> &paidBy, const QString &note)
 {
-    if (note.trimmed() == settlement::kRunAwayNote)
+    if (note.trimmed() == stay_history::kRunAwayNote)
         return kRunAwayChargeRefusal;
     if (paidBy == 2)
         return QStringLiteral("已签单客人的客房费不能修改!");
