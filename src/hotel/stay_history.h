@@ -28,6 +28,9 @@ namespace stay_history {
 // czflag of the rows that are not a check-out's.
 inline const QString kRoomChange = QStringLiteral("换房");
 inline const QString kNewPriceExtension = QStringLiteral("异价续房");
+// 说明 of a stay settled by a run-away's write-off (its charge his share of the deposit kept), and
+// the start of the run-away guest's 理由 ("逃账500").
+inline const QString kRunAwayNote = QStringLiteral("逃账");
 
 // The columns of a stay row (客房客人入住表) that the undo copy keeps, under the same names.
 struct StayCopy {

@@ -1,4 +1,6 @@
+#include "fault_sweep.h"
 #include "finance/night_audit/audit_corrections_data.h"
+#include "finance/night_audit/audit_lists_data.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/interim_settlement/interim_data.h"
 #include "hotel/cash_journal.h"
@@ -14,10 +16,9 @@
 
 #include <QTest>
 
-// The night audit's corrections keep the books: each correction the windows let through either
-// is refused or leaves every invariant holding. Two that the random days leave out are kept here:
-// a prepayment lowered below the card deposits the guest holds, and the charge of a run-away's
-// stay written off.
+// The night audit's corrections keep the books: each correction either is refused or leaves
+// every invariant holding; here a prepayment against the card deposits the guest holds, and the
+// charge of a run-away's stay written off.
 namespace {
 
 const QString kDesk = QStringLiteral("总台1");
@@ -26,15 +27,20 @@ const QString kAuditor = QStringLiteral("周夜审");
 const QDateTime kShiftStart = at(QStringLiteral("2026-08-03 08:00:00"));
 const QDateTime kNow = at(QStringLiteral("2026-08-03 23:30:00"));
 
+Money yuan(const QString &text)
+{
+    return Money::parseOrZero(text);
+}
+
 struct Fixture {
     TestDatabase database;
     FakeServerClock clock{kNow};
     MessageRecorder messages;
-    QString card;     // in 101 with 200 of deposit by bank card
+    QString card;     // in 101 with 200 of deposit by bank card (and `cash` in cash)
     QString runAway;  // left 102 (charged 150) with 100 of cash deposit, written off
     bool ready = false;
 
-    Fixture()
+    explicit Fixture(Money cash = Money())
     {
         resetGlobals();
         session::logIn(kClerk, QStringLiteral("前台"), QString(), kShiftStart);
@@ -61,6 +67,9 @@ struct Fixture {
             Operation op(t());
             if (!deposit_top_up::book(op, {card, QStringLiteral("孙三"), QStringLiteral("101"), Money::fromYuan(200),
                                            cash_journal::PaidBy::BankCard, kNow})
+                || (cash > Money()
+                    && !deposit_top_up::book(op, {card, QStringLiteral("孙三"), QStringLiteral("101"), cash,
+                                                  cash_journal::PaidBy::Cash, kNow}))
                 || !deposit_top_up::book(op, {runAway, QStringLiteral("李六"), QStringLiteral("102"), Money::fromYuan(100),
                                               cash_journal::PaidBy::Cash, kNow})
                 || !op.commit())
@@ -94,29 +103,63 @@ struct Fixture {
 class AuditCorrectionsBooksTest : public QObject {
     Q_OBJECT
 private slots:
-    // 孙三's 200 of deposit came by card; lowered to 50, the shift's cash deposits must not lose
-    // 150 that never was cash.
-    void prepaymentBelowTheCardDeposit()
+    // 孙三's 200 of deposit came by card; with `cash` more paid in cash, his prepayment set to
+    // `amount`. Only the cash part is the auditor's: below the card deposit the correction is
+    // refused before it writes, and the step, run on its own, refuses it too.
+    void prepaymentAgainstTheCardDeposit_data()
     {
-        Fixture f;
+        QTest::addColumn<QString>("cash");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("refusal");
+        const auto below = [](const char *total) {
+            return audit_corrections::belowCardDepositsText(Money::fromYuan(200), yuan(QString::fromUtf8(total)));
+        };
+        QTest::newRow("below the card deposit") << "0" << "50" << below("50");
+        QTest::newRow("into the card part") << "100" << "150.50" << below("150.50");
+        QTest::newRow("the cash part only") << "100" << "200" << QString();
+        QTest::newRow("raised") << "0" << "250" << QString();
+    }
+    void prepaymentAgainstTheCardDeposit()
+    {
+        QFETCH(QString, cash);
+        QFETCH(QString, amount);
+        QFETCH(QString, refusal);
+        Fixture f(yuan(cash));
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
-        const audit_corrections::Outcome o = audit_corrections::prepayment(
-            f.t(), {f.card, QStringLiteral("101"), Money::fromYuan(200), Money::fromYuan(50), kNow});
-        QVERIFY2(o.kind != audit_corrections::Outcome::Kind::Failed, qPrintable(o.text));
-        QEXPECT_FAIL("", "the correction moves the card deposit out of the shift's cash deposits", Abort);
+        const auto stay = f.t().selectOne(QStringLiteral("SELECT 预付款 FROM 客房客人入住表 WHERE 客人编号 = ?"), {f.card});
+        f.t().rollback();
+        QVERIFY(stay);
+        const audit_corrections::PrepaymentCorrection c{f.card, QStringLiteral("101"), stay->money(QStringLiteral("预付款")),
+                                                        yuan(amount), kNow};
+        const faults::Snapshot before = faults::Snapshot::take(f.t());
+        const audit_corrections::Outcome o = audit_corrections::prepayment(f.t(), c);
         REQUIRE_BOOKS_BALANCE(f.t());
+        if (refusal.isEmpty()) {
+            QVERIFY2(o.done(), qPrintable(o.text));
+            return;
+        }
+        QCOMPARE(o.kind, audit_corrections::Outcome::Kind::Refused);
+        QCOMPARE(o.text, refusal);
+        {
+            CollectingReporter reporter;
+            Operation op(f.t(), audit_corrections::kFailTitle, &reporter);
+            QVERIFY(!audit_corrections::correctPrepayment(op, c));
+            QCOMPARE(op.failureText(), refusal);
+        }
+        QCOMPARE(before.difference(faults::Snapshot::take(f.t())), QString());
     }
 
-    // 李六 ran away: his stay in 102 was written off at the 100 of deposit he left. Lowering that
-    // charge to 80 must not take 20 of cash takings that no one paid back.
+    // 李六 ran away: his stay in 102 was written off at the 100 of deposit he left. Its charge
+    // is refused like a non-cash settlement's, by the line's 说明 and, picked without it, by the
+    // stored one: no cash takings move that no one paid back.
     void chargeOfARunAwaysStay()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
-        const auto row = f.t().selectOne(QStringLiteral("SELECT 历史编号, 应付价格 FROM 客房客人入住历史表 WHERE 客人编号 = ?"),
-                                         {f.runAway});
+        const auto row = f.t().selectOne(
+            QStringLiteral("SELECT 历史编号, 应付价格, 说明 FROM 客房客人入住历史表 WHERE 客人编号 = ?"), {f.runAway});
         f.t().rollback();
         QVERIFY(row);
         audit_corrections::RoomChargeCorrection c;
@@ -127,9 +170,16 @@ private slots:
         c.newCharge = c.oldCharge - Money::fromYuan(20);
         c.paidBy = 1;
         c.at = kNow;
-        const audit_corrections::Outcome o = audit_corrections::roomCharge(f.t(), c);
-        QVERIFY2(o.kind != audit_corrections::Outcome::Kind::Failed, qPrintable(o.text));
-        QEXPECT_FAIL("", "the correction changes a run-away's written-off charge and the cash takings", Abort);
+        c.note = row->text(QStringLiteral("说明"));
+        const faults::Snapshot before = faults::Snapshot::take(f.t());
+        audit_corrections::Outcome o = audit_corrections::roomCharge(f.t(), c);
+        QCOMPARE(o.kind, audit_corrections::Outcome::Kind::Refused);
+        QCOMPARE(o.text, audit_lists::kRunAwayChargeRefusal);
+        c.note.clear();
+        o = audit_corrections::roomCharge(f.t(), c);
+        QCOMPARE(o.kind, audit_corrections::Outcome::Kind::Failed);
+        QCOMPARE(o.text, audit_lists::kRunAwayChargeRefusal);
+        QCOMPARE(before.difference(faults::Snapshot::take(f.t())), QString());
         REQUIRE_BOOKS_BALANCE(f.t());
     }
 };

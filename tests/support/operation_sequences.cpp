@@ -33,6 +33,7 @@
 #include "hotel/room_fee_postings.h"
 #include "hotel/transfers.h"
 #include "hotel/session.h"
+#include "hotel/stay_history.h"
 #include "hotel/two_person_check.h"
 #include "hotel_builder.h"
 #include "fault_sweep.h"
@@ -1265,30 +1266,28 @@ private:
             return note(what, said(QStringLiteral("no total"), total.failText));
         if (chance(10))
             return note(what + QStringLiteral(" (asked: total %1)").arg(yuan(*total.total + newAmount - s.deposit)), QStringLiteral("No"));
-        // Left out: a prepayment lowered below the guest's card deposits moves card money out of
-        // the shift's cash (tst_audit_corrections_books shows it).
-        const auto card = t.selectOne(QStringLiteral("SELECT COALESCE(SUM(je), 0) AS card FROM jd_yhjz WHERE krbh = ? AND flag = ?"),
-                                      {s.guest, cash_journal::kCardDepositFlag});
-        t.rollback();
-        if (card && *total.total + newAmount - s.deposit < card->money(QStringLiteral("card")))
-            return note(what, QStringLiteral("left out: below the card deposits"));
         const audit_corrections::PrepaymentCorrection c{s.guest, s.room, s.deposit, newAmount, f_getdate()};
+        // A prepayment lowered below the guest's card deposits is refused before the question;
+        // handed to the action all the same, it is refused there and writes nothing.
+        const std::optional<audit_corrections::Outcome> belowCard = audit_corrections::cardDepositRefusal(t, c, *total.total);
+        t.rollback();
+        if (belowCard && chance(50))
+            return note(what, outcomeText(*belowCard));
         audit_corrections::Outcome o;
-        act(true, [&] { o = audit_corrections::prepayment(t, c); }, [&]() { return failedOutcome(o); }, Faults::AtNightAudit);
+        act(!belowCard, [&] { o = audit_corrections::prepayment(t, c); }, [&]() { return failedOutcome(o); }, Faults::AtNightAudit);
+        if (belowCard && (o.kind != belowCard->kind || o.text != belowCard->text))
+            m_result.problem = QStringLiteral("step %1: a prepayment below the card deposits ended as %2").arg(m_step->number).arg(outcomeText(o));
         note(what, outcomeText(o));
     }
 
     // 夜审 right-click on a stay of an account settled (w_ys5): its room charge to a new amount;
-    // refused for accounts not settled in cash.
+    // refused for accounts not settled in cash and for the stays of a run-away written off.
     void correctRoomCharge()
     {
         Transaction &t = db::sqlca();
-        // Left out: the stays of a run-away written off (说明 逃账), whose correction moves cash
-        // takings no one paid (tst_audit_corrections_books shows it).
         const QList<Row> settled = t.select(QStringLiteral(
-            "SELECT h.历史编号, h.客人编号, h.房间名称, h.应付价格, g.付费方式 FROM 客房客人入住历史表 h "
-            "JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE g.离开 = 1 AND COALESCE(h.说明, '') <> '逃账' "
-            "ORDER BY h.历史编号"));
+            "SELECT h.历史编号, h.客人编号, h.房间名称, h.应付价格, h.说明, g.付费方式 FROM 客房客人入住历史表 h "
+            "JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE g.离开 = 1 ORDER BY h.历史编号"));
         t.rollback();
         if (settled.isEmpty())
             return note(QStringLiteral("room-charge correction: no settled stay"), QString());
@@ -1300,13 +1299,25 @@ private:
         c.oldCharge = h.money(QStringLiteral("应付价格"));
         if (!h.isNull(QStringLiteral("付费方式")))
             c.paidBy = int(h.integer(QStringLiteral("付费方式")));
+        c.note = h.text(QStringLiteral("说明"));
         const int roll = pick(1, 100);
         const QString typed = roll <= 5 ? QStringLiteral("-1") : roll <= 10 ? yuan(c.oldCharge)
                                                             : yuan(Money::fromCents(pick(0, int(std::max<qint64>(c.oldCharge.cents(), 0) + 5000))));
         const QString what = QStringLiteral("room charge %1 room %2 #%3 (paid by %4) %5 -> %6")
                                  .arg(c.guest, c.room).arg(c.historyId).arg(c.paidBy.value_or(0)).arg(yuan(c.oldCharge), typed);
-        if (const QString refusal = audit_lists::chargeRefusal(c.paidBy); !refusal.isEmpty())
-            return note(what, said(QStringLiteral("Refused"), refusal));
+        // A refused line is now and then handed to the action, or picked as cash before a write-off
+        // would show (no 说明): refused there all the same, nothing written.
+        if (const QString refusal = audit_lists::chargeRefusal(c.paidBy, c.note); !refusal.isEmpty()) {
+            if (chance(50))
+                return note(what, said(QStringLiteral("Refused"), refusal));
+            if (chance(50) && c.note.trimmed() == stay_history::kRunAwayNote)
+                c.note.clear();
+            audit_corrections::Outcome o;
+            act(false, [&] { o = audit_corrections::roomCharge(t, c); }, [&]() { return failedOutcome(o); }, Faults::AtNightAudit);
+            if (o.done())
+                m_result.problem = QStringLiteral("step %1: a refused room charge was corrected").arg(m_step->number);
+            return note(what, outcomeText(o));
+        }
         if (const auto refused = audit_corrections::amountRefusal(typed, &c.newCharge))
             return note(what, outcomeText(*refused));
         const audit_corrections::TotalRead total = audit_corrections::accountTotal(t, audit_corrections::Total::Paid, c.guest);

@@ -4,6 +4,7 @@
 
 #include "hotel/cash_journal.h"
 #include "hotel/session.h"
+#include "hotel/stay_history.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
@@ -30,6 +31,13 @@ std::optional<QString> guestName(Operation &op, const QString &guest, const QStr
     if (op.failed())
         return std::nullopt;
     return row ? row->text(QStringLiteral("姓名")) : QString();
+}
+
+const QString kCardDepositsSql = QStringLiteral("SELECT SUM(je) AS held FROM jd_yhjz WHERE krbh = ? AND flag = ?");
+
+bool lowersBelow(const PrepaymentCorrection &c, Money newTotal, Money card)
+{
+    return c.newAmount < c.oldAmount && newTotal < card;
 }
 
 Outcome fromOperation(Operation &op, bool written)
@@ -69,6 +77,24 @@ QString roomChargeQuestion(const QString &guest, Money newTotal)
         + QStringLiteral("元确认此次修改吗?");
 }
 
+QString belowCardDepositsText(Money cardDeposits, Money newTotal)
+{
+    return QStringLiteral("该客人有银行卡押金￥") + cardDeposits.toShortText() + QStringLiteral("元，修改后预付费总额￥")
+        + newTotal.toShortText() + QStringLiteral("元不能低于银行卡押金!\n夜审只能修改现金押金。");
+}
+
+std::optional<Outcome> cardDepositRefusal(Transaction &t, const PrepaymentCorrection &c, Money total)
+{
+    const auto row = t.selectOne(kCardDepositsSql, {c.guest, cash_journal::kCardDepositFlag});
+    if (t.sqlcode != 0 && t.sqlcode != 100)
+        return Outcome{Outcome::Kind::Failed, kFailTitle, t.failureReason(cash_journal::FailTexts().cardDepositsRead)};
+    const Money card = row ? row->money(QStringLiteral("held")) : Money();
+    const Money newTotal = total - c.oldAmount + c.newAmount;
+    if (lowersBelow(c, newTotal, card))
+        return Outcome{Outcome::Kind::Refused, kRefusedTitle, belowCardDepositsText(card, newTotal)};
+    return std::nullopt;
+}
+
 bool correctPrepayment(Operation &op, const PrepaymentCorrection &c)
 {
     const Money difference = c.newAmount - c.oldAmount;
@@ -83,10 +109,19 @@ bool correctPrepayment(Operation &op, const PrepaymentCorrection &c)
                             {QVariant::fromValue(difference), c.guest}, kAccountFail,
                             kAccountFail + QStringLiteral("\n客人已不在住。")))
         return false;
-    const std::optional<QString> name = guestName(op, c.guest, kAccountFail);
-    if (!name)
+    // With the account held, its total as changed against the card deposits as they stand.
+    const auto account = op.selectOne(QStringLiteral("SELECT 姓名, 预付款 FROM 客人信息表 WHERE 客人编号 = ?"), {c.guest},
+                                      kAccountFail);
+    const auto card = op.selectOne(kCardDepositsSql, {c.guest, cash_journal::kCardDepositFlag},
+                                   cash_journal::FailTexts().cardDepositsRead);
+    if (op.failed())
         return false;
-    const cash_journal::Party party{c.guest, *name, {c.room}};
+    const Money total = account ? account->money(QStringLiteral("预付款")) : Money();
+    const Money held = card ? card->money(QStringLiteral("held")) : Money();
+    if (lowersBelow(c, total, held))
+        return op.fail(belowCardDepositsText(held, total));
+    const QString name = account ? account->text(QStringLiteral("姓名")) : QString();
+    const cash_journal::Party party{c.guest, name, {c.room}};
     return cash_journal::record(op, cash_journal::Movement::depositIn(party, difference, at))
         && cash_journal::writeDepositJournal(op, party, difference, kDepositJournalNote, at);
 }
@@ -101,14 +136,25 @@ bool changeAgreedPrice(Operation &op, const AgreedPriceChange &c)
 
 bool correctRoomCharge(Operation &op, const RoomChargeCorrection &c)
 {
-    if (const QString refused = audit_lists::chargeRefusal(c.paidBy); !refused.isEmpty())
+    if (const QString refused = audit_lists::chargeRefusal(c.paidBy, c.note); !refused.isEmpty())
         return op.fail(refused);
+    // The stay as stored: a run-away's, written off, whatever the list showed.
+    const auto stored = op.selectOne(QStringLiteral("SELECT 说明 FROM 客房客人入住历史表 WHERE 历史编号 = ?"), {c.historyId},
+                                     kHistoryFail);
+    if (op.failed())
+        return false;
+    if (stored) {
+        if (const QString refused = audit_lists::chargeRefusal(c.paidBy, stored->text(QStringLiteral("说明")));
+            !refused.isEmpty())
+            return op.fail(refused);
+    }
     const Money difference = c.newCharge - c.oldCharge;
     const QDateTime at = businessTime(c.at);
     if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住历史表 SET 应付价格 = ? WHERE 历史编号 = ? AND 客人编号 = ? "
-                                           "AND 房间名称 = ? AND round(COALESCE(应付价格, 0) - ?, 2) = 0"),
+                                           "AND 房间名称 = ? AND round(COALESCE(应付价格, 0) - ?, 2) = 0 "
+                                           "AND COALESCE(TRIM(说明), '') <> ?"),
                             {QVariant::fromValue(c.newCharge), c.historyId, c.guest, c.room,
-                             QVariant::fromValue(c.oldCharge)},
+                             QVariant::fromValue(c.oldCharge), stay_history::kRunAwayNote},
                             kHistoryFail, changedMeanwhile(kHistoryFail)))
         return false;
     if (!op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 实付款 = round(COALESCE(实付款, 0) + ?, 2) "
@@ -151,6 +197,15 @@ Outcome prepayment(Transaction &t, const PrepaymentCorrection &c)
         return *refused;
     if (c.newAmount.isNegative())
         return {Outcome::Kind::Refused, kRefusedTitle, kNegativeAmount};
+    const TotalRead read = accountTotal(t, Total::Prepayment, c.guest);
+    if (!read.total) {
+        t.rollback();
+        return {Outcome::Kind::Failed, kFailTitle, read.failText};
+    }
+    const std::optional<Outcome> belowCard = cardDepositRefusal(t, c, *read.total);
+    t.rollback();
+    if (belowCard)
+        return *belowCard;
     PrepaymentCorrection at = c;
     at.at = businessTime(c.at);  // read before the operation begins
     CollectingReporter reporter;  // the window shows the outcome
@@ -177,7 +232,7 @@ Outcome roomCharge(Transaction &t, const RoomChargeCorrection &c)
         return *refused;
     if (c.newCharge.isNegative())
         return {Outcome::Kind::Refused, kRefusedTitle, kNegativeAmount};
-    if (const QString refused = audit_lists::chargeRefusal(c.paidBy); !refused.isEmpty())
+    if (const QString refused = audit_lists::chargeRefusal(c.paidBy, c.note); !refused.isEmpty())
         return {Outcome::Kind::Refused, kRefusedTitle, refused};
     RoomChargeCorrection at = c;
     at.at = businessTime(c.at);

@@ -1,5 +1,6 @@
 #include "finance/night_audit/audit_lists_data.h"
 
+#include "hotel/stay_history.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/operation.h"
@@ -187,6 +188,7 @@ audit_picks::SettledStay settledPick(const dw::DataStore &checkOuts, int row)
     const QVariant paidBy = checkOuts.item(row, QStringLiteral("客人信息表_付费方式"));
     if (!paidBy.isNull() && paidBy.isValid())
         pick.paidBy = int(paidBy.toLongLong());
+    pick.note = checkOuts.itemString(row, QStringLiteral("说明"));
     return pick;
 }
 
@@ -197,8 +199,10 @@ int openStays(Transaction &t, const QString &guest, const QString &room)
     return row ? int(row->integer(QStringLiteral("n"))) : 0;
 }
 
-QString chargeRefusal(const std::optional<int> &paidBy)
+QString chargeRefusal(const std::optional<int> &paidBy, const QString &note)
 {
+    if (note.trimmed() == stay_history::kRunAwayNote)
+        return kRunAwayChargeRefusal;
     if (paidBy == 2)
         return QStringLiteral("已签单客人的客房费不能修改!");
     if (paidBy == 5 || paidBy == 6 || paidBy == 7)

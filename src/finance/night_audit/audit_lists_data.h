@@ -53,10 +53,12 @@ audit_picks::SettledStay settledPick(const dw::DataStore &checkOuts, int row);
 // How many open stays the guest has in the room; a failed count reads as 0.
 int openStays(Transaction &t, const QString &guest, const QString &room);
 
-// Why a settled stay's room charge may not be changed (empty: it may): a sign bill (kind 2),
-// or a settlement by card, stored value or combined payment (kinds 5, 6, 7), whose cash takings
-// must not move.
-QString chargeRefusal(const std::optional<int> &paidBy);
+// Why a settled stay's room charge may not be changed (empty: it may): a stay written off with a
+// run-away's account (说明 `note` 逃账: no cash changed hands), a sign bill (kind 2), or a
+// settlement by card, stored value or combined payment (kinds 5, 6, 7), whose cash takings must
+// not move.
+inline const QString kRunAwayChargeRefusal = QStringLiteral("逃账客人的客房费不能修改!");
+QString chargeRefusal(const std::optional<int> &paidBy, const QString &note);
 
 // Writes the audit mark ("1" audited, anything else is stored as "0") of every open stay of
 // the room.

@@ -26,6 +26,7 @@ struct SettledStay {
     qint64 historyId = 0;        // 历史编号
     Money roomCharge;            // 应付价格
     std::optional<int> paidBy;   // 付费方式 of the account; none when empty
+    QString note;                // 说明 of the stay (逃账: written off with a run-away's account)
 };
 
 } // namespace audit_picks

@@ -305,7 +305,7 @@ void w_ys::checkOutRightClicked(int row)
     if (row < 1 || row > dw_2->rowCount())
         return;
     const audit_picks::SettledStay pick = audit_lists::settledPick(dw_2->store(), row);
-    const QString refusal = audit_lists::chargeRefusal(pick.paidBy);
+    const QString refusal = audit_lists::chargeRefusal(pick.paidBy, pick.note);
     if (!refusal.isEmpty()) {
         msg::messageBox(kNote, refusal);
         return;

@@ -106,13 +106,19 @@ void w_ys2::correctPrepayment(Money amount)
         correction_form::show({Outcome::Kind::Failed, kFailTitle, read.failText});
         return;
     }
+    const PrepaymentCorrection c{m_pick.guest, m_pick.room, m_pick.prepayment, amount, {}};
+    if (const auto refused = cardDepositRefusal(db::sqlca(), c, *read.total)) {
+        correction_form::show(*refused);
+        return;
+    }
     const Money newTotal = *read.total - m_pick.prepayment + amount;
     if (!correction_form::confirmed(prepaymentQuestion(m_pick.guest, newTotal))) {
         finish();
         return;
     }
-    const Outcome outcome =
-        prepayment(db::sqlca(), {m_pick.guest, m_pick.room, m_pick.prepayment, amount, f_getdate()});
+    PrepaymentCorrection at = c;
+    at.at = f_getdate();
+    const Outcome outcome = prepayment(db::sqlca(), at);
     if (!outcome.done()) {
         correction_form::show(outcome);
         return;

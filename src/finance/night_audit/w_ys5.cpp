@@ -54,7 +54,7 @@ void w_ys5::confirm()
         correction_form::show(*refused);
         return;
     }
-    if (const QString refused = audit_lists::chargeRefusal(m_pick.paidBy); !refused.isEmpty()) {
+    if (const QString refused = audit_lists::chargeRefusal(m_pick.paidBy, m_pick.note); !refused.isEmpty()) {
         correction_form::show({Outcome::Kind::Refused, kRefusedTitle, refused});
         return;
     }
@@ -74,7 +74,7 @@ void w_ys5::confirm()
         return;
     }
     const Outcome outcome = roomCharge(db::sqlca(), {m_pick.guest, m_pick.room, m_pick.historyId, m_pick.roomCharge,
-                                                     amount, m_pick.paidBy, f_getdate()});
+                                                     amount, m_pick.paidBy, f_getdate(), m_pick.note});
     if (!outcome.done()) {
         correction_form::show(outcome);
         return;

@@ -338,7 +338,7 @@ Outcome writeOff(const QString &guest, const QString &name, const std::function<
     for (const settlement::OtherCharges &charges : bill.others)
         total += charges.telephone + charges.dining + charges.sundry;
     const Money deposit = bill.guest.deposit;
-    const QString reason = settlement::kRunAwayNote + settlement::plainAmount(total - deposit);
+    const QString reason = stay_history::kRunAwayNote + settlement::plainAmount(total - deposit);
     const cash_journal::Party party = partyOf(guest, name, bill.lines);
 
     const QDateTime at = f_getdate();
@@ -365,7 +365,7 @@ Outcome writeOff(const QString &guest, const QString &name, const std::function<
         settlement::closeDeposit(op, party, deposit, at, true);
         const QList<Money> shares = deposit.split(int(bill.stays.size()));
         for (qsizetype i = 0; i < bill.stays.size(); ++i)
-            settlement::settleStay(op, guest, bill.stays[i].historyId, shares[i], at, settlement::kRunAwayNote);
+            settlement::settleStay(op, guest, bill.stays[i].historyId, shares[i], at, stay_history::kRunAwayNote);
         settlement::registerRunAway(op, party, total, deposit, at);
         if (!op.commit(kCommitFailed))
             return failedOf(log);

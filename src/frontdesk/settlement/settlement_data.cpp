@@ -2,6 +2,7 @@
 
 #include "frontdesk/settlement/bill_data.h"
 #include "hotel/session.h"
+#include "hotel/stay_history.h"
 #include "hotel/stored_value.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
@@ -276,7 +277,7 @@ bool recordPayment(Operation &op, const Request &request, Money total, std::opti
 // A run-away guest leaves blacklisted, his deposit counted as paid.
 bool recordRunAway(Operation &op, const Request &request, Money total, const QDateTime &at)
 {
-    const QString reason = kRunAwayNote + plainAmount(total - request.deposit);
+    const QString reason = stay_history::kRunAwayNote + plainAmount(total - request.deposit);
     return op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开处理服务员 = ?, 离开时间 = ?, 离开 = 1, "
                                              "实付款 = round(实付款 + 预付款, 2), 黑名单 = 1, 理由 = ? "
                                              "WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
@@ -325,7 +326,7 @@ bool settleBill(Operation &op, const Request &request, const QList<OtherCharges>
     if (request.runAway) {
         const QList<Money> shares = request.deposit.split(int(request.rooms.size()));
         for (qsizetype i = 0; i < request.rooms.size(); ++i) {
-            if (!settleStay(op, request.guest, request.rooms[i].historyId, shares[i], at, kRunAwayNote))
+            if (!settleStay(op, request.guest, request.rooms[i].historyId, shares[i], at, stay_history::kRunAwayNote))
                 return false;
         }
         return true;

@@ -51,8 +51,6 @@ inline const QString kJointMissing = QStringLiteral("请先设定联合结帐的
 inline const QString kCardPasswordEnglish = QStringLiteral("password error!");
 inline const QString kMergedTitle = QStringLiteral("并帐客户");
 
-// 说明 of a run-away stay, and the start of the run-away guest's 理由 ("逃账500").
-inline const QString kRunAwayNote = QStringLiteral("逃账");
 // zy of the credit-ledger line of a sign bill ("前台费用101;102"; the joint part without rooms).
 inline const QString kSignBillSummary = QStringLiteral("前台费用");
 // xy_hyxf.czd of a card payment at the front desk.

@@ -488,20 +488,23 @@ private slots:
     void roomChargeRefusedForPaymentKinds_data()
     {
         QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("text");
-        QTest::newRow("sign bill") << 2 << "已签单客人的客房费不能修改!";
-        QTest::newRow("bank card") << 5 << "非现金结帐客人的客房费不能修改!";
-        QTest::newRow("stored value") << 6 << "非现金结帐客人的客房费不能修改!";
-        QTest::newRow("combined") << 7 << "非现金结帐客人的客房费不能修改!";
+        QTest::newRow("sign bill") << 2 << "" << "已签单客人的客房费不能修改!";
+        QTest::newRow("bank card") << 5 << "" << "非现金结帐客人的客房费不能修改!";
+        QTest::newRow("stored value") << 6 << "" << "非现金结帐客人的客房费不能修改!";
+        QTest::newRow("combined") << 7 << "" << "非现金结帐客人的客房费不能修改!";
+        QTest::newRow("run-away written off") << 1 << "逃账" << "逃账客人的客房费不能修改!";
     }
     void roomChargeRefusedForPaymentKinds()
     {
         QFETCH(int, kind);
+        QFETCH(QString, note);
         QFETCH(QString, text);
         Fixture f;
         REQUIRE_FIXTURE(f);
         const faults::Snapshot before = faults::Snapshot::take(f.t());
-        RoomChargeCorrection c{f.settled, QStringLiteral("201"), f.firstSegment, yuan("360"), yuan("300"), kind, kNow};
+        RoomChargeCorrection c{f.settled, QStringLiteral("201"), f.firstSegment, yuan("360"), yuan("300"), kind, kNow, note};
         Outcome outcome = roomCharge(f.t(), c);
         QCOMPARE(outcome.kind, Outcome::Kind::Refused);
         QCOMPARE(outcome.text, text);
@@ -513,13 +516,20 @@ private slots:
         }
         QCOMPARE(before.difference(faults::Snapshot::take(f.t())), QString());
 
-        // The account settled that way, though the line says cash.
-        QVERIFY(f.otherPc(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = ? WHERE 客人编号 = ?"), {kind, f.settled}));
+        // The account settled that way (the stay written off), though the line says cash.
+        if (note.isEmpty())
+            QVERIFY(f.otherPc(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = ? WHERE 客人编号 = ?"), {kind, f.settled}));
+        else
+            QVERIFY(f.otherPc(QStringLiteral("UPDATE 客房客人入住历史表 SET 说明 = ? WHERE 历史编号 = ?"), {note, f.firstSegment}));
         const faults::Snapshot stored = faults::Snapshot::take(f.t());
         c.paidBy = 1;
+        c.note.clear();
         outcome = roomCharge(f.t(), c);
         QCOMPARE(outcome.kind, Outcome::Kind::Failed);
-        QVERIFY2(outcome.text.startsWith(kSettledAccountFail), qPrintable(outcome.text));
+        if (note.isEmpty())
+            QVERIFY2(outcome.text.startsWith(kSettledAccountFail), qPrintable(outcome.text));
+        else
+            QCOMPARE(outcome.text, text);
         QCOMPARE(stored.difference(faults::Snapshot::take(f.t())), QString());
     }
 
@@ -665,20 +675,32 @@ private slots:
         REQUIRE_BOOKS_BALANCE(f.t());
     }
 
-    // Typed amounts that are no amount, negative or beyond what the column holds are refused.
+    // Typed amounts that are no amount, negative or beyond what the column holds are refused, and
+    // so is a prepayment below the card deposits the guest holds, before any question.
     void badAmountsRefused_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("text");
-        QTest::newRow("negative") << "-5" << kNegativeAmount;
-        QTest::newRow("empty") << "" << kNotAnAmount;
+        QTest::newRow("negative") << "-5" << "" << kNegativeAmount;
+        QTest::newRow("empty") << "" << "" << kNotAnAmount;
+        // 700 of 101's 1200 came by card: 1500 − 1200 + 100 leaves 400, below it; no question.
+        QTest::newRow("below the card deposits") << "100" << "700" << belowCardDepositsText(yuan("700"), yuan("400"));
     }
     void badAmountsRefused()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, card);
         QFETCH(QString, text);
         Fixture f;
         REQUIRE_FIXTURE(f);
+        if (!card.isEmpty()) {
+            Operation op(f.t());
+            QVERIFY(deposit_top_up::book(op, {f.inHouse, kInHouse, QStringLiteral("101"), Money::parseOrZero(card),
+                                              cash_journal::PaidBy::BankCard, kDay}));
+            QVERIFY(op.commit());
+            driver::click(*f.audit, QStringLiteral("cb_2"));  // the lists reloaded
+        }
         const faults::Snapshot before = faults::Snapshot::take(f.t());
         bool closed = true;
         QVERIFY(f.correctStay(f.inHouse, "101", [&](ResponseWindow &w) {
@@ -687,10 +709,12 @@ private slots:
             closed = w.closeRequested();
             w.closeLater();
         }));
-        QVERIFY(!closed);
+        QVERIFY2(!closed, qPrintable(f.messages.texts().join(QLatin1Char('|'))));
         QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, kRefusedTitle);
         QCOMPARE(f.messages.last().text, text);
         QCOMPARE(before.difference(faults::Snapshot::take(f.t())), QString());
+        REQUIRE_BOOKS_BALANCE(f.t());
         QCOMPARE(amountRefusal(QStringLiteral("99999999999"), nullptr)->text, Money::beyondColumnText());
     }
 };

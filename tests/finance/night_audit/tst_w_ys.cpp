@@ -488,20 +488,25 @@ private slots:
     }
 
     // A right-click on a settled line hands its history row to the room-charge correction, unless
-    // the account was settled by sign bill, card, stored value or a combined payment.
+    // the account was settled by sign bill, card, stored value or a combined payment, or the stay
+    // was written off with a run-away's account.
     void handsASettledStayToItsCorrection_data()
     {
         QTest::addColumn<QVariant>("paidBy");
+        QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("cash") << QVariant(1) << QString();
-        QTest::newRow("none") << QVariant() << QString();
-        QTest::newRow("sign bill") << QVariant(2) << QStringLiteral("已签单客人的客房费不能修改!");
+        QTest::newRow("cash") << QVariant(1) << QString() << QString();
+        QTest::newRow("none") << QVariant() << QString() << QString();
+        QTest::newRow("sign bill") << QVariant(2) << QString() << QStringLiteral("已签单客人的客房费不能修改!");
         for (int kind : {5, 6, 7})
-            QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(kind))) << QVariant(kind) << QStringLiteral("非现金结帐客人的客房费不能修改!");
+            QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(kind))) << QVariant(kind) << QString()
+                                                                          << QStringLiteral("非现金结帐客人的客房费不能修改!");
+        QTest::newRow("run-away written off") << QVariant(1) << QStringLiteral("逃账") << QStringLiteral("逃账客人的客房费不能修改!");
     }
     void handsASettledStayToItsCorrection()
     {
         QFETCH(QVariant, paidBy);
+        QFETCH(QString, note);
         QFETCH(QString, refusal);
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -509,6 +514,8 @@ private slots:
         const QString six = f.number(QStringLiteral("吴六"));
         f.exec(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = ? WHERE 客人编号 = ?"),
                {paidBy.isValid() ? paidBy : QVariant(QMetaType::fromType<int>()), six});
+        if (!note.isEmpty())
+            f.exec(QStringLiteral("UPDATE 客房客人入住历史表 SET 说明 = ? WHERE 客人编号 = ? AND 房间名称 = '104'"), {note, six});
         QPointer<SheetWindow> w = f.open();
         QVERIFY(w);
         std::optional<audit_picks::SettledStay> handed;
