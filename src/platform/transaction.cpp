@@ -221,6 +221,8 @@ bool Transaction::connect(const ConnectionSpec &target)
     if (m_dialect.backend() == Dialect::Backend::Postgres) {
         QSqlQuery setup(database);
         setup.exec(QStringLiteral("SET client_min_messages TO warning"));
+        // Statements kept prepared are still planned for their values, as fresh ones were.
+        setup.exec(QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
     }
     setOk(0, 0);
     return true;
