@@ -2,6 +2,7 @@
 
 #include "platform/dialect.h"
 #include "platform/globals.h"
+#include "platform/local_zone.h"
 #include "platform/money.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -18,6 +19,18 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+
+namespace {
+
+// Every bench starts as the program does: local times converted without a file check per value.
+void startAsTheProgram()
+{
+    local_zone::readOnce();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startAsTheProgram)
 
 namespace bench {
 

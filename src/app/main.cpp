@@ -1,6 +1,7 @@
 #include "app/all_windows.h"
 #include "app/startup.h"
 #include "platform/globals.h"
+#include "platform/local_zone.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/transaction.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    local_zone::readOnce();  // local times converted without a file check per value
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ORVA"));
     QApplication::setApplicationName(QStringLiteral("tavrinel"));

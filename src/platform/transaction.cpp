@@ -112,6 +112,17 @@ bool isUpdateOrDelete(const QString &sql)
     return head.match(sql).hasMatch();
 }
 
+// Statements that change the tables: the statements kept prepared are made anew after them.
+bool isDefinition(const QString &sql)
+{
+    static const QRegularExpression head(QStringLiteral(R"(^\s*(create|alter|drop)\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return head.match(sql).hasMatch();
+}
+
+// The statements kept prepared per connection; past this many texts they are all let go.
+constexpr qsizetype kPreparedKept = 300;
+
 QVariant boundValue(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -131,6 +142,41 @@ struct Transaction::Outcome {
     QList<Row> rows;
     qint64 affected = 0;
 };
+
+struct Transaction::Prepared {
+    explicit Prepared(const QSqlDatabase &database) : query(database)
+    {
+        query.setForwardOnly(true);
+        query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    }
+    QSqlQuery query;
+    qsizetype bindCount = 0;
+    bool ready = false;
+    bool inUse = false;
+};
+
+namespace {
+
+// Takes a prepared statement for one run; afterwards it is reset, so that the embedded database
+// holds no statement (and no read lock) open between runs.
+class PreparedUse {
+public:
+    template <typename Statement>
+    explicit PreparedUse(Statement &statement) : m_query(statement.query), m_inUse(statement.inUse) { m_inUse = true; }
+    ~PreparedUse()
+    {
+        m_query.finish();
+        m_inUse = false;
+    }
+    PreparedUse(const PreparedUse &) = delete;
+    PreparedUse &operator=(const PreparedUse &) = delete;
+
+private:
+    QSqlQuery &m_query;
+    bool &m_inUse;
+};
+
+} // namespace
 
 Transaction::Transaction(QString name) : m_name(std::move(name))
 {
@@ -175,6 +221,8 @@ bool Transaction::connect(const ConnectionSpec &target)
     if (m_dialect.backend() == Dialect::Backend::Postgres) {
         QSqlQuery setup(database);
         setup.exec(QStringLiteral("SET client_min_messages TO warning"));
+        // Statements kept prepared are still planned for their values, as fresh ones were.
+        setup.exec(QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
     }
     setOk(0, 0);
     return true;
@@ -182,6 +230,7 @@ bool Transaction::connect(const ConnectionSpec &target)
 
 void Transaction::disconnect()
 {
+    m_prepared.clear();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     {
@@ -507,6 +556,22 @@ bool Transaction::injectCommitFault()
     return true;
 }
 
+std::shared_ptr<Transaction::Prepared> Transaction::prepared(const QString &sql, qsizetype bindCount)
+{
+    const auto kept = m_prepared.constFind(sql);
+    if (kept != m_prepared.cend() && !(*kept)->inUse && (*kept)->bindCount == bindCount)
+        return *kept;
+    auto statement = std::make_shared<Prepared>(database());
+    statement->bindCount = bindCount;
+    statement->ready = statement->query.prepare(sql);
+    if (statement->ready && kept == m_prepared.cend()) {
+        if (m_prepared.size() >= kPreparedKept)
+            m_prepared.clear();
+        m_prepared.insert(sql, statement);
+    }
+    return statement;
+}
+
 Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take)
 {
     Outcome outcome;
@@ -518,19 +583,31 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     if (injectStatementFault())
         return outcome;
 
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    // Statements without values run as they stand (servers cannot prepare DDL).
+    // Statements without values run as they stand (servers cannot prepare DDL); those with values
+    // are prepared once per text on this connection and bound anew on each run.
+    std::shared_ptr<Prepared> statement;
+    std::optional<QSqlQuery> plain;
     bool ran;
     if (binds.isEmpty()) {
-        ran = query.exec(sql);
+        if (isDefinition(sql))
+            m_prepared.clear();
+        plain.emplace(database());
+        plain->setForwardOnly(true);
+        plain->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        ran = plain->exec(sql);
     } else {
-        ran = query.prepare(sql);
-        for (const QVariant &value : binds)
-            query.addBindValue(boundValue(value));
-        ran = ran && query.exec();
+        statement = prepared(sql, binds.size());
+        ran = statement->ready;
+        if (ran) {
+            for (qsizetype i = 0; i < binds.size(); ++i)
+                statement->query.bindValue(int(i), boundValue(binds.at(i)));
+            ran = statement->query.exec();
+        }
     }
+    QSqlQuery &query = plain ? *plain : statement->query;
+    std::optional<PreparedUse> use;
+    if (statement)
+        use.emplace(*statement);
     if (!ran) {
         setError(query.lastError());
         return outcome;

@@ -3,11 +3,13 @@
 #include "platform/dialect.h"
 #include "platform/row.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Where a transaction connects. `driver` is a Qt SQL driver name: QSQLITE (database = file),
@@ -152,6 +154,10 @@ private:
     bool injectCommitFault();
 
     struct Outcome;
+    struct Prepared;
+    // The prepared statement for `sql` with `bindCount` values: the one kept for the text unless
+    // it is in use (a row sink running the same text) or was prepared for another count.
+    std::shared_ptr<Prepared> prepared(const QString &sql, qsizetype bindCount);
     Outcome run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take = nullptr);
     bool runControl(const QString &sql);
     bool requireConnection();
@@ -181,6 +187,8 @@ private:
     // The connection is to be opened anew before the next statement outside a transaction.
     bool m_renew = false;
     int m_operations = 0;
+    // Bound statements prepared on this connection, by their text; gone with the connection.
+    QHash<QString, std::shared_ptr<Prepared>> m_prepared;
     bool m_faultsArmed = false;
     FaultPlan m_faultPlan;
     int m_counted = 0;

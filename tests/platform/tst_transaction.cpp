@@ -881,6 +881,76 @@ private slots:
         QVERIFY(t.commit());
     }
 
+    // A statement with values is prepared once per text and connection: each run reads and writes
+    // with its own values, also after a failure, inside a row sink running the same text, and
+    // after the connection was opened anew.
+    void boundStatementsRunWithTheirOwnValues()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const QString floorsBut = QStringLiteral("SELECT 楼层名称 FROM 房间楼层表 WHERE 楼层名称 <> ? ORDER BY 楼层名称");
+        const auto floors = [&](const QString &but) {
+            QStringList names;
+            for (const Row &row : t.select(floorsBut, {but}))
+                names << row.text(QStringLiteral("楼层名称"));
+            return names.join(QLatin1Char(' '));
+        };
+        for (const char *floor : {"一楼", "三楼"})
+            QVERIFY2(t.execute(kInsertFloor, {QString::fromUtf8(floor)}), qPrintable(t.sqlerrtext));
+        QVERIFY(t.commit());
+        QCOMPARE(floors(QStringLiteral("一楼")), QStringLiteral("三楼"));
+        QCOMPARE(floors(QStringLiteral("三楼")), QStringLiteral("一楼"));
+        QCOMPARE(t.sqlnrows, 1);
+
+        // Refused once (the floor exists), then run with another value.
+        QVERIFY(!t.execute(kInsertFloor, {QStringLiteral("一楼")}));
+        QCOMPARE(t.sqlcode, -1);
+        QVERIFY(!t.sqlerrtext.isEmpty());
+        QVERIFY(t.rollback());
+        QVERIFY2(t.execute(kInsertFloor, {QStringLiteral("二楼")}), qPrintable(t.sqlerrtext));
+        QCOMPARE(t.sqlcode, 0);
+        QCOMPARE(t.sqlnrows, 1);
+        QVERIFY(t.commit());
+
+        // The server's driver reads rows as they come and runs nothing else meanwhile.
+        if (t.dialect().backend() == Dialect::Backend::Sqlite) {
+            QStringList pairs;
+            QVERIFY(t.selectEach(floorsBut, {QStringLiteral("二楼")}, [&](const QStringList &, QVector<QVariant> &values) {
+                pairs << values.first().toString() + QLatin1Char('/') + floors(values.first().toString());
+            }));
+            QCOMPARE(pairs, QStringList({QStringLiteral("一楼/三楼 二楼"), QStringLiteral("三楼/一楼 二楼")}));
+            QCOMPARE(t.sqlnrows, 2);
+        }
+
+        QVERIFY(t.connect(database.connectionSpec()));
+        QCOMPARE(floors(QStringLiteral("二楼")), QStringLiteral("一楼 三楼"));
+        t.disconnect();
+        QVERIFY(t.connect(database.connectionSpec()));
+        QCOMPARE(floors(QStringLiteral("一楼")), QStringLiteral("三楼 二楼"));
+    }
+
+    // A read leaves nothing open on the embedded database: another PC writes at once, and the
+    // next read sees what it wrote.
+    void readsHoldNoLock()
+    {
+        if (TestDatabase::backend() != QLatin1String("sqlite"))
+            QSKIP("the embedded database's locks only");
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QVERIFY(t.execute(kInsertFloor, {QStringLiteral("一楼")}) && t.commit());
+        const QString floorsLike = QStringLiteral("SELECT COUNT(*) AS n FROM 房间楼层表 WHERE 楼层名称 LIKE ?");
+        QCOMPARE(t.selectOne(floorsLike, {QStringLiteral("%楼")})->integer(QStringLiteral("n")), 1);
+
+        ConnectionSpec target = database.connectionSpec();
+        target.options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
+        SecondPc other(target);
+        QVERIFY2(other.transaction.execute(kInsertFloor, {QStringLiteral("二楼")}), qPrintable(other.transaction.sqlerrtext));
+        QVERIFY2(other.transaction.commit(), qPrintable(other.transaction.sqlerrtext));
+        QCOMPARE(t.selectOne(floorsLike, {QStringLiteral("%楼")})->integer(QStringLiteral("n")), 2);
+    }
+
     void serverClockAndItsFallback()
     {
         TestDatabase database;

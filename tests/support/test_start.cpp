@@ -1,3 +1,4 @@
+#include "platform/local_zone.h"
 #include "platform/ui_font.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@ namespace {
 
 void startAsTheProgram()
 {
+    local_zone::readOnce();  // local times converted without a file check per value
     ui::useUiFont();
 }
 
