@@ -15,7 +15,6 @@
 #include "platform/text.h"
 #include "recording_printer.h"
 #include "response_script.h"
-#include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -118,11 +117,12 @@ struct Fixture {
             QFAIL(qPrintable(sql + QLatin1Char('\n') + t().sqlerrtext));
     }
 
-    // The hidden menu item's action (what choosing it runs), with `play` acting on the window
-    // while it is open. The item is built and stays hidden.
+    // The menu item "金额修改" chosen, with `play` acting on the window while it is open. The item
+    // is built hidden and no switch shows it: the test shows it for the choice (the frame's rights
+    // still decide) and hides it again.
     bool open(const std::function<void(ResponseWindow &)> &play)
     {
-        const QAction *item = main_menu::find(m_main(), QStringLiteral("m_金额修改"));
+        QAction *item = main_menu::find(m_main(), QStringLiteral("m_金额修改"));
         if (!item || item->isVisible())
             return false;
         bool played = false;
@@ -130,9 +130,10 @@ struct Fixture {
             played = true;
             play(w);
         });
-        const bool ran = dispatch::open(item->objectName());
-        driver::settle();
-        return ran && played;
+        item->setVisible(true);
+        const bool chosen = frame_drive::chooseMenuItem(item->objectName());
+        item->setVisible(false);
+        return chosen && played;
     }
 
     // The corrections written, as "kind|交班|接班|预付款|营业款|说明".
