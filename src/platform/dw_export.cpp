@@ -1,6 +1,7 @@
 #include "platform/dw_export.h"
 
 #include "platform/dw_format.h"
+#include "platform/file_dialogs.h"
 #include "platform/text.h"
 
 #include <QDir>
@@ -94,6 +95,16 @@ bool saveAsSpreadsheet(const DataStore &store, const QString &path)
         }
     }
     return workbook_close(workbook) == LXW_NO_ERROR;
+}
+
+std::optional<bool> saveAsTextChosen(const DataStore &store, QWidget *parent)
+{
+    QString path;
+    if (files::getFileSaveName(QStringLiteral("请选择文件"), path, QStringLiteral("xls"),
+                               QStringLiteral("EXCEL 文件 (*.xls),*.xls"), parent)
+        != 1)
+        return std::nullopt;
+    return saveAsText(store, path);
 }
 
 } // namespace dw

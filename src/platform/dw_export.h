@@ -3,6 +3,9 @@
 #include "platform/dw_store.h"
 
 #include <QString>
+#include <optional>
+
+class QWidget;
 
 // Saving a DataWindow's shown rows to a file.
 namespace dw {
@@ -12,6 +15,10 @@ namespace dw {
 // (a quote inside doubled), separated by tabs, lines ended by CR LF, GBK text. An existing file
 // is replaced. False when the file cannot be written.
 bool saveAsText(const DataStore &store, const QString &path);
+
+// The report windows' save: the operator names an ".xls" file ("请选择文件"), then saveAsText.
+// None when he cancels; else whether the file was written.
+std::optional<bool> saveAsTextChosen(const DataStore &store, QWidget *parent);
 
 // A real spreadsheet (.xlsx): a heading line, then one line per shown row with every column,
 // hidden ones too, numbers and times as such. False when the file cannot be written.

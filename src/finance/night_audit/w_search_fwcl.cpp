@@ -9,7 +9,6 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/dw_export.h"
-#include "platform/file_dialogs.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/operation.h"
@@ -196,10 +195,6 @@ void w_search_fwcl::print()
 
 void w_search_fwcl::save()
 {
-    QString path;
-    if (files::getFileSaveName(QStringLiteral("请选择文件"), path, QStringLiteral("xls"),
-                               QStringLiteral("EXCEL 文件 (*.xls),*.xls"), this)
-        != 1)
-        return;
-    dw::saveAsText(dw_1->store(), path);
+    // What became of the file is not reported.
+    dw::saveAsTextChosen(dw_1->store(), this);
 }

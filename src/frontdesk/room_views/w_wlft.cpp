@@ -6,7 +6,6 @@
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "platform/dw_export.h"
-#include "platform/file_dialogs.h"
 #include "platform/messagebox.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
@@ -103,11 +102,6 @@ void w_wlft::preview()
 
 void w_wlft::save()
 {
-    QString path;
-    if (files::getFileSaveName(QStringLiteral("请选择文件"), path, QStringLiteral("xls"),
-                               QStringLiteral("EXCEL 文件 (*.xls),*.xls"), this)
-        != 1)
-        return;
-    if (!dw::saveAsText(dw_1->store(), path))
+    if (dw::saveAsTextChosen(dw_1->store(), this) == false)
         msg::messageBox(kTitle, QStringLiteral("文件保存失败！"));
 }
