@@ -264,27 +264,14 @@ private:
     bool ok_ = false;
 };
 
-struct Options {
-    bench::Options common;
-    shift_history::Settings settings;
-    bool check = false;
-};
+using Options = shift_history::Options;
 
 Options parse(const QStringList &arguments)
 {
-    Options o;
-    o.common = bench::parseOptions(arguments, 7);
-    const auto value = [&](const char *name, int fallback) {
-        const qsizetype at = arguments.indexOf(QLatin1String(name));
-        return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
-    };
-    o.settings.seed = quint32(value("--seed", int(o.settings.seed)));
-    o.settings.size.days = std::max(40, value("--days", o.settings.size.days));
-    o.settings.size.rooms = std::clamp(value("--rooms", o.settings.size.rooms), 2, o.settings.size.rooms);
+    Options o = shift_history::parseOptions(arguments);
     // The audit's moment: late on the last day, every check-in of the day made.
     o.settings.end = QDateTime(QDate(2026, 5, 10), QTime(23, 30, 17));
     o.settings.baskets = o.settings.size.terminals;
-    o.check = arguments.contains(QStringLiteral("--check"));
     return o;
 }
 

@@ -131,26 +131,7 @@ bench::Timing measure(int rounds, const std::function<int()> &work, const std::f
     return {firstMs, double(timer.nsecsElapsed()) / 1e6, rows};
 }
 
-struct Options {
-    bench::Options common;
-    shift_history::Settings settings;
-    bool check = false;
-};
-
-Options parse(const QStringList &arguments)
-{
-    Options o;
-    o.common = bench::parseOptions(arguments, 7);
-    const auto value = [&](const char *name, int fallback) {
-        const qsizetype at = arguments.indexOf(QLatin1String(name));
-        return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
-    };
-    o.settings.seed = quint32(value("--seed", int(o.settings.seed)));
-    o.settings.size.days = std::max(40, value("--days", o.settings.size.days));
-    o.settings.size.rooms = std::clamp(value("--rooms", o.settings.size.rooms), 2, o.settings.size.rooms);
-    o.check = arguments.contains(QStringLiteral("--check"));
-    return o;
-}
+using Options = shift_history::Options;
 
 void runBackend(const bench::Backend &backend, const Options &options)
 {
@@ -226,7 +207,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const Options options = parse(app.arguments());
+    const Options options = shift_history::parseOptions(app.arguments());
     const bench::Workspace work;
     out() << "Shift reports on " << options.settings.size.days << " days of front-desk history, " << options.settings.size.rooms
           << " rooms, " << options.settings.size.terminals << " terminals, seed " << options.settings.seed << "; medians of "

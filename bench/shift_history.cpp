@@ -749,4 +749,19 @@ std::optional<Summary> generate(Transaction &t, const Settings &settings)
     return summary;
 }
 
+Options parseOptions(const QStringList &arguments)
+{
+    Options o;
+    o.common = bench::parseOptions(arguments, 7);
+    const auto value = [&](const char *name, int fallback) {
+        const qsizetype at = arguments.indexOf(QLatin1String(name));
+        return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
+    };
+    o.settings.seed = quint32(value("--seed", int(o.settings.seed)));
+    o.settings.size.days = std::max(40, value("--days", o.settings.size.days));
+    o.settings.size.rooms = std::clamp(value("--rooms", o.settings.size.rooms), 2, o.settings.size.rooms);
+    o.check = arguments.contains(QStringLiteral("--check"));
+    return o;
+}
+
 } // namespace shift_history

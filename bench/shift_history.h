@@ -31,6 +31,7 @@
 // each table is one BulkInsert (bench_support.h).
 #pragma once
 
+#include "bench_support.h"
 #include "platform/transaction.h"
 
 #include <QDateTime>
@@ -99,5 +100,14 @@ struct Summary {
 // Generates the history into an empty database brought up to date, in one transaction, and
 // commits it. None on failure (the statement's text in t.sqlerrtext, the transaction rolled back).
 std::optional<Summary> generate(Transaction &t, const Settings &settings);
+
+// A bench's command line on this history: the common options (rounds 7 unless given), --seed,
+// --days (at least 40), --rooms (2 .. the full hotel) and --check.
+struct Options {
+    bench::Options common;
+    Settings settings;
+    bool check = false;
+};
+Options parseOptions(const QStringList &arguments);
 
 } // namespace shift_history
