@@ -12,11 +12,6 @@
     X(w_czcx) \
     X(w_database) \
     X(w_datawh) \
-    X(w_gzkhdzd) \
-    X(w_gzqcsz) \
-    X(w_gzymcl) \
-    X(w_gzysz) \
-    X(w_gzzhyeb) \
     X(w_hxcx) \
     X(w_hysgl) \
     X(w_hyssz) \
@@ -94,20 +89,16 @@
     X(w_swsfcx) \
     X(w_swsz) \
     X(w_sysptj) \
-    X(w_system_department) \
     X(w_sytj) \
     X(w_szzcx) \
-    X(w_trans_deppay) \
     X(w_vipjfdh) \
     X(w_vipkh) \
     X(w_vipkhcx) \
     X(w_vipkhtx) \
     X(w_xfsycx) \
-    X(w_xydwgl) \
     X(w_yjcx) \
     X(w_yktcx) \
-    X(w_yktgl) \
-    X(w_ywy)
+    X(w_yktgl)
 
 namespace names {
 #define HOTEL_PENDING_NAME(window) inline constexpr char window[] = #window;

@@ -15,6 +15,7 @@
 #include "frontdesk/left_luggage/names.h"
 #include "frontdesk/room_views/names.h"
 #include "hotel/handover.h"
+#include "finance/credit/names.h"
 #include "finance/shift/names.h"
 #include "hotel/pending_windows.h"
 #include "platform/globals.h"

@@ -6,6 +6,7 @@
 #include "charges/rules/names.h"
 #include "frontdesk/boards/names.h"
 #include "frontdesk/charge_entry/names.h"
+#include "finance/credit/names.h"
 #include "finance/night_audit/names.h"
 #include "finance/shift/names.h"
 #include "hotel/pending_windows.h"

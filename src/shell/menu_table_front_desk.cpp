@@ -19,6 +19,7 @@
 #include "frontdesk/wake_up_calls/names.h"
 #include "frontdesk/left_luggage/names.h"
 #include "frontdesk/room_views/names.h"
+#include "finance/credit/names.h"
 #include "finance/shift/names.h"
 #include "hotel/pending_windows.h"
 #include "settings/operator_info/names.h"

@@ -21,6 +21,7 @@
 #include "window_driver.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -86,6 +87,36 @@ inline bool chooseMenuItem(const QString &name, const driver::Where &where = dri
     item->trigger();
     driver::settle();
     return true;
+}
+
+// Chooses the item `name` that the frame builds hidden (and that no switch shows), as
+// chooseMenuItem would if it were shown: it and the hidden menus above it are shown for the
+// choice, the frame's rights still deciding, and hidden again. Fails the running test when the
+// item is shown already.
+inline bool chooseHiddenMenuItem(const QString &name, const driver::Where &where = driver::Where::current())
+{
+    QMenuBar *menu = m_main();
+    QAction *item = menu ? main_menu::find(menu, name) : nullptr;
+    if (!item)
+        return chooseMenuItem(name, where);
+    if (item->isVisible())
+        return driver::detail::fail(QStringLiteral("%1 is shown: choose it with chooseMenuItem").arg(name), where);
+    QList<QAction *> shown;
+    for (QAction *entry = item; entry;) {
+        if (!entry->isVisible()) {
+            entry->setVisible(true);
+            shown << entry;
+        }
+        QAction *above = nullptr;
+        for (QObject *holder : entry->associatedObjects())
+            if (auto *sub = qobject_cast<QMenu *>(holder))
+                above = sub->menuAction();
+        entry = above;
+    }
+    const bool chosen = chooseMenuItem(name, where);
+    for (QAction *entry : shown)
+        entry->setVisible(false);
+    return chosen;
 }
 
 // The work window that the menu item opened, of class W and named `window`; null when the item

@@ -182,6 +182,8 @@ Hotel &Hotel::guest(const QString &name, const GuestFacts &facts, Where where)
                                                    {QStringLiteral("证件类型"), orNull(facts.idType)},
                                                    {QStringLiteral("证件号码"), orNull(facts.idNumber)},
                                                    {QStringLiteral("理由"), orNull(facts.reason)},
+                                                   {QStringLiteral("业务员编号"), orNull(facts.salesperson)},
+                                                   {QStringLiteral("签单部门"), orNull(facts.signUnit)},
                                                    {QStringLiteral("客人类别"), facts.kind}}))
             return false;
         m_guests.append({number, name});
@@ -320,15 +322,41 @@ Hotel &Hotel::roomChange(const QString &guest, const QString &fromRoom, const QS
     });
 }
 
-Hotel &Hotel::signBill(const QString &guest, const QString &room, Money amount, Where where)
+Hotel &Hotel::signBill(const QString &guest, const QString &room, Money amount, const SignBillFacts &facts, Where where)
 {
     return fact(QStringLiteral("sign bill %1 of %2").arg(amount.toPlain(), guest), where, [&] {
         const auto who = findGuest(guest);
-        return who
-            && insert(QStringLiteral("签单结账表"), {{QStringLiteral("客人编号"), who->number},
+        if (!who)
+            return false;
+        QVariant unit = facts.unit;
+        if (facts.unit.isEmpty()) {
+            const auto row = m_t.selectOne(QStringLiteral("SELECT 签单部门 FROM 客人信息表 WHERE 客人编号 = ?"), {who->number});
+            unit = row ? row->value(QStringLiteral("签单部门")) : QVariant();
+        }
+        return insert(QStringLiteral("签单结账表"), {{QStringLiteral("客人编号"), who->number},
                                                   {QStringLiteral("房间号"), room},
+                                                  {QStringLiteral("部门名称"), unit},
+                                                  {QStringLiteral("签单人"), orNull(facts.signer)},
                                                   {QStringLiteral("签单金额"), money(amount)},
-                                                  {QStringLiteral("签单日期"), now()}});
+                                                  {QStringLiteral("已结账"), facts.settled},
+                                                  {QStringLiteral("签单日期"), facts.when.isValid() ? facts.when : now()}});
+    });
+}
+
+Hotel &Hotel::creditUnit(const QString &name, const CreditUnitFacts &facts, Where where)
+{
+    return fact(QStringLiteral("credit unit %1").arg(name), where, [&] {
+        return insert(QStringLiteral("签单部门表"), {{QStringLiteral("部门名称"), name},
+                                                  {QStringLiteral("简称"), orNull(facts.shortCode)},
+                                                  {QStringLiteral("负责人"), orNull(facts.head)},
+                                                  {QStringLiteral("说明"), orNull(facts.note)}});
+    });
+}
+
+Hotel &Hotel::salesperson(const QString &number, const QString &name, Where where)
+{
+    return fact(QStringLiteral("salesperson %1").arg(name), where, [&] {
+        return insert(QStringLiteral("业务员表"), {{QStringLiteral("业务员编号"), number}, {QStringLiteral("业务员姓名"), name}});
     });
 }
 

@@ -58,6 +58,8 @@ struct GuestFacts {
     QString idType{};  // 证件类型; empty: null
     QString idNumber{};  // 证件号码; empty: null
     QString reason{};  // 理由 (of a blacklisted guest); empty: null
+    QString salesperson{};  // 业务员编号 (a number, or "无"); empty: null
+    QString signUnit{};  // 签单部门; empty: null
 };
 
 // 客房客人入住表, an open stay.
@@ -137,6 +139,21 @@ struct MovementFacts {
 };
 
 // u_zdszb, a front-desk terminal.
+// A sign bill (签单结账表) of a guest to a credit unit.
+struct SignBillFacts {
+    QString unit{};  // 部门名称; empty: the guest's 签单部门
+    QString signer{};  // 签单人; empty: null
+    QDateTime when{};  // 签单日期; invalid: now
+    int settled = 0;  // 已结账
+};
+
+// A credit unit (签单部门表).
+struct CreditUnitFacts {
+    QString shortCode{};  // 简称
+    QString head{};  // 负责人
+    QString note{};  // 说明
+};
+
 struct TerminalFacts {
     bool registered = true;  // zc "是" / "否"
     QString onDuty = kSeededOperator;  // zby
@@ -210,7 +227,11 @@ public:
     // A room change of a guest (客人换房表).
     Hotel &roomChange(const QString &guest, const QString &fromRoom, const QString &toRoom, Where where = Where::current());
     // A sign bill of a guest's room (签单结账表).
-    Hotel &signBill(const QString &guest, const QString &room, Money amount, Where where = Where::current());
+    Hotel &signBill(const QString &guest, const QString &room, Money amount, const SignBillFacts &facts = {},
+                    Where where = Where::current());
+    Hotel &creditUnit(const QString &name, const CreditUnitFacts &facts = {}, Where where = Where::current());
+    // A salesperson (业务员表).
+    Hotel &salesperson(const QString &number, const QString &name, Where where = Where::current());
     Hotel &extraCharges(const QString &guest, const QString &room, const ExtraChargeFacts &facts,
                         Where where = Where::current());
     // The cash and sign-bill parts of a guest's combined payment (客人信息表 xj, qd).

@@ -15,13 +15,11 @@
 #include "platform/text.h"
 #include "recording_printer.h"
 #include "response_script.h"
-#include "shell/main_menu.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -118,22 +116,15 @@ struct Fixture {
     }
 
     // The menu item "金额修改" chosen, with `play` acting on the window while it is open. The item
-    // is built hidden and no switch shows it: the test shows it for the choice (the frame's rights
-    // still decide) and hides it again.
+    // is built hidden and no switch shows it.
     bool open(const std::function<void(ResponseWindow &)> &play)
     {
-        QAction *item = main_menu::find(m_main(), QStringLiteral("m_金额修改"));
-        if (!item || item->isVisible())
-            return false;
         bool played = false;
         responses.on(kWindow, [&](ResponseWindow &w) {
             played = true;
             play(w);
         });
-        item->setVisible(true);
-        const bool chosen = frame_drive::chooseMenuItem(item->objectName());
-        item->setVisible(false);
-        return chosen && played;
+        return frame_drive::chooseHiddenMenuItem(QStringLiteral("m_金额修改")) && played;
     }
 
     // The corrections written, as "kind|交班|接班|预付款|营业款|说明".
