@@ -11,6 +11,7 @@
 #include "test_database.h"
 #include "test_environment.h"
 #include "window_driver.h"
+#include "window_texts.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -149,21 +150,13 @@ struct Fixture {
     }
 };
 
-QString textOf(QWidget &w, const char *name)
-{
-    QWidget *control = child<QWidget>(w, QString::fromLatin1(name));
-    if (auto *box = qobject_cast<QPlainTextEdit *>(control))
-        return box->toPlainText();
-    return child<QLineEdit>(w, QString::fromLatin1(name))->text();
-}
-
 // The detail page: "流水编号|房间|预住|折扣|预价|入住|退房|应付|实住|其它|入住员|退房员|说明".
 QString detail(QWidget &w)
 {
     QStringList shown;
     for (const char *name : {"sle_1", "sle_2", "sle_3", "sle_4", "sle_5", "sle_6", "sle_7", "sle_8", "sle_9", "sle_12", "sle_10",
                              "sle_11", "mle_1"})
-        shown << textOf(w, name);
+        shown << window_texts::of(w, name);
     return shown.join(QLatin1Char('|'));
 }
 
@@ -292,9 +285,9 @@ private slots:
                 driver::settle();
             }
             QCOMPARE(currentTab(w), kDetail);
-            QCOMPARE(textOf(w, "sle_1"), stay == 0 ? QString() : QString::number(f.stays.value(stay - 1)));
-            QCOMPARE(textOf(w, "sle_2"), stay == 0 ? QString() : rooms.value(stay - 1));
-            QCOMPARE(textOf(w, "sle_12"), charges);
+            QCOMPARE(window_texts::of(w, "sle_1"), stay == 0 ? QString() : QString::number(f.stays.value(stay - 1)));
+            QCOMPARE(window_texts::of(w, "sle_2"), stay == 0 ? QString() : rooms.value(stay - 1));
+            QCOMPARE(window_texts::of(w, "sle_12"), charges);
             if (steps.first().startsWith(QStringLiteral("double")))
                 QCOMPARE(w.focusWidget(), child<QWidget>(w, QStringLiteral("sle_1")));
             // The list is never sorted by a click.
@@ -327,9 +320,9 @@ private slots:
         QVERIFY(f.detailOf(f.guests.value(1), [&](ResponseWindow &w) {
             QCOMPARE(stayList(w)->rowCount(), 1);
             chooseTab(w, kDetail);
-            QCOMPARE(textOf(w, "sle_2"), QStringLiteral("101"));
-            QCOMPARE(textOf(w, "sle_8"), QStringLiteral("99"));
-            QCOMPARE(textOf(w, "sle_12"), QStringLiteral("77"));
+            QCOMPARE(window_texts::of(w, "sle_2"), QStringLiteral("101"));
+            QCOMPARE(window_texts::of(w, "sle_8"), QStringLiteral("99"));
+            QCOMPARE(window_texts::of(w, "sle_12"), QStringLiteral("77"));
         }));
         QCOMPARE(f.messages.count(), 0);
     }
@@ -346,7 +339,7 @@ private slots:
             QCOMPARE(detail(w), QStringLiteral("||||||||||||"));
             // The next stay is still there.
             driver::click(w, QStringLiteral("cb_2"));
-            QCOMPARE(textOf(w, "sle_2"), QStringLiteral("102"));
+            QCOMPARE(window_texts::of(w, "sle_2"), QStringLiteral("102"));
         }));
         QCOMPARE(f.messages.count(), 1);
         QCOMPARE(f.messages.last().title, QStringLiteral("提示"));
