@@ -485,6 +485,55 @@ private slots:
         QCOMPARE(f.units()->store().rowStatus(2), dw::RowStatus::NewModified);
     }
 
+    // A unit's rename on one PC and a new price of the unit on another, at the same moment: the
+    // later save waits for the earlier; a rename carries the price saved before it, a price
+    // saved after a rename is refused, and no price is left under the old number.
+    void renameAndPriceOnTwoPcs_data()
+    {
+        QTest::addColumn<bool>("renameElsewhere");  // else the price is saved elsewhere
+        QTest::newRow("renamed elsewhere, price saved here") << true;
+        QTest::newRow("price saved elsewhere, renamed here") << false;
+    }
+    void renameAndPriceOnTwoPcs()
+    {
+        QFETCH(bool, renameElsewhere);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        Fixture f({QStringLiteral("01|甲公司|JG")}, {QStringLiteral("01|甲公司|01-01|12-31|标准间|160")});
+        REQUIRE_FIXTURE(f);
+        QVERIFY(f.open());
+        const auto elsewhere = [&](Operation &op) {
+            // What the other PC's window writes first: the unit's row, locked.
+            if (renameElsewhere)
+                return op.execute(QStringLiteral("UPDATE u_xydwb SET xydwbh = '11', xydwmc = '甲集团' WHERE xydwbh = '01'"), {}, kSaveFailed)
+                       && op.execute(QStringLiteral("UPDATE u_xyfjb SET xydwbh = '11', xydwmc = '甲集团' WHERE xydwbh = '01'"), {},
+                                     kSaveFailed);
+            return op.execute(QStringLiteral("UPDATE u_xydwb SET xydwbh = xydwbh WHERE xydwbh = '01'"), {}, kSaveFailed)
+                   && op.execute(QStringLiteral("INSERT INTO u_xyfjb (xydwbh, xydwmc, qsrq, cjrq, gg, bzj) "
+                                                "VALUES ('01', '甲公司', '01-01', '12-31', '豪华套房', 300)"),
+                                 {}, kSaveFailed);
+        };
+        if (renameElsewhere) {
+            QVERIFY(f.addPrice(kSuite, QStringLiteral("300")));
+        } else {
+            QVERIFY(Fixture::type(f.units(), 1, QStringLiteral("xydwbh"), QStringLiteral("11")));
+            QVERIFY(Fixture::type(f.units(), 1, QStringLiteral("xydwmc"), QStringLiteral("甲集团")));
+        }
+        OtherPc other(f.database.connectionSpec(), elsewhere);
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        f.click(renameElsewhere ? "cb_7" : "cb_3");
+        QVERIFY2(other.finish(), "the save did not wait for the other PC");
+
+        if (renameElsewhere) {
+            QCOMPARE(f.messages.texts(), QStringList{"协议编号【01】的协议单位尚未保存或已被删除，请先保存协议单位！"});
+            QCOMPARE(f.storedPrices(), QStringList{"11|甲集团|01-01|12-31|标准间|160"});
+        } else {
+            QCOMPARE(f.messages.texts(), QStringList());
+            QCOMPARE(f.storedPrices(), (QStringList{"11|甲集团|01-01|12-31|标准间|160", "11|甲集团|01-01|12-31|豪华套房|300"}));
+        }
+        QCOMPARE(f.storedUnits(), QStringList{"11|甲集团|JG"});
+    }
+
     // A save that renames, renumbers or removes a unit carries its prices along in the same
     // transaction (those listed under its number and those check-in finds by its name); the
     // other unit's prices stay, and the price list shows the unit's prices as they are now.
