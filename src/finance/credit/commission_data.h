@@ -64,6 +64,9 @@ std::optional<qint64> post(Operation &op, const Posting &posting);
 // and 房间名称 of the salesperson's records, by 编号.
 const dw::Definition &d_ywytc();
 
+// dw_ywytc_print, argument a_bh (the record's 编号): the voucher of one record, free form: the
+// title t_2, the record's values under their labels and the signature text t_1 with its line.
+const dw::Definition &dw_ywytc_print();
 // dw_ywytc_print filled with the record `number` (read by its bound 编号; none for a number not
 // above 0), titled `hotelName` + "业务员提成单", ready to print.
 std::unique_ptr<dw::DataStore> voucher(Transaction &t, qint64 number, const QString &hotelName);
