@@ -14,9 +14,11 @@
 // and stopped afterwards.
 
 #include "bench_support.h"
+#include "finance/credit/commission_data.h"
 #include "hotel/session.h"
 #include "invariants.h"
 #include "platform/dialect.h"
+#include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
 #include "shift_history.h"
@@ -159,7 +161,9 @@ bool reopenMonth(Transaction &t, const QString &month)
 }
 
 // The commission list, bare: the salesperson's settled stays not yet commissioned, with their
-// guests' and his columns.
+// guests' and his columns, by 历史编号 (the order of the rooms in his record). The stays are found
+// through his guests, their settled test made on the rows found (+: no index for it), so that
+// SQLite does not walk every settled stay of the history.
 int bareCommissionList(Transaction &t, const QString &salesperson)
 {
     bool ok = true;
@@ -167,7 +171,7 @@ int bareCommissionList(Transaction &t, const QString &salesperson)
                               QStringLiteral("SELECT g.客人编号, g.姓名, g.随行人数, h.房间名称, h.规格名称, h.入住时间, h.实住天数, h.应付价格, "
                                              "h.已结账, g.业务员编号, s.业务员姓名, h.历史编号, h.已提成 FROM 客房客人入住历史表 h "
                                              "JOIN 客人信息表 g ON g.客人编号 = h.客人编号 JOIN 业务员表 s ON s.业务员编号 = g.业务员编号 "
-                                             "WHERE h.已结账 = 1 AND h.已提成 = 0 AND g.业务员编号 <> '无' AND g.业务员编号 = ?"),
+                                             "WHERE +h.已结账 = 1 AND h.已提成 = 0 AND g.业务员编号 <> '无' AND g.业务员编号 = ? ORDER BY h.历史编号"),
                               {salesperson}, ok);
     return ok ? rows : -1;
 }
@@ -229,7 +233,7 @@ Options parse(const QStringList &arguments)
 {
     Options o = shift_history::parseOptions(arguments);
     o.settings.credit.units = 200;
-    o.settings.credit.signShare = 13;
+    o.settings.credit.signShare = 14;
     o.settings.credit.accounts = true;
     o.settings.credit.salespersons = 50;
     return o;
@@ -327,8 +331,12 @@ void runBackend(const bench::Backend &backend, const Options &options)
     }
 
     // (4) The busiest salesperson's commission list.
-    measure(QStringLiteral("commission list"), QStringLiteral("retrieve"), Work(),
-            [&] { return bareCommissionList(sqlca, subjects.salesperson); });
+    {
+        dw::DataStore stays(commission::dw_ywytc());
+        measure(QStringLiteral("commission list"), QStringLiteral("retrieve"),
+                [&] { return stays.retrieve(sqlca, {subjects.salesperson}); },
+                [&] { return bareCommissionList(sqlca, subjects.salesperson); });
+    }
 
     // (5) A sign-bill guest's charge detail: the list and the first stay's page.
     measure(QStringLiteral("guest charge detail"), QStringLiteral("open"), Work(), [&] { return bareChargeDetail(sqlca, subjects.guest); });
