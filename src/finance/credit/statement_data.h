@@ -26,8 +26,8 @@ const dw::Definition &d_gzmxb();
 // 部门名称 of every credit unit in the order of 简称; none when the read failed.
 std::optional<QStringList> unitNames(Transaction &t);
 
-// The first unit whose 简称 begins with the typed text (blanks around it dropped, upper case;
-// % and _ stand for themselves); none when no short code does or the read failed.
+// The first unit whose 简称 begins with the typed text (blanks around it dropped, letter case
+// ignored, % and _ standing for themselves); none when no short code does or the read failed.
 std::optional<QString> unitByShortCode(Transaction &t, const QString &typed);
 
 // Retrieves the unit's lines booked from `from` 00:00:00 to `to` 23:59:59 (bound), in time
