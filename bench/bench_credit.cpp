@@ -14,12 +14,17 @@
 // and stopped afterwards.
 
 #include "bench_support.h"
+#include "finance/credit/balance_table_data.h"
 #include "finance/credit/commission_data.h"
+#include "finance/credit/month_end_data.h"
+#include "finance/credit/statement_data.h"
 #include "hotel/session.h"
 #include "invariants.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
+#include "platform/clock.h"
 #include "platform/money.h"
+#include "platform/operation.h"
 #include "platform/transaction.h"
 #include "shift_history.h"
 
@@ -55,20 +60,22 @@ QDateTime firstOf(const QString &month)
     return QDate::fromString(month + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd")).startOfDay();
 }
 
-// The customer statement, bare: the unit's lines of the range, both days whole, and its person
-// in charge for the heading.
+// The customer statement, bare: the unit's lines of the range, both days whole, in time order,
+// and its person in charge for the heading.
 int bareStatement(Transaction &t, const QString &unit, const QDate &from, const QDate &to)
 {
     bool ok = true;
     const int rows = bareRows(t,
-                              QStringLiteral("SELECT gzdw, khbh, rq, zy, jfje, dfje, u_id FROM jd_gzmxb WHERE gzdw = ? AND rq BETWEEN ? AND ?"),
+                              QStringLiteral("SELECT gzdw, khbh, rq, zy, jfje, dfje, u_id FROM jd_gzmxb WHERE gzdw = ? AND rq BETWEEN ? AND ? "
+                                             "ORDER BY rq, u_id"),
                               {unit, bound(from.startOfDay()), bound(QDateTime(to, QTime(23, 59, 59)))}, ok);
     bareRows(t, QStringLiteral("SELECT 负责人 FROM 签单部门表 WHERE 部门名称 = ?"), {unit}, ok);
     return ok ? rows : -1;
 }
 
 // The balance table, bare: every unit with its row of the start month (whether there is one, and
-// its opening balance) and the sums of its debits and credits over the range, in one statement.
+// its opening balance) and the sums of its debits and credits over the range, in one statement,
+// by name.
 int bareBalanceTable(Transaction &t, const QString &first, const QString &last)
 {
     bool ok = true;
@@ -76,7 +83,7 @@ int bareBalanceTable(Transaction &t, const QString &first, const QString &last)
                               QStringLiteral("SELECT d.部门名称, o.u_id, o.qcye, s.jf, s.df FROM 签单部门表 d "
                                              "LEFT JOIN jd_gzyb o ON o.gzdw = d.部门名称 AND o.yf = ? "
                                              "LEFT JOIN (SELECT gzdw, SUM(bqjf) AS jf, SUM(bqdf) AS df FROM jd_gzyb "
-                                             "WHERE yf >= ? AND yf <= ? GROUP BY gzdw) s ON s.gzdw = d.部门名称"),
+                                             "WHERE yf >= ? AND yf <= ? GROUP BY gzdw) s ON s.gzdw = d.部门名称 ORDER BY d.部门名称"),
                               {first, first, last}, ok);
     return ok ? rows : -1;
 }
@@ -305,16 +312,35 @@ void runBackend(const bench::Backend &backend, const Options &options)
     };
 
     // (1) The customer statement of one unit over a month.
-    measure(QStringLiteral("statement, 1 unit, 1 month"), QStringLiteral("retrieve"), Work(),
-            [&] { return bareStatement(sqlca, subjects.unit, monthFrom, monthTo); });
+    {
+        dw::DataStore lines(statement::d_gzmxb());
+        const QString from = monthFrom.toString(QStringLiteral("yyyy-MM-dd")), to = monthTo.toString(QStringLiteral("yyyy-MM-dd"));
+        measure(QStringLiteral("statement, 1 unit, 1 month"), QStringLiteral("retrieve"),
+                [&] { return statement::show(lines, sqlca, subjects.unit, from, to); },
+                [&] { return bareStatement(sqlca, subjects.unit, monthFrom, monthTo); });
+    }
 
     // (2) The balance table over twelve months.
-    measure(QStringLiteral("balance table, 12 months"), QStringLiteral("build"), Work(),
-            [&] { return bareBalanceTable(sqlca, rangeFirst, rangeLast); });
+    {
+        dw::DataStore table(balance_table::d_gzyb());
+        measure(QStringLiteral("balance table, 12 months"), QStringLiteral("build"),
+                [&] { return balance_table::build(table, sqlca, rangeFirst, rangeLast); },
+                [&] { return bareBalanceTable(sqlca, rangeFirst, rangeLast); });
+    }
 
     // (3) The month-end close of the current month, put back before each run.
     {
-        const Work close;
+        // As the window's "确定" does: the server's time, the close, the commit.
+        const Work close = [&] {
+            CollectingReporter reporter;
+            Operation op(sqlca, QStringLiteral("错误"), &reporter);
+            const std::optional<month_end::Closed> closed = month_end::close(op, current, f_getdate());
+            const bool ok = closed && op.commit();
+            if (!ok && !failed)
+                out() << backend.name << ": the close failed: " << reporter.texts().join(QLatin1Char(' ')) << Qt::endl;
+            failed = !ok || failed;
+            return closed ? closed->units : -1;
+        };
         const auto reopen = [&] { failed = !reopenMonth(sqlca, current) || failed; };
         if (close) {
             int rows = 0;
