@@ -16,6 +16,7 @@
 #include "bench_support.h"
 #include "finance/credit/balance_table_data.h"
 #include "finance/credit/commission_data.h"
+#include "finance/credit/guest_charges_data.h"
 #include "finance/credit/month_end_data.h"
 #include "finance/credit/statement_data.h"
 #include "hotel/session.h"
@@ -183,14 +184,15 @@ int bareCommissionList(Transaction &t, const QString &salesperson)
     return ok ? rows : -1;
 }
 
-// A guest's charge detail, bare: his stays for the list, the first one's row for the detail page
-// and his settled other charges in its room.
+// A guest's charge detail, bare: his stays for the list, by 历史编号, the first one's row for the
+// detail page and his settled other charges in its room.
 int bareChargeDetail(Transaction &t, const QString &guest)
 {
     QSqlDatabase db = t.database();
     bool ok = true;
     const QList<QVariantList> stays = bench::runBare(
-        db, QStringLiteral("SELECT 房间名称, 入住时间, 退房时间, 实住天数, 应付价格, 客人编号, 历史编号 FROM 客房客人入住历史表 WHERE 客人编号 = ?"),
+        db, QStringLiteral("SELECT 房间名称, 入住时间, 退房时间, 实住天数, 应付价格, 客人编号, 历史编号 FROM 客房客人入住历史表 WHERE 客人编号 = ? "
+                           "ORDER BY 历史编号"),
         {guest}, ok);
     if (stays.isEmpty())
         return ok ? 0 : -1;
@@ -362,10 +364,30 @@ void runBackend(const bench::Backend &backend, const Options &options)
         measure(QStringLiteral("commission list"), QStringLiteral("retrieve"),
                 [&] { return stays.retrieve(sqlca, {subjects.salesperson}); },
                 [&] { return bareCommissionList(sqlca, subjects.salesperson); });
+        // Where the time goes: the list's own query read through the driver alone.
+        const double queryMs = bench::medianMs(rounds, [&] {
+            bool ok = true;
+            failed = bareRows(sqlca, stays.definition().sql(), {subjects.salesperson}, ok) < 0 || !ok || failed;
+        });
+        out() << backend.name << ": of which the list's own query " << QString::number(queryMs, 'f', 2) << " ms" << Qt::endl;
     }
 
     // (5) A sign-bill guest's charge detail: the list and the first stay's page.
-    measure(QStringLiteral("guest charge detail"), QStringLiteral("open"), Work(), [&] { return bareChargeDetail(sqlca, subjects.guest); });
+    {
+        dw::DataStore stays(guest_charges::dw_trans_deppay2_more());
+        measure(QStringLiteral("guest charge detail"), QStringLiteral("open"),
+                [&] {
+                    const int rows = stays.retrieve(sqlca, {subjects.guest});
+                    if (rows < 1)
+                        return rows;
+                    const QString room = stays.itemString(1, QStringLiteral("name"));
+                    const auto stay = guest_charges::readStay(sqlca, subjects.guest, room, stays.itemLong(1, QStringLiteral("历史编号")));
+                    const auto charges = guest_charges::settledCharges(sqlca, subjects.guest, room);
+                    failed = !stay.value || !charges.value || failed;
+                    return rows;
+                },
+                [&] { return bareChargeDetail(sqlca, subjects.guest); });
+    }
 
     if (failed)
         out() << backend.name << ": a bare run or a put-back failed: " << sqlca.sqlerrtext << Qt::endl;
