@@ -198,8 +198,8 @@ public:
                                          QStringLiteral("签单结账表"), QStringLiteral("冲帐费用表"), QStringLiteral("交缴接表"),
                                          QStringLiteral("jd_gffb"), QStringLiteral("jd_gffzb"), QStringLiteral("jd_gzmxb"),
                                          QStringLiteral("jd_gzyb")});
-        const bool ok = t_.begin() && indexes.drop() && operators() && rooms() && accounts() && salespersons() && shifts() && flushAll() && night(baskets_)
-                     && indexes.restore() && t_.commit();
+        const bool ok = t_.begin() && indexes.drop() && operators() && rooms() && accounts() && salespersons() && shifts()
+                     && flushAll() && night(baskets_) && indexes.restore() && t_.commit();
         if (!ok) {
             const QString error = t_.sqlerrtext;
             t_.rollback();
