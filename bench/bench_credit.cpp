@@ -20,7 +20,6 @@
 #include "finance/credit/month_end_data.h"
 #include "finance/credit/statement_data.h"
 #include "hotel/session.h"
-#include "invariants.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/clock.h"
@@ -30,7 +29,6 @@
 #include "shift_history.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <functional>
 #include <optional>
@@ -261,26 +259,17 @@ using Work = std::function<int()>;
 
 void runBackend(const bench::Backend &backend, const Options &options)
 {
-    std::optional<shift_history::Summary> summary;
-    QElapsedTimer built;
-    built.start();
-    if (!bench::connectAndGenerate(backend, QStringLiteral("generate the history"), [&](Transaction &t) {
-            summary = shift_history::generate(t, options.settings);
-            return summary.has_value();
-        }))
+    const std::optional<shift_history::Summary> summary =
+        shift_history::generateOn(backend, options, [&](const shift_history::Summary &s, double seconds) {
+            out() << backend.name << ": " << s.rows() << " rows generated in " << QString::number(seconds, 'f', 1)
+                  << " s: " << s.stays << " stays (" << s.settledStays << " settled), " << s.units << " credit units, "
+                  << s.signBills << " sign bills (" << s.settledSignBills << " paid by their units in " << s.unitPayments
+                  << " payments), " << s.ledgerLines << " ledger lines, " << s.ledgerMonths << " ledger months (current "
+                  << s.currentMonth << "), " << s.salespersons << " salespersons" << Qt::endl;
+        });
+    if (!summary)
         return;
     Transaction &sqlca = db::sqlca();
-    out() << backend.name << ": " << summary->rows() << " rows generated in " << QString::number(double(built.elapsed()) / 1000, 'f', 1)
-          << " s: " << summary->stays << " stays (" << summary->settledStays << " settled), " << summary->units << " credit units, "
-          << summary->signBills << " sign bills (" << summary->settledSignBills << " paid by their units in " << summary->unitPayments
-          << " payments), " << summary->ledgerLines << " ledger lines, " << summary->ledgerMonths << " ledger months (current "
-          << summary->currentMonth << "), " << summary->salespersons << " salespersons" << Qt::endl;
-    if (options.check) {
-        const auto violations = invariants::check(sqlca);
-        out() << backend.name << ": books "
-              << (violations.isEmpty() ? QStringLiteral("balance") : QStringLiteral("broken:\n") + invariants::describe(violations))
-              << Qt::endl;
-    }
 
     // The statement's month: the last whole one before the end; the balance table's range: the
     // twelve months before the current one.

@@ -5,8 +5,10 @@
 #include "platform/dialect.h"
 #include "hotel/cash_journal.h"
 #include "hotel/room_state.h"
+#include "invariants.h"
 #include "platform/money.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
@@ -907,6 +909,27 @@ Options parseOptions(const QStringList &arguments)
     o.settings.size.rooms = std::clamp(value("--rooms", o.settings.size.rooms), 2, o.settings.size.rooms);
     o.check = arguments.contains(QStringLiteral("--check"));
     return o;
+}
+
+std::optional<Summary> generateOn(const bench::Backend &backend, const Options &options,
+                                  const std::function<void(const Summary &, double seconds)> &describe)
+{
+    std::optional<Summary> summary;
+    QElapsedTimer built;
+    built.start();
+    if (!bench::connectAndGenerate(backend, QStringLiteral("generate the history"), [&](Transaction &t) {
+            summary = generate(t, options.settings);
+            return summary.has_value();
+        }))
+        return std::nullopt;
+    describe(*summary, double(built.elapsed()) / 1000);
+    if (options.check) {
+        const auto violations = invariants::check(db::sqlca());
+        bench::out() << backend.name << ": books "
+                     << (violations.isEmpty() ? QStringLiteral("balance") : QStringLiteral("broken:\n") + invariants::describe(violations))
+                     << Qt::endl;
+    }
+    return summary;
 }
 
 } // namespace shift_history

@@ -46,6 +46,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace shift_history {
@@ -135,5 +136,12 @@ struct Options {
     bool check = false;
 };
 Options parseOptions(const QStringList &arguments);
+
+// Connects db::sqlca() to the backend and generates the history into it (bench::connectAndGenerate);
+// `describe` then gets what was made and the seconds it took, and with --check the books'
+// invariants run on it and their verdict is printed. None when it failed (said, sqlca
+// disconnected).
+std::optional<Summary> generateOn(const bench::Backend &backend, const Options &options,
+                                  const std::function<void(const Summary &, double seconds)> &describe);
 
 } // namespace shift_history
