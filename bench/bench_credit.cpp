@@ -89,9 +89,12 @@ int bareBalanceTable(Transaction &t, const QString &first, const QString &last)
 
 // The month-end close, bare: the current month and the server's date read, the following month
 // found empty, the month's rows read with their units' sums of the month's lines in one
-// statement, each row's period and closing balance written and the following month's row made
-// (statements prepared once), the current month moved on; one transaction.
-bool bareMonthEnd(Transaction &t, const QString &month)
+// statement, each row's period and closing balance reckoned here and written, the following
+// month's rows made, the current month moved on; one transaction. The rows are written one
+// update and one insert a row (statements prepared once), or in one update and one insert.
+enum class Writes { RowByRow, TwoStatements };
+
+bool bareMonthEnd(Transaction &t, const QString &month, Writes writes = Writes::RowByRow)
 {
     QSqlDatabase db = t.database();
     bool ok = db.transaction();
@@ -105,6 +108,35 @@ bool bareMonthEnd(Transaction &t, const QString &month)
                                       "(SELECT gzdw, SUM(jfje) AS jf, SUM(dfje) AS df FROM jd_gzmxb WHERE rq >= ? AND rq < ? GROUP BY gzdw) s "
                                       "ON s.gzdw = y.gzdw WHERE y.yf = ?"),
                        {bound(firstOf(month)), bound(firstOf(next)), month}, ok);
+    if (writes == Writes::TwoStatements) {
+        QStringList updated, inserted;
+        QVariantList updates, inserts;
+        for (const QVariantList &row : rows) {
+            const Money debits = Money::fromVariant(row.at(3));
+            const Money credits = Money::fromVariant(row.at(4));
+            const QVariant closing = row.at(2).isNull() ? QVariant() : (Money::fromVariant(row.at(2)) - debits + credits).toSql();
+            updated << QStringLiteral("(CAST(? AS BIGINT), CAST(? AS NUMERIC(12,2)), CAST(? AS NUMERIC(12,2)), CAST(? AS NUMERIC(12,2)))");
+            updates << row.at(0) << debits.toSql() << credits.toSql() << closing;
+            inserted << QStringLiteral("(?, ?, ?)");
+            inserts << row.at(1) << closing << next;
+        }
+        const auto run = [&](const QString &sql, const QVariantList &binds) {
+            QSqlQuery q(db);
+            ok = ok && q.prepare(sql);
+            for (const QVariant &v : binds)
+                q.addBindValue(v);
+            ok = ok && q.exec();
+        };
+        if (!rows.isEmpty()) {
+            run(QStringLiteral("UPDATE jd_gzyb SET bqjf = v.column2, bqdf = v.column3, qmye = v.column4 FROM (VALUES %1) AS v "
+                               "WHERE jd_gzyb.u_id = v.column1")
+                    .arg(updated.join(QLatin1Char(','))),
+                updates);
+            run(QStringLiteral("INSERT INTO jd_gzyb (gzdw, qcye, yf) VALUES %1").arg(inserted.join(QLatin1Char(','))), inserts);
+        }
+        run(QStringLiteral("UPDATE jd_gzqb SET bqyf = ? WHERE bqyf = ?"), {next, month});
+        return db.commit() && ok;
+    }
     std::optional<QSqlQuery> update, insert;
     update.emplace(db);
     insert.emplace(db);
@@ -254,7 +286,7 @@ void logInCashier()
     session::setRights(rights);
 }
 
-// An operation's run with its rows, or none while it does not exist; the bare SQL alone then.
+// An operation's run, giving the rows it showed or wrote.
 using Work = std::function<int()>;
 
 void runBackend(const bench::Backend &backend, const Options &options)
@@ -286,18 +318,6 @@ void runBackend(const bench::Backend &backend, const Options &options)
     const int rounds = options.common.rounds;
     bool failed = false;
     const auto measure = [&](const QString &what, const QString &verb, const Work &work, const std::function<int()> &bare) {
-        if (!work) {
-            int rows = 0;
-            const double ms = bench::medianMs(rounds, [&] { rows = bare(); });
-            failed = rows < 0 || failed;
-            out() << QStringLiteral("%1: %2 %3 rows, bare SQL %4 ms (the operation is not built yet)")
-                         .arg(backend.name, -10)
-                         .arg(what, -24)
-                         .arg(rows, 6)
-                         .arg(ms, 8, 'f', 2)
-                  << Qt::endl;
-            return;
-        }
         const bench::Timing timing = bench::measureAgainstBare(rounds, work, [&] { failed = bare() < 0 || failed; });
         bench::report(backend.name, what, verb, timing);
     };
@@ -333,17 +353,17 @@ void runBackend(const bench::Backend &backend, const Options &options)
             return closed ? closed->units : -1;
         };
         const auto reopen = [&] { failed = !reopenMonth(sqlca, current) || failed; };
-        if (close) {
-            int rows = 0;
-            const bench::Medians medians = bench::restoredMedians(
-                rounds, reopen, [&] { rows = close(); }, [&] { failed = !bareMonthEnd(sqlca, current) || failed; });
-            bench::report(backend.name, QStringLiteral("month-end close"), QStringLiteral("close"), {medians.firstMs, medians.secondMs, rows});
-        }
-        const bench::Medians floor = bench::restoredMedians(
-            rounds, reopen, [&] { failed = !setMonthEnd(sqlca, current) || failed; },
-            [&] { failed = !bareMonthEnd(sqlca, current) || failed; });
-        out() << backend.name << ": the month-end close, bare row by row " << QString::number(floor.secondMs, 'f', 2)
-              << " ms; the floor, the same in three set statements " << QString::number(floor.firstMs, 'f', 2) << " ms" << Qt::endl;
+        const auto bare = [&](Writes writes) { failed = !bareMonthEnd(sqlca, current, writes) || failed; };
+        // The least SQL that keeps the balance rule in code: the reads, one update, one insert.
+        int rows = 0;
+        const bench::Medians medians = bench::restoredMedians(
+            rounds, reopen, [&] { rows = close(); }, [&] { bare(Writes::TwoStatements); });
+        bench::report(backend.name, QStringLiteral("month-end close"), QStringLiteral("close"), {medians.firstMs, medians.secondMs, rows});
+        const bench::Medians rowByRow = bench::restoredMedians(
+            rounds, reopen, [&] { bare(Writes::RowByRow); }, [&] { failed = !setMonthEnd(sqlca, current) || failed; });
+        out() << backend.name << ": the bare close with an update and an insert a row " << QString::number(rowByRow.firstMs, 'f', 2)
+              << " ms; the floor, the balances reckoned in three set statements " << QString::number(rowByRow.secondMs, 'f', 2) << " ms"
+              << Qt::endl;
         reopen();
     }
 
