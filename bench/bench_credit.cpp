@@ -19,10 +19,9 @@
 #include "finance/credit/guest_charges_data.h"
 #include "finance/credit/month_end_data.h"
 #include "finance/credit/statement_data.h"
-#include "hotel/session.h"
+#include "platform/clock.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
-#include "platform/clock.h"
 #include "platform/money.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
@@ -278,14 +277,6 @@ Options parse(const QStringList &arguments)
     return o;
 }
 
-void logInCashier()
-{
-    session::logIn(QStringLiteral("收银员01"), QStringLiteral("系统管理员"), QString(), QDateTime::currentDateTime());
-    session::Rights rights;
-    rights.flags.fill(1);
-    session::setRights(rights);
-}
-
 // An operation's run, giving the rows it showed or wrote.
 using Work = std::function<int()>;
 
@@ -410,7 +401,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const Options options = parse(app.arguments());
     const bench::Workspace work;
-    logInCashier();
     out() << "Credit accounts on " << options.settings.size.days << " days of front-desk history, " << options.settings.size.rooms
           << " rooms, " << options.settings.credit.units << " credit units, " << options.settings.credit.salespersons
           << " salespersons, seed " << options.settings.seed << "; medians of " << options.common.rounds
