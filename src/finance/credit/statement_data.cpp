@@ -74,7 +74,8 @@ int show(dw::DataStore &store, Transaction &t, const QString &unit, const QStrin
     int lines = 0;
     if (from.isValid() && to.isValid())
         lines = store.retrieve(t, {unit, from.startOfDay(), QDateTime(to, QTime(23, 59, 59))});
-    else
+    // No lines shown under the new heading but those read for it.
+    if (lines <= 0)
         store.reset();
     store.setText(QStringLiteral("t_kh"), unit);
     store.setText(QStringLiteral("t_fzr"), headOf(t, unit));

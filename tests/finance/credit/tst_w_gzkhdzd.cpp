@@ -1,6 +1,7 @@
 #include "app/all_windows.h"
 #include "finance/credit/names.h"
 #include "frame_drive.h"
+#include "ledger_desk.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
@@ -26,7 +27,7 @@
 // heading naming the unit, its person in charge and the days; printed and exported as shown,
 // nothing written, no message.
 using driver::child;
-using namespace fixtures;
+using fixtures::Hotel;
 
 namespace {
 
@@ -34,72 +35,41 @@ const QString kAcme = QStringLiteral("甲公司");
 const QString kBeta = QStringLiteral("乙公司");
 const QString kCity = QStringLiteral("丙_公司");
 
+std::optional<Money> yuan(const char *amount)
+{
+    return Money::parse(QLatin1String(amount));
+}
+
+// The ledger desk with three units and their lines around March; this PC's clock is a month
+// ahead of the server's.
 struct Fixture {
-    TemporarySettings settings;
-    TestDatabase database;
-    FakeServerClock serverClock{at(QStringLiteral("2026-04-02 10:00:00"))};
-    FakePcClock pcClock{at(QStringLiteral("2026-05-20 09:00:00"))};
-    MessageRecorder messages;
-    std::optional<frame_drive::Frame> frame;
+    ledger_desk::Desk desk{at(QStringLiteral("2026-04-02 10:00:00"))};
     bool ready = false;
 
     Fixture()
     {
-        driver::closeWorkWindows();
-        resetGlobals();
-        session::logIn(QStringLiteral("王会计"), QStringLiteral("财务"), QString(), at(QStringLiteral("2026-04-02 08:00:00")));
-        if (!database.isReady())
+        if (!desk.ready())
             return;
-        registerAllWindows();
-        Hotel h(t());
+        desk.pc.set(at(QStringLiteral("2026-05-20 09:00:00")));
+        Hotel h(desk.t());
         h.creditUnit(kAcme, {.shortCode = QStringLiteral("ABC"), .head = QStringLiteral("张经理")})
             .creditUnit(kBeta, {.shortCode = QStringLiteral("XYZ"), .head = QStringLiteral("李总")})
-            .creditUnit(kCity, {.shortCode = QStringLiteral("A_B")});
-        if (!h.ok())
-            return;
-        if (!(line(kAcme, "2026-02-28 23:59:59", QStringLiteral("前台费用101"), "5")
-              && line(kAcme, "2026-03-01 00:00:00", QStringLiteral("前台费用101\n102"), "500.25")
-              && line(kAcme, "2026-03-15 12:30:00", QStringLiteral("收款"), nullptr, "300")
-              && line(kAcme, "2026-03-31 23:59:59", QStringLiteral("前台费用"), "0.10")
-              && line(kAcme, "2026-04-01 00:00:00", QStringLiteral("前台费用205"), "77")
-              && line(kBeta, "2026-03-10 09:00:00", QStringLiteral("前台费用301"), "999")))
-            return;
-        frame.emplace(QList<int>{finance()});
-        ready = frame->frame;
-    }
-    ~Fixture()
-    {
-        frame.reset();
-        driver::closeWorkWindows();
-        resetGlobals();
-    }
-    static int finance() { return 12; }
-
-    Transaction &t() { return database.sqlca(); }
-
-    // A ledger line: a debit or a credit.
-    bool line(const QString &unit, const char *when, const QString &summary, const char *debit, const char *credit = nullptr)
-    {
-        const auto amount = [](const char *text) { return text ? QVariant::fromValue(*Money::parse(QLatin1String(text))) : QVariant(); };
-        const bool ok = t().execute(QStringLiteral("INSERT INTO jd_gzmxb (gzdw, rq, zy, jfje, dfje) VALUES (?, ?, ?, ?, ?)"),
-                                    {unit, at(QLatin1String(when)), summary, amount(debit), amount(credit)})
-                        && t().commit();
-        if (!ok)
-            qWarning() << t().sqlerrtext;
-        return ok;
+            .creditUnit(kCity, {.shortCode = QStringLiteral("A_B")})
+            .ledgerLine(kAcme, {at(QStringLiteral("2026-02-28 23:59:59")), yuan("5"), {}, QStringLiteral("前台费用101")})
+            .ledgerLine(kAcme, {at(QStringLiteral("2026-03-01 00:00:00")), yuan("500.25"), {}, QStringLiteral("前台费用101\n102")})
+            .ledgerLine(kAcme, {at(QStringLiteral("2026-03-15 12:30:00")), {}, yuan("300"), QStringLiteral("收款")})
+            .ledgerLine(kAcme, {at(QStringLiteral("2026-03-31 23:59:59")), yuan("0.10"), {}, QStringLiteral("前台费用")})
+            .ledgerLine(kAcme, {at(QStringLiteral("2026-04-01 00:00:00")), yuan("77"), {}, QStringLiteral("前台费用205")})
+            .ledgerLine(kBeta, {at(QStringLiteral("2026-03-10 09:00:00")), yuan("999"), {}, QStringLiteral("前台费用301")});
+        ready = h.ok();
     }
 
-    QPointer<SheetWindow> open()
-    {
-        if (!frame_drive::chooseHiddenMenuItem(QStringLiteral("m_客户对帐单")))
-            return nullptr;
-        return windows::find<SheetWindow>(QString::fromLatin1(names::w_gzkhdzd));
-    }
+    QPointer<SheetWindow> open() { return desk.open(QStringLiteral("m_客户对帐单"), names::w_gzkhdzd); }
 
-    qint64 storedLines()
+    // jd_gzmxb as stored.
+    QStringList stored()
     {
-        const auto row = t().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM jd_gzmxb"));
-        return row ? row->integer(QStringLiteral("n")) : -1;
+        return desk.t().selectTexts(QStringLiteral("SELECT gzdw || '|' || zy FROM jd_gzmxb ORDER BY u_id")).value_or(QStringList{"?"});
     }
 };
 
@@ -176,7 +146,7 @@ private slots:
     void opensOnThePcDayWithEveryUnit()
     {
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
         const QPointer<SheetWindow> w = f.open();
         QVERIFY(w);
@@ -238,9 +208,9 @@ private slots:
         QFETCH(QString, sums);
         QFETCH(QString, head);
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
-        const qint64 before = f.storedLines();
+        const QStringList before = f.stored();
         const QPointer<SheetWindow> w = f.open();
         QVERIFY(w);
         enterDay(*w, "em_1", from);
@@ -254,8 +224,8 @@ private slots:
         QCOMPARE(lines(rows), expected);
         QCOMPARE(totals(rows), sums);
         QCOMPARE(heading(rows), QStringList({unit, head, "开始日期：" + from, "结束日期：" + to}).join(QLatin1Char('|')));
-        QCOMPARE(f.storedLines(), before);
-        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.stored(), before);
+        QCOMPARE(f.desk.messages.count(), 0);
     }
 
     // Typed text finds the first unit whose short code begins with it (blanks dropped, any
@@ -280,7 +250,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, lineCount);
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
         const QPointer<SheetWindow> w = f.open();
         QVERIFY(w);
@@ -291,7 +261,7 @@ private slots:
         driver::click(*w, QStringLiteral("cb_1"));
         QCOMPARE(statementOf(*w)->store().rowCount(), lineCount);
         QCOMPARE(statementOf(*w)->store().text(QStringLiteral("t_kh")), shown);
-        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.desk.messages.count(), 0);
     }
 
     // 打印 previews the statement as retrieved, heading included; 导出 saves the shown lines as
@@ -300,7 +270,7 @@ private slots:
     void printExportAndAFailedRead()
     {
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
         const QPointer<SheetWindow> w = f.open();
         QVERIFY(w);
@@ -332,10 +302,10 @@ private slots:
         QCOMPARE(written.count("\r\n"), 3);
         QVERIFY(written.contains(text::toGbk(QStringLiteral("\t\"收款\"\t\"\"\t\"300.00\"\r\n"))));
 
-        QVERIFY(f.t().execute(QStringLiteral("DROP TABLE jd_gzmxb")) && f.t().commit());
+        QVERIFY(f.desk.t().execute(QStringLiteral("DROP TABLE jd_gzmxb")) && f.desk.t().commit());
         driver::click(*w, QStringLiteral("cb_1"));
         QCOMPARE(statementOf(*w)->store().rowCount(), 0);
-        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.desk.messages.count(), 0);
     }
 };
 
