@@ -2,23 +2,19 @@
 #include "finance/credit/names.h"
 #include "frame_drive.h"
 #include "ledger_desk.h"
+#include "ledger_reports.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
-#include "platform/dw_preview.h"
 #include "platform/globals.h"
 #include "platform/text.h"
-#include "printing/preview/names.h"
-#include "scripted_files.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
 
-#include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 // 客户对帐单 as the accountant meets it, from the frame's ledger menu: one credit unit's ledger
@@ -28,17 +24,14 @@
 // nothing written, no message.
 using driver::child;
 using fixtures::Hotel;
+using ledger_reports::enter;
+using ledger_reports::yuan;
 
 namespace {
 
 const QString kAcme = QStringLiteral("甲公司");
 const QString kBeta = QStringLiteral("乙公司");
 const QString kCity = QStringLiteral("丙_公司");
-
-std::optional<Money> yuan(const char *amount)
-{
-    return Money::parse(QLatin1String(amount));
-}
 
 // The ledger desk with three units and their lines around March; this PC's clock is a month
 // ahead of the server's.
@@ -83,13 +76,15 @@ nvo_color_dropdownlist *unitBox(QWidget &w)
     return child<nvo_color_dropdownlist>(w, QStringLiteral("ddlb_7"));
 }
 
-void enterDay(QWidget &w, const char *field, const QString &day)
+// The statement opened and its days entered.
+QPointer<SheetWindow> openOn(Fixture &f, const QString &from, const QString &to)
 {
-    auto *em = child<nvo_color_editmask>(w, QString::fromLatin1(field));
-    em->selectAll();
-    QTest::keyClick(em, Qt::Key_Backspace);
-    driver::type(em, day);
-    driver::leave(em);
+    const QPointer<SheetWindow> w = f.open();
+    if (w) {
+        enter(*w, "em_1", from);
+        enter(*w, "em_2", to);
+    }
+    return w;
 }
 
 // Replaces the unit box's text as the operator types it, then presses Enter or leaves the box.
@@ -164,8 +159,8 @@ private slots:
         QCOMPARE(statementOf(*w)->store().rowCount(), 0);
         QCOMPARE(heading(statementOf(*w)->store()), QStringLiteral("||开始日期：|结束日期："));
 
-        enterDay(*w, "em_1", QStringLiteral("2026-03-01"));
-        enterDay(*w, "em_2", QStringLiteral("2026-03-31"));
+        enter(*w, "em_1", QStringLiteral("2026-03-01"));
+        enter(*w, "em_2", QStringLiteral("2026-03-31"));
         driver::click(*w, QStringLiteral("cb_1"));
         QCOMPARE(statementOf(*w)->store().rowCount(), 0);
         QCOMPARE(heading(statementOf(*w)->store()), QStringLiteral("||开始日期：2026-03-01|结束日期：2026-03-31"));
@@ -211,10 +206,8 @@ private slots:
         REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
         const QStringList before = f.stored();
-        const QPointer<SheetWindow> w = f.open();
+        const QPointer<SheetWindow> w = openOn(f, from, to);
         QVERIFY(w);
-        enterDay(*w, "em_1", from);
-        enterDay(*w, "em_2", to);
         if (unitBox(*w)->findText(unit) >= 0)
             QVERIFY(driver::choose(unitBox(*w), unit));
         else
@@ -252,10 +245,8 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
-        const QPointer<SheetWindow> w = f.open();
+        const QPointer<SheetWindow> w = openOn(f, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"));
         QVERIFY(w);
-        enterDay(*w, "em_1", QStringLiteral("2026-03-01"));
-        enterDay(*w, "em_2", QStringLiteral("2026-03-31"));
         typeUnit(*w, typed, enter);
         QCOMPARE(unitBox(*w)->currentText(), shown);
         driver::click(*w, QStringLiteral("cb_1"));
@@ -272,35 +263,21 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
-        const QPointer<SheetWindow> w = f.open();
+        const QPointer<SheetWindow> w = openOn(f, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"));
         QVERIFY(w);
-        enterDay(*w, "em_1", QStringLiteral("2026-03-01"));
-        enterDay(*w, "em_2", QStringLiteral("2026-03-31"));
         QVERIFY(driver::choose(unitBox(*w), kAcme));
         driver::click(*w, QStringLiteral("cb_1"));
 
-        driver::click(*w, QStringLiteral("cb_4"));
-        const QPointer<QWidget> preview = windows::find(names::w_print_preview);
-        QVERIFY(preview);
-        const dw::DataStore &printed = child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store();
-        QCOMPARE(lines(printed), lines(statementOf(*w)->store()));
-        QCOMPARE(heading(printed), QStringLiteral("甲公司|张经理|开始日期：2026-03-01|结束日期：2026-03-31"));
-        preview->close();
-        driver::settle();
+        const dw::DataStore *printed = ledger_reports::printed(*w);
+        QVERIFY(printed);
+        QCOMPARE(lines(*printed), lines(statementOf(*w)->store()));
+        QCOMPARE(heading(*printed), QStringLiteral("甲公司|张经理|开始日期：2026-03-01|结束日期：2026-03-31"));
 
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("statement.xls"));
-        ScriptedFiles files;
-        files.answer(QString()).answer(path);
-        driver::click(*w, QStringLiteral("cb_2"));
-        QVERIFY(!QFile::exists(path));
-        driver::click(*w, QStringLiteral("cb_2"));
-        QCOMPARE(files.titles(), (QStringList{"请选择文件", "请选择文件"}));
-        QFile saved(path);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        const QByteArray written = saved.readAll();
-        QCOMPARE(written.count("\r\n"), 3);
-        QVERIFY(written.contains(text::toGbk(QStringLiteral("\t\"收款\"\t\"\"\t\"300.00\"\r\n"))));
+        const ledger_reports::Export exported = ledger_reports::exportTwice(*w);
+        QVERIFY(!exported.cancelWrote);
+        QCOMPARE(exported.titles, (QStringList{"请选择文件", "请选择文件"}));
+        QCOMPARE(exported.written.count("\r\n"), 3);
+        QVERIFY(exported.written.contains(text::toGbk(QStringLiteral("\t\"收款\"\t\"\"\t\"300.00\"\r\n"))));
 
         QVERIFY(f.desk.t().execute(QStringLiteral("DROP TABLE jd_gzmxb")) && f.desk.t().commit());
         driver::click(*w, QStringLiteral("cb_1"));

@@ -2,25 +2,21 @@
 #include "finance/credit/names.h"
 #include "finance/shift/names.h"
 #include "ledger_desk.h"
+#include "ledger_reports.h"
 #include "frame_drive.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
-#include "platform/dw_preview.h"
 #include "platform/globals.h"
 #include "platform/text.h"
-#include "printing/preview/names.h"
-#include "scripted_files.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
 
-#include <QFile>
 #include <QMap>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 // 帐户余额表 as the accountant meets it, from the frame's ledger menu: every credit unit with
@@ -29,6 +25,8 @@
 // shown, nothing written, no message.
 using driver::child;
 using fixtures::Hotel;
+using ledger_reports::enter;
+using ledger_reports::yuan;
 
 namespace {
 
@@ -36,11 +34,6 @@ const QString kAcme = QStringLiteral("甲公司");
 const QString kBeta = QStringLiteral("乙公司");
 const QString kCity = QStringLiteral("丙公司");
 const QString kDawn = QStringLiteral("丁公司");
-
-std::optional<Money> yuan(const char *amount)
-{
-    return Money::parse(QLatin1String(amount));
-}
 
 // A unit's line as shown: "qcye|bqjf|bqdf|qmye", an empty amount as nothing.
 using Lines = QMap<QString, QString>;
@@ -79,16 +72,6 @@ struct Fixture {
 dw::DataWindow *tableOf(QWidget &w)
 {
     return child<dw::DataWindow>(w, QStringLiteral("dw_1"));
-}
-
-// Replaces a month field's text as the operator types it.
-void enter(QWidget &w, const char *field, const QString &month)
-{
-    auto *em = child<nvo_color_editmask>(w, QString::fromLatin1(field));
-    em->selectAll();
-    QTest::keyClick(em, Qt::Key_Backspace);
-    driver::type(em, month);
-    driver::leave(em);
 }
 
 QString amount(const dw::DataStore &rows, int row, const char *column)
@@ -255,28 +238,17 @@ private slots:
         const QPointer<SheetWindow> w = built(f, QStringLiteral("2026-01"), QStringLiteral("2026-03"));
         QVERIFY(w);
 
-        driver::click(*w, QStringLiteral("cb_4"));
-        const QPointer<QWidget> preview = windows::find(names::w_print_preview);
-        QVERIFY(preview);
-        const dw::DataStore &printed = child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store();
-        QCOMPARE(lines(printed), lines(tableOf(*w)->store()));
-        QCOMPARE(printed.text(QStringLiteral("t_2")), QStringLiteral("开始日期：2026-01"));
-        QCOMPARE(printed.text(QStringLiteral("t_3")), QStringLiteral("结束日期：2026-03"));
-        preview->close();
-        driver::settle();
+        const dw::DataStore *printed = ledger_reports::printed(*w);
+        QVERIFY(printed);
+        QCOMPARE(lines(*printed), lines(tableOf(*w)->store()));
+        QCOMPARE(printed->text(QStringLiteral("t_2")), QStringLiteral("开始日期：2026-01"));
+        QCOMPARE(printed->text(QStringLiteral("t_3")), QStringLiteral("结束日期：2026-03"));
 
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("balances.xls"));
-        ScriptedFiles files;
-        files.answer(QString()).answer(path);
-        driver::click(*w, QStringLiteral("cb_2"));
-        QVERIFY(!QFile::exists(path));
-        driver::click(*w, QStringLiteral("cb_2"));
-        QCOMPARE(files.titles(), (QStringList{"请选择文件", "请选择文件"}));
-        QCOMPARE(files.filters().first(), QStringLiteral("EXCEL 文件 (*.xls)"));
-        QFile saved(path);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QList<QByteArray> written = saved.readAll().split('\n');
+        const ledger_reports::Export exported = ledger_reports::exportTwice(*w);
+        QVERIFY(!exported.cancelWrote);
+        QCOMPARE(exported.titles, (QStringList{"请选择文件", "请选择文件"}));
+        QCOMPARE(exported.filters.first(), QStringLiteral("EXCEL 文件 (*.xls)"));
+        QList<QByteArray> written = exported.written.split('\n');
         QCOMPARE(written.takeLast(), QByteArray());
         QCOMPARE(written.size(), 4);
         QVERIFY(written.contains(text::toGbk(QStringLiteral("\"甲公司\"\t\"100.00\"\t\"50.50\"\t\"50.00\"\t\"99.50\"\r"))));
