@@ -18,7 +18,7 @@ class DataStore;
 // reads.
 namespace statement {
 
-// Columns gzdw, khbh, u_id (hidden), rq ("[shortdate] [time]"), zy, jfje, dfje; header t_1
+// Columns gzdw, khbh, u_id, fzr (hidden), rq ("[shortdate] [time]"), zy, jfje, dfje; header t_1
 // "客户对帐单", t_7 "客户名称：" t_kh, t_6 "负责人：" t_fzr, t_2 "开始日期：", t_3 "结束日期：";
 // summary t_4 "合计：", compute_1 (Σ jfje) and compute_2 (Σ dfje) under their columns.
 const dw::Definition &d_gzmxb();
