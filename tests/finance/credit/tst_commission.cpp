@@ -268,7 +268,7 @@ private slots:
         REQUIRE_FIXTURE(f);
         QVERIFY(f.open());
         QVERIFY(f.clickSalesperson(QStringLiteral("01")));
-        f.t().armFaults({.failStatement = statement, .failCommit = statement == 0});
+        f.t().armFaults({.failStatement = statement, .failCommit = statement == 0, .atStatement = {}});
         f.click("cb_5");
         f.t().disarmFaults();
         QCOMPARE(f.messages.texts(), QStringList{message});
