@@ -80,6 +80,9 @@ struct Fixture {
         return window;
     }
 
+    // The window opened and the salesperson's stays listed.
+    bool openListing(const QString &number) { return open() && clickSalesperson(number); }
+
     dw::DataWindow *list() const { return driver::child<dw::DataWindow>(*window, QStringLiteral("dw_1")); }
     dw::DataWindow *stays() const { return driver::child<dw::DataWindow>(*window, QStringLiteral("dw_2")); }
     void click(const char *button) const { driver::click(*window, QString::fromLatin1(button)); }
