@@ -3,6 +3,7 @@
 #include "finance/credit/commission_data.h"
 #include "finance/credit/names.h"
 #include "finance/credit/salespersons_data.h"
+#include "finance/credit/w_ywytc_print.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
@@ -235,7 +236,7 @@ void w_ywy::post()
                                        QStringLiteral(" 业务员%1的此次提成成功,并已入历史帐,是否打印提成单?").arg(posting.name),
                                        msg::Icon::Question, msg::Buttons::YesNo, 1);
     if (answer == 1)
-        windows::openByNameWithParm(QString::fromLatin1(names::w_ywytc_print), double(*record));
+        windows::openWithParm(new w_ywytc_print, double(*record));
     clearPanel();
 }
 
