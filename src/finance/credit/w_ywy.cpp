@@ -72,6 +72,7 @@ w_ywy::w_ywy(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ywy), p
     dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, 32, 1280, 760));
     dw_1->setDataObject(salespersons::dw_ywy());
     m_list = std::make_unique<EditableList>(*dw_1);
+    m_list->askWithYesDefault();
     m_list->setCheck([this] {
         QStringList typed;
         for (int row = 1; row <= dw_1->rowCount(); ++row)
