@@ -119,13 +119,7 @@ bool bareMonthEnd(Transaction &t, const QString &month, Writes writes = Writes::
             inserted << QStringLiteral("(?, ?, ?)");
             inserts << row.at(1) << closing << next;
         }
-        const auto run = [&](const QString &sql, const QVariantList &binds) {
-            QSqlQuery q(db);
-            ok = ok && q.prepare(sql);
-            for (const QVariant &v : binds)
-                q.addBindValue(v);
-            ok = ok && q.exec();
-        };
+        const auto run = [&](const QString &sql, const QVariantList &binds) { bench::runBare(db, sql, binds, ok); };
         if (!rows.isEmpty()) {
             run(QStringLiteral("UPDATE jd_gzyb SET bqjf = v.column2, bqdf = v.column3, qmye = v.column4 FROM (VALUES %1) AS v "
                                "WHERE jd_gzyb.u_id = v.column1")
@@ -172,13 +166,7 @@ bool setMonthEnd(Transaction &t, const QString &month)
     QSqlDatabase db = t.database();
     bool ok = db.transaction();
     const QString next = nextMonth(month);
-    const auto run = [&](const QString &sql, const QVariantList &binds) {
-        QSqlQuery q(db);
-        ok = ok && q.prepare(sql);
-        for (const QVariant &v : binds)
-            q.addBindValue(v);
-        ok = ok && q.exec();
-    };
+    const auto run = [&](const QString &sql, const QVariantList &binds) { bench::runBare(db, sql, binds, ok); };
     const QString sum = QStringLiteral("COALESCE((SELECT SUM(m.%1) FROM jd_gzmxb m WHERE m.gzdw = jd_gzyb.gzdw AND m.rq >= ? AND m.rq < ?), 0)");
     const QVariant from = bound(firstOf(month)), to = bound(firstOf(next));
     run(QStringLiteral("UPDATE jd_gzyb SET bqjf = %1, bqdf = %2, qmye = qcye - %1 + %2 WHERE yf = ?")
