@@ -1,10 +1,268 @@
 #include "finance/credit/w_trans_deppay.h"
 
 #include "finance/credit/names.h"
+#include "finance/credit/sign_bill_payment_data.h"
+#include "platform/controls.h"
+#include "platform/dw_control.h"
+#include "platform/dw_store.h"
+#include "platform/messagebox.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+#include "platform/units.h"
+#include "uikit/nvo_color_edits.h"
+#include "uikit/uo_commandbutton.h"
+#include "uikit/uo_dwsort.h"
+#include "uikit/w_renskin.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+const QString kNoteChoose = QStringLiteral("注：双击结款清单列表选择要结款项");
+const QString kNoteNoUnits = QStringLiteral("注：当前没有任何部门有未结账的签单数据");
+const QString kChooseRowTitle = QStringLiteral("提示");
+const QString kChooseRow = QStringLiteral("请选择所要详细查看的行！");
+const QString kGuestColumn = QStringLiteral("no");
+const QString kMoneyColumn = QStringLiteral("money");
+const QString kBillColumn = QStringLiteral("bh");
+const QColor kBlue(0, 0, 255);
+
+// A vertical caption: a borderless, display-only box one character wide.
+QPlainTextEdit *verticalCaption(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *box = ui::make<QPlainTextEdit>(parent, name);
+    box->setPlainText(caption);
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setWordWrapMode(QTextOption::WrapAnywhere);
+    box->viewport()->setAutoFillBackground(false);
+    return box;
+}
+
+QLineEdit *displayOnly(QWidget *parent, const char *name)
+{
+    auto *edit = ui::make<QLineEdit>(parent, name);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+// Moves `row` of `from` to the end of `to`.
+void moveRow(dw::DataWindow *from, dw::DataWindow *to, int row)
+{
+    from->store().rowsCopy(row, row, to->store());
+    from->store().deleteRow(row);
+}
+
+} // namespace
 
 w_trans_deppay::w_trans_deppay(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_trans_deppay), parent)
 {
     setWindowTitle(QStringLiteral("签单结账"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    build();
+    layOut();
+    // The window's own click replaces the sorting: a heading click clears the chosen unit.
+    connect(dw_1, &dw::DataWindow::clicked, this, &w_trans_deppay::chooseUnit);
+    connect(dw_1, &dw::DataWindow::headerClicked, this, [this] { chooseUnit(0, QString()); });
+    connect(dw_2, &dw::DataWindow::doubleClicked, this, [this](int row) { moveIn(row); });
+    connect(dw_3, &dw::DataWindow::doubleClicked, this, [this](int row) { moveBack(row); });
+    connect(cb_1, &QPushButton::clicked, this, &w_trans_deppay::detail);
+    connect(cb_3, &QPushButton::clicked, this, &w_trans_deppay::pay);
+    connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    connect(cb_2, &QPushButton::clicked, this, &w_trans_deppay::reset);
 }
 
-void w_trans_deppay::onOpen() {}
+void w_trans_deppay::build()
+{
+    auto button = [this](const char *name, const QString &text) {
+        auto *cb = ui::named(new uo_commandbutton(text, this), name);
+        cb->setAutoDefault(false);
+        return cb;
+    };
+    auto list = [this](dw::DataWindow *control) {
+        control->setReadOnly(true);
+        if (control->grid())
+            control->setFocusProxy(control->grid());
+    };
+    gb_1 = ui::make<QGroupBox>(this, "gb_1");
+    gb_2 = ui::make<QGroupBox>(this, "gb_2");
+    for (QGroupBox *frame : {gb_1, gb_2})
+        frame->setFocusPolicy(Qt::NoFocus);
+
+    dw_1 = ui::named(new uo_dwsort(this), "dw_1");
+    dw_1->setSortOnClick(false);
+    dw_1->setDataObject(sign_bill_payment::dw_trans_deppay1());
+    list(dw_1);
+    mle_1 = verticalCaption(this, "mle_1", QStringLiteral("签单单位"));
+
+    dw_2 = ui::make<dw::DataWindow>(this, "dw_2");
+    dw_2->setDataObject(sign_bill_payment::dw_trans_deppay21());
+    list(dw_2);
+    st_31 = ui::label(this, "st_31", QStringLiteral("未结款"));
+    dw_3 = ui::make<dw::DataWindow>(this, "dw_3");
+    dw_3->setDataObject(sign_bill_payment::dw_trans_deppay21());
+    list(dw_3);
+    st_32 = ui::label(this, "st_32", QStringLiteral("预结款"));
+    mle_2 = verticalCaption(this, "mle_2", QStringLiteral("结款清单"));
+
+    st_1 = ui::label(this, "st_1", QStringLiteral("签单单位："));
+    sle_1 = displayOnly(this, "sle_1");
+    st_2 = ui::label(this, "st_2", QStringLiteral("应付款："));
+    sle_2 = displayOnly(this, "sle_2");
+    QFont bold = sle_2->font();
+    bold.setBold(true);
+    sle_2->setFont(bold);
+    QPalette blueText = sle_2->palette();
+    blueText.setColor(QPalette::Text, kBlue);
+    sle_2->setPalette(blueText);
+    st_3 = ui::label(this, "st_3", QStringLiteral("结款人："));
+    sle_3 = ui::named(new nvo_color_singlelineedit(this), "sle_3");
+    sle_3->setMaxLength(20);
+
+    st_4 = ui::label(this, "st_4", kNoteChoose);
+    ui::setTextColour(st_4, kBlue);
+    cb_1 = button("cb_1", QStringLiteral("详    细(&M)"));
+    cb_3 = button("cb_3", QStringLiteral("付    款(&Y)"));
+    cb_4 = button("cb_4", QStringLiteral("关    闭(&N)"));
+    cb_4->setCancel(true);
+    cb_2 = ui::hiddenButton(this, "cb_2", QStringLiteral("重置"));
+    ole_1 = ui::make<ole_skin>(this, "ole_1");
+}
+
+void w_trans_deppay::layOut()
+{
+    resize(units::toPixelsX(3200), units::toPixelsY(2000));
+    mle_1->setGeometry(units::rect(30, 40, 90, 560));
+    dw_1->setGeometry(units::rect(130, 20, 3030, 620));
+    gb_1->setGeometry(units::rect(20, 650, 3150, 900));
+    mle_2->setGeometry(units::rect(40, 760, 90, 560));
+    st_31->setGeometry(units::rect(140, 700, 400, 64));
+    dw_2->setGeometry(units::rect(140, 770, 1490, 750));
+    st_32->setGeometry(units::rect(1660, 700, 400, 64));
+    dw_3->setGeometry(units::rect(1660, 770, 1490, 750));
+    st_1->setGeometry(units::rect(40, 1600, 300, 72));
+    sle_1->setGeometry(units::rect(340, 1590, 800, 88));
+    st_2->setGeometry(units::rect(1180, 1600, 240, 72));
+    sle_2->setGeometry(units::rect(1420, 1590, 560, 88));
+    st_3->setGeometry(units::rect(2020, 1600, 240, 72));
+    sle_3->setGeometry(units::rect(2260, 1590, 900, 88));
+    gb_2->setGeometry(units::rect(20, 1690, 3150, 24));
+    st_4->setGeometry(units::rect(40, 1790, 1500, 72));
+    cb_1->place(1760, 1760, 400, 100);
+    cb_3->place(2230, 1760, 400, 100);
+    cb_4->place(2700, 1760, 400, 100);
+    ole_1->setGeometry(units::rect(3000, 1640, 40, 40));
+    gb_1->lower();
+    gb_2->lower();
+    ui::setTabOrder({dw_1, dw_2, dw_3, sle_3, cb_1, cb_3, cb_4});
+}
+
+void w_trans_deppay::onOpen()
+{
+    skin_loading::load(this, ole_1);
+    ole_1->hide();
+    cb_2->hide();
+    depname.clear();
+    dw_1->setTransObject(db::sqlca());
+    dw_2->setTransObject(db::sqlca());
+    centre();
+    reset();
+}
+
+void w_trans_deppay::reset()
+{
+    depname.clear();
+    sle_1->clear();
+    sle_2->clear();
+    sle_3->clear();
+    const int units = dw_1->store().retrieve(dw_1->transObject());
+    st_4->setText(units > 0 ? kNoteChoose : kNoteNoUnits);
+    listBills();
+}
+
+void w_trans_deppay::listBills()
+{
+    dw_3->store().reset();
+    if (depname.isEmpty())
+        dw_2->store().reset();
+    else
+        dw_2->store().retrieve(dw_2->transObject(), {depname});
+}
+
+void w_trans_deppay::chooseUnit(int row, const QString &column)
+{
+    userid.clear();
+    sle_1->clear();
+    sle_2->clear();
+    sle_3->clear();
+    depname.clear();
+    if (row >= 1 && !column.isEmpty())
+        depname = text::trimSpaces(dw_1->store().itemString(row, QStringLiteral("depname")));
+    listBills();
+    sle_1->setText(depname);
+}
+
+void w_trans_deppay::moveIn(int row)
+{
+    if (row < 1 || row > dw_2->rowCount())
+        return;
+    userid = dw_2->store().itemString(row, kGuestColumn);
+    moveRow(dw_2, dw_3, row);
+    showAmount();
+}
+
+void w_trans_deppay::moveBack(int row)
+{
+    if (row < 1 || row > dw_3->rowCount())
+        return;
+    moveRow(dw_3, dw_2, row);
+    showAmount();
+}
+
+void w_trans_deppay::showAmount()
+{
+    Money sum;
+    for (int row = 1; row <= dw_3->rowCount(); ++row)
+        sum += dw_3->store().itemMoney(row, kMoneyColumn);
+    sle_2->setText(sum.toShortText());
+}
+
+void w_trans_deppay::detail()
+{
+    if (userid.isEmpty()) {
+        msg::messageBox(kChooseRowTitle, kChooseRow);
+        return;
+    }
+    windows::openByNameWithParm(QString::fromLatin1(names::w_trans_deppay_more), QVariant(userid));
+}
+
+void w_trans_deppay::pay()
+{
+    using namespace sign_bill_payment;
+    depname = text::trimSpaces(sle_1->text());
+    Payment payment{depname, sle_3->text(), {}};
+    for (int row = 1; row <= dw_3->rowCount(); ++row)
+        payment.bills << Bill{dw_3->store().itemLong(row, kBillColumn), dw_3->store().itemMoney(row, kMoneyColumn)};
+    if (depname.isEmpty() || payment.amount() <= Money())
+        return;
+    if (const QString refused = refusal(); !refused.isEmpty()) {
+        msg::messageBox(kRefusedTitle, refused);
+        return;
+    }
+    if (msg::messageBox(kConfirmTitle, confirmText(payment), msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
+        return;
+    const Outcome outcome = post(db::sqlca(), payment);
+    msg::messageBox(outcome.title, outcome.text);
+    if (outcome.kind != Outcome::Kind::Refused)
+        reset();
+}
