@@ -4,8 +4,8 @@
 #include <QTest>
 
 // Seeded random front-desk days: after every operation of every sequence the books balance, and
-// the shift's transfers and the night audit's and finance's operations fail cleanly under a fault
-// at each statement. A failure names the seed
+// the shift's transfers, the night audit's and finance's operations and the credit accounts'
+// postings fail cleanly under a fault at each statement. A failure names the seed
 // and lists its steps, so the day can be run again (sequences::run).
 class RandomSequencesTest : public QObject {
     Q_OBJECT
@@ -68,6 +68,26 @@ private slots:
             TestDatabase database;
             REQUIRE_DATABASE(database);
             const sequences::Result result = sequences::run(seed, 60, sequences::Faults::AtNightAudit);
+            if (!result.ok())  // the failure message is cut short: the whole report to the log
+                qInfo("%s", qPrintable(result.report()));
+            QVERIFY2(result.ok(), qPrintable(result.report()));
+            swept += int(result.swept.size());
+        }
+        QVERIFY2(swept >= 4, qPrintable(QStringLiteral("only %1 operations swept").arg(swept)));
+    }
+
+    // The credit accounts under a fault at every statement: a unit's payment of its sign bills,
+    // the month closed and a commission posted, from the states random days reach (sign bills of
+    // settlements and interim settlements, stays of salespersons' guests, the month turning): each
+    // failed run leaves the books as they were and tells the operator; the day then goes on.
+    void creditAccountsFailCleanly()
+    {
+        const bool server = TestDatabase::backend() == QStringLiteral("postgres");
+        int swept = 0;
+        for (quint64 seed = 1; seed <= (server ? 3u : 8u); ++seed) {
+            TestDatabase database;
+            REQUIRE_DATABASE(database);
+            const sequences::Result result = sequences::run(seed, 60, sequences::Faults::AtCreditAccounts);
             if (!result.ok())  // the failure message is cut short: the whole report to the log
                 qInfo("%s", qPrintable(result.report()));
             QVERIFY2(result.ok(), qPrintable(result.report()));
