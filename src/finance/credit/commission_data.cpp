@@ -34,16 +34,6 @@ constexpr int kValueX = 130;
 constexpr int kValueWidth = 420;
 constexpr int kLine = 28;
 
-dw::Text voucherText(const QString &name, const QString &value, Band band, const QRectF &rect)
-{
-    dw::Text t;
-    t.name = name;
-    t.text = value;
-    t.band = band;
-    t.rect = rect;
-    return t;
-}
-
 } // namespace
 
 const dw::Definition &dw_ywytc()
@@ -143,25 +133,33 @@ const dw::Definition &dw_ywytc_print()
             .freeform()
             .font(QFont(QStringLiteral("宋体"), 10));
         recordColumns(v);
+        // The voucher shows the amount in the general format.
+        v.columns()[v.columnIndex(QStringLiteral("提成金额"))].format.clear();
         v.bandHeight(Band::Header, 56).bandHeight(Band::Detail, 8 * kLine);
 
-        dw::Text title = voucherText(QStringLiteral("t_2"), kVoucherTitleSuffix, Band::Header,
-                                     QRectF(kLabelX, 8, kValueX + kValueWidth - kLabelX, 36));
+        dw::Text title;
+        title.name = QStringLiteral("t_2");
+        title.text = kVoucherTitleSuffix;
+        title.rect = QRectF(kLabelX, 8, kValueX + kValueWidth - kLabelX, 36);
         title.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
         title.font = QFont(QStringLiteral("宋体"), 14, QFont::Bold);
         v.text(title);
 
+        // Each value on a line of its own, its column's name to its left.
         const QStringList fields = {QStringLiteral("业务员编号"), QStringLiteral("业务员姓名"), QStringLiteral("提成金额"),
                                     QStringLiteral("房间名称"), QStringLiteral("日期")};
         for (int i = 0; i < fields.size(); ++i) {
             const qreal y = i * kLine;
-            v.text(voucherText(fields[i] + QStringLiteral("_t"), fields[i], Band::Detail,
-                               QRectF(kLabelX, y, kValueX - kLabelX, kLine)));
-            v.place(dw::Placement{fields[i], Band::Detail, QRectF(kValueX, y, kValueWidth, kLine), {}});
+            v.place(dw::Placement{fields[i], Band::Detail, QRectF(kValueX, y, kValueWidth, kLine),
+                                  QRectF(kLabelX, y, kValueX - kLabelX, kLine)});
         }
         const qreal signY = 6 * kLine;
-        v.text(voucherText(QStringLiteral("t_1"), QStringLiteral("业务员签名："), Band::Detail,
-                           QRectF(kLabelX, signY, kValueX - kLabelX, kLine)));
+        dw::Text signature;
+        signature.name = QStringLiteral("t_1");
+        signature.text = QStringLiteral("业务员签名：");
+        signature.band = Band::Detail;
+        signature.rect = QRectF(kLabelX, signY, kValueX - kLabelX, kLine);
+        v.text(signature);
         dw::Drawing line;
         line.band = Band::Detail;
         line.rect = QRectF(QPointF(kValueX, signY + kLine - 4), QPointF(kValueX + 200, signY + kLine - 4));

@@ -33,6 +33,8 @@ QString duplicateNameRefusal(const QStringList &names)
 void trimTyped(dw::DataStore &list)
 {
     for (int row = 1; row <= list.rowCount(); ++row) {
+        if (list.rowStatus(row) == dw::RowStatus::NotModified)
+            continue;
         for (const QString &column : {kNumber, kName}) {
             const QVariant value = list.item(row, column);
             if (value.isNull())

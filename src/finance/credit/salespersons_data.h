@@ -29,8 +29,8 @@ const dw::Definition &dw_ywy();
 // (empty names aside): "业务员姓名【X】重复！" for the first such name; empty when there is none.
 QString duplicateNameRefusal(const QStringList &names);
 
-// Trims the blanks around the numbers and names of the list's rows (rows already trimmed are
-// left as they are), so that they are stored as compared.
+// Trims the blanks around the numbers and names of the rows added or changed (values already
+// trimmed are left as they are), so that they are stored as compared.
 void trimTyped(dw::DataStore &list);
 
 } // namespace salespersons

@@ -3,6 +3,7 @@
 #include "finance/credit/commission_data.h"
 #include "finance/credit/names.h"
 #include "finance/credit/salespersons_data.h"
+#include "finance/credit/w_ywytc_print.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
@@ -71,6 +72,7 @@ w_ywy::w_ywy(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ywy), p
     dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, 32, 1280, 760));
     dw_1->setDataObject(salespersons::dw_ywy());
     m_list = std::make_unique<EditableList>(*dw_1);
+    m_list->askWithYesDefault();
     m_list->setCheck([this] {
         QStringList typed;
         for (int row = 1; row <= dw_1->rowCount(); ++row)
@@ -235,7 +237,7 @@ void w_ywy::post()
                                        QStringLiteral(" 业务员%1的此次提成成功,并已入历史帐,是否打印提成单?").arg(posting.name),
                                        msg::Icon::Question, msg::Buttons::YesNo, 1);
     if (answer == 1)
-        windows::openByNameWithParm(QString::fromLatin1(names::w_ywytc_print), double(*record));
+        windows::openWithParm(new w_ywytc_print, double(*record));
     clearPanel();
 }
 

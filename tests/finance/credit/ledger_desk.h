@@ -67,6 +67,17 @@ struct Desk {
         return windows::find<SheetWindow>(QString::fromLatin1(window));
     }
 
+    // After a run of a fault sweep: one message, with the database's text, that does not say the
+    // operation succeeded.
+    bool faultShown(const QString &where) const
+    {
+        const bool shown = messages.count() == 1 && messages.last().text.contains(Transaction::kInjectedFault)
+                           && !messages.last().text.contains(QStringLiteral("操作成功"));
+        if (!shown)
+            qWarning("%s: %s", qPrintable(where), qPrintable(messages.texts().join(QLatin1Char('/'))));
+        return shown;
+    }
+
     // jd_gzqb's months.
     QStringList currentMonths() { return t().selectTexts(QStringLiteral("SELECT bqyf FROM jd_gzqb ORDER BY bqyf")).value_or(QStringList{"?"}); }
     // jd_gzyb as "gzdw|yf|qcye|bqjf|bqdf|qmye" by month and row, an empty amount as "-".

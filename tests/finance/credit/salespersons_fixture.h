@@ -80,6 +80,9 @@ struct Fixture {
         return window;
     }
 
+    // The window opened and the salesperson's stays listed.
+    bool openListing(const QString &number) { return open() && clickSalesperson(number); }
+
     dw::DataWindow *list() const { return driver::child<dw::DataWindow>(*window, QStringLiteral("dw_1")); }
     dw::DataWindow *stays() const { return driver::child<dw::DataWindow>(*window, QStringLiteral("dw_2")); }
     void click(const char *button) const { driver::click(*window, QString::fromLatin1(button)); }
@@ -123,17 +126,7 @@ struct Fixture {
     // Types over a cell of the salesperson list; the editor stays open (the value as typed).
     bool type(int row, const QString &column, const QString &typed) const
     {
-        QTableView *view = list()->grid();
-        const QModelIndex index = view->model()->index(row - 1, list()->store().columnNumber(column) - 1);
-        view->setCurrentIndex(index);
-        view->edit(index);
-        for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (auto *line = qobject_cast<QLineEdit *>(w); line && !line->isHidden()) {
-                line->clear();
-                return driver::type(line, typed);
-            }
-        }
-        return false;
+        return frame_drive::typeInCell(list(), row, column, typed);
     }
     // 增加业务员 and the new row's number and name.
     bool add(const QString &number, const QString &name) const

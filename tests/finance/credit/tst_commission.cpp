@@ -148,8 +148,7 @@ private slots:
     {
         CommissionFixture f;
         REQUIRE_FIXTURE(f);
-        QVERIFY(f.open());
-        QVERIFY(f.clickSalesperson(QStringLiteral("01")));
+        QVERIFY(f.openListing(QStringLiteral("01")));
         f.messages.answer(2);
         f.click("cb_5");
         QCOMPARE(f.messages.count(), 1);
@@ -200,8 +199,7 @@ private slots:
         QFETCH(QString, posted);
         CommissionFixture f;
         REQUIRE_FIXTURE(f);
-        QVERIFY(f.open());
-        QVERIFY(f.clickSalesperson(QStringLiteral("01")));
+        QVERIFY(f.openListing(QStringLiteral("01")));
         if (step == QLatin1String("add")) {
             f.click("cb_1");
         } else if (step == QLatin1String("delete")) {
@@ -228,8 +226,7 @@ private slots:
     {
         CommissionFixture f;
         REQUIRE_FIXTURE(f);
-        QVERIFY(f.open());
-        QVERIFY(f.clickSalesperson(QStringLiteral("01")));
+        QVERIFY(f.openListing(QStringLiteral("01")));
         const commission::Stay second{f.stays()->store().itemLong(2, QStringLiteral("历史编号")), QStringLiteral("8102")};
         {
             Transaction there(QStringLiteral("there"));
@@ -266,9 +263,8 @@ private slots:
         QFETCH(QString, message);
         CommissionFixture f;
         REQUIRE_FIXTURE(f);
-        QVERIFY(f.open());
-        QVERIFY(f.clickSalesperson(QStringLiteral("01")));
-        f.t().armFaults({.failStatement = statement, .failCommit = statement == 0});
+        QVERIFY(f.openListing(QStringLiteral("01")));
+        f.t().armFaults({.failStatement = statement, .failCommit = statement == 0, .atStatement = {}});
         f.click("cb_5");
         f.t().disarmFaults();
         QCOMPARE(f.messages.texts(), QStringList{message});

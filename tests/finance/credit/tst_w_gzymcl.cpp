@@ -1,6 +1,8 @@
 #include "fault_sweep.h"
+#include "finance/credit/month_end_data.h"
 #include "finance/credit/names.h"
 #include "ledger_desk.h"
+#include "other_pc.h"
 #include "uikit/nvo_color_edits.h"
 
 #include <QTest>
@@ -212,17 +214,40 @@ private slots:
         const faults::Result swept = faults::sweep(
             f.t(), [&] { f.messages.clear(); f.closeMonth(); },
             [&](const QString &where) {
-                const bool shown = f.messages.count() == 1 && f.messages.last().text.contains(Transaction::kInjectedFault)
-                                   && !f.messages.last().text.contains(QStringLiteral("操作成功"));
-                if (!shown)
-                    qWarning("%s: %s", qPrintable(where), qPrintable(f.messages.texts().join(QLatin1Char('/'))));
-                return shown && f.field()->text() == QStringLiteral("2009-03");
+                return f.faultShown(where) && f.field()->text() == QStringLiteral("2009-03");
             });
         QVERIFY2(swept.ok, qPrintable(swept.problem));
         QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("操作成功!")});
         QCOMPARE(f.balances(), (QStringList{kA + QStringLiteral("|2009-03|100.00|10.00|0.00|90.00"),
                                             kB + QStringLiteral("|2009-03|-|0.00|0.00|-"),
                                             kA + QStringLiteral("|2009-04|90.00|-|-|-"), kB + QStringLiteral("|2009-04|-|-|-|-")}));
+    }
+
+    // Two PCs closing the month at once on the server: this PC's close waits for the other's and
+    // is then refused, so the next month holds one row per unit and the month moved on once.
+    void twoPcsCloseTheMonthOnce()
+    {
+        const QDateTime now = at(QStringLiteral("2009-04-02 10:00:00"));
+        Fixture f(now);
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        QVERIFY(f.ready());
+        fixtures::Hotel h(f.t());
+        h.creditUnit(kA).ledgerMonth(kA, QStringLiteral("2009-03"), {.opening = yuan("100")});
+        f.debit(h, kA, "2009-03-02 00:00:00", "10");
+        QVERIFY(h.ok());
+        QVERIFY(f.current(QStringLiteral("2009-03")));
+        QVERIFY(f.open());
+        OtherPc other(f.database.connectionSpec(),
+                      [&](Operation &op) { return month_end::close(op, QStringLiteral("2009-03"), now).has_value(); });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        f.closeMonth();
+        QVERIFY2(other.finish(), "the close did not wait for the other PC's");
+        QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("当前帐务月份已不是2009-03，月末处理未做!")});
+        QCOMPARE(f.balances(), (QStringList{kA + QStringLiteral("|2009-03|100.00|10.00|0.00|90.00"),
+                                            kA + QStringLiteral("|2009-04|90.00|-|-|-")}));
+        QCOMPARE(f.currentMonths(), QStringList{QStringLiteral("2009-04")});
     }
 };
 

@@ -120,11 +120,7 @@ private slots:
         const faults::Result swept = faults::sweep(
             f.t(), [&] { f.messages.clear(); driver::click(*f.window, QStringLiteral("cb_1")); },
             [&](const QString &where) {
-                const bool shown = f.messages.count() == 1 && f.messages.last().text.contains(Transaction::kInjectedFault)
-                                   && !f.messages.last().text.contains(QStringLiteral("操作成功"));
-                if (!shown)
-                    qWarning("%s: %s", qPrintable(where), qPrintable(f.messages.texts().join(QLatin1Char('/'))));
-                return shown;
+                return f.faultShown(where);
             });
         QVERIFY2(swept.ok, qPrintable(swept.problem));
         QCOMPARE(f.messages.last().text, QStringLiteral("操作成功!"));

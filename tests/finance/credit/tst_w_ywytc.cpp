@@ -162,7 +162,6 @@ private slots:
             QVERIFY(f.printer.jobs().isEmpty());
             return;
         }
-        QCOMPARE(f.responses.opened(), QStringList{QString::fromLatin1(names::w_ywytc_print)});
         QCOMPARE(f.printer.jobs().size(), 1);
         QCOMPARE(f.printer.jobs().first().job.documentName, commission::kVoucherTitleSuffix + QStringLiteral(" %1").arg(posted));
         QCOMPARE(RecordingPrinter::pdfPageCount(f.printer.jobs().first().pdf), 1);
