@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "fault_sweep.h"
 #include "finance/credit/names.h"
 #include "frame_drive.h"
 #include "hotel/session.h"
@@ -504,6 +505,37 @@ private slots:
         }
         QCOMPARE(f.boxText("sle_1"), QString());
         QCOMPARE(f.list("dw_3")->rowCount(), 0);
+    }
+
+    // A fault at each statement of the posting, and at its commit: nothing is left behind and
+    // the operator reads one line naming the statement; the run without a fault posts once.
+    void faultAtEveryStatement()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.open());
+        const auto pay = [&] {
+            f.chooseUnit(kUnitA);
+            f.choose(kZhao);
+            f.choose(kQian);
+            f.typePayer(QStringLiteral("甲会计"));
+            f.messages.answer(1);
+            f.click("cb_3");
+        };
+        const auto swept = faults::sweep(f.t(), pay, [&](const QString &where) {
+            const msg::Box shown = f.messages.last();
+            const QStringList lines = shown.text.split(QLatin1Char('\n'));
+            return QTest::qVerify(shown.title == QStringLiteral("错误") && lines.size() == 2
+                                      && lines[0] == QStringLiteral("结账操作出现如下错误：")
+                                      && lines[1].contains(Transaction::kInjectedFault),
+                                  "one failed statement named", qPrintable(where + QStringLiteral(": ") + shown.text),
+                                  __FILE__, __LINE__);
+        });
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(swept.statements, 5);
+        QCOMPARE(f.messages.last().title, QStringLiteral("成功"));
+        QCOMPARE(f.books(), QStringLiteral("1|1|800.35|0"));
     }
 };
 
