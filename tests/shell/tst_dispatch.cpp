@@ -15,6 +15,7 @@
 #include "frontdesk/room_views/names.h"
 #include "hotel/handover.h"
 #include "frontdesk/interim_settlement/names.h"
+#include "finance/credit/names.h"
 #include "finance/shift/names.h"
 #include "hotel/pending_windows.h"
 #include "platform/units.h"

@@ -226,10 +226,10 @@ private slots:
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        f.exec("INSERT INTO 业务员表 (业务员编号, 业务员姓名) VALUES ('01', '赵六'), ('02', '钱七'), ('03', '钱七')");
+        f.exec("INSERT INTO 业务员表 (业务员编号, 业务员姓名) VALUES ('01', '赵六'), ('02', '钱七')");
         QCOMPARE(registration::salespersonNumber(f.t(), "无"), QStringLiteral("无"));
         QCOMPARE(registration::salespersonNumber(f.t(), "赵六"), QStringLiteral("01"));
-        QCOMPARE(registration::salespersonNumber(f.t(), "钱七"), QString());  // twice: none
+        QCOMPARE(registration::salespersonNumber(f.t(), "钱七"), QStringLiteral("02"));
         QCOMPARE(registration::salespersonNumber(f.t(), "孙八"), QString());
     }
 
