@@ -140,22 +140,20 @@ struct Fixture {
         QTest::mouseDClick(l->grid()->viewport(), Qt::LeftButton, {}, centre);
         driver::settle();
     }
+    // A click on the unit's row; a double click on the guest's bill.
     bool chooseUnit(const QString &unit)
     {
         const int row = frame_drive::rowOf(list("dw_1"), QStringLiteral("depname"), unit);
-        if (row == 0)
-            return false;
-        clickRow("dw_1", row);
-        return true;
+        if (row > 0)
+            clickRow("dw_1", row);
+        return row > 0;
     }
-    // Moves the bill of the guest from the unsettled into the chosen list.
     bool choose(const QString &guest)
     {
         const int row = frame_drive::rowOf(list("dw_2"), QStringLiteral("no"), guest);
-        if (row == 0)
-            return false;
-        doubleClickRow("dw_2", row);
-        return true;
+        if (row > 0)
+            doubleClickRow("dw_2", row);
+        return row > 0;
     }
     QStringList guestsIn(const char *name) const
     {
