@@ -232,6 +232,28 @@ private slots:
         QCOMPARE(f.guestsIn("dw_2").size(), listed ? 3 : 2);
     }
 
+    // The note under the lists tells whether there is any unit to choose.
+    void note_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("units with open bills") << QString() << kNoteChoose;
+        QTest::newRow("units without an open bill") << QStringLiteral("签单结账表") << kNoteChoose;
+        QTest::newRow("no unit") << QStringLiteral("签单部门表") << QStringLiteral("注：当前没有任何部门有未结账的签单数据");
+    }
+    void note()
+    {
+        QFETCH(QString, removed);
+        QFETCH(QString, note);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        if (!removed.isEmpty())
+            QVERIFY(f.run(QStringLiteral("DELETE FROM %1").arg(removed)));
+        QVERIFY(f.open());
+        QCOMPARE(driver::child<QLabel>(*f.window, QStringLiteral("st_4"))->text(), note);
+    }
+
     // The window from the outlook bar: the units listed, no unit chosen; choosing, moving in
     // and back keeps the amount the exact sum of the chosen list; the detail button opens the
     // guest of the bill last moved in; another unit, or a click that hits no unit, empties the
@@ -245,7 +267,6 @@ private slots:
         f.window = windows::find<SheetWindow>(QString::fromLatin1(names::w_trans_deppay));
         QVERIFY(f.window);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("签单结账"));
-        QCOMPARE(driver::child<QLabel>(*f.window, QStringLiteral("st_4"))->text(), kNoteChoose);
         QCOMPARE(f.list("dw_1")->rowCount(), 2);
         QCOMPARE(f.list("dw_2")->rowCount(), 0);
         QCOMPARE(f.boxText("sle_1"), QString());
