@@ -229,12 +229,18 @@ void w_trans_deppay::moveBack(int row)
     showAmount();
 }
 
+sign_bill_payment::Payment w_trans_deppay::payment() const
+{
+    sign_bill_payment::Payment chosen{text::trimSpaces(sle_1->text()), sle_3->text(), {}};
+    const dw::DataStore &bills = dw_3->store();
+    for (int row = 1; row <= bills.rowCount(); ++row)
+        chosen.bills << sign_bill_payment::Bill{bills.itemLong(row, kBillColumn), bills.itemMoney(row, kMoneyColumn)};
+    return chosen;
+}
+
 void w_trans_deppay::showAmount()
 {
-    Money sum;
-    for (int row = 1; row <= dw_3->rowCount(); ++row)
-        sum += dw_3->store().itemMoney(row, kMoneyColumn);
-    sle_2->setText(sum.toShortText());
+    sle_2->setText(payment().amount().toShortText());
 }
 
 void w_trans_deppay::detail()
@@ -249,19 +255,17 @@ void w_trans_deppay::detail()
 void w_trans_deppay::pay()
 {
     using namespace sign_bill_payment;
-    depname = text::trimSpaces(sle_1->text());
-    Payment payment{depname, sle_3->text(), {}};
-    for (int row = 1; row <= dw_3->rowCount(); ++row)
-        payment.bills << Bill{dw_3->store().itemLong(row, kBillColumn), dw_3->store().itemMoney(row, kMoneyColumn)};
-    if (depname.isEmpty() || payment.amount() <= Money())
+    const Payment chosen = payment();
+    depname = chosen.unit;
+    if (depname.isEmpty() || chosen.amount() <= Money())
         return;
     if (const QString refused = refusal(); !refused.isEmpty()) {
         msg::messageBox(kRefusedTitle, refused);
         return;
     }
-    if (msg::messageBox(kConfirmTitle, confirmText(payment), msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
+    if (msg::messageBox(kConfirmTitle, confirmText(chosen), msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
         return;
-    const Outcome outcome = post(db::sqlca(), payment);
+    const Outcome outcome = post(db::sqlca(), chosen);
     msg::messageBox(outcome.title, outcome.text);
     if (outcome.kind != Outcome::Kind::Refused)
         reset();
