@@ -34,7 +34,7 @@ bool EditableList::deleteCurrentRow(const QString &question, const DeleteRefusal
     if (m_grid.rowCount() == 0 && !m_askWhenEmpty)
         return false;
     m_grid.acceptText();
-    if (msg::messageBox(QStringLiteral("询问:"), question, msg::Icon::Question, msg::Buttons::YesNo, 2) != 1)
+    if (msg::messageBox(QStringLiteral("询问:"), question, msg::Icon::Question, msg::Buttons::YesNo, m_questionDefault) != 1)
         return false;
     const int row = m_grid.getRow();
     if (row < 1)

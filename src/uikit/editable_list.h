@@ -30,12 +30,14 @@ public:
     // Says why the current row must stay (shown under "提示"), or nothing when it may go.
     using DeleteRefusal = std::function<QString(int row)>;
     // With no rows does nothing (unless askEvenWhenEmpty()). Otherwise asks `question` under
-    // "询问:" (Yes/No, No preselected); Yes removes the current row unless `refusal` names a
+    // "询问:" (Yes/No, No preselected unless askWithYesDefault()); Yes removes the current row unless `refusal` names a
     // reason (asked after the question, on the value as typed). The database row goes with the
     // next save. True when the row was removed.
     bool deleteCurrentRow(const QString &question, const DeleteRefusal &refusal = {});
     // The lists whose 删除 asks its question even when they hold no row (and then remove nothing).
     void askEvenWhenEmpty() { m_askWhenEmpty = true; }
+    // The lists whose 删除 question has Yes preselected.
+    void askWithYesDefault() { m_questionDefault = 1; }
 
     // What the list's values break before anything is written: the message shown under
     // "提示", or nothing. Checked on the rows as typed.
@@ -73,4 +75,5 @@ private:
     Steps m_guard;
     Writer m_writer;
     bool m_askWhenEmpty = false;
+    int m_questionDefault = 2;
 };

@@ -353,6 +353,33 @@ Hotel &Hotel::creditUnit(const QString &name, const CreditUnitFacts &facts, Wher
     });
 }
 
+Hotel &Hotel::ledgerLine(const QString &unit, const LedgerLineFacts &facts, Where where)
+{
+    return fact(QStringLiteral("ledger line of %1").arg(unit), where, [&] {
+        const QString summary = !facts.summary.isEmpty() ? facts.summary
+                                : facts.credit          ? QStringLiteral("收款")
+                                                        : QStringLiteral("前台费用");
+        return insert(QStringLiteral("jd_gzmxb"), {{QStringLiteral("gzdw"), unit},
+                                                {QStringLiteral("rq"), facts.when.isValid() ? facts.when : now()},
+                                                {QStringLiteral("zy"), summary},
+                                                {QStringLiteral("jfje"), facts.debit ? money(*facts.debit) : QVariant()},
+                                                {QStringLiteral("dfje"), facts.credit ? money(*facts.credit) : QVariant()}});
+    });
+}
+
+Hotel &Hotel::ledgerMonth(const QString &unit, const QString &month, const LedgerMonthFacts &facts, Where where)
+{
+    const auto amount = [](const std::optional<Money> &value) { return value ? money(*value) : QVariant(); };
+    return fact(QStringLiteral("ledger month %1 of %2").arg(month, unit), where, [&] {
+        return insert(QStringLiteral("jd_gzyb"), {{QStringLiteral("gzdw"), unit},
+                                               {QStringLiteral("yf"), month},
+                                               {QStringLiteral("qcye"), amount(facts.opening)},
+                                               {QStringLiteral("bqjf"), amount(facts.debits)},
+                                               {QStringLiteral("bqdf"), amount(facts.credits)},
+                                               {QStringLiteral("qmye"), amount(facts.closing)}});
+    });
+}
+
 Hotel &Hotel::salesperson(const QString &number, const QString &name, Where where)
 {
     return fact(QStringLiteral("salesperson %1").arg(name), where, [&] {

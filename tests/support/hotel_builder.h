@@ -154,6 +154,23 @@ struct CreditUnitFacts {
     QString note{};  // 说明
 };
 
+// A line of the credit ledger (jd_gzmxb): a debit (what the unit was charged) or a credit (what
+// it paid).
+struct LedgerLineFacts {
+    QDateTime when{};  // rq; invalid: now
+    std::optional<Money> debit{};  // jfje
+    std::optional<Money> credit{};  // dfje
+    QString summary{};  // zy; empty: "前台费用" for a debit, "收款" for a credit
+};
+
+// A unit's row of an accounting month (jd_gzyb).
+struct LedgerMonthFacts {
+    std::optional<Money> opening{};  // qcye; none: empty
+    std::optional<Money> debits{};  // bqjf
+    std::optional<Money> credits{};  // bqdf
+    std::optional<Money> closing{};  // qmye
+};
+
 struct TerminalFacts {
     bool registered = true;  // zc "是" / "否"
     QString onDuty = kSeededOperator;  // zby
@@ -230,6 +247,9 @@ public:
     Hotel &signBill(const QString &guest, const QString &room, Money amount, const SignBillFacts &facts = {},
                     Where where = Where::current());
     Hotel &creditUnit(const QString &name, const CreditUnitFacts &facts = {}, Where where = Where::current());
+    Hotel &ledgerLine(const QString &unit, const LedgerLineFacts &facts, Where where = Where::current());
+    Hotel &ledgerMonth(const QString &unit, const QString &month, const LedgerMonthFacts &facts = {},
+                       Where where = Where::current());
     // A salesperson (业务员表).
     Hotel &salesperson(const QString &number, const QString &name, Where where = Where::current());
     Hotel &extraCharges(const QString &guest, const QString &room, const ExtraChargeFacts &facts,
