@@ -5,16 +5,16 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 
-#include <QTime>
 
 namespace statement {
 
 namespace {
 
+// The unit's person in charge comes with its lines (read once), so that a statement is one read
+// unless it has no line.
 const QString kSelect = QStringLiteral(
-    "SELECT gzdw, khbh, rq, zy, jfje, dfje, u_id FROM jd_gzmxb WHERE gzdw = :a_dw AND rq BETWEEN :a_rq1 AND :a_rq2 "
-    "ORDER BY rq, u_id");
-const QString kDay = QStringLiteral("yyyy-MM-dd");
+    "SELECT gzdw, khbh, rq, zy, jfje, dfje, u_id, (SELECT 负责人 FROM 签单部门表 WHERE 部门名称 = :a_dw) AS fzr "
+    "FROM jd_gzmxb WHERE gzdw = :a_dw AND rq BETWEEN :a_rq1 AND :a_rq2 ORDER BY rq, u_id");
 
 QString headOf(Transaction &t, const QString &unit)
 {
@@ -38,6 +38,7 @@ const dw::Definition &d_gzmxb()
             .column(ledger_report::amountColumn("jfje", "借方"))
             .column(ledger_report::amountColumn("dfje", "贷方"))
             .column(dw::Column(QStringLiteral("u_id"), dw::Type::Long).hidden())
+            .column(dw::Column(QStringLiteral("fzr")).hidden())
             .text(ledger_report::title(QStringLiteral("客户对帐单"), 630))
             .text(ledger_report::placedText("t_7", QStringLiteral("客户名称："), QRectF(0, 40, 80, 22)))
             .text(ledger_report::placedText("t_kh", QString(), QRectF(80, 40, 280, 22)))
@@ -69,15 +70,18 @@ std::optional<QString> unitByShortCode(Transaction &t, const QString &typed)
 
 int show(dw::DataStore &store, Transaction &t, const QString &unit, const QString &fromText, const QString &toText)
 {
-    const QDate from = QDate::fromString(fromText, kDay);
-    const QDate to = QDate::fromString(toText, kDay);
+    const QDate from = QDate::fromString(fromText, Qt::ISODate);
+    const QDate to = QDate::fromString(toText, Qt::ISODate);
     int lines = 0;
     if (from.isValid() && to.isValid())
-        lines = store.retrieve(t, {unit, from.startOfDay(), QDateTime(to, QTime(23, 59, 59))});
-    else
+        // The canonical bound form of the first and the last second of the days.
+        lines = store.retrieve(t, {unit, from.toString(Qt::ISODate) + QStringLiteral(" 00:00:00"),
+                                   to.toString(Qt::ISODate) + QStringLiteral(" 23:59:59")});
+    // No lines shown under the new heading but those read for it.
+    if (lines <= 0)
         store.reset();
     store.setText(QStringLiteral("t_kh"), unit);
-    store.setText(QStringLiteral("t_fzr"), headOf(t, unit));
+    store.setText(QStringLiteral("t_fzr"), lines > 0 ? store.itemString(1, QStringLiteral("fzr")) : headOf(t, unit));
     ledger_report::setPeriod(store, fromText, toText);
     return lines;
 }

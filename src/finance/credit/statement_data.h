@@ -18,7 +18,7 @@ class DataStore;
 // reads.
 namespace statement {
 
-// Columns gzdw, khbh, u_id (hidden), rq ("[shortdate] [time]"), zy, jfje, dfje; header t_1
+// Columns gzdw, khbh, u_id, fzr (hidden), rq ("[shortdate] [time]"), zy, jfje, dfje; header t_1
 // "客户对帐单", t_7 "客户名称：" t_kh, t_6 "负责人：" t_fzr, t_2 "开始日期：", t_3 "结束日期：";
 // summary t_4 "合计：", compute_1 (Σ jfje) and compute_2 (Σ dfje) under their columns.
 const dw::Definition &d_gzmxb();
@@ -33,7 +33,8 @@ std::optional<QString> unitByShortCode(Transaction &t, const QString &typed);
 // Retrieves the unit's lines booked from `from` 00:00:00 to `to` 23:59:59 (bound), in time
 // order, and sets the heading: t_kh the unit as given, t_fzr its 负责人 (empty when none or
 // unread), t_2 and t_3 their labels followed by fromText and toText. A day that is no date gives
-// no lines. The number of lines, or -1 when the retrieval failed (errorText() tells why).
+// no lines. The number of lines, or -1 when the retrieval failed (errorText() tells why; the
+// store is then empty).
 int show(dw::DataStore &store, Transaction &t, const QString &unit, const QString &fromText, const QString &toText);
 
 } // namespace statement

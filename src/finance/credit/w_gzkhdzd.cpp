@@ -17,11 +17,11 @@ w_gzkhdzd::w_gzkhdzd(QWidget *parent)
 {
     const QString mask = QStringLiteral("yyyy-mm-dd");
     st_1 = ui::label(this, "st_1", QStringLiteral("起始日期"), units::rect(80, 76, 260, 64));
-    em_1 = dateField("em_1", mask, units::rect(350, 64, 480, 88));
-    st_2 = ui::label(this, "st_2", QStringLiteral("结束日期"), units::rect(900, 76, 260, 64));
-    em_2 = dateField("em_2", mask, units::rect(1170, 64, 480, 88));
+    em_1 = dateField("em_1", mask, units::rect(350, 64, 560, 88));
+    st_2 = ui::label(this, "st_2", QStringLiteral("结束日期"), units::rect(960, 76, 260, 64));
+    em_2 = dateField("em_2", mask, units::rect(1230, 64, 560, 88));
     st_3 = ui::label(this, "st_3", QStringLiteral("选择客户："), units::rect(80, 196, 260, 64));
-    ddlb_7 = ui::make<nvo_color_dropdownlist>(this, "ddlb_7", units::rect(350, 184, 1300, 88));
+    ddlb_7 = ui::make<nvo_color_dropdownlist>(this, "ddlb_7", units::rect(350, 184, 1440, 88));
     ddlb_7->setEditable(true);
     ddlb_7->setInsertPolicy(QComboBox::NoInsert);
     ddlb_7->setSorted(true);

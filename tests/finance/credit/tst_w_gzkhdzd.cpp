@@ -1,23 +1,20 @@
 #include "app/all_windows.h"
 #include "finance/credit/names.h"
 #include "frame_drive.h"
+#include "ledger_desk.h"
+#include "ledger_reports.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
-#include "platform/dw_preview.h"
 #include "platform/globals.h"
 #include "platform/text.h"
-#include "printing/preview/names.h"
-#include "scripted_files.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
 
-#include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 // 客户对帐单 as the accountant meets it, from the frame's ledger menu: one credit unit's ledger
@@ -26,7 +23,9 @@
 // heading naming the unit, its person in charge and the days; printed and exported as shown,
 // nothing written, no message.
 using driver::child;
-using namespace fixtures;
+using fixtures::Hotel;
+using ledger_reports::enter;
+using ledger_reports::yuan;
 
 namespace {
 
@@ -34,72 +33,36 @@ const QString kAcme = QStringLiteral("甲公司");
 const QString kBeta = QStringLiteral("乙公司");
 const QString kCity = QStringLiteral("丙_公司");
 
+// The ledger desk with three units and their lines around March; this PC's clock is a month
+// ahead of the server's.
 struct Fixture {
-    TemporarySettings settings;
-    TestDatabase database;
-    FakeServerClock serverClock{at(QStringLiteral("2026-04-02 10:00:00"))};
-    FakePcClock pcClock{at(QStringLiteral("2026-05-20 09:00:00"))};
-    MessageRecorder messages;
-    std::optional<frame_drive::Frame> frame;
+    ledger_desk::Desk desk{at(QStringLiteral("2026-04-02 10:00:00"))};
     bool ready = false;
 
     Fixture()
     {
-        driver::closeWorkWindows();
-        resetGlobals();
-        session::logIn(QStringLiteral("王会计"), QStringLiteral("财务"), QString(), at(QStringLiteral("2026-04-02 08:00:00")));
-        if (!database.isReady())
+        if (!desk.ready())
             return;
-        registerAllWindows();
-        Hotel h(t());
+        desk.pc.set(at(QStringLiteral("2026-05-20 09:00:00")));
+        Hotel h(desk.t());
         h.creditUnit(kAcme, {.shortCode = QStringLiteral("ABC"), .head = QStringLiteral("张经理")})
             .creditUnit(kBeta, {.shortCode = QStringLiteral("XYZ"), .head = QStringLiteral("李总")})
-            .creditUnit(kCity, {.shortCode = QStringLiteral("A_B")});
-        if (!h.ok())
-            return;
-        if (!(line(kAcme, "2026-02-28 23:59:59", QStringLiteral("前台费用101"), "5")
-              && line(kAcme, "2026-03-01 00:00:00", QStringLiteral("前台费用101\n102"), "500.25")
-              && line(kAcme, "2026-03-15 12:30:00", QStringLiteral("收款"), nullptr, "300")
-              && line(kAcme, "2026-03-31 23:59:59", QStringLiteral("前台费用"), "0.10")
-              && line(kAcme, "2026-04-01 00:00:00", QStringLiteral("前台费用205"), "77")
-              && line(kBeta, "2026-03-10 09:00:00", QStringLiteral("前台费用301"), "999")))
-            return;
-        frame.emplace(QList<int>{finance()});
-        ready = frame->frame;
-    }
-    ~Fixture()
-    {
-        frame.reset();
-        driver::closeWorkWindows();
-        resetGlobals();
-    }
-    static int finance() { return 12; }
-
-    Transaction &t() { return database.sqlca(); }
-
-    // A ledger line: a debit or a credit.
-    bool line(const QString &unit, const char *when, const QString &summary, const char *debit, const char *credit = nullptr)
-    {
-        const auto amount = [](const char *text) { return text ? QVariant::fromValue(*Money::parse(QLatin1String(text))) : QVariant(); };
-        const bool ok = t().execute(QStringLiteral("INSERT INTO jd_gzmxb (gzdw, rq, zy, jfje, dfje) VALUES (?, ?, ?, ?, ?)"),
-                                    {unit, at(QLatin1String(when)), summary, amount(debit), amount(credit)})
-                        && t().commit();
-        if (!ok)
-            qWarning() << t().sqlerrtext;
-        return ok;
+            .creditUnit(kCity, {.shortCode = QStringLiteral("A_B")})
+            .ledgerLine(kAcme, {at(QStringLiteral("2026-02-28 23:59:59")), yuan("5"), {}, QStringLiteral("前台费用101")})
+            .ledgerLine(kAcme, {at(QStringLiteral("2026-03-01 00:00:00")), yuan("500.25"), {}, QStringLiteral("前台费用101\n102")})
+            .ledgerLine(kAcme, {at(QStringLiteral("2026-03-15 12:30:00")), {}, yuan("300"), QStringLiteral("收款")})
+            .ledgerLine(kAcme, {at(QStringLiteral("2026-03-31 23:59:59")), yuan("0.10"), {}, QStringLiteral("前台费用")})
+            .ledgerLine(kAcme, {at(QStringLiteral("2026-04-01 00:00:00")), yuan("77"), {}, QStringLiteral("前台费用205")})
+            .ledgerLine(kBeta, {at(QStringLiteral("2026-03-10 09:00:00")), yuan("999"), {}, QStringLiteral("前台费用301")});
+        ready = h.ok();
     }
 
-    QPointer<SheetWindow> open()
-    {
-        if (!frame_drive::chooseHiddenMenuItem(QStringLiteral("m_客户对帐单")))
-            return nullptr;
-        return windows::find<SheetWindow>(QString::fromLatin1(names::w_gzkhdzd));
-    }
+    QPointer<SheetWindow> open() { return desk.open(QStringLiteral("m_客户对帐单"), names::w_gzkhdzd); }
 
-    qint64 storedLines()
+    // jd_gzmxb as stored.
+    QStringList stored()
     {
-        const auto row = t().selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM jd_gzmxb"));
-        return row ? row->integer(QStringLiteral("n")) : -1;
+        return desk.t().selectTexts(QStringLiteral("SELECT gzdw || '|' || zy FROM jd_gzmxb ORDER BY u_id")).value_or(QStringList{"?"});
     }
 };
 
@@ -113,13 +76,15 @@ nvo_color_dropdownlist *unitBox(QWidget &w)
     return child<nvo_color_dropdownlist>(w, QStringLiteral("ddlb_7"));
 }
 
-void enterDay(QWidget &w, const char *field, const QString &day)
+// The statement opened and its days entered.
+QPointer<SheetWindow> openOn(Fixture &f, const QString &from, const QString &to)
 {
-    auto *em = child<nvo_color_editmask>(w, QString::fromLatin1(field));
-    em->selectAll();
-    QTest::keyClick(em, Qt::Key_Backspace);
-    driver::type(em, day);
-    driver::leave(em);
+    const QPointer<SheetWindow> w = f.open();
+    if (w) {
+        enter(*w, "em_1", from);
+        enter(*w, "em_2", to);
+    }
+    return w;
 }
 
 // Replaces the unit box's text as the operator types it, then presses Enter or leaves the box.
@@ -176,7 +141,7 @@ private slots:
     void opensOnThePcDayWithEveryUnit()
     {
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
         const QPointer<SheetWindow> w = f.open();
         QVERIFY(w);
@@ -194,8 +159,8 @@ private slots:
         QCOMPARE(statementOf(*w)->store().rowCount(), 0);
         QCOMPARE(heading(statementOf(*w)->store()), QStringLiteral("||开始日期：|结束日期："));
 
-        enterDay(*w, "em_1", QStringLiteral("2026-03-01"));
-        enterDay(*w, "em_2", QStringLiteral("2026-03-31"));
+        enter(*w, "em_1", QStringLiteral("2026-03-01"));
+        enter(*w, "em_2", QStringLiteral("2026-03-31"));
         driver::click(*w, QStringLiteral("cb_1"));
         QCOMPARE(statementOf(*w)->store().rowCount(), 0);
         QCOMPARE(heading(statementOf(*w)->store()), QStringLiteral("||开始日期：2026-03-01|结束日期：2026-03-31"));
@@ -238,13 +203,11 @@ private slots:
         QFETCH(QString, sums);
         QFETCH(QString, head);
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
-        const qint64 before = f.storedLines();
-        const QPointer<SheetWindow> w = f.open();
+        const QStringList before = f.stored();
+        const QPointer<SheetWindow> w = openOn(f, from, to);
         QVERIFY(w);
-        enterDay(*w, "em_1", from);
-        enterDay(*w, "em_2", to);
         if (unitBox(*w)->findText(unit) >= 0)
             QVERIFY(driver::choose(unitBox(*w), unit));
         else
@@ -254,8 +217,8 @@ private slots:
         QCOMPARE(lines(rows), expected);
         QCOMPARE(totals(rows), sums);
         QCOMPARE(heading(rows), QStringList({unit, head, "开始日期：" + from, "结束日期：" + to}).join(QLatin1Char('|')));
-        QCOMPARE(f.storedLines(), before);
-        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.stored(), before);
+        QCOMPARE(f.desk.messages.count(), 0);
     }
 
     // Typed text finds the first unit whose short code begins with it (blanks dropped, any
@@ -280,18 +243,16 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, lineCount);
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
-        const QPointer<SheetWindow> w = f.open();
+        const QPointer<SheetWindow> w = openOn(f, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"));
         QVERIFY(w);
-        enterDay(*w, "em_1", QStringLiteral("2026-03-01"));
-        enterDay(*w, "em_2", QStringLiteral("2026-03-31"));
         typeUnit(*w, typed, enter);
         QCOMPARE(unitBox(*w)->currentText(), shown);
         driver::click(*w, QStringLiteral("cb_1"));
         QCOMPARE(statementOf(*w)->store().rowCount(), lineCount);
         QCOMPARE(statementOf(*w)->store().text(QStringLiteral("t_kh")), shown);
-        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.desk.messages.count(), 0);
     }
 
     // 打印 previews the statement as retrieved, heading included; 导出 saves the shown lines as
@@ -300,42 +261,28 @@ private slots:
     void printExportAndAFailedRead()
     {
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
-        const QPointer<SheetWindow> w = f.open();
+        const QPointer<SheetWindow> w = openOn(f, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"));
         QVERIFY(w);
-        enterDay(*w, "em_1", QStringLiteral("2026-03-01"));
-        enterDay(*w, "em_2", QStringLiteral("2026-03-31"));
         QVERIFY(driver::choose(unitBox(*w), kAcme));
         driver::click(*w, QStringLiteral("cb_1"));
 
-        driver::click(*w, QStringLiteral("cb_4"));
-        const QPointer<QWidget> preview = windows::find(names::w_print_preview);
-        QVERIFY(preview);
-        const dw::DataStore &printed = child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store();
-        QCOMPARE(lines(printed), lines(statementOf(*w)->store()));
-        QCOMPARE(heading(printed), QStringLiteral("甲公司|张经理|开始日期：2026-03-01|结束日期：2026-03-31"));
-        preview->close();
-        driver::settle();
+        const dw::DataStore *printed = ledger_reports::printed(*w);
+        QVERIFY(printed);
+        QCOMPARE(lines(*printed), lines(statementOf(*w)->store()));
+        QCOMPARE(heading(*printed), QStringLiteral("甲公司|张经理|开始日期：2026-03-01|结束日期：2026-03-31"));
 
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("statement.xls"));
-        ScriptedFiles files;
-        files.answer(QString()).answer(path);
-        driver::click(*w, QStringLiteral("cb_2"));
-        QVERIFY(!QFile::exists(path));
-        driver::click(*w, QStringLiteral("cb_2"));
-        QCOMPARE(files.titles(), (QStringList{"请选择文件", "请选择文件"}));
-        QFile saved(path);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        const QByteArray written = saved.readAll();
-        QCOMPARE(written.count("\r\n"), 3);
-        QVERIFY(written.contains(text::toGbk(QStringLiteral("\t\"收款\"\t\"\"\t\"300.00\"\r\n"))));
+        const ledger_reports::Export exported = ledger_reports::exportTwice(*w);
+        QVERIFY(!exported.cancelWrote);
+        QCOMPARE(exported.titles, (QStringList{"请选择文件", "请选择文件"}));
+        QCOMPARE(exported.written.count("\r\n"), 3);
+        QVERIFY(exported.written.contains(text::toGbk(QStringLiteral("\t\"收款\"\t\"\"\t\"300.00\"\r\n"))));
 
-        QVERIFY(f.t().execute(QStringLiteral("DROP TABLE jd_gzmxb")) && f.t().commit());
+        QVERIFY(f.desk.t().execute(QStringLiteral("DROP TABLE jd_gzmxb")) && f.desk.t().commit());
         driver::click(*w, QStringLiteral("cb_1"));
         QCOMPARE(statementOf(*w)->store().rowCount(), 0);
-        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.desk.messages.count(), 0);
     }
 };
 

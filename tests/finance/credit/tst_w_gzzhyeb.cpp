@@ -1,25 +1,22 @@
 #include "app/all_windows.h"
 #include "finance/credit/names.h"
-#include "finance/night_audit/names.h"
+#include "finance/shift/names.h"
+#include "ledger_desk.h"
+#include "ledger_reports.h"
 #include "frame_drive.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
-#include "platform/dw_preview.h"
 #include "platform/globals.h"
 #include "platform/text.h"
-#include "printing/preview/names.h"
-#include "scripted_files.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
 
-#include <QFile>
 #include <QMap>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 // 帐户余额表 as the accountant meets it, from the frame's ledger menu: every credit unit with
@@ -27,7 +24,9 @@
 // and the closing balance by the ledger's rule, totals under them; printed and exported as
 // shown, nothing written, no message.
 using driver::child;
-using namespace fixtures;
+using fixtures::Hotel;
+using ledger_reports::enter;
+using ledger_reports::yuan;
 
 namespace {
 
@@ -39,95 +38,40 @@ const QString kDawn = QStringLiteral("丁公司");
 // A unit's line as shown: "qcye|bqjf|bqdf|qmye", an empty amount as nothing.
 using Lines = QMap<QString, QString>;
 
+// The ledger desk with four units and their months: 甲 closed December to February, March
+// open; 乙 from February on; 丙 without rows; 丁's January without an opening balance. This
+// PC's clock is a month ahead of the server's.
 struct Fixture {
-    TemporarySettings settings;
-    TestDatabase database;
-    FakeServerClock serverClock{at(QStringLiteral("2026-04-02 10:00:00"))};
-    FakePcClock pcClock{at(QStringLiteral("2026-05-20 09:00:00"))};
-    MessageRecorder messages;
-    std::optional<frame_drive::Frame> frame;
+    ledger_desk::Desk desk{at(QStringLiteral("2026-04-02 10:00:00"))};
     bool ready = false;
 
     explicit Fixture(bool withUnits = true)
     {
-        driver::closeWorkWindows();
-        resetGlobals();
-        session::logIn(QStringLiteral("王会计"), QStringLiteral("财务"), QString(), at(QStringLiteral("2026-04-02 08:00:00")));
-        if (!database.isReady())
+        if (!desk.ready())
             return;
-        registerAllWindows();
-        Hotel h(t());
+        desk.pc.set(at(QStringLiteral("2026-05-20 09:00:00")));
+        Hotel h(desk.t());
         if (withUnits)
-            h.creditUnit(kAcme).creditUnit(kBeta).creditUnit(kCity).creditUnit(kDawn);
-        if (!h.ok())
-            return;
-        // 甲: closed December to February, March open. 乙: first month February. 丙: no rows.
-        // 丁: January's row has no opening balance.
-        if (withUnits
-            && !(month(kAcme, "2025-12", "80", "0", "20", "100") && month(kAcme, "2026-01", "100", "30", "50", "120")
-                 && month(kAcme, "2026-02", "120", "20.50", "0", "99.50") && month(kAcme, "2026-03", "99.50")
-                 && month(kBeta, "2026-02", "0", "500", "0", "-500") && month(kBeta, "2026-03", "-500")
-                 && month(kDawn, "2026-01", nullptr, "10", "0", nullptr)))
-            return;
-        frame.emplace(QList<int>{finance(), housekeeping()});
-        ready = frame->frame;
-    }
-    ~Fixture()
-    {
-        frame.reset();
-        driver::closeWorkWindows();
-        resetGlobals();
-    }
-    static int finance() { return 12; }
-    static int housekeeping() { return 11; }
-
-    Transaction &t() { return database.sqlca(); }
-
-    // A row of jd_gzyb; a null amount stays empty.
-    bool month(const QString &unit, const char *yf, const char *opening, const char *debits = nullptr,
-               const char *credits = nullptr, const char *closing = nullptr)
-    {
-        const auto amount = [](const char *text) { return text ? QVariant::fromValue(*Money::parse(QLatin1String(text))) : QVariant(); };
-        const bool ok = t().execute(QStringLiteral("INSERT INTO jd_gzyb (gzdw, yf, qcye, bqjf, bqdf, qmye) VALUES (?, ?, ?, ?, ?, ?)"),
-                                    {unit, QLatin1String(yf), amount(opening), amount(debits), amount(credits), amount(closing)})
-                        && t().commit();
-        if (!ok)
-            qWarning() << t().sqlerrtext;
-        return ok;
+            h.creditUnit(kAcme)
+                .creditUnit(kBeta)
+                .creditUnit(kCity)
+                .creditUnit(kDawn)
+                .ledgerMonth(kAcme, QStringLiteral("2025-12"), {yuan("80"), yuan("0"), yuan("20"), yuan("100")})
+                .ledgerMonth(kAcme, QStringLiteral("2026-01"), {yuan("100"), yuan("30"), yuan("50"), yuan("120")})
+                .ledgerMonth(kAcme, QStringLiteral("2026-02"), {yuan("120"), yuan("20.50"), yuan("0"), yuan("99.50")})
+                .ledgerMonth(kAcme, QStringLiteral("2026-03"), {yuan("99.50")})
+                .ledgerMonth(kBeta, QStringLiteral("2026-02"), {yuan("0"), yuan("500"), yuan("0"), yuan("-500")})
+                .ledgerMonth(kBeta, QStringLiteral("2026-03"), {yuan("-500")})
+                .ledgerMonth(kDawn, QStringLiteral("2026-01"), {.debits = yuan("10"), .credits = yuan("0")});
+        ready = h.ok();
     }
 
-    QPointer<SheetWindow> open()
-    {
-        if (!frame_drive::chooseHiddenMenuItem(QStringLiteral("m_帐户余额表")))
-            return nullptr;
-        return windows::find<SheetWindow>(QString::fromLatin1(names::w_gzzhyeb));
-    }
-
-    // jd_gzyb as stored, one text a row.
-    QStringList stored()
-    {
-        QStringList rows;
-        for (const Row &row : t().select(QStringLiteral("SELECT gzdw, yf, qcye, bqjf, bqdf, qmye FROM jd_gzyb ORDER BY gzdw, yf")))
-            rows << QStringList{row.text(QStringLiteral("gzdw")), row.text(QStringLiteral("yf")), row.text(QStringLiteral("qcye")),
-                                row.text(QStringLiteral("bqjf")), row.text(QStringLiteral("bqdf")), row.text(QStringLiteral("qmye"))}
-                        .join(QLatin1Char('|'));
-        return rows;
-    }
+    QPointer<SheetWindow> open() { return desk.open(QStringLiteral("m_帐户余额表"), names::w_gzzhyeb); }
 };
 
 dw::DataWindow *tableOf(QWidget &w)
 {
     return child<dw::DataWindow>(w, QStringLiteral("dw_1"));
-}
-
-// Replaces a month field's text as the operator types it.
-void enter(QWidget &w, const char *field, const QString &month)
-{
-    auto *em = child<nvo_color_editmask>(w, QString::fromLatin1(field));
-    em->selectAll();
-    QTest::keyClick(em, Qt::Key_Backspace);
-    driver::type(em, month);
-    driver::leave(em);
 }
 
 QString amount(const dw::DataStore &rows, int row, const char *column)
@@ -182,9 +126,9 @@ private slots:
     void opensOnThePcMonthBesideTheWorkWindow()
     {
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
-        const QPointer<SheetWindow> work = frame_drive::fromMenu(QStringLiteral("m_房务中心"), names::w_search_fwcl);
+        const QPointer<SheetWindow> work = frame_drive::fromMenu(QStringLiteral("m_收支帐录入"), names::w_szlr);
         QVERIFY(work);
         const QPointer<SheetWindow> w = f.open();
         QVERIFY(w);
@@ -242,9 +186,9 @@ private slots:
         QFETCH(Lines, expected);
         QFETCH(QString, sums);
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
-        const QStringList before = f.stored();
+        const QStringList before = f.desk.balances();
         const QPointer<SheetWindow> w = built(f, from, to);
         QVERIFY(w);
         const dw::DataStore &rows = tableOf(*w)->store();
@@ -255,8 +199,8 @@ private slots:
         // Built again, each unit still once.
         driver::click(*w, QStringLiteral("cb_1"));
         QCOMPARE(lines(rows), expected);
-        QCOMPARE(f.stored(), before);
-        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.desk.balances(), before);
+        QCOMPARE(f.desk.messages.count(), 0);
     }
 
     // Without credit units the table has no lines; a read that fails clears what was shown,
@@ -265,7 +209,7 @@ private slots:
     {
         {
             Fixture f(false);
-            REQUIRE_DATABASE(f.database);
+            REQUIRE_DATABASE(f.desk.database);
             QVERIFY(f.ready);
             const QPointer<SheetWindow> w = built(f, QStringLiteral("2026-01"), QStringLiteral("2026-03"));
             QVERIFY(w);
@@ -273,15 +217,15 @@ private slots:
             QCOMPARE(totals(tableOf(*w)->store()), QStringLiteral("0.00|0.00|0.00|0.00"));
         }
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
         const QPointer<SheetWindow> w = built(f, QStringLiteral("2026-01"), QStringLiteral("2026-03"));
         QVERIFY(w);
         QCOMPARE(tableOf(*w)->store().rowCount(), 4);
-        QVERIFY(f.t().execute(QStringLiteral("DROP TABLE jd_gzyb")) && f.t().commit());
+        QVERIFY(f.desk.t().execute(QStringLiteral("DROP TABLE jd_gzyb")) && f.desk.t().commit());
         driver::click(*w, QStringLiteral("cb_1"));
         QCOMPARE(tableOf(*w)->store().rowCount(), 0);
-        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.desk.messages.count(), 0);
     }
 
     // 打印 previews the table as built, headings included; 导出 saves the shown lines as text
@@ -289,38 +233,27 @@ private slots:
     void printAndExport()
     {
         Fixture f;
-        REQUIRE_DATABASE(f.database);
+        REQUIRE_DATABASE(f.desk.database);
         QVERIFY(f.ready);
         const QPointer<SheetWindow> w = built(f, QStringLiteral("2026-01"), QStringLiteral("2026-03"));
         QVERIFY(w);
 
-        driver::click(*w, QStringLiteral("cb_4"));
-        const QPointer<QWidget> preview = windows::find(names::w_print_preview);
-        QVERIFY(preview);
-        const dw::DataStore &printed = child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store();
-        QCOMPARE(lines(printed), lines(tableOf(*w)->store()));
-        QCOMPARE(printed.text(QStringLiteral("t_2")), QStringLiteral("开始日期：2026-01"));
-        QCOMPARE(printed.text(QStringLiteral("t_3")), QStringLiteral("结束日期：2026-03"));
-        preview->close();
-        driver::settle();
+        const dw::DataStore *printed = ledger_reports::printed(*w);
+        QVERIFY(printed);
+        QCOMPARE(lines(*printed), lines(tableOf(*w)->store()));
+        QCOMPARE(printed->text(QStringLiteral("t_2")), QStringLiteral("开始日期：2026-01"));
+        QCOMPARE(printed->text(QStringLiteral("t_3")), QStringLiteral("结束日期：2026-03"));
 
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("balances.xls"));
-        ScriptedFiles files;
-        files.answer(QString()).answer(path);
-        driver::click(*w, QStringLiteral("cb_2"));
-        QVERIFY(!QFile::exists(path));
-        driver::click(*w, QStringLiteral("cb_2"));
-        QCOMPARE(files.titles(), (QStringList{"请选择文件", "请选择文件"}));
-        QCOMPARE(files.filters().first(), QStringLiteral("EXCEL 文件 (*.xls)"));
-        QFile saved(path);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QList<QByteArray> written = saved.readAll().split('\n');
+        const ledger_reports::Export exported = ledger_reports::exportTwice(*w);
+        QVERIFY(!exported.cancelWrote);
+        QCOMPARE(exported.titles, (QStringList{"请选择文件", "请选择文件"}));
+        QCOMPARE(exported.filters.first(), QStringLiteral("EXCEL 文件 (*.xls)"));
+        QList<QByteArray> written = exported.written.split('\n');
         QCOMPARE(written.takeLast(), QByteArray());
         QCOMPARE(written.size(), 4);
         QVERIFY(written.contains(text::toGbk(QStringLiteral("\"甲公司\"\t\"100.00\"\t\"50.50\"\t\"50.00\"\t\"99.50\"\r"))));
         QVERIFY(written.contains(text::toGbk(QStringLiteral("\"丁公司\"\t\"\"\t\"10.00\"\t\"0.00\"\t\"\"\r"))));
-        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.desk.messages.count(), 0);
     }
 };
 
