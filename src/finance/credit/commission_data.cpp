@@ -40,13 +40,15 @@ const dw::Definition &dw_ywytc()
 {
     static const dw::Definition d = [] {
         dw::Definition v(QStringLiteral("dw_ywytc"));
+        // The stays are found through the salesperson's guests; "+" keeps SQLite from walking
+        // every settled stay of the history by the index on 已结账 instead.
         v.select(QStringLiteral("SELECT g.客人编号, g.姓名, g.随行人数, h.房间名称, h.规格名称, h.入住时间, h.实住天数, "
                                 "h.应付价格, h.已结账, g.业务员编号, y.业务员姓名, h.历史编号, h.已提成 "
                                 "FROM 客人信息表 g "
                                 "JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 "
                                 "JOIN 业务员表 y ON y.业务员编号 = g.业务员编号 "
                                 "WHERE g.业务员编号 = :a_ywy AND g.业务员编号 <> '无' "
-                                "AND h.已结账 = 1 AND h.已提成 = 0 "
+                                "AND +h.已结账 = 1 AND h.已提成 = 0 "
                                 "ORDER BY h.历史编号"),
                  {QStringLiteral("a_ywy")});
         v.column(Column(QStringLiteral("客人编号")).heading(QStringLiteral("客人编号")).width(90))

@@ -16,11 +16,11 @@ const dw::Definition &dw_trans_deppay2_more()
                                "应付价格 AS \"money\", 客人编号, 历史编号 FROM 客房客人入住历史表 "
                                "WHERE 客人编号 = :guest ORDER BY 历史编号"),
                 {QStringLiteral("guest")})
-        .column(Column(QStringLiteral("name")).heading(QStringLiteral("房间编号")).display(QStringLiteral("[general]")).width(90))
-        .column(Column(QStringLiteral("in"), Type::DateTime).heading(QStringLiteral("入住时间")).display(QStringLiteral("[shortdate] [time]")).width(140))
-        .column(Column(QStringLiteral("out"), Type::DateTime).heading(QStringLiteral("退房时间")).width(140))
-        .column(Column(QStringLiteral("day"), Type::Real).heading(QStringLiteral("入住天数")).display(QStringLiteral("[general]")).width(70))
-        .column(Column(QStringLiteral("money"), Type::Decimal).heading(QStringLiteral("结账价格")).display(QStringLiteral("0.00")).width(90))
+        .column(Column(QStringLiteral("name")).heading(QStringLiteral("房间编号")).display(QStringLiteral("[general]")).width(80))
+        .column(Column(QStringLiteral("in"), Type::DateTime).heading(QStringLiteral("入住时间")).display(QStringLiteral("[shortdate] [time]")).width(130))
+        .column(Column(QStringLiteral("out"), Type::DateTime).heading(QStringLiteral("退房时间")).width(130))
+        .column(Column(QStringLiteral("day"), Type::Real).heading(QStringLiteral("入住天数")).display(QStringLiteral("[general]")).width(60))
+        .column(Column(QStringLiteral("money"), Type::Decimal).heading(QStringLiteral("结账价格")).display(QStringLiteral("0.00")).width(80))
         .column(Column(QStringLiteral("客人编号")).hidden())
         .column(Column(QStringLiteral("历史编号"), Type::Long).hidden());
     return d;

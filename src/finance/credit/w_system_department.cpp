@@ -25,16 +25,16 @@ w_system_department::w_system_department(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(units::toPixelsX(2359), units::toPixelsY(1520));
 
-    st_2 = ui::label(this, "st_2", QStringLiteral("单位名称"), units::rect(37, 44, 229, 60));
-    sle_1 = ui::make<nvo_color_singlelineedit>(this, "sle_1", units::rect(274, 32, 1170, 84));
+    st_2 = ui::label(this, "st_2", QStringLiteral("单位名称"), units::rect(37, 44, 250, 60));
+    sle_1 = ui::make<nvo_color_singlelineedit>(this, "sle_1", units::rect(300, 32, 1150, 84));
     sle_1->setLimit(kNameBytes);
-    st_1 = ui::label(this, "st_1", QStringLiteral("简   称"), units::rect(1490, 44, 200, 60));
-    sle_3 = ui::make<nvo_color_singlelineedit>(this, "sle_3", units::rect(1700, 32, 610, 84));
-    st_3 = ui::label(this, "st_3", QStringLiteral("主  管  人"), units::rect(37, 148, 229, 60));
-    sle_2 = ui::make<nvo_color_singlelineedit>(this, "sle_2", units::rect(274, 136, 700, 84));
+    st_1 = ui::label(this, "st_1", QStringLiteral("简   称"), units::rect(1480, 44, 200, 60));
+    sle_3 = ui::make<nvo_color_singlelineedit>(this, "sle_3", units::rect(1690, 32, 620, 84));
+    st_3 = ui::label(this, "st_3", QStringLiteral("主  管  人"), units::rect(37, 148, 250, 60));
+    sle_2 = ui::make<nvo_color_singlelineedit>(this, "sle_2", units::rect(300, 136, 680, 84));
     sle_2->setLimit(kHeadBytes);
-    st_4 = ui::label(this, "st_4", QStringLiteral("说    明"), units::rect(1010, 148, 229, 60));
-    mle_1 = ui::make<QPlainTextEdit>(this, "mle_1", units::rect(1250, 136, 1060, 160));
+    st_4 = ui::label(this, "st_4", QStringLiteral("说    明"), units::rect(1010, 148, 220, 60));
+    mle_1 = ui::make<QPlainTextEdit>(this, "mle_1", units::rect(1240, 136, 1070, 160));
     mle_1->setTabChangesFocus(true);
     mle_1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui::limitCharacters(mle_1, kNoteCharacters);

@@ -30,9 +30,9 @@ w_trans_deppay_more::w_trans_deppay_more(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("客户的详细费用"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(units::toPixelsX(2400), units::toPixelsY(1340));
+    setFixedSize(units::toPixelsX(2500), units::toPixelsY(1340));
 
-    tab_1 = ui::make<QTabWidget>(this, "tab_1", units::rect(18, 16, 2364, 1300));
+    tab_1 = ui::make<QTabWidget>(this, "tab_1", units::rect(18, 16, 2464, 1300));
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(9);
     tab_1->setFont(arial);
@@ -40,7 +40,7 @@ w_trans_deppay_more::w_trans_deppay_more(QWidget *parent)
 
     tabpage_1 = ui::make<QWidget>(tab_1, "tabpage_1");
     dw_1 = ui::named(new uo_dwsort(tabpage_1), "dw_1");
-    dw_1->setGeometry(units::rect(14, 16, 2310, 1140));
+    dw_1->setGeometry(units::rect(14, 16, 2410, 1140));
     dw_1->setDataObject(guest_charges::dw_trans_deppay2_more());
     dw_1->setReadOnly(true);
     // The window's own click replaces the list's: a heading click sorts nothing.
@@ -50,30 +50,30 @@ w_trans_deppay_more::w_trans_deppay_more(QWidget *parent)
     tabpage_2 = ui::make<QWidget>(tab_1, "tabpage_2");
     const auto field = [this](const char *label, QLabel *&caption, const QString &text, const char *name, int x, int y,
                               int width) {
-        caption = ui::label(tabpage_2, label, text, units::rect(x, y + 12, 330, 60));
-        auto *sle = ui::make<nvo_color_singlelineedit>(tabpage_2, name, units::rect(x + 340, y, width, 84));
+        caption = ui::label(tabpage_2, label, text, units::rect(x, y + 12, 420, 60));
+        auto *sle = ui::make<nvo_color_singlelineedit>(tabpage_2, name, units::rect(x + 430, y, width, 84));
         sle->setTextColor(kBlue);
         sle->setDisplayOnly(true);
         caption->setBuddy(sle);
         return sle;
     };
-    sle_1 = field("st_1", st_1, QStringLiteral("流水编号"), "sle_1", 30, 60, 420);
-    sle_2 = field("st_2", st_2, QStringLiteral("房间名称"), "sle_2", 820, 60, 420);
-    sle_3 = field("st_3", st_3, QStringLiteral("预住天数"), "sle_3", 30, 200, 420);
-    sle_4 = field("st_4", st_4, QStringLiteral("折扣%"), "sle_4", 820, 200, 420);
-    sle_5 = field("st_5", st_5, QStringLiteral("预价"), "sle_5", 1610, 200, 380);
-    sle_6 = field("st_6", st_6, QStringLiteral("入住时间"), "sle_6", 30, 340, 420);
-    sle_7 = field("st_7", st_7, QStringLiteral("退房时间"), "sle_7", 820, 340, 420);
-    sle_8 = field("st_9", st_9, QStringLiteral("应付款"), "sle_8", 30, 480, 420);
-    sle_9 = field("st_8", st_8, QStringLiteral("实住天数"), "sle_9", 820, 480, 420);
-    sle_12 = field("st_12", st_12, QStringLiteral("其它费用"), "sle_12", 1610, 480, 380);
-    sle_10 = field("st_10", st_10, QStringLiteral("入住处理服务员"), "sle_10", 30, 620, 420);
-    sle_11 = field("st_11", st_11, QStringLiteral("退房处理服务员"), "sle_11", 820, 620, 420);
+    sle_1 = field("st_1", st_1, QStringLiteral("流水编号"), "sle_1", 20, 60, 340);
+    sle_2 = field("st_2", st_2, QStringLiteral("房间名称"), "sle_2", 800, 60, 340);
+    sle_3 = field("st_3", st_3, QStringLiteral("预住天数"), "sle_3", 20, 200, 340);
+    sle_4 = field("st_4", st_4, QStringLiteral("折扣%"), "sle_4", 800, 200, 340);
+    sle_5 = field("st_5", st_5, QStringLiteral("预价"), "sle_5", 1580, 200, 340);
+    sle_6 = field("st_6", st_6, QStringLiteral("入住时间"), "sle_6", 20, 340, 340);
+    sle_7 = field("st_7", st_7, QStringLiteral("退房时间"), "sle_7", 800, 340, 340);
+    sle_8 = field("st_9", st_9, QStringLiteral("应付款"), "sle_8", 20, 480, 340);
+    sle_9 = field("st_8", st_8, QStringLiteral("实住天数"), "sle_9", 800, 480, 340);
+    sle_12 = field("st_12", st_12, QStringLiteral("其它费用"), "sle_12", 1580, 480, 340);
+    sle_10 = field("st_10", st_10, QStringLiteral("入住处理服务员"), "sle_10", 20, 620, 340);
+    sle_11 = field("st_11", st_11, QStringLiteral("退房处理服务员"), "sle_11", 800, 620, 340);
     // Typing is taken here, though nothing reads it.
     sle_12->setDisplayOnly(false);
     for (nvo_color_singlelineedit *number : {sle_1, sle_3, sle_4, sle_5, sle_8})
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    mle_1 = ui::make<QPlainTextEdit>(tabpage_2, "mle_1", units::rect(30, 760, 2290, 380));
+    mle_1 = ui::make<QPlainTextEdit>(tabpage_2, "mle_1", units::rect(20, 760, 2400, 380));
     mle_1->setReadOnly(true);
     mle_1->setTabChangesFocus(true);
     QPalette note = mle_1->palette();
@@ -81,10 +81,10 @@ w_trans_deppay_more::w_trans_deppay_more(QWidget *parent)
     mle_1->setPalette(note);
 
     cb_1 = ui::named(new uo_xpbutton(QStringLiteral("<<"), tabpage_2), "cb_1");
-    cb_1->setGeometry(units::rect(1620, 48, 200, 100));
+    cb_1->setGeometry(units::rect(1620, 48, 220, 100));
     cb_2 = ui::named(new uo_xpbutton(QStringLiteral(">>"), tabpage_2), "cb_2");
-    cb_2->setGeometry(units::rect(1840, 48, 200, 100));
-    p_1 = ui::make<QLabel>(tabpage_2, "p_1", units::rect(2080, 20, 220, 160));
+    cb_2->setGeometry(units::rect(1860, 48, 220, 100));
+    p_1 = ui::make<QLabel>(tabpage_2, "p_1", units::rect(2160, 20, 260, 160));
     p_1->setScaledContents(true);
     cb_3 = ui::hiddenButton(this, "cb_3", QStringLiteral("show"));
     tab_1->addTab(tabpage_2, QStringLiteral("详细　"));

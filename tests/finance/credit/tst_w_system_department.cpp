@@ -11,6 +11,7 @@
 #include "test_database.h"
 #include "test_environment.h"
 #include "window_driver.h"
+#include "window_texts.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -104,27 +105,13 @@ struct Fixture {
         return rows;
     }
     // The boxes shown, as "title|text".
-    QStringList boxes() const
-    {
-        QStringList shown;
-        for (const msg::Box &box : messages.boxes())
-            shown << box.title + QLatin1Char('|') + box.text;
-        return shown;
-    }
+    QStringList boxes() const { return window_texts::boxes(messages); }
 };
-
-QString textOf(QWidget &w, const char *name)
-{
-    QWidget *control = child<QWidget>(w, QString::fromLatin1(name));
-    if (auto *box = qobject_cast<QPlainTextEdit *>(control))
-        return box->toPlainText();
-    return child<QLineEdit>(w, QString::fromLatin1(name))->text();
-}
 
 // The four fields as "name|short code|head|note".
 QString fields(QWidget &w)
 {
-    return QStringList{textOf(w, "sle_1"), textOf(w, "sle_3"), textOf(w, "sle_2"), textOf(w, "mle_1")}.join(QLatin1Char('|'));
+    return QStringList{window_texts::of(w, "sle_1"), window_texts::of(w, "sle_3"), window_texts::of(w, "sle_2"), window_texts::of(w, "mle_1")}.join(QLatin1Char('|'));
 }
 
 bool enabled(QWidget &w, const char *name)
@@ -296,8 +283,8 @@ private slots:
             driver::click(w, QStringLiteral("cb_5"));
             if (stillAdding) {
                 QVERIFY(!enabled(w, "cb_3") && enabled(w, "sle_1"));
-                QCOMPARE(textOf(w, "sle_1"), typed.value(0));
-                QCOMPARE(textOf(w, "sle_3"), typed.value(1));
+                QCOMPARE(window_texts::of(w, "sle_1"), typed.value(0));
+                QCOMPARE(window_texts::of(w, "sle_3"), typed.value(1));
                 // "放弃(&N)" leaves the adding state and shows the first unit.
                 driver::click(w, QStringLiteral("cb_6"));
                 QCOMPARE(fields(w), QStringLiteral("华东公司|HD|王经理|月结"));
