@@ -20,7 +20,6 @@
 #include "frontdesk/room_views/ftcx_data.h"
 #include "hotel/room_state.h"
 #include "hotel/session.h"
-#include "invariants.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
@@ -29,7 +28,6 @@
 #include "shift_history.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <functional>
 #include <optional>
@@ -285,26 +283,17 @@ void logInAuditor()
 
 void runBackend(const bench::Backend &backend, const Options &options)
 {
-    std::optional<shift_history::Summary> summary;
-    QElapsedTimer built;
-    built.start();
-    if (!bench::connectAndGenerate(backend, QStringLiteral("generate the history"), [&](Transaction &t) {
-            summary = shift_history::generate(t, options.settings);
-            return summary.has_value();
-        }))
+    const std::optional<shift_history::Summary> summary =
+        shift_history::generateOn(backend, options, [&](const shift_history::Summary &s, double seconds) {
+            out() << backend.name << ": " << s.rows() << " rows generated in " << QString::number(seconds, 'f', 1)
+                  << " s: " << s.stays << " stays, " << s.historyRows << " history rows, " << s.inHouse << " in house in "
+                  << s.occupiedRooms << " rooms (" << s.sharedRooms << " shared, " << s.dirtyRooms << " not cleaned), "
+                  << s.toCleanRooms << " rooms to clean, " << s.postings << " room fees posted (" << s.postingTotals
+                  << " totals), " << s.basketRows << " basket rows" << Qt::endl;
+        });
+    if (!summary)
         return;
     Transaction &sqlca = db::sqlca();
-    out() << backend.name << ": " << summary->rows() << " rows generated in " << QString::number(double(built.elapsed()) / 1000, 'f', 1)
-          << " s: " << summary->stays << " stays, " << summary->historyRows << " history rows, " << summary->inHouse << " in house in "
-          << summary->occupiedRooms << " rooms (" << summary->sharedRooms << " shared, " << summary->dirtyRooms << " not cleaned), "
-          << summary->toCleanRooms << " rooms to clean, " << summary->postings << " room fees posted (" << summary->postingTotals
-          << " totals), " << summary->basketRows << " basket rows" << Qt::endl;
-    if (options.check) {
-        const auto violations = invariants::check(sqlca);
-        out() << backend.name << ": books "
-              << (violations.isEmpty() ? QStringLiteral("balance") : QStringLiteral("broken:\n") + invariants::describe(violations))
-              << Qt::endl;
-    }
 
     const QDate last = summary->end.date();
     const Day day{last.startOfDay(), last.addDays(1).startOfDay()};

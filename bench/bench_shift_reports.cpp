@@ -14,7 +14,6 @@
 #include "bench_support.h"
 #include "finance/shift/period_movements_data.h"
 #include "finance/shift/shift_detail_data.h"
-#include "invariants.h"
 #include "platform/dw_store.h"
 #include "platform/dialect.h"
 #include "platform/transaction.h"
@@ -135,28 +134,19 @@ using Options = shift_history::Options;
 
 void runBackend(const bench::Backend &backend, const Options &options)
 {
-    std::optional<shift_history::Summary> summary;
-    QElapsedTimer built;
-    built.start();
-    if (!bench::connectAndGenerate(backend, QStringLiteral("generate the history"), [&](Transaction &t) {
-            summary = shift_history::generate(t, options.settings);
-            return summary.has_value();
-        }))
+    const std::optional<shift_history::Summary> summary =
+        shift_history::generateOn(backend, options, [&](const shift_history::Summary &s, double seconds) {
+            out() << backend.name << ": " << s.rows() << " rows generated in "
+                  << QString::number(seconds, 'f', 1) << " s: " << s.stays << " stays ("
+                  << s.settledStays << " settled, " << s.unsettledStays << " not, " << s.inHouse << " in house), "
+                  << s.historyRows << " history rows, " << s.movements << " movements, " << s.deposits
+                  << " deposits, " << s.cardRows << " card rows, " << s.sundries << " sundry lines, "
+                  << s.roomChanges << " room changes, " << s.writeOffs << " write-offs, " << s.transfers
+                  << " transfers (" << s.handOvers << " hand-overs)" << Qt::endl;
+        });
+    if (!summary)
         return;
     Transaction &sqlca = db::sqlca();
-    out() << backend.name << ": " << summary->rows() << " rows generated in "
-          << QString::number(double(built.elapsed()) / 1000, 'f', 1) << " s: " << summary->stays << " stays ("
-          << summary->settledStays << " settled, " << summary->unsettledStays << " not, " << summary->inHouse << " in house), "
-          << summary->historyRows << " history rows, " << summary->movements << " movements, " << summary->deposits
-          << " deposits, " << summary->cardRows << " card rows, " << summary->sundries << " sundry lines, "
-          << summary->roomChanges << " room changes, " << summary->writeOffs << " write-offs, " << summary->transfers
-          << " transfers (" << summary->handOvers << " hand-overs)" << Qt::endl;
-    if (options.check) {
-        const auto violations = invariants::check(sqlca);
-        out() << backend.name << ": books "
-              << (violations.isEmpty() ? QStringLiteral("balance") : QStringLiteral("broken:\n") + invariants::describe(violations))
-              << Qt::endl;
-    }
 
     const Period month = monthBefore(summary->end);
     const QString clerk = summary->operators.first();

@@ -3,9 +3,12 @@
 #include "bench_hotel.h"
 #include "bench_support.h"
 #include "platform/dialect.h"
+#include "hotel/cash_journal.h"
 #include "hotel/room_state.h"
+#include "invariants.h"
 #include "platform/money.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
@@ -28,7 +31,7 @@ QString operatorName(int terminal, int which)
 qint64 Summary::rows() const
 {
     return guests + charges + historyRows + inHouse + movements + deposits + cardRows + sundries + roomChanges + signBills
-         + writeOffs + transfers + postings + postingTotals + basketRows;
+         + writeOffs + transfers + postings + postingTotals + basketRows + ledgerLines + ledgerMonths + units + salespersons;
 }
 
 namespace {
@@ -111,6 +114,19 @@ const QStringList kSundryItems{QStringLiteral("洗衣费"), QStringLiteral("迷�
 const QString kRoomChange = QStringLiteral("换房");
 const QString kNewPriceExtension = QStringLiteral("异价续房");
 
+// A sign bill as the settlement wrote it, and when its unit paid it.
+struct SignBill {
+    QString guest;
+    QString room;
+    int unit;
+    QString signer;
+    qint64 amount;
+    qint64 at;
+    std::optional<qint64> paidAt;
+    QString payer;
+    QString paidBy;
+};
+
 // One movement of the cash journal at a terminal: the signed change of qyf and qyy.
 struct Cash {
     qint64 at;
@@ -132,12 +148,13 @@ struct Segment {
 class Generator {
 public:
     Generator(Transaction &t, const Settings &settings)
-        : t_(t), size_(settings.size), random_(settings.seed), end_(settings.end),
+        : t_(t), size_(settings.size), credit_(settings.credit), random_(settings.seed),
+          creditRandom_(quint64(settings.seed) ^ 0xC4ED17A5C4ED17A5ULL), end_(settings.end),
           first_(settings.end.date().addDays(-settings.size.days).startOfDay()),
           endSecs_(wallClock(first_).secsTo(wallClock(settings.end))), clock_(first_, settings.size.days + 1),
           guests_(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 登记时间, 登记处理服务员, 客人类型, 客人类别, 付费方式, "
-                                    "预付款, 离开, 实付款, csyfk, 离开时间, 离开处理服务员, xj, qd, yhk, 房间名称)"),
-                  17),
+                                    "预付款, 离开, 实付款, csyfk, 离开时间, 离开处理服务员, xj, qd, yhk, 房间名称, 业务员编号)"),
+                  18),
           stays_(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位数, 床位使用数, 预住天数, 预定价格, "
                                    "记价方式, 入住处理服务员, 预付款, 折扣)"),
                  12),
@@ -152,11 +169,15 @@ public:
           charges_(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, 结账日期, 操作员)"), 8),
           roomChanges_(t, QStringLiteral("INSERT INTO 客人换房表 (krbh, xm, krlb, old_fjh, new_fjh, old_gg, new_gg, old_fj, new_fj, czy, sj)"),
                        11),
-          signBills_(t, QStringLiteral("INSERT INTO 签单结账表 (客人编号, 房间号, 部门名称, 签单人, 签单金额, 已结账, 签单日期)"), 7),
+          signBills_(t, QStringLiteral("INSERT INTO 签单结账表 (客人编号, 房间号, 部门名称, 签单人, 签单金额, 已结账, 签单日期, 结账人, "
+                                       "结账日期, 结账操作员)"),
+                     10),
           writeOffs_(t, QStringLiteral("INSERT INTO 冲帐费用表 (zdh, cznr, je, czr, czsj)"), 5),
           transfers_(t, QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明, zdh)"), 8),
           postings_(t, QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz)"), 8),
           postingTotals_(t, QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs)"), 5),
+          ledgerLines_(t, QStringLiteral("INSERT INTO jd_gzmxb (gzdw, rq, zy, jfje, dfje)"), 5),
+          ledgerMonths_(t, QStringLiteral("INSERT INTO jd_gzyb (gzdw, qcye, bqjf, bqdf, qmye, yf)"), 6),
           cash_(size_.terminals), baskets_(settings.baskets)
     {
         summary_.first = first_;
@@ -177,9 +198,10 @@ public:
                                          QStringLiteral("期内发生明细表"), QStringLiteral("jd_yjb"), QStringLiteral("jd_yhjz"),
                                          QStringLiteral("杂费详单表"), QStringLiteral("附加费用表"), QStringLiteral("客人换房表"),
                                          QStringLiteral("签单结账表"), QStringLiteral("冲帐费用表"), QStringLiteral("交缴接表"),
-                                         QStringLiteral("jd_gffb"), QStringLiteral("jd_gffzb")});
-        const bool ok = t_.begin() && indexes.drop() && operators() && rooms() && shifts() && flushAll() && night(baskets_)
-                     && indexes.restore() && t_.commit();
+                                         QStringLiteral("jd_gffb"), QStringLiteral("jd_gffzb"), QStringLiteral("jd_gzmxb"),
+                                         QStringLiteral("jd_gzyb")});
+        const bool ok = t_.begin() && indexes.drop() && operators() && rooms() && accounts() && salespersons() && shifts()
+                     && flushAll() && night(baskets_) && indexes.restore() && t_.commit();
         if (!ok) {
             const QString error = t_.sqlerrtext;
             t_.rollback();
@@ -200,6 +222,8 @@ public:
         summary_.transfers = transfers_.written();
         summary_.postings = postings_.written();
         summary_.postingTotals = postingTotals_.written();
+        summary_.ledgerLines = ledgerLines_.written();
+        summary_.ledgerMonths = ledgerMonths_.written();
         return summary_;
     }
 
@@ -310,7 +334,8 @@ private:
                            money(dailyPrice * nights), QStringLiteral("1"), clerk, money(deposit), 100})
             && charges_.add({roomName(room), guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
             && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
-                            money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, roomName(room)})
+                            money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, roomName(room),
+                            salespersonOf()})
             && postFees(room, guest, checkIn, dailyPrice);
     }
 
@@ -577,7 +602,7 @@ private:
             ++summary_.unsettledStays;
             return ok && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
                 && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
-                                money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, last});
+                                money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, last, salespersonOf()});
         }
         ++summary_.settledStays;
 
@@ -588,7 +613,7 @@ private:
             ok = ok && move(payAt, at, guest, name, last, -cashDeposit, std::nullopt);
         if (cardDeposit != 0)
             ok = ok && cards_.add({guest, name, first, money(-cardDeposit), when, payClerk, QStringLiteral("押金")});
-        const int kind = free ? 0 : random_.pick({60, 25, 8, 7});
+        const int kind = free ? 0 : random_.pick({93 - 25 - credit_.signShare, 25, credit_.signShare, 7});
         qint64 cash = 0, card = 0, signed_ = 0;
         int payment = 1;
         switch (kind) {
@@ -606,14 +631,132 @@ private:
             ok = ok && move(payAt, at, guest, name, last, std::nullopt, cash);
         if (card != 0)
             ok = ok && cards_.add({guest, name, last, money(card), when, payClerk, QStringLiteral("结帐")});
-        if (signed_ != 0) {
-            ok = ok && signBills_.add({guest, last, QStringLiteral("协议单位%1").arg(random_.below(40) + 1), name, money(signed_), 0, when});
-        }
         const bool combined = payment == 7;
+        if (signed_ != 0)
+            ok = ok && signBill(guest, last, name, signed_, at, combined);
         return ok && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 1, when, payClerk})
             && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), payment, money(deposit), 1,
                             money(total), money(taken), when, payClerk, combined ? money(cash) : kNull,
-                            combined ? money(signed_) : kNull, combined ? money(card) : kNull, last});
+                            combined ? money(signed_) : kNull, combined ? money(card) : kNull, last, salespersonOf()});
+    }
+
+    static QString unitName(int unit) { return QStringLiteral("协议单位%1").arg(unit + 1); }
+    static QString salespersonNumber(int which) { return QStringLiteral("Y%1").arg(which + 1, 3, 10, QLatin1Char('0')); }
+
+    // The salesperson a new guest is credited to: none ('无') for most, the first few far more
+    // often than the others.
+    QVariant salespersonOf()
+    {
+        if (credit_.salespersons == 0)
+            return kNull;
+        if (!creditRandom_.percent(credit_.creditedGuests))
+            return QStringLiteral("无");
+        const double u = double(creditRandom_.below(1000000)) / 1e6;
+        return salespersonNumber(int(u * u * credit_.salespersons));
+    }
+
+    // A sign bill made at settlement, with its debit line; the bill itself is written by accounts().
+    bool signBill(const QString &guest, const QString &room, const QString &signer, qint64 amount, qint64 at, bool combined)
+    {
+        const int unit = int(random_.below(credit_.units));
+        bills_.push_back({guest, room, unit, signer, amount, at, std::nullopt, QString(), QString()});
+        const QString charges = QStringLiteral("前台费用");
+        return ledgerLines_.add({unitName(unit), clock_.at(at), combined ? charges : charges + room, money(amount), kNull});
+    }
+
+    // Months counted from year 0: year * 12 + month - 1.
+    int monthOf(qint64 secs) const
+    {
+        const QDate day = first_.date().addDays(secs / kDay);
+        return day.year() * 12 + day.month() - 1;
+    }
+    qint64 monthStart(int month) const { return first_.date().daysTo(QDate(month / 12, month % 12 + 1, 1)) * kDay; }
+    static QString monthText(int month) { return QStringLiteral("%1-%2").arg(month / 12).arg(month % 12 + 1, 2, 10, QLatin1Char('0')); }
+
+    bool accounts()
+    {
+        if (credit_.accounts && !payments())
+            return false;
+        for (const SignBill &b : bills_) {
+            const bool paid = b.paidAt.has_value();
+            if (!signBills_.add({b.guest, b.room, unitName(b.unit), b.signer, money(b.amount), paid ? 1 : 0, clock_.at(b.at),
+                                 paid ? QVariant(b.payer) : kNull, paid ? clock_.at(*b.paidAt) : kNull,
+                                 paid ? QVariant(b.paidBy) : kNull}))
+                return false;
+            summary_.settledSignBills += paid ? 1 : 0;
+        }
+        return true;
+    }
+
+    // The units kept; each pays, in most months, every bill of the months before, at a terminal;
+    // the ledger's months from the history's first, opened at 0, to the end's, the current one.
+    bool payments()
+    {
+        const int units = credit_.units;
+        const int firstMonth = monthOf(0);
+        const int lastMonth = monthOf(endSecs_);
+        const int months = lastMonth - firstMonth + 1;
+        if (!bench::insertRows(t_, QStringLiteral("INSERT INTO 签单部门表 (部门名称, 简称, 负责人, 说明)"), 4, units, [](int u) {
+                return QVariantList{unitName(u), QStringLiteral("XYDW%1").arg(u + 1), QStringLiteral("负责人%1").arg(u + 1), QString()};
+            }))
+            return false;
+        summary_.units = units;
+        std::vector<std::vector<size_t>> byUnit(static_cast<size_t>(units));
+        for (size_t i = 0; i < bills_.size(); ++i)
+            byUnit[size_t(bills_[i].unit)].push_back(i);
+        std::vector<qint64> debits(size_t(units) * size_t(months), 0), credits(debits.size(), 0);
+        const auto cell = [&](int unit, int month) { return size_t(unit) * size_t(months) + size_t(month - firstMonth); };
+        bool ok = true;
+        for (int u = 0; u < units && ok; ++u) {
+            std::vector<size_t> &bills = byUnit[size_t(u)];
+            std::sort(bills.begin(), bills.end(), [&](size_t a, size_t b) { return bills_[a].at < bills_[b].at; });
+            for (size_t i : bills)
+                debits[cell(u, monthOf(bills_[i].at))] += bills_[i].amount;
+            size_t next = 0;
+            for (int m = firstMonth + 1; m <= lastMonth && ok; ++m) {
+                const qint64 start = monthStart(m);
+                const qint64 at = offHandOver(start + (4 + creditRandom_.below(20)) * kDay + 9 * kHour + creditRandom_.below(8 * kHour));
+                if (at >= endSecs_ || !creditRandom_.percent(80))
+                    continue;
+                const int z = int(creditRandom_.below(size_.terminals));
+                qint64 sum = 0;
+                for (; next < bills.size() && bills_[bills[next]].at < start; ++next) {
+                    SignBill &b = bills_[bills[next]];
+                    b.paidAt = at;
+                    b.payer = QStringLiteral("经办人%1").arg(u + 1);
+                    b.paidBy = onDutyAt(z, at);
+                    sum += b.amount;
+                }
+                if (sum == 0)
+                    continue;
+                credits[cell(u, m)] += sum;
+                ++summary_.unitPayments;
+                ok = move(z, at, cash_journal::kSignedBillsGuest, unitName(u), QString(), std::nullopt, sum)
+                  && ledgerLines_.add({unitName(u), clock_.at(at), QStringLiteral("收款"), kNull, money(sum)});
+            }
+            qint64 opening = 0;
+            for (int m = firstMonth; m <= lastMonth && ok; ++m) {
+                if (m == lastMonth) {
+                    ok = ledgerMonths_.add({unitName(u), money(opening), kNull, kNull, kNull, monthText(m)});
+                    break;
+                }
+                const qint64 closing = opening - debits[cell(u, m)] + credits[cell(u, m)];
+                ok = ledgerMonths_.add({unitName(u), money(opening), money(debits[cell(u, m)]), money(credits[cell(u, m)]), money(closing),
+                                        monthText(m)});
+                opening = closing;
+            }
+        }
+        summary_.currentMonth = monthText(lastMonth);
+        return ok && t_.execute(QStringLiteral("INSERT INTO jd_gzqb (bqyf) VALUES (?)"), {summary_.currentMonth});
+    }
+
+    bool salespersons()
+    {
+        summary_.salespersons = credit_.salespersons;
+        return credit_.salespersons == 0
+            || bench::insertRows(t_, QStringLiteral("INSERT INTO 业务员表 (业务员编号, 业务员姓名)"), 2, credit_.salespersons, [](int k) {
+                   return QVariantList{salespersonNumber(k), QStringLiteral("业务员%1").arg(k + 1, 2, 10, QLatin1Char('0'))};
+               });
     }
 
     // The shifts of each terminal in time order: money handed down, write-offs, cash drops and
@@ -703,7 +846,8 @@ private:
     bool flushAll()
     {
         for (BulkInsert *insert : {&guests_, &stays_, &history_, &movements_, &deposits_, &cards_, &sundries_, &charges_,
-                                   &roomChanges_, &signBills_, &writeOffs_, &transfers_, &postings_, &postingTotals_}) {
+                                   &roomChanges_, &signBills_, &writeOffs_, &transfers_, &postings_, &postingTotals_, &ledgerLines_,
+                                   &ledgerMonths_}) {
             if (!insert->flush())
                 return false;
         }
@@ -712,7 +856,9 @@ private:
 
     Transaction &t_;
     const Size size_;
+    const Credit credit_;
     Random random_;
+    Random creditRandom_;  // the accounts' and salespersons' draws, apart from the history's
     const QDateTime end_;
     const QDateTime first_;
     const qint64 endSecs_;
@@ -723,7 +869,8 @@ private:
     QHash<int, qint64> lastLeft_;   // the latest departure from each room
     std::vector<int> states_;
     BulkInsert guests_, stays_, history_, movements_, deposits_, cards_, sundries_, charges_, roomChanges_, signBills_, writeOffs_,
-        transfers_, postings_, postingTotals_;
+        transfers_, postings_, postingTotals_, ledgerLines_, ledgerMonths_;
+    std::vector<SignBill> bills_;
     std::vector<std::vector<Cash>> cash_;
     const int baskets_;
 };
@@ -762,6 +909,27 @@ Options parseOptions(const QStringList &arguments)
     o.settings.size.rooms = std::clamp(value("--rooms", o.settings.size.rooms), 2, o.settings.size.rooms);
     o.check = arguments.contains(QStringLiteral("--check"));
     return o;
+}
+
+std::optional<Summary> generateOn(const bench::Backend &backend, const Options &options,
+                                  const std::function<void(const Summary &, double seconds)> &describe)
+{
+    std::optional<Summary> summary;
+    QElapsedTimer built;
+    built.start();
+    if (!bench::connectAndGenerate(backend, QStringLiteral("generate the history"), [&](Transaction &t) {
+            summary = generate(t, options.settings);
+            return summary.has_value();
+        }))
+        return std::nullopt;
+    describe(*summary, double(built.elapsed()) / 1000);
+    if (options.check) {
+        const auto violations = invariants::check(db::sqlca());
+        bench::out() << backend.name << ": books "
+                     << (violations.isEmpty() ? QStringLiteral("balance") : QStringLiteral("broken:\n") + invariants::describe(violations))
+                     << Qt::endl;
+    }
+    return summary;
 }
 
 } // namespace shift_history

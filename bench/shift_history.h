@@ -26,6 +26,15 @@
 // (u_zbyb) are where the last hand-over left them plus the movements of the shift under way, so
 // the books balance (tests/support/invariants) on the generated history.
 //
+// Every sign bill is charged to a unit "协议单位N" with its debit line in the credit ledger
+// (jd_gzmxb "前台费用" and the room, or "前台费用" alone for the sign-bill part of a combined
+// payment). With Credit::accounts the units are kept (签单部门表), each pays its bills of the months
+// before once a month or not ("收款" credit line, the bills settled, a "签单结账" movement at a
+// terminal), and the ledger's months stand in jd_gzyb: every month before the end's closed, the
+// end's month current (jd_gzqb) with its opening balances. With Credit::salespersons a share of
+// the guests is credited to one of them, a few of the salespersons far more often than the rest.
+// These draws come from a stream of their own, so the history around them stays the same.
+//
 // Adding to it: a step that needs more rows of a stay adds them in Generator::stay (the stay's
 // times and operators are at hand there), one that needs shift-wide rows in Generator::shifts;
 // each table is one BulkInsert (bench_support.h).
@@ -37,6 +46,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace shift_history {
@@ -49,9 +59,19 @@ struct Size {
     int inHouse = 900;          // rooms in house at the end, of every thousand
 };
 
+// The sign-bill accounts. The defaults leave the history as it was before they existed.
+struct Credit {
+    int units = 40;           // 协议单位1 .. the sign bills are charged to
+    int signShare = 8;        // of every hundred paid settlements, paid wholly by sign bill (and 7 combined)
+    bool accounts = false;    // the units kept, paying their bills month by month, the ledger's months
+    int salespersons = 0;     // 业务员表 rows
+    int creditedGuests = 20;  // of every hundred guests, credited to a salesperson (the rest '无')
+};
+
 struct Settings {
     quint32 seed = 1;
     Size size;
+    Credit credit;
     // The end of the history, a moment inside a shift (not on the hour).
     QDateTime end{QDate(2026, 5, 10), QTime(12, 0, 0)};
     // Check-in baskets open at the end, one per terminal at most, of one to three vacant rooms.
@@ -94,6 +114,13 @@ struct Summary {
     qint64 dirtyRooms = 0;      // of them not cleaned (清洁 否)
     qint64 toCleanRooms = 0;    // state 2
     qint64 basketRows = 0;      // 入住临时表
+    qint64 settledSignBills = 0;  // of signBills, paid by their unit
+    qint64 ledgerLines = 0;     // jd_gzmxb
+    qint64 unitPayments = 0;    // of them "收款"
+    qint64 ledgerMonths = 0;    // jd_gzyb
+    qint64 units = 0;           // 签单部门表
+    qint64 salespersons = 0;    // 业务员表
+    QString currentMonth;       // jd_gzqb, "yyyy-mm"
     qint64 rows() const;
 };
 
@@ -109,5 +136,12 @@ struct Options {
     bool check = false;
 };
 Options parseOptions(const QStringList &arguments);
+
+// Connects db::sqlca() to the backend and generates the history into it (bench::connectAndGenerate);
+// `describe` then gets what was made and the seconds it took, and with --check the books'
+// invariants run on it and their verdict is printed. None when it failed (said, sqlca
+// disconnected).
+std::optional<Summary> generateOn(const bench::Backend &backend, const Options &options,
+                                  const std::function<void(const Summary &, double seconds)> &describe);
 
 } // namespace shift_history

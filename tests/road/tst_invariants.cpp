@@ -1,7 +1,12 @@
+#include "finance/credit/commission_data.h"
+#include "finance/credit/ledger_month_data.h"
+#include "finance/credit/month_end_data.h"
+#include "finance/credit/sign_bill_payment_data.h"
 #include "finance/night_audit/audit_corrections_data.h"
 #include "finance/night_audit/free_sql_data.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/interim_settlement/interim_data.h"
+#include "frontdesk/settlement/settlement_data.h"
 #include "hotel/cash_journal.h"
 #include "hotel/deposit_top_up.h"
 #include "hotel/room_fee_postings.h"
@@ -41,6 +46,17 @@ const QString kSettled = QStringLiteral("钱二");   // stayed in 103, paid 100 
 const QString kCardGuest = QStringLiteral("孙三"); // in 104 with 200 of deposit by bank card
 // Left 107 (150) with 100 of cash deposit and ran away: written off.
 const QString kRunAway = QStringLiteral("李六");
+// The credit unit's guests, each gone after signing his bill: 周七 signed 60 for 108 in April,
+// 吴八 80 for 109 and 郑九 50 for 110 today. The unit paid 周七's and 吴八's bills (140) at the
+// other terminal; 郑九's is open. April, opened at -100, is closed: -100 - 60 = -160 opens May.
+const QString kCreditUnit = QStringLiteral("市文化局");
+const QString kAprilSigner = QStringLiteral("周七");
+const QString kPaidSigner = QStringLiteral("吴八");
+const QString kOpenSigner = QStringLiteral("郑九");
+const QDateTime kAprilBill = at(QStringLiteral("2026-04-20 12:00:00"));
+// 张业务's commission covers 钱二's 103 and 周七's 108.
+const QString kSalesperson = QStringLiteral("S01");
+const QString kSalespersonName = QStringLiteral("张业务");
 
 // The hotel, its deposits and takings booked by the program's own steps (the clerk on duty at kDesk).
 struct Fixture {
@@ -51,6 +67,7 @@ struct Fixture {
     QString settled;
     QString cardGuest;
     QString runAway;
+    QStringList signers;  // 周七, 吴八, 郑九
 
     Fixture()
     {
@@ -70,21 +87,35 @@ struct Fixture {
             .room(QStringLiteral("105"))
             .room(QStringLiteral("106"), {.state = room_state::Occupied})
             .room(QStringLiteral("107"), {.state = room_state::Occupied})
+            .room(QStringLiteral("108"), {.state = room_state::ToClean})
+            .room(QStringLiteral("109"), {.state = room_state::ToClean})
+            .room(QStringLiteral("110"), {.state = room_state::ToClean})
             .guest(kInHouse)
             .stay(kInHouse, QStringLiteral("101"), {.checkIn = at(QStringLiteral("2026-05-09 12:00:00"))})
             .stay(kInHouse, QStringLiteral("106"), {.checkIn = at(QStringLiteral("2026-05-09 12:00:00"))})
             .pastStay(kInHouse, QStringLiteral("102"), {.checkOut = kNow, .due = Money::fromYuan(60)})
             .guest(kRunAway)
             .stay(kRunAway, QStringLiteral("107"), {.checkIn = at(QStringLiteral("2026-05-09 12:00:00"))})
-            .guest(kSettled, {.left = 1})
+            .guest(kSettled, {.left = 1, .salesperson = kSalesperson})
             .pastStay(kSettled, QStringLiteral("103"), {.checkOut = kNow, .due = Money::fromYuan(100), .settled = 1})
             .guest(kCardGuest)
             .stay(kCardGuest, QStringLiteral("104"))
+            .creditUnit(kCreditUnit, {.shortCode = QStringLiteral("SWHJ")})
+            .salesperson(kSalesperson, kSalespersonName)
+            .ledgerMonth(kCreditUnit, QStringLiteral("2026-04"), {.opening = -Money::fromYuan(100)})
+            .guest(kAprilSigner, {.left = 1, .payment = 2, .salesperson = kSalesperson, .signUnit = kCreditUnit})
+            .pastStay(kAprilSigner, QStringLiteral("108"), {.checkOut = kAprilBill, .due = Money::fromYuan(60), .settled = 1})
+            .guest(kPaidSigner, {.left = 1, .payment = 2, .signUnit = kCreditUnit})
+            .pastStay(kPaidSigner, QStringLiteral("109"), {.checkOut = kNow, .due = Money::fromYuan(80), .settled = 1})
+            .guest(kOpenSigner, {.left = 1, .payment = 2, .signUnit = kCreditUnit})
+            .pastStay(kOpenSigner, QStringLiteral("110"), {.checkOut = kNow, .due = Money::fromYuan(50), .settled = 1})
             .terminal(kDesk, {.onDuty = kClerk})
             .shift(kDesk, {.onDuty = kClerk, .start = kShiftStart})
             .terminal(kOtherDesk, {.onDuty = kOtherClerk})
             .shift(kOtherDesk, {.onDuty = kOtherClerk, .start = kShiftStart});
         inHouse = h.guestNumber(kInHouse);
+        for (const QString &signer : {kAprilSigner, kPaidSigner, kOpenSigner})
+            signers << h.guestNumber(signer);
         settled = h.guestNumber(kSettled);
         cardGuest = h.guestNumber(kCardGuest);
         runAway = h.guestNumber(kRunAway);
@@ -109,7 +140,8 @@ struct Fixture {
                                                                               Money::fromYuan(100), kNow))
                 && op.execute(QStringLiteral("UPDATE 客人信息表 SET 实付款 = 100 WHERE 客人编号 = ?"), {settled}, QString())
                 && nightsFee(op, inHouse, "101") && nightsFee(op, inHouse, "101") && nightsFee(op, cardGuest, "104")
-                && op.commit();
+                && signed_(op, signers[0], "108", 60, kAprilBill) && signed_(op, signers[1], "109", 80, kNow)
+                && signed_(op, signers[2], "110", 50, kNow) && ledger_month::store(op, QStringLiteral("2026-04")) && op.commit();
             if (!written)
                 return;
         }
@@ -134,7 +166,59 @@ struct Fixture {
         }
         const auto yes = [](const QString &, const QString &) { return true; };
         ready = interimSettlement.lines.size() == 1 && interim::post(interimSettlement).kind == interim::Outcome::Kind::Settled
-                && interim::writeOff(runAway, kRunAway, yes).kind == interim::Outcome::Kind::Settled && moveTheShiftsMoney();
+                && interim::writeOff(runAway, kRunAway, yes).kind == interim::Outcome::Kind::Settled && moveTheShiftsMoney()
+                && keepTheCreditBooks();
+    }
+
+    // A bill signed at a settlement: its ledger charge and its row, and what the guest paid.
+    bool signed_(Operation &op, const QString &guest, const char *room, int amount, const QDateTime &when)
+    {
+        const QString rooms = QString::fromLatin1(room);
+        return settlement::writeSignBill(op, {guest, rooms, {kCreditUnit, QStringLiteral("王主任")}, Money::fromYuan(amount),
+                                              QStringLiteral("前台费用") + rooms, when})
+                   .has_value()
+               && op.execute(QStringLiteral("UPDATE 客人信息表 SET 实付款 = ? WHERE 客人编号 = ?"), {amount, guest}, QString());
+    }
+
+    // April closed at 15:40; at 15:45 the unit pays two bills at the other terminal, where 赵六
+    // is on duty; at 15:50 张业务's commission is posted.
+    bool keepTheCreditBooks()
+    {
+        const bool closed = step("2026-05-10 15:40:00", [](Operation &op, const QDateTime &time) {
+            return month_end::close(op, QStringLiteral("2026-04"), time).has_value();
+        });
+        if (!closed)
+            return false;
+        clock.set(at(QStringLiteral("2026-05-10 15:45:00")));
+        session::logIn(kOtherClerk, QStringLiteral("前台"), QString(), kShiftStart);
+        session::setTerminal(kOtherDesk);
+        session::setFrontDesk(kOtherClerk, kShiftStart);
+        session::Rights rights;
+        rights.flags[0] = 1;
+        session::setRights(rights);
+        const QList<sign_bill_payment::Bill> open = sign_bill_payment::openBills(t(), kCreditUnit);
+        t().rollback();
+        sign_bill_payment::Payment payment{kCreditUnit, QStringLiteral("刘会计"), {}};
+        for (const sign_bill_payment::Bill &bill : open) {
+            if (bill.amount != Money::fromYuan(50))
+                payment.bills << bill;
+        }
+        const bool paid = payment.bills.size() == 2
+                          && sign_bill_payment::post(t(), payment).kind == sign_bill_payment::Outcome::Kind::Posted;
+        session::logIn(kReceiver, QStringLiteral("前台"), QString(), at(QStringLiteral("2026-05-10 15:00:00")));
+        session::setTerminal(kDesk);
+        session::setFrontDesk(kReceiver, at(QStringLiteral("2026-05-10 15:00:00")));
+        if (!paid)
+            return false;
+        const auto stays = t().select(QStringLiteral("SELECT 历史编号, 房间名称 FROM 客房客人入住历史表 WHERE 房间名称 IN ('103', '108') "
+                                                     "ORDER BY 房间名称"));
+        t().rollback();
+        QList<commission::Stay> covered;
+        for (const Row &r : stays)
+            covered << commission::Stay{r.integer(QStringLiteral("历史编号")), r.text(QStringLiteral("房间名称"))};
+        return covered.size() == 2 && step("2026-05-10 15:50:00", [&](Operation &op, const QDateTime &time) {
+                   return commission::post(op, {kSalesperson, kSalespersonName, Money::fromYuan(100), covered, time}).has_value();
+               });
     }
 
     // The shift's money handed on, by the transfer steps: after a write-off of -20, 100 of deposits
@@ -248,6 +332,7 @@ const QString kIn = QStringLiteral("@in");
 const QString kOut = QStringLiteral("@settled");
 const QString kCard = QStringLiteral("@card");
 const QString kAway = QStringLiteral("@away");
+const QString kPaid = QStringLiteral("@paid");  // 吴八, whose bill the unit paid
 
 QList<Case> cases()
 {
@@ -398,6 +483,58 @@ QList<Case> cases()
         {"room-fee posting of another guest",
          {{QStringLiteral("UPDATE jd_gffb SET krbh = ? WHERE krbh = ?"), {kIn, kCard}}},
          QStringLiteral("room-fee total"), QStringLiteral("zff=166.67, gfcs=1, posted=null")},
+        {"sign bill without its ledger charge", {{QStringLiteral("DELETE FROM jd_gzmxb WHERE jfje = 50")}},
+         QStringLiteral("debits in the credit ledger"), QStringLiteral("debits=140")},
+        {"ledger charge of another unit", {{QStringLiteral("UPDATE jd_gzmxb SET gzdw = '市教育局' WHERE jfje = 50")}},
+         QStringLiteral("debits in the credit ledger"), QStringLiteral("unit=市教育局, debits=50")},
+        {"payment short of the bills it settled", {{QStringLiteral("UPDATE jd_gzmxb SET dfje = dfje - 0.01 WHERE dfje IS NOT NULL")}},
+         QStringLiteral("payments in the credit ledger (jd_gzmxb dfje) are the amounts"), QStringLiteral("credits=139.99"),
+         {QStringLiteral("takings in the movement journal")}},
+        {"bill settled without the unit's payment",
+         {{QStringLiteral("UPDATE 签单结账表 SET 已结账 = 1, 结账日期 = '2026-05-10 16:00:00', 结账操作员 = '赵六' WHERE 签单金额 = 50")}},
+         QStringLiteral("payments in the credit ledger (jd_gzmxb dfje) are the amounts"), QStringLiteral("settled=190")},
+        {"payment's takings lost from the movement journal",
+         {{QStringLiteral("UPDATE 期内发生明细表 SET 营业款 = 0 WHERE 客人编号 = '签单结账'")}},
+         QStringLiteral("takings in the movement journal"), QStringLiteral("credits=140"),
+         {QStringLiteral("replayed in time order")}},
+        {"payment booked as another unit's takings",
+         {{QStringLiteral("UPDATE 期内发生明细表 SET 姓名 = '市教育局' WHERE 客人编号 = '签单结账'")}},
+         QStringLiteral("takings in the movement journal"), QStringLiteral("unit=市教育局")},
+        {"ledger line both a charge and a payment", {{QStringLiteral("UPDATE jd_gzmxb SET dfje = 0 WHERE jfje = 50")}},
+         QStringLiteral("a credit-ledger line is a charge"), QStringLiteral("zy=前台费用110")},
+        {"payment line of another summary", {{QStringLiteral("UPDATE jd_gzmxb SET zy = '付款' WHERE dfje IS NOT NULL")}},
+         QStringLiteral("a credit-ledger line is a charge"), QStringLiteral("zy=付款")},
+        {"bill settled without its operator", {{QStringLiteral("UPDATE 签单结账表 SET 结账操作员 = NULL WHERE 已结账 = 1 AND 签单金额 = 80")}},
+         QStringLiteral("a sign bill is open"), QStringLiteral("结账操作员=null")},
+        {"open bill with a payment time", {{QStringLiteral("UPDATE 签单结账表 SET 结账日期 = '2026-05-10 16:00:00' WHERE 已结账 = 0")}},
+         QStringLiteral("a sign bill is open"), QStringLiteral("已结账=0")},
+        {"bill settled for a guest in house", {{QStringLiteral("UPDATE 客人信息表 SET 离开 = 0 WHERE 客人编号 = ?"), {kPaid}}},
+         QStringLiteral("a sign bill is open"), QStringLiteral("离开=0")},
+        {"two current accounting months", {{QStringLiteral("INSERT INTO jd_gzqb (bqyf) VALUES ('2026-06')")}},
+         QStringLiteral("one current accounting month"), QStringLiteral("months=2"),
+         {QStringLiteral("before the current accounting month")}},
+        {"closed month's debits short", {{QStringLiteral("UPDATE jd_gzyb SET bqjf = bqjf - 1 WHERE yf = '2026-04'")}},
+         QStringLiteral("before the current accounting month"), QStringLiteral("bqjf=59.00, bqdf=0.00, qmye=-160.00, debits=60.00")},
+        {"closed month's line dated into the next month",
+         {{QStringLiteral("UPDATE jd_gzmxb SET rq = '2026-05-01 00:00:00' WHERE jfje = 60")}},
+         QStringLiteral("before the current accounting month"), QStringLiteral("debits=0.00")},
+        {"line at the first second of a closed month left out",
+         {{QStringLiteral("UPDATE jd_gzmxb SET rq = '2026-04-01 00:00:00' WHERE jfje = 60")},
+          {QStringLiteral("UPDATE jd_gzyb SET bqjf = 0, qmye = -100 WHERE yf = '2026-04'")},
+          {QStringLiteral("UPDATE jd_gzyb SET qcye = -100 WHERE yf = '2026-05'")}},
+         QStringLiteral("before the current accounting month"), QStringLiteral("bqjf=0.00, bqdf=0.00, qmye=-100.00, debits=60.00")},
+        {"next month opened at another balance", {{QStringLiteral("UPDATE jd_gzyb SET qcye = qcye + 1 WHERE yf = '2026-05'")}},
+         QStringLiteral("before the current accounting month"), QStringLiteral("next_qcye=-159.00")},
+        {"next month not opened", {{QStringLiteral("DELETE FROM jd_gzyb WHERE yf = '2026-05'")}},
+         QStringLiteral("before the current accounting month"), QStringLiteral("next_qcye=no row")},
+        {"stay commissioned without a commission", {{QStringLiteral("UPDATE 客房客人入住历史表 SET 已提成 = 1 WHERE 房间名称 = '109'")}},
+         QStringLiteral("commissions' room lists"), QStringLiteral("房间名称=109, named=0, commissioned=1")},
+        {"commission naming a room twice", {{QStringLiteral("UPDATE 业务员提成表 SET 房间名称 = '103;103;108'")}},
+         QStringLiteral("commissions' room lists"), QStringLiteral("房间名称=103, named=2, commissioned=1")},
+        {"unsettled stay commissioned",
+         {{QStringLiteral("UPDATE 客房客人入住历史表 SET 已提成 = 1 WHERE 客人编号 = ? AND 房间名称 = '102'"), {kIn}},
+          {QStringLiteral("UPDATE 业务员提成表 SET 房间名称 = '103;108;102'")}},
+         QStringLiteral("is settled (已结账 1)"), QStringLiteral("102")},
         {"basket left behind",
          {{QStringLiteral("INSERT INTO 入住临时表 (房间名称, krbh) VALUES ('105', ?)"), {kIn}}},
          QStringLiteral("basket"), QStringLiteral("105")},
@@ -419,6 +556,19 @@ private slots:
         QCOMPARE(f.account(), QStringLiteral("280.00|200.00|40.00|5.00|0.00|0.00|0.00|0.00|王五|15:00:00"));
         QCOMPARE(Money::fromVariant(f.database.scalar(QStringLiteral("SELECT zsjyf FROM u_zdszb WHERE zdh = ?"), {kDesk})),
                  Money::fromYuan(70));
+        // The credit books: April closed at -160, the unit's payment of 140 the other terminal's takings.
+        QStringList months;
+        for (const Row &r : f.t().select(QStringLiteral("SELECT yf, qcye, bqjf, bqdf, qmye FROM jd_gzyb ORDER BY yf"))) {
+            QStringList cells{r.text(QStringLiteral("yf"))};
+            for (const char *column : {"qcye", "bqjf", "bqdf", "qmye"})
+                cells << (r.isNull(QString::fromLatin1(column)) ? QStringLiteral("-") : r.money(QString::fromLatin1(column)).toPlain());
+            months << cells.join(QLatin1Char('|'));
+        }
+        f.t().rollback();
+        QCOMPARE(months, (QStringList{QStringLiteral("2026-04|-100.00|60.00|0.00|-160.00"), QStringLiteral("2026-05|-160.00|-|-|-")}));
+        QCOMPARE(Money::fromVariant(f.database.scalar(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {kOtherDesk})),
+                 Money::fromYuan(140));
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT 房间名称 FROM 业务员提成表")).toString(), QStringLiteral("103;108"));
     }
 
     // A posting and a write-off stamped with a hand-over's second belong to the shift it ends; the
@@ -457,7 +607,8 @@ private slots:
             QVariantList binds;
             for (const QVariant &b : plant.binds) {
                 const QString s = b.toString();
-                binds << (s == kIn ? f.inHouse : s == kOut ? f.settled : s == kCard ? f.cardGuest : s == kAway ? f.runAway : b);
+                binds << (s == kIn ? f.inHouse : s == kOut ? f.settled : s == kCard ? f.cardGuest : s == kAway ? f.runAway
+                          : s == kPaid ? f.signers.value(1) : b);
             }
             QVERIFY2(f.t().execute(plant.sql, binds), qPrintable(f.t().sqlerrtext));
         }

@@ -4,8 +4,8 @@
 #include <QTest>
 
 // Seeded random front-desk days: after every operation of every sequence the books balance, and
-// the shift's transfers and the night audit's and finance's operations fail cleanly under a fault
-// at each statement. A failure names the seed
+// the shift's transfers, the night audit's and finance's operations and the credit accounts'
+// postings fail cleanly under a fault at each statement. A failure names the seed
 // and lists its steps, so the day can be run again (sequences::run).
 class RandomSequencesTest : public QObject {
     Q_OBJECT
@@ -37,37 +37,28 @@ private slots:
         }
     }
 
-    // The shift's transfers under a fault at every statement, from the states random days reach
-    // (several terminals, shifts handed over, money up and down, write-offs): each failed run
-    // leaves the books as they were and tells the operator; the day then goes on.
-    void shiftTransfersFailCleanly()
+    // The operations of a part of the hotel under a fault at every statement, from the states
+    // random days reach: the shift's transfers (several terminals, shifts handed over, money up
+    // and down, write-offs), the night audit's and finance's operations (under each billing rule),
+    // the credit accounts' postings (a unit's payment of its sign bills, the month closed, a
+    // commission). Each failed run leaves the books as they were and tells the operator; the day
+    // then goes on. The seeds reach each kind often enough for the sweep to mean something.
+    void operationsFailCleanly_data()
     {
-        const bool server = TestDatabase::backend() == QStringLiteral("postgres");
-        int swept = 0;
-        for (quint64 seed = 1; seed <= (server ? 3u : 8u); ++seed) {
-            TestDatabase database;
-            REQUIRE_DATABASE(database);
-            const sequences::Result result = sequences::run(seed, 60, sequences::Faults::AtShiftTransfers);
-            if (!result.ok())  // the failure message is cut short: the whole report to the log
-                qInfo("%s", qPrintable(result.report()));
-            QVERIFY2(result.ok(), qPrintable(result.report()));
-            swept += int(result.swept.size());
-        }
-        // The seeds reach every kind of transfer often enough for the sweep to mean something.
-        QVERIFY2(swept >= 4, qPrintable(QStringLiteral("only %1 transfers swept").arg(swept)));
+        QTest::addColumn<int>("faults");
+        QTest::newRow("shift transfers") << int(sequences::Faults::AtShiftTransfers);
+        QTest::newRow("night audit") << int(sequences::Faults::AtNightAudit);
+        QTest::newRow("credit accounts") << int(sequences::Faults::AtCreditAccounts);
     }
-
-    // The night audit's and finance's operations under a fault at every statement, from the states
-    // random days reach under each billing rule: each failed run leaves the books as they were
-    // and tells the operator; the day then goes on.
-    void nightAuditFailsCleanly()
+    void operationsFailCleanly()
     {
+        QFETCH(int, faults);
         const bool server = TestDatabase::backend() == QStringLiteral("postgres");
         int swept = 0;
         for (quint64 seed = 1; seed <= (server ? 3u : 8u); ++seed) {
             TestDatabase database;
             REQUIRE_DATABASE(database);
-            const sequences::Result result = sequences::run(seed, 60, sequences::Faults::AtNightAudit);
+            const sequences::Result result = sequences::run(seed, 60, sequences::Faults(faults));
             if (!result.ok())  // the failure message is cut short: the whole report to the log
                 qInfo("%s", qPrintable(result.report()));
             QVERIFY2(result.ok(), qPrintable(result.report()));

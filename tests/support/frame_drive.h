@@ -22,10 +22,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -218,6 +220,24 @@ inline bool doubleClickStay(const QWidget &w, const QString &room, const QString
 inline bool doubleClickGuest(const QWidget &w, const QString &guest)
 {
     return doubleClickStay(w, QString(), guest);
+}
+
+// Types into a cell of a list as the operator does: its editor opened (as a double click opens
+// it), its text replaced by `text` keyed in; the editor stays open, holding the value as typed.
+// False when the cell opens no text editor.
+inline bool typeInCell(dw::DataWindow *list, int row, const QString &column, const QString &text)
+{
+    QTableView *view = list->grid();
+    const QModelIndex index = view->model()->index(row - 1, list->store().columnNumber(column) - 1);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (auto *line = qobject_cast<QLineEdit *>(w); line && !line->isHidden()) {
+            line->clear();
+            return driver::type(line, text);
+        }
+    }
+    return false;
 }
 
 // The row of a data window whose column holds `value` (trimmed); 0 when none does.

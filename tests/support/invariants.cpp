@@ -1,8 +1,10 @@
 #include "invariants.h"
 
+#include "finance/credit/ledger_rules.h"
 #include "platform/windows.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QMetaType>
 #include <QWidget>
 #include <algorithm>
@@ -33,6 +35,8 @@ const QString kMeetingRoom = QStringLiteral("会议室租用");
 const QString kRoomChange = QStringLiteral("换房");
 const QString kNewPriceExtension = QStringLiteral("异价续房");
 const QString kRunAwayNote = QStringLiteral("逃账");
+const QString kSignedBills = QStringLiteral("签单结账");  // 期内发生明细表.客人编号 of a unit's payment
+const QString kPayment = QStringLiteral("收款");          // jd_gzmxb.zy of a unit's payment
 
 // The cash part of a guest's deposit: the deposit less the card deposits he holds, the card part
 // never below 0 nor above the deposit (the rule cash_journal::splitDepositBack keeps).
@@ -72,6 +76,10 @@ QList<Rule> rules()
         "(COALESCE((SELECT SUM(m.营业款) FROM 期内发生明细表 m WHERE m.客人编号 = g.客人编号), 0)"
         " + COALESCE((SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = g.客人编号 AND c.flag = ?), 0)"
         " + COALESCE((SELECT SUM(b.签单金额) FROM 签单结账表 b WHERE b.客人编号 = g.客人编号), 0))");
+
+    // Every credit unit the ledger or the sign bills name.
+    const QString creditUnits = QStringLiteral(
+        "SELECT COALESCE(gzdw, '') AS unit FROM jd_gzmxb UNION SELECT COALESCE(部门名称, '') FROM 签单结账表");
 
     // The room fees posted, per guest and room.
     const QString postedFees = QStringLiteral(
@@ -209,6 +217,50 @@ QList<Rule> rules()
                         "UNION ALL SELECT b.krbh, b.fjh, NULL, NULL, b.posted, b.postings FROM (%1) b "
                         "WHERE NOT EXISTS (SELECT 1 FROM jd_gffzb z WHERE z.krbh = b.krbh AND z.fjh = b.fjh) ORDER BY 1, 2")
              .arg(postedFees, differs(QStringLiteral("z.zff"), QStringLiteral("b.posted")))},
+        // --- the credit units' books ---
+        {QStringLiteral("a credit unit's debits in the credit ledger (jd_gzmxb jfje) are the amounts of its sign bills "
+                        "(签单结账表 签单金额), open and settled"),
+         QStringLiteral("SELECT u.unit, d.debits, b.bills FROM (%1) u "
+                        "LEFT JOIN (SELECT COALESCE(gzdw, '') AS unit, SUM(jfje) AS debits FROM jd_gzmxb GROUP BY COALESCE(gzdw, '')) d "
+                        "ON d.unit = u.unit "
+                        "LEFT JOIN (SELECT COALESCE(部门名称, '') AS unit, SUM(签单金额) AS bills FROM 签单结账表 "
+                        "GROUP BY COALESCE(部门名称, '')) b ON b.unit = u.unit WHERE %2 ORDER BY u.unit")
+             .arg(creditUnits, differs(QStringLiteral("d.debits"), QStringLiteral("b.bills")))},
+        {QStringLiteral("a credit unit's payments in the credit ledger (jd_gzmxb dfje) are the amounts of its settled "
+                        "sign bills (签单结账表 已结账 1)"),
+         QStringLiteral("SELECT u.unit, c.credits, b.settled FROM (%1) u "
+                        "LEFT JOIN (SELECT COALESCE(gzdw, '') AS unit, SUM(dfje) AS credits FROM jd_gzmxb GROUP BY COALESCE(gzdw, '')) c "
+                        "ON c.unit = u.unit "
+                        "LEFT JOIN (SELECT COALESCE(部门名称, '') AS unit, SUM(签单金额) AS settled FROM 签单结账表 WHERE 已结账 = 1 "
+                        "GROUP BY COALESCE(部门名称, '')) b ON b.unit = u.unit WHERE %2 ORDER BY u.unit")
+             .arg(creditUnits, differs(QStringLiteral("c.credits"), QStringLiteral("b.settled")))},
+        {QStringLiteral("a credit unit's payments are takings in the movement journal (期内发生明细表 客人编号 签单结账, "
+                        "姓名 the unit, 营业款) as much as in the credit ledger (jd_gzmxb dfje)"),
+         QStringLiteral("SELECT u.unit, c.credits, m.takings FROM (%1 UNION SELECT COALESCE(姓名, '') FROM 期内发生明细表 "
+                        "WHERE 客人编号 = ?) u "
+                        "LEFT JOIN (SELECT COALESCE(gzdw, '') AS unit, SUM(dfje) AS credits FROM jd_gzmxb GROUP BY COALESCE(gzdw, '')) c "
+                        "ON c.unit = u.unit "
+                        "LEFT JOIN (SELECT COALESCE(姓名, '') AS unit, SUM(营业款) AS takings FROM 期内发生明细表 WHERE 客人编号 = ? "
+                        "GROUP BY COALESCE(姓名, '')) m ON m.unit = u.unit WHERE %2 ORDER BY u.unit")
+             .arg(creditUnits, differs(QStringLiteral("c.credits"), QStringLiteral("m.takings"))),
+         {kSignedBills, kSignedBills}},
+        {QStringLiteral("a credit-ledger line is a charge (jfje, no dfje) or a payment \"收款\" (dfje, no jfje)"),
+         QStringLiteral("SELECT u_id, gzdw, zy, jfje, dfje FROM jd_gzmxb "
+                        "WHERE NOT ((jfje IS NOT NULL AND dfje IS NULL AND COALESCE(zy, '') <> ?) "
+                        "OR (dfje IS NOT NULL AND jfje IS NULL AND zy = ?)) ORDER BY u_id"),
+         {kPayment, kPayment}},
+        {QStringLiteral("a sign bill is open (已结账 0, no 结账日期 nor 结账操作员) or settled (已结账 1, with both) by a guest "
+                        "who has left (离开 1)"),
+         QStringLiteral("SELECT b.签单编号, b.部门名称, b.客人编号, b.已结账, b.结账日期, b.结账操作员, g.离开 FROM 签单结账表 b "
+                        "LEFT JOIN 客人信息表 g ON g.客人编号 = b.客人编号 "
+                        "WHERE NOT ((b.已结账 = 0 AND b.结账日期 IS NULL AND b.结账操作员 IS NULL) "
+                        "OR (b.已结账 = 1 AND b.结账日期 IS NOT NULL AND b.结账操作员 IS NOT NULL AND g.离开 = 1)) "
+                        "ORDER BY b.签单编号")},
+        {QStringLiteral("the credit ledger has one current accounting month at most (jd_gzqb)"),
+         QStringLiteral("SELECT COUNT(*) AS months FROM jd_gzqb HAVING COUNT(*) > 1")},
+        {QStringLiteral("a stay commissioned (已提成 1) is settled (已结账 1)"),
+         QStringLiteral("SELECT 历史编号, 房间名称, 客人编号, 已结账 FROM 客房客人入住历史表 WHERE 已提成 = 1 AND 已结账 <> 1 "
+                        "ORDER BY 历史编号")},
         {QStringLiteral("the check-in basket (入住临时表) is empty while no window is open"),
          QStringLiteral("SELECT krbh, 房间名称 FROM 入住临时表 ORDER BY krbh, 房间名称"), {}, true},
     };
@@ -414,6 +466,121 @@ QList<Violation> replayAccounts(Transaction &t)
     return found;
 }
 
+// --- the credit ledger's months and the commissions ----------------------------------------
+
+const QString kClosedMonthRule = QStringLiteral(
+    "a credit unit's month before the current accounting month (jd_gzyb yf < jd_gzqb bqyf) is closed: its debits (bqjf) "
+    "and payments (bqdf) are those of its ledger lines from the month's first day to the next's (jd_gzmxb rq), its closing "
+    "balance (qmye) is qcye - bqjf + bqdf (none without an opening), and the unit's next month opens (qcye) with it");
+const QString kCommissionRule = QStringLiteral(
+    "each room is named in the commissions' room lists (业务员提成表 房间名称, joined by \";\") as often as stays in it "
+    "are commissioned (客房客人入住历史表 已提成 1)");
+
+std::optional<Money> optionalMoney(const Row &row, const QString &column)
+{
+    return row.isNull(column) ? std::nullopt : std::optional<Money>(row.money(column));
+}
+
+QString moneyText(const std::optional<Money> &m)
+{
+    return m ? m->toPlain() : QStringLiteral("null");
+}
+
+QList<Violation> closedMonths(Transaction &t)
+{
+    const auto failed = [&t]() {
+        return QList<Violation>{{kClosedMonthRule + QStringLiteral(" (the check could not run: ") + t.sqlerrtext + QLatin1Char(')'), {}}};
+    };
+    const auto current = t.selectOne(QStringLiteral("SELECT MAX(bqyf) AS bqyf FROM jd_gzqb"));
+    if (t.sqlcode == -1)
+        return failed();
+    const QString month = current ? current->text(QStringLiteral("bqyf")).trimmed() : QString();
+    if (month.isEmpty())
+        return {};
+    const QList<Row> rows = t.select(QStringLiteral("SELECT gzdw, yf, qcye, bqjf, bqdf, qmye FROM jd_gzyb WHERE yf < ? ORDER BY gzdw, yf"),
+                                     {month});
+    if (t.sqlcode == -1)
+        return failed();
+    QList<Row> wrong;
+    for (const Row &r : rows) {
+        const QString unit = r.text(QStringLiteral("gzdw"));
+        const QString yf = r.text(QStringLiteral("yf")).trimmed();
+        const std::optional<ledger::MonthSpan> span = ledger::monthSpan(yf);
+        std::optional<Money> debits, credits, next;
+        bool nextFound = false;
+        if (span) {
+            const auto sums = t.selectOne(QStringLiteral("SELECT SUM(jfje) AS debits, SUM(dfje) AS credits FROM jd_gzmxb "
+                                                         "WHERE gzdw = ? AND rq >= ? AND rq < ?"),
+                                          {unit, span->from, span->until});
+            if (t.sqlcode == -1)
+                return failed();
+            debits = sums ? sums->money(QStringLiteral("debits")) : Money();
+            credits = sums ? sums->money(QStringLiteral("credits")) : Money();
+            const auto following = t.selectOne(QStringLiteral("SELECT qcye FROM jd_gzyb WHERE gzdw = ? AND yf = ?"),
+                                               {unit, ledger::nextMonth(yf)});
+            if (t.sqlcode == -1)
+                return failed();
+            nextFound = following.has_value();
+            if (following)
+                next = optionalMoney(*following, QStringLiteral("qcye"));
+        }
+        const std::optional<Money> opening = optionalMoney(r, QStringLiteral("qcye"));
+        const std::optional<Money> closing = optionalMoney(r, QStringLiteral("qmye"));
+        const std::optional<Money> bqjf = optionalMoney(r, QStringLiteral("bqjf"));
+        const std::optional<Money> bqdf = optionalMoney(r, QStringLiteral("bqdf"));
+        const bool right = span && bqjf == debits && bqdf == credits
+                           && closing == ledger::closingBalance(opening, debits.value_or(Money()), credits.value_or(Money()))
+                           && nextFound && next == closing;
+        if (!right)
+            wrong.append(makeRow({QStringLiteral("gzdw"), QStringLiteral("yf"), QStringLiteral("qcye"), QStringLiteral("bqjf"),
+                                  QStringLiteral("bqdf"), QStringLiteral("qmye"), QStringLiteral("debits"), QStringLiteral("credits"),
+                                  QStringLiteral("next_qcye")},
+                                 {unit, yf, moneyText(opening), moneyText(bqjf), moneyText(bqdf), moneyText(closing),
+                                  moneyText(debits), moneyText(credits),
+                                  nextFound ? moneyText(next) : QStringLiteral("no row")}));
+    }
+    if (wrong.isEmpty())
+        return {};
+    return {{kClosedMonthRule, wrong}};
+}
+
+QList<Violation> commissionedRooms(Transaction &t)
+{
+    const auto failed = [&t]() {
+        return QList<Violation>{{kCommissionRule + QStringLiteral(" (the check could not run: ") + t.sqlerrtext + QLatin1Char(')'), {}}};
+    };
+    QMap<QString, qint64> named;
+    const QList<Row> lists = t.select(QStringLiteral("SELECT 房间名称 FROM 业务员提成表"));
+    if (t.sqlcode == -1)
+        return failed();
+    for (const Row &r : lists) {
+        const QString list = r.text(QStringLiteral("房间名称"));
+        if (list.isEmpty())
+            continue;
+        for (const QString &room : list.split(QLatin1Char(';')))
+            ++named[room.trimmed()];
+    }
+    QMap<QString, qint64> commissioned;
+    const QList<Row> stays = t.select(QStringLiteral("SELECT 房间名称, COUNT(*) AS stays FROM 客房客人入住历史表 WHERE 已提成 = 1 "
+                                                     "GROUP BY 房间名称"));
+    if (t.sqlcode == -1)
+        return failed();
+    for (const Row &r : stays)
+        commissioned[r.text(QStringLiteral("房间名称")).trimmed()] += r.integer(QStringLiteral("stays"));
+    QList<Row> wrong;
+    QStringList rooms = named.keys() + commissioned.keys();
+    rooms.removeDuplicates();
+    rooms.sort();
+    for (const QString &room : std::as_const(rooms)) {
+        if (named.value(room) != commissioned.value(room))
+            wrong.append(makeRow({QStringLiteral("房间名称"), QStringLiteral("named"), QStringLiteral("commissioned")},
+                                 {room, named.value(room), commissioned.value(room)}));
+    }
+    if (wrong.isEmpty())
+        return {};
+    return {{kCommissionRule, wrong}};
+}
+
 } // namespace
 
 QList<Violation> check(Transaction &t)
@@ -432,6 +599,8 @@ QList<Violation> check(Transaction &t)
             found.append({rule.rule, rows});
     }
     found.append(replayAccounts(t));
+    found.append(closedMonths(t));
+    found.append(commissionedRooms(t));
     return found;
 }
 

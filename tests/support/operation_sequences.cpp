@@ -20,6 +20,11 @@
 #include "frontdesk/room_change/room_change_data.h"
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
+#include "finance/credit/commission_data.h"
+#include "finance/credit/ledger_month_data.h"
+#include "finance/credit/ledger_rules.h"
+#include "finance/credit/month_end_data.h"
+#include "finance/credit/sign_bill_payment_data.h"
 #include "finance/night_audit/audit_corrections_data.h"
 #include "finance/night_audit/audit_lists_data.h"
 #include "finance/night_audit/housekeeping_data.h"
@@ -39,6 +44,7 @@
 #include "fault_sweep.h"
 #include "message_recorder.h"
 #include "platform/clock.h"
+#include "platform/dw_store.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
 #include "platform/program.h"
@@ -63,9 +69,21 @@ const QStringList kSpareClerks{QStringLiteral("前台8"), QStringLiteral("前台
 const QString kPassword = QStringLiteral("pass1234");
 // The one operator who may change a room's price.
 const QString kPriceClerk = QStringLiteral("前台1");
-const QDateTime kStart = at(QStringLiteral("2026-05-10 07:00:00"));
+// The day begins on the last of the month: the credit ledger's month ends within it.
+const QDateTime kStart = at(QStringLiteral("2026-05-31 07:00:00"));
+const QString kFirstMonth = QStringLiteral("2026-05");
+// The credit units guests sign their bills to, and the salespersons guests are registered with
+// (number, name).
+const QStringList kCreditUnits{QStringLiteral("市文化局"), QStringLiteral("市教育局")};
+const QList<std::pair<QString, QString>> kSalespersons{{QStringLiteral("S01"), QStringLiteral("张业务")},
+                                                       {QStringLiteral("S02"), QStringLiteral("李业务")}};
 // What an operation says when its commit fails.
 const QString kCommitFailed = QStringLiteral("提交数据出错!");
+// What the month-end says when a statement fails: the ledger read, the month's sums, the next
+// month's opening, the current month moved on.
+const QStringList kMonthEndFailTexts{QStringLiteral("读取帐户余额出错!"), QStringLiteral("写入本月发生额出错!"),
+                                     QStringLiteral("写入下月期初余额出错!"), QStringLiteral("保存当前帐务月份出错!"),
+                                     QStringLiteral("提交数据出错!")};
 
 // A front-desk terminal and its operator on duty, as its cash account names them (the login
 // reads them there).
@@ -214,9 +232,25 @@ private:
         for (const QString &spare : kSpareClerks)
             h.account(spare, {.password = kPassword, .level = kLevel});
         h.level(kFinanceLevel, {kFinanceRight}).account(kFinance, {.password = kPassword, .level = kFinanceLevel});
+        h.creditUnit(kCreditUnits[0], {.shortCode = QStringLiteral("SWHJ")}).creditUnit(kCreditUnits[1], {.shortCode = QStringLiteral("SJYJ")});
+        for (const auto &[number, name] : kSalespersons)
+            h.salesperson(number, name);
+        // The credit ledger's month, with the units' opening balances (now and then none, or no
+        // row for a unit).
+        for (const QString &unit : kCreditUnits) {
+            if (!chance(20))
+                h.ledgerMonth(unit, kFirstMonth, {.opening = chance(20) ? std::nullopt : std::optional<Money>(-amount(0, 500))});
+        }
         if (!h.ok()) {
             m_result.problem = QStringLiteral("the hotel could not be set up: ") + h.error();
             return false;
+        }
+        {
+            Operation op(t);
+            if (!ledger_month::store(op, kFirstMonth) || !op.commit()) {
+                m_result.problem = QStringLiteral("the accounting month could not be set: ") + t.sqlerrtext;
+                return false;
+            }
         }
         m_result.violations = invariants::check(t);
         if (!m_result.violations.isEmpty())
@@ -341,15 +375,17 @@ private:
         // An operator not on duty here reaches only the reception's windows and the actions that
         // check the duty themselves; the menu keeps the cashier's windows from him.
         if (!session::onDuty()) {
-            const int which = pick(1, 4);
+            const int which = pick(1, 5);
             if (which == 1)
                 checkIn();
             else if (which == 2)
                 deposit();
             else if (which == 3)
                 refund();
-            else
+            else if (which == 4)
                 cancel();
+            else
+                settleSignBills();
         } else {
             runOnDuty();
         }
@@ -360,7 +396,18 @@ private:
 
     void runOnDuty()
     {
-        const int roll = pick(1, 135);
+        // The credit accounts' sweep turns to them more often.
+        if (m_faults == Faults::AtCreditAccounts && chance(25)) {
+            const int which = pick(1, 6);
+            if (which <= 3)
+                settleSignBills();
+            else if (which == 4)
+                closeMonth();
+            else
+                postCommission();
+            return;
+        }
+        const int roll = pick(1, 151);
         if (roll <= 20)
             checkIn();
         else if (roll <= 28)
@@ -411,8 +458,14 @@ private:
             correctPrepayment();
         else if (roll <= 131)
             correctRoomCharge();
-        else
+        else if (roll <= 135)
             housekeepingChange();
+        else if (roll <= 145)
+            settleSignBills();
+        else if (roll <= 147)
+            closeMonth();
+        else
+            postCommission();
     }
 
     // 登记 then 入住: a registered guest or a new one, one or two free rooms into his basket, 完成.
@@ -428,13 +481,18 @@ private:
             g.documentType = QStringLiteral("护照");
             g.documentNumber = QStringLiteral("P%1%2").arg(m_result.seed).arg(m_guests);
             g.guestType = QStringLiteral("标准入住");
-            g.salesperson = registration::kNoSalesperson;
+            const int salesperson = pick(0, int(kSalespersons.size()));
+            g.salesperson = salesperson == 0 ? registration::kNoSalesperson : kSalespersons[salesperson - 1].second;
             g.category = QStringLiteral("散客");
-            // How he will pay: cash mostly, else a sign bill, a cheque or a bank card.
+            // How he will pay: cash mostly, else a sign bill, a cheque or a bank card; the credit
+            // accounts' sweep has most guests sign.
             const int kind = pick(1, 100);
-            g.payment = kind <= 60 ? 1 : kind <= 75 ? 2 : kind <= 90 ? 3 : 4;
+            if (m_faults == Faults::AtCreditAccounts)
+                g.payment = kind <= 20 ? 1 : kind <= 90 ? 2 : 3;
+            else
+                g.payment = kind <= 55 ? 1 : kind <= 80 ? 2 : kind <= 92 ? 3 : 4;
             if (g.payment == 2) {
-                g.signBillUnit = QStringLiteral("市文化局");
+                g.signBillUnit = any(kCreditUnits);
                 g.signer = QStringLiteral("王主任");
             }
             const std::optional<QString> number = registration::registerGuest(g);
@@ -747,7 +805,7 @@ private:
             const Money total = b.total();
             const Money card = Money::fromCents(pick(0, int(std::max<qint64>(total.cents(), 0))));
             const Money signed_ = chance(30) ? Money::fromCents(pick(0, int(std::max<qint64>((total - card).cents(), 0)))) : Money();
-            settlement::JointParts parts{total - card - signed_, signed_, card, {QStringLiteral("市文化局"), QStringLiteral("王主任")}};
+            settlement::JointParts parts{total - card - signed_, signed_, card, {any(kCreditUnits), QStringLiteral("王主任")}};
             if (chance(10))
                 parts.cash += Money::fromYuan(1);
             how = QStringLiteral("joint cash %1 sign bill %2 card %3").arg(yuan(parts.cash), yuan(parts.signBill), yuan(parts.bankCard));
@@ -1140,7 +1198,7 @@ private:
     // committed; with AtNightAudit first under a fault at each statement, after which nothing is
     // written and the operator was told (a box beginning with one of `failTexts`).
     bool actInOperation(bool commits, const std::function<bool(Operation &)> &steps, const QStringList &failTexts,
-                        const QString &commitText = kCommitFailed)
+                        const QString &commitText = kCommitFailed, Faults sweptBy = Faults::AtNightAudit)
     {
         bool done = false;
         act(commits,
@@ -1156,7 +1214,7 @@ private:
                 const bool told = std::any_of(failTexts.cbegin(), failTexts.cend(), [&](const QString &t) { return last.startsWith(t); });
                 return told ? QString() : QStringLiteral("the operator was shown \"%1\"").arg(last);
             },
-            Faults::AtNightAudit);
+            sweptBy);
         return done;
     }
 
@@ -1328,6 +1386,134 @@ private:
         audit_corrections::Outcome o;
         act(true, [&] { o = audit_corrections::roomCharge(t, c); }, [&]() { return failedOutcome(o); }, Faults::AtNightAudit);
         note(what, outcomeText(o));
+    }
+
+    // --- the credit accounts ---------------------------------------------------------------------
+
+    // 签单结款: a unit chosen, some of its open bills moved into the chosen list, the payer typed,
+    // 付款. Now and then the list holds a bill that no longer qualifies (settled meanwhile by
+    // another PC, or another unit's): the whole posting is refused. An operator not on duty here
+    // is refused as well.
+    void settleSignBills()
+    {
+        const QString unit = any(kCreditUnits);
+        Transaction &t = db::sqlca();
+        const QList<sign_bill_payment::Bill> open = sign_bill_payment::openBills(t, unit);
+        t.rollback();
+        sign_bill_payment::Payment payment{unit, chance(20) ? QString() : QStringLiteral("刘会计"), {}};
+        for (const sign_bill_payment::Bill &bill : open) {
+            if (open.size() == 1 || chance(70))
+                payment.bills << bill;
+        }
+        QString stale;
+        if (chance(8)) {
+            const auto row = t.selectOne(QStringLiteral("SELECT 签单编号, 签单金额, 已结账 FROM 签单结账表 "
+                                                        "WHERE 已结账 = 1 OR 部门名称 <> ? ORDER BY 签单编号 DESC"),
+                                         {unit});
+            t.rollback();
+            if (row) {
+                payment.bills << sign_bill_payment::Bill{row->integer(QStringLiteral("签单编号")), row->money(QStringLiteral("签单金额"))};
+                stale = row->integer(QStringLiteral("已结账")) == 1 ? QStringLiteral(" (one settled meanwhile)")
+                                                                     : QStringLiteral(" (one of another unit)");
+            }
+        }
+        QStringList shown;
+        for (const sign_bill_payment::Bill &bill : std::as_const(payment.bills))
+            shown << QStringLiteral("#%1=%2").arg(bill.number).arg(yuan(bill.amount));
+        const QString what = QStringLiteral("sign bills of %1 [%2]%3 paid by %4")
+                                 .arg(unit, shown.join(QLatin1Char(' ')), stale, payment.payer.isEmpty() ? QStringLiteral("nobody") : payment.payer);
+        // The window posts nothing for no amount.
+        if (payment.amount() <= Money())
+            return note(what, QStringLiteral("nothing to pay"));
+        sign_bill_payment::Outcome o;
+        act(stale.isEmpty() && session::onDuty(), [&] { o = sign_bill_payment::post(t, payment); },
+            [&]() -> QString {
+                // One statement failed: the heading and one line for it.
+                if (o.kind != sign_bill_payment::Outcome::Kind::Failed || !o.text.startsWith(sign_bill_payment::kFailed)
+                    || o.text.count(QLatin1Char('\n')) != 1)
+                    return QStringLiteral("the posting ended as %1").arg(signBillText(o));
+                return {};
+            },
+            Faults::AtCreditAccounts);
+        const bool posted = o.kind == sign_bill_payment::Outcome::Kind::Posted;
+        if (posted && (!stale.isEmpty() || !session::onDuty()))
+            m_result.problem = QStringLiteral("step %1: a payment that should be refused was posted").arg(m_step->number);
+        if (posted && o.text != sign_bill_payment::postedText(payment.amount()))
+            m_result.problem = QStringLiteral("step %1: the payment of %2 was told as \"%3\"").arg(m_step->number).arg(yuan(payment.amount()), o.text);
+        note(what, signBillText(o));
+    }
+
+    // 月末处理: the current month closed, as the window shows it; now and then another month typed
+    // (the field is editable), or the month closed before it has ended: refused.
+    void closeMonth()
+    {
+        Transaction &t = db::sqlca();
+        QString month = ledger_month::current(t).value_or(QString());
+        t.rollback();
+        if (chance(15))
+            month = chance(50) ? ledger::nextMonth(month) : QStringLiteral("2026-04");
+        const QDateTime now = f_getdate();
+        QString refusal;
+        {
+            CollectingReporter quiet;
+            Operation read(t, QString(), &quiet);
+            refusal = month_end::refusal(read, month, now);
+        }
+        t.rollback();
+        std::optional<month_end::Closed> closed;
+        const bool done = actInOperation(refusal.isEmpty(), [&](Operation &op) {
+            closed = month_end::close(op, month, now);
+            return closed.has_value();
+        }, kMonthEndFailTexts, kCommitFailed, Faults::AtCreditAccounts);
+        if (done != refusal.isEmpty())
+            m_result.problem = QStringLiteral("step %1: closing %2 %3 (refusal \"%4\")").arg(m_step->number).arg(month, done ? QStringLiteral("done") : QStringLiteral("failed"), refusal);
+        note(QStringLiteral("close month %1").arg(month),
+             done ? QStringLiteral("Closed %1 units, now %2").arg(closed->units).arg(closed->next) : said(QStringLiteral("Refused"), m_boxes->boxes().isEmpty() ? refusal : m_boxes->last().text));
+    }
+
+    static QString signBillText(const sign_bill_payment::Outcome &o)
+    {
+        return said(kindText(int(o.kind), {QStringLiteral("Refused"), QStringLiteral("Failed"), QStringLiteral("Posted")}), o.text);
+    }
+
+    // 业务员提成: a salesperson clicked, his commissionable stays listed, the proposal by one rule
+    // or the other posted. Now and then the list holds a stay another PC posted meanwhile: refused.
+    void postCommission()
+    {
+        const auto &[number, name] = any(kSalespersons);
+        Transaction &t = db::sqlca();
+        dw::DataStore listed(commission::dw_ywytc());
+        const int rows = listed.retrieve(t, {number});
+        t.rollback();
+        commission::Posting posting{number, name, Money(), {}, f_getdate()};
+        QList<Money> dues;
+        for (int row = 1; row <= rows; ++row) {
+            posting.stays << commission::Stay{listed.itemLong(row, QStringLiteral("历史编号")), listed.itemString(row, QStringLiteral("房间名称"))};
+            dues << listed.itemMoney(row, QStringLiteral("应付价格"));
+        }
+        if (posting.stays.isEmpty())
+            return note(QStringLiteral("commission of %1: no stay").arg(name), rows < 0 ? QStringLiteral("not read") : QString());
+        const bool byVolume = chance(50);
+        posting.amount = Money::fromYuan(byVolume ? commission::byVolume(int(posting.stays.size()), 50) : commission::byRoomCharges(dues, 10));
+        bool stale = false;
+        if (chance(8)) {
+            const auto row = t.selectOne(QStringLiteral("SELECT 历史编号, 房间名称 FROM 客房客人入住历史表 WHERE 已提成 = 1 ORDER BY 历史编号"));
+            t.rollback();
+            if (row) {
+                posting.stays << commission::Stay{row->integer(QStringLiteral("历史编号")), row->text(QStringLiteral("房间名称"))};
+                stale = true;
+            }
+        }
+        std::optional<qint64> record;
+        const bool done = actInOperation(!stale, [&](Operation &op) {
+            record = commission::post(op, posting);
+            return record.has_value();
+        }, {commission::kMarkFailed, commission::kRecordFailed, kCommitFailed}, kCommitFailed, Faults::AtCreditAccounts);
+        if (done && stale)
+            m_result.problem = QStringLiteral("step %1: a stay commissioned twice").arg(m_step->number);
+        note(QStringLiteral("commission of %1 [%2]%3 %4 %5").arg(name, commission::roomList(posting.stays), stale ? QStringLiteral(" (one posted meanwhile)") : QString(),
+                                                              byVolume ? QStringLiteral("by volume") : QStringLiteral("by room charges"), yuan(posting.amount)),
+             done ? QStringLiteral("Posted #%1").arg(record.value_or(0)) : said(QStringLiteral("Failed"), m_boxes->last().text));
     }
 
     static QString outcomeText(const audit_corrections::Outcome &o)

@@ -12,7 +12,8 @@
 // interim settlement, run-away write-off, cancelled check-in, rooms released after cleaning,
 // the shift handed over, takings dropped, money handed up to finance and down from it, a
 // write-off entered, the night's room fees posted under the hotel's billing rule, a takings
-// figure corrected) run through the same action functions the windows call, with the session of
+// figure corrected, a credit unit paying its guests' sign bills, the credit ledger's month
+// closed, a salesperson's commission posted) run through the same action functions the windows call, with the session of
 // the terminal that acts. Inputs are mostly what the windows offer, sometimes what they should
 // refuse (an amount above the deposit or above what is in hand, a guest who has left, an
 // operator not on duty, a room taken, a wrong password). A hand-over ends the program; the
@@ -52,7 +53,9 @@ struct Result {
 // With AtNightAudit the same for the night audit's and finance's operations: the night's fees
 // posted and cancelled, the prepayment and room-charge corrections, the takings correction, a
 // write-off saved and the housekeeping's room changes.
-enum class Faults { None, AtShiftTransfers, AtNightAudit };
+// With AtCreditAccounts the same for the credit accounts: a credit unit's payment of its sign
+// bills, the accounting month closed and a salesperson's commission posted.
+enum class Faults { None, AtShiftTransfers, AtNightAudit, AtCreditAccounts };
 
 // Builds the hotel in db::sqlca()'s empty database (fresh from the schema) and runs `steps`
 // operations drawn from `seed`. Message boxes are recorded and answered, never shown; the server

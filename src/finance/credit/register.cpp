@@ -10,7 +10,6 @@
 #include "finance/credit/w_xydwgl.h"
 #include "finance/credit/w_ywy.h"
 #include "finance/credit/w_ywytc.h"
-#include "finance/credit/w_ywytc_print.h"
 #include "platform/windows.h"
 
 namespace finance_credit {
@@ -28,7 +27,7 @@ void registerWindows()
     windows::registerWindow(QString::fromLatin1(names::w_xydwgl), [] { return new w_xydwgl; });
     windows::registerWindow(QString::fromLatin1(names::w_ywy), [] { return new w_ywy; });
     windows::registerResponseWindow(QString::fromLatin1(names::w_ywytc), [] { return new w_ywytc; });
-    windows::registerResponseWindow(QString::fromLatin1(names::w_ywytc_print), [] { return new w_ywytc_print; });
+    // w_ywytc_print prints within its open event: only the commission posting opens it.
 }
 
 } // namespace finance_credit

@@ -28,9 +28,9 @@ const dw::Definition &dw_trans_deppay1()
     static const dw::Definition d =
         dw::Definition(QStringLiteral("dw_trans_deppay1"))
             .select(QStringLiteral("SELECT 部门名称 AS depname, 负责人 AS name, 说明 AS \"read\" FROM 签单部门表"))
-            .column(Column(QStringLiteral("depname")).heading(QStringLiteral("单位名称")).width(220))
-            .column(Column(QStringLiteral("name")).heading(QStringLiteral("负责人")).width(140))
-            .column(Column(QStringLiteral("read")).heading(QStringLiteral("说明")).width(400));
+            .column(Column(QStringLiteral("depname")).heading(QStringLiteral("单位名称")).width(200))
+            .column(Column(QStringLiteral("name")).heading(QStringLiteral("负责人")).width(120))
+            .column(Column(QStringLiteral("read")).heading(QStringLiteral("说明")).width(250));
     return d;
 }
 
@@ -48,18 +48,18 @@ const dw::Definition &dw_trans_deppay21()
                                    "AND 签单结账表.部门名称 = :unit ORDER BY 签单结账表.签单编号"),
                     {QStringLiteral("unit")})
             .column(Column(QStringLiteral("no")).hidden())
-            .column(Column(QStringLiteral("name")).heading(QStringLiteral("姓名")).width(90))
+            .column(Column(QStringLiteral("name")).heading(QStringLiteral("姓名")).width(50))
             .column(Column(QStringLiteral("money"), dw::Type::Decimal)
                         .heading(QStringLiteral("签单金额"))
                         .display(QStringLiteral("#,##0.00"))
-                        .width(90))
+                        .width(65))
             .column(Column(QStringLiteral("time"), dw::Type::DateTime)
                         .heading(QStringLiteral("签单日期"))
                         .display(QStringLiteral("yyyy-mm-dd"))
-                        .width(90))
-            .column(Column(QStringLiteral("person")).heading(QStringLiteral("签单者")).width(80))
+                        .width(72))
+            .column(Column(QStringLiteral("person")).heading(QStringLiteral("签单者")).width(48))
             .column(Column(QStringLiteral("intype")).hidden())
-            .column(Column(QStringLiteral("outoper")).heading(QStringLiteral("操作员")).width(80))
+            .column(Column(QStringLiteral("outoper")).heading(QStringLiteral("操作员")).width(48))
             .column(Column(QStringLiteral("签单结账表_部门名称")).hidden())
             .column(Column(QStringLiteral("bh"), dw::Type::Long).hidden());
     return d;

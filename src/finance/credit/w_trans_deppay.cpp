@@ -141,27 +141,27 @@ void w_trans_deppay::build()
 
 void w_trans_deppay::layOut()
 {
-    resize(units::toPixelsX(3200), units::toPixelsY(2000));
-    mle_1->setGeometry(units::rect(30, 40, 90, 560));
-    dw_1->setGeometry(units::rect(130, 20, 3030, 620));
-    gb_1->setGeometry(units::rect(20, 650, 3150, 900));
-    mle_2->setGeometry(units::rect(40, 760, 90, 560));
-    st_31->setGeometry(units::rect(140, 700, 400, 64));
-    dw_2->setGeometry(units::rect(140, 770, 1490, 750));
-    st_32->setGeometry(units::rect(1660, 700, 400, 64));
-    dw_3->setGeometry(units::rect(1660, 770, 1490, 750));
-    st_1->setGeometry(units::rect(40, 1600, 300, 72));
-    sle_1->setGeometry(units::rect(340, 1590, 800, 88));
-    st_2->setGeometry(units::rect(1180, 1600, 240, 72));
-    sle_2->setGeometry(units::rect(1420, 1590, 560, 88));
-    st_3->setGeometry(units::rect(2020, 1600, 240, 72));
-    sle_3->setGeometry(units::rect(2260, 1590, 900, 88));
-    gb_2->setGeometry(units::rect(20, 1690, 3150, 24));
-    st_4->setGeometry(units::rect(40, 1790, 1500, 72));
-    cb_1->place(1760, 1760, 400, 100);
-    cb_3->place(2230, 1760, 400, 100);
-    cb_4->place(2700, 1760, 400, 100);
-    ole_1->setGeometry(units::rect(3000, 1640, 40, 40));
+    resize(units::toPixelsX(2900), units::toPixelsY(1880));
+    mle_1->setGeometry(units::rect(20, 40, 90, 520));
+    dw_1->setGeometry(units::rect(120, 20, 2750, 560));
+    gb_1->setGeometry(units::rect(10, 590, 2880, 860));
+    mle_2->setGeometry(units::rect(20, 700, 90, 520));
+    st_31->setGeometry(units::rect(120, 640, 400, 64));
+    dw_2->setGeometry(units::rect(120, 710, 1370, 710));
+    st_32->setGeometry(units::rect(1510, 640, 400, 64));
+    dw_3->setGeometry(units::rect(1510, 710, 1370, 710));
+    st_1->setGeometry(units::rect(30, 1490, 260, 72));
+    sle_1->setGeometry(units::rect(290, 1480, 700, 88));
+    st_2->setGeometry(units::rect(1020, 1490, 230, 72));
+    sle_2->setGeometry(units::rect(1250, 1480, 480, 88));
+    st_3->setGeometry(units::rect(1760, 1490, 230, 72));
+    sle_3->setGeometry(units::rect(1990, 1480, 880, 88));
+    gb_2->setGeometry(units::rect(10, 1585, 2880, 24));
+    st_4->setGeometry(units::rect(30, 1700, 1350, 72));
+    cb_1->place(1480, 1660, 400, 100);
+    cb_3->place(1940, 1660, 400, 100);
+    cb_4->place(2400, 1660, 400, 100);
+    ole_1->setGeometry(units::rect(2820, 1780, 40, 40));
     gb_1->lower();
     gb_2->lower();
     ui::setTabOrder({dw_1, dw_2, dw_3, sle_3, cb_1, cb_3, cb_4});
@@ -229,12 +229,18 @@ void w_trans_deppay::moveBack(int row)
     showAmount();
 }
 
+sign_bill_payment::Payment w_trans_deppay::payment() const
+{
+    sign_bill_payment::Payment chosen{text::trimSpaces(sle_1->text()), sle_3->text(), {}};
+    const dw::DataStore &bills = dw_3->store();
+    for (int row = 1; row <= bills.rowCount(); ++row)
+        chosen.bills << sign_bill_payment::Bill{bills.itemLong(row, kBillColumn), bills.itemMoney(row, kMoneyColumn)};
+    return chosen;
+}
+
 void w_trans_deppay::showAmount()
 {
-    Money sum;
-    for (int row = 1; row <= dw_3->rowCount(); ++row)
-        sum += dw_3->store().itemMoney(row, kMoneyColumn);
-    sle_2->setText(sum.toShortText());
+    sle_2->setText(payment().amount().toShortText());
 }
 
 void w_trans_deppay::detail()
@@ -249,19 +255,17 @@ void w_trans_deppay::detail()
 void w_trans_deppay::pay()
 {
     using namespace sign_bill_payment;
-    depname = text::trimSpaces(sle_1->text());
-    Payment payment{depname, sle_3->text(), {}};
-    for (int row = 1; row <= dw_3->rowCount(); ++row)
-        payment.bills << Bill{dw_3->store().itemLong(row, kBillColumn), dw_3->store().itemMoney(row, kMoneyColumn)};
-    if (depname.isEmpty() || payment.amount() <= Money())
+    const Payment chosen = payment();
+    depname = chosen.unit;
+    if (depname.isEmpty() || chosen.amount() <= Money())
         return;
     if (const QString refused = refusal(); !refused.isEmpty()) {
         msg::messageBox(kRefusedTitle, refused);
         return;
     }
-    if (msg::messageBox(kConfirmTitle, confirmText(payment), msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
+    if (msg::messageBox(kConfirmTitle, confirmText(chosen), msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
         return;
-    const Outcome outcome = post(db::sqlca(), payment);
+    const Outcome outcome = post(db::sqlca(), chosen);
     msg::messageBox(outcome.title, outcome.text);
     if (outcome.kind != Outcome::Kind::Refused)
         reset();

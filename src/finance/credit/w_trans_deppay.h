@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/credit/sign_bill_payment_data.h"
 #include "platform/windows.h"
 
 class QGroupBox;
@@ -32,6 +33,8 @@ private:
     void chooseUnit(int row, const QString &column);  // dw_1 clicked
     void moveIn(int row);                        // dw_2 double-clicked
     void moveBack(int row);                      // dw_3 double-clicked
+    // The unit box, the payer box and the chosen list as the posting takes them.
+    sign_bill_payment::Payment payment() const;
     void showAmount();
     void detail();                               // cb_1
     void pay();                                  // cb_3

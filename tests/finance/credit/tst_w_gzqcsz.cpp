@@ -62,17 +62,7 @@ struct Fixture : ledger_desk::Desk {
     // Types into a cell of the list as the operator does: its editor opened, the text keyed in.
     bool type(int row, const QString &column, const QString &text) const
     {
-        QTableView *view = list()->grid();
-        const QModelIndex index = view->model()->index(row - 1, list()->store().columnNumber(column) - 1);
-        view->setCurrentIndex(index);
-        view->edit(index);
-        for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (auto *line = qobject_cast<QLineEdit *>(w); line && !line->isHidden()) {
-                line->clear();
-                return driver::type(line, text);
-            }
-        }
-        return false;
+        return frame_drive::typeInCell(list(), row, column, text);
     }
     void click(const char *button) const { driver::click(*window, QString::fromLatin1(button)); }
 };

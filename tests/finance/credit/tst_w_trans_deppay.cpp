@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "fault_sweep.h"
 #include "finance/credit/names.h"
 #include "frame_drive.h"
 #include "hotel/session.h"
@@ -139,22 +140,20 @@ struct Fixture {
         QTest::mouseDClick(l->grid()->viewport(), Qt::LeftButton, {}, centre);
         driver::settle();
     }
+    // A click on the unit's row; a double click on the guest's bill.
     bool chooseUnit(const QString &unit)
     {
         const int row = frame_drive::rowOf(list("dw_1"), QStringLiteral("depname"), unit);
-        if (row == 0)
-            return false;
-        clickRow("dw_1", row);
-        return true;
+        if (row > 0)
+            clickRow("dw_1", row);
+        return row > 0;
     }
-    // Moves the bill of the guest from the unsettled into the chosen list.
     bool choose(const QString &guest)
     {
         const int row = frame_drive::rowOf(list("dw_2"), QStringLiteral("no"), guest);
-        if (row == 0)
-            return false;
-        doubleClickRow("dw_2", row);
-        return true;
+        if (row > 0)
+            doubleClickRow("dw_2", row);
+        return row > 0;
     }
     QStringList guestsIn(const char *name) const
     {
@@ -233,6 +232,28 @@ private slots:
         QCOMPARE(f.guestsIn("dw_2").size(), listed ? 3 : 2);
     }
 
+    // The note under the lists tells whether there is any unit to choose.
+    void note_data()
+    {
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("units with open bills") << QString() << kNoteChoose;
+        QTest::newRow("units without an open bill") << QStringLiteral("签单结账表") << kNoteChoose;
+        QTest::newRow("no unit") << QStringLiteral("签单部门表") << QStringLiteral("注：当前没有任何部门有未结账的签单数据");
+    }
+    void note()
+    {
+        QFETCH(QString, removed);
+        QFETCH(QString, note);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        if (!removed.isEmpty())
+            QVERIFY(f.run(QStringLiteral("DELETE FROM %1").arg(removed)));
+        QVERIFY(f.open());
+        QCOMPARE(driver::child<QLabel>(*f.window, QStringLiteral("st_4"))->text(), note);
+    }
+
     // The window from the outlook bar: the units listed, no unit chosen; choosing, moving in
     // and back keeps the amount the exact sum of the chosen list; the detail button opens the
     // guest of the bill last moved in; another unit, or a click that hits no unit, empties the
@@ -246,7 +267,6 @@ private slots:
         f.window = windows::find<SheetWindow>(QString::fromLatin1(names::w_trans_deppay));
         QVERIFY(f.window);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("签单结账"));
-        QCOMPARE(driver::child<QLabel>(*f.window, QStringLiteral("st_4"))->text(), kNoteChoose);
         QCOMPARE(f.list("dw_1")->rowCount(), 2);
         QCOMPARE(f.list("dw_2")->rowCount(), 0);
         QCOMPARE(f.boxText("sle_1"), QString());
@@ -504,6 +524,37 @@ private slots:
         }
         QCOMPARE(f.boxText("sle_1"), QString());
         QCOMPARE(f.list("dw_3")->rowCount(), 0);
+    }
+
+    // A fault at each statement of the posting, and at its commit: nothing is left behind and
+    // the operator reads one line naming the statement; the run without a fault posts once.
+    void faultAtEveryStatement()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.open());
+        const auto pay = [&] {
+            f.chooseUnit(kUnitA);
+            f.choose(kZhao);
+            f.choose(kQian);
+            f.typePayer(QStringLiteral("甲会计"));
+            f.messages.answer(1);
+            f.click("cb_3");
+        };
+        const auto swept = faults::sweep(f.t(), pay, [&](const QString &where) {
+            const msg::Box shown = f.messages.last();
+            const QStringList lines = shown.text.split(QLatin1Char('\n'));
+            return QTest::qVerify(shown.title == QStringLiteral("错误") && lines.size() == 2
+                                      && lines[0] == QStringLiteral("结账操作出现如下错误：")
+                                      && lines[1].contains(Transaction::kInjectedFault),
+                                  "one failed statement named", qPrintable(where + QStringLiteral(": ") + shown.text),
+                                  __FILE__, __LINE__);
+        });
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(swept.statements, 5);
+        QCOMPARE(f.messages.last().title, QStringLiteral("成功"));
+        QCOMPARE(f.books(), QStringLiteral("1|1|800.35|0"));
     }
 };
 
