@@ -819,4 +819,20 @@ std::unique_ptr<DataStore> DataStore::clone() const
     return copy;
 }
 
+void trimTyped(DataStore &store, const QStringList &columns)
+{
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        if (store.rowStatus(row) == RowStatus::NotModified)
+            continue;
+        for (const QString &column : columns) {
+            const QVariant value = store.item(row, column);
+            if (value.isNull())
+                continue;
+            const QString trimmed = text::trimSpaces(value.toString());
+            if (trimmed != value.toString())
+                store.setItem(row, column, trimmed);
+        }
+    }
+}
+
 } // namespace dw

@@ -157,4 +157,9 @@ private:
 // Orders two values of a column's type (text by its GBK bytes, as the code page orders it).
 int compareValues(const QVariant &a, const QVariant &b, Type type);
 
+// Sets `columns` of the rows added or changed to their text without the blanks around it, where
+// that differs, so that a list saves its keys and names as they are compared. Rows read and not
+// touched are left as stored.
+void trimTyped(DataStore &store, const QStringList &columns);
+
 } // namespace dw

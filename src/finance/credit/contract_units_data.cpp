@@ -28,21 +28,6 @@ std::optional<qint64> idOf(const dw::DataStore &list, int row)
     return id.toLongLong();
 }
 
-// Sets the column of every row to its text without the blanks around it, where that differs.
-void trimColumns(dw::DataStore &list, const QStringList &columns)
-{
-    for (int row = 1; row <= list.rowCount(); ++row) {
-        for (const QString &column : columns) {
-            const QVariant value = list.item(row, column);
-            if (value.isNull())
-                continue;
-            const QString trimmed = text::trimSpaces(value.toString());
-            if (trimmed != value.toString())
-                list.setItem(row, column, trimmed);
-        }
-    }
-}
-
 QStringList columnTexts(const dw::DataStore &list, const QString &column)
 {
     QStringList texts;
@@ -106,7 +91,7 @@ dw::Definition d_xyfj(const QStringList &roomTypes)
 
 void trimTyped(dw::DataStore &units)
 {
-    trimColumns(units, {kNumber, kName});
+    dw::trimTyped(units, {kNumber, kName});
 }
 
 QString duplicateRefusal(const dw::DataStore &units)
@@ -128,7 +113,7 @@ bool isMonthDay(const QString &text)
 
 void trimDates(dw::DataStore &prices)
 {
-    trimColumns(prices, {kFrom, kTo});
+    dw::trimTyped(prices, {kFrom, kTo});
 }
 
 QString periodRefusal(const dw::DataStore &prices)

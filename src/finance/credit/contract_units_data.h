@@ -44,8 +44,8 @@ std::optional<QStringList> readRoomTypes(Transaction &t);
 // xydwbh hidden. Saved to u_xyfjb by u_id.
 dw::Definition d_xyfj(const QStringList &roomTypes);
 
-// Trims the blanks around the numbers and names of the unit list's rows (rows already trimmed
-// are left as they are), so that they are stored as compared.
+// Trims the blanks around the numbers and names of the unit list's rows added or changed, so
+// that they are stored as compared.
 void trimTyped(dw::DataStore &units);
 
 // Saving numbers or names of which two are the same, blanks around them ignored (empty ones

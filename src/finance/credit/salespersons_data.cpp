@@ -32,18 +32,7 @@ QString duplicateNameRefusal(const QStringList &names)
 
 void trimTyped(dw::DataStore &list)
 {
-    for (int row = 1; row <= list.rowCount(); ++row) {
-        if (list.rowStatus(row) == dw::RowStatus::NotModified)
-            continue;
-        for (const QString &column : {kNumber, kName}) {
-            const QVariant value = list.item(row, column);
-            if (value.isNull())
-                continue;
-            const QString trimmed = text::trimSpaces(value.toString());
-            if (trimmed != value.toString())
-                list.setItem(row, column, trimmed);
-        }
-    }
+    dw::trimTyped(list, {kNumber, kName});
 }
 
 } // namespace salespersons
