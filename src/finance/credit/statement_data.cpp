@@ -58,16 +58,6 @@ std::optional<QStringList> unitNames(Transaction &t)
     return t.selectTexts(QStringLiteral("SELECT 部门名称 FROM 签单部门表 ORDER BY 简称"));
 }
 
-std::optional<QString> unitByShortCode(Transaction &t, const QString &typed)
-{
-    const std::optional<QStringList> names =
-        t.selectTexts(QStringLiteral("SELECT 部门名称 FROM 签单部门表 WHERE UPPER(简称) LIKE ? ESCAPE '\\'"),
-                      {text::beginsWithPattern(text::trimSpaces(typed).toUpper())});
-    if (!names || names->isEmpty())
-        return std::nullopt;
-    return names->first();
-}
-
 int show(dw::DataStore &store, Transaction &t, const QString &unit, const QString &fromText, const QString &toText)
 {
     const QDate from = QDate::fromString(fromText, Qt::ISODate);

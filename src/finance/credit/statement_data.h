@@ -26,10 +26,6 @@ const dw::Definition &d_gzmxb();
 // 部门名称 of every credit unit in the order of 简称; none when the read failed.
 std::optional<QStringList> unitNames(Transaction &t);
 
-// The first unit whose 简称 begins with the typed text (blanks around it dropped, letter case
-// ignored, % and _ standing for themselves); none when no short code does or the read failed.
-std::optional<QString> unitByShortCode(Transaction &t, const QString &typed);
-
 // Retrieves the unit's lines booked from `from` 00:00:00 to `to` 23:59:59 (bound), in time
 // order, and sets the heading: t_kh the unit as given, t_fzr its 负责人 (empty when none or
 // unread), t_2 and t_3 their labels followed by fromText and toText. A day that is no date gives

@@ -2,6 +2,7 @@
 
 #include "finance/credit/names.h"
 #include "finance/credit/statement_data.h"
+#include "hotel/short_codes.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
@@ -53,7 +54,7 @@ void w_gzkhdzd::onOpen()
 
 void w_gzkhdzd::findByShortCode()
 {
-    const std::optional<QString> unit = statement::unitByShortCode(dw_1->transObject(), ddlb_7->currentText());
+    const std::optional<QString> unit = short_codes::nameByCode(dw_1->transObject(), short_codes::List::CreditUnits, ddlb_7->currentText());
     if (!unit)
         return;
     for (int i = 0; i < ddlb_7->count(); ++i) {

@@ -122,20 +122,6 @@ QStringList travelAgencies(Transaction &t)
     return textsOrNone(t, QStringLiteral("SELECT mc FROM u_lxs ORDER BY jc"));
 }
 
-std::optional<QString> unitByShortCode(Transaction &t, UnitList list, const QString &typed)
-{
-    QString sql;
-    switch (list) {
-    case UnitList::Contract: sql = QStringLiteral("SELECT xydwmc FROM u_xydwb WHERE jc LIKE ?"); break;
-    case UnitList::SignBill: sql = QStringLiteral("SELECT 部门名称 FROM 签单部门表 WHERE 简称 LIKE ?"); break;
-    case UnitList::TravelAgency: sql = QStringLiteral("SELECT mc FROM u_lxs WHERE jc LIKE ? ORDER BY jc"); break;
-    }
-    const auto names = t.selectTexts(sql, {text::trimSpaces(typed).toUpper() + QLatin1Char('%')});
-    if (!names || names->isEmpty())
-        return std::nullopt;
-    return names->first();
-}
-
 Card lookUpCard(Transaction &member, const QString &cardNumber)
 {
     Card card;

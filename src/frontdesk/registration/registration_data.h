@@ -60,11 +60,6 @@ QStringList travelAgencies(Transaction &t);
 
 // --- what the fields look up ----------------------------------------------------------------
 
-enum class UnitList { Contract, SignBill, TravelAgency };  // u_xydwb by jc, 签单部门表 by 简称, u_lxs by jc
-// The name of the first unit whose short code begins with the typed text (trimmed, upper case);
-// nothing when none matches or the read fails.
-std::optional<QString> unitByShortCode(Transaction &t, UnitList list, const QString &typed);
-
 // A member card as the one-card accounts (xy_hygl) and the VIP profiles (u_vipkh) know it,
 // read through the member connection; a read that fails counts as not found.
 struct CardAccount {

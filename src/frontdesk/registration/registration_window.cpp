@@ -5,6 +5,7 @@
 #include "hotel/behaviour.h"
 #include "hotel/guest_numbers.h"
 #include "hotel/handover.h"
+#include "hotel/short_codes.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
@@ -382,10 +383,10 @@ void RegistrationWindow::layOut(const QVector<QVector<Cell>> &rows, const QStrin
 
 void RegistrationWindow::connectFields()
 {
-    onModified(ddlb_2, this, [this] { lookUpUnit(ddlb_2, registration::UnitList::Contract); });
-    onModified(ddlb_7, this, [this] { lookUpUnit(ddlb_7, registration::UnitList::SignBill); });
+    onModified(ddlb_2, this, [this] { lookUpUnit(ddlb_2, short_codes::List::ContractUnits); });
+    onModified(ddlb_7, this, [this] { lookUpUnit(ddlb_7, short_codes::List::CreditUnits); });
     if (ddlb_lxs)
-        onModified(ddlb_lxs, this, [this] { lookUpUnit(ddlb_lxs, registration::UnitList::TravelAgency); });
+        onModified(ddlb_lxs, this, [this] { lookUpUnit(ddlb_lxs, short_codes::List::TravelAgencies); });
     connect(ddlb_1, &QComboBox::activated, this, &RegistrationWindow::chooseGuestType);
     connect(rb_3, &QRadioButton::clicked, this, &RegistrationWindow::payCash);
     connect(rb_7, &QRadioButton::clicked, this, &RegistrationWindow::paySignBill);
@@ -575,9 +576,9 @@ void RegistrationWindow::showPersonalData(const earlier_guests::PersonalData &gu
     sle_3->setText(guest.address);
 }
 
-void RegistrationWindow::lookUpUnit(QComboBox *list, registration::UnitList which)
+void RegistrationWindow::lookUpUnit(QComboBox *list, short_codes::List which)
 {
-    const std::optional<QString> unit = registration::unitByShortCode(db::sqlca(), which, list->currentText());
+    const std::optional<QString> unit = short_codes::nameByCode(db::sqlca(), which, list->currentText());
     if (!unit)
         return;
     for (int i = 0; i < list->count(); ++i) {

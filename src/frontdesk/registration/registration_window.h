@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontdesk/registration/registration_form.h"
+#include "hotel/short_codes.h"
 #include "platform/windows.h"
 
 #include <QVector>
@@ -148,7 +149,7 @@ private:
     void connectFields();
 
     void fillLists(const registration::Lists &lists);
-    void lookUpUnit(QComboBox *list, registration::UnitList which);
+    void lookUpUnit(QComboBox *list, short_codes::List which);
     void chooseGuestType();
     void payCash();
     void paySignBill();

@@ -2,6 +2,7 @@
 
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
+#include "hotel/short_codes.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 
@@ -21,13 +22,9 @@ QStringList readSignUnits(Transaction &t)
 
 std::optional<QString> unitByShortName(Transaction &t, const QString &key)
 {
-    const QList<Row> rows = t.select(QStringLiteral("SELECT 部门名称 FROM 签单部门表 WHERE 简称 LIKE ? ESCAPE '\\' ORDER BY 简称, 部门名称"),
-                                     {text::beginsWithPattern(text::trimSpaces(key).toUpper())});
-    const bool found = t.sqlcode == 0 && !rows.isEmpty();
+    const std::optional<QString> unit = short_codes::nameByCode(t, short_codes::List::CreditUnits, key);
     t.rollback();
-    if (!found)
-        return std::nullopt;
-    return text::trimSpaces(rows.first().text(QStringLiteral("部门名称")));
+    return unit;
 }
 
 namespace {

@@ -18,8 +18,8 @@ namespace joint_split {
 
 // 签单部门表: the credit units by short name (简称), trimmed; empty when the read fails.
 QStringList readSignUnits(Transaction &t);
-// The unit whose short name begins with `key` (trimmed, upper case; bound), the first the
-// database gives; none when there is none or the read fails.
+// The credit unit whose short name begins with `key` (short_codes::nameByCode), the read
+// rolled back.
 std::optional<QString> unitByShortName(Transaction &t, const QString &key);
 
 // The three boxes as typed, the unit chosen and the signer.

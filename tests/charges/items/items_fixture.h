@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/all_windows.h"
+#include "frame_drive.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/transaction.h"
@@ -91,23 +92,5 @@ struct Fixture {
         REQUIRE_DATABASE((f).database);                                   \
         QVERIFY2((f).ready, qPrintable((f).database.sqlca().sqlerrtext)); \
     } while (false)
-
-// Types into a cell of a list as the user does (double click, type), replacing its text; the
-// editor stays open, so the value is as typed until the list takes it.
-inline QLineEdit *typeInCell(dw::DataWindow *list, int row, const QString &column, const QString &text)
-{
-    QTableView *view = list->grid();
-    const QModelIndex index = view->model()->index(row - 1, list->store().columnNumber(column) - 1);
-    view->setCurrentIndex(index);
-    view->edit(index);
-    for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (auto *line = qobject_cast<QLineEdit *>(w); line && !line->isHidden()) {
-            line->clear();
-            driver::type(line, text);
-            return line;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace items_test

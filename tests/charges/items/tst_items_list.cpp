@@ -15,7 +15,7 @@ using driver::child;
 using driver::click;
 using items_test::Fixture;
 using items_test::itemFacts;
-using items_test::typeInCell;
+using frame_drive::typeInCell;
 
 namespace {
 

@@ -25,6 +25,7 @@
 // dropping a stay, cancelling what was posted, the journal rows and running totals written, a
 // fault at every statement, the posted rows read-only and the right asked again.
 using driver::child;
+using frame_drive::typeInCell;
 
 namespace {
 
@@ -35,24 +36,6 @@ const QString kLevel = QStringLiteral("夜审");
 QString money(const QVariant &value)
 {
     return Money::fromVariant(value).toPlain();
-}
-
-// Types into a cell of a list as the operator does (the cell's editor opened, its text
-// replaced); the editor, or null when the cell opens none.
-QLineEdit *typeInCell(dw::DataWindow *list, int row, const QString &column, const QString &text)
-{
-    QTableView *view = list->grid();
-    const QModelIndex index = view->model()->index(row - 1, list->store().columnNumber(column) - 1);
-    view->setCurrentIndex(index);
-    view->edit(index);
-    for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (auto *line = qobject_cast<QLineEdit *>(w); line && !line->isHidden()) {
-            line->clear();
-            driver::type(line, text);
-            return line;
-        }
-    }
-    return nullptr;
 }
 
 // A click on a row of a list, as the operator picks it.

@@ -1,5 +1,6 @@
 #include "frontdesk/registration/registration_data.h"
 #include "hotel/session.h"
+#include "hotel/short_codes.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/clock.h"
@@ -127,18 +128,34 @@ private slots:
         }
     }
 
+    // The unit fields find a unit by the beginning of its short code.
+    void unitShortCodes_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("unit");  // empty: none
+        using short_codes::List;
+        QTest::newRow("contract, lower case, blanks") << int(List::ContractUnits) << " jg " << "甲公司";
+        QTest::newRow("credit unit") << int(List::CreditUnits) << "xs" << "销售部";
+        QTest::newRow("travel agency, first by code") << int(List::TravelAgencies) << "L" << "旅行社甲";
+        QTest::newRow("no such code") << int(List::CreditUnits) << "zz" << "";
+        QTest::newRow("% is no wildcard") << int(List::ContractUnits) << "%" << "";
+        QTest::newRow("_ is no wildcard") << int(List::CreditUnits) << "X_B" << "";
+        QTest::newRow("% typed as in the code") << int(List::ContractUnits) << "a%" << "百分公司";
+        // A quote in the typed code is a character like any other.
+        QTest::newRow("quote") << int(List::ContractUnits) << "' OR '1'='1" << "";
+    }
     void unitShortCodes()
     {
+        QFETCH(int, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, unit);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        f.exec("INSERT INTO u_xydwb (xydwmc, jc) VALUES ('甲公司', 'JGS')");
+        f.exec("INSERT INTO u_xydwb (xydwmc, jc) VALUES ('甲公司', 'JGS'), ('百分公司', 'A%B')");
         f.exec("INSERT INTO 签单部门表 (部门名称, 简称) VALUES ('销售部', 'XSB')");
-        using registration::UnitList;
-        QCOMPARE(registration::unitByShortCode(f.t(), UnitList::Contract, " jg "), std::optional<QString>("甲公司"));
-        QCOMPARE(registration::unitByShortCode(f.t(), UnitList::SignBill, "xs"), std::optional<QString>("销售部"));
-        QCOMPARE(registration::unitByShortCode(f.t(), UnitList::SignBill, "zz"), std::nullopt);
-        // A quote in the typed code is a character like any other.
-        QCOMPARE(registration::unitByShortCode(f.t(), UnitList::Contract, "' OR '1'='1"), std::nullopt);
+        f.exec("INSERT INTO u_lxs (mc, jc) VALUES ('旅行社乙', 'LXY'), ('旅行社甲', 'LXJ')");
+        QCOMPARE(short_codes::nameByCode(f.t(), short_codes::List(list), typed).value_or(QString()), unit);
     }
 
     // The checks before a save, in order: required fields, the ID number, the blacklist.

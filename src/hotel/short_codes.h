@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class Transaction;
+
+// Units and agencies picked by typing the beginning of their short code.
+namespace short_codes {
+
+enum class List {
+    ContractUnits,   // u_xydwb: jc, xydwmc
+    CreditUnits,     // 签单部门表: 简称, 部门名称
+    TravelAgencies,  // u_lxs: jc, mc
+};
+
+// The name (trimmed) of the first entry, by code then name, whose code begins with the typed
+// text (trimmed; case and the LIKE wildcards % and _ count as typed); none when nothing matches
+// or the read fails.
+std::optional<QString> nameByCode(Transaction &t, List list, const QString &typed);
+
+} // namespace short_codes
