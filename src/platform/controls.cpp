@@ -416,6 +416,19 @@ void setTextColour(QWidget *control, const QColor &colour)
     control->setPalette(palette);
 }
 
+bool chooseFirstStartingWith(QComboBox *list, const QString &prefix)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i).startsWith(prefix)) {
+            list->setCurrentIndex(i);
+            if (list->isEditable())
+                list->setEditText(list->itemText(i));
+            return true;
+        }
+    }
+    return false;
+}
+
 void limitCharacters(QPlainTextEdit *edit, int characters)
 {
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, characters] {

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 
+class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -52,6 +53,10 @@ void setTextColour(QWidget *control, const QColor &colour);
 
 // A multi-line box that takes at most so many characters: what is typed beyond them is not taken.
 void limitCharacters(QPlainTextEdit *edit, int characters);
+
+// Shows the list's first item that begins with `prefix` (its text in the edit too, when the
+// list is editable); false when none does.
+bool chooseFirstStartingWith(QComboBox *list, const QString &prefix);
 
 // Texts and their room. The designs' sizes were made for a 9-point font whose lines are 12
 // pixels high; the fonts of this PC may need more (a Chinese fallback font's lines are half as

@@ -55,14 +55,8 @@ void w_gzkhdzd::onOpen()
 void w_gzkhdzd::findByShortCode()
 {
     const std::optional<QString> unit = short_codes::nameByCode(dw_1->transObject(), short_codes::List::CreditUnits, ddlb_7->currentText());
-    if (!unit)
-        return;
-    for (int i = 0; i < ddlb_7->count(); ++i) {
-        if (ddlb_7->itemText(i).startsWith(*unit)) {
-            ddlb_7->setCurrentIndex(i);
-            return;
-        }
-    }
+    if (unit)
+        ui::chooseFirstStartingWith(ddlb_7, *unit);
 }
 
 void w_gzkhdzd::retrieve()

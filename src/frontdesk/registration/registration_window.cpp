@@ -579,14 +579,8 @@ void RegistrationWindow::showPersonalData(const earlier_guests::PersonalData &gu
 void RegistrationWindow::lookUpUnit(QComboBox *list, short_codes::List which)
 {
     const std::optional<QString> unit = short_codes::nameByCode(db::sqlca(), which, list->currentText());
-    if (!unit)
-        return;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->itemText(i).startsWith(*unit)) {
-            showItem(list, i);
-            return;
-        }
-    }
+    if (unit)
+        ui::chooseFirstStartingWith(list, *unit);
 }
 
 void RegistrationWindow::chooseGuestType()

@@ -72,14 +72,8 @@ w_lhjz::w_lhjz(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_lh
     // Choosing a unit: the first unit whose short name begins with the chosen text is selected.
     connect(ddlb_7, &QComboBox::activated, this, [this] {
         const std::optional<QString> unit = joint_split::unitByShortName(db::sqlca(), ddlb_7->currentText());
-        if (!unit)
-            return;
-        for (int i = 0; i < ddlb_7->count(); ++i) {
-            if (ddlb_7->itemText(i).startsWith(*unit)) {
-                ddlb_7->setCurrentIndex(i);
-                return;
-            }
-        }
+        if (unit)
+            ui::chooseFirstStartingWith(ddlb_7, *unit);
     });
     connect(cb_2, &QPushButton::clicked, this, [this] { closeLater(); });
 }
