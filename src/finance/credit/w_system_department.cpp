@@ -44,18 +44,19 @@ w_system_department::w_system_department(QWidget *parent)
     st_4->setBuddy(mle_1);
 
     gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(37, 312, 2273, 164));
-    const auto button = [this](const char *name, const QString &caption, int x) {
+    // Four-character captions need the wider faces.
+    const auto button = [this](const char *name, const QString &caption, int x, int width) {
         auto *cb = ui::named(new uo_commandbutton(caption, this), name);
-        cb->place(x, 352, 329, 96);
+        cb->place(x, 352, width, 96);
         cb->setAutoDefault(false);
         return cb;
     };
-    cb_2 = button("cb_2", QStringLiteral("刷新(&R)"), 80);
-    cb_3 = button("cb_3", QStringLiteral("新增单位(&A)"), 445);
-    cb_4 = button("cb_4", QStringLiteral("删除单位(&D)"), 810);
-    cb_5 = button("cb_5", QStringLiteral("确定存盘(&Y)"), 1175);
-    cb_6 = button("cb_6", QStringLiteral("放弃(&N)"), 1540);
-    cb_7 = button("cb_7", QStringLiteral("关闭(&Q)"), 1905);
+    cb_2 = button("cb_2", QStringLiteral("刷新(&R)"), 60, 300);
+    cb_3 = button("cb_3", QStringLiteral("新增单位(&A)"), 390, 390);
+    cb_4 = button("cb_4", QStringLiteral("删除单位(&D)"), 810, 390);
+    cb_5 = button("cb_5", QStringLiteral("确定存盘(&Y)"), 1230, 390);
+    cb_6 = button("cb_6", QStringLiteral("放弃(&N)"), 1650, 300);
+    cb_7 = button("cb_7", QStringLiteral("关闭(&Q)"), 1980, 300);
 
     dw_1 = ui::named(new uo_dwsort(this), "dw_1");
     dw_1->setGeometry(units::rect(37, 500, 2273, 916));
