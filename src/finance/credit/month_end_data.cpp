@@ -5,6 +5,8 @@
 #include "platform/money.h"
 #include "platform/operation.h"
 
+#include <QStringList>
+
 namespace month_end {
 namespace {
 
@@ -15,6 +17,45 @@ const QString kOpenFail = QStringLiteral("写入下月期初余额出错!");
 QVariant orNull(const std::optional<Money> &amount)
 {
     return amount ? QVariant::fromValue(*amount) : QVariant();
+}
+
+// Rows written by one statement: 4 values a row stay far below every server's bind limit.
+constexpr qsizetype kRowsAStatement = 1000;
+
+// "(a, b), (a, b), ..." for `count` rows of `row`.
+QString valuesOf(qsizetype count, const QString &row)
+{
+    return QStringList(count, row).join(QStringLiteral(", "));
+}
+
+// Writes the sums and closing balances of `rows` (as the month's read gives them) in one
+// update, and their units' rows of `next` with those balances as opening ones in one insert.
+// The update must change every row read: one deleted meanwhile fails the close.
+bool closeRows(Operation &op, const QList<Row> &rows, const QString &month, const QString &next)
+{
+    QVariantList closings, openings;
+    for (const Row &row : rows) {
+        const Money debits = row.money(QStringLiteral("jf"));
+        const Money credits = row.money(QStringLiteral("df"));
+        const std::optional<Money> opening =
+            row.isNull(QStringLiteral("qcye")) ? std::nullopt : std::optional<Money>(row.money(QStringLiteral("qcye")));
+        const QVariant balance = orNull(ledger::closingBalance(opening, debits, credits));
+        closings << row.value(QStringLiteral("u_id")) << QVariant::fromValue(debits) << QVariant::fromValue(credits) << balance;
+        openings << row.value(QStringLiteral("gzdw")) << next << balance;
+    }
+    // Typed values: the server cannot tell a bound NULL's type from a VALUES list alone.
+    const QString update =
+        QStringLiteral("UPDATE jd_gzyb SET bqjf = v.column2, bqdf = v.column3, qmye = v.column4 FROM (VALUES %1) AS v"
+                       " WHERE jd_gzyb.u_id = v.column1")
+            .arg(valuesOf(rows.size(), QStringLiteral("(CAST(? AS BIGINT), CAST(? AS NUMERIC(12,2)), CAST(? AS NUMERIC(12,2)),"
+                                                      " CAST(? AS NUMERIC(12,2)))")));
+    if (!op.execute(update, closings, kCloseFail))
+        return false;
+    if (op.transaction().sqlnrows != rows.size())
+        return op.fail(QStringLiteral("帐务月份%1的余额记录已被删除，月末处理未做!").arg(month));
+    return op.execute(QStringLiteral("INSERT INTO jd_gzyb (gzdw, yf, qcye) VALUES %1")
+                          .arg(valuesOf(rows.size(), QStringLiteral("(?, ?, CAST(? AS NUMERIC(12,2)))"))),
+                      openings, kOpenFail);
 }
 
 } // namespace
@@ -67,22 +108,11 @@ std::optional<Closed> close(Operation &op, const QString &month, const QDateTime
                                       {span.from, span.until, closing}, kReadFail);
     if (op.failed())
         return std::nullopt;
-    for (const Row &row : rows) {
-        const QString unit = row.text(QStringLiteral("gzdw"));
-        const Money debits = row.money(QStringLiteral("jf"));
-        const Money credits = row.money(QStringLiteral("df"));
-        const std::optional<Money> opening =
-            row.isNull(QStringLiteral("qcye")) ? std::nullopt : std::optional<Money>(row.money(QStringLiteral("qcye")));
-        const std::optional<Money> balance = ledger::closingBalance(opening, debits, credits);
-        if (!op.executeChanging(QStringLiteral("UPDATE jd_gzyb SET bqjf = ?, bqdf = ?, qmye = ? WHERE u_id = ?"),
-                                {QVariant::fromValue(debits), QVariant::fromValue(credits), orNull(balance),
-                                 row.value(QStringLiteral("u_id"))},
-                                kCloseFail, QStringLiteral("%1的%2余额记录已被删除，月末处理未做!").arg(unit, closing)))
+    for (qsizetype first = 0; first < rows.size(); first += kRowsAStatement) {
+        const QList<Row> chunk = rows.mid(first, kRowsAStatement);
+        if (!closeRows(op, chunk, closing, closed.next))
             return std::nullopt;
-        if (!op.execute(QStringLiteral("INSERT INTO jd_gzyb (gzdw, yf, qcye) VALUES (?, ?, ?)"),
-                        {unit, closed.next, orNull(balance)}, kOpenFail))
-            return std::nullopt;
-        ++closed.units;
+        closed.units += int(chunk.size());
     }
     return closed;
 }
