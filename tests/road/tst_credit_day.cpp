@@ -24,6 +24,7 @@
 #include "printing/preview/names.h"
 #include "recording_printer.h"
 #include "response_script.h"
+#include "road_steps.h"
 #include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -221,13 +222,7 @@ QStringList printPreview(Day &d, const QStringList &columns)
 
 } // namespace
 
-#define STEP()                                                                                  \
-    do {                                                                                        \
-        if (!m_day)                                                                             \
-            QSKIP("the day did not start");                                                     \
-        if (!m_failed.isEmpty())                                                                \
-            QSKIP(qPrintable(QStringLiteral("an earlier step failed: ") + m_failed));           \
-    } while (false)
+#define STEP() ROAD_STEP(m_day, m_failed, "the day")
 
 class CreditDayTest : public QObject {
     Q_OBJECT
@@ -511,8 +506,7 @@ private slots:
     void cleanup()
     {
         driver::settle();
-        if (QTest::currentTestFailed() && m_failed.isEmpty())
-            m_failed = QString::fromLatin1(QTest::currentTestFunction());
+        road::noteFailedStep(m_failed);
         if (m_day)
             m_day->messages.clear();
     }

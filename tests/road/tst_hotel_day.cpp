@@ -39,6 +39,7 @@
 #include "platform/settings.h"
 #include "recording_door_locks.h"
 #include "response_script.h"
+#include "road_steps.h"
 #include "settings/rooms/names.h"
 #include "shell/w_main.h"
 #include "test_database.h"
@@ -250,13 +251,7 @@ QString joined(const QStringList &texts)
 } // namespace
 
 // A step that cannot run because an earlier one failed is skipped with the name of that step.
-#define STEP()                                                                                  \
-    do {                                                                                        \
-        if (!m_day)                                                                             \
-            QSKIP("the day did not start");                                                     \
-        if (!m_failed.isEmpty())                                                                \
-            QSKIP(qPrintable(QStringLiteral("an earlier step failed: ") + m_failed));           \
-    } while (false)
+#define STEP() ROAD_STEP(m_day, m_failed, "the day")
 
 // The end of a step: the books balance, the step showed the boxes of these titles and no
 // question was left to its default answer.
@@ -291,8 +286,7 @@ private slots:
     {
         m_popupmain::setPopHandler(nullptr);
         driver::settle();
-        if (QTest::currentTestFailed() && m_failed.isEmpty())
-            m_failed = QString::fromLatin1(QTest::currentTestFunction());
+        road::noteFailedStep(m_failed);
         if (m_day) {
             m_day->messages.clear();
             m_day->shown.clear();

@@ -19,6 +19,7 @@
 #include "platform/settings.h"
 #include "recording_printer.h"
 #include "response_script.h"
+#include "road_steps.h"
 #include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -263,13 +264,7 @@ void press(dw::DataWindow *shown, int row, Qt::MouseButton button)
 
 } // namespace
 
-#define STEP()                                                                                  \
-    do {                                                                                        \
-        if (!m_night)                                                                           \
-            QSKIP("the night did not start");                                                   \
-        if (!m_failed.isEmpty())                                                                \
-            QSKIP(qPrintable(QStringLiteral("an earlier step failed: ") + m_failed));           \
-    } while (false)
+#define STEP() ROAD_STEP(m_night, m_failed, "the night")
 
 class NightAuditDayTest : public QObject {
     Q_OBJECT
@@ -627,8 +622,7 @@ private slots:
     void cleanup()
     {
         driver::settle();
-        if (QTest::currentTestFailed() && m_failed.isEmpty())
-            m_failed = QString::fromLatin1(QTest::currentTestFunction());
+        road::noteFailedStep(m_failed);
         if (m_night)
             m_night->messages.clear();
     }
