@@ -364,6 +364,14 @@ qint64 DataStore::itemLong(int row, const QString &column) const
     return value.toLongLong();
 }
 
+std::optional<qint64> DataStore::itemKey(int row, const QString &column) const
+{
+    const QVariant value = item(row, column);
+    if (value.isNull())
+        return std::nullopt;
+    return value.toLongLong();
+}
+
 Money DataStore::itemMoney(int row, const QString &column) const
 {
     return Money::fromVariant(item(row, column));

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 class Operation;
 class Transaction;
@@ -62,6 +63,9 @@ public:
     QVariant item(int row, int column) const;
     QString itemString(int row, const QString &column) const;
     qint64 itemLong(int row, const QString &column) const;
+    // A key the database assigns (an identity column): none while the row has none (added and
+    // not written yet).
+    std::optional<qint64> itemKey(int row, const QString &column) const;
     Money itemMoney(int row, const QString &column) const;
     double itemReal(int row, const QString &column) const;
     QDateTime itemDateTime(int row, const QString &column) const;

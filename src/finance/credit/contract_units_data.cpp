@@ -20,14 +20,6 @@ const QString kFrom = QStringLiteral("qsrq");
 const QString kTo = QStringLiteral("cjrq");
 const QString kSaveFailed = QStringLiteral("保存数据不成功!");
 
-std::optional<qint64> idOf(const dw::DataStore &list, int row)
-{
-    const QVariant id = list.item(row, kId);
-    if (id.isNull())
-        return std::nullopt;
-    return id.toLongLong();
-}
-
 QStringList columnTexts(const dw::DataStore &list, const QString &column)
 {
     QStringList texts;
@@ -162,7 +154,7 @@ void PriceCarry::rowsStored(const dw::DataStore &units)
     m_stored.clear();
     for (int row = 1; row <= units.rowCount(); ++row) {
         // A row added and never written has no key.
-        if (const auto id = idOf(units, row))
+        if (const auto id = units.itemKey(row, kId))
             m_stored.insert(*id, {text::trimSpaces(units.itemString(row, kNumber)), text::trimSpaces(units.itemString(row, kName))});
     }
 }
@@ -172,7 +164,7 @@ QList<qint64> PriceCarry::changedOrDeleted(const dw::DataStore &units) const
     QList<qint64> ids;
     QSet<qint64> held;
     for (int row = 1; row <= units.rowCount(); ++row) {
-        const auto id = idOf(units, row);
+        const auto id = units.itemKey(row, kId);
         if (!id || !m_stored.contains(*id))
             continue;
         held.insert(*id);
@@ -224,7 +216,7 @@ bool PriceCarry::carry(Operation &op, const dw::DataStore &units)
 {
     QHash<qint64, int> rows;
     for (int row = 1; row <= units.rowCount(); ++row) {
-        if (const auto id = idOf(units, row))
+        if (const auto id = units.itemKey(row, kId))
             rows.insert(*id, row);
     }
     for (const Pending &pending : std::as_const(m_pending)) {

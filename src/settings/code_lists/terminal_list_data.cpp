@@ -14,14 +14,6 @@ const QString kId = QStringLiteral("u_id");
 const QString kName = QStringLiteral("zdh");
 const QString kRegisteredColumn = QStringLiteral("zc");
 
-std::optional<qint64> idOf(const dw::DataStore &list, int row)
-{
-    const QVariant id = list.item(row, kId);
-    if (id.isNull())
-        return std::nullopt;
-    return id.toLongLong();
-}
-
 } // namespace
 
 QString duplicateNameRefusal(const QStringList &names)
@@ -58,7 +50,7 @@ void TerminalRules::rowsStored(const dw::DataStore &list)
     m_stored.clear();
     for (int row = 1; row <= list.rowCount(); ++row) {
         // A row added and never written has no key.
-        if (const auto id = idOf(list, row))
+        if (const auto id = list.itemKey(row, kId))
             m_stored.insert(*id, {list.itemString(row, kName),
                                   text::trimSpaces(list.itemString(row, kRegisteredColumn)) == kRegistered});
     }
@@ -72,7 +64,7 @@ void TerminalRules::newRow(dw::DataStore &list, int row)
 
 QString TerminalRules::deleteRefusal(const dw::DataStore &list, int row) const
 {
-    const auto id = idOf(list, row);
+    const auto id = list.itemKey(row, kId);
     if (!id || !m_stored.contains(*id) || !m_stored.value(*id).registered)
         return {};
     return registeredRefusal(m_stored.value(*id).name);
@@ -102,7 +94,7 @@ QList<qint64> TerminalRules::renamedOrDeleted(const dw::DataStore &list) const
     QList<qint64> ids;
     QSet<qint64> held;
     for (int row = 1; row <= list.rowCount(); ++row) {
-        const auto id = idOf(list, row);
+        const auto id = list.itemKey(row, kId);
         if (!id || !m_stored.contains(*id))
             continue;
         held.insert(*id);
