@@ -25,7 +25,6 @@
     X(w_kfllbmsz) \
     X(w_llth) \
     X(w_pccx) \
-    X(w_report_income) \
     X(w_report_jzmx) \
     X(w_report_room) \
     X(w_report_yysr) \
@@ -50,13 +49,9 @@
     X(w_search_jfdhcx) \
     X(w_search_jyfxkfsy) \
     X(w_search_jyfxrzl) \
-    X(w_search_kfhzbb_yn) \
-    X(w_search_kflsbb) \
     X(w_search_kfrzbb) \
-    X(w_search_krxfhzbb) \
     X(w_search_lxscx) \
     X(w_search_mdyycx) \
-    X(w_search_mff) \
     X(w_search_payoff) \
     X(w_search_qdcx) \
     X(w_search_qxcx) \
@@ -78,13 +73,11 @@
     X(w_search_yjdq) \
     X(w_search_ylcx) \
     X(w_search_zjrzkr) \
-    X(w_search_zkbb) \
     X(w_search_zzjwkr) \
     X(w_search_zzkr) \
     X(w_search_zzkrsr) \
     X(w_search_zzttkr) \
     X(w_spsz) \
-    X(w_statistics_room) \
     X(w_swsf) \
     X(w_swsfcx) \
     X(w_swsz) \

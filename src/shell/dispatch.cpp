@@ -17,6 +17,7 @@
 #include "hotel/handover.h"
 #include "finance/credit/names.h"
 #include "finance/shift/names.h"
+#include "reports/revenue/names.h"
 #include "hotel/pending_windows.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "platform/windows.h"
+#include "platform/report_span.h"
+
+#include <QSize>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class nvo_color_editmask;
+class ole_skin;
+class uo_comctl_datetime;
+
+namespace dw {
+class DataStore;
+class DataWindow;
+class Definition;
+} // namespace dw
+
+// The report window frame every report and query window stands on: a strip at the top with the
+// span (start picker uo_1 and "hh:mm" box em_1, end picker uo_2 and box em_2, framed by gb_3) and
+// the run button, the print, export and close buttons, the result DataWindow (dw_1 or dw_2)
+// filling the window below, and an optional note line under it.
+//  - Run: the window's run() fills the result through its builder; the frame only calls it.
+//  - Print: the print preview (w_print_preview, opened by name) with the result as shown; it
+//    opens with an empty result too. The result is not changed.
+//  - Export: Text asks for an ".xls" name ("请选择文件", "EXCEL 文件 (*.xls),*.xls", ".xls"
+//    added) and saves the result as tab-separated text, with no message; a cancelled dialog
+//    writes nothing. Spreadsheet saves a real spreadsheet with headings and shows "数据导出成功！"
+//    (title "成功") on success only. None has no export button.
+//  - Close: closes the window; nothing is asked or kept.
+//  - Row click (when highlighting): a row clicked becomes current and the only one highlighted;
+//    a click outside the rows changes nothing; headings never sort.
+//  - Open: the skin step first (when the window takes a skin), the first dates, and, when the
+//    window runs at open, run() once queued after the open event.
+// A window is one class deriving from this (a declaration of its options and controls) that
+// hands its figures to a widget-free builder. A window that needs more (radio buttons, its own
+// pickers) places its own controls and moves the frame's where its layout differs.
+namespace reports {
+
+// Which kind of button each action has.
+enum class Buttons {
+    Picture,  // uo_4 "   打印", uo_6 "   保存", uo_5 "   退出" and the plain cb_2 "确定(&Y)"
+    Command,  // uo_commandbuttons, named and captioned by the window (ButtonNames)
+};
+
+enum class Export { Text, Spreadsheet, None };
+
+// Where the window opens.
+enum class Placement {
+    Sheet,     // a sheet of the frame's work area
+    TopLevel,  // a window of its own beside the frame; several may be open at once
+};
+
+// Names and captions of the command buttons; an empty name: the window has no such button.
+struct ButtonNames {
+    QString run = QStringLiteral("cb_2");
+    QString runCaption = QStringLiteral("确定(&Y)");
+    QString print;
+    QString printCaption;
+    QString exportButton;
+    QString exportCaption;
+    QString close;
+    QString closeCaption;
+};
+
+struct Options {
+    QString title;
+    QSize sizeUnits{3200, 2000};  // layout units
+    bool resizable = false;
+    Placement placement = Placement::Sheet;
+    Buttons buttons = Buttons::Picture;
+    ButtonNames commandButtons{};      // Buttons::Command
+    QString resultName = QStringLiteral("dw_2");
+    bool horizontalScroll = true;
+    bool span = true;                  // the span controls and their group box
+    QString spanCaption{};             // gb_3's caption; empty: none
+    int startDaysBack = 0;             // uo_1 opens at today minus this many days
+    QString endTime = QStringLiteral("23:59");  // em_2 at open ("00:00" where the report says)
+    Export exportKind = Export::Text;
+    bool rowHighlight = true;
+    bool skin = false;                 // the skin step at open
+    bool runAtOpen = false;            // run() once, queued after the open event
+    QString note{};                    // st_1 under the result; empty: none
+};
+
+template <class Window>
+class BasicReportWindow : public Window {
+public:
+    BasicReportWindow(const QString &windowName, const Options &options, const dw::Definition &report,
+                      QWidget *parent = nullptr);
+
+    void onOpen() override;
+
+    // The span of the controls as they stand (Span::of on uo_1/em_1, uo_2/em_2).
+    Span span() const;
+
+    dw::DataWindow *result() const { return m_result; }
+    dw::DataStore &store() const;
+    const Options &options() const { return m_options; }
+
+    // The frame's actions, as their buttons run them.
+    void print();
+    void exportResult();
+
+    // Controls of the strip (null when the window has none).
+    QGroupBox *gb_3 = nullptr;
+    QLabel *st_6 = nullptr;  // 从
+    uo_comctl_datetime *uo_1 = nullptr;
+    nvo_color_editmask *em_1 = nullptr;
+    QLabel *st_4 = nullptr;  // 到
+    uo_comctl_datetime *uo_2 = nullptr;
+    nvo_color_editmask *em_2 = nullptr;
+    QPushButton *runButton = nullptr;     // cb_2 (or the window's named run button)
+    QWidget *printButton = nullptr;       // uo_4 or the named command button
+    QWidget *exportButton = nullptr;      // uo_6 or the named command button
+    QWidget *closeButton = nullptr;       // uo_5 or the named command button
+    QLabel *st_1 = nullptr;               // the note line
+    ole_skin *ole_1 = nullptr;
+
+protected:
+    // The run button's work: the window's builder fills store() and its header texts.
+    virtual void run() = 0;
+    // Whether the skin step applied a skin (after onOpen's skin step).
+    bool skinApplied() const { return m_skinApplied; }
+
+private:
+    void build(const dw::Definition &report);
+    void highlight(int row);
+
+    Options m_options;
+    dw::DataWindow *m_result = nullptr;
+    bool m_skinApplied = false;
+};
+
+using ReportWindow = BasicReportWindow<SheetWindow>;
+// A modal report (a response window).
+using ReportDialog = BasicReportWindow<ResponseWindow>;
+
+} // namespace reports
