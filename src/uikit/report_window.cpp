@@ -92,11 +92,6 @@ template <class Window>
 void BasicReportWindow<Window>::build(const dw::Definition &report)
 {
     this->setWindowTitle(m_options.title);
-    const QSize size(units::toPixelsX(m_options.sizeUnits.width()), units::toPixelsY(m_options.sizeUnits.height()));
-    if (m_options.resizable)
-        this->resize(size);
-    else
-        this->setFixedSize(size);
     if constexpr (std::is_same_v<Window, SheetWindow>) {
         const bool sheet = m_options.placement == Placement::Sheet;
         this->setFrameSheet(sheet);
@@ -113,6 +108,18 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
     if (m_options.span)
         buildSpan();
     buildButtons();
+
+    // A window narrower than its strip is widened to hold it whole.
+    int right = 0;
+    for (const QWidget *control : this->template findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control != ole_1)
+            right = std::max(right, control->geometry().right());
+    m_options.sizeUnits.setWidth(std::max(m_options.sizeUnits.width(), units::toUnitsX(right) + kMargin + 16));
+    const QSize size(units::toPixelsX(m_options.sizeUnits.width()), units::toPixelsY(m_options.sizeUnits.height()));
+    if (m_options.resizable)
+        this->resize(size);
+    else
+        this->setFixedSize(size);
 
     const int width = m_options.sizeUnits.width();
     const int height = m_options.sizeUnits.height();
