@@ -9,7 +9,7 @@
 
 namespace {
 
-reports::Options options()
+reports::Options windowOptions()
 {
     reports::Options o;
     o.title = QString::fromUtf8(rate_discount::kReportName);
@@ -23,8 +23,14 @@ reports::Options options()
 } // namespace
 
 w_search_zkbb::w_search_zkbb(QWidget *parent)
-    : reports::ReportWindow(QString::fromLatin1(names::w_search_zkbb), options(), rate_discount::dw_rbb_zkb(), parent)
+    : reports::ReportWindow(QString::fromLatin1(names::w_search_zkbb), windowOptions(), rate_discount::dw_rbb_zkb(), parent)
 {
+}
+
+void w_search_zkbb::onOpen()
+{
+    reports::ReportWindow::onOpen();
+    centre();
 }
 
 void w_search_zkbb::run()
