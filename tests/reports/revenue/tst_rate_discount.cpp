@@ -7,6 +7,7 @@
 #include "platform/dw_format.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
+#include "report_fixture.h"
 #include "reports/revenue/names.h"
 #include "reports/revenue/rate_discount_data.h"
 #include "reports/revenue/w_search_zkbb.h"
@@ -29,26 +30,16 @@ using fixtures::Hotel;
 
 namespace {
 
+using report_fixture::at;
+using report_fixture::kDay;
+
 const QString kClerk = QStringLiteral("赵前台");
 const QString kLevel = QStringLiteral("前台");
-const QDateTime kNow = at(QStringLiteral("2026-03-11 09:00:00"));
-const QDate kDay(2026, 3, 10);
-const reports::Heading kHeading{QStringLiteral("河畔酒店"), QString(), kClerk, kNow};
-
-QDateTime on(const QDate &day, const char *time)
-{
-    return QDateTime(day, QTime::fromString(QString::fromLatin1(time), QStringLiteral("hh:mm:ss")));
-}
+const QDateTime kNow = at(kDay.addDays(1), 8, 0);
 
 Money yuan(qint64 y)
 {
     return Money::fromYuan(y);
-}
-
-// The span of the whole day as the window opens: kDay 00:00 to 23:59.
-reports::Span wholeDay()
-{
-    return reports::Span::of(kDay.toString(Qt::ISODate), QString(), kDay.toString(Qt::ISODate), QStringLiteral("23:59"));
 }
 
 // A row as shown: "姓名|房间名称|客人类别|租金|原租金|折扣率|授权人".
@@ -67,8 +58,10 @@ QStringList lines(const dw::DataStore &store)
     return result;
 }
 
-// The hotel: 标准间 价格一 200 / 价格四 120, 豪华间 300 / 240, 特价房 0 throughout; room 401's
-// type 旧楼 has no row. The stays of kDay, in the order written.
+// The report hotel, and what it lacks for this report: a stay over three days, one with an
+// empty pricing mode, one with 实住天数 null, one of a type without a 客房规格表 row (401, 旧楼),
+// one without a charge due, and signers on 孙二's sign bills for 102 (the latest one naming
+// nobody) and a blank one on 褚十's for 101.
 struct Desk {
     TemporarySettings settings;
     FakeServerClock server{kNow};
@@ -81,58 +74,28 @@ struct Desk {
     {
         resetGlobals();
         session::logIn(kClerk, kLevel, QString(), kNow);
-        tavrinel().hotel_name = QStringLiteral("河畔酒店");
+        tavrinel().hotel_name = QStringLiteral("测试酒店");
         if (!database.isReady())
             return;
         registerAllWindows();
         Hotel h(t());
+        report_fixture::build(h);
         h.level(kLevel, {2}).account(kClerk);
-        h.type(QStringLiteral("标准间"), {yuan(200), yuan(180), yuan(160), yuan(120)})
-            .type(QStringLiteral("豪华间"), {yuan(300), yuan(300), yuan(300), yuan(240)})
-            .type(QStringLiteral("特价房"), {yuan(0)})
-            .floor(QStringLiteral("一楼"))
-            .room(QStringLiteral("101"), {.type = QStringLiteral("标准间")})
-            .room(QStringLiteral("102"), {.type = QStringLiteral("标准间")})
-            .room(QStringLiteral("201"), {.type = QStringLiteral("豪华间")})
-            .room(QStringLiteral("301"), {.type = QStringLiteral("特价房")})
-            .room(QStringLiteral("401"), {.type = QStringLiteral("旧楼")});
-        for (const char *name : {"甲", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸", "子", "丑", "辰"})
-            h.guest(QString::fromUtf8(name));
-        h.guest(QStringLiteral("乙"), {.kind = QStringLiteral("团体")});
-        const auto stay = [&](const char *guest, const char *room, const QDateTime &out, int days, Money due,
-                              const char *pricing = "1", const char *flag = "") {
-            h.pastStay(QString::fromUtf8(guest), QString::fromLatin1(room),
-                       {.checkOut = out, .days = days, .due = due, .settled = QByteArray(guest) == "甲" ? 1 : 0,
-                        .pricing = QString::fromLatin1(pricing), .flag = QString::fromUtf8(flag)});
-        };
-        stay("甲", "101", on(kDay, "00:00:00"), 2, yuan(300));  // 300 / 2 = 150 of 200: 0.75
-        stay("乙", "201", on(kDay, "23:59:00"), 1, yuan(100));  // 100 of 300: 0.3333 -> 0.33
-        stay("丙", "102", on(kDay, "08:00:00"), 1, yuan(60), "0");  // by the hour: 60 of 价格四 120
-        stay("丁", "102", on(kDay, "09:00:00"), 3, yuan(90), "");  // 实住天数 0 below: 90 of 120
-        stay("戊", "101", on(kDay, "10:00:00"), 2, yuan(250));  // 实住天数 null below: 250 of 200
-        stay("己", "301", on(kDay, "11:00:00"), 1, yuan(80));  // list price 0
-        stay("庚", "401", on(kDay, "11:30:00"), 1, yuan(150));  // no 客房规格表 row
-        stay("辛", "101", on(kDay, "12:00:00"), 1, yuan(200));  // 应付价格 null below
-        stay("壬", "201", on(kDay, "12:30:00"), 1, yuan(200));  // guest row gone below: 200 of 300
-        stay("癸", "101", on(kDay, "13:00:00"), 1, yuan(200), "1", "换房");  // moved on to 102
-        stay("癸", "102", on(kDay, "18:00:00"), 2, yuan(240));  // 120 of 200
-        stay("子", "201", on(kDay, "14:00:00"), 1, yuan(300), "1", "异价续房");  // 300 of 300
-        stay("子", "201", on(kDay, "20:00:00"), 3, yuan(500));  // 500 / 3 = 166.67 of 300: 0.5556 -> 0.56
-        stay("丑", "101", on(kDay, "23:59:30"), 1, yuan(200));  // after the end 23:59
-        stay("辰", "101", on(kDay.addDays(-1), "23:59:59"), 1, yuan(200));  // before the start
-        // 甲's latest sign bill for 101 that names a signer is 李经理's; 子's two rows share one.
-        h.signBill(QStringLiteral("甲"), QStringLiteral("101"), yuan(100), {.signer = QStringLiteral("张经理")})
-            .signBill(QStringLiteral("甲"), QStringLiteral("101"), yuan(100), {.signer = QStringLiteral("李经理")})
-            .signBill(QStringLiteral("甲"), QStringLiteral("101"), yuan(100))
-            .signBill(QStringLiteral("甲"), QStringLiteral("102"), yuan(100), {.signer = QStringLiteral("王经理")})
-            .signBill(QStringLiteral("子"), QStringLiteral("201"), yuan(100), {.signer = QStringLiteral("孙经理")})
-            .signBill(QStringLiteral("乙"), QStringLiteral("201"), yuan(100), {.signer = QStringLiteral(" ")});
-        if (!h.ok())
-            return;
-        ready = exec(QStringLiteral("UPDATE 客房客人入住历史表 SET 实住天数 = 0 WHERE 姓名 = '丁'"))
-                && exec(QStringLiteral("UPDATE 客房客人入住历史表 SET 实住天数 = NULL WHERE 姓名 = '戊'"))
-                && exec(QStringLiteral("UPDATE 客房客人入住历史表 SET 应付价格 = NULL WHERE 姓名 = '辛'"))
-                && exec(QStringLiteral("DELETE FROM 客人信息表 WHERE 姓名 = '壬'"));
+        h.room(QStringLiteral("401"), {.type = QStringLiteral("旧楼")});
+        for (const char *name : {"甲", "乙", "丙", "丁", "戊"})
+            h.guest(QString::fromUtf8(name), {.registered = at(kDay, 7, 0)});
+        h.pastStay(QStringLiteral("甲"), QStringLiteral("101"), {.checkOut = at(kDay, 8, 0), .days = 3, .due = yuan(500), .settled = 1})
+            .pastStay(QStringLiteral("乙"), QStringLiteral("202"), {.checkOut = at(kDay, 8, 30), .due = yuan(60), .settled = 1, .pricing = QString()})
+            .pastStay(QStringLiteral("丙"), QStringLiteral("101"),
+                      {.checkOut = at(kDay, 9, 30), .days = 2, .due = yuan(250), .settled = 1, .daysStayed = QVariant()})
+            .pastStay(QStringLiteral("丁"), QStringLiteral("401"), {.checkOut = at(kDay, 10, 0), .due = yuan(150), .settled = 1})
+            .pastStay(QStringLiteral("戊"), QStringLiteral("101"), {.checkOut = at(kDay, 10, 30), .settled = 1})
+            .signBill(QStringLiteral("孙二"), QStringLiteral("102"), yuan(10), {.signer = QStringLiteral("张经理")})
+            .signBill(QStringLiteral("孙二"), QStringLiteral("102"), yuan(10), {.signer = QStringLiteral("李经理")})
+            .signBill(QStringLiteral("孙二"), QStringLiteral("102"), yuan(10))
+            .signBill(QStringLiteral("孙二"), QStringLiteral("101"), yuan(10), {.signer = QStringLiteral("王经理")})
+            .signBill(QStringLiteral("褚十"), QStringLiteral("101"), yuan(10), {.signer = QStringLiteral(" ")});
+        ready = h.ok() && exec(QStringLiteral("UPDATE 客房客人入住历史表 SET 应付价格 = NULL WHERE 姓名 = '戊'"));
     }
     ~Desk() { resetGlobals(); }
 
@@ -147,22 +110,43 @@ struct Desk {
     }
 };
 
-// The whole day's rows, in the order written, as worked out by hand.
-const QStringList kDayLines{
-    QStringLiteral("甲|101|散客|150.00|200|75.00%|李经理"),
-    QStringLiteral("乙|201|团体|100.00|300|33.00%|"),
-    QStringLiteral("丙|102|散客|60.00|120|50.00%|"),
-    QStringLiteral("丁|102|散客|90.00|120|75.00%|"),
-    QStringLiteral("戊|101|散客|250.00|200|125.00%|"),
-    QStringLiteral("己|301|散客|80.00|||"),
-    QStringLiteral("庚|401|散客|150.00|||"),
-    QStringLiteral("辛|101|散客||200||"),
-    QStringLiteral("壬|201||200.00|300|67.00%|"),
-    QStringLiteral("癸|101|散客|200.00|200|100.00%|"),
-    QStringLiteral("癸|102|散客|120.00|200|60.00%|"),
-    QStringLiteral("子|201|散客|300.00|300|100.00%|孙经理"),
-    QStringLiteral("子|201|散客|166.67|300|56.00%|孙经理"),
+// The day's rows in the order written (H15 at 23:59:30 is past the end 23:59; Y1, N1 and the
+// day before's rows are outside), by hand: 租金 = 应付 / 实住 (whole when 0 or null), 原租金 =
+// 价格一 (价格四 for a mode other than "1"), 折扣率 = 租金 / 原租金 to two places.
+struct Line {
+    const char *why;
+    const char *shown;
 };
+const Line kDayLines[] = {
+    {"H1: no sign bill", "钱一|101|散客|200.00|200|100.00%|"},
+    {"H2: 150 of 200, the latest sign bill naming a signer", "孙二|102|散客|150.00|200|75.00%|李经理"},
+    {"H3: 100 of 300, 0.3333", "李三|201|散客|100.00|300|33.00%|"},
+    {"H4: 150 of 300", "周四|202|散客|150.00|300|50.00%|"},
+    {"H5: room change, the room left, 实住 0: whole charge", "吴五|201|散客|100.00|300|33.00%|"},
+    {"H6: the room moved to, out at 23:59:00", "吴五|202|散客|300.00|300|100.00%|"},
+    {"H7: re-priced extension, first part", "郑六|103|散客|200.00|200|100.00%|"},
+    {"H8: re-priced extension, second part", "郑六|103|散客|180.00|200|90.00%|"},
+    {"H9: mode 0, 价格四", "王七|102|散客|40.00|80|50.00%|"},
+    {"H10: list price 0, 实住 null", "冯八|301|散客|0.00|||"},
+    {"H11: list price 0, the pair again", "冯八|301|散客|0.00|||"},
+    {"H12: a group, blank signer", "褚十|101|团体|200.00|200|100.00%|"},
+    {"H13: a group's second room", "褚十|102|团体|160.00|200|80.00%|"},
+    {"H14: no guest row", "卫十一|301||50.00|||"},
+    {"H16: not settled", "陈九|201|散客|300.00|300|100.00%|"},
+    {"three days: 500 / 3 = 166.67, 0.83335", "甲|101|散客|166.67|200|83.00%|"},
+    {"empty mode: 价格四", "乙|202|散客|60.00|120|50.00%|"},
+    {"实住 null: whole charge", "丙|101|散客|250.00|200|125.00%|"},
+    {"no 客房规格表 row", "丁|401|散客|150.00|||"},
+    {"no charge due", "戊|101|散客||200||"},
+};
+
+QStringList dayLines()
+{
+    QStringList result;
+    for (const Line &line : kDayLines)
+        result << QString::fromUtf8(line.shown);
+    return result;
+}
 
 } // namespace
 
@@ -185,28 +169,20 @@ private slots:
     void showsEachStayAgainstItsListPrice_data()
     {
         QTest::addColumn<int>("row");
-        QTest::newRow("150 of 200, settled, latest named signer") << 1;
-        QTest::newRow("100 of 300, a group, blank signer, at the end bound") << 2;
-        QTest::newRow("by the hour: 价格四") << 3;
-        QTest::newRow("empty mode: 价格四; 实住天数 0: whole charge") << 4;
-        QTest::newRow("实住天数 null: whole charge") << 5;
-        QTest::newRow("list price 0") << 6;
-        QTest::newRow("no room type row") << 7;
-        QTest::newRow("no charge due") << 8;
-        QTest::newRow("no guest row") << 9;
-        QTest::newRow("room change: the room left") << 10;
-        QTest::newRow("room change: the room moved to") << 11;
-        QTest::newRow("re-priced extension: first part") << 12;
-        QTest::newRow("re-priced extension: second part, per day to the cent") << 13;
+        QTest::addColumn<QString>("shown");
+        int row = 0;
+        for (const Line &line : kDayLines)
+            QTest::newRow(line.why) << ++row << QString::fromUtf8(line.shown);
     }
     void showsEachStayAgainstItsListPrice()
     {
         QFETCH(int, row);
+        QFETCH(QString, shown);
         dw::DataStore store(rate_discount::dw_rbb_zkb());
-        QVERIFY(rate_discount::build(desk->t(), wholeDay(), kHeading, store));
-        const QStringList shown = lines(store);
-        QCOMPARE(shown.size(), kDayLines.size());
-        QCOMPARE(shown.at(row - 1), kDayLines.at(row - 1));
+        QVERIFY(rate_discount::build(desk->t(), report_fixture::daySpan(), report_fixture::heading(), store));
+        const QStringList rows = lines(store);
+        QCOMPARE(rows.size(), std::size(kDayLines));
+        QCOMPARE(rows.at(row - 1), shown);
     }
 
     // The header names the hotel, the PC's time and the span; nothing is written back.
@@ -214,9 +190,9 @@ private slots:
     {
         dw::DataStore store(rate_discount::dw_rbb_zkb());
         const QVariant before = desk->database.scalar(QStringLiteral("SELECT SUM(应付价格) FROM 客房客人入住历史表"));
-        QVERIFY(rate_discount::build(desk->t(), wholeDay(), kHeading, store));
-        QCOMPARE(store.text(QStringLiteral("t_5")), QStringLiteral("河畔酒店客房房价折扣报表"));
-        QCOMPARE(store.text(QStringLiteral("t_3")), QStringLiteral("打印时间:2026-03-11 09:00"));
+        QVERIFY(rate_discount::build(desk->t(), report_fixture::daySpan(), report_fixture::heading(), store));
+        QCOMPARE(store.text(QStringLiteral("t_5")), QStringLiteral("测试酒店客房房价折扣报表"));
+        QCOMPARE(store.text(QStringLiteral("t_3")), QStringLiteral("打印时间:2026-03-11 08:00"));
         QCOMPARE(store.text(QStringLiteral("t_2")), QStringLiteral("报表时间:从26-03-10 00:00到26-03-10 23:59"));
         QCOMPARE(desk->database.scalar(QStringLiteral("SELECT SUM(应付价格) FROM 客房客人入住历史表")), before);
         QVERIFY(!desk->t().inTransaction());
@@ -236,13 +212,13 @@ private slots:
         auto *result = child<dw::DataWindow>(*w, QStringLiteral("dw_2"));
         QCOMPARE(result->store().rowCount(), 0);  // nothing until the run
 
-        child<uo_comctl_datetime>(*w, QStringLiteral("uo_1"))->of_setdatetime(on(kDay, "00:00:00"));
-        child<uo_comctl_datetime>(*w, QStringLiteral("uo_2"))->of_setdatetime(on(kDay, "00:00:00"));
+        child<uo_comctl_datetime>(*w, QStringLiteral("uo_1"))->of_setdatetime(at(kDay, 0, 0));
+        child<uo_comctl_datetime>(*w, QStringLiteral("uo_2"))->of_setdatetime(at(kDay, 0, 0));
         QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_2"))->text(), QStringLiteral("23:59"));
         QVERIFY(driver::click(run));
-        QCOMPARE(lines(result->store()), kDayLines);
+        QCOMPARE(lines(result->store()), dayLines());
         QVERIFY(driver::click(run));
-        QCOMPARE(lines(result->store()), kDayLines);
+        QCOMPARE(lines(result->store()), dayLines());
         QCOMPARE(result->store().text(QStringLiteral("t_2")), QStringLiteral("报表时间:从26-03-10 00:00到26-03-10 23:59"));
         QCOMPARE(desk->messages.count(), 0);
         w->close();
@@ -256,13 +232,13 @@ private slots:
         frame_drive::Frame frame;
         QPointer<w_search_zkbb> w = frame_drive::fromMenu<w_search_zkbb>(QStringLiteral("m_客房房价折扣报表"), names::w_search_zkbb);
         QVERIFY(w);
-        child<uo_comctl_datetime>(*w, QStringLiteral("uo_1"))->of_setdatetime(on(kDay, "00:00:00"));
-        child<uo_comctl_datetime>(*w, QStringLiteral("uo_2"))->of_setdatetime(on(kDay, "00:00:00"));
+        child<uo_comctl_datetime>(*w, QStringLiteral("uo_1"))->of_setdatetime(at(kDay, 0, 0));
+        child<uo_comctl_datetime>(*w, QStringLiteral("uo_2"))->of_setdatetime(at(kDay, 0, 0));
         QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
         const bool restored = desk->exec(QStringLiteral("ALTER TABLE 客房规格表_旧 RENAME TO 客房规格表"));
         auto *result = child<dw::DataWindow>(*w, QStringLiteral("dw_2"));
         QCOMPARE(result->store().rowCount(), 0);
-        QCOMPARE(result->store().text(QStringLiteral("t_5")), QStringLiteral("河畔酒店客房房价折扣报表"));
+        QCOMPARE(result->store().text(QStringLiteral("t_5")), QStringLiteral("测试酒店客房房价折扣报表"));
         QCOMPARE(desk->messages.count(), 1);
         QCOMPARE(desk->messages.last().title, QStringLiteral("错误"));
         QVERIFY2(desk->messages.last().text.contains(QStringLiteral("客房规格表")), qPrintable(desk->messages.last().text));
