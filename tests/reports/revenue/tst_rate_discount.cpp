@@ -19,6 +19,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -148,6 +149,19 @@ QStringList dayLines()
     return result;
 }
 
+// The grid's shown columns: their headings (row 0) or the texts of a row.
+QStringList shownRow(const dw::DataWindow &result, int row)
+{
+    QStringList cells;
+    const QAbstractItemModel *model = result.grid()->model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (result.grid()->isColumnHidden(c))
+            continue;
+        cells << (row == 0 ? model->headerData(c, Qt::Horizontal).toString() : model->index(row - 1, c).data().toString());
+    }
+    return cells;
+}
+
 } // namespace
 
 class RateDiscountTest : public QObject {
@@ -220,6 +234,12 @@ private slots:
         QVERIFY(driver::click(run));
         QCOMPARE(lines(result->store()), dayLines());
         QCOMPARE(result->store().text(QStringLiteral("t_2")), QStringLiteral("报表时间:从26-03-10 00:00到26-03-10 23:59"));
+        QCOMPARE(shownRow(*result, 0), QStringList({QStringLiteral("客人编号"), QStringLiteral("姓名"), QStringLiteral("客人类别"),
+                                                     QStringLiteral("房间名称"), QStringLiteral("租金"), QStringLiteral("原租金"),
+                                                     QStringLiteral("折扣率"), QStringLiteral("授权人")}));
+        QCOMPARE(shownRow(*result, 2).mid(1), QStringList({QStringLiteral("孙二"), QStringLiteral("散客"), QStringLiteral("102"),
+                                                            QStringLiteral("150.00"), QStringLiteral("200"), QStringLiteral("75.00%"),
+                                                            QStringLiteral("李经理")}));
         QCOMPARE(desk->messages.count(), 0);
         w->close();
         driver::settle();
