@@ -223,6 +223,9 @@ private slots:
         QCOMPARE(child<QGroupBox>(*w, QStringLiteral("gb_3"))->title(), QStringLiteral("退房时间"));
         QPushButton *run = child<QPushButton>(*w, QStringLiteral("cb_2"));
         QCOMPARE(run->text(), QStringLiteral("确定(&Y)"));
+        for (const char *button : {"uo_4", "uo_6", "uo_5"})
+            QVERIFY(child<QWidget>(*w, QString::fromLatin1(button))->isVisible());
+        QVERIFY(!child<QWidget>(*w, QStringLiteral("ole_1"))->isVisible());
         auto *result = child<dw::DataWindow>(*w, QStringLiteral("dw_2"));
         QCOMPARE(result->store().rowCount(), 0);  // nothing until the run
 
