@@ -68,7 +68,7 @@ Money perDay(Money charge, const QVariant &days)
 // paid / list to two places, half away from zero, held as a decimal (0.75 for 75%).
 Money rate(Money paid, Money list)
 {
-    return Money::fromCents(paid.times(100, list.cents()).cents());
+    return paid.times(100, list.cents());
 }
 
 } // namespace
@@ -115,19 +115,17 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
         store.reset();
         return false;
     }
+    // The slots zk (never read) and yfj, fj (read as stored) take the report's figures.
     for (int row = 1; row <= store.rowCount(); ++row) {
-        const QVariant charge = store.item(row, kFj);
-        const QVariant list = store.item(row, kYfj);
-        const bool listed = !list.isNull() && !store.itemMoney(row, kYfj).isZero();
+        const bool listed = !store.item(row, kYfj).isNull() && !store.itemMoney(row, kYfj).isZero();
         if (!listed)
             store.setItem(row, kYfj, QVariant());
-        if (charge.isNull()) {
-            store.setItem(row, kZk, QVariant());
+        if (store.item(row, kFj).isNull())
             continue;
-        }
         const Money paid = perDay(store.itemMoney(row, kFj), store.item(row, kDays));
         store.setItem(row, kFj, QVariant::fromValue(paid));
-        store.setItem(row, kZk, listed ? QVariant::fromValue(rate(paid, store.itemMoney(row, kYfj))) : QVariant());
+        if (listed)
+            store.setItem(row, kZk, QVariant::fromValue(rate(paid, store.itemMoney(row, kYfj))));
     }
     return true;
 }
