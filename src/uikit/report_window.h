@@ -38,7 +38,8 @@ class Definition;
 //  - Close: closes the window once the click has been handled; nothing is asked or kept.
 //  - Row click (when highlighting): a row clicked becomes current and the only one highlighted;
 //    a click outside the rows changes nothing; headings never sort.
-//  - Open: the skin step first (when the window takes a skin), the first dates, and, when the
+//  - Open: the skin step first (when the window takes a skin), the first dates, the window
+//    centred (in the work area, or on the screen when it is a window of its own), and, when the
 //    window runs at open, run() once, queued after the open event.
 // A window is one class deriving from this (a declaration of its options and controls) that
 // hands its figures to a widget-free builder. A window that needs more (radio buttons, its own
