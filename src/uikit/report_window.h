@@ -61,7 +61,10 @@ enum class Export { Text, Spreadsheet, None };
 // Where the window opens.
 enum class Placement {
     Sheet,     // a sheet of the frame's work area
-    TopLevel,  // a window of its own beside the frame; several may be open at once
+    // A window of its own beside the frame, kept in front of it. Several may be open at once,
+    // beside the work window: only a menu row that records it makes it the work window, which the
+    // next such row closes.
+    TopLevel,
 };
 
 // Names and captions of the command buttons; an empty name: the window has no such button.

@@ -200,7 +200,8 @@ private slots:
     }
 
     // The export writes the rows as quoted, tab-separated GBK text with CR LF under the chosen
-    // name, ".xls" added, amounts in the general number format, and says nothing; a cancelled dialog writes nothing and says nothing.
+    // name, ".xls" added, amounts in the general number format, and says nothing; a cancelled
+    // dialog writes nothing and says nothing.
     void exportsText()
     {
         Fixture f;
