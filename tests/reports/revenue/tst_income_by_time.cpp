@@ -10,6 +10,7 @@
 #include "reports/revenue/income_by_time_data.h"
 #include "reports/revenue/names.h"
 #include "reports/revenue/w_report_income.h"
+#include "report_fixture.h"
 #include "scripted_files.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -195,6 +196,51 @@ private slots:
         QCOMPARE(figureTexts(income_by_time::figuresOf(report)), figures);
         QCOMPARE(report.evaluate(QStringLiteral("compute_4")).value<Money>().toPlain(),
                  figures.at(4).mid(1));
+    }
+
+    // The report hotel: its settled stays by check-out date Y (Y1 200), N (N1 200) and D (H1..H15,
+    // 1880.00, the first at 09:00, H15 at 23:59:30 on the calendar date included); H16 unsettled.
+    void reportHotel_data()
+    {
+        QTest::addColumn<Grouping>("grouping");
+        QTest::addColumn<bool>("onlyTheDay");
+        QTest::addColumn<QStringList>("report");
+        QTest::addColumn<QStringList>("figures");
+        QTest::newRow("the day") << Grouping::Day << true << QStringList{"2026-03-10 09:00:00|1880.00|15"}
+                                 << QStringList{"1", "￥1880.00", "￥1880.00", "￥1880.00", "￥1880.00", "15", "15", "15", "15"};
+        // 200 + 200 + 1880 = 2280 over 3 lines -> 760.00; 17 stays / 3 = 5.67 -> 6.
+        QTest::newRow("every day")
+            << Grouping::Day << false
+            << QStringList{"2025-12-31 11:00:00|200.00|1", "2026-01-01 09:00:00|200.00|1", "2026-03-10 09:00:00|1880.00|15"}
+            << QStringList{"3", "￥1880.00", "￥200.00", "￥760.00", "￥2280.00", "15", "1", "6", "17"};
+        // 2025-12-31 (a Wednesday) is in 2026's ISO week 1 with 2026-01-01; 2026-03-10 in week 11.
+        QTest::newRow("weeks") << Grouping::Week << false << QStringList{"2026年第1周|400.00|2", "2026年第11周|1880.00|15"}
+                               << QStringList{"2", "￥1880.00", "￥400.00", "￥1140.00", "￥2280.00", "15", "2", "9", "17"};
+        QTest::newRow("quarters") << Grouping::Quarter << false
+                                  << QStringList{"2025年第4季度|200.00|1", "2026年第1季度|2080.00|16"}
+                                  << QStringList{"2", "￥2080.00", "￥200.00", "￥1140.00", "￥2280.00", "16", "1", "9", "17"};
+    }
+    void reportHotel()
+    {
+        QFETCH(Grouping, grouping);
+        QFETCH(bool, onlyTheDay);
+        QFETCH(QStringList, report);
+        QFETCH(QStringList, figures);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        fixtures::Hotel h(database.sqlca());
+        report_fixture::build(h);
+        QVERIFY(h.ok());
+        const income_by_time::Range range = onlyTheDay ? income_by_time::Range(income_by_time::daysBetween(
+                                                             report_fixture::kDay, report_fixture::kDay))
+                                                       : income_by_time::Range();
+        dw::DataStore groups(income_by_time::layoutOf(grouping));
+        QVERIFY(income_by_time::fillGroups(database.sqlca(), range, grouping, groups));
+        QCOMPARE(lines(groups, grouping), report);
+        QCOMPARE(figureTexts(income_by_time::figuresOf(groups)), figures);
+        // Two runs, the same report.
+        QVERIFY(income_by_time::fillGroups(database.sqlca(), range, grouping, groups));
+        QCOMPARE(lines(groups, grouping), report);
     }
 
     // Whole check-out dates, both included, in either order; unsettled stays never; without a
