@@ -88,17 +88,17 @@ w_report_income::w_report_income(QWidget *parent)
     cbx_1 = ui::make<QCheckBox>(this, "cbx_1", units::rect(60, 200, 560, 80));
     cbx_1->setText(QStringLiteral("退房时间介于"));
     connect(cbx_1, &QCheckBox::clicked, this, [this] { run(); });
-    firstDate = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(640, 190, 549, 100));
-    st_range = ui::label(this, "st_1", QStringLiteral("至"), units::rect(1210, 210, 80, 64));
+    firstDate = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(640, 190, 720, 100));
+    st_range = ui::label(this, "st_1", QStringLiteral("至"), units::rect(1375, 210, 80, 64));
     st_range->setAlignment(Qt::AlignCenter);
-    lastDate = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1300, 190, 549, 100));
+    lastDate = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1470, 190, 720, 100));
 
     cb_5 = new uo_commandbutton(QStringLiteral("导出"), this);
     cb_5->setObjectName(QStringLiteral("cb_5"));
     cb_5->setAutoDefault(false);
     connect(cb_5, &QPushButton::clicked, this, [this] { exportStays(); });
     exportButton = cb_5;
-    int x = 1900;
+    int x = 2240;
     for (QWidget *button : {static_cast<QWidget *>(runButton), printButton, static_cast<QWidget *>(cb_5), closeButton}) {
         button->setGeometry(units::rect(x, 200, 320, 108));
         x += 340;
