@@ -62,7 +62,7 @@ QDate pickerDate(uo_comctl_datetime *picker)
 } // namespace
 
 w_report_income::w_report_income(QWidget *parent)
-    : reports::ReportWindow(QString::fromLatin1(names::w_report_income), windowOptions(), income_by_time::dw_report_income12(),
+    : reports::ReportWindow(QString::fromLatin1(names::w_report_income), windowOptions(), income_by_time::layoutOf(Grouping::Day),
                             parent)
 {
     gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(10, 0, 3770, 340));
