@@ -369,7 +369,7 @@ private slots:
             ScriptedFiles files;
             files.answer(QString());
             QVERIFY(driver::click(*f.window, QStringLiteral("cb_5")));
-            QCOMPARE(files.titles().size(), 1);
+            QCOMPARE(files.titles(), QStringList{QStringLiteral("另存为")});
         }
         QVERIFY(f.messages.boxes().isEmpty());
         QVERIFY(QDir(dir.path()).isEmpty());
