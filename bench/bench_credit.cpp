@@ -393,6 +393,6 @@ int main(int argc, char **argv)
           << " rooms, " << options.settings.credit.units << " credit units, " << options.settings.credit.salespersons
           << " salespersons, seed " << options.settings.seed << "; medians of " << options.common.rounds
           << " interleaved rounds, the ratio the median of each round's operation ÷ bare SQL" << Qt::endl;
-    bench::runBackends(work, options.common.only, [&](const bench::Backend &backend) { runBackend(backend, options); });
+    shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
     return 0;
 }

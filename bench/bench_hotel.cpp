@@ -45,11 +45,16 @@ int listPrice(int type)
     return 100 + 20 * type;
 }
 
+int hourlyPrice(int type)
+{
+    return 30 + 5 * type;
+}
+
 bool addRooms(Transaction &t, const std::function<int(int room)> &stateOf)
 {
     using bench::insertRows;
-    return insertRows(t, QStringLiteral("INSERT INTO 客房规格表 (规格名称, 价格一)"), 2, kTypes,
-                      [](int i) { return QVariantList{typeName(i), listPrice(i)}; })
+    return insertRows(t, QStringLiteral("INSERT INTO 客房规格表 (规格名称, 价格一, 价格四)"), 3, kTypes,
+                      [](int i) { return QVariantList{typeName(i), listPrice(i), hourlyPrice(i)}; })
         && insertRows(t, QStringLiteral("INSERT INTO 房间楼层表 (楼层名称)"), 1, kFloors,
                       [](int i) { return QVariantList{floorName(i)}; })
         && insertRows(t, QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 楼层名称, 当前状态, 床位数)"), 5, kRooms,

@@ -27,11 +27,12 @@ QString guestName(int guest);    // "客人0" ..
 int typeOf(int room);            // room i is of type i % kTypes
 int bedsOf(int room);            // 1 to 3
 int listPrice(int type);         // 价格一: 100 + 20 per type
+int hourlyPrice(int type);       // 价格四, an hour: 30 + 5 per type
 
 // Types, floors and rooms only, room i in the state `stateOf(i)`; not committed.
 bool addRooms(Transaction &t, const std::function<int(int room)> &stateOf);
 
-// Types (价格一 100 + 20 per type), floors (100 rooms each) and rooms, room i in the state
+// Types (价格一 100 + 20 per type, 价格四 the hourly price), floors (100 rooms each) and rooms, room i in the state
 // `stateOf(i)`. Guest i stays in room i, by the day, checked in i + 1 minutes before kNow for two
 // days, whenever that room is held by a stay (1 or 5), and is then in house; every other guest has
 // left. The history holds stays of departed guests (from number kRooms on), one leaving every

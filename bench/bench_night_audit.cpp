@@ -428,6 +428,6 @@ int main(int argc, char **argv)
           << " rooms (" << options.settings.size.inHouse / 10 << "% in house), " << options.settings.size.terminals << " terminals, seed "
           << options.settings.seed << "; medians of " << options.common.rounds
           << " interleaved rounds, the ratio the median of each round's operation ÷ bare SQL" << Qt::endl;
-    bench::runBackends(work, options.common.only, [&](const bench::Backend &backend) { runBackend(backend, options); });
+    shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
     return 0;
 }

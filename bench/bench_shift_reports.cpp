@@ -202,6 +202,6 @@ int main(int argc, char **argv)
     out() << "Shift reports on " << options.settings.size.days << " days of front-desk history, " << options.settings.size.rooms
           << " rooms, " << options.settings.size.terminals << " terminals, seed " << options.settings.seed << "; medians of "
           << options.common.rounds << " interleaved rounds, the ratio the median of each round's report ÷ bare SQL" << Qt::endl;
-    bench::runBackends(work, options.common.only, [&](const bench::Backend &backend) { runBackend(backend, options); });
+    shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
     return 0;
 }

@@ -69,7 +69,15 @@ Workspace::Workspace()
 
 namespace {
 
-constexpr int kBatchRows = 200;
+// Rows per statement. The embedded database's driver matches each bound value to its
+// placeholder with a scan of the others, so a statement of many values costs the square of
+// their number there: its batches are kept to a few hundred values.
+int batchRows(const Transaction &t, int columns)
+{
+    if (t.dialect().backend() != Dialect::Backend::Sqlite)
+        return 200;
+    return std::max(1, 120 / columns);
+}
 
 QVariant bound(const QVariant &value)
 {
@@ -86,9 +94,9 @@ QVariant bound(const QVariant &value)
 } // namespace
 
 BulkInsert::BulkInsert(Transaction &t, QString head, int columns)
-    : t_(t), head_(std::move(head)), columns_(columns), batch_(t.database())
+    : t_(t), head_(std::move(head)), columns_(columns), rows_(batchRows(t, columns)), batch_(t.database())
 {
-    pending_.reserve(kBatchRows * columns_);
+    pending_.reserve(rows_ * columns_);
 }
 
 bool BulkInsert::add(const QVariantList &row)
@@ -96,9 +104,9 @@ bool BulkInsert::add(const QVariantList &row)
     Q_ASSERT(row.size() == columns_);
     for (const QVariant &value : row)
         pending_.append(bound(value));
-    if (pending_.size() < kBatchRows * columns_)
+    if (pending_.size() < rows_ * columns_)
         return true;
-    return write(batch_, batchPrepared_, kBatchRows);
+    return write(batch_, batchPrepared_, rows_);
 }
 
 bool BulkInsert::flush()
@@ -322,7 +330,11 @@ bool connectAndGenerate(const Backend &backend, const QString &doing, const std:
     return true;
 }
 
-void runBackends(const Workspace &work, const QString &only, const std::function<void(const Backend &)> &run)
+namespace {
+
+// `run` on SQLite, then on PostgreSQL: the tests' server, or one that `start` (arguments of
+// pg-test-server.sh after the state folder's) starts and stop stops.
+void runOn(const Workspace &work, const QString &only, const QStringList &start, const std::function<void(const Backend &)> &run)
 {
     Backend sqlite{QStringLiteral("SQLite"), {}};
     sqlite.target.driver = QStringLiteral("QSQLITE");
@@ -337,7 +349,7 @@ void runBackends(const Workspace &work, const QString &only, const std::function
     bool started = false;
     if (state.isEmpty() || !QFile::exists(state + QStringLiteral("/postgres.env"))) {
         state = work.filePath(QStringLiteral("pg"));
-        QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("start"), state});
+        QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), QStringList{start.first(), state} + start.mid(1));
         started = true;
     }
     if (const auto server = test_server::connection(state)) {
@@ -355,6 +367,19 @@ void runBackends(const Workspace &work, const QString &only, const std::function
     }
     if (started)
         QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("stop"), state});
+}
+
+} // namespace
+
+void runBackends(const Workspace &work, const QString &only, const std::function<void(const Backend &)> &run)
+{
+    runOn(work, only, {QStringLiteral("start")}, run);
+}
+
+void runKeptBackends(const Workspace &work, const QString &only, const QString &folder, const std::function<void(const Backend &)> &run)
+{
+    QDir().mkpath(folder);
+    runOn(work, only, {QStringLiteral("open"), QDir(folder).absoluteFilePath(QStringLiteral("pg"))}, run);
 }
 
 } // namespace bench

@@ -60,6 +60,7 @@ private:
     Transaction &t_;
     QString head_;
     int columns_;
+    int rows_;
     QVariantList pending_;
     QSqlQuery batch_;
     bool batchPrepared_ = false;
@@ -134,5 +135,10 @@ bool connectAndGenerate(const Backend &backend, const QString &doing, const std:
 // server ($HOTEL_TEST_STATE/postgres.env), or of a throwaway one started and stopped here;
 // `only` picks one of them.
 void runBackends(const Workspace &work, const QString &only, const std::function<void(const Backend &)> &run);
+
+// The same, PostgreSQL on a server whose databases outlive the run: the tests' server when one is
+// running, else one on a cluster kept in `folder`/pg (made on first use), started for the run and
+// shut down after it.
+void runKeptBackends(const Workspace &work, const QString &only, const QString &folder, const std::function<void(const Backend &)> &run);
 
 } // namespace bench

@@ -7,7 +7,16 @@
 #include "hotel/room_state.h"
 #include "invariants.h"
 #include "platform/money.h"
+#include "schema/migrations.h"
+#include "test_server.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
@@ -30,8 +39,8 @@ QString operatorName(int terminal, int which)
 
 qint64 Summary::rows() const
 {
-    return guests + charges + historyRows + inHouse + movements + deposits + cardRows + sundries + roomChanges + signBills
-         + writeOffs + transfers + postings + postingTotals + basketRows + ledgerLines + ledgerMonths + units + salespersons;
+    return guests + charges + historyRows + inHouse + movements + deposits + cardRows + sundries + telephoneLines + diningLines
+         + roomChanges + signBills + writeOffs + transfers + postings + postingTotals + basketRows + ledgerLines + ledgerMonths + units + salespersons;
 }
 
 namespace {
@@ -109,7 +118,8 @@ private:
 };
 
 const QStringList kSundryItems{QStringLiteral("洗衣费"), QStringLiteral("迷你吧"), QStringLiteral("加床"),   QStringLiteral("停车费"),
-                               QStringLiteral("赔偿"),   QStringLiteral("租借物品"), QStringLiteral("商务中心"), QStringLiteral("送餐")};
+                               QStringLiteral("赔偿"),   QStringLiteral("租借物品"), QStringLiteral("商务中心"), QStringLiteral("送餐"),
+                               QStringLiteral("商务费"), QStringLiteral("会场费"),   QStringLiteral("超市费")};
 
 const QString kRoomChange = QStringLiteral("换房");
 const QString kNewPriceExtension = QStringLiteral("异价续房");
@@ -153,8 +163,8 @@ public:
           first_(settings.end.date().addDays(-settings.size.days).startOfDay()),
           endSecs_(wallClock(first_).secsTo(wallClock(settings.end))), clock_(first_, settings.size.days + 1),
           guests_(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 登记时间, 登记处理服务员, 客人类型, 客人类别, 付费方式, "
-                                    "预付款, 离开, 实付款, csyfk, 离开时间, 离开处理服务员, xj, qd, yhk, 房间名称, 业务员编号)"),
-                  18),
+                                    "预付款, 离开, 实付款, csyfk, 离开时间, 离开处理服务员, xj, ykt, qd, yhk, 房间名称, 业务员编号)"),
+                  19),
           stays_(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位数, 床位使用数, 预住天数, 预定价格, "
                                    "记价方式, 入住处理服务员, 预付款, 折扣)"),
                  12),
@@ -166,6 +176,8 @@ public:
           deposits_(t, QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm)"), 7),
           cards_(t, QStringLiteral("INSERT INTO jd_yhjz (krbh, xm, fjh, je, rq, czr, flag)"), 7),
           sundries_(t, QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq)"), 7),
+          telephoneLines_(t, QStringLiteral("INSERT INTO u_dhfqd (krbh, fjh, je, rq, czy)"), 5),
+          diningLines_(t, QStringLiteral("INSERT INTO u_cyfqd (krbh, fjh, je, rq, czy)"), 5),
           charges_(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, 结账日期, 操作员)"), 8),
           roomChanges_(t, QStringLiteral("INSERT INTO 客人换房表 (krbh, xm, krlb, old_fjh, new_fjh, old_gg, new_gg, old_fj, new_fj, czy, sj)"),
                        11),
@@ -196,7 +208,8 @@ public:
     {
         bench::IndexesAside indexes(t_, {QStringLiteral("客人信息表"), QStringLiteral("客房客人入住表"), QStringLiteral("客房客人入住历史表"),
                                          QStringLiteral("期内发生明细表"), QStringLiteral("jd_yjb"), QStringLiteral("jd_yhjz"),
-                                         QStringLiteral("杂费详单表"), QStringLiteral("附加费用表"), QStringLiteral("客人换房表"),
+                                         QStringLiteral("杂费详单表"), QStringLiteral("u_dhfqd"), QStringLiteral("u_cyfqd"),
+                                         QStringLiteral("附加费用表"), QStringLiteral("客人换房表"),
                                          QStringLiteral("签单结账表"), QStringLiteral("冲帐费用表"), QStringLiteral("交缴接表"),
                                          QStringLiteral("jd_gffb"), QStringLiteral("jd_gffzb"), QStringLiteral("jd_gzmxb"),
                                          QStringLiteral("jd_gzyb")});
@@ -216,6 +229,8 @@ public:
         summary_.deposits = deposits_.written();
         summary_.cardRows = cards_.written();
         summary_.sundries = sundries_.written();
+        summary_.telephoneLines = telephoneLines_.written();
+        summary_.diningLines = diningLines_.written();
         summary_.roomChanges = roomChanges_.written();
         summary_.signBills = signBills_.written();
         summary_.writeOffs = writeOffs_.written();
@@ -297,7 +312,20 @@ private:
                 if (checkOut >= endSecs_)
                     break;
                 lastOut = checkOut;
-                day += nights + random_.below(size_.vacantDaysMax + 1);
+                const qint64 gap = random_.below(size_.vacantDaysMax + 1);
+                if (gap > 0 && random_.percent(size_.hourlyShare)) {
+                    // An hourly stay on a morning of the days the room stands empty, gone by 14:00.
+                    const qint64 on = day + nights + 1 + random_.below(gap);
+                    const qint64 from = offHandOver(on * kDay + 9 * kHour + random_.below(2 * kHour));
+                    const int hours = 1 + int(random_.below(3));
+                    const qint64 to = from + hours * kHour - 600 - random_.below(20 * 60);
+                    if (to < endSecs_) {
+                        if (!stay(room, from, 0, to, hours))
+                            return false;
+                        lastOut = to;
+                    }
+                }
+                day += nights + gap;
             }
         }
         return true;
@@ -306,23 +334,30 @@ private:
     // The night audit's moment on the morning after `day`: the same for every room.
     qint64 auditAfter(qint64 day) const { return (day + 1) * kDay + 2 * kHour + qint64(day * 7919 % 1800); }
 
-    // The room fee of each night of an in-house stay, posted at the audit after it, and the
-    // guest's total for the room.
-    bool postFees(int room, const QString &guest, qint64 checkIn, qint64 fee)
+    // The room fee of each night of a stay by the day until `until`, posted at the audit after
+    // it (rzrq the posting time) at the price of the part the guest is in then, in the room the
+    // stay ends in (a room change takes the postings along); and the guest's total for that room.
+    bool postFees(const QString &guest, int room, const std::vector<Segment> &parts, qint64 until)
     {
         qint64 count = 0;
+        qint64 total = 0;
+        size_t part = 0;
         bool ok = true;
-        for (qint64 day = checkIn / kDay;; ++day) {
+        for (qint64 day = parts.front().from / kDay;; ++day) {
             const qint64 at = auditAfter(day);
-            if (at >= endSecs_)
+            if (at >= until)
                 break;
+            while (part + 1 < parts.size() && at >= parts[part].to)
+                ++part;
+            const qint64 fee = parts[part].dailyPrice;
             ++count;
+            total += fee;
             const QVariant when = clock_.at(at);
             ok = ok && postings_.add({guest, roomName(room), typeName(room), money(fee), when, when, onDutyAt(0, at), QStringLiteral("")});
         }
         if (count == 0)
             return ok;
-        return ok && postingTotals_.add({guest, roomName(room), typeName(room), money(fee * count), count});
+        return ok && postingTotals_.add({guest, roomName(room), typeName(room), money(total), count});
     }
 
     // A stay reaching the end: the room held, the open charges, the guest account in house.
@@ -334,9 +369,9 @@ private:
                            money(dailyPrice * nights), QStringLiteral("1"), clerk, money(deposit), 100})
             && charges_.add({roomName(room), guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
             && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
-                            money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, roomName(room),
+                            money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, kNull, roomName(room),
                             salespersonOf()})
-            && postFees(room, guest, checkIn, dailyPrice);
+            && postFees(guest, room, {{room, checkIn, endSecs_, dailyPrice, QString(), QString(), QString()}}, endSecs_);
     }
 
     // A second guest account in a room of several beds, come within a day of the first, with a
@@ -429,6 +464,7 @@ private:
     static QString roomName(int room) { return bench_hotel::roomName(room); }
     static QString typeName(int room) { return bench_hotel::typeName(bench_hotel::typeOf(room)); }
     static qint64 priceOf(int room) { return bench_hotel::listPrice(bench_hotel::typeOf(room)) * kYuan; }
+    static qint64 hourlyPriceOf(int room) { return bench_hotel::hourlyPrice(bench_hotel::typeOf(room)) * kYuan; }
 
     int otherRoom(int room)
     {
@@ -489,22 +525,30 @@ private:
 
     static qint64 nightsOf(const Segment &s) { return std::max<qint64>(1, s.to / kDay - s.from / kDay); }
 
-    bool stay(int room, qint64 checkIn, int nights, qint64 checkOut)
+    // A stay by the day of `nights` nights, or, with `hours`, an hourly stay (记价方式 "0", the
+    // hours counted as its days) that ends before the end.
+    bool stay(int room, qint64 checkIn, int nights, qint64 checkOut, int hours = 0)
     {
         ++summary_.stays;
+        const bool hourly = hours > 0;
+        summary_.hourlyStays += hourly ? 1 : 0;
         const bool inHouse = checkOut >= endSecs_;
         const qint64 until = inHouse ? endSecs_ : checkOut;  // what happens during the stay happens before this
-        const bool free = random_.below(1000) < 5;
+        const bool free = !hourly && random_.below(1000) < 5;
         const QString guest = guestNumber(checkIn);
         const QString name = QStringLiteral("客人%1").arg(summary_.stays);
-        const std::vector<Segment> parts = segments(room, checkIn, nights, checkOut, inHouse, free);
+        const std::vector<Segment> parts =
+            hourly ? std::vector<Segment>{{room, checkIn, checkOut, hourlyPriceOf(room), QString(), QString(), QString()}}
+                   : segments(room, checkIn, nights, checkOut, inHouse, free);
+        const auto unitsOf = [&](const Segment &s) { return hourly ? qint64(hours) : nightsOf(s); };
         const int finalRoom = parts.back().room;
         const QString first = roomName(room);
 
         // Check-in with its deposit.
         const int inAt = someTerminal();
         const QString clerk = onDutyAt(inAt, checkIn);
-        qint64 deposit = ((priceOf(room) * nights + 99 * kYuan) / (100 * kYuan) + 1) * 100 * kYuan;
+        const qint64 booked = hourly ? hourlyPriceOf(room) * hours : priceOf(room) * nights;
+        qint64 deposit = ((booked + 99 * kYuan) / (100 * kYuan) + 1) * 100 * kYuan;
         const bool byCard = random_.percent(20);
         qint64 cashDeposit = byCard ? 0 : deposit;
         qint64 taken = deposit;  // csyfk: every deposit taken, refunds not counted
@@ -537,8 +581,10 @@ private:
             ok = ok && deposits_.add({guest, name, r, money(-amount), clock_.at(at), onDutyAt(z, at), QStringLiteral("退返押金")})
               && move(z, at, guest, name, r, -amount, std::nullopt);
         }
+        // The charge lines: sundries, telephone and dining postings, each in the room the guest is
+        // in then; their sums are the guest's other charges.
         qint64 sundry = 0;
-        const int lines = free ? 0 : random_.pick({50, 25, 15, 10});
+        const int lines = free ? 0 : hourly ? random_.pick({70, 30}) : random_.pick({30, 30, 20, 12, 8});
         for (int i = 0; i < lines; ++i) {
             const qint64 at = between(checkIn + 60, until);
             const qint64 amount = (10 + random_.below(290)) * kYuan;
@@ -546,8 +592,18 @@ private:
             ok = ok && sundries_.add({guest, name, roomName(roomAt(parts, at)), kSundryItems.at(random_.below(kSundryItems.size())),
                                       money(amount), onDutyAt(someTerminal(), at), clock_.at(at)});
         }
-        const qint64 telephone = !free && random_.percent(30) ? (5 + random_.below(55)) * kYuan : 0;
-        const qint64 dining = !free && random_.percent(25) ? (30 + random_.below(370)) * kYuan : 0;
+        const auto postLines = [&](BulkInsert &into, int count, qint64 least, qint64 spread) {
+            qint64 sum = 0;
+            for (int i = 0; i < count; ++i) {
+                const qint64 at = between(checkIn + 60, until);
+                const qint64 amount = (least + random_.below(spread)) * kYuan + random_.below(2) * 50;
+                sum += amount;
+                ok = ok && into.add({guest, roomName(roomAt(parts, at)), money(amount), clock_.at(at), onDutyAt(someTerminal(), at)});
+            }
+            return sum;
+        };
+        const qint64 telephone = postLines(telephoneLines_, free ? 0 : hourly ? random_.pick({80, 20}) : random_.pick({45, 30, 15, 10}), 2, 40);
+        const qint64 dining = postLines(diningLines_, free ? 0 : hourly ? random_.pick({85, 15}) : random_.pick({50, 30, 12, 8}), 30, 270);
 
         // Room changes.
         for (size_t i = 0; i + 1 < parts.size(); ++i) {
@@ -587,22 +643,25 @@ private:
 
         qint64 total = telephone + dining + sundry;
         for (const Segment &s : parts)
-            total += s.dailyPrice * nightsOf(s);
+            total += s.dailyPrice * unitsOf(s);
         const QString last = roomName(finalRoom);
         for (const Segment &s : parts) {
             const bool isLast = &s == &parts.back();
             const QVariant settledTime = settledAt ? clock_.at(*settledAt) : kNull;
             ok = ok
-              && history_.add({roomName(s.room), typeName(s.room), 1, clock_.at(s.from), clock_.at(s.to), nights, nightsOf(s), guest, name,
-                               free ? 0 : 100, money(s.dailyPrice), money(s.dailyPrice * nightsOf(s)), settledAt ? 1 : 0, clerk,
-                               isLast ? outClerk : s.closedBy, money(isLast ? deposit : 0), QStringLiteral("1"), s.flag, s.movedTo,
-                               settledTime, settledAt ? QVariant(payClerk) : kNull});
+              && history_.add({roomName(s.room), typeName(s.room), 1, clock_.at(s.from), clock_.at(s.to), hourly ? hours : nights,
+                               unitsOf(s), guest, name, free ? 0 : 100, money(s.dailyPrice), money(s.dailyPrice * unitsOf(s)),
+                               settledAt ? 1 : 0, clerk, isLast ? outClerk : s.closedBy, money(isLast ? deposit : 0),
+                               hourly ? QStringLiteral("0") : QStringLiteral("1"), s.flag, s.movedTo, settledTime,
+                               settledAt ? QVariant(payClerk) : kNull});
         }
+        if (!hourly)
+            ok = ok && postFees(guest, finalRoom, parts, checkOut);
         if (!settledAt) {
             ++summary_.unsettledStays;
             return ok && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
                 && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
-                                money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, last, salespersonOf()});
+                                money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, kNull, last, salespersonOf()});
         }
         ++summary_.settledStays;
 
@@ -613,13 +672,14 @@ private:
             ok = ok && move(payAt, at, guest, name, last, -cashDeposit, std::nullopt);
         if (cardDeposit != 0)
             ok = ok && cards_.add({guest, name, first, money(-cardDeposit), when, payClerk, QStringLiteral("押金")});
-        const int kind = free ? 0 : random_.pick({93 - 25 - credit_.signShare, 25, credit_.signShare, 7});
+        const int kind = free ? 0 : random_.pick({90 - 25 - credit_.signShare, 25, credit_.signShare, 7, 3});
         qint64 cash = 0, card = 0, signed_ = 0;
         int payment = 1;
         switch (kind) {
         case 0: cash = total; payment = 1; break;
         case 1: card = total; payment = 5; break;
         case 2: signed_ = total; payment = 2; break;
+        case 4: payment = 6; break;  // a stored-value card: paid outside the desk's journals
         default:
             card = total / 2;
             signed_ = total / 5;
@@ -636,7 +696,7 @@ private:
             ok = ok && signBill(guest, last, name, signed_, at, combined);
         return ok && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 1, when, payClerk})
             && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), payment, money(deposit), 1,
-                            money(total), money(taken), when, payClerk, combined ? money(cash) : kNull,
+                            money(total), money(taken), when, payClerk, combined ? money(cash) : kNull, combined ? money(0) : kNull,
                             combined ? money(signed_) : kNull, combined ? money(card) : kNull, last, salespersonOf()});
     }
 
@@ -845,7 +905,8 @@ private:
 
     bool flushAll()
     {
-        for (BulkInsert *insert : {&guests_, &stays_, &history_, &movements_, &deposits_, &cards_, &sundries_, &charges_,
+        for (BulkInsert *insert : {&guests_, &stays_, &history_, &movements_, &deposits_, &cards_, &sundries_, &telephoneLines_,
+                                   &diningLines_, &charges_,
                                    &roomChanges_, &signBills_, &writeOffs_, &transfers_, &postings_, &postingTotals_, &ledgerLines_,
                                    &ledgerMonths_}) {
             if (!insert->flush())
@@ -868,8 +929,8 @@ private:
     QHash<int, int> occupied_;      // the stays in each room at the end
     QHash<int, qint64> lastLeft_;   // the latest departure from each room
     std::vector<int> states_;
-    BulkInsert guests_, stays_, history_, movements_, deposits_, cards_, sundries_, charges_, roomChanges_, signBills_, writeOffs_,
-        transfers_, postings_, postingTotals_, ledgerLines_, ledgerMonths_;
+    BulkInsert guests_, stays_, history_, movements_, deposits_, cards_, sundries_, telephoneLines_, diningLines_, charges_,
+        roomChanges_, signBills_, writeOffs_, transfers_, postings_, postingTotals_, ledgerLines_, ledgerMonths_;
     std::vector<SignBill> bills_;
     std::vector<std::vector<Cash>> cash_;
     const int baskets_;
@@ -908,21 +969,219 @@ Options parseOptions(const QStringList &arguments)
     o.settings.size.days = std::max(40, value("--days", o.settings.size.days));
     o.settings.size.rooms = std::clamp(value("--rooms", o.settings.size.rooms), 2, o.settings.size.rooms);
     o.check = arguments.contains(QStringLiteral("--check"));
+    o.fresh = arguments.contains(QStringLiteral("--fresh"));
+    o.folder = qEnvironmentVariable("HOTEL_BENCH_HISTORY");
+    if (o.folder.isEmpty())
+        o.folder = QCoreApplication::applicationDirPath() + QStringLiteral("/history");
     return o;
+}
+
+namespace {
+
+// Raised whenever the generator writes other rows for the same settings, so that no history
+// kept from before is taken for a new one.
+constexpr int kGeneratorRevision = 2;
+
+const QString kMarkerTable = QStringLiteral("bench_history");
+
+// The counts of the summary by name, for the marker row.
+const std::pair<const char *, qint64 Summary::*> kCounts[] = {
+    {"guests", &Summary::guests},
+    {"charges", &Summary::charges},
+    {"stays", &Summary::stays},
+    {"inHouse", &Summary::inHouse},
+    {"historyRows", &Summary::historyRows},
+    {"settledStays", &Summary::settledStays},
+    {"unsettledStays", &Summary::unsettledStays},
+    {"hourlyStays", &Summary::hourlyStays},
+    {"movements", &Summary::movements},
+    {"deposits", &Summary::deposits},
+    {"cardRows", &Summary::cardRows},
+    {"sundries", &Summary::sundries},
+    {"telephoneLines", &Summary::telephoneLines},
+    {"diningLines", &Summary::diningLines},
+    {"roomChanges", &Summary::roomChanges},
+    {"signBills", &Summary::signBills},
+    {"writeOffs", &Summary::writeOffs},
+    {"transfers", &Summary::transfers},
+    {"handOvers", &Summary::handOvers},
+    {"postings", &Summary::postings},
+    {"postingTotals", &Summary::postingTotals},
+    {"sharedRooms", &Summary::sharedRooms},
+    {"occupiedRooms", &Summary::occupiedRooms},
+    {"dirtyRooms", &Summary::dirtyRooms},
+    {"toCleanRooms", &Summary::toCleanRooms},
+    {"basketRows", &Summary::basketRows},
+    {"settledSignBills", &Summary::settledSignBills},
+    {"ledgerLines", &Summary::ledgerLines},
+    {"unitPayments", &Summary::unitPayments},
+    {"ledgerMonths", &Summary::ledgerMonths},
+    {"units", &Summary::units},
+    {"salespersons", &Summary::salespersons},
+};
+
+QString summaryText(const Summary &s)
+{
+    QJsonObject o;
+    for (const auto &[name, member] : kCounts)
+        o.insert(QLatin1String(name), double(s.*member));
+    o.insert(QStringLiteral("first"), s.first.toString(Qt::ISODate));
+    o.insert(QStringLiteral("end"), s.end.toString(Qt::ISODate));
+    o.insert(QStringLiteral("terminals"), QJsonArray::fromStringList(s.terminals));
+    o.insert(QStringLiteral("operators"), QJsonArray::fromStringList(s.operators));
+    o.insert(QStringLiteral("currentMonth"), s.currentMonth);
+    o.insert(QStringLiteral("seconds"), s.seconds);
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+std::optional<Summary> summaryOf(const QString &text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject o = document.object();
+    Summary s;
+    for (const auto &[name, member] : kCounts)
+        s.*member = qint64(o.value(QLatin1String(name)).toDouble());
+    s.first = QDateTime::fromString(o.value(QStringLiteral("first")).toString(), Qt::ISODate);
+    s.end = QDateTime::fromString(o.value(QStringLiteral("end")).toString(), Qt::ISODate);
+    for (const QJsonValue &v : o.value(QStringLiteral("terminals")).toArray())
+        s.terminals << v.toString();
+    for (const QJsonValue &v : o.value(QStringLiteral("operators")).toArray())
+        s.operators << v.toString();
+    s.currentMonth = o.value(QStringLiteral("currentMonth")).toString();
+    s.seconds = o.value(QStringLiteral("seconds")).toDouble();
+    return s;
+}
+
+// The kept history's name: seed, rooms, days, a digest of the other settings and the
+// generator's revision, and the schema version.
+QString keptName(const Settings &settings)
+{
+    const Size &z = settings.size;
+    const Credit &c = settings.credit;
+    const QString all = QStringList{QString::number(kGeneratorRevision), QString::number(z.terminals), QString::number(z.vacantDaysMax),
+                                    QString::number(z.hourlyShare), QString::number(z.inHouse), QString::number(c.units),
+                                    QString::number(c.signShare), QString::number(c.accounts), QString::number(c.salespersons),
+                                    QString::number(c.creditedGuests), settings.end.toString(Qt::ISODate),
+                                    QString::number(settings.baskets)}
+                            .join(QLatin1Char('|'));
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(all.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return QStringLiteral("history_s%1_r%2_d%3_%4_v%5")
+        .arg(settings.seed)
+        .arg(z.rooms)
+        .arg(z.days)
+        .arg(digest)
+        .arg(schema::latestVersion());
+}
+
+// The summary of a complete history kept at `target`; none when there is none, or it is of
+// another schema version, or its generation did not end.
+std::optional<Summary> keptSummary(const ConnectionSpec &target)
+{
+    if (target.driver == QLatin1String("QSQLITE") && !QFile::exists(target.database))
+        return std::nullopt;
+    Transaction kept(QStringLiteral("kept_history"));
+    if (!kept.connect(target))
+        return std::nullopt;
+    std::optional<Summary> summary;
+    if (schema::installedVersion(kept) == schema::latestVersion()) {
+        QSqlQuery query(kept.database());
+        if (query.exec(QStringLiteral("SELECT summary FROM ") + kMarkerTable) && query.next())
+            summary = summaryOf(query.value(0).toString());
+    }
+    kept.rollback();
+    kept.disconnect();
+    return summary;
+}
+
+// Generates the history into `kept` (an empty database) through db::sqlca(), and writes last
+// the marker row that makes it complete; sqlca disconnected afterwards.
+std::optional<Summary> generateKept(const bench::Backend &kept, const Settings &settings)
+{
+    std::optional<Summary> summary;
+    QElapsedTimer built;
+    built.start();
+    const bool made = bench::connectAndGenerate(kept, QStringLiteral("generate the history"), [&](Transaction &t) {
+        summary = generate(t, settings);
+        return summary.has_value();
+    });
+    if (!made)
+        return std::nullopt;
+    summary->seconds = double(built.elapsed()) / 1000;
+    Transaction &sqlca = db::sqlca();
+    const bool marked = sqlca.execute(QStringLiteral("CREATE TABLE %1 (summary TEXT)").arg(kMarkerTable))
+                     && sqlca.execute(QStringLiteral("INSERT INTO %1 (summary) VALUES (?)").arg(kMarkerTable), {summaryText(*summary)})
+                     && sqlca.commit();
+    if (!marked)
+        bench::out() << kept.name << ": cannot mark the history complete: " << sqlca.sqlerrtext << Qt::endl;
+    sqlca.disconnect();
+    return marked ? summary : std::nullopt;
+}
+
+bool removeSqliteFile(const QString &path)
+{
+    for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
+    return !QFile::exists(path);
+}
+
+} // namespace
+
+void runBackends(const bench::Workspace &work, const Options &options, const std::function<void(const bench::Backend &)> &run)
+{
+    bench::runKeptBackends(work, options.common.only, options.folder, run);
 }
 
 std::optional<Summary> generateOn(const bench::Backend &backend, const Options &options,
                                   const std::function<void(const Summary &, double seconds)> &describe)
 {
-    std::optional<Summary> summary;
-    QElapsedTimer built;
-    built.start();
-    if (!bench::connectAndGenerate(backend, QStringLiteral("generate the history"), [&](Transaction &t) {
-            summary = generate(t, options.settings);
-            return summary.has_value();
-        }))
+    const QString name = keptName(options.settings);
+    const bool sqlite = backend.target.driver == QLatin1String("QSQLITE");
+    bench::Backend kept = backend;
+    kept.target.database = sqlite ? QDir(options.folder).absoluteFilePath(name + QStringLiteral(".db")) : name;
+    QDir().mkpath(options.folder);
+
+    std::optional<Summary> summary = options.fresh ? std::nullopt : keptSummary(kept.target);
+    if (summary) {
+        bench::out() << backend.name << ": the history kept in " << kept.target.database << " is reused (--fresh makes a new one)"
+                     << Qt::endl;
+    } else {
+        const bool cleared = sqlite ? removeSqliteFile(kept.target.database)
+                                    : test_server::runOnServer(kept.target, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name))
+                                          && test_server::runOnServer(kept.target, QStringLiteral("CREATE DATABASE %1").arg(name));
+        if (!cleared) {
+            bench::out() << backend.name << ": cannot make the database " << kept.target.database << Qt::endl;
+            return std::nullopt;
+        }
+        summary = generateKept(kept, options.settings);
+        if (!summary)
+            return std::nullopt;
+        bench::out() << backend.name << ": the history is kept in " << kept.target.database << Qt::endl;
+    }
+    describe(*summary, summary->seconds);
+
+    // The bench works on the kept history itself when it only reads, else on a copy of it.
+    ConnectionSpec target = kept.target;
+    if (!options.readOnly) {
+        target = backend.target;
+        QString error;
+        const bool copied =
+            sqlite ? removeSqliteFile(target.database) && QFile::copy(kept.target.database, target.database)
+                   : test_server::runOnServer(target, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(target.database), &error)
+                         && test_server::runOnServer(
+                             target, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(target.database, name), &error);
+        if (!copied) {
+            bench::out() << backend.name << ": cannot copy the kept history: " << error << Qt::endl;
+            return std::nullopt;
+        }
+    }
+    Transaction &sqlca = db::sqlca();
+    if (!sqlca.connect(target)) {
+        bench::out() << backend.name << ": cannot connect: " << sqlca.sqlerrtext << Qt::endl;
         return std::nullopt;
-    describe(*summary, double(built.elapsed()) / 1000);
+    }
     if (options.check) {
         const auto violations = invariants::check(db::sqlca());
         bench::out() << backend.name << ": books "

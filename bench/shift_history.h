@@ -5,12 +5,19 @@
 //
 // Each stay: a guest account, a check-in deposit in cash or by bank card (jd_yjb, and the cash
 // journal 期内发生明细表 or a card "押金" row in jd_yhjz), sometimes a cash top-up (补加押金) or
-// a refund (退返押金), sundry lines (杂费详单表) and the other charges (附加费用表), sometimes a room
-// change (客人换房表, one or two, now and then back to the first room) or an extension at a new
-// price, the check-out into the stay history and the settlement: cash, bank card, sign bill
-// (签单结账表), combined (xj, qd, yhk) or free of charge, the deposit going back the way it came.
-// Most stays are settled at check-out, some days later by another operator, a few never. The
-// stays reaching the end are in house (客房客人入住表, the room occupied, the charges open).
+// a refund (退返押金), charge lines (sundries in 杂费详单表, among them "商务费", "会场费" and
+// "超市费"; telephone in u_dhfqd, dining in u_cyfqd; about three a stay) summed in the other
+// charges (附加费用表), sometimes a room change (客人换房表, one or two, now and then back to the
+// first room) or an extension at a new price (several history rows for the guest and room), the
+// room fee of each night posted at the audit after it (jd_gffb, rzrq the posting time, in the room
+// the stay ends in; the guest's total for the room in jd_gffzb), the check-out into the stay
+// history and the settlement: cash, bank card, sign bill (签单结账表), stored-value card, combined
+// (xj, ykt 0, qd, yhk) or free of charge (折扣 0), the deposit going back the way it came. Most
+// stays are settled at check-out, some days later by another operator, a few never. The stays
+// reaching the end are in house (客房客人入住表, the room occupied, the charges open). Now and
+// then a room standing empty a day has an hourly stay on its morning (记价方式 "0", the hours
+// counted as days stayed, priced by 价格四). With the defaults: about 1,000,000 stays and
+// 3,000,000 charge lines over five years.
 //
 // The night the history ends in: a share of the rooms in house (Size::inHouse of every thousand),
 // some of them shared by two guest accounts (a second stay on a bed of its own, the room then
@@ -55,7 +62,8 @@ struct Size {
     int rooms = 2000;           // the first rooms of bench_hotel (at most bench_hotel::kRooms)
     int days = 5 * 365;         // the history runs from `days` days before the end to the end
     int terminals = 3;          // 总台1 ..
-    int vacantDaysMax = 10;     // a room stands empty 0 .. this many days between two stays
+    int vacantDaysMax = 3;      // a room stands empty 0 .. this many days between two stays
+    int hourlyShare = 20;       // of every hundred empty spells of a day or more, one with an hourly stay
     int inHouse = 900;          // rooms in house at the end, of every thousand
 };
 
@@ -101,7 +109,10 @@ struct Summary {
     qint64 movements = 0;       // 期内发生明细表
     qint64 deposits = 0;        // jd_yjb
     qint64 cardRows = 0;        // jd_yhjz
+    qint64 hourlyStays = 0;     // of stays, by the hour (记价方式 "0")
     qint64 sundries = 0;        // 杂费详单表
+    qint64 telephoneLines = 0;  // u_dhfqd
+    qint64 diningLines = 0;     // u_cyfqd
     qint64 roomChanges = 0;     // 客人换房表
     qint64 signBills = 0;       // 签单结账表
     qint64 writeOffs = 0;       // 冲帐费用表
@@ -121,6 +132,7 @@ struct Summary {
     qint64 units = 0;           // 签单部门表
     qint64 salespersons = 0;    // 业务员表
     QString currentMonth;       // jd_gzqb, "yyyy-mm"
+    double seconds = 0;         // its generation took, ANALYZE on PostgreSQL included
     qint64 rows() const;
 };
 
@@ -129,18 +141,35 @@ struct Summary {
 std::optional<Summary> generate(Transaction &t, const Settings &settings);
 
 // A bench's command line on this history: the common options (rounds 7 unless given), --seed,
-// --days (at least 40), --rooms (2 .. the full hotel) and --check.
+// --days (at least 40), --rooms (2 .. the full hotel), --check and --fresh.
 struct Options {
     bench::Options common;
     Settings settings;
     bool check = false;
+    // A new history even when one is kept for these settings (it then replaces the kept one).
+    bool fresh = false;
+    // The folder of the kept histories: $HOTEL_BENCH_HISTORY, else history/ beside the program.
+    QString folder;
+    // The bench only reads: it works on the kept history itself, not on a copy.
+    bool readOnly = false;
 };
 Options parseOptions(const QStringList &arguments);
 
-// Connects db::sqlca() to the backend and generates the history into it (bench::connectAndGenerate);
-// `describe` then gets what was made and the seconds it took, and with --check the books'
-// invariants run on it and their verdict is printed. None when it failed (said, sqlca
-// disconnected).
+// A generated history is kept, one per settings and schema version: a SQLite file
+// <folder>/history_s<seed>_r<rooms>_d<days>_<digest of the other settings>_v<version>.db, a
+// PostgreSQL database of that name on the server runBackends gives (the tests' server when one is
+// running, else one on the cluster kept in <folder>/pg). Its marker row (table bench_history, the
+// summary) is written last, so a history whose generation did not end is made anew. A bench
+// that writes works on a copy (the run's SQLite file, the run's database made from the kept one
+// as a template), one that only reads on the kept history itself. --fresh, deleting the file or
+// the folder, or dropping the database makes a new one.
+
+// bench::runKeptBackends on the kept histories' folder.
+void runBackends(const bench::Workspace &work, const Options &options, const std::function<void(const bench::Backend &)> &run);
+
+// Connects db::sqlca() to the history of `options` on the backend: the kept one, or one generated
+// now (and kept); `describe` then gets what was made and the seconds its generation took. With --check the books' invariants run on it and their verdict is printed.
+// None when it failed (said, sqlca disconnected).
 std::optional<Summary> generateOn(const bench::Backend &backend, const Options &options,
                                   const std::function<void(const Summary &, double seconds)> &describe);
 

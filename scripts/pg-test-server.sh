@@ -8,6 +8,9 @@
 #   pg-test-server.sh stop  <state-folder>
 #   pg-test-server.sh halt  <state-folder>   stops the server at once (as a crash would), keeping it
 #   pg-test-server.sh resume <state-folder>  starts the halted server again on the same socket
+#   pg-test-server.sh open <state-folder> <cluster-folder>
+#                                            a server on the cluster kept in <cluster-folder> (made
+#                                            there on first use); stop shuts it down and keeps it
 set -u
 action=${1:?start or stop}
 state=${2:?state folder}
@@ -31,6 +34,11 @@ stop_server() {
   [ -f "$dir_file" ] || return 0
   local dir; dir=$(cat "$dir_file")
   local bin; bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  if [ -f "$state/postgres.kept" ]; then
+    [ -n "$bin" ] && as_owner "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1
+    rm -f "$dir_file" "$env_file" "$state/postgres.kept"
+    return 0
+  fi
   if [ -n "$bin" ] && [ -d "$dir/data" ]; then
     as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1
   fi
@@ -84,12 +92,37 @@ start)
   printf 'host=%s\nport=%s\nuser=%s\n' "$dir" "$port" "$user" > "$env_file"
   echo "PostgreSQL test server running on socket $dir, port $port"
   ;;
+open)
+  stop_server
+  rm -f "$why_file" "$state/postgres.durable"
+  dir=${3:?cluster folder}
+  bin=$(server_bin)
+  [ -n "$bin" ] && [ -x "$bin/initdb" ] || unavailable "PostgreSQL is not installed (run scripts/install-deps.sh)"
+  if [ "$(id -u)" -eq 0 ] && ! id postgres >/dev/null 2>&1; then
+    unavailable "running as root and there is no 'postgres' user to run the server"
+  fi
+  mkdir -p "$dir" && chmod 755 "$dir"
+  [ "$(id -u)" -eq 0 ] && chown postgres "$dir"
+  echo "$dir" > "$dir_file"
+  touch "$state/postgres.kept"
+  user=$(if [ "$(id -u)" -eq 0 ]; then echo postgres; else id -un; fi)
+  if [ ! -f "$dir/data/PG_VERSION" ]; then
+    rm -rf "$dir/data"
+    as_owner "$bin/initdb" -D "$dir/data" -U "$user" -E UTF8 --locale=C -A trust >"$dir/initdb.log" 2>&1 \
+      || unavailable "initdb failed: $(tail -n 3 "$dir/initdb.log" | tr '\n' ' ')"
+  fi
+  port=$(( 20000 + RANDOM % 20000 ))
+  run_server "$bin" "$dir" "$port" \
+    || unavailable "the server did not start: $(tail -n 3 "$dir/server.log" 2>/dev/null | tr '\n' ' ')"
+  printf 'host=%s\nport=%s\nuser=%s\n' "$dir" "$port" "$user" > "$env_file"
+  echo "PostgreSQL server running on the cluster kept in $dir, port $port"
+  ;;
 stop)
   stop_server
   echo "PostgreSQL test server stopped"
   ;;
 *)
-  echo "usage: $0 start|stop <state-folder>" >&2
+  echo "usage: $0 start|stop|halt|resume <state-folder>, or open <state-folder> <cluster-folder>" >&2
   exit 2
   ;;
 esac
