@@ -1,0 +1,268 @@
+// The room-revenue reports on five years of seeded front-desk history (shift_history.h: 2,000
+// rooms, about a million stays and three million charge lines), on SQLite and on PostgreSQL: each
+// report's builder against the bare SQL that reads the same rows, written here by hand and run
+// prepared on the same connection. The month is the last whole one before the end, its bounds
+// as the windows give them (00:00 to 23:59); revenue by time runs over the five years by month.
+//
+//     bench_reports [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--fresh]
+//
+// The history is the kept one (shift_history.h says where, and --fresh makes it anew); the
+// reports only read it. Each report gives a line as it is measured, and at the end one table of
+// all (report, backend, builder ms, bare ms, ratio, rows) in Markdown.
+
+#include "bench_support.h"
+#include "platform/dialect.h"
+#include "platform/dw_store.h"
+#include "platform/report_span.h"
+#include "platform/transaction.h"
+#include "shift_history.h"
+
+#if __has_include("reports/revenue/room_journal_data.h")
+#include "reports/revenue/room_journal_data.h"
+#define HAVE_ROOM_JOURNAL 1
+#endif
+#if __has_include("reports/revenue/room_takings_data.h")
+#include "reports/revenue/room_takings_data.h"
+#define HAVE_ROOM_TAKINGS 1
+#endif
+#if __has_include("reports/revenue/income_by_time_data.h")
+#include "reports/revenue/income_by_time_data.h"
+#define HAVE_INCOME_BY_TIME 1
+#endif
+#if __has_include("reports/revenue/rate_discount_data.h")
+#include "reports/revenue/rate_discount_data.h"
+#define HAVE_RATE_DISCOUNT 1
+#endif
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <functional>
+
+namespace {
+
+using bench::out;
+
+// One report measured on one backend.
+struct Row {
+    QString report;
+    QString backend;
+    bench::Timing timing;
+};
+
+QList<Row> &table()
+{
+    static QList<Row> rows;
+    return rows;
+}
+
+// The statement through the driver alone, every value of every row read; the rows, or -1.
+int bare(Transaction &t, const QString &sql, const QVariantList &binds)
+{
+    QSqlDatabase db = t.database();
+    bool ok = true;
+    const int rows = int(bench::runBare(db, sql, binds, ok).size());
+    return ok ? rows : -1;
+}
+
+QVariantList spanBinds(const reports::Span &span)
+{
+    return {Dialect::canonical(span.start), Dialect::canonical(span.end)};
+}
+
+// The last whole month before the end, 00:00 of its first day to 23:59 of its last.
+reports::Span monthBefore(const QDateTime &end)
+{
+    const QDate first(end.date().addMonths(-1).year(), end.date().addMonths(-1).month(), 1);
+    return {QDateTime(first, QTime(0, 0)), QDateTime(first.addMonths(1).addDays(-1), QTime(23, 59))};
+}
+
+// The room journal, bare: the history rows settled in the span with their guest's type and the
+// charges of their guest and room over all time, each sum a look-up of the pair.
+int bareRoomJournal(Transaction &t, const reports::Span &span)
+{
+    const QString pair = QStringLiteral("x.krbh = h.客人编号 AND x.fjh = h.房间名称");
+    const QString sql =
+        QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.应付价格, g.客人类型, "
+                       "(SELECT SUM(x.je) FROM u_dhfqd x WHERE %1), "
+                       "(SELECT SUM(x.je) FROM u_cyfqd x WHERE %1), "
+                       "(SELECT SUM(x.je) FROM 杂费详单表 x WHERE %1 AND x.xmmc <> ? AND x.xmmc <> ? AND x.xmmc <> ?), "
+                       "(SELECT SUM(x.je) FROM 杂费详单表 x WHERE %1 AND x.xmmc = ?), "
+                       "(SELECT SUM(x.je) FROM 杂费详单表 x WHERE %1 AND x.xmmc = ?), "
+                       "(SELECT SUM(x.je) FROM 杂费详单表 x WHERE %1 AND x.xmmc = ?) "
+                       "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+                       "WHERE h.结帐时间 BETWEEN ? AND ? ORDER BY h.结帐时间, h.历史编号")
+            .arg(pair);
+    const QString business = QStringLiteral("商务费"), meeting = QStringLiteral("会场费"), shop = QStringLiteral("超市费");
+    return bare(t, sql, QVariantList{business, meeting, shop, business, meeting, shop} + spanBinds(span));
+}
+
+// The rooms' takings, bare: every room with its room fees posted and its charges in the span,
+// each sum a look-up of the room's rows by date.
+int bareRoomTakings(Transaction &t, const reports::Span &span)
+{
+    const QString sql = QStringLiteral(
+        "SELECT r.房间名称, r.规格名称, "
+        "(SELECT SUM(x.ff) FROM jd_gffb x WHERE x.fjh = r.房间名称 AND x.rzrq BETWEEN ? AND ?), "
+        "(SELECT SUM(x.je) FROM u_dhfqd x WHERE x.fjh = r.房间名称 AND x.rq BETWEEN ? AND ?), "
+        "(SELECT SUM(x.je) FROM u_cyfqd x WHERE x.fjh = r.房间名称 AND x.rq BETWEEN ? AND ?), "
+        "(SELECT SUM(x.je) FROM 杂费详单表 x WHERE x.fjh = r.房间名称 AND x.rq BETWEEN ? AND ?) "
+        "FROM 客房信息表 r ORDER BY r.房间名称");
+    const QVariantList span2 = spanBinds(span);
+    return bare(t, sql, span2 + span2 + span2 + span2);
+}
+
+// Revenue by time, bare: the settled stays of the span grouped by the month of their check-out.
+int bareIncomeByMonth(Transaction &t, const reports::Span &span)
+{
+    const QString month = t.dialect().backend() == Dialect::Backend::Sqlite ? QStringLiteral("substr(退房时间, 1, 7)")
+                                                                             : QStringLiteral("to_char(退房时间, 'YYYY-MM')");
+    const QString sql = QStringLiteral("SELECT %1 AS m, MIN(退房时间), SUM(应付价格), COUNT(历史编号) FROM 客房客人入住历史表 "
+                                       "WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ? GROUP BY %1 ORDER BY m")
+                            .arg(month);
+    return bare(t, sql, spanBinds(span));
+}
+
+// The rate discounts, bare: the history rows checked out in the span with their guest's
+// category, the signer of the guest's latest sign bill for the room and the list price of the
+// row's pricing mode.
+int bareRateDiscount(Transaction &t, const reports::Span &span)
+{
+    const QString sql = QStringLiteral(
+        "SELECT h.房间名称, h.规格名称, h.客人编号, h.姓名, h.开房处理服务员, h.退房处理服务员, h.入住时间, h.退房时间, "
+        "h.预住天数, h.实住天数, h.折扣, h.预定价格, h.应付价格, h.已结账, h.记价方式, h.历史编号, h.已提成, h.预付款, "
+        "h.床位使用数, g.客人类别, "
+        "(SELECT s.签单人 FROM 签单结账表 s WHERE s.客人编号 = h.客人编号 AND s.房间号 = h.房间名称 AND TRIM(s.签单人) <> '' "
+        "ORDER BY s.签单编号 DESC LIMIT 1), "
+        "CASE WHEN h.记价方式 = '1' THEN p.价格一 ELSE p.价格四 END "
+        "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+        "LEFT JOIN 客房规格表 p ON p.规格名称 = h.规格名称 "
+        "WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号");
+    return bare(t, sql, spanBinds(span));
+}
+
+// A run that takes longer than this is not repeated: its one time is reported with one of the
+// bare SQL, so that a report gone slow still gives its figure in reasonable time.
+constexpr qint64 kRepeatBelowMs = 20000;
+
+bench::Timing measure(int rounds, const std::function<int()> &work, const std::function<void()> &bareWork)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int rows = work();
+    const double firstMs = double(timer.nsecsElapsed()) / 1e6;
+    if (firstMs <= kRepeatBelowMs)
+        return bench::measureAgainstBare(rounds, work, bareWork);
+    timer.restart();
+    bareWork();
+    return {firstMs, double(timer.nsecsElapsed()) / 1e6, rows};
+}
+
+using Options = shift_history::Options;
+
+// One report: its builder filling `store` (false on a failed read) against its bare SQL.
+void measureReport(const QString &backend, int rounds, const QString &report, dw::DataStore &store,
+                   const std::function<bool()> &build, const std::function<int()> &bareWork)
+{
+    bool failed = false;
+    int bareRows = 0;
+    const bench::Timing timing = measure(
+        rounds,
+        [&] {
+            failed = !build() || failed;
+            return int(store.rowCount());
+        },
+        [&] { bareRows = bareWork(); });
+    bench::report(backend, report, QStringLiteral("build"), timing);
+    if (failed)
+        out() << backend << ": " << report << " failed: " << db::sqlca().sqlerrtext << Qt::endl;
+    if (bareRows < 0)
+        out() << backend << ": the bare SQL of " << report << " failed" << Qt::endl;
+    table() << Row{report, backend, timing};
+}
+
+void runBackend(const bench::Backend &backend, const Options &options)
+{
+    const std::optional<shift_history::Summary> summary =
+        shift_history::generateOn(backend, options, [&](const shift_history::Summary &s, double seconds) {
+            out() << backend.name << ": " << s.rows() << " rows, generated in " << QString::number(seconds, 'f', 1) << " s: " << s.stays
+                  << " stays (" << s.hourlyStays << " by the hour, " << s.settledStays << " settled, " << s.unsettledStays << " not, "
+                  << s.inHouse << " in house), " << s.historyRows << " history rows, " << s.sundries << " sundry lines, "
+                  << s.telephoneLines << " telephone and " << s.diningLines << " dining postings, " << s.charges
+                  << " charge rows, " << s.postings << " room fees posted, " << s.roomChanges << " room changes, " << s.signBills
+                  << " sign bills" << Qt::endl;
+        });
+    if (!summary)
+        return;
+    Transaction &sqlca = db::sqlca();
+    const int rounds = options.common.rounds;
+    const reports::Span month = monthBefore(summary->end);
+    const reports::Heading heading{QStringLiteral("酒店"), QStringLiteral("本店"), summary->operators.first(), summary->end};
+    const QString name = backend.name;
+    Q_UNUSED(month);
+    Q_UNUSED(heading);
+    Q_UNUSED(name);
+    Q_UNUSED(rounds);
+
+#ifdef HAVE_ROOM_JOURNAL
+    {
+        dw::DataStore store(room_journal::d_kflsb());
+        measureReport(name, rounds, QStringLiteral("room journal, 1 month"), store,
+                      [&] { return room_journal::build(sqlca, month, heading, store); },
+                      [&] { return bareRoomJournal(sqlca, month); });
+    }
+#endif
+#ifdef HAVE_ROOM_TAKINGS
+    {
+        dw::DataStore store(room_takings::d_kfhzb2());
+        measureReport(name, rounds, QStringLiteral("per-room summary, 1 month"), store,
+                      [&] { return room_takings::build(sqlca, month, heading, store); },
+                      [&] { return bareRoomTakings(sqlca, month); });
+    }
+#endif
+#ifdef HAVE_INCOME_BY_TIME
+    {
+        using income_by_time::Grouping;
+        dw::DataStore store(income_by_time::layoutOf(Grouping::Month));
+        const reports::Span years = income_by_time::daysBetween(summary->first.date(), summary->end.date());
+        measureReport(name, rounds, QStringLiteral("revenue by time, 5 years by month"), store,
+                      [&] { return income_by_time::fillGroups(sqlca, years, Grouping::Month, store); },
+                      [&] { return bareIncomeByMonth(sqlca, years); });
+    }
+#endif
+#ifdef HAVE_RATE_DISCOUNT
+    {
+        dw::DataStore store(rate_discount::dw_rbb_zkb());
+        measureReport(name, rounds, QStringLiteral("rate discount, 1 month"), store,
+                      [&] { return rate_discount::build(sqlca, month, heading, store); },
+                      [&] { return bareRateDiscount(sqlca, month); });
+    }
+#endif
+    sqlca.disconnect();
+}
+
+// The table of every report measured, for the closing note.
+void printTable()
+{
+    out() << Qt::endl << "| report | backend | builder ms | bare ms | ratio | rows |" << Qt::endl << "|---|---|---:|---:|---:|---:|" << Qt::endl;
+    for (const Row &r : std::as_const(table())) {
+        out() << "| " << r.report << " | " << r.backend << " | " << QString::number(r.timing.workMs, 'f', 1) << " | "
+              << QString::number(r.timing.bareMs, 'f', 1) << " | " << QString::number(r.timing.workMs / r.timing.bareMs, 'f', 2) << " | "
+              << r.timing.rows << " |" << Qt::endl;
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Options options = shift_history::parseOptions(app.arguments());
+    options.readOnly = true;
+    const bench::Workspace work;
+    out() << "Room-revenue reports on " << options.settings.size.days << " days of front-desk history, " << options.settings.size.rooms
+          << " rooms, seed " << options.settings.seed << "; medians of " << options.common.rounds
+          << " interleaved rounds, the ratio builder ÷ bare SQL" << Qt::endl;
+    shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
+    printTable();
+    return 0;
+}
