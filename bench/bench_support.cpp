@@ -69,14 +69,28 @@ Workspace::Workspace()
 
 namespace {
 
-// Rows per statement. The embedded database's driver matches each bound value to its
-// placeholder with a scan of the others, so a statement of many values costs the square of
-// their number there: its batches are kept to a few hundred values.
-int batchRows(const Transaction &t, int columns)
+constexpr int kBatchRows = 200;
+
+// A generated value as an SQL literal, stored as the same value bound would be.
+void appendLiteral(QString &sql, const QVariant &value)
 {
-    if (t.dialect().backend() != Dialect::Backend::Sqlite)
-        return 200;
-    return std::max(1, 120 / columns);
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr: sql += QLatin1String("NULL"); return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool: sql += QString::number(value.toLongLong()); return;
+    case QMetaType::Double: sql += QString::number(value.toDouble(), 'g', 17); return;
+    default:
+        if (value.isNull()) {
+            sql += QLatin1String("NULL");
+            return;
+        }
+        QString text = value.toString();
+        sql += QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+    }
 }
 
 QVariant bound(const QVariant &value)
@@ -94,7 +108,8 @@ QVariant bound(const QVariant &value)
 } // namespace
 
 BulkInsert::BulkInsert(Transaction &t, QString head, int columns)
-    : t_(t), head_(std::move(head)), columns_(columns), rows_(batchRows(t, columns)), batch_(t.database())
+    : t_(t), head_(std::move(head)), columns_(columns), rows_(kBatchRows),
+      literals_(t.dialect().backend() == Dialect::Backend::Sqlite), batch_(t.database())
 {
     pending_.reserve(rows_ * columns_);
 }
@@ -122,6 +137,25 @@ bool BulkInsert::write(QSqlQuery &query, bool &prepared, int rows)
 {
     if (!t_.inTransaction() && !t_.begin())
         return false;
+    if (literals_) {
+        // The embedded database's driver matches every bound value to its placeholder by name,
+        // a cost many times the insert's own: the generated values go in as literals.
+        QString sql = head_ + QStringLiteral(" VALUES ");
+        sql.reserve(head_.size() + pending_.size() * 12);
+        for (qsizetype i = 0; i < pending_.size(); ++i) {
+            sql += i % columns_ == 0 ? (i == 0 ? QStringLiteral("(") : QStringLiteral("),(")) : QStringLiteral(",");
+            appendLiteral(sql, pending_.at(i));
+        }
+        sql += QLatin1Char(')');
+        if (!query.exec(sql)) {
+            t_.sqlcode = -1;
+            t_.sqlerrtext = head_ + QStringLiteral(": ") + query.lastError().text();
+            return false;
+        }
+        written_ += rows;
+        pending_.clear();
+        return true;
+    }
     if (!prepared) {
         const QString one =
             QStringLiteral("(") + QStringList(columns_, QStringLiteral("?")).join(QLatin1Char(',')) + QStringLiteral(")");

@@ -42,7 +42,8 @@ private:
 // Rows of one table written in multi-row inserts through statements prepared once, in the
 // transaction of `t` (begun here when none is open); add() collects a row and writes a full batch,
 // flush() writes what is left. Values bind as the program binds them (date-times and Money in
-// their canonical text). On a failure sqlcode is -1 with the driver's text in sqlerrtext.
+// their canonical text); on SQLite they go into the statement as literals of the same values.
+// On a failure sqlcode is -1 with the driver's text in sqlerrtext.
 class BulkInsert {
 public:
     // `head` is "INSERT INTO table (columns...)".
@@ -61,6 +62,7 @@ private:
     QString head_;
     int columns_;
     int rows_;
+    bool literals_;
     QVariantList pending_;
     QSqlQuery batch_;
     bool batchPrepared_ = false;

@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <memory>
+#include <queue>
 #include <vector>
 
 namespace shift_history {
@@ -278,55 +279,68 @@ private:
         for (int i = 0; i < wanted; ++i)
             inHouse[size_t(order[size_t(i)])] = true;
 
+        // The rooms' stays are made in the order of their check-in days, room after room on each
+        // day, so that the rows go in roughly in time order, as a hotel writes them.
+        struct Next {
+            qint64 day;
+            int room;
+            qint64 lastOut;
+        };
+        const auto later = [](const Next &a, const Next &b) { return a.day != b.day ? a.day > b.day : a.room > b.room; };
+        std::priority_queue<Next, std::vector<Next>, decltype(later)> queue(later);
+        for (int room = 0; room < size_.rooms; ++room)
+            queue.push({random_.below(3), room, -1});
         const qint64 endDay = endSecs_ / kDay;
-        for (int room = 0; room < size_.rooms; ++room) {
+        while (!queue.empty()) {
+            const Next next = queue.top();
+            queue.pop();
+            const int room = next.room;
             const bool stays = inHouse[size_t(room)];
-            qint64 day = random_.below(3);
-            qint64 lastOut = -1;
-            while (true) {
-                qint64 checkIn = day * kDay + 14 * kHour + random_.below(8 * kHour);
-                int nights = 1 + random_.pick({30, 30, 20, 12, 8});
+            qint64 day = next.day;
+            qint64 lastOut = next.lastOut;
+            qint64 checkIn = day * kDay + 14 * kHour + random_.below(8 * kHour);
+            int nights = 1 + random_.pick({30, 30, 20, 12, 8});
+            if (checkIn >= endSecs_) {
+                if (!stays)
+                    continue;
+                // Let again before the end, for a few nights past it.
+                day = std::max(lastOut < 0 ? 0 : lastOut / kDay, endDay - random_.below(3));
+                checkIn = day * kDay + 14 * kHour + random_.below(8 * kHour);
                 if (checkIn >= endSecs_) {
-                    if (!stays)
-                        break;
-                    // Let again before the end, for a few nights past it.
-                    day = std::max(lastOut < 0 ? 0 : lastOut / kDay, endDay - random_.below(3));
-                    checkIn = day * kDay + 14 * kHour + random_.below(8 * kHour);
-                    if (checkIn >= endSecs_) {
-                        const qint64 from = std::min(std::max(lastOut + 1, day * kDay + 6 * kHour), endSecs_ - 1);
-                        checkIn = between(from, endSecs_);
-                    }
-                    nights = int(endDay - day) + 1 + random_.pick({40, 30, 20, 10});
+                    const qint64 from = std::min(std::max(lastOut + 1, day * kDay + 6 * kHour), endSecs_ - 1);
+                    checkIn = between(from, endSecs_);
                 }
-                qint64 checkOut = (day + nights) * kDay + 8 * kHour + random_.below(5 * kHour);
-                if (checkOut >= endSecs_ && !stays) {
-                    // Gone on the last morning, or not let at all.
-                    const qint64 from = std::max(checkIn + kHour, std::min(endDay * kDay + 8 * kHour, endSecs_ - 1800));
-                    if (day >= endDay || from >= endSecs_)
-                        break;
-                    nights = int(endDay - day);
-                    checkOut = between(from, std::min(endSecs_, endDay * kDay + 13 * kHour));
-                }
-                if (!stay(room, checkIn, nights, checkOut))
-                    return false;
-                if (checkOut >= endSecs_)
-                    break;
-                lastOut = checkOut;
-                const qint64 gap = random_.below(size_.vacantDaysMax + 1);
-                if (gap > 0 && random_.percent(size_.hourlyShare)) {
-                    // An hourly stay on a morning of the days the room stands empty, gone by 14:00.
-                    const qint64 on = day + nights + 1 + random_.below(gap);
-                    const qint64 from = offHandOver(on * kDay + 9 * kHour + random_.below(2 * kHour));
-                    const int hours = 1 + int(random_.below(3));
-                    const qint64 to = from + hours * kHour - 600 - random_.below(20 * 60);
-                    if (to < endSecs_) {
-                        if (!stay(room, from, 0, to, hours))
-                            return false;
-                        lastOut = to;
-                    }
-                }
-                day += nights + gap;
+                nights = int(endDay - day) + 1 + random_.pick({40, 30, 20, 10});
             }
+            qint64 checkOut = (day + nights) * kDay + 8 * kHour + random_.below(5 * kHour);
+            if (checkOut >= endSecs_ && !stays) {
+                // Gone on the last morning, or not let at all.
+                const qint64 from = std::max(checkIn + kHour, std::min(endDay * kDay + 8 * kHour, endSecs_ - 1800));
+                if (day >= endDay || from >= endSecs_)
+                    continue;
+                nights = int(endDay - day);
+                checkOut = between(from, std::min(endSecs_, endDay * kDay + 13 * kHour));
+            }
+            if (!stay(room, checkIn, nights, checkOut))
+                return false;
+            if (checkOut >= endSecs_)
+                continue;
+            lastOut = checkOut;
+            const qint64 gap = random_.below(size_.vacantDaysMax + 1);
+            if (gap > 0 && random_.percent(size_.hourlyShare)) {
+                // An hourly stay on a morning of the days the room stands empty, gone by 14:00.
+                const qint64 on = day + nights + 1 + random_.below(gap);
+                const qint64 from = offHandOver(on * kDay + 9 * kHour + random_.below(2 * kHour));
+                const int hours = 1 + int(random_.below(3));
+                const qint64 to = from + hours * kHour - 600 - random_.below(20 * 60);
+                if (to < endSecs_) {
+                    if (!stay(room, from, 0, to, hours))
+                        return false;
+                    lastOut = to;
+                }
+            }
+            day += nights + gap;
+            queue.push({day, room, lastOut});
         }
         return true;
     }
@@ -541,6 +555,9 @@ private:
             hourly ? std::vector<Segment>{{room, checkIn, checkOut, hourlyPriceOf(room), QString(), QString(), QString()}}
                    : segments(room, checkIn, nights, checkOut, inHouse, free);
         const auto unitsOf = [&](const Segment &s) { return hourly ? qint64(hours) : nightsOf(s); };
+        // A moment of the stay for what happens during it, never past `until` (a check-in in the
+        // last minute before the end leaves no minute after it).
+        const auto during = [&] { return between(std::min(checkIn + 60, until - 1), until); };
         const int finalRoom = parts.back().room;
         const QString first = roomName(room);
 
@@ -561,7 +578,7 @@ private:
 
         // A cash top-up, a refund, sundry lines.
         if (random_.percent(10)) {
-            const qint64 at = between(checkIn + 60, until);
+            const qint64 at = during();
             const int z = someTerminal();
             const QString r = roomName(roomAt(parts, at));
             const qint64 amount = (1 + random_.below(5)) * 100 * kYuan;
@@ -572,7 +589,7 @@ private:
               && move(z, at, guest, name, r, amount, std::nullopt);
         }
         if (cashDeposit >= 200 * kYuan && random_.percent(4)) {
-            const qint64 at = between(checkIn + 60, until);
+            const qint64 at = during();
             const int z = someTerminal();
             const QString r = roomName(roomAt(parts, at));
             const qint64 amount = 100 * kYuan;
@@ -586,7 +603,7 @@ private:
         qint64 sundry = 0;
         const int lines = free ? 0 : hourly ? random_.pick({70, 30}) : random_.pick({30, 30, 20, 12, 8});
         for (int i = 0; i < lines; ++i) {
-            const qint64 at = between(checkIn + 60, until);
+            const qint64 at = during();
             const qint64 amount = (10 + random_.below(290)) * kYuan;
             sundry += amount;
             ok = ok && sundries_.add({guest, name, roomName(roomAt(parts, at)), kSundryItems.at(random_.below(kSundryItems.size())),
@@ -595,7 +612,7 @@ private:
         const auto postLines = [&](BulkInsert &into, int count, qint64 least, qint64 spread) {
             qint64 sum = 0;
             for (int i = 0; i < count; ++i) {
-                const qint64 at = between(checkIn + 60, until);
+                const qint64 at = during();
                 const qint64 amount = (least + random_.below(spread)) * kYuan + random_.below(2) * 50;
                 sum += amount;
                 ok = ok && into.add({guest, roomName(roomAt(parts, at)), money(amount), clock_.at(at), onDutyAt(someTerminal(), at)});
@@ -980,7 +997,7 @@ namespace {
 
 // Raised whenever the generator writes other rows for the same settings, so that no history
 // kept from before is taken for a new one.
-constexpr int kGeneratorRevision = 2;
+constexpr int kGeneratorRevision = 3;
 
 const QString kMarkerTable = QStringLiteral("bench_history");
 
