@@ -34,8 +34,16 @@
 #define HAVE_RATE_DISCOUNT 1
 #endif
 
+#if __has_include("reports/revenue/room_revenue_data.h")
+#include "reports/revenue/room_revenue_data.h"
+#define HAVE_ROOM_REVENUE 1
+#endif
+#if __has_include("reports/revenue/complimentary_data.h")
+#include "reports/revenue/complimentary_data.h"
+#define HAVE_COMPLIMENTARY 1
+#endif
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <functional>
 
 namespace {
@@ -140,22 +148,33 @@ int bareRateDiscount(Transaction &t, const reports::Span &span)
     return bare(t, sql, spanBinds(span));
 }
 
+// Revenue by room, bare: the settled stays checked out in the span, grouped by room.
+int bareRevenueByRoom(Transaction &t, const reports::Span &span)
+{
+    const QString sql = QStringLiteral("SELECT 房间名称, MIN(规格名称), SUM(应付价格), SUM(实住天数), COUNT(*) FROM 客房客人入住历史表 "
+                                       "WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ? GROUP BY 房间名称 ORDER BY 房间名称");
+    return bare(t, sql, spanBinds(span));
+}
+
+// The complimentary rooms, bare: the stays settled in the span at no charge (折扣 0 or none) with
+// the settled other charges of their guest and room over all time.
+int bareComplimentary(Transaction &t, const reports::Span &span)
+{
+    const QString pair = QStringLiteral("a.客人编号 = h.客人编号 AND a.房间名称 = h.房间名称 AND a.结账 = 1");
+    const QString sql = QStringLiteral("SELECT h.历史编号, h.房间名称, h.规格名称, h.客人编号, h.姓名, h.入住时间, h.退房时间, h.结帐时间, "
+                                       "h.实住天数, h.折扣, h.预定价格, h.应付价格, h.已结账, "
+                                       "(SELECT SUM(a.电话费) FROM 附加费用表 a WHERE %1), "
+                                       "(SELECT SUM(a.餐饮费) FROM 附加费用表 a WHERE %1), "
+                                       "(SELECT SUM(a.杂费) FROM 附加费用表 a WHERE %1) "
+                                       "FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? AND (h.折扣 = 0 OR h.折扣 IS NULL) "
+                                       "ORDER BY h.结帐时间, h.历史编号")
+                            .arg(pair);
+    return bare(t, sql, spanBinds(span));
+}
+
 // A run that takes longer than this is not repeated: its one time is reported with one of the
 // bare SQL, so that a report gone slow still gives its figure in reasonable time.
 constexpr qint64 kRepeatBelowMs = 20000;
-
-bench::Timing measure(int rounds, const std::function<int()> &work, const std::function<void()> &bareWork)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const int rows = work();
-    const double firstMs = double(timer.nsecsElapsed()) / 1e6;
-    if (firstMs <= kRepeatBelowMs)
-        return bench::measureAgainstBare(rounds, work, bareWork);
-    timer.restart();
-    bareWork();
-    return {firstMs, double(timer.nsecsElapsed()) / 1e6, rows};
-}
 
 using Options = shift_history::Options;
 
@@ -165,8 +184,8 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
 {
     bool failed = false;
     int bareRows = 0;
-    const bench::Timing timing = measure(
-        rounds,
+    const bench::Timing timing = bench::measureAgainstBareUnlessSlow(
+        rounds, kRepeatBelowMs,
         [&] {
             failed = !build() || failed;
             return int(store.rowCount());
@@ -235,6 +254,23 @@ void runBackend(const bench::Backend &backend, const Options &options)
         measureReport(name, rounds, QStringLiteral("rate discount, 1 month"), store,
                       [&] { return rate_discount::build(sqlca, month, heading, store); },
                       [&] { return bareRateDiscount(sqlca, month); });
+    }
+#endif
+#ifdef HAVE_ROOM_REVENUE
+    {
+        using room_revenue::Grouping;
+        dw::DataStore store(room_revenue::layoutOf(Grouping::Room));
+        measureReport(name, rounds, QStringLiteral("revenue by room, 1 month"), store,
+                      [&] { return room_revenue::build(sqlca, month, heading, Grouping::Room, store); },
+                      [&] { return bareRevenueByRoom(sqlca, month); });
+    }
+#endif
+#ifdef HAVE_COMPLIMENTARY
+    {
+        dw::DataStore store(complimentary::dw_mff());
+        measureReport(name, rounds, QStringLiteral("complimentary rooms, 1 month"), store,
+                      [&] { return complimentary::build(sqlca, month, heading, store); },
+                      [&] { return bareComplimentary(sqlca, month); });
     }
 #endif
     sqlca.disconnect();

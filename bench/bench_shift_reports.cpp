@@ -20,7 +20,6 @@
 #include "shift_history.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <functional>
 
 namespace {
@@ -114,22 +113,6 @@ int barePeriodMovements(Transaction &t, const QString &clerk, const Period &p)
 // bare SQL, so that a report gone slow still gives its figure in reasonable time.
 constexpr qint64 kRepeatBelowMs = 20000;
 
-// `work` against `bare` as bench::measureAgainstBare does, unless the first run of `work` takes
-// longer than kRepeatBelowMs; `once` tells which.
-bench::Timing measure(int rounds, const std::function<int()> &work, const std::function<void()> &bare, bool &once)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const int rows = work();
-    const double firstMs = double(timer.nsecsElapsed()) / 1e6;
-    once = firstMs > kRepeatBelowMs;
-    if (!once)
-        return bench::measureAgainstBare(rounds, work, bare);
-    timer.restart();
-    bare();
-    return {firstMs, double(timer.nsecsElapsed()) / 1e6, rows};
-}
-
 using Options = shift_history::Options;
 
 void runBackend(const bench::Backend &backend, const Options &options)
@@ -169,15 +152,15 @@ void runBackend(const bench::Backend &backend, const Options &options)
     const shift_detail::Heading heading{QStringLiteral("酒店"), month.first, month.last, clerk};
     QString failure;
     bool once = false;
-    const bench::Timing detail = measure(
-        rounds,
+    const bench::Timing detail = bench::measureAgainstBareUnlessSlow(
+        rounds, kRepeatBelowMs,
         [&] {
             const shift_detail::Report read = shift_detail::build(sqlca, clerk, shift_detail::Period::between(month.first, month.last));
             failure = read.failure;
             shift_detail::fill(report, read, heading);
             return int(report.rowCount());
         },
-        [&] { bareShiftDetail(sqlca, clerk, month); }, once);
+        [&] { bareShiftDetail(sqlca, clerk, month); }, &once);
     bench::report(backend.name, QStringLiteral("shift detail, 1 month, 1 op"), QStringLiteral("build"), detail);
     if (once) {
         out() << backend.name << ": the shift detail took over " << kRepeatBelowMs / 1000 << " s and was run once" << Qt::endl;

@@ -137,6 +137,7 @@ bool BulkInsert::write(QSqlQuery &query, bool &prepared, int rows)
 {
     if (!t_.inTransaction() && !t_.begin())
         return false;
+    bool ok = false;
     if (literals_) {
         // The embedded database's driver matches every bound value to its placeholder by name,
         // a cost many times the insert's own: the generated values go in as literals.
@@ -147,25 +148,20 @@ bool BulkInsert::write(QSqlQuery &query, bool &prepared, int rows)
             appendLiteral(sql, pending_.at(i));
         }
         sql += QLatin1Char(')');
-        if (!query.exec(sql)) {
-            t_.sqlcode = -1;
-            t_.sqlerrtext = head_ + QStringLiteral(": ") + query.lastError().text();
-            return false;
+        ok = query.exec(sql);
+    } else {
+        if (!prepared) {
+            const QString one =
+                QStringLiteral("(") + QStringList(columns_, QStringLiteral("?")).join(QLatin1Char(',')) + QStringLiteral(")");
+            prepared = query.prepare(head_ + QStringLiteral(" VALUES ") + QStringList(rows, one).join(QLatin1Char(',')));
         }
-        written_ += rows;
-        pending_.clear();
-        return true;
+        if (prepared) {
+            for (qsizetype i = 0; i < pending_.size(); ++i)
+                query.bindValue(int(i), pending_.at(i));
+        }
+        ok = prepared && query.exec();
     }
-    if (!prepared) {
-        const QString one =
-            QStringLiteral("(") + QStringList(columns_, QStringLiteral("?")).join(QLatin1Char(',')) + QStringLiteral(")");
-        prepared = query.prepare(head_ + QStringLiteral(" VALUES ") + QStringList(rows, one).join(QLatin1Char(',')));
-    }
-    if (prepared) {
-        for (qsizetype i = 0; i < pending_.size(); ++i)
-            query.bindValue(int(i), pending_.at(i));
-    }
-    if (!prepared || !query.exec()) {
+    if (!ok) {
         t_.sqlcode = -1;
         t_.sqlerrtext = head_ + QStringLiteral(": ") + query.lastError().text();
         return false;
@@ -310,6 +306,23 @@ Timing measureAgainstBare(int rounds, const std::function<int()> &work, const st
     timing.workMs = medians.firstMs;
     timing.bareMs = medians.secondMs;
     return timing;
+}
+
+Timing measureAgainstBareUnlessSlow(int rounds, double repeatBelowMs, const std::function<int()> &work,
+                                    const std::function<void()> &bare, bool *once)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int rows = work();
+    const double firstMs = elapsedMs(timer);
+    const bool slow = firstMs > repeatBelowMs;
+    if (once)
+        *once = slow;
+    if (!slow)
+        return measureAgainstBare(rounds, work, bare);
+    timer.restart();
+    bare();
+    return {firstMs, elapsedMs(timer), rows};
 }
 
 void report(const QString &backend, const QString &what, const QString &work, const Timing &t)

@@ -116,6 +116,11 @@ struct Timing {
     int rows = 0;
 };
 Timing measureAgainstBare(int rounds, const std::function<int()> &work, const std::function<void()> &bare);
+// The same, unless the first run of `work` takes longer than `repeatBelowMs`: that one time is then
+// given with one of `bare`, so that an operation gone slow still gives its figure in reasonable
+// time; `once` (when given) tells which.
+Timing measureAgainstBareUnlessSlow(int rounds, double repeatBelowMs, const std::function<int()> &work,
+                                    const std::function<void()> &bare, bool *once = nullptr);
 // One line: "<backend>: <what> <rows> rows, <work> <ms> ms, bare SQL <ms> ms, ratio <r>".
 void report(const QString &backend, const QString &what, const QString &work, const Timing &timing);
 
