@@ -86,7 +86,7 @@ reports::Span monthBefore(const QDateTime &end)
 
 // The room journal, bare: the history rows settled in the span with their guest's type and the
 // charges of their guest and room over all time, each sum a look-up of the pair.
-int bareRoomJournal(Transaction &t, const reports::Span &span)
+[[maybe_unused]] int bareRoomJournal(Transaction &t, const reports::Span &span)
 {
     const QString pair = QStringLiteral("x.krbh = h.客人编号 AND x.fjh = h.房间名称");
     const QString sql =
@@ -106,7 +106,7 @@ int bareRoomJournal(Transaction &t, const reports::Span &span)
 
 // The rooms' takings, bare: every room with its room fees posted and its charges in the span,
 // each sum a look-up of the room's rows by date.
-int bareRoomTakings(Transaction &t, const reports::Span &span)
+[[maybe_unused]] int bareRoomTakings(Transaction &t, const reports::Span &span)
 {
     const QString sql = QStringLiteral(
         "SELECT r.房间名称, r.规格名称, "
@@ -120,7 +120,7 @@ int bareRoomTakings(Transaction &t, const reports::Span &span)
 }
 
 // Revenue by time, bare: the settled stays of the span grouped by the month of their check-out.
-int bareIncomeByMonth(Transaction &t, const reports::Span &span)
+[[maybe_unused]] int bareIncomeByMonth(Transaction &t, const reports::Span &span)
 {
     const QString month = t.dialect().backend() == Dialect::Backend::Sqlite ? QStringLiteral("substr(退房时间, 1, 7)")
                                                                              : QStringLiteral("to_char(退房时间, 'YYYY-MM')");
@@ -133,7 +133,7 @@ int bareIncomeByMonth(Transaction &t, const reports::Span &span)
 // The rate discounts, bare: the history rows checked out in the span with their guest's
 // category, the signer of the guest's latest sign bill for the room and the list price of the
 // row's pricing mode.
-int bareRateDiscount(Transaction &t, const reports::Span &span)
+[[maybe_unused]] int bareRateDiscount(Transaction &t, const reports::Span &span)
 {
     const QString sql = QStringLiteral(
         "SELECT h.房间名称, h.规格名称, h.客人编号, h.姓名, h.开房处理服务员, h.退房处理服务员, h.入住时间, h.退房时间, "
@@ -149,7 +149,7 @@ int bareRateDiscount(Transaction &t, const reports::Span &span)
 }
 
 // Revenue by room, bare: the settled stays checked out in the span, grouped by room.
-int bareRevenueByRoom(Transaction &t, const reports::Span &span)
+[[maybe_unused]] int bareRevenueByRoom(Transaction &t, const reports::Span &span)
 {
     const QString sql = QStringLiteral("SELECT 房间名称, MIN(规格名称), SUM(应付价格), SUM(实住天数), COUNT(*) FROM 客房客人入住历史表 "
                                        "WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ? GROUP BY 房间名称 ORDER BY 房间名称");
@@ -158,7 +158,7 @@ int bareRevenueByRoom(Transaction &t, const reports::Span &span)
 
 // The complimentary rooms, bare: the stays settled in the span at no charge (折扣 0 or none) with
 // the settled other charges of their guest and room over all time.
-int bareComplimentary(Transaction &t, const reports::Span &span)
+[[maybe_unused]] int bareComplimentary(Transaction &t, const reports::Span &span)
 {
     const QString pair = QStringLiteral("a.客人编号 = h.客人编号 AND a.房间名称 = h.房间名称 AND a.结账 = 1");
     const QString sql = QStringLiteral("SELECT h.历史编号, h.房间名称, h.规格名称, h.客人编号, h.姓名, h.入住时间, h.退房时间, h.结帐时间, "
