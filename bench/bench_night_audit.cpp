@@ -6,12 +6,14 @@
 // hand; the sum of the five is the night's work.
 //
 //     bench_night_audit [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R]
-//                       [--check]
+//                       [--check] [--fresh]
 //
 // --check runs the books' invariants on the generated history first (slow on five years; meant
 // for a short history; the open check-in baskets are reported by it, as they should be).
-// PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
-// running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
+// The history is generated once and kept (shift_history.h: a SQLite file under build/bench/history/,
+// a PostgreSQL database on the server the tests use ($HOTEL_TEST_STATE/postgres.env) or, when
+// none is running, on one kept in build/bench/history/pg, started and shut down here); the bench
+// works on a copy of it. --fresh generates it anew.
 
 #include "bench_support.h"
 #include "finance/night_audit/audit_lists_data.h"
