@@ -184,7 +184,10 @@ Hotel &Hotel::guest(const QString &name, const GuestFacts &facts, Where where)
                                                    {QStringLiteral("理由"), orNull(facts.reason)},
                                                    {QStringLiteral("业务员编号"), orNull(facts.salesperson)},
                                                    {QStringLiteral("签单部门"), orNull(facts.signUnit)},
-                                                   {QStringLiteral("客人类别"), facts.kind}}))
+                                                   {QStringLiteral("客人类别"), facts.kind},
+                                                   {QStringLiteral("离开时间"), facts.leftAt.isValid() ? QVariant(facts.leftAt) : QVariant()},
+                                                   {QStringLiteral("离开处理服务员"),
+                                                    facts.leftAt.isValid() ? QVariant(kSeededOperator) : QVariant()}}))
             return false;
         m_guests.append({number, name});
         return true;
@@ -238,10 +241,10 @@ Hotel &Hotel::pastStay(const QString &guest, const QString &room, const PastStay
                        {QStringLiteral("入住时间"), facts.checkIn.isValid() ? facts.checkIn : checkOut.addDays(-facts.days)},
                        {QStringLiteral("退房时间"), checkOut},
                        {QStringLiteral("预住天数"), facts.days},
-                       {QStringLiteral("实住天数"), facts.days},
+                       {QStringLiteral("实住天数"), facts.daysStayed.value_or(QVariant(facts.days))},
                        {QStringLiteral("客人编号"), who->number},
                        {QStringLiteral("姓名"), who->name},
-                       {QStringLiteral("折扣"), facts.discount},
+                       {QStringLiteral("折扣"), facts.discount ? QVariant(*facts.discount) : QVariant()},
                        {QStringLiteral("预定价格"), money(price)},
                        {QStringLiteral("应付价格"), money(facts.due.value_or(price))},
                        {QStringLiteral("已结账"), facts.settled},
@@ -285,7 +288,11 @@ Hotel &Hotel::deposit(const QString &guest, Money amount, const DepositFacts &fa
 Hotel &Hotel::sundry(const QString &item, Money amount, const SundryFacts &facts, Where where)
 {
     return fact(QStringLiteral("sundry %1 of %2").arg(item, amount.toPlain()), where, [&] {
-        return insert(QStringLiteral("杂费详单表"), {{QStringLiteral("fjh"), orNull(facts.room)},
+        const auto who = facts.guest.isEmpty() ? std::optional<GuestRow>(GuestRow{}) : findGuest(facts.guest);
+        return who
+            && insert(QStringLiteral("杂费详单表"), {{QStringLiteral("krbh"), orNull(who->number)},
+                                                   {QStringLiteral("krxm"), orNull(who->name)},
+                                                   {QStringLiteral("fjh"), orNull(facts.room)},
                                                    {QStringLiteral("xmmc"), item},
                                                    {QStringLiteral("je"), money(amount)},
                                                    {QStringLiteral("syy"), facts.clerk},
@@ -308,7 +315,8 @@ Hotel &Hotel::cardPayment(const QString &guest, const QString &room, Money amoun
     });
 }
 
-Hotel &Hotel::roomChange(const QString &guest, const QString &fromRoom, const QString &toRoom, Where where)
+Hotel &Hotel::roomChange(const QString &guest, const QString &fromRoom, const QString &toRoom,
+                         const RoomChangeFacts &facts, Where where)
 {
     return fact(QStringLiteral("room change of %1 from %2 to %3").arg(guest, fromRoom, toRoom), where, [&] {
         const auto who = findGuest(guest);
@@ -318,7 +326,60 @@ Hotel &Hotel::roomChange(const QString &guest, const QString &fromRoom, const QS
                                                   {QStringLiteral("old_fjh"), fromRoom},
                                                   {QStringLiteral("new_fjh"), toRoom},
                                                   {QStringLiteral("czy"), kSeededOperator},
-                                                  {QStringLiteral("sj"), now()}});
+                                                  {QStringLiteral("sj"), facts.when.isValid() ? facts.when : now()}});
+    });
+}
+
+Hotel &Hotel::chargeLine(const QString &table, const QString &guest, const QString &room, Money amount,
+                         const ChargeLineFacts &facts, const Where &where)
+{
+    return fact(QStringLiteral("%1 line %2 of %3").arg(table, amount.toPlain(), guest), where, [&] {
+        const auto who = findGuest(guest);
+        return who
+            && insert(table, {{QStringLiteral("krbh"), who->number},
+                              {QStringLiteral("fjh"), room},
+                              {QStringLiteral("je"), money(amount)},
+                              {QStringLiteral("rq"), facts.when.isValid() ? facts.when : now()},
+                              {QStringLiteral("czy"), facts.clerk}});
+    });
+}
+
+Hotel &Hotel::phoneLine(const QString &guest, const QString &room, Money amount, const ChargeLineFacts &facts, Where where)
+{
+    return chargeLine(QStringLiteral("u_dhfqd"), guest, room, amount, facts, where);
+}
+
+Hotel &Hotel::diningLine(const QString &guest, const QString &room, Money amount, const ChargeLineFacts &facts, Where where)
+{
+    return chargeLine(QStringLiteral("u_cyfqd"), guest, room, amount, facts, where);
+}
+
+Hotel &Hotel::roomFee(const QString &guest, const QString &room, Money amount, const RoomFeeFacts &facts, Where where)
+{
+    return fact(QStringLiteral("room fee %1 of %2 in %3").arg(amount.toPlain(), guest, room), where, [&] {
+        const auto who = findGuest(guest);
+        const auto roomRow = who ? readRoom(room) : std::nullopt;
+        if (!who || !roomRow)
+            return false;
+        const QDateTime posted = facts.posted.isValid() ? facts.posted : now();
+        if (!insert(QStringLiteral("jd_gffb"), {{QStringLiteral("krbh"), who->number},
+                                                {QStringLiteral("fjh"), room},
+                                                {QStringLiteral("gg"), roomRow->type},
+                                                {QStringLiteral("ff"), money(amount)},
+                                                {QStringLiteral("rzrq"), facts.entered ? QVariant(posted) : QVariant()},
+                                                {QStringLiteral("gfrq"), posted},
+                                                {QStringLiteral("czr"), kSeededOperator},
+                                                {QStringLiteral("bz"), orEmpty(facts.note)}}))
+            return false;
+        if (!m_t.execute(QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + ?, 2), gfcs = gfcs + 1 WHERE krbh = ? AND fjh = ?"),
+                         {money(amount), who->number, room}))
+            return false;
+        return m_t.sqlcode != 100
+            || insert(QStringLiteral("jd_gffzb"), {{QStringLiteral("krbh"), who->number},
+                                                   {QStringLiteral("fjh"), room},
+                                                   {QStringLiteral("gg"), roomRow->type},
+                                                   {QStringLiteral("zff"), money(amount)},
+                                                   {QStringLiteral("gfcs"), 1}});
     });
 }
 
@@ -333,13 +394,17 @@ Hotel &Hotel::signBill(const QString &guest, const QString &room, Money amount, 
             const auto row = m_t.selectOne(QStringLiteral("SELECT 签单部门 FROM 客人信息表 WHERE 客人编号 = ?"), {who->number});
             unit = row ? row->value(QStringLiteral("签单部门")) : QVariant();
         }
+        const bool paid = facts.paidAt.isValid();
         return insert(QStringLiteral("签单结账表"), {{QStringLiteral("客人编号"), who->number},
                                                   {QStringLiteral("房间号"), room},
                                                   {QStringLiteral("部门名称"), unit},
                                                   {QStringLiteral("签单人"), orNull(facts.signer)},
                                                   {QStringLiteral("签单金额"), money(amount)},
                                                   {QStringLiteral("已结账"), facts.settled},
-                                                  {QStringLiteral("签单日期"), facts.when.isValid() ? facts.when : now()}});
+                                                  {QStringLiteral("签单日期"), facts.when.isValid() ? facts.when : now()},
+                                                  {QStringLiteral("结账日期"), paid ? QVariant(facts.paidAt) : QVariant()},
+                                                  {QStringLiteral("结账人"), paid ? QVariant(kSeededOperator) : QVariant()},
+                                                  {QStringLiteral("结账操作员"), paid ? QVariant(kSeededOperator) : QVariant()}});
     });
 }
 
@@ -397,7 +462,9 @@ Hotel &Hotel::extraCharges(const QString &guest, const QString &room, const Extr
                                                   {QStringLiteral("电话费"), money(facts.phone)},
                                                   {QStringLiteral("餐饮费"), money(facts.dining)},
                                                   {QStringLiteral("杂费"), money(facts.sundry)},
-                                                  {QStringLiteral("结账"), facts.settled}});
+                                                  {QStringLiteral("结账"), facts.settled},
+                                                  {QStringLiteral("结账日期"),
+                                                   facts.settledAt.isValid() ? QVariant(facts.settledAt) : QVariant()}});
     });
 }
 
@@ -408,6 +475,26 @@ Hotel &Hotel::combinedParts(const QString &guest, Money cash, Money signedPart, 
         return who
             && m_t.execute(QStringLiteral("UPDATE 客人信息表 SET xj = ?, qd = ? WHERE 客人编号 = ?"),
                            {money(cash), money(signedPart), who->number});
+    });
+}
+
+Hotel &Hotel::combinedParts(const QString &guest, const PaymentPartsFacts &parts, Where where)
+{
+    const auto amount = [](const std::optional<Money> &value) { return value ? money(*value) : QVariant(); };
+    return fact(QStringLiteral("payment parts of %1").arg(guest), where, [&] {
+        const auto who = findGuest(guest);
+        return who
+            && m_t.execute(QStringLiteral("UPDATE 客人信息表 SET xj = ?, ykt = ?, qd = ?, yhk = ? WHERE 客人编号 = ?"),
+                           {amount(parts.cash), amount(parts.oneCard), amount(parts.signedPart), amount(parts.card),
+                            who->number});
+    });
+}
+
+Hotel &Hotel::withoutGuestRow(const QString &guest, Where where)
+{
+    return fact(QStringLiteral("removal of the row of %1").arg(guest), where, [&] {
+        const auto who = findGuest(guest);
+        return who && m_t.execute(QStringLiteral("DELETE FROM 客人信息表 WHERE 客人编号 = ?"), {who->number});
     });
 }
 

@@ -60,6 +60,7 @@ struct GuestFacts {
     QString reason{};  // 理由 (of a blacklisted guest); empty: null
     QString salesperson{};  // 业务员编号 (a number, or "无"); empty: null
     QString signUnit{};  // 签单部门; empty: null
+    QDateTime leftAt{};  // 离开时间 (and the seeded operator as 离开处理服务员); invalid: null
 };
 
 // 客房客人入住表, an open stay.
@@ -92,9 +93,10 @@ struct PastStayFacts {
     QString note{};  // 说明
     QString clerk = kSeededOperator;  // who checked in, out and settled
     Money deposit{};  // 预付款 carried by the row
-    int discount = 100;  // 折扣; 0 on a free stay
+    std::optional<int> discount = 100;  // 折扣; 0 on a free stay; none: null
     QString continuedIn{};  // hffj: on a "换房" row, the room the guest moved on to
     QDateTime settledAt{};  // 结帐时间 of a settled row; invalid: the check-out
+    std::optional<QVariant> daysStayed{};  // 实住天数; none: `days`; QVariant(): null
 };
 
 // jd_yjb, a deposit taken (a negative amount is a refund).
@@ -110,6 +112,25 @@ struct SundryFacts {
     QString room{};  // fjh
     QDateTime when{};  // rq; invalid: now
     QString clerk = kSeededOperator;  // syy
+    QString guest{};  // krbh and krxm: a guest added here (name or number); empty: null
+};
+
+// u_dhfqd (telephone) or u_cyfqd (dining), a charge line.
+struct ChargeLineFacts {
+    QDateTime when{};  // rq; invalid: now
+    QString clerk = kSeededOperator;  // czy
+};
+
+// jd_gffb, a room fee posted; the guest's running total (jd_gffzb) takes it too.
+struct RoomFeeFacts {
+    QDateTime posted{};  // gfrq; invalid: now
+    bool entered = true;  // rzrq = gfrq; false: rzrq null
+    QString note{};  // bz
+};
+
+// 客人换房表.
+struct RoomChangeFacts {
+    QDateTime when{};  // sj; invalid: now
 };
 
 // jd_yhjz, a bank-card payment.
@@ -125,6 +146,15 @@ struct ExtraChargeFacts {
     Money dining{};  // 餐饮费
     Money sundry{};  // 杂费
     int settled = 1;  // 结账
+    QDateTime settledAt{};  // 结账日期; invalid: null
+};
+
+// The parts of a combined payment (客人信息表 xj, ykt, qd, yhk); a part left out is null.
+struct PaymentPartsFacts {
+    std::optional<Money> cash{};  // xj
+    std::optional<Money> oneCard{};  // ykt
+    std::optional<Money> signedPart{};  // qd
+    std::optional<Money> card{};  // yhk
 };
 
 // 期内发生明细表, one movement of the shift's cash (an amount left out is null).
@@ -145,6 +175,7 @@ struct SignBillFacts {
     QString signer{};  // 签单人; empty: null
     QDateTime when{};  // 签单日期; invalid: now
     int settled = 0;  // 已结账
+    QDateTime paidAt{};  // 结账日期, with the seeded operator as 结账人 and 结账操作员; invalid: null
 };
 
 // A credit unit (签单部门表).
@@ -242,7 +273,14 @@ public:
     Hotel &cardPayment(const QString &guest, const QString &room, Money amount, const CardFacts &facts = {},
                        Where where = Where::current());
     // A room change of a guest (客人换房表).
-    Hotel &roomChange(const QString &guest, const QString &fromRoom, const QString &toRoom, Where where = Where::current());
+    Hotel &roomChange(const QString &guest, const QString &fromRoom, const QString &toRoom,
+                      const RoomChangeFacts &facts = {}, Where where = Where::current());
+    Hotel &phoneLine(const QString &guest, const QString &room, Money amount, const ChargeLineFacts &facts = {},
+                     Where where = Where::current());
+    Hotel &diningLine(const QString &guest, const QString &room, Money amount, const ChargeLineFacts &facts = {},
+                      Where where = Where::current());
+    Hotel &roomFee(const QString &guest, const QString &room, Money amount, const RoomFeeFacts &facts = {},
+                   Where where = Where::current());
     // A sign bill of a guest's room (签单结账表).
     Hotel &signBill(const QString &guest, const QString &room, Money amount, const SignBillFacts &facts = {},
                     Where where = Where::current());
@@ -256,6 +294,9 @@ public:
                         Where where = Where::current());
     // The cash and sign-bill parts of a guest's combined payment (客人信息表 xj, qd).
     Hotel &combinedParts(const QString &guest, Money cash, Money signedPart, Where where = Where::current());
+    Hotel &combinedParts(const QString &guest, const PaymentPartsFacts &parts, Where where = Where::current());
+    // Removes the guest's 客人信息表 row; later facts still know his number and name.
+    Hotel &withoutGuestRow(const QString &guest, Where where = Where::current());
     Hotel &movement(const MovementFacts &facts, Where where = Where::current());
     // Written over the terminal's row when there is one (the schema seeds the first terminal).
     Hotel &terminal(const QString &name, const TerminalFacts &facts = {}, Where where = Where::current());
@@ -291,6 +332,9 @@ private:
     Hotel &fact(const QString &what, const Where &where, const std::function<bool()> &write);
     bool refuse(const QString &why);
     bool insert(const QString &table, const QList<std::pair<QString, QVariant>> &values);
+    // A line of u_dhfqd or u_cyfqd.
+    Hotel &chargeLine(const QString &table, const QString &guest, const QString &room, Money amount,
+                      const ChargeLineFacts &facts, const Where &where);
     // The latest guest added here of that name or number.
     std::optional<GuestRow> added(const QString &guest) const;
     // The same, refusing the fact when there is none.
