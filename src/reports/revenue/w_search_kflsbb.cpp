@@ -1,7 +1,6 @@
 #include "reports/revenue/w_search_kflsbb.h"
 
 #include "hotel/report_heading.h"
-#include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/transaction.h"
 #include "reports/revenue/names.h"
@@ -24,9 +23,15 @@ w_search_kflsbb::w_search_kflsbb(QWidget *parent)
 {
 }
 
+void w_search_kflsbb::onOpen()
+{
+    reports::ReportWindow::onOpen();
+    centre();
+}
+
 void w_search_kflsbb::run()
 {
     Transaction &t = db::sqlca();
     if (!room_journal::build(t, span(), reports::currentHeading(), store()))
-        msg::messageBox(QStringLiteral("错误"), t.failureReason(), msg::Icon::StopSign);
+        msg::messageBox(QStringLiteral("错误"), t.sqlerrtext, msg::Icon::StopSign);
 }
