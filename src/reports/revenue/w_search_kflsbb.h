@@ -7,7 +7,6 @@ class w_search_kflsbb : public reports::ReportWindow {
     Q_OBJECT
 public:
     explicit w_search_kflsbb(QWidget *parent = nullptr);
-    void onOpen() override;
 
 protected:
     void run() override;
