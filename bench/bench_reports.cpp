@@ -17,23 +17,13 @@
 #include "platform/transaction.h"
 #include "shift_history.h"
 
-#if __has_include("reports/revenue/room_journal_data.h")
 #include "reports/revenue/room_journal_data.h"
-#define HAVE_ROOM_JOURNAL 1
-#endif
-#if __has_include("reports/revenue/room_takings_data.h")
 #include "reports/revenue/room_takings_data.h"
-#define HAVE_ROOM_TAKINGS 1
-#endif
-#if __has_include("reports/revenue/income_by_time_data.h")
 #include "reports/revenue/income_by_time_data.h"
-#define HAVE_INCOME_BY_TIME 1
-#endif
-#if __has_include("reports/revenue/rate_discount_data.h")
 #include "reports/revenue/rate_discount_data.h"
-#define HAVE_RATE_DISCOUNT 1
-#endif
 
+// Revenue by room and the complimentary rooms are measured once their builders are in (a header
+// that appears later is no dependency the build knows of: this file is then to be built again).
 #if __has_include("reports/revenue/room_revenue_data.h")
 #include "reports/revenue/room_revenue_data.h"
 #define HAVE_ROOM_REVENUE 1
@@ -86,7 +76,7 @@ reports::Span monthBefore(const QDateTime &end)
 
 // The room journal, bare: the history rows settled in the span with their guest's type and the
 // charges of their guest and room over all time, each sum a look-up of the pair.
-[[maybe_unused]] int bareRoomJournal(Transaction &t, const reports::Span &span)
+int bareRoomJournal(Transaction &t, const reports::Span &span)
 {
     const QString pair = QStringLiteral("x.krbh = h.客人编号 AND x.fjh = h.房间名称");
     const QString sql =
@@ -106,7 +96,7 @@ reports::Span monthBefore(const QDateTime &end)
 
 // The rooms' takings, bare: every room with its room fees posted and its charges in the span,
 // each sum a look-up of the room's rows by date.
-[[maybe_unused]] int bareRoomTakings(Transaction &t, const reports::Span &span)
+int bareRoomTakings(Transaction &t, const reports::Span &span)
 {
     const QString sql = QStringLiteral(
         "SELECT r.房间名称, r.规格名称, "
@@ -120,7 +110,7 @@ reports::Span monthBefore(const QDateTime &end)
 }
 
 // Revenue by time, bare: the settled stays of the span grouped by the month of their check-out.
-[[maybe_unused]] int bareIncomeByMonth(Transaction &t, const reports::Span &span)
+int bareIncomeByMonth(Transaction &t, const reports::Span &span)
 {
     const QString month = t.dialect().backend() == Dialect::Backend::Sqlite ? QStringLiteral("substr(退房时间, 1, 7)")
                                                                              : QStringLiteral("to_char(退房时间, 'YYYY-MM')");
@@ -133,7 +123,7 @@ reports::Span monthBefore(const QDateTime &end)
 // The rate discounts, bare: the history rows checked out in the span with their guest's
 // category, the signer of the guest's latest sign bill for the room and the list price of the
 // row's pricing mode.
-[[maybe_unused]] int bareRateDiscount(Transaction &t, const reports::Span &span)
+int bareRateDiscount(Transaction &t, const reports::Span &span)
 {
     const QString sql = QStringLiteral(
         "SELECT h.房间名称, h.规格名称, h.客人编号, h.姓名, h.开房处理服务员, h.退房处理服务员, h.入住时间, h.退房时间, "
@@ -217,28 +207,19 @@ void runBackend(const bench::Backend &backend, const Options &options)
     const reports::Span month = monthBefore(summary->end);
     const reports::Heading heading{QStringLiteral("酒店"), QStringLiteral("本店"), summary->operators.first(), summary->end};
     const QString name = backend.name;
-    Q_UNUSED(month);
-    Q_UNUSED(heading);
-    Q_UNUSED(name);
-    Q_UNUSED(rounds);
 
-#ifdef HAVE_ROOM_JOURNAL
     {
         dw::DataStore store(room_journal::d_kflsb());
         measureReport(name, rounds, QStringLiteral("room journal, 1 month"), store,
                       [&] { return room_journal::build(sqlca, month, heading, store); },
                       [&] { return bareRoomJournal(sqlca, month); });
     }
-#endif
-#ifdef HAVE_ROOM_TAKINGS
     {
         dw::DataStore store(room_takings::d_kfhzb2());
         measureReport(name, rounds, QStringLiteral("per-room summary, 1 month"), store,
                       [&] { return room_takings::build(sqlca, month, heading, store); },
                       [&] { return bareRoomTakings(sqlca, month); });
     }
-#endif
-#ifdef HAVE_INCOME_BY_TIME
     {
         using income_by_time::Grouping;
         dw::DataStore store(income_by_time::layoutOf(Grouping::Month));
@@ -247,15 +228,12 @@ void runBackend(const bench::Backend &backend, const Options &options)
                       [&] { return income_by_time::fillGroups(sqlca, years, Grouping::Month, store); },
                       [&] { return bareIncomeByMonth(sqlca, years); });
     }
-#endif
-#ifdef HAVE_RATE_DISCOUNT
     {
         dw::DataStore store(rate_discount::dw_rbb_zkb());
         measureReport(name, rounds, QStringLiteral("rate discount, 1 month"), store,
                       [&] { return rate_discount::build(sqlca, month, heading, store); },
                       [&] { return bareRateDiscount(sqlca, month); });
     }
-#endif
 #ifdef HAVE_ROOM_REVENUE
     {
         using room_revenue::Grouping;
