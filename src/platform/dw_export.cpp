@@ -107,4 +107,14 @@ std::optional<bool> saveAsTextChosen(const DataStore &store, QWidget *parent)
     return saveAsText(store, path);
 }
 
+std::optional<QString> spreadsheetNameChosen(QWidget *parent)
+{
+    QString path;
+    if (files::getFileSaveName(QStringLiteral("另存为"), path, QStringLiteral("xlsx"),
+                               QStringLiteral("Excel 文件 (*.xlsx),*.xlsx"), parent)
+        != 1)
+        return std::nullopt;
+    return path;
+}
+
 } // namespace dw
