@@ -3,12 +3,15 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
+#include "reports/revenue/layout_parts.h"
 
 #include <QSet>
 
 namespace complimentary {
 
 namespace {
+
+using namespace layout_parts;
 
 const QString kGuest = QStringLiteral("krbh");
 const QString kRoom = QStringLiteral("fjmc");
@@ -42,43 +45,14 @@ dw::Column hidden(const char *name, dw::Type type = dw::Type::String)
     return dw::Column(QString::fromUtf8(name), type).hidden();
 }
 
-dw::Text headerText(const char *name, const QString &design, const QRectF &rect, Qt::Alignment alignment,
-                    const QFont &font)
-{
-    dw::Text text;
-    text.name = QLatin1String(name);
-    text.text = design;
-    text.rect = rect;
-    text.alignment = alignment | Qt::AlignVCenter;
-    text.font = font;
-    return text;
-}
-
-dw::Computed total(const char *name, const QString &column, const QString &format = {})
-{
-    dw::Computed c;
-    c.name = QLatin1String(name);
-    c.band = dw::Band::Summary;
-    c.expression = dw::sum(column);
-    c.format = format;
-    c.underColumn = column;
-    return c;
-}
-
 dw::Definition layout()
 {
-    QFont base(QStringLiteral("Arial"));
-    base.setPointSize(9);
-    QFont title = base;
-    title.setPointSize(12);
-    title.setBold(true);
+    const QFont base = arial();
     constexpr qreal kWidth = 1440;
     using dw::Type;
-    dw::Computed label;
-    label.name = QStringLiteral("t_1");
-    label.band = dw::Band::Summary;
-    label.expression = [](const dw::Scope &) -> QVariant { return QStringLiteral("合计："); };
-    label.underColumn = QStringLiteral("实住天数");
+    const auto total = [](const char *name, const QString &column, const QString &format = {}) {
+        return summaryUnder(name, dw::sum(column), column, format);
+    };
     return dw::Definition(QStringLiteral("dw_mff"))
         .font(base)
         .column(shown("krbh", "客人编号", Type::String, 100).display(QStringLiteral("[general]")))
@@ -104,10 +78,10 @@ dw::Definition layout()
         .column(hidden("历史编号", Type::Long))
         .column(hidden("已提成", Type::Long))
         .column(hidden("床位使用数", Type::Long))
-        .text(headerText("t_5", QStringLiteral("免费房报表"), QRectF(0, 4, kWidth, 28), Qt::AlignHCenter, title))
-        .text(headerText("t_2", QStringLiteral("报表时间："), QRectF(0, 36, kWidth / 2, 22), Qt::AlignLeft, base))
-        .text(headerText("t_3", QStringLiteral("打印时间："), QRectF(kWidth / 2, 36, kWidth / 2, 22), Qt::AlignRight, base))
-        .computed(label)
+        .text(placedText("t_5", QStringLiteral("免费房报表"), QRectF(0, 4, kWidth, 28), Qt::AlignHCenter, arial(12, true)))
+        .text(placedText("t_2", QStringLiteral("报表时间："), QRectF(0, 36, kWidth / 2, 22), Qt::AlignLeft, base))
+        .text(placedText("t_3", QStringLiteral("打印时间："), QRectF(kWidth / 2, 36, kWidth / 2, 22), Qt::AlignRight, base))
+        .computed(totalLabel(QStringLiteral("实住天数")))
         .computed(total("compute_1", QStringLiteral("应付价格"), QStringLiteral("[GENERAL]")))
         .computed(total("compute_2", kExtras[0]))
         .computed(total("compute_3", kExtras[1]))

@@ -3,11 +3,14 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
+#include "reports/revenue/layout_parts.h"
 #include "settings/hotel_info/hotel_info_data.h"
 
 namespace room_revenue {
 
 namespace {
+
+using namespace layout_parts;
 
 const QString kRoom = QStringLiteral("房间名称");
 const QString kType = QStringLiteral("规格名称");
@@ -26,40 +29,11 @@ const QString kByRoom =
     QStringLiteral("SELECT 房间名称, MAX(规格名称) AS 规格名称, ") + kFigures + QStringLiteral("GROUP BY 房间名称");
 const QString kByType = QStringLiteral("SELECT 规格名称, ") + kFigures + QStringLiteral("GROUP BY 规格名称");
 
-dw::Text headerText(const char *name, const QString &design, const QRectF &rect, Qt::Alignment alignment,
-                    int points = 9, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    dw::Text text;
-    text.name = QLatin1String(name);
-    text.text = design;
-    text.rect = rect;
-    text.alignment = alignment | Qt::AlignVCenter;
-    text.font = font;
-    return text;
-}
-
-dw::Computed total(const char *name, dw::Expression expression, const QString &under, const QString &format)
-{
-    dw::Computed c;
-    c.name = QLatin1String(name);
-    c.band = dw::Band::Summary;
-    c.expression = std::move(expression);
-    c.format = format;
-    c.underColumn = under;
-    c.alignment = Qt::AlignCenter;
-    return c;
-}
-
 dw::Definition layout(const QString &name, Grouping grouping)
 {
     constexpr qreal kWidth = 720;
     dw::Definition d(name);
-    QFont base(QStringLiteral("Arial"));
-    base.setPointSize(9);
-    d.font(base);
+    d.font(arial());
     const auto centred = [](dw::Column column) { return column.align(Qt::AlignCenter); };
     if (grouping == Grouping::Room)
         d.column(centred(dw::Column(kRoom).heading(QStringLiteral("房间编号")).width(120)));
@@ -71,14 +45,16 @@ dw::Definition layout(const QString &name, Grouping grouping)
             dw::Column(kAverage, dw::Type::Decimal).heading(QStringLiteral("均价(元/记价单位)")).display(kMoneyFormat).width(150)));
 
     const auto right = Qt::AlignRight;
-    d.text(headerText("t_4", QString(), QRectF(0, 4, kWidth, 28), Qt::AlignHCenter, 12, true))
-        .text(headerText("t_11", QStringLiteral("酒店"), QRectF(0, 36, kWidth, 22), right, 9, true))
-        .text(headerText("t_8", QStringLiteral("电话："), QRectF(0, 58, kWidth, 22), right))
-        .text(headerText("t_9", QStringLiteral("传真："), QRectF(0, 80, kWidth, 22), right))
-        .text(headerText("t_5", QStringLiteral("报告营业期间："), QRectF(0, 102, 440, 22), Qt::AlignLeft, 9, true))
-        .text(headerText("t_10", QStringLiteral("地址："), QRectF(440, 102, kWidth - 440, 22), right))
-        .text(headerText("compute_6", QStringLiteral("打印时间："), QRectF(0, 124, 240, 22), Qt::AlignLeft))
-        .text(headerText("t_6", QStringLiteral("制表员："), QRectF(240, 124, 240, 22), Qt::AlignHCenter));
+    const QFont plain = arial();
+    const QFont bold = arial(9, true);
+    d.text(placedText("t_4", QString(), QRectF(0, 4, kWidth, 28), Qt::AlignHCenter, arial(12, true)))
+        .text(placedText("t_11", QStringLiteral("酒店"), QRectF(0, 36, kWidth, 22), right, bold))
+        .text(placedText("t_8", QStringLiteral("电话："), QRectF(0, 58, kWidth, 22), right, plain))
+        .text(placedText("t_9", QStringLiteral("传真："), QRectF(0, 80, kWidth, 22), right, plain))
+        .text(placedText("t_5", QStringLiteral("报告营业期间："), QRectF(0, 102, 440, 22), Qt::AlignLeft, bold))
+        .text(placedText("t_10", QStringLiteral("地址："), QRectF(440, 102, kWidth - 440, 22), right, plain))
+        .text(placedText("compute_6", QStringLiteral("打印时间："), QRectF(0, 124, 240, 22), Qt::AlignLeft, plain))
+        .text(placedText("t_6", QStringLiteral("制表员："), QRectF(240, 124, 240, 22), Qt::AlignHCenter, plain));
 
     dw::Text page;
     page.name = QStringLiteral("compute_8");
@@ -87,15 +63,13 @@ dw::Definition layout(const QString &name, Grouping grouping)
     page.dynamicText = dw::pageText(QStringLiteral("共有 %2 页，当前第 %1 页"));
     d.text(page);
 
-    dw::Computed label;
-    label.name = QStringLiteral("t_1");
-    label.band = dw::Band::Summary;
-    label.expression = [](const dw::Scope &) -> QVariant { return QStringLiteral("合计："); };
-    label.underColumn = kType;
-    d.computed(label)
-        .computed(total("compute_1", dw::sum(kAmount), kAmount, kMoneyFormat))
-        .computed(total("compute_7", dw::sum(kUnits), kUnits, QStringLiteral("[GENERAL]")))
-        .computed(total("compute_9", dw::sum(kStays), kStays, QStringLiteral("[GENERAL]")));
+    const auto total = [](const char *name, const QString &column, const QString &format) {
+        return summaryUnder(name, dw::sum(column), column, format, Qt::AlignCenter);
+    };
+    d.computed(totalLabel(kType))
+        .computed(total("compute_1", kAmount, kMoneyFormat))
+        .computed(total("compute_7", kUnits, QStringLiteral("[GENERAL]")))
+        .computed(total("compute_9", kStays, QStringLiteral("[GENERAL]")));
     return d;
 }
 

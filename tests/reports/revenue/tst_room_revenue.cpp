@@ -21,10 +21,10 @@
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "window_driver.h"
+#include "spreadsheet_file.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,14 +63,6 @@ QString totals(const dw::DataStore &store)
                        Money::fromVariant(store.evaluate(QStringLiteral("compute_7"))).toShortText(),
                        store.evaluate(QStringLiteral("compute_9")).toString()}
         .join(QLatin1Char(' '));
-}
-
-QString unzipEntry(const QString &archive, const QString &entry)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, entry});
-    unzip.waitForFinished();
-    return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
 } // namespace
