@@ -1,0 +1,318 @@
+#include "app/all_windows.h"
+#include "app/startup.h"
+#include "app/w_login.h"
+#include "frame_drive.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "hotel_day_drive.h"
+#include "message_recorder.h"
+#include "platform/dw_control.h"
+#include "platform/dw_preview.h"
+#include "platform/dw_store.h"
+#include "platform/globals.h"
+#include "platform/program.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "printing/preview/names.h"
+#include "recording_printer.h"
+#include "report_fixture.h"
+#include "reports/revenue/names.h"
+#include "road_steps.h"
+#include "scripted_files.h"
+#include "shell/w_main.h"
+#include "test_database.h"
+#include "test_environment.h"
+#include "uikit/uo_comctl_datetime.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// The morning after the report day, the manager goes through the room-revenue reports of the
+// report hotel (report_fixture.h) from the frame menu of the full edition: each window opens,
+// runs over the report day, shows the hand figures of the fixture, previews and prints its
+// report (to PDF) and exports it.
+using namespace hotel_day;
+using namespace report_fixture;
+
+namespace {
+
+const QString kDesk = QStringLiteral("总台一号机");
+const QString kLevel = QStringLiteral("经理级");
+const QString kManager = QStringLiteral("经理");
+const QString kPassword = QStringLiteral("jingli2026");
+const QString kHotel = QStringLiteral("岚舟酒店");
+const QDateTime kMorning = at(kDay.addDays(1), 8, 0);
+
+// A report window as the menu opens it and the names of its buttons.
+struct Report {
+    const char *item;
+    const char *window;
+    const char *result = "dw_2";
+    const char *run = "cb_2";
+    const char *print = "uo_4";
+    const char *exportButton = "uo_6";
+    bool spreadsheet = false;  // a spreadsheet with a message, else tab-separated text
+};
+const Report kConsumption{"m_客人消费汇总报表", names::w_search_krxfhzbb};
+const Report kBusiness{"m_客房营业汇总报表", names::w_search_kfhzbb_yn};
+const Report kDiscount{"m_客房房价折扣报表", names::w_search_zkbb};
+const Report kIncome{"m_客房收益报表", names::w_report_income, "dw_1", "cb_2", "cb_3", "cb_5", true};
+const Report kByRoom{"m_客房汇总报表", names::w_statistics_room, "dw_1", "cb_1", "cb_2", "cb_3", true};
+const Report kFree{"m_免费房报表", names::w_search_mff};
+const Report kJournal{"m_客房流水报表", names::w_search_kflsbb};
+
+// A cell as text: amounts to the cent, numbers as they are, blanks trimmed, null empty.
+QString cell(const dw::DataStore &store, int row, const QString &column)
+{
+    const QVariant value = store.item(row, column);
+    if (value.isNull())
+        return {};
+    if (value.typeId() == qMetaTypeId<Money>())
+        return value.value<Money>().toPlain();
+    return value.toString().trimmed();
+}
+
+// The rows as "column|column|…".
+QStringList lines(const dw::DataStore &store, const QStringList &columns)
+{
+    QStringList out;
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        QStringList cells;
+        for (const QString &column : columns)
+            cells << cell(store, row, column);
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// The sum of an amount column over the rows.
+QString sum(const dw::DataStore &store, const QString &column)
+{
+    Money total;
+    for (int row = 1; row <= store.rowCount(); ++row)
+        total += store.itemMoney(row, column);
+    return total.toPlain();
+}
+
+struct Day {
+    TemporarySettings settings;
+    FakeServerClock server{kMorning};
+    FakePcClock pc{kMorning};
+    TestDatabase database;
+    MessageRecorder messages;
+    RecordingPrinter printer;
+    QTemporaryDir files;
+    bool ready = false;
+
+    Day()
+    {
+        driver::closeWorkWindows();
+        resetGlobals();
+        program::resetEnded();
+        program::setEndHandler([](int) {});
+        if (!database.isReady())
+            return;
+        registerAllWindows();
+        setTerminalName(kDesk);
+        // The full edition on this PC: the two room summaries are on the menu.
+        f_set_file(kSettingsSection, QStringLiteral("ver"), QStringLiteral("2"));
+        f_set_file(kSettingsSection, QStringLiteral("ftt"), QStringLiteral("0"));
+        startup::takeSwitches();
+        fixtures::Hotel h(t());
+        build(h);
+        // 查询处理 (2) and 经理查询 (3).
+        h.level(kLevel, {2, 3})
+            .account(kManager, {.password = kPassword, .level = kLevel})
+            .terminal(kDesk, {.onDuty = kManager})
+            .shift(kDesk, {.onDuty = kManager, .start = at(kDay, 7, 0)});
+        ready = h.ok();
+    }
+    ~Day()
+    {
+        driver::closeWorkWindows();
+        if (w_main *frame = w_main::instance())
+            delete frame;
+        driver::settle();
+        program::setEndHandler(nullptr);
+        program::resetEnded();
+        resetGlobals();
+    }
+
+    Transaction &t() { return database.sqlca(); }
+
+    // The program started and the manager logged in through the login window.
+    bool logIn()
+    {
+        tavrinel().g_v = QStringLiteral("c");
+        tavrinel().hotel_name = kHotel;
+        auto *login = new w_login;
+        windows::open(login);
+        QPointer<w_login> guard = login;
+        if (!choose(*login, "ddlb_1", kManager))
+            return false;
+        driver::type(child<QLineEdit>(*login, QStringLiteral("sle_1")), kPassword);
+        driver::click(*login, QStringLiteral("cb_3"));
+        driver::settle();
+        return !guard && w_main::instance() && session::current().login_name == kManager;
+    }
+
+    QPointer<SheetWindow> open(const Report &report, const driver::Where &where = driver::Where::current())
+    {
+        if (!frame_drive::chooseMenuItem(QString::fromUtf8(report.item), where))
+            return nullptr;
+        return activeWindow<SheetWindow>(report.window);
+    }
+
+    // The preview the print button opened, printed and closed: the rows it showed under `columns`,
+    // or what went wrong.
+    QStringList printed(SheetWindow &w, const Report &report, const QStringList &columns)
+    {
+        const int jobs = int(printer.jobs().size());
+        if (!driver::click(w, QString::fromLatin1(report.print)))
+            return {QStringLiteral("<print not clicked>")};
+        QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));
+        if (!preview)
+            return {QStringLiteral("<no preview>")};
+        const QStringList shown = lines(child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store(), columns);
+        messages.answer(1);  // 确定现在立即打印？
+        driver::click(*preview, QStringLiteral("cb_print"));
+        if (preview)
+            preview->close();
+        driver::settle();
+        if (printer.jobs().size() != jobs + 1)
+            return {QStringLiteral("<nothing printed>")};
+        if (RecordingPrinter::pdfPageCount(printer.jobs().last().pdf) < 1)
+            return {QStringLiteral("<an empty PDF>")};
+        return shown;
+    }
+
+    // The export under `name` (".xls" or ".xlsx" added by the window): the lines of a text file, or
+    // the message of a spreadsheet; what went wrong otherwise.
+    QStringList exported(SheetWindow &w, const Report &report, const QString &name)
+    {
+        const int shown = messages.count();
+        QString path;
+        {
+            ScriptedFiles chooser;
+            chooser.answer(files.filePath(name));
+            if (!driver::click(w, QString::fromLatin1(report.exportButton)))
+                return {QStringLiteral("<export not clicked>")};
+            driver::settle();
+        }
+        const QStringList written = QDir(files.path()).entryList({name + QStringLiteral(".*")}, QDir::Files);
+        if (written.size() != 1)
+            return {QStringLiteral("<%1 files written>").arg(written.size())};
+        QFile file(files.filePath(written.first()));
+        if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+            return {QStringLiteral("<an empty file>")};
+        if (report.spreadsheet) {
+            if (messages.count() != shown + 1)
+                return {QStringLiteral("<%1 messages>").arg(messages.count() - shown)};
+            return {messages.last().text};
+        }
+        if (messages.count() != shown)
+            return {QStringLiteral("<a message: %1>").arg(messages.last().text)};
+        QStringList rows = text::fromGbk(file.readAll()).split(QStringLiteral("\r\n"));
+        if (rows.value(rows.size() - 1).isEmpty())
+            rows.removeLast();
+        return rows;
+    }
+};
+
+dw::DataStore &resultOf(SheetWindow &w, const Report &report)
+{
+    return child<dw::DataWindow>(w, QString::fromLatin1(report.result))->store();
+}
+
+void setSpan(SheetWindow &w, const QDate &first, const QDate &last, const QString &endTime = QStringLiteral("23:59"))
+{
+    child<uo_comctl_datetime>(w, QStringLiteral("uo_1"))->of_setdatetime(QDateTime(first, QTime(0, 0)));
+    child<uo_comctl_datetime>(w, QStringLiteral("uo_2"))->of_setdatetime(QDateTime(last, QTime(0, 0)));
+    retype(w, "em_1", QString());
+    retype(w, "em_2", endTime);
+}
+
+} // namespace
+
+#define STEP() ROAD_STEP(m_day, m_failed, "the day")
+
+class ReportsDayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_day = std::make_unique<Day>();
+        if (!m_day->database.isReady()) {
+            const QString problem = m_day->database.problem();
+            const bool missing = m_day->database.serverMissing();
+            m_day.reset();
+            if (missing)
+                QSKIP(qPrintable(problem));
+            QFAIL(qPrintable(problem));
+        }
+        QVERIFY(m_day->ready);
+        QVERIFY(m_day->logIn());
+    }
+    void cleanupTestCase() { m_day.reset(); }
+    void cleanup()
+    {
+        driver::closeWorkWindows();
+        driver::settle();
+        road::noteFailedStep(m_failed);
+        if (m_day)
+            m_day->messages.clear();
+    }
+
+    // 客房消费汇总报表 and 客房营业汇总报表 (查询处理 and 经理查询): every room with its room fees
+    // posted (by report date), telephone, dining and sundry charges of the report day, as the
+    // fixture's table gives them; 806.00 in all.
+    void roomSummaries_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("客房消费汇总报表") << 0;
+        QTest::newRow("客房营业汇总报表") << 1;
+    }
+    void roomSummaries()
+    {
+        STEP();
+        QFETCH(int, which);
+        Day &d = *m_day;
+        const Report &report = which == 0 ? kConsumption : kBusiness;
+        QPointer<SheetWindow> w = d.open(report);
+        QVERIFY(w);
+        setSpan(*w, kDay, kDay);
+        QVERIFY(driver::click(*w, QString::fromLatin1(report.run)));
+        const QStringList columns{"lb", "fjlb", "zff", "dhf", "cyf", "zf", "hj"};
+        const QStringList expected{"101|标准间|0.00|12.00|30.00|45.00|87.00",  "102|标准间|0.00|0.00|0.00|0.00|0.00",
+                                   "103|标准间|180.00|6.00|0.00|15.00|201.00", "201|豪华间|0.00|0.00|40.00|0.00|40.00",
+                                   "202|豪华间|300.00|20.00|50.00|0.00|370.00", "301|特价间|0.00|0.00|0.00|108.00|108.00"};
+        const dw::DataStore &store = resultOf(*w, report);
+        QCOMPARE(lines(store, columns), expected);
+        QCOMPARE(sum(store, QStringLiteral("hj")), QStringLiteral("806.00"));
+        QCOMPARE(store.text(QStringLiteral("t_3")), QStringLiteral("报表时间:从26-03-10 00:00到26-03-10 23:59"));
+        QCOMPARE(d.printed(*w, report, columns), expected);
+        const QStringList file = d.exported(*w, report, QString::fromLatin1(report.window));
+        QCOMPARE(file.size(), 6);
+        QCOMPARE(file.at(2), QStringLiteral("\"103\"\t\"标准间\"\t\"180\"\t\"6\"\t\"0\"\t\"15\"\t\"201\""));
+        QCOMPARE(d.messages.count(), 0);
+    }
+
+private:
+    std::unique_ptr<Day> m_day;
+    QString m_failed;
+};
+
+QTEST_MAIN(ReportsDayTest)
+#include "tst_reports_day.moc"

@@ -1,0 +1,167 @@
+#include "operation_sequences.h"
+#include "platform/dialect.h"
+#include "platform/dw_store.h"
+#include "platform/money.h"
+#include "platform/transaction.h"
+#include "report_fixture.h"
+#include "reports/revenue/income_by_time_data.h"
+#include "reports/revenue/room_journal_data.h"
+#include "reports/revenue/room_takings_data.h"
+#include "test_database.h"
+
+#include <QTest>
+
+// After seeded random front-desk days, each room-revenue report sums exactly what its journals
+// hold over the same span: its builder's totals against plain sums of the tables it reads,
+// written here by hand, over the whole days, the first day, and a span cut at minutes inside
+// the days (the journals' stamps carry seconds).
+namespace {
+
+QVariantList binds(const reports::Span &span)
+{
+    return {Dialect::canonical(span.start), Dialect::canonical(span.end)};
+}
+
+Money money(Transaction &t, const QString &sql, const QVariantList &values)
+{
+    const auto row = t.selectOne(sql, values);
+    return row ? Money::fromVariant(row->value(0)) : Money();
+}
+
+qint64 count(Transaction &t, const QString &sql, const QVariantList &values)
+{
+    const auto row = t.selectOne(sql, values);
+    return row ? row->integer(0) : -1;
+}
+
+QString sum(const dw::DataStore &store, const QString &column)
+{
+    Money total;
+    for (int row = 1; row <= store.rowCount(); ++row)
+        total += store.itemMoney(row, column);
+    return total.toPlain();
+}
+
+// A charge table's lines of the span whose room is a room of the hotel.
+QString chargesOfRooms(const char *table, const char *amount, const char *stamp)
+{
+    return QStringLiteral("SELECT SUM(c.%2) FROM %1 c JOIN 客房信息表 r ON r.房间名称 = c.fjh WHERE c.%3 BETWEEN ? AND ?")
+        .arg(QLatin1String(table), QLatin1String(amount), QLatin1String(stamp));
+}
+
+// A charge table's lines of the guests and rooms settled in the span (each pair once, all time).
+QString chargesOfSettledPairs(const char *table, const QString &condition = QStringLiteral("1 = 1"))
+{
+    return QStringLiteral("SELECT SUM(c.je) FROM %1 c WHERE %2 AND EXISTS (SELECT 1 FROM 客房客人入住历史表 h "
+                          "WHERE h.客人编号 = c.krbh AND h.房间名称 = c.fjh AND h.结帐时间 BETWEEN ? AND ?)")
+        .arg(QLatin1String(table), condition);
+}
+
+struct Day {
+    QDate first;
+    QDate last;
+};
+
+// The first and last day a stamp of the journals falls on.
+Day daysOf(Transaction &t)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT MIN(入住时间) AS a, MAX(退房时间) AS b FROM 客房客人入住历史表"));
+    if (!row)
+        return {};
+    return {row->dateTime(QStringLiteral("a")).date(), row->dateTime(QStringLiteral("b")).date()};
+}
+
+} // namespace
+
+class ReportsJournalsTest : public QObject {
+    Q_OBJECT
+
+private:
+    // The spans each report is checked over, from the days the sequence reached.
+    static QList<reports::Span> spans(const Day &days)
+    {
+        using report_fixture::at;
+        return {{at(days.first, 0, 0), at(days.last, 23, 59)},
+                {at(days.first, 0, 0), at(days.first, 23, 59)},
+                {at(days.first, 12, 30), at(days.first.addDays(1), 12, 29)}};
+    }
+
+private slots:
+    void reportsEqualTheirJournals_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        const bool server = TestDatabase::backend() == QStringLiteral("postgres");
+        for (quint64 seed = 1; seed <= (server ? 3u : 6u); ++seed)
+            QTest::addRow("seed %llu", seed) << seed;
+    }
+    void reportsEqualTheirJournals()
+    {
+        QFETCH(quint64, seed);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        const sequences::Result day = sequences::run(seed, 80);
+        QVERIFY2(day.ok(), qPrintable(day.report()));
+        Transaction &t = database.sqlca();
+        const Day days = daysOf(t);
+        QVERIFY(days.first.isValid() && days.last > days.first);
+        const reports::Heading heading = report_fixture::heading();
+
+        for (const reports::Span &span : spans(days)) {
+            // The rooms' takings: every room once; room fees by report date, charges by time.
+            dw::DataStore takings(room_takings::d_kfhzb2());
+            QVERIFY2(room_takings::build(t, span, heading, takings), qPrintable(t.sqlerrtext));
+            QCOMPARE(takings.rowCount(), int(count(t, QStringLiteral("SELECT COUNT(*) FROM 客房信息表"), {})));
+            const Money fees = money(t, chargesOfRooms("jd_gffb", "ff", "rzrq"), binds(span));
+            const Money phone = money(t, chargesOfRooms("u_dhfqd", "je", "rq"), binds(span));
+            const Money dining = money(t, chargesOfRooms("u_cyfqd", "je", "rq"), binds(span));
+            const Money sundry = money(t, chargesOfRooms("杂费详单表", "je", "rq"), binds(span));
+            QCOMPARE(QStringList({sum(takings, "zff"), sum(takings, "dhf"), sum(takings, "cyf"), sum(takings, "zf"),
+                                  sum(takings, "hj")}),
+                     QStringList({fees.toPlain(), phone.toPlain(), dining.toPlain(), sundry.toPlain(),
+                                  (fees + phone + dining + sundry).toPlain()}));
+
+            // The room journal: a line per stay settled in the span, its room fee due, the
+            // charges of each guest and room once.
+            dw::DataStore journal(room_journal::d_kflsb());
+            QVERIFY2(room_journal::build(t, span, heading, journal), qPrintable(t.sqlerrtext));
+            const QString settled = QStringLiteral(" FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ?");
+            QCOMPARE(journal.rowCount(), int(count(t, QStringLiteral("SELECT COUNT(*)") + settled, binds(span))));
+            const Money due = money(t, QStringLiteral("SELECT SUM(应付价格)") + settled, binds(span));
+            const QString named = QStringLiteral("c.xmmc = '%1'");
+            const Money calls = money(t, chargesOfSettledPairs("u_dhfqd"), binds(span));
+            const Money meals = money(t, chargesOfSettledPairs("u_cyfqd"), binds(span));
+            const Money business = money(t, chargesOfSettledPairs("杂费详单表", named.arg(QStringLiteral("商务费"))), binds(span));
+            const Money meeting = money(t, chargesOfSettledPairs("杂费详单表", named.arg(QStringLiteral("会场费"))), binds(span));
+            const Money shop = money(t, chargesOfSettledPairs("杂费详单表", named.arg(QStringLiteral("超市费"))), binds(span));
+            const Money other = money(
+                t, chargesOfSettledPairs("杂费详单表", QStringLiteral("c.xmmc NOT IN ('商务费', '会场费', '超市费')")), binds(span));
+            QCOMPARE(QStringList({sum(journal, "zff"), sum(journal, "dhf"), sum(journal, "cyf"), sum(journal, "zf"),
+                                  sum(journal, "swf"), sum(journal, "hcf"), sum(journal, "csf"), sum(journal, "hj")}),
+                     QStringList({due.toPlain(), calls.toPlain(), meals.toPlain(), other.toPlain(), business.toPlain(),
+                                  meeting.toPlain(), shop.toPlain(),
+                                  (due + calls + meals + other + business + meeting + shop).toPlain()}));
+        }
+
+        // Revenue by check-out day over the whole days: each day's settled stays and their sum.
+        dw::DataStore groups(income_by_time::layoutOf(income_by_time::Grouping::Day));
+        QVERIFY2(income_by_time::fillGroups(t, income_by_time::daysBetween(days.first, days.last),
+                                            income_by_time::Grouping::Day, groups),
+                 qPrintable(t.sqlerrtext));
+        QStringList expected;
+        for (QDate date = days.first; date <= days.last; date = date.addDays(1)) {
+            const QVariantList day{Dialect::canonical(date.startOfDay()), Dialect::canonical(date.addDays(1).startOfDay())};
+            const QString stays = QStringLiteral(" FROM 客房客人入住历史表 WHERE 已结账 = 1 AND 退房时间 >= ? AND 退房时间 < ?");
+            const qint64 n = count(t, QStringLiteral("SELECT COUNT(*)") + stays, day);
+            if (n > 0)
+                expected << QStringLiteral("%1 %2").arg(money(t, QStringLiteral("SELECT SUM(应付价格)") + stays, day).toPlain()).arg(n);
+        }
+        QStringList reported;
+        for (int row = 1; row <= groups.rowCount(); ++row)
+            reported << QStringLiteral("%1 %2").arg(groups.itemMoney(row, QStringLiteral("income")).toPlain(),
+                                                    groups.item(row, QStringLiteral("hisno")).toString());
+        QCOMPARE(reported, expected);
+    }
+};
+
+QTEST_MAIN(ReportsJournalsTest)
+#include "tst_reports_journals.moc"
