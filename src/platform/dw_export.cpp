@@ -107,4 +107,13 @@ std::optional<bool> saveAsTextChosen(const DataStore &store, QWidget *parent)
     return saveAsText(store, path);
 }
 
+std::optional<bool> saveAsSpreadsheetChosen(const DataStore &store, QWidget *parent)
+{
+    QString path;
+    if (files::getFileSaveName(QString(), path, QStringLiteral("xlsx"), QStringLiteral("Excel (*.xlsx),*.xlsx"), parent)
+        != 1)
+        return std::nullopt;
+    return saveAsSpreadsheet(store, path);
+}
+
 } // namespace dw

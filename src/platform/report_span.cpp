@@ -1,5 +1,6 @@
 #include "platform/report_span.h"
 
+#include "platform/dialect.h"
 #include "platform/dw_store.h"
 
 namespace reports {
@@ -9,7 +10,10 @@ QDateTime bound(const QString &pickerDate, const QString &timeText)
     QDate date = QDate::fromString(pickerDate, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         date = QDate(1900, 1, 1);
-    QTime time = QTime::fromString(timeText.trimmed(), QStringLiteral("h:m"));
+    const QString typed = timeText.trimmed();
+    QTime time = QTime::fromString(typed, QStringLiteral("h:m"));
+    if (!time.isValid())
+        time = QTime::fromString(typed, QStringLiteral("h:m:s"));
     if (!time.isValid())
         time = QTime(0, 0);
     return QDateTime(date, QTime(time.hour(), time.minute()));
@@ -23,6 +27,11 @@ Span Span::of(const QString &startDate, const QString &startTime, const QString 
 Span Span::ofDays(const QDate &first, const QDate &last)
 {
     return {QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(23, 59, 59))};
+}
+
+QVariantList Span::binds() const
+{
+    return {Dialect::canonical(start), Dialect::canonical(end)};
 }
 
 QString titleText(const Heading &heading, const QString &reportName)

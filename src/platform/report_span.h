@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 
 namespace dw {
 class DataStore;
@@ -15,17 +16,21 @@ namespace reports {
 // counts as 00:00; a picker without a date counts as 1900-01-01.
 QDateTime bound(const QString &pickerDate, const QString &timeText);
 
-// Two bounds, both inclusive. A start after the end holds nothing: the bounds are never swapped.
+// Two bounds, both inclusive, to the minute or, for whole days, to the second. A start after the
+// end holds nothing: the bounds are never swapped.
 struct Span {
     QDateTime start;
     QDateTime end;
 
     static Span of(const QString &startDate, const QString &startTime, const QString &endDate,
                    const QString &endTime);
-    // Whole calendar days, first and last included (the pickers without time boxes).
+    // Whole calendar days, first and last included (pickers without time boxes): from 00:00:00
+    // of the first day to 23:59:59 of the last.
     static Span ofDays(const QDate &first, const QDate &last);
     bool contains(const QDateTime &moment) const { return start <= moment && moment <= end; }
     bool isEmpty() const { return end < start; }
+    // The two bounds as a statement binds them ("BETWEEN ? AND ?"), in the stored form.
+    QVariantList binds() const;
 };
 
 // What a report's header names besides its span: read by the window when it runs

@@ -6,8 +6,10 @@
 #include "platform/dw_export.h"
 #include "platform/file_dialogs.h"
 #include "platform/messagebox.h"
+#include "platform/skin.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "platform/window_for_caller.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace reports {
@@ -27,6 +30,15 @@ namespace {
 
 // The print preview's window name (the printing subsystem registers it).
 const QString kPreview = QStringLiteral("w_print_preview");
+
+// The strip, in layout units: the span's group box, the buttons' row and the report below.
+constexpr int kMargin = 14;
+constexpr int kStripHeight = 192;
+constexpr int kButtonWidth = 288;   // a picture button's own size
+constexpr int kButtonHeight = 92;
+constexpr int kButtonGap = 5;
+constexpr int kCommandWidth = 256;  // a command button's face
+constexpr int kCommandGap = 20;
 
 nvo_color_editmask *timeBox(QWidget *parent, const char *name, const QRect &geometry)
 {
@@ -38,10 +50,32 @@ nvo_color_editmask *timeBox(QWidget *parent, const char *name, const QRect &geom
 
 uo_commandbutton *commandButton(QWidget *parent, const QString &name, const QString &caption)
 {
+    if (name.isEmpty())
+        return nullptr;
     auto *button = new uo_commandbutton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+// A click on either kind of button.
+void onClick(QWidget *button, QObject *context, const std::function<void()> &action)
+{
+    if (auto *picture = qobject_cast<uo_picbutton *>(button))
+        QObject::connect(picture, &uo_picbutton::clicked, context, action);
+    else if (auto *push = qobject_cast<QPushButton *>(button))
+        QObject::connect(push, &QPushButton::clicked, context, action);
+}
+
+// The width of gb_3: with time boxes or with the two pickers alone.
+int spanBoxWidth(bool timeBoxes)
+{
+    return timeBoxes ? 1938 : 1360;
+}
+
+bool isGroupBox(const QWidget *control)
+{
+    return qobject_cast<const QGroupBox *>(control) != nullptr;
 }
 
 } // namespace
@@ -63,93 +97,212 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
         this->resize(size);
     else
         this->setFixedSize(size);
-    if constexpr (std::is_same_v<Window, SheetWindow>)
-        this->setFrameSheet(m_options.placement == Placement::Sheet);
+    if constexpr (std::is_same_v<Window, SheetWindow>) {
+        const bool sheet = m_options.placement == Placement::Sheet;
+        this->setFrameSheet(sheet);
+        if (!sheet)
+            this->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    } else {
+        this->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    }
 
     ole_1 = ui::make<ole_skin>(this, "ole_1", units::rect(0, 0, 10, 10));
     ole_1->hide();
 
+    if (m_options.span)
+        buildSpan();
+    buildButtons();
+
     const int width = m_options.sizeUnits.width();
-    if (m_options.span) {
-        gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(5, 0, 1938, 192));
-        gb_3->setTitle(m_options.spanCaption);
-        st_6 = ui::label(this, "st_6", QStringLiteral("从"), units::rect(55, 92, 69, 60));
-        uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(123, 64, 549, 96));
-        em_1 = timeBox(this, "em_1", units::rect(690, 64, 256, 96));
-        st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(987, 92, 69, 60));
-        uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1060, 64, 549, 96));
-        em_2 = timeBox(this, "em_2", units::rect(1627, 64, 256, 96));
-        em_2->setText(m_options.endTime);
-    }
-
-    if (m_options.buttons == Buttons::Picture) {
-        runButton = ui::make<QPushButton>(this, "cb_2", units::rect(1970, 60, 320, 108));
-        runButton->setText(m_options.commandButtons.runCaption);
-        runButton->setAutoDefault(false);
-        printButton = ui::make<uo_picbutton_print>(this, "uo_4", units::rect(width - 1040, 60, 320, 108));
-        if (m_options.exportKind != Export::None)
-            exportButton = ui::make<uo_picbutton_save>(this, "uo_6", units::rect(width - 710, 60, 320, 108));
-        closeButton = ui::make<uo_picbutton_exit>(this, "uo_5", units::rect(width - 380, 60, 320, 108));
-        for (QWidget *button : {printButton, exportButton, closeButton})
-            if (auto *picture = qobject_cast<uo_picbutton *>(button))
-                QObject::connect(picture, &uo_picbutton::clicked, this, [this, picture] {
-                    if (picture == printButton)
-                        print();
-                    else if (picture == exportButton)
-                        exportResult();
-                    else
-                        this->closeLater();
-                });
-    } else {
-        const ButtonNames &b = m_options.commandButtons;
-        if (!b.run.isEmpty())
-            runButton = commandButton(this, b.run, b.runCaption);
-        if (!b.print.isEmpty())
-            printButton = commandButton(this, b.print, b.printCaption);
-        if (!b.exportButton.isEmpty() && m_options.exportKind != Export::None)
-            exportButton = commandButton(this, b.exportButton, b.exportCaption);
-        if (!b.close.isEmpty())
-            closeButton = commandButton(this, b.close, b.closeCaption);
-        int x = 1970;
-        for (QWidget *button : {static_cast<QWidget *>(runButton), printButton, exportButton, closeButton}) {
-            if (!button)
-                continue;
-            button->setGeometry(units::rect(x, 60, 320, 108));
-            x += 340;
-        }
-        if (auto *p = qobject_cast<QPushButton *>(printButton))
-            QObject::connect(p, &QPushButton::clicked, this, [this] { print(); });
-        if (auto *e = qobject_cast<QPushButton *>(exportButton))
-            QObject::connect(e, &QPushButton::clicked, this, [this] { exportResult(); });
-        if (auto *c = qobject_cast<QPushButton *>(closeButton))
-            QObject::connect(c, &QPushButton::clicked, this, [this] { this->closeLater(); });
-    }
-    if (runButton)
-        QObject::connect(runButton, &QPushButton::clicked, this, [this] { run(); });
-
-    const int top = 220;
-    const int noteRoom = m_options.note.isEmpty() ? 0 : 90;
-    const int height = m_options.sizeUnits.height() - top - 40 - noteRoom;
+    const int height = m_options.sizeUnits.height();
+    int top = m_options.span ? kStripHeight + 28 : kButtonHeight + 8;
+    if (m_options.buttonRows > 1)
+        top = std::max(top, 16 + 2 * kButtonHeight + 16 + 12);
+    const int noteRoom = m_options.note.isEmpty() ? 0 : 80;
+    const int resultHeight = height - top - kMargin - noteRoom;
     m_result = ui::make<dw::DataWindow>(this, m_options.resultName.toLatin1().constData(),
-                                        units::rect(5, top, width - 60, height));
+                                        units::rect(kMargin, top, width - 2 * kMargin, resultHeight));
     m_result->setDataObject(report);
     m_result->setReadOnly(true);
+    m_result->setHeaderSort(false);
     m_result->setTransObject(db::sqlca());
     if (m_options.rowHighlight)
         QObject::connect(m_result, &dw::DataWindow::clicked, this, [this](int row, const QString &) { highlight(row); });
-    if (!m_options.note.isEmpty())
-        st_1 = ui::label(this, "st_1", m_options.note, units::rect(5, top + height + 10, width - 60, 72));
+    if (!m_options.note.isEmpty()) {
+        st_1 = ui::label(this, "st_1", m_options.note,
+                         units::rect(kMargin, top + resultHeight + 16, width - 2 * kMargin, 60));
+        QFont font(QStringLiteral("宋体"));
+        font.setPointSize(9);
+        st_1->setFont(font);
+    }
+    chainTabs();
+}
+
+template <class Window>
+void BasicReportWindow<Window>::buildSpan()
+{
+    // "从", start date (and time), "到", end date (and time), in one row inside gb_3.
+    const bool times = m_options.timeBoxes;
+    gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(5, 0, spanBoxWidth(times), kStripHeight));
+    gb_3->setTitle(m_options.spanCaption);
+    st_6 = ui::label(this, "st_6", QStringLiteral("从"), units::rect(55, 84, 69, 60));
+    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(123, 64, 549, 96));
+    const int second = times ? 987 : 700;
+    st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(second, 84, 69, 60));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(second + 87, 64, 549, 96));
+    if (times) {
+        em_1 = timeBox(this, "em_1", units::rect(699, 64, 256, 96));
+        em_2 = timeBox(this, "em_2", units::rect(1641, 64, 256, 96));
+        em_2->setText(m_options.endTime);
+    }
+}
+
+template <class Window>
+void BasicReportWindow<Window>::buildButtons()
+{
+    const int width = m_options.sizeUnits.width();
+    const bool pictures = m_options.buttons != Buttons::Command;
+    const bool commands = m_options.buttons != Buttons::Picture;
+    const bool exports = m_options.exportKind != Export::None;
+    // Without a span the buttons start the strip at the left; with one, the run button follows
+    // the span and the others stand at the top right.
+    const int runX = m_options.span ? 5 + spanBoxWidth(m_options.timeBoxes) + 14 : 23;
+
+    QWidget *pictureRun = nullptr;
+    if (pictures) {
+        if (m_options.buttons == Buttons::Picture) {
+            if (m_options.span) {
+                runButton = ui::make<QPushButton>(this, "cb_2", units::rect(runX, 72, kCommandWidth, 96));
+                runButton->setText(m_options.commandButtons.runCaption);
+                runButton->setAutoDefault(false);
+            }
+        } else {
+            pictureRun = ui::make<uo_picbutton_ok>(this, "uo_3");
+        }
+        m_pictureSet = {pictureRun, ui::make<uo_picbutton_print>(this, "uo_4"),
+                        exports ? ui::make<uo_picbutton_save>(this, "uo_6") : nullptr,
+                        ui::make<uo_picbutton_exit>(this, "uo_5")};
+    }
+    if (commands) {
+        const ButtonNames &b = m_options.commandButtons;
+        auto *run = commandButton(this, b.run, b.runCaption);
+        runButton = run;
+        auto *close = commandButton(this, b.close, b.closeCaption);
+        if (close && m_options.closeIsCancel)
+            close->setCancel(true);
+        m_commandSet = {run, commandButton(this, b.print, b.printCaption),
+                        exports ? commandButton(this, b.exportButton, b.exportCaption) : nullptr, close};
+    }
+
+    // Places: a two-row block after the span; or run after the span and the rest in one row,
+    // at the top right when there is a span, else from the left.
+    for (QList<QWidget *> *set : {&m_pictureSet, &m_commandSet}) {
+        if (set->isEmpty())
+            continue;
+        const bool command = set == &m_commandSet;
+        const int w = command ? kCommandWidth : kButtonWidth;
+        const int gap = command ? kCommandGap : kButtonGap;
+        if (m_options.buttonRows > 1) {
+            placeButtons({set->at(0), set->at(1)}, runX, 16, w, kButtonHeight, gap);
+            placeButtons({set->at(2), set->at(3)}, runX, 16 + kButtonHeight + 16, w, kButtonHeight, gap);
+            continue;
+        }
+        QList<QWidget *> row = set->mid(1);
+        row.removeAll(nullptr);
+        QWidget *run = set->at(0);
+        if (m_options.span) {
+            if (run)
+                placeButtons({run}, runX, 72, w, kButtonHeight, gap);
+            const int rowWidth = int(row.size()) * (w + gap) - gap;
+            const int afterRun = runX + (run || runButton ? kCommandWidth + 30 : 0);
+            placeButtons(row, std::max(afterRun, width - kMargin - 30 - rowWidth), 76, w, kButtonHeight, gap);
+        } else {
+            if (run)
+                row.prepend(run);
+            placeButtons(row, 23, 8, w, kButtonHeight, gap);
+        }
+    }
+
+    const QList<QWidget *> &shown = m_pictureSet.isEmpty() ? m_commandSet : m_pictureSet;
+    printButton = shown.value(1);
+    exportButton = shown.value(2);
+    closeButton = shown.value(3);
+    for (const QList<QWidget *> &set : {m_pictureSet, m_commandSet}) {
+        if (set.isEmpty())
+            continue;
+        onClick(set.at(0), this, [this] { run(); });
+        onClick(set.at(1), this, [this] { print(); });
+        onClick(set.at(2), this, [this] { exportResult(); });
+        onClick(set.at(3), this, [this] { this->closeLater(); });
+    }
+    if (m_options.buttons == Buttons::Picture && runButton)
+        onClick(runButton, this, [this] { run(); });
+    if (m_options.buttons == Buttons::Both)
+        showButtonSet(false);
+}
+
+template <class Window>
+void BasicReportWindow<Window>::placeButtons(const QList<QWidget *> &buttons, int x, int y, int width, int height,
+                                             int gap)
+{
+    for (QWidget *button : buttons) {
+        if (!button)
+            continue;
+        if (auto *command = qobject_cast<uo_commandbutton *>(button))
+            command->place(x, y, width, height);
+        else
+            button->setGeometry(units::rect(x, y, width, height));
+        x += width + gap;
+    }
+}
+
+template <class Window>
+void BasicReportWindow<Window>::chainTabs()
+{
+    // The span, the run button, the action buttons of both sets (the hidden ones are passed
+    // over), then the report.
+    QList<QWidget *> chain{uo_1, em_1, uo_2, em_2};
+    if (m_options.buttons == Buttons::Picture)
+        chain << runButton;
+    chain << m_commandSet << m_pictureSet << m_result;
+    chain.removeAll(nullptr);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+template <class Window>
+void BasicReportWindow<Window>::showButtonSet(bool command)
+{
+    for (QWidget *button : m_pictureSet)
+        if (button)
+            button->setVisible(!command);
+    for (QWidget *button : m_commandSet)
+        if (button)
+            button->setVisible(command);
+    const QList<QWidget *> &shown = command ? m_commandSet : m_pictureSet;
+    printButton = shown.value(1);
+    exportButton = shown.value(2);
+    closeButton = shown.value(3);
 }
 
 template <class Window>
 void BasicReportWindow<Window>::onOpen()
 {
     if (m_options.skin) {
-        skin_loading::load(this, ole_1);
-        m_skinApplied = !ole_1->loadedPath().isEmpty();
+        ole_1->hide();
+        skin_loading::load(this, ole_1, m_options.skinGroupBoxes ? skin_loading::ControlKind(isGroupBox)
+                                                                  : skin_loading::ControlKind());
+        m_skinApplied = skin::enabled();
     }
+    if (m_options.buttons == Buttons::Both)
+        showButtonSet(m_skinApplied);
     if (uo_1 && m_options.startDaysBack > 0)
         uo_1->of_setdatetime(QDateTime(pcNow().date().addDays(-m_options.startDaysBack), QTime(0, 0)));
+    if constexpr (std::is_same_v<Window, SheetWindow>) {
+        if (m_options.placement == Placement::TopLevel)
+            this->centre();
+    }
     if (m_options.runAtOpen)
         QTimer::singleShot(0, this, [this] { run(); });
 }
@@ -159,6 +312,12 @@ Span BasicReportWindow<Window>::span() const
 {
     if (!uo_1)
         return {};
+    if (!em_1) {
+        const auto day = [](uo_comctl_datetime *picker) {
+            return QDate::fromString(f_getdata(picker), QStringLiteral("yyyy-MM-dd"));
+        };
+        return Span::ofDays(day(uo_1), day(uo_2));
+    }
     return Span::of(f_getdata(uo_1), em_1->text(), f_getdata(uo_2), em_2->text());
 }
 
@@ -171,23 +330,27 @@ dw::DataStore &BasicReportWindow<Window>::store() const
 template <class Window>
 void BasicReportWindow<Window>::print()
 {
-    windows::openByNameWithParm(kPreview, QVariant::fromValue<QObject *>(m_result));
+    dw::DataWindow *shown = printed();
+    windows::openByNameFor(this, kPreview, QVariant::fromValue<QObject *>(shown));
 }
 
 template <class Window>
 void BasicReportWindow<Window>::exportResult()
 {
+    const dw::DataStore &rows = exported()->store();
     switch (m_options.exportKind) {
     case Export::Text:
         // What became of the file is not reported.
-        dw::saveAsTextChosen(m_result->store(), this);
+        dw::saveAsTextChosen(rows, this);
         break;
     case Export::Spreadsheet: {
         QString path;
-        if (files::getFileSaveName(QString(), path, QStringLiteral("xlsx"), QStringLiteral("Excel (*.xlsx),*.xlsx"), this) != 1)
+        if (files::getFileSaveName(QStringLiteral("另存为"), path, QStringLiteral("xlsx"),
+                                   QStringLiteral("Excel 文件 (*.xlsx),*.xlsx"), this)
+            != 1)
             return;
-        if (dw::saveAsSpreadsheet(m_result->store(), path))
-            msg::messageBox(QStringLiteral("成功"), QStringLiteral("数据导出成功！"));
+        if (dw::saveAsSpreadsheet(rows, path))
+            msg::messageBox(QStringLiteral("成功"), QStringLiteral("数据导出成功！"), msg::Icon::Information);
         break;
     }
     case Export::None:
@@ -196,9 +359,15 @@ void BasicReportWindow<Window>::exportResult()
 }
 
 template <class Window>
+void BasicReportWindow<Window>::failedRead(const Transaction &t)
+{
+    msg::messageBox(QStringLiteral("错误"), t.failureReason(), msg::Icon::StopSign);
+}
+
+template <class Window>
 void BasicReportWindow<Window>::highlight(int row)
 {
-    if (row <= 0)
+    if (row <= 0 || row > m_result->rowCount())
         return;
     m_result->setRow(row);
     m_result->selectRow(0, false);

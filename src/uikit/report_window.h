@@ -3,6 +3,7 @@
 #include "platform/windows.h"
 #include "platform/report_span.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -10,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QWidget;
+class Transaction;
 class nvo_color_editmask;
 class ole_skin;
 class uo_comctl_datetime;
@@ -23,28 +25,34 @@ class Definition;
 // The report window frame every report and query window stands on: a strip at the top with the
 // span (start picker uo_1 and "hh:mm" box em_1, end picker uo_2 and box em_2, framed by gb_3) and
 // the run button, the print, export and close buttons, the result DataWindow (dw_1 or dw_2)
-// filling the window below, and an optional note line under it.
+// filling the window below, and an optional note line st_1 under it.
 //  - Run: the window's run() fills the result through its builder; the frame only calls it.
 //  - Print: the print preview (w_print_preview, opened by name) with the result as shown; it
-//    opens with an empty result too. The result is not changed.
+//    works on its own copy and opens with an empty result too. From a modal report it is made
+//    the report's own window, so it takes input while the report stays open.
 //  - Export: Text asks for an ".xls" name ("请选择文件", "EXCEL 文件 (*.xls),*.xls", ".xls"
-//    added) and saves the result as tab-separated text, with no message; a cancelled dialog
-//    writes nothing. Spreadsheet saves a real spreadsheet with headings and shows "数据导出成功！"
-//    (title "成功") on success only. None has no export button.
-//  - Close: closes the window; nothing is asked or kept.
+//    added) and saves the result as tab-separated quoted GBK text with CR LF, with no message; a
+//    cancelled dialog writes nothing. Spreadsheet asks for a name in the save dialog and saves a
+//    real spreadsheet with headings, then shows "数据导出成功！" (title "成功") on success only.
+//    None has no export button.
+//  - Close: closes the window once the click has been handled; nothing is asked or kept.
 //  - Row click (when highlighting): a row clicked becomes current and the only one highlighted;
 //    a click outside the rows changes nothing; headings never sort.
 //  - Open: the skin step first (when the window takes a skin), the first dates, and, when the
-//    window runs at open, run() once queued after the open event.
+//    window runs at open, run() once, queued after the open event.
 // A window is one class deriving from this (a declaration of its options and controls) that
 // hands its figures to a widget-free builder. A window that needs more (radio buttons, its own
-// pickers) places its own controls and moves the frame's where its layout differs.
+// pickers) places its own controls, and moves or renames the frame's (setObjectName: gb_1,
+// st_1 "从" ...) where its layout differs.
 namespace reports {
 
 // Which kind of button each action has.
 enum class Buttons {
     Picture,  // uo_4 "   打印", uo_6 "   保存", uo_5 "   退出" and the plain cb_2 "确定(&Y)"
     Command,  // uo_commandbuttons, named and captioned by the window (ButtonNames)
+    // Both sets in the same places, one shown: the command buttons when the skin step applied a
+    // skin, else the picture buttons (the run one then is uo_3, uo_picbutton_ok).
+    Both,
 };
 
 enum class Export { Text, Spreadsheet, None };
@@ -69,20 +77,24 @@ struct ButtonNames {
 
 struct Options {
     QString title;
-    QSize sizeUnits{3200, 2000};  // layout units
+    QSize sizeUnits{3200, 2000};  // the window's inside, in layout units
     bool resizable = false;
-    Placement placement = Placement::Sheet;
+    Placement placement = Placement::Sheet;  // ReportDialog: always modal
     Buttons buttons = Buttons::Picture;
-    ButtonNames commandButtons{};      // Buttons::Command
+    ButtonNames commandButtons{};      // Buttons::Command and Both
+    int buttonRows = 1;                // 2: run and print above, export and close below them
+    bool closeIsCancel = false;        // the command close button answers Esc (a dialog's)
     QString resultName = QStringLiteral("dw_2");
     bool horizontalScroll = true;
     bool span = true;                  // the span controls and their group box
+    bool timeBoxes = true;             // em_1/em_2; false: dates only, whole days (Span::ofDays)
     QString spanCaption{};             // gb_3's caption; empty: none
     int startDaysBack = 0;             // uo_1 opens at today minus this many days
     QString endTime = QStringLiteral("23:59");  // em_2 at open ("00:00" where the report says)
     Export exportKind = Export::Text;
     bool rowHighlight = true;
     bool skin = false;                 // the skin step at open
+    bool skinGroupBoxes = false;       // the skin step gives group boxes the "label" element too
     bool runAtOpen = false;            // run() once, queued after the open event
     QString note{};                    // st_1 under the result; empty: none
 };
@@ -95,7 +107,8 @@ public:
 
     void onOpen() override;
 
-    // The span of the controls as they stand (Span::of on uo_1/em_1, uo_2/em_2).
+    // The span of the controls as they stand (Span::of on uo_1/em_1, uo_2/em_2; whole days
+    // without time boxes).
     Span span() const;
 
     dw::DataWindow *result() const { return m_result; }
@@ -115,25 +128,40 @@ public:
     uo_comctl_datetime *uo_2 = nullptr;
     nvo_color_editmask *em_2 = nullptr;
     QPushButton *runButton = nullptr;     // cb_2 (or the window's named run button)
-    QWidget *printButton = nullptr;       // uo_4 or the named command button
-    QWidget *exportButton = nullptr;      // uo_6 or the named command button
-    QWidget *closeButton = nullptr;       // uo_5 or the named command button
+    QWidget *printButton = nullptr;       // uo_4 or the named command button (the one shown)
+    QWidget *exportButton = nullptr;      // uo_6 or the named command button (the one shown)
+    QWidget *closeButton = nullptr;       // uo_5 or the named command button (the one shown)
     QLabel *st_1 = nullptr;               // the note line
     ole_skin *ole_1 = nullptr;
 
 protected:
     // The run button's work: the window's builder fills store() and its header texts.
     virtual void run() = 0;
+    // What print and export take: the result unless the window prints or exports another
+    // DataWindow (a print layout, a table copy of a chart).
+    virtual dw::DataWindow *printed() const { return m_result; }
+    virtual dw::DataWindow *exported() const { return m_result; }
+    // What run() shows when its builder's read failed: one "错误" box with the database's text
+    // (the builder has left the report empty, its header set).
+    void failedRead(const Transaction &t);
     // Whether the skin step applied a skin (after onOpen's skin step).
     bool skinApplied() const { return m_skinApplied; }
 
 private:
     void build(const dw::Definition &report);
+    void buildSpan();
+    void buildButtons();
+    void placeButtons(const QList<QWidget *> &buttons, int x, int y, int width, int height, int gap);
+    void chainTabs();
+    void showButtonSet(bool command);
     void highlight(int row);
 
     Options m_options;
     dw::DataWindow *m_result = nullptr;
     bool m_skinApplied = false;
+    // Buttons::Both: run, print, export and close of each set (null where there is none).
+    QList<QWidget *> m_pictureSet;
+    QList<QWidget *> m_commandSet;
 };
 
 using ReportWindow = BasicReportWindow<SheetWindow>;

@@ -263,15 +263,6 @@ std::optional<QStringList> operatorNames(Transaction &t)
     return t.selectTexts(QStringLiteral("SELECT 姓名 FROM 操作员工表"));
 }
 
-QDateTime periodBound(const QString &pickerDate, const QTime &typedTime)
-{
-    QDate date = QDate::fromString(pickerDate, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        date = QDate(1900, 1, 1);
-    const QTime time = typedTime.isValid() ? QTime(typedTime.hour(), typedTime.minute()) : QTime(0, 0);
-    return QDateTime(date, time);
-}
-
 Report build(Transaction &t, const QString &operatorName, const Period &period)
 {
     Report report;

@@ -76,10 +76,6 @@ struct Report {
 // when the read failed.
 std::optional<QStringList> operatorNames(Transaction &t);
 
-// A bound of a chosen period: the picker's date ("yyyy-mm-dd"; anything else, "[NONE]" included,
-// is 1900-01-01) at the typed time to the minute (no valid time: 00:00).
-QDateTime periodBound(const QString &pickerDate, const QTime &typedTime);
-
 // The report of `operatorName` over `period`.
 Report build(Transaction &t, const QString &operatorName, const Period &period);
 

@@ -9,6 +9,7 @@
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "platform/messagebox.h"
+#include "platform/report_span.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
@@ -91,8 +92,8 @@ void w_operation_turn_mx::onOpen()
 
 void w_operation_turn_mx::apply()
 {
-    const QDateTime from = shift_detail::periodBound(f_getdata(uo_1), em_1->time());
-    const QDateTime to = shift_detail::periodBound(f_getdata(uo_2), em_2->time());
+    const QDateTime from = reports::bound(f_getdata(uo_1), em_1->text());
+    const QDateTime to = reports::bound(f_getdata(uo_2), em_2->text());
     const QString chosen = ddlb_1->currentText();
     list(from, to, chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen));
 }

@@ -8,6 +8,7 @@
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
+#include "platform/report_span.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
@@ -89,8 +90,8 @@ void w_printmx::onOpen()
 
 void w_printmx::query()
 {
-    const QDateTime from = shift_detail::periodBound(f_getdata(uo_3), em_1->time());
-    const QDateTime to = shift_detail::periodBound(f_getdata(uo_4), em_2->time());
+    const QDateTime from = reports::bound(f_getdata(uo_3), em_1->text());
+    const QDateTime to = reports::bound(f_getdata(uo_4), em_2->text());
     const QString chosen = ddlb_1->currentText();
     const shift_detail::Report report =
         shift_detail::build(db::sqlca(), chosen, shift_detail::Period::between(from, to));

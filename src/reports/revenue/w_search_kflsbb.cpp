@@ -1,9 +1,32 @@
 #include "reports/revenue/w_search_kflsbb.h"
 
+#include "hotel/report_heading.h"
+#include "platform/globals.h"
+#include "platform/messagebox.h"
+#include "platform/transaction.h"
 #include "reports/revenue/names.h"
+#include "reports/revenue/room_journal_data.h"
+
+namespace {
+
+reports::Options options()
+{
+    reports::Options o;
+    o.title = QStringLiteral("客房流水报表");
+    o.spanCaption = QStringLiteral("结帐时间");
+    return o;
+}
+
+} // namespace
 
 w_search_kflsbb::w_search_kflsbb(QWidget *parent)
-    : SheetWindow(QString::fromLatin1(names::w_search_kflsbb), parent)
+    : reports::ReportWindow(QString::fromLatin1(names::w_search_kflsbb), options(), room_journal::d_kflsb(), parent)
 {
-    setWindowTitle(QStringLiteral("客房流水报表"));
+}
+
+void w_search_kflsbb::run()
+{
+    Transaction &t = db::sqlca();
+    if (!room_journal::build(t, span(), reports::currentHeading(), store()))
+        msg::messageBox(QStringLiteral("错误"), t.failureReason(), msg::Icon::StopSign);
 }

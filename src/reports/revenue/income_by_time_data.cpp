@@ -1,0 +1,228 @@
+#include "reports/revenue/income_by_time_data.h"
+
+#include "platform/dialect.h"
+#include "platform/dw_store.h"
+#include "platform/money.h"
+#include "platform/transaction.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace income_by_time {
+
+namespace {
+
+const QString kTimed = QStringLiteral("timed");
+const QString kIncome = QStringLiteral("income");
+const QString kStays = QStringLiteral("hisno");
+// The settled stays, in check-out order; %1: the condition on the check-out time.
+const QString kStaysSelect = QStringLiteral("SELECT 退房时间 AS timed, 应付价格, 历史编号 FROM 客房客人入住历史表"
+                                            " WHERE 已结账 = 1%1 ORDER BY 退房时间, 历史编号");
+
+dw::Definition groupLayout(const char *name, Grouping grouping)
+{
+    const bool day = grouping == Grouping::Day;
+    return dw::Definition(QString::fromLatin1(name))
+        .column(dw::Column(kTimed, day ? dw::Type::DateTime : dw::Type::String)
+                    .heading(QStringLiteral("时间"))
+                    .display(day ? QStringLiteral("[shortdate] [time]") : QString())
+                    .width(170))
+        .column(dw::Column(kIncome, dw::Type::Decimal).heading(QStringLiteral("收入小计")).display(QStringLiteral("￥#,##0.00")).width(130))
+        .column(dw::Column(kStays, dw::Type::Long).heading(QStringLiteral("人次")).width(80))
+        .computed(QStringLiteral("compute_4"), dw::Band::Summary, dw::sum(kIncome), QStringLiteral("[general]"), kIncome);
+}
+
+// The range as a condition on the check-out time, with its values.
+QString rangeCondition(const Range &range, QVariantList &binds)
+{
+    if (!range)
+        return QStringLiteral(" AND 退房时间 IS NOT NULL");
+    binds << Dialect::canonical(range->start) << Dialect::canonical(range->end);
+    return QStringLiteral(" AND 退房时间 BETWEEN ? AND ?");
+}
+
+// The group a check-out date belongs to, as its label; dates of one group give equal labels,
+// and the labels of later groups follow in date order.
+QString labelOf(Grouping grouping, const QDate &date)
+{
+    switch (grouping) {
+    case Grouping::Day:
+        return date.toString(Qt::ISODate);
+    case Grouping::Week: {
+        int year = 0;
+        const int week = date.weekNumber(&year);
+        return QStringLiteral("%1年第%2周").arg(year).arg(week);
+    }
+    case Grouping::Month:
+        return QStringLiteral("%1年%2月").arg(date.year()).arg(date.month());
+    case Grouping::Quarter:
+        return QStringLiteral("%1年第%2季度").arg(date.year()).arg((date.month() - 1) / 3 + 1);
+    case Grouping::Year:
+        return QStringLiteral("%1年").arg(date.year());
+    }
+    return {};
+}
+
+// Ten-thousandths of a yuan (the stays' four places) to cents, half away from zero.
+Money centsOf(qint64 tenThousandths)
+{
+    const qint64 magnitude = (qAbs(tenThousandths) + 50) / 100;
+    return Money::fromCents(tenThousandths < 0 ? -magnitude : magnitude);
+}
+
+QString amountText(Money amount)
+{
+    return QStringLiteral("￥") + amount.toPlain();
+}
+
+} // namespace
+
+const dw::Definition &dw_report_income12()
+{
+    static const dw::Definition d = groupLayout("dw_report_income12", Grouping::Day);
+    return d;
+}
+
+const dw::Definition &dw_report_income22()
+{
+    static const dw::Definition d = groupLayout("dw_report_income22", Grouping::Week);
+    return d;
+}
+
+const dw::Definition &dw_report_income32()
+{
+    static const dw::Definition d = groupLayout("dw_report_income32", Grouping::Month);
+    return d;
+}
+
+const dw::Definition &dw_report_income42()
+{
+    static const dw::Definition d = groupLayout("dw_report_income42", Grouping::Quarter);
+    return d;
+}
+
+const dw::Definition &dw_report_income52()
+{
+    static const dw::Definition d = groupLayout("dw_report_income52", Grouping::Year);
+    return d;
+}
+
+const dw::Definition &layoutOf(Grouping grouping)
+{
+    switch (grouping) {
+    case Grouping::Day: return dw_report_income12();
+    case Grouping::Week: return dw_report_income22();
+    case Grouping::Month: return dw_report_income32();
+    case Grouping::Quarter: return dw_report_income42();
+    case Grouping::Year: return dw_report_income52();
+    }
+    return dw_report_income12();
+}
+
+const dw::Definition &d_income_stays()
+{
+    static const dw::Definition d = dw::Definition(QStringLiteral("d_income_stays"))
+        .select(kStaysSelect.arg(QStringLiteral(" AND 退房时间 BETWEEN :first AND :last")),
+                {QStringLiteral("first"), QStringLiteral("last")})
+        .column(dw::Column(kTimed, dw::Type::DateTime).heading(QStringLiteral("时间")).width(170))
+        .column(dw::Column(QStringLiteral("应付价格"), dw::Type::Decimal).heading(QStringLiteral("应付价格")).width(110))
+        .column(dw::Column(QStringLiteral("历史编号"), dw::Type::Long).heading(QStringLiteral("历史编号")).width(90));
+    return d;
+}
+
+reports::Span daysBetween(QDate first, QDate last)
+{
+    if (first > last)
+        std::swap(first, last);
+    return reports::Span::ofDays(first, last);
+}
+
+bool fillGroups(Transaction &t, const Range &range, Grouping grouping, dw::DataStore &store)
+{
+    store.reset();
+    // One line per check-out date, its amounts summed exactly in ten-thousandths; the dates are
+    // folded into their groups here and each group is rounded to cents once.
+    const QString day = t.dialect().dateText(QStringLiteral("退房时间"));
+    QVariantList binds;
+    const QString condition = rangeCondition(range, binds);
+    const QString sql = QStringLiteral(
+        "SELECT %1 AS day, MIN(退房时间) AS first_out,"
+        " CAST(ROUND(COALESCE(SUM(应付价格), 0) * 10000) AS BIGINT) AS amount, COUNT(历史编号) AS stays"
+        " FROM 客房客人入住历史表 WHERE 已结账 = 1%2 GROUP BY %1 ORDER BY day").arg(day, condition);
+
+    struct Group {
+        QString label;
+        QDateTime firstOut;
+        qint64 amount = 0;
+        qint64 stays = 0;
+    };
+    QVector<Group> groups;
+    const bool read = t.selectEach(sql, binds, [&](const QStringList &, QVector<QVariant> &values) {
+        const QDate date = QDate::fromString(values.at(0).toString(), Qt::ISODate);
+        const QString label = labelOf(grouping, date);
+        if (groups.isEmpty() || groups.constLast().label != label)
+            groups.append({label, Dialect::toDateTime(values.at(1)), 0, 0});
+        groups.last().amount += values.at(2).toLongLong();
+        groups.last().stays += values.at(3).toLongLong();
+    });
+    if (!read)
+        return false;
+
+    const int timed = store.columnNumber(kTimed);
+    const int income = store.columnNumber(kIncome);
+    const int stays = store.columnNumber(kStays);
+    for (const Group &group : groups) {
+        const int row = store.insertRow();
+        store.setItem(row, timed, grouping == Grouping::Day ? QVariant(group.firstOut) : QVariant(group.label));
+        store.setItem(row, income, QVariant::fromValue(centsOf(group.amount)));
+        store.setItem(row, stays, group.stays);
+    }
+    store.resetUpdate();
+    return true;
+}
+
+bool fillStays(Transaction &t, const Range &range, dw::DataStore &store)
+{
+    store.reset();
+    if (!range) {
+        store.setSqlSelect(kStaysSelect.arg(QStringLiteral(" AND 退房时间 IS NOT NULL")));
+        return store.retrieve(t) >= 0;
+    }
+    store.setSqlSelect(d_income_stays().sql());
+    return store.retrieve(t, {Dialect::canonical(range->start), Dialect::canonical(range->end)}) >= 0;
+}
+
+Figures figuresOf(const dw::DataStore &report)
+{
+    const int groups = report.rowCount();
+    if (groups == 0)
+        return {QStringLiteral("0"), amountText({}), amountText({}), amountText({}), amountText({}),
+                QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    Money total;
+    Money highest = report.itemMoney(1, kIncome);
+    Money lowest = highest;
+    qint64 stays = 0;
+    qint64 most = report.itemLong(1, kStays);
+    qint64 fewest = most;
+    for (int row = 1; row <= groups; ++row) {
+        const Money income = report.itemMoney(row, kIncome);
+        const qint64 count = report.itemLong(row, kStays);
+        total += income;
+        highest = std::max(highest, income);
+        lowest = std::min(lowest, income);
+        stays += count;
+        most = std::max(most, count);
+        fewest = std::min(fewest, count);
+    }
+    // Means per group, rounded half away from zero.
+    const auto mean = [groups](qint64 sum) {
+        const qint64 magnitude = (2 * qAbs(sum) + groups) / (2 * qint64(groups));
+        return sum < 0 ? -magnitude : magnitude;
+    };
+    return {QString::number(groups), amountText(highest), amountText(lowest),
+            amountText(Money::fromCents(mean(total.cents()))), amountText(total), QString::number(most),
+            QString::number(fewest), QString::number(mean(stays)), QString::number(stays)};
+}
+
+} // namespace income_by_time
