@@ -22,6 +22,7 @@
 #include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 
 #include <QCheckBox>
@@ -236,12 +237,20 @@ dw::DataStore &resultOf(SheetWindow &w, const Report &report)
     return child<dw::DataWindow>(w, QString::fromLatin1(report.result))->store();
 }
 
-void setSpan(SheetWindow &w, const QDate &first, const QDate &last, const QString &endTime = QStringLiteral("23:59"))
+// The span as the manager sets it: both dates picked, the start time cleared, the end time's
+// digits typed (the mask skips its colon).
+void setSpan(SheetWindow &w, const QDate &first, const QDate &last, const QString &endDigits = QStringLiteral("2359"))
 {
     child<uo_comctl_datetime>(w, QStringLiteral("uo_1"))->of_setdatetime(QDateTime(first, QTime(0, 0)));
     child<uo_comctl_datetime>(w, QStringLiteral("uo_2"))->of_setdatetime(QDateTime(last, QTime(0, 0)));
-    retype(w, "em_1", QString());
-    retype(w, "em_2", endTime);
+    for (const auto &[name, digits] : {std::pair{"em_1", QString()}, std::pair{"em_2", endDigits}}) {
+        auto *field = child<nvo_color_editmask>(w, QString::fromLatin1(name));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        driver::type(field, digits);
+        driver::leave(field);
+    }
 }
 
 } // namespace
@@ -264,6 +273,7 @@ private slots:
         }
         QVERIFY(m_day->ready);
         QVERIFY(m_day->logIn());
+        m_day->messages.clear();  // the duty notice of the login
     }
     void cleanupTestCase() { m_day.reset(); }
     void cleanup()
@@ -299,14 +309,14 @@ private slots:
                                    "103|标准间|180.00|6.00|0.00|15.00|201.00", "201|豪华间|0.00|0.00|40.00|0.00|40.00",
                                    "202|豪华间|300.00|20.00|50.00|0.00|370.00", "301|特价间|0.00|0.00|0.00|108.00|108.00"};
         const dw::DataStore &store = resultOf(*w, report);
+        QCOMPARE(store.text(QStringLiteral("t_3")), QStringLiteral("报表时间:从26-03-10 00:00到26-03-10 23:59"));
         QCOMPARE(lines(store, columns), expected);
         QCOMPARE(sum(store, QStringLiteral("hj")), QStringLiteral("806.00"));
-        QCOMPARE(store.text(QStringLiteral("t_3")), QStringLiteral("报表时间:从26-03-10 00:00到26-03-10 23:59"));
         QCOMPARE(d.printed(*w, report, columns), expected);
         const QStringList file = d.exported(*w, report, QString::fromLatin1(report.window));
         QCOMPARE(file.size(), 6);
         QCOMPARE(file.at(2), QStringLiteral("\"103\"\t\"标准间\"\t\"180\"\t\"6\"\t\"0\"\t\"15\"\t\"201\""));
-        QCOMPARE(d.messages.count(), 0);
+        QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});
     }
 
 private:

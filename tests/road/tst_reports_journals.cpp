@@ -31,7 +31,7 @@ Money money(Transaction &t, const QString &sql, const QVariantList &values)
 qint64 count(Transaction &t, const QString &sql, const QVariantList &values)
 {
     const auto row = t.selectOne(sql, values);
-    return row ? row->integer(0) : -1;
+    return row ? row->value(0).toLongLong() : -1;
 }
 
 QString sum(const dw::DataStore &store, const QString &column)
@@ -91,7 +91,7 @@ private slots:
     {
         QTest::addColumn<quint64>("seed");
         const bool server = TestDatabase::backend() == QStringLiteral("postgres");
-        for (quint64 seed = 1; seed <= (server ? 3u : 6u); ++seed)
+        for (quint64 seed = 1; seed <= (server ? 3u : 8u); ++seed)
             QTest::addRow("seed %llu", seed) << seed;
     }
     void reportsEqualTheirJournals()
@@ -99,12 +99,15 @@ private slots:
         QFETCH(quint64, seed);
         TestDatabase database;
         REQUIRE_DATABASE(database);
-        const sequences::Result day = sequences::run(seed, 80);
+        const sequences::Result day = sequences::run(seed, 150);
         QVERIFY2(day.ok(), qPrintable(day.report()));
         Transaction &t = database.sqlca();
         const Day days = daysOf(t);
         QVERIFY(days.first.isValid() && days.last > days.first);
         const reports::Heading heading = report_fixture::heading();
+        // What the whole days summed: the check means little on a day without takings.
+        bool takenIn = false;
+        bool settledAny = false;
 
         for (const reports::Span &span : spans(days)) {
             // The rooms' takings: every room once; room fees by report date, charges by time.
@@ -119,6 +122,7 @@ private slots:
                                   sum(takings, "hj")}),
                      QStringList({fees.toPlain(), phone.toPlain(), dining.toPlain(), sundry.toPlain(),
                                   (fees + phone + dining + sundry).toPlain()}));
+            takenIn = takenIn || !(fees + phone + dining + sundry).isZero();
 
             // The room journal: a line per stay settled in the span, its room fee due, the
             // charges of each guest and room once.
@@ -126,6 +130,7 @@ private slots:
             QVERIFY2(room_journal::build(t, span, heading, journal), qPrintable(t.sqlerrtext));
             const QString settled = QStringLiteral(" FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ?");
             QCOMPARE(journal.rowCount(), int(count(t, QStringLiteral("SELECT COUNT(*)") + settled, binds(span))));
+            settledAny = settledAny || journal.rowCount() > 0;
             const Money due = money(t, QStringLiteral("SELECT SUM(应付价格)") + settled, binds(span));
             const QString named = QStringLiteral("c.xmmc = '%1'");
             const Money calls = money(t, chargesOfSettledPairs("u_dhfqd"), binds(span));
@@ -141,6 +146,8 @@ private slots:
                                   meeting.toPlain(), shop.toPlain(),
                                   (due + calls + meals + other + business + meeting + shop).toPlain()}));
         }
+
+        QVERIFY2(takenIn && settledAny, qPrintable(day.report()));
 
         // Revenue by check-out day over the whole days: each day's settled stays and their sum.
         dw::DataStore groups(income_by_time::layoutOf(income_by_time::Grouping::Day));
