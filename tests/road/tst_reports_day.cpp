@@ -319,6 +319,41 @@ private slots:
         QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});
     }
 
+    // 客房收益按时间分组报表 (经理查询) runs at open over the 30 days up to today: the report
+    // day's settled stays make one group (H1..H15 and H17: 16 stays, 1880.00). Without the range
+    // every settled stay counts: the year end adds two groups of 200.00 and one stay each, so
+    // three groups (two of the same revenue), a mean of 760.00 and 6 stays per group. By year:
+    // 2025 200.00 (1), 2026 2080.00 (17).
+    void revenueByTime()
+    {
+        STEP();
+        Day &d = *m_day;
+        QPointer<SheetWindow> w = d.open(kIncome);
+        QVERIFY(w);
+        driver::settle();
+        const dw::DataStore &store = resultOf(*w, kIncome);
+        const auto figures = [&] {
+            QStringList texts;
+            for (int i = 1; i <= 9; ++i)
+                texts << child<QLineEdit>(*w, QStringLiteral("sle_%1").arg(i))->text();
+            return texts.join(QLatin1Char(' '));
+        };
+        const QStringList columns{"income", "hisno"};
+        QCOMPARE(lines(store, columns), QStringList{"1880.00|16"});
+        QCOMPARE(figures(), QStringLiteral("1 ￥1880.00 ￥1880.00 ￥1880.00 ￥1880.00 16 16 16 16"));
+
+        QVERIFY(driver::click(*w, QStringLiteral("cbx_1")));
+        const QStringList all{"200.00|1", "200.00|1", "1880.00|16"};
+        QCOMPARE(lines(store, columns), all);
+        QCOMPARE(figures(), QStringLiteral("3 ￥1880.00 ￥200.00 ￥760.00 ￥2280.00 16 1 6 18"));
+        QCOMPARE(d.printed(*w, kIncome, columns), all);
+        QCOMPARE(d.exported(*w, kIncome, QStringLiteral("stays")), QStringList{QStringLiteral("数据导出成功！")});
+
+        QVERIFY(driver::click(*w, QStringLiteral("rb_5")));  // the year layout
+        QCOMPARE(lines(resultOf(*w, kIncome), columns), (QStringList{"200.00|1", "2080.00|17"}));
+        QCOMPARE(d.messages.texts(), (QStringList{QStringLiteral("确定现在立即打印？"), QStringLiteral("数据导出成功！")}));
+    }
+
 private:
     std::unique_ptr<Day> m_day;
     QString m_failed;
