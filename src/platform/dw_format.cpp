@@ -26,6 +26,11 @@ QString formatNumber(qint64 cents, int scale, const QString &picture)
     const bool negative = cents < 0;
     qint64 magnitude = negative ? -cents : cents;
     int places = scale;
+    // A percent sign shows the value times 100.
+    if (suffix.contains(QLatin1Char('%'))) {
+        for (places -= 2; places < 0; ++places)
+            magnitude *= 10;
+    }
     while (places > decimals) {
         magnitude = (magnitude + 5) / 10;
         --places;

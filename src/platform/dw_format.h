@@ -6,9 +6,9 @@
 #include <QVariant>
 
 // Display formats of the DataWindow pictures the windows use:
-// numbers "0.00", "#,##0.00", "###,###.00", "￥#,##0.00", "0", "[general]"; dates and times
-// "yyyy-mm-dd", "yy-mm-dd hh:mm", "yyyy-mm-dd hh:mm:ss", "hh:mm", "yyyy年mm月dd日", "MM-DD",
-// "yyyy-mm", "[shortdate] [time]". "mm" is minutes right after hours, else the month.
+// numbers "0.00", "#,##0.00", "###,###.00", "￥#,##0.00", "0", "0.00%" (the value times 100),
+// "[general]"; dates and times "yyyy-mm-dd", "yy-mm-dd hh:mm", "yyyy-mm-dd hh:mm:ss", "hh:mm",
+// "yyyy年mm月dd日", "MM-DD", "yyyy-mm", "[shortdate] [time]". "mm" is minutes right after hours, else the month.
 namespace dw {
 
 QString formatValue(const QVariant &value, Type type, const QString &format);

@@ -70,7 +70,7 @@ void onClick(QWidget *button, QObject *context, const std::function<void()> &act
 // The width of gb_3: with time boxes or with the two pickers alone.
 int spanBoxWidth(bool timeBoxes)
 {
-    return timeBoxes ? 1938 : 1360;
+    return timeBoxes ? 2300 : 1700;
 }
 
 bool isGroupBox(const QWidget *control)
@@ -92,11 +92,6 @@ template <class Window>
 void BasicReportWindow<Window>::build(const dw::Definition &report)
 {
     this->setWindowTitle(m_options.title);
-    const QSize size(units::toPixelsX(m_options.sizeUnits.width()), units::toPixelsY(m_options.sizeUnits.height()));
-    if (m_options.resizable)
-        this->resize(size);
-    else
-        this->setFixedSize(size);
     if constexpr (std::is_same_v<Window, SheetWindow>) {
         const bool sheet = m_options.placement == Placement::Sheet;
         this->setFrameSheet(sheet);
@@ -113,6 +108,18 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
     if (m_options.span)
         buildSpan();
     buildButtons();
+
+    // A window narrower than its strip is widened to hold it whole.
+    int right = 0;
+    for (const QWidget *control : this->template findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control != ole_1)
+            right = std::max(right, control->geometry().right());
+    m_options.sizeUnits.setWidth(std::max(m_options.sizeUnits.width(), units::toUnitsX(right) + kMargin + 16));
+    const QSize size(units::toPixelsX(m_options.sizeUnits.width()), units::toPixelsY(m_options.sizeUnits.height()));
+    if (m_options.resizable)
+        this->resize(size);
+    else
+        this->setFixedSize(size);
 
     const int width = m_options.sizeUnits.width();
     const int height = m_options.sizeUnits.height();
@@ -146,14 +153,14 @@ void BasicReportWindow<Window>::buildSpan()
     const bool times = m_options.timeBoxes;
     gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(5, 0, spanBoxWidth(times), kStripHeight));
     gb_3->setTitle(m_options.spanCaption);
-    st_6 = ui::label(this, "st_6", QStringLiteral("从"), units::rect(55, 84, 69, 60));
-    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(123, 64, 549, 96));
-    const int second = times ? 987 : 700;
-    st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(second, 84, 69, 60));
-    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(second + 87, 64, 549, 96));
+    st_6 = ui::label(this, "st_6", QStringLiteral("从"), units::rect(55, 84, 64, 60));
+    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(123, 64, 720, 96));
+    const int second = times ? 1180 : 870;
+    st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(second, 84, 64, 60));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(second + 68, 64, 720, 96));
     if (times) {
-        em_1 = timeBox(this, "em_1", units::rect(699, 64, 256, 96));
-        em_2 = timeBox(this, "em_2", units::rect(1641, 64, 256, 96));
+        em_1 = timeBox(this, "em_1", units::rect(855, 64, 300, 96));
+        em_2 = timeBox(this, "em_2", units::rect(1980, 64, 300, 96));
         em_2->setText(m_options.endTime);
     }
 }

@@ -77,7 +77,7 @@ struct ButtonNames {
 
 struct Options {
     QString title;
-    QSize sizeUnits{3200, 2000};  // the window's inside, in layout units
+    QSize sizeUnits{3600, 2000};  // the window's inside, in layout units; widened to hold its strip
     bool resizable = false;
     Placement placement = Placement::Sheet;  // ReportDialog: always modal
     Buttons buttons = Buttons::Picture;

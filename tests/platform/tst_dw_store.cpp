@@ -25,6 +25,9 @@ private slots:
         QTest::newRow("whole") << QVariant::fromValue(Money::fromCents(-1250)) << int(Type::Decimal) << "0" << "-13";
         QTest::newRow("general money") << QVariant::fromValue(Money::fromCents(26850)) << int(Type::Decimal) << "[general]" << "268.5";
         QTest::newRow("general long") << QVariant(qint64(42)) << int(Type::Long) << "" << "42";
+        QTest::newRow("percent") << QVariant::fromValue(Money::fromCents(75)) << int(Type::Decimal) << "0.00%" << "75.00%";
+        QTest::newRow("percent over whole") << QVariant::fromValue(Money::fromCents(125)) << int(Type::Decimal) << "0.00%" << "125.00%";
+        QTest::newRow("percent of a whole number") << QVariant(qint64(1)) << int(Type::Long) << "0.00%" << "100.00%";
         QTest::newRow("real one place") << QVariant(1.5) << int(Type::Real) << "0.0" << "1.5";
         QTest::newRow("date") << when << int(Type::DateTime) << "yyyy-mm-dd" << "2009-06-20";
         QTest::newRow("minutes after hours") << when << int(Type::DateTime) << "yy-mm-dd hh:mm" << "09-06-20 07:05";

@@ -20,7 +20,9 @@ const QString kShop = QStringLiteral("超市费");
 
 // The history rows settled in the span, and the charges of their guest and room pairs over all
 // time: one grouped read per charge table, each walking its (krbh, fjh) index for the pairs of
-// the span only, joined back to the rows. The amounts are rounded to cents once, in the sums.
+// the span only (CROSS JOIN keeps the pairs the outer loop on the embedded database, which
+// would otherwise scan a whole charge table against them), joined back to the rows. The amounts
+// are rounded to cents once, in the sums.
 const QString kSelect = QStringLiteral(
     "WITH h AS (SELECT 历史编号 AS id, 客人编号 AS krbh, 房间名称 AS fjh, 姓名 AS xm, 应付价格 AS zff, "
     "结帐时间 AS jzsj FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ?), "
@@ -30,11 +32,11 @@ const QString kSelect = QStringLiteral(
     "ROUND(SUM(CASE WHEN z.xmmc = ? THEN z.je END), 2) AS swf, "
     "ROUND(SUM(CASE WHEN z.xmmc = ? THEN z.je END), 2) AS hcf, "
     "ROUND(SUM(CASE WHEN z.xmmc = ? THEN z.je END), 2) AS csf "
-    "FROM p JOIN 杂费详单表 z ON z.krbh = p.krbh AND z.fjh = p.fjh GROUP BY z.krbh, z.fjh), "
+    "FROM p CROSS JOIN 杂费详单表 z WHERE z.krbh = p.krbh AND z.fjh = p.fjh GROUP BY z.krbh, z.fjh), "
     "d AS (SELECT d.krbh, d.fjh, ROUND(SUM(d.je), 2) AS dhf "
-    "FROM p JOIN u_dhfqd d ON d.krbh = p.krbh AND d.fjh = p.fjh GROUP BY d.krbh, d.fjh), "
+    "FROM p CROSS JOIN u_dhfqd d WHERE d.krbh = p.krbh AND d.fjh = p.fjh GROUP BY d.krbh, d.fjh), "
     "c AS (SELECT c.krbh, c.fjh, ROUND(SUM(c.je), 2) AS cyf "
-    "FROM p JOIN u_cyfqd c ON c.krbh = p.krbh AND c.fjh = p.fjh GROUP BY c.krbh, c.fjh) "
+    "FROM p CROSS JOIN u_cyfqd c WHERE c.krbh = p.krbh AND c.fjh = p.fjh GROUP BY c.krbh, c.fjh) "
     "SELECT h.krbh, h.fjh, h.xm, h.zff, g.客人类型, d.dhf, c.cyf, z.zf, z.swf, z.hcf, z.csf "
     "FROM h LEFT JOIN 客人信息表 g ON g.客人编号 = h.krbh "
     "LEFT JOIN z ON z.krbh = h.krbh AND z.fjh = h.fjh "

@@ -10,7 +10,7 @@ reports::Options takingsOptions(const QString &title, reports::Placement placeme
 {
     reports::Options o;
     o.title = title;
-    o.sizeUnits = QSize(3278, 2000);
+    o.sizeUnits = QSize(3600, 2000);
     o.placement = placement;
     o.note = QStringLiteral("注:该报表统计需要启用后台自动取房费入报表系统");
     return o;

@@ -67,42 +67,41 @@ w_report_income::w_report_income(QWidget *parent)
 {
     gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(10, 0, 3770, 340));
 
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(30, 20, 1640, 150));
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(30, 10, 1530, 160));
     const char *const groupingNames[] = {"rb_1", "rb_2", "rb_3", "rb_4", "rb_5"};
     const char *const groupingTexts[] = {"日分组", "周分组", "月分组", "季分组", "年分组"};
     for (int i = 0; i < 5; ++i) {
-        groupings[i] = ui::make<QRadioButton>(gb_1, groupingNames[i], units::rect(30 + i * 320, 50, 300, 80));
+        groupings[i] = ui::make<QRadioButton>(gb_1, groupingNames[i], units::rect(20 + i * 300, 50, 300, 80));
         groupings[i]->setText(QString::fromUtf8(groupingTexts[i]));
         connect(groupings[i], &QRadioButton::clicked, this, [this, i] { choose(Grouping(i)); });
     }
 
-    gb_2 = ui::make<QGroupBox>(this, "gb_2", units::rect(1700, 20, 780, 150));
-    rb_6 = ui::make<QRadioButton>(gb_2, "rb_6", units::rect(30, 50, 360, 80));
+    gb_2 = ui::make<QGroupBox>(this, "gb_2", units::rect(1580, 10, 730, 160));
+    rb_6 = ui::make<QRadioButton>(gb_2, "rb_6", units::rect(20, 50, 350, 80));
     rb_6->setText(QStringLiteral("时间排序"));
-    rb_7 = ui::make<QRadioButton>(gb_2, "rb_7", units::rect(400, 50, 360, 80));
+    rb_7 = ui::make<QRadioButton>(gb_2, "rb_7", units::rect(370, 50, 350, 80));
     rb_7->setText(QStringLiteral("金额排序"));
     rb_7->setEnabled(false);
     // The report is always in time order: choosing it again refreshes.
     connect(rb_6, &QRadioButton::clicked, this, [this] { run(); });
 
-    cbx_1 = ui::make<QCheckBox>(this, "cbx_1", units::rect(60, 200, 560, 80));
+    cbx_1 = ui::make<QCheckBox>(this, "cbx_1", units::rect(60, 200, 500, 80));
     cbx_1->setText(QStringLiteral("退房时间介于"));
     connect(cbx_1, &QCheckBox::clicked, this, [this] { run(); });
-    firstDate = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(640, 190, 720, 100));
-    st_range = ui::label(this, "st_1", QStringLiteral("至"), units::rect(1375, 210, 80, 64));
+    firstDate = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(570, 190, 720, 100));
+    st_range = ui::label(this, "st_1", QStringLiteral("至"), units::rect(1300, 210, 80, 64));
     st_range->setAlignment(Qt::AlignCenter);
-    lastDate = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1470, 190, 720, 100));
+    lastDate = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1390, 190, 720, 100));
 
     cb_5 = new uo_commandbutton(QStringLiteral("导出"), this);
     cb_5->setObjectName(QStringLiteral("cb_5"));
     cb_5->setAutoDefault(false);
     connect(cb_5, &QPushButton::clicked, this, [this] { exportStays(); });
     exportButton = cb_5;
-    int x = 2240;
-    for (QWidget *button : {static_cast<QWidget *>(runButton), printButton, static_cast<QWidget *>(cb_5), closeButton}) {
-        button->setGeometry(units::rect(x, 200, 320, 108));
-        x += 340;
-    }
+    // Two rows of buttons right of the choices: 刷新 打印 above, 导出 关闭 below.
+    QWidget *const order[] = {runButton, printButton, cb_5, closeButton};
+    for (int i = 0; i < 4; ++i)
+        order[i]->setGeometry(units::rect(2340 + (i % 2) * 340, 40 + (i / 2) * 150, 320, 108));
 
     for (int i = 0; i < 9; ++i) {
         m_labels[i] = ui::label(this, kLabelNames[i], QString::fromUtf8(kLabels[i]));

@@ -9,7 +9,7 @@
 
 namespace {
 
-reports::Options options()
+reports::Options journalOptions()
 {
     reports::Options o;
     o.title = QStringLiteral("客房流水报表");
@@ -20,7 +20,7 @@ reports::Options options()
 } // namespace
 
 w_search_kflsbb::w_search_kflsbb(QWidget *parent)
-    : reports::ReportWindow(QString::fromLatin1(names::w_search_kflsbb), options(), room_journal::d_kflsb(), parent)
+    : reports::ReportWindow(QString::fromLatin1(names::w_search_kflsbb), journalOptions(), room_journal::d_kflsb(), parent)
 {
 }
 

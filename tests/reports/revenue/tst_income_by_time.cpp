@@ -4,9 +4,12 @@
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/dialect.h"
+#include "platform/dw_preview.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
 #include "platform/transaction.h"
+#include "platform/windows.h"
+#include "printing/preview/names.h"
 #include "reports/revenue/income_by_time_data.h"
 #include "reports/revenue/names.h"
 #include "reports/revenue/w_report_income.h"
@@ -328,6 +331,14 @@ private slots:
         QCOMPARE(f.picker("uo_2"), QStringLiteral("2026-06-20"));
         QCOMPARE(f.shownFigures(), (QStringList{"2", "￥20.00", "￥10.00", "￥15.00", "￥30.00", "1", "1", "1", "2"}));
         QVERIFY(f.messages.boxes().isEmpty());
+        // The print preview shows the report's group lines.
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_3")));
+        QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));
+        QVERIFY(preview);
+        QCOMPARE(lines(child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store(), Grouping::Day),
+                 lines(f.report(), Grouping::Day));
+        preview->close();
+        driver::settle();
 
         f.setPicker("uo_1", QStringLiteral("2026-05-01"));
         QCOMPARE(f.report().rowCount(), 2);  // not refreshed yet

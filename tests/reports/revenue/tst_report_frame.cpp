@@ -97,7 +97,17 @@ struct Fixture {
 
     QPointer<SheetWindow> open(const Report &report)
     {
+        if (!frame)
+            return nullptr;
         return frame_drive::fromMenu<SheetWindow>(QString::fromUtf8(report.item), report.window);
+    }
+    // Opened and run once with the span it opens with.
+    QPointer<SheetWindow> openAndRun(const Report &report)
+    {
+        QPointer<SheetWindow> w = open(report);
+        if (w && !driver::click(*w, QStringLiteral("cb_2")))
+            return nullptr;
+        return w;
     }
 };
 
@@ -161,7 +171,6 @@ private slots:
         const Report &report = business ? kBusiness : kConsumption;
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.frame);
         QPointer<SheetWindow> w = f.open(report);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString::fromUtf8(report.title));
@@ -196,10 +205,8 @@ private slots:
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.frame);
-        QPointer<SheetWindow> w = f.open(kConsumption);
+        QPointer<SheetWindow> w = f.openAndRun(kConsumption);
         QVERIFY(w);
-        QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
         QTemporaryDir dir;
         {
             ScriptedFiles files;
@@ -241,7 +248,6 @@ private slots:
         QFETCH(bool, business);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.frame);
         QPointer<SheetWindow> w = f.open(business ? kBusiness : kConsumption);
         QVERIFY(w);
         const auto preview = [&]() -> QStringList {
@@ -270,10 +276,8 @@ private slots:
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.frame);
-        QPointer<SheetWindow> w = f.open(kBusiness);
+        QPointer<SheetWindow> w = f.openAndRun(kBusiness);
         QVERIFY(w);
-        QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
         dw::DataWindow *list = result(*w);
         clickRow(list, 1);
         clickRow(list, 3);
@@ -297,10 +301,8 @@ private slots:
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.frame);
-        QPointer<SheetWindow> w = f.open(kConsumption);
+        QPointer<SheetWindow> w = f.openAndRun(kConsumption);
         QVERIFY(w);
-        QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
         QCOMPARE(rows(result(*w)->store()), kDayRows);
         Transaction &t = f.database.sqlca();
         QVERIFY(t.execute(QStringLiteral("DROP TABLE jd_gffb")));

@@ -42,7 +42,7 @@ const char *const kAmounts[] = {"zff", "dhf", "cyf", "zf", "swf", "hcf", "csf", 
 QString amountText(const dw::DataStore &store, int row, const char *column)
 {
     const QVariant value = store.item(row, QLatin1String(column));
-    return value.isNull() ? QString() : Money::fromVariant(value).toString();
+    return value.isNull() ? QString() : Money::fromVariant(value).toPlain();
 }
 
 QList<Line> linesOf(const dw::DataStore &store)
@@ -63,7 +63,7 @@ QStringList sumsOf(const dw::DataStore &store)
     QStringList sums;
     for (const char *name : {"compute_2", "compute_4", "compute_3", "compute_5", "compute_6", "compute_8", "compute_1",
                              "compute_9"})
-        sums << Money::fromVariant(store.evaluate(QLatin1String(name))).toString();
+        sums << Money::fromVariant(store.evaluate(QLatin1String(name))).toPlain();
     return sums;
 }
 

@@ -1,0 +1,133 @@
+#include "reports/revenue/rate_discount_data.h"
+
+#include "platform/dw_store.h"
+#include "platform/money.h"
+#include "platform/transaction.h"
+
+#include <QFont>
+
+#include <cmath>
+
+namespace rate_discount {
+
+namespace {
+
+const QString kFj = QStringLiteral("fj");
+const QString kYfj = QStringLiteral("yfj");
+const QString kZk = QStringLiteral("zk");
+const QString kDays = QStringLiteral("实住天数");
+
+// One read: each history row with its guest's category, the signer of the guest's latest sign
+// bill for the room that names one, and the list price of its pricing mode.
+const QString kSelect = QStringLiteral(
+    "SELECT h.房间名称 AS fjmc, g.客人类别 AS lb, h.客人编号 AS krbh, h.姓名, h.开房处理服务员, h.退房处理服务员, "
+    "h.入住时间, h.退房时间, h.预住天数, h.实住天数, h.预定价格, h.应付价格 AS fj, h.已结账, s.签单人 AS sqr, "
+    "h.记价方式, h.历史编号, h.已提成, h.预付款, h.床位使用数, "
+    "CASE WHEN h.记价方式 = '1' THEN p.价格一 ELSE p.价格四 END AS yfj "
+    "FROM 客房客人入住历史表 h "
+    "LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+    "LEFT JOIN (SELECT 客人编号, 房间号, MAX(签单编号) AS 签单编号 FROM 签单结账表 "
+    "           WHERE TRIM(签单人) <> '' GROUP BY 客人编号, 房间号) b "
+    "ON b.客人编号 = h.客人编号 AND b.房间号 = h.房间名称 "
+    "LEFT JOIN 签单结账表 s ON s.签单编号 = b.签单编号 "
+    "LEFT JOIN 客房规格表 p ON p.规格名称 = h.规格名称 "
+    "WHERE h.退房时间 BETWEEN :t_time1 AND :t_time2 "
+    "ORDER BY h.历史编号");
+
+dw::Column text(const char *name, const char *heading = nullptr, int width = 90)
+{
+    dw::Column c(QString::fromUtf8(name));
+    if (heading)
+        c.heading(QString::fromUtf8(heading)).width(width);
+    else
+        c.hidden();
+    return c;
+}
+
+dw::Column typed(const char *name, dw::Type type)
+{
+    return dw::Column(QString::fromUtf8(name), type).hidden();
+}
+
+dw::Text headerText(const char *name, const char *design, QFont font = {})
+{
+    dw::Text t;
+    t.name = QString::fromLatin1(name);
+    t.text = QString::fromUtf8(design);
+    t.font = font;
+    return t;
+}
+
+// The charge per day: divided by the days stayed (kept to a tenth) when they are set and not 0.
+Money perDay(Money charge, const QVariant &days)
+{
+    const qint64 tenths = days.isNull() ? 0 : std::llround(days.toDouble() * 10.0);
+    return tenths == 0 ? charge : charge.times(10, tenths);
+}
+
+// paid / list to two places, half away from zero, held as a decimal (0.75 for 75%).
+Money rate(Money paid, Money list)
+{
+    return paid.times(100, list.cents());
+}
+
+} // namespace
+
+const dw::Definition &dw_rbb_zkb()
+{
+    static const dw::Definition d = dw::Definition(QStringLiteral("dw_rbb_zkb"))
+            .select(kSelect, {QStringLiteral("t_time1"), QStringLiteral("t_time2")})
+            .column(text("krbh", "客人编号", 110).display(QStringLiteral("[general]")))
+            .column(text("姓名", "姓名", 90))
+            .column(text("lb", "客人类别", 80))
+            .column(text("fjmc", "房间名称", 80))
+            .column(dw::Column(kFj, dw::Type::Decimal).heading(QStringLiteral("租金")).display(QStringLiteral("0.00")).width(90))
+            .column(dw::Column(kYfj, dw::Type::Decimal).heading(QStringLiteral("原租金")).display(QStringLiteral("[general]")).width(90))
+            .column(dw::Column(kZk, dw::Type::Decimal).heading(QStringLiteral("折扣率")).display(QStringLiteral("0.00%")).width(90))
+            .column(text("sqr", "授权人", 90))
+            .column(text("开房处理服务员"))
+            .column(text("退房处理服务员"))
+            .column(typed("入住时间", dw::Type::DateTime))
+            .column(typed("退房时间", dw::Type::DateTime))
+            .column(typed("预住天数", dw::Type::Long))
+            .column(typed("实住天数", dw::Type::Real))
+            .column(typed("预定价格", dw::Type::Decimal))
+            .column(typed("已结账", dw::Type::Long).codeTable(dw::CodeTable{{1, QStringLiteral("已结")}, {0, QStringLiteral("未结")}}))
+            .column(text("记价方式").codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")}, {QStringLiteral("0"), QStringLiteral("按小时")}}))
+            .column(typed("历史编号", dw::Type::Long))
+            .column(typed("已提成", dw::Type::Long))
+            .column(typed("预付款", dw::Type::Decimal))
+            .column(typed("床位使用数", dw::Type::Long))
+            .column(typed("cyf", dw::Type::Decimal))
+            .column(typed("zf", dw::Type::Decimal))
+            .text(headerText("t_5", "客房房价折扣报表", QFont(QStringLiteral("Arial"), 12, QFont::Bold)))
+            .text(headerText("t_3", "打印时间："))
+            .text(headerText("t_2", "报表时间："));
+    return d;
+}
+
+bool build(Transaction &t, const reports::Span &span, const reports::Heading &heading, dw::DataStore &store)
+{
+    store.reset();
+    reports::setHeader(store, {QStringLiteral("t_5"), QStringLiteral("t_3"), QStringLiteral("t_2")}, heading,
+                       QString::fromUtf8(kReportName), span);
+    if (store.retrieve(t, {span.start, span.end}) < 0) {
+        store.reset();
+        return false;
+    }
+    // The slots zk (never read) and yfj, fj (read as stored) take the report's figures.
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        const bool listed = !store.item(row, kYfj).isNull() && !store.itemMoney(row, kYfj).isZero();
+        if (!listed)
+            store.setItem(row, kYfj, QVariant());
+        if (store.item(row, kFj).isNull())
+            continue;
+        const Money paid = perDay(store.itemMoney(row, kFj), store.item(row, kDays));
+        store.setItem(row, kFj, QVariant::fromValue(paid));
+        if (listed)
+            store.setItem(row, kZk, QVariant::fromValue(rate(paid, store.itemMoney(row, kYfj))));
+    }
+    return true;
+}
+
+} // namespace rate_discount
