@@ -319,6 +319,75 @@ private slots:
         QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});
     }
 
+    // 客房房价折扣报表 (查询处理): every history row checked out on the report day, settled or not
+    // (H15 at 23:59:30 is out), in the order written, with the price paid per day (实住天数 0 or
+    // null: the whole charge), the list price (价格一; 价格四 for the hourly H9) and their ratio;
+    // list price 0 and no charge due leave them empty; 卫十一 has no guest row, so no category.
+    void rateDiscounts()
+    {
+        STEP();
+        Day &d = *m_day;
+        QPointer<SheetWindow> w = d.open(kDiscount);
+        QVERIFY(w);
+        setSpan(*w, kDay, kDay);
+        QVERIFY(driver::click(*w, QString::fromLatin1(kDiscount.run)));
+        const QStringList columns{"krbh", "fjmc", "lb", "fj", "yfj", "zk", "sqr"};
+        const QStringList expected{
+            "26-03-09003|101|散客|200.00|200.00|1.00|", "26-03-09004|102|散客|150.00|200.00|0.75|",
+            "26-03-09005|201|散客|100.00|300.00|0.33|", "26-03-09006|202|散客|150.00|300.00|0.50|",
+            "26-03-10001|201|散客|100.00|300.00|0.33|", "26-03-10001|202|散客|300.00|300.00|1.00|",
+            "26-03-09001|103|散客|200.00|200.00|1.00|", "26-03-09001|103|散客|180.00|200.00|0.90|",
+            "26-03-10003|102|散客|40.00|80.00|0.50|",   "26-03-09002|301|散客|0.00|||",
+            "26-03-09002|301|散客|0.00|||",             "26-03-10002|101|团体|200.00|200.00|1.00|",
+            "26-03-10002|102|团体|160.00|200.00|0.80|", "26-03-10005|301||50.00|||",
+            "26-03-10004|201|散客|300.00|300.00|1.00|", "26-03-10007|103|散客||200.00||"};
+        QCOMPARE(lines(resultOf(*w, kDiscount), columns), expected);
+        QCOMPARE(d.printed(*w, kDiscount, columns), expected);
+        const QStringList file = d.exported(*w, kDiscount, QString::fromLatin1(kDiscount.window));
+        QCOMPARE(file.size(), expected.size());
+        QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});
+    }
+
+    // 客房营业流水报表 (经理查询): a line per stay settled on the report day, by settlement time; a
+    // guest's charges in a room over all time on the first line of the pair only (郑六's second
+    // line in 103, 冯八's in 301), the sundry split by item (洗衣费 under 杂费; the nameless 8.00 of
+    // 卫十一 in none), no room fee and no total for H17, no type for 卫十一 after 秦十五's line.
+    void roomJournal()
+    {
+        STEP();
+        Day &d = *m_day;
+        QPointer<SheetWindow> w = d.open(kJournal);
+        QVERIFY(w);
+        setSpan(*w, kDay, kDay);
+        QVERIFY(driver::click(*w, QString::fromLatin1(kJournal.run)));
+        const QStringList columns{"fjh", "krbh", "krlx", "zff", "dhf", "cyf", "zf", "swf", "hcf", "csf", "hj"};
+        const QStringList expected{
+            "202|26-03-09006|商务客人|150.00|0.00|0.00|0.00|0.00|0.00|0.00|150.00",
+            "201|26-03-09005|商务客人|100.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00",
+            "101|26-03-09003|商务客人|200.00|20.00|30.00|25.00|20.00|0.00|0.00|295.00",
+            "102|26-03-09004|协议客人|150.00|0.00|0.00|0.00|0.00|0.00|0.00|150.00",
+            "301|26-03-09002|会议客人|0.00|0.00|0.00|0.00|0.00|100.00|0.00|100.00",
+            "102|26-03-10003|钟点客人|40.00|0.00|0.00|0.00|0.00|0.00|0.00|40.00",
+            "103|26-03-09001|商务客人|200.00|6.00|0.00|0.00|0.00|0.00|15.00|221.00",
+            "103|26-03-09001|商务客人|180.00|0.00|0.00|0.00|0.00|0.00|0.00|180.00",
+            "301|26-03-09002|会议客人|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
+            "103|26-03-10007|商务客人||0.00|0.00|0.00|0.00|0.00|0.00|",
+            "301|26-03-10005||50.00|0.00|0.00|0.00|0.00|0.00|0.00|50.00",
+            "101|26-03-10002|团队客人|200.00|0.00|0.00|0.00|0.00|0.00|0.00|200.00",
+            "102|26-03-10002|团队客人|160.00|0.00|0.00|0.00|0.00|0.00|0.00|160.00",
+            "201|26-03-10001|商务客人|100.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00",
+            "202|26-03-10001|商务客人|300.00|20.00|50.00|0.00|0.00|0.00|0.00|370.00"};
+        const dw::DataStore &store = resultOf(*w, kJournal);
+        QCOMPARE(lines(store, columns), expected);
+        QStringList totals;
+        for (const char *column : {"zff", "dhf", "cyf", "zf", "swf", "hcf", "csf", "hj"})
+            totals << sum(store, QLatin1String(column));
+        QCOMPARE(totals.join(QLatin1Char(' ')), QStringLiteral("1830.00 46.00 80.00 25.00 20.00 100.00 15.00 2116.00"));
+        QCOMPARE(d.printed(*w, kJournal, columns), expected);
+        QCOMPARE(d.exported(*w, kJournal, QString::fromLatin1(kJournal.window)).size(), expected.size());
+        QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});
+    }
+
     // 客房收益按时间分组报表 (经理查询) runs at open over the 30 days up to today: the report
     // day's settled stays make one group (H1..H15 and H17: 16 stays, 1880.00). Without the range
     // every settled stay counts: the year end adds two groups of 200.00 and one stay each, so
