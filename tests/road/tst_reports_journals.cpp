@@ -5,6 +5,7 @@
 #include "platform/transaction.h"
 #include "report_fixture.h"
 #include "reports/revenue/income_by_time_data.h"
+#include "reports/revenue/rate_discount_data.h"
 #include "reports/revenue/room_journal_data.h"
 #include "reports/revenue/room_takings_data.h"
 #include "test_database.h"
@@ -145,6 +146,18 @@ private slots:
                      QStringList({due.toPlain(), calls.toPlain(), meals.toPlain(), other.toPlain(), business.toPlain(),
                                   meeting.toPlain(), shop.toPlain(),
                                   (due + calls + meals + other + business + meeting + shop).toPlain()}));
+
+            // The rate discounts: every history row checked out in the span, settled or not, with
+            // its room type's list price by the day or by the hour.
+            dw::DataStore rates(rate_discount::dw_rbb_zkb());
+            QVERIFY2(rate_discount::build(t, span, heading, rates), qPrintable(t.sqlerrtext));
+            const QString checkedOut = QStringLiteral(" FROM 客房客人入住历史表 h LEFT JOIN 客房规格表 p ON p.规格名称 = h.规格名称 "
+                                                      "WHERE h.退房时间 BETWEEN ? AND ?");
+            QCOMPARE(rates.rowCount(), int(count(t, QStringLiteral("SELECT COUNT(*)") + checkedOut, binds(span))));
+            QCOMPARE(sum(rates, "yfj"),
+                     money(t, QStringLiteral("SELECT SUM(CASE WHEN h.记价方式 = '1' THEN p.价格一 ELSE p.价格四 END)") + checkedOut,
+                           binds(span))
+                         .toPlain());
         }
 
         QVERIFY2(takenIn && settledAny, qPrintable(day.report()));
