@@ -107,6 +107,8 @@ QString sum(const dw::DataStore &store, const QString &column)
     return total.toPlain();
 }
 
+void setSpan(SheetWindow &w, const QDate &first, const QDate &last, const QString &endDigits = QStringLiteral("2359"));
+
 struct Day {
     TemporarySettings settings;
     FakeServerClock server{kMorning};
@@ -173,7 +175,31 @@ struct Day {
     {
         if (!frame_drive::chooseMenuItem(QString::fromUtf8(report.item), where))
             return nullptr;
-        return activeWindow<SheetWindow>(report.window);
+        QPointer<SheetWindow> w = activeWindow<SheetWindow>(report.window);
+        if (w && !w->findChild<dw::DataWindow *>(QString::fromLatin1(report.result))) {
+            QTest::qFail(qPrintable(QStringLiteral("%1 has no report %2").arg(QLatin1String(report.window), QLatin1String(report.result))),
+                         where.file_name(), int(where.line()));
+            return nullptr;
+        }
+        return w;
+    }
+
+    // The report window opened from the menu and run over the report day (00:00 to 23:59).
+    QPointer<SheetWindow> runOverTheDay(const Report &report, const driver::Where &where = driver::Where::current())
+    {
+        QPointer<SheetWindow> w = open(report, where);
+        if (w) {
+            setSpan(*w, kDay, kDay);
+            driver::click(*w, QString::fromLatin1(report.run), where);
+        }
+        return w;
+    }
+
+    // A text report printed and exported: the printed lines, then how many lines the file has.
+    QStringList printedAndExported(SheetWindow &w, const Report &report, const QStringList &columns)
+    {
+        return printed(w, report, columns)
+               + QStringList{QStringLiteral("%1 lines").arg(exported(w, report, QString::fromLatin1(report.window)).size())};
     }
 
     // The preview the print button opened, printed and closed: the rows it showed under `columns`,
@@ -239,7 +265,7 @@ dw::DataStore &resultOf(SheetWindow &w, const Report &report)
 
 // The span as the manager sets it: both dates picked, the start time cleared, the end time's
 // digits typed (the mask skips its colon).
-void setSpan(SheetWindow &w, const QDate &first, const QDate &last, const QString &endDigits = QStringLiteral("2359"))
+void setSpan(SheetWindow &w, const QDate &first, const QDate &last, const QString &endDigits)
 {
     child<uo_comctl_datetime>(w, QStringLiteral("uo_1"))->of_setdatetime(QDateTime(first, QTime(0, 0)));
     child<uo_comctl_datetime>(w, QStringLiteral("uo_2"))->of_setdatetime(QDateTime(last, QTime(0, 0)));
@@ -300,10 +326,8 @@ private slots:
         QFETCH(int, which);
         Day &d = *m_day;
         const Report &report = which == 0 ? kConsumption : kBusiness;
-        QPointer<SheetWindow> w = d.open(report);
+        QPointer<SheetWindow> w = d.runOverTheDay(report);
         QVERIFY(w);
-        setSpan(*w, kDay, kDay);
-        QVERIFY(driver::click(*w, QString::fromLatin1(report.run)));
         const QStringList columns{"lb", "fjlb", "zff", "dhf", "cyf", "zf", "hj"};
         const QStringList expected{"101|标准间|0.00|12.00|30.00|45.00|87.00",  "102|标准间|0.00|0.00|0.00|0.00|0.00",
                                    "103|标准间|180.00|6.00|0.00|15.00|201.00", "201|豪华间|0.00|0.00|40.00|0.00|40.00",
@@ -327,10 +351,8 @@ private slots:
     {
         STEP();
         Day &d = *m_day;
-        QPointer<SheetWindow> w = d.open(kDiscount);
+        QPointer<SheetWindow> w = d.runOverTheDay(kDiscount);
         QVERIFY(w);
-        setSpan(*w, kDay, kDay);
-        QVERIFY(driver::click(*w, QString::fromLatin1(kDiscount.run)));
         const QStringList columns{"krbh", "fjmc", "lb", "fj", "yfj", "zk", "sqr"};
         const QStringList expected{
             "26-03-09003|101|散客|200.00|200.00|1.00|", "26-03-09004|102|散客|150.00|200.00|0.75|",
@@ -342,9 +364,7 @@ private slots:
             "26-03-10002|102|团体|160.00|200.00|0.80|", "26-03-10005|301||50.00|||",
             "26-03-10004|201|散客|300.00|300.00|1.00|", "26-03-10007|103|散客||200.00||"};
         QCOMPARE(lines(resultOf(*w, kDiscount), columns), expected);
-        QCOMPARE(d.printed(*w, kDiscount, columns), expected);
-        const QStringList file = d.exported(*w, kDiscount, QString::fromLatin1(kDiscount.window));
-        QCOMPARE(file.size(), expected.size());
+        QCOMPARE(d.printedAndExported(*w, kDiscount, columns), expected + QStringList{"16 lines"});
         QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});
     }
 
@@ -356,10 +376,8 @@ private slots:
     {
         STEP();
         Day &d = *m_day;
-        QPointer<SheetWindow> w = d.open(kJournal);
+        QPointer<SheetWindow> w = d.runOverTheDay(kJournal);
         QVERIFY(w);
-        setSpan(*w, kDay, kDay);
-        QVERIFY(driver::click(*w, QString::fromLatin1(kJournal.run)));
         const QStringList columns{"fjh", "krbh", "krlx", "zff", "dhf", "cyf", "zf", "swf", "hcf", "csf", "hj"};
         const QStringList expected{
             "202|26-03-09006|商务客人|150.00|0.00|0.00|0.00|0.00|0.00|0.00|150.00",
@@ -383,8 +401,7 @@ private slots:
         for (const char *column : {"zff", "dhf", "cyf", "zf", "swf", "hcf", "csf", "hj"})
             totals << sum(store, QLatin1String(column));
         QCOMPARE(totals.join(QLatin1Char(' ')), QStringLiteral("1830.00 46.00 80.00 25.00 20.00 100.00 15.00 2116.00"));
-        QCOMPARE(d.printed(*w, kJournal, columns), expected);
-        QCOMPARE(d.exported(*w, kJournal, QString::fromLatin1(kJournal.window)).size(), expected.size());
+        QCOMPARE(d.printedAndExported(*w, kJournal, columns), expected + QStringList{"15 lines"});
         QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});
     }
 
@@ -421,6 +438,60 @@ private slots:
         QVERIFY(driver::click(*w, QStringLiteral("rb_5")));  // the year layout
         QCOMPARE(lines(resultOf(*w, kIncome), columns), (QStringList{"200.00|1", "2080.00|17"}));
         QCOMPARE(d.messages.texts(), (QStringList{QStringLiteral("确定现在立即打印？"), QStringLiteral("数据导出成功！")}));
+    }
+
+    // 客房收益按房间汇总报表 (经理查询) opens on its own and runs over the 30 days up to today 00:00,
+    // which holds the report day whole (H15 at 23:59:30 too). Over the report day to 23:59 (H15
+    // out): per room the settled amount, units (实住天数; H5's 0, H10's null), stays and the
+    // amount per unit; then by room type.
+    void revenueByRoom()
+    {
+        STEP();
+        Day &d = *m_day;
+        QPointer<SheetWindow> w = d.open(kByRoom);
+        QVERIFY(w);
+        driver::settle();
+        const QStringList columns{"房间名称", "规格名称", "应付价格", "实住天数", "总人次", "均价"};
+        const auto totals = [&] {
+            const dw::DataStore &store = resultOf(*w, kByRoom);
+            return QStringList{sum(store, QStringLiteral("应付价格")), sum(store, QStringLiteral("实住天数")),
+                               QString::number(store.rowCount())};
+        };
+        QCOMPARE(lines(resultOf(*w, kByRoom), columns).last(), QStringLiteral("301|特价间|100.00|3.0|4|33.33"));
+        QCOMPARE(sum(resultOf(*w, kByRoom), QStringLiteral("应付价格")), QStringLiteral("1880.00"));
+
+        setSpan(*w, kDay, kDay);
+        QVERIFY(driver::click(*w, QString::fromLatin1(kByRoom.run)));
+        const QStringList byRoom{"101|标准间|400.00|2.0|2|200.00", "102|标准间|350.00|3.0|3|116.67",
+                                 "103|标准间|380.00|3.0|3|126.67", "201|豪华间|200.00|1.0|2|200.00",
+                                 "202|豪华间|450.00|2.0|2|225.00", "301|特价间|50.00|2.0|3|25.00"};
+        QCOMPARE(lines(resultOf(*w, kByRoom), columns), byRoom);
+        QCOMPARE(totals(), (QStringList{"1830.00", "13.00", "6"}));
+        QCOMPARE(resultOf(*w, kByRoom).text(QStringLiteral("t_5")),
+                 QStringLiteral("报告营业期间：2026年03月10日(00:00:00) 至 2026年03月10日(23:59:00)"));
+        QCOMPARE(d.printed(*w, kByRoom, columns), byRoom);
+        QCOMPARE(d.exported(*w, kByRoom, QStringLiteral("rooms")), QStringList{QStringLiteral("数据导出成功！")});
+
+        QVERIFY(driver::click(*w, QStringLiteral("rb_2")));
+        QCOMPARE(lines(resultOf(*w, kByRoom), {"规格名称", "应付价格", "实住天数", "总人次", "均价"}),
+                 (QStringList{"标准间|1130.00|8.0|8|141.25", "豪华间|650.00|3.0|4|216.67", "特价间|50.00|2.0|3|25.00"}));
+        QCOMPARE(d.messages.texts(), (QStringList{QStringLiteral("确定现在立即打印？"), QStringLiteral("数据导出成功！")}));
+    }
+
+    // 免费房报表 (经理查询): the stays settled on the report day with 折扣 0 or none: 李三's (none),
+    // 冯八's two in 301 (0), his settled 会场费 100.00 on the first of them only.
+    void complimentaryRooms()
+    {
+        STEP();
+        Day &d = *m_day;
+        QPointer<SheetWindow> w = d.runOverTheDay(kFree);
+        QVERIFY(w);
+        const QStringList columns{"krbh", "fjmc", "折扣", "应付价格", "dhf", "cyf", "zf"};
+        const QStringList expected{"26-03-09005|201||100.00|0.00|0.00|0.00", "26-03-09002|301|0|0.00|0.00|0.00|100.00",
+                                   "26-03-09002|301|0|0.00|0.00|0.00|0.00"};
+        QCOMPARE(lines(resultOf(*w, kFree), columns), expected);
+        QCOMPARE(d.printedAndExported(*w, kFree, columns), expected + QStringList{"3 lines"});
+        QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});
     }
 
 private:
