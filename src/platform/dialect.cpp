@@ -112,7 +112,9 @@ QString Dialect::datePart(DatePart part, const QString &expr) const
 QString Dialect::dateText(const QString &expr) const
 {
     switch (m_backend) {
-    case Backend::Sqlite: return QStringLiteral("strftime('%Y-%m-%d', %1)").arg(expr);
+    // The stored and bound text begins with the date (canonical form); cutting it is much
+    // cheaper than reading it as a time on long reports.
+    case Backend::Sqlite: return QStringLiteral("substr(%1, 1, 10)").arg(expr);
     case Backend::Postgres: return QStringLiteral("to_char(CAST(%1 AS TIMESTAMP), 'YYYY-MM-DD')").arg(expr);
     case Backend::SqlServer: return QStringLiteral("CONVERT(CHAR(10), %1, 23)").arg(expr);
     }

@@ -107,13 +107,14 @@ std::optional<bool> saveAsTextChosen(const DataStore &store, QWidget *parent)
     return saveAsText(store, path);
 }
 
-std::optional<bool> saveAsSpreadsheetChosen(const DataStore &store, QWidget *parent)
+std::optional<QString> spreadsheetNameChosen(QWidget *parent)
 {
     QString path;
-    if (files::getFileSaveName(QString(), path, QStringLiteral("xlsx"), QStringLiteral("Excel (*.xlsx),*.xlsx"), parent)
+    if (files::getFileSaveName(QStringLiteral("另存为"), path, QStringLiteral("xlsx"),
+                               QStringLiteral("Excel 文件 (*.xlsx),*.xlsx"), parent)
         != 1)
         return std::nullopt;
-    return saveAsSpreadsheet(store, path);
+    return path;
 }
 
 } // namespace dw

@@ -24,8 +24,8 @@ std::optional<bool> saveAsTextChosen(const DataStore &store, QWidget *parent);
 // hidden ones too, numbers and times as such. False when the file cannot be written.
 bool saveAsSpreadsheet(const DataStore &store, const QString &path);
 
-// The platform's save dialog for an ".xlsx" file, then saveAsSpreadsheet. None when the
-// operator cancels; else whether the file was written.
-std::optional<bool> saveAsSpreadsheetChosen(const DataStore &store, QWidget *parent);
+// The platform's save dialog for an ".xlsx" file: the path chosen, none when the operator
+// cancels.
+std::optional<QString> spreadsheetNameChosen(QWidget *parent);
 
 } // namespace dw

@@ -149,18 +149,19 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
 template <class Window>
 void BasicReportWindow<Window>::buildSpan()
 {
-    // "从", start date (and time), "到", end date (and time), in one row inside gb_3.
+    // "从", start date (and time), "到", end date (and time), in one row inside gb_3, below the
+    // room its caption takes.
     const bool times = m_options.timeBoxes;
     gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(5, 0, spanBoxWidth(times), kStripHeight));
     gb_3->setTitle(m_options.spanCaption);
-    st_6 = ui::label(this, "st_6", QStringLiteral("从"), units::rect(55, 84, 64, 60));
-    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(123, 64, 720, 96));
+    st_6 = ui::label(this, "st_6", QStringLiteral("从"), units::rect(55, 96, 64, 60));
+    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(123, 76, 720, 96));
     const int second = times ? 1180 : 870;
-    st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(second, 84, 64, 60));
-    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(second + 68, 64, 720, 96));
+    st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(second, 96, 64, 60));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(second + 68, 76, 720, 96));
     if (times) {
-        em_1 = timeBox(this, "em_1", units::rect(855, 64, 300, 96));
-        em_2 = timeBox(this, "em_2", units::rect(1980, 64, 300, 96));
+        em_1 = timeBox(this, "em_1", units::rect(855, 76, 300, 96));
+        em_2 = timeBox(this, "em_2", units::rect(1980, 76, 300, 96));
         em_2->setText(m_options.endTime);
     }
 }
@@ -306,10 +307,8 @@ void BasicReportWindow<Window>::onOpen()
         showButtonSet(m_skinApplied);
     if (uo_1 && m_options.startDaysBack > 0)
         uo_1->of_setdatetime(QDateTime(pcNow().date().addDays(-m_options.startDaysBack), QTime(0, 0)));
-    if constexpr (std::is_same_v<Window, SheetWindow>) {
-        if (m_options.placement == Placement::TopLevel)
-            this->centre();
-    }
+    if constexpr (std::is_same_v<Window, SheetWindow>)
+        this->centre();
     if (m_options.runAtOpen)
         QTimer::singleShot(0, this, [this] { run(); });
 }

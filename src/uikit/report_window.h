@@ -38,7 +38,8 @@ class Definition;
 //  - Close: closes the window once the click has been handled; nothing is asked or kept.
 //  - Row click (when highlighting): a row clicked becomes current and the only one highlighted;
 //    a click outside the rows changes nothing; headings never sort.
-//  - Open: the skin step first (when the window takes a skin), the first dates, and, when the
+//  - Open: the skin step first (when the window takes a skin), the first dates, the window
+//    centred (in the work area, or on the screen when it is a window of its own), and, when the
 //    window runs at open, run() once, queued after the open event.
 // A window is one class deriving from this (a declaration of its options and controls) that
 // hands its figures to a widget-free builder. A window that needs more (radio buttons, its own
@@ -60,7 +61,10 @@ enum class Export { Text, Spreadsheet, None };
 // Where the window opens.
 enum class Placement {
     Sheet,     // a sheet of the frame's work area
-    TopLevel,  // a window of its own beside the frame; several may be open at once
+    // A window of its own beside the frame, kept in front of it. Several may be open at once,
+    // beside the work window: only a menu row that records it makes it the work window, which the
+    // next such row closes.
+    TopLevel,
 };
 
 // Names and captions of the command buttons; an empty name: the window has no such button.

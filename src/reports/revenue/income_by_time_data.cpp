@@ -8,6 +8,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 
 namespace income_by_time {
 
@@ -78,46 +79,13 @@ QString amountText(Money amount)
 
 } // namespace
 
-const dw::Definition &dw_report_income12()
-{
-    static const dw::Definition d = groupLayout("dw_report_income12", Grouping::Day);
-    return d;
-}
-
-const dw::Definition &dw_report_income22()
-{
-    static const dw::Definition d = groupLayout("dw_report_income22", Grouping::Week);
-    return d;
-}
-
-const dw::Definition &dw_report_income32()
-{
-    static const dw::Definition d = groupLayout("dw_report_income32", Grouping::Month);
-    return d;
-}
-
-const dw::Definition &dw_report_income42()
-{
-    static const dw::Definition d = groupLayout("dw_report_income42", Grouping::Quarter);
-    return d;
-}
-
-const dw::Definition &dw_report_income52()
-{
-    static const dw::Definition d = groupLayout("dw_report_income52", Grouping::Year);
-    return d;
-}
-
 const dw::Definition &layoutOf(Grouping grouping)
 {
-    switch (grouping) {
-    case Grouping::Day: return dw_report_income12();
-    case Grouping::Week: return dw_report_income22();
-    case Grouping::Month: return dw_report_income32();
-    case Grouping::Quarter: return dw_report_income42();
-    case Grouping::Year: return dw_report_income52();
-    }
-    return dw_report_income12();
+    static const std::array<dw::Definition, 5> layouts{
+        groupLayout("dw_report_income12", Grouping::Day), groupLayout("dw_report_income22", Grouping::Week),
+        groupLayout("dw_report_income32", Grouping::Month), groupLayout("dw_report_income42", Grouping::Quarter),
+        groupLayout("dw_report_income52", Grouping::Year)};
+    return layouts.at(std::size_t(grouping));
 }
 
 const dw::Definition &d_income_stays()

@@ -27,12 +27,8 @@ namespace income_by_time {
 
 enum class Grouping { Day, Week, Month, Quarter, Year };
 
-// The five report layouts (day, week, month, quarter, year), and the one of a grouping.
-const dw::Definition &dw_report_income12();
-const dw::Definition &dw_report_income22();
-const dw::Definition &dw_report_income32();
-const dw::Definition &dw_report_income42();
-const dw::Definition &dw_report_income52();
+// The report layout of a grouping: dw_report_income12 (day), 22 (week), 32 (month), 42 (quarter),
+// 52 (year).
 const dw::Definition &layoutOf(Grouping grouping);
 
 // The stays of a range, one line each: 时间 (timed), 应付价格, 历史编号.

@@ -21,15 +21,14 @@ const QString kDays = QStringLiteral("实住天数");
 // bill for the room that names one, and the list price of its pricing mode.
 const QString kSelect = QStringLiteral(
     "SELECT h.房间名称 AS fjmc, g.客人类别 AS lb, h.客人编号 AS krbh, h.姓名, h.开房处理服务员, h.退房处理服务员, "
-    "h.入住时间, h.退房时间, h.预住天数, h.实住天数, h.预定价格, h.应付价格 AS fj, h.已结账, s.签单人 AS sqr, "
+    "h.入住时间, h.退房时间, h.预住天数, h.实住天数, h.预定价格, h.应付价格 AS fj, h.已结账, "
+    "(SELECT s.签单人 FROM 签单结账表 s WHERE s.签单编号 = "
+    "   (SELECT MAX(b.签单编号) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND b.房间号 = h.房间名称 "
+    "    AND TRIM(b.签单人) <> '')) AS sqr, "
     "h.记价方式, h.历史编号, h.已提成, h.预付款, h.床位使用数, "
     "CASE WHEN h.记价方式 = '1' THEN p.价格一 ELSE p.价格四 END AS yfj "
     "FROM 客房客人入住历史表 h "
     "LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
-    "LEFT JOIN (SELECT 客人编号, 房间号, MAX(签单编号) AS 签单编号 FROM 签单结账表 "
-    "           WHERE TRIM(签单人) <> '' GROUP BY 客人编号, 房间号) b "
-    "ON b.客人编号 = h.客人编号 AND b.房间号 = h.房间名称 "
-    "LEFT JOIN 签单结账表 s ON s.签单编号 = b.签单编号 "
     "LEFT JOIN 客房规格表 p ON p.规格名称 = h.规格名称 "
     "WHERE h.退房时间 BETWEEN :t_time1 AND :t_time2 "
     "ORDER BY h.历史编号");

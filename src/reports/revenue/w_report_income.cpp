@@ -62,7 +62,7 @@ QDate pickerDate(uo_comctl_datetime *picker)
 } // namespace
 
 w_report_income::w_report_income(QWidget *parent)
-    : reports::ReportWindow(QString::fromLatin1(names::w_report_income), windowOptions(), income_by_time::dw_report_income12(),
+    : reports::ReportWindow(QString::fromLatin1(names::w_report_income), windowOptions(), income_by_time::layoutOf(Grouping::Day),
                             parent)
 {
     gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(10, 0, 3770, 340));
@@ -144,7 +144,7 @@ void w_report_income::run()
     if (!income_by_time::fillGroups(t, m_lastRange, m_grouping, store())) {
         // A failed read is not shown as a report of nothing.
         showFigures({});
-        msg::messageBox(QStringLiteral("错误"), t.sqlerrtext, msg::Icon::StopSign);
+        msg::messageBox(QStringLiteral("错误"), t.failureReason(), msg::Icon::StopSign);
         return;
     }
     showFigures(income_by_time::figuresOf(store()));
@@ -158,13 +158,17 @@ void w_report_income::showFigures(const income_by_time::Figures &texts)
 
 void w_report_income::exportStays()
 {
+    // The file first: the stays are read only for a file to write.
+    const std::optional<QString> path = dw::spreadsheetNameChosen(this);
+    if (!path)
+        return;
     Transaction &t = db::sqlca();
     dw::DataStore stays(income_by_time::d_income_stays());
     if (!income_by_time::fillStays(t, m_lastRange, stays)) {
-        msg::messageBox(QStringLiteral("错误"), t.sqlerrtext, msg::Icon::StopSign);
+        msg::messageBox(QStringLiteral("错误"), t.failureReason(), msg::Icon::StopSign);
         return;
     }
-    if (dw::saveAsSpreadsheetChosen(stays, this).value_or(false))
+    if (dw::saveAsSpreadsheet(stays, *path))
         msg::messageBox(QStringLiteral("成功"), QStringLiteral("数据导出成功！"));
 }
 

@@ -2,7 +2,6 @@
 
 #include "hotel/report_heading.h"
 #include "platform/dw_control.h"
-#include "platform/messagebox.h"
 #include "platform/transaction.h"
 #include "reports/revenue/names.h"
 #include "reports/revenue/rate_discount_data.h"
@@ -27,15 +26,9 @@ w_search_zkbb::w_search_zkbb(QWidget *parent)
 {
 }
 
-void w_search_zkbb::onOpen()
-{
-    reports::ReportWindow::onOpen();
-    centre();
-}
-
 void w_search_zkbb::run()
 {
     Transaction &t = result()->transObject();
     if (!rate_discount::build(t, span(), reports::currentHeading(), store()))
-        msg::messageBox(QStringLiteral("错误"), t.sqlerrtext, msg::Icon::StopSign);
+        failedRead(t);
 }

@@ -9,7 +9,6 @@ class w_search_zkbb : public reports::ReportWindow {
     Q_OBJECT
 public:
     explicit w_search_zkbb(QWidget *parent = nullptr);
-    void onOpen() override;
 
 protected:
     void run() override;

@@ -193,7 +193,7 @@ private slots:
         TestDatabase database;
         REQUIRE_DATABASE(database);
         QVERIFY(addStays(database.sqlca(), stays));
-        dw::DataStore report(income_by_time::dw_report_income12());
+        dw::DataStore report(income_by_time::layoutOf(Grouping::Day));
         QVERIFY2(income_by_time::fillGroups(database.sqlca(), days("2026-06-01", "2026-06-30"), Grouping::Day, report),
                  qPrintable(database.sqlca().sqlerrtext));
         QCOMPARE(figureTexts(income_by_time::figuresOf(report)), figures);
@@ -267,7 +267,7 @@ private slots:
         TestDatabase database;
         REQUIRE_DATABASE(database);
         QVERIFY(addStays(database.sqlca(), kRangeStays));
-        dw::DataStore groups(income_by_time::dw_report_income12());
+        dw::DataStore groups(income_by_time::layoutOf(Grouping::Day));
         QVERIFY(income_by_time::fillGroups(database.sqlca(), range, Grouping::Day, groups));
         QCOMPARE(lines(groups, Grouping::Day), report);
         // The export reads the same stays, one line each.
@@ -369,7 +369,7 @@ private slots:
             ScriptedFiles files;
             files.answer(QString());
             QVERIFY(driver::click(*f.window, QStringLiteral("cb_5")));
-            QCOMPARE(files.titles().size(), 1);
+            QCOMPARE(files.titles(), QStringList{QStringLiteral("另存为")});
         }
         QVERIFY(f.messages.boxes().isEmpty());
         QVERIFY(QDir(dir.path()).isEmpty());

@@ -6,6 +6,7 @@
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
 #include "platform/globals.h"
+#include "platform/inifile.h"
 #include "platform/money.h"
 #include "platform/text.h"
 #include "printing/preview/names.h"
@@ -15,6 +16,7 @@
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
+#include "uikit/w_renskin.h"
 #include "window_driver.h"
 
 #include <QDir>
@@ -158,7 +160,8 @@ class TestReportFrame : public QObject {
 
 private slots:
     // Each window opens on today in both pickers, no start time (00:00) and "23:59", an empty
-    // report under its design texts, the note under it; the run reads today 00:00 to 23:59:00.
+    // report under its design texts, the note under it, and no skin of its own even with skins
+    // on; the run reads today 00:00 to 23:59:00.
     void opensOnTodayAndRunsIt_data()
     {
         QTest::addColumn<bool>("business");
@@ -171,9 +174,12 @@ private slots:
         const Report &report = business ? kBusiness : kConsumption;
         Fixture f;
         REQUIRE_DATABASE(f.database);
+        ini::setProfileString(QStringLiteral("log.ini"), QStringLiteral("skin"), QStringLiteral("enable"), QStringLiteral("1"));
         QPointer<SheetWindow> w = f.open(report);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString::fromUtf8(report.title));
+        QCOMPARE(child<ole_skin>(*w, QStringLiteral("ole_1"))->loadedPath(), QString());
+        QVERIFY(!child<QLabel>(*w, QStringLiteral("st_6"))->property(ole_skin::kElementProperty).isValid());
         const bool sheet = qobject_cast<QMdiSubWindow *>(w->parentWidget()) != nullptr;
         QCOMPARE(sheet, !business);
         if (business)
@@ -200,7 +206,8 @@ private slots:
     }
 
     // The export writes the rows as quoted, tab-separated GBK text with CR LF under the chosen
-    // name, ".xls" added, amounts in the general number format, and says nothing; a cancelled dialog writes nothing and says nothing.
+    // name, ".xls" added, amounts in the general number format, and says nothing; a cancelled
+    // dialog writes nothing and says nothing.
     void exportsText()
     {
         Fixture f;
