@@ -457,14 +457,14 @@ private slots:
             return QStringList{sum(store, QStringLiteral("应付价格")), sum(store, QStringLiteral("实住天数")),
                                QString::number(store.rowCount())};
         };
-        QCOMPARE(lines(resultOf(*w, kByRoom), columns).last(), QStringLiteral("301|特价间|100.00|3.0|4|33.33"));
+        QCOMPARE(lines(resultOf(*w, kByRoom), columns).last(), QStringLiteral("301|特价间|100.00|3.00|4|33.33"));
         QCOMPARE(sum(resultOf(*w, kByRoom), QStringLiteral("应付价格")), QStringLiteral("1880.00"));
 
         setSpan(*w, kDay, kDay);
         QVERIFY(driver::click(*w, QString::fromLatin1(kByRoom.run)));
-        const QStringList byRoom{"101|标准间|400.00|2.0|2|200.00", "102|标准间|350.00|3.0|3|116.67",
-                                 "103|标准间|380.00|3.0|3|126.67", "201|豪华间|200.00|1.0|2|200.00",
-                                 "202|豪华间|450.00|2.0|2|225.00", "301|特价间|50.00|2.0|3|25.00"};
+        const QStringList byRoom{"101|标准间|400.00|2.00|2|200.00", "102|标准间|350.00|3.00|3|116.67",
+                                 "103|标准间|380.00|3.00|3|126.67", "201|豪华间|200.00|1.00|2|200.00",
+                                 "202|豪华间|450.00|2.00|2|225.00", "301|特价间|50.00|2.00|3|25.00"};
         QCOMPARE(lines(resultOf(*w, kByRoom), columns), byRoom);
         QCOMPARE(totals(), (QStringList{"1830.00", "13.00", "6"}));
         QCOMPARE(resultOf(*w, kByRoom).text(QStringLiteral("t_5")),
@@ -474,7 +474,7 @@ private slots:
 
         QVERIFY(driver::click(*w, QStringLiteral("rb_2")));
         QCOMPARE(lines(resultOf(*w, kByRoom), {"规格名称", "应付价格", "实住天数", "总人次", "均价"}),
-                 (QStringList{"标准间|1130.00|8.0|8|141.25", "豪华间|650.00|3.0|4|216.67", "特价间|50.00|2.0|3|25.00"}));
+                 (QStringList{"标准间|1130.00|8.00|8|141.25", "豪华间|650.00|3.00|4|216.67", "特价间|50.00|2.00|3|25.00"}));
         QCOMPARE(d.messages.texts(), (QStringList{QStringLiteral("确定现在立即打印？"), QStringLiteral("数据导出成功！")}));
     }
 
