@@ -4,7 +4,6 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/dw_export.h"
-#include "platform/file_dialogs.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
 #include "platform/transaction.h"
@@ -349,19 +348,20 @@ void BasicReportWindow<Window>::exportResult()
         // What became of the file is not reported.
         dw::saveAsTextChosen(rows, this);
         break;
-    case Export::Spreadsheet: {
-        QString path;
-        if (files::getFileSaveName(QStringLiteral("另存为"), path, QStringLiteral("xlsx"),
-                                   QStringLiteral("Excel 文件 (*.xlsx),*.xlsx"), this)
-            != 1)
-            return;
-        if (dw::saveAsSpreadsheet(rows, path))
-            msg::messageBox(QStringLiteral("成功"), QStringLiteral("数据导出成功！"), msg::Icon::Information);
+    case Export::Spreadsheet:
+        if (const std::optional<QString> path = dw::spreadsheetNameChosen(this))
+            saveSpreadsheet(rows, *path);
         break;
-    }
     case Export::None:
         break;
     }
+}
+
+template <class Window>
+void BasicReportWindow<Window>::saveSpreadsheet(const dw::DataStore &rows, const QString &path)
+{
+    if (dw::saveAsSpreadsheet(rows, path))
+        msg::messageBox(QStringLiteral("成功"), QStringLiteral("数据导出成功！"), msg::Icon::Information);
 }
 
 template <class Window>

@@ -148,6 +148,8 @@ protected:
     // What run() shows when its builder's read failed: one "错误" box with the database's text
     // (the builder has left the report empty, its header set).
     void failedRead(const Transaction &t);
+    // Saves rows as a spreadsheet at `path`, with "数据导出成功！" (title "成功") on success only.
+    void saveSpreadsheet(const dw::DataStore &rows, const QString &path);
     // Whether the skin step applied a skin (after onOpen's skin step).
     bool skinApplied() const { return m_skinApplied; }
 

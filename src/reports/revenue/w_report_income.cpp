@@ -5,7 +5,6 @@
 #include "platform/dw_control.h"
 #include "platform/dw_export.h"
 #include "platform/dw_store.h"
-#include "platform/messagebox.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "reports/revenue/names.h"
@@ -144,7 +143,7 @@ void w_report_income::run()
     if (!income_by_time::fillGroups(t, m_lastRange, m_grouping, store())) {
         // A failed read is not shown as a report of nothing.
         showFigures({});
-        msg::messageBox(QStringLiteral("错误"), t.failureReason(), msg::Icon::StopSign);
+        failedRead(t);
         return;
     }
     showFigures(income_by_time::figuresOf(store()));
@@ -165,11 +164,10 @@ void w_report_income::exportStays()
     Transaction &t = db::sqlca();
     dw::DataStore stays(income_by_time::d_income_stays());
     if (!income_by_time::fillStays(t, m_lastRange, stays)) {
-        msg::messageBox(QStringLiteral("错误"), t.failureReason(), msg::Icon::StopSign);
+        failedRead(t);
         return;
     }
-    if (dw::saveAsSpreadsheet(stays, *path))
-        msg::messageBox(QStringLiteral("成功"), QStringLiteral("数据导出成功！"));
+    saveSpreadsheet(stays, *path);
 }
 
 void w_report_income::resizeEvent(QResizeEvent *event)
