@@ -4,9 +4,11 @@
 #include "platform/money.h"
 #include "platform/transaction.h"
 #include "report_fixture.h"
+#include "reports/revenue/complimentary_data.h"
 #include "reports/revenue/income_by_time_data.h"
 #include "reports/revenue/rate_discount_data.h"
 #include "reports/revenue/room_journal_data.h"
+#include "reports/revenue/room_revenue_data.h"
 #include "reports/revenue/room_takings_data.h"
 #include "test_database.h"
 
@@ -158,6 +160,37 @@ private slots:
                      money(t, QStringLiteral("SELECT SUM(CASE WHEN h.记价方式 = '1' THEN p.价格一 ELSE p.价格四 END)") + checkedOut,
                            binds(span))
                          .toPlain());
+
+            // Revenue by room: the settled stays checked out in the span, their amounts, units and
+            // number, by room and by room type alike.
+            const QString checkedOutSettled = QStringLiteral(" FROM 客房客人入住历史表 WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ?");
+            const QStringList revenue{
+                money(t, QStringLiteral("SELECT SUM(应付价格)") + checkedOutSettled, binds(span)).toPlain(),
+                money(t, QStringLiteral("SELECT SUM(实住天数)") + checkedOutSettled, binds(span)).toPlain(),
+                QString::number(count(t, QStringLiteral("SELECT COUNT(*)") + checkedOutSettled, binds(span)))};
+            for (const auto grouping : {room_revenue::Grouping::Room, room_revenue::Grouping::RoomType}) {
+                dw::DataStore lines(room_revenue::layoutOf(grouping));
+                QVERIFY2(room_revenue::build(t, span, heading, grouping, lines), qPrintable(t.sqlerrtext));
+                qint64 stays = 0;
+                for (int row = 1; row <= lines.rowCount(); ++row)
+                    stays += lines.item(row, QStringLiteral("总人次")).toLongLong();
+                QCOMPARE(QStringList({sum(lines, "应付价格"), sum(lines, "实住天数"), QString::number(stays)}), revenue);
+            }
+
+            // The complimentary rooms: the stays settled in the span at 折扣 0 or none, and the
+            // settled extras of their guests' rooms, each guest and room once.
+            dw::DataStore free(complimentary::dw_mff());
+            QVERIFY2(complimentary::build(t, span, heading, free), qPrintable(t.sqlerrtext));
+            const QString freeStays = QStringLiteral(" FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? "
+                                                     "AND (h.折扣 = 0 OR h.折扣 IS NULL)");
+            const QString extras = QStringLiteral(" FROM 附加费用表 a WHERE a.结账 = 1 AND EXISTS (SELECT 1") + freeStays
+                                   + QStringLiteral(" AND h.客人编号 = a.客人编号 AND h.房间名称 = a.房间名称)");
+            QCOMPARE(free.rowCount(), int(count(t, QStringLiteral("SELECT COUNT(*)") + freeStays, binds(span))));
+            QCOMPARE(QStringList({sum(free, "应付价格"), sum(free, "dhf"), sum(free, "cyf"), sum(free, "zf")}),
+                     QStringList({money(t, QStringLiteral("SELECT SUM(h.应付价格)") + freeStays, binds(span)).toPlain(),
+                                  money(t, QStringLiteral("SELECT SUM(a.电话费)") + extras, binds(span)).toPlain(),
+                                  money(t, QStringLiteral("SELECT SUM(a.餐饮费)") + extras, binds(span)).toPlain(),
+                                  money(t, QStringLiteral("SELECT SUM(a.杂费)") + extras, binds(span)).toPlain()}));
         }
 
         QVERIFY2(takenIn && settledAny, qPrintable(day.report()));
