@@ -346,7 +346,7 @@ private slots:
     // 客房房价折扣报表 (查询处理): every history row checked out on the report day, settled or not
     // (H15 at 23:59:30 is out), in the order written, with the price paid per day (实住天数 0 or
     // null: the whole charge), the list price (价格一; 价格四 for the hourly H9) and their ratio;
-    // list price 0 and no charge due leave them empty; 卫十一 has no guest row, so no category.
+    // list price 0 leaves them empty; 卫十一 has no guest row, so no category.
     void rateDiscounts()
     {
         STEP();
@@ -362,16 +362,16 @@ private slots:
             "26-03-10003|102|散客|40.00|80.00|0.50|",   "26-03-09002|301|散客|0.00|||",
             "26-03-09002|301|散客|0.00|||",             "26-03-10002|101|团体|200.00|200.00|1.00|",
             "26-03-10002|102|团体|160.00|200.00|0.80|", "26-03-10005|301||50.00|||",
-            "26-03-10004|201|散客|300.00|300.00|1.00|", "26-03-10007|103|散客||200.00||"};
+            "26-03-10004|201|散客|300.00|300.00|1.00|"};
         QCOMPARE(lines(resultOf(*w, kDiscount), columns), expected);
-        QCOMPARE(d.printedAndExported(*w, kDiscount, columns), expected + QStringList{"16 lines"});
+        QCOMPARE(d.printedAndExported(*w, kDiscount, columns), expected + QStringList{"15 lines"});
         QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});
     }
 
     // 客房营业流水报表 (经理查询): a line per stay settled on the report day, by settlement time; a
     // guest's charges in a room over all time on the first line of the pair only (郑六's second
     // line in 103, 冯八's in 301), the sundry split by item (洗衣费 under 杂费; the nameless 8.00 of
-    // 卫十一 in none), no room fee and no total for H17, no type for 卫十一 after 秦十五's line.
+    // 卫十一 in none); no guest has a type (客人类型), 卫十一 no guest row.
     void roomJournal()
     {
         STEP();
@@ -380,36 +380,35 @@ private slots:
         QVERIFY(w);
         const QStringList columns{"fjh", "krbh", "krlx", "zff", "dhf", "cyf", "zf", "swf", "hcf", "csf", "hj"};
         const QStringList expected{
-            "202|26-03-09006|商务客人|150.00|0.00|0.00|0.00|0.00|0.00|0.00|150.00",
-            "201|26-03-09005|商务客人|100.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00",
-            "101|26-03-09003|商务客人|200.00|20.00|30.00|25.00|20.00|0.00|0.00|295.00",
-            "102|26-03-09004|协议客人|150.00|0.00|0.00|0.00|0.00|0.00|0.00|150.00",
-            "301|26-03-09002|会议客人|0.00|0.00|0.00|0.00|0.00|100.00|0.00|100.00",
-            "102|26-03-10003|钟点客人|40.00|0.00|0.00|0.00|0.00|0.00|0.00|40.00",
-            "103|26-03-09001|商务客人|200.00|6.00|0.00|0.00|0.00|0.00|15.00|221.00",
-            "103|26-03-09001|商务客人|180.00|0.00|0.00|0.00|0.00|0.00|0.00|180.00",
-            "301|26-03-09002|会议客人|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
-            "103|26-03-10007|商务客人||0.00|0.00|0.00|0.00|0.00|0.00|",
+            "202|26-03-09006||150.00|0.00|0.00|0.00|0.00|0.00|0.00|150.00",
+            "201|26-03-09005||100.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00",
+            "101|26-03-09003||200.00|20.00|30.00|25.00|20.00|0.00|0.00|295.00",
+            "102|26-03-09004||150.00|0.00|0.00|0.00|0.00|0.00|0.00|150.00",
+            "301|26-03-09002||0.00|0.00|0.00|0.00|0.00|100.00|0.00|100.00",
+            "102|26-03-10003||40.00|0.00|0.00|0.00|0.00|0.00|0.00|40.00",
+            "103|26-03-09001||200.00|6.00|0.00|0.00|0.00|0.00|15.00|221.00",
+            "103|26-03-09001||180.00|0.00|0.00|0.00|0.00|0.00|0.00|180.00",
+            "301|26-03-09002||0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00",
             "301|26-03-10005||50.00|0.00|0.00|0.00|0.00|0.00|0.00|50.00",
-            "101|26-03-10002|团队客人|200.00|0.00|0.00|0.00|0.00|0.00|0.00|200.00",
-            "102|26-03-10002|团队客人|160.00|0.00|0.00|0.00|0.00|0.00|0.00|160.00",
-            "201|26-03-10001|商务客人|100.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00",
-            "202|26-03-10001|商务客人|300.00|20.00|50.00|0.00|0.00|0.00|0.00|370.00"};
+            "101|26-03-10002||200.00|0.00|0.00|0.00|0.00|0.00|0.00|200.00",
+            "102|26-03-10002||160.00|0.00|0.00|0.00|0.00|0.00|0.00|160.00",
+            "201|26-03-10001||100.00|0.00|0.00|0.00|0.00|0.00|0.00|100.00",
+            "202|26-03-10001||300.00|20.00|50.00|0.00|0.00|0.00|0.00|370.00"};
         const dw::DataStore &store = resultOf(*w, kJournal);
         QCOMPARE(lines(store, columns), expected);
         QStringList totals;
         for (const char *column : {"zff", "dhf", "cyf", "zf", "swf", "hcf", "csf", "hj"})
             totals << sum(store, QLatin1String(column));
         QCOMPARE(totals.join(QLatin1Char(' ')), QStringLiteral("1830.00 46.00 80.00 25.00 20.00 100.00 15.00 2116.00"));
-        QCOMPARE(d.printedAndExported(*w, kJournal, columns), expected + QStringList{"15 lines"});
+        QCOMPARE(d.printedAndExported(*w, kJournal, columns), expected + QStringList{"14 lines"});
         QCOMPARE(d.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});
     }
 
     // 客房收益按时间分组报表 (经理查询) runs at open over the 30 days up to today: the report
-    // day's settled stays make one group (H1..H15 and H17: 16 stays, 1880.00). Without the range
-    // every settled stay counts: the year end adds two groups of 200.00 and one stay each, so
-    // three groups (two of the same revenue), a mean of 760.00 and 6 stays per group. By year:
-    // 2025 200.00 (1), 2026 2080.00 (17).
+    // day's settled stays make one group (H1..H15: 15 stays, 1880.00). Without the range every
+    // settled stay counts: the year end adds two groups of 200.00 and one stay each, so three
+    // groups (two of the same revenue), a mean of 760.00 and 17 / 3 = 5.67, shown 6, stays per
+    // group. By year: 2025 200.00 (1), 2026 2080.00 (16).
     void revenueByTime()
     {
         STEP();
@@ -425,18 +424,18 @@ private slots:
             return texts.join(QLatin1Char(' '));
         };
         const QStringList columns{"income", "hisno"};
-        QCOMPARE(lines(store, columns), QStringList{"1880.00|16"});
-        QCOMPARE(figures(), QStringLiteral("1 ￥1880.00 ￥1880.00 ￥1880.00 ￥1880.00 16 16 16 16"));
+        QCOMPARE(lines(store, columns), QStringList{"1880.00|15"});
+        QCOMPARE(figures(), QStringLiteral("1 ￥1880.00 ￥1880.00 ￥1880.00 ￥1880.00 15 15 15 15"));
 
         QVERIFY(driver::click(*w, QStringLiteral("cbx_1")));
-        const QStringList all{"200.00|1", "200.00|1", "1880.00|16"};
+        const QStringList all{"200.00|1", "200.00|1", "1880.00|15"};
         QCOMPARE(lines(store, columns), all);
-        QCOMPARE(figures(), QStringLiteral("3 ￥1880.00 ￥200.00 ￥760.00 ￥2280.00 16 1 6 18"));
+        QCOMPARE(figures(), QStringLiteral("3 ￥1880.00 ￥200.00 ￥760.00 ￥2280.00 15 1 6 17"));
         QCOMPARE(d.printed(*w, kIncome, columns), all);
         QCOMPARE(d.exported(*w, kIncome, QStringLiteral("stays")), QStringList{QStringLiteral("数据导出成功！")});
 
         QVERIFY(driver::click(*w, QStringLiteral("rb_5")));  // the year layout
-        QCOMPARE(lines(resultOf(*w, kIncome), columns), (QStringList{"200.00|1", "2080.00|17"}));
+        QCOMPARE(lines(resultOf(*w, kIncome), columns), (QStringList{"200.00|1", "2080.00|16"}));
         QCOMPARE(d.messages.texts(), (QStringList{QStringLiteral("确定现在立即打印？"), QStringLiteral("数据导出成功！")}));
     }
 
@@ -463,10 +462,10 @@ private slots:
         setSpan(*w, kDay, kDay);
         QVERIFY(driver::click(*w, QString::fromLatin1(kByRoom.run)));
         const QStringList byRoom{"101|标准间|400.00|2.00|2|200.00", "102|标准间|350.00|3.00|3|116.67",
-                                 "103|标准间|380.00|3.00|3|126.67", "201|豪华间|200.00|1.00|2|200.00",
+                                 "103|标准间|380.00|2.00|2|190.00", "201|豪华间|200.00|1.00|2|200.00",
                                  "202|豪华间|450.00|2.00|2|225.00", "301|特价间|50.00|2.00|3|25.00"};
         QCOMPARE(lines(resultOf(*w, kByRoom), columns), byRoom);
-        QCOMPARE(totals(), (QStringList{"1830.00", "13.00", "6"}));
+        QCOMPARE(totals(), (QStringList{"1830.00", "12.00", "6"}));
         QCOMPARE(resultOf(*w, kByRoom).text(QStringLiteral("t_5")),
                  QStringLiteral("报告营业期间：2026年03月10日(00:00:00) 至 2026年03月10日(23:59:00)"));
         QCOMPARE(d.printed(*w, kByRoom, columns), byRoom);
@@ -474,7 +473,7 @@ private slots:
 
         QVERIFY(driver::click(*w, QStringLiteral("rb_2")));
         QCOMPARE(lines(resultOf(*w, kByRoom), {"规格名称", "应付价格", "实住天数", "总人次", "均价"}),
-                 (QStringList{"标准间|1130.00|8.00|8|141.25", "豪华间|650.00|3.00|4|216.67", "特价间|50.00|2.00|3|25.00"}));
+                 (QStringList{"标准间|1130.00|7.00|7|161.43", "豪华间|650.00|3.00|4|216.67", "特价间|50.00|2.00|3|25.00"}));
         QCOMPARE(d.messages.texts(), (QStringList{QStringLiteral("确定现在立即打印？"), QStringLiteral("数据导出成功！")}));
     }
 

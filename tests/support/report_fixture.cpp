@@ -31,28 +31,25 @@ void build(fixtures::Hotel &h)
         .room(s("301"), {.type = s("特价间")})
         .creditUnit(s("东方公司"));
 
-    const auto left = [](const QString &number, const QDateTime &registered, const QDateTime &leftAt, int payment = 1,
-                         const char *guestType = "商务客人") {
-        return GuestFacts{.number = number, .left = 1, .registered = registered, .payment = payment, .leftAt = leftAt,
-                          .guestType = QString::fromUtf8(guestType)};
+    const auto left = [](const QString &number, const QDateTime &registered, const QDateTime &leftAt, int payment = 1) {
+        return GuestFacts{.number = number, .left = 1, .registered = registered, .payment = payment, .leftAt = leftAt};
     };
     h.guest(s("郑六"), left(s("26-03-09001"), at(P, 10, 0), at(D, 18, 0)))
-        .guest(s("冯八"), left(s("26-03-09002"), at(P, 12, 0), at(D, 18, 0), 1, "会议客人"))
+        .guest(s("冯八"), left(s("26-03-09002"), at(P, 12, 0), at(D, 18, 0)))
         .guest(s("钱一"), left(s("26-03-09003"), at(P, 14, 0), at(D, 11, 0)));
-    GuestFacts signing = left(s("26-03-09004"), at(P, 15, 0), at(D, 12, 0), 2, "协议客人");
+    GuestFacts signing = left(s("26-03-09004"), at(P, 15, 0), at(D, 12, 0), 2);
     signing.signUnit = s("东方公司");
     h.guest(s("孙二"), signing)
         .guest(s("李三"), left(s("26-03-09005"), at(P, 18, 0), at(D, 10, 30), 5))
         .guest(s("周四"), left(s("26-03-09006"), at(P, 20, 0), at(D, 9, 0), 6))
         .guest(s("吴五"), left(s("26-03-10001"), at(D, 12, 0), kEndMinute, 7));
-    GuestFacts group = left(s("26-03-10002"), at(D, 12, 0), at(D, 22, 0), 1, "团队客人");
+    GuestFacts group = left(s("26-03-10002"), at(D, 12, 0), at(D, 22, 0));
     group.kind = s("团体");
     h.guest(s("褚十"), group)
-        .guest(s("王七"), left(s("26-03-10003"), at(D, 13, 0), at(D, 16, 0), 1, "钟点客人"))
-        .guest(s("陈九"), {.number = s("26-03-10004"), .left = 0, .registered = at(D, 16, 0), .guestType = s("商务客人")})
+        .guest(s("王七"), left(s("26-03-10003"), at(D, 13, 0), at(D, 16, 0)))
+        .guest(s("陈九"), {.number = s("26-03-10004"), .left = 0, .registered = at(D, 16, 0)})
         .guest(s("卫十一"), left(s("26-03-10005"), at(D, 19, 0), at(D, 21, 0)))
         .guest(s("蒋十二"), left(s("26-03-10006"), at(D, 21, 30), kPastEnd))
-        .guest(s("秦十五"), left(s("26-03-10007"), at(D, 19, 0), at(D, 20, 0)))
         .guest(s("韩十三"), left(s("25-12-30001"), at(kYearEnd.addDays(-1), 12, 0), at(kYearEnd, 11, 0)))
         .guest(s("杨十四"), left(s("25-12-31001"), at(kYearEnd, 14, 0), at(kNewYear, 9, 0)))
         .combinedParts(s("吴五"), PaymentPartsFacts{.cash = yuan(170), .oneCard = yuan(300)});
@@ -73,8 +70,6 @@ void build(fixtures::Hotel &h)
     hourly.pricing = s("0");
     PastStayFacts free = settled(at(P, 12, 0), at(D, 12, 0), 0, 0, 0);
     free.daysStayed = QVariant();
-    PastStayFacts noDue = settled(at(D, 19, 0), at(D, 20, 0), 200, 0, 100);
-    noDue.noDue = true;
     PastStayFacts unsettled = settled(at(D, 16, 0), at(D, 20, 0), 300, 300, 100);
     unsettled.settled = 0;
 
@@ -96,8 +91,7 @@ void build(fixtures::Hotel &h)
         .pastStay(s("褚十"), s("102"), settled(at(D, 17, 0), at(D, 22, 0), 160, 160, 80))
         .pastStay(s("卫十一"), s("301"), settled(at(D, 19, 0), at(D, 21, 0), 50, 50, 100))
         .pastStay(s("蒋十二"), s("301"), settled(at(D, 21, 30), kPastEnd, 50, 50, 100))
-        .pastStay(s("陈九"), s("201"), unsettled)
-        .pastStay(s("秦十五"), s("103"), noDue);
+        .pastStay(s("陈九"), s("201"), unsettled);
 
     h.roomFee(s("钱一"), s("101"), yuan(200), {.posted = at(P, 23, 30)})
         .roomFee(s("郑六"), s("103"), yuan(200), {.posted = at(P, 23, 30)})

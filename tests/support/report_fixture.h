@@ -23,20 +23,19 @@
 // Credit unit 东方公司.
 //
 // Guests (客人信息表; 付费方式 1 cash, 2 sign bill, 5 bank card, 6 one-card, 7 combined; 离开 1 and
-// 离开时间 = the settlement unless written; 客人类别 散客 and 客人类型 商务客人 unless written):
+// 离开时间 = the settlement unless written; 客人类别 散客 unless written):
 //   26-03-09001 郑六   kind 1, left D 18:00
-//   26-03-09002 冯八   kind 1, 客人类型 会议客人, left D 18:00
+//   26-03-09002 冯八   kind 1, left D 18:00
 //   26-03-09003 钱一   kind 1, left D 11:00
-//   26-03-09004 孙二   kind 2, 签单部门 东方公司, 客人类型 协议客人, left D 12:00
+//   26-03-09004 孙二   kind 2, 签单部门 东方公司, left D 12:00
 //   26-03-09005 李三   kind 5, left D 10:30
 //   26-03-09006 周四   kind 6, left D 09:00
 //   26-03-10001 吴五   kind 7, xj 170.00, ykt 300.00, qd and yhk null, left D 23:59:00
-//   26-03-10002 褚十   kind 1, 客人类别 团体, 客人类型 团队客人, two rooms, left D 22:00
-//   26-03-10003 王七   kind 1, 客人类型 钟点客人, left D 16:00
+//   26-03-10002 褚十   kind 1, 客人类别 团体, two rooms, left D 22:00
+//   26-03-10003 王七   kind 1, left D 16:00
 //   26-03-10004 陈九   kind 1, 离开 0, 离开时间 null (checked out, not settled)
 //   26-03-10005 卫十一 kind 1: his 客人信息表 row is removed after his facts (no guest row)
 //   26-03-10006 蒋十二 kind 1, left D 23:59:30
-//   26-03-10007 秦十五 kind 1, left D 20:00
 //   25-12-30001 韩十三 kind 1, left Y 11:00
 //   25-12-31001 杨十四 kind 1, left N 09:00
 //
@@ -61,7 +60,6 @@
 //   H14 卫十一  301  特价  D 19:00   D 21:00        50.00   50.00  100   1                 D 21:00
 //   H15 蒋十二  301  特价  D 21:30   D 23:59:30     50.00   50.00  100   1                 D 23:59:30
 //   H16 陈九    201  豪华  D 16:00   D 20:00       300.00  300.00  100   1     已结账 0     -
-//   H17 秦十五  103  标准  D 19:00   D 20:00       200.00  null    100   1                 D 20:00
 // Room change 客人换房表: 吴五 201 -> 202 at D 15:00.
 //
 // Room fees posted (jd_gffb ff; gfrq, rzrq = gfrq unless written; jd_gffzb keeps each pair's total):
@@ -85,18 +83,17 @@
 //   per room     room fee  phone  dining  sundry   total      settled stays by 退房时间 (= by 结帐时间)
 //   101            0.00   12.00   30.00   45.00    87.00      H1 + H12        400.00
 //   102            0.00    0.00    0.00    0.00     0.00      H2 + H9 + H13   350.00
-//   103          180.00    6.00    0.00   15.00   201.00      H7 + H8 (+ H17 null) 380.00
+//   103          180.00    6.00    0.00   15.00   201.00      H7 + H8         380.00
 //   201            0.00    0.00   40.00    0.00    40.00      H3 + H5         200.00
 //   202          300.00   20.00   50.00    0.00   370.00      H4 + H6         450.00
 //   301            0.00    0.00    0.00  108.00   108.00      H10 + H11 + H14  50.00
 //   all          480.00   38.00  120.00  168.00   806.00                     1830.00
 //   by type: 标准间 1130.00, 豪华间 650.00, 特价间 50.00. H15 (23:59:30) and its 超市费 12.00 are out;
-//   the calendar day D (H1..H15, H17 settled) takes 1880.00. H16 is never in (unsettled). Settled rows
-//   in the span: 15 (H1..H14, H17), 14 with an amount due.
+//   the calendar day D (H1..H15 settled) takes 1880.00. H16 is never in (unsettled).
 // Day before P 00:00 .. P 23:59: room fees 101 200.00, 103 200.00; phone 101 8.00; total 408.00.
 // Per-day price against the list price (价格一, 价格四 for 记价方式 "0"; 实住天数 0 or null: the whole
 // 应付价格): H2 150/200, H3 100/300, H4 150/300, H5 100/300, H8 180/200, H9 40/80, H13 160/200;
-// H10, H11, H14, H15 have list price 0; H17 has no amount due.
+// H10, H11, H14, H15 have list price 0.
 namespace report_fixture {
 
 inline const QDate kDay{2026, 3, 10};

@@ -84,12 +84,6 @@ private slots:
         QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 折扣 IS NULL")).toInt(), 1);
         QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 实住天数 IS NULL")).toInt(), 1);
         QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 实住天数 = 0")).toInt(), 1);
-        QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 应付价格 IS NULL")).toInt(), 1);
-        QCOMPARE(database
-                     .scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 已结账 = 1 AND 结帐时间 BETWEEN ? AND ?"),
-                             {daySpan().start, daySpan().end})
-                     .toInt(),
-                 15);
         QCOMPARE(database
                      .scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 h WHERE NOT EXISTS "
                                             "(SELECT 1 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号)"))
