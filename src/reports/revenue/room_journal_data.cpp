@@ -129,7 +129,7 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
     reports::setHeader(store, {QStringLiteral("t_2"), QStringLiteral("t_4"), QStringLiteral("t_3")}, heading,
                        QStringLiteral("客房流水报表"), span);
 
-    const QVariantList binds{span.start, span.end, kBusiness, kMeeting, kShop, kBusiness, kMeeting, kShop};
+    const QVariantList binds = span.binds() + QVariantList{kBusiness, kMeeting, kShop, kBusiness, kMeeting, kShop};
     const int krbh = store.columnNumber(QStringLiteral("krbh"));
     const int fjh = store.columnNumber(QStringLiteral("fjh"));
     const int xm = store.columnNumber(QStringLiteral("xm"));

@@ -1,8 +1,7 @@
 #include "reports/revenue/w_search_kflsbb.h"
 
 #include "hotel/report_heading.h"
-#include "platform/globals.h"
-#include "platform/messagebox.h"
+#include "platform/dw_control.h"
 #include "platform/transaction.h"
 #include "reports/revenue/names.h"
 #include "reports/revenue/room_journal_data.h"
@@ -26,7 +25,7 @@ w_search_kflsbb::w_search_kflsbb(QWidget *parent)
 
 void w_search_kflsbb::run()
 {
-    Transaction &t = db::sqlca();
+    Transaction &t = result()->transObject();
     if (!room_journal::build(t, span(), reports::currentHeading(), store()))
-        msg::messageBox(QStringLiteral("错误"), t.failureReason(), msg::Icon::StopSign);
+        failedRead(t);
 }

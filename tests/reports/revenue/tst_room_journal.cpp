@@ -242,7 +242,7 @@ private slots:
                                 "1'0 欧阳'一  60.00/0.00/0.00/0.00/0.00/0.00/0.00/60.00"));
     }
 
-    // From the frame's menu: the span's controls at open, a run for the day, the header texts,
+    // From the frame's menu: a run for the day as the span opens, the header texts,
     // a click highlighting one row; a read that fails shows the database's text once and
     // leaves the report empty with its header set.
     void window()
