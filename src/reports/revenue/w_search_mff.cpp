@@ -1,7 +1,6 @@
 #include "reports/revenue/w_search_mff.h"
 
 #include "hotel/report_heading.h"
-#include "platform/messagebox.h"
 #include "platform/transaction.h"
 #include "reports/revenue/complimentary_data.h"
 #include "reports/revenue/names.h"
@@ -29,5 +28,5 @@ void w_search_mff::run()
 {
     Transaction &t = db::sqlca();
     if (!complimentary::build(t, span(), reports::currentHeading(), store()))
-        msg::messageBox(QStringLiteral("错误"), t.sqlerrtext, msg::Icon::StopSign);
+        failedRead(t);
 }

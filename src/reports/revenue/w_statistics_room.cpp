@@ -3,12 +3,12 @@
 #include "hotel/report_heading.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
-#include "platform/messagebox.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "reports/revenue/names.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
+#include "uikit/uo_commandbutton.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -19,13 +19,16 @@
 
 namespace {
 
-constexpr int kResultTop = 275;
+constexpr int kStripHeight = 264;
+constexpr int kResultTop = kStripHeight + 16;
+constexpr int kButtonWidth = 256;
+constexpr int kButtonHeight = 92;
 
 reports::Options windowOptions()
 {
     reports::Options o;
     o.title = QStringLiteral("客房收益按房间汇总报表");
-    o.sizeUnits = QSize(2900, 2000);
+    o.sizeUnits = QSize(2980, 2000);
     o.resizable = true;
     o.placement = reports::Placement::TopLevel;
     o.buttons = reports::Buttons::Command;
@@ -41,6 +44,7 @@ reports::Options windowOptions()
     o.startDaysBack = 30;
     o.endTime = QStringLiteral("00:00");
     o.exportKind = reports::Export::Spreadsheet;
+    o.buttonRows = 2;
     o.rowHighlight = false;
     o.skin = true;
     o.runAtOpen = true;  // through rb_1, as choosing it does
@@ -61,8 +65,8 @@ w_statistics_room::w_statistics_room(QWidget *parent)
                    room_revenue::layoutOf(room_revenue::Grouping::Room), parent)
 {
     // The strip: grouping, sorting, the span in two lines under its label, the four buttons.
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(5, 0, 420, 260));
-    gb_2 = ui::make<QGroupBox>(this, "gb_2", units::rect(440, 0, 760, 260));
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(5, 0, 420, kStripHeight));
+    gb_2 = ui::make<QGroupBox>(this, "gb_2", units::rect(440, 0, 760, kStripHeight));
     // The boxes only frame their buttons (gb_2 disabled leaves rb_3 choosable): two button
     // groups make the two choices.
     rb_1 = radio(this, "rb_1", QStringLiteral("以房间分组"), units::rect(35, 70, 370, 72));
@@ -87,18 +91,21 @@ w_statistics_room::w_statistics_room(QWidget *parent)
     st_1 = ui::label(this, "st_1", QStringLiteral("退房时间"), units::rect(1215, 10, 75, 250));
     st_1->setWordWrap(true);
     st_1->setAlignment(Qt::AlignCenter);
-    uo_1->setGeometry(units::rect(1300, 4, 549, 96));
-    em_1->setGeometry(units::rect(1865, 4, 256, 96));
-    st_2 = ui::label(this, "st_2", QStringLiteral("至"), units::rect(1300, 102, 69, 60));
-    uo_2->setGeometry(units::rect(1300, 164, 549, 96));
-    em_2->setGeometry(units::rect(1865, 164, 256, 96));
+    uo_1->setGeometry(units::rect(1300, 4, 720, 96));
+    em_1->setGeometry(units::rect(2035, 4, 300, 96));
+    st_2 = ui::label(this, "st_2", QStringLiteral("至"), units::rect(1300, 102, 64, 60));
+    uo_2->setGeometry(units::rect(1300, 164, 720, 96));
+    em_2->setGeometry(units::rect(2035, 164, 300, 96));
 
     gb_3->setTitle(QString());
-    gb_3->setGeometry(units::rect(2140, 0, 720, 260));
-    runButton->setGeometry(units::rect(2170, 44, 320, 96));
-    printButton->setGeometry(units::rect(2510, 44, 320, 96));
-    exportButton->setGeometry(units::rect(2170, 150, 320, 96));
-    closeButton->setGeometry(units::rect(2510, 150, 320, 96));
+    gb_3->setGeometry(units::rect(2350, 0, 600, kStripHeight));
+    const auto place = [](QWidget *button, int x, int y) {
+        static_cast<uo_commandbutton *>(button)->place(x, y, kButtonWidth, kButtonHeight);
+    };
+    place(runButton, 2370, 44);
+    place(printButton, 2646, 44);
+    place(exportButton, 2370, 156);
+    place(closeButton, 2646, 156);
 
     gb_2->setEnabled(false);
     for (QRadioButton *never : {rb_4, rb_5, rb_6})
@@ -107,9 +114,11 @@ w_statistics_room::w_statistics_room(QWidget *parent)
     connect(rb_1, &QRadioButton::clicked, this, [this] { choose(room_revenue::Grouping::Room); });
     connect(rb_2, &QRadioButton::clicked, this, [this] { choose(room_revenue::Grouping::RoomType); });
 
-    QWidget *chain[] = {rb_1, rb_2, uo_1, em_1, uo_2, em_2, runButton, printButton, exportButton, closeButton, result()};
-    for (size_t i = 1; i < std::size(chain); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    // The radio buttons first, then the frame's chain from uo_1 on.
+    setTabOrder(rb_1, rb_2);
+    setTabOrder(rb_2, rb_3);
+    setTabOrder(rb_3, uo_1);
+    placeResult();
 }
 
 void w_statistics_room::onOpen()
@@ -137,14 +146,19 @@ void w_statistics_room::run()
 {
     Transaction &t = db::sqlca();
     if (!room_revenue::build(t, span(), reports::currentHeading(), m_grouping, store()))
-        msg::messageBox(QStringLiteral("错误"), t.sqlerrtext, msg::Icon::StopSign);
+        failedRead(t);
 }
 
 void w_statistics_room::resizeEvent(QResizeEvent *event)
 {
     reports::ReportWindow::resizeEvent(event);
+    placeResult();
+}
+
+void w_statistics_room::placeResult()
+{
     // The strip keeps its place; the report takes the room below it.
-    const QRect below = units::rect(5, kResultTop, 10, 10);
+    const QRect below = units::rect(14, kResultTop, 10, 10);
     result()->setGeometry(below.x(), below.y(), qMax(50, width() - 2 * below.x()),
                           qMax(50, height() - below.y() - below.x()));
 }

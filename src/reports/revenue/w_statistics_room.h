@@ -32,6 +32,7 @@ protected:
 
 private:
     void choose(room_revenue::Grouping grouping);
+    void placeResult();
 
     room_revenue::Grouping m_grouping = room_revenue::Grouping::Room;
 };

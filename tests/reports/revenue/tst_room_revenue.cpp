@@ -7,6 +7,7 @@
 #include "platform/dw_preview.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
+#include "platform/inifile.h"
 #include "platform/money.h"
 #include "platform/program.h"
 #include "printing/preview/w_print_preview.h"
@@ -193,10 +194,13 @@ class TestRoomRevenueWindow : public QObject {
         std::optional<frame_drive::Frame> frame;
         QPointer<w_statistics_room> window;
 
-        Fixture()
+        explicit Fixture(bool skins = false)
         {
             driver::closeWorkWindows();
             resetGlobals();
+            if (skins)
+                ini::setProfileString(QStringLiteral("log.ini"), QStringLiteral("skin"), QStringLiteral("enable"),
+                                      QStringLiteral("1"));
             program::resetEnded();
             program::setEndHandler([](int) {});
             tavrinel().hotel_name = QStringLiteral("测试酒店");
@@ -227,10 +231,18 @@ class TestRoomRevenueWindow : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
-    // Opening: a window of its own, the last 30 days up to today 00:00, grouped by room, refreshed.
+    // Opening: a window of its own, the last 30 days up to today 00:00, grouped by room, refreshed;
+    // the captions in the boxes without skins, in the labels with them.
+    void opens_data()
+    {
+        QTest::addColumn<bool>("skins");
+        QTest::newRow("no skin") << false;
+        QTest::newRow("skins on") << true;
+    }
     void opens()
     {
-        Fixture f;
+        QFETCH(bool, skins);
+        Fixture f(skins);
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.window);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("客房收益按房间汇总报表"));
@@ -245,11 +257,11 @@ private slots:
             QVERIFY(!f.radio(never)->isEnabled());
         QVERIFY(f.radio("rb_3")->isEnabled());
         QVERIFY(!driver::child<QGroupBox>(*f.window, QStringLiteral("gb_2"))->isEnabled());
-        // Without a skin the boxes carry the captions.
-        QCOMPARE(driver::child<QGroupBox>(*f.window, QStringLiteral("gb_1"))->title(), QStringLiteral("分组"));
-        QCOMPARE(driver::child<QGroupBox>(*f.window, QStringLiteral("gb_2"))->title(), QStringLiteral("排序"));
-        QVERIFY(driver::child<QLabel>(*f.window, QStringLiteral("st_3"))->isHidden());
-        QVERIFY(driver::child<QLabel>(*f.window, QStringLiteral("st_4"))->isHidden());
+        QCOMPARE(driver::child<QGroupBox>(*f.window, QStringLiteral("gb_1"))->title(), skins ? QString() : QStringLiteral("分组"));
+        QCOMPARE(driver::child<QGroupBox>(*f.window, QStringLiteral("gb_2"))->title(), skins ? QString() : QStringLiteral("排序"));
+        QCOMPARE(driver::child<QLabel>(*f.window, QStringLiteral("st_3"))->isVisible(), skins);
+        QCOMPARE(driver::child<QLabel>(*f.window, QStringLiteral("st_4"))->isVisible(), skins);
+        QCOMPARE(driver::child<QLabel>(*f.window, QStringLiteral("st_4"))->text(), QStringLiteral("排序"));
         QCOMPARE(driver::child<QLabel>(*f.window, QStringLiteral("st_1"))->text(), QStringLiteral("退房时间"));
         QCOMPARE(driver::child<QLabel>(*f.window, QStringLiteral("st_2"))->text(), QStringLiteral("至"));
         // The day D whole (H15 at 23:59:30 too): the span ends on the 11th at 00:00.
