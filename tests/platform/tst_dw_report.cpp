@@ -4,9 +4,9 @@
 #include "platform/dw_report.h"
 #include "platform/text.h"
 #include "recording_printer.h"
+#include "spreadsheet_file.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,14 +55,6 @@ Report paged(const DataStore &store, int zoom = 100)
     report.setContentZoom(zoom);
     report.paginate();
     return report;
-}
-
-QString unzipEntry(const QString &archive, const QString &entry)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, entry});
-    unzip.waitForFinished();
-    return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
 } // namespace

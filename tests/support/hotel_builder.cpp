@@ -187,7 +187,8 @@ Hotel &Hotel::guest(const QString &name, const GuestFacts &facts, Where where)
                                                    {QStringLiteral("客人类别"), facts.kind},
                                                    {QStringLiteral("离开时间"), facts.leftAt.isValid() ? QVariant(facts.leftAt) : QVariant()},
                                                    {QStringLiteral("离开处理服务员"),
-                                                    facts.leftAt.isValid() ? QVariant(kSeededOperator) : QVariant()}}))
+                                                    facts.leftAt.isValid() ? QVariant(kSeededOperator) : QVariant()},
+                                                   {QStringLiteral("客人类型"), orNull(facts.guestType)}}))
             return false;
         m_guests.append({number, name});
         return true;
@@ -246,7 +247,7 @@ Hotel &Hotel::pastStay(const QString &guest, const QString &room, const PastStay
                        {QStringLiteral("姓名"), who->name},
                        {QStringLiteral("折扣"), facts.discount ? QVariant(*facts.discount) : QVariant()},
                        {QStringLiteral("预定价格"), money(price)},
-                       {QStringLiteral("应付价格"), money(facts.due.value_or(price))},
+                       {QStringLiteral("应付价格"), facts.noDue ? QVariant() : money(facts.due.value_or(price))},
                        {QStringLiteral("已结账"), facts.settled},
                        {QStringLiteral("开房处理服务员"), facts.clerk},
                        {QStringLiteral("退房处理服务员"), facts.clerk},

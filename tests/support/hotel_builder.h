@@ -61,6 +61,7 @@ struct GuestFacts {
     QString salesperson{};  // 业务员编号 (a number, or "无"); empty: null
     QString signUnit{};  // 签单部门; empty: null
     QDateTime leftAt{};  // 离开时间 (and the seeded operator as 离开处理服务员); invalid: null
+    QString guestType{};  // 客人类型; empty: null
 };
 
 // 客房客人入住表, an open stay.
@@ -97,6 +98,7 @@ struct PastStayFacts {
     QString continuedIn{};  // hffj: on a "换房" row, the room the guest moved on to
     QDateTime settledAt{};  // 结帐时间 of a settled row; invalid: the check-out
     std::optional<QVariant> daysStayed{};  // 实住天数; none: `days`; QVariant(): null
+    bool noDue = false;  // 应付价格 null (`due` aside)
 };
 
 // jd_yjb, a deposit taken (a negative amount is a refund).

@@ -20,11 +20,11 @@
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "window_driver.h"
+#include "spreadsheet_file.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QPointer>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -76,15 +76,6 @@ income_by_time::Range days(const char *first, const char *last)
 {
     return income_by_time::daysBetween(QDate::fromString(QLatin1String(first), Qt::ISODate),
                                        QDate::fromString(QLatin1String(last), Qt::ISODate));
-}
-
-// Entries of the spreadsheet file, read back with the system's unzip.
-QString unzipEntry(const QString &archive, const QString &entry)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, entry});
-    unzip.waitForFinished();
-    return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
 // Settled stays around the range 2026-06-01 … 06-05, and one not settled inside it.

@@ -1,0 +1,124 @@
+#include "reports/revenue/complimentary_data.h"
+
+#include "platform/dw_store.h"
+#include "platform/money.h"
+#include "platform/transaction.h"
+#include "reports/revenue/layout_parts.h"
+
+#include <QSet>
+
+namespace complimentary {
+
+namespace {
+
+using namespace layout_parts;
+
+const QString kGuest = QStringLiteral("krbh");
+const QString kRoom = QStringLiteral("fjmc");
+const QStringList kExtras{QStringLiteral("dhf"), QStringLiteral("cyf"), QStringLiteral("zf")};
+
+// The free stays of the span, and the settled extras of their guest and room pairs summed once
+// per pair (driven from the pairs, so only their charge lines are read).
+const QString kSelect = QStringLiteral(
+    "WITH free AS ("
+    " SELECT 房间名称 AS fjmc, 规格名称, 客人编号 AS krbh, 姓名, 开房处理服务员, 退房处理服务员, 入住时间,"
+    " 退房时间, 预住天数, 实住天数, 折扣, 预定价格, ROUND(应付价格, 2) AS 应付价格, 已结账, 说明, 记价方式,"
+    " 历史编号, 已提成, 预付款, 床位使用数, 结帐时间"
+    " FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ? AND (折扣 = 0 OR 折扣 IS NULL)),"
+    " extras AS ("
+    " SELECT a.客人编号, a.房间名称, ROUND(SUM(a.电话费), 2) AS dhf, ROUND(SUM(a.餐饮费), 2) AS cyf,"
+    " ROUND(SUM(a.杂费), 2) AS zf"
+    " FROM (SELECT DISTINCT krbh, fjmc FROM free) p"
+    " JOIN 附加费用表 a ON a.客人编号 = p.krbh AND a.房间名称 = p.fjmc AND a.结账 = 1"
+    " GROUP BY a.客人编号, a.房间名称)"
+    " SELECT f.*, e.dhf, e.cyf, e.zf FROM free f"
+    " LEFT JOIN extras e ON e.客人编号 = f.krbh AND e.房间名称 = f.fjmc"
+    " ORDER BY f.结帐时间, f.历史编号");
+
+dw::Column shown(const char *name, const char *heading, dw::Type type = dw::Type::String, int width = 80)
+{
+    return dw::Column(QString::fromUtf8(name), type).heading(QString::fromUtf8(heading)).width(width);
+}
+
+dw::Column hidden(const char *name, dw::Type type = dw::Type::String)
+{
+    return dw::Column(QString::fromUtf8(name), type).hidden();
+}
+
+dw::Definition layout()
+{
+    const QFont base = arial();
+    constexpr qreal kWidth = 1440;
+    using dw::Type;
+    const auto total = [](const char *name, const QString &column, const QString &format = {}) {
+        return summaryUnder(name, dw::sum(column), column, format);
+    };
+    return dw::Definition(QStringLiteral("dw_mff"))
+        .font(base)
+        .column(shown("krbh", "客人编号", Type::String, 100).display(QStringLiteral("[general]")))
+        .column(shown("姓名", "姓名"))
+        .column(shown("fjmc", "房间名称"))
+        .column(shown("退房处理服务员", "退房服务员"))
+        .column(shown("入住时间", "入住时间", Type::DateTime, 110).display(QStringLiteral("yy-mm-dd hh:mm")))
+        .column(shown("退房时间", "退房时间", Type::DateTime, 140))
+        .column(shown("已结账", "是否结账", Type::Long, 70).display(QStringLiteral("[general]")))
+        .column(shown("实住天数", "实住天数", Type::Decimal, 70).display(QStringLiteral("[general]")))
+        .column(shown("折扣", "折扣", Type::Long, 60).display(QStringLiteral("[general]")))
+        .column(shown("应付价格", "客房费", Type::Decimal))
+        .column(shown("dhf", "电话费", Type::Decimal))
+        .column(shown("cyf", "餐饮费", Type::Decimal))
+        .column(shown("zf", "杂费", Type::Decimal))
+        .column(shown("记价方式", "记价方式"))
+        .column(shown("预付款", "预付款", Type::Decimal).display(QStringLiteral("0.00")))
+        .column(shown("说明", "说明", Type::String, 160))
+        .column(hidden("规格名称"))
+        .column(hidden("开房处理服务员"))
+        .column(hidden("预住天数", Type::Long))
+        .column(hidden("预定价格", Type::Decimal))
+        .column(hidden("历史编号", Type::Long))
+        .column(hidden("已提成", Type::Long))
+        .column(hidden("床位使用数", Type::Long))
+        .text(placedText("t_5", QStringLiteral("免费房报表"), QRectF(0, 4, kWidth, 28), Qt::AlignHCenter, arial(12, true)))
+        .text(placedText("t_2", QStringLiteral("报表时间："), QRectF(0, 36, kWidth / 2, 22), Qt::AlignLeft, base))
+        .text(placedText("t_3", QStringLiteral("打印时间："), QRectF(kWidth / 2, 36, kWidth / 2, 22), Qt::AlignRight, base))
+        .computed(totalLabel(QStringLiteral("实住天数")))
+        .computed(total("compute_1", QStringLiteral("应付价格"), QStringLiteral("[GENERAL]")))
+        .computed(total("compute_2", kExtras[0]))
+        .computed(total("compute_3", kExtras[1]))
+        .computed(total("compute_4", kExtras[2]));
+}
+
+} // namespace
+
+const dw::Definition &dw_mff()
+{
+    static const dw::Definition d = layout();
+    return d;
+}
+
+bool build(Transaction &t, const reports::Span &span, const reports::Heading &heading, dw::DataStore &store)
+{
+    store.reset();
+    reports::setHeader(store, {QStringLiteral("t_5"), QStringLiteral("t_3"), QStringLiteral("t_2")}, heading,
+                       QStringLiteral("免费房报表"), span);
+    const QList<Row> stays = t.select(kSelect, {span.start, span.end});
+    if (t.sqlcode == -1)
+        return false;
+    const dw::Definition &d = store.definition();
+    // A guest's extras in a room are counted once: on his first line there.
+    QSet<std::pair<QString, QString>> extrasShown;
+    for (const Row &stay : stays) {
+        const int row = store.insertRow();
+        for (const dw::Column &column : d.columns()) {
+            if (!kExtras.contains(column.name))
+                store.setItem(row, column.name, stay.value(column.name));
+        }
+        const bool first = !extrasShown.contains({stay.text(kGuest), stay.text(kRoom)});
+        extrasShown.insert({stay.text(kGuest), stay.text(kRoom)});
+        for (const QString &extra : kExtras)
+            store.setItem(row, extra, QVariant::fromValue(first ? stay.money(extra) : Money()));
+    }
+    return true;
+}
+
+} // namespace complimentary

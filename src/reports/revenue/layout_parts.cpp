@@ -1,0 +1,43 @@
+#include "reports/revenue/layout_parts.h"
+
+namespace layout_parts {
+
+QFont arial(int points, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+dw::Text placedText(const char *name, const QString &design, const QRectF &rect, Qt::Alignment alignment,
+                    const QFont &font)
+{
+    dw::Text text;
+    text.name = QLatin1String(name);
+    text.text = design;
+    text.rect = rect;
+    text.alignment = alignment | Qt::AlignVCenter;
+    text.font = font;
+    return text;
+}
+
+dw::Computed summaryUnder(const char *name, dw::Expression expression, const QString &column, const QString &format,
+                          Qt::Alignment alignment)
+{
+    dw::Computed c;
+    c.name = QLatin1String(name);
+    c.band = dw::Band::Summary;
+    c.expression = std::move(expression);
+    c.format = format;
+    c.underColumn = column;
+    c.alignment = alignment;
+    return c;
+}
+
+dw::Computed totalLabel(const QString &column)
+{
+    return summaryUnder("t_1", [](const dw::Scope &) -> QVariant { return QStringLiteral("合计："); }, column);
+}
+
+} // namespace layout_parts
