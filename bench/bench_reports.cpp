@@ -21,17 +21,8 @@
 #include "reports/revenue/room_takings_data.h"
 #include "reports/revenue/income_by_time_data.h"
 #include "reports/revenue/rate_discount_data.h"
-
-// Revenue by room and the complimentary rooms are measured once their builders are in (a header
-// that appears later is no dependency the build knows of: this file is then to be built again).
-#if __has_include("reports/revenue/room_revenue_data.h")
 #include "reports/revenue/room_revenue_data.h"
-#define HAVE_ROOM_REVENUE 1
-#endif
-#if __has_include("reports/revenue/complimentary_data.h")
 #include "reports/revenue/complimentary_data.h"
-#define HAVE_COMPLIMENTARY 1
-#endif
 
 #include <QCoreApplication>
 #include <functional>
@@ -139,7 +130,7 @@ int bareRateDiscount(Transaction &t, const reports::Span &span)
 }
 
 // Revenue by room, bare: the settled stays checked out in the span, grouped by room.
-[[maybe_unused]] int bareRevenueByRoom(Transaction &t, const reports::Span &span)
+int bareRevenueByRoom(Transaction &t, const reports::Span &span)
 {
     const QString sql = QStringLiteral("SELECT 房间名称, MIN(规格名称), SUM(应付价格), SUM(实住天数), COUNT(*) FROM 客房客人入住历史表 "
                                        "WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ? GROUP BY 房间名称 ORDER BY 房间名称");
@@ -148,7 +139,7 @@ int bareRateDiscount(Transaction &t, const reports::Span &span)
 
 // The complimentary rooms, bare: the stays settled in the span at no charge (折扣 0 or none) with
 // the settled other charges of their guest and room over all time.
-[[maybe_unused]] int bareComplimentary(Transaction &t, const reports::Span &span)
+int bareComplimentary(Transaction &t, const reports::Span &span)
 {
     const QString pair = QStringLiteral("a.客人编号 = h.客人编号 AND a.房间名称 = h.房间名称 AND a.结账 = 1");
     const QString sql = QStringLiteral("SELECT h.历史编号, h.房间名称, h.规格名称, h.客人编号, h.姓名, h.入住时间, h.退房时间, h.结帐时间, "
@@ -234,7 +225,6 @@ void runBackend(const bench::Backend &backend, const Options &options)
                       [&] { return rate_discount::build(sqlca, month, heading, store); },
                       [&] { return bareRateDiscount(sqlca, month); });
     }
-#ifdef HAVE_ROOM_REVENUE
     {
         using room_revenue::Grouping;
         dw::DataStore store(room_revenue::layoutOf(Grouping::Room));
@@ -242,15 +232,12 @@ void runBackend(const bench::Backend &backend, const Options &options)
                       [&] { return room_revenue::build(sqlca, month, heading, Grouping::Room, store); },
                       [&] { return bareRevenueByRoom(sqlca, month); });
     }
-#endif
-#ifdef HAVE_COMPLIMENTARY
     {
         dw::DataStore store(complimentary::dw_mff());
         measureReport(name, rounds, QStringLiteral("complimentary rooms, 1 month"), store,
                       [&] { return complimentary::build(sqlca, month, heading, store); },
                       [&] { return bareComplimentary(sqlca, month); });
     }
-#endif
     sqlca.disconnect();
 }
 
