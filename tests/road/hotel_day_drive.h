@@ -1,14 +1,19 @@
 #pragma once
 
+#include "app/w_login.h"
 #include "frame_drive.h"
 #include "frontdesk/boards/m_popupmain.h"
 #include "frontdesk/boards/room_list_view.h"
 #include "frontdesk/boards/w_search_room_info.h"
+#include "hotel/session.h"
 #include "platform/dw_control.h"
+#include "platform/program.h"
 #include "platform/transaction.h"
 #include "platform/windows.h"
+#include "shell/w_main.h"
 #include "uikit/guest_tree.h"
 #include "uikit/nvo_color_edits.h"
+#include "test_environment.h"
 #include "window_driver.h"
 
 #include <QComboBox>
@@ -169,6 +174,48 @@ QPointer<W> activeWindow(const char *name)
             qWarning("%s did not become active", name);
     }
     return w;
+}
+
+// The program's windows closed, the frame with them.
+inline void closeTheProgram()
+{
+    driver::closeWorkWindows();
+    if (w_main *frame = w_main::instance())
+        delete frame;
+    driver::settle();
+}
+
+// The day begins with no windows, fresh globals, and the program's end caught.
+inline void beginTheDay()
+{
+    driver::closeWorkWindows();
+    resetGlobals();
+    program::resetEnded();
+    program::setEndHandler([](int) {});
+}
+
+// The day over: the program closed, its end no longer caught, the globals fresh.
+inline void endTheDay()
+{
+    closeTheProgram();
+    program::setEndHandler(nullptr);
+    program::resetEnded();
+    resetGlobals();
+}
+
+// The login window as the operator uses it: his name chosen, his password typed, 确定; true when
+// it closed on the frame with him logged in.
+inline bool logInThroughWindow(const QString &name, const QString &password)
+{
+    auto *login = new w_login;
+    windows::open(login);
+    QPointer<w_login> guard = login;
+    if (!choose(*login, "ddlb_1", name))
+        return false;
+    driver::type(child<QLineEdit>(*login, QStringLiteral("sle_1")), password);
+    driver::click(*login, QStringLiteral("cb_3"));
+    driver::settle();
+    return !guard && w_main::instance() && session::current().login_name == name;
 }
 
 } // namespace hotel_day

@@ -16,6 +16,21 @@
             QSKIP(qPrintable(QStringLiteral("an earlier step failed: ") + (failed)));           \
     } while (false)
 
+// In initTestCase(): when the day's database (`day`, a unique_ptr holding `database`) is not
+// ready, the day is dropped (the steps then skip) and the test is skipped when the server is
+// missing, else failed.
+#define ROAD_REQUIRE_DAY_DATABASE(day)                                                          \
+    do {                                                                                        \
+        if (!(day)->database.isReady()) {                                                       \
+            const QString problem = (day)->database.problem();                                  \
+            const bool missing = (day)->database.serverMissing();                               \
+            (day).reset();                                                                      \
+            if (missing)                                                                        \
+                QSKIP(qPrintable(problem));                                                     \
+            QFAIL(qPrintable(problem));                                                         \
+        }                                                                                       \
+    } while (false)
+
 namespace road {
 
 // In cleanup(): keeps the name of the first step that failed.

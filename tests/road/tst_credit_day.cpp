@@ -1,5 +1,4 @@
 #include "app/all_windows.h"
-#include "app/w_login.h"
 #include "charges/rules/posting_rule_data.h"
 #include "finance/credit/names.h"
 #include "frontdesk/check_in/names.h"
@@ -25,7 +24,6 @@
 #include "recording_printer.h"
 #include "response_script.h"
 #include "road_steps.h"
-#include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
 
@@ -89,10 +87,7 @@ struct Day {
 
     Day()
     {
-        driver::closeWorkWindows();
-        resetGlobals();
-        program::resetEnded();
-        program::setEndHandler([](int) {});
+        beginTheDay();
         if (!database.isReady())
             return;
         setTerminalName(kDesk);
@@ -119,13 +114,7 @@ struct Day {
     }
     ~Day()
     {
-        driver::closeWorkWindows();
-        if (w_main *frame = w_main::instance())
-            delete frame;
-        driver::settle();
-        program::setEndHandler(nullptr);
-        program::resetEnded();
-        resetGlobals();
+        endTheDay();
     }
 
     Transaction &t() { return database.sqlca(); }
@@ -144,24 +133,13 @@ struct Day {
     // The program started at this terminal and the cashier logged in through the login window.
     bool logIn()
     {
-        driver::closeWorkWindows();
-        if (w_main *frame = w_main::instance())
-            delete frame;
-        driver::settle();
+        closeTheProgram();
         resetGlobals();
         // The start-up has fixed the language and read the billing rule.
         tavrinel().g_v = QStringLiteral("c");
         tavrinel().g_gff = posting_rule::readMode(t());
         t().rollback();
-        auto *login = new w_login;
-        windows::open(login);
-        QPointer<w_login> guard = login;
-        if (!choose(*login, "ddlb_1", kCashier))
-            return false;
-        driver::type(child<QLineEdit>(*login, QStringLiteral("sle_1")), kPassword);
-        driver::click(*login, QStringLiteral("cb_3"));
-        driver::settle();
-        return !guard && w_main::instance() && session::current().login_name == kCashier;
+        return logInThroughWindow(kCashier, kPassword);
     }
 };
 
@@ -231,14 +209,7 @@ private slots:
     {
         registerAllWindows();
         m_day = std::make_unique<Day>();
-        if (!m_day->database.isReady()) {
-            const QString problem = m_day->database.problem();
-            const bool missing = m_day->database.serverMissing();
-            m_day.reset();
-            if (missing)
-                QSKIP(qPrintable(problem));
-            QFAIL(qPrintable(problem));
-        }
+        ROAD_REQUIRE_DAY_DATABASE(m_day);
         QVERIFY(m_day->ready);
         QVERIFY(m_day->logIn());
         REQUIRE_BOOKS_BALANCE(m_day->t());

@@ -162,18 +162,12 @@ struct Day {
 
     Day()
     {
-        driver::closeWorkWindows();
-        resetGlobals();
-        program::resetEnded();
-        program::setEndHandler([](int) {});
+        beginTheDay();
         door_locks::setDriver(&locks);
     }
     ~Day()
     {
-        driver::closeWorkWindows();
-        if (w_main *frame = w_main::instance())
-            delete frame;
-        driver::settle();
+        closeTheProgram();
         door_locks::setDriver(nullptr);
         program::setEndHandler(nullptr);
         resetGlobals();
@@ -269,14 +263,7 @@ private slots:
     {
         registerAllWindows();
         m_day = std::make_unique<Day>();
-        if (!m_day->database.isReady()) {
-            const QString problem = m_day->database.problem();
-            const bool missing = m_day->database.serverMissing();
-            m_day.reset();
-            if (missing)
-                QSKIP(qPrintable(problem));
-            QFAIL(qPrintable(problem));
-        }
+        ROAD_REQUIRE_DAY_DATABASE(m_day);
         m_day->responses.on(QString::fromLatin1(names::w_list_dwprint), [this](ResponseWindow &) {
             m_day->vouchers << message().powerObjectParm.value<str_print_bill_parm>();
         });

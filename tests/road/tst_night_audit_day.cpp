@@ -1,5 +1,4 @@
 #include "app/all_windows.h"
-#include "app/w_login.h"
 #include "charges/rules/posting_rule_data.h"
 #include "finance/night_audit/audit_corrections_data.h"
 #include "finance/night_audit/names.h"
@@ -20,7 +19,6 @@
 #include "recording_printer.h"
 #include "response_script.h"
 #include "road_steps.h"
-#include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
 
@@ -95,10 +93,7 @@ struct Night {
 
     Night()
     {
-        driver::closeWorkWindows();
-        resetGlobals();
-        program::resetEnded();
-        program::setEndHandler([](int) {});
+        beginTheDay();
         if (!database.isReady())
             return;
         setTerminalName(kDesk);
@@ -162,13 +157,7 @@ struct Night {
     }
     ~Night()
     {
-        driver::closeWorkWindows();
-        if (w_main *frame = w_main::instance())
-            delete frame;
-        driver::settle();
-        program::setEndHandler(nullptr);
-        program::resetEnded();
-        resetGlobals();
+        endTheDay();
     }
 
     Transaction &t() { return database.sqlca(); }
@@ -176,10 +165,7 @@ struct Night {
     // Whoever works next starts the program again: the last one's windows are gone.
     void restart()
     {
-        driver::closeWorkWindows();
-        if (w_main *frame = w_main::instance())
-            delete frame;
-        driver::settle();
+        closeTheProgram();
         resetGlobals();
         program::resetEnded();
         messages.clear();
@@ -196,15 +182,7 @@ struct Night {
         restart();
         tavrinel().g_gff = posting_rule::readMode(t());
         t().rollback();
-        auto *login = new w_login;
-        windows::open(login);
-        QPointer<w_login> guard = login;
-        if (!choose(*login, "ddlb_1", name))
-            return false;
-        driver::type(child<QLineEdit>(*login, QStringLiteral("sle_1")), password);
-        driver::click(*login, QStringLiteral("cb_3"));
-        driver::settle();
-        return !guard && w_main::instance() && session::current().login_name == name;
+        return logInThroughWindow(name, password);
     }
 };
 
@@ -273,14 +251,7 @@ private slots:
     {
         registerAllWindows();
         m_night = std::make_unique<Night>();
-        if (!m_night->database.isReady()) {
-            const QString problem = m_night->database.problem();
-            const bool missing = m_night->database.serverMissing();
-            m_night.reset();
-            if (missing)
-                QSKIP(qPrintable(problem));
-            QFAIL(qPrintable(problem));
-        }
+        ROAD_REQUIRE_DAY_DATABASE(m_night);
         QVERIFY(m_night->ready);
         QCOMPARE(accountOf(*m_night), QStringList{QStringLiteral("0.00|0.00|800.00|1000.00|0.00|0.00|0.00|0.00|张三")});
         REQUIRE_BOOKS_BALANCE(m_night->t());

@@ -1,6 +1,5 @@
 #include "app/all_windows.h"
 #include "app/startup.h"
-#include "app/w_login.h"
 #include "frame_drive.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
@@ -19,7 +18,6 @@
 #include "reports/revenue/names.h"
 #include "road_steps.h"
 #include "scripted_files.h"
-#include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
@@ -121,10 +119,7 @@ struct Day {
 
     Day()
     {
-        driver::closeWorkWindows();
-        resetGlobals();
-        program::resetEnded();
-        program::setEndHandler([](int) {});
+        beginTheDay();
         if (!database.isReady())
             return;
         registerAllWindows();
@@ -144,13 +139,7 @@ struct Day {
     }
     ~Day()
     {
-        driver::closeWorkWindows();
-        if (w_main *frame = w_main::instance())
-            delete frame;
-        driver::settle();
-        program::setEndHandler(nullptr);
-        program::resetEnded();
-        resetGlobals();
+        endTheDay();
     }
 
     Transaction &t() { return database.sqlca(); }
@@ -160,15 +149,7 @@ struct Day {
     {
         tavrinel().g_v = QStringLiteral("c");
         tavrinel().hotel_name = kHotel;
-        auto *login = new w_login;
-        windows::open(login);
-        QPointer<w_login> guard = login;
-        if (!choose(*login, "ddlb_1", kManager))
-            return false;
-        driver::type(child<QLineEdit>(*login, QStringLiteral("sle_1")), kPassword);
-        driver::click(*login, QStringLiteral("cb_3"));
-        driver::settle();
-        return !guard && w_main::instance() && session::current().login_name == kManager;
+        return logInThroughWindow(kManager, kPassword);
     }
 
     QPointer<SheetWindow> open(const Report &report, const driver::Where &where = driver::Where::current())
@@ -289,14 +270,7 @@ private slots:
     void initTestCase()
     {
         m_day = std::make_unique<Day>();
-        if (!m_day->database.isReady()) {
-            const QString problem = m_day->database.problem();
-            const bool missing = m_day->database.serverMissing();
-            m_day.reset();
-            if (missing)
-                QSKIP(qPrintable(problem));
-            QFAIL(qPrintable(problem));
-        }
+        ROAD_REQUIRE_DAY_DATABASE(m_day);
         QVERIFY(m_day->ready);
         QVERIFY(m_day->logIn());
         m_day->messages.clear();  // the duty notice of the login

@@ -1,5 +1,4 @@
 #include "app/all_windows.h"
-#include "app/w_login.h"
 #include "finance/shift/names.h"
 #include "hotel/cash_journal.h"
 #include "hotel/deposit_top_up.h"
@@ -18,7 +17,6 @@
 #include "recording_printer.h"
 #include "response_script.h"
 #include "road_steps.h"
-#include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
 
@@ -72,10 +70,7 @@ struct Day {
 
     Day()
     {
-        driver::closeWorkWindows();
-        resetGlobals();
-        program::resetEnded();
-        program::setEndHandler([](int) {});
+        beginTheDay();
         if (!database.isReady())
             return;
         setTerminalName(kDesk);
@@ -121,13 +116,7 @@ struct Day {
     }
     ~Day()
     {
-        driver::closeWorkWindows();
-        if (w_main *frame = w_main::instance())
-            delete frame;
-        driver::settle();
-        program::setEndHandler(nullptr);
-        program::resetEnded();
-        resetGlobals();
+        endTheDay();
     }
 
     Transaction &t() { return database.sqlca(); }
@@ -135,10 +124,7 @@ struct Day {
     // The program ended after the hand-over: its windows are gone and it starts again.
     void restart()
     {
-        driver::closeWorkWindows();
-        if (w_main *frame = w_main::instance())
-            delete frame;
-        driver::settle();
+        closeTheProgram();
         resetGlobals();
         program::resetEnded();
         messages.clear();
@@ -151,15 +137,7 @@ struct Day {
     // The login window as the operator uses it: his name chosen, his password typed, 确定.
     bool logIn(const QString &name, const QString &password)
     {
-        auto *login = new w_login;
-        windows::open(login);
-        QPointer<w_login> guard = login;
-        if (!choose(*login, "ddlb_1", name))
-            return false;
-        driver::type(child<QLineEdit>(*login, QStringLiteral("sle_1")), password);
-        driver::click(*login, QStringLiteral("cb_3"));
-        driver::settle();
-        return !guard && w_main::instance() && session::current().login_name == name;
+        return logInThroughWindow(name, password);
     }
 };
 
@@ -196,14 +174,7 @@ private slots:
     {
         registerAllWindows();
         m_day = std::make_unique<Day>();
-        if (!m_day->database.isReady()) {
-            const QString problem = m_day->database.problem();
-            const bool missing = m_day->database.serverMissing();
-            m_day.reset();
-            if (missing)
-                QSKIP(qPrintable(problem));
-            QFAIL(qPrintable(problem));
-        }
+        ROAD_REQUIRE_DAY_DATABASE(m_day);
         QVERIFY(m_day->ready);
         REQUIRE_BOOKS_BALANCE(m_day->t());
     }

@@ -35,24 +35,11 @@ const QString kSelect = QStringLiteral(
     " LEFT JOIN extras e ON e.客人编号 = f.krbh AND e.房间名称 = f.fjmc"
     " ORDER BY f.结帐时间, f.历史编号");
 
-dw::Column shown(const char *name, const char *heading, dw::Type type = dw::Type::String, int width = 80)
-{
-    return dw::Column(QString::fromUtf8(name), type).heading(QString::fromUtf8(heading)).width(width);
-}
-
-dw::Column hidden(const char *name, dw::Type type = dw::Type::String)
-{
-    return dw::Column(QString::fromUtf8(name), type).hidden();
-}
-
 dw::Definition layout()
 {
     const QFont base = arial();
     constexpr qreal kWidth = 1440;
     using dw::Type;
-    const auto total = [](const char *name, const QString &column, const QString &format = {}) {
-        return summaryUnder(name, dw::sum(column), column, format);
-    };
     return dw::Definition(QStringLiteral("dw_mff"))
         .font(base)
         .column(shown("krbh", "客人编号", Type::String, 100).display(QStringLiteral("[general]")))
@@ -82,10 +69,10 @@ dw::Definition layout()
         .text(placedText("t_2", QStringLiteral("报表时间："), QRectF(0, 36, kWidth / 2, 22), Qt::AlignLeft, base))
         .text(placedText("t_3", QStringLiteral("打印时间："), QRectF(kWidth / 2, 36, kWidth / 2, 22), Qt::AlignRight, base))
         .computed(totalLabel(QStringLiteral("实住天数")))
-        .computed(total("compute_1", QStringLiteral("应付价格"), QStringLiteral("[GENERAL]")))
-        .computed(total("compute_2", kExtras[0]))
-        .computed(total("compute_3", kExtras[1]))
-        .computed(total("compute_4", kExtras[2]));
+        .computed(sumUnder("compute_1", QStringLiteral("应付价格"), QStringLiteral("[GENERAL]")))
+        .computed(sumUnder("compute_2", kExtras[0]))
+        .computed(sumUnder("compute_3", kExtras[1]))
+        .computed(sumUnder("compute_4", kExtras[2]));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
+#include "reports/revenue/layout_parts.h"
 
 #include <QDate>
 
@@ -31,7 +32,7 @@ dw::Definition groupLayout(const char *name, Grouping grouping)
                     .width(170))
         .column(dw::Column(kIncome, dw::Type::Decimal).heading(QStringLiteral("收入小计")).display(QStringLiteral("￥#,##0.00")).width(130))
         .column(dw::Column(kStays, dw::Type::Long).heading(QStringLiteral("人次")).width(80))
-        .computed(QStringLiteral("compute_4"), dw::Band::Summary, dw::sum(kIncome), QStringLiteral("[general]"), kIncome);
+        .computed(layout_parts::sumUnder("compute_4", kIncome, QStringLiteral("[general]")));
 }
 
 // The range as a condition on the check-out time, with its values.

@@ -10,15 +10,32 @@ QFont arial(int points, bool bold)
     return font;
 }
 
-dw::Text placedText(const char *name, const QString &design, const QRectF &rect, Qt::Alignment alignment,
-                    const QFont &font)
+dw::Column shown(const char *name, const char *heading, dw::Type type, int width)
+{
+    return dw::Column(QString::fromUtf8(name), type).heading(QString::fromUtf8(heading)).width(width);
+}
+
+dw::Column hidden(const char *name, dw::Type type)
+{
+    return dw::Column(QString::fromUtf8(name), type).hidden();
+}
+
+dw::Text headerText(const char *name, const QString &design, const QFont &font)
 {
     dw::Text text;
     text.name = QLatin1String(name);
     text.text = design;
+    text.font = font;
+    return text;
+}
+
+dw::Text placedText(const char *name, const QString &design, const QRectF &rect, Qt::Alignment alignment,
+                    const QFont &font, dw::Band band)
+{
+    dw::Text text = headerText(name, design, font);
+    text.band = band;
     text.rect = rect;
     text.alignment = alignment | Qt::AlignVCenter;
-    text.font = font;
     return text;
 }
 
@@ -33,6 +50,11 @@ dw::Computed summaryUnder(const char *name, dw::Expression expression, const QSt
     c.underColumn = column;
     c.alignment = alignment;
     return c;
+}
+
+dw::Computed sumUnder(const char *name, const QString &column, const QString &format, Qt::Alignment alignment)
+{
+    return summaryUnder(name, dw::sum(column), column, format, alignment);
 }
 
 dw::Computed totalLabel(const QString &column)

@@ -3,6 +3,7 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
+#include "reports/revenue/layout_parts.h"
 
 #include <QFont>
 
@@ -11,6 +12,8 @@
 namespace rate_discount {
 
 namespace {
+
+using namespace layout_parts;
 
 const QString kFj = QStringLiteral("fj");
 const QString kYfj = QStringLiteral("yfj");
@@ -33,30 +36,6 @@ const QString kSelect = QStringLiteral(
     "WHERE h.退房时间 BETWEEN :t_time1 AND :t_time2 "
     "ORDER BY h.历史编号");
 
-dw::Column text(const char *name, const char *heading = nullptr, int width = 90)
-{
-    dw::Column c(QString::fromUtf8(name));
-    if (heading)
-        c.heading(QString::fromUtf8(heading)).width(width);
-    else
-        c.hidden();
-    return c;
-}
-
-dw::Column typed(const char *name, dw::Type type)
-{
-    return dw::Column(QString::fromUtf8(name), type).hidden();
-}
-
-dw::Text headerText(const char *name, const char *design, QFont font = {})
-{
-    dw::Text t;
-    t.name = QString::fromLatin1(name);
-    t.text = QString::fromUtf8(design);
-    t.font = font;
-    return t;
-}
-
 // The charge per day: divided by the days stayed (kept to a tenth) when they are set and not 0.
 Money perDay(Money charge, const QVariant &days)
 {
@@ -76,32 +55,32 @@ const dw::Definition &dw_rbb_zkb()
 {
     static const dw::Definition d = dw::Definition(QStringLiteral("dw_rbb_zkb"))
             .select(kSelect, {QStringLiteral("t_time1"), QStringLiteral("t_time2")})
-            .column(text("krbh", "客人编号", 110).display(QStringLiteral("[general]")))
-            .column(text("姓名", "姓名", 90))
-            .column(text("lb", "客人类别", 80))
-            .column(text("fjmc", "房间名称", 80))
-            .column(dw::Column(kFj, dw::Type::Decimal).heading(QStringLiteral("租金")).display(QStringLiteral("0.00")).width(90))
-            .column(dw::Column(kYfj, dw::Type::Decimal).heading(QStringLiteral("原租金")).display(QStringLiteral("[general]")).width(90))
-            .column(dw::Column(kZk, dw::Type::Decimal).heading(QStringLiteral("折扣率")).display(QStringLiteral("0.00%")).width(90))
-            .column(text("sqr", "授权人", 90))
-            .column(text("开房处理服务员"))
-            .column(text("退房处理服务员"))
-            .column(typed("入住时间", dw::Type::DateTime))
-            .column(typed("退房时间", dw::Type::DateTime))
-            .column(typed("预住天数", dw::Type::Long))
-            .column(typed("实住天数", dw::Type::Real))
-            .column(typed("预定价格", dw::Type::Decimal))
-            .column(typed("已结账", dw::Type::Long).codeTable(dw::CodeTable{{1, QStringLiteral("已结")}, {0, QStringLiteral("未结")}}))
-            .column(text("记价方式").codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")}, {QStringLiteral("0"), QStringLiteral("按小时")}}))
-            .column(typed("历史编号", dw::Type::Long))
-            .column(typed("已提成", dw::Type::Long))
-            .column(typed("预付款", dw::Type::Decimal))
-            .column(typed("床位使用数", dw::Type::Long))
-            .column(typed("cyf", dw::Type::Decimal))
-            .column(typed("zf", dw::Type::Decimal))
-            .text(headerText("t_5", "客房房价折扣报表", QFont(QStringLiteral("Arial"), 12, QFont::Bold)))
-            .text(headerText("t_3", "打印时间："))
-            .text(headerText("t_2", "报表时间："));
+            .column(shown("krbh", "客人编号", dw::Type::String, 110).display(QStringLiteral("[general]")))
+            .column(shown("姓名", "姓名", dw::Type::String, 90))
+            .column(shown("lb", "客人类别", dw::Type::String, 80))
+            .column(shown("fjmc", "房间名称", dw::Type::String, 80))
+            .column(shown("fj", "租金", dw::Type::Decimal, 90).display(QStringLiteral("0.00")))
+            .column(shown("yfj", "原租金", dw::Type::Decimal, 90).display(QStringLiteral("[general]")))
+            .column(shown("zk", "折扣率", dw::Type::Decimal, 90).display(QStringLiteral("0.00%")))
+            .column(shown("sqr", "授权人", dw::Type::String, 90))
+            .column(hidden("开房处理服务员"))
+            .column(hidden("退房处理服务员"))
+            .column(hidden("入住时间", dw::Type::DateTime))
+            .column(hidden("退房时间", dw::Type::DateTime))
+            .column(hidden("预住天数", dw::Type::Long))
+            .column(hidden("实住天数", dw::Type::Real))
+            .column(hidden("预定价格", dw::Type::Decimal))
+            .column(hidden("已结账", dw::Type::Long).codeTable(dw::CodeTable{{1, QStringLiteral("已结")}, {0, QStringLiteral("未结")}}))
+            .column(hidden("记价方式").codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")}, {QStringLiteral("0"), QStringLiteral("按小时")}}))
+            .column(hidden("历史编号", dw::Type::Long))
+            .column(hidden("已提成", dw::Type::Long))
+            .column(hidden("预付款", dw::Type::Decimal))
+            .column(hidden("床位使用数", dw::Type::Long))
+            .column(hidden("cyf", dw::Type::Decimal))
+            .column(hidden("zf", dw::Type::Decimal))
+            .text(headerText("t_5", QStringLiteral("客房房价折扣报表"), QFont(QStringLiteral("Arial"), 12, QFont::Bold)))
+            .text(headerText("t_3", QStringLiteral("打印时间：")))
+            .text(headerText("t_2", QStringLiteral("报表时间：")));
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
+#include "reports/revenue/layout_parts.h"
 
 #include <QSet>
 
@@ -12,6 +13,8 @@
 namespace room_journal {
 
 namespace {
+
+using namespace layout_parts;
 
 // The sundry items with a column of their own; every other named item is "杂费".
 const QString kBusiness = QStringLiteral("商务费");
@@ -59,58 +62,39 @@ const dw::Definition &d_kflsb()
         title.setBold(true);
         constexpr int kRoom = 70, kGuest = 100, kName = 90, kType = 80, kMoney = 70;
         constexpr int kWidth = kRoom + kGuest + kName + kType + 8 * kMoney;
-        const auto text = [](const char *name, const QString &value, dw::Band band, QRectF rect, const QFont &font,
-                             Qt::Alignment alignment) {
-            dw::Text t;
-            t.name = QLatin1String(name);
-            t.text = value;
-            t.band = band;
-            t.rect = rect;
-            t.font = font;
-            t.alignment = alignment;
-            return t;
-        };
-        const auto money = [](const char *name, const QString &heading) {
-            return dw::Column(QLatin1String(name), dw::Type::Decimal)
-                .heading(heading)
-                .display(QStringLiteral("[general]"))
-                .width(kMoney);
+        const auto money = [](const char *name, const char *heading) {
+            return shown(name, heading, dw::Type::Decimal, kMoney).display(QStringLiteral("[general]"));
         };
         const auto total = [&plain](const char *name, const char *column) {
-            dw::Computed c;
-            c.name = QLatin1String(name);
-            c.band = dw::Band::Summary;
-            c.expression = dw::sum(QLatin1String(column));
-            c.format = QStringLiteral("[general]");
-            c.underColumn = QLatin1String(column);
+            dw::Computed c = sumUnder(name, QLatin1String(column), QStringLiteral("[general]"));
             c.font = plain;
             return c;
         };
         return dw::Definition(QStringLiteral("d_kflsb"))
             .font(plain)
             .rowHeight(22)
-            .column(dw::Column(QStringLiteral("fjh")).heading(QStringLiteral("房间号")).width(kRoom))
-            .column(dw::Column(QStringLiteral("krbh")).heading(QStringLiteral("客人编号")).width(kGuest))
-            .column(dw::Column(QStringLiteral("xm")).heading(QStringLiteral("姓名")).width(kName))
-            .column(dw::Column(QStringLiteral("krlx")).heading(QStringLiteral("客人类型")).width(kType))
-            .column(money("zff", QStringLiteral("房间费\n")))
-            .column(money("dhf", QStringLiteral("电话费")))
-            .column(money("cyf", QStringLiteral("餐饮费")))
-            .column(money("zf", QStringLiteral("杂费")))
-            .column(money("swf", QStringLiteral("商务费\n")))
-            .column(money("hcf", QStringLiteral("会场费\n")))
-            .column(money("csf", QStringLiteral("超市费")))
-            .column(money("hj", QStringLiteral("合计")))
-            .column(dw::Column(QStringLiteral("yyj"), dw::Type::Decimal).hidden())
-            .column(dw::Column(QStringLiteral("ye"), dw::Type::Decimal).hidden())
-            .text(text("t_2", QStringLiteral("客房流水营业报表"), dw::Band::Header, QRectF(0, 4, kWidth, 30), title,
-                       Qt::AlignCenter))
-            .text(text("t_3", QStringLiteral("报表时间："), dw::Band::Header, QRectF(0, 40, kWidth / 2, 22), plain,
-                       Qt::AlignLeft | Qt::AlignVCenter))
-            .text(text("t_4", QStringLiteral("打印时间："), dw::Band::Header, QRectF(kWidth / 2, 40, kWidth / 2, 22),
-                       plain, Qt::AlignRight | Qt::AlignVCenter))
-            .text(text("t_1", QStringLiteral("总计"), dw::Band::Summary, QRectF(kRoom, 0, kGuest, 22), plain,
-                       Qt::AlignLeft | Qt::AlignVCenter))
+            .column(shown("fjh", "房间号", dw::Type::String, kRoom))
+            .column(shown("krbh", "客人编号", dw::Type::String, kGuest))
+            .column(shown("xm", "姓名", dw::Type::String, kName))
+            .column(shown("krlx", "客人类型", dw::Type::String, kType))
+            .column(money("zff", "房间费\n"))
+            .column(money("dhf", "电话费"))
+            .column(money("cyf", "餐饮费"))
+            .column(money("zf", "杂费"))
+            .column(money("swf", "商务费\n"))
+            .column(money("hcf", "会场费\n"))
+            .column(money("csf", "超市费"))
+            .column(money("hj", "合计"))
+            .column(hidden("yyj", dw::Type::Decimal))
+            .column(hidden("ye", dw::Type::Decimal))
+            .text(placedText("t_2", QStringLiteral("客房流水营业报表"), QRectF(0, 4, kWidth, 30), Qt::AlignCenter,
+                              title))
+            .text(placedText("t_3", QStringLiteral("报表时间："), QRectF(0, 40, kWidth / 2, 22), Qt::AlignLeft,
+                              plain))
+            .text(placedText("t_4", QStringLiteral("打印时间："), QRectF(kWidth / 2, 40, kWidth / 2, 22),
+                              Qt::AlignRight, plain))
+            .text(placedText("t_1", QStringLiteral("总计"), QRectF(kRoom, 0, kGuest, 22), Qt::AlignLeft,
+                              plain, dw::Band::Summary))
             .computed(total("compute_2", "zff"))
             .computed(total("compute_4", "dhf"))
             .computed(total("compute_3", "cyf"))

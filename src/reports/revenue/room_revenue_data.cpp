@@ -63,13 +63,10 @@ dw::Definition layout(const QString &name, Grouping grouping)
     page.dynamicText = dw::pageText(QStringLiteral("共有 %2 页，当前第 %1 页"));
     d.text(page);
 
-    const auto total = [](const char *name, const QString &column, const QString &format) {
-        return summaryUnder(name, dw::sum(column), column, format, Qt::AlignCenter);
-    };
     d.computed(totalLabel(kType))
-        .computed(total("compute_1", kAmount, kMoneyFormat))
-        .computed(total("compute_7", kUnits, QStringLiteral("[GENERAL]")))
-        .computed(total("compute_9", kStays, QStringLiteral("[GENERAL]")));
+        .computed(sumUnder("compute_1", kAmount, kMoneyFormat, Qt::AlignCenter))
+        .computed(sumUnder("compute_7", kUnits, QStringLiteral("[GENERAL]"), Qt::AlignCenter))
+        .computed(sumUnder("compute_9", kStays, QStringLiteral("[GENERAL]"), Qt::AlignCenter));
     return d;
 }
 

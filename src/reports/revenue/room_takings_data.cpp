@@ -4,10 +4,13 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
+#include "reports/revenue/layout_parts.h"
 
 namespace room_takings {
 
 namespace {
+
+using namespace layout_parts;
 
 const QString kConsumption = QStringLiteral("客房消费汇总报表");
 const QString kBusiness = QStringLiteral("客房营业汇总报表");
@@ -27,21 +30,6 @@ const QString kSelect = QStringLiteral(
     "ON z.fjh = r.房间名称 "
     "ORDER BY r.房间名称");
 
-dw::Column amount(const char *name, const char *heading)
-{
-    return dw::Column(QLatin1String(name), dw::Type::Decimal).heading(QString::fromUtf8(heading)).width(90);
-}
-
-dw::Computed totalUnder(const char *column)
-{
-    dw::Computed c;
-    c.name = QStringLiteral("sum_") + QLatin1String(column);
-    c.band = dw::Band::Summary;
-    c.expression = dw::sum(QLatin1String(column));
-    c.underColumn = QLatin1String(column);
-    return c;
-}
-
 dw::Definition layout(const QString &name, const QString &title)
 {
     dw::Text heading;
@@ -55,22 +43,22 @@ dw::Definition layout(const QString &name, const QString &title)
     totals.text = QStringLiteral("合计:");
     totals.band = dw::Band::Summary;
     return dw::Definition(name)
-        .column(dw::Column(QStringLiteral("lb")).heading(QStringLiteral("房间号")).width(90))
-        .column(dw::Column(QStringLiteral("fjlb")).heading(QStringLiteral("房间类型")).width(120))
-        .column(amount("zff", "房间费"))
-        .column(amount("dhf", "电话费"))
-        .column(amount("cyf", "餐饮费"))
-        .column(amount("zf", "杂费"))
-        .column(amount("hj", "合计"))
+        .column(shown("lb", "房间号", dw::Type::String, 90))
+        .column(shown("fjlb", "房间类型", dw::Type::String, 120))
+        .column(shown("zff", "房间费", dw::Type::Decimal, 90))
+        .column(shown("dhf", "电话费", dw::Type::Decimal, 90))
+        .column(shown("cyf", "餐饮费", dw::Type::Decimal, 90))
+        .column(shown("zf", "杂费", dw::Type::Decimal, 90))
+        .column(shown("hj", "合计", dw::Type::Decimal, 90))
         .text(heading)
         .text(QStringLiteral("t_3"), QStringLiteral("报表时间："))
         .text(QStringLiteral("t_4"), QStringLiteral("打印时间："))
         .text(totals)
-        .computed(totalUnder("zff"))
-        .computed(totalUnder("dhf"))
-        .computed(totalUnder("cyf"))
-        .computed(totalUnder("zf"))
-        .computed(totalUnder("hj"));
+        .computed(sumUnder("sum_zff", QStringLiteral("zff")))
+        .computed(sumUnder("sum_dhf", QStringLiteral("dhf")))
+        .computed(sumUnder("sum_cyf", QStringLiteral("cyf")))
+        .computed(sumUnder("sum_zf", QStringLiteral("zf")))
+        .computed(sumUnder("sum_hj", QStringLiteral("hj")));
 }
 
 } // namespace

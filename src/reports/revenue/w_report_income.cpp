@@ -7,6 +7,7 @@
 #include "platform/dw_store.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "reports/revenue/command_window_options.h"
 #include "reports/revenue/names.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
@@ -23,24 +24,18 @@ namespace {
 
 reports::Options windowOptions()
 {
-    reports::Options o;
-    o.title = QStringLiteral("客房收益按时间分组报表");
-    o.sizeUnits = {3799, 2204};
-    o.resizable = true;
-    o.buttons = reports::Buttons::Command;
-    o.commandButtons.run = QStringLiteral("cb_2");
-    o.commandButtons.runCaption = QStringLiteral("刷新");
-    o.commandButtons.print = QStringLiteral("cb_3");
-    o.commandButtons.printCaption = QStringLiteral("打印");
-    o.commandButtons.close = QStringLiteral("cb_4");
-    o.commandButtons.closeCaption = QStringLiteral("关闭");
-    o.resultName = QStringLiteral("dw_1");
+    reports::Options o = reports::commandWindowOptions(QStringLiteral("客房收益按时间分组报表"), {3799, 2204},
+                                                       {.run = QStringLiteral("cb_2"),
+                                                        .runCaption = QStringLiteral("刷新"),
+                                                        .print = QStringLiteral("cb_3"),
+                                                        .printCaption = QStringLiteral("打印"),
+                                                        .exportButton = {},
+                                                        .exportCaption = {},
+                                                        .close = QStringLiteral("cb_4"),
+                                                        .closeCaption = QStringLiteral("关闭")});
     o.horizontalScroll = false;
     o.span = false;  // its own pickers, without time boxes
     o.exportKind = reports::Export::None;  // its own export of the stays (cb_5)
-    o.rowHighlight = false;
-    o.skin = true;
-    o.runAtOpen = true;
     return o;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/dw_control.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "reports/revenue/command_window_options.h"
 #include "reports/revenue/names.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
@@ -26,28 +27,21 @@ constexpr int kButtonHeight = 92;
 
 reports::Options windowOptions()
 {
-    reports::Options o;
-    o.title = QStringLiteral("客房收益按房间汇总报表");
-    o.sizeUnits = QSize(2980, 2000);
-    o.resizable = true;
+    reports::Options o = reports::commandWindowOptions(QStringLiteral("客房收益按房间汇总报表"), {2980, 2000},
+                                                       {.run = QStringLiteral("cb_1"),
+                                                        .runCaption = QStringLiteral("刷　新"),
+                                                        .print = QStringLiteral("cb_2"),
+                                                        .printCaption = QStringLiteral("打　印"),
+                                                        .exportButton = QStringLiteral("cb_3"),
+                                                        .exportCaption = QStringLiteral("导　出"),
+                                                        .close = QStringLiteral("cb_4"),
+                                                        .closeCaption = QStringLiteral("关　闭")});
     o.placement = reports::Placement::TopLevel;
-    o.buttons = reports::Buttons::Command;
-    o.commandButtons.run = QStringLiteral("cb_1");
-    o.commandButtons.runCaption = QStringLiteral("刷　新");
-    o.commandButtons.print = QStringLiteral("cb_2");
-    o.commandButtons.printCaption = QStringLiteral("打　印");
-    o.commandButtons.exportButton = QStringLiteral("cb_3");
-    o.commandButtons.exportCaption = QStringLiteral("导　出");
-    o.commandButtons.close = QStringLiteral("cb_4");
-    o.commandButtons.closeCaption = QStringLiteral("关　闭");
-    o.resultName = QStringLiteral("dw_1");
     o.startDaysBack = 30;
     o.endTime = QStringLiteral("00:00");
     o.exportKind = reports::Export::Spreadsheet;
     o.buttonRows = 2;
-    o.rowHighlight = false;
-    o.skin = true;
-    o.runAtOpen = true;  // through rb_1, as choosing it does
+    // Run at open through rb_1, as choosing it does.
     return o;
 }
 

@@ -11,6 +11,7 @@
 #include "reports/revenue/complimentary_data.h"
 #include "reports/revenue/names.h"
 #include "reports/revenue/w_search_mff.h"
+#include "report_desk.h"
 #include "report_fixture.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -111,39 +112,8 @@ private slots:
 class TestComplimentaryWindow : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        TemporarySettings settings;
-        FakePcClock pc{at(kDay, 20, 0)};
-        TestDatabase database;
-        MessageRecorder messages;
-        std::optional<frame_drive::Frame> frame;
-        QPointer<w_search_mff> window;
-
-        Fixture()
-        {
-            driver::closeWorkWindows();
-            resetGlobals();
-            program::resetEnded();
-            program::setEndHandler([](int) {});
-            tavrinel().hotel_name = QStringLiteral("测试酒店");
-            session::logIn(fixtures::kSeededOperator, QStringLiteral("经理"), QString(), at(kDay, 8, 0));
-            if (!database.isReady())
-                return;
-            registerAllWindows();
-            fixtures::Hotel h(database.sqlca());
-            build(h);
-            if (!h.ok())
-                return;
-            frame.emplace(QList<int>{3});
-            window = frame_drive::fromMenu<w_search_mff>(QStringLiteral("m_免费房报表"), names::w_search_mff);
-        }
-        ~Fixture()
-        {
-            frame.reset();
-            program::setEndHandler(nullptr);
-            program::resetEnded();
-            driver::closeWorkWindows();
-        }
+    struct Fixture : ReportDesk<w_search_mff> {
+        Fixture() : ReportDesk({.pcNow = at(kDay, 20, 0)}, QStringLiteral("m_免费房报表"), names::w_search_mff) {}
     };
 
 private slots:

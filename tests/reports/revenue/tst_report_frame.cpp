@@ -12,6 +12,7 @@
 #include "printing/preview/names.h"
 #include "reports/revenue/names.h"
 #include "scripted_files.h"
+#include "takings_lines.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
@@ -34,6 +35,7 @@
 // preview, the row highlight, a failed read and closing; the one as a sheet of the frame, the
 // other as a window of its own beside it.
 using driver::child;
+using namespace takings_lines;
 
 namespace {
 
@@ -116,24 +118,6 @@ struct Fixture {
 dw::DataWindow *result(const QWidget &w)
 {
     return child<dw::DataWindow>(w, QStringLiteral("dw_2"));
-}
-
-QStringList rows(const dw::DataStore &store)
-{
-    QStringList out;
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList amounts;
-        for (const char *column : {"zff", "dhf", "cyf", "zf", "hj"})
-            amounts << store.itemMoney(row, QLatin1String(column)).toPlain();
-        out << store.itemString(row, QStringLiteral("lb")) + QLatin1Char(' ') + store.itemString(row, QStringLiteral("fjlb"))
-                   + QStringLiteral(": ") + amounts.join(QLatin1Char(' '));
-    }
-    return out;
-}
-
-QStringList header(const dw::DataStore &store)
-{
-    return {store.text(QStringLiteral("t_2")), store.text(QStringLiteral("t_3")), store.text(QStringLiteral("t_4"))};
 }
 
 // A left click on a row's first cell, as the manager does.

@@ -14,6 +14,7 @@
 #include "reports/revenue/names.h"
 #include "reports/revenue/room_revenue_data.h"
 #include "reports/revenue/w_statistics_room.h"
+#include "report_desk.h"
 #include "report_fixture.h"
 #include "scripted_files.h"
 #include "test_database.h"
@@ -177,46 +178,12 @@ private slots:
 class TestRoomRevenueWindow : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        TemporarySettings settings;
-        FakePcClock pc{at(kDay.addDays(1), 10, 0)};
-        TestDatabase database;
-        MessageRecorder messages;
-        ScriptedFiles files;
-        std::optional<frame_drive::Frame> frame;
-        QPointer<w_statistics_room> window;
-
+    struct Fixture : ReportDesk<w_statistics_room> {
         explicit Fixture(bool skins = false)
+            : ReportDesk({.pcNow = at(kDay.addDays(1), 10, 0), .skins = skins, .hotelArea = QStringLiteral("城东")},
+                         QStringLiteral("m_客房汇总报表"), names::w_statistics_room)
         {
-            driver::closeWorkWindows();
-            resetGlobals();
-            if (skins)
-                ini::setProfileString(QStringLiteral("log.ini"), QStringLiteral("skin"), QStringLiteral("enable"),
-                                      QStringLiteral("1"));
-            program::resetEnded();
-            program::setEndHandler([](int) {});
-            tavrinel().hotel_name = QStringLiteral("测试酒店");
-            tavrinel().hotel_area = QStringLiteral("城东");
-            session::logIn(fixtures::kSeededOperator, QStringLiteral("经理"), QString(), at(kDay, 8, 0));
-            if (!database.isReady())
-                return;
-            registerAllWindows();
-            fixtures::Hotel h(database.sqlca());
-            build(h);
-            if (!h.ok())
-                return;
-            frame.emplace(QList<int>{3});
-            window = frame_drive::fromMenu<w_statistics_room>(QStringLiteral("m_客房汇总报表"), names::w_statistics_room);
-            driver::settle();
         }
-        ~Fixture()
-        {
-            frame.reset();
-            program::setEndHandler(nullptr);
-            program::resetEnded();
-            driver::closeWorkWindows();
-        }
-        dw::DataStore &store() const { return window->store(); }
         QRadioButton *radio(const char *name) const { return driver::child<QRadioButton>(*window, QString::fromLatin1(name)); }
     };
 

@@ -5,6 +5,7 @@
 #include "platform/transaction.h"
 #include "report_fixture.h"
 #include "reports/revenue/room_takings_data.h"
+#include "takings_lines.h"
 #include "test_database.h"
 
 #include <QTest>
@@ -13,24 +14,9 @@
 // report date, the three kinds of charges by their time, all by room name, both bounds in to
 // the minute, one row per room, totals as the column sums; the same from either layout.
 using namespace report_fixture;
+using namespace takings_lines;
 
 namespace {
-
-const char *const kAmounts[] = {"zff", "dhf", "cyf", "zf", "hj"};
-
-// A row as "room type: fee phone dining sundry total".
-QStringList rows(const dw::DataStore &store)
-{
-    QStringList out;
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList amounts;
-        for (const char *column : kAmounts)
-            amounts << store.itemMoney(row, QLatin1String(column)).toPlain();
-        out << store.itemString(row, QStringLiteral("lb")) + QLatin1Char(' ') + store.itemString(row, QStringLiteral("fjlb"))
-                   + QStringLiteral(": ") + amounts.join(QLatin1Char(' '));
-    }
-    return out;
-}
 
 // The totals line: the sums under the five amount columns.
 QString totals(const dw::DataStore &store)
@@ -39,11 +25,6 @@ QString totals(const dw::DataStore &store)
     for (const char *column : kAmounts)
         sums << Money::fromVariant(store.evaluate(QStringLiteral("sum_") + QLatin1String(column))).toPlain();
     return sums.join(QLatin1Char(' '));
-}
-
-QStringList header(const dw::DataStore &store)
-{
-    return {store.text(QStringLiteral("t_2")), store.text(QStringLiteral("t_3")), store.text(QStringLiteral("t_4"))};
 }
 
 } // namespace

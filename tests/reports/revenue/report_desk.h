@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/all_windows.h"
+#include "frame_drive.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "message_recorder.h"
+#include "platform/globals.h"
+#include "platform/inifile.h"
+#include "platform/program.h"
+#include "report_fixture.h"
+#include "scripted_files.h"
+#include "test_database.h"
+#include "test_environment.h"
+#include "window_driver.h"
+
+#include <QPointer>
+
+#include <optional>
+
+// A report window opened from the frame menu (level 3's rights) on the report hotel "测试酒店",
+// by the seeded manager logged in at 08:00 of the report day.
+struct DeskSetup {
+    QDateTime pcNow;
+    bool skins = false;
+    QString hotelArea{};
+};
+
+template <class Window>
+struct ReportDesk {
+    TemporarySettings settings;
+    FakePcClock pc;
+    TestDatabase database;
+    MessageRecorder messages;
+    ScriptedFiles files;
+    std::optional<frame_drive::Frame> frame;
+    QPointer<Window> window;
+
+    ReportDesk(const DeskSetup &setup, const QString &menuItem, const char *windowName) : pc(setup.pcNow)
+    {
+        driver::closeWorkWindows();
+        resetGlobals();
+        if (setup.skins)
+            ini::setProfileString(QStringLiteral("log.ini"), QStringLiteral("skin"), QStringLiteral("enable"),
+                                  QStringLiteral("1"));
+        program::resetEnded();
+        program::setEndHandler([](int) {});
+        tavrinel().hotel_name = QStringLiteral("测试酒店");
+        tavrinel().hotel_area = setup.hotelArea;
+        session::logIn(fixtures::kSeededOperator, QStringLiteral("经理"), QString(), report_fixture::at(report_fixture::kDay, 8, 0));
+        if (!database.isReady())
+            return;
+        registerAllWindows();
+        fixtures::Hotel h(database.sqlca());
+        report_fixture::build(h);
+        if (!h.ok())
+            return;
+        frame.emplace(QList<int>{3});
+        window = frame_drive::fromMenu<Window>(menuItem, windowName);
+        driver::settle();
+    }
+    ~ReportDesk()
+    {
+        frame.reset();
+        program::setEndHandler(nullptr);
+        program::resetEnded();
+        driver::closeWorkWindows();
+    }
+    ReportDesk(const ReportDesk &) = delete;
+    ReportDesk &operator=(const ReportDesk &) = delete;
+
+    dw::DataStore &store() const { return window->store(); }
+};
