@@ -60,6 +60,8 @@ w_report_income::w_report_income(QWidget *parent)
                             parent)
 {
     gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(10, 0, 3770, 340));
+    // Made after the frame's buttons, which it frames: beneath them, so that clicks reach them.
+    gb_3->lower();
 
     gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(30, 10, 1530, 160));
     const char *const groupingNames[] = {"rb_1", "rb_2", "rb_3", "rb_4", "rb_5"};
@@ -95,7 +97,7 @@ w_report_income::w_report_income(QWidget *parent)
     // Two rows of buttons right of the choices: 刷新 打印 above, 导出 关闭 below.
     QWidget *const order[] = {runButton, printButton, cb_5, closeButton};
     for (int i = 0; i < 4; ++i)
-        order[i]->setGeometry(units::rect(2340 + (i % 2) * 340, 40 + (i / 2) * 150, 320, 108));
+        static_cast<uo_commandbutton *>(order[i])->place(2340 + (i % 2) * 340, 40 + (i / 2) * 150, 320, 108);
 
     for (int i = 0; i < 9; ++i) {
         m_labels[i] = ui::label(this, kLabelNames[i], QString::fromUtf8(kLabels[i]));

@@ -12,6 +12,7 @@ reports::Options journalOptions()
 {
     reports::Options o;
     o.title = QStringLiteral("客房流水报表");
+    o.placement = reports::Placement::TopLevel;
     o.spanCaption = QStringLiteral("结帐时间");
     return o;
 }

@@ -11,6 +11,7 @@ reports::Options windowOptions()
 {
     reports::Options o;
     o.title = QStringLiteral("免费房报表");
+    o.placement = reports::Placement::TopLevel;
     o.spanCaption = QStringLiteral("结帐时间");
     o.skin = true;
     o.note = QStringLiteral("注:是否结帐指的是前台是否做结帐操作,也可能客人挂帐未结");

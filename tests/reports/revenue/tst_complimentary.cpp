@@ -126,6 +126,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.window);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("免费房报表"));
+        QVERIFY2(f.window->isWindow(), "a window of its own beside the frame, not its sheet");
         QCOMPARE(driver::child<QGroupBox>(*f.window, QStringLiteral("gb_3"))->title(), QStringLiteral("结帐时间"));
         QCOMPARE(driver::child<QLabel>(*f.window, QStringLiteral("st_1"))->text(),
                  QStringLiteral("注:是否结帐指的是前台是否做结帐操作,也可能客人挂帐未结"));

@@ -322,6 +322,12 @@ private slots:
         QCOMPARE(f.picker("uo_2"), QStringLiteral("2026-06-20"));
         QCOMPARE(f.shownFigures(), (QStringList{"2", "￥20.00", "￥10.00", "￥15.00", "￥30.00", "1", "1", "1", "2"}));
         QVERIFY(f.messages.boxes().isEmpty());
+        // Each button is what the mouse finds at its centre (no box laid over it).
+        for (const char *name : {"cb_2", "cb_3", "cb_4", "cb_5"}) {
+            QWidget *button = child<QWidget>(*f.window, QString::fromLatin1(name));
+            QWidget *hit = f.window->childAt(button->mapTo(f.window, button->rect().center()));
+            QVERIFY2(hit == button || button->isAncestorOf(hit), name);
+        }
         // The print preview shows the report's group lines.
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_3")));
         QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));

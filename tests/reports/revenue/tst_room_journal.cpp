@@ -266,6 +266,7 @@ private slots:
                 frame_drive::fromMenu<w_search_kflsbb>(QStringLiteral("m_客房流水报表"), names::w_search_kflsbb);
             QVERIFY(w);
             QCOMPARE(w->windowTitle(), QStringLiteral("客房流水报表"));
+            QVERIFY2(w->isWindow(), "a window of its own beside the frame, not its sheet");
             QCOMPARE(w->gb_3->title(), QStringLiteral("结帐时间"));
             QCOMPARE(w->result()->objectName(), QStringLiteral("dw_2"));
             QCOMPARE(w->store().rowCount(), 0);
