@@ -30,7 +30,8 @@ const QString kSelect = QStringLiteral(
     "ON z.fjh = r.房间名称 "
     "ORDER BY r.房间名称");
 
-dw::Definition layout(const QString &name, const QString &title)
+// `roomFee`: the room fee's heading ("房间费", in the business summary with a line break after).
+dw::Definition layout(const QString &name, const QString &title, const char *roomFee)
 {
     dw::Text heading;
     heading.name = QStringLiteral("t_2");
@@ -45,7 +46,7 @@ dw::Definition layout(const QString &name, const QString &title)
     return dw::Definition(name)
         .column(shown("lb", "房间号", dw::Type::String, 90))
         .column(shown("fjlb", "房间类型", dw::Type::String, 120))
-        .column(shown("zff", "房间费", dw::Type::Decimal, 90))
+        .column(shown("zff", roomFee, dw::Type::Decimal, 90))
         .column(shown("dhf", "电话费", dw::Type::Decimal, 90))
         .column(shown("cyf", "餐饮费", dw::Type::Decimal, 90))
         .column(shown("zf", "杂费", dw::Type::Decimal, 90))
@@ -65,13 +66,13 @@ dw::Definition layout(const QString &name, const QString &title)
 
 const dw::Definition &d_kfhzb2()
 {
-    static const dw::Definition d = layout(QStringLiteral("d_kfhzb2"), kConsumption);
+    static const dw::Definition d = layout(QStringLiteral("d_kfhzb2"), kConsumption, "房间费");
     return d;
 }
 
 const dw::Definition &d_kfhzb()
 {
-    static const dw::Definition d = layout(QStringLiteral("d_kfhzb"), kBusiness);
+    static const dw::Definition d = layout(QStringLiteral("d_kfhzb"), kBusiness, "房间费\n");
     return d;
 }
 
