@@ -66,16 +66,8 @@ void onClick(QWidget *button, QObject *context, const std::function<void()> &act
         QObject::connect(push, &QPushButton::clicked, context, action);
 }
 
-// The width of gb_3: with time boxes or with the two pickers alone.
-int spanBoxWidth(bool timeBoxes)
-{
-    return timeBoxes ? 2300 : 1700;
-}
-
-bool isGroupBox(const QWidget *control)
-{
-    return qobject_cast<const QGroupBox *>(control) != nullptr;
-}
+// The width of gb_3.
+constexpr int kSpanBoxWidth = 2300;
 
 } // namespace
 
@@ -150,19 +142,15 @@ void BasicReportWindow<Window>::buildSpan()
 {
     // "从", start date (and time), "到", end date (and time), in one row inside gb_3, below the
     // room its caption takes.
-    const bool times = m_options.timeBoxes;
-    gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(5, 0, spanBoxWidth(times), kStripHeight));
+    gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(5, 0, kSpanBoxWidth, kStripHeight));
     gb_3->setTitle(m_options.spanCaption);
     st_6 = ui::label(this, "st_6", QStringLiteral("从"), units::rect(55, 96, 64, 60));
     uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(123, 76, 720, 96));
-    const int second = times ? 1180 : 870;
-    st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(second, 96, 64, 60));
-    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(second + 68, 76, 720, 96));
-    if (times) {
-        em_1 = timeBox(this, "em_1", units::rect(855, 76, 300, 96));
-        em_2 = timeBox(this, "em_2", units::rect(1980, 76, 300, 96));
-        em_2->setText(m_options.endTime);
-    }
+    em_1 = timeBox(this, "em_1", units::rect(855, 76, 300, 96));
+    st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(1180, 96, 64, 60));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1248, 76, 720, 96));
+    em_2 = timeBox(this, "em_2", units::rect(1980, 76, 300, 96));
+    em_2->setText(m_options.endTime);
 }
 
 template <class Window>
@@ -174,20 +162,16 @@ void BasicReportWindow<Window>::buildButtons()
     const bool exports = m_options.exportKind != Export::None;
     // Without a span the buttons start the strip at the left; with one, the run button follows
     // the span and the others stand at the top right.
-    const int runX = m_options.span ? 5 + spanBoxWidth(m_options.timeBoxes) + 14 : 23;
+    const int runX = m_options.span ? 5 + kSpanBoxWidth + 14 : 23;
 
-    QWidget *pictureRun = nullptr;
     if (pictures) {
-        if (m_options.buttons == Buttons::Picture) {
-            if (m_options.span) {
-                runButton = ui::make<QPushButton>(this, "cb_2", units::rect(runX, 72, kCommandWidth, 96));
-                runButton->setText(m_options.commandButtons.runCaption);
-                runButton->setAutoDefault(false);
-            }
-        } else {
-            pictureRun = ui::make<uo_picbutton_ok>(this, "uo_3");
+        // The run button of the picture layout is a plain button; it is not in the set.
+        if (m_options.span) {
+            runButton = ui::make<QPushButton>(this, "cb_2", units::rect(runX, 72, kCommandWidth, 96));
+            runButton->setText(m_options.commandButtons.runCaption);
+            runButton->setAutoDefault(false);
         }
-        m_pictureSet = {pictureRun, ui::make<uo_picbutton_print>(this, "uo_4"),
+        m_pictureSet = {nullptr, ui::make<uo_picbutton_print>(this, "uo_4"),
                         exports ? ui::make<uo_picbutton_save>(this, "uo_6") : nullptr,
                         ui::make<uo_picbutton_exit>(this, "uo_5")};
     }
@@ -196,8 +180,6 @@ void BasicReportWindow<Window>::buildButtons()
         auto *run = commandButton(this, b.run, b.runCaption);
         runButton = run;
         auto *close = commandButton(this, b.close, b.closeCaption);
-        if (close && m_options.closeIsCancel)
-            close->setCancel(true);
         m_commandSet = {run, commandButton(this, b.print, b.printCaption),
                         exports ? commandButton(this, b.exportButton, b.exportCaption) : nullptr, close};
     }
@@ -245,8 +227,6 @@ void BasicReportWindow<Window>::buildButtons()
     }
     if (m_options.buttons == Buttons::Picture && runButton)
         onClick(runButton, this, [this] { run(); });
-    if (m_options.buttons == Buttons::Both)
-        showButtonSet(false);
 }
 
 template <class Window>
@@ -279,31 +259,13 @@ void BasicReportWindow<Window>::chainTabs()
 }
 
 template <class Window>
-void BasicReportWindow<Window>::showButtonSet(bool command)
-{
-    for (QWidget *button : m_pictureSet)
-        if (button)
-            button->setVisible(!command);
-    for (QWidget *button : m_commandSet)
-        if (button)
-            button->setVisible(command);
-    const QList<QWidget *> &shown = command ? m_commandSet : m_pictureSet;
-    printButton = shown.value(1);
-    exportButton = shown.value(2);
-    closeButton = shown.value(3);
-}
-
-template <class Window>
 void BasicReportWindow<Window>::onOpen()
 {
     if (m_options.skin) {
         ole_1->hide();
-        skin_loading::load(this, ole_1, m_options.skinGroupBoxes ? skin_loading::ControlKind(isGroupBox)
-                                                                  : skin_loading::ControlKind());
+        skin_loading::load(this, ole_1);
         m_skinApplied = skin::enabled();
     }
-    if (m_options.buttons == Buttons::Both)
-        showButtonSet(m_skinApplied);
     if (uo_1 && m_options.startDaysBack > 0)
         uo_1->of_setdatetime(QDateTime(pcNow().date().addDays(-m_options.startDaysBack), QTime(0, 0)));
     if constexpr (std::is_same_v<Window, SheetWindow>)
@@ -317,12 +279,6 @@ Span BasicReportWindow<Window>::span() const
 {
     if (!uo_1)
         return {};
-    if (!em_1) {
-        const auto day = [](uo_comctl_datetime *picker) {
-            return QDate::fromString(f_getdata(picker), QStringLiteral("yyyy-MM-dd"));
-        };
-        return Span::ofDays(day(uo_1), day(uo_2));
-    }
     return Span::of(f_getdata(uo_1), em_1->text(), f_getdata(uo_2), em_2->text());
 }
 

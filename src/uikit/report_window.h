@@ -51,9 +51,6 @@ namespace reports {
 enum class Buttons {
     Picture,  // uo_4 "   打印", uo_6 "   保存", uo_5 "   退出" and the plain cb_2 "确定(&Y)"
     Command,  // uo_commandbuttons, named and captioned by the window (ButtonNames)
-    // Both sets in the same places, one shown: the command buttons when the skin step applied a
-    // skin, else the picture buttons (the run one then is uo_3, uo_picbutton_ok).
-    Both,
 };
 
 enum class Export { Text, Spreadsheet, None };
@@ -85,20 +82,17 @@ struct Options {
     bool resizable = false;
     Placement placement = Placement::Sheet;  // ReportDialog: always modal
     Buttons buttons = Buttons::Picture;
-    ButtonNames commandButtons{};      // Buttons::Command and Both
+    ButtonNames commandButtons{};      // Buttons::Command
     int buttonRows = 1;                // 2: run and print above, export and close below them
-    bool closeIsCancel = false;        // the command close button answers Esc (a dialog's)
     QString resultName = QStringLiteral("dw_2");
     bool horizontalScroll = true;
     bool span = true;                  // the span controls and their group box
-    bool timeBoxes = true;             // em_1/em_2; false: dates only, whole days (Span::ofDays)
     QString spanCaption{};             // gb_3's caption; empty: none
     int startDaysBack = 0;             // uo_1 opens at today minus this many days
     QString endTime = QStringLiteral("23:59");  // em_2 at open ("00:00" where the report says)
     Export exportKind = Export::Text;
     bool rowHighlight = true;
     bool skin = false;                 // the skin step at open
-    bool skinGroupBoxes = false;       // the skin step gives group boxes the "label" element too
     bool runAtOpen = false;            // run() once, queued after the open event
     QString note{};                    // st_1 under the result; empty: none
 };
@@ -111,8 +105,7 @@ public:
 
     void onOpen() override;
 
-    // The span of the controls as they stand (Span::of on uo_1/em_1, uo_2/em_2; whole days
-    // without time boxes).
+    // The span of the controls as they stand (Span::of on uo_1/em_1, uo_2/em_2).
     Span span() const;
 
     dw::DataWindow *result() const { return m_result; }
@@ -159,13 +152,12 @@ private:
     void buildButtons();
     void placeButtons(const QList<QWidget *> &buttons, int x, int y, int width, int height, int gap);
     void chainTabs();
-    void showButtonSet(bool command);
     void highlight(int row);
 
     Options m_options;
     dw::DataWindow *m_result = nullptr;
     bool m_skinApplied = false;
-    // Buttons::Both: run, print, export and close of each set (null where there is none).
+    // Run, print, export and close of the window's set of buttons (null where there is none).
     QList<QWidget *> m_pictureSet;
     QList<QWidget *> m_commandSet;
 };
