@@ -12,12 +12,12 @@ namespace {
 std::optional<int> highestOfDay(Transaction &t, const Series &series, const QDate &day)
 {
     const auto keys = t.selectTexts(QStringLiteral("SELECT %1 FROM %2 WHERE %1 LIKE ?").arg(series.keyColumn, series.table),
-                                    {dayPrefix(day) + QLatin1Char('%')});
+                                    {dayPrefix(series, day) + QLatin1Char('%')});
     if (!keys)
         return std::nullopt;
     int highest = 0;
     for (const QString &key : *keys) {
-        if (const auto running = runningOf(day, key))
+        if (const auto running = runningOf(series, day, key))
             highest = std::max(highest, *running);
     }
     return highest;
@@ -31,19 +31,19 @@ bool numberTaken(Transaction &t, const Series &series, const QString &number)
 
 } // namespace
 
-QString dayPrefix(const QDate &day)
+QString dayPrefix(const Series &series, const QDate &day)
 {
-    return day.toString(QStringLiteral("yy-MM-dd"));
+    return day.toString(series.dayFormat);
 }
 
-QString numberOf(const QDate &day, int running)
+QString numberOf(const Series &series, const QDate &day, int running)
 {
-    return dayPrefix(day) + QStringLiteral("%1").arg(running, 3, 10, QLatin1Char('0'));
+    return dayPrefix(series, day) + QStringLiteral("%1").arg(running, 3, 10, QLatin1Char('0'));
 }
 
-std::optional<int> runningOf(const QDate &day, const QString &number)
+std::optional<int> runningOf(const Series &series, const QDate &day, const QString &number)
 {
-    const QString prefix = dayPrefix(day);
+    const QString prefix = dayPrefix(series, day);
     const QString rest = number.trimmed();
     if (!rest.startsWith(prefix))
         return std::nullopt;
@@ -63,7 +63,7 @@ QString nextNumber(Transaction &t, const Series &series)
     const auto highest = highestOfDay(t, series, today);
     if (!highest || *highest >= kLastOfDay)
         return {};
-    return numberOf(today, *highest + 1);
+    return numberOf(series, today, *highest + 1);
 }
 
 std::optional<QString> insertUnderNextNumber(Operation &op, const Series &series, const Insert &insert,
@@ -78,7 +78,7 @@ std::optional<QString> insertUnderNextNumber(Operation &op, const Series &series
     }
     const QString savepoint = QStringLiteral("next_number");
     for (int running = *highest + 1; running <= kLastOfDay; ++running) {
-        const QString number = numberOf(today, running);
+        const QString number = numberOf(series, today, running);
         if (!t.savepoint(savepoint)) {
             op.failWithDatabaseText(failText);
             return std::nullopt;

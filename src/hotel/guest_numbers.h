@@ -8,9 +8,9 @@
 class Operation;
 class Transaction;
 
-// Numbers of the day: guest numbers (客人信息表.客人编号) and VIP numbers (u_vipkh.vipbh) are the
-// server date "yy-mm-dd" followed by the day's running number, three digits ("001" first) and a
-// fourth after 999. A number is taken inside the transaction of the insert that uses it: the
+// Numbers of the day: guest numbers (客人信息表.客人编号) are the server date "yy-mm-dd", VIP
+// numbers (u_vipkh.vipbh) the server date "yymmdd", followed by the day's running number, three
+// digits ("001" first) and a fourth after 999. A number is taken inside the transaction of the insert that uses it: the
 // highest running number of the day (by value, not text order) plus one, inserted under a
 // savepoint; when another PC took that number meanwhile the key refuses the insert and the
 // next number is tried.
@@ -19,19 +19,20 @@ namespace guest_numbers {
 struct Series {
     QString table;
     QString keyColumn;
+    QString dayFormat;  // the day's prefix, a QDate format
 };
-inline const Series kGuests{QStringLiteral("客人信息表"), QStringLiteral("客人编号")};
-inline const Series kVips{QStringLiteral("u_vipkh"), QStringLiteral("vipbh")};
+inline const Series kGuests{QStringLiteral("客人信息表"), QStringLiteral("客人编号"), QStringLiteral("yy-MM-dd")};
+inline const Series kVips{QStringLiteral("u_vipkh"), QStringLiteral("vipbh"), QStringLiteral("yyMMdd")};
 
 inline constexpr int kLastOfDay = 9999;
 inline const QString kDayFull = QStringLiteral("今天的编号已经用完(%1)，无法再编号！").arg(kLastOfDay);
 
-// "yy-mm-dd" of the day.
-QString dayPrefix(const QDate &day);
+// The series' prefix of the day.
+QString dayPrefix(const Series &series, const QDate &day);
 // The number `running` of the day: the prefix and the running number, at least three digits.
-QString numberOf(const QDate &day, int running);
+QString numberOf(const Series &series, const QDate &day, int running);
 // The running number of `number` when it is a number of `day`.
-std::optional<int> runningOf(const QDate &day, const QString &number);
+std::optional<int> runningOf(const Series &series, const QDate &day, const QString &number);
 
 // The number the next insert of the series would take today (server date), for display; it
 // may be taken by another PC before the insert. Empty when the series cannot be read.

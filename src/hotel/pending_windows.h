@@ -46,7 +46,6 @@
     X(w_search_gzhzzbb) \
     X(w_search_hfcx) \
     X(w_search_hyscx) \
-    X(w_search_jfdhcx) \
     X(w_search_jyfxkfsy) \
     X(w_search_jyfxrzl) \
     X(w_search_kfrzbb) \
@@ -84,10 +83,6 @@
     X(w_sysptj) \
     X(w_sytj) \
     X(w_szzcx) \
-    X(w_vipjfdh) \
-    X(w_vipkh) \
-    X(w_vipkhcx) \
-    X(w_vipkhtx) \
     X(w_xfsycx) \
     X(w_yjcx) \
     X(w_yktcx) \

@@ -32,27 +32,34 @@ private slots:
     void init() { clocks::setServerClock([] { return QDateTime(kToday, QTime(9, 30)); }); }
     void cleanup() { clocks::setServerClock({}); }
 
+    // Guest numbers carry the day as "yy-mm-dd", VIP numbers as "yymmdd".
     void numbersOfTheDay_data()
     {
+        QTest::addColumn<bool>("vip");
         QTest::addColumn<int>("running");
         QTest::addColumn<QString>("number");
-        QTest::newRow("first") << 1 << "26-12-18001";
-        QTest::newRow("two digits") << 42 << "26-12-18042";
-        QTest::newRow("after 999") << 1000 << "26-12-181000";
+        QTest::newRow("first") << false << 1 << "26-12-18001";
+        QTest::newRow("two digits") << false << 42 << "26-12-18042";
+        QTest::newRow("after 999") << false << 1000 << "26-12-181000";
+        QTest::newRow("vip first") << true << 1 << "261218001";
+        QTest::newRow("vip after 999") << true << 1000 << "2612181000";
     }
     void numbersOfTheDay()
     {
+        QFETCH(bool, vip);
         QFETCH(int, running);
         QFETCH(QString, number);
-        QCOMPARE(guest_numbers::numberOf(kToday, running), number);
-        QCOMPARE(guest_numbers::runningOf(kToday, number), std::optional<int>(running));
+        const guest_numbers::Series &series = vip ? guest_numbers::kVips : guest_numbers::kGuests;
+        QCOMPARE(guest_numbers::numberOf(series, kToday, running), number);
+        QCOMPARE(guest_numbers::runningOf(series, kToday, number), std::optional<int>(running));
+        QCOMPARE(guest_numbers::runningOf(vip ? guest_numbers::kGuests : guest_numbers::kVips, kToday, number), std::nullopt);
     }
 
     void runningOfRejectsOtherDaysAndText()
     {
-        QCOMPARE(guest_numbers::runningOf(kToday, "26-12-17005"), std::nullopt);
-        QCOMPARE(guest_numbers::runningOf(kToday, "26-12-18abc"), std::nullopt);
-        QCOMPARE(guest_numbers::runningOf(kToday, "26-12-1801"), std::nullopt);
+        QCOMPARE(guest_numbers::runningOf(guest_numbers::kGuests, kToday, "26-12-17005"), std::nullopt);
+        QCOMPARE(guest_numbers::runningOf(guest_numbers::kGuests, kToday, "26-12-18abc"), std::nullopt);
+        QCOMPARE(guest_numbers::runningOf(guest_numbers::kGuests, kToday, "26-12-1801"), std::nullopt);
     }
 
     // The next number follows the highest of the day by value: "1000" sorts before "999" as

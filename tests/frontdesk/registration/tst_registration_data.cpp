@@ -357,7 +357,7 @@ private slots:
                      QStringLiteral("联系电话:123QQ:E_mail:\n家庭住址:\n个人爱好:\n在店常消费:\n常住房间:"));
         }
         if (outcome.kind == registration::VipOutcome::Created) {
-            QCOMPARE(outcome.number, QStringLiteral("26-12-18001"));
+            QCOMPARE(outcome.number, QStringLiteral("261218001"));
             const auto row = f.t().selectOne("SELECT khmc, khdj, xb, ljjf, xfcs FROM u_vipkh WHERE vipbh = ?", {outcome.number});
             QVERIFY(row);
             QCOMPARE(row->text("khdj"), QStringLiteral("一级"));

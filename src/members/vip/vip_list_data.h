@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace dw {
+class Definition;
+}
+
+// The VIP customers as the lists show them: a card holder's points, spend and uses are those of
+// the member card account (xy_hygl by hybh = hykh) in place of the VIP record's own, read in the
+// same statement. `card_account` (hidden) is the account's number, null when the customer has
+// no card account.
+namespace vip_list {
+
+// The select of u_vipkh v joined to its card account c, with the replaced figures as ljjf, ljxf
+// and xfcs; `condition` (on v and c, arguments marked :name) narrows it when given.
+QString selectWithCardFigures(const QString &columns, const QString &condition = {});
+
+// d_vipkhcx: every VIP customer, by card number; the query and the redemption show it.
+const dw::Definition &d_vipkhcx();
+
+} // namespace vip_list
