@@ -1,6 +1,8 @@
 #include "members/vip/vip_list_data.h"
 
 #include "platform/dw_definition.h"
+#include "platform/dw_predicate.h"
+#include "platform/dw_store.h"
 
 #include <QStringList>
 
@@ -62,6 +64,21 @@ const dw::Definition &d_vipkhcx()
         return def;
     }();
     return d;
+}
+
+int find(const dw::DataStore &list, const QString &text, bool byPhone)
+{
+    const QString typed = text.trimmed();
+    QList<dw::Predicate> conditions{dw::where(QStringLiteral("vipbh"), dw::Op::Eq, typed),
+                                    dw::where(QStringLiteral("hykh"), dw::Op::Contains, typed),
+                                    dw::where(QStringLiteral("khmc"), dw::Op::Contains, typed)};
+    if (byPhone)
+        conditions << dw::where(QStringLiteral("lxdh"), dw::Op::Contains, typed);
+    for (const dw::Predicate &condition : conditions) {
+        if (const int row = list.find(condition); row > 0)
+            return row;
+    }
+    return 0;
 }
 
 } // namespace vip_list

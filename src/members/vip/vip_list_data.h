@@ -3,6 +3,7 @@
 #include <QString>
 
 namespace dw {
+class DataStore;
 class Definition;
 }
 
@@ -18,5 +19,11 @@ QString selectWithCardFigures(const QString &columns, const QString &condition =
 
 // d_vipkhcx: every VIP customer, by card number; the query and the redemption show it.
 const dw::Definition &d_vipkhcx();
+
+// The row a search text finds (text trimmed; 0 when none): the first whose VIP number equals
+// it, else the first whose card number contains it, else whose name contains it, else (with
+// `byPhone`) whose telephone number contains it. The text is literal: quotes, "%" and "_" are
+// ordinary characters.
+int find(const dw::DataStore &list, const QString &text, bool byPhone);
 
 } // namespace vip_list
