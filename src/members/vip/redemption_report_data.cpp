@@ -1,0 +1,95 @@
+#include "members/vip/redemption_report_data.h"
+
+#include "platform/dw_definition.h"
+#include "platform/dw_store.h"
+
+namespace redemption_report {
+
+namespace {
+
+constexpr qreal kWidth = 960;
+
+QFont arial(int points, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+dw::Column shown(const char *name, const char *heading, dw::Type type = dw::Type::String, int width = 90)
+{
+    return dw::Column(QString::fromLatin1(name), type).heading(QString::fromUtf8(heading)).width(width)
+        .display(QStringLiteral("[general]"));
+}
+
+dw::Text headerText(const char *name, const QString &design, const QRectF &rect, Qt::Alignment alignment,
+                    const QFont &font)
+{
+    dw::Text text;
+    text.name = QLatin1String(name);
+    text.text = design;
+    text.rect = rect;
+    text.alignment = alignment | Qt::AlignVCenter;
+    text.font = font;
+    return text;
+}
+
+dw::Computed underColumn(const char *name, dw::Expression expression, const QString &column, const QString &format = {})
+{
+    dw::Computed c;
+    c.name = QLatin1String(name);
+    c.band = dw::Band::Summary;
+    c.expression = std::move(expression);
+    c.format = format;
+    c.underColumn = column;
+    return c;
+}
+
+} // namespace
+
+const dw::Definition &d_dhjfcx()
+{
+    using dw::Type;
+    static const dw::Definition d =
+        dw::Definition(QStringLiteral("d_dhjfcx"))
+            .select(QStringLiteral("SELECT u_id, vipbh, khmc, yjf, xjf, dxj, djp, rq, czy, bz, hykh FROM u_djb "
+                                   "WHERE rq BETWEEN :a_day1 AND :a_day2 ORDER BY rq, u_id"),
+                    {QStringLiteral("a_day1"), QStringLiteral("a_day2")})
+            .font(arial(9))
+            .column(shown("vipbh", "VIP编号"))
+            .column(shown("hykh", "会员卡号"))
+            .column(shown("khmc", "客户名称", Type::String, 100))
+            .column(shown("yjf", "兑换前积分", Type::Long, 80))
+            .column(shown("xjf", "兑换后积分", Type::Long, 80))
+            .column(shown("dxj", "兑换现金额", Type::Decimal, 90))
+            .column(shown("rq", "兑换日期", Type::DateTime, 110).display(QStringLiteral("yy-mm-dd hh:mm")))
+            .column(shown("czy", "操作员", Type::String, 80))
+            .column(shown("bz", "说明", Type::String, 160))
+            .column(dw::Column(QStringLiteral("u_id"), Type::Long).hidden())
+            .column(dw::Column(QStringLiteral("djp")).hidden())
+            .text(headerText("t_1", QString::fromUtf8(kReportName), QRectF(0, 4, kWidth, 28), Qt::AlignHCenter,
+                             arial(12, true)))
+            .text(headerText("t_2", QStringLiteral("报表时间："), QRectF(0, 36, kWidth / 2, 22), Qt::AlignLeft, arial(9)))
+            .text(headerText("t_3", QStringLiteral("打印时间："), QRectF(kWidth / 2, 36, kWidth / 2, 22), Qt::AlignRight,
+                             arial(9)))
+            .computed(underColumn("t_5", [](const dw::Scope &) -> QVariant { return QStringLiteral("合计："); },
+                                  QStringLiteral("xjf")))
+            .computed(underColumn("compute_1", dw::sum(QStringLiteral("dxj")), QStringLiteral("dxj"),
+                                  QStringLiteral("[GENERAL]")));
+    return d;
+}
+
+bool build(Transaction &t, const reports::Span &span, const reports::Heading &heading, dw::DataStore &store)
+{
+    store.reset();
+    reports::setHeader(store, {QStringLiteral("t_1"), QStringLiteral("t_3"), QStringLiteral("t_2")}, heading,
+                       QString::fromUtf8(kReportName), span);
+    if (store.retrieve(t, {span.start, span.end}) < 0) {
+        store.reset();
+        return false;
+    }
+    return true;
+}
+
+} // namespace redemption_report
