@@ -86,7 +86,13 @@ private slots:
                                                              .at = r.at, .remark = QString::fromUtf8(r.remark)});
         QVERIFY(members.ok());
     }
-    void cleanup() { driver::closeWorkWindows(); }
+    // The window of each test closed: the frame's sheets are no windows of their own.
+    void cleanup()
+    {
+        if (QWidget *w = windows::find(QString::fromLatin1(names::w_search_jfdhcx)))
+            w->close();
+        driver::settle();
+    }
     void cleanupTestCase() { desk.reset(); }
 
     // The start and end are the pickers' days at the typed minutes (seconds 00), both

@@ -98,7 +98,13 @@ private slots:
             members.vip(QString::fromLatin1(born.number), QString::fromUtf8(born.name), {.birth = born.birth});
         QVERIFY(members.ok());
     }
-    void cleanup() { driver::closeWorkWindows(); }
+    // The window of each test closed: the frame's sheets are no windows of their own.
+    void cleanup()
+    {
+        if (QWidget *w = windows::find(QString::fromLatin1(names::w_vipkhtx)))
+            w->close();
+        driver::settle();
+    }
     void cleanupTestCase() { desk.reset(); }
 
     // The pickers open on the PC's day and 30 days on (the server's clock plays no part), the
