@@ -23,29 +23,6 @@ dw::Column shown(const char *name, const char *heading, dw::Type type = dw::Type
         .display(QStringLiteral("[general]"));
 }
 
-dw::Text headerText(const char *name, const QString &design, const QRectF &rect, Qt::Alignment alignment,
-                    const QFont &font)
-{
-    dw::Text text;
-    text.name = QLatin1String(name);
-    text.text = design;
-    text.rect = rect;
-    text.alignment = alignment | Qt::AlignVCenter;
-    text.font = font;
-    return text;
-}
-
-dw::Computed underColumn(const char *name, dw::Expression expression, const QString &column, const QString &format = {})
-{
-    dw::Computed c;
-    c.name = QLatin1String(name);
-    c.band = dw::Band::Summary;
-    c.expression = std::move(expression);
-    c.format = format;
-    c.underColumn = column;
-    return c;
-}
-
 } // namespace
 
 const dw::Definition &d_dhjfcx()
@@ -68,15 +45,18 @@ const dw::Definition &d_dhjfcx()
             .column(shown("bz", "说明", Type::String, 160))
             .column(dw::Column(QStringLiteral("u_id"), Type::Long).hidden())
             .column(dw::Column(QStringLiteral("djp")).hidden())
-            .text(headerText("t_1", QString::fromUtf8(kReportName), QRectF(0, 4, kWidth, 28), Qt::AlignHCenter,
-                             arial(12, true)))
-            .text(headerText("t_2", QStringLiteral("报表时间："), QRectF(0, 36, kWidth / 2, 22), Qt::AlignLeft, arial(9)))
-            .text(headerText("t_3", QStringLiteral("打印时间："), QRectF(kWidth / 2, 36, kWidth / 2, 22), Qt::AlignRight,
-                             arial(9)))
-            .computed(underColumn("t_5", [](const dw::Scope &) -> QVariant { return QStringLiteral("合计："); },
-                                  QStringLiteral("xjf")))
-            .computed(underColumn("compute_1", dw::sum(QStringLiteral("dxj")), QStringLiteral("dxj"),
-                                  QStringLiteral("[GENERAL]")));
+            .text({.name = QStringLiteral("t_1"), .text = QString::fromUtf8(kReportName), .rect = QRectF(0, 4, kWidth, 28),
+                   .alignment = Qt::AlignCenter, .font = arial(12, true)})
+            .text({.name = QStringLiteral("t_2"), .text = QStringLiteral("报表时间："), .rect = QRectF(0, 36, kWidth / 2, 22),
+                   .font = arial(9)})
+            .text({.name = QStringLiteral("t_3"), .text = QStringLiteral("打印时间："),
+                   .rect = QRectF(kWidth / 2, 36, kWidth / 2, 22), .alignment = Qt::AlignRight | Qt::AlignVCenter,
+                   .font = arial(9)})
+            .computed({.name = QStringLiteral("t_5"),
+                       .expression = [](const dw::Scope &) -> QVariant { return QStringLiteral("合计："); },
+                       .underColumn = QStringLiteral("xjf")})
+            .computed({.name = QStringLiteral("compute_1"), .expression = dw::sum(QStringLiteral("dxj")),
+                       .format = QStringLiteral("[GENERAL]"), .underColumn = QStringLiteral("dxj")});
     return d;
 }
 

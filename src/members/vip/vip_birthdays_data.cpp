@@ -42,8 +42,6 @@ MonthDays monthDays(const QDate &first, const QDate &last)
 
 const dw::Definition &d_vipkhtx()
 {
-    using dw::Column;
-    using dw::Type;
     static const dw::Definition d = [] {
         dw::Definition def(QStringLiteral("d_vipkhtx"));
         def.select(vip_list::selectWithCardFigures(
@@ -51,35 +49,13 @@ const dw::Definition &d_vipkhtx()
                                       "v.email, v.dwmc, v.dwdz, v.jtzz, v.ah, v.pic_flag, v.xf, v.zf, v.hykh, v.hyjb, "
                                       "v.khdj"))
                    + QStringLiteral(" ORDER BY v.vipbh"));
-        const auto text = [](const char *name, const char *heading, int width) {
-            return Column(QString::fromLatin1(name)).heading(QString::fromUtf8(heading)).width(width);
-        };
-        def.column(Column(QStringLiteral("u_id"), Type::Long).hidden())
-            .column(text("vipbh", "VIP客户编号", 90))
-            .column(text("hykh", "会员卡号", 90))
-            .column(text("khmc", "客户名称", 100))
-            .column(Column(QStringLiteral("ljjf"), Type::Long).heading(QStringLiteral("累计积分")).width(60))
-            .column(Column(QStringLiteral("ljxf"), Type::Decimal).heading(QStringLiteral("累计消费")).width(70))
-            .column(Column(QStringLiteral("xfcs"), Type::Long).heading(QStringLiteral("累计次数")).width(60))
-            .column(text("khdj", "客户等级", 60))
-            .column(text("lb", "客户类别", 60))
-            .column(Column(kBirth, Type::DateTime).heading(QStringLiteral("出生日期")).display(QStringLiteral("yyyy-mm-dd")).width(80))
-            .column(text("xb", "性别", 40))
-            .column(text("mc", "民族", 50))
-            .column(text("jg", "籍贯", 90))
-            .column(text("sfz", "身份证", 130))
-            .column(text("lxdh", "联系电话", 100))
-            .column(text("hyjb", "会员级别", 60))
-            .column(text("qq", "Qq", 80))
-            .column(text("email", "Email", 120))
-            .column(text("dwmc", "单位名称", 140))
-            .column(text("dwdz", "单位地址", 140))
-            .column(text("jtzz", "家庭地址", 140))
-            .column(text("ah", "个人爱好", 140))
-            .column(text("xf", "在店常消费项目", 160))
-            .column(text("zf", "常住房间", 160))
-            .column(Column(QStringLiteral("pic_flag")).hidden())
-            .column(Column(kCardAccount).hidden());
+        // The query list's columns, in this list's order; the points are headed "累计积分".
+        const dw::Definition &query = vip_list::d_vipkhcx();
+        for (const char *name : {"u_id", "vipbh", "hykh", "khmc", "ljjf", "ljxf", "xfcs", "khdj", "lb", "csrq", "xb",
+                                 "mc", "jg", "sfz", "lxdh", "hyjb", "qq", "email", "dwmc", "dwdz", "jtzz", "ah", "xf",
+                                 "zf", "pic_flag", "card_account"})
+            def.column(*query.findColumn(QString::fromLatin1(name)));
+        def.columns()[def.columnIndex(QStringLiteral("ljjf"))].heading(QStringLiteral("累计积分"));
         return def;
     }();
     return d;
