@@ -26,11 +26,11 @@ QDateTime day(int year, int month, int dayOfMonth)
     return QDateTime(QDate(year, month, dayOfMonth), QTime(10, 0));
 }
 
-// A database with the rooms the past stays need.
-struct Store {
-    Store()
+// The rows of a store's database: the rooms the past stays need, guests, their lines.
+struct Facts {
+    explicit Facts(Transaction &store) : t(store), hotel(store)
     {
-        if (!database.isReady())
+        if (!t.isConnected())
             return;
         hotel.type(QStringLiteral("标准间")).floor(QStringLiteral("二楼"));
         for (const char *room : {"201", "301", "302"})
@@ -46,7 +46,6 @@ struct Store {
     // Consumption lines of a guest; a null QVariant is a line without an item name.
     void consumed(const QString &number, const QVariantList &items)
     {
-        Transaction &t = database.sqlca();
         for (const QVariant &item : items)
             QVERIFY2(t.execute(QStringLiteral("INSERT INTO u_xfsyb (krbh, xmmc, dj, je, sl) VALUES (?, ?, 10, 10, 1)"),
                                {number, item}),
@@ -55,40 +54,50 @@ struct Store {
     }
     void setPersonal(const QString &number, const QString &assignments, const QVariantList &values)
     {
-        Transaction &t = database.sqlca();
         QVERIFY2(t.execute(QStringLiteral("UPDATE 客人信息表 SET %1 WHERE 客人编号 = ?").arg(assignments),
                            QVariantList(values) << number),
                  qPrintable(t.sqlerrtext));
         QVERIFY(t.commit());
     }
 
-    TestDatabase database;
-    fixtures::Hotel hotel{database.sqlca()};
+    Transaction &t;
+    fixtures::Hotel hotel;
 };
 
 // Three records of 王五 with one ID number, and a namesake with another.
-struct Person : Store {
-    Person()
+struct PersonRecords {
+    explicit PersonRecords(Facts &f)
     {
-        if (!database.isReady())
+        if (!f.t.isConnected())
             return;
-        oldest = departed(QStringLiteral("王五"), day(2024, 3, 1));
-        middle = departed(QStringLiteral("王五"), day(2025, 5, 2));
-        newest = departed(QStringLiteral("王五"), day(2026, 11, 10));
-        namesake = departed(QStringLiteral("王五"), day(2026, 12, 1), QStringLiteral("220101198001010022"));
-        consumed(newest, {QStringLiteral("红茶"), QStringLiteral("红茶"), QVariant()});
-        consumed(middle, {QStringLiteral("茶"), QStringLiteral("红茶")});
-        consumed(oldest, {QStringLiteral("啤酒"), QStringLiteral("茶")});
-        consumed(namesake, {QStringLiteral("咖啡")});
-        hotel.pastStay(newest, QStringLiteral("301"))
+        oldest = f.departed(QStringLiteral("王五"), day(2024, 3, 1));
+        middle = f.departed(QStringLiteral("王五"), day(2025, 5, 2));
+        newest = f.departed(QStringLiteral("王五"), day(2026, 11, 10));
+        namesake = f.departed(QStringLiteral("王五"), day(2026, 12, 1), QStringLiteral("220101198001010022"));
+        f.consumed(newest, {QStringLiteral("红茶"), QStringLiteral("红茶"), QVariant()});
+        f.consumed(middle, {QStringLiteral("茶"), QStringLiteral("红茶")});
+        f.consumed(oldest, {QStringLiteral("啤酒"), QStringLiteral("茶")});
+        f.consumed(namesake, {QStringLiteral("咖啡")});
+        f.hotel.pastStay(newest, QStringLiteral("301"))
             .pastStay(middle, QStringLiteral("302"))
             .pastStay(middle, QStringLiteral("301"))
             .pastStay(oldest, QStringLiteral("201"))
             .pastStay(namesake, QStringLiteral("201"));
-        setPersonal(middle, QStringLiteral("出生日期 = ?, 民族 = ?, 籍贯 = ?, 住址 = ?"),
-                    {day(1975, 3, 8), QStringLiteral("汉族"), QStringLiteral("上海"), QStringLiteral("南京路1号")});
+        for (const QString &number : {oldest, middle, newest})
+            f.setPersonal(number, QStringLiteral("籍贯 = ?"), {QStringLiteral("北京")});
+        f.setPersonal(middle, QStringLiteral("出生日期 = ?, 民族 = ?, 籍贯 = ?, 住址 = ?"),
+                      {day(1975, 3, 8), QStringLiteral("汉族"), QStringLiteral("上海"), QStringLiteral("南京路1号")});
     }
     QString oldest, middle, newest, namesake;
+};
+
+struct Store {
+    TestDatabase database;
+    Facts facts{database.sqlca()};
+};
+
+struct Person : Store {
+    PersonRecords records{facts};
 };
 
 // A name field with the pick list under it, and a field after it in the tab chain.
@@ -97,12 +106,9 @@ struct Field : Store {
     {
         if (!database.isReady())
             return;
-        wang = departed(QStringLiteral("王五"), day(2026, 1, 2));
-        departed(QStringLiteral("王小二"), day(2026, 1, 3));
-        departed(QStringLiteral("王大"), day(2026, 1, 4));
-        departed(QStringLiteral("O'Brien"), day(2026, 1, 5));
-        departed(QStringLiteral("李四"), day(2026, 1, 6));
-        hotel.guest(QStringLiteral("王在住"), {.left = 0});
+        for (const char *guest : {"王五", "王小二", "王大", "O'Brien", "李四"})
+            facts.departed(QString::fromUtf8(guest), day(2026, 1, 2));
+        facts.hotel.guest(QStringLiteral("王在住"), {.left = 0});
         window.setObjectName(QStringLiteral("w_profile_under_test"));
         name = ui::make<QLineEdit>(&window, "sle_khmc", QRect(10, 10, 120, 24));
         next = ui::make<QLineEdit>(&window, "sle_dwmc", QRect(10, 40, 120, 24));
@@ -131,7 +137,6 @@ struct Field : Store {
         QTest::keyRelease(QApplication::focusWidget(), key);
     }
 
-    QString wang;
     MessageRecorder messages;
     QWidget window;
     QLineEdit *name = nullptr;
@@ -163,7 +168,7 @@ private slots:
         Person f;
         REQUIRE_DATABASE(f.database);
 
-        const auto taken = vip_lookup::takeOver(f.database.sqlca(), f.middle, storePrefix);
+        const auto taken = vip_lookup::takeOver(f.database.sqlca(), f.records.middle, storePrefix);
         QVERIFY(taken);
         QCOMPARE(taken->name, QStringLiteral("王五"));
         QCOMPARE(taken->sex, QStringLiteral("男"));
@@ -182,11 +187,11 @@ private slots:
     {
         Store f;
         REQUIRE_DATABASE(f.database);
-        const QString unnamed = f.departed(QStringLiteral("李四"), day(2026, 1, 5), QString());
-        f.consumed(unnamed, {QStringLiteral("红茶")});
-        f.hotel.pastStay(unnamed, QStringLiteral("201"));
-        f.setPersonal(unnamed, QStringLiteral("性别 = 0"), {});
-        const QString bare = f.departed(QStringLiteral("赵六"), day(2026, 1, 6));
+        const QString unnamed = f.facts.departed(QStringLiteral("李四"), day(2026, 1, 5), QString());
+        f.facts.consumed(unnamed, {QStringLiteral("红茶")});
+        f.facts.hotel.pastStay(unnamed, QStringLiteral("201"));
+        f.facts.setPersonal(unnamed, QStringLiteral("性别 = 0"), {});
+        const QString bare = f.facts.departed(QStringLiteral("赵六"), day(2026, 1, 6));
 
         const auto withoutId = vip_lookup::takeOver(f.database.sqlca(), unnamed, QString());
         QVERIFY(withoutId);
@@ -226,8 +231,8 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QString picked;
         for (int i = 0; i < items.size(); ++i) {
-            picked = f.departed(QStringLiteral("孙七"), day(2026, 3, 10 - i));
-            f.consumed(picked, {items.at(i)});
+            picked = f.facts.departed(QStringLiteral("孙七"), day(2026, 3, 10 - i));
+            f.facts.consumed(picked, {items.at(i)});
         }
         const auto taken = vip_lookup::takeOver(f.database.sqlca(), picked, QString());
         QVERIFY(taken);
