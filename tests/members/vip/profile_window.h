@@ -5,13 +5,12 @@
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "platform/units.h"
+#include "picture_bytes.h"
 #include "uikit/nvo_color_edits.h"
 #include "vip_desk.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -22,18 +21,6 @@
 // The VIP profile window as its tests drive it, opened from the frame menu, and the pictures
 // they store and look for.
 namespace profile_window {
-
-// A picture file's bytes of one colour.
-inline QByteArray picture(const QColor &colour, const char *format = "BMP")
-{
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 // The colour a picture box shows at its picture's centre; invalid when it shows none.
 inline QColor shownColour(const QLabel *box)

@@ -12,7 +12,6 @@
 namespace {
 
 using profile_window::Window;
-using profile_window::picture;
 using profile_window::shownColour;
 using vip_desk::Desk;
 
@@ -40,7 +39,7 @@ struct Modifying {
     {
         if (!desk.isReady())
             return;
-        desk.settings.writeProgramFile(photos::kPlaceholderFile, picture(Qt::gray));
+        desk.settings.writeProgramFile(photos::kPlaceholderFile, pictureBytes("BMP", Qt::gray));
         if (!desk.members().vip(kNumber, QStringLiteral("赵六"), {.photo = photo}).ok())
             return;
         v.emplace(desk);
@@ -91,7 +90,7 @@ private slots:
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QColor>("shownBefore");
         QTest::newRow("no photo yet") << false << QByteArray() << QColor();
-        QTest::newRow("a photo, chain") << true << picture(Qt::blue) << QColor(Qt::blue);
+        QTest::newRow("a photo, chain") << true << pictureBytes("BMP", Qt::blue) << QColor(Qt::blue);
     }
     void aChosenPictureIsStoredAndShown()
     {
@@ -101,7 +100,7 @@ private slots:
         Modifying m(chain, before);
         REQUIRE_VIP_DESK(m.desk);
         QVERIFY(m.ready);
-        const QByteArray chosen = picture(Qt::red, "PNG");
+        const QByteArray chosen = pictureBytes("PNG", Qt::red);
         const QString path = profile_window::writeFile(m.folder, QStringLiteral("赵六.jpg"), chosen);
         bool closed = false;
         m.desk.responses.on(kPhotoWindow, [&](ResponseWindow &window) {
@@ -147,7 +146,7 @@ private slots:
         Modifying m(false);
         REQUIRE_VIP_DESK(m.desk);
         QVERIFY(m.ready);
-        const QByteArray good = picture(Qt::red);
+        const QByteArray good = pictureBytes("BMP", Qt::red);
         const QString refused = file.isEmpty() ? m.folder.filePath(QStringLiteral("gone.bmp"))
                                                : profile_window::writeFile(m.folder, file, bytes);
         QVERIFY(!refused.isEmpty());
@@ -174,10 +173,10 @@ private slots:
     // the earlier choice on screen. The profile window keeps its photo.
     void nothingChosenOrCancelledStoresNothing()
     {
-        Modifying m(false, picture(Qt::blue));
+        Modifying m(false, pictureBytes("BMP", Qt::blue));
         REQUIRE_VIP_DESK(m.desk);
         QVERIFY(m.ready);
-        const QString path = profile_window::writeFile(m.folder, QStringLiteral("red.bmp"), picture(Qt::red));
+        const QString path = profile_window::writeFile(m.folder, QStringLiteral("red.bmp"), pictureBytes("BMP", Qt::red));
         m.desk.responses.on(kPhotoWindow, [&](ResponseWindow &window) {
             m.desk.files.answer(path).answer(QString());
             QVERIFY(driver::click(window, QStringLiteral("cb_1")));
@@ -193,7 +192,7 @@ private slots:
         QVERIFY(m.v->click("cb_1"));
         QVERIFY(m.v->click("cb_1"));
         QCOMPARE(m.desk.responses.opened(), (QStringList{kPhotoWindow, kPhotoWindow}));
-        QCOMPARE(storedPhoto(m.desk), picture(Qt::blue));
+        QCOMPARE(storedPhoto(m.desk), pictureBytes("BMP", Qt::blue));
         QCOMPARE(m.v->photo(), QColor(Qt::blue));
         QCOMPARE(m.desk.messages.count(), 0);
     }
@@ -212,7 +211,7 @@ private slots:
         Modifying m(chain);
         REQUIRE_VIP_DESK(m.desk);
         QVERIFY(m.ready);
-        const QByteArray chosen = picture(Qt::red);
+        const QByteArray chosen = pictureBytes("BMP", Qt::red);
         const QString path = profile_window::writeFile(m.folder, QStringLiteral("red.bmp"), chosen);
         m.desk.responses.on(kPhotoWindow, [&](ResponseWindow &window) {
             m.desk.files.answer(path);

@@ -73,10 +73,10 @@ private slots:
         QFETCH(bool, customers);
         Desk desk({.chain = chain});
         REQUIRE_VIP_DESK(desk);
-        desk.settings.writeProgramFile(photos::kPlaceholderFile, profile_window::picture(kPlaceholderColour));
+        desk.settings.writeProgramFile(photos::kPlaceholderFile, pictureBytes("BMP", kPlaceholderColour));
         if (customers) {
             QVERIFY2(desk.members()
-                         .vip(QStringLiteral("261201001"), QStringLiteral("甲"), {.photo = profile_window::picture(Qt::red)})
+                         .vip(QStringLiteral("261201001"), QStringLiteral("甲"), {.photo = pictureBytes("BMP", Qt::red)})
                          .vip(QStringLiteral("261201002"), QStringLiteral("乙"))
                          .ok(),
                      qPrintable(desk.members().error()));
@@ -134,7 +134,7 @@ private slots:
         QFETCH(bool, group);
         Desk desk({.chain = chain});
         REQUIRE_VIP_DESK(desk);
-        desk.settings.writeProgramFile(photos::kPlaceholderFile, profile_window::picture(kPlaceholderColour));
+        desk.settings.writeProgramFile(photos::kPlaceholderFile, pictureBytes("BMP", kPlaceholderColour));
         QVERIFY(desk.members().vip(QStringLiteral("261220004"), QStringLiteral("旧客")).ok());
         Window v(desk);
         QVERIFY(v.w);
@@ -287,7 +287,7 @@ private slots:
         QFETCH(bool, chain);
         Desk desk({.chain = chain});
         REQUIRE_VIP_DESK(desk);
-        const QByteArray photo = profile_window::picture(Qt::red);
+        const QByteArray photo = pictureBytes("BMP", Qt::red);
         QVERIFY(desk.members()
                     .vip(QStringLiteral("261201001"), QStringLiteral("赵六"),
                          {.card = QStringLiteral("C9"), .points = 120, .birth = QDate(1980, 5, 6), .idNumber = QStringLiteral("4301"),
