@@ -4,6 +4,7 @@
 #include "other_pc.h"
 #include "profile_window.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -322,6 +323,60 @@ private slots:
                      .toInt(),
                  1);
         QCOMPARE(desk.memberScalar(QStringLiteral("SELECT photo FROM u_vipkh")).toByteArray(), photo);
+        if (chain)
+            QCOMPARE(storeRows(desk), 0);
+    }
+
+    // A departed guest picked under the name field fills the personal fields and the usual
+    // items and rooms (in chain mode the rooms carry the store's name), leaves the others as
+    // typed and moves on to the company name; the save writes it all to the member database.
+    void aGuestTakenOverFillsTheProfile_data() { addChainColumn(); }
+    void aGuestTakenOverFillsTheProfile()
+    {
+        QFETCH(bool, chain);
+        Desk desk({.chain = chain});
+        REQUIRE_VIP_DESK(desk);
+        const QString id = QStringLiteral("110101197503080011");
+        fixtures::Hotel h = desk.hotel();
+        h.type(QStringLiteral("标准间")).floor(QStringLiteral("三楼")).room(QStringLiteral("301"));
+        h.guest(QStringLiteral("王五"), {.sex = 0, .left = 1, .registered = QDateTime(QDate(2026, 11, 10), QTime(10, 0)), .idNumber = id});
+        const QString guest = h.guestNumber(QStringLiteral("王五"));
+        h.pastStay(guest, QStringLiteral("301"));
+        QVERIFY(h.ok());
+        Transaction &store = desk.database.sqlca();
+        QVERIFY(store.execute(QStringLiteral("INSERT INTO u_xfsyb (krbh, xmmc, dj, je, sl) VALUES (?, '红茶', 10, 10, 1)"), {guest}));
+        QVERIFY(store.execute(QStringLiteral("UPDATE 客人信息表 SET 出生日期 = ?, 民族 = '回族', 籍贯 = '北京', 住址 = '南京路1号' "
+                                             "WHERE 客人编号 = ?"),
+                              {QDateTime(QDate(1975, 3, 8), QTime(0, 0)), guest}));
+        QVERIFY(store.commit());
+        Window v(desk);
+        QVERIFY(v.w);
+        desk.frame->frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(desk.frame->frame));
+        QVERIFY(v.click("cb_2"));
+        QVERIFY(v.retype("sle_lxdh", QStringLiteral("13900001111")));
+        v.c("sle_khmc")->setFocus();
+        QVERIFY(driver::type(v.c("sle_khmc"), QStringLiteral("王")));
+        QTest::keyPress(v.c("sle_khmc"), Qt::Key_Return);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+
+        QCOMPARE(QApplication::focusWidget(), v.c("sle_dwmc"));
+        QCOMPARE(v.text("sle_khmc"), QStringLiteral("王五"));
+        QCOMPARE(v.c<QComboBox>("ddlb_xb")->currentText(), QStringLiteral("女"));
+        QCOMPARE(v.c<nvo_color_editmask>("em_2")->date(), QDate(1975, 3, 8));
+        QCOMPARE(v.c<QComboBox>("ddlb_mc")->currentText(), QStringLiteral("回族"));
+        QCOMPARE(v.text("sle_jg"), QStringLiteral("北京"));
+        QCOMPARE(v.text("sle_sfz"), id);
+        QCOMPARE(v.text("sle_jtzz"), QStringLiteral("南京路1号"));
+        QCOMPARE(v.text("sle_xf"), QStringLiteral("红茶;"));
+        QCOMPARE(v.text("sle_zf"), chain ? QStringLiteral("东城店301;") : QStringLiteral("301;"));
+        QCOMPARE(v.text("sle_lxdh"), QStringLiteral("13900001111"));
+
+        QVERIFY(v.click("cb_3"));
+        QCOMPARE(desk.messages.texts(), QStringList{QStringLiteral("生成VIP客户成功!")});
+        QCOMPARE(stored(desk, QStringLiteral("261220001")),
+                 QStringLiteral("261220001|王五|一级|个人|女|回族|北京|%1|13900001111|||||南京路1号||红茶;|%2|")
+                     .arg(id, chain ? QStringLiteral("东城店301;") : QStringLiteral("301;")));
         if (chain)
             QCOMPARE(storeRows(desk), 0);
     }
