@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 // The VIP profile window as its tests drive it, opened from the frame menu, and the pictures
 // they store and look for.
@@ -75,6 +76,14 @@ struct Window {
         return QStringLiteral("mixed");
     }
 };
+
+// The data column of a test run in plain and in chain mode.
+inline void addChainColumn()
+{
+    QTest::addColumn<bool>("chain");
+    QTest::newRow("plain") << false;
+    QTest::newRow("chain") << true;
+}
 
 // A file of `bytes` in `folder`; its path.
 inline QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)

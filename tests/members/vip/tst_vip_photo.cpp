@@ -199,12 +199,7 @@ private slots:
 
     // A fault at the store's statement or its commit: "错误信息:" with the database's text,
     // nothing stored, the window open with the picture pending; "确定" again stores it.
-    void aFailedStoreKeepsTheWindowOpen_data()
-    {
-        QTest::addColumn<bool>("chain");
-        QTest::newRow("plain") << false;
-        QTest::newRow("chain") << true;
-    }
+    void aFailedStoreKeepsTheWindowOpen_data() { profile_window::addChainColumn(); }
     void aFailedStoreKeepsTheWindowOpen()
     {
         QFETCH(bool, chain);

@@ -16,6 +16,7 @@
 namespace {
 
 using profile_window::Window;
+using profile_window::addChainColumn;
 using vip_desk::Desk;
 
 const QColor kPlaceholderColour(Qt::gray);
@@ -43,13 +44,6 @@ int storeRows(Desk &desk)
 int memberRows(Desk &desk)
 {
     return desk.memberScalar(QStringLiteral("SELECT COUNT(*) FROM u_vipkh")).toInt();
-}
-
-void addChainColumn()
-{
-    QTest::addColumn<bool>("chain");
-    QTest::newRow("plain") << false;
-    QTest::newRow("chain") << true;
 }
 
 } // namespace
