@@ -7,7 +7,7 @@ namespace redemption_report {
 
 namespace {
 
-constexpr qreal kWidth = 960;
+constexpr qreal kWidth = 740;  // the shown columns' widths
 
 QFont arial(int points, bool bold = false)
 {
@@ -17,7 +17,7 @@ QFont arial(int points, bool bold = false)
     return font;
 }
 
-dw::Column shown(const char *name, const char *heading, dw::Type type = dw::Type::String, int width = 90)
+dw::Column shown(const char *name, const char *heading, dw::Type type, int width)
 {
     return dw::Column(QString::fromLatin1(name), type).heading(QString::fromUtf8(heading)).width(width)
         .display(QStringLiteral("[general]"));
@@ -34,15 +34,15 @@ const dw::Definition &d_dhjfcx()
                                    "WHERE rq BETWEEN :a_day1 AND :a_day2 ORDER BY rq, u_id"),
                     {QStringLiteral("a_day1"), QStringLiteral("a_day2")})
             .font(arial(9))
-            .column(shown("vipbh", "VIP编号"))
-            .column(shown("hykh", "会员卡号"))
-            .column(shown("khmc", "客户名称", Type::String, 100))
-            .column(shown("yjf", "兑换前积分", Type::Long, 80))
-            .column(shown("xjf", "兑换后积分", Type::Long, 80))
-            .column(shown("dxj", "兑换现金额", Type::Decimal, 90))
-            .column(shown("rq", "兑换日期", Type::DateTime, 110).display(QStringLiteral("yy-mm-dd hh:mm")))
-            .column(shown("czy", "操作员", Type::String, 80))
-            .column(shown("bz", "说明", Type::String, 160))
+            .column(shown("vipbh", "VIP编号", Type::String, 80))
+            .column(shown("hykh", "会员卡号", Type::String, 80))
+            .column(shown("khmc", "客户名称", Type::String, 90))
+            .column(shown("yjf", "兑换前积分", Type::Long, 70))
+            .column(shown("xjf", "兑换后积分", Type::Long, 70))
+            .column(shown("dxj", "兑换现金额", Type::Decimal, 80))
+            .column(shown("rq", "兑换日期", Type::DateTime, 100).display(QStringLiteral("yy-mm-dd hh:mm")))
+            .column(shown("czy", "操作员", Type::String, 60))
+            .column(shown("bz", "说明", Type::String, 110))
             .column(dw::Column(QStringLiteral("u_id"), Type::Long).hidden())
             .column(dw::Column(QStringLiteral("djp")).hidden())
             .text({.name = QStringLiteral("t_1"), .text = QString::fromUtf8(kReportName), .rect = QRectF(0, 4, kWidth, 28),

@@ -12,7 +12,7 @@ reports::Options windowOptions()
 {
     reports::Options o;
     o.title = QString::fromUtf8(redemption_report::kReportName);
-    o.sizeUnits = {3300, 2000};
+    o.sizeUnits = {3800, 2000};
     o.spanCaption = QStringLiteral("兑换日期");
     return o;
 }
