@@ -2,8 +2,8 @@
 
 #include "frontdesk/registration/earlier_guests_data.h"
 #include "platform/controls.h"
-#include "platform/transaction.h"
 #include "platform/dw_control.h"
+#include "platform/transaction.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
