@@ -1073,7 +1073,7 @@ std::optional<Summary> summaryOf(const QString &text)
 
 // The kept history's name: seed, rooms, days, a digest of the other settings and the
 // generator's revision, and the schema version.
-QString keptName(const Settings &settings)
+QString keptName(const Settings &settings, int version = schema::latestVersion())
 {
     const Size &z = settings.size;
     const Credit &c = settings.credit;
@@ -1090,12 +1090,12 @@ QString keptName(const Settings &settings)
         .arg(z.rooms)
         .arg(z.days)
         .arg(digest)
-        .arg(schema::latestVersion());
+        .arg(version);
 }
 
 // The summary of a complete history kept at `target`; none when there is none, or it is of
-// another schema version, or its generation did not end.
-std::optional<Summary> keptSummary(const ConnectionSpec &target)
+// another schema version than `version`, or its generation did not end.
+std::optional<Summary> keptSummary(const ConnectionSpec &target, int version = schema::latestVersion())
 {
     if (target.driver == QLatin1String("QSQLITE") && !QFile::exists(target.database))
         return std::nullopt;
@@ -1103,7 +1103,7 @@ std::optional<Summary> keptSummary(const ConnectionSpec &target)
     if (!kept.connect(target))
         return std::nullopt;
     std::optional<Summary> summary;
-    if (schema::installedVersion(kept) == schema::latestVersion()) {
+    if (schema::installedVersion(kept) == version) {
         QSqlQuery query(kept.database());
         if (query.exec(QStringLiteral("SELECT summary FROM ") + kMarkerTable) && query.next())
             summary = summaryOf(query.value(0).toString());
@@ -1144,6 +1144,55 @@ bool removeSqliteFile(const QString &path)
     return !QFile::exists(path);
 }
 
+// The target of the history of `settings` kept under schema version `version`.
+ConnectionSpec keptTarget(const bench::Backend &backend, const Options &options, int version)
+{
+    ConnectionSpec target = backend.target;
+    const QString name = keptName(options.settings, version);
+    target.database = backend.target.driver == QLatin1String("QSQLITE") ? QDir(options.folder).absoluteFilePath(name + QStringLiteral(".db"))
+                                                                        : name;
+    return target;
+}
+
+// A history of the same settings kept under an earlier schema version is upgraded in place, as
+// a hotel's database is, and renamed to the current version's name: a new schema version then
+// costs its own statements, not a new generation. None when there is no such history or its
+// upgrade failed (said; the failed version left nothing behind, so the old one stays usable).
+std::optional<Summary> upgradeEarlier(const bench::Backend &backend, const Options &options)
+{
+    const bool sqlite = backend.target.driver == QLatin1String("QSQLITE");
+    for (int version = schema::latestVersion() - 1; version >= 1; --version) {
+        const ConnectionSpec old = keptTarget(backend, options, version);
+        std::optional<Summary> summary = keptSummary(old, version);
+        if (!summary)
+            continue;
+        bench::out() << backend.name << ": upgrading the history kept in " << old.database << " from schema version " << version
+                     << Qt::endl;
+        QElapsedTimer timer;
+        timer.start();
+        Transaction kept(QStringLiteral("kept_history"));
+        QString error;
+        const bool upgraded = kept.connect(old) && schema::upgrade(kept, &error);
+        if (!upgraded)
+            error += kept.sqlerrtext;
+        kept.disconnect();
+        if (!upgraded) {
+            bench::out() << backend.name << ": cannot upgrade the kept history: " << error << Qt::endl;
+            return std::nullopt;
+        }
+        const ConnectionSpec now = keptTarget(backend, options, schema::latestVersion());
+        const bool renamed = sqlite ? QFile::rename(old.database, now.database)
+                                    : test_server::runOnServer(old, QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(old.database, now.database), &error);
+        if (!renamed) {
+            bench::out() << backend.name << ": cannot rename the upgraded history to " << now.database << ": " << error << Qt::endl;
+            return std::nullopt;
+        }
+        bench::out() << backend.name << ": upgraded in " << QString::number(double(timer.elapsed()) / 1000, 'f', 1) << " s" << Qt::endl;
+        return summary;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void runBackends(const bench::Workspace &work, const Options &options, const std::function<void(const bench::Backend &)> &run)
@@ -1161,6 +1210,8 @@ std::optional<Summary> generateOn(const bench::Backend &backend, const Options &
     QDir().mkpath(options.folder);
 
     std::optional<Summary> summary = options.fresh ? std::nullopt : keptSummary(kept.target);
+    if (!summary && !options.fresh)
+        summary = upgradeEarlier(backend, options);
     if (summary) {
         bench::out() << backend.name << ": the history kept in " << kept.target.database << " is reused (--fresh makes a new one)"
                      << Qt::endl;
