@@ -31,16 +31,9 @@ namespace {
 
 using bench::out;
 
-// One report measured on one backend.
-struct Row {
-    QString report;
-    QString backend;
-    bench::Timing timing;
-};
-
-QList<Row> &table()
+QList<bench::Measured> &table()
 {
-    static QList<Row> rows;
+    static QList<bench::Measured> rows;
     return rows;
 }
 
@@ -177,7 +170,7 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
         out() << backend << ": " << report << " failed: " << db::sqlca().sqlerrtext << Qt::endl;
     if (bareRows < 0)
         out() << backend << ": the bare SQL of " << report << " failed" << Qt::endl;
-    table() << Row{report, backend, timing};
+    table() << bench::Measured{report, backend, timing};
 }
 
 void runBackend(const bench::Backend &backend, const Options &options)
@@ -241,17 +234,6 @@ void runBackend(const bench::Backend &backend, const Options &options)
     sqlca.disconnect();
 }
 
-// The table of every report measured, for the closing note.
-void printTable()
-{
-    out() << Qt::endl << "| report | backend | builder ms | bare ms | ratio | rows |" << Qt::endl << "|---|---|---:|---:|---:|---:|" << Qt::endl;
-    for (const Row &r : std::as_const(table())) {
-        out() << "| " << r.report << " | " << r.backend << " | " << QString::number(r.timing.workMs, 'f', 1) << " | "
-              << QString::number(r.timing.bareMs, 'f', 1) << " | " << QString::number(r.timing.workMs / r.timing.bareMs, 'f', 2) << " | "
-              << r.timing.rows << " |" << Qt::endl;
-    }
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -264,6 +246,6 @@ int main(int argc, char **argv)
           << " rooms, seed " << options.settings.seed << "; medians of " << options.common.rounds
           << " interleaved rounds, the ratio builder ÷ bare SQL" << Qt::endl;
     shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
-    printTable();
+    bench::printTable(table(), QStringLiteral("report"), QStringLiteral("builder ms"), 1);
     return 0;
 }

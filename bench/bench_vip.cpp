@@ -10,8 +10,11 @@
 //     bench_vip [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--fresh]
 //
 // The history and its VIP customers are the kept ones (shift_history.h and vip_history.h say
-// where; --fresh makes both anew); the bench only reads them. At the end one table of all
-// (operation, backend, program ms, bare ms, ratio, rows) in Markdown, and the plans of the reads.
+// where; --fresh makes both anew, and the VIP customers are written into the kept history the
+// first time); the measured operations only read. A second take-over follows the regular of
+// the most frequent name, whose records are a few among a thousand namesakes. At the end one
+// table of all (operation, backend, program ms, bare ms, ratio, rows) in Markdown, and the
+// plans of the reads.
 
 #include "bench_support.h"
 #include "frontdesk/registration/earlier_guests_data.h"
@@ -31,15 +34,9 @@ namespace {
 
 using bench::out;
 
-struct Row {
-    QString operation;
-    QString backend;
-    bench::Timing timing;
-};
-
-QList<Row> &table()
+QList<bench::Measured> &table()
 {
-    static QList<Row> rows;
+    static QList<bench::Measured> rows;
     return rows;
 }
 
@@ -102,7 +99,7 @@ const QString kRooms = QStringLiteral(
 // The VIP query, bare: every profile with its card account's figures in place of its own.
 const QString kVips = QStringLiteral(
     "SELECT v.u_id, v.vipbh, v.khmc, v.lb, v.csrq, v.xb, v.mc, v.jg, v.sfz, v.lxdh, v.qq, v.email, v.dwmc, v.dwdz, v.jtzz, v.ah, "
-    "v.pic_flag, v.xf, v.zf, v.hykh, v.hyjb, v.khdj, COALESCE(a.dqjf, v.ljjf), "
+    "v.pic_flag, v.xf, v.zf, v.hykh, v.hyjb, v.khdj, CASE WHEN a.hybh IS NULL THEN v.ljjf ELSE a.dqjf END, "
     "CASE WHEN a.hybh IS NULL THEN v.ljxf ELSE a.xfje END, CASE WHEN a.hybh IS NULL THEN v.xfcs ELSE a.xfcs END, a.hybh "
     "FROM u_vipkh v LEFT JOIN xy_hygl a ON a.hybh = v.hykh ORDER BY COALESCE(v.hykh, ''), v.vipbh");
 
@@ -169,18 +166,12 @@ std::optional<Regular> commonNamedRegular(Transaction &t)
 }
 
 // The plan of a statement with its values written in (constants of this program, only to ask
-// for the plan), one line.
+// for the plan).
 QString planOf(Transaction &t, QString sql, const QStringList &values)
 {
     for (const QString &value : values)
         sql.replace(sql.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + value + QLatin1Char('\''));
-    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
-    QSqlQuery q(t.database());
-    q.exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
-    QStringList lines;
-    while (q.next())
-        lines << q.value(sqlite ? 3 : 0).toString().trimmed();
-    return lines.join(QStringLiteral(" | "));
+    return bench::planOf(t, sql);
 }
 
 void measure(const QString &backend, int rounds, const QString &operation, const std::function<int()> &work,
@@ -188,7 +179,7 @@ void measure(const QString &backend, int rounds, const QString &operation, const
 {
     const bench::Timing timing = bench::measureAgainstBare(rounds, work, bareWork);
     bench::report(backend, operation, QStringLiteral("program"), timing);
-    table() << Row{operation, backend, timing};
+    table() << bench::Measured{operation, backend, timing};
 }
 
 using Options = shift_history::Options;
@@ -277,14 +268,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
     sqlca.disconnect();
 }
 
-void printTable()
+void printPlans()
 {
-    out() << Qt::endl << "| operation | backend | program ms | bare ms | ratio | rows |" << Qt::endl << "|---|---|---:|---:|---:|---:|" << Qt::endl;
-    for (const Row &r : std::as_const(table())) {
-        out() << "| " << r.operation << " | " << r.backend << " | " << QString::number(r.timing.workMs, 'f', 2) << " | "
-              << QString::number(r.timing.bareMs, 'f', 2) << " | " << QString::number(r.timing.workMs / r.timing.bareMs, 'f', 2) << " | "
-              << r.timing.rows << " |" << Qt::endl;
-    }
     out() << Qt::endl;
     for (const QString &line : std::as_const(plans()))
         out() << "- " << line << Qt::endl;
@@ -302,6 +287,7 @@ int main(int argc, char **argv)
           << " rooms, seed " << options.settings.seed << "; medians of " << options.common.rounds
           << " interleaved rounds, the ratio program ÷ bare SQL" << Qt::endl;
     shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
-    printTable();
+    bench::printTable(table(), QStringLiteral("operation"), QStringLiteral("program ms"), 2);
+    printPlans();
     return 0;
 }

@@ -53,39 +53,7 @@ constexpr qint64 kHour = 3600;
 constexpr qint64 kShift = 8 * kHour;
 constexpr qint64 kYuan = 100;  // cents
 
-// A small, fast generator whose sequence depends on the seed alone (splitmix64).
-class Random {
-public:
-    explicit Random(quint64 seed) : state_(seed) {}
-    quint64 next()
-    {
-        quint64 z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    qint64 below(qint64 n) { return n <= 1 ? 0 : qint64(next() % quint64(n)); }
-    bool percent(int p) { return below(100) < p; }
-    // A value from `weights`: index i with weight weights[i].
-    int pick(std::initializer_list<int> weights)
-    {
-        int total = 0;
-        for (int w : weights)
-            total += w;
-        qint64 r = below(total);
-        int i = 0;
-        for (int w : weights) {
-            if (r < w)
-                return i;
-            r -= w;
-            ++i;
-        }
-        return i - 1;
-    }
-
-private:
-    quint64 state_;
-};
+using bench::Random;
 
 QVariant money(qint64 cents)
 {
@@ -957,21 +925,8 @@ private:
 
 std::optional<Summary> generate(Transaction &t, const Settings &settings)
 {
-    // The embedded database writes millions of rows into many indexes: with its small default
-    // page cache it would spend most of the time reading index pages back. The cache is put back
-    // afterwards, so that what is measured later runs as the program does.
-    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
-    QSqlQuery pragma(t.database());
-    QVariant cache;
-    if (sqlite && pragma.exec(QStringLiteral("PRAGMA cache_size")) && pragma.next()) {
-        cache = pragma.value(0);
-        pragma.exec(QStringLiteral("PRAGMA cache_size = -262144"));
-    }
-    Generator generator(t, settings);
-    const std::optional<Summary> summary = generator.run();
-    if (cache.isValid())
-        pragma.exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(cache.toLongLong()));
-    return summary;
+    const bench::LargePageCache cache(t);
+    return Generator(t, settings).run();
 }
 
 Options parseOptions(const QStringList &arguments)

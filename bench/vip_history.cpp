@@ -20,29 +20,10 @@ namespace vip_history {
 namespace {
 
 using bench::BulkInsert;
+using bench::Random;
 
 const QString kMarkerTable = QStringLiteral("bench_vip_history");
 const QString kPeopleTable = QStringLiteral("bench_guest_people");
-
-// splitmix64, as the history's own generator.
-class Random {
-public:
-    explicit Random(quint64 seed) : state_(seed) {}
-    quint64 next()
-    {
-        quint64 z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    qint64 below(qint64 n) { return n <= 1 ? 0 : qint64(next() % quint64(n)); }
-    bool percent(int p) { return below(100) < p; }
-    // An index below n, the small ones far more often (a regular's visits, an item's sales).
-    qint64 skewed(qint64 n) { return below(below(n) + 1); }
-
-private:
-    quint64 state_;
-};
 
 // Surnames, the common ones first and repeated by weight; given-name characters.
 const QStringList kSurnames = [] {
@@ -387,15 +368,11 @@ std::optional<Summary> ensureOn(const bench::Backend &backend, const Settings &s
     bench::out() << backend.name << ": generating the VIP customers on the history" << Qt::endl;
     QElapsedTimer timer;
     timer.start();
-    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
-    // A larger page cache while writing, as the history's generation has it, put back after.
-    QSqlQuery pragma(t.database());
-    QVariant cache;
-    if (sqlite && pragma.exec(QStringLiteral("PRAGMA cache_size")) && pragma.next()) {
-        cache = pragma.value(0);
-        pragma.exec(QStringLiteral("PRAGMA cache_size = -262144"));
+    std::optional<Summary> summary;
+    {
+        const bench::LargePageCache cache(t);
+        summary = Generator(t, settings).run();
     }
-    std::optional<Summary> summary = Generator(t, settings).run();
     if (summary) {
         summary->seconds = double(timer.elapsed()) / 1000;
         const bool marked = t.execute(QStringLiteral("CREATE TABLE %1 (summary TEXT)").arg(kMarkerTable))
@@ -404,8 +381,6 @@ std::optional<Summary> ensureOn(const bench::Backend &backend, const Settings &s
         if (!marked)
             summary.reset();
     }
-    if (cache.isValid())
-        pragma.exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(cache.toLongLong()));
     if (!summary) {
         const QString error = t.sqlerrtext;
         t.rollback();
@@ -414,7 +389,7 @@ std::optional<Summary> ensureOn(const bench::Backend &backend, const Settings &s
     }
     // The server's statistics as after the history's generation, the updated guests' old rows
     // gone; the embedded database keeps none, as the program's own.
-    if (!sqlite)
+    if (t.dialect().backend() != Dialect::Backend::Sqlite)
         QSqlQuery(t.database()).exec(QStringLiteral("VACUUM ANALYZE 客人信息表, u_xfsyb, u_vipkh, xy_hygl"));
     bench::out() << backend.name << ": VIP customers generated in " << QString::number(summary->seconds, 'f', 1) << " s" << Qt::endl;
     return summary;
