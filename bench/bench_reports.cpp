@@ -239,13 +239,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    Options options = shift_history::parseOptions(app.arguments());
-    options.readOnly = true;
-    const bench::Workspace work;
-    out() << "Room-revenue reports on " << options.settings.size.days << " days of front-desk history, " << options.settings.size.rooms
-          << " rooms, seed " << options.settings.seed << "; medians of " << options.common.rounds
-          << " interleaved rounds, the ratio builder ÷ bare SQL" << Qt::endl;
-    shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
+    shift_history::runReadingBench(app.arguments(), QStringLiteral("Room-revenue reports"), QStringLiteral("builder ÷ bare SQL"), runBackend);
     bench::printTable(table(), QStringLiteral("report"), QStringLiteral("builder ms"), 1);
     return 0;
 }

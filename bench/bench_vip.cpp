@@ -280,13 +280,7 @@ void printPlans()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    Options options = shift_history::parseOptions(app.arguments());
-    options.readOnly = true;
-    const bench::Workspace work;
-    out() << "VIP customers on " << options.settings.size.days << " days of front-desk history, " << options.settings.size.rooms
-          << " rooms, seed " << options.settings.seed << "; medians of " << options.common.rounds
-          << " interleaved rounds, the ratio program ÷ bare SQL" << Qt::endl;
-    shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
+    shift_history::runReadingBench(app.arguments(), QStringLiteral("VIP customers"), QStringLiteral("program ÷ bare SQL"), runBackend);
     bench::printTable(table(), QStringLiteral("operation"), QStringLiteral("program ms"), 2);
     printPlans();
     return 0;

@@ -1155,6 +1155,18 @@ void runBackends(const bench::Workspace &work, const Options &options, const std
     bench::runKeptBackends(work, options.common.only, options.folder, run);
 }
 
+void runReadingBench(const QStringList &arguments, const QString &what, const QString &ratio,
+                     const std::function<void(const bench::Backend &, const Options &)> &run)
+{
+    Options options = parseOptions(arguments);
+    options.readOnly = true;
+    const bench::Workspace work;
+    bench::out() << what << " on " << options.settings.size.days << " days of front-desk history, " << options.settings.size.rooms
+                 << " rooms, seed " << options.settings.seed << "; medians of " << options.common.rounds
+                 << " interleaved rounds, the ratio " << ratio << Qt::endl;
+    runBackends(work, options, [&](const bench::Backend &backend) { run(backend, options); });
+}
+
 std::optional<Summary> generateOn(const bench::Backend &backend, const Options &options,
                                   const std::function<void(const Summary &, double seconds)> &describe)
 {

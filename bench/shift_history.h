@@ -166,6 +166,12 @@ Options parseOptions(const QStringList &arguments);
 // is upgraded, rather than generated anew. --fresh, deleting the file or the folder, or dropping
 // the database makes a new one.
 
+// A bench that only reads the kept history: its options from `arguments` (readOnly), the heading
+// "<what> on <days> days of front-desk history, <rooms> rooms, seed <seed>; medians of <rounds>
+// interleaved rounds, the ratio <ratio>", then `run` on each backend.
+void runReadingBench(const QStringList &arguments, const QString &what, const QString &ratio,
+                     const std::function<void(const bench::Backend &, const Options &)> &run);
+
 // bench::runKeptBackends on the kept histories' folder.
 void runBackends(const bench::Workspace &work, const Options &options, const std::function<void(const bench::Backend &)> &run);
 
