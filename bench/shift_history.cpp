@@ -1135,9 +1135,12 @@ std::optional<Summary> upgradeEarlier(const bench::Backend &backend, const Optio
             bench::out() << backend.name << ": cannot upgrade the kept history: " << error << Qt::endl;
             return std::nullopt;
         }
+        // An incomplete history of the current version in the way is given up.
         const ConnectionSpec now = keptTarget(backend, options, schema::latestVersion());
-        const bool renamed = sqlite ? QFile::rename(old.database, now.database)
-                                    : test_server::runOnServer(old, QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(old.database, now.database), &error);
+        const bool renamed =
+            sqlite ? removeSqliteFile(now.database) && QFile::rename(old.database, now.database)
+                   : test_server::runOnServer(old, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(now.database), &error)
+                         && test_server::runOnServer(old, QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(old.database, now.database), &error);
         if (!renamed) {
             bench::out() << backend.name << ": cannot rename the upgraded history to " << now.database << ": " << error << Qt::endl;
             return std::nullopt;
