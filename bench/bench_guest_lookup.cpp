@@ -92,13 +92,7 @@ QString planOf(Transaction &t, const QString &pattern)
 {
     QString sql = kListSql;
     sql.replace(QStringLiteral(":pattern"), QLatin1Char('\'') + pattern + QLatin1Char('\''));
-    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
-    QSqlQuery q(t.database());
-    q.exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
-    QStringList lines;
-    while (q.next())
-        lines << q.value(sqlite ? 3 : 0).toString().trimmed();
-    return lines.join(QStringLiteral(" | "));
+    return bench::planOf(t, sql);
 }
 
 void runBackend(const bench::Backend &backend, int rounds)

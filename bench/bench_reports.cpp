@@ -31,16 +31,9 @@ namespace {
 
 using bench::out;
 
-// One report measured on one backend.
-struct Row {
-    QString report;
-    QString backend;
-    bench::Timing timing;
-};
-
-QList<Row> &table()
+QList<bench::Measured> &table()
 {
-    static QList<Row> rows;
+    static QList<bench::Measured> rows;
     return rows;
 }
 
@@ -177,7 +170,7 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
         out() << backend << ": " << report << " failed: " << db::sqlca().sqlerrtext << Qt::endl;
     if (bareRows < 0)
         out() << backend << ": the bare SQL of " << report << " failed" << Qt::endl;
-    table() << Row{report, backend, timing};
+    table() << bench::Measured{report, backend, timing};
 }
 
 void runBackend(const bench::Backend &backend, const Options &options)
@@ -241,29 +234,12 @@ void runBackend(const bench::Backend &backend, const Options &options)
     sqlca.disconnect();
 }
 
-// The table of every report measured, for the closing note.
-void printTable()
-{
-    out() << Qt::endl << "| report | backend | builder ms | bare ms | ratio | rows |" << Qt::endl << "|---|---|---:|---:|---:|---:|" << Qt::endl;
-    for (const Row &r : std::as_const(table())) {
-        out() << "| " << r.report << " | " << r.backend << " | " << QString::number(r.timing.workMs, 'f', 1) << " | "
-              << QString::number(r.timing.bareMs, 'f', 1) << " | " << QString::number(r.timing.workMs / r.timing.bareMs, 'f', 2) << " | "
-              << r.timing.rows << " |" << Qt::endl;
-    }
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    Options options = shift_history::parseOptions(app.arguments());
-    options.readOnly = true;
-    const bench::Workspace work;
-    out() << "Room-revenue reports on " << options.settings.size.days << " days of front-desk history, " << options.settings.size.rooms
-          << " rooms, seed " << options.settings.seed << "; medians of " << options.common.rounds
-          << " interleaved rounds, the ratio builder ÷ bare SQL" << Qt::endl;
-    shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
-    printTable();
+    shift_history::runReadingBench(app.arguments(), QStringLiteral("Room-revenue reports"), QStringLiteral("builder ÷ bare SQL"), runBackend);
+    bench::printTable(table(), QStringLiteral("report"), QStringLiteral("builder ms"), 1);
     return 0;
 }

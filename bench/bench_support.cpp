@@ -359,6 +359,43 @@ QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariant
     return rows;
 }
 
+LargePageCache::LargePageCache(Transaction &t) : pragma_(t.database())
+{
+    if (t.dialect().backend() == Dialect::Backend::Sqlite && pragma_.exec(QStringLiteral("PRAGMA cache_size")) && pragma_.next()) {
+        cache_ = pragma_.value(0);
+        pragma_.exec(QStringLiteral("PRAGMA cache_size = -262144"));
+    }
+}
+
+LargePageCache::~LargePageCache()
+{
+    if (cache_.isValid())
+        pragma_.exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(cache_.toLongLong()));
+}
+
+void printTable(const QList<Measured> &rows, const QString &whatHeading, const QString &workHeading, int decimals)
+{
+    out() << Qt::endl
+          << "| " << whatHeading << " | backend | " << workHeading << " | bare ms | ratio | rows |" << Qt::endl
+          << "|---|---|---:|---:|---:|---:|" << Qt::endl;
+    for (const Measured &r : rows) {
+        out() << "| " << r.what << " | " << r.backend << " | " << QString::number(r.timing.workMs, 'f', decimals) << " | "
+              << QString::number(r.timing.bareMs, 'f', decimals) << " | " << QString::number(r.timing.workMs / r.timing.bareMs, 'f', 2)
+              << " | " << r.timing.rows << " |" << Qt::endl;
+    }
+}
+
+QString planOf(Transaction &t, const QString &sql)
+{
+    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
+    QSqlQuery q(t.database());
+    q.exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
+    QStringList lines;
+    while (q.next())
+        lines << q.value(sqlite ? 3 : 0).toString().trimmed();
+    return lines.join(QStringLiteral(" | "));
+}
+
 bool connectAndGenerate(const Backend &backend, const QString &doing, const std::function<bool(Transaction &)> &generate)
 {
     Transaction &sqlca = db::sqlca();

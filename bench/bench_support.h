@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QVariantList>
 #include <functional>
+#include <initializer_list>
 
 namespace bench {
 
@@ -37,6 +38,42 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// A small, fast generator whose sequence depends on the seed alone (splitmix64).
+class Random {
+public:
+    explicit Random(quint64 seed) : state_(seed) {}
+    quint64 next()
+    {
+        quint64 z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    qint64 below(qint64 n) { return n <= 1 ? 0 : qint64(next() % quint64(n)); }
+    bool percent(int p) { return below(100) < p; }
+    // An index below n, the small ones far more often (a regular's visits, an item's sales).
+    qint64 skewed(qint64 n) { return below(below(n) + 1); }
+    // A value from `weights`: index i with weight weights[i].
+    int pick(std::initializer_list<int> weights)
+    {
+        int total = 0;
+        for (int w : weights)
+            total += w;
+        qint64 r = below(total);
+        int i = 0;
+        for (int w : weights) {
+            if (r < w)
+                return i;
+            r -= w;
+            ++i;
+        }
+        return i - 1;
+    }
+
+private:
+    quint64 state_;
 };
 
 // Rows of one table written in multi-row inserts through statements prepared once, in the
@@ -86,6 +123,22 @@ private:
     QStringList definitions_;
 };
 
+// While it lives, the embedded database of `t` has a large page cache, for writing millions of
+// rows into many indexes (with its small default cache it would spend most of the time reading
+// index pages back); the cache is put back afterwards, so that what is measured later runs as
+// the program does. Nothing on other servers.
+class LargePageCache {
+public:
+    explicit LargePageCache(Transaction &t);
+    ~LargePageCache();
+    LargePageCache(const LargePageCache &) = delete;
+    LargePageCache &operator=(const LargePageCache &) = delete;
+
+private:
+    QSqlQuery pragma_;
+    QVariant cache_;
+};
+
 // Rows in batches of multi-row inserts, all in one transaction.
 bool insertRows(Transaction &t, const QString &head, int columns, int count,
                 const std::function<QVariantList(int)> &row);
@@ -127,6 +180,20 @@ void report(const QString &backend, const QString &what, const QString &work, co
 // Runs a statement through the driver alone, every value of every row read; `ok` turns false
 // when it fails.
 QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok);
+
+// One operation measured on one backend; the closing table of them all in Markdown, one line
+// each: what, backend, work ms and bare ms with `decimals`, their ratio, rows.
+struct Measured {
+    QString what;
+    QString backend;
+    Timing timing;
+};
+void printTable(const QList<Measured> &rows, const QString &whatHeading, const QString &workHeading, int decimals);
+
+// The plan of a statement on the connection of `t`, one line (EXPLAIN QUERY PLAN on SQLite,
+// EXPLAIN elsewhere). Its values are written into `sql` by the caller: constants of the
+// benchmark, written in only to ask for the plan.
+QString planOf(Transaction &t, const QString &sql);
 
 struct Backend {
     QString name;

@@ -53,39 +53,7 @@ constexpr qint64 kHour = 3600;
 constexpr qint64 kShift = 8 * kHour;
 constexpr qint64 kYuan = 100;  // cents
 
-// A small, fast generator whose sequence depends on the seed alone (splitmix64).
-class Random {
-public:
-    explicit Random(quint64 seed) : state_(seed) {}
-    quint64 next()
-    {
-        quint64 z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    qint64 below(qint64 n) { return n <= 1 ? 0 : qint64(next() % quint64(n)); }
-    bool percent(int p) { return below(100) < p; }
-    // A value from `weights`: index i with weight weights[i].
-    int pick(std::initializer_list<int> weights)
-    {
-        int total = 0;
-        for (int w : weights)
-            total += w;
-        qint64 r = below(total);
-        int i = 0;
-        for (int w : weights) {
-            if (r < w)
-                return i;
-            r -= w;
-            ++i;
-        }
-        return i - 1;
-    }
-
-private:
-    quint64 state_;
-};
+using bench::Random;
 
 QVariant money(qint64 cents)
 {
@@ -957,21 +925,8 @@ private:
 
 std::optional<Summary> generate(Transaction &t, const Settings &settings)
 {
-    // The embedded database writes millions of rows into many indexes: with its small default
-    // page cache it would spend most of the time reading index pages back. The cache is put back
-    // afterwards, so that what is measured later runs as the program does.
-    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
-    QSqlQuery pragma(t.database());
-    QVariant cache;
-    if (sqlite && pragma.exec(QStringLiteral("PRAGMA cache_size")) && pragma.next()) {
-        cache = pragma.value(0);
-        pragma.exec(QStringLiteral("PRAGMA cache_size = -262144"));
-    }
-    Generator generator(t, settings);
-    const std::optional<Summary> summary = generator.run();
-    if (cache.isValid())
-        pragma.exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(cache.toLongLong()));
-    return summary;
+    const bench::LargePageCache cache(t);
+    return Generator(t, settings).run();
 }
 
 Options parseOptions(const QStringList &arguments)
@@ -1073,7 +1028,7 @@ std::optional<Summary> summaryOf(const QString &text)
 
 // The kept history's name: seed, rooms, days, a digest of the other settings and the
 // generator's revision, and the schema version.
-QString keptName(const Settings &settings)
+QString keptName(const Settings &settings, int version = schema::latestVersion())
 {
     const Size &z = settings.size;
     const Credit &c = settings.credit;
@@ -1090,12 +1045,12 @@ QString keptName(const Settings &settings)
         .arg(z.rooms)
         .arg(z.days)
         .arg(digest)
-        .arg(schema::latestVersion());
+        .arg(version);
 }
 
 // The summary of a complete history kept at `target`; none when there is none, or it is of
-// another schema version, or its generation did not end.
-std::optional<Summary> keptSummary(const ConnectionSpec &target)
+// another schema version than `version`, or its generation did not end.
+std::optional<Summary> keptSummary(const ConnectionSpec &target, int version = schema::latestVersion())
 {
     if (target.driver == QLatin1String("QSQLITE") && !QFile::exists(target.database))
         return std::nullopt;
@@ -1103,7 +1058,7 @@ std::optional<Summary> keptSummary(const ConnectionSpec &target)
     if (!kept.connect(target))
         return std::nullopt;
     std::optional<Summary> summary;
-    if (schema::installedVersion(kept) == schema::latestVersion()) {
+    if (schema::installedVersion(kept) == version) {
         QSqlQuery query(kept.database());
         if (query.exec(QStringLiteral("SELECT summary FROM ") + kMarkerTable) && query.next())
             summary = summaryOf(query.value(0).toString());
@@ -1144,11 +1099,75 @@ bool removeSqliteFile(const QString &path)
     return !QFile::exists(path);
 }
 
+// The target of the history of `settings` kept under schema version `version`.
+ConnectionSpec keptTarget(const bench::Backend &backend, const Options &options, int version)
+{
+    ConnectionSpec target = backend.target;
+    const QString name = keptName(options.settings, version);
+    target.database = backend.target.driver == QLatin1String("QSQLITE") ? QDir(options.folder).absoluteFilePath(name + QStringLiteral(".db"))
+                                                                        : name;
+    return target;
+}
+
+// A history of the same settings kept under an earlier schema version is upgraded in place, as
+// a hotel's database is, and renamed to the current version's name: a new schema version then
+// costs its own statements, not a new generation. None when there is no such history or its
+// upgrade failed (said; the failed version left nothing behind, so the old one stays usable).
+std::optional<Summary> upgradeEarlier(const bench::Backend &backend, const Options &options)
+{
+    const bool sqlite = backend.target.driver == QLatin1String("QSQLITE");
+    for (int version = schema::latestVersion() - 1; version >= 1; --version) {
+        const ConnectionSpec old = keptTarget(backend, options, version);
+        std::optional<Summary> summary = keptSummary(old, version);
+        if (!summary)
+            continue;
+        bench::out() << backend.name << ": upgrading the history kept in " << old.database << " from schema version " << version
+                     << Qt::endl;
+        QElapsedTimer timer;
+        timer.start();
+        Transaction kept(QStringLiteral("kept_history"));
+        QString error;
+        const bool upgraded = kept.connect(old) && schema::upgrade(kept, &error);
+        if (!upgraded)
+            error += kept.sqlerrtext;
+        kept.disconnect();
+        if (!upgraded) {
+            bench::out() << backend.name << ": cannot upgrade the kept history: " << error << Qt::endl;
+            return std::nullopt;
+        }
+        // An incomplete history of the current version in the way is given up.
+        const ConnectionSpec now = keptTarget(backend, options, schema::latestVersion());
+        const bool renamed =
+            sqlite ? removeSqliteFile(now.database) && QFile::rename(old.database, now.database)
+                   : test_server::runOnServer(old, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(now.database), &error)
+                         && test_server::runOnServer(old, QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(old.database, now.database), &error);
+        if (!renamed) {
+            bench::out() << backend.name << ": cannot rename the upgraded history to " << now.database << ": " << error << Qt::endl;
+            return std::nullopt;
+        }
+        bench::out() << backend.name << ": upgraded in " << QString::number(double(timer.elapsed()) / 1000, 'f', 1) << " s" << Qt::endl;
+        return summary;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void runBackends(const bench::Workspace &work, const Options &options, const std::function<void(const bench::Backend &)> &run)
 {
     bench::runKeptBackends(work, options.common.only, options.folder, run);
+}
+
+void runReadingBench(const QStringList &arguments, const QString &what, const QString &ratio,
+                     const std::function<void(const bench::Backend &, const Options &)> &run)
+{
+    Options options = parseOptions(arguments);
+    options.readOnly = true;
+    const bench::Workspace work;
+    bench::out() << what << " on " << options.settings.size.days << " days of front-desk history, " << options.settings.size.rooms
+                 << " rooms, seed " << options.settings.seed << "; medians of " << options.common.rounds
+                 << " interleaved rounds, the ratio " << ratio << Qt::endl;
+    runBackends(work, options, [&](const bench::Backend &backend) { run(backend, options); });
 }
 
 std::optional<Summary> generateOn(const bench::Backend &backend, const Options &options,
@@ -1161,6 +1180,8 @@ std::optional<Summary> generateOn(const bench::Backend &backend, const Options &
     QDir().mkpath(options.folder);
 
     std::optional<Summary> summary = options.fresh ? std::nullopt : keptSummary(kept.target);
+    if (!summary && !options.fresh)
+        summary = upgradeEarlier(backend, options);
     if (summary) {
         bench::out() << backend.name << ": the history kept in " << kept.target.database << " is reused (--fresh makes a new one)"
                      << Qt::endl;

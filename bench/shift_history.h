@@ -161,8 +161,16 @@ Options parseOptions(const QStringList &arguments);
 // running, else one on the cluster kept in <folder>/pg). Its marker row (table bench_history, the
 // summary) is written last, so a history whose generation did not end is made anew. A bench
 // that writes works on a copy (the run's SQLite file, the run's database made from the kept one
-// as a template), one that only reads on the kept history itself. --fresh, deleting the file or
-// the folder, or dropping the database makes a new one.
+// as a template), one that only reads on the kept history itself. A history of the same settings
+// kept under an earlier schema version is upgraded in place and renamed, as a hotel's database
+// is upgraded, rather than generated anew. --fresh, deleting the file or the folder, or dropping
+// the database makes a new one.
+
+// A bench that only reads the kept history: its options from `arguments` (readOnly), the heading
+// "<what> on <days> days of front-desk history, <rooms> rooms, seed <seed>; medians of <rounds>
+// interleaved rounds, the ratio <ratio>", then `run` on each backend.
+void runReadingBench(const QStringList &arguments, const QString &what, const QString &ratio,
+                     const std::function<void(const bench::Backend &, const Options &)> &run);
 
 // bench::runKeptBackends on the kept histories' folder.
 void runBackends(const bench::Workspace &work, const Options &options, const std::function<void(const bench::Backend &)> &run);

@@ -177,13 +177,7 @@ QString planOf(Transaction &t)
     sql.replace(QStringLiteral(":first"), QStringLiteral("'2023-03-01 00:00:00'"));
     sql.replace(QStringLiteral(":last"), QStringLiteral("'2023-03-31 23:59:59'"));
     sql.replace(QStringLiteral(":pattern"), QStringLiteral("''"));
-    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
-    QSqlQuery q(t.database());
-    q.exec((sqlite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
-    QStringList lines;
-    while (q.next())
-        lines << q.value(sqlite ? 3 : 0).toString().trimmed();
-    return lines.join(QStringLiteral(" | "));
+    return bench::planOf(t, sql);
 }
 
 struct Search {
