@@ -61,7 +61,11 @@ w_vipjfdh::w_vipjfdh(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w
 
 void w_vipjfdh::build()
 {
-    const auto edit = [this](const char *name) { return ui::make<nvo_color_singlelineedit>(this, name); };
+    const auto edit = [this](const char *name) {
+        auto *field = ui::make<nvo_color_singlelineedit>(this, name);
+        field->clear();  // the kit's design text "none" never shows
+        return field;
+    };
     const auto shown = [&](const char *name) {
         nvo_color_singlelineedit *field = edit(name);
         field->setDisplayOnly(true);
@@ -103,6 +107,7 @@ void w_vipjfdh::build()
     cb_2 = button("cb_2", QStringLiteral("兑换"));
     cb_3 = button("cb_3", QStringLiteral("退出"));
     ole_1 = ui::make<ole_skin>(this, "ole_1");
+    ole_1->hide();
 
     ui::setTabOrder({sle_1, cb_1, dw_1, sle_3, sle_4, mle_1, cb_2, cb_3});
 }

@@ -150,6 +150,9 @@ private slots:
         seed(f, card, account, ownPoints, cardPoints);
         QVERIFY(f.open());
         QCOMPARE(f.window->windowTitle(), QStringLiteral("客户积分兑换"));
+        for (const char *empty : {"sle_1", "sle_2", "sle_3", "sle_5"})
+            QCOMPARE(f.text(empty), QString());
+        QCOMPARE(f.text("sle_4"), QStringLiteral("1"));
 
         if (bySearch)
             f.search(QStringLiteral(" ") + kZhang + QStringLiteral(" "));
