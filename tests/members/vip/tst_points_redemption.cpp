@@ -64,6 +64,15 @@ struct Redeeming {
         retype("sle_1", typed);
         driver::click(*window, QStringLiteral("cb_1"));
     }
+    // The window open with 张三 picked and `points` to redeem.
+    bool openPicking(const QString &points)
+    {
+        if (!open())
+            return false;
+        doubleClick(kZhang);
+        retype("sle_3", points);
+        return true;
+    }
     // 兑换, the question answered with `yes`.
     void redeem(bool yes = true)
     {
@@ -273,9 +282,7 @@ private slots:
         Redeeming f;
         REQUIRE_VIP_DESK(f.desk);
         seed(f, card, account, 800, 800);
-        QVERIFY(f.open());
-        f.doubleClick(kZhang);
-        f.retype("sle_3", QStringLiteral("300"));
+        QVERIFY(f.openPicking(QStringLiteral("300")));
 
         const faults::Result swept = faults::sweep(f.desk.sqlhy(), [&] {
             f.desk.messages.clear();
@@ -312,9 +319,7 @@ private slots:
         if (TestDatabase::backend() != QLatin1String("postgres"))
             QSKIP("the embedded database lets one PC write at a time");
         seed(f, kCard, true, 800, 800);
-        QVERIFY(f.open());
-        f.doubleClick(kZhang);
-        f.retype("sle_3", QStringLiteral("300"));
+        QVERIFY(f.openPicking(QStringLiteral("300")));
 
         const Redemption theirs{{kZhang, QStringLiteral("张三"), kCard, true, 800}, otherPoints, Money::fromYuan(otherPoints),
                                 QString(), QStringLiteral("另一台")};
