@@ -1,10 +1,9 @@
 #include "members/vip/vip_guest_picker.h"
 
 #include "frontdesk/registration/earlier_guests_data.h"
-#include "frontdesk/registration/walkin_registration.h"
 #include "platform/controls.h"
-#include "platform/transaction.h"
 #include "platform/dw_control.h"
+#include "platform/transaction.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -65,7 +64,7 @@ bool VipGuestPicker::eventFilter(QObject *watched, QEvent *event)
             break;
         show();
         if (key == Qt::Key_Down || key == Qt::Key_Up) {
-            const int row = walkin_registration::rowAfterArrow(m_list->getRow(), m_rows, key == Qt::Key_Down);
+            const int row = earlier_guests::rowAfterArrow(m_list->getRow(), m_rows, key == Qt::Key_Down);
             if (row != m_list->getRow())
                 moveTo(row);
         } else {

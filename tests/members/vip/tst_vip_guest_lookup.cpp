@@ -1,4 +1,6 @@
 #include "hotel_builder.h"
+#include "members/vip/names.h"
+#include "members/vip/w_vipkh.h"
 #include "members/vip/vip_guest_lookup_data.h"
 #include "members/vip/vip_guest_picker.h"
 #include "message_recorder.h"
@@ -7,6 +9,7 @@
 #include "platform/dw_store.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "vip_desk.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -24,6 +27,13 @@ const QString kId = QStringLiteral("110101197503080011");
 QDateTime day(int year, int month, int dayOfMonth)
 {
     return QDateTime(QDate(year, month, dayOfMonth), QTime(10, 0));
+}
+
+// A key pressed in a field; it is released where the focus then is, as at a keyboard.
+void keyIn(QWidget *field, Qt::Key key)
+{
+    QTest::keyPress(field, key);
+    QTest::keyRelease(QApplication::focusWidget(), key);
 }
 
 // The rows of a store's database: the rooms the past stays need, guests, their lines.
@@ -130,12 +140,7 @@ struct Field : Store {
         return names;
     }
     QString guestAt(int row) const { return list().store().itemString(row, QStringLiteral("客人编号")); }
-    // A key pressed in the name field; it is released where the focus then is, as at a keyboard.
-    void key(Qt::Key key)
-    {
-        QTest::keyPress(name, key);
-        QTest::keyRelease(QApplication::focusWidget(), key);
-    }
+    void key(Qt::Key key) { keyIn(name, key); }
 
     MessageRecorder messages;
     QWidget window;
@@ -322,6 +327,45 @@ private slots:
         QCOMPARE(picked.size(), 0);
         QVERIFY(f.name->hasFocus());
         QVERIFY(f.picker->tab_1()->isVisible());
+    }
+
+    // From the VIP menu in chain mode: the name field lists the store's guests, Enter on one
+    // of the person's records fills the profile, the rooms under the store's name; the focus
+    // goes on to the company name and nothing is written.
+    void fillsTheProfileWindowFromTheStore()
+    {
+        vip_desk::Desk desk({.chain = true});
+        REQUIRE_VIP_DESK(desk);
+        Facts facts(desk.database.sqlca());
+        const PersonRecords person(facts);
+        const QPointer<w_vipkh> w = desk.open<w_vipkh>(QStringLiteral("m_vip客户资料管理"), names::w_vipkh);
+        QVERIFY(w);
+        desk.frame->frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(desk.frame->frame));
+        QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
+        auto *name = driver::child<QLineEdit>(*w, QStringLiteral("sle_khmc"));
+        auto *list = driver::child<dw::DataWindow>(*w, QStringLiteral("dw_3"));
+        auto *items = driver::child<QLineEdit>(*w, QStringLiteral("sle_xf"));
+        items->setText(QStringLiteral("旧"));
+        name->setFocus();
+        QVERIFY(driver::type(name, QStringLiteral("王五")));
+        QCOMPARE(list->rowCount(), 4);
+        while (list->store().itemString(list->getRow(), QStringLiteral("客人编号")) != person.middle
+               && list->getRow() < list->rowCount())
+            keyIn(name, Qt::Key_Down);
+        keyIn(name, Qt::Key_Return);
+
+        QCOMPARE(name->text(), QStringLiteral("王五"));
+        QCOMPARE(driver::child<QLineEdit>(*w, QStringLiteral("sle_jg"))->text(), QStringLiteral("上海"));
+        QCOMPARE(driver::child<QLineEdit>(*w, QStringLiteral("sle_sfz"))->text(), kId);
+        QCOMPARE(items->text(), QStringLiteral("红茶;茶;啤酒;"));
+        QCOMPARE(driver::child<QLineEdit>(*w, QStringLiteral("sle_zf"))->text(),
+                 QStringLiteral("东城店301;东城店302;东城店201;"));
+        QVERIFY(driver::child<QLineEdit>(*w, QStringLiteral("sle_dwmc"))->hasFocus());
+        QVERIFY(!driver::child<QTabWidget>(*w, QStringLiteral("tab_1"))->isVisible());
+        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT COUNT(*) FROM u_vipkh")).toInt(), 0);
+        QCOMPARE(desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_vipkh")).toInt(), 0);
+        QCOMPARE(desk.messages.count(), 0);
     }
 };
 
