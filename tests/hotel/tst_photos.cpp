@@ -1,27 +1,16 @@
 #include "hotel/photos.h"
 #include "message_recorder.h"
+#include "picture_bytes.h"
 #include "platform/operation.h"
 #include "test_database.h"
 #include "test_environment.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
 // Photos stored with their row: the file's bytes unchanged, the flag with them, refusals.
 namespace {
-
-QByteArray pictureBytes(const char *format, QColor colour)
-{
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 void addVip(Transaction &t, const QString &number)
 {

@@ -146,4 +146,11 @@ std::optional<PersonalData> personalData(Transaction &t, const QString &guestNum
     return data;
 }
 
+int rowAfterArrow(int current, int rows, bool down)
+{
+    if (down)
+        return current < rows ? current + 1 : current;
+    return current >= 2 ? current - 1 : current;
+}
+
 } // namespace earlier_guests

@@ -37,6 +37,11 @@ QVariantList searchArguments(const QDate &firstDay, const QDate &lastDay, const 
 // or "_" typed keeps its pattern meaning.
 QString namePattern(const QString &typed);
 
+// The row highlighted after an arrow key in a list under a name field of `rows` rows whose row
+// `current` is highlighted (0: none): Down moves one row down and Up one row up, neither past
+// the ends.
+int rowAfterArrow(int current, int rows, bool down);
+
 // What a chosen guest fills into a registration form.
 struct PersonalData {
     QString name;          // 姓名

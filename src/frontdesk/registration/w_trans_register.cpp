@@ -202,7 +202,7 @@ void w_trans_register::releaseKeyInName(int key)
         if (!m_listRead)
             listEarlierGuests();
         else
-            highlight(walkin_registration::rowAfterArrow(dw_3->getRow(), dw_3->rowCount(), key == Qt::Key_Down));
+            highlight(earlier_guests::rowAfterArrow(dw_3->getRow(), dw_3->rowCount(), key == Qt::Key_Down));
         return;
     }
     listEarlierGuests();

@@ -118,11 +118,4 @@ const QVector<ScanButton> &scanButtons(Language language)
     return language == Language::Chinese ? chineseButtons : englishButtons;
 }
 
-int rowAfterArrow(int current, int rows, bool down)
-{
-    if (down)
-        return current < rows ? current + 1 : current;
-    return current >= 2 ? current - 1 : current;
-}
-
 } // namespace walkin_registration

@@ -6,7 +6,7 @@
 #include <QVector>
 
 // What the walk-in registration adds to the shared form (registration_form.h): its two
-// editions, its document buttons, and how the earlier-guest list under the name field moves.
+// editions and its document buttons.
 namespace walkin_registration {
 
 const registration_form::Edition &edition(registration_form::Language language);
@@ -18,9 +18,5 @@ struct ScanButton {
 };
 // The scan buttons of an edition, in the order of the button column.
 const QVector<ScanButton> &scanButtons(registration_form::Language language);
-
-// The row highlighted after an arrow key in a list of `rows` rows whose row `current` is
-// highlighted (0: none): Down moves one row down and Up one row up, neither past the ends.
-int rowAfterArrow(int current, int rows, bool down);
 
 } // namespace walkin_registration

@@ -19,7 +19,7 @@ struct TakeOver {
     QString idNumber;      // 证件号码
     QString homeAddress;   // 住址
     // The gathered lists ("item;item;…" cut at 35 GBK bytes); none for a guest without an ID
-    // number, whose profile keeps what it shows.
+    // number, or when the list could not be read: the profile keeps what it shows.
     std::optional<QString> usualItems;
     std::optional<QString> usualRooms;
 };

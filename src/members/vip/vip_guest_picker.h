@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRect>
 
+class QEvent;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
@@ -25,8 +26,20 @@ public:
 signals:
     void picked(const QString &guestNumber);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void show();
+    // Every departed guest, whatever the field holds; the first row current, none highlighted.
+    void listAll();
+    // The guests whose name begins with the field's text; the first row current and highlighted.
+    void listTyped();
+    void moveTo(int row);
+    void pick();
+
     QLineEdit *m_name = nullptr;
     QTabWidget *m_tab = nullptr;
     dw::DataWindow *m_list = nullptr;
+    int m_rows = 0;  // rows of the last retrieval: the Down key's bound
 };

@@ -1,9 +1,94 @@
 #include "members/vip/w_picxg.h"
 
+#include "hotel/photos.h"
 #include "members/vip/names.h"
+#include "members/vip/vip_photo_view.h"
+#include "platform/controls.h"
+#include "platform/file_dialogs.h"
+#include "platform/messagebox.h"
+#include "platform/operation.h"
+#include "platform/transaction.h"
+#include "platform/units.h"
 
-w_picxg::w_picxg(QWidget *parent)
-    : ResponseWindow(QString::fromLatin1(names::w_picxg), parent)
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The failed store is told with the information icon.
+class InformationReporter final : public FailureReporter {
+public:
+    void report(const QString &title, const QString &text) override { msg::messageBox(title, text); }
+};
+
+QPushButton *button(QWidget *window, const char *name, const QString &caption, const QRect &place)
+{
+    auto *b = ui::make<QPushButton>(window, name, place);
+    b->setText(caption);
+    return b;
+}
+
+} // namespace
+
+w_picxg::w_picxg(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_picxg), parent)
 {
     setWindowTitle(QStringLiteral("更改图片文件"));
+    setFixedSize(units::toPixelsX(1700), units::toPixelsY(1480));
+
+    cb_1 = button(this, "cb_1", QStringLiteral("选择文件"), units::rect(37, 24, 400, 100));
+    p_1 = ui::make<QLabel>(this, "p_1", units::rect(37, 156, 1097, 1268));
+    p_1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    cb_2 = button(this, "cb_2", QStringLiteral("确定"), units::rect(1226, 156, 400, 100));
+    cb_3 = button(this, "cb_3", QStringLiteral("取消"), units::rect(1226, 296, 400, 100));
+
+    ui::setTabOrder({cb_1, cb_2, cb_3});
+
+    connect(cb_1, &QPushButton::clicked, this, &w_picxg::chooseFile);
+    connect(cb_2, &QPushButton::clicked, this, &w_picxg::store);
+    connect(cb_3, &QPushButton::clicked, this, &ResponseWindow::closeLater);
+}
+
+void w_picxg::onOpen()
+{
+    i_bh = message().stringParm;
+    m_chosen.clear();
+    // The stored photo, or nothing: no placeholder here.
+    const auto stored = photos::read(db::sqlhy(), photos::kVips, i_bh);
+    vip_photo::show(p_1, stored.value_or(QByteArray()));
+}
+
+void w_picxg::chooseFile()
+{
+    QString path;
+    if (files::getFileOpenName(QStringLiteral("选择照片文件"), path, QStringLiteral("BMP,JPG,GIF"),
+                               QStringLiteral("BMP files(*.bmp),*.bmp,JPEG files(*.jpeg),*.jpeg,JPG files(*.jpg),*.jpg,"
+                                              "GIF files(*.gif),*.gif"),
+                               this)
+        != 1)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const photos::Chosen chosen = photos::readPictureFile(path);
+    QApplication::restoreOverrideCursor();
+    // A file that cannot be shown is not taken: a picture chosen before stays pending.
+    if (!chosen.refusal.isEmpty()) {
+        msg::messageBox(QStringLiteral("提示"), chosen.refusal, msg::Icon::Exclamation);
+        return;
+    }
+    m_chosen = chosen.bytes;
+    vip_photo::show(p_1, m_chosen);
+}
+
+void w_picxg::store()
+{
+    if (m_chosen.isEmpty()) {
+        closeLater();
+        return;
+    }
+    // A failure keeps the window open with the picture pending, to be stored again.
+    InformationReporter reporter;
+    Operation op(db::sqlhy(), QStringLiteral("错误信息:"), &reporter);
+    if (!photos::store(op, photos::kVips, i_bh, m_chosen) || !op.commit())
+        return;
+    closeWithReturn(m_chosen);
 }
