@@ -4,6 +4,7 @@
 #include "members/vip/names.h"
 #include "members/vip/vip_list_data.h"
 #include "members/vip/vip_list_view.h"
+#include "members/vip/vip_photo_view.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/dw_export.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -94,6 +94,7 @@ void w_vipkhcx::onOpen()
 {
     ole_1->hide();
     skin_loading::load(this, ole_1);
+    m_placeholder = photos::placeholder();
     QMetaObject::invokeMethod(this, [this] { ue_1(); }, Qt::QueuedConnection);
     dw_1->setTransObject(db::sqlhy());
     dw_1->retrieve();
@@ -123,11 +124,9 @@ void w_vipkhcx::showPhoto(int row)
 {
     if (row < 1)
         return;
-    const std::optional<QByteArray> photo = photos::read(db::sqlhy(), photos::kVips, dw_1->store().itemString(row, QStringLiteral("vipbh")));
-    QPixmap picture;
-    if (photo)
-        picture.loadFromData(photo->isEmpty() ? photos::placeholder() : *photo);
-    p_1->setPixmap(picture.isNull() ? picture : picture.scaled(p_1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // A failed read shows nothing.
+    const auto stored = photos::read(db::sqlhy(), photos::kVips, dw_1->store().itemString(row, QStringLiteral("vipbh")));
+    vip_photo::show(p_1, !stored ? QByteArray() : stored->isEmpty() ? m_placeholder : *stored);
 }
 
 void w_vipkhcx::openCard(int row)

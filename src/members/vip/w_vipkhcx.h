@@ -2,6 +2,8 @@
 
 #include "platform/windows.h"
 
+#include <QByteArray>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -42,4 +44,5 @@ private:
     QLabel *p_1;             // the current customer's photo
     QLabel *st_2;            // the double-click hint, in blue
     ole_skin *ole_1;         // the skin loader, hidden
+    QByteArray m_placeholder;  // zp.bmp, read at opening
 };

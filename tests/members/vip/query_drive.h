@@ -6,9 +6,9 @@
 #include "platform/dw_control.h"
 #include "platform/dw_format.h"
 #include "platform/dw_store.h"
+#include "picture_bytes.h"
 #include "vip_desk.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QTableView>
@@ -60,17 +60,6 @@ inline bool doubleClickRow(const QWidget &window, int row)
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     driver::settle();
     return true;
-}
-
-inline QByteArray picture(QColor colour)
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 // The colour in the middle of the photo shown; invalid when none is shown.

@@ -158,9 +158,9 @@ private slots:
     {
         vip_desk::Desk desk({.chain = true});
         REQUIRE_VIP_DESK(desk);
-        desk.settings.writeProgramFile(photos::kPlaceholderFile, picture(Qt::green));
+        desk.settings.writeProgramFile(photos::kPlaceholderFile, pictureBytes("PNG", Qt::green));
         desk.members()
-            .vip(QStringLiteral("260101001"), QStringLiteral("陈红"), {.card = QStringLiteral("K1"), .photo = picture(Qt::red)})
+            .vip(QStringLiteral("260101001"), QStringLiteral("陈红"), {.card = QStringLiteral("K1"), .photo = pictureBytes("PNG", Qt::red)})
             .vip(QStringLiteral("260101002"), QStringLiteral("林白"), {.card = QStringLiteral("K2")});
         QVERIFY(desk.members().ok());
         QPointer<w_vipkhcx> w = openQuery(desk);
@@ -169,7 +169,7 @@ private slots:
         search(*w, QStringLiteral("林白"));
         QCOMPARE(photoColour(*w), QColor(Qt::green));
         // Stored meanwhile on another PC: shown at the next change of row.
-        setVip(desk, QStringLiteral("260101002"), QStringLiteral("photo = ?, pic_flag = '1'"), {picture(Qt::blue)});
+        setVip(desk, QStringLiteral("260101002"), QStringLiteral("photo = ?, pic_flag = '1'"), {pictureBytes("PNG", Qt::blue)});
         search(*w, QStringLiteral("陈红"));
         QCOMPARE(photoColour(*w), QColor(Qt::red));
         search(*w, QStringLiteral("林白"));
