@@ -3,62 +3,89 @@
 #include "platform/dw_definition.h"
 #include "platform/dw_predicate.h"
 #include "platform/dw_store.h"
+#include "platform/text.h"
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace vip_list {
+
+namespace {
+
+// A GBK byte is about half a Chinese character of the list's font, a digit about one byte.
+constexpr int kPixelsPerByte = 7;
+constexpr int kCellPadding = 14;
+constexpr int kLongDigits = 11;     // -2147483648
+constexpr int kDecimalDigits = 14;  // -9999999999.99
+
+} // namespace
 
 QString selectWithCardFigures(const QString &columns, const QString &condition)
 {
+    // An empty card number names no account; an account's null figure shows as 0.
     QString sql = QStringLiteral("SELECT %1, "
-                                 "CASE WHEN c.hybh IS NULL THEN v.ljjf ELSE c.dqjf END AS ljjf, "
-                                 "CASE WHEN c.hybh IS NULL THEN v.ljxf ELSE c.xfje END AS ljxf, "
-                                 "CASE WHEN c.hybh IS NULL THEN v.xfcs ELSE c.xfcs END AS xfcs, "
+                                 "CASE WHEN c.hybh IS NULL THEN v.ljjf ELSE COALESCE(c.dqjf, 0) END AS ljjf, "
+                                 "CASE WHEN c.hybh IS NULL THEN v.ljxf ELSE COALESCE(c.xfje, 0) END AS ljxf, "
+                                 "CASE WHEN c.hybh IS NULL THEN v.xfcs ELSE COALESCE(c.xfcs, 0) END AS xfcs, "
                                  "c.hybh AS card_account "
-                                 "FROM u_vipkh v LEFT JOIN xy_hygl c ON c.hybh = v.hykh")
+                                 "FROM u_vipkh v LEFT JOIN xy_hygl c ON c.hybh = v.hykh AND v.hykh <> ''")
                       .arg(columns);
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
     return sql;
 }
 
+int columnWidth(int bytes, const QString &heading)
+{
+    return std::max(bytes, int(text::gbkLength(heading))) * kPixelsPerByte + kCellPadding;
+}
+
+namespace {
+
+dw::Column shown(const char *name, const char *heading, int bytes, dw::Type type = dw::Type::String)
+{
+    const QString title = QString::fromUtf8(heading);
+    return dw::Column(QString::fromLatin1(name), type).heading(title).width(columnWidth(bytes, title));
+}
+
+} // namespace
+
 const dw::Definition &d_vipkhcx()
 {
     using dw::Column;
     using dw::Type;
     static const dw::Definition d = [] {
+        const QString general = QStringLiteral("[general]");
         dw::Definition def(QStringLiteral("d_vipkhcx"));
         def.select(selectWithCardFigures(QStringLiteral("v.u_id, v.vipbh, v.khmc, v.lb, v.csrq, v.xb, v.mc, v.jg, v.sfz, v.lxdh, "
                                                         "v.qq, v.email, v.dwmc, v.dwdz, v.jtzz, v.ah, v.pic_flag, v.xf, v.zf, "
                                                         "v.hykh, v.hyjb, v.khdj"))
                    + QStringLiteral(" ORDER BY COALESCE(v.hykh, ''), v.vipbh"));
-        const auto text = [](const char *name, const char *heading, int width) {
-            return Column(QString::fromLatin1(name)).heading(QString::fromUtf8(heading)).width(width);
-        };
         def.column(Column(QStringLiteral("u_id"), Type::Long).hidden())
-            .column(text("vipbh", "VIP客户编号", 90))
-            .column(text("hykh", "会员卡号", 90))
-            .column(text("khmc", "客户名称", 100))
-            .column(text("khdj", "客户等级", 60))
-            .column(Column(QStringLiteral("ljjf"), Type::Long).heading(QStringLiteral("积分")).width(60))
-            .column(Column(QStringLiteral("ljxf"), Type::Decimal).heading(QStringLiteral("累计消费")).width(70))
-            .column(Column(QStringLiteral("xfcs"), Type::Long).heading(QStringLiteral("累计次数")).width(60))
-            .column(text("lb", "客户类别", 60))
-            .column(Column(QStringLiteral("csrq"), Type::DateTime).heading(QStringLiteral("出生日期")).display(QStringLiteral("yyyy-mm-dd")).width(80))
-            .column(text("xb", "性别", 40))
-            .column(text("mc", "民族", 50))
-            .column(text("jg", "籍贯", 90))
-            .column(text("sfz", "身份证", 130))
-            .column(text("lxdh", "联系电话", 100))
-            .column(text("hyjb", "会员级别", 60))
-            .column(text("qq", "Qq", 80))
-            .column(text("email", "Email", 120))
-            .column(text("dwmc", "单位名称", 140))
-            .column(text("dwdz", "单位地址", 140))
-            .column(text("jtzz", "家庭地址", 140))
-            .column(text("ah", "个人爱好", 140))
-            .column(text("xf", "在店常消费项目", 160))
-            .column(text("zf", "常住房间", 160))
+            .column(shown("vipbh", "VIP客户编号", 16))
+            .column(shown("hykh", "会员卡号", 16))
+            .column(shown("khmc", "客户名称", 36))
+            .column(shown("khdj", "客户等级", 10))
+            .column(shown("ljjf", "积分", kLongDigits, Type::Long).display(general))
+            .column(shown("ljxf", "累计消费", kDecimalDigits, Type::Decimal).display(general))
+            .column(shown("xfcs", "累计次数", kLongDigits, Type::Long))
+            .column(shown("lb", "客户类别", 10))
+            .column(shown("csrq", "出生日期", 10, Type::DateTime).display(QStringLiteral("yyyy-mm-dd")))
+            .column(shown("xb", "性别", 2))
+            .column(shown("mc", "民族", 10))
+            .column(shown("jg", "籍贯", 26).display(general))
+            .column(shown("sfz", "身份证", 20))
+            .column(shown("lxdh", "联系电话", 20))
+            .column(shown("hyjb", "会员级别", 10))
+            .column(shown("qq", "Qq", 16))
+            .column(shown("email", "Email", 26))
+            .column(shown("dwmc", "单位名称", 26))
+            .column(shown("dwdz", "单位地址", 26))
+            .column(shown("jtzz", "家庭地址", 26))
+            .column(shown("ah", "个人爱好", 36))
+            .column(shown("xf", "在店常消费项目", 36))
+            .column(shown("zf", "常住房间", 36))
             .column(Column(QStringLiteral("pic_flag")).hidden())
             .column(Column(QStringLiteral("card_account")).hidden());
         return def;
@@ -68,7 +95,7 @@ const dw::Definition &d_vipkhcx()
 
 int find(const dw::DataStore &list, const QString &text, bool byPhone)
 {
-    const QString typed = text.trimmed();
+    const QString typed = text::trimSpaces(text);
     QList<dw::Predicate> conditions{dw::where(QStringLiteral("vipbh"), dw::Op::Eq, typed),
                                     dw::where(QStringLiteral("hykh"), dw::Op::Contains, typed),
                                     dw::where(QStringLiteral("khmc"), dw::Op::Contains, typed)};

@@ -17,10 +17,13 @@ namespace vip_list {
 // and xfcs; `condition` (on v and c, arguments marked :name) narrows it when given.
 QString selectWithCardFigures(const QString &columns, const QString &condition = {});
 
+// The width in pixels that shows a value of `bytes` GBK bytes and the heading whole.
+int columnWidth(int bytes, const QString &heading);
+
 // d_vipkhcx: every VIP customer, by card number; the query and the redemption show it.
 const dw::Definition &d_vipkhcx();
 
-// The row a search text finds (text trimmed; 0 when none): the first whose VIP number equals
+// The row a search text finds (text trimmed of spaces; 0 when none): the first whose VIP number equals
 // it, else the first whose card number contains it, else whose name contains it, else (with
 // `byPhone`) whose telephone number contains it. The text is literal: quotes, "%" and "_" are
 // ordinary characters.
