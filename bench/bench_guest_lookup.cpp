@@ -65,18 +65,39 @@ bool generateGuests(Transaction &t)
         && t.commit();
 }
 
-const QString kListSql = earlier_guests::dw_dj().sql();
-
-// The list's statement with the pattern bound, read through the driver: every value of every
-// row, nothing else.
-int bareRows(Transaction &t, const QString &pattern)
+// The list's statement for `typed` with each argument written as `write(value)`, and the
+// values in the order written.
+std::pair<QString, QVariantList> listStatement(Transaction &t, const QString &typed,
+                                               const std::function<QString(const QVariant &)> &write)
 {
-    QString sql = kListSql;
-    sql.replace(QStringLiteral(":pattern"), QStringLiteral("?"));
+    const earlier_guests::NameQuery query = earlier_guests::nameQuery(t.dialect(), typed);
+    const QStringList names = earlier_guests::dw_dj().arguments();
+    QString sql = query.select;
+    QVariantList values;
+    qsizetype at = 0;
+    while ((at = sql.indexOf(QLatin1Char(':'), at)) >= 0) {
+        qsizetype end = at + 1;
+        while (end < sql.size() && sql.at(end).isLetter())
+            ++end;
+        const QVariant value = query.arguments.value(int(names.indexOf(sql.mid(at + 1, end - at - 1))));
+        const QString written = write(value);
+        sql.replace(at, end - at, written);
+        values << value;
+        at += written.size();
+    }
+    return {sql, values};
+}
+
+// The list's statement for `typed` with its arguments bound, read through the driver: every
+// value of every row, nothing else.
+int bareRows(Transaction &t, const QString &typed)
+{
+    const auto [sql, values] = listStatement(t, typed, [](const QVariant &) { return QStringLiteral("?"); });
     QSqlQuery q(t.database());
     q.setForwardOnly(true);
     q.prepare(sql);
-    q.addBindValue(pattern);
+    for (const QVariant &value : values)
+        q.addBindValue(value);
     q.exec();
     int n = 0;
     while (q.next()) {
@@ -86,13 +107,13 @@ int bareRows(Transaction &t, const QString &pattern)
     return n / kColumns;
 }
 
-// The plan of the list's statement for `pattern` (a constant of this program, written into
-// the statement only to ask for its plan), one line.
-QString planOf(Transaction &t, const QString &pattern)
+// The plan of the list's statement for `typed` (its arguments, constants of this program,
+// written into the statement only to ask for its plan), one line.
+QString planOf(Transaction &t, const QString &typed)
 {
-    QString sql = kListSql;
-    sql.replace(QStringLiteral(":pattern"), QLatin1Char('\'') + pattern + QLatin1Char('\''));
-    return bench::planOf(t, sql);
+    return bench::planOf(t, listStatement(t, typed, [](const QVariant &value) {
+                                return QLatin1Char('\'') + value.toString() + QLatin1Char('\'');
+                            }).first);
 }
 
 void runBackend(const bench::Backend &backend, int rounds)
@@ -118,13 +139,13 @@ void runBackend(const bench::Backend &backend, int rounds)
                 QCoreApplication::processEvents();  // whatever the view does after it
                 return dw_3->rowCount();
             },
-            [&] { bareRows(sqlca, earlier_guests::namePattern(typed)); });
+            [&] { bareRows(sqlca, typed); });
     };
 
     for (const QString &typed : {QStringLiteral("张12"), QStringLiteral("张"), QStringLiteral("Smith9")})
         bench::report(backend.name, QStringLiteral("name \"") + typed + QStringLiteral("\""), QStringLiteral("key release"),
                       measure(typed));
-    out() << backend.name << ": plan: " << planOf(sqlca, earlier_guests::namePattern(QStringLiteral("张12"))) << Qt::endl;
+    out() << backend.name << ": plan: " << planOf(sqlca, QStringLiteral("张12")) << Qt::endl;
 
     delete window;
     sqlca.disconnect();

@@ -217,10 +217,11 @@ void runBackend(const bench::Backend &backend, const Options &options)
     // The operator types the first two characters of the regular's name, then takes the guest over.
     const auto lookUp = [&](const Regular &regular, const QString &what) {
         const QString prefix = regular.name.left(2);
-        const QString pattern = earlier_guests::namePattern(prefix);
+        const earlier_guests::NameQuery query = earlier_guests::nameQuery(sqlca.dialect(), prefix);
+        list.setSqlSelect(query.select);
         measure(name, rounds, QStringLiteral("lookup \"%1\" + take-over, %2").arg(prefix, what),
                 [&] {
-                    list.retrieve(sqlca, {pattern});
+                    list.retrieve(sqlca, query.arguments);
                     tookOver = vip_lookup::takeOver(sqlca, regular.guest, QString()).has_value() && tookOver;
                     return list.rowCount();
                 },
@@ -228,7 +229,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
                     barePickList(sqlca, prefix);
                     bareTakeOver(sqlca, regular.guest);
                 });
-        measure(name, rounds, QStringLiteral("pick list \"%1\"").arg(prefix), [&] { return list.retrieve(sqlca, {pattern}); },
+        measure(name, rounds, QStringLiteral("pick list \"%1\"").arg(prefix), [&] { return list.retrieve(sqlca, query.arguments); },
                 [&] { barePickList(sqlca, prefix); });
         measure(name, rounds, QStringLiteral("take-over, %1").arg(what),
                 [&] { return vip_lookup::takeOver(sqlca, regular.guest, QString()) ? 1 : 0; },
@@ -249,11 +250,15 @@ void runBackend(const bench::Backend &backend, const Options &options)
     }
 
     const QString prefix = frequent.name.left(2);
-    QString programList = earlier_guests::dw_dj().sql();
-    programList.replace(QStringLiteral(":pattern"), QStringLiteral("?"));
+    const earlier_guests::NameQuery programQuery = earlier_guests::nameQuery(sqlca.dialect(), prefix);
+    QString programList = programQuery.select;
+    const QStringList argumentNames = earlier_guests::dw_dj().arguments();
+    for (int i = 0; i < argumentNames.size(); ++i)
+        programList.replace(QLatin1Char(':') + argumentNames.at(i),
+                            QLatin1Char('\'') + programQuery.arguments.at(i).toString() + QLatin1Char('\''));
     const Regular &many = common ? *common : frequent;
     const QString records = QStringLiteral("SELECT 客人编号 FROM 客人信息表 WHERE 姓名 = ? AND 证件号码 = ? ORDER BY 客人编号 DESC");
-    plans() << QStringLiteral("%1 pick list, the program's: %2").arg(name, planOf(sqlca, programList, {prefix + QLatin1Char('%')}))
+    plans() << QStringLiteral("%1 pick list, the program's: %2").arg(name, planOf(sqlca, programList, {}))
             << QStringLiteral("%1 pick list, bare: %2")
                    .arg(name, planOf(sqlca, pickList(sqlca, prefix).first,
                                      onSqlite(sqlca) ? QStringList{prefix + QLatin1Char('%'), prefix, prefix + QStringLiteral("\U0010FFFF")}

@@ -136,6 +136,21 @@ QString Dialect::secondsBetween(const QString &fromExpr, const QString &toExpr) 
     return {};
 }
 
+QString Dialect::likePrefixRange(const QString &expr, const QString &low, const QString &high) const
+{
+    switch (m_backend) {
+    case Backend::Sqlite:
+        // Its LIKE takes an index only for a prefix of ASCII characters.
+        return QStringLiteral("%1 COLLATE NOCASE >= %2 AND %1 COLLATE NOCASE < %3").arg(expr, low, high);
+    case Backend::Postgres:
+    case Backend::SqlServer:
+        // Both plan with the bound pattern's value and take its prefix to the index themselves; a
+        // range of ours would compare under the server's collation, which need not order by prefix.
+        return {};
+    }
+    return {};
+}
+
 QString Dialect::canonical(const QDateTime &value)
 {
     return value.isValid() ? value.toString(kCanonicalFormat) : QString();

@@ -38,6 +38,11 @@ public:
     QString dateText(const QString &expr) const;
     // Whole seconds from `fromExpr` to `toExpr` (negative when `toExpr` is earlier).
     QString secondsBetween(const QString &fromExpr, const QString &toExpr) const;
+    // A condition `low` <= `expr` < `high` that narrows `expr LIKE pattern` to the pattern's
+    // plain beginning through an index, for a server that does not narrow a bound pattern by
+    // itself: the embedded database, whose index on the name ignores ASCII letter case as its
+    // LIKE does. Empty where the server narrows the LIKE itself.
+    QString likePrefixRange(const QString &expr, const QString &low, const QString &high) const;
 
     // Canonical stored and bound form: "yyyy-MM-dd HH:mm:ss". A date is midnight of that day.
     static QString canonical(const QDateTime &value);

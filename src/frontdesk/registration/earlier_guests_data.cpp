@@ -1,5 +1,6 @@
 #include "frontdesk/registration/earlier_guests_data.h"
 
+#include "platform/dialect.h"
 #include "platform/dw_definition.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
@@ -11,6 +12,46 @@ namespace earlier_guests {
 
 namespace {
 
+const QString kNameLike = QStringLiteral("g.姓名 LIKE :pattern");
+
+QString guestsSelect(const QString &stateTest, const QString &condition)
+{
+    const QString select = QStringLiteral(
+        "SELECT g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, g.离开时间, "
+        "g.付费方式, g.签单编号, g.预付款, g.实付款, g.离开, g.黑名单, g.签单部门, "
+        "s.签单编号 AS 签单结账表_签单编号, s.已结账, g.房间名称 AS fjmc, g.证件类型, g.证件号码 "
+        "FROM 客人信息表 g LEFT JOIN 签单结账表 s ON s.签单编号 = g.签单编号 WHERE ")
+        + stateTest;
+    return condition.isEmpty() ? select : select + QStringLiteral(" AND (%1)").arg(condition);
+}
+
+// The typed text before its first character a LIKE pattern may read as more than itself: "%",
+// "_", and the backslash a server may take as its escape. Every matching name begins with it.
+QString plainBeginning(const QString &typed)
+{
+    qsizetype end = 0;
+    while (end < typed.size() && !QStringView(u"%_\\").contains(typed.at(end)))
+        ++end;
+    return typed.left(end);
+}
+
+// A text past every text beginning with `low`, in code-point order with or without ASCII
+// letter case: its last character, lower-cased, one up. Empty when there is none.
+QString pastEveryBeginningWith(const QString &low)
+{
+    QList<uint> characters = low.toUcs4();
+    while (!characters.isEmpty()) {
+        uint last = characters.takeLast();
+        if (last >= 'A' && last <= 'Z')
+            last += 'a' - 'A';
+        if (last < 0x10FFFF) {
+            characters.append(last + 1 == 0xD800 ? 0xE000 : last + 1);  // surrogates are no characters
+            return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), characters.size());
+        }
+    }
+    return {};
+}
+
 dw::Definition earlierGuestList(const QString &name, const QString &nameHeading, const QString &sexHeading,
                                 const QString &numberHeading)
 {
@@ -20,7 +61,7 @@ dw::Definition earlierGuestList(const QString &name, const QString &nameHeading,
                                  {3, QStringLiteral("支票")}, {4, QStringLiteral("银行卡")}};
     const dw::CodeTable states{{3, QStringLiteral("登记")}, {0, QStringLiteral("在住")}, {1, QStringLiteral("离开")}};
     return dw::Definition(name)
-        .select(departedGuestsSelect(QStringLiteral("g.姓名 LIKE :pattern")), {QStringLiteral("pattern")})
+        .select(departedGuestsSelect(kNameLike), {QStringLiteral("pattern"), QStringLiteral("low"), QStringLiteral("high")})
         .column(Column(QStringLiteral("客人编号")).hidden())
         .column(Column(QStringLiteral("姓名")).heading(nameHeading).width(120))
         .column(Column(QStringLiteral("性别"), Type::Long)
@@ -51,13 +92,7 @@ dw::Definition earlierGuestList(const QString &name, const QString &nameHeading,
 
 QString departedGuestsSelect(const QString &condition)
 {
-    const QString select = QStringLiteral(
-        "SELECT g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, g.离开时间, "
-        "g.付费方式, g.签单编号, g.预付款, g.实付款, g.离开, g.黑名单, g.签单部门, "
-        "s.签单编号 AS 签单结账表_签单编号, s.已结账, g.房间名称 AS fjmc, g.证件类型, g.证件号码 "
-        "FROM 客人信息表 g LEFT JOIN 签单结账表 s ON s.签单编号 = g.签单编号 "
-        "WHERE g.离开 = 1");
-    return condition.isEmpty() ? select : select + QStringLiteral(" AND (%1)").arg(condition);
+    return guestsSelect(QStringLiteral("g.离开 = 1"), condition);
 }
 
 const dw::Definition &dw_dj()
@@ -72,6 +107,19 @@ const dw::Definition &dw_dj_e()
     static const dw::Definition d = earlierGuestList(QStringLiteral("dw_dj_e"), QStringLiteral("Guest name"),
                                                      QStringLiteral("Sex"), QStringLiteral("Credential no"));
     return d;
+}
+
+NameQuery nameQuery(const Dialect &dialect, const QString &typed)
+{
+    const QString low = plainBeginning(typed);
+    const QString high = pastEveryBeginningWith(low);
+    const QVariantList arguments{namePattern(typed), low, high};
+    const QString range = dialect.likePrefixRange(QStringLiteral("g.姓名"), QStringLiteral(":low"), QStringLiteral(":high"));
+    if (range.isEmpty() || high.isEmpty())
+        return {dw_dj().sql(), arguments};
+    // The state test is kept off its own index (+), which the planner would otherwise walk over
+    // every departed guest instead of the name range.
+    return {guestsSelect(QStringLiteral("+g.离开 = 1"), kNameLike + QStringLiteral(" AND ") + range), arguments};
 }
 
 const dw::Definition &dw_search_user_his()

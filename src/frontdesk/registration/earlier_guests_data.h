@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <optional>
 
+class Dialect;
 class Transaction;
 namespace dw {
 class Definition;
@@ -20,9 +21,19 @@ namespace earlier_guests {
 QString departedGuestsSelect(const QString &condition = {});
 
 // dw_dj: the departed guests whose name matches :pattern (namePattern of the typed name),
-// showing 姓名, 性别 (男 / 女) and 证件号码; dw_dj_e the same with English headings.
+// showing 姓名, 性别 (男 / 女) and 证件号码; dw_dj_e the same with English headings. Retrieved
+// with the select and arguments of nameQuery.
 const dw::Definition &dw_dj();
 const dw::Definition &dw_dj_e();
+
+// How dw_dj / dw_dj_e list the departed guests for the name typed so far on a server: exactly
+// the rows of `姓名 LIKE namePattern(typed)` as that server's LIKE reads it, narrowed through
+// the name index where the server needs a range for that (see Dialect::likePrefixRange).
+struct NameQuery {
+    QString select;
+    QVariantList arguments;
+};
+NameQuery nameQuery(const Dialect &dialect, const QString &typed);
 
 // dw_search_user_his, the lookup's list: the departed guests registered between :first and
 // :last (both included) whose name matches :pattern, unless :pattern is empty; shows 姓名, 性别,

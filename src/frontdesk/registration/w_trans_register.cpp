@@ -211,7 +211,9 @@ void w_trans_register::releaseKeyInName(int key)
 void w_trans_register::listEarlierGuests()
 {
     dw_3->setTransObject(db::sqlca());
-    dw_3->retrieve({earlier_guests::namePattern(sle_2->text())});
+    const earlier_guests::NameQuery query = earlier_guests::nameQuery(db::sqlca().dialect(), sle_2->text());
+    dw_3->store().setSqlSelect(query.select);
+    dw_3->retrieve(query.arguments);
     m_listRead = true;
     highlight(dw_3->rowCount() > 0 ? 1 : 0);
 }

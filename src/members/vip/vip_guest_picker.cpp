@@ -86,8 +86,7 @@ void VipGuestPicker::show()
 
 void VipGuestPicker::listAll()
 {
-    m_list->setTransObject(db::sqlca());
-    m_list->retrieve({earlier_guests::namePattern(QString())});
+    retrieve(QString());
     m_rows = m_list->rowCount();
     m_list->selectRow(0, false);
     m_list->setRow(1);
@@ -95,12 +94,19 @@ void VipGuestPicker::listAll()
 
 void VipGuestPicker::listTyped()
 {
-    m_list->setTransObject(db::sqlca());
-    m_list->retrieve({earlier_guests::namePattern(m_name->text())});
+    retrieve(m_name->text());
     m_rows = m_list->rowCount();
     m_list->selectRow(0, false);
     if (m_rows > 0)
         moveTo(1);
+}
+
+void VipGuestPicker::retrieve(const QString &typed)
+{
+    m_list->setTransObject(db::sqlca());
+    const earlier_guests::NameQuery query = earlier_guests::nameQuery(db::sqlca().dialect(), typed);
+    m_list->store().setSqlSelect(query.select);
+    m_list->retrieve(query.arguments);
 }
 
 void VipGuestPicker::moveTo(int row)

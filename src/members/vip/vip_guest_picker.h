@@ -35,6 +35,8 @@ private:
     void listAll();
     // The guests whose name begins with the field's text; the first row current and highlighted.
     void listTyped();
+    // Retrieves the departed guests whose name begins with `typed` (read as a LIKE pattern).
+    void retrieve(const QString &typed);
     void moveTo(int row);
     void pick();
 

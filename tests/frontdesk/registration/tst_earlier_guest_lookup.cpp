@@ -7,8 +7,11 @@
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/clock.h"
+#include "platform/dialect.h"
 #include "platform/dw_control.h"
+#include "platform/dw_store.h"
 #include "platform/globals.h"
+#include "platform/transaction.h"
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -73,6 +76,41 @@ QStringList search(const QDate &first, const QDate &last, const QString &namePar
     return names;
 }
 
+// The names the registration's earlier-guest list (dw_dj) gives for the name typed so far, sorted.
+QStringList listedForTyped(Transaction &t, const QString &typed)
+{
+    const earlier_guests::NameQuery query = earlier_guests::nameQuery(t.dialect(), typed);
+    dw::DataStore list(earlier_guests::dw_dj());
+    list.setSqlSelect(query.select);
+    if (list.retrieve(t, query.arguments) < 0)
+        return {QStringLiteral("<failed: %1>").arg(list.errorText())};
+    QStringList names;
+    for (int row = 1; row <= list.rowCount(); ++row)
+        names << list.itemString(row, QStringLiteral("姓名"));
+    names.sort();
+    return names;
+}
+
+// The plan of the list's select for the typed text (the embedded database's words).
+QString sqlitePlan(Transaction &t, const QString &typed)
+{
+    const earlier_guests::NameQuery query = earlier_guests::nameQuery(t.dialect(), typed);
+    QString sql = query.select;
+    QVariantList binds;
+    const QStringList names = earlier_guests::dw_dj().arguments();
+    for (int i = 0; i < names.size(); ++i) {
+        // The arguments stand in the select in the order they are declared.
+        if (sql.contains(QLatin1Char(':') + names.at(i))) {
+            sql.replace(QLatin1Char(':') + names.at(i), QStringLiteral("?"));
+            binds << query.arguments.at(i);
+        }
+    }
+    QStringList steps;
+    for (const Row &row : t.select(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, binds))
+        steps << row.text(QStringLiteral("detail"));
+    return steps.join(QStringLiteral(" | "));
+}
+
 } // namespace
 
 class EarlierGuestLookupTest : public QObject {
@@ -124,6 +162,77 @@ private slots:
                                     QStringLiteral("O'Brien"), QStringLiteral("王五")})
             f.departed(name);
         QCOMPARE(search(kFirst, kLast, part), found);
+    }
+
+    // The registration's earlier-guest list for the name typed so far holds exactly the rows of
+    // `姓名 LIKE` the typed text + "%" on each server: the embedded one ignores ASCII letter case
+    // (its name index too), PostgreSQL does not and takes a backslash as its escape. Guests in
+    // house and names left empty never show.
+    void nameListIsTheTypedTextsLike_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("onSqlite");
+        QTest::addColumn<QStringList>("onPostgres");
+        const QStringList all{QStringLiteral("Z_x"), QStringLiteral("Zhao"), QStringLiteral("zhang"), QStringLiteral("{x"),
+                              QStringLiteral("王五"), QStringLiteral("王六"), QStringLiteral("王六一"), QStringLiteral("王兮")};
+        const QStringList wang6{QStringLiteral("王六"), QStringLiteral("王六一")};
+        // 王兮 is the first name past 王六's range (六 U+516D, 兮 U+516E); {x the first past z's.
+        QTest::newRow("Chinese prefix, a name equal to it") << "王六" << wang6 << wang6;
+        QTest::newRow("one Chinese character") << "王" << all.mid(4) << all.mid(4);
+        QTest::newRow("ASCII in another letter case") << "ZH" << QStringList{"Zhao", "zhang"} << QStringList();
+        QTest::newRow("ASCII ending in z") << "z" << QStringList{"Z_x", "Zhao", "zhang"} << QStringList{"zhang"};
+        QTest::newRow("underscore inside") << "Z_a" << QStringList{"Zhao", "zhang"} << QStringList{"Zhao"};
+        QTest::newRow("percent inside") << "王%一" << QStringList{"王六一"} << QStringList{"王六一"};
+        QTest::newRow("percent first") << "%六" << wang6 << wang6;
+        QTest::newRow("backslash") << "Z\\_" << QStringList() << QStringList{"Z_x"};
+        QTest::newRow("empty") << "" << all << all;
+        QTest::newRow("nobody") << "赵" << QStringList() << QStringList();
+    }
+    void nameListIsTheTypedTextsLike()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, onSqlite);
+        QFETCH(QStringList, onPostgres);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const char *name : {"王五", "王六", "王六一", "王兮", "zhang", "Zhao", "Z_x", "{x", "无名"})
+            f.departed(QString::fromUtf8(name));
+        f.departed(QStringLiteral("王六在住"), QDateTime(kFirst, QTime(12, 0)), 0);
+        Transaction &t = f.database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("UPDATE 客人信息表 SET 姓名 = NULL WHERE 客人编号 = ?"),
+                          {f.hotel.guestNumber(QStringLiteral("无名"))})
+                && t.commit());
+
+        const QStringList listed = listedForTyped(t, typed);
+        QCOMPARE(listed, t.dialect().backend() == Dialect::Backend::Sqlite ? onSqlite : onPostgres);
+        std::optional<QStringList> like = t.selectTexts(
+            QStringLiteral("SELECT 姓名 FROM 客人信息表 WHERE 离开 = 1 AND 姓名 LIKE ?"), {earlier_guests::namePattern(typed)});
+        QVERIFY(like);
+        like->sort();
+        QCOMPARE(listed, *like);
+    }
+
+    // On the embedded database a typed text with a plain beginning is read through the name
+    // index; the whole list (nothing typed, or a pattern character first) through the state's.
+    void nameListReadsTheNameIndexForAPrefix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("Chinese") << "苏玲" << "ix_客人信息表_姓名_prefix";
+        QTest::newRow("ASCII") << "Smith" << "ix_客人信息表_姓名_prefix";
+        QTest::newRow("empty") << "" << "ix_客人信息表_离开_离开时间";
+        QTest::newRow("percent first") << "%玲" << "ix_客人信息表_离开_离开时间";
+    }
+    void nameListReadsTheNameIndexForAPrefix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, index);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        if (database.sqlca().dialect().backend() != Dialect::Backend::Sqlite)
+            QSKIP("PostgreSQL narrows a bound LIKE pattern by itself");
+        const QString plan = sqlitePlan(database.sqlca(), typed);
+        QVERIFY2(plan.startsWith(QStringLiteral("SEARCH g USING INDEX ") + index), qPrintable(plan));
     }
 
     // Opened from a registration form: the first day 30 days back, the last today, no rows; a
