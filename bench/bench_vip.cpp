@@ -99,9 +99,10 @@ const QString kRooms = QStringLiteral(
 // The VIP query, bare: every profile with its card account's figures in place of its own.
 const QString kVips = QStringLiteral(
     "SELECT v.u_id, v.vipbh, v.khmc, v.lb, v.csrq, v.xb, v.mc, v.jg, v.sfz, v.lxdh, v.qq, v.email, v.dwmc, v.dwdz, v.jtzz, v.ah, "
-    "v.pic_flag, v.xf, v.zf, v.hykh, v.hyjb, v.khdj, CASE WHEN a.hybh IS NULL THEN v.ljjf ELSE a.dqjf END, "
-    "CASE WHEN a.hybh IS NULL THEN v.ljxf ELSE a.xfje END, CASE WHEN a.hybh IS NULL THEN v.xfcs ELSE a.xfcs END, a.hybh "
-    "FROM u_vipkh v LEFT JOIN xy_hygl a ON a.hybh = v.hykh ORDER BY COALESCE(v.hykh, ''), v.vipbh");
+    "v.pic_flag, v.xf, v.zf, v.hykh, v.hyjb, v.khdj, CASE WHEN a.hybh IS NULL THEN v.ljjf ELSE COALESCE(a.dqjf, 0) END, "
+    "CASE WHEN a.hybh IS NULL THEN v.ljxf ELSE COALESCE(a.xfje, 0) END, "
+    "CASE WHEN a.hybh IS NULL THEN v.xfcs ELSE COALESCE(a.xfcs, 0) END, a.hybh "
+    "FROM u_vipkh v LEFT JOIN xy_hygl a ON a.hybh = v.hykh AND v.hykh <> '' ORDER BY COALESCE(v.hykh, ''), v.vipbh");
 
 // The entries of a gathered list, each once, in the order first read.
 int gather(const QList<QVariantList> &rows)

@@ -46,17 +46,16 @@ const dw::Definition &d_dhjfcx()
             .column(dw::Column(QStringLiteral("u_id"), Type::Long).hidden())
             .column(dw::Column(QStringLiteral("djp")).hidden())
             .text({.name = QStringLiteral("t_1"), .text = QString::fromUtf8(kReportName), .rect = QRectF(0, 4, kWidth, 28),
-                   .alignment = Qt::AlignCenter, .font = arial(12, true)})
+                   .alignment = Qt::AlignCenter, .font = arial(12, true), .dynamicText = {}})
             .text({.name = QStringLiteral("t_2"), .text = QStringLiteral("报表时间："), .rect = QRectF(0, 36, kWidth / 2, 22),
-                   .font = arial(9)})
+                   .font = arial(9), .dynamicText = {}})
             .text({.name = QStringLiteral("t_3"), .text = QStringLiteral("打印时间："),
                    .rect = QRectF(kWidth / 2, 36, kWidth / 2, 22), .alignment = Qt::AlignRight | Qt::AlignVCenter,
-                   .font = arial(9)})
-            .computed({.name = QStringLiteral("t_5"),
-                       .expression = [](const dw::Scope &) -> QVariant { return QStringLiteral("合计："); },
-                       .underColumn = QStringLiteral("xjf")})
-            .computed({.name = QStringLiteral("compute_1"), .expression = dw::sum(QStringLiteral("dxj")),
-                       .format = QStringLiteral("[GENERAL]"), .underColumn = QStringLiteral("dxj")});
+                   .font = arial(9), .dynamicText = {}})
+            .computed(QStringLiteral("t_5"), dw::Band::Summary,
+                      [](const dw::Scope &) -> QVariant { return QStringLiteral("合计："); }, {}, QStringLiteral("xjf"))
+            .computed(QStringLiteral("compute_1"), dw::Band::Summary, dw::sum(QStringLiteral("dxj")), QStringLiteral("[GENERAL]"),
+                      QStringLiteral("dxj"));
     return d;
 }
 

@@ -41,15 +41,11 @@ int columnWidth(int bytes, const QString &heading)
     return std::max(bytes, int(text::gbkLength(heading))) * kPixelsPerByte + kCellPadding;
 }
 
-namespace {
-
-dw::Column shown(const char *name, const char *heading, int bytes, dw::Type type = dw::Type::String)
+dw::Column shownColumn(const char *name, const char *heading, int bytes, dw::Type type)
 {
     const QString title = QString::fromUtf8(heading);
     return dw::Column(QString::fromLatin1(name), type).heading(title).width(columnWidth(bytes, title));
 }
-
-} // namespace
 
 const dw::Definition &d_vipkhcx()
 {
@@ -63,29 +59,29 @@ const dw::Definition &d_vipkhcx()
                                                         "v.hykh, v.hyjb, v.khdj"))
                    + QStringLiteral(" ORDER BY COALESCE(v.hykh, ''), v.vipbh"));
         def.column(Column(QStringLiteral("u_id"), Type::Long).hidden())
-            .column(shown("vipbh", "VIP客户编号", 16))
-            .column(shown("hykh", "会员卡号", 16))
-            .column(shown("khmc", "客户名称", 36))
-            .column(shown("khdj", "客户等级", 10))
-            .column(shown("ljjf", "积分", kLongDigits, Type::Long).display(general))
-            .column(shown("ljxf", "累计消费", kDecimalDigits, Type::Decimal).display(general))
-            .column(shown("xfcs", "累计次数", kLongDigits, Type::Long))
-            .column(shown("lb", "客户类别", 10))
-            .column(shown("csrq", "出生日期", 10, Type::DateTime).display(QStringLiteral("yyyy-mm-dd")))
-            .column(shown("xb", "性别", 2))
-            .column(shown("mc", "民族", 10))
-            .column(shown("jg", "籍贯", 26).display(general))
-            .column(shown("sfz", "身份证", 20))
-            .column(shown("lxdh", "联系电话", 20))
-            .column(shown("hyjb", "会员级别", 10))
-            .column(shown("qq", "Qq", 16))
-            .column(shown("email", "Email", 26))
-            .column(shown("dwmc", "单位名称", 26))
-            .column(shown("dwdz", "单位地址", 26))
-            .column(shown("jtzz", "家庭地址", 26))
-            .column(shown("ah", "个人爱好", 36))
-            .column(shown("xf", "在店常消费项目", 36))
-            .column(shown("zf", "常住房间", 36))
+            .column(shownColumn("vipbh", "VIP客户编号", 16))
+            .column(shownColumn("hykh", "会员卡号", 16))
+            .column(shownColumn("khmc", "客户名称", 36))
+            .column(shownColumn("khdj", "客户等级", 10))
+            .column(shownColumn("ljjf", "积分", kLongDigits, Type::Long).display(general))
+            .column(shownColumn("ljxf", "累计消费", kDecimalDigits, Type::Decimal).display(general))
+            .column(shownColumn("xfcs", "累计次数", kLongDigits, Type::Long))
+            .column(shownColumn("lb", "客户类别", 10))
+            .column(shownColumn("csrq", "出生日期", 10, Type::DateTime).display(QStringLiteral("yyyy-mm-dd")))
+            .column(shownColumn("xb", "性别", 2))
+            .column(shownColumn("mc", "民族", 10))
+            .column(shownColumn("jg", "籍贯", 26).display(general))
+            .column(shownColumn("sfz", "身份证", 20))
+            .column(shownColumn("lxdh", "联系电话", 20))
+            .column(shownColumn("hyjb", "会员级别", 10))
+            .column(shownColumn("qq", "Qq", 16))
+            .column(shownColumn("email", "Email", 26))
+            .column(shownColumn("dwmc", "单位名称", 26))
+            .column(shownColumn("dwdz", "单位地址", 26))
+            .column(shownColumn("jtzz", "家庭地址", 26))
+            .column(shownColumn("ah", "个人爱好", 36))
+            .column(shownColumn("xf", "在店常消费项目", 36))
+            .column(shownColumn("zf", "常住房间", 36))
             .column(Column(QStringLiteral("pic_flag")).hidden())
             .column(Column(QStringLiteral("card_account")).hidden());
         return def;

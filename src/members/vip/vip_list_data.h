@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/dw_definition.h"
+
 #include <QString>
 
 namespace dw {
 class DataStore;
-class Definition;
 }
 
 // The VIP customers as the lists show them: a card holder's points, spend and uses are those of
@@ -19,6 +20,8 @@ QString selectWithCardFigures(const QString &columns, const QString &condition =
 
 // The width in pixels that shows a value of `bytes` GBK bytes and the heading whole.
 int columnWidth(int bytes, const QString &heading);
+// A shown column of a VIP list, wide enough for `bytes` and its heading.
+dw::Column shownColumn(const char *name, const char *heading, int bytes, dw::Type type = dw::Type::String);
 
 // d_vipkhcx: every VIP customer, by card number; the query and the redemption show it.
 const dw::Definition &d_vipkhcx();

@@ -1,6 +1,7 @@
 #include "members/vip/vip_profile_data.h"
 
 #include "hotel/guest_numbers.h"
+#include "members/vip/vip_list_data.h"
 #include "platform/dw_definition.h"
 #include "platform/operation.h"
 #include "platform/text.h"
@@ -83,33 +84,31 @@ bool remove(Operation &op, const QString &number)
 const dw::Definition &d_vipkh()
 {
     using dw::Column;
+    using vip_list::shownColumn;
     static const dw::Definition d = [] {
         dw::Definition def(QStringLiteral("d_vipkh"));
         def.select(QStringLiteral("SELECT u_id, vipbh, khmc, lb, csrq, xb, mc, jg, sfz, lxdh, qq, email, dwmc, dwdz, jtzz, ah, "
                                   "pic_flag, xf, zf, hykh, khdj FROM u_vipkh"));
-        const auto text = [](const char *name, const char *heading, int width) {
-            return Column(QString::fromLatin1(name)).heading(QString::fromUtf8(heading)).width(width);
-        };
         def.column(Column(QStringLiteral("u_id"), dw::Type::Long).hidden())
-            .column(text("vipbh", "VIP客户编号", 90))
-            .column(text("hykh", "会员卡号", 90))
-            .column(text("khmc", "VIP客户名称", 100))
-            .column(text("khdj", "客户等级", 60))
-            .column(text("lb", "客户类别", 60))
-            .column(Column(QStringLiteral("csrq"), dw::Type::DateTime).heading(QStringLiteral("出生日期")).display(QStringLiteral("yyyy-mm-dd")).width(80))
-            .column(text("xb", "性别", 40))
-            .column(text("mc", "民族", 50))
-            .column(text("jg", "籍贯", 90))
-            .column(text("sfz", "身份证", 130))
-            .column(text("lxdh", "联系电话", 100))
-            .column(text("qq", "Qq", 80))
-            .column(text("email", "Email", 120))
-            .column(text("dwmc", "单位名称", 140))
-            .column(text("dwdz", "单位地址", 140))
-            .column(text("jtzz", "家庭地址", 140))
-            .column(text("ah", "个人爱好", 140))
-            .column(text("xf", "在店常消费项目", 160))
-            .column(text("zf", "常住房间", 160))
+            .column(shownColumn("vipbh", "VIP客户编号", 16))
+            .column(shownColumn("hykh", "会员卡号", 16))
+            .column(shownColumn("khmc", "VIP客户名称", 36))
+            .column(shownColumn("khdj", "客户等级", 10))
+            .column(shownColumn("lb", "客户类别", 10))
+            .column(shownColumn("csrq", "出生日期", 10, dw::Type::DateTime).display(QStringLiteral("yyyy-mm-dd")))
+            .column(shownColumn("xb", "性别", 2))
+            .column(shownColumn("mc", "民族", 10))
+            .column(shownColumn("jg", "籍贯", 26))
+            .column(shownColumn("sfz", "身份证", 20))
+            .column(shownColumn("lxdh", "联系电话", 20))
+            .column(shownColumn("qq", "Qq", 16))
+            .column(shownColumn("email", "Email", 26))
+            .column(shownColumn("dwmc", "单位名称", 26))
+            .column(shownColumn("dwdz", "单位地址", 26))
+            .column(shownColumn("jtzz", "家庭地址", 26))
+            .column(shownColumn("ah", "个人爱好", 36))
+            .column(shownColumn("xf", "在店常消费项目", 36))
+            .column(shownColumn("zf", "常住房间", 36))
             .column(Column(QStringLiteral("pic_flag")).hidden());
         return def;
     }();

@@ -3,6 +3,7 @@
 #include "hotel/session.h"
 #include "members/vip/names.h"
 #include "members/vip/vip_list_data.h"
+#include "members/vip/vip_list_view.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
@@ -83,8 +84,7 @@ void w_vipjfdh::build()
     sle_1 = edit("sle_1");
     cb_1 = button("cb_1", QStringLiteral("确定"));
     dw_1 = ui::make<dw::DataWindow>(this, "dw_1");
-    dw_1->setDataObject(vip_list::d_vipkhcx());
-    dw_1->setReadOnly(true);
+    vip_list::showIn(*dw_1);
     dw_1->grid()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     dw_1->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
