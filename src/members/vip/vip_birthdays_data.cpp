@@ -44,17 +44,11 @@ const dw::Definition &d_vipkhtx()
 {
     static const dw::Definition d = [] {
         dw::Definition def(QStringLiteral("d_vipkhtx"));
-        def.select(vip_list::selectWithCardFigures(
-                       QStringLiteral("v.u_id, v.vipbh, v.khmc, v.lb, v.csrq, v.xb, v.mc, v.jg, v.sfz, v.lxdh, v.qq, "
-                                      "v.email, v.dwmc, v.dwdz, v.jtzz, v.ah, v.pic_flag, v.xf, v.zf, v.hykh, v.hyjb, "
-                                      "v.khdj"))
-                   + QStringLiteral(" ORDER BY v.vipbh"));
+        def.select(vip_list::selectWithCardFigures(vip_list::kCustomerColumns) + QStringLiteral(" ORDER BY v.vipbh"));
         // The query list's columns, in this list's order; the points are headed "累计积分".
-        const dw::Definition &query = vip_list::d_vipkhcx();
-        for (const char *name : {"u_id", "vipbh", "hykh", "khmc", "ljjf", "ljxf", "xfcs", "khdj", "lb", "csrq", "xb",
-                                 "mc", "jg", "sfz", "lxdh", "hyjb", "qq", "email", "dwmc", "dwdz", "jtzz", "ah", "xf",
-                                 "zf", "pic_flag", "card_account"})
-            def.column(*query.findColumn(QString::fromLatin1(name)));
+        vip_list::addListColumns(def, {"u_id", "vipbh", "hykh", "khmc", "ljjf", "ljxf", "xfcs", "khdj", "lb", "csrq", "xb", "mc",
+                                       "jg", "sfz", "lxdh", "hyjb", "qq", "email", "dwmc", "dwdz", "jtzz", "ah", "xf", "zf",
+                                       "pic_flag", "card_account"});
         def.columns()[def.columnIndex(QStringLiteral("ljjf"))].heading(QStringLiteral("累计积分"));
         return def;
     }();

@@ -47,6 +47,10 @@ dw::Column shownColumn(const char *name, const char *heading, int bytes, dw::Typ
     return dw::Column(QString::fromLatin1(name), type).heading(title).width(columnWidth(bytes, title));
 }
 
+const QString kCustomerColumns = QStringLiteral("v.u_id, v.vipbh, v.khmc, v.lb, v.csrq, v.xb, v.mc, v.jg, v.sfz, v.lxdh, v.qq, "
+                                                 "v.email, v.dwmc, v.dwdz, v.jtzz, v.ah, v.pic_flag, v.xf, v.zf, v.hykh, "
+                                                 "v.hyjb, v.khdj");
+
 const dw::Definition &d_vipkhcx()
 {
     using dw::Column;
@@ -54,10 +58,7 @@ const dw::Definition &d_vipkhcx()
     static const dw::Definition d = [] {
         const QString general = QStringLiteral("[general]");
         dw::Definition def(QStringLiteral("d_vipkhcx"));
-        def.select(selectWithCardFigures(QStringLiteral("v.u_id, v.vipbh, v.khmc, v.lb, v.csrq, v.xb, v.mc, v.jg, v.sfz, v.lxdh, "
-                                                        "v.qq, v.email, v.dwmc, v.dwdz, v.jtzz, v.ah, v.pic_flag, v.xf, v.zf, "
-                                                        "v.hykh, v.hyjb, v.khdj"))
-                   + QStringLiteral(" ORDER BY COALESCE(v.hykh, ''), v.vipbh"));
+        def.select(selectWithCardFigures(kCustomerColumns) + QStringLiteral(" ORDER BY COALESCE(v.hykh, ''), v.vipbh"));
         def.column(Column(QStringLiteral("u_id"), Type::Long).hidden())
             .column(shownColumn("vipbh", "VIP客户编号", 16))
             .column(shownColumn("hykh", "会员卡号", 16))
@@ -87,6 +88,13 @@ const dw::Definition &d_vipkhcx()
         return def;
     }();
     return d;
+}
+
+void addListColumns(dw::Definition &def, std::initializer_list<const char *> names)
+{
+    const dw::Definition &list = d_vipkhcx();
+    for (const char *name : names)
+        def.column(*list.findColumn(QString::fromLatin1(name)));
 }
 
 int find(const dw::DataStore &list, const QString &text, bool byPhone)

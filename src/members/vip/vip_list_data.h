@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace dw {
 class DataStore;
 }
@@ -23,8 +25,14 @@ int columnWidth(int bytes, const QString &heading);
 // A shown column of a VIP list, wide enough for `bytes` and its heading.
 dw::Column shownColumn(const char *name, const char *heading, int bytes, dw::Type type = dw::Type::String);
 
+// The customer's own columns the VIP lists read with the figures (of u_vipkh v).
+extern const QString kCustomerColumns;
+
 // d_vipkhcx: every VIP customer, by card number; the query and the redemption show it.
 const dw::Definition &d_vipkhcx();
+// Adds the columns `names` of d_vipkhcx to `def`, in that order: the other VIP lists show
+// them alike.
+void addListColumns(dw::Definition &def, std::initializer_list<const char *> names);
 
 // The row a search text finds (text trimmed of spaces; 0 when none): the first whose VIP number equals
 // it, else the first whose card number contains it, else whose name contains it, else (with

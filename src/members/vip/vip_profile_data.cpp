@@ -83,33 +83,14 @@ bool remove(Operation &op, const QString &number)
 
 const dw::Definition &d_vipkh()
 {
-    using dw::Column;
-    using vip_list::shownColumn;
     static const dw::Definition d = [] {
         dw::Definition def(QStringLiteral("d_vipkh"));
         def.select(QStringLiteral("SELECT u_id, vipbh, khmc, lb, csrq, xb, mc, jg, sfz, lxdh, qq, email, dwmc, dwdz, jtzz, ah, "
                                   "pic_flag, xf, zf, hykh, khdj FROM u_vipkh"));
-        def.column(Column(QStringLiteral("u_id"), dw::Type::Long).hidden())
-            .column(shownColumn("vipbh", "VIP客户编号", 16))
-            .column(shownColumn("hykh", "会员卡号", 16))
-            .column(shownColumn("khmc", "VIP客户名称", 36))
-            .column(shownColumn("khdj", "客户等级", 10))
-            .column(shownColumn("lb", "客户类别", 10))
-            .column(shownColumn("csrq", "出生日期", 10, dw::Type::DateTime).display(QStringLiteral("yyyy-mm-dd")))
-            .column(shownColumn("xb", "性别", 2))
-            .column(shownColumn("mc", "民族", 10))
-            .column(shownColumn("jg", "籍贯", 26))
-            .column(shownColumn("sfz", "身份证", 20))
-            .column(shownColumn("lxdh", "联系电话", 20))
-            .column(shownColumn("qq", "Qq", 16))
-            .column(shownColumn("email", "Email", 26))
-            .column(shownColumn("dwmc", "单位名称", 26))
-            .column(shownColumn("dwdz", "单位地址", 26))
-            .column(shownColumn("jtzz", "家庭地址", 26))
-            .column(shownColumn("ah", "个人爱好", 36))
-            .column(shownColumn("xf", "在店常消费项目", 36))
-            .column(shownColumn("zf", "常住房间", 36))
-            .column(Column(QStringLiteral("pic_flag")).hidden());
+        // The query list's columns, the customer's name headed as the profile names it.
+        vip_list::addListColumns(def, {"u_id", "vipbh", "hykh", "khmc", "khdj", "lb", "csrq", "xb", "mc", "jg", "sfz", "lxdh",
+                                       "qq", "email", "dwmc", "dwdz", "jtzz", "ah", "xf", "zf", "pic_flag"});
+        def.columns()[def.columnIndex(QStringLiteral("khmc"))] = vip_list::shownColumn("khmc", "VIP客户名称", 36);
         return def;
     }();
     return d;
