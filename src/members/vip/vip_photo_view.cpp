@@ -1,5 +1,8 @@
 #include "members/vip/vip_photo_view.h"
 
+#include "hotel/photos.h"
+#include "platform/transaction.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -14,6 +17,12 @@ void show(QLabel *box, const QByteArray &bytes)
     }
     box->setAlignment(Qt::AlignCenter);
     box->setPixmap(picture.scaled(box->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void showStored(QLabel *box, const QString &vipNumber, const QByteArray &placeholder)
+{
+    const auto stored = photos::read(db::sqlhy(), photos::kVips, vipNumber);
+    show(box, !stored ? QByteArray() : stored->isEmpty() ? placeholder : *stored);
 }
 
 } // namespace vip_photo

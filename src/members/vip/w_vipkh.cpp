@@ -262,8 +262,7 @@ void w_vipkh::showRowPhoto(int row)
 {
     if (row < 1 || row > dw_1->rowCount())
         return;
-    const auto stored = photos::read(db::sqlhy(), photos::kVips, dw_1->store().itemString(row, QStringLiteral("vipbh")));
-    vip_photo::show(p_1, !stored ? QByteArray() : stored->isEmpty() ? m_placeholder : *stored);
+    vip_photo::showStored(p_1, dw_1->store().itemString(row, QStringLiteral("vipbh")), m_placeholder);
 }
 
 void w_vipkh::addNew()
