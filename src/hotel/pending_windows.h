@@ -13,6 +13,8 @@
     X(w_database) \
     X(w_datawh) \
     X(w_hxcx) \
+    X(w_hygl_hycc) \
+    X(w_hygl_hycz) \
     X(w_hysgl) \
     X(w_hyssz) \
     X(w_hysz) \
@@ -25,6 +27,7 @@
     X(w_kfllbmsz) \
     X(w_llth) \
     X(w_pccx) \
+    X(w_printtool) \
     X(w_report_jzmx) \
     X(w_report_room) \
     X(w_report_yysr) \
@@ -84,9 +87,7 @@
     X(w_sytj) \
     X(w_szzcx) \
     X(w_xfsycx) \
-    X(w_yjcx) \
-    X(w_yktcx) \
-    X(w_yktgl)
+    X(w_yjcx)
 
 namespace names {
 #define HOTEL_PENDING_NAME(window) inline constexpr char window[] = #window;

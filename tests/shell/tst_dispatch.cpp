@@ -17,6 +17,7 @@
 #include "frontdesk/interim_settlement/names.h"
 #include "finance/credit/names.h"
 #include "finance/shift/names.h"
+#include "members/onecard/names.h"
 #include "members/vip/names.h"
 #include "reports/revenue/names.h"
 #include "hotel/pending_windows.h"

@@ -7,7 +7,7 @@
 #include "platform/units.h"
 #include "picture_bytes.h"
 #include "uikit/nvo_color_edits.h"
-#include "vip_desk.h"
+#include "member_desk.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -33,7 +33,7 @@ inline QColor shownColour(const QLabel *box)
 }
 
 struct Window {
-    explicit Window(vip_desk::Desk &desk, const driver::Where &where = driver::Where::current())
+    explicit Window(member_desk::Desk &desk, const driver::Where &where = driver::Where::current())
         : w(desk.open<w_vipkh>(QStringLiteral("m_vip客户资料管理"), names::w_vipkh, where))
     {
     }

@@ -7,7 +7,7 @@
 #include "platform/dw_format.h"
 #include "platform/dw_store.h"
 #include "picture_bytes.h"
-#include "vip_desk.h"
+#include "member_desk.h"
 
 #include <QImage>
 #include <QLabel>
@@ -17,7 +17,7 @@
 // The VIP query as the operator reaches it, and what its tests read back from it.
 namespace query_drive {
 
-inline QPointer<w_vipkhcx> openQuery(vip_desk::Desk &desk)
+inline QPointer<w_vipkhcx> openQuery(member_desk::Desk &desk)
 {
     return desk.open<w_vipkhcx>(QStringLiteral("m_vip客户资料查询"), names::w_vipkhcx);
 }

@@ -1,4 +1,4 @@
-#include "vip_desk.h"
+#include "member_desk.h"
 
 #include "fault_sweep.h"
 #include "members/vip/names.h"
@@ -26,10 +26,10 @@ const QString kCard = QStringLiteral("A001");
 const QString kInfo = QStringLiteral("提示：");
 
 struct Redeeming {
-    vip_desk::Desk desk;
+    member_desk::Desk desk;
     QPointer<w_vipjfdh> window;
 
-    explicit Redeeming(const vip_desk::Setup &setup = {}) : desk(setup) {}
+    explicit Redeeming(const member_desk::Setup &setup = {}) : desk(setup) {}
 
     bool open()
     {
@@ -155,7 +155,7 @@ private slots:
         QFETCH(int, before);
         QFETCH(int, after);
         Redeeming f({.chain = chain});
-        REQUIRE_VIP_DESK(f.desk);
+        REQUIRE_MEMBER_DESK(f.desk);
         seed(f, card, account, ownPoints, cardPoints);
         QVERIFY(f.open());
         QCOMPARE(f.window->windowTitle(), QStringLiteral("客户积分兑换"));
@@ -242,7 +242,7 @@ private slots:
         QFETCH(QString, coefficient);
         QFETCH(QString, refusal);
         Redeeming f;
-        REQUIRE_VIP_DESK(f.desk);
+        REQUIRE_MEMBER_DESK(f.desk);
         seed(f, kCard, true, 100, 800);
         QVERIFY(f.open());
         if (pick)
@@ -280,7 +280,7 @@ private slots:
         QFETCH(QString, card);
         QFETCH(bool, account);
         Redeeming f;
-        REQUIRE_VIP_DESK(f.desk);
+        REQUIRE_MEMBER_DESK(f.desk);
         seed(f, card, account, 800, 800);
         QVERIFY(f.openPicking(QStringLiteral("300")));
 
@@ -315,7 +315,7 @@ private slots:
         QFETCH(bool, thisRedeemed);
         QFETCH(int, left);
         Redeeming f;
-        REQUIRE_VIP_DESK(f.desk);
+        REQUIRE_MEMBER_DESK(f.desk);
         if (TestDatabase::backend() != QLatin1String("postgres"))
             QSKIP("the embedded database lets one PC write at a time");
         seed(f, kCard, true, 800, 800);

@@ -4,7 +4,7 @@
 #include "platform/dw_store.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
-#include "vip_desk.h"
+#include "member_desk.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -16,7 +16,7 @@
 // included, with the exact total of their cash values and the header texts; read from the
 // member database (the head office's in chain mode); a failed read is shown, not an empty report.
 using driver::child;
-using vip_desk::kToday;
+using member_desk::kToday;
 
 namespace {
 
@@ -70,15 +70,15 @@ QStringList header(const dw::DataStore &store)
 class RedemptionReportTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<vip_desk::Desk> desk;
+    std::unique_ptr<member_desk::Desk> desk;
 
     QPointer<w_search_jfdhcx> open() { return desk->open<w_search_jfdhcx>(kMenuItem, names::w_search_jfdhcx); }
 
 private slots:
     void initTestCase()
     {
-        desk = std::make_unique<vip_desk::Desk>();
-        REQUIRE_VIP_DESK(*desk);
+        desk = std::make_unique<member_desk::Desk>();
+        REQUIRE_MEMBER_DESK(*desk);
         fixtures::Members members = desk->members();
         for (const Stamped &r : kRedemptions)
             members.redemption(QStringLiteral("261201001"), {.card = QStringLiteral("A001"), .name = QStringLiteral("钱一"),
@@ -193,8 +193,8 @@ private slots:
     void chainModeReadsTheHeadOffice()
     {
         desk.reset();
-        vip_desk::Desk chain({.chain = true});
-        REQUIRE_VIP_DESK(chain);
+        member_desk::Desk chain({.chain = true});
+        REQUIRE_MEMBER_DESK(chain);
         QVERIFY(chain.members().redemption(QStringLiteral("261201001"), {.cash = Money::fromCents(15000), .at = at(kToday, 10, 0),
                                                                          .remark = QStringLiteral("总部")}).ok());
         QVERIFY(fixtures::Members(chain.database.sqlca())

@@ -6,7 +6,7 @@
 #include "platform/text.h"
 #include "printing/preview/names.h"
 #include "uikit/uo_comctl_datetime.h"
-#include "vip_desk.h"
+#include "member_desk.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,15 +84,15 @@ void setSpan(w_vipkhtx &w, const QDate &first, const QDate &last)
 class VipBirthdaysTest : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<vip_desk::Desk> desk;
+    std::unique_ptr<member_desk::Desk> desk;
 
     QPointer<w_vipkhtx> open() { return desk->open<w_vipkhtx>(kMenuItem, names::w_vipkhtx); }
 
 private slots:
     void initTestCase()
     {
-        desk = std::make_unique<vip_desk::Desk>();
-        REQUIRE_VIP_DESK(*desk);
+        desk = std::make_unique<member_desk::Desk>();
+        REQUIRE_MEMBER_DESK(*desk);
         fixtures::Members members = desk->members();
         for (const Born &born : kBorn)
             members.vip(QString::fromLatin1(born.number), QString::fromUtf8(born.name), {.birth = born.birth});
@@ -117,7 +117,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("20 June") << QDate(2026, 6, 20) << "2026-06-20" << "2026-07-20" << "六月二十 七月二十 无生日";
         QTest::newRow("20 December, over the year end")
-            << vip_desk::kToday << "2026-12-20" << "2027-01-19" << "腊月二十 除夕 元旦 一月十 一月十一 一月十九 无生日";
+            << member_desk::kToday << "2026-12-20" << "2027-01-19" << "腊月二十 除夕 元旦 一月十 一月十一 一月十九 无生日";
     }
     void opensOnThePcCalendar()
     {
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, expected);
         desk->pc.set(QDateTime(pcDay, QTime(9, 0)));
         QPointer<w_vipkhtx> w = open();
-        desk->pc.set(QDateTime(vip_desk::kToday, QTime(9, 0)));
+        desk->pc.set(QDateTime(member_desk::kToday, QTime(9, 0)));
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("VIP客户生日提醒"));
         QCOMPARE(f_getdata(child<uo_comctl_datetime>(*w, QStringLiteral("uo_1"))), first);
@@ -225,8 +225,8 @@ private slots:
     void cardHoldersShowTheirCardFigures()
     {
         desk.reset();
-        vip_desk::Desk chain({.chain = true});
-        REQUIRE_VIP_DESK(chain);
+        member_desk::Desk chain({.chain = true});
+        REQUIRE_MEMBER_DESK(chain);
         QVERIFY(chain.members()
                     .vip(QStringLiteral("261201001"), QStringLiteral("持卡"), {.card = QStringLiteral("A001"), .points = 5})
                     .vip(QStringLiteral("261201002"), QStringLiteral("空分"), {.card = QStringLiteral("A002"), .points = 6})

@@ -43,8 +43,8 @@ private slots:
         QFETCH(QString, vip);
         QFETCH(QString, card);
         QFETCH(QStringList, shown);
-        vip_desk::Desk desk({.chain = true});
-        REQUIRE_VIP_DESK(desk);
+        member_desk::Desk desk({.chain = true});
+        REQUIRE_MEMBER_DESK(desk);
         desk.members()
             .vip(QStringLiteral("260101001"), QStringLiteral("张三"), {.card = QStringLiteral("K100"), .points = 50, .birth = QDate(1980, 2, 29)})
             .card(QStringLiteral("K100"), {.points = 120, .spent = Money::fromYuan(350), .uses = 7})
@@ -85,8 +85,8 @@ private slots:
     // A row without a VIP number opens no card.
     void rowWithoutNumberOpensNothing()
     {
-        vip_desk::Desk desk({.chain = true});
-        REQUIRE_VIP_DESK(desk);
+        member_desk::Desk desk({.chain = true});
+        REQUIRE_MEMBER_DESK(desk);
         QVERIFY(desk.members().vip(QStringLiteral(""), QStringLiteral("无编号")).ok());
         QPointer<w_vipkhcx> query = openQuery(desk);
         QVERIFY(query);

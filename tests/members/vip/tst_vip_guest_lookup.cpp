@@ -9,7 +9,7 @@
 #include "platform/dw_store.h"
 #include "test_database.h"
 #include "test_environment.h"
-#include "vip_desk.h"
+#include "member_desk.h"
 #include "window_driver.h"
 
 #include <QApplication>
@@ -334,8 +334,8 @@ private slots:
     // goes on to the company name and nothing is written.
     void fillsTheProfileWindowFromTheStore()
     {
-        vip_desk::Desk desk({.chain = true});
-        REQUIRE_VIP_DESK(desk);
+        member_desk::Desk desk({.chain = true});
+        REQUIRE_MEMBER_DESK(desk);
         Facts facts(desk.database.sqlca());
         const PersonRecords person(facts);
         const QPointer<w_vipkh> w = desk.open<w_vipkh>(QStringLiteral("m_vip客户资料管理"), names::w_vipkh);

@@ -13,7 +13,7 @@ namespace {
 
 using profile_window::Window;
 using profile_window::shownColour;
-using vip_desk::Desk;
+using member_desk::Desk;
 
 const QString kNumber = QStringLiteral("261201001");
 const QString kPhotoWindow = QString::fromLatin1(names::w_picxg);
@@ -61,7 +61,7 @@ private slots:
     {
         {
             Desk desk;
-            REQUIRE_VIP_DESK(desk);
+            REQUIRE_MEMBER_DESK(desk);
             QVERIFY(desk.members().vip(kNumber, QStringLiteral("赵六")).ok());
             Window v(desk);
             QVERIFY(v.w);
@@ -72,7 +72,7 @@ private slots:
             QCOMPARE(desk.messages.count(), 0);
         }
         Modifying m(false);
-        REQUIRE_VIP_DESK(m.desk);
+        REQUIRE_MEMBER_DESK(m.desk);
         QVERIFY(m.ready);
         QString title;
         m.desk.responses.on(kPhotoWindow, [&](ResponseWindow &window) { title = window.windowTitle(); });
@@ -98,7 +98,7 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(QColor, shownBefore);
         Modifying m(chain, before);
-        REQUIRE_VIP_DESK(m.desk);
+        REQUIRE_MEMBER_DESK(m.desk);
         QVERIFY(m.ready);
         const QByteArray chosen = pictureBytes("PNG", Qt::red);
         const QString path = profile_window::writeFile(m.folder, QStringLiteral("赵六.jpg"), chosen);
@@ -144,7 +144,7 @@ private slots:
         QFETCH(bool, chosenBefore);
         QFETCH(QString, refusal);
         Modifying m(false);
-        REQUIRE_VIP_DESK(m.desk);
+        REQUIRE_MEMBER_DESK(m.desk);
         QVERIFY(m.ready);
         const QByteArray good = pictureBytes("BMP", Qt::red);
         const QString refused = file.isEmpty() ? m.folder.filePath(QStringLiteral("gone.bmp"))
@@ -174,7 +174,7 @@ private slots:
     void nothingChosenOrCancelledStoresNothing()
     {
         Modifying m(false, pictureBytes("BMP", Qt::blue));
-        REQUIRE_VIP_DESK(m.desk);
+        REQUIRE_MEMBER_DESK(m.desk);
         QVERIFY(m.ready);
         const QString path = profile_window::writeFile(m.folder, QStringLiteral("red.bmp"), pictureBytes("BMP", Qt::red));
         m.desk.responses.on(kPhotoWindow, [&](ResponseWindow &window) {
@@ -204,7 +204,7 @@ private slots:
     {
         QFETCH(bool, chain);
         Modifying m(chain);
-        REQUIRE_VIP_DESK(m.desk);
+        REQUIRE_MEMBER_DESK(m.desk);
         QVERIFY(m.ready);
         const QByteArray chosen = pictureBytes("BMP", Qt::red);
         const QString path = profile_window::writeFile(m.folder, QStringLiteral("red.bmp"), chosen);

@@ -17,7 +17,7 @@ namespace {
 
 using profile_window::Window;
 using profile_window::addChainColumn;
-using vip_desk::Desk;
+using member_desk::Desk;
 
 const QColor kPlaceholderColour(Qt::gray);
 const QString kDuplicate = QStringLiteral("VIP编号不能重复!");
@@ -67,7 +67,7 @@ private slots:
         QFETCH(bool, chain);
         QFETCH(bool, customers);
         Desk desk({.chain = chain});
-        REQUIRE_VIP_DESK(desk);
+        REQUIRE_MEMBER_DESK(desk);
         desk.settings.writeProgramFile(photos::kPlaceholderFile, pictureBytes("BMP", kPlaceholderColour));
         if (customers) {
             QVERIFY2(desk.members()
@@ -128,7 +128,7 @@ private slots:
         QFETCH(QDate, birthStored);
         QFETCH(bool, group);
         Desk desk({.chain = chain});
-        REQUIRE_VIP_DESK(desk);
+        REQUIRE_MEMBER_DESK(desk);
         desk.settings.writeProgramFile(photos::kPlaceholderFile, pictureBytes("BMP", kPlaceholderColour));
         QVERIFY(desk.members().vip(QStringLiteral("261220004"), QStringLiteral("旧客")).ok());
         Window v(desk);
@@ -186,7 +186,7 @@ private slots:
     void aNumberTakenMeanwhileDrawsTheNext()
     {
         Desk desk;
-        REQUIRE_VIP_DESK(desk);
+        REQUIRE_MEMBER_DESK(desk);
         Window v(desk);
         QVERIFY(v.w);
         QVERIFY(v.click("cb_2"));
@@ -208,7 +208,7 @@ private slots:
     void aTypedNumberMustBeFree()
     {
         Desk desk;
-        REQUIRE_VIP_DESK(desk);
+        REQUIRE_MEMBER_DESK(desk);
         QVERIFY(desk.members().vip(QStringLiteral("261220005"), QStringLiteral("王五")).ok());
         Window v(desk);
         QVERIFY(v.w);
@@ -253,7 +253,7 @@ private slots:
     void twoPcsSavingAtOnceTakeTwoNumbers()
     {
         Desk desk;
-        REQUIRE_VIP_DESK(desk);
+        REQUIRE_MEMBER_DESK(desk);
         if (TestDatabase::backend() != QLatin1String("postgres"))
             QSKIP("the embedded database lets one PC write at a time");
         Window v(desk);
@@ -281,7 +281,7 @@ private slots:
     {
         QFETCH(bool, chain);
         Desk desk({.chain = chain});
-        REQUIRE_VIP_DESK(desk);
+        REQUIRE_MEMBER_DESK(desk);
         const QByteArray photo = pictureBytes("BMP", Qt::red);
         QVERIFY(desk.members()
                     .vip(QStringLiteral("261201001"), QStringLiteral("赵六"),
@@ -329,7 +329,7 @@ private slots:
     {
         QFETCH(bool, chain);
         Desk desk({.chain = chain});
-        REQUIRE_VIP_DESK(desk);
+        REQUIRE_MEMBER_DESK(desk);
         const QString id = QStringLiteral("110101197503080011");
         fixtures::Hotel h = desk.hotel();
         h.type(QStringLiteral("标准间")).floor(QStringLiteral("三楼")).room(QStringLiteral("301"));
@@ -392,7 +392,7 @@ private slots:
         QFETCH(bool, chain);
         QFETCH(bool, adding);
         Desk desk({.chain = chain});
-        REQUIRE_VIP_DESK(desk);
+        REQUIRE_MEMBER_DESK(desk);
         QVERIFY(desk.members().vip(QStringLiteral("261201001"), QStringLiteral("赵六"), {.points = 50}).ok());
         Window v(desk);
         QVERIFY(v.w);
@@ -432,7 +432,7 @@ private slots:
     {
         QFETCH(bool, chain);
         Desk desk({.chain = chain});
-        REQUIRE_VIP_DESK(desk);
+        REQUIRE_MEMBER_DESK(desk);
         QVERIFY(desk.members()
                     .vip(QStringLiteral("261201001"), QStringLiteral("赵六"))
                     .vip(QStringLiteral("261201002"), QStringLiteral("钱七"))

@@ -22,14 +22,14 @@ using fixtures::MemberCardFacts;
 using fixtures::VipFacts;
 
 // Sets columns the member fixture leaves alone.
-void setVip(vip_desk::Desk &desk, const QString &vip, const QString &assignments, const QVariantList &binds)
+void setVip(member_desk::Desk &desk, const QString &vip, const QString &assignments, const QVariantList &binds)
 {
     QVERIFY(desk.sqlhy().execute(QStringLiteral("UPDATE u_vipkh SET %1 WHERE vipbh = ?").arg(assignments), binds + QVariantList{vip}));
     QVERIFY(desk.sqlhy().commit());
 }
 
 // Customers in card-number order: the search's rows, first to last.
-void addSearchCustomers(vip_desk::Desk &desk)
+void addSearchCustomers(member_desk::Desk &desk)
 {
     desk.members()
         .vip(QStringLiteral("260101001"), QStringLiteral("陈小明"), {.card = QStringLiteral("K1-880"), .phone = QStringLiteral("13900000001")})
@@ -73,8 +73,8 @@ private slots:
     void cardFiguresReplaceTheVipsOwn()
     {
         QFETCH(bool, chain);
-        vip_desk::Desk desk({.chain = chain});
-        REQUIRE_VIP_DESK(desk);
+        member_desk::Desk desk({.chain = chain});
+        REQUIRE_MEMBER_DESK(desk);
         desk.members()
             .vip(QStringLiteral("260101001"), QStringLiteral("张三"), {.card = QStringLiteral("K100"), .points = 50})
             .card(QStringLiteral("K100"), {.points = 120, .spent = Money::fromYuan(350), .uses = 7})
@@ -136,8 +136,8 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, text);
         QFETCH(QString, found);
-        vip_desk::Desk desk({.chain = true});
-        REQUIRE_VIP_DESK(desk);
+        member_desk::Desk desk({.chain = true});
+        REQUIRE_MEMBER_DESK(desk);
         addSearchCustomers(desk);
         QPointer<w_vipkhcx> w = openQuery(desk);
         QVERIFY(w);
@@ -156,8 +156,8 @@ private slots:
     // folder's placeholder for a customer without one.
     void photoOfTheCurrentRow()
     {
-        vip_desk::Desk desk({.chain = true});
-        REQUIRE_VIP_DESK(desk);
+        member_desk::Desk desk({.chain = true});
+        REQUIRE_MEMBER_DESK(desk);
         desk.settings.writeProgramFile(photos::kPlaceholderFile, pictureBytes("PNG", Qt::green));
         desk.members()
             .vip(QStringLiteral("260101001"), QStringLiteral("陈红"), {.card = QStringLiteral("K1"), .photo = pictureBytes("PNG", Qt::red)})
@@ -180,8 +180,8 @@ private slots:
     // light blue and the others white.
     void listShowsItsTextsWhole()
     {
-        vip_desk::Desk desk({.chain = true});
-        REQUIRE_VIP_DESK(desk);
+        member_desk::Desk desk({.chain = true});
+        REQUIRE_MEMBER_DESK(desk);
         const QString longest = QString(18, QChar(0x9F98));  // 36 GBK bytes
         desk.members()
             .vip(QStringLiteral("2612200000001234"), longest, {.card = QStringLiteral("K123456789012345"),
@@ -215,8 +215,8 @@ private slots:
     // text in quotes with CR LF lines under the chosen name, and a cancel writes nothing.
     void printAndExport()
     {
-        vip_desk::Desk desk({.chain = true});
-        REQUIRE_VIP_DESK(desk);
+        member_desk::Desk desk({.chain = true});
+        REQUIRE_MEMBER_DESK(desk);
         desk.members()
             .vip(QStringLiteral("260101001"), QStringLiteral("张\"三"), {.card = QStringLiteral("K100"), .points = 50})
             .card(QStringLiteral("K100"), {.points = 120, .spent = Money::fromYuan(350), .uses = 7})
@@ -266,8 +266,8 @@ private slots:
     void restsRightOfItsPlaceInsideTheFrame()
     {
         QFETCH(QSize, frame);
-        vip_desk::Desk desk({.chain = true});
-        REQUIRE_VIP_DESK(desk);
+        member_desk::Desk desk({.chain = true});
+        REQUIRE_MEMBER_DESK(desk);
         if (frame.isValid()) {
             w_main::instance()->resize(frame);
             driver::settle();

@@ -57,7 +57,7 @@ void retype(QLineEdit *field, const QString &text)
 }
 
 // Two stays of 钱二 at the store, with what he consumed; his birthday on 12-28.
-void earlierGuest(vip_desk::Desk &desk)
+void earlierGuest(member_desk::Desk &desk)
 {
     Transaction &store = desk.database.sqlca();
     fixtures::Hotel h(store);
@@ -82,8 +82,8 @@ class VipRoadTest : public QObject {
 private slots:
     void aVipCustomersWayThroughTheVipWindows()
     {
-        vip_desk::Desk desk({.chain = true});
-        REQUIRE_VIP_DESK(desk);
+        member_desk::Desk desk({.chain = true});
+        REQUIRE_MEMBER_DESK(desk);
         earlierGuest(desk);
         QVERIFY(desk.members().card(kCard, {.points = 800}).ok());
         QTemporaryDir folder;

@@ -18,17 +18,19 @@
 
 #include <optional>
 
-// The VIP windows' desk: the seeded operator logged in at 09:00 of kToday (server and PC
-// clock) with the rights of the VIP menu (8) and the manager reports (3), the frame open. In
-// chain mode the member rows live in a head office's database of their own (members()), and
-// the store is "东城店"; otherwise members() is the store's database.
-namespace vip_desk {
+// The member windows' desk (VIP customers, one-card accounts): the seeded operator logged in at
+// 09:00 of kToday (server and PC clock) with the rights given (by default those of the VIP
+// menu, 8, and the manager reports, 3), the frame open. In chain mode the member rows live in a
+// head office's database of their own (members()), and the store is "东城店"; otherwise
+// members() is the store's database.
+namespace member_desk {
 
 inline const QDate kToday(2026, 12, 20);
 inline const QString kStore = QStringLiteral("东城店");
 
 struct Setup {
     bool chain = false;
+    QList<int> rights{3, 8};
 };
 
 struct Desk {
@@ -58,7 +60,7 @@ struct Desk {
             session::setStore(kStore);
         }
         registerAllWindows();
-        frame.emplace(QList<int>{3, 8});
+        frame.emplace(setup.rights);
     }
     ~Desk()
     {
@@ -82,7 +84,8 @@ struct Desk {
     fixtures::Hotel hotel() { return fixtures::Hotel(database.sqlca()); }
 
     // A window of the VIP menu (items m_vip客户资料管理, m_vip客户资料查询, m_vip客户生日提醒,
-    // m_客户积分兑换) or of the manager reports (m_客户积分兑换报表).
+    // m_客户积分兑换, m_一卡通管理), of the manager reports (m_客户积分兑换报表) or of the
+    // queries (m_一卡通资料查询).
     template <class Window>
     QPointer<Window> open(const QString &menuItem, const char *windowName, const driver::Where &where = driver::Where::current())
     {
@@ -92,9 +95,9 @@ struct Desk {
     }
 };
 
-} // namespace vip_desk
+} // namespace member_desk
 
-#define REQUIRE_VIP_DESK(desk)                                                  \
+#define REQUIRE_MEMBER_DESK(desk)                                                  \
     do {                                                                        \
         REQUIRE_DATABASE((desk).database);                                      \
         if ((desk).headOffice)                                                  \

@@ -1,0 +1,11 @@
+#pragma once
+
+// Window names of the one-card accounts.
+namespace names {
+inline constexpr char w_yktgl[] = "w_yktgl";    // 一卡通管理
+inline constexpr char w_zjhy[] = "w_zjhy";      // 一卡通发卡
+inline constexpr char w_xghy[] = "w_xghy";      // 修改会员
+inline constexpr char w_plzjhy[] = "w_plzjhy";  // 批量发卡
+inline constexpr char w_xzsb[] = "w_xzsb";      // 增加消费 (goods picker)
+inline constexpr char w_yktcx[] = "w_yktcx";    // 一卡通资料查询
+} // namespace names

@@ -1,0 +1,22 @@
+#include "members/onecard/names.h"
+#include "members/onecard/w_plzjhy.h"
+#include "members/onecard/w_xghy.h"
+#include "members/onecard/w_xzsb.h"
+#include "members/onecard/w_yktcx.h"
+#include "members/onecard/w_yktgl.h"
+#include "members/onecard/w_zjhy.h"
+#include "platform/windows.h"
+
+namespace members_onecard {
+
+void registerWindows()
+{
+    windows::registerResponseWindow(QString::fromLatin1(names::w_yktgl), [] { return new w_yktgl; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_zjhy), [] { return new w_zjhy; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_xghy), [] { return new w_xghy; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_plzjhy), [] { return new w_plzjhy; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_xzsb), [] { return new w_xzsb; });
+    windows::registerWindow(QString::fromLatin1(names::w_yktcx), [] { return new w_yktcx; });
+}
+
+} // namespace members_onecard
