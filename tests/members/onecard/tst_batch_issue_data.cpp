@@ -196,9 +196,7 @@ private slots:
         QCOMPARE(desk.messages.last().title, QStringLiteral("错误"));
         QVERIFY(desk.messages.last().text.startsWith(card_issue::kSaveFailed + QLatin1Char('\n')));
         QCOMPARE(issued::accounts(desk.sqlhy()), before);
-        QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jz")), 0);
-        QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jzzd")), 0);
-        QCOMPARE(issued::count(desk.sqlhy(), QStringLiteral("xy_hygl_mx")), 0);
+        QCOMPARE(issued::moneyRows(desk), issued::kNoMoneyRows);
     }
 
     void faultLeavesNothing_data()
@@ -241,8 +239,7 @@ private slots:
         for (const QString &named : {QStringLiteral("01至02"), QStringLiteral("199.00"), QStringLiteral("K261220000001"),
                                      QStringLiteral("K261220000002")})
             QVERIFY2(text.contains(named), qPrintable(text));
-        QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jz")), 0);
-        QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jzzd")), 0);
+        QCOMPARE(issued::moneyRows(desk), issued::kNoMoneyRows);
         QCOMPARE(issued::count(desk.sqlhy(), QStringLiteral("xy_hygl")), 0);
     }
 };

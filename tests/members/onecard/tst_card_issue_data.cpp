@@ -192,9 +192,7 @@ private slots:
         QCOMPARE(f.desk.messages.last().title, QStringLiteral("错误"));
         QVERIFY2(f.desk.messages.last().text.startsWith(kSaveFailed + QLatin1Char('\n')), qPrintable(f.told()));
         QCOMPARE(issued::accounts(f.members()), before);
-        QCOMPARE(issued::count(f.store(), QStringLiteral("xy_jz")), 0);
-        QCOMPARE(issued::count(f.store(), QStringLiteral("xy_jzzd")), 0);
-        QCOMPARE(issued::count(f.members(), QStringLiteral("xy_hygl_mx")), 0);
+        QCOMPARE(issued::moneyRows(f.desk), issued::kNoMoneyRows);
     }
 
     // A fault at each statement and at each commit, on either connection, leaves both as they
@@ -244,10 +242,8 @@ private slots:
         const QString text = f.desk.messages.last().text;
         for (const QString &named : {card.number, QStringLiteral("99.50"), kBill, Transaction::kInjectedFault})
             QVERIFY2(text.contains(named), qPrintable(text));
-        QCOMPARE(issued::count(f.store(), QStringLiteral("xy_jz")), 0);
-        QCOMPARE(issued::count(f.store(), QStringLiteral("xy_jzzd")), 0);
+        QCOMPARE(issued::moneyRows(f.desk), issued::kNoMoneyRows);
         QCOMPARE(issued::count(f.members(), QStringLiteral("xy_hygl")), 0);
-        QCOMPARE(issued::count(f.members(), QStringLiteral("xy_hygl_mx")), 0);
     }
 };
 
