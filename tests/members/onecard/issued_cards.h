@@ -2,6 +2,7 @@
 
 #include "fault_sweep.h"
 #include "member_desk.h"
+#include "platform/clock.h"
 #include "platform/money.h"
 #include "platform/row.h"
 #include "platform/transaction.h"
@@ -81,6 +82,13 @@ inline QStringList journal(Transaction &members)
                                cell(r, "sycs"), cell(r, "dh"), timeOf(r, "rq"), cell(r, "czy"), cell(r, "mdmc")}
                        .join(QLatin1Char('|')));
     return out;
+}
+
+// From now on each reading of the server clock is a second after the one before, the first at
+// the desk's time: a save that stamps its rows with more than one reading shows it.
+inline void tickServerClock(member_desk::Desk &desk)
+{
+    clocks::setServerClock([&desk, readings = 0]() mutable { return desk.server.now().addSecs(readings++); });
 }
 
 // The rows of card money: bills and their lines on the store's connection, journal rows on the

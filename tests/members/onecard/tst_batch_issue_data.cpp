@@ -149,6 +149,7 @@ private slots:
         b.shared.goods = QStringLiteral("G7");
         b.shared.remark = QStringLiteral("团购");
         b.shared.password = QStringLiteral("888");
+        issued::tickServerClock(desk);
         const Outcome outcome = issue(b);
         QVERIFY2(outcome.saved, qPrintable(desk.messages.texts().join(QLatin1Char('\n'))));
         QCOMPARE(desk.messages.count(), 0);

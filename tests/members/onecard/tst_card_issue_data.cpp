@@ -140,6 +140,7 @@ private slots:
         card.goods = QStringLiteral("G01");
         card.phone = QStringLiteral("13800");
         card.remark = QStringLiteral("常客");
+        issued::tickServerClock(f.desk);
         const Outcome outcome = issue(card);
         QVERIFY2(outcome.saved, qPrintable(f.told()));
         QCOMPARE(outcome.bills, bills.isEmpty() ? QStringList() : QStringList{kBill});
