@@ -96,10 +96,8 @@ Outcome issue(const Batch &batch, FailureReporter *reporter)
             break;
         card.number = following(card.number, end);
     }
-    const bool takesMoney = card.kind == card_issue::kStoredValueCard || card.kind == card_issue::kCountCard;
-    const Money amount = takesMoney ? card.amount * outcome.cards : Money();
-    const QString cards = outcome.cards == 1 ? outcome.first : QStringLiteral("%1至%2").arg(outcome.first, end);
-    if (!card_issue::commit(save, cards, amount, outcome.bills))
+    const QString cards = outcome.cards == 1 ? outcome.first : QStringLiteral("%1至%2").arg(outcome.first, card.number);
+    if (!card_issue::commit(save, cards, card.amount * outcome.cards, outcome.bills))
         return {};
     outcome.saved = true;
     return outcome;

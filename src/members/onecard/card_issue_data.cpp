@@ -21,11 +21,6 @@ QVariant typed(const QString &value)
     return value.isNull() ? QString(QLatin1String("")) : value;
 }
 
-bool takesMoney(const QString &kind)
-{
-    return kind == kStoredValueCard || kind == kCountCard;
-}
-
 QString storedPassword(const QString &password)
 {
     return password.isEmpty() ? QString(QLatin1String("")) : text::passwordDigest(password);
@@ -112,8 +107,7 @@ Outcome issue(const CardFacts &facts, FailureReporter *reporter)
     Outcome outcome;
     if (!write(save, facts, at, outcome.bills))
         return {};
-    const Money amount = takesMoney(facts.kind) ? facts.amount : Money();
-    if (!commit(save, facts.number, amount, outcome.bills))
+    if (!commit(save, facts.number, facts.amount, outcome.bills))
         return {};
     outcome.saved = true;
     return outcome;
