@@ -118,10 +118,12 @@ void search(const QWidget &manager, const QString &text)
     driver::settle();
 }
 
+// The card's journal rows that change what it holds.
 QStringList journalOf(member_desk::Desk &desk, const QString &card)
 {
     QStringList rows;
-    const QList<Row> found = desk.sqlhy().select(QStringLiteral("SELECT lx, je, cs FROM xy_hygl_mx WHERE hybh = ? ORDER BY id"), {card});
+    const QList<Row> found = desk.sqlhy().select(
+        QStringLiteral("SELECT lx, je, cs FROM xy_hygl_mx WHERE hybh = ? AND (je <> 0 OR cs <> 0) ORDER BY id"), {card});
     for (const Row &row : found)
         rows << QStringLiteral("%1 %2 %3").arg(row.text(QStringLiteral("lx")), row.money(QStringLiteral("je")).toPlain())
                     .arg(row.integer(QStringLiteral("cs")));
