@@ -368,8 +368,16 @@ private slots:
     {
         member_desk::Desk desk({.chain = true});
         REQUIRE_MEMBER_DESK(desk);
-        addCards(desk, {{.number = "K1", .kind = "储值卡", .value = Money::fromCents(9950)}, {.number = "K2"}});
+        addCards(desk, {{.number = "K1", .kind = "储值卡", .value = Money::fromCents(9950)}, {.number = "K2"}, {.number = "K3"}});
         QVERIFY(inManager(desk, [&](w_yktgl &manager) {
+            // A card another PC deleted meanwhile.
+            QVERIFY(clickCard(manager, QStringLiteral("K3")));
+            QVERIFY(desk.sqlhy().execute(QStringLiteral("DELETE FROM xy_hygl WHERE hybh = 'K3'")) && desk.sqlhy().commit());
+            desk.messages.answer(1);
+            QVERIFY(driver::click(manager, QStringLiteral("cb_3")));
+            QCOMPARE(desk.messages.last().title, QStringLiteral("错误提示"));
+            QVERIFY(desk.messages.last().text.startsWith(QStringLiteral("删除记录更新失败!\n")));
+
             // The next delete deletes its own card only.
             QVERIFY(clickCard(manager, QStringLiteral("K1")));
             desk.sqlhy().armFaults({.failCommit = true});
@@ -380,6 +388,7 @@ private slots:
             desk.messages.answer(1);
             QVERIFY(driver::click(manager, QStringLiteral("cb_3")));
             QCOMPARE(shownCards(manager), QStringList{"K1"});
+            QCOMPARE(desk.memberScalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl WHERE hybh = 'K1'")).toInt(), 1);
 
             QVERIFY(clickCard(manager, QStringLiteral("K1")));
             const faults::Result swept = faults::sweep(
