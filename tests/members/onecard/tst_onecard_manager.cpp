@@ -309,12 +309,12 @@ private slots:
         QTest::addColumn<QString>("secondQuestion");  // empty: none
         QTest::addColumn<bool>("deleted");
         const QString holdsValue = QStringLiteral("卡号 K2 尚有储值金额 500.00 元，删除后一并注销。确认要删除此卡吗?");
-        const QString holdsBoth = QStringLiteral("卡号 K2 尚有储值金额 0.50 元、计次卡余次 3 次，删除后一并注销。确认要删除此卡吗?");
+        const QString holdsUses = QStringLiteral("卡号 K2 尚有计次卡余次 3 次，删除后一并注销。确认要删除此卡吗?");
         QTest::newRow("empty card, yes") << Money() << qint64(0) << QList<int>{1} << QString() << true;
         QTest::newRow("empty card, no") << Money() << qint64(0) << QList<int>{2} << QString() << false;
         QTest::newRow("holding value, yes twice") << Money::fromYuan(500) << qint64(0) << QList<int>{1, 1} << holdsValue << true;
         QTest::newRow("holding value, then no") << Money::fromYuan(500) << qint64(0) << QList<int>{1, 2} << holdsValue << false;
-        QTest::newRow("holding value and uses") << Money::fromCents(50) << qint64(3) << QList<int>{1, 1} << holdsBoth << true;
+        QTest::newRow("holding uses, yes twice") << Money() << qint64(3) << QList<int>{1, 1} << holdsUses << true;
     }
     void deleteRemovesTheCardClicked()
     {
