@@ -63,22 +63,37 @@ inline bool shown(ResponseWindow &window)
     return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
-// 一卡通管理 → 发卡: `act` gets the issue window, shown and active. False when it did not open.
-inline bool inIssueWindow(member_desk::Desk &desk, const std::function<void(ResponseWindow &)> &act)
+// 一卡通管理, then its button `button`: `act` gets the window `window` it opens, shown and
+// active. False when that window did not open.
+inline bool inManagerWindow(member_desk::Desk &desk, const char *button, const char *window,
+                            const std::function<void(ResponseWindow &)> &act)
 {
-    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, act](ResponseWindow &manager) {
-        desk.responses.on(QString::fromLatin1(names::w_zjhy), [act](ResponseWindow &form) {
+    const QString name = QString::fromLatin1(window);
+    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, button, name, act](ResponseWindow &manager) {
+        desk.responses.on(name, [act](ResponseWindow &form) {
             if (shown(form))
                 act(form);
             else
-                QFAIL("the issue window did not become active");
+                QFAIL("the card window did not become active");
         });
-        driver::click(manager, QStringLiteral("cb_1"));
+        driver::click(manager, QString::fromLatin1(button));
     });
-    const qsizetype before = desk.responses.opened().count(QString::fromLatin1(names::w_zjhy));
+    const qsizetype before = desk.responses.opened().count(name);
     frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理"));
     driver::settle();
-    return desk.responses.opened().count(QString::fromLatin1(names::w_zjhy)) > before;
+    return desk.responses.opened().count(name) > before;
+}
+
+// 一卡通管理 → 发卡.
+inline bool inIssueWindow(member_desk::Desk &desk, const std::function<void(ResponseWindow &)> &act)
+{
+    return inManagerWindow(desk, "cb_1", names::w_zjhy, act);
+}
+
+// 一卡通管理 → 批量发卡.
+inline bool inBatchWindow(member_desk::Desk &desk, const std::function<void(ResponseWindow &)> &act)
+{
+    return inManagerWindow(desk, "cb_12", names::w_plzjhy, act);
 }
 
 inline QLineEdit *edit(const QObject &window, const char *name)

@@ -269,6 +269,74 @@ private slots:
         QCOMPARE(f.desk.messages.last().icon, msg::Icon::Question);
     }
 
+    // The batch form: start and end number in the first row, the holder's sex, birth date and
+    // phone and the confirmation hidden, Tab passing over them.
+    void batchFormLeavesOutTheHolder()
+    {
+        Fixture f;
+        REQUIRE_MEMBER_DESK(f.desk);
+        QVERIFY(f.ready);
+        bool seen = false;
+        QVERIFY(inBatchWindow(f.desk, [&](ResponseWindow &w) {
+            QCOMPARE(w.windowTitle(), QStringLiteral("批量发卡"));
+            QCOMPARE(driver::child<QPushButton>(w, QStringLiteral("cb_2"))->text(), QStringLiteral("起始卡号:"));
+            QCOMPARE(driver::child<QPushButton>(w, QStringLiteral("cb_7"))->text(), QStringLiteral("结束卡号:"));
+            for (const char *name : {"cb_8", "ddlb_3", "cb_9", "em_3", "cb_10", "sle_3", "cb_16", "sle_5"})
+                QVERIFY2(!driver::child<QWidget>(w, QString::fromLatin1(name))->isVisible(), name);
+            QCOMPARE(focused(), QStringLiteral("sle_1"));
+            QCOMPARE(list(w, "ddlb_1")->currentText(), QStringLiteral("折扣卡"));
+            driver::choose(list(w, "ddlb_1"), QStringLiteral("计次卡"));
+            edit(w, "sle_1")->setFocus();
+            QStringList order{focused()};
+            for (int i = 0; i < 10; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                driver::settle();
+                order << focused();
+            }
+            QCOMPARE(order, (QStringList{"sle_1", "sle_2", "ddlb_1", "ddlb_2", "ddlb_4", "sle_4", "mle_1", "cb_13", "cb_14",
+                                         "sle_cs", "sle_sb"}));
+            seen = true;
+        }));
+        QVERIFY(seen);
+    }
+
+    // Enter in the batch form goes on past the hidden fields to the next one shown; with the
+    // confirmation hidden, Enter in the password stays there.
+    void batchEnterPassesOverHiddenFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("start") << "sle_1" << "001" << "sle_2";
+        QTest::newRow("end") << "sle_2" << "010" << "ddlb_1";
+        QTest::newRow("card type") << "ddlb_1" << "" << "ddlb_2";
+        QTest::newRow("stored value") << "em_2" << "50" << "ddlb_2";
+        QTest::newRow("state") << "ddlb_2" << "" << "ddlb_4";
+        QTest::newRow("password") << "sle_4" << "1234" << "sle_4";
+    }
+    void batchEnterPassesOverHiddenFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, focus);
+        Fixture f;
+        REQUIRE_MEMBER_DESK(f.desk);
+        QVERIFY(f.ready);
+        bool seen = false;
+        QVERIFY(inBatchWindow(f.desk, [&](ResponseWindow &w) {
+            driver::choose(list(w, "ddlb_1"), QStringLiteral("储值卡"));
+            QWidget *control = driver::child<QWidget>(w, field);
+            control->setFocus(Qt::OtherFocusReason);
+            driver::type(control, typed);
+            QTest::keyClick(control, Qt::Key_Return);
+            driver::settle();
+            QCOMPARE(focused(), focus);
+            seen = true;
+        }));
+        QVERIFY(seen);
+        QCOMPARE(f.desk.messages.count(), 0);
+    }
+
     // 取消 closes the form at once and writes nothing.
     void cancelWritesNothing()
     {
