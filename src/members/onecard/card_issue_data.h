@@ -3,11 +3,13 @@
 #include "platform/money.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 class FailureReporter;
+class MemberSave;
 
 // Issuing one-card accounts: one card from the member card form, or a range of card numbers.
 // The account (xy_hygl) and its opening journal row go to the member database, the opening
@@ -51,5 +53,20 @@ struct Outcome {
 
 // Issues one card; a failure is reported through `reporter` (a message box by default).
 Outcome issue(const CardFacts &facts, FailureReporter *reporter = nullptr);
+
+// How a failed save begins (the database's text follows on a new line).
+inline const QString kSaveFailed = QStringLiteral("新增会员发生错误,错误原因");
+
+// The steps of a save, for the batch issue too. One card written into the running save, all of
+// it stamped `at`: the account (its value and uses 0), the opening bill of a stored-value or
+// count card (its number appended to `bills`) and the opening journal row that gives the card
+// its value and uses. The card type decides: a stored-value card holds the amount, a count card
+// its uses and its bill the amount; any other type is a discount card with the points given and
+// no bill. False when the save failed.
+bool write(MemberSave &save, const CardFacts &facts, const QDateTime &at, QStringList &bills);
+// Commits the save of `cards` (the card number, or the range) whose bills took `amount` in all;
+// when the member database refuses its commit after the store's, the bills are removed again
+// and the message names the cards, the amount and the bills.
+bool commit(MemberSave &save, const QString &cards, Money amount, const QStringList &bills);
 
 } // namespace card_issue

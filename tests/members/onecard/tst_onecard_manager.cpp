@@ -366,8 +366,19 @@ private slots:
     {
         member_desk::Desk desk({.chain = true});
         REQUIRE_MEMBER_DESK(desk);
-        addCards(desk, {{.number = "K1", .kind = "储值卡", .value = Money::fromCents(9950)}});
+        addCards(desk, {{.number = "K1", .kind = "储值卡", .value = Money::fromCents(9950)}, {.number = "K2"}});
         QVERIFY(inManager(desk, [&](w_yktgl &manager) {
+            // The next delete deletes its own card only.
+            QVERIFY(clickCard(manager, QStringLiteral("K1")));
+            desk.sqlhy().armFaults({.failCommit = true});
+            desk.messages.answer(1).answer(1);
+            QVERIFY(driver::click(manager, QStringLiteral("cb_3")));
+            desk.sqlhy().disarmFaults();
+            QVERIFY(clickCard(manager, QStringLiteral("K2")));
+            desk.messages.answer(1);
+            QVERIFY(driver::click(manager, QStringLiteral("cb_3")));
+            QCOMPARE(shownCards(manager), QStringList{"K1"});
+
             QVERIFY(clickCard(manager, QStringLiteral("K1")));
             const faults::Result swept = faults::sweep(
                 desk.sqlhy(),
