@@ -2,9 +2,11 @@
 
 #include "member_desk.h"
 #include "members/onecard/names.h"
+#include "platform/dw_control.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 
@@ -63,13 +65,20 @@ inline bool shown(ResponseWindow &window)
     return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
-// 一卡通管理, then its button `button`: `act` gets the window `window` it opens, shown and
-// active. False when that window did not open.
+// 一卡通管理, a click on the row of `card` when one is given, then the button `button`: `act`
+// gets the window `window` it opens, shown and active. False when that window did not open.
 inline bool inManagerWindow(member_desk::Desk &desk, const char *button, const char *window,
-                            const std::function<void(ResponseWindow &)> &act)
+                            const std::function<void(ResponseWindow &)> &act, const QString &card = {})
 {
     const QString name = QString::fromLatin1(window);
-    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, button, name, act](ResponseWindow &manager) {
+    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, button, name, act, card](ResponseWindow &manager) {
+        if (!card.isEmpty()) {
+            auto *cards = driver::child<dw::DataWindow>(manager, QStringLiteral("dw_1"));
+            const int row = cards->store().find(dw::where(QStringLiteral("hybh"), dw::Op::Eq, card));
+            QTableView *view = cards->grid();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row - 1, 1)).center());
+            driver::settle();
+        }
         desk.responses.on(name, [act](ResponseWindow &form) {
             if (shown(form))
                 act(form);
@@ -88,6 +97,12 @@ inline bool inManagerWindow(member_desk::Desk &desk, const char *button, const c
 inline bool inIssueWindow(member_desk::Desk &desk, const std::function<void(ResponseWindow &)> &act)
 {
     return inManagerWindow(desk, "cb_1", names::w_zjhy, act);
+}
+
+// 一卡通管理, the card's row, 修改.
+inline bool inChangeWindow(member_desk::Desk &desk, const QString &card, const std::function<void(ResponseWindow &)> &act)
+{
+    return inManagerWindow(desk, "cb_2", names::w_xghy, act, card);
 }
 
 // 一卡通管理 → 批量发卡.

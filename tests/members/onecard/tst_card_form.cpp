@@ -337,6 +337,52 @@ private slots:
         QCOMPARE(f.desk.messages.count(), 0);
     }
 
+    // The change form: the number display-only, the points and the payments typed, the stored
+    // value and the uses left display-only, the levels as the table gives them; a level gives
+    // its points without moving the focus, a card type switches only the stored value.
+    void changeFormTypesThePoints()
+    {
+        Fixture f;
+        REQUIRE_MEMBER_DESK(f.desk);
+        QVERIFY(f.ready);
+        QVERIFY(f.desk.members().card(QStringLiteral("D1"), {.kind = QStringLiteral("折扣卡")}).ok());
+        bool seen = false;
+        QVERIFY(inChangeWindow(f.desk, QStringLiteral("D1"), [&](ResponseWindow &w) {
+            QCOMPARE(driver::child<QPushButton>(w, QStringLiteral("cb_2"))->text(), QStringLiteral("会员编号:"));
+            QCOMPARE(driver::child<QPushButton>(w, QStringLiteral("cb_19"))->text(), QStringLiteral("累计次数:"));
+            QVERIFY(edit(w, "sle_1")->isReadOnly());
+            for (const char *name : {"em_1", "em_4"})
+                QVERIFY2(isOn(w, name) && !edit(w, name)->isReadOnly(), name);
+            QVERIFY(!isOn(w, "em_2") && edit(w, "em_2")->isReadOnly());
+            QVERIFY(!isOn(w, "sle_cs"));
+            QCOMPARE(edit(w, "sle_cs")->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!driver::child<QWidget>(w, QStringLiteral("st_1"))->isVisible());
+            QCOMPARE(items(list(w, "ddlb_1")), (QStringList{"储值卡", "计次卡", "折扣卡"}));
+            QCOMPARE(items(list(w, "ddlb_4")), (QStringList{"银卡", "金卡", "钻石卡", "普通卡"}));
+
+            list(w, "ddlb_4")->setFocus(Qt::MouseFocusReason);
+            driver::choose(list(w, "ddlb_4"), QStringLiteral("钻石卡"));
+            QCOMPARE(edit(w, "em_1")->text(), QStringLiteral("500"));
+            QCOMPARE(focused(), QStringLiteral("ddlb_4"));
+            edit(w, "em_1")->clear();
+            driver::type(edit(w, "em_1"), QStringLiteral("1234567"));
+            QCOMPARE(edit(w, "em_1")->text(), QStringLiteral("12345"));
+
+            const bool passwordsOn = isOn(w, "sle_4");
+            list(w, "ddlb_1")->setFocus(Qt::MouseFocusReason);
+            driver::choose(list(w, "ddlb_1"), QStringLiteral("储值卡"));
+            QVERIFY(isOn(w, "em_2") && edit(w, "em_2")->isReadOnly());
+            QCOMPARE(focused(), QStringLiteral("em_2"));
+            QCOMPARE(isOn(w, "sle_4"), passwordsOn);
+            QVERIFY(!isOn(w, "sle_cs"));
+            driver::choose(list(w, "ddlb_1"), QStringLiteral("折扣卡"));
+            QVERIFY(!isOn(w, "em_2"));
+            QCOMPARE(edit(w, "em_1")->text(), QStringLiteral("12345"));
+            seen = true;
+        }));
+        QVERIFY(seen);
+    }
+
     // 取消 closes the form at once and writes nothing.
     void cancelWritesNothing()
     {
