@@ -53,6 +53,8 @@ w_xzsb::w_xzsb(QWidget *parent) : w_renskin(QString::fromLatin1(names::w_xzsb), 
     dw_1->setDataObject(goods::dataw_sp());
     dw_1->setReadOnly(true);
     dw_1->setCurrentRowColour(QColor(160, 200, 240));
+    // The pinyin initials lie beyond the list's right edge: no scrolling to them.
+    dw_1->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gb_1->lower();
     ui::setTabOrder({dw_1->grid(), ddlb_1, sle_1});
 

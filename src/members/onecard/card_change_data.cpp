@@ -1,0 +1,113 @@
+#include "members/onecard/card_change_data.h"
+
+#include "platform/operation.h"
+#include "platform/text.h"
+#include "platform/transaction.h"
+
+namespace card_change {
+
+namespace {
+
+const QDate kNoBirth(1900, 1, 1);
+
+QString textOf(const Row &row, const QString &column)
+{
+    return row.isNull(column) ? QString() : row.text(column);
+}
+
+// An empty value is stored as the empty text, not as null.
+QVariant stored(const QString &text)
+{
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
+} // namespace
+
+QString goneText(const QString &card)
+{
+    return QStringLiteral("会员卡%1的帐户已不存在，未修改!").arg(card);
+}
+
+std::optional<Loaded> load(Transaction &members, const QString &card)
+{
+    const auto row = members.selectOne(QStringLiteral("SELECT hyxm, hyklx, hyxb, dqzt, csrq, dqjf, lxdh, czje, hydj, bz, cs, "
+                                                      "sbbm, xfcs FROM xy_hygl WHERE hybh = ?"),
+                                       {card});
+    if (members.sqlcode != 0 || !row)
+        return std::nullopt;
+    Loaded a;
+    a.card = card;
+    a.name = textOf(*row, QStringLiteral("hyxm"));
+    a.kind = textOf(*row, QStringLiteral("hyklx"));
+    a.sex = textOf(*row, QStringLiteral("hyxb"));
+    a.state = textOf(*row, QStringLiteral("dqzt"));
+    a.birth = row->isNull(QStringLiteral("csrq")) ? QDate() : row->dateTime(QStringLiteral("csrq")).date();
+    a.points = row->integer(QStringLiteral("dqjf"));
+    a.phone = textOf(*row, QStringLiteral("lxdh"));
+    a.value = row->money(QStringLiteral("czje"));
+    a.level = textOf(*row, QStringLiteral("hydj"));
+    a.remark = textOf(*row, QStringLiteral("bz"));
+    a.uses = row->integer(QStringLiteral("cs"));
+    a.goods = textOf(*row, QStringLiteral("sbbm"));
+    a.payments = row->integer(QStringLiteral("xfcs"));
+    return a;
+}
+
+QString goodsCodeOf(Transaction &store, const QString &storedGoods)
+{
+    const auto byCode = store.selectOne(QStringLiteral("SELECT xmbm FROM xy_splb_spxmsz WHERE xmbm = ?"), {storedGoods});
+    if (byCode)
+        return storedGoods;
+    const auto byName = store.selectOne(QStringLiteral("SELECT xmbm FROM xy_splb_spxmsz WHERE xmmc = ?"), {storedGoods});
+    return byName ? textOf(*byName, QStringLiteral("xmbm")) : QString();
+}
+
+std::optional<QString> passwordToStore(const QString &password, const QString &confirmation)
+{
+    if (password.isEmpty() && confirmation.isEmpty())
+        return std::nullopt;
+    return password.isEmpty() ? QString() : text::passwordDigest(password);
+}
+
+std::optional<qint64> change(Operation &members, const Loaded &loaded, const Typed &typed)
+{
+    if (members.failed())
+        return std::nullopt;
+    // Points and payments move by what the operator changed, so that what a settlement added
+    // since the form was loaded stays; the points never go below nothing.
+    const qint64 pointsChange = typed.points - loaded.points;
+    const qint64 paymentsChange = typed.payments - loaded.payments;
+    const std::optional<QString> password = passwordToStore(typed.password, typed.confirmation);
+    const QDateTime birth(typed.birth.isValid() ? typed.birth : kNoBirth, QTime(0, 0));
+    QVariantList binds{stored(typed.name), stored(typed.kind), stored(typed.sex), stored(typed.state), birth,
+                       pointsChange, pointsChange, stored(typed.phone), stored(typed.level), paymentsChange,
+                       stored(typed.remark), stored(typed.goods)};
+    if (password)
+        binds << stored(*password);
+    binds << loaded.card;
+    const QString sql =
+        QStringLiteral("UPDATE xy_hygl SET hyxm = ?, hyklx = ?, hyxb = ?, dqzt = ?, csrq = ?, "
+                       "dqjf = CASE WHEN COALESCE(dqjf, 0) + ? < 0 THEN 0 ELSE COALESCE(dqjf, 0) + ? END, lxdh = ?, hydj = ?, "
+                       "xfcs = COALESCE(xfcs, 0) + ?, bz = ?, sbbm = ?%1 WHERE hybh = ?")
+            .arg(password ? QStringLiteral(", password = ?") : QString());
+    if (!members.executeChanging(sql, binds, kFailText, goneText(loaded.card)))
+        return std::nullopt;
+    const auto card = members.selectOne(QStringLiteral("SELECT dqjf FROM xy_hygl WHERE hybh = ?"), {loaded.card}, kFailText);
+    if (!card) {
+        if (!members.failed())
+            members.fail(goneText(loaded.card));
+        return std::nullopt;
+    }
+    const qint64 points = card->integer(QStringLiteral("dqjf"));
+    if (!members.execute(QStringLiteral("UPDATE u_vipkh SET ljjf = ? WHERE hykh = ?"), {points, loaded.card}, kFailText))
+        return std::nullopt;
+    return points;
+}
+
+bool save(const Loaded &loaded, const Typed &typed, FailureReporter *reporter)
+{
+    Operation members(db::sqlhy(), QStringLiteral("错误"), reporter);
+    return change(members, loaded, typed) && members.commit(kFailText);
+}
+
+} // namespace card_change
