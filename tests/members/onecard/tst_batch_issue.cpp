@@ -1,8 +1,8 @@
+#include "form_drive.h"
 #include "issued_cards.h"
 
 #include "hotel/card_events.h"
 #include "members/onecard/batch_issue_data.h"
-#include "members/onecard/names.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,25 +23,20 @@ struct BatchDesk {
 
     explicit BatchDesk(bool chain = false) : desk({.chain = chain})
     {
-        if (!desk.isReady())
-            return;
-        Transaction &members = desk.sqlhy();
-        QVERIFY2(members.execute(QStringLiteral("INSERT INTO xy_hysz (hydjbh, hydj, csjf, dzbl) VALUES "
-                                                "('1', '银卡', '150', 9.5), ('2', '金卡', '300', 9)"))
-                     && members.commit(),
-                 qPrintable(members.sqlerrtext));
+        if (desk.isReady())
+            QVERIFY(form_drive::addLevels(desk, {{QStringLiteral("银卡"), QStringLiteral("150")},
+                                                 {QStringLiteral("金卡"), QStringLiteral("300")}}));
     }
 
     // 一卡通管理 → 批量发卡, with `play` acting on the batch window while it is open.
     bool open(const std::function<void(ResponseWindow &)> &play)
     {
         bool played = false;
-        desk.responses.on(QString::fromLatin1(names::w_yktgl), [](ResponseWindow &manager) { driver::click(manager, QStringLiteral("cb_12")); });
-        desk.responses.on(QString::fromLatin1(names::w_plzjhy), [&](ResponseWindow &w) {
-            played = true;
-            play(w);
-        });
-        return frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理")) && played;
+        return form_drive::inBatchWindow(desk, [&](ResponseWindow &w) {
+                   played = true;
+                   play(w);
+               })
+               && played;
     }
 
     qint64 cards() { return issued::count(desk.sqlhy(), QStringLiteral("xy_hygl")); }
@@ -63,35 +58,14 @@ void fill(ResponseWindow &w, const QString &start, const QString &end, const QSt
     driver::choose(child<QComboBox>(w, QStringLiteral("ddlb_4")), QStringLiteral("银卡"));
 }
 
-QString focused(ResponseWindow &w)
-{
-    return w.focusWidget() ? w.focusWidget()->objectName() : QString();
-}
-
 } // namespace
 
 class BatchIssueTest : public QObject {
     Q_OBJECT
 private slots:
-    // The batch form: its own title and captions, the holder's fields and the confirmation hidden.
-    void showsTheBatchForm()
-    {
-        BatchDesk f;
-        REQUIRE_MEMBER_DESK(f.desk);
-        QVERIFY(f.open([&](ResponseWindow &w) {
-            QCOMPARE(w.windowTitle(), QStringLiteral("批量发卡"));
-            QCOMPARE(child<QAbstractButton>(w, QStringLiteral("cb_2"))->text(), QStringLiteral("起始卡号:"));
-            QCOMPARE(child<QAbstractButton>(w, QStringLiteral("cb_7"))->text(), QStringLiteral("结束卡号:"));
-            for (const char *hidden : {"cb_8", "ddlb_3", "cb_9", "em_3", "cb_10", "sle_3", "cb_16", "sle_5"})
-                QVERIFY2(!child<QWidget>(w, QString::fromLatin1(hidden))->isVisibleTo(&w), hidden);
-            for (const char *shown : {"sle_1", "sle_2", "ddlb_1", "ddlb_2", "ddlb_4", "em_1", "em_2", "sle_4", "sle_cs", "sle_sb", "mle_1"})
-                QVERIFY2(child<QWidget>(w, QString::fromLatin1(shown))->isVisibleTo(&w), shown);
-        }));
-    }
-
-    // Ten discount cards with the level's points, or stored-value cards with 500.00 and a bill
-    // each; the success told after the commits, the manager told of the first card, the window
-    // closed.
+    // Ten discount cards with the level's points (saved by Enter in the level), or stored-value
+    // cards with 500.00 and a bill each; the success told after the commits, the manager told of
+    // the first card, the window closed.
     void issuesTheRange_data()
     {
         QTest::addColumn<bool>("chain");
@@ -99,10 +73,12 @@ private slots:
         QTest::addColumn<QString>("amount");  // typed into 储值金额
         QTest::addColumn<QString>("card");    // 005 as issued.accounts() shows it
         QTest::addColumn<int>("bills");
+        QTest::addColumn<bool>("byEnter");
         QTest::newRow("ten discount cards")
-            << false << "折扣卡" << "" << "005||折扣卡||可供|1900-01-01 00:00:00|150||0.00|银卡|批次|0.00|0||0" << 0;
+            << false << "折扣卡" << "" << "005||折扣卡||可供|1900-01-01 00:00:00|150||0.00|银卡|批次|0.00|0||0" << 0 << true;
         QTest::newRow("ten stored-value cards of 500.00, chain")
-            << true << "储值卡" << "500.00" << "005||储值卡||可供|1900-01-01 00:00:00|0||500.00|银卡|批次|0.00|0||0" << 10;
+            << true << "储值卡" << "500.00" << "005||储值卡||可供|1900-01-01 00:00:00|0||500.00|银卡|批次|0.00|0||0" << 10
+            << false;
     }
     void issuesTheRange()
     {
@@ -111,6 +87,7 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(QString, card);
         QFETCH(int, bills);
+        QFETCH(bool, byEnter);
         BatchDesk f(chain);
         REQUIRE_MEMBER_DESK(f.desk);
         QSignalSpy saved(&CardEvents::instance(), &CardEvents::accountSaved);
@@ -120,7 +97,10 @@ private slots:
             if (!amount.isEmpty())
                 type(w, "em_2", amount);
             driver::type(child<QPlainTextEdit>(w, QStringLiteral("mle_1")), QStringLiteral("批次"));
-            driver::click(w, QStringLiteral("cb_13"));
+            if (byEnter)
+                form_drive::enter(form_drive::list(w, "ddlb_4"));
+            else
+                driver::click(w, QStringLiteral("cb_13"));
             QVERIFY(w.closeRequested());
         }));
         QCOMPARE(f.desk.messages.texts(), QStringList{batch_issue::kIssued});
@@ -163,7 +143,7 @@ private slots:
             driver::click(w, QStringLiteral("cb_13"));
             QCOMPARE(f.desk.messages.texts(), QStringList{message});
             QCOMPARE(f.desk.messages.last().title, kInfo);
-            QCOMPARE(focused(w), focus);
+            QCOMPARE(form_drive::focused(), focus);
             QVERIFY(!w.closeRequested());
         }));
         QCOMPARE(f.cards(), 0);

@@ -1,6 +1,7 @@
 #include "member_desk.h"
 
 #include "issued_cards.h"
+#include "hotel/stored_value.h"
 #include "members/onecard/card_issue_data.h"
 #include "platform/text.h"
 
@@ -149,6 +150,8 @@ private slots:
         QCOMPARE(issued::accounts(f.members()),
                  QStringList{QStringLiteral("A001||%1||可供|%2|").arg(kind, kNoBirth) + account});
         QCOMPARE(issued::password(f.members(), card.number), text::passwordDigest(QStringLiteral(" 12ab ")));
+        QVERIFY(stored_value::passwordMatches(f.members(), card.number, QStringLiteral(" 12ab ")));
+        QVERIFY(!stored_value::passwordMatches(f.members(), card.number, QStringLiteral("12ab")));
         QCOMPARE(issued::bills(f.store()), bills);
         QCOMPARE(issued::journal(f.members()), journal);
         if (chain) {
@@ -171,6 +174,7 @@ private slots:
         QCOMPARE(issued::accounts(f.members()),
                  QStringList{QStringLiteral("A001| 张三|折扣卡|女|可供|1980-02-29 00:00:00|0||0.00|金卡||0.00|0||0")});
         QCOMPARE(issued::password(f.members(), card.number), QString());
+        QVERIFY(stored_value::passwordMatches(f.members(), card.number, QString()));
     }
 
     void duplicateCardLeavesNothing_data()
