@@ -37,6 +37,22 @@ private slots:
         }
     }
 
+    // Days with one-card accounts: cards issued, guests paying from their stored-value card at
+    // settlement, cards deleted. After every operation each card holds the sums of its journal
+    // and the bills the journal names are there, besides the front desk's books.
+    void cardAccountsBalanceAfterEveryOperation()
+    {
+        const bool server = TestDatabase::backend() == QStringLiteral("postgres");
+        for (quint64 seed = 1; seed <= (server ? 6u : 20u); ++seed) {
+            TestDatabase database;
+            REQUIRE_DATABASE(database);
+            const sequences::Result result = sequences::run(seed, 60, sequences::Faults::None, sequences::Cards::On);
+            if (!result.ok())
+                qInfo("%s", qPrintable(result.report()));
+            QVERIFY2(result.ok(), qPrintable(result.report()));
+        }
+    }
+
     // The operations of a part of the hotel under a fault at every statement, from the states
     // random days reach: the shift's transfers (several terminals, shifts handed over, money up
     // and down, write-offs), the night audit's and finance's operations (under each billing rule),

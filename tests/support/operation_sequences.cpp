@@ -33,6 +33,9 @@
 #include "finance/shift/takings_correction_data.h"
 #include "finance/shift/write_offs_data.h"
 #include "finance/shift/operation_turn_model.h"
+#include "members/onecard/card_issue_data.h"
+#include "members/onecard/onecard_list_data.h"
+#include "hotel/card_journal.h"
 #include "hotel/room_charge.h"
 #include "hotel/room_charge_settings.h"
 #include "hotel/room_fee_postings.h"
@@ -129,7 +132,7 @@ QString said(const QString &kind, const QString &text = {})
 
 class Sequence {
 public:
-    Sequence(quint64 seed, Faults faults) : m_clock(kStart), m_faults(faults)
+    Sequence(quint64 seed, Faults faults, Cards cards) : m_clock(kStart), m_faults(faults), m_cards(cards == Cards::On)
     {
         const quint32 words[2]{quint32(seed), quint32(seed >> 32)};
         m_random = QRandomGenerator(words, 2);
@@ -206,6 +209,8 @@ private:
         // the room changes post the fee run up, and the night audit posts the night's fees.
         m_rule = pick(1, 3);
         tavrinel().g_gff = m_rule;
+        // With one-card accounts guests may pay from a stored-value card.
+        tavrinel().g_ykt = m_cards ? 1 : 0;
         fixtures::Hotel h(t);
         h.type(QStringLiteral("标准间"), {Money::fromYuan(120), Money::fromYuan(100)})
             .type(QStringLiteral("豪华间"), {Money::fromYuan(260), Money::fromYuan(220)})
@@ -244,6 +249,20 @@ private:
         if (!h.ok()) {
             m_result.problem = QStringLiteral("the hotel could not be set up: ") + h.error();
             return false;
+        }
+        // Two stored-value cards the hotel's members already hold, issued as the manager does.
+        for (int i = 1; m_cards && i <= 2; ++i) {
+            card_issue::CardFacts card;
+            card.number = QStringLiteral("V%1").arg(i, 2, 10, QLatin1Char('0'));
+            card.kind = card_issue::kStoredValueCard;
+            card.state = QStringLiteral("可供");
+            card.level = QStringLiteral("金卡");
+            card.amount = amount(800, 3000);
+            CollectingReporter reporter;
+            if (!card_issue::issue(card, &reporter).saved) {
+                m_result.problem = QStringLiteral("the members' cards could not be issued: ") + reporter.texts().join(QLatin1Char(' '));
+                return false;
+            }
         }
         {
             Operation op(t);
@@ -407,6 +426,14 @@ private:
                 postCommission();
             return;
         }
+        if (m_cards && chance(12)) {
+            const int which = pick(1, 10);
+            if (which <= 7)
+                issueCard();
+            else
+                deleteCard();
+            return;
+        }
         const int roll = pick(1, 151);
         if (roll <= 20)
             checkIn();
@@ -472,6 +499,7 @@ private:
     void checkIn()
     {
         Guest guest;
+        QString card;  // the stored-value card he registers with
         const QList<Guest> registered = guests(QStringLiteral("g.离开 = 3"));
         if (!registered.isEmpty() && chance(40)) {
             guest = any(registered);
@@ -494,6 +522,13 @@ private:
             if (g.payment == 2) {
                 g.signBillUnit = any(kCreditUnits);
                 g.signer = QStringLiteral("王主任");
+            }
+            if (m_cards && g.payment == 1 && chance(70)) {
+                const QStringList storedValue = cards(card_issue::kStoredValueCard);
+                if (!storedValue.isEmpty()) {
+                    card = any(storedValue);
+                    g.memberCard = card;
+                }
             }
             const std::optional<QString> number = registration::registerGuest(g);
             if (!number) {
@@ -528,7 +563,9 @@ private:
         const check_in::Outcome o = check_in::completeCheckIn(r);
         // The window's close empties what is left of the guest's basket.
         basket::emptyBasket(guest.number, &reporter);
-        note(QStringLiteral("check-in %1 rooms [%2] deposit %3 %4").arg(guest.number, added.join(QLatin1Char(' ')), yuan(r.deposit), paidText(r.paidBy)),
+        note(QStringLiteral("check-in %1 rooms [%2] deposit %3 %4%5")
+                 .arg(guest.number, added.join(QLatin1Char(' ')), yuan(r.deposit), paidText(r.paidBy),
+                      card.isEmpty() ? QString() : QStringLiteral(" card ") + card),
              said(kindText(int(o.kind), {QStringLiteral("Done"), QStringLiteral("NoGuest"), QStringLiteral("EmptyBasket"),
                                          QStringLiteral("Refused"), QStringLiteral("Failed")}),
                   o.text));
@@ -797,7 +834,13 @@ private:
         std::optional<settlement::Request> request;
         QString how = QStringLiteral("registered kind");
         const int roll = pick(1, 100);
-        if (roll <= 20) {
+        if (!b.storedValueCard().isEmpty()) {
+            // The guest's stored-value card is ticked for him; now and then he pays cash instead.
+            const bool byCard = chance(80);
+            b.tickStoredValue(byCard);
+            how = (byCard ? QStringLiteral("stored-value card ") : QStringLiteral("cash, not the card ")) + b.storedValueCard();
+            request = b.toRequest();
+        } else if (roll <= 20) {
             b.tickBankCard(true);
             how = QStringLiteral("bank card");
             request = b.toRequest();
@@ -826,6 +869,60 @@ private:
              said(kindText(int(o.kind), {QStringLiteral("NotLoaded"), QStringLiteral("Refused"), QStringLiteral("Declined"),
                                          QStringLiteral("Failed"), QStringLiteral("Settled")}),
                   o.text));
+    }
+
+    // --- one-card accounts ----------------------------------------------------------------------
+
+    // The card numbers of the member database, of one card type or all.
+    QStringList cards(const QString &kind = {})
+    {
+        Transaction &members = db::sqlhy();
+        const auto list = kind.isEmpty()
+                              ? members.selectTexts(QStringLiteral("SELECT hybh FROM xy_hygl ORDER BY hybh"))
+                              : members.selectTexts(QStringLiteral("SELECT hybh FROM xy_hygl WHERE hyklx = ? ORDER BY hybh"), {kind});
+        members.rollback();
+        return list.value_or(QStringList());
+    }
+
+    // 一卡通发卡: a discount, stored-value or count card, now and then under a number taken.
+    void issueCard()
+    {
+        const QStringList taken = cards();
+        card_issue::CardFacts f;
+        f.number = !taken.isEmpty() && chance(10) ? any(taken) : QStringLiteral("C%1").arg(++m_cardsIssued, 4, 10, QLatin1Char('0'));
+        const int kind = pick(1, 3);
+        f.kind = kind == 1 ? card_issue::kDiscountCard : kind == 2 ? card_issue::kStoredValueCard : card_issue::kCountCard;
+        f.state = QStringLiteral("可供");
+        f.level = QStringLiteral("金卡");
+        f.password = QStringLiteral("135");
+        f.points = kind == 1 ? pick(0, 500) : 0;
+        f.amount = kind == 1 ? Money() : amount(0, 800);
+        f.uses = kind == 3 ? pick(0, 20) : 0;
+        CollectingReporter reporter;
+        const card_issue::Outcome o = card_issue::issue(f, &reporter);
+        note(QStringLiteral("issue card %1 %2 %3 uses %4").arg(f.number, f.kind, yuan(f.amount)).arg(f.uses),
+             said(o.saved ? QStringLiteral("Saved") : QStringLiteral("Failed"), reporter.texts().join(QLatin1Char(' '))));
+    }
+
+    // 一卡通管理 → 删除: a card with what it holds confirmed, now and then a figure other than
+    // the card's (another PC paid from it since the question).
+    void deleteCard()
+    {
+        const QStringList all = cards();
+        if (all.isEmpty())
+            return note(QStringLiteral("delete card: no card"), QString());
+        const QString card = any(all);
+        std::optional<card_journal::Figures> held = onecard_list::holdingOf(db::sqlhy(), card);
+        db::sqlhy().rollback();
+        if (!held)
+            return note(QStringLiteral("delete card %1").arg(card), QStringLiteral("not read"));
+        if (chance(10))
+            held->value += Money::fromYuan(1);
+        const card_journal::Entry entry{card, QString(), f_getdate(), session::current().login_name, session::current().g_mdmc};
+        CollectingReporter reporter;
+        const bool removed = onecard_list::removeCard(db::sqlhy(), entry, *held, &reporter);
+        note(QStringLiteral("delete card %1 holding %2 uses %3").arg(card, yuan(held->value)).arg(held->uses),
+             said(removed ? QStringLiteral("Deleted") : QStringLiteral("Refused"), reporter.texts().join(QLatin1Char(' '))));
     }
 
     // Guests in house with a checked-out, unsettled stay (the interim settlement's finder lists
@@ -1531,6 +1628,8 @@ private:
     QRandomGenerator m_random;
     FakeServerClock m_clock;
     Faults m_faults = Faults::None;
+    bool m_cards = false;  // one-card accounts issued, paid from and deleted
+    int m_cardsIssued = 0;
     int m_rule = 1;  // g_gff
     QList<room_fees::Posted> m_posted;  // the posting window's: what its last post-all posted
     QList<Terminal> m_terminals;
@@ -1560,12 +1659,12 @@ QString Result::report() const
     return lines.join(QLatin1Char('\n'));
 }
 
-Result run(quint64 seed, int steps, Faults faults)
+Result run(quint64 seed, int steps, Faults faults, Cards cards)
 {
     // A committed hand-over ends the program: here it only says so.
     program::resetEnded();
     program::setEndHandler([](int) {});
-    Result result = Sequence(seed, faults).run(steps);
+    Result result = Sequence(seed, faults, cards).run(steps);
     program::setEndHandler(nullptr);
     program::resetEnded();
     resetGlobals();

@@ -57,9 +57,14 @@ struct Result {
 // bills, the accounting month closed and a salesperson's commission posted.
 enum class Faults { None, AtShiftTransfers, AtNightAudit, AtCreditAccounts };
 
+// With On, the days also issue one-card accounts (discount, stored-value and count cards, now
+// and then under a number taken), register guests with a stored-value card who then pay from it
+// at settlement, and delete cards (now and then with a figure the card no longer holds).
+enum class Cards { Off, On };
+
 // Builds the hotel in db::sqlca()'s empty database (fresh from the schema) and runs `steps`
 // operations drawn from `seed`. Message boxes are recorded and answered, never shown; the server
 // clock and the program's ending are replaced while it runs. Leaves the session and globals reset.
-Result run(quint64 seed, int steps, Faults faults = Faults::None);
+Result run(quint64 seed, int steps, Faults faults = Faults::None, Cards cards = Cards::Off);
 
 } // namespace sequences
