@@ -1,7 +1,7 @@
 #include "members/onecard/card_change_data.h"
 
+#include "members/onecard/card_issue_data.h"
 #include "platform/operation.h"
-#include "platform/text.h"
 #include "platform/transaction.h"
 
 namespace card_change {
@@ -66,7 +66,7 @@ std::optional<QString> passwordToStore(const QString &password, const QString &c
 {
     if (password.isEmpty() && confirmation.isEmpty())
         return std::nullopt;
-    return password.isEmpty() ? QString() : text::passwordDigest(password);
+    return card_issue::storedPassword(password);
 }
 
 std::optional<qint64> change(Operation &members, const Loaded &loaded, const Typed &typed)

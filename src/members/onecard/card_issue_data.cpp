@@ -26,11 +26,6 @@ bool takesMoney(const QString &kind)
     return kind == kStoredValueCard || kind == kCountCard;
 }
 
-QString storedPassword(const QString &password)
-{
-    return password.isEmpty() ? QString(QLatin1String("")) : text::passwordDigest(password);
-}
-
 bool insertAccount(Operation &members, const CardFacts &facts)
 {
     const qint64 points = takesMoney(facts.kind) ? 0 : facts.points;
@@ -44,6 +39,11 @@ bool insertAccount(Operation &members, const CardFacts &facts)
 }
 
 } // namespace
+
+QString storedPassword(const QString &password)
+{
+    return password.isEmpty() ? QString(QLatin1String("")) : text::passwordDigest(password);
+}
 
 Check check(const CardFacts &facts, const QString &confirmation)
 {
