@@ -70,20 +70,8 @@ void w_xghy::save()
         msg::messageBox(QStringLiteral("错误"), card_change::goneText(ls_hybh), msg::Icon::StopSign);
         return;
     }
-    card_change::Typed typed;
-    typed.name = facts->name;
-    typed.kind = facts->kind;
-    typed.sex = facts->sex;
-    typed.state = facts->state;
-    typed.birth = facts->birth;
-    typed.points = facts->points;
-    typed.phone = facts->phone;
-    typed.level = facts->level;
-    typed.remark = facts->remark;
-    typed.goods = facts->goods;
-    typed.payments = em_4->text().toLongLong();  // digits only: its mask
-    typed.password = sle_4->text();
-    typed.confirmation = sle_5->text();
+    // xfcs: digits only, as its mask takes them.
+    const card_change::Typed typed{*facts, em_4->text().toLongLong(), sle_5->text()};
     if (!card_change::save(*m_loaded, typed))
         return;
     emit CardEvents::instance().accountSaved(ls_hybh);

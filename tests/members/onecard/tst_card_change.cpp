@@ -74,16 +74,17 @@ bool commitOnMembers(member_desk::Desk &desk, const QString &sql, const QVariant
 Typed typedOver(const Loaded &loaded)
 {
     Typed t;
-    t.name = QStringLiteral("张三丰");
-    t.kind = loaded.kind;
-    t.sex = QStringLiteral("女");
-    t.state = QStringLiteral("停用");
-    t.birth = QDate(1981, 2, 3);
-    t.points = loaded.points;
-    t.phone = QStringLiteral("13900000000");
-    t.level = QStringLiteral("银卡");
-    t.remark = QStringLiteral("改过");
-    t.goods = QStringLiteral("X02");
+    card_issue::CardFacts &f = t.form;
+    f.name = QStringLiteral("张三丰");
+    f.kind = loaded.kind;
+    f.sex = QStringLiteral("女");
+    f.state = QStringLiteral("停用");
+    f.birth = QDate(1981, 2, 3);
+    f.points = loaded.points;
+    f.phone = QStringLiteral("13900000000");
+    f.level = QStringLiteral("银卡");
+    f.remark = QStringLiteral("改过");
+    f.goods = QStringLiteral("X02");
     t.payments = loaded.payments;
     return t;
 }
@@ -151,10 +152,11 @@ QString standsOn(QWidget &manager)
 
 // 一卡通管理 → a click on the card's row → 修改: `act` gets the change window, shown and active;
 // `after` the manager once the change window has closed. False when the window did not open.
+// `beforeChange` runs between the click and 修改.
 bool inChangeWindow(member_desk::Desk &desk, const QString &card, const std::function<void(ResponseWindow &)> &act,
-                    const std::function<void(QWidget &)> &after = {})
+                    const std::function<void(QWidget &)> &after = {}, const std::function<void()> &beforeChange = {})
 {
-    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, card, act, after](ResponseWindow &manager) {
+    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, card, act, after, beforeChange](ResponseWindow &manager) {
         desk.responses.on(QString::fromLatin1(names::w_xghy), [act](ResponseWindow &window) {
             if (form_drive::shown(window))
                 act(window);
@@ -162,6 +164,8 @@ bool inChangeWindow(member_desk::Desk &desk, const QString &card, const std::fun
                 QFAIL("the change window did not become active");
         });
         QVERIFY(clickCard(manager, card));
+        if (beforeChange)
+            beforeChange();
         driver::click(manager, QStringLiteral("cb_2"));
         if (after)
             after(manager);
@@ -251,9 +255,9 @@ private slots:
             QVERIFY(commitOnMembers(desk, QStringLiteral("UPDATE xy_hygl SET dqjf = dqjf - ? WHERE hybh = ?"), {redeemed, kCard}));
 
         Typed typed = typedOver(*loaded);
-        typed.points = points;
+        typed.form.points = points;
         typed.payments = payments;
-        typed.password = password;
+        typed.form.password = password;
         typed.confirmation = confirmation;
         QVERIFY(save(*loaded, typed));
 
@@ -283,7 +287,7 @@ private slots:
         const faults::Snapshot before = faults::Snapshot::take(desk.sqlhy());
 
         Typed typed = typedOver(*loaded);
-        typed.points = 900;
+        typed.form.points = 900;
         QVERIFY(!save(*loaded, typed));
 
         QCOMPARE(desk.messages.count(), 1);
@@ -304,8 +308,8 @@ private slots:
         const std::optional<Loaded> loaded = load(db::sqlhy(), kCard);
         QVERIFY(loaded);
         Typed typed = typedOver(*loaded);
-        typed.points = 900;
-        typed.password = typed.confirmation = QStringLiteral("1234");
+        typed.form.points = 900;
+        typed.form.password = typed.confirmation = QStringLiteral("1234");
 
         const faults::Result swept = faults::sweep(desk.sqlhy(), [&] {
             desk.messages.clear();
@@ -339,7 +343,7 @@ private slots:
         });
         QVERIFY2(other.hold(), qPrintable(other.failure()));
         Typed typed = typedOver(*loaded);
-        typed.points = 900;
+        typed.form.points = 900;
         QVERIFY(save(*loaded, typed));
         QVERIFY2(other.finish(), "the change did not wait for the other PC's settlement");
 
@@ -489,19 +493,21 @@ private slots:
     void savesNothing_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("deleteMeanwhile");
+        QTest::addColumn<int>("deleted");  // by another PC: 0 not, 1 before the window opened, 2 after
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("title");  // empty: no message, the window closed
         QTest::addColumn<QString>("text");
         QTest::newRow("stored-value card whose confirmation differs")
-            << kStoredValue << false << "cb_13" << "提示" << card_issue::checkText(card_issue::Check::Password);
-        QTest::newRow("an account deleted after opening") << kCount << true << "cb_13" << kError << goneText(kCard);
-        QTest::newRow("取消") << kStoredValue << false << "cb_14" << "" << "";
+            << kStoredValue << 0 << "cb_13" << "提示" << card_issue::checkText(card_issue::Check::Password);
+        QTest::newRow("an account deleted after opening") << kCount << 2 << "cb_13" << kError << goneText(kCard);
+        QTest::newRow("an account deleted before opening, a card type chosen")
+            << kCount << 1 << "cb_13" << kError << goneText(kCard);
+        QTest::newRow("取消") << kStoredValue << 0 << "cb_14" << "" << "";
     }
     void savesNothing()
     {
         QFETCH(QString, kind);
-        QFETCH(bool, deleteMeanwhile);
+        QFETCH(int, deleted);
         QFETCH(QString, button);
         QFETCH(QString, title);
         QFETCH(QString, text);
@@ -510,20 +516,31 @@ private slots:
         seed(desk, kind);
         addLevelsAndGoods(desk);
 
+        const auto deleteCard = [&] {
+            QVERIFY(commitOnMembers(desk, QStringLiteral("DELETE FROM xy_hygl WHERE hybh = ?"), {kCard}));
+        };
         std::optional<faults::Snapshot> before;
         bool closed = false;
         QString name;
         QVERIFY(inChangeWindow(desk, kCard, [&](ResponseWindow &w) {
+            if (deleted == 1) {
+                QCOMPARE(edit(w, "sle_1")->text(), kCard);
+                QCOMPARE(edit(w, "sle_2")->text(), QString());
+                QVERIFY(driver::choose(list(w, "ddlb_1"), kind));
+            }
             retype(edit(w, "sle_2"), QStringLiteral("张三丰"));
             retype(edit(w, "em_1"), QStringLiteral("900"));
             retype(edit(w, "sle_4"), QStringLiteral("1234"));
             retype(edit(w, "sle_5"), QStringLiteral("12345"));
-            if (deleteMeanwhile)
-                QVERIFY(commitOnMembers(desk, QStringLiteral("DELETE FROM xy_hygl WHERE hybh = ?"), {kCard}));
+            if (deleted == 2)
+                deleteCard();
             before = faults::Snapshot::take(desk.sqlhy());
             driver::click(w, button);
             closed = w.closeRequested();
             name = edit(w, "sle_2")->text();
+        }, {}, [&] {
+            if (deleted == 1)
+                deleteCard();
         }));
 
         const QString changed = before->difference(faults::Snapshot::take(desk.sqlhy()));
