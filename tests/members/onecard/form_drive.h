@@ -2,9 +2,11 @@
 
 #include "member_desk.h"
 #include "members/onecard/names.h"
+#include "platform/dw_control.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 
@@ -13,8 +15,8 @@
 namespace form_drive {
 
 struct Level {
-    QString name;    // hydj
-    QString points;  // csjf, as the level set-up keeps it
+    QString name{};    // hydj
+    QString points{};  // csjf, as the level set-up keeps it
 };
 
 // The levels, numbered in the order given.
@@ -30,10 +32,10 @@ inline bool addLevels(member_desk::Desk &desk, const QList<Level> &levels)
 }
 
 struct Item {
-    QString code;      // xmbm
-    QString name;      // xmmc
-    QString initials;  // xmjp
-    QString category;  // xmlb
+    QString code{};      // xmbm
+    QString name{};      // xmmc
+    QString initials{};  // xmjp
+    QString category{};  // xmlb
     QString offered = QStringLiteral("是");  // sfgy
 };
 
@@ -63,22 +65,50 @@ inline bool shown(ResponseWindow &window)
     return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
-// 一卡通管理 → 发卡: `act` gets the issue window, shown and active. False when it did not open.
-inline bool inIssueWindow(member_desk::Desk &desk, const std::function<void(ResponseWindow &)> &act)
+// 一卡通管理, a click on the row of `card` when one is given, then the button `button`: `act`
+// gets the window `window` it opens, shown and active. False when that window did not open.
+inline bool inManagerWindow(member_desk::Desk &desk, const char *button, const char *window,
+                            const std::function<void(ResponseWindow &)> &act, const QString &card = {})
 {
-    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, act](ResponseWindow &manager) {
-        desk.responses.on(QString::fromLatin1(names::w_zjhy), [act](ResponseWindow &form) {
+    const QString name = QString::fromLatin1(window);
+    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, button, name, act, card](ResponseWindow &manager) {
+        if (!card.isEmpty()) {
+            auto *cards = driver::child<dw::DataWindow>(manager, QStringLiteral("dw_1"));
+            const int row = cards->store().find(dw::where(QStringLiteral("hybh"), dw::Op::Eq, card));
+            QTableView *view = cards->grid();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row - 1, 1)).center());
+            driver::settle();
+        }
+        desk.responses.on(name, [act](ResponseWindow &form) {
             if (shown(form))
                 act(form);
             else
-                QFAIL("the issue window did not become active");
+                QFAIL("the card window did not become active");
         });
-        driver::click(manager, QStringLiteral("cb_1"));
+        driver::click(manager, QString::fromLatin1(button));
     });
-    const qsizetype before = desk.responses.opened().count(QString::fromLatin1(names::w_zjhy));
+    const qsizetype before = desk.responses.opened().count(name);
     frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理"));
     driver::settle();
-    return desk.responses.opened().count(QString::fromLatin1(names::w_zjhy)) > before;
+    return desk.responses.opened().count(name) > before;
+}
+
+// 一卡通管理 → 发卡.
+inline bool inIssueWindow(member_desk::Desk &desk, const std::function<void(ResponseWindow &)> &act)
+{
+    return inManagerWindow(desk, "cb_1", names::w_zjhy, act);
+}
+
+// 一卡通管理, the card's row, 修改.
+inline bool inChangeWindow(member_desk::Desk &desk, const QString &card, const std::function<void(ResponseWindow &)> &act)
+{
+    return inManagerWindow(desk, "cb_2", names::w_xghy, act, card);
+}
+
+// 一卡通管理 → 批量发卡.
+inline bool inBatchWindow(member_desk::Desk &desk, const std::function<void(ResponseWindow &)> &act)
+{
+    return inManagerWindow(desk, "cb_12", names::w_plzjhy, act);
 }
 
 inline QLineEdit *edit(const QObject &window, const char *name)

@@ -19,14 +19,14 @@ const QList<Item> kGoods{{QStringLiteral("B01"), QStringLiteral("啤酒"), QStri
 
 // What the operator enters; empty texts are left alone.
 struct Entry {
-    QString number;
+    QString number{};
     QString kind = QStringLiteral("折扣卡");
-    QString amount;    // typed while the card type allows it
-    QString level;
-    QString password;
-    QString confirmation;
-    QString uses;
-    QString birth;     // digits, as the mask takes them
+    QString amount{};  // typed while the card type allows it
+    QString level{};
+    QString password{};
+    QString confirmation{};
+    QString uses{};
+    QString birth{};   // digits, as the mask takes them
     bool pickGoods = false;  // B01 through the picker
     bool byEnter = false;    // Enter on the level instead of a click on 保存
 };
