@@ -196,6 +196,22 @@ private slots:
         QCOMPARE(desk.messages.count(), 0);
     }
 
+    // A list that cannot be read shows the database's text under "错误" and stays empty.
+    void failedReadSaysWhy()
+    {
+        member_desk::Desk desk({.chain = true, .rights = {2}});
+        REQUIRE_MEMBER_DESK(desk);
+        addCard(desk, QStringLiteral("K100"));
+        QVERIFY(desk.sqlhy().execute(QStringLiteral("ALTER TABLE xy_hygl RENAME TO xy_hygl_elsewhere")));
+        QVERIFY(desk.sqlhy().commit());
+        QPointer<w_yktcx> w = openQuery(desk);
+        QVERIFY(w);
+        QCOMPARE(list(*w)->rowCount(), 0);
+        QCOMPARE(desk.messages.count(), 1);
+        QCOMPARE(desk.messages.last().title, QStringLiteral("错误"));
+        QVERIFY2(desk.messages.last().text.contains(QStringLiteral("xy_hygl")), qPrintable(desk.messages.last().text));
+    }
+
     // 打印 previews the list as shown, goods names and store figures included; 保存 writes it as
     // tab-separated text under the chosen name, and a cancelled dialog writes nothing.
     void printAndSave()
