@@ -31,14 +31,19 @@ bool numberTaken(Transaction &t, const Series &series, const QString &number)
 
 } // namespace
 
+QString dayFullText(const Series &series)
+{
+    return QStringLiteral("今天的编号已经用完(%1)，无法再编号！").arg(series.lastOfDay);
+}
+
 QString dayPrefix(const Series &series, const QDate &day)
 {
-    return day.toString(series.dayFormat);
+    return series.lead + day.toString(series.dayFormat);
 }
 
 QString numberOf(const Series &series, const QDate &day, int running)
 {
-    return dayPrefix(series, day) + QStringLiteral("%1").arg(running, 3, 10, QLatin1Char('0'));
+    return dayPrefix(series, day) + QStringLiteral("%1").arg(running, series.digits, 10, QLatin1Char('0'));
 }
 
 std::optional<int> runningOf(const Series &series, const QDate &day, const QString &number)
@@ -48,7 +53,7 @@ std::optional<int> runningOf(const Series &series, const QDate &day, const QStri
     if (!rest.startsWith(prefix))
         return std::nullopt;
     const QString digits = rest.mid(prefix.size());
-    if (digits.size() < 3 || digits.size() > 4)
+    if (digits.size() < series.digits || digits.size() > QString::number(series.lastOfDay).size())
         return std::nullopt;
     for (const QChar c : digits) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -61,23 +66,23 @@ QString nextNumber(Transaction &t, const Series &series)
 {
     const QDate today = f_getdate().date();
     const auto highest = highestOfDay(t, series, today);
-    if (!highest || *highest >= kLastOfDay)
+    if (!highest || *highest >= series.lastOfDay)
         return {};
     return numberOf(series, today, *highest + 1);
 }
 
 std::optional<QString> insertUnderNextNumber(Operation &op, const Series &series, const Insert &insert,
-                                             const QString &failText)
+                                             const QString &failText, const QDate &day)
 {
     Transaction &t = op.transaction();
-    const QDate today = f_getdate().date();
+    const QDate today = day.isValid() ? day : f_getdate().date();
     const auto highest = highestOfDay(t, series, today);
     if (!highest) {
         op.failWithDatabaseText(failText);
         return std::nullopt;
     }
     const QString savepoint = QStringLiteral("next_number");
-    for (int running = *highest + 1; running <= kLastOfDay; ++running) {
+    for (int running = *highest + 1; running <= series.lastOfDay; ++running) {
         const QString number = numberOf(series, today, running);
         if (!t.savepoint(savepoint)) {
             op.failWithDatabaseText(failText);
@@ -100,7 +105,7 @@ std::optional<QString> insertUnderNextNumber(Operation &op, const Series &series
         op.failWithDatabaseText(failText);
         return std::nullopt;
     }
-    op.fail(kDayFull);
+    op.fail(dayFullText(series));
     return std::nullopt;
 }
 

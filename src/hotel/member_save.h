@@ -30,10 +30,20 @@ public:
     bool commit(const QString &failText, const Undo &undo, const QString &undone, const QString &notUndone);
 
 private:
+    // Passes the member operation's failures on, except the commit's, which commit() words itself.
+    class MembersReporter final : public FailureReporter {
+    public:
+        void report(const QString &title, const QString &text) override;
+        FailureReporter *target = nullptr;
+        bool holding = false;
+    };
+    FailureReporter &reporter();
+
     Transaction &m_store;
     Transaction &m_members;
     QString m_errorTitle;
     FailureReporter *m_reporter;
+    MembersReporter m_membersReporter;
     std::optional<Operation> m_storeOp;
     std::optional<Operation> m_membersOp;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMap>
 #include <QMetaType>
+#include <QRegularExpression>
 #include <QWidget>
 #include <algorithm>
 #include <tuple>
@@ -581,13 +582,61 @@ QList<Violation> commissionedRooms(Transaction &t)
     return {{kCommissionRule, wrong}};
 }
 
-} // namespace
+// The card accounts against their journal (on the member connection): what a card holds is the
+// sum of its journal, its latest row gives it, and a deleted card's journal sums to nothing.
+QList<Rule> cardRules()
+{
+    const QString sums = QStringLiteral("(SELECT hybh, SUM(je) AS je, SUM(cs) AS cs, MAX(id) AS last FROM xy_hygl_mx GROUP BY hybh)");
+    return {
+        {QStringLiteral("a card's czje and cs equal the sums of its journal"),
+         QStringLiteral("SELECT c.hybh, c.czje, c.cs, j.je, j.cs AS journal_cs FROM xy_hygl c LEFT JOIN %1 j ON j.hybh = c.hybh "
+                        "WHERE %2 OR COALESCE(c.cs, 0) <> COALESCE(j.cs, 0)")
+             .arg(sums, differs(QStringLiteral("c.czje"), QStringLiteral("j.je")))},
+        {QStringLiteral("a card's latest journal row gives what it holds"),
+         QStringLiteral("SELECT c.hybh, c.czje, c.cs, m.ye, m.sycs FROM xy_hygl c JOIN %1 j ON j.hybh = c.hybh "
+                        "JOIN xy_hygl_mx m ON m.id = j.last WHERE %2 OR COALESCE(c.cs, 0) <> m.sycs")
+             .arg(sums, differs(QStringLiteral("c.czje"), QStringLiteral("m.ye")))},
+        {QStringLiteral("a deleted card's journal sums to 0"),
+         QStringLiteral("SELECT j.hybh, j.je, j.cs FROM %1 j WHERE NOT EXISTS (SELECT 1 FROM xy_hygl c WHERE c.hybh = j.hybh) "
+                        "AND (%2 OR j.cs <> 0)")
+             .arg(sums, differs(QStringLiteral("j.je"), QStringLiteral("0")))},
+    };
+}
 
-QList<Violation> check(Transaction &t)
+const QString kCardBillRule = QStringLiteral("a card journal row with a one-card bill number has its bill (xy_jz)");
+
+// Journal rows on the member connection naming a one-card bill ("K", yymmdd, six digits) whose
+// header the store's connection does not hold.
+QList<Violation> cardBills(Transaction &members, Transaction &store)
+{
+    static const QRegularExpression billNumber(QStringLiteral("^K\\d{12}$"));
+    const auto failed = [](Transaction &on) {
+        return QList<Violation>{{kCardBillRule + QStringLiteral(" (the check could not run: ") + on.sqlerrtext + QLatin1Char(')'), {}}};
+    };
+    const QList<Row> rows = members.select(QStringLiteral("SELECT id, hybh, lx, dh FROM xy_hygl_mx WHERE dh LIKE 'K%' ORDER BY id"));
+    if (members.sqlcode == -1)
+        return failed(members);
+    QList<Row> wrong;
+    for (const Row &row : rows) {
+        const QString dh = row.text(QStringLiteral("dh"));
+        if (!billNumber.match(dh).hasMatch())
+            continue;
+        store.selectOne(QStringLiteral("SELECT 1 FROM xy_jz WHERE dh = ?"), {dh});
+        if (store.sqlcode == -1)
+            return failed(store);
+        if (store.sqlcode == 100)
+            wrong.append(row);
+    }
+    if (wrong.isEmpty())
+        return {};
+    return {{kCardBillRule, wrong}};
+}
+
+QList<Violation> checkRules(Transaction &t, const QList<Rule> &list)
 {
     QList<Violation> found;
     const bool windows = windowOpen();
-    for (const Rule &rule : rules()) {
+    for (const Rule &rule : list) {
         if (rule.onlyWithoutWindows && windows)
             continue;
         const QList<Row> rows = t.select(rule.sql, rule.binds);
@@ -598,9 +647,24 @@ QList<Violation> check(Transaction &t)
         if (!rows.isEmpty())
             found.append({rule.rule, rows});
     }
+    return found;
+}
+
+} // namespace
+
+QList<Violation> check(Transaction &t)
+{
+    return check(t, t);
+}
+
+QList<Violation> check(Transaction &t, Transaction &members)
+{
+    QList<Violation> found = checkRules(t, rules());
     found.append(replayAccounts(t));
     found.append(closedMonths(t));
     found.append(commissionedRooms(t));
+    found.append(checkRules(members, cardRules()));
+    found.append(cardBills(members, t));
     return found;
 }
 

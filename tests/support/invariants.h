@@ -10,7 +10,8 @@
 // database: room states against their stays, deposits against their journals, settled bills
 // against their payments, room-fee totals against their postings, and each terminal's cash
 // account (u_zbyb) against its journals replayed from the start: movements, transfers (hand-overs
-// and takings corrections among them) and write-offs.
+// and takings corrections among them) and write-offs; and the one-card accounts against their
+// journal (czje and cs its sums) and the bills it names.
 //
 //     const auto violations = invariants::check(database.sqlca());
 //     QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
@@ -24,6 +25,9 @@ struct Violation {
 // Runs every invariant query on `t` (which must have no open operation) and returns each broken
 // rule with its rows; empty when the books balance. A query that fails is a violation itself.
 QList<Violation> check(Transaction &t);
+// The same with the member accounts on a connection of their own (chain mode): the card accounts
+// and their journal are checked on `members`, the bills the journal names on `t`.
+QList<Violation> check(Transaction &t, Transaction &members);
 
 // The violations as text, a rule and its rows a block, for a test's failure message.
 QString describe(const QList<Violation> &violations);

@@ -1,5 +1,8 @@
 #include "member_fixture.h"
 
+#include "hotel/card_journal.h"
+#include "platform/operation.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 #include "schema/migrations.h"
 
@@ -67,9 +70,41 @@ Members &Members::vip(const QString &number, const QString &name, const VipFacts
 
 Members &Members::card(const QString &number, const MemberCardFacts &facts)
 {
-    return fact(QStringLiteral("card ") + number,
-                QStringLiteral("INSERT INTO xy_hygl (hybh, hyxm, hyklx, dqzt, dqjf, czje, xfje, xfcs) VALUES (?, ?, ?, '可供', ?, 0, ?, ?)"),
-                {number, textOrNull(facts.holder), facts.kind, facts.points, facts.spent.toSql(), facts.uses});
+    fact(QStringLiteral("card ") + number,
+         QStringLiteral("INSERT INTO xy_hygl (hybh, hyxm, hyklx, dqzt, dqjf, czje, xfje, xfcs, cs, hydj, password) "
+                        "VALUES (?, ?, ?, '可供', ?, 0, ?, ?, 0, ?, ?)"),
+         {number, textOrNull(facts.holder), facts.kind, facts.points, facts.spent.toSql(), facts.timesUsed,
+          textOrNull(facts.level), facts.password.isEmpty() ? QString("") : text::passwordDigest(facts.password)});
+    return journalled(QStringLiteral("opening of card ") + number, [&](Operation &op) {
+        return card_journal::open(op, {number, {}, {}, {}, {}}, facts.balance, facts.uses, {}).has_value();
+    });
+}
+
+Members &Members::topUp(const QString &number, Money amount)
+{
+    return journalled(QStringLiteral("top-up of card ") + number, [&](Operation &op) {
+        return card_journal::credit(op, {number, {}, {}, {}, {}}, amount, {}).has_value();
+    });
+}
+
+Members &Members::spend(const QString &number, Money amount)
+{
+    return journalled(QStringLiteral("spend from card ") + number, [&](Operation &op) {
+        return card_journal::debit(op, {number, {}, {}, {}, {}}, amount, {}, QStringLiteral("not enough")).has_value();
+    });
+}
+
+Members &Members::journalled(const QString &what, const std::function<bool(Operation &)> &step)
+{
+    if (!m_error.isEmpty())
+        return *this;
+    CollectingReporter reporter;
+    Operation op(m_t, QStringLiteral("错误"), &reporter);
+    if (step(op) && op.commit())
+        return *this;
+    m_error = what + QStringLiteral(": ") + op.failureText();
+    QTest::qFail(qPrintable(m_error), __FILE__, __LINE__);
+    return *this;
 }
 
 Members &Members::redemption(const QString &vipNumber, const RedemptionFacts &facts)

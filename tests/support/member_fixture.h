@@ -8,6 +8,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
+
+class Operation;
 
 // The member database of chain mode: a head office's database file of its own, with the
 // schema, serving as the member transaction (sqlhy) while the object lives; sqlca stays the
@@ -53,13 +56,18 @@ struct VipFacts {
     QByteArray photo{};     // photo (and pic_flag "1"); empty: null
 };
 
-// xy_hygl: a member card account.
+// xy_hygl: a member card account. Its stored value and uses are opened through the card
+// journal (card_journal::open), as an issue does.
 struct MemberCardFacts {
-    int points = 0;          // dqjf
+    qint64 points = 0;       // dqjf
     Money spent{};           // xfje
-    int uses = 0;            // xfcs
+    qint64 timesUsed = 0;    // xfcs
     QString holder{};        // hyxm; empty: null
     QString kind = QStringLiteral("储值卡");  // hyklx
+    Money balance{};         // czje (a stored-value card)
+    qint64 uses = 0;         // cs (a count card)
+    QString password{};      // kept as its digest; empty: none
+    QString level{};         // hydj; empty: null
 };
 
 // u_djb: a redemption of the journal.
@@ -82,6 +90,10 @@ public:
 
     Members &vip(const QString &number, const QString &name, const VipFacts &facts = {});
     Members &card(const QString &number, const MemberCardFacts &facts = {});
+    // A card's stored value raised (充值) or lowered (消费) through the journal, committed: what
+    // another PC's top-up or payment does meanwhile.
+    Members &topUp(const QString &number, Money amount);
+    Members &spend(const QString &number, Money amount);
     Members &redemption(const QString &vipNumber, const RedemptionFacts &facts);
 
     bool ok() const { return m_error.isEmpty(); }
@@ -89,6 +101,7 @@ public:
 
 private:
     Members &fact(const QString &what, const QString &sql, const QVariantList &binds);
+    Members &journalled(const QString &what, const std::function<bool(Operation &)> &step);
 
     Transaction &m_t;
     QString m_error;

@@ -132,9 +132,9 @@ int readWithGoodsNames(dw::DataStore &list, Transaction &members, Transaction &s
     const int rows = list.retrieve(members);
     if (rows < 0)
         return rows;
+    // Items that cannot be read leave every goods name empty.
     QHash<QString, QString> names;
     const QList<Row> items = store.select(QStringLiteral("SELECT xmbm, MIN(xmmc) AS xmmc FROM xy_splb_spxmsz GROUP BY xmbm"));
-    const bool read = store.sqlcode != -1;
     for (const Row &item : items)
         names.insert(item.text(QStringLiteral("xmbm")), item.text(QStringLiteral("xmmc")));
     const QString goods = QStringLiteral("sbbm");
@@ -142,8 +142,6 @@ int readWithGoodsNames(dw::DataStore &list, Transaction &members, Transaction &s
         const QVariant code = list.item(row, goods);
         list.setItem(row, goods, code.isNull() ? QString() : names.value(code.toString()));
     });
-    if (!read)
-        return -1;
     return rows;
 }
 
@@ -293,7 +291,7 @@ bool deleteCard(Operation &members, const card_journal::Entry &entry, const card
 {
     const QString failText = QStringLiteral("删除记录更新失败!");
     const QString goneText = QStringLiteral("删除记录更新失败!\n卡号 %1 已不存在。").arg(entry.card);
-    const std::optional<card_journal::Figures> held = card_journal::figuresOf(members, entry.card, goneText);
+    const std::optional<card_journal::Figures> held = card_journal::figuresOf(members, entry.card, failText);
     if (!held)
         return false;
     if (held->value != confirmed.value || held->uses != confirmed.uses)

@@ -34,8 +34,9 @@ const dw::Definition &dataw_hysz();
 
 // Reads every account into `list` from `members`, each goods code in sbbm replaced by the name
 // of that item in `store`'s items (empty when there is none, or no code): one statement when
-// the two are one connection. The list's filter stays in force. The rows read, or -1 when a
-// read failed (list.errorText() says why; the list is then as the failed read left it).
+// the two are one connection; items that cannot be read leave the names empty. The list's
+// filter stays in force. The rows read, or -1 when the accounts could not be read
+// (list.errorText() says why).
 int readWithGoodsNames(dw::DataStore &list, Transaction &members, Transaction &store);
 
 // What a card's movements (xy_hyxf) hold for one store.

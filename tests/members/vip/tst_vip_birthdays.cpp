@@ -232,8 +232,8 @@ private slots:
                     .vip(QStringLiteral("261201002"), QStringLiteral("空分"), {.card = QStringLiteral("A002"), .points = 6})
                     .vip(QStringLiteral("261201003"), QStringLiteral("无户"), {.card = QStringLiteral("A999"), .points = 40})
                     .vip(QStringLiteral("261201004"), QStringLiteral("无卡"), {.points = 60})
-                    .card(QStringLiteral("A001"), {.points = 120, .spent = Money::fromYuan(350), .uses = 7})
-                    .card(QStringLiteral("A002"), {.spent = Money::fromYuan(10), .uses = 1})
+                    .card(QStringLiteral("A001"), {.points = 120, .spent = Money::fromYuan(350), .timesUsed = 7})
+                    .card(QStringLiteral("A002"), {.spent = Money::fromYuan(10), .timesUsed = 1})
                     .ok());
         QVERIFY(chain.sqlhy().execute(QStringLiteral("UPDATE xy_hygl SET dqjf = NULL WHERE hybh = 'A002'")) && chain.sqlhy().commit());
         QPointer<w_vipkhtx> w = chain.open<w_vipkhtx>(kMenuItem, names::w_vipkhtx);

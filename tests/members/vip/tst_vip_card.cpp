@@ -47,7 +47,7 @@ private slots:
         REQUIRE_MEMBER_DESK(desk);
         desk.members()
             .vip(QStringLiteral("260101001"), QStringLiteral("张三"), {.card = QStringLiteral("K100"), .points = 50, .birth = QDate(1980, 2, 29)})
-            .card(QStringLiteral("K100"), {.points = 120, .spent = Money::fromYuan(350), .uses = 7})
+            .card(QStringLiteral("K100"), {.points = 120, .spent = Money::fromYuan(350), .timesUsed = 7})
             .vip(QStringLiteral("260101002"), QStringLiteral("李四"), {.card = QStringLiteral("K200"), .points = 80})
             .vip(QStringLiteral("260101003"), QStringLiteral("王五"), {.points = 30});
         QVERIFY(desk.members().ok());

@@ -77,13 +77,13 @@ private slots:
         REQUIRE_MEMBER_DESK(desk);
         desk.members()
             .vip(QStringLiteral("260101001"), QStringLiteral("张三"), {.card = QStringLiteral("K100"), .points = 50})
-            .card(QStringLiteral("K100"), {.points = 120, .spent = Money::fromYuan(350), .uses = 7})
+            .card(QStringLiteral("K100"), {.points = 120, .spent = Money::fromYuan(350), .timesUsed = 7})
             .vip(QStringLiteral("260101002"), QStringLiteral("李四"), {.card = QStringLiteral("K200"), .points = 80})
             .vip(QStringLiteral("260101003"), QStringLiteral("王五"), {.points = 30})
             .vip(QStringLiteral("260101004"), QStringLiteral("钱六"), {.card = QStringLiteral("K300"), .points = 90})
-            .card(QStringLiteral("K300"), {.points = 0, .spent = Money::fromCents(1250), .uses = 0})
+            .card(QStringLiteral("K300"), {.points = 0, .spent = Money::fromCents(1250), .timesUsed = 0})
             .vip(QStringLiteral("260101005"), QStringLiteral("孙七"), {.card = QStringLiteral("   "), .points = 10})
-            .card(QStringLiteral("   "), {.points = 5, .spent = Money::fromYuan(1), .uses = 1});
+            .card(QStringLiteral("   "), {.points = 5, .spent = Money::fromYuan(1), .timesUsed = 1});
         QVERIFY(desk.members().ok());
         for (const char *vip : {"260101001", "260101002", "260101003", "260101004", "260101005"})
             setVip(desk, QString::fromLatin1(vip), QStringLiteral("ljxf = ?, xfcs = ?"), {QStringLiteral("66.50"), 3});
@@ -219,7 +219,7 @@ private slots:
         REQUIRE_MEMBER_DESK(desk);
         desk.members()
             .vip(QStringLiteral("260101001"), QStringLiteral("张\"三"), {.card = QStringLiteral("K100"), .points = 50})
-            .card(QStringLiteral("K100"), {.points = 120, .spent = Money::fromYuan(350), .uses = 7})
+            .card(QStringLiteral("K100"), {.points = 120, .spent = Money::fromYuan(350), .timesUsed = 7})
             .vip(QStringLiteral("260101002"), QStringLiteral("李四"), {.points = 30});
         QVERIFY(desk.members().ok());
         QPointer<w_vipkhcx> w = openQuery(desk);
