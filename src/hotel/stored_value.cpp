@@ -1,5 +1,7 @@
 #include "hotel/stored_value.h"
 
+#include "hotel/card_journal.h"
+
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/text.h"
@@ -46,7 +48,12 @@ bool passwordRequired(Transaction &members)
 bool passwordMatches(Transaction &members, const QString &number, const QString &typed)
 {
     const auto row = members.selectOne(QStringLiteral("SELECT password FROM xy_hygl WHERE hybh = ?"), {cardNumber(number)});
-    return row && row->text(QStringLiteral("password")) == typed;
+    if (!row)
+        return false;
+    const QString stored = row->text(QStringLiteral("password"));
+    if (stored.isEmpty())
+        return typed.isEmpty();
+    return text::passwordMatches(stored, typed);
 }
 
 Refusal refusalFor(Transaction &members, const QString &number, Money amount)
@@ -84,20 +91,19 @@ bool pay(Operation &members, const Payment &payment, const QString &failText, co
     if (members.failed())
         return false;
     const qint64 points = policy.isEmpty() ? 0 : pointsFor(payment.amount, policy.first().text(QStringLiteral("jfjf")));
-    const QVariant amount = QVariant::fromValue(payment.amount);
-    // The balance is tested in the debit itself: of two PCs paying from one card at once, the
-    // second sees the first's debit and finds no row when the rest is too small.
-    if (!members.executeChanging(QStringLiteral("UPDATE xy_hygl SET czje = round(czje - ?, 2), dqjf = COALESCE(dqjf, 0) + ?, "
-                                                "xfje = round(COALESCE(xfje, 0) + ?, 2), xfcs = COALESCE(xfcs, 0) + 1 "
-                                                "WHERE hybh = ? AND TRIM(hyklx) = ? AND czje >= ?"),
-                                 {amount, points, amount, number, kStoredValueCard, amount}, failText, notEnoughText))
-        return false;
     const QDateTime at = payment.at.isValid() ? payment.at : f_getdate();
-    return members.execute(QStringLiteral("INSERT INTO xy_hyxf (hykh, zj, rq, xfze, czy, czd, mdmc, bcjf) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {number, amount, at, amount, text(payment.operatorCode), text(payment.place),
-                            text(payment.store), points},
-                           failText);
+    const card_journal::Entry entry{number, payment.reference, at, payment.operatorCode, payment.store};
+    if (!card_journal::debit(members, entry, payment.amount, failText, notEnoughText))
+        return false;
+    const QVariant amount = QVariant::fromValue(payment.amount);
+    return members.execute(QStringLiteral("UPDATE xy_hygl SET dqjf = COALESCE(dqjf, 0) + ?, xfje = round(COALESCE(xfje, 0) + ?, 2), "
+                                          "xfcs = COALESCE(xfcs, 0) + 1 WHERE hybh = ?"),
+                           {points, amount, number}, failText)
+           && members.execute(QStringLiteral("INSERT INTO xy_hyxf (hykh, zj, rq, xfze, czy, czd, mdmc, bcjf) "
+                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                              {number, amount, at, amount, text(payment.operatorCode),
+                               text(payment.place), text(payment.store), points},
+                              failText);
 }
 
 qint64 pointsFor(Money amount, const QString &jfjf)

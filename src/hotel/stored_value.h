@@ -30,9 +30,11 @@ std::optional<Card> findCard(Transaction &members, const QString &number);
 // Whether card payments ask for the card's password (xy_yesno.cardyesno "需要"). No row asks
 // for none; an unreadable option asks for it (a payment then cannot pass unchecked).
 bool passwordRequired(Transaction &members);
-// Whether `typed` is the card's password (the one place that knows how it is stored: as the
-// card was given it, compared exactly, blanks and case included; a null password is empty).
-// False for an unknown card and when the read failed (sqlcode -1 tells that).
+// Whether `typed` is the card's password (the one place that reads it): the card keeps the
+// digest (text::passwordDigest) of the password exactly as it was given, blanks and case
+// included, and `typed` is compared as it stands; a card without password (empty or null)
+// accepts only an empty text. False for an unknown card and when the read failed (sqlcode -1
+// tells that).
 bool passwordMatches(Transaction &members, const QString &number, const QString &typed);
 
 // The answer of the card password prompt (w_hymm) when the typed password matched.
@@ -54,14 +56,16 @@ struct Payment {
     QString place;     // czd, e.g. "客房中心"
     QString store;     // mdmc: g_mdmc
     QString operatorCode;  // czy: login_name
+    QString reference{};   // the card journal's dh: the bill or guest number paid; may be empty
 };
 
-// Debits the card (czje = czje - amount where czje >= amount), raises xfje, xfcs and the points
-// dqjf by the points rule (xy_hysz_hyzc.jfjf: whole part of amount / jfjf; 0 when unset) and
-// writes the xy_hyxf row, in the caller's operation on the member connection. A card that no
-// longer has the amount (or is no stored-value card any more) fails the operation with
-// `notEnoughText`; a statement that fails, with `failText` and the database's text; a negative
-// amount is refused with `failText`. An invalid `at` is the server clock's now.
+// Debits the card through its journal (card_journal::debit: czje = czje - amount where czje >=
+// amount), raises xfje, xfcs and the points dqjf by the points rule (xy_hysz_hyzc.jfjf: whole
+// part of amount / jfjf; 0 when unset) and writes the xy_hyxf row, in the caller's operation on
+// the member connection; the journal row carries the payment's reference. A
+// card that no longer has the amount (or is no stored-value card any more) fails the operation
+// with `notEnoughText`; a statement that fails, with `failText` and the database's text; a
+// negative amount is refused with `failText`. An invalid `at` is the server clock's now.
 bool pay(Operation &members, const Payment &payment, const QString &failText, const QString &notEnoughText);
 
 // The points a payment earns under the rule jfjf (0 or unset: none).

@@ -1,5 +1,6 @@
 #include "schema/migrations.h"
 
+#include "schema/code_steps.h"
 #include "schema/script.h"
 
 #include <QDir>
@@ -16,11 +17,18 @@ namespace {
 const QString kVersionTable = QStringLiteral("db_schema_version");
 const QString kProgramFolder = QStringLiteral(":/schema");
 
-// A statement ready to run, with where it was written.
+// A statement ready to run (or a step in code), with where it was written.
 struct Step {
     QString sql;
-    QString where;  // "file line N"
+    QString where;  // "file line N", or the .step file
+    CodeStep code = nullptr;
 };
+
+const QRegularExpression &codeStepName()
+{
+    static const QRegularExpression name(QStringLiteral(R"(^v\d{4}_\d{2}_([A-Za-z0-9_]+)\.step$)"));
+    return name;
+}
 
 std::optional<QString> readText(const QString &path, QString *error)
 {
@@ -43,10 +51,19 @@ QString withTokens(QString sql, const Dialect &dialect)
 // The steps of one file for this server; false with `error` set when the file breaks a rule.
 bool appendSteps(const QString &path, const Dialect &dialect, QList<Step> *steps, QString *error)
 {
+    const QString fileName = QFileInfo(path).fileName();
+    if (const auto match = codeStepName().match(fileName); match.hasMatch()) {
+        const CodeStep code = codeStep(match.captured(1));
+        if (!code) {
+            *error = QStringLiteral("%1: no step in code is named %2 (schema/code_steps.cpp)").arg(fileName, match.captured(1));
+            return false;
+        }
+        steps->append({QString(), fileName, code});
+        return true;
+    }
     const auto text = readText(path, error);
     if (!text)
         return false;
-    const QString fileName = QFileInfo(path).fileName();
     const auto statements = parseScript(*text, fileName, error);
     if (!statements)
         return false;
@@ -70,7 +87,7 @@ QString numbersProblem(const QList<Version> &list)
 
 QList<Version> versionsIn(const QString &folder, QString *error)
 {
-    static const QRegularExpression sqlName(QStringLiteral(R"(^v(\d{4})_\d{2}_[A-Za-z0-9_]+\.sql$)"));
+    static const QRegularExpression sqlName(QStringLiteral(R"(^v(\d{4})_\d{2}_[A-Za-z0-9_]+\.(sql|step)$)"));
     static const QRegularExpression descriptionName(QStringLiteral(R"(^v(\d{4})\.txt$)"));
     static const QRegularExpression checksumName(QStringLiteral(R"(^v\d{4}\.sha256$)"));
 
@@ -91,7 +108,7 @@ QList<Version> versionsIn(const QString &folder, QString *error)
             else
                 problems.append(readError);
         } else if (!checksumName.match(name).hasMatch()) {
-            problems.append(QStringLiteral("%1: not a schema file name (vNNNN_NN_name.sql, vNNNN.txt or vNNNN.sha256)").arg(name));
+            problems.append(QStringLiteral("%1: not a schema file name (vNNNN_NN_name.sql, vNNNN_NN_name.step, vNNNN.txt or vNNNN.sha256)").arg(name));
         }
     }
 
@@ -155,8 +172,10 @@ QStringList statementsOf(const QString &file, const Dialect &dialect, QString *e
         return {};
     }
     QStringList statements;
-    for (const Step &step : steps)
-        statements.append(step.sql);
+    for (const Step &step : steps) {
+        if (!step.code)
+            statements.append(step.sql);
+    }
     return statements;
 }
 
@@ -224,7 +243,7 @@ bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *
                 return serverFailure(kVersionTable);
         }
         for (const Step &step : steps) {
-            if (!transaction.execute(step.sql))
+            if (!(step.code ? step.code(transaction) : transaction.execute(step.sql)))
                 return serverFailure(QStringLiteral("version %1, %2").arg(version.number).arg(step.where));
         }
         if (!transaction.execute(QStringLiteral("INSERT INTO %1 (version, description, applied) VALUES (?, ?, %2)")

@@ -14,6 +14,11 @@
 // Files, in src/schema/versions/ (resources under :/schema/):
 // - vNNNN_NN_name.sql: a file of version NNNN; a version's files run in name order (the second
 //   number orders them). Adding a version is adding files, no list to edit.
+// - vNNNN_NN_name.step: a step in code where a statement cannot do the work (a value the program
+//   computes, e.g. a digest): the step `name` of schema/code_steps.cpp runs on the version's
+//   transaction at the file's place in the order; the file itself only says what it does. A
+//   name without such a step is refused like a broken file. Like a landed file, a landed step is
+//   never changed: it works on the tables as its version finds them.
 // - vNNNN.txt: the version's description (its first line), recorded in db_schema_version.
 // - vNNNN.sha256: `sha256sum` lines of the version's landed files (not shipped).
 // Statements:
@@ -41,7 +46,7 @@ const QList<Version> &versions();
 int latestVersion();
 
 // The statements of one schema file (a path, as in Version::files) for this server, with the
-// tokens replaced. Empty with `error` set when the file is missing or breaks the rules above.
+// tokens replaced; a .step file has none. Empty with `error` set when the file is missing or breaks the rules above.
 QStringList statementsOf(const QString &file, const Dialect &dialect, QString *error = nullptr);
 
 // Brings the connected database to the latest version, each version in one transaction.

@@ -1,8 +1,11 @@
 #include "hotel/session.h"
+#include "invariants.h"
+#include "member_fixture.h"
 #include "hotel/stored_value.h"
 #include "other_pc.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
+#include "platform/text.h"
 #include "refused_updates.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -23,6 +26,7 @@ const QDateTime kNow = at(QStringLiteral("2026-05-10 14:30:00"));
 const QDateTime kAt = at(QStringLiteral("2026-05-10 14:29:58"));  // the payment's business time
 const QString kFailText = QStringLiteral("储值卡付款出错");
 const QString kNotEnoughText = QStringLiteral("储蓄卡金额不足请充值.");
+const QString kReference = QStringLiteral("26-05-10007");  // the guest or bill paid
 
 // Cards of the fixture: a stored-value card with 100.00, 12 points, 20.00 spent and no use
 // count yet, and a discount card holding money it must never pay with.
@@ -54,20 +58,23 @@ struct Fixture {
         session::setStore(kStore);
         if (!database.isReady())
             return;
-        addCard(kCard, QStringLiteral("储值卡"), kBalance);
-        addCard(kDiscountCard, QStringLiteral("折扣卡"), Money::fromYuan(500));
+        addCard(kCard, kBalance);
+        addCard(kDiscountCard, Money::fromYuan(500));
+        // Topped up as a stored-value card, then changed to a discount card: it keeps its money.
+        exec(QStringLiteral("UPDATE xy_hygl SET hyklx = '折扣卡' WHERE hybh = ?"), {kDiscountCard});
     }
     ~Fixture() { resetGlobals(); }
 
     Transaction &t() { return database.sqlca(); }
 
-    void addCard(const QString &number, const QString &kind, Money balance, const QVariant &password = QString())
+    // A stored-value card holding `balance` (opened through the card journal), with 12 points,
+    // 20.00 spent and no use count; `password` goes into the column as it stands.
+    void addCard(const QString &number, Money balance, const QVariant &password = QString())
     {
-        QVERIFY2(t().execute(QStringLiteral("INSERT INTO xy_hygl (hybh, hyxm, hyklx, dqzt, dqjf, czje, xfje, xfcs, password) "
-                                            "VALUES (?, '赵一', ?, '可供', 12, ?, 20, NULL, ?)"),
-                             {number, kind, QVariant::fromValue(balance), password})
-                     && t().commit(),
-                 qPrintable(t().sqlerrtext));
+        QVERIFY(fixtures::Members(t()).card(number, {.points = 12, .spent = Money::fromYuan(20), .holder = QStringLiteral("赵一"),
+                                                     .balance = balance})
+                    .ok());
+        exec(QStringLiteral("UPDATE xy_hygl SET xfcs = NULL, password = ? WHERE hybh = ?"), {password, number});
     }
     // The points policy row; an invalid value: no row.
     void setPolicy(const QVariant &jfjf)
@@ -84,7 +91,7 @@ struct Fixture {
 
     Payment payment(const QString &card, Money amount) const
     {
-        return {card, amount, kAt, QStringLiteral("客房中心"), kStore, kClerk};
+        return {card, amount, kAt, QStringLiteral("客房中心"), kStore, kClerk, kReference};
     }
     // Pays in an operation of its own and commits it when the payment went through.
     bool pay(const Payment &p)
@@ -106,6 +113,7 @@ struct Fixture {
                 row->value(QStringLiteral("xfcs"))};
     }
     int journalRows() const { return database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_hyxf")).toInt(); }
+    int spendRows() const { return database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl_mx WHERE lx = '消费'")).toInt(); }
     QString lastFailure() const { return reporter.texts().value(reporter.texts().size() - 1); }
 };
 
@@ -118,6 +126,7 @@ void compareUntouched(const Fixture &f)
     QVERIFY(card.uses.isNull());
     QCOMPARE(f.card(kDiscountCard).balance, Money::fromYuan(500));
     QCOMPARE(f.journalRows(), 0);
+    QCOMPARE(f.spendRows(), 0);
 }
 
 } // namespace
@@ -207,6 +216,22 @@ private slots:
         QCOMPARE(row.text(QStringLiteral("mdmc")), kStore);
         QCOMPARE(row.integer(QStringLiteral("bcjf")), points);
         QVERIFY(row.isNull(QStringLiteral("dh")) && row.isNull(QStringLiteral("zk")));
+
+        // The debit is the card journal's: its row carries the payment's particulars.
+        const auto spend = f.t().selectOne(QStringLiteral("SELECT je, cs, ye, sycs, dh, rq, czy, mdmc FROM xy_hygl_mx "
+                                                          "WHERE hybh = ? AND lx = '消费'"),
+                                           {kCard});
+        f.t().rollback();
+        QVERIFY(spend);
+        QCOMPARE(spend->money(QStringLiteral("je")), -amount);
+        QCOMPARE(spend->integer(QStringLiteral("cs")), 0);
+        QCOMPARE(spend->money(QStringLiteral("ye")), kBalance - amount);
+        QCOMPARE(spend->text(QStringLiteral("dh")), kReference);
+        QCOMPARE(spend->dateTime(QStringLiteral("rq")), kAt);
+        QCOMPARE(spend->text(QStringLiteral("czy")), kClerk);
+        QCOMPARE(spend->text(QStringLiteral("mdmc")), kStore);
+        const auto violations = invariants::check(f.t());
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
 
     // Points are whole: 255 yuan at a point per 10 yuan earn 25, beyond what 16 bits hold too.
@@ -233,20 +258,21 @@ private slots:
     void aFailedPaymentLeavesTheCard_data()
     {
         QTest::addColumn<Money>("amount");
-        QTest::addColumn<bool>("journalRefused");
+        QTest::addColumn<QString>("refusedTable");  // whose INSERT is refused; empty: none
         QTest::addColumn<QString>("reason");
-        QTest::newRow("negative amount") << yuan("-10") << false << "储值卡付款金额不能为负数!";
-        QTest::newRow("journal row refused") << yuan("10") << true << "refused";
+        QTest::newRow("negative amount") << yuan("-10") << "" << "储值卡付款金额不能为负数!";
+        QTest::newRow("movement row refused") << yuan("10") << "xy_hyxf" << "refused";
+        QTest::newRow("card journal row refused") << yuan("10") << "xy_hygl_mx" << "refused";
     }
     void aFailedPaymentLeavesTheCard()
     {
         QFETCH(Money, amount);
-        QFETCH(bool, journalRefused);
+        QFETCH(QString, refusedTable);
         QFETCH(QString, reason);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        if (journalRefused)
-            QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("xy_hyxf"), QStringLiteral("INSERT")));
+        if (!refusedTable.isEmpty())
+            QVERIFY(fixtures::refuseStatements(f.t(), refusedTable, QStringLiteral("INSERT")));
 
         QVERIFY(!f.pay(f.payment(kCard, amount)));
         QCOMPARE(f.reporter.texts().size(), 1);
@@ -292,6 +318,7 @@ private slots:
         QCOMPARE(card.spent, Money::fromYuan(20) + amount * journalRows);
         QCOMPARE(card.uses.toInt(), journalRows);
         QCOMPARE(f.journalRows(), journalRows);
+        QCOMPARE(f.spendRows(), journalRows);
     }
 
     // The option row decides; without a row no password is asked, an unreadable option asks.
@@ -322,27 +349,34 @@ private slots:
         f.t().rollback();
     }
 
-    // The password is compared exactly as the card keeps it: case and blanks count, a null
-    // password is empty, an unknown card matches nothing.
-    void passwordComparedAsStored_data()
+    // The card keeps the digest of its password as it was given: the typed text is compared
+    // through its digest exactly (case and blanks count); a card without password (empty or null)
+    // takes only an empty text; a clear password left in the column, or its digest typed, matches
+    // nothing; an unknown card matches nothing.
+    void passwordComparedThroughItsDigest_data()
     {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("matches");
         const QString card = QStringLiteral("8003");
-        QTest::newRow("right") << QVariant(QStringLiteral("a1b2")) << card << "a1b2" << true;
-        QTest::newRow("wrong") << QVariant(QStringLiteral("a1b2")) << card << "a1b3" << false;
-        QTest::newRow("case counts") << QVariant(QStringLiteral("a1b2")) << card << "A1B2" << false;
-        QTest::newRow("trailing blank kept") << QVariant(QStringLiteral("a1b2 ")) << card << "a1b2" << false;
-        QTest::newRow("trailing blank typed") << QVariant(QStringLiteral("a1b2 ")) << card << "a1b2 " << true;
-        QTest::newRow("card number with blanks") << QVariant(QStringLiteral("a1b2")) << " 8003 " << "a1b2" << true;
+        const QVariant digest(text::passwordDigest(QStringLiteral("a1b2")));
+        const QVariant blankDigest(text::passwordDigest(QStringLiteral("a1b2 ")));
+        QTest::newRow("right") << digest << card << "a1b2" << true;
+        QTest::newRow("wrong") << digest << card << "a1b3" << false;
+        QTest::newRow("case counts") << digest << card << "A1B2" << false;
+        QTest::newRow("trailing blank kept") << blankDigest << card << "a1b2" << false;
+        QTest::newRow("trailing blank typed") << blankDigest << card << "a1b2 " << true;
+        QTest::newRow("card number with blanks") << digest << " 8003 " << "a1b2" << true;
+        QTest::newRow("the digest typed") << digest << card << digest.toString() << false;
+        QTest::newRow("clear password in the column") << QVariant(QStringLiteral("a1b2")) << card << "a1b2" << false;
         QTest::newRow("empty password, empty typed") << QVariant(QStringLiteral("")) << card << "" << true;
+        QTest::newRow("empty password, blank typed") << QVariant(QStringLiteral("")) << card << " " << false;
         QTest::newRow("null password, empty typed") << QVariant() << card << "" << true;
         QTest::newRow("null password, something typed") << QVariant() << card << "a1b2" << false;
         QTest::newRow("unknown card") << QVariant(QStringLiteral("")) << "9999" << "" << false;
     }
-    void passwordComparedAsStored()
+    void passwordComparedThroughItsDigest()
     {
         QFETCH(QVariant, stored);
         QFETCH(QString, number);
@@ -350,7 +384,7 @@ private slots:
         QFETCH(bool, matches);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        f.addCard(QStringLiteral("8003"), QStringLiteral("储值卡"), kBalance, stored);
+        f.addCard(QStringLiteral("8003"), kBalance, stored);
 
         QCOMPARE(passwordMatches(f.t(), number, typed), matches);
         QVERIFY(f.t().sqlcode != -1);

@@ -25,6 +25,7 @@
 #include "hotel/room_state.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
+#include "member_fixture.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
@@ -422,8 +423,7 @@ private slots:
         f.exec(QStringLiteral("INSERT INTO 签单部门表 (部门名称, 简称) VALUES ('财务部', 'CWB')"));
         f.exec(QStringLiteral("UPDATE 客人信息表 SET 签单部门 = '财务部', 具体签单人 = '钱经理' WHERE 客人编号 = ?"), {kZhao});
         if (kind == QLatin1String("stored value")) {
-            f.exec(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, xfcs, password) "
-                                  "VALUES ('8001', '储值卡', 1000, 0, 0, 0, '135')"));
+            QVERIFY(fixtures::Members(f.t()).card(QStringLiteral("8001"), {.balance = yuan("1000"), .password = QStringLiteral("135")}).ok());
             f.exec(QStringLiteral("INSERT INTO xy_yesno (cardyesno) VALUES ('需要')"));
             f.exec(QStringLiteral("UPDATE 客人信息表 SET yktkh = '8001' WHERE 客人编号 = ?"), {kZhao});
         }

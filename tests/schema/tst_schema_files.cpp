@@ -167,6 +167,9 @@ private slots:
         QTest::newRow("two versions")
             << QStringList{"v0002_01_c.sql", "v0001_10_b.sql", "v0001_02_a.sql", "v0001.txt", "v0002.txt", "v0001.sha256"}
             << "1[v0001_02_a.sql v0001_10_b.sql] 2[v0002_01_c.sql]" << "";
+        QTest::newRow("step in code in its place")
+            << QStringList{"v0001_03_c.sql", "v0001_02_digests.step", "v0001_01_a.sql", "v0001.txt"}
+            << "1[v0001_01_a.sql v0001_02_digests.step v0001_03_c.sql]" << "";
         QTest::newRow("file naming no version") << QStringList{"v0001_01_a.sql", "v0001.txt", "notes.sql"} << ""
                                                 << "notes.sql: not a schema file name";
         QTest::newRow("three-digit version") << QStringList{"v0001_01_a.sql", "v0001.txt", "v002_01_b.sql"} << ""

@@ -49,7 +49,7 @@ QStringList landedProblems(const QString &folder)
         else if (sha256Of(dir.filePath(it.key())) != it.value())
             problems << QStringLiteral("%1: a landed schema file was edited: put it back and add a new version instead").arg(it.key());
     }
-    for (const QString &name : dir.entryList({QStringLiteral("*.sql"), QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql"), QStringLiteral("*.step"), QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
         if (recorded.contains(name))
             continue;
         const auto version = versionFile.match(name);

@@ -1,3 +1,5 @@
+#include "hotel/stored_value.h"
+#include "platform/text.h"
 #include "schema/migrations.h"
 #include "test_database.h"
 #include "version_folder.h"
@@ -333,6 +335,59 @@ private slots:
         QCOMPARE(schema::installedVersion(t), 2);
         const QStringList expected = failing == 1 ? QStringList{"changed", "changed", "changed"} : QStringList{"changed", "changed", "third"};
         QCOMPARE(namesInBook(database), expected);
+    }
+
+    // A step in code runs in its version's transaction: a name without code is refused before
+    // anything runs, and a step whose statement fails takes its version with it.
+    void failingCodeStepLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no such step") << "v0002_02_no_such_step.step" << "version 2, v0002_02_no_such_step.step: no step in code";
+        QTest::newRow("its statement fails") << "v0002_02_card_password_digests.step"
+                                             << "version 2, v0002_02_card_password_digests.step: ";
+    }
+    void failingCodeStepLeavesNothing()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, error);
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        VersionFolder folder;
+        writeGuestBook(folder);
+        folder.write(QStringLiteral("v0002_01_more.sql"), QStringLiteral("CREATE TABLE extra (x INTEGER)\nGO\n"))
+            .write(step, QStringLiteral("what the step does\n"));  // the made-up book has no card table
+        QString actual;
+        QVERIFY(!schema::upgrade(t, folder.versions(), &actual));
+        QVERIFY2(actual.startsWith(error) && actual.size() > error.size(), qPrintable(actual));
+        QCOMPARE(schema::installedVersion(t), 1);
+        QVERIFY(!tableExists(t, QStringLiteral("extra")));
+    }
+
+    // The version that keeps card passwords as digests converts the clear ones in place: each
+    // still matches what was typed, exactly, and a card without password takes only an empty one.
+    void cardPasswordsBecomeTheirDigests()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const int digestVersion = 20;
+        const QString problem = upgradeKeepsRows(t, schema::versions(), digestVersion, QStringLiteral(SCHEMA_ROWS_DIR));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT password FROM xy_hygl WHERE hybh = 'C0001'")).toString(),
+                 text::passwordDigest(QStringLiteral("ab 12")));
+        const struct {
+            const char *card;
+            const char *typed;
+            bool matches;
+        } cases[] = {
+            {"C0001", "ab 12", true}, {"C0001", "ab12", false}, {"C0001", "AB 12", false}, {"C0001", "", false},
+            {"C0002", "", true},      {"C0002", "ab 12", false}, {"C0003", "", true},     {"C0003", " ", false},
+        };
+        for (const auto &c : cases)
+            QVERIFY2(stored_value::passwordMatches(t, QString::fromUtf8(c.card), QString::fromUtf8(c.typed)) == c.matches,
+                     qPrintable(QStringLiteral("%1 typed \"%2\"").arg(QString::fromUtf8(c.card), QString::fromUtf8(c.typed))));
     }
 
     // Upgrades apply only what a database lacks: again is a no-op, a later version comes alone.

@@ -227,7 +227,7 @@ Outcome settle(const Bill &bill, Prompts &prompts)
         return outcomeOf(Outcome::Kind::Failed, kErrorTitle, op.failureText());
     }
     if (bill.mode == PaymentMode::Card) {
-        const stored_value::Payment payment{card, total, at, QString(), QString(), session::current().login_name};
+        const stored_value::Payment payment{card, total, at, QString(), QString(), session::current().login_name, *number};
         if (!stored_value::pay(cardOp, payment, settlement::kCardFailed, kCardNotEnough))
             return outcomeOf(Outcome::Kind::Failed, kErrorTitle, cardOp.failureText(), Outcome::Focus::CardNumber);
     }

@@ -730,7 +730,7 @@ Outcome settle(const Request &request, Prompts &prompts)
         return failed(kFailed + QLatin1Char('\n') + op.failureText());
     if (cardPayment) {
         const stored_value::Payment payment{request.storedValueCard, total, f_getdate(), kFrontDeskPlace,
-                                            session::current().g_mdmc, session::current().login_name};
+                                            session::current().g_mdmc, session::current().login_name, request.guest};
         if (!stored_value::pay(cardOp, payment, kCardFailed, stored_value::refusalText(stored_value::Refusal::NotEnough))) {
             Outcome outcome = failed(cardOp.failureText());
             outcome.focus = Outcome::Focus::CardNumber;

@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/text.h"
 
-#include <algorithm>
+#include <limits>
 
 namespace batch_issue {
 
@@ -53,7 +53,7 @@ QString checkText(Check check)
 qint64 valueOf(const QString &number)
 {
     bool ok = false;
-    const int value = text::trimSpaces(number).toInt(&ok);
+    const qint64 value = text::trimSpaces(number).toLongLong(&ok);
     return ok ? value : 0;
 }
 
@@ -67,7 +67,13 @@ QString following(const QString &number, const QString &end)
 
 qint64 cardCount(const Batch &batch)
 {
-    return std::max<qint64>(1, valueOf(last(batch)) - valueOf(first(batch)) + 1);
+    const qint64 from = valueOf(first(batch));
+    const qint64 to = valueOf(last(batch));
+    if (from > to)
+        return 1;
+    // The span of any two 64-bit values fits unsigned; only the whole range is beyond a count.
+    const quint64 span = quint64(to) - quint64(from);
+    return span >= quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(span) + 1;
 }
 
 QString largeRangeQuestion(qint64 count)
@@ -96,10 +102,8 @@ Outcome issue(const Batch &batch, FailureReporter *reporter)
             break;
         card.number = following(card.number, end);
     }
-    const bool takesMoney = card.kind == card_issue::kStoredValueCard || card.kind == card_issue::kCountCard;
-    const Money amount = takesMoney ? card.amount * outcome.cards : Money();
-    const QString cards = outcome.cards == 1 ? outcome.first : QStringLiteral("%1至%2").arg(outcome.first, end);
-    if (!card_issue::commit(save, cards, amount, outcome.bills))
+    const QString cards = outcome.cards == 1 ? outcome.first : QStringLiteral("%1至%2").arg(outcome.first, card.number);
+    if (!card_issue::commit(save, cards, card.amount * outcome.cards, outcome.bills))
         return {};
     outcome.saved = true;
     return outcome;

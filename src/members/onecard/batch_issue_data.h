@@ -26,8 +26,8 @@ Check check(const Batch &batch);
 // The message of a failed check (titled "提示").
 QString checkText(Check check);
 
-// Card numbers are compared and stepped by their value as signed 32-bit whole numbers (a text
-// that is none counts as 0). The first card's number is the start as typed, blanks around it
+// Card numbers are compared and stepped by their value as signed 64-bit whole numbers (a text
+// that is none counts as 0), so that long card numbers step too. The first card's number is the start as typed, blanks around it
 // dropped; every following one is the previous value plus one, padded with leading zeros to
 // the length of the end text.
 qint64 valueOf(const QString &number);

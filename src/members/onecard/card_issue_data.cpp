@@ -21,16 +21,6 @@ QVariant typed(const QString &value)
     return value.isNull() ? QString(QLatin1String("")) : value;
 }
 
-bool takesMoney(const QString &kind)
-{
-    return kind == kStoredValueCard || kind == kCountCard;
-}
-
-QString storedPassword(const QString &password)
-{
-    return password.isEmpty() ? QString(QLatin1String("")) : text::passwordDigest(password);
-}
-
 bool insertAccount(Operation &members, const CardFacts &facts)
 {
     const qint64 points = takesMoney(facts.kind) ? 0 : facts.points;
@@ -44,6 +34,11 @@ bool insertAccount(Operation &members, const CardFacts &facts)
 }
 
 } // namespace
+
+QString storedPassword(const QString &password)
+{
+    return password.isEmpty() ? QString(QLatin1String("")) : text::passwordDigest(password);
+}
 
 Check check(const CardFacts &facts, const QString &confirmation)
 {
@@ -94,17 +89,15 @@ bool write(MemberSave &save, const CardFacts &facts, const QDateTime &at, QStrin
 
 bool commit(MemberSave &save, const QString &cards, Money amount, const QStringList &bills)
 {
-    const auto undo = [&bills](Operation &store) { return bills.isEmpty() || card_bills::remove(store, bills, kSaveFailed); };
+    if (bills.isEmpty())
+        return save.commit(kSaveFailed, {}, QStringLiteral("会员卡%1未能发出。").arg(cards), {});
     const QString numbers = bills.size() <= kBillsNamed
         ? bills.join(QStringLiteral("、"))
         : QStringLiteral("%1…%2（共%3张）").arg(bills.first(), bills.last()).arg(bills.size());
-    const QString undone = bills.isEmpty()
-        ? kSaveFailed
-        : QStringLiteral("会员卡%1未能发出，已撤销其收款帐单%2（金额%3）。").arg(cards, numbers, amount.toPlain());
-    const QString notUndone = bills.isEmpty()
-        ? kSaveFailed
-        : QStringLiteral("会员卡%1未能发出，但其收款帐单%2（金额%3）未能撤销，请手工删除！").arg(cards, numbers, amount.toPlain());
-    return save.commit(kSaveFailed, undo, undone, notUndone);
+    return save.commit(
+        kSaveFailed, [&bills](Operation &store) { return card_bills::remove(store, bills, kSaveFailed); },
+        QStringLiteral("会员卡%1未能发出，已撤销其收款帐单%2（金额%3）。").arg(cards, numbers, amount.toPlain()),
+        QStringLiteral("会员卡%1未能发出，但其收款帐单%2（金额%3）未能撤销，请手工删除！").arg(cards, numbers, amount.toPlain()));
 }
 
 Outcome issue(const CardFacts &facts, FailureReporter *reporter)
@@ -114,8 +107,7 @@ Outcome issue(const CardFacts &facts, FailureReporter *reporter)
     Outcome outcome;
     if (!write(save, facts, at, outcome.bills))
         return {};
-    const Money amount = takesMoney(facts.kind) ? facts.amount : Money();
-    if (!commit(save, facts.number, amount, outcome.bills))
+    if (!commit(save, facts.number, facts.amount, outcome.bills))
         return {};
     outcome.saved = true;
     return outcome;

@@ -21,6 +21,11 @@ namespace card_issue {
 inline const QString kDiscountCard = QStringLiteral("折扣卡");
 inline const QString kStoredValueCard = QStringLiteral("储值卡");
 inline const QString kCountCard = QStringLiteral("计次卡");
+// A stored-value or count card is issued for money, with a bill; any other type is a discount card.
+inline bool takesMoney(const QString &kind)
+{
+    return kind == kStoredValueCard || kind == kCountCard;
+}
 
 // What the form holds, parsed.
 struct CardFacts {
@@ -39,6 +44,9 @@ struct CardFacts {
     qint64 uses = 0;   // cs of a count card
     QString goods;     // sbbm: item code
 };
+
+// The password column's value for a password as typed (untrimmed): its digest; empty when none.
+QString storedPassword(const QString &password);
 
 enum class Check { None, Number, Kind, Level, Password };
 // The first check the facts fail (confirmation: the text typed in 确认密码), in order.
@@ -64,9 +72,9 @@ inline const QString kSaveFailed = QStringLiteral("新增会员发生错误,错�
 // its uses and its bill the amount; any other type is a discount card with the points given and
 // no bill. False when the save failed.
 bool write(MemberSave &save, const CardFacts &facts, const QDateTime &at, QStringList &bills);
-// Commits the save of `cards` (the card number, or the range) whose bills took `amount` in all;
-// when the member database refuses its commit after the store's, the bills are removed again
-// and the message names the cards, the amount and the bills.
+// Commits the save of `cards` (the card number, or the range); `amount` is what their bills
+// took in all. When the member database refuses its commit after the store's, the bills are
+// removed again and the message names the cards, the amount and the bills.
 bool commit(MemberSave &save, const QString &cards, Money amount, const QStringList &bills);
 
 } // namespace card_issue

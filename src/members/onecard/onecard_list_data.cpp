@@ -291,7 +291,7 @@ bool deleteCard(Operation &members, const card_journal::Entry &entry, const card
 {
     const QString failText = QStringLiteral("删除记录更新失败!");
     const QString goneText = QStringLiteral("删除记录更新失败!\n卡号 %1 已不存在。").arg(entry.card);
-    const std::optional<card_journal::Figures> held = card_journal::figuresOf(members, entry.card, goneText);
+    const std::optional<card_journal::Figures> held = card_journal::figuresOf(members, entry.card, failText);
     if (!held)
         return false;
     if (held->value != confirmed.value || held->uses != confirmed.uses)

@@ -21,16 +21,21 @@ void w_plzjhy::save()
         return;
     const batch_issue::Batch batch{sle_1->text(), sle_2->text(), *typed};
     const batch_issue::Check failed = batch_issue::check(batch);
-    if (failed != batch_issue::Check::None) {
-        msg::messageBox(QStringLiteral("提示"), batch_issue::checkText(failed));
-        QWidget *field = sle_1;
-        if (failed == batch_issue::Check::End)
-            field = sle_2;
-        else if (failed == batch_issue::Check::Kind)
-            field = ddlb_1;
-        else if (failed == batch_issue::Check::Level)
-            field = ddlb_4;
-        field->setFocus();
+    switch (failed) {
+    case batch_issue::Check::None:
+        break;
+    case batch_issue::Check::Start:
+    case batch_issue::Check::Order:
+        refuse(sle_1, batch_issue::checkText(failed));
+        return;
+    case batch_issue::Check::End:
+        refuse(sle_2, batch_issue::checkText(failed));
+        return;
+    case batch_issue::Check::Kind:
+        refuse(ddlb_1, batch_issue::checkText(failed));
+        return;
+    case batch_issue::Check::Level:
+        refuse(ddlb_4, batch_issue::checkText(failed));
         return;
     }
     const qint64 cards = batch_issue::cardCount(batch);

@@ -24,18 +24,10 @@ namespace {
 
 const QString kDeleteTitle = QStringLiteral("删除提示");
 
-QFont songti9()
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSize(9);
-    return font;
-}
-
 QPushButton *button(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {
     auto *control = ui::make<QPushButton>(parent, name, geometry);
     control->setText(text);
-    control->setFont(songti9());
     // Enter belongs to the search box: it never clicks a button through the dialog as well.
     control->setAutoDefault(false);
     return control;
@@ -68,7 +60,6 @@ w_yktgl::w_yktgl(QWidget *parent) : w_renskin(QString::fromLatin1(names::w_yktgl
     setFixedSize(units::toPixelsX(4443), units::toPixelsY(2192));
 
     gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(0, 0, 1559, 236));
-    gb_1->setFont(songti9());
     cb_1 = button(this, "cb_1", QStringLiteral("发卡"), units::rect(105, 84, 219, 100));
     cb_12 = button(this, "cb_12", QStringLiteral("批量发卡"), units::rect(320, 84, 274, 100));
     cb_2 = button(this, "cb_2", QStringLiteral("修改"), units::rect(594, 84, 219, 100));
@@ -77,13 +68,10 @@ w_yktgl::w_yktgl(QWidget *parent) : w_renskin(QString::fromLatin1(names::w_yktgl
     cb_11 = button(this, "cb_11", QStringLiteral("充次"), units::rect(1253, 84, 219, 100));
 
     gb_2 = ui::make<QGroupBox>(this, "gb_2", units::rect(1591, 0, 2802, 236));
-    gb_2->setFont(songti9());
     cb_5 = caption(this, "cb_5", QStringLiteral("编号/姓名:"), units::rect(1614, 84, 329, 92));
     sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(1943, 88, 402, 84));
-    sle_1->setFont(songti9());
     cb_6 = caption(this, "cb_6", QStringLiteral("按等级过滤:"), units::rect(2382, 84, 366, 92));
     ddlb_1 = ui::make<QComboBox>(this, "ddlb_1", units::rect(2752, 92, 530, 84));
-    ddlb_1->setFont(songti9());
     cb_7 = button(this, "cb_7", QStringLiteral("刷新"), units::rect(3351, 84, 219, 92));
     cb_8 = button(this, "cb_8", QStringLiteral("导出"), units::rect(3611, 84, 219, 92));
     cb_9 = button(this, "cb_9", QStringLiteral("打印"), units::rect(3872, 84, 219, 92));
@@ -100,7 +88,6 @@ w_yktgl::w_yktgl(QWidget *parent) : w_renskin(QString::fromLatin1(names::w_yktgl
 
     st_1 = ui::label(this, "st_1", QStringLiteral("注：客房系统一卡通充值充次所收金额不计入前台，可直接进一卡通充值充次查询里查询"),
                      units::rect(18, 2028, 2267, 52));
-    st_1->setFont(QFont(QStringLiteral("Arial"), 9));
     ole_1->hide();
 
     ui::setTabOrder({cb_1, cb_2, cb_3, cb_4, cb_11, sle_1, ddlb_1, cb_12, cb_7, cb_8, cb_9, cb_10, dw_1});

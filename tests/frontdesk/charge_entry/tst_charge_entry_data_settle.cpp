@@ -4,6 +4,7 @@
 #include "hotel/session.h"
 #include "hotel/stored_value.h"
 #include "hotel_builder.h"
+#include "member_fixture.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
@@ -95,9 +96,11 @@ struct Fixture {
         beer = newItem(QStringLiteral("啤酒"), QStringLiteral("是"));
         water = newItem(QStringLiteral("矿泉水"), QStringLiteral("否"));
         exec(QStringLiteral("INSERT INTO u_kcb (xfxmid, ckmc, kc) VALUES (?, ?, 10)"), {beer, kBar});
-        exec(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, xfcs) VALUES (?, '储值卡', 1000, 3, 0, 0), "
-                            "(?, '折扣卡', 5000, 0, 0, 0)"),
-             {kCard, kDiscountCard});
+        // The discount card was a stored-value card once: it still holds money it cannot pay with.
+        fixtures::Members(t())
+            .card(kCard, {.points = 3, .balance = Money::fromYuan(1000)})
+            .card(kDiscountCard, {.balance = Money::fromYuan(5000)});
+        exec(QStringLiteral("UPDATE xy_hygl SET hyklx = '折扣卡' WHERE hybh = ?"), {kDiscountCard});
         exec(QStringLiteral("INSERT INTO xy_hysz_hyzc (jfjf, zdvl) VALUES ('10', '0')"));
     }
     ~Fixture() { resetGlobals(); }
@@ -406,7 +409,7 @@ private slots:
         QFETCH(bool, focusOnCard);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        f.exec(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, xfcs) VALUES ('8003', '储值卡', 25.69, 0, 0, 0)"));
+        QVERIFY(fixtures::Members(f.t()).card(QStringLiteral("8003"), {.balance = Money::fromCents(2569)}).ok());
         f.prompts.confirmed = password;
         Bill bill = f.bill(mode);
         bill.guest = guest;
@@ -431,7 +434,7 @@ private slots:
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        f.exec(QStringLiteral("UPDATE xy_hygl SET czje = 25.70 WHERE hybh = ?"), {kCard});
+        QVERIFY(fixtures::Members(f.t()).spend(kCard, Money::fromCents(97430)).ok());
         QCOMPARE(f.settle(f.bill(PaymentMode::Card)).kind, Kind::Settled);
         QCOMPARE(f.lines(QStringLiteral("xy_hygl"), {"$czje"}, QStringLiteral("WHERE hybh = '8001'")), QStringList{"0.00"});
 

@@ -4,6 +4,7 @@
 #include "frontdesk/charge_entry/w_xflr.h"
 #include "frontdesk/settlement/names.h"
 #include "hotel/stored_value.h"
+#include "member_fixture.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
@@ -752,41 +753,46 @@ private slots:
         }));
     }
 
-    // The card's password is asked whatever the password switch (xy_yesno) holds: a wrong one
-    // refuses the payment and charges nothing.
+    // The card's password is asked whatever the password switch (xy_yesno) holds, and checked
+    // against the digest the card keeps: a wrong one refuses the payment and charges nothing.
     void cardPaymentAlwaysAsksThePassword_data()
     {
         QTest::addColumn<QString>("switchValue");  // empty: no row
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("storedValue");
-        QTest::newRow("asked, right") << "需要" << "ok" << "87.50";
-        QTest::newRow("not asked, right") << "不需要" << "ok" << "87.50";
-        QTest::newRow("not asked, wrong") << "不需要" << "no" << "100.00";
-        QTest::newRow("no switch row, wrong") << "" << "no" << "100.00";
+        QTest::newRow("asked, right") << "需要" << "pw" << "87.50";
+        QTest::newRow("not asked, right") << "不需要" << "pw" << "87.50";
+        QTest::newRow("not asked, wrong") << "不需要" << "pW" << "100.00";
+        QTest::newRow("no switch row, wrong") << "" << "pw " << "100.00";
     }
     void cardPaymentAlwaysAsksThePassword()
     {
         QFETCH(QString, switchValue);
-        QFETCH(QString, answer);
+        QFETCH(QString, typed);
         QFETCH(QString, storedValue);
+        const bool right = typed == QLatin1String("pw");
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.t().execute(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, password) "
-                                             "VALUES ('C001', '储值卡', 100, 0, 0, 'pw')"))
-                && f.t().execute(QStringLiteral("DELETE FROM xy_yesno"))
+        QVERIFY(fixtures::Members(f.t()).card(QStringLiteral("C001"), {.balance = Money::fromYuan(100), .password = QStringLiteral("pw")}).ok());
+        QVERIFY(f.t().execute(QStringLiteral("DELETE FROM xy_yesno"))
                 && (switchValue.isEmpty()
                     || f.t().execute(QStringLiteral("INSERT INTO xy_yesno (cardyesno) VALUES (?)"), {switchValue}))
                 && f.t().commit());
         tavrinel().g_ykt = 1;
         f.bill.mode = charge_entry::PaymentMode::Card;
-        f.responses.returns(QString::fromLatin1(names::w_hymm), answer);
+        f.responses.on(QString::fromLatin1(names::w_hymm), [&](ResponseWindow &prompt) {
+            control<QLineEdit>(prompt, "sle_1")->setText(typed);
+            driver::click(prompt, "cb_2");
+            if (!prompt.closeRequested())
+                driver::click(prompt, "cb_3");
+        });
         QVERIFY(f.open([&](ResponseWindow &w) {
             chooseByMnemonic(w, QStringLiteral("pj"));
             driver::click(w, "uo_2");
             driver::type(control<QLineEdit>(w, "sle_5"), QStringLiteral("C001"));
             f.messages.answer(2);
             driver::click(w, "uo_1");
-            QCOMPARE(w.closeRequested(), answer == QLatin1String("ok"));
+            QCOMPARE(w.closeRequested(), right);
             if (!w.closeRequested())
                 QCOMPARE(f.messages.last().text, stored_value::kPasswordRefused);
         }));
@@ -802,9 +808,7 @@ private slots:
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        QVERIFY(f.t().execute(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, password) "
-                                             "VALUES ('C001', '储值卡', 100, 0, 0, 'pw')"))
-                && f.t().commit());
+        QVERIFY(fixtures::Members(f.t()).card(QStringLiteral("C001"), {.balance = Money::fromYuan(100), .password = QStringLiteral("pw")}).ok());
         tavrinel().g_ykt = 1;
         f.bill.mode = charge_entry::PaymentMode::Card;
         f.responses.returns(QString::fromLatin1(names::w_hymm), QStringLiteral("ok"));

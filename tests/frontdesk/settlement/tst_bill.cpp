@@ -3,6 +3,7 @@
 #include "hotel/session.h"
 #include "hotel/stored_value.h"
 #include "hotel_builder.h"
+#include "member_fixture.h"
 #include "platform/globals.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -125,7 +126,9 @@ struct Fixture {
     }
     bool card(const QString &number, const QString &kind)
     {
-        return write(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje) VALUES (?, ?, 1000)"), {number, kind});
+        // Opened as a stored-value card of 1000.00, then given its type.
+        return fixtures::Members(t()).card(number, {.balance = Money::fromYuan(1000)}).ok()
+               && write(QStringLiteral("UPDATE xy_hygl SET hyklx = ? WHERE hybh = ?"), {kind, number});
     }
     bool inMergedBill(const QString &group, const QString &member, const QString &name)
     {

@@ -4,6 +4,7 @@
 #include "hotel/session.h"
 #include "hotel/stored_value.h"
 #include "hotel_builder.h"
+#include "member_fixture.h"
 #include "message_recorder.h"
 #include "other_pc.h"
 #include "platform/globals.h"
@@ -104,9 +105,9 @@ struct Fixture {
         exec(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf, 操作员) "
                             "VALUES ('302', ?, 5, 0, 0, 1, 0, 0, 0, '张三')"),
              {kGuest});
-        exec(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, xfcs) VALUES (?, '储值卡', 1000, 0, 0, 0), "
-                            "(?, '折扣卡', 5000, 0, 0, 0)"),
-             {kCard, kDiscountCard});
+        // The discount card was a stored-value card once: it still holds money it cannot pay with.
+        fixtures::Members(t()).card(kCard, {.balance = yuan("1000")}).card(kDiscountCard, {.balance = yuan("5000")});
+        exec(QStringLiteral("UPDATE xy_hygl SET hyklx = '折扣卡' WHERE hybh = ?"), {kDiscountCard});
         exec(QStringLiteral("INSERT INTO xy_hysz_hyzc (jfjf, zdvl) VALUES ('10', '0')"));
         // The VIP customer is 赵一 with his document number; a namesake with another number.
         exec(QStringLiteral("INSERT INTO u_vipkh (vipbh, khmc, sfz, ljjf) VALUES ('V1', ?, ?, 5), ('V2', ?, '999', 7)"),
@@ -223,9 +224,7 @@ struct HeadOffice {
         ConnectionSpec where;
         where.database = folder.filePath(QStringLiteral("head_office.db"));
         QString error;
-        return t.connect(where) && schema::upgrade(t, &error)
-               && t.execute(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, xfcs) VALUES (?, '储值卡', 1000, 0, 0, 0)"),
-                            {kCard})
+        return t.connect(where) && schema::upgrade(t, &error) && fixtures::Members(t).card(kCard, {.balance = yuan("1000")}).ok()
                && t.execute(QStringLiteral("INSERT INTO xy_hysz_hyzc (jfjf, zdvl) VALUES ('10', '0')")) && t.commit();
     }
     QString card()
@@ -517,7 +516,7 @@ private slots:
         if (situation == QLatin1String("discount card"))
             r.storedValueCard = kDiscountCard;
         if (situation == QLatin1String("card 539.99"))
-            f.exec(QStringLiteral("UPDATE xy_hygl SET czje = 539.99 WHERE hybh = ?"), {kCard});
+            QVERIFY(fixtures::Members(f.t()).spend(kCard, yuan("460.01")).ok());
         if (situation.startsWith(QLatin1String("password")))
             f.prompts.card = false;
         const QStringList before = f.snapshot();
@@ -541,7 +540,7 @@ private slots:
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        f.exec(QStringLiteral("UPDATE xy_hygl SET czje = 540 WHERE hybh = ?"), {kCard});
+        QVERIFY(fixtures::Members(f.t()).spend(kCard, yuan("460")).ok());
         f.exec(QStringLiteral("DELETE FROM xy_yesno"));
 
         QCOMPARE(f.settle(f.request(PaymentKind::StoredValue)).kind, Kind::Settled);

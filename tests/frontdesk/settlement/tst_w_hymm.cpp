@@ -1,6 +1,7 @@
 #include "app/all_windows.h"
 #include "frontdesk/settlement/names.h"
 #include "frontdesk/settlement/w_hymm.h"
+#include "member_fixture.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/windows.h"
@@ -48,13 +49,13 @@ struct Fixture {
     Fixture() { resetGlobals(); }
     ~Fixture() { resetGlobals(); }
 
+    // A card of 100.00 given `password` at its issue (null: a column left null).
     void addCard(const QVariant &password)
     {
         Transaction &t = database.sqlca();
-        QVERIFY2(t.execute(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, password) VALUES (?, '储值卡', 100, ?)"),
-                           {kCard, password})
-                     && t.commit(),
-                 qPrintable(t.sqlerrtext));
+        QVERIFY(fixtures::Members(t).card(kCard, {.balance = Money::fromYuan(100), .password = password.toString()}).ok());
+        if (password.isNull())
+            QVERIFY2(t.execute(QStringLiteral("UPDATE xy_hygl SET password = NULL")) && t.commit(), qPrintable(t.sqlerrtext));
     }
 
     // Opens the prompt for `card` as an opener does, plays the entries, leaves it as `leave`

@@ -8,6 +8,7 @@
 #include "hotel/handover.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
+#include "member_fixture.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "response_script.h"
@@ -627,8 +628,7 @@ private slots:
         QFETCH(QString, lastTitle);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        f.exec(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, dqjf, xfje, xfcs, password) VALUES (?, '储值卡', ?, 0, 0, 0, '135')"),
-               {kCard, held});
+        QVERIFY(fixtures::Members(f.t()).card(kCard, {.balance = Money::parseOrZero(held), .password = QStringLiteral("135")}).ok());
         f.exec(QStringLiteral("INSERT INTO xy_yesno (cardyesno) VALUES ('需要')"));
         f.exec(QStringLiteral("UPDATE 客人信息表 SET yktkh = ? WHERE 客人编号 = ?"), {kCard, kGuest});
         QPointer<w_trans_pay> w = f.open(kGuest, kName, qPrintable(window));

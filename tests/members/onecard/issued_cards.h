@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fault_sweep.h"
+#include "member_desk.h"
+#include "platform/clock.h"
 #include "platform/money.h"
 #include "platform/row.h"
 #include "platform/transaction.h"
@@ -81,12 +84,23 @@ inline QStringList journal(Transaction &members)
     return out;
 }
 
-} // namespace issued
+// From now on each reading of the server clock is a second after the one before, the first at
+// the desk's time: a save that stamps its rows with more than one reading shows it.
+inline void tickServerClock(member_desk::Desk &desk)
+{
+    clocks::setServerClock([&desk, readings = 0]() mutable { return desk.server.now().addSecs(readings++); });
+}
 
-#include "fault_sweep.h"
-#include "member_desk.h"
-
-namespace issued {
+// The rows of card money: bills and their lines on the store's connection, journal rows on the
+// member connection ("xy_jz=0 xy_jzzd=0 xy_hygl_mx=0" when none).
+inline QString moneyRows(member_desk::Desk &desk)
+{
+    return QStringLiteral("xy_jz=%1 xy_jzzd=%2 xy_hygl_mx=%3")
+        .arg(count(desk.database.sqlca(), QStringLiteral("xy_jz")))
+        .arg(count(desk.database.sqlca(), QStringLiteral("xy_jzzd")))
+        .arg(count(desk.sqlhy(), QStringLiteral("xy_hygl_mx")));
+}
+inline const QString kNoMoneyRows = QStringLiteral("xy_jz=0 xy_jzzd=0 xy_hygl_mx=0");
 
 // A fault at each statement and commit of an issue on each connection it writes (`storeToo`:
 // the store's, where its bills go, beside the member database): the swept connection as

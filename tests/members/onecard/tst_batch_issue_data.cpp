@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 // Issuing a range of cards: the checks, the numbering (the first number as typed, the others
 // padded to the end's length), one account and for stored-value and count cards one bill and
 // journal row per card, all in one save: a refused card leaves nothing of the range.
@@ -95,8 +97,10 @@ private slots:
         QTest::newRow("0008..11") << "0008" << "11" << QStringList{"0008", "09", "10", "11"};
         QTest::newRow("blanks around dropped") << " 7 " << " 9" << QStringList{"7", "8", "9"};
         QTest::newRow("A01..A03: one card") << "A01" << "A03" << QStringList{"A01"};
-        QTest::newRow("up to the largest 32-bit value") << "2147483646" << "2147483647"
-                                                        << QStringList{"2147483646", "2147483647"};
+        QTest::newRow("16 digits") << "6222020000000009" << "6222020000000011"
+                                   << QStringList{"6222020000000009", "6222020000000010", "6222020000000011"};
+        QTest::newRow("up to the largest 64-bit value") << "9223372036854775806" << "9223372036854775807"
+                                                        << QStringList{"9223372036854775806", "9223372036854775807"};
     }
     void numbersTheRange()
     {
@@ -113,6 +117,28 @@ private slots:
         QCOMPARE(outcome.cards, cards.size());
         QCOMPARE(outcome.first, text::trimSpaces(start));
         QCOMPARE(cardNumbers(desk.sqlhy()), cards);
+    }
+
+    // The counts the question names, at the edges of the value range.
+    void countsTheRange_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<qint64>("cards");
+        QTest::addColumn<QString>("second");  // the number after the start
+        QTest::newRow("1..1001") << "1" << "1001" << qint64(1001) << "0002";
+        QTest::newRow("negative numbers keep their sign first") << "-3" << "-1" << qint64(3) << "-2";
+        QTest::newRow("the whole 64-bit range") << "-9223372036854775808" << "9223372036854775807"
+                                                << std::numeric_limits<qint64>::max() << "-9223372036854775807";
+    }
+    void countsTheRange()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(qint64, cards);
+        QFETCH(QString, second);
+        QCOMPARE(cardCount(batch(start, end)), cards);
+        QCOMPARE(following(start, end), second);
     }
 
     // Anonymous cards of one kind: a bill and a journal row per stored-value or count card, all
@@ -149,6 +175,7 @@ private slots:
         b.shared.goods = QStringLiteral("G7");
         b.shared.remark = QStringLiteral("团购");
         b.shared.password = QStringLiteral("888");
+        issued::tickServerClock(desk);
         const Outcome outcome = issue(b);
         QVERIFY2(outcome.saved, qPrintable(desk.messages.texts().join(QLatin1Char('\n'))));
         QCOMPARE(desk.messages.count(), 0);
@@ -196,9 +223,7 @@ private slots:
         QCOMPARE(desk.messages.last().title, QStringLiteral("错误"));
         QVERIFY(desk.messages.last().text.startsWith(card_issue::kSaveFailed + QLatin1Char('\n')));
         QCOMPARE(issued::accounts(desk.sqlhy()), before);
-        QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jz")), 0);
-        QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jzzd")), 0);
-        QCOMPARE(issued::count(desk.sqlhy(), QStringLiteral("xy_hygl_mx")), 0);
+        QCOMPARE(issued::moneyRows(desk), issued::kNoMoneyRows);
     }
 
     void faultLeavesNothing_data()
@@ -241,8 +266,7 @@ private slots:
         for (const QString &named : {QStringLiteral("01至02"), QStringLiteral("199.00"), QStringLiteral("K261220000001"),
                                      QStringLiteral("K261220000002")})
             QVERIFY2(text.contains(named), qPrintable(text));
-        QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jz")), 0);
-        QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jzzd")), 0);
+        QCOMPARE(issued::moneyRows(desk), issued::kNoMoneyRows);
         QCOMPARE(issued::count(desk.sqlhy(), QStringLiteral("xy_hygl")), 0);
     }
 };

@@ -1,6 +1,7 @@
 #include "member_desk.h"
 
 #include "issued_cards.h"
+#include "hotel/stored_value.h"
 #include "members/onecard/card_issue_data.h"
 #include "platform/text.h"
 
@@ -140,6 +141,7 @@ private slots:
         card.goods = QStringLiteral("G01");
         card.phone = QStringLiteral("13800");
         card.remark = QStringLiteral("常客");
+        issued::tickServerClock(f.desk);
         const Outcome outcome = issue(card);
         QVERIFY2(outcome.saved, qPrintable(f.told()));
         QCOMPARE(outcome.bills, bills.isEmpty() ? QStringList() : QStringList{kBill});
@@ -148,6 +150,8 @@ private slots:
         QCOMPARE(issued::accounts(f.members()),
                  QStringList{QStringLiteral("A001||%1||可供|%2|").arg(kind, kNoBirth) + account});
         QCOMPARE(issued::password(f.members(), card.number), text::passwordDigest(QStringLiteral(" 12ab ")));
+        QVERIFY(stored_value::passwordMatches(f.members(), card.number, QStringLiteral(" 12ab ")));
+        QVERIFY(!stored_value::passwordMatches(f.members(), card.number, QStringLiteral("12ab")));
         QCOMPARE(issued::bills(f.store()), bills);
         QCOMPARE(issued::journal(f.members()), journal);
         if (chain) {
@@ -170,6 +174,7 @@ private slots:
         QCOMPARE(issued::accounts(f.members()),
                  QStringList{QStringLiteral("A001| 张三|折扣卡|女|可供|1980-02-29 00:00:00|0||0.00|金卡||0.00|0||0")});
         QCOMPARE(issued::password(f.members(), card.number), QString());
+        QVERIFY(stored_value::passwordMatches(f.members(), card.number, QString()));
     }
 
     void duplicateCardLeavesNothing_data()
@@ -192,9 +197,7 @@ private slots:
         QCOMPARE(f.desk.messages.last().title, QStringLiteral("错误"));
         QVERIFY2(f.desk.messages.last().text.startsWith(kSaveFailed + QLatin1Char('\n')), qPrintable(f.told()));
         QCOMPARE(issued::accounts(f.members()), before);
-        QCOMPARE(issued::count(f.store(), QStringLiteral("xy_jz")), 0);
-        QCOMPARE(issued::count(f.store(), QStringLiteral("xy_jzzd")), 0);
-        QCOMPARE(issued::count(f.members(), QStringLiteral("xy_hygl_mx")), 0);
+        QCOMPARE(issued::moneyRows(f.desk), issued::kNoMoneyRows);
     }
 
     // A fault at each statement and at each commit, on either connection, leaves both as they
@@ -244,10 +247,8 @@ private slots:
         const QString text = f.desk.messages.last().text;
         for (const QString &named : {card.number, QStringLiteral("99.50"), kBill, Transaction::kInjectedFault})
             QVERIFY2(text.contains(named), qPrintable(text));
-        QCOMPARE(issued::count(f.store(), QStringLiteral("xy_jz")), 0);
-        QCOMPARE(issued::count(f.store(), QStringLiteral("xy_jzzd")), 0);
+        QCOMPARE(issued::moneyRows(f.desk), issued::kNoMoneyRows);
         QCOMPARE(issued::count(f.members(), QStringLiteral("xy_hygl")), 0);
-        QCOMPARE(issued::count(f.members(), QStringLiteral("xy_hygl_mx")), 0);
     }
 };
 

@@ -118,10 +118,12 @@ void search(const QWidget &manager, const QString &text)
     driver::settle();
 }
 
+// The card's journal rows that change what it holds.
 QStringList journalOf(member_desk::Desk &desk, const QString &card)
 {
     QStringList rows;
-    const QList<Row> found = desk.sqlhy().select(QStringLiteral("SELECT lx, je, cs FROM xy_hygl_mx WHERE hybh = ? ORDER BY id"), {card});
+    const QList<Row> found = desk.sqlhy().select(
+        QStringLiteral("SELECT lx, je, cs FROM xy_hygl_mx WHERE hybh = ? AND (je <> 0 OR cs <> 0) ORDER BY id"), {card});
     for (const Row &row : found)
         rows << QStringLiteral("%1 %2 %3").arg(row.text(QStringLiteral("lx")), row.money(QStringLiteral("je")).toPlain())
                     .arg(row.integer(QStringLiteral("cs")));
@@ -307,12 +309,12 @@ private slots:
         QTest::addColumn<QString>("secondQuestion");  // empty: none
         QTest::addColumn<bool>("deleted");
         const QString holdsValue = QStringLiteral("卡号 K2 尚有储值金额 500.00 元，删除后一并注销。确认要删除此卡吗?");
-        const QString holdsBoth = QStringLiteral("卡号 K2 尚有储值金额 0.50 元、计次卡余次 3 次，删除后一并注销。确认要删除此卡吗?");
+        const QString holdsUses = QStringLiteral("卡号 K2 尚有计次卡余次 3 次，删除后一并注销。确认要删除此卡吗?");
         QTest::newRow("empty card, yes") << Money() << qint64(0) << QList<int>{1} << QString() << true;
         QTest::newRow("empty card, no") << Money() << qint64(0) << QList<int>{2} << QString() << false;
         QTest::newRow("holding value, yes twice") << Money::fromYuan(500) << qint64(0) << QList<int>{1, 1} << holdsValue << true;
         QTest::newRow("holding value, then no") << Money::fromYuan(500) << qint64(0) << QList<int>{1, 2} << holdsValue << false;
-        QTest::newRow("holding value and uses") << Money::fromCents(50) << qint64(3) << QList<int>{1, 1} << holdsBoth << true;
+        QTest::newRow("holding uses, yes twice") << Money() << qint64(3) << QList<int>{1, 1} << holdsUses << true;
     }
     void deleteRemovesTheCardClicked()
     {
@@ -366,8 +368,16 @@ private slots:
     {
         member_desk::Desk desk({.chain = true});
         REQUIRE_MEMBER_DESK(desk);
-        addCards(desk, {{.number = "K1", .kind = "储值卡", .value = Money::fromCents(9950)}, {.number = "K2"}});
+        addCards(desk, {{.number = "K1", .kind = "储值卡", .value = Money::fromCents(9950)}, {.number = "K2"}, {.number = "K3"}});
         QVERIFY(inManager(desk, [&](w_yktgl &manager) {
+            // A card another PC deleted meanwhile.
+            QVERIFY(clickCard(manager, QStringLiteral("K3")));
+            QVERIFY(desk.sqlhy().execute(QStringLiteral("DELETE FROM xy_hygl WHERE hybh = 'K3'")) && desk.sqlhy().commit());
+            desk.messages.answer(1);
+            QVERIFY(driver::click(manager, QStringLiteral("cb_3")));
+            QCOMPARE(desk.messages.last().title, QStringLiteral("错误提示"));
+            QVERIFY(desk.messages.last().text.startsWith(QStringLiteral("删除记录更新失败!\n")));
+
             // The next delete deletes its own card only.
             QVERIFY(clickCard(manager, QStringLiteral("K1")));
             desk.sqlhy().armFaults({.failCommit = true});
@@ -378,6 +388,7 @@ private slots:
             desk.messages.answer(1);
             QVERIFY(driver::click(manager, QStringLiteral("cb_3")));
             QCOMPARE(shownCards(manager), QStringList{"K1"});
+            QCOMPARE(desk.memberScalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl WHERE hybh = 'K1'")).toInt(), 1);
 
             QVERIFY(clickCard(manager, QStringLiteral("K1")));
             const faults::Result swept = faults::sweep(

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/transaction.h"
+
+#include <QString>
+
+// Schema steps written in code, for changes a statement cannot make (a value computed in the
+// program). A version names one with a file vNNNN_NN_<name>.step; the step runs on the
+// version's transaction at that file's place and returns false when a statement failed (the
+// transaction's status says why).
+namespace schema {
+
+using CodeStep = bool (*)(Transaction &transaction);
+
+// The step of that name; null when there is none.
+CodeStep codeStep(const QString &name);
+
+} // namespace schema
