@@ -396,6 +396,29 @@ QString planOf(Transaction &t, const QString &sql)
     return lines.join(QStringLiteral(" | "));
 }
 
+QString planOf(Transaction &t, QString sql, const QStringList &values)
+{
+    for (const QString &value : values)
+        sql.replace(sql.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + value + QLatin1Char('\''));
+    return planOf(t, sql);
+}
+
+void Results::measure(const QString &backend, int rounds, const QString &operation, const std::function<int()> &work,
+                      const std::function<void()> &bare)
+{
+    const Timing timing = measureAgainstBare(rounds, work, bare);
+    report(backend, operation, QStringLiteral("program"), timing);
+    rows_ << Measured{operation, backend, timing};
+}
+
+void Results::print(const QString &whatHeading, const QString &workHeading, int decimals) const
+{
+    printTable(rows_, whatHeading, workHeading, decimals);
+    out() << Qt::endl;
+    for (const QString &line : plans_)
+        out() << "- " << line << Qt::endl;
+}
+
 bool connectAndGenerate(const Backend &backend, const QString &doing, const std::function<bool(Transaction &)> &generate)
 {
     Transaction &sqlca = db::sqlca();

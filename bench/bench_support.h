@@ -194,6 +194,23 @@ void printTable(const QList<Measured> &rows, const QString &whatHeading, const Q
 // EXPLAIN elsewhere). Its values are written into `sql` by the caller: constants of the
 // benchmark, written in only to ask for the plan.
 QString planOf(Transaction &t, const QString &sql);
+// The same with the statement's `?` replaced by `values` in quotes, in order.
+QString planOf(Transaction &t, QString sql, const QStringList &values);
+
+// What a benchmark measured, for its closing table, and the plans of its reads.
+class Results {
+public:
+    // `work` against `bare` (measureAgainstBare), its line said (report) and kept.
+    void measure(const QString &backend, int rounds, const QString &operation, const std::function<int()> &work,
+                 const std::function<void()> &bare);
+    void plan(const QString &line) { plans_ << line; }
+    // The table of all (printTable), then the plans, one line each.
+    void print(const QString &whatHeading, const QString &workHeading, int decimals) const;
+
+private:
+    QList<Measured> rows_;
+    QStringList plans_;
+};
 
 struct Backend {
     QString name;

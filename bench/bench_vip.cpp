@@ -34,16 +34,10 @@ namespace {
 
 using bench::out;
 
-QList<bench::Measured> &table()
+bench::Results &results()
 {
-    static QList<bench::Measured> rows;
-    return rows;
-}
-
-QStringList &plans()
-{
-    static QStringList lines;
-    return lines;
+    static bench::Results measured;
+    return measured;
 }
 
 // The rows of a statement read through the driver alone; -1 when it failed.
@@ -166,21 +160,10 @@ std::optional<Regular> commonNamedRegular(Transaction &t)
     return r;
 }
 
-// The plan of a statement with its values written in (constants of this program, only to ask
-// for the plan).
-QString planOf(Transaction &t, QString sql, const QStringList &values)
-{
-    for (const QString &value : values)
-        sql.replace(sql.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + value + QLatin1Char('\''));
-    return bench::planOf(t, sql);
-}
-
 void measure(const QString &backend, int rounds, const QString &operation, const std::function<int()> &work,
              const std::function<void()> &bareWork)
 {
-    const bench::Timing timing = bench::measureAgainstBare(rounds, work, bareWork);
-    bench::report(backend, operation, QStringLiteral("program"), timing);
-    table() << bench::Measured{operation, backend, timing};
+    results().measure(backend, rounds, operation, work, bareWork);
 }
 
 using Options = shift_history::Options;
@@ -259,7 +242,9 @@ void runBackend(const bench::Backend &backend, const Options &options)
                             QLatin1Char('\'') + programQuery.arguments.at(i).toString() + QLatin1Char('\''));
     const Regular &many = common ? *common : frequent;
     const QString records = QStringLiteral("SELECT 客人编号 FROM 客人信息表 WHERE 姓名 = ? AND 证件号码 = ? ORDER BY 客人编号 DESC");
-    plans() << QStringLiteral("%1 pick list, the program's: %2").arg(name, planOf(sqlca, programList, {}))
+    using bench::planOf;
+    QStringList plans;
+    plans << QStringLiteral("%1 pick list, the program's: %2").arg(name, planOf(sqlca, programList))
             << QStringLiteral("%1 pick list, bare: %2")
                    .arg(name, planOf(sqlca, pickList(sqlca, prefix).first,
                                      onSqlite(sqlca) ? QStringList{prefix + QLatin1Char('%'), prefix, prefix + QStringLiteral("\U0010FFFF")}
@@ -270,15 +255,10 @@ void runBackend(const bench::Backend &backend, const Options &options)
             << QStringLiteral("%1 rooms of a record: %2")
                    .arg(name, planOf(sqlca, QStringLiteral("SELECT DISTINCT 房间名称 FROM 客房客人入住历史表 WHERE 客人编号 = ?"), {many.guest}))
             << QStringLiteral("%1 items gathered: %2").arg(name, planOf(sqlca, kItems, {many.name, many.id}))
-            << QStringLiteral("%1 VIP query: %2").arg(name, planOf(sqlca, kVips, {}));
+            << QStringLiteral("%1 VIP query: %2").arg(name, planOf(sqlca, kVips));
+    for (const QString &plan : plans)
+        results().plan(plan);
     sqlca.disconnect();
-}
-
-void printPlans()
-{
-    out() << Qt::endl;
-    for (const QString &line : std::as_const(plans()))
-        out() << "- " << line << Qt::endl;
 }
 
 } // namespace
@@ -287,7 +267,6 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     shift_history::runReadingBench(app.arguments(), QStringLiteral("VIP customers"), QStringLiteral("program ÷ bare SQL"), runBackend);
-    bench::printTable(table(), QStringLiteral("operation"), QStringLiteral("program ms"), 2);
-    printPlans();
+    results().print(QStringLiteral("operation"), QStringLiteral("program ms"), 2);
     return 0;
 }

@@ -1,14 +1,14 @@
 #include "vip_history.h"
 
+#include "history_extension.h"
+
 #include "platform/dialect.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QHash>
-#include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,6 +23,8 @@ using bench::BulkInsert;
 using bench::Random;
 
 const QString kMarkerTable = QStringLiteral("bench_vip_history");
+// The card numbers of the VIPs' accounts: the prefix and six digits (other extensions have cards too).
+const QString kCardPrefix = QStringLiteral("8800");
 const QString kPeopleTable = QStringLiteral("bench_guest_people");
 
 // Surnames, the common ones first and repeated by weight; given-name characters.
@@ -97,19 +99,15 @@ QString idNumber(const Region &region, const QDate &birth, int sequence)
     return body + QString(QStringLiteral("10X98765432")).at(sum % 11);
 }
 
-QString settingsDigest(const Settings &s)
+QStringList settingsTexts(const Settings &s)
 {
-    const QString all = QStringList{QStringLiteral("1"), QString::number(s.seed), QString::number(s.consumptionLines), QString::number(s.vips),
-                                    QString::number(s.cards), QString::number(s.regulars), QString::number(s.returningShare),
-                                    QString::number(s.withoutId)}
-                            .join(QLatin1Char('|'));
-    return QString::fromLatin1(QCryptographicHash::hash(all.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return {QStringLiteral("1"), QString::number(s.seed), QString::number(s.consumptionLines), QString::number(s.vips),
+            QString::number(s.cards), QString::number(s.regulars), QString::number(s.returningShare), QString::number(s.withoutId)};
 }
 
-QString summaryText(const Summary &s, const QString &digest)
+QJsonObject toJson(const Summary &s)
 {
     QJsonObject o;
-    o.insert(QStringLiteral("digest"), digest);
     o.insert(QStringLiteral("people"), double(s.people));
     o.insert(QStringLiteral("guests"), double(s.guests));
     o.insert(QStringLiteral("consumptionLines"), double(s.consumptionLines));
@@ -119,35 +117,24 @@ QString summaryText(const Summary &s, const QString &digest)
     o.insert(QStringLiteral("regularId"), s.regularId);
     o.insert(QStringLiteral("regularGuest"), s.regularGuest);
     o.insert(QStringLiteral("regularRecords"), double(s.regularRecords));
-    o.insert(QStringLiteral("seconds"), s.seconds);
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    return o;
 }
 
-// The kept summary when the history holds this extension complete, with these settings.
-std::optional<Summary> keptSummary(Transaction &t, const QString &digest)
+Summary fromJson(const QJsonObject &o)
 {
-    std::optional<Summary> summary;
-    QSqlQuery query(t.database());
-    if (query.exec(QStringLiteral("SELECT summary FROM ") + kMarkerTable) && query.next()) {
-        const QJsonObject o = QJsonDocument::fromJson(query.value(0).toString().toUtf8()).object();
-        if (o.value(QStringLiteral("digest")).toString() == digest) {
-            Summary s;
-            s.people = qint64(o.value(QStringLiteral("people")).toDouble());
-            s.guests = qint64(o.value(QStringLiteral("guests")).toDouble());
-            s.consumptionLines = qint64(o.value(QStringLiteral("consumptionLines")).toDouble());
-            s.vips = qint64(o.value(QStringLiteral("vips")).toDouble());
-            s.cards = qint64(o.value(QStringLiteral("cards")).toDouble());
-            s.regularName = o.value(QStringLiteral("regularName")).toString();
-            s.regularId = o.value(QStringLiteral("regularId")).toString();
-            s.regularGuest = o.value(QStringLiteral("regularGuest")).toString();
-            s.regularRecords = qint64(o.value(QStringLiteral("regularRecords")).toDouble());
-            s.seconds = o.value(QStringLiteral("seconds")).toDouble();
-            summary = s;
-        }
-    }
-    query.finish();
-    t.rollback();
-    return summary;
+    using history_extension::count;
+    Summary s;
+    s.people = count(o, "people");
+    s.guests = count(o, "guests");
+    s.consumptionLines = count(o, "consumptionLines");
+    s.vips = count(o, "vips");
+    s.cards = count(o, "cards");
+    s.regularName = o.value(QStringLiteral("regularName")).toString();
+    s.regularId = o.value(QStringLiteral("regularId")).toString();
+    s.regularGuest = o.value(QStringLiteral("regularGuest")).toString();
+    s.regularRecords = count(o, "regularRecords");
+    s.seconds = o.value(QStringLiteral("seconds")).toDouble();
+    return s;
 }
 
 QDateTime wallClock(const QVariant &value)
@@ -174,8 +161,8 @@ public:
 private:
     bool clear()
     {
-        return t_.execute(QStringLiteral("DROP TABLE IF EXISTS ") + kMarkerTable) && t_.execute(QStringLiteral("DELETE FROM u_xfsyb"))
-            && t_.execute(QStringLiteral("DELETE FROM xy_hygl")) && t_.execute(QStringLiteral("DELETE FROM u_vipkh"));
+        return t_.execute(QStringLiteral("DELETE FROM u_xfsyb"))
+            && t_.execute(QStringLiteral("DELETE FROM xy_hygl WHERE hybh LIKE ?"), {kCardPrefix + QLatin1Char('%')}) && t_.execute(QStringLiteral("DELETE FROM u_vipkh"));
     }
 
     bool readGuests()
@@ -322,7 +309,7 @@ private:
             const QString day = guests_[size_t(p.firstGuest)].registered.toString(QStringLiteral("yyMMdd"));
             const QString number = day + QStringLiteral("%1").arg(++numbers[day], 3, 10, QLatin1Char('0'));
             const bool card = v % 4 == 0 && summary_.cards < settings_.cards;
-            const QString cardNumber = QStringLiteral("8800%1").arg(v, 6, 10, QLatin1Char('0'));
+            const QString cardNumber = kCardPrefix + QStringLiteral("%1").arg(v, 6, 10, QLatin1Char('0'));
             const QString sex = p.sex == 1 ? QStringLiteral("男") : QStringLiteral("女");
             const QString phone = QStringLiteral("13%1").arg(random_.below(1000000000), 9, 10, QLatin1Char('0'));
             const QString birth = p.birth.startOfDay().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -359,40 +346,14 @@ private:
 
 std::optional<Summary> ensureOn(const bench::Backend &backend, const Settings &settings)
 {
-    Transaction &t = db::sqlca();
-    const QString digest = settingsDigest(settings);
-    if (std::optional<Summary> kept = keptSummary(t, digest)) {
-        bench::out() << backend.name << ": the VIP customers kept in the history are reused" << Qt::endl;
-        return kept;
-    }
-    bench::out() << backend.name << ": generating the VIP customers on the history" << Qt::endl;
-    QElapsedTimer timer;
-    timer.start();
-    std::optional<Summary> summary;
-    {
-        const bench::LargePageCache cache(t);
-        summary = Generator(t, settings).run();
-    }
-    if (summary) {
-        summary->seconds = double(timer.elapsed()) / 1000;
-        const bool marked = t.execute(QStringLiteral("CREATE TABLE %1 (summary TEXT)").arg(kMarkerTable))
-                         && t.execute(QStringLiteral("INSERT INTO %1 (summary) VALUES (?)").arg(kMarkerTable), {summaryText(*summary, digest)})
-                         && t.commit();
-        if (!marked)
-            summary.reset();
-    }
-    if (!summary) {
-        const QString error = t.sqlerrtext;
-        t.rollback();
-        bench::out() << backend.name << ": cannot generate the VIP customers: " << error << Qt::endl;
-        return std::nullopt;
-    }
-    // The server's statistics as after the history's generation, the updated guests' old rows
-    // gone; the embedded database keeps none, as the program's own.
-    if (t.dialect().backend() != Dialect::Backend::Sqlite)
-        QSqlQuery(t.database()).exec(QStringLiteral("VACUUM ANALYZE 客人信息表, u_xfsyb, u_vipkh, xy_hygl"));
-    bench::out() << backend.name << ": VIP customers generated in " << QString::number(summary->seconds, 'f', 1) << " s" << Qt::endl;
-    return summary;
+    const history_extension::Extension extension{
+        QStringLiteral("the VIP customers"), kMarkerTable, settingsTexts(settings), QStringLiteral("客人信息表, u_xfsyb, u_vipkh, xy_hygl"),
+        {}, [&](Transaction &t) -> std::optional<QJsonObject> {
+            const std::optional<Summary> summary = Generator(t, settings).run();
+            return summary ? std::optional<QJsonObject>(toJson(*summary)) : std::nullopt;
+        }};
+    const std::optional<QJsonObject> summary = history_extension::ensureOn(backend, extension);
+    return summary ? std::optional<Summary>(fromJson(*summary)) : std::nullopt;
 }
 
 } // namespace vip_history

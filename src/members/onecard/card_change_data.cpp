@@ -1,7 +1,6 @@
 #include "members/onecard/card_change_data.h"
 
 #include "platform/operation.h"
-#include "platform/text.h"
 #include "platform/transaction.h"
 
 namespace card_change {
@@ -66,7 +65,7 @@ std::optional<QString> passwordToStore(const QString &password, const QString &c
 {
     if (password.isEmpty() && confirmation.isEmpty())
         return std::nullopt;
-    return password.isEmpty() ? QString() : text::passwordDigest(password);
+    return card_issue::storedPassword(password);
 }
 
 std::optional<qint64> change(Operation &members, const Loaded &loaded, const Typed &typed)
@@ -75,13 +74,13 @@ std::optional<qint64> change(Operation &members, const Loaded &loaded, const Typ
         return std::nullopt;
     // Points and payments move by what the operator changed, so that what a settlement added
     // since the form was loaded stays; the points never go below nothing.
-    const qint64 pointsChange = typed.points - loaded.points;
+    const card_issue::CardFacts &f = typed.form;
+    const qint64 pointsChange = f.points - loaded.points;
     const qint64 paymentsChange = typed.payments - loaded.payments;
-    const std::optional<QString> password = passwordToStore(typed.password, typed.confirmation);
-    const QDateTime birth(typed.birth.isValid() ? typed.birth : kNoBirth, QTime(0, 0));
-    QVariantList binds{stored(typed.name), stored(typed.kind), stored(typed.sex), stored(typed.state), birth,
-                       pointsChange, pointsChange, stored(typed.phone), stored(typed.level), paymentsChange,
-                       stored(typed.remark), stored(typed.goods)};
+    const std::optional<QString> password = passwordToStore(f.password, typed.confirmation);
+    const QDateTime birth(f.birth.isValid() ? f.birth : kNoBirth, QTime(0, 0));
+    QVariantList binds{stored(f.name), stored(f.kind), stored(f.sex), stored(f.state), birth, pointsChange, pointsChange,
+                       stored(f.phone), stored(f.level), paymentsChange, stored(f.remark), stored(f.goods)};
     if (password)
         binds << stored(*password);
     binds << loaded.card;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/onecard/card_issue_data.h"
 #include "platform/money.h"
 
 #include <QDate>
@@ -48,21 +49,12 @@ std::optional<Loaded> load(Transaction &members, const QString &card);
 // when it is an item's code, else the code of the item of that name, else nothing.
 QString goodsCodeOf(Transaction &store, const QString &storedGoods);
 
-// The form as the operator leaves it.
+// The form as the operator leaves it: the card's fields as the form parses them (the card
+// number, amount and uses are not written), the payments (xfcs) and the confirmation as typed.
 struct Typed {
-    QString name;
-    QString kind;
-    QString sex;
-    QString state;
-    QDate birth;           // at 00:00; invalid: 1900-01-01
-    qint64 points = 0;
-    QString phone;
-    QString level;
-    QString remark;
-    QString goods;         // sbbm: item code
-    qint64 payments = 0;   // xfcs
-    QString password;      // as typed
-    QString confirmation;  // as typed
+    card_issue::CardFacts form;
+    qint64 payments = 0;
+    QString confirmation;
 };
 
 // The password column's new value: nothing (kept) when both fields are empty; else the stored

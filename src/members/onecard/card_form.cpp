@@ -1,5 +1,6 @@
 #include "members/onecard/card_form.h"
 
+#include "members/onecard/caption_buttons.h"
 #include "members/onecard/card_issue_data.h"
 #include "members/onecard/card_levels_data.h"
 #include "members/onecard/names.h"
@@ -43,16 +44,26 @@ bool isEnter(const QKeyEvent *key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-QFont formFont()
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSize(9);
-    return font;
-}
-
 void place(QWidget *control, int x, int y, int width = kFieldWidth, int height = kHeight)
 {
     control->setGeometry(units::rect(x, y, width, height));
+}
+
+// A caption with its field, in the left or the right column; a field may sit a little lower.
+struct Cell {
+    QPushButton *caption;
+    QWidget *field;
+    bool right;
+    int y;
+    int fieldY = 0;  // 0: at y
+};
+
+void placeCells(std::initializer_list<Cell> cells)
+{
+    for (const Cell &cell : cells) {
+        place(cell.caption, cell.right ? kRightCaption : kLeftCaption, cell.y, kCaptionWidth);
+        place(cell.field, cell.right ? kRightField : kLeftField, cell.fieldY ? cell.fieldY : cell.y);
+    }
 }
 
 // A list control's sort order: by the GBK bytes, letter case ignored.
@@ -89,7 +100,6 @@ std::optional<qint64> wholeNumber(const QString &typed)
 CardForm::CardForm(const QString &windowName, Mode mode, QWidget *parent) : w_renskin(windowName, parent), m_mode(mode)
 {
     setWindowTitle(QStringLiteral("一卡通发卡"));
-    setFont(formFont());
     makeControls();
     switch (m_mode) {
     case Mode::Issue:
@@ -117,20 +127,7 @@ CardForm::CardForm(const QString &windowName, Mode mode, QWidget *parent) : w_re
 
 void CardForm::makeControls()
 {
-    auto caption = [this](const char *name, const QString &text) {
-        auto *button = ui::make<QPushButton>(this, name);
-        button->setText(text);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoDefault(false);
-        return button;
-    };
-    auto button = [this](const char *name, const QString &text) {
-        auto *made = ui::make<QPushButton>(this, name);
-        made->setText(text);
-        // Enter is the form's own path: it never clicks a button through the dialog.
-        made->setAutoDefault(false);
-        return made;
-    };
+    auto caption = [this](const char *name, const QString &text) { return caption_buttons::caption(this, name, text); };
     auto list = [this](const char *name) {
         auto *made = ui::make<QComboBox>(this, name);
         made->setEditable(false);
@@ -161,8 +158,9 @@ void CardForm::makeControls()
     cb_12 = caption("cb_12", QStringLiteral("备注:"));
     mle_1 = ui::make<QPlainTextEdit>(this, "mle_1");
     mle_1->setTabChangesFocus(true);
-    cb_13 = button("cb_13", QStringLiteral("保存"));
-    cb_14 = button("cb_14", QStringLiteral("取消"));
+    // Enter is the form's own path: it never clicks a button through the dialog.
+    cb_13 = caption_buttons::command(this, "cb_13", QStringLiteral("保存"));
+    cb_14 = caption_buttons::command(this, "cb_14", QStringLiteral("取消"));
     cb_15 = caption("cb_15", QStringLiteral("会员密码:"));
     sle_4 = ui::make<QLineEdit>(this, "sle_4");
     sle_5 = ui::make<QLineEdit>(this, "sle_5");
@@ -212,23 +210,13 @@ void CardForm::makeControls()
 void CardForm::layOutIssue()
 {
     resize(units::toPixelsX(1833), units::toPixelsY(1932));
-    const struct {
-        QPushButton *caption;
-        QWidget *field;
-        int y;
-        int fieldY;
-    } left[] = {{cb_2, sle_1, 220, 220}, {cb_3, ddlb_1, 364, 372}, {cb_4, ddlb_2, 508, 512}, {cb_5, em_1, 652, 652},
-                {cb_6, em_2, 796, 796},  {cb_15, sle_4, 940, 940}, {cb_17, sle_cs, 1080, 1080}},
-      right[] = {{cb_7, sle_2, 220, 220}, {cb_8, ddlb_3, 364, 368}, {cb_9, em_3, 508, 512}, {cb_10, sle_3, 652, 652},
-                 {cb_11, ddlb_4, 796, 804}, {cb_16, sle_5, 940, 940}, {cb_18, sle_sb, 1080, 1080}};
-    for (const auto &row : left) {
-        place(row.caption, kLeftCaption, row.y, kCaptionWidth);
-        place(row.field, kLeftField, row.fieldY);
-    }
-    for (const auto &row : right) {
-        place(row.caption, kRightCaption, row.y, kCaptionWidth);
-        place(row.field, kRightField, row.fieldY);
-    }
+    placeCells({{cb_2, sle_1, false, 220},         {cb_7, sle_2, true, 220},
+                {cb_3, ddlb_1, false, 364, 372},   {cb_8, ddlb_3, true, 364, 368},
+                {cb_4, ddlb_2, false, 508, 512},   {cb_9, em_3, true, 508, 512},
+                {cb_5, em_1, false, 652},          {cb_10, sle_3, true, 652},
+                {cb_6, em_2, false, 796},          {cb_11, ddlb_4, true, 796, 804},
+                {cb_15, sle_4, false, 940},        {cb_16, sle_5, true, 940},
+                {cb_17, sle_cs, false, 1080},      {cb_18, sle_sb, true, 1080}});
     place(cb_12, 274, 1208, 238);
     place(mle_1, 512, 1208, 1184, 300);
     place(cb_13, 462, 1616, 279);
@@ -242,24 +230,14 @@ void CardForm::layOutChange()
 {
     resize(units::toPixelsX(1842), units::toPixelsY(1628));
     cb_2->setText(QStringLiteral("会员编号:"));
-    const struct {
-        QPushButton *caption;
-        QWidget *field;
-        int x;
-        int y;
-        int fieldY;
-    } rows[] = {{cb_2, sle_1, kLeftCaption, 220, 220},     {cb_7, sle_2, kRightCaption, 220, 220},
-                {cb_3, ddlb_1, kLeftCaption, 364, 372},    {cb_8, ddlb_3, kRightCaption, 364, 368},
-                {cb_4, ddlb_2, kLeftCaption, 508, 512},    {cb_9, em_3, kRightCaption, 508, 512},
-                {cb_5, em_1, kLeftCaption, 652, 652},      {cb_19, em_4, kRightCaption, 652, 652},
-                {cb_6, em_2, kLeftCaption, 796, 796},      {cb_11, ddlb_4, kRightCaption, 796, 804},
-                {cb_15, sle_4, kLeftCaption, 948, 948},    {cb_16, sle_5, kRightCaption, 948, 948},
-                {cb_17, sle_cs, kLeftCaption, 1100, 1100}, {cb_18, sle_sb, kRightCaption, 1100, 1100},
-                {cb_10, sle_3, kLeftCaption, 1252, 1252}};
-    for (const auto &row : rows) {
-        place(row.caption, row.x, row.y, kCaptionWidth);
-        place(row.field, row.x == kLeftCaption ? kLeftField : kRightField, row.fieldY);
-    }
+    placeCells({{cb_2, sle_1, false, 220},         {cb_7, sle_2, true, 220},
+                {cb_3, ddlb_1, false, 364, 372},   {cb_8, ddlb_3, true, 364, 368},
+                {cb_4, ddlb_2, false, 508, 512},   {cb_9, em_3, true, 508, 512},
+                {cb_5, em_1, false, 652},          {cb_19, em_4, true, 652},
+                {cb_6, em_2, false, 796},          {cb_11, ddlb_4, true, 796, 804},
+                {cb_15, sle_4, false, 948},        {cb_16, sle_5, true, 948},
+                {cb_17, sle_cs, false, 1100},      {cb_18, sle_sb, true, 1100},
+                {cb_10, sle_3, false, 1252}});
     place(cb_12, 946, 1252, 201);
     place(mle_1, 1157, 1252, 553, 84);
     place(cb_13, 448, 1412, 279);
@@ -274,21 +252,12 @@ void CardForm::layOutBatch()
     resize(units::toPixelsX(1893), units::toPixelsY(1724));
     cb_2->setText(QStringLiteral("起始卡号:"));
     cb_7->setText(QStringLiteral("结束卡号:"));
-    const struct {
-        QPushButton *caption;
-        QWidget *field;
-        int x;
-        int y;
-    } rows[] = {{cb_2, sle_1, kLeftCaption, 220},   {cb_7, sle_2, kRightCaption, 220},
-                {cb_3, ddlb_1, kLeftCaption, 364},  {cb_4, ddlb_2, kRightCaption, 364},
-                {cb_5, em_1, kLeftCaption, 508},    {cb_11, ddlb_4, kRightCaption, 508},
-                {cb_6, em_2, kLeftCaption, 652},    {cb_15, sle_4, kRightCaption, 652},
-                {cb_17, sle_cs, kLeftCaption, 796}, {cb_18, sle_sb, kRightCaption, 796}};
-    for (const auto &row : rows) {
-        place(row.caption, row.x, row.y, kCaptionWidth);
-        place(row.field, row.x == kLeftCaption ? kLeftField : kRightField, row.y);
-    }
-    em_1->move(units::rect(507, 508, kFieldWidth, kHeight).topLeft());
+    placeCells({{cb_2, sle_1, false, 220},    {cb_7, sle_2, true, 220},
+                {cb_3, ddlb_1, false, 364},   {cb_4, ddlb_2, true, 364},
+                {cb_5, em_1, false, 508},     {cb_11, ddlb_4, true, 508},
+                {cb_6, em_2, false, 652},     {cb_15, sle_4, true, 652},
+                {cb_17, sle_cs, false, 796},  {cb_18, sle_sb, true, 796}});
+    place(em_1, 507, 508);
     place(cb_12, 265, 960, 238);
     place(mle_1, 512, 960, 1184, 300);
     place(cb_13, 462, 1364, 279);

@@ -21,11 +21,6 @@ QVariant typed(const QString &value)
     return value.isNull() ? QString(QLatin1String("")) : value;
 }
 
-QString storedPassword(const QString &password)
-{
-    return password.isEmpty() ? QString(QLatin1String("")) : text::passwordDigest(password);
-}
-
 bool insertAccount(Operation &members, const CardFacts &facts)
 {
     const qint64 points = takesMoney(facts.kind) ? 0 : facts.points;
@@ -39,6 +34,11 @@ bool insertAccount(Operation &members, const CardFacts &facts)
 }
 
 } // namespace
+
+QString storedPassword(const QString &password)
+{
+    return password.isEmpty() ? QString(QLatin1String("")) : text::passwordDigest(password);
+}
 
 Check check(const CardFacts &facts, const QString &confirmation)
 {

@@ -45,6 +45,9 @@ struct CardFacts {
     QString goods;     // sbbm: item code
 };
 
+// The password column's value for a password as typed (untrimmed): its digest; empty when none.
+QString storedPassword(const QString &password);
+
 enum class Check { None, Number, Kind, Level, Password };
 // The first check the facts fail (confirmation: the text typed in 确认密码), in order.
 Check check(const CardFacts &facts, const QString &confirmation);

@@ -1,5 +1,6 @@
 #include "members/onecard/w_xzsb.h"
 
+#include "members/onecard/caption_buttons.h"
 #include "members/onecard/goods_data.h"
 #include "members/onecard/names.h"
 #include "platform/controls.h"
@@ -14,40 +15,17 @@
 #include <QPushButton>
 #include <QTableView>
 
-namespace {
-
-QFont pickerFont()
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSize(9);
-    return font;
-}
-
-QPushButton *caption(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *button = ui::make<QPushButton>(parent, name, geometry);
-    button->setText(text);
-    button->setFont(pickerFont());
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 w_xzsb::w_xzsb(QWidget *parent) : w_renskin(QString::fromLatin1(names::w_xzsb), parent)
 {
     setWindowTitle(QStringLiteral("增加消费"));
     resize(units::toPixelsX(1719), units::toPixelsY(1560));
 
     gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(41, 20, 1618, 1372));
-    cb_1 = caption(this, "cb_1", QStringLiteral("项目清单"), units::rect(41, 16, 1618, 88));
-    cb_3 = caption(this, "cb_3", QStringLiteral("项目编码/简拼:"), units::rect(82, 128, 430, 92));
+    cb_1 = caption_buttons::caption(this, "cb_1", QStringLiteral("项目清单"), units::rect(41, 16, 1618, 88));
+    cb_3 = caption_buttons::caption(this, "cb_3", QStringLiteral("项目编码/简拼:"), units::rect(82, 128, 430, 92));
     sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(512, 136, 361, 84));
-    sle_1->setFont(pickerFont());
-    cb_9 = caption(this, "cb_9", QStringLiteral("类别:"), units::rect(864, 128, 219, 92));
+    cb_9 = caption_buttons::caption(this, "cb_9", QStringLiteral("类别:"), units::rect(864, 128, 219, 92));
     ddlb_1 = ui::make<QComboBox>(this, "ddlb_1", units::rect(1083, 132, 544, 84));
-    ddlb_1->setFont(pickerFont());
     dw_1 = ui::named(new dw::DataWindow(this), "dw_1");
     dw_1->setGeometry(units::rect(55, 256, 1582, 1100));
     dw_1->setDataObject(goods::dataw_sp());

@@ -15,8 +15,8 @@
 namespace form_drive {
 
 struct Level {
-    QString name;    // hydj
-    QString points;  // csjf, as the level set-up keeps it
+    QString name{};    // hydj
+    QString points{};  // csjf, as the level set-up keeps it
 };
 
 // The levels, numbered in the order given.
@@ -32,10 +32,10 @@ inline bool addLevels(member_desk::Desk &desk, const QList<Level> &levels)
 }
 
 struct Item {
-    QString code;      // xmbm
-    QString name;      // xmmc
-    QString initials;  // xmjp
-    QString category;  // xmlb
+    QString code{};      // xmbm
+    QString name{};      // xmmc
+    QString initials{};  // xmjp
+    QString category{};  // xmlb
     QString offered = QStringLiteral("是");  // sfgy
 };
 

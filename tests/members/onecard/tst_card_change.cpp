@@ -1,17 +1,29 @@
 #include "member_desk.h"
 
 #include "fault_sweep.h"
+#include "form_drive.h"
+#include "invariants.h"
+#include "issued_cards.h"
 #include "members/onecard/card_change_data.h"
+#include "members/onecard/card_issue_data.h"
+#include "members/onecard/names.h"
 #include "other_pc.h"
-#include "platform/dialect.h"
+#include "platform/dw_control.h"
 #include "platform/text.h"
+
+#include <QPlainTextEdit>
+#include <QTableView>
 
 // "修改会员": one one-card account changed over the row it was loaded from. The stored value, the
 // uses left and the spend are never written; the points and the payments move by what the
 // operator changed of them, so that what a settlement adds meanwhile stays; the linked VIP
 // profiles take the card's points as they then stand; the password is never loaded and is kept
-// when both of its fields are left empty.
+// when both of its fields are left empty. The window is reached as the operator reaches it:
+// 一卡通管理, a click on the card's row, 修改.
 using namespace card_change;
+using form_drive::edit;
+using form_drive::enter;
+using form_drive::list;
 
 namespace {
 
@@ -28,17 +40,27 @@ const QString kError = QStringLiteral("错误");
 void seed(member_desk::Desk &desk, const QString &kind)
 {
     fixtures::Members members = desk.members();
-    members.card(kCard, {.points = 800, .spent = Money::fromCents(12050), .uses = 3, .holder = QStringLiteral("张三"), .kind = kind})
+    members
+        .card(kCard, {.points = 800, .spent = Money::fromCents(12050), .timesUsed = 3, .holder = QStringLiteral("张三"), .kind = kind,
+                      .balance = kind == kStoredValue ? Money::fromYuan(500) : Money(), .uses = kind == kCount ? 7 : 0,
+                      .password = kOldPassword, .level = QStringLiteral("金卡")})
         .vip(QStringLiteral("V1"), QStringLiteral("张三"), {.card = kCard})
         .vip(QStringLiteral("V2"), QStringLiteral("李四"), {.card = kCard, .points = 50})
         .vip(QStringLiteral("V3"), QStringLiteral("王五"), {.card = kOtherCard, .points = 70});
     QVERIFY2(members.ok(), qPrintable(members.error()));
     Transaction &t = desk.sqlhy();
-    QVERIFY(t.execute(QStringLiteral("UPDATE xy_hygl SET hyxb = '男', csrq = ?, lxdh = '13800000000', hydj = '金卡', bz = '老客', "
-                                     "sbbm = 'X01', password = ?, czje = ?, cs = ? WHERE hybh = ?"),
-                      {QDateTime(QDate(1980, 5, 6), QTime(0, 0)), text::passwordDigest(kOldPassword),
-                       (kind == kStoredValue ? Money::fromYuan(500) : Money()).toSql(), kind == kCount ? 7 : 0, kCard})
+    QVERIFY(t.execute(QStringLiteral("UPDATE xy_hygl SET hyxb = '男', csrq = ?, lxdh = '13800000000', bz = '老客', sbbm = 'X01' "
+                                     "WHERE hybh = ?"),
+                      {QDateTime(QDate(1980, 5, 6), QTime(0, 0)), kCard})
             && t.commit());
+}
+
+// The card money still agrees with its journal.
+void booksBalance(member_desk::Desk &desk)
+{
+    const auto violations = desk.headOffice ? invariants::check(desk.database.sqlca(), desk.sqlhy())
+                                            : invariants::check(desk.database.sqlca());
+    QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
 }
 
 bool commitOnMembers(member_desk::Desk &desk, const QString &sql, const QVariantList &binds)
@@ -52,27 +74,115 @@ bool commitOnMembers(member_desk::Desk &desk, const QString &sql, const QVariant
 Typed typedOver(const Loaded &loaded)
 {
     Typed t;
-    t.name = QStringLiteral("张三丰");
-    t.kind = loaded.kind;
-    t.sex = QStringLiteral("女");
-    t.state = QStringLiteral("停用");
-    t.birth = QDate(1981, 2, 3);
-    t.points = loaded.points;
-    t.phone = QStringLiteral("13900000000");
-    t.level = QStringLiteral("银卡");
-    t.remark = QStringLiteral("改过");
-    t.goods = QStringLiteral("X02");
+    card_issue::CardFacts &f = t.form;
+    f.name = QStringLiteral("张三丰");
+    f.kind = loaded.kind;
+    f.sex = QStringLiteral("女");
+    f.state = QStringLiteral("停用");
+    f.birth = QDate(1981, 2, 3);
+    f.points = loaded.points;
+    f.phone = QStringLiteral("13900000000");
+    f.level = QStringLiteral("银卡");
+    f.remark = QStringLiteral("改过");
+    f.goods = QStringLiteral("X02");
     t.payments = loaded.payments;
     return t;
 }
 
-QString accountLine(member_desk::Desk &desk, const QString &card)
+// The card's row as issued::accounts gives it.
+QString accountOf(member_desk::Desk &desk, const QString &card)
 {
-    return desk
-        .memberScalar(QStringLiteral("SELECT hyxm || '|' || hyklx || '|' || hyxb || '|' || dqzt || '|' || lxdh || '|' || hydj "
-                                     "|| '|' || bz || '|' || sbbm FROM xy_hygl WHERE hybh = ?"),
-                      {card})
-        .toString();
+    for (const QString &line : issued::accounts(desk.sqlhy())) {
+        if (line.section(QLatin1Char('|'), 0, 0) == card)
+            return line;
+    }
+    return QStringLiteral("<no card>");
+}
+
+// The row expected of the card seeded of `kind`: its money, uses and spend as seeded, `fields`
+// (hyxm|hyxb|dqzt|csrq|lxdh|hydj|bz|sbbm) and the points and payments given.
+QString expectedAccount(const QString &fields, const QString &kind, qint64 points, qint64 payments)
+{
+    // hybh|hyxm|hyklx|hyxb|dqzt|csrq|dqjf|lxdh|czje|hydj|bz|xfje|cs|sbbm|xfcs
+    const QStringList f = fields.split(QLatin1Char('|'));
+    return QStringList{kCard, f[0], kind, f[1], f[2], f[3], QString::number(points), f[4],
+                       kind == kStoredValue ? QStringLiteral("500.00") : QStringLiteral("0.00"), f[5], f[6],
+                       QStringLiteral("120.50"), kind == kCount ? QStringLiteral("7") : QStringLiteral("0"), f[7],
+                       QString::number(payments)}
+        .join(QLatin1Char('|'));
+}
+
+const QString kTypedFields = QStringLiteral("张三丰|女|停用|1981-02-03 00:00:00|13900000000|银卡|改过|X02");
+const QString kSeededFields = QStringLiteral("张三|男|可供|1980-05-06 00:00:00|13800000000|金卡|老客|X01");
+
+
+// The levels (in an order other than sorted) and the cash system's goods.
+void addLevelsAndGoods(member_desk::Desk &desk)
+{
+    QVERIFY(form_drive::addLevels(desk, {{QStringLiteral("金卡"), QStringLiteral("500")}, {QStringLiteral("银卡"), QStringLiteral("300")},
+                                         {QStringLiteral("普卡"), QStringLiteral("0")}}));
+    QVERIFY(form_drive::addGoods(desk, {{QStringLiteral("X01"), QStringLiteral("桑拿"), QStringLiteral("SN"), QString()},
+                                        {QStringLiteral("X02"), QStringLiteral("游泳"), QStringLiteral("YY"), QString()}},
+                                 {}));
+}
+
+// A click on the card's row of the manager's list.
+bool clickCard(QWidget &manager, const QString &card)
+{
+    auto *cards = driver::child<dw::DataWindow>(manager, QStringLiteral("dw_1"));
+    const int row = frame_drive::rowOf(cards, QStringLiteral("hybh"), card);
+    QTableView *grid = cards->grid();
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, 1));
+    if (row < 1 || !cell.isValid())
+        return false;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    driver::settle();
+    return true;
+}
+
+// The card the manager's list stands on, and the name it shows there.
+QString standsOn(QWidget &manager)
+{
+    const dw::DataWindow *cards = driver::child<dw::DataWindow>(manager, QStringLiteral("dw_1"));
+    const int row = cards->getRow();
+    return row < 1 ? QString()
+                   : cards->store().itemString(row, QStringLiteral("hybh")) + QLatin1Char(' ')
+                         + cards->store().itemString(row, QStringLiteral("hyxm"));
+}
+
+// 一卡通管理 → a click on the card's row → 修改: `act` gets the change window, shown and active;
+// `after` the manager once the change window has closed. False when the window did not open.
+// `beforeChange` runs between the click and 修改.
+bool inChangeWindow(member_desk::Desk &desk, const QString &card, const std::function<void(ResponseWindow &)> &act,
+                    const std::function<void(QWidget &)> &after = {}, const std::function<void()> &beforeChange = {})
+{
+    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, card, act, after, beforeChange](ResponseWindow &manager) {
+        desk.responses.on(QString::fromLatin1(names::w_xghy), [act](ResponseWindow &window) {
+            if (form_drive::shown(window))
+                act(window);
+            else
+                QFAIL("the change window did not become active");
+        });
+        QVERIFY(clickCard(manager, card));
+        if (beforeChange)
+            beforeChange();
+        driver::click(manager, QStringLiteral("cb_2"));
+        if (after)
+            after(manager);
+    });
+    const qsizetype before = desk.responses.opened().count(QString::fromLatin1(names::w_xghy));
+    frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理"));
+    driver::settle();
+    return desk.responses.opened().count(QString::fromLatin1(names::w_xghy)) > before;
+}
+
+// The operator's new text over a field's old one.
+void retype(QLineEdit *field, const QString &text)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    driver::type(field, text);
 }
 
 } // namespace
@@ -145,27 +255,15 @@ private slots:
             QVERIFY(commitOnMembers(desk, QStringLiteral("UPDATE xy_hygl SET dqjf = dqjf - ? WHERE hybh = ?"), {redeemed, kCard}));
 
         Typed typed = typedOver(*loaded);
-        typed.points = points;
+        typed.form.points = points;
         typed.payments = payments;
-        typed.password = password;
+        typed.form.password = password;
         typed.confirmation = confirmation;
         QVERIFY(save(*loaded, typed));
 
         QCOMPARE(desk.messages.count(), 0);
-        QCOMPARE(accountLine(desk, kCard), QStringLiteral("张三丰|%1|女|停用|13900000000|银卡|改过|X02").arg(kind));
-        QCOMPARE(Dialect::toDateTime(desk.memberScalar(QStringLiteral("SELECT csrq FROM xy_hygl WHERE hybh = ?"), {kCard})),
-                 QDateTime(QDate(1981, 2, 3), QTime(0, 0)));
-        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT dqjf FROM xy_hygl WHERE hybh = ?"), {kCard}).toInt(), pointsAfter);
-        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT xfcs FROM xy_hygl WHERE hybh = ?"), {kCard}).toInt(), paymentsAfter);
-        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT password FROM xy_hygl WHERE hybh = ?"), {kCard}).toString(),
-                 passwordAfter);
-        // Money and uses stay as they were.
-        QCOMPARE(Money::fromVariant(desk.memberScalar(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard})),
-                 kind == kStoredValue ? Money::fromYuan(500) : Money());
-        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT cs FROM xy_hygl WHERE hybh = ?"), {kCard}).toInt(),
-                 kind == kCount ? 7 : 0);
-        QCOMPARE(Money::fromVariant(desk.memberScalar(QStringLiteral("SELECT xfje FROM xy_hygl WHERE hybh = ?"), {kCard})),
-                 Money::fromCents(12050));
+        QCOMPARE(accountOf(desk, kCard), expectedAccount(kTypedFields, kind, pointsAfter, paymentsAfter));
+        QCOMPARE(issued::password(desk.sqlhy(), kCard), passwordAfter);
         // Every profile linked to the card takes its points; the others keep theirs.
         const QString ljjf = QStringLiteral("SELECT ljjf FROM u_vipkh WHERE vipbh = ?");
         QCOMPARE(desk.memberScalar(ljjf, {QStringLiteral("V1")}).toInt(), pointsAfter);
@@ -173,6 +271,7 @@ private slots:
         QCOMPARE(desk.memberScalar(ljjf, {QStringLiteral("V3")}).toInt(), 70);
         if (chain)
             QCOMPARE(desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl")).toInt(), 0);
+        booksBalance(desk);
     }
 
     // An account deleted after the form was loaded: refused with a message, and nothing is
@@ -188,7 +287,7 @@ private slots:
         const faults::Snapshot before = faults::Snapshot::take(desk.sqlhy());
 
         Typed typed = typedOver(*loaded);
-        typed.points = 900;
+        typed.form.points = 900;
         QVERIFY(!save(*loaded, typed));
 
         QCOMPARE(desk.messages.count(), 1);
@@ -209,8 +308,8 @@ private slots:
         const std::optional<Loaded> loaded = load(db::sqlhy(), kCard);
         QVERIFY(loaded);
         Typed typed = typedOver(*loaded);
-        typed.points = 900;
-        typed.password = typed.confirmation = QStringLiteral("1234");
+        typed.form.points = 900;
+        typed.form.password = typed.confirmation = QStringLiteral("1234");
 
         const faults::Result swept = faults::sweep(desk.sqlhy(), [&] {
             desk.messages.clear();
@@ -244,7 +343,7 @@ private slots:
         });
         QVERIFY2(other.hold(), qPrintable(other.failure()));
         Typed typed = typedOver(*loaded);
-        typed.points = 900;
+        typed.form.points = 900;
         QVERIFY(save(*loaded, typed));
         QVERIFY2(other.finish(), "the change did not wait for the other PC's settlement");
 
@@ -274,6 +373,187 @@ private slots:
                                              "('X02', '游泳', '是')"))
                 && store.commit());
         QCOMPARE(goodsCodeOf(db::sqlca(), stored), shown);
+    }
+
+    // The window shows the account it was opened with: its password in neither field, the
+    // goods of a count card as an item code, the levels as the database gives them.
+    void opensTheAccount_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("storedGoods");
+        QTest::addColumn<QString>("shownGoods");
+        QTest::newRow("stored-value card: no goods shown") << kStoredValue << "X01" << "";
+        QTest::newRow("count card with an item's code") << kCount << "X01" << "X01";
+        QTest::newRow("count card with an item's name: its code") << kCount << "游泳" << "X02";
+        QTest::newRow("count card with neither: nothing") << kCount << "X99" << "";
+    }
+    void opensTheAccount()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, storedGoods);
+        QFETCH(QString, shownGoods);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kind);
+        addLevelsAndGoods(desk);
+        QVERIFY(commitOnMembers(desk, QStringLiteral("UPDATE xy_hygl SET sbbm = ? WHERE hybh = ?"), {storedGoods, kCard}));
+
+        QStringList shown;
+        bool readOnly = false;
+        QVERIFY(inChangeWindow(desk, kCard, [&](ResponseWindow &w) {
+            QCOMPARE(w.windowTitle(), QStringLiteral("修改会员"));
+            for (const char *field : {"sle_1", "sle_2", "em_3", "em_1", "sle_3", "em_2", "sle_cs", "em_4", "sle_sb", "sle_4", "sle_5"})
+                shown << edit(w, field)->text();
+            for (const char *choice : {"ddlb_1", "ddlb_3", "ddlb_2", "ddlb_4"})
+                shown << list(w, choice)->currentText();
+            shown << driver::child<QPlainTextEdit>(w, QStringLiteral("mle_1"))->toPlainText();
+            QCOMPARE(form_drive::items(list(w, "ddlb_4")), QStringList({QStringLiteral("金卡"), QStringLiteral("银卡"), QStringLiteral("普卡")}));
+            readOnly = edit(w, "sle_1")->isReadOnly() && !edit(w, "em_2")->isEnabled() && !edit(w, "sle_cs")->isEnabled();
+        }));
+        QCOMPARE(shown, QStringList({kCard, QStringLiteral("张三"), QStringLiteral("1980-05-06"), QStringLiteral("800"),
+                                     QStringLiteral("13800000000"), kind == kStoredValue ? QStringLiteral("500.00") : QStringLiteral("0.00"),
+                                     kind == kCount ? QStringLiteral("7") : QStringLiteral("0"), QStringLiteral("3"), shownGoods,
+                                     QString(), QString(), kind, QStringLiteral("男"), QStringLiteral("可供"),
+                                     QStringLiteral("金卡"), QStringLiteral("老客")}));
+        QVERIFY(readOnly);
+        QCOMPARE(desk.messages.count(), 0);
+    }
+
+    // The operator's change saved by 保存, by Enter on the level or by Enter in a matching
+    // confirmation: the window closes and the manager's list stands on the card, showing it
+    // as saved.
+    void savesFromTheWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("how");  // 0 保存, 1 Enter on the level, 2 Enter in the confirmation
+        QTest::addColumn<QString>("level");  // chosen; empty: as loaded
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<int>("pointsAfter");
+        QTest::addColumn<QString>("passwordAfter");
+        const QString kept = text::passwordDigest(kOldPassword);
+        const QString typed = text::passwordDigest(QStringLiteral("1234"));
+        QTest::newRow("保存, password left empty: kept") << kStoredValue << 0 << "" << "" << "" << 900 << kept;
+        QTest::newRow("Enter on the level") << kCount << 1 << "" << "" << "" << 900 << kept;
+        QTest::newRow("Enter in the confirmation of a new password") << kStoredValue << 2 << "" << "1234" << "1234" << 900 << typed;
+        QTest::newRow("a level chosen: its initial points") << kStoredValue << 0 << "银卡" << "" << "" << 300 << kept;
+        QTest::newRow("discount card: the password typed, the confirmation not compared")
+            << card_issue::kDiscountCard << 0 << "" << "1234" << "9" << 900 << typed;
+    }
+    void savesFromTheWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, how);
+        QFETCH(QString, level);
+        QFETCH(QString, password);
+        QFETCH(QString, confirmation);
+        QFETCH(int, pointsAfter);
+        QFETCH(QString, passwordAfter);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kind);
+        addLevelsAndGoods(desk);
+
+        bool closed = false;
+        QString after;
+        QVERIFY(inChangeWindow(desk, kCard, [&](ResponseWindow &w) {
+            retype(edit(w, "sle_2"), QStringLiteral("张三丰"));
+            retype(edit(w, "em_1"), QStringLiteral("900"));
+            retype(edit(w, "em_4"), QStringLiteral("5"));
+            QVERIFY(driver::choose(list(w, "ddlb_3"), QStringLiteral("女")));
+            if (!level.isEmpty())
+                QVERIFY(driver::choose(list(w, "ddlb_4"), level));
+            if (!password.isEmpty())
+                retype(edit(w, "sle_4"), password);
+            if (!confirmation.isEmpty())
+                retype(edit(w, "sle_5"), confirmation);
+            if (how == 1)
+                enter(list(w, "ddlb_4"));
+            else if (how == 2)
+                enter(edit(w, "sle_5"));
+            else
+                driver::click(w, QStringLiteral("cb_13"));
+            closed = static_cast<ResponseWindow &>(w).closeRequested();
+        }, [&](QWidget &manager) { after = standsOn(manager); }));
+
+        QCOMPARE(desk.messages.texts(), QStringList());
+        QVERIFY(closed);
+        QCOMPARE(after, kCard + QStringLiteral(" 张三丰"));
+        QCOMPARE(accountOf(desk, kCard),
+                 expectedAccount(QStringLiteral("张三丰|女|可供|1980-05-06 00:00:00|13800000000|%1|老客|%2")
+                                     .arg(level.isEmpty() ? QStringLiteral("金卡") : level, kind == kCount ? QStringLiteral("X01") : QString()),
+                                 kind, pointsAfter, 5));
+        QCOMPARE(issued::password(desk.sqlhy(), kCard), passwordAfter);
+        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT ljjf FROM u_vipkh WHERE vipbh = 'V2'")).toInt(), pointsAfter);
+        booksBalance(desk);
+    }
+
+    // What the window does not save: nothing is written, and the window stays open after a
+    // refusal with what the operator typed.
+    void savesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("deleted");  // by another PC: 0 not, 1 before the window opened, 2 after
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");  // empty: no message, the window closed
+        QTest::addColumn<QString>("text");
+        QTest::newRow("stored-value card whose confirmation differs")
+            << kStoredValue << 0 << "cb_13" << "提示" << card_issue::checkText(card_issue::Check::Password);
+        QTest::newRow("an account deleted after opening") << kCount << 2 << "cb_13" << kError << goneText(kCard);
+        QTest::newRow("an account deleted before opening, a card type chosen")
+            << kCount << 1 << "cb_13" << kError << goneText(kCard);
+        QTest::newRow("取消") << kStoredValue << 0 << "cb_14" << "" << "";
+    }
+    void savesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, deleted);
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kind);
+        addLevelsAndGoods(desk);
+
+        const auto deleteCard = [&] {
+            QVERIFY(commitOnMembers(desk, QStringLiteral("DELETE FROM xy_hygl WHERE hybh = ?"), {kCard}));
+        };
+        std::optional<faults::Snapshot> before;
+        bool closed = false;
+        QString name;
+        QVERIFY(inChangeWindow(desk, kCard, [&](ResponseWindow &w) {
+            if (deleted == 1) {
+                QCOMPARE(edit(w, "sle_1")->text(), kCard);
+                QCOMPARE(edit(w, "sle_2")->text(), QString());
+                QVERIFY(driver::choose(list(w, "ddlb_1"), kind));
+            }
+            retype(edit(w, "sle_2"), QStringLiteral("张三丰"));
+            retype(edit(w, "em_1"), QStringLiteral("900"));
+            retype(edit(w, "sle_4"), QStringLiteral("1234"));
+            retype(edit(w, "sle_5"), QStringLiteral("12345"));
+            if (deleted == 2)
+                deleteCard();
+            before = faults::Snapshot::take(desk.sqlhy());
+            driver::click(w, button);
+            closed = w.closeRequested();
+            name = edit(w, "sle_2")->text();
+        }, {}, [&] {
+            if (deleted == 1)
+                deleteCard();
+        }));
+
+        const QString changed = before->difference(faults::Snapshot::take(desk.sqlhy()));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
+        QCOMPARE(closed, title.isEmpty());
+        QCOMPARE(name, QStringLiteral("张三丰"));
+        if (title.isEmpty()) {
+            QCOMPARE(desk.messages.count(), 0);
+        } else {
+            QCOMPARE(desk.messages.count(), 1);
+            QCOMPARE(desk.messages.last().title, title);
+            QCOMPARE(desk.messages.last().text, text);
+        }
     }
 };
 

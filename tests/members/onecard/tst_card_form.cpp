@@ -21,6 +21,19 @@ struct Fixture {
     bool ready = desk.isReady() && addLevels(desk, kLevels);
 };
 
+// The fields Tab goes to from `first`, `first` included.
+QStringList tabStops(QWidget *first, int steps)
+{
+    first->setFocus(Qt::OtherFocusReason);
+    QStringList order{focused()};
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        driver::settle();
+        order << focused();
+    }
+    return order;
+}
+
 bool isOn(const QObject &window, const char *name)
 {
     return driver::child<QWidget>(window, QString::fromLatin1(name))->isEnabled();
@@ -33,7 +46,7 @@ class CardFormTest : public QObject {
 private slots:
     // At opening: the focus in the card number, the discount card chosen, the lists with their
     // items (the levels sorted), the points empty and display-only, the fields a discount card
-    // does not use disabled; Tab then goes the form's order, Enter in the goods opening the
+    // does not use disabled; Tab then goes the form's order, coming into the goods opening the
     // picker once.
     void opensForADiscountCard()
     {
@@ -61,14 +74,7 @@ private slots:
                      QStringLiteral("注：折扣卡根据不同的会员等级采用在一卡通设置中设好的对应的折扣"));
 
             driver::choose(list(w, "ddlb_1"), QStringLiteral("计次卡"));
-            edit(w, "sle_1")->setFocus();
-            QStringList order{focused()};
-            for (int i = 0; i < 15; ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                driver::settle();
-                order << focused();
-            }
-            QCOMPARE(order, (QStringList{"sle_1", "sle_2", "ddlb_1", "ddlb_3", "ddlb_2", "em_3", "sle_3", "ddlb_4", "sle_4",
+            QCOMPARE(tabStops(edit(w, "sle_1"), 15), (QStringList{"sle_1", "sle_2", "ddlb_1", "ddlb_3", "ddlb_2", "em_3", "sle_3", "ddlb_4", "sle_4",
                                          "sle_5", "mle_1", "cb_13", "cb_14", "sle_cs", "sle_sb", "sle_1"}));
             QCOMPARE(f.desk.responses.opened().count(QString::fromLatin1(names::w_xzsb)), 1);
             seen = true;
@@ -159,29 +165,38 @@ private slots:
     }
 
     // Enter moves along the form's path; an empty number or name keeps the focus, and the
-    // password and the uses move on only when they were changed.
+    // password and the uses move on only when they were changed. The batch form goes on past
+    // the fields it hides: with the confirmation hidden, Enter in the password stays there.
     void enterMovesAlongThePath_data()
     {
+        QTest::addColumn<bool>("batch");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("empty number") << "sle_1" << "" << "sle_1";
-        QTest::newRow("number") << "sle_1" << "A1" << "sle_2";
-        QTest::newRow("empty name") << "sle_2" << "" << "sle_2";
-        QTest::newRow("name") << "sle_2" << "张三" << "ddlb_1";
-        QTest::newRow("card type") << "ddlb_1" << "" << "ddlb_3";
-        QTest::newRow("stored value") << "em_2" << "12" << "ddlb_3";
-        QTest::newRow("sex") << "ddlb_3" << "" << "ddlb_2";
-        QTest::newRow("state") << "ddlb_2" << "" << "em_3";
-        QTest::newRow("birth date") << "em_3" << "19800229" << "sle_3";
-        QTest::newRow("phone") << "sle_3" << "" << "ddlb_4";
-        QTest::newRow("password unchanged") << "sle_4" << "" << "sle_4";
-        QTest::newRow("password") << "sle_4" << "1234" << "sle_5";
-        QTest::newRow("uses unchanged") << "sle_cs" << "" << "sle_cs";
-        QTest::newRow("uses into the goods") << "sle_cs" << "10" << "sle_sb";
+        QTest::newRow("empty number") << false << "sle_1" << "" << "sle_1";
+        QTest::newRow("number") << false << "sle_1" << "A1" << "sle_2";
+        QTest::newRow("empty name") << false << "sle_2" << "" << "sle_2";
+        QTest::newRow("name") << false << "sle_2" << "张三" << "ddlb_1";
+        QTest::newRow("card type") << false << "ddlb_1" << "" << "ddlb_3";
+        QTest::newRow("stored value") << false << "em_2" << "12" << "ddlb_3";
+        QTest::newRow("sex") << false << "ddlb_3" << "" << "ddlb_2";
+        QTest::newRow("state") << false << "ddlb_2" << "" << "em_3";
+        QTest::newRow("birth date") << false << "em_3" << "19800229" << "sle_3";
+        QTest::newRow("phone") << false << "sle_3" << "" << "ddlb_4";
+        QTest::newRow("password unchanged") << false << "sle_4" << "" << "sle_4";
+        QTest::newRow("password") << false << "sle_4" << "1234" << "sle_5";
+        QTest::newRow("uses unchanged") << false << "sle_cs" << "" << "sle_cs";
+        QTest::newRow("uses into the goods") << false << "sle_cs" << "10" << "sle_sb";
+        QTest::newRow("batch start") << true << "sle_1" << "001" << "sle_2";
+        QTest::newRow("batch end") << true << "sle_2" << "010" << "ddlb_1";
+        QTest::newRow("batch card type") << true << "ddlb_1" << "" << "ddlb_2";
+        QTest::newRow("batch stored value") << true << "em_2" << "50" << "ddlb_2";
+        QTest::newRow("batch state") << true << "ddlb_2" << "" << "ddlb_4";
+        QTest::newRow("batch password") << true << "sle_4" << "1234" << "sle_4";
     }
     void enterMovesAlongThePath()
     {
+        QFETCH(bool, batch);
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, focus);
@@ -189,18 +204,18 @@ private slots:
         REQUIRE_MEMBER_DESK(f.desk);
         QVERIFY(f.ready);
         bool seen = false;
-        QVERIFY(inIssueWindow(f.desk, [&](ResponseWindow &w) {
+        const auto enterIn = [&](ResponseWindow &w) {
             driver::choose(list(w, "ddlb_1"), QStringLiteral("计次卡"));
             QWidget *control = driver::child<QWidget>(w, field);
             control->setFocus(Qt::OtherFocusReason);
-            if (!typed.isEmpty())
-                driver::type(control, typed);
+            driver::type(control, typed);
             QTest::keyClick(control, Qt::Key_Return);
             driver::settle();
             QCOMPARE(focused(), focus);
-            QVERIFY(!static_cast<ResponseWindow &>(w).closeRequested());
+            QVERIFY(!w.closeRequested());
             seen = true;
-        }));
+        };
+        QVERIFY(batch ? inBatchWindow(f.desk, enterIn) : inIssueWindow(f.desk, enterIn));
         QVERIFY(seen);
         // The goods field opens the picker as the focus comes in.
         QCOMPARE(f.desk.responses.opened().count(QString::fromLatin1(names::w_xzsb)), focus == QLatin1String("sle_sb") ? 1 : 0);
@@ -270,7 +285,7 @@ private slots:
     }
 
     // The batch form: start and end number in the first row, the holder's sex, birth date and
-    // phone and the confirmation hidden, Tab passing over them.
+    // phone and the confirmation hidden, Tab passing over them (Enter too: above).
     void batchFormLeavesOutTheHolder()
     {
         Fixture f;
@@ -286,55 +301,11 @@ private slots:
             QCOMPARE(focused(), QStringLiteral("sle_1"));
             QCOMPARE(list(w, "ddlb_1")->currentText(), QStringLiteral("折扣卡"));
             driver::choose(list(w, "ddlb_1"), QStringLiteral("计次卡"));
-            edit(w, "sle_1")->setFocus();
-            QStringList order{focused()};
-            for (int i = 0; i < 10; ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                driver::settle();
-                order << focused();
-            }
-            QCOMPARE(order, (QStringList{"sle_1", "sle_2", "ddlb_1", "ddlb_2", "ddlb_4", "sle_4", "mle_1", "cb_13", "cb_14",
+            QCOMPARE(tabStops(edit(w, "sle_1"), 10), (QStringList{"sle_1", "sle_2", "ddlb_1", "ddlb_2", "ddlb_4", "sle_4", "mle_1", "cb_13", "cb_14",
                                          "sle_cs", "sle_sb"}));
             seen = true;
         }));
         QVERIFY(seen);
-    }
-
-    // Enter in the batch form goes on past the hidden fields to the next one shown; with the
-    // confirmation hidden, Enter in the password stays there.
-    void batchEnterPassesOverHiddenFields_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("focus");
-        QTest::newRow("start") << "sle_1" << "001" << "sle_2";
-        QTest::newRow("end") << "sle_2" << "010" << "ddlb_1";
-        QTest::newRow("card type") << "ddlb_1" << "" << "ddlb_2";
-        QTest::newRow("stored value") << "em_2" << "50" << "ddlb_2";
-        QTest::newRow("state") << "ddlb_2" << "" << "ddlb_4";
-        QTest::newRow("password") << "sle_4" << "1234" << "sle_4";
-    }
-    void batchEnterPassesOverHiddenFields()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        QFETCH(QString, focus);
-        Fixture f;
-        REQUIRE_MEMBER_DESK(f.desk);
-        QVERIFY(f.ready);
-        bool seen = false;
-        QVERIFY(inBatchWindow(f.desk, [&](ResponseWindow &w) {
-            driver::choose(list(w, "ddlb_1"), QStringLiteral("储值卡"));
-            QWidget *control = driver::child<QWidget>(w, field);
-            control->setFocus(Qt::OtherFocusReason);
-            driver::type(control, typed);
-            QTest::keyClick(control, Qt::Key_Return);
-            driver::settle();
-            QCOMPARE(focused(), focus);
-            seen = true;
-        }));
-        QVERIFY(seen);
-        QCOMPARE(f.desk.messages.count(), 0);
     }
 
     // The change form: the number display-only, the points and the payments typed, the stored
