@@ -65,13 +65,21 @@ inline bool shown(ResponseWindow &window)
     return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
+// What a test does in the manager around its button: `beforeButton` runs after the row was
+// clicked, `afterClose` once the window the button opened has closed.
+struct InManager {
+    std::function<void(ResponseWindow &manager)> beforeButton{};
+    std::function<void(ResponseWindow &manager)> afterClose{};
+};
+
 // 一卡通管理, a click on the row of `card` when one is given, then the button `button`: `act`
 // gets the window `window` it opens, shown and active. False when that window did not open.
 inline bool inManagerWindow(member_desk::Desk &desk, const char *button, const char *window,
-                            const std::function<void(ResponseWindow &)> &act, const QString &card = {})
+                            const std::function<void(ResponseWindow &)> &act, const QString &card = {},
+                            const InManager &around = {})
 {
     const QString name = QString::fromLatin1(window);
-    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, button, name, act, card](ResponseWindow &manager) {
+    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, button, name, act, card, around](ResponseWindow &manager) {
         if (!card.isEmpty()) {
             auto *cards = driver::child<dw::DataWindow>(manager, QStringLiteral("dw_1"));
             const int row = cards->store().find(dw::where(QStringLiteral("hybh"), dw::Op::Eq, card));
@@ -79,6 +87,8 @@ inline bool inManagerWindow(member_desk::Desk &desk, const char *button, const c
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row - 1, 1)).center());
             driver::settle();
         }
+        if (around.beforeButton)
+            around.beforeButton(manager);
         desk.responses.on(name, [act](ResponseWindow &form) {
             if (shown(form))
                 act(form);
@@ -86,6 +96,8 @@ inline bool inManagerWindow(member_desk::Desk &desk, const char *button, const c
                 QFAIL("the card window did not become active");
         });
         driver::click(manager, QString::fromLatin1(button));
+        if (around.afterClose)
+            around.afterClose(manager);
     });
     const qsizetype before = desk.responses.opened().count(name);
     frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理"));
@@ -100,9 +112,10 @@ inline bool inIssueWindow(member_desk::Desk &desk, const std::function<void(Resp
 }
 
 // 一卡通管理, the card's row, 修改.
-inline bool inChangeWindow(member_desk::Desk &desk, const QString &card, const std::function<void(ResponseWindow &)> &act)
+inline bool inChangeWindow(member_desk::Desk &desk, const QString &card, const std::function<void(ResponseWindow &)> &act,
+                           const InManager &around = {})
 {
-    return inManagerWindow(desk, "cb_2", names::w_xghy, act, card);
+    return inManagerWindow(desk, "cb_2", names::w_xghy, act, card, around);
 }
 
 // 一卡通管理 → 批量发卡.

@@ -1,6 +1,7 @@
 #include "member_desk.h"
 
 #include "fault_sweep.h"
+#include "hotel/stored_value.h"
 #include "form_drive.h"
 #include "invariants.h"
 #include "issued_cards.h"
@@ -12,7 +13,6 @@
 #include "platform/text.h"
 
 #include <QPlainTextEdit>
-#include <QTableView>
 
 // "修改会员": one one-card account changed over the row it was loaded from. The stored value, the
 // uses left and the spend are never written; the points and the payments move by what the
@@ -23,6 +23,7 @@
 using namespace card_change;
 using form_drive::edit;
 using form_drive::enter;
+using form_drive::inChangeWindow;
 using form_drive::list;
 
 namespace {
@@ -126,20 +127,6 @@ void addLevelsAndGoods(member_desk::Desk &desk)
                                  {}));
 }
 
-// A click on the card's row of the manager's list.
-bool clickCard(QWidget &manager, const QString &card)
-{
-    auto *cards = driver::child<dw::DataWindow>(manager, QStringLiteral("dw_1"));
-    const int row = frame_drive::rowOf(cards, QStringLiteral("hybh"), card);
-    QTableView *grid = cards->grid();
-    const QRect cell = grid->visualRect(grid->model()->index(row - 1, 1));
-    if (row < 1 || !cell.isValid())
-        return false;
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    driver::settle();
-    return true;
-}
-
 // The card the manager's list stands on, and the name it shows there.
 QString standsOn(QWidget &manager)
 {
@@ -148,32 +135,6 @@ QString standsOn(QWidget &manager)
     return row < 1 ? QString()
                    : cards->store().itemString(row, QStringLiteral("hybh")) + QLatin1Char(' ')
                          + cards->store().itemString(row, QStringLiteral("hyxm"));
-}
-
-// 一卡通管理 → a click on the card's row → 修改: `act` gets the change window, shown and active;
-// `after` the manager once the change window has closed. False when the window did not open.
-// `beforeChange` runs between the click and 修改.
-bool inChangeWindow(member_desk::Desk &desk, const QString &card, const std::function<void(ResponseWindow &)> &act,
-                    const std::function<void(QWidget &)> &after = {}, const std::function<void()> &beforeChange = {})
-{
-    desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, card, act, after, beforeChange](ResponseWindow &manager) {
-        desk.responses.on(QString::fromLatin1(names::w_xghy), [act](ResponseWindow &window) {
-            if (form_drive::shown(window))
-                act(window);
-            else
-                QFAIL("the change window did not become active");
-        });
-        QVERIFY(clickCard(manager, card));
-        if (beforeChange)
-            beforeChange();
-        driver::click(manager, QStringLiteral("cb_2"));
-        if (after)
-            after(manager);
-    });
-    const qsizetype before = desk.responses.opened().count(QString::fromLatin1(names::w_xghy));
-    frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理"));
-    driver::settle();
-    return desk.responses.opened().count(QString::fromLatin1(names::w_xghy)) > before;
 }
 
 // The operator's new text over a field's old one.
@@ -382,17 +343,20 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("storedGoods");
         QTest::addColumn<QString>("shownGoods");
-        QTest::newRow("stored-value card: no goods shown") << kStoredValue << "X01" << "";
-        QTest::newRow("count card with an item's code") << kCount << "X01" << "X01";
-        QTest::newRow("count card with an item's name: its code") << kCount << "游泳" << "X02";
-        QTest::newRow("count card with neither: nothing") << kCount << "X99" << "";
+        QTest::addColumn<bool>("chain");
+        QTest::newRow("stored-value card: no goods shown") << kStoredValue << "X01" << "" << false;
+        QTest::newRow("count card with an item's code") << kCount << "X01" << "X01" << false;
+        QTest::newRow("count card with an item's name: its code") << kCount << "游泳" << "X02" << false;
+        QTest::newRow("chain mode: the head office's card, the store's goods") << kCount << "游泳" << "X02" << true;
+        QTest::newRow("count card with neither: nothing") << kCount << "X99" << "" << false;
     }
     void opensTheAccount()
     {
         QFETCH(QString, kind);
         QFETCH(QString, storedGoods);
         QFETCH(QString, shownGoods);
-        member_desk::Desk desk;
+        QFETCH(bool, chain);
+        member_desk::Desk desk({.chain = chain});
         REQUIRE_MEMBER_DESK(desk);
         seed(desk, kind);
         addLevelsAndGoods(desk);
@@ -431,14 +395,17 @@ private slots:
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<int>("pointsAfter");
         QTest::addColumn<QString>("passwordAfter");
+        QTest::addColumn<bool>("chain");
         const QString kept = text::passwordDigest(kOldPassword);
         const QString typed = text::passwordDigest(QStringLiteral("1234"));
-        QTest::newRow("保存, password left empty: kept") << kStoredValue << 0 << "" << "" << "" << 900 << kept;
-        QTest::newRow("Enter on the level") << kCount << 1 << "" << "" << "" << 900 << kept;
-        QTest::newRow("Enter in the confirmation of a new password") << kStoredValue << 2 << "" << "1234" << "1234" << 900 << typed;
-        QTest::newRow("a level chosen: its initial points") << kStoredValue << 0 << "银卡" << "" << "" << 300 << kept;
+        QTest::newRow("保存, password left empty: kept") << kStoredValue << 0 << "" << "" << "" << 900 << kept << false;
+        QTest::newRow("chain mode: saved at the head office") << kStoredValue << 0 << "" << "" << "" << 900 << kept << true;
+        QTest::newRow("Enter on the level") << kCount << 1 << "" << "" << "" << 900 << kept << false;
+        QTest::newRow("Enter in the confirmation of a new password")
+            << kStoredValue << 2 << "" << "1234" << "1234" << 900 << typed << false;
+        QTest::newRow("a level chosen: its initial points") << kStoredValue << 0 << "银卡" << "" << "" << 300 << kept << false;
         QTest::newRow("discount card: the password typed, the confirmation not compared")
-            << card_issue::kDiscountCard << 0 << "" << "1234" << "9" << 900 << typed;
+            << card_issue::kDiscountCard << 0 << "" << "1234" << "9" << 900 << typed << false;
     }
     void savesFromTheWindow()
     {
@@ -449,7 +416,8 @@ private slots:
         QFETCH(QString, confirmation);
         QFETCH(int, pointsAfter);
         QFETCH(QString, passwordAfter);
-        member_desk::Desk desk;
+        QFETCH(bool, chain);
+        member_desk::Desk desk({.chain = chain});
         REQUIRE_MEMBER_DESK(desk);
         seed(desk, kind);
         addLevelsAndGoods(desk);
@@ -474,7 +442,7 @@ private slots:
             else
                 driver::click(w, QStringLiteral("cb_13"));
             closed = static_cast<ResponseWindow &>(w).closeRequested();
-        }, [&](QWidget &manager) { after = standsOn(manager); }));
+        }, {.afterClose = [&](ResponseWindow &manager) { after = standsOn(manager); }}));
 
         QCOMPARE(desk.messages.texts(), QStringList());
         QVERIFY(closed);
@@ -484,6 +452,8 @@ private slots:
                                      .arg(level.isEmpty() ? QStringLiteral("金卡") : level, kind == kCount ? QStringLiteral("X01") : QString()),
                                  kind, pointsAfter, 5));
         QCOMPARE(issued::password(desk.sqlhy(), kCard), passwordAfter);
+        // The card now pays with that password, as settlement checks it.
+        QVERIFY(stored_value::passwordMatches(desk.sqlhy(), kCard, password.isEmpty() ? kOldPassword : password));
         QCOMPARE(desk.memberScalar(QStringLiteral("SELECT ljjf FROM u_vipkh WHERE vipbh = 'V2'")).toInt(), pointsAfter);
         booksBalance(desk);
     }
@@ -538,10 +508,10 @@ private slots:
             driver::click(w, button);
             closed = w.closeRequested();
             name = edit(w, "sle_2")->text();
-        }, {}, [&] {
+        }, {.beforeButton = [&](ResponseWindow &) {
             if (deleted == 1)
                 deleteCard();
-        }));
+        }}));
 
         const QString changed = before->difference(faults::Snapshot::take(desk.sqlhy()));
         QVERIFY2(changed.isEmpty(), qPrintable(changed));
