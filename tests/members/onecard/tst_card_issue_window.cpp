@@ -107,6 +107,9 @@ private slots:
         QTest::newRow("uses no number")
             << Entry{.number = "A1", .kind = "计次卡", .amount = "100", .level = "金卡", .uses = "十次"}
             << "计次卡次数必须是不小于0的整数!" << information << "sle_cs";
+        QTest::newRow("uses below zero")
+            << Entry{.number = "A1", .kind = "计次卡", .amount = "100", .level = "金卡", .uses = "-1"}
+            << "计次卡次数必须是不小于0的整数!" << information << "sle_cs";
         QTest::newRow("birth date incomplete") << Entry{.number = "A1", .level = "金卡", .birth = "198002"}
                                                << "出生日期不是有效的日期,请按年-月-日输入!" << information << "em_3";
         QTest::newRow("birth date no day") << Entry{.number = "A1", .level = "金卡", .birth = "19800230"}
@@ -174,6 +177,9 @@ private slots:
             << true
             << Entry{.number = "C1", .kind = "计次卡", .amount = "300", .level = "金卡", .password = "77", .confirmation = "", .uses = "10", .pickGoods = true}
             << qint64(0) << "0" << qint64(10) << "300.00" << "77" << "1900-01-01 00:00:00";
+        QTest::newRow("count, no uses typed")
+            << true << Entry{.number = "C2", .kind = "计次卡", .amount = "60", .level = "金卡", .uses = " "}
+            << qint64(0) << "0" << qint64(0) << "60.00" << "" << "1900-01-01 00:00:00";
     }
     void issuesEachCardType()
     {
