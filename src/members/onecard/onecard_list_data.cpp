@@ -17,10 +17,12 @@ namespace {
 const QString kAccountColumns = QStringLiteral("hybh, hyxm, hyklx, dqzt, dqjf, czje, cs, sbbm, xfje, xfcs, bdjf, bdxf, bdcs, "
                                                "hydj, hyxb, csrq, lxdh, bz");
 
-// A value of `bytes` GBK bytes and the heading shown whole, and at least the design's width.
+// A GBK byte is about half a Chinese character of the list's font, a digit about one byte.
 constexpr int kPixelsPerByte = 7;
 constexpr int kCellPadding = 14;
 
+// A list column wide enough for a value of `bytes` GBK bytes and its heading, and at least as
+// wide as the design.
 dw::Column listColumn(const char *name, const char *heading, int designWidth, int bytes, dw::Type type = dw::Type::String)
 {
     const QString title = QString::fromUtf8(heading);

@@ -139,27 +139,25 @@ void w_yktgl::select(int row)
 {
     if (row < 1 || row > dw_1->rowCount())
         return;
-    li_row = row;
     ls_hybh = dw_1->store().itemString(row, QStringLiteral("hybh"));
 }
 
 void w_yktgl::clearSelection()
 {
-    li_row = 0;
     ls_hybh.clear();
 }
 
 void w_yktgl::retrieve()
 {
-    clearSelection();
     dw_1->retrieve();
+    clearSelection();
 }
 
 void w_yktgl::refresh()
 {
-    clearSelection();
     if (onecard_list::readWithGoodsNames(dw_1->store(), db::sqlhy(), db::sqlca()) < 0)
         msg::messageBox(QStringLiteral("错误"), dw_1->store().errorText(), msg::Icon::StopSign);
+    clearSelection();
 }
 
 void w_yktgl::standOn(const QString &card)
@@ -177,8 +175,8 @@ void w_yktgl::searchTyped()
     if (!sle_1->isModified())
         return;
     sle_1->setModified(false);
-    clearSelection();
     onecard_list::search(dw_1->store(), sle_1->text());
+    clearSelection();
 }
 
 void w_yktgl::levelChosen(int index)
@@ -191,8 +189,8 @@ void w_yktgl::levelChosen(int index)
         retrieve();
         return;
     }
-    clearSelection();
     dw_1->store().filter();
+    clearSelection();
 }
 
 void w_yktgl::change()

@@ -55,6 +55,5 @@ private:
     dw::DataWindow *dw_2;  // dataw_hysz, hidden
     QLabel *st_1;
 
-    int li_row = 0;       // the row selected
-    QString ls_hybh;      // its card number
+    QString ls_hybh;  // the card of the row last clicked; empty after the list is read or filtered
 };

@@ -1,8 +1,8 @@
 #include "member_desk.h"
 
 #include "fault_sweep.h"
-#include "hotel/stored_value.h"
 #include "form_drive.h"
+#include "hotel/stored_value.h"
 #include "invariants.h"
 #include "issued_cards.h"
 #include "members/onecard/card_change_data.h"
@@ -113,9 +113,8 @@ QString expectedAccount(const QString &fields, const QString &kind, qint64 point
         .join(QLatin1Char('|'));
 }
 
+// The fields typedOver() changes, as expectedAccount() takes them.
 const QString kTypedFields = QStringLiteral("张三丰|女|停用|1981-02-03 00:00:00|13900000000|银卡|改过|X02");
-const QString kSeededFields = QStringLiteral("张三|男|可供|1980-05-06 00:00:00|13800000000|金卡|老客|X01");
-
 
 // The levels (in an order other than sorted) and the cash system's goods.
 void addLevelsAndGoods(member_desk::Desk &desk)

@@ -410,9 +410,37 @@ private slots:
         QCOMPARE(desk.memberScalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl")).toInt(), 0);
     }
 
+    // A card topped up from another PC after the operator confirmed what it holds is not deleted.
+    void deleteRefusedWhenTheCardChangedAfterTheQuestion()
+    {
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        addCards(desk, {{.number = "K1", .kind = "储值卡", .value = Money::fromYuan(500)}});
+        Transaction otherPc(QStringLiteral("other_pc"));
+        QVERIFY(otherPc.connect(desk.database.connectionSpec()));
+        QVERIFY(inManager(desk, [&](w_yktgl &manager) {
+            QVERIFY(clickCard(manager, QStringLiteral("K1")));
+            desk.sqlhy().armFaults({.failStatement = 1, .atStatement = [&] {
+                Operation topUp(otherPc);
+                QVERIFY(card_journal::credit(topUp, {QStringLiteral("K1"), {}, {}, {}, {}}, Money::fromYuan(100), {}) && topUp.commit());
+            }});
+            desk.messages.answer(1).answer(1);
+            QVERIFY(driver::click(manager, QStringLiteral("cb_3")));
+            desk.sqlhy().disarmFaults();
+            QCOMPARE(desk.messages.boxes().at(1).text,
+                     QStringLiteral("卡号 K1 尚有储值金额 500.00 元，删除后一并注销。确认要删除此卡吗?"));
+            QCOMPARE(desk.messages.last().title, QStringLiteral("错误提示"));
+            QCOMPARE(desk.messages.last().text,
+                     QStringLiteral("删除记录更新失败!\n卡号 K1 的储值金额或余次已有变动，请重新删除。"));
+            QCOMPARE(shownCards(manager), QStringList{"K1"});
+        }));
+        QCOMPARE(journalOf(desk, QStringLiteral("K1")), (QStringList{"发卡 500.00 0", "充值 100.00 0"}));
+        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = 'K1'")).toDouble(), 600.0);
+    }
+
     // 充值 and 充次 open their window by name with the card only for a card of their type; 修改
-    // opens the change window with the card; after any of them saves an account the list is read
-    // again and stands on that card.
+    // opens the change window with the card, 发卡 and 批量发卡 theirs without one; after any of them
+    // saves an account the list is read again and stands on that card.
     void cardWindowsOpenWithTheCard_data()
     {
         QTest::addColumn<QString>("button");
@@ -428,6 +456,8 @@ private slots:
         QTest::newRow("充次 count card") << "cb_11" << "C1" << QString() << QString::fromLatin1(names::w_hygl_hycc);
         QTest::newRow("充次 stored value") << "cb_11" << "S1" << noUses << QString();
         QTest::newRow("修改") << "cb_2" << "D1" << QString() << QString::fromLatin1(names::w_xghy);
+        QTest::newRow("发卡, no card needed") << "cb_1" << "" << QString() << QString::fromLatin1(names::w_zjhy);
+        QTest::newRow("批量发卡, no card needed") << "cb_12" << "" << QString() << QString::fromLatin1(names::w_plzjhy);
     }
     void cardWindowsOpenWithTheCard()
     {
@@ -437,7 +467,7 @@ private slots:
         QFETCH(QString, window);
         member_desk::Desk desk;
         REQUIRE_MEMBER_DESK(desk);
-        for (const char *name : {names::w_hygl_hycz, names::w_hygl_hycc, names::w_xghy})
+        for (const char *name : {names::w_hygl_hycz, names::w_hygl_hycc, names::w_xghy, names::w_zjhy, names::w_plzjhy})
             standIn(name);
         QStringList openedWith;
         addCards(desk, {{.number = "C1", .kind = "计次卡", .uses = 2}, {.number = "D1"}, {.number = "GONE"},
@@ -445,14 +475,16 @@ private slots:
         QVERIFY(inManager(desk, [&](w_yktgl &manager) {
             // Nothing selected: nothing opens.
             const QStringList before = desk.responses.opened();
-            QVERIFY(driver::click(manager, button));
-            QCOMPARE(desk.responses.opened(), before);
-            QVERIFY(clickCard(manager, card));
+            if (!card.isEmpty()) {
+                QVERIFY(driver::click(manager, button));
+                QCOMPARE(desk.responses.opened(), before);
+                QVERIFY(clickCard(manager, card));
+            }
             if (card == QLatin1String("GONE"))
                 QVERIFY(desk.sqlhy().execute(QStringLiteral("DELETE FROM xy_hygl WHERE hybh = 'GONE'")) && desk.sqlhy().commit());
             // The saved account: the window's save tells the manager.
             desk.responses.on(window, [&](ResponseWindow &opened) {
-                openedWith << opened.windowName() + QLatin1Char(' ') + message().stringParm;
+                openedWith << QStringList{opened.windowName(), message().stringParm}.join(QLatin1Char(' ')).trimmed();
                 QVERIFY(desk.sqlhy().execute(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx) VALUES ('N9', '折扣卡')"))
                         && desk.sqlhy().commit());
                 emit CardEvents::instance().accountSaved(QStringLiteral("N9"));
@@ -464,7 +496,8 @@ private slots:
                 QCOMPARE(desk.responses.opened(), before);
                 return;
             }
-            QCOMPARE(openedWith, QStringList{window + QLatin1Char(' ') + card});
+            const QString expected = QStringList{window, card}.join(QLatin1Char(' ')).trimmed();
+            QCOMPARE(openedWith, QStringList{expected});
             const QString standsOn = button == QLatin1String("cb_2") ? card : QStringLiteral("N9");
             QCOMPARE(list(manager)->store().itemString(list(manager)->getRow(), QStringLiteral("hybh")), standsOn);
             QVERIFY(shownCards(manager).contains(QStringLiteral("N9")));
