@@ -34,6 +34,11 @@ struct Entry {
     QString store;         // mdmc: g_mdmc
 };
 
+// Each step returns the card's figures after it. A refusal fails the operation with `failText`
+// and the reason: an amount or number of uses below zero (for credit and addUses: not above
+// zero), a card of the wrong type (value goes onto a stored-value card, uses onto a count card),
+// a card that is not there.
+//
 // The opening figures of a card just inserted (its czje and cs 0): raised by `value` and
 // `uses` and journalled as 发卡; with both 0 nothing is written.
 std::optional<Figures> open(Operation &members, const Entry &entry, Money value, qint64 uses, const QString &failText);
@@ -46,8 +51,8 @@ std::optional<Figures> addUses(Operation &members, const Entry &entry, qint64 us
 // with `notEnoughText` alone.
 std::optional<Figures> debit(Operation &members, const Entry &entry, Money amount, const QString &failText,
                              const QString &notEnoughText);
-// Closes a card (销卡): what it still holds journalled out, czje and cs set to 0. The account
-// row stays for the caller to delete.
+// Closes a card (销卡): what it still holds journalled out, czje and cs set to 0 (a row of
+// zeros for a card holding nothing). The account row stays for the caller to delete.
 std::optional<Figures> close(Operation &members, const Entry &entry, const QString &failText);
 
 // What a card holds now, read in the operation; nullopt when there is no such card (the

@@ -1,6 +1,7 @@
 #include "hotel/card_bills.h"
 #include "hotel/card_journal.h"
 #include "hotel/member_save.h"
+#include "invariants.h"
 #include "member_fixture.h"
 #include "refused_updates.h"
 #include "test_database.h"
@@ -103,6 +104,8 @@ private slots:
         QCOMPARE(office.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl_mx")).toInt(), cardSaved ? 1 : 0);
         if (cardSaved)
             QCOMPARE(office.scalar(QStringLiteral("SELECT dh FROM xy_hygl_mx")).toString(), QStringLiteral("K261220000001"));
+        const auto violations = invariants::check(store, members);
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
 
     // On one connection the bill and the card are one operation: a failed commit leaves neither.

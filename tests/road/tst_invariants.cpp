@@ -7,11 +7,14 @@
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/interim_settlement/interim_data.h"
 #include "frontdesk/settlement/settlement_data.h"
+#include "hotel/card_bills.h"
+#include "hotel/card_journal.h"
 #include "hotel/cash_journal.h"
 #include "hotel/deposit_top_up.h"
 #include "hotel/room_fee_postings.h"
 #include "hotel/session.h"
 #include "hotel/shift_account.h"
+#include "hotel/stored_value.h"
 #include "hotel/transfers.h"
 #include "hotel_builder.h"
 #include "invariants.h"
@@ -27,8 +30,9 @@
 
 // The books that must balance: a small hotel whose books balance passes (with a room paid at an
 // interim settlement, a run-away written off, money handed up, down and dropped, a correction,
-// write-offs and a hand-over), and a wrong row planted for each rule is reported under that rule
-// with its rows, and under no rule it does not break.
+// write-offs, a hand-over, and one-card accounts issued, paid with and deleted), and a wrong row
+// planted for each rule is reported under that rule with its rows, and under no rule it does not
+// break.
 namespace {
 
 const QString kDesk = QStringLiteral("总台1");
@@ -167,7 +171,27 @@ struct Fixture {
         const auto yes = [](const QString &, const QString &) { return true; };
         ready = interimSettlement.lines.size() == 1 && interim::post(interimSettlement).kind == interim::Outcome::Kind::Settled
                 && interim::writeOff(runAway, kRunAway, yes).kind == interim::Outcome::Kind::Settled && moveTheShiftsMoney()
-                && keepTheCreditBooks();
+                && keepTheCreditBooks() && keepTheCards();
+    }
+
+    // One-card accounts: C001 issued with 500.00 on a bill and paid 120.50 with for 钱二's
+    // stay, C002 issued with 10 uses on a bill, C003 issued with 50.00 and deleted.
+    bool keepTheCards()
+    {
+        Operation op(t());
+        const auto issue = [&](const char *card, const QString &kind, card_bills::Item item, Money value, qint64 uses) {
+            const QString number = QString::fromLatin1(card);
+            if (!op.execute(QStringLiteral("INSERT INTO xy_hygl (hybh, hyklx, czje, cs) VALUES (?, ?, 0, 0)"), {number, kind}, {}))
+                return false;
+            const auto bill = card_bills::write(op, {number, item, value.isZero() ? Money::fromYuan(100) : value, kNow, kClerk, kClerk}, {});
+            return bill && card_journal::open(op, {number, *bill, kNow, kClerk, {}}, value, uses, {});
+        };
+        return issue("C001", stored_value::kStoredValueCard, card_bills::Item::StoredValue, Money::fromYuan(500), 0)
+               && stored_value::pay(op, {QStringLiteral("C001"), Money::fromCents(12050), kNow, {}, {}, kClerk, settled}, {}, {})
+               && issue("C002", QStringLiteral("计次卡"), card_bills::Item::Uses, Money(), 10)
+               && issue("C003", stored_value::kStoredValueCard, card_bills::Item::StoredValue, Money::fromYuan(50), 0)
+               && card_journal::close(op, {QStringLiteral("C003"), {}, kNow, kClerk, {}}, {})
+               && op.execute(QStringLiteral("DELETE FROM xy_hygl WHERE hybh = 'C003'"), {}, {}) && op.commit();
     }
 
     // A bill signed at a settlement: its ledger charge and its row, and what the guest paid.
@@ -535,6 +559,19 @@ QList<Case> cases()
          {{QStringLiteral("UPDATE 客房客人入住历史表 SET 已提成 = 1 WHERE 客人编号 = ? AND 房间名称 = '102'"), {kIn}},
           {QStringLiteral("UPDATE 业务员提成表 SET 房间名称 = '103;108;102'")}},
          QStringLiteral("is settled (已结账 1)"), QStringLiteral("102")},
+        {"card value changed outside its journal", {{QStringLiteral("UPDATE xy_hygl SET czje = czje + 1 WHERE hybh = 'C001'")}},
+         QStringLiteral("czje and cs equal the sums of its journal"), QStringLiteral("hybh=C001, czje=380.50"),
+         {QStringLiteral("latest journal row gives")}},
+        {"card uses changed outside its journal", {{QStringLiteral("UPDATE xy_hygl SET cs = cs - 1 WHERE hybh = 'C002'")}},
+         QStringLiteral("czje and cs equal the sums of its journal"), QStringLiteral("hybh=C002"),
+         {QStringLiteral("latest journal row gives")}},
+        {"latest journal row off the card",
+         {{QStringLiteral("UPDATE xy_hygl_mx SET ye = ye + 1 WHERE id = (SELECT MAX(id) FROM xy_hygl_mx WHERE hybh = 'C001')")}},
+         QStringLiteral("latest journal row gives"), QStringLiteral("hybh=C001")},
+        {"card deleted without closing", {{QStringLiteral("DELETE FROM xy_hygl WHERE hybh = 'C002'")}},
+         QStringLiteral("deleted card's journal sums to 0"), QStringLiteral("hybh=C002")},
+        {"card bill gone", {{QStringLiteral("DELETE FROM xy_jz WHERE dh IN (SELECT dh FROM xy_hygl_mx WHERE hybh = 'C001')")}},
+         QStringLiteral("one-card bill number has its bill"), QStringLiteral("hybh=C001, lx=发卡")},
         {"basket left behind",
          {{QStringLiteral("INSERT INTO 入住临时表 (房间名称, krbh) VALUES ('105', ?)"), {kIn}}},
          QStringLiteral("basket"), QStringLiteral("105")},

@@ -435,8 +435,12 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(fixtures::Members(f.t()).spend(kCard, Money::fromCents(97430)).ok());
-        QCOMPARE(f.settle(f.bill(PaymentMode::Card)).kind, Kind::Settled);
+        const Outcome paid = f.settle(f.bill(PaymentMode::Card));
+        QCOMPARE(paid.kind, Kind::Settled);
         QCOMPARE(f.lines(QStringLiteral("xy_hygl"), {"$czje"}, QStringLiteral("WHERE hybh = '8001'")), QStringList{"0.00"});
+        // The card journal's spend names the bill it paid.
+        QCOMPARE(f.lines(QStringLiteral("xy_hygl_mx"), {"$je", "$ye", "dh"}, QStringLiteral("WHERE hybh = '8001' AND dh <> ''")),
+                 QStringList{"-25.70|0.00|" + paid.number});
 
         Bill empty = f.bill();
         empty.lines.clear();

@@ -546,6 +546,9 @@ private slots:
         QCOMPARE(f.settle(f.request(PaymentKind::StoredValue)).kind, Kind::Settled);
 
         QCOMPARE(f.amount(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard}), Money());
+        // The card journal has the payment, naming the guest paid for.
+        QCOMPARE(f.lines(QStringLiteral("xy_hygl_mx"), {"lx", "$je", "$ye", "dh"}, QStringLiteral("WHERE hybh = ? ORDER BY id"), {kCard}),
+                 (QStringList{"发卡|1000.00|1000.00|", "消费|-460.00|540.00|", "消费|-540.00|0.00|" + kGuest}));
         QCOMPARE(f.prompts.asked, QStringList{"8001|使用储值卡结帐,请退客人押金:300元|"});
     }
 
