@@ -10,11 +10,11 @@ class Transaction;
 
 // Numbers of the day: guest numbers (客人信息表.客人编号) are the server date "yy-mm-dd", VIP
 // numbers (u_vipkh.vipbh) the server date "yymmdd", followed by the day's running number, three
-// digits ("001" first) and a fourth after 999; other series put a fixed text before the date and
-// give the running number more digits. A number is taken inside the transaction of the insert that uses it: the
-// highest running number of the day (by value, not text order) plus one, inserted under a
-// savepoint; when another PC took that number meanwhile the key refuses the insert and the
-// next number is tried.
+// digits ("001" first) and a fourth after 999; other series put a fixed text before the date
+// and give the running number more digits (one-card bills: "K", yymmdd, six). A number is taken
+// inside the transaction of the insert that uses it: the highest running number of the day (by
+// value, not text order) plus one, inserted under a savepoint; when another PC took that number
+// meanwhile the key refuses the insert and the next number is tried.
 namespace guest_numbers {
 
 struct Series {
@@ -44,10 +44,9 @@ std::optional<int> runningOf(const Series &series, const QDate &day, const QStri
 QString nextNumber(Transaction &t, const Series &series);
 
 // Runs `insert` with the next free number of the series on `day` (invalid: the server's today),
-// inside the operation. `insert`
-// runs one statement on the transaction and returns whether it succeeded. Another failure than
-// a taken number fails the operation with `failText` and the database's text. Returns the
-// number written, or nothing when the operation failed.
+// inside the operation. `insert` runs its statements on the transaction and returns whether they
+// succeeded. Another failure than a taken number fails the operation with `failText` and the
+// database's text. Returns the number written, or nothing when the operation failed.
 using Insert = std::function<bool(Transaction &t, const QString &number)>;
 std::optional<QString> insertUnderNextNumber(Operation &op, const Series &series, const Insert &insert,
                                              const QString &failText, const QDate &day = {});

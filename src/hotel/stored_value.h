@@ -62,10 +62,10 @@ struct Payment {
 // Debits the card through its journal (card_journal::debit: czje = czje - amount where czje >=
 // amount), raises xfje, xfcs and the points dqjf by the points rule (xy_hysz_hyzc.jfjf: whole
 // part of amount / jfjf; 0 when unset) and writes the xy_hyxf row, in the caller's operation on
-// the member connection; the journal row carries the payment's reference. A
-// card that no longer has the amount (or is no stored-value card any more) fails the operation
-// with `notEnoughText`; a statement that fails, with `failText` and the database's text; a
-// negative amount is refused with `failText`. An invalid `at` is the server clock's now.
+// the member connection; the journal row carries the payment's reference. A card that no longer
+// has the amount (or is no stored-value card any more) fails the operation with `notEnoughText`;
+// a statement that fails, with `failText` and the database's text; a negative amount is refused
+// with `failText`. An invalid `at` is the server clock's now.
 bool pay(Operation &members, const Payment &payment, const QString &failText, const QString &notEnoughText);
 
 // The points a payment earns under the rule jfjf (0 or unset: none).
