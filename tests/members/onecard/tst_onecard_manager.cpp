@@ -2,6 +2,7 @@
 #include "hotel/card_events.h"
 #include "hotel/card_journal.h"
 #include "hotel/pending_windows.h"
+#include "invariants.h"
 #include "member_desk.h"
 #include "members/onecard/names.h"
 #include "members/onecard/onecard_list_data.h"
@@ -360,6 +361,8 @@ private slots:
         // The store's figures never reach the accounts.
         QCOMPARE(desk.memberScalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl WHERE bdjf IS NOT NULL OR bdxf IS NOT NULL "
                                                   "OR bdcs IS NOT NULL")).toInt(), 0);
+        const auto violations = invariants::check(desk.database.sqlca(), desk.sqlhy());
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
 
     // A delete that fails at any statement or at its commit keeps the card and everything it
