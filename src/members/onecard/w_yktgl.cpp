@@ -4,6 +4,7 @@
 #include "hotel/pending_windows.h"
 #include "hotel/session.h"
 #include "members/onecard/card_issue_data.h"
+#include "members/onecard/caption_buttons.h"
 #include "members/onecard/names.h"
 #include "members/onecard/onecard_list_data.h"
 #include "platform/controls.h"
@@ -24,23 +25,6 @@ namespace {
 
 const QString kDeleteTitle = QStringLiteral("删除提示");
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *control = ui::make<QPushButton>(parent, name, geometry);
-    control->setText(text);
-    // Enter belongs to the search box: it never clicks a button through the dialog as well.
-    control->setAutoDefault(false);
-    return control;
-}
-
-// A button that only shows a caption: it takes no focus and does nothing.
-QPushButton *caption(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    QPushButton *control = button(parent, name, text, geometry);
-    control->setFocusPolicy(Qt::NoFocus);
-    return control;
-}
-
 // What a card still holds, in words; empty when it holds nothing.
 QString holdingText(const card_journal::Figures &held)
 {
@@ -60,22 +44,22 @@ w_yktgl::w_yktgl(QWidget *parent) : w_renskin(QString::fromLatin1(names::w_yktgl
     setFixedSize(units::toPixelsX(4443), units::toPixelsY(2192));
 
     gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(0, 0, 1559, 236));
-    cb_1 = button(this, "cb_1", QStringLiteral("发卡"), units::rect(105, 84, 219, 100));
-    cb_12 = button(this, "cb_12", QStringLiteral("批量发卡"), units::rect(320, 84, 274, 100));
-    cb_2 = button(this, "cb_2", QStringLiteral("修改"), units::rect(594, 84, 219, 100));
-    cb_3 = button(this, "cb_3", QStringLiteral("删除"), units::rect(814, 84, 219, 100));
-    cb_4 = button(this, "cb_4", QStringLiteral("充值"), units::rect(1033, 84, 219, 100));
-    cb_11 = button(this, "cb_11", QStringLiteral("充次"), units::rect(1253, 84, 219, 100));
+    cb_1 = caption_buttons::command(this, "cb_1", QStringLiteral("发卡"), units::rect(105, 84, 219, 100));
+    cb_12 = caption_buttons::command(this, "cb_12", QStringLiteral("批量发卡"), units::rect(320, 84, 274, 100));
+    cb_2 = caption_buttons::command(this, "cb_2", QStringLiteral("修改"), units::rect(594, 84, 219, 100));
+    cb_3 = caption_buttons::command(this, "cb_3", QStringLiteral("删除"), units::rect(814, 84, 219, 100));
+    cb_4 = caption_buttons::command(this, "cb_4", QStringLiteral("充值"), units::rect(1033, 84, 219, 100));
+    cb_11 = caption_buttons::command(this, "cb_11", QStringLiteral("充次"), units::rect(1253, 84, 219, 100));
 
     gb_2 = ui::make<QGroupBox>(this, "gb_2", units::rect(1591, 0, 2802, 236));
-    cb_5 = caption(this, "cb_5", QStringLiteral("编号/姓名:"), units::rect(1614, 84, 329, 92));
+    cb_5 = caption_buttons::caption(this, "cb_5", QStringLiteral("编号/姓名:"), units::rect(1614, 84, 329, 92));
     sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(1943, 88, 402, 84));
-    cb_6 = caption(this, "cb_6", QStringLiteral("按等级过滤:"), units::rect(2382, 84, 366, 92));
+    cb_6 = caption_buttons::caption(this, "cb_6", QStringLiteral("按等级过滤:"), units::rect(2382, 84, 366, 92));
     ddlb_1 = ui::make<QComboBox>(this, "ddlb_1", units::rect(2752, 92, 530, 84));
-    cb_7 = button(this, "cb_7", QStringLiteral("刷新"), units::rect(3351, 84, 219, 92));
-    cb_8 = button(this, "cb_8", QStringLiteral("导出"), units::rect(3611, 84, 219, 92));
-    cb_9 = button(this, "cb_9", QStringLiteral("打印"), units::rect(3872, 84, 219, 92));
-    cb_10 = button(this, "cb_10", QStringLiteral("离开"), units::rect(4133, 80, 219, 92));
+    cb_7 = caption_buttons::command(this, "cb_7", QStringLiteral("刷新"), units::rect(3351, 84, 219, 92));
+    cb_8 = caption_buttons::command(this, "cb_8", QStringLiteral("导出"), units::rect(3611, 84, 219, 92));
+    cb_9 = caption_buttons::command(this, "cb_9", QStringLiteral("打印"), units::rect(3872, 84, 219, 92));
+    cb_10 = caption_buttons::command(this, "cb_10", QStringLiteral("离开"), units::rect(4133, 80, 219, 92));
 
     dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(5, 256, 4393, 1748));
     dw_1->setDataObject(onecard_list::dataw_hygl());
