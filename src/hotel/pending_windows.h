@@ -17,7 +17,6 @@
     X(w_hygl_hycz) \
     X(w_hysgl) \
     X(w_hyssz) \
-    X(w_hysz) \
     X(w_hyxxxx) \
     X(w_jzfs_report) \
     X(w_kcbs) \

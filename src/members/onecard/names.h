@@ -8,4 +8,7 @@ inline constexpr char w_xghy[] = "w_xghy";      // 修改会员
 inline constexpr char w_plzjhy[] = "w_plzjhy";  // 批量发卡
 inline constexpr char w_xzsb[] = "w_xzsb";      // 增加消费 (goods picker)
 inline constexpr char w_yktcx[] = "w_yktcx";    // 一卡通资料查询
+inline constexpr char w_hysz[] = "w_hysz";      // 一卡通设置
+inline constexpr char w_hysz_xzhy[] = "w_hysz_xzhy";  // 新增会员等级
+inline constexpr char w_hysz_xghy[] = "w_hysz_xghy";  // 修改会员等级
 } // namespace names

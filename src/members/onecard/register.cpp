@@ -1,4 +1,6 @@
+#include "members/onecard/level_dialogs.h"
 #include "members/onecard/names.h"
+#include "members/onecard/w_hysz.h"
 #include "members/onecard/w_plzjhy.h"
 #include "members/onecard/w_xghy.h"
 #include "members/onecard/w_xzsb.h"
@@ -16,6 +18,9 @@ void registerWindows()
     windows::registerResponseWindow(QString::fromLatin1(names::w_xghy), [] { return new w_xghy; });
     windows::registerResponseWindow(QString::fromLatin1(names::w_plzjhy), [] { return new w_plzjhy; });
     windows::registerResponseWindow(QString::fromLatin1(names::w_xzsb), [] { return new w_xzsb; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_hysz), [] { return new w_hysz; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_hysz_xzhy), [] { return new w_hysz_xzhy; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_hysz_xghy), [] { return new w_hysz_xghy; });
     windows::registerWindow(QString::fromLatin1(names::w_yktcx), [] { return new w_yktcx; });
 }
 
