@@ -150,11 +150,12 @@ bool change(const Level &loaded, const Level &typed, FailureReporter *reporter)
 Removal remove(const QString &number, FailureReporter *reporter)
 {
     Operation members(db::sqlhy(), QStringLiteral("错误提示"), reporter);
-    const QString holders = QStringLiteral("SELECT 1 FROM xy_hygl a JOIN xy_hysz l ON a.hydj = l.hydj WHERE l.hydjbh = ?");
-    const auto held = members.selectOne(holders, {number}, kDeleteFailText);
-    if (members.failed())
+    const auto held = members.selectOne(
+        QStringLiteral("SELECT COUNT(*) AS n FROM xy_hygl a JOIN xy_hysz l ON a.hydj = l.hydj WHERE l.hydjbh = ?"), {number},
+        kDeleteFailText);
+    if (!held)
         return Removal::Failed;
-    if (held)
+    if (held->integer(QStringLiteral("n")) > 0)
         return Removal::InUse;
     // The guard keeps a level that an account took meanwhile.
     if (!members.execute(QStringLiteral("DELETE FROM xy_hysz WHERE hydjbh = ? AND NOT EXISTS "

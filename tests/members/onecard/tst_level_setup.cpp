@@ -232,7 +232,7 @@ private slots:
                 driver::click(setup, QStringLiteral("cb_4"));
             }, [&](const QString &) {
                 const msg::Box box = desk.messages.last();
-                return desk.messages.count() == 1 && box.title == QLatin1String("错误")
+                return desk.messages.count() == 1 && box.title == QStringLiteral("错误")
                     && box.text.startsWith(levels::kPolicyFailText) && box.text.contains(Transaction::kInjectedFault);
             });
             QVERIFY2(swept.ok, qPrintable(swept.problem));
@@ -381,11 +381,9 @@ private slots:
         QFETCH(QString, newName);
         member_desk::Desk desk;
         REQUIRE_MEMBER_DESK(desk);
-        if (!oldName.isEmpty())
-            addLevel(desk, QStringLiteral("01"), QStringLiteral("金卡"));
-        addLevel(desk, QStringLiteral("02"), QStringLiteral("银卡"));
-        addLevel(desk, QStringLiteral("09"), oldName);
         const QString changed = oldName.isEmpty() ? QStringLiteral("09") : QStringLiteral("01");
+        addLevel(desk, changed, oldName);
+        addLevel(desk, QStringLiteral("02"), QStringLiteral("银卡"));
         addAccounts(desk, {{QStringLiteral("C1"), QStringLiteral("金卡")},
                            {QStringLiteral("C2"), QStringLiteral("金卡")},
                            {QStringLiteral("C3"), QStringLiteral("银卡")},
@@ -417,9 +415,9 @@ private slots:
                 driver::click(form, QStringLiteral("cb_4"));
             }, [&](const QString &) {
                 const msg::Box box = desk.messages.last();
-                return desk.messages.count() == 1 && box.title == QLatin1String("错误提示")
+                return desk.messages.count() == 1 && box.title == QStringLiteral("错误提示")
                     && box.text.startsWith(levels::kChangeFailText) && box.text.contains(Transaction::kInjectedFault)
-                    && !form.isClosed() && form_drive::edit(form, "sle_1")->text() == QLatin1String("钻石卡");
+                    && !form.isClosed() && form_drive::edit(form, "sle_1")->text() == QStringLiteral("钻石卡");
             });
             QVERIFY2(swept.ok, qPrintable(swept.problem));
         }, QStringLiteral("01")));
