@@ -6,7 +6,7 @@ namespace card_levels {
 
 QStringList names(Transaction &members)
 {
-    QStringList levels = members.selectTexts(QStringLiteral("SELECT hydj FROM xy_hysz WHERE hydj IS NOT NULL")).value_or(QStringList());
+    QStringList levels = members.selectTexts(QStringLiteral("SELECT hydj FROM xy_hysz WHERE hydj IS NOT NULL ORDER BY hydjbh")).value_or(QStringList());
     levels.removeAll(QString());
     return levels;
 }

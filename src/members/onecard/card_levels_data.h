@@ -9,7 +9,7 @@ class Transaction;
 // The member levels (xy_hysz, member database) as the card form reads them; nothing here writes.
 namespace card_levels {
 
-// The level names, as the database returns them; a row without a name is left out, and a
+// The level names, by level number; a row without a name is left out, and a
 // table that cannot be read gives none.
 QStringList names(Transaction &members);
 // The initial points (csjf, a whole number kept as text) of the level of that name; none when

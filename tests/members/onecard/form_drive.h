@@ -65,6 +65,20 @@ inline bool shown(ResponseWindow &window)
     return QTest::qWaitForWindowActive(&window) && QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
+// A click on the first row of `list` whose `column` holds `value`, as the operator does it;
+// false when no such row is shown.
+inline bool clickRow(dw::DataWindow *list, const QString &column, const QString &value)
+{
+    const int row = list->store().find(dw::where(column, dw::Op::Eq, value));
+    QTableView *view = list->grid();
+    const QRect cell = view->visualRect(view->model()->index(row - 1, 1));
+    if (row < 1 || !cell.isValid())
+        return false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    driver::settle();
+    return true;
+}
+
 // What a test does in the manager around its button: `beforeButton` runs after the row was
 // clicked, `afterClose` once the window the button opened has closed.
 struct InManager {
@@ -80,13 +94,8 @@ inline bool inManagerWindow(member_desk::Desk &desk, const char *button, const c
 {
     const QString name = QString::fromLatin1(window);
     desk.responses.on(QString::fromLatin1(names::w_yktgl), [&desk, button, name, act, card, around](ResponseWindow &manager) {
-        if (!card.isEmpty()) {
-            auto *cards = driver::child<dw::DataWindow>(manager, QStringLiteral("dw_1"));
-            const int row = cards->store().find(dw::where(QStringLiteral("hybh"), dw::Op::Eq, card));
-            QTableView *view = cards->grid();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row - 1, 1)).center());
-            driver::settle();
-        }
+        if (!card.isEmpty())
+            clickRow(driver::child<dw::DataWindow>(manager, QStringLiteral("dw_1")), QStringLiteral("hybh"), card);
         if (around.beforeButton)
             around.beforeButton(manager);
         desk.responses.on(name, [act](ResponseWindow &form) {

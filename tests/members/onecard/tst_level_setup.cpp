@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTableView>
 
 #include <functional>
 
@@ -92,15 +91,7 @@ QString currentLevel(const QObject &window)
 
 bool clickLevel(const QObject &window, const QString &number)
 {
-    dw::DataWindow *levels = list(window);
-    const int row = levels->store().find(dw::where(QStringLiteral("hydjbh"), dw::Op::Eq, number));
-    QTableView *view = levels->grid();
-    const QRect cell = view->visualRect(view->model()->index(row - 1, 1));
-    if (row < 1 || !cell.isValid())
-        return false;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    driver::settle();
-    return true;
+    return form_drive::clickRow(list(window), QStringLiteral("hydjbh"), number);
 }
 
 void retype(QLineEdit *field, const QString &text)
