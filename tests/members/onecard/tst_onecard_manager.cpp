@@ -1,4 +1,5 @@
 #include "fault_sweep.h"
+#include "form_drive.h"
 #include "hotel/card_events.h"
 #include "hotel/card_journal.h"
 #include "hotel/pending_windows.h"
@@ -98,14 +99,7 @@ QString shown(const QWidget &manager, const QString &card, const char *column)
 // A click on the card's row, as the operator does it.
 bool clickCard(const QWidget &manager, const QString &card)
 {
-    const int row = shownCards(manager).indexOf(card) + 1;
-    QTableView *view = list(manager)->grid();
-    const QRect cell = view->visualRect(view->model()->index(row - 1, 1));
-    if (row < 1 || !cell.isValid())
-        return false;
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-    driver::settle();
-    return true;
+    return form_drive::clickRow(list(manager), QStringLiteral("hybh"), card);
 }
 
 void search(const QWidget &manager, const QString &text)
