@@ -8,4 +8,6 @@ inline constexpr char w_xghy[] = "w_xghy";      // 修改会员
 inline constexpr char w_plzjhy[] = "w_plzjhy";  // 批量发卡
 inline constexpr char w_xzsb[] = "w_xzsb";      // 增加消费 (goods picker)
 inline constexpr char w_yktcx[] = "w_yktcx";    // 一卡通资料查询
+inline constexpr char w_hygl_hycz[] = "w_hygl_hycz";  // 会员充值
+inline constexpr char w_hygl_hycc[] = "w_hygl_hycc";  // 会员充次
 } // namespace names

@@ -1,4 +1,5 @@
 #include "members/onecard/names.h"
+#include "members/onecard/w_hygl_top_up.h"
 #include "members/onecard/w_plzjhy.h"
 #include "members/onecard/w_xghy.h"
 #include "members/onecard/w_xzsb.h"
@@ -16,6 +17,9 @@ void registerWindows()
     windows::registerResponseWindow(QString::fromLatin1(names::w_xghy), [] { return new w_xghy; });
     windows::registerResponseWindow(QString::fromLatin1(names::w_plzjhy), [] { return new w_plzjhy; });
     windows::registerResponseWindow(QString::fromLatin1(names::w_xzsb), [] { return new w_xzsb; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_hygl_hycz),
+                                    [] { return new w_hygl_top_up(top_up::Kind::StoredValue); });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_hygl_hycc), [] { return new w_hygl_top_up(top_up::Kind::Uses); });
     windows::registerWindow(QString::fromLatin1(names::w_yktcx), [] { return new w_yktcx; });
 }
 
