@@ -181,7 +181,7 @@ private slots:
 
         QVERIFY(seen.closed);
         QCOMPARE(desk.messages.last().text, message);
-        QCOMPARE(seen.listed.section(QLatin1Char('|'), 1), card.section(QLatin1Char('|'), 1));
+        QCOMPARE(seen.listed, card);
         QCOMPARE(figures(desk), card);
         const QStringList written = records(desk.sqlhy());
         QCOMPARE(written.size(), 1);
