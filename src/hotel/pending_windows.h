@@ -13,8 +13,6 @@
     X(w_database) \
     X(w_datawh) \
     X(w_hxcx) \
-    X(w_hygl_hycc) \
-    X(w_hygl_hycz) \
     X(w_hysgl) \
     X(w_hyssz) \
     X(w_hyxxxx) \

@@ -35,6 +35,7 @@
 #include "finance/shift/operation_turn_model.h"
 #include "members/onecard/card_issue_data.h"
 #include "members/onecard/onecard_list_data.h"
+#include "members/onecard/top_up_data.h"
 #include "hotel/card_journal.h"
 #include "hotel/room_charge.h"
 #include "hotel/room_charge_settings.h"
@@ -427,11 +428,13 @@ private:
             return;
         }
         if (m_cards && chance(12)) {
-            const int which = pick(1, 10);
+            const int which = pick(1, 13);
             if (which <= 7)
                 issueCard();
-            else
+            else if (which <= 10)
                 deleteCard();
+            else
+                topUpCard();
             return;
         }
         const int roll = pick(1, 151);
@@ -901,6 +904,22 @@ private:
         CollectingReporter reporter;
         const card_issue::Outcome o = card_issue::issue(f, &reporter);
         note(QStringLiteral("issue card %1 %2 %3 uses %4").arg(f.number, f.kind, yuan(f.amount)).arg(f.uses),
+             said(o.saved ? QStringLiteral("Saved") : QStringLiteral("Failed"), reporter.texts().join(QLatin1Char(' '))));
+    }
+
+    // 一卡通管理 → 充值 / 充次: a stored-value card credited by a ratio, or a count card sold uses.
+    void topUpCard()
+    {
+        const bool storedValue = chance(50);
+        const QStringList some = cards(storedValue ? card_issue::kStoredValueCard : card_issue::kCountCard);
+        if (some.isEmpty())
+            return note(QStringLiteral("top up: no card"), QString());
+        const top_up::Request request{storedValue ? top_up::Kind::StoredValue : top_up::Kind::Uses, any(some), QStringLiteral("会员"),
+                                      amount(1, 500), chance(50) ? QStringLiteral("1.2") : QStringLiteral("0"),
+                                      pick(1, 10)};
+        CollectingReporter reporter;
+        const top_up::Outcome o = top_up::post(request, &reporter);
+        note(QStringLiteral("top up %1 %2 ratio %3 uses %4").arg(request.card, yuan(request.amount), request.ratio).arg(request.uses),
              said(o.saved ? QStringLiteral("Saved") : QStringLiteral("Failed"), reporter.texts().join(QLatin1Char(' '))));
     }
 

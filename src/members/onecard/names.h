@@ -11,4 +11,6 @@ inline constexpr char w_yktcx[] = "w_yktcx";    // 一卡通资料查询
 inline constexpr char w_hysz[] = "w_hysz";      // 一卡通设置
 inline constexpr char w_hysz_xzhy[] = "w_hysz_xzhy";  // 新增会员等级
 inline constexpr char w_hysz_xghy[] = "w_hysz_xghy";  // 修改会员等级
+inline constexpr char w_hygl_hycz[] = "w_hygl_hycz";  // 会员充值
+inline constexpr char w_hygl_hycc[] = "w_hygl_hycc";  // 会员充次
 } // namespace names

@@ -1,6 +1,7 @@
 #include "members/onecard/level_dialogs.h"
 #include "members/onecard/names.h"
 #include "members/onecard/w_hysz.h"
+#include "members/onecard/w_hygl_top_up.h"
 #include "members/onecard/w_plzjhy.h"
 #include "members/onecard/w_xghy.h"
 #include "members/onecard/w_xzsb.h"
@@ -21,6 +22,9 @@ void registerWindows()
     windows::registerResponseWindow(QString::fromLatin1(names::w_hysz), [] { return new w_hysz; });
     windows::registerResponseWindow(QString::fromLatin1(names::w_hysz_xzhy), [] { return new w_hysz_xzhy; });
     windows::registerResponseWindow(QString::fromLatin1(names::w_hysz_xghy), [] { return new w_hysz_xghy; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_hygl_hycz),
+                                    [] { return new w_hygl_top_up(top_up::Kind::StoredValue); });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_hygl_hycc), [] { return new w_hygl_top_up(top_up::Kind::Uses); });
     windows::registerWindow(QString::fromLatin1(names::w_yktcx), [] { return new w_yktcx; });
 }
 

@@ -1,0 +1,122 @@
+#include "members/onecard/top_up_data.h"
+
+#include "hotel/card_bills.h"
+#include "hotel/card_journal.h"
+#include "hotel/member_save.h"
+#include "hotel/session.h"
+#include "platform/clock.h"
+#include "platform/operation.h"
+#include "platform/transaction.h"
+
+namespace top_up {
+
+namespace {
+
+// A ratio in effect: above 0 as a number of hundredths; nothing when the conversion is off.
+std::optional<qint64> hundredths(const QString &ratio)
+{
+    const std::optional<Money> parsed = Money::parse(ratio.trimmed());
+    if (!parsed || *parsed <= Money())
+        return std::nullopt;
+    return parsed->cents();
+}
+
+// A sum as plain number text without trailing zeros: 170, 170.5, 170.25.
+QString plainNumber(Money value)
+{
+    QString text = value.toPlain();
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+bool writeRecord(Operation &members, const Request &request, const QString &bill, Money before, Money credit,
+                 Money after, const QDateTime &at, const Session &session)
+{
+    // A count card's ratio stays empty; a stored-value card's is the one applied, "0" when none.
+    QVariant ratio(QMetaType::fromType<QString>());
+    if (request.kind == Kind::StoredValue)
+        ratio = hundredths(request.ratio) ? request.ratio.trimmed() : QStringLiteral("0");
+    return members.execute(
+        QStringLiteral("INSERT INTO xy_hygl_hycz (dh, hykbh, ckrxm, czkye, ccczje, zdxjbl, zdxjje, ccczhje, rq, czy, mdmc) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {bill, request.card, request.holder, before.toSql(), request.amount.toSql(), ratio, credit.toSql(), after.toSql(), at,
+         session.login_name, session.g_mdmc.isNull() ? QStringLiteral("") : session.g_mdmc},
+        failText(request.kind));
+}
+
+} // namespace
+
+std::optional<Card> load(Transaction &members, const QString &card)
+{
+    const auto row = members.selectOne(QStringLiteral("SELECT hyxm, czje, cs FROM xy_hygl WHERE hybh = ?"), {card});
+    if (members.sqlcode != 0 || !row)
+        return std::nullopt;
+    return Card{row->text(QStringLiteral("hyxm")), row->money(QStringLiteral("czje")), row->integer(QStringLiteral("cs"))};
+}
+
+QString policyRatio(Transaction &members)
+{
+    const auto row = members.selectOne(QStringLiteral("SELECT zdvl FROM xy_hysz_hyzc"));
+    return members.sqlcode == 0 && row ? row->text(QStringLiteral("zdvl")) : QString();
+}
+
+Money credited(Money amount, const QString &ratio)
+{
+    const std::optional<qint64> ratioHundredths = hundredths(ratio);
+    return ratioHundredths ? amount.times(*ratioHundredths, 100) : amount;
+}
+
+QString failText(Kind kind)
+{
+    return kind == Kind::StoredValue ? QStringLiteral("会员储值发生错误,错误原因") : QStringLiteral("会员充次发生错误,错误原因");
+}
+
+QString successText(Kind kind, const QString &card, const Outcome &outcome)
+{
+    return kind == Kind::StoredValue
+        ? QStringLiteral("充值成功!会员[%1]当前卡内总余额为:%2").arg(card, plainNumber(outcome.value))
+        : QStringLiteral("充次成功!会员[%1]当前总次数为:%2").arg(card).arg(outcome.uses);
+}
+
+Outcome post(const Request &request, FailureReporter *reporter)
+{
+    const QString fail = failText(request.kind);
+    const QDateTime at = f_getdate();
+    const Session &session = session::current();
+    MemberSave save(db::sqlca(), db::sqlhy(), QStringLiteral("错误"), reporter);
+    const bool storedValue = request.kind == Kind::StoredValue;
+    const std::optional<QString> bill = card_bills::write(
+        save.store(),
+        {request.card, storedValue ? card_bills::Item::StoredValue : card_bills::Item::Uses, request.amount, at,
+         session.login_name, session.login_name},
+        fail);
+    if (!bill)
+        return {};
+    const card_journal::Entry entry{request.card, *bill, at, session.login_name, session.g_mdmc};
+    const Money credit = storedValue ? credited(request.amount, request.ratio) : request.amount;
+    const std::optional<card_journal::Figures> after = storedValue
+        ? card_journal::credit(save.members(), entry, credit, fail)
+        : card_journal::addUses(save.members(), entry, request.uses, fail);
+    if (!after)
+        return {};
+    // A count card's stored value does not change: before and after are what it holds.
+    const Money before = storedValue ? after->value - credit : after->value;
+    if (!writeRecord(save.members(), request, *bill, before, credit, after->value, at, session))
+        return {};
+    const QString what = storedValue ? QStringLiteral("充值") : QStringLiteral("充次");
+    const bool committed = save.commit(
+        fail, [&bill, &fail](Operation &store) { return card_bills::remove(store, {*bill}, fail); },
+        QStringLiteral("会员卡%1未能%2，已撤销其收款帐单%3（金额%4）。").arg(request.card, what, *bill, request.amount.toPlain()),
+        QStringLiteral("会员卡%1未能%2，但其收款帐单%3（金额%4）未能撤销，请手工删除！")
+            .arg(request.card, what, *bill, request.amount.toPlain()));
+    if (!committed)
+        return {};
+    return {true, after->value, after->uses};
+}
+
+} // namespace top_up

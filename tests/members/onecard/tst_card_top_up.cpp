@@ -1,0 +1,380 @@
+#include "member_desk.h"
+
+#include "form_drive.h"
+#include "hotel/card_journal.h"
+#include "hotel/session.h"
+#include "invariants.h"
+#include "issued_cards.h"
+#include "members/onecard/names.h"
+#include "members/onecard/top_up_data.h"
+#include "other_pc.h"
+#include "platform/dw_control.h"
+
+// 会员充值 and 会员充次 as the operator reaches them: 一卡通管理, a click on the card's row, 充值 or
+// 充次. A top-up writes the store's bill for the amount paid, raises the card relatively through
+// its journal and records the figures read back; the manager then shows the card's new figures.
+using form_drive::edit;
+using form_drive::inManagerWindow;
+
+namespace {
+
+const QString kCard = QStringLiteral("A001");
+const QString kStoredValue = QStringLiteral("储值卡");
+const QString kCount = QStringLiteral("计次卡");
+
+// A card of `kind` holding 50.00 (stored value) or 10 uses (count card), held by 张三.
+void seed(member_desk::Desk &desk, const QString &kind)
+{
+    fixtures::Members members = desk.members();
+    members.card(kCard, {.holder = QStringLiteral("张三"), .kind = kind,
+                         .balance = kind == kStoredValue ? Money::fromYuan(50) : Money(), .uses = kind == kCount ? 10 : 0});
+    QVERIFY2(members.ok(), qPrintable(members.error()));
+}
+
+void setRatio(member_desk::Desk &desk, const QVariant &ratio)
+{
+    Transaction &t = desk.sqlhy();
+    QVERIFY(t.execute(QStringLiteral("INSERT INTO xy_hysz_hyzc (jfjf, zdvl) VALUES ('10', ?)"), {ratio}) && t.commit());
+}
+
+// czkye|ccczje|zdxjbl|zdxjje|ccczhje|hykbh|ckrxm|czy|mdmc|dh, in the order written.
+QStringList records(Transaction &members)
+{
+    QStringList out;
+    for (const Row &r : members.select(QStringLiteral("SELECT * FROM xy_hygl_hycz ORDER BY rq, dh")))
+        out.append(QStringList{issued::money(r, "czkye"), issued::money(r, "ccczje"), issued::cell(r, "zdxjbl"),
+                               issued::money(r, "zdxjje"), issued::money(r, "ccczhje"), issued::cell(r, "hykbh"),
+                               issued::cell(r, "ckrxm"), issued::cell(r, "czy"), issued::cell(r, "mdmc"), issued::cell(r, "dh")}
+                       .join(QLatin1Char('|')));
+    return out;
+}
+
+// The figures of the card: czje|cs.
+QString figures(member_desk::Desk &desk)
+{
+    const auto row = desk.sqlhy().selectOne(QStringLiteral("SELECT czje, cs FROM xy_hygl WHERE hybh = ?"), {kCard});
+    return row ? issued::money(*row, "czje") + QLatin1Char('|') + issued::cell(*row, "cs") : QStringLiteral("<no card>");
+}
+
+void booksBalance(member_desk::Desk &desk)
+{
+    const auto violations = desk.headOffice ? invariants::check(desk.database.sqlca(), desk.sqlhy())
+                                            : invariants::check(desk.database.sqlca());
+    QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+}
+
+struct Typed {
+    QString amount;
+    QString uses;  // 会员充次 only
+};
+
+const char *buttonOf(const QString &kind)
+{
+    return kind == kStoredValue ? "cb_4" : "cb_11";
+}
+const char *windowOf(const QString &kind)
+{
+    return kind == kStoredValue ? names::w_hygl_hycz : names::w_hygl_hycc;
+}
+
+// The window as it stands after the typing and 确定: whether it closed, and the credited value shown.
+struct Seen {
+    bool closed = false;
+    QString credited;  // em_2 of 会员充值
+    QString listed;    // the manager's czje|cs of the card after the dialog
+};
+
+Seen topUpInWindow(member_desk::Desk &desk, const QString &kind, const Typed &typed,
+                   const std::function<void()> &beforeOk = {})
+{
+    Seen seen;
+    const bool opened = inManagerWindow(
+        desk, buttonOf(kind), windowOf(kind),
+        [&](ResponseWindow &window) {
+            QPointer<ResponseWindow> alive(&window);
+            driver::type(edit(window, "em_1"), typed.amount);
+            if (kind == kCount)
+                driver::type(edit(window, "sle_3"), typed.uses);
+            if (beforeOk)
+                beforeOk();
+            driver::click(window, QStringLiteral("cb_8"));
+            driver::settle();
+            seen.closed = alive.isNull() || !alive->isVisible();
+            if (!seen.closed) {
+                if (kind == kStoredValue)
+                    seen.credited = edit(window, "em_2")->text();
+                window.close();
+            }
+        },
+        kCard,
+        {.afterClose = [&](ResponseWindow &manager) {
+             const auto *cards = driver::child<dw::DataWindow>(manager, QStringLiteral("dw_1"));
+             const int row = cards->store().find(dw::where(QStringLiteral("hybh"), dw::Op::Eq, kCard));
+             if (row >= 1)
+                 seen.listed = cards->store().itemString(row, QStringLiteral("czje")) + QLatin1Char('|')
+                               + cards->store().itemString(row, QStringLiteral("cs"));
+         }});
+    if (!opened)
+        qWarning("the top-up window did not open");
+    return seen;
+}
+
+} // namespace
+
+class CardTopUpTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A posting: the record's figures (czkye|ccczje|zdxjbl|zdxjje|ccczhje), the bill's amounts,
+    // the card's czje|cs and the journal's change; the message names what the card now holds.
+    void postsTheTopUp_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("chain");
+        QTest::addColumn<QVariant>("ratio");  // the policy's; invalid: no policy row
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("uses");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("journal");  // lx|je|cs
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ratio 1.2: 100 paid, 120 credited")
+            << kStoredValue << false << QVariant(QStringLiteral("1.2")) << "100" << ""
+            << "50.00|100.00|1.2|120.00|170.00" << "170.00|0" << "充值|120.00|0" << "充值成功!会员[A001]当前卡内总余额为:170";
+        QTest::newRow("chain mode: the head office's card")
+            << kStoredValue << true << QVariant(QStringLiteral("1.2")) << "100" << ""
+            << "50.00|100.00|1.2|120.00|170.00" << "170.00|0" << "充值|120.00|0" << "充值成功!会员[A001]当前卡内总余额为:170";
+        QTest::newRow("ratio 0: conversion off, the amount credited")
+            << kStoredValue << false << QVariant(QStringLiteral("0")) << "100" << ""
+            << "50.00|100.00|0|100.00|150.00" << "150.00|0" << "充值|100.00|0" << "充值成功!会员[A001]当前卡内总余额为:150";
+        QTest::newRow("no policy: the amount credited")
+            << kStoredValue << false << QVariant() << "99.99" << ""
+            << "50.00|99.99|0|99.99|149.99" << "149.99|0" << "充值|99.99|0" << "充值成功!会员[A001]当前卡内总余额为:149.99";
+        QTest::newRow("ratio 1.05 on 0.10: half a cent away from zero")
+            << kStoredValue << false << QVariant(QStringLiteral("1.05")) << "0.1" << ""
+            << "50.00|0.10|1.05|0.11|50.11" << "50.11|0" << "充值|0.11|0" << "充值成功!会员[A001]当前卡内总余额为:50.11";
+        QTest::newRow("count card: 5 uses for 0.01 on 10")
+            << kCount << false << QVariant(QStringLiteral("1.2")) << "0.01" << "5"
+            << "0.00|0.01|<null>|0.01|0.00" << "0.00|15" << "充次|0.00|5" << "充次成功!会员[A001]当前总次数为:15";
+        QTest::newRow("count card, chain mode")
+            << kCount << true << QVariant() << "20" << "1"
+            << "0.00|20.00|<null>|20.00|0.00" << "0.00|11" << "充次|0.00|1" << "充次成功!会员[A001]当前总次数为:11";
+    }
+    void postsTheTopUp()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, chain);
+        QFETCH(QVariant, ratio);
+        QFETCH(QString, amount);
+        QFETCH(QString, uses);
+        QFETCH(QString, record);
+        QFETCH(QString, card);
+        QFETCH(QString, journal);
+        QFETCH(QString, message);
+        member_desk::Desk desk({.chain = chain});
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kind);
+        if (ratio.isValid())
+            setRatio(desk, ratio);
+        const qint64 journalBefore = issued::count(desk.sqlhy(), QStringLiteral("xy_hygl_mx"));
+
+        const Seen seen = topUpInWindow(desk, kind, {amount, uses});
+
+        QVERIFY(seen.closed);
+        QCOMPARE(desk.messages.last().text, message);
+        QCOMPARE(seen.listed, card);
+        QCOMPARE(figures(desk), card);
+        const QStringList written = records(desk.sqlhy());
+        QCOMPARE(written.size(), 1);
+        const QString bill = written.first().section(QLatin1Char('|'), 9);
+        const Session &session = session::current();
+        const QString expected =
+            QStringList({record, kCard, QStringLiteral("张三"), session.login_name, session.g_mdmc, bill}).join(QLatin1Char('|'));
+        QCOMPARE(written.first(), expected);
+        const QStringList bills = issued::bills(desk.database.sqlca());
+        QCOMPARE(bills.size(), 1);
+        const QStringList b = bills.first().split(QLatin1Char('|'));
+        const QString paid = Money::parse(amount)->toPlain();
+        const QString note = kind == kStoredValue ? QStringLiteral("客房充值") : QStringLiteral("客房充次");
+        const QString item = kind == kStoredValue ? QStringLiteral("会员充值") : QStringLiteral("会员充次");
+        // dh|zj|zk|zkhje|ss|czy|sj|bz|jjfs|jdsj|jbjh and sph|xfxm|dj|sl|xmzj|xfrq|czy|rzrq|syy|jjfs|jbjh
+        const QStringList billSeen{b[0], b[1], b[2], b[3], b[4], b[7], b[8], b[10], b[11], b[12], b[13], b[14], b[15], b[19]};
+        const QStringList billExpected{bill, paid, QStringLiteral("10"), paid, paid, note + kCard, QStringLiteral("现金结帐"),
+                                       QStringLiteral("0"), kCard, item, paid, QStringLiteral("1"), paid, session.login_name};
+        QCOMPARE(billSeen, billExpected);
+        const QStringList rows = issued::journal(desk.sqlhy());
+        QCOMPARE(rows.size(), journalBefore + 1);
+        const QStringList j = rows.last().split(QLatin1Char('|'));
+        QCOMPARE(QStringList({j[1], j[2], j[3], j[6]}).join(QLatin1Char('|')), journal + QLatin1Char('|') + bill);
+        booksBalance(desk);
+    }
+
+    // What is no posting: no amount (nothing happens, the dialog stays), uses that are no whole
+    // number of at least 1 (refused with a message). Nothing is written either way.
+    void writesNothingWithout_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("uses");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral("此次充次次数必须是不小于1的整数!");
+        QTest::newRow("stored value, no amount") << kStoredValue << "" << "" << "";
+        QTest::newRow("stored value, 0.00") << kStoredValue << "0.00" << "" << "";
+        QTest::newRow("count, 0.00") << kCount << "0.00" << "5" << "";
+        QTest::newRow("count, no uses") << kCount << "10" << "" << refused;
+        QTest::newRow("count, 0 uses") << kCount << "10" << "0" << refused;
+        QTest::newRow("count, negative uses") << kCount << "10" << "-2" << refused;
+        QTest::newRow("count, uses no number") << kCount << "10" << "5x" << refused;
+    }
+    void writesNothingWithout()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, amount);
+        QFETCH(QString, uses);
+        QFETCH(QString, message);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kind);
+        const faults::Snapshot before = faults::Snapshot::take(desk.database.sqlca());
+        desk.messages.clear();
+
+        const Seen seen = topUpInWindow(desk, kind, {amount, uses});
+
+        QVERIFY(!seen.closed);
+        QCOMPARE(desk.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(before.difference(faults::Snapshot::take(desk.database.sqlca())), QString());
+    }
+
+    // The card changes between the opening and 确定: a payment from it keeps, the record and the
+    // message show the figures read back; a card deleted meanwhile is refused, nothing written.
+    void theCardAsItStandsAtPosting_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("spent meanwhile") << false;
+        QTest::newRow("deleted meanwhile") << true;
+    }
+    void theCardAsItStandsAtPosting()
+    {
+        QFETCH(bool, deleted);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kStoredValue);
+        setRatio(desk, QStringLiteral("1.2"));
+        const Seen seen = topUpInWindow(desk, kStoredValue, {QStringLiteral("100"), {}}, [&] {
+            if (deleted) {
+                QVERIFY(desk.sqlhy().execute(QStringLiteral("DELETE FROM xy_hygl WHERE hybh = ?"), {kCard}) && desk.sqlhy().commit());
+            } else {
+                fixtures::Members members = desk.members();
+                QVERIFY(members.spend(kCard, Money::fromYuan(20)).ok());
+            }
+        });
+        if (deleted) {
+            QVERIFY(!seen.closed);
+            QCOMPARE(desk.messages.last().title, QStringLiteral("错误"));
+            QVERIFY2(desk.messages.last().text.startsWith(QStringLiteral("会员储值发生错误,错误原因")),
+                     qPrintable(desk.messages.last().text));
+            QCOMPARE(issued::count(desk.sqlhy(), QStringLiteral("xy_hygl_hycz")), 0);
+            QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jz")), 0);
+            return;
+        }
+        QVERIFY(seen.closed);
+        QCOMPARE(figures(desk), QStringLiteral("150.00|0"));
+        QCOMPARE(records(desk.sqlhy()).first().section(QLatin1Char('|'), 0, 4), QStringLiteral("30.00|100.00|1.2|120.00|150.00"));
+        QCOMPARE(desk.messages.last().text, QStringLiteral("充值成功!会员[A001]当前卡内总余额为:150"));
+        booksBalance(desk);
+    }
+
+    // The ratio is the policy's: shown, not typed over; 确定 and leaving the amount show the credit.
+    void showsThePolicysRatio()
+    {
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kStoredValue);
+        setRatio(desk, QStringLiteral("1.2"));
+        bool checked = false;
+        QVERIFY(inManagerWindow(desk, "cb_4", names::w_hygl_hycz, [&](ResponseWindow &window) {
+            QCOMPARE(edit(window, "sle_4")->text(), QStringLiteral("50.00"));
+            QCOMPARE(edit(window, "sle_5")->text(), QStringLiteral("1.2"));
+            QVERIFY(edit(window, "sle_5")->isReadOnly());
+            driver::type(edit(window, "em_1"), QStringLiteral("100"));
+            form_drive::enter(edit(window, "em_1"));
+            QCOMPARE(form_drive::focused(), QStringLiteral("cb_8"));
+            QCOMPARE(edit(window, "em_2")->text(), QStringLiteral("120.00"));
+            QCOMPARE(issued::count(desk.sqlhy(), QStringLiteral("xy_hygl_hycz")), 0);
+            checked = true;
+            window.close();
+        }, kCard));
+        QVERIFY(checked);
+    }
+
+    // A fault at each statement and at each commit, on either connection, leaves both as they
+    // were and says so; without one the card is topped up by one commit on each.
+    void faultLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("chain");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("stored value") << false << kStoredValue;
+        QTest::newRow("count card") << false << kCount;
+        QTest::newRow("stored value, chain") << true << kStoredValue;
+        QTest::newRow("count card, chain") << true << kCount;
+    }
+    void faultLeavesNothing()
+    {
+        QFETCH(bool, chain);
+        QFETCH(QString, kind);
+        member_desk::Desk desk({.chain = chain});
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kind);
+        setRatio(desk, QStringLiteral("1.2"));
+        const top_up::Kind k = kind == kStoredValue ? top_up::Kind::StoredValue : top_up::Kind::Uses;
+        const top_up::Request request{k, kCard, QStringLiteral("张三"), Money::fromYuan(100), QStringLiteral("1.2"), 5};
+        const QString problem = issued::sweepBoth(desk, true, [&](int) { return top_up::post(request).saved; });
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const int runs = chain ? 2 : 1;
+        const QString held = kind == kStoredValue ? QStringLiteral("%1|0").arg((Money::fromYuan(50) + Money::fromYuan(120) * runs).toPlain())
+                                                  : QStringLiteral("0.00|%1").arg(10 + 5 * runs);
+        QCOMPARE(figures(desk), held);
+        QCOMPARE(issued::count(desk.sqlhy(), QStringLiteral("xy_hygl_hycz")), runs);
+        booksBalance(desk);
+    }
+
+    // Two databases: when the head office refuses its commit after the store's, the bill is
+    // removed again and the message names the card, the amount and the bill.
+    void failingMemberCommitRemovesTheBill()
+    {
+        member_desk::Desk desk({.chain = true});
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kStoredValue);
+        desk.sqlhy().armFaults({0, true, {}});
+        const top_up::Outcome outcome =
+            top_up::post({top_up::Kind::StoredValue, kCard, QStringLiteral("张三"), *Money::parse(QStringLiteral("99.50")), {}, 0});
+        desk.sqlhy().disarmFaults();
+        QVERIFY(!outcome.saved);
+        const QString text = desk.messages.last().text;
+        for (const QString &named : {kCard, QStringLiteral("99.50"), QStringLiteral("K"), Transaction::kInjectedFault})
+            QVERIFY2(text.contains(named), qPrintable(text));
+        QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jz")), 0);
+        QCOMPARE(figures(desk), QStringLiteral("50.00|0"));
+    }
+
+    // Another PC tops up the same card at the same moment: both credits stay.
+    void twoPcsKeepBothCredits()
+    {
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        seed(desk, kStoredValue);
+        OtherPc other(desk.database.connectionSpec(), [](Operation &op) {
+            return card_journal::credit(op, {kCard, QStringLiteral("K1"), {}, QStringLiteral("B"), {}}, Money::fromYuan(30), {})
+                .has_value();
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        QVERIFY(top_up::post({top_up::Kind::StoredValue, kCard, QStringLiteral("张三"), Money::fromYuan(100), {}, 0}).saved);
+        QVERIFY2(other.finish(), "the top-up did not wait for the other PC's");
+        QCOMPARE(figures(desk), QStringLiteral("180.00|0"));
+        QCOMPARE(records(desk.sqlhy()).first().section(QLatin1Char('|'), 0, 4), QStringLiteral("80.00|100.00|0|100.00|180.00"));
+    }
+};
+
+QTEST_MAIN(CardTopUpTest)
+#include "tst_card_top_up.moc"
