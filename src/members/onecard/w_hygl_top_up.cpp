@@ -105,7 +105,7 @@ void w_hygl_top_up::buildUses()
     sle_3 = ui::make<QLineEdit>(this, "sle_3");
     red(sle_3);
     cb_9 = caption_buttons::command(this, "cb_9", QStringLiteral("退出"));
-    constexpr int caption = 300, field = 340;
+    constexpr int caption = 340, field = 320;
     const int columns[] = {60, 60 + caption + field, 60 + 2 * (caption + field)};
     for (auto [c, f, column, y] : {std::tuple{cb_1, sle_1, 0, 110}, {cb_2, sle_2, 1, 110}, {cb_4, sle_4, 2, 110},
                                    {cb_5, em_1, 0, 260}, {cb_3, sle_3, 1, 260}}) {
