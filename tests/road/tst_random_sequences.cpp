@@ -14,12 +14,13 @@ private slots:
     {
         QTest::addColumn<quint64>("firstSeed");
         QTest::addColumn<int>("count");
-        // Blocks of seeds, so that a failing block reruns alone. A sequence takes the server some
-        // eight times as long as the embedded database: fewer there keep the run near a minute
-        // and a half (the bench runs thousands by hand).
+        // Blocks of seeds, so that a failing block reruns alone and each block stays far inside the
+        // test function's time limit on a loaded machine. A sequence takes the server some eight
+        // times as long as the embedded database: fewer there keep the run near a minute and a
+        // half (the bench runs thousands by hand).
         const bool server = TestDatabase::backend() == QStringLiteral("postgres");
-        const int blocks = server ? 4 : 10;
-        const int perBlock = server ? 15 : 30;
+        const int blocks = server ? 12 : 30;
+        const int perBlock = server ? 5 : 10;
         for (int b = 0; b < blocks; ++b)
             QTest::addRow("seeds %d..%d", b * perBlock + 1, (b + 1) * perBlock) << quint64(b * perBlock + 1) << perBlock;
     }
@@ -40,10 +41,21 @@ private slots:
     // Days with one-card accounts: cards issued, guests paying from their stored-value card at
     // settlement, cards deleted. After every operation each card holds the sums of its journal
     // and the bills the journal names are there, besides the front desk's books.
+    void cardAccountsBalanceAfterEveryOperation_data()
+    {
+        QTest::addColumn<quint64>("firstSeed");
+        QTest::addColumn<int>("count");
+        const bool server = TestDatabase::backend() == QStringLiteral("postgres");
+        const int blocks = server ? 3 : 4;
+        const int perBlock = server ? 2 : 5;
+        for (int b = 0; b < blocks; ++b)
+            QTest::addRow("seeds %d..%d", b * perBlock + 1, (b + 1) * perBlock) << quint64(b * perBlock + 1) << perBlock;
+    }
     void cardAccountsBalanceAfterEveryOperation()
     {
-        const bool server = TestDatabase::backend() == QStringLiteral("postgres");
-        for (quint64 seed = 1; seed <= (server ? 6u : 20u); ++seed) {
+        QFETCH(quint64, firstSeed);
+        QFETCH(int, count);
+        for (quint64 seed = firstSeed; seed < firstSeed + quint64(count); ++seed) {
             TestDatabase database;
             REQUIRE_DATABASE(database);
             const sequences::Result result = sequences::run(seed, 60, sequences::Faults::None, sequences::Cards::On);
