@@ -24,7 +24,6 @@
     X(w_kfllbmsz) \
     X(w_llth) \
     X(w_pccx) \
-    X(w_printtool) \
     X(w_report_jzmx) \
     X(w_report_room) \
     X(w_report_yysr) \

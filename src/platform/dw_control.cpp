@@ -159,8 +159,10 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount())
-            return store().definition().columns().at(section).headingText;
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount()) {
+            const Column &column = store().definition().columns().at(section);
+            return column.headingShown ? column.headingText : QString();
+        }
         if (orientation == Qt::Vertical && role == Qt::DisplayRole)
             return section + 1;
         return {};

@@ -203,6 +203,11 @@ const Computed *Definition::findComputed(const QString &name) const
     return nullptr;
 }
 
+Computed *Definition::findComputed(const QString &name)
+{
+    return const_cast<Computed *>(std::as_const(*this).findComputed(name));
+}
+
 int Definition::bandHeightPx(Band band) const
 {
     for (const auto &[b, px] : m_bandHeights) {

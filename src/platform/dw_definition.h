@@ -67,6 +67,7 @@ struct Column {
     bool isEditable = false;
     int byteLimit = 0;    // input limit in GBK bytes, 0 = none
     bool isVisible = true;
+    bool headingShown = true;  // the heading's text is drawn (a hidden heading keeps its place)
     bool isTimeOfDay = false;  // DateTime: typed as hh:mm and held on 1900-01-01 (display "hh:mm")
     bool isUpdatable = true;  // written by update() when the definition saves
     Qt::Alignment alignment;  // default: numbers right, others left
@@ -222,6 +223,7 @@ public:
     Text *findText(const QString &name);
     const QVector<Computed> &computeds() const { return m_computeds; }
     const Computed *findComputed(const QString &name) const;
+    Computed *findComputed(const QString &name);
     const QVector<Drawing> &drawings() const { return m_drawings; }
     const QVector<Placement> &placements() const { return m_placements; }
     const std::optional<Group> &grouping() const { return m_group; }

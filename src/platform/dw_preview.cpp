@@ -22,9 +22,32 @@ ReportView::ReportView(QWidget *parent) : QAbstractScrollArea(parent)
 
 void ReportView::setStore(std::shared_ptr<DataStore> store)
 {
+    for (const auto &connection : std::as_const(m_storeConnections))
+        disconnect(connection);
+    m_storeConnections.clear();
     m_store = std::move(store);
     m_currentRow = m_store->rowCount() > 0 ? 1 : 0;
+    // Rows and layout changed meanwhile (a store whose rows are shared) paginate again, once for
+    // a burst of changes.
+    for (auto signal : {&DataStore::rowsReset, &DataStore::layoutChanged})
+        m_storeConnections << connect(m_store.get(), signal, this, &ReportView::relayoutSoon);
+    for (auto signal : {&DataStore::rowInserted, &DataStore::rowRemoved})
+        m_storeConnections << connect(m_store.get(), signal, this, &ReportView::relayoutSoon);
+    m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, &ReportView::relayoutSoon);
     relayout();
+}
+
+void ReportView::relayoutSoon()
+{
+    if (m_relayoutPending)
+        return;
+    m_relayoutPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_relayoutPending = false;
+        if (m_currentRow > m_store->rowCount())
+            m_currentRow = m_store->rowCount();
+        relayout();
+    }, Qt::QueuedConnection);
 }
 
 QSizeF ReportView::paperPx() const

@@ -53,6 +53,7 @@ protected:
 
 private:
     void relayout();
+    void relayoutSoon();
     void showPage(int page);
     QSizeF paperPx() const;       // the whole sheet, in pixels at 96 dpi
     QPointF printableOrigin() const;
@@ -66,6 +67,8 @@ private:
     int m_contentZoom = 100;
     bool m_rulers = true;
     int m_currentRow = 0;
+    bool m_relayoutPending = false;
+    QVector<QMetaObject::Connection> m_storeConnections;
 };
 
 } // namespace dw

@@ -42,6 +42,7 @@ public:
         const QRectF inches = layoutFor(job, m_printer.pageLayout().pageSize()).paintRect(QPageLayout::Inch);
         return inches.size() * 96.0;
     }
+    QString name() const override { return m_printer.printerName(); }
     bool choose(QWidget *parent) override
     {
         QPrintDialog dialog(&m_printer, parent);
@@ -127,9 +128,20 @@ QVector<int> print(const DataStore &store, Printer &printer, const PrintOptions 
     report.setPageSize(printer.printableSize(job));
     report.setContentZoom(options.contentZoom);
     report.paginate();
-    const QVector<int> pages = parsePageRange(options.pageRange, report.pageCount());
+    QVector<int> pages = parsePageRange(options.pageRange, report.pageCount());
+    if (options.parity != PageParity::All) {
+        const int remainder = options.parity == PageParity::Even ? 0 : 1;
+        pages.removeIf([remainder](int page) { return page % 2 != remainder; });
+    }
     if (pages.isEmpty() || options.copies < 1)
         return {};
+    QVector<int> sequence;
+    for (int pass = 0; pass < (options.collate ? options.copies : 1); ++pass) {
+        for (int page : std::as_const(pages)) {
+            for (int copy = 0; copy < (options.collate ? 1 : options.copies); ++copy)
+                sequence.append(page);
+        }
+    }
 
     QPagedPaintDevice *device = printer.begin(job);
     if (!device)
@@ -142,16 +154,14 @@ QVector<int> print(const DataStore &store, Printer &printer, const PrintOptions 
             return {};
         }
         const qreal scale = device->logicalDpiX() / 96.0;
-        for (int copy = 0; copy < options.copies; ++copy) {
-            for (int page : pages) {
-                if (!printed.isEmpty())
-                    device->newPage();
-                painter.save();
-                painter.scale(scale, scale);
-                report.paintPage(painter, page);
-                painter.restore();
-                printed.append(page);
-            }
+        for (int page : std::as_const(sequence)) {
+            if (!printed.isEmpty())
+                device->newPage();
+            painter.save();
+            painter.scale(scale, scale);
+            report.paintPage(painter, page);
+            painter.restore();
+            printed.append(page);
         }
         painter.end();
     }

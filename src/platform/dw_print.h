@@ -36,6 +36,8 @@ public:
     virtual bool choose(QWidget *parent);
     // Whether there is anything to print on (the system's printer: a printer installed).
     virtual bool available() const { return true; }
+    // The name the operator knows the printer by.
+    virtual QString name() const { return {}; }
 };
 
 Printer &currentPrinter();
@@ -59,14 +61,19 @@ private:
     std::unique_ptr<QPagedPaintDevice> m_writer;
 };
 
+enum class PageParity { All, Even, Odd };
+
 struct PrintOptions {
     QString pageRange;  // "1,3,5-12"; empty or "0" = every page
     int copies = 1;
     int contentZoom = 100;
+    PageParity parity = PageParity::All;  // of the range's pages, which are printed
+    bool collate = true;                  // whole copies one after the other, else each page n times
 };
 
-// Prints the shown rows of `store` with its layout: the pages of the range, `copies` times.
-// Returns the page numbers printed in order (repeated per copy); empty when nothing printed.
+// Prints the shown rows of `store` with its layout: the pages of the range (the even or odd
+// ones only, when asked), `copies` times. Returns the page numbers printed in order; empty when
+// nothing printed.
 QVector<int> print(const DataStore &store, Printer &printer, const PrintOptions &options = {});
 
 } // namespace dw

@@ -241,6 +241,25 @@ QRectF Report::columnRect(const QString &column, qreal top, qreal height) const
     return {};
 }
 
+std::optional<QRectF> Report::objectRect(const QString &name) const
+{
+    const Definition &d = m_store.definition();
+    for (const Placement &p : d.placements()) {
+        if (p.band == Band::Detail && p.column.compare(name, Qt::CaseInsensitive) == 0)
+            return p.rect;
+    }
+    if (d.style() == Style::Grid) {
+        if (const QRectF r = columnRect(name, 0, detailHeight()); r.height() > 0)
+            return r;
+    }
+    if (const Computed *c = d.findComputed(name); c && c->band == Band::Detail) {
+        if (!c->underColumn.isEmpty())
+            return objectRect(c->underColumn);
+        return c->rect;
+    }
+    return std::nullopt;
+}
+
 Scope Report::scopeFor(int first, int last, int row, int page) const
 {
     Scope scope;
@@ -285,7 +304,7 @@ void Report::paintBandObjects(QPainter &painter, Band band, qreal top, const Sco
         const Column *column = d.findColumn(p.column);
         if (!column || !column->isVisible)
             continue;
-        if (!p.labelRect.isEmpty())
+        if (!p.labelRect.isEmpty() && column->headingShown)
             painter.drawText(p.labelRect.translated(0, top), Qt::AlignLeft | Qt::AlignVCenter, column->headingText);
         const QVariant value = scope.row > 0 ? m_store.item(scope.row, column->name) : QVariant();
         painter.drawText(p.rect.translated(0, top).adjusted(kCellPadding, 0, -kCellPadding, 0),
@@ -308,7 +327,7 @@ void Report::paintBandObjects(QPainter &painter, Band band, qreal top, const Sco
         QRectF r;
         if (!c.underColumn.isEmpty())
             r = columnRect(c.underColumn, top, band == Band::Detail ? detailHeight() : fallbackHeight);
-        else if (!c.rect.isEmpty())
+        else if (!c.rect.isEmpty() || c.rect.height() > 0)  // squeezed to no width: drawn nowhere
             r = c.rect.translated(0, top);
         else
             r = QRectF(0, top, width, fallbackHeight);
@@ -352,8 +371,11 @@ void Report::paintHeader(QPainter &painter, int page, int firstRow) const
             painter.drawLine(QPointF(0, top + h), QPointF(columnSlots.last().x + columnSlots.last().width, top + h));
         painter.restore();
         for (const ColumnSlot &slot : columnSlots) {
+            const Column &column = d.columns().at(slot.column);
+            if (slot.width <= 0 || !column.headingShown)
+                continue;
             painter.drawText(QRectF(slot.x, top, slot.width, h).adjusted(kCellPadding, 0, -kCellPadding, 0),
-                             Qt::AlignCenter, d.columns().at(slot.column).headingText);
+                             Qt::AlignCenter, column.headingText);
         }
     }
 }
@@ -376,6 +398,8 @@ void Report::paintLine(QPainter &painter, const Line &line, int page) const
             const auto columnSlots = layoutColumns();
             for (const ColumnSlot &slot : columnSlots) {
                 const Column &column = d.columns().at(slot.column);
+                if (slot.width <= 0)
+                    continue;
                 painter.drawText(QRectF(slot.x, line.y, slot.width, line.height).adjusted(kCellPadding, 0, -kCellPadding, 0),
                                  column.effectiveAlignment(), displayText(column, m_store.item(line.row, slot.column + 1)));
             }

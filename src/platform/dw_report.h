@@ -4,6 +4,7 @@
 
 #include <QSizeF>
 #include <QVector>
+#include <optional>
 
 class QPainter;
 
@@ -33,6 +34,10 @@ public:
     // Paints one page; the painter's coordinates are those of the printable area in pixels at
     // 96 dpi, before the content zoom (which this applies).
     void paintPage(QPainter &painter, int page) const;
+
+    // Where a column (or a computed field) of the detail band sits in a detail line: x and
+    // width as laid out; none for an object that is not in the detail band or not shown.
+    std::optional<QRectF> objectRect(const QString &name) const;
 
     // The heights the layout uses.
     qreal headerHeight() const;

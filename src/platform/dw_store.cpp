@@ -102,20 +102,52 @@ int compareValues(const QVariant &a, const QVariant &b, Type type)
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
-DataStore::DataStore(Definition definition, QObject *parent) : QObject(parent), m_def(std::move(definition))
+DataStore::DataStore(Definition definition, QObject *parent)
+    : QObject(parent), m_def(std::move(definition)), m_rows(std::make_shared<Rows>())
 {
+    m_rows->stores.append(this);
     setSort(m_def.initialSort());
 }
 
-DataStore::~DataStore() = default;
+std::shared_ptr<DataStore> DataStore::sharingRowsOf(DataStore &primary)
+{
+    auto secondary = std::make_shared<DataStore>(primary.m_def);
+    secondary->m_rows = primary.m_rows;
+    secondary->m_rows->stores.append(secondary.get());
+    return secondary;
+}
+
+bool DataStore::sharesRowsWith(const DataStore &other) const
+{
+    return m_rows == other.m_rows;
+}
+
+void DataStore::notifyRows(const std::function<void(DataStore &)> &signal)
+{
+    const QVector<QPointer<DataStore>> stores = m_rows->stores;  // a slot may end a sharing store
+    for (const QPointer<DataStore> &store : stores) {
+        if (store)
+            signal(*store);
+    }
+}
+
+DataStore::~DataStore()
+{
+    m_rows->stores.removeAll(this);
+}
 
 void DataStore::setDefinition(Definition definition)
 {
     m_def = std::move(definition);
-    m_primary.clear();
-    m_filtered.clear();
-    m_deleted.clear();
-    m_filter = Predicate();
+    if (m_rows->stores.size() > 1) {  // a new layout ends the sharing: the others keep the rows
+        m_rows->stores.removeAll(this);
+        m_rows = std::make_shared<Rows>();
+        m_rows->stores.append(this);
+    }
+    m_rows->primary.clear();
+    m_rows->filtered.clear();
+    m_rows->deleted.clear();
+    m_rows->filter = Predicate();
     setSort(m_def.initialSort());
     emit layoutChanged();
     emit rowsReset();
@@ -190,7 +222,7 @@ QVariant DataStore::normalized(int columnIndex, const QVariant &value) const
 DataStore::StoredRow DataStore::blankRow() const
 {
     StoredRow row;
-    row.sequence = m_nextSequence++;
+    row.sequence = m_rows->nextSequence++;
     row.values.resize(m_def.columns().size());
     row.original = row.values;
     row.status = RowStatus::New;
@@ -237,7 +269,7 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
                 sameOrder = source.at(c) == c;
         }
         StoredRow stored;
-        stored.sequence = m_nextSequence++;
+        stored.sequence = m_rows->nextSequence++;
         if (sameOrder) {
             stored.values = std::move(values);
         } else {
@@ -267,29 +299,29 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
     }
     for (Column &column : guessed)
         m_def.column(std::move(column));
-    m_primary.swap(rows);
-    m_filtered.clear();
-    m_deleted.clear();
-    if (!m_sort.isEmpty())
+    m_rows->primary.swap(rows);
+    m_rows->filtered.clear();
+    m_rows->deleted.clear();
+    if (!m_rows->sort.isEmpty())
         sort();
-    if (m_filter.isSet())
+    if (m_rows->filter.isSet())
         filter();
-    emit rowsReset();
+    notifyRows([](DataStore &s) { emit s.rowsReset(); });
     return rowCount();
 }
 
 void DataStore::reset()
 {
-    m_primary.clear();
-    m_filtered.clear();
-    m_deleted.clear();
-    emit rowsReset();
+    m_rows->primary.clear();
+    m_rows->filtered.clear();
+    m_rows->deleted.clear();
+    notifyRows([](DataStore &s) { emit s.rowsReset(); });
 }
 
 int DataStore::modifiedCount() const
 {
     int n = 0;
-    for (const auto *buffer : {&m_primary, &m_filtered}) {
+    for (const auto *buffer : {&m_rows->primary, &m_rows->filtered}) {
         for (const StoredRow &row : *buffer)
             n += row.status == RowStatus::DataModified || row.status == RowStatus::NewModified;
     }
@@ -299,8 +331,8 @@ int DataStore::modifiedCount() const
 int DataStore::insertRow(int before)
 {
     const int at = before >= 1 && before <= rowCount() ? before : rowCount() + 1;
-    m_primary.insert(at - 1, blankRow());
-    emit rowInserted(at);
+    m_rows->primary.insert(at - 1, blankRow());
+    notifyRows([at](DataStore &s) { emit s.rowInserted(at); });
     return at;
 }
 
@@ -308,10 +340,10 @@ bool DataStore::deleteRow(int row)
 {
     if (!validRow(row))
         return false;
-    StoredRow removed = m_primary.takeAt(row - 1);
+    StoredRow removed = m_rows->primary.takeAt(row - 1);
     if (removed.status == RowStatus::NotModified || removed.status == RowStatus::DataModified)
-        m_deleted.append(std::move(removed));
-    emit rowRemoved(row);
+        m_rows->deleted.append(std::move(removed));
+    notifyRows([row](DataStore &s) { emit s.rowRemoved(row); });
     return true;
 }
 
@@ -324,14 +356,14 @@ void DataStore::rowsCopy(int first, int last, DataStore &target, int before) con
         for (int c = 0; c < m_def.columns().size(); ++c) {
             const int targetColumn = target.resolve(m_def.columns().at(c).name);
             if (targetColumn >= 0)
-                target.setItem(at, targetColumn + 1, m_primary.at(row - 1).values.at(c));
+                target.setItem(at, targetColumn + 1, m_rows->primary.at(row - 1).values.at(c));
         }
     }
 }
 
 void DataStore::discardFiltered()
 {
-    m_filtered.clear();
+    m_rows->filtered.clear();
 }
 
 QVariant DataStore::item(int row, const QString &column) const
@@ -343,7 +375,7 @@ QVariant DataStore::item(int row, int column) const
 {
     if (!validRow(row) || column < 1 || column > m_def.columns().size())
         return {};
-    return m_primary.at(row - 1).values.at(column - 1);
+    return m_rows->primary.at(row - 1).values.at(column - 1);
 }
 
 QString DataStore::itemString(int row, const QString &column) const
@@ -402,19 +434,19 @@ bool DataStore::setItem(int row, int column, const QVariant &value)
     const auto converted = convert(value, m_def.columns().at(column - 1).type);
     if (!converted)
         return false;
-    StoredRow &stored = m_primary[row - 1];
+    StoredRow &stored = m_rows->primary[row - 1];
     stored.values[column - 1] = *converted;
     if (stored.status == RowStatus::NotModified)
         stored.status = RowStatus::DataModified;
     else if (stored.status == RowStatus::New)
         stored.status = RowStatus::NewModified;
-    emit itemChanged(row, column);
+    notifyRows([row, column](DataStore &s) { emit s.itemChanged(row, column); });
     return true;
 }
 
 RowStatus DataStore::rowStatus(int row) const
 {
-    return validRow(row) ? m_primary.at(row - 1).status : RowStatus::NotModified;
+    return validRow(row) ? m_rows->primary.at(row - 1).status : RowStatus::NotModified;
 }
 
 bool DataStore::update(Operation &operation, const QString &failText)
@@ -438,7 +470,7 @@ bool DataStore::update(Operation &operation, const QString &failText)
     };
     auto writable = [&](int c) { return m_def.columns().at(c).isUpdatable && c != identity; };
 
-    for (const StoredRow &row : std::as_const(m_deleted)) {
+    for (const StoredRow &row : std::as_const(m_rows->deleted)) {
         QVariantList binds;
         const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(updating.table, keyCondition(row, binds));
         const bool deleted = updating.goneRowDeleted ? operation.execute(sql, binds, failText)
@@ -446,7 +478,7 @@ bool DataStore::update(Operation &operation, const QString &failText)
         if (!deleted)
             return false;
     }
-    for (auto *buffer : {&m_primary, &m_filtered}) {
+    for (auto *buffer : {&m_rows->primary, &m_rows->filtered}) {
         for (StoredRow &row : *buffer) {
             if (row.status == RowStatus::DataModified) {
                 QStringList sets;
@@ -495,18 +527,18 @@ bool DataStore::update(Operation &operation, const QString &failText)
 
 void DataStore::resetUpdate()
 {
-    for (auto *buffer : {&m_primary, &m_filtered}) {
+    for (auto *buffer : {&m_rows->primary, &m_rows->filtered}) {
         for (StoredRow &row : *buffer) {
             row.original = row.values;
             row.status = RowStatus::NotModified;
         }
     }
-    m_deleted.clear();
+    m_rows->deleted.clear();
 }
 
 void DataStore::setSort(const QVector<SortKey> &keys)
 {
-    m_sort = keys;
+    m_rows->sort = keys;
 }
 
 void DataStore::setSort(const QStringList &keys)
@@ -526,7 +558,7 @@ void DataStore::sort()
 {
     QVector<std::pair<int, Type>> keys;
     QVector<bool> ascending;
-    for (const SortKey &key : std::as_const(m_sort)) {
+    for (const SortKey &key : std::as_const(m_rows->sort)) {
         const int c = resolve(key.column);
         if (c >= 0) {
             keys.append({c, m_def.columns().at(c).type});
@@ -536,11 +568,11 @@ void DataStore::sort()
     if (keys.isEmpty())
         return;
     // Text keys compare by their GBK bytes, times as local times; compute them once per row.
-    QVector<QVector<QVariant>> sortValues(m_primary.size());
-    for (int r = 0; r < m_primary.size(); ++r) {
+    QVector<QVector<QVariant>> sortValues(m_rows->primary.size());
+    for (int r = 0; r < m_rows->primary.size(); ++r) {
         sortValues[r].reserve(keys.size());
         for (const auto &[c, type] : keys) {
-            const QVariant &v = m_primary.at(r).values.at(c);
+            const QVariant &v = m_rows->primary.at(r).values.at(c);
             if (type == Type::String && !v.isNull()) {
                 QString s = v.toString();
                 while (s.endsWith(QLatin1Char(' ')))
@@ -553,7 +585,7 @@ void DataStore::sort()
             }
         }
     }
-    QVector<int> order(m_primary.size());
+    QVector<int> order(m_rows->primary.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (int k = 0; k < keys.size(); ++k) {
@@ -578,32 +610,32 @@ void DataStore::sort()
         return false;
     });
     QVector<StoredRow> sorted;
-    sorted.reserve(m_primary.size());
+    sorted.reserve(m_rows->primary.size());
     for (int index : order)
-        sorted.append(std::move(m_primary[index]));
-    m_primary = std::move(sorted);
-    emit rowsReset();
+        sorted.append(std::move(m_rows->primary[index]));
+    m_rows->primary = std::move(sorted);
+    notifyRows([](DataStore &s) { emit s.rowsReset(); });
 }
 
 void DataStore::filter()
 {
-    m_primary += m_filtered;
-    m_filtered.clear();
-    std::stable_sort(m_primary.begin(), m_primary.end(),
+    m_rows->primary += m_rows->filtered;
+    m_rows->filtered.clear();
+    std::stable_sort(m_rows->primary.begin(), m_rows->primary.end(),
                      [](const StoredRow &a, const StoredRow &b) { return a.sequence < b.sequence; });
-    if (m_filter.isSet()) {
+    if (m_rows->filter.isSet()) {
         QVector<StoredRow> passing;
-        for (int r = 0; r < m_primary.size(); ++r) {
-            if (m_filter(*this, r + 1))
-                passing.append(m_primary.at(r));
+        for (int r = 0; r < m_rows->primary.size(); ++r) {
+            if (m_rows->filter(*this, r + 1))
+                passing.append(m_rows->primary.at(r));
             else
-                m_filtered.append(m_primary.at(r));
+                m_rows->filtered.append(m_rows->primary.at(r));
         }
-        m_primary = std::move(passing);
+        m_rows->primary = std::move(passing);
     }
-    if (!m_sort.isEmpty())
+    if (!m_rows->sort.isEmpty())
         sort();
-    emit rowsReset();
+    notifyRows([](DataStore &s) { emit s.rowsReset(); });
 }
 
 int DataStore::find(const Predicate &predicate, int start, int end) const
@@ -636,7 +668,7 @@ void DataStore::forValues(const QString &column, int first, int last, F f) const
         return;
     last = lastOf(last);
     for (int row = qMax(1, first); row <= last; ++row) {
-        const QVariant &v = m_primary.at(row - 1).values.at(c);
+        const QVariant &v = m_rows->primary.at(row - 1).values.at(c);
         if (!v.isNull())
             f(v);
     }
@@ -800,6 +832,11 @@ bool DataStore::setTextVisible(const QString &textName, bool visible)
     return changeText(textName, [&](Text &t) { t.visible = visible; });
 }
 
+bool DataStore::setTextWidth(const QString &textName, int px)
+{
+    return changeText(textName, [&](Text &t) { t.rect.setWidth(px); });
+}
+
 bool DataStore::setHeading(const QString &column, const QString &value)
 {
     return changeColumn(column, [&](Column &c) { c.headingText = value; });
@@ -815,15 +852,30 @@ bool DataStore::setColumnWidth(const QString &column, int px)
     return changeColumn(column, [&](Column &c) { c.widthPx = px; });
 }
 
+bool DataStore::setHeadingVisible(const QString &column, bool visible)
+{
+    return changeColumn(column, [&](Column &c) { c.headingShown = visible; });
+}
+
+bool DataStore::setComputedWidth(const QString &name, int px)
+{
+    Computed *computed = m_def.findComputed(name);
+    if (!computed || !computed->underColumn.isEmpty())
+        return false;  // one drawn under a column takes the column's width
+    computed->rect.setWidth(px);
+    emit layoutChanged();
+    return true;
+}
+
 std::unique_ptr<DataStore> DataStore::clone() const
 {
     auto copy = std::make_unique<DataStore>(m_def);
-    copy->m_primary = m_primary;
-    copy->m_filtered = m_filtered;
-    copy->m_deleted = m_deleted;
-    copy->m_sort = m_sort;
-    copy->m_filter = m_filter;
-    copy->m_nextSequence = m_nextSequence;
+    copy->m_rows->primary = m_rows->primary;
+    copy->m_rows->filtered = m_rows->filtered;
+    copy->m_rows->deleted = m_rows->deleted;
+    copy->m_rows->sort = m_rows->sort;
+    copy->m_rows->filter = m_rows->filter;
+    copy->m_rows->nextSequence = m_rows->nextSequence;
     return copy;
 }
 

@@ -4,7 +4,9 @@
 #include "platform/dw_predicate.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,8 +33,16 @@ public:
     explicit DataStore(Definition definition, QObject *parent = nullptr);
     ~DataStore() override;
 
+    // A store with a layout of its own (the primary's as it stands now) over the primary's rows:
+    // rows, items, sort and filter are one for both, and every row change of either reaches
+    // both stores' views; widths, headings, texts and print settings stay each store's own.
+    // The rows live as long as one of the stores does.
+    static std::shared_ptr<DataStore> sharingRowsOf(DataStore &primary);
+    bool sharesRowsWith(const DataStore &other) const;
+
     const Definition &definition() const { return m_def; }
-    // Replaces the layout (the windows that switch their DataWindow object); rows are dropped.
+    // Replaces the layout (the windows that switch their DataWindow object); rows are dropped,
+    // and a store that shared rows gets rows of its own.
     void setDefinition(Definition definition);
 
     // --- retrieving and filling ---
@@ -44,9 +54,9 @@ public:
     QString errorText() const { return m_error; }
     void reset();
 
-    int rowCount() const { return int(m_primary.size()); }
-    int filteredCount() const { return int(m_filtered.size()); }
-    int deletedCount() const { return int(m_deleted.size()); }
+    int rowCount() const { return int(m_rows->primary.size()); }
+    int filteredCount() const { return int(m_rows->filtered.size()); }
+    int deletedCount() const { return int(m_rows->deleted.size()); }
     int modifiedCount() const;
     // Appends a row (before = 0) or inserts it before `before`; returns its number.
     int insertRow(int before = 0);
@@ -86,10 +96,10 @@ public:
     // --- order, filter, find ---
     void setSort(const QVector<SortKey> &keys);
     void setSort(const QStringList &keys);  // "col" or "col A" ascending, "col D" descending
-    const QVector<SortKey> &sortKeys() const { return m_sort; }
+    const QVector<SortKey> &sortKeys() const { return m_rows->sort; }
     void sort();
-    void setFilter(const Predicate &predicate) { m_filter = predicate; }
-    const Predicate &filterPredicate() const { return m_filter; }
+    void setFilter(const Predicate &predicate) { m_rows->filter = predicate; }
+    const Predicate &filterPredicate() const { return m_rows->filter; }
     // Applies the filter: rows that fail it move to the filter buffer, rows that pass come back
     // in their order (or sorted, when a sort is set).
     void filter();
@@ -114,9 +124,14 @@ public:
     bool setText(const QString &textName, const QString &value);
     QString text(const QString &textName) const;
     bool setTextVisible(const QString &textName, bool visible);
+    bool setTextWidth(const QString &textName, int px);
     bool setHeading(const QString &column, const QString &value);
     bool setColumnVisible(const QString &column, bool visible);
     bool setColumnWidth(const QString &column, int px);
+    // Hides or shows a column's heading text; the column keeps its place and width.
+    bool setHeadingVisible(const QString &column, bool visible);
+    // The width of a computed field placed by its own rectangle (one under a column: false).
+    bool setComputedWidth(const QString &name, int px);
     PrintSpec &printSpec() { return m_def.printSpec(); }
     const PrintSpec &printSpec() const { return m_def.printSpec(); }
 
@@ -139,7 +154,7 @@ private:
         quint64 sequence = 0;  // order of arrival, kept through filtering
     };
     int resolve(const QString &column) const;  // 0-based, -1 unknown
-    bool validRow(int row) const { return row >= 1 && row <= m_primary.size(); }
+    bool validRow(int row) const { return row >= 1 && row <= m_rows->primary.size(); }
     QVariant normalized(int columnIndex, const QVariant &value) const;
     StoredRow blankRow() const;
     int lastOf(int last) const;
@@ -148,14 +163,22 @@ private:
     template <typename F>
     void forValues(const QString &column, int first, int last, F f) const;
 
+    // The row buffers, with their order and filter: one store's, or shared by several.
+    struct Rows {
+        QVector<StoredRow> primary;
+        QVector<StoredRow> filtered;
+        QVector<StoredRow> deleted;
+        QVector<SortKey> sort;
+        Predicate filter;
+        quint64 nextSequence = 0;
+        QVector<QPointer<DataStore>> stores;  // the stores that show these rows
+    };
+    // Sends a row signal from every store over these rows.
+    void notifyRows(const std::function<void(DataStore &)> &signal);
+
     Definition m_def;
-    QVector<StoredRow> m_primary;
-    QVector<StoredRow> m_filtered;
-    QVector<StoredRow> m_deleted;
-    QVector<SortKey> m_sort;
-    Predicate m_filter;
+    std::shared_ptr<Rows> m_rows;
     QString m_error;
-    mutable quint64 m_nextSequence = 0;
 };
 
 // Orders two values of a column's type (text by its GBK bytes, as the code page orders it).

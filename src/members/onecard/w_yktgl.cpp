@@ -1,7 +1,6 @@
 #include "members/onecard/w_yktgl.h"
 
 #include "hotel/card_events.h"
-#include "hotel/pending_windows.h"
 #include "hotel/session.h"
 #include "members/onecard/card_issue_data.h"
 #include "members/onecard/caption_buttons.h"
@@ -13,6 +12,7 @@
 #include "platform/messagebox.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "printing/print_tool/print_tool_data.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -231,5 +231,5 @@ void w_yktgl::print()
 {
     if (dw_1->rowCount() < 1)
         return;
-    windows::openByNameWithParm(QString::fromLatin1(names::w_printtool), QVariant::fromValue<QObject *>(dw_1));
+    gf_print(dw_1);
 }

@@ -3,6 +3,7 @@
 #include "hotel/card_events.h"
 #include "hotel/card_journal.h"
 #include "hotel/pending_windows.h"
+#include "printing/print_tool/names.h"
 #include "invariants.h"
 #include "member_desk.h"
 #include "members/onecard/names.h"
