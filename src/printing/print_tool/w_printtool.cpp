@@ -162,7 +162,7 @@ void w_printtool::onClose()
 
 void w_printtool::togglePreview()
 {
-    const bool on = cb_8->text() == QLatin1String("打印预览");
+    const bool on = cb_8->text() == QStringLiteral("打印预览");
     dw_2->setPreview(on);
     cb_8->setText(on ? QStringLiteral("取消预览") : QStringLiteral("打印预览"));
 }
