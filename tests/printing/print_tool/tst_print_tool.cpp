@@ -587,6 +587,36 @@ private slots:
         QVERIFY(!openTool());
     }
 
+    // The manager is modal: the tool it opens takes the operator's clicks beside it all the same.
+    void toolWorksBesideTheModalManager()
+    {
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        addCards(desk, {QStringLiteral("张三")});
+        bool clicked = false;
+        desk.responses.on(QString::fromLatin1(names::w_yktgl), [&](ResponseWindow &manager) {
+            manager.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&manager));
+            QCOMPARE(QApplication::activeModalWidget(), &manager);
+            QVERIFY(driver::click(manager, QStringLiteral("cb_9")));
+            QPointer<w_printtool> tool = openTool();
+            QVERIFY(tool);
+            QTRY_VERIFY(tool->idw_parm);
+            QVERIFY(QTest::qWaitForWindowExposed(tool));
+            auto *preview = driver::child<QPushButton>(*tool, QStringLiteral("cb_8"));
+            // A click as the window system delivers it, where a modal window blocks the others.
+            const QPoint centre = preview->mapTo(tool, preview->rect().center());
+            QTest::mouseClick(tool->windowHandle(), Qt::LeftButton, {}, centre);
+            driver::settle();
+            QCOMPARE(preview->text(), QStringLiteral("取消预览"));
+            clicked = true;
+        });
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理")));
+        QVERIFY(clicked);
+        driver::settle();
+        QVERIFY(!openTool());
+    }
+
     // Each opening makes a usage-log row with the PC's time and each closing, by 关闭 or with the
     // manager, stamps it with the PC's time then; each is committed on its own, so another PC
     // sees it at once and nothing stays pending in the main transaction.
@@ -595,7 +625,7 @@ private slots:
         member_desk::Desk desk;
         REQUIRE_MEMBER_DESK(desk);
         addCards(desk, {QStringLiteral("张三")});
-        desk.server.set(at(8, 0));
+        desk.server.set(at(8, 0));  // the log takes the PC's clock, not the server's
         desk.pc.set(at(10, 5));
         QVERIFY(inPrintTool(desk, [&](ResponseWindow &manager, w_printtool &tool) {
             QCOMPARE(usageLog(desk), QStringList{"10:05-"});
