@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -198,6 +199,51 @@ void arrow(const w_printtool &tool, QAbstractSlider::SliderAction action)
     driver::settle();
 }
 
+// The characters a PDF file prints, read from its fonts' maps to Unicode (which the PDF writer
+// leaves uncompressed).
+QString printedCharacters(const QString &pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString content = QString::fromLatin1(file.readAll());
+    static const QRegularExpression block(QStringLiteral("beginbf(range|char)(.*?)endbf"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression hex(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    QString printed;
+    for (auto found = block.globalMatch(content); found.hasNext();) {
+        const auto entries = found.next();
+        const bool range = entries.captured(1) == QLatin1String("range");
+        for (const QString &line : entries.captured(2).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QList<uint> codes;
+            for (auto token = hex.globalMatch(line); token.hasNext();)
+                codes << token.next().captured(1).toUInt(nullptr, 16);
+            if (!range && codes.size() == 2) {
+                printed += QChar(char16_t(codes.at(1)));
+            } else if (range && line.contains(QLatin1Char('['))) {
+                for (qsizetype i = 2; i < codes.size(); ++i)
+                    printed += QChar(char16_t(codes.at(i)));
+            } else if (range && codes.size() == 3) {
+                for (uint c = codes.at(2); c <= codes.at(2) + codes.at(1) - codes.at(0); ++c)
+                    printed += QChar(char16_t(c));
+            }
+        }
+    }
+    return printed;
+}
+
+// Which of these characters a printed PDF holds.
+QString printedOf(const QString &pdf, const QString &characters)
+{
+    const QString printed = printedCharacters(pdf);
+    QString held;
+    for (const QChar c : characters) {
+        if (printed.contains(c))
+            held += c;
+    }
+    return held;
+}
+
 QDateTime at(int hour, int minute)
 {
     return QDateTime(member_desk::kToday, QTime(hour, minute));
@@ -209,10 +255,8 @@ QStringList usageLog(member_desk::Desk &desk)
     QStringList rows;
     const int count = desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_log")).toInt();
     for (int n = 0; n < count; ++n) {
-        const QVariant in = desk.database.scalar(
-            QStringLiteral("SELECT dActeIn FROM tbl_log ORDER BY iLog_id LIMIT 1 OFFSET %1").arg(n));
-        const QVariant out = desk.database.scalar(
-            QStringLiteral("SELECT dActeOut FROM tbl_log ORDER BY iLog_id LIMIT 1 OFFSET %1").arg(n));
+        const QVariant in = desk.database.scalar(QStringLiteral("SELECT dActeIn FROM tbl_log ORDER BY iLog_id LIMIT 1 OFFSET ?"), {n});
+        const QVariant out = desk.database.scalar(QStringLiteral("SELECT dActeOut FROM tbl_log ORDER BY iLog_id LIMIT 1 OFFSET ?"), {n});
         rows << in.toDateTime().toString(QStringLiteral("HH:mm")) + QLatin1Char('-')
                     + (out.isNull() ? QString() : out.toDateTime().toString(QStringLiteral("HH:mm")));
     }
@@ -482,6 +526,9 @@ private slots:
             const int portraitPages = RecordingPrinter::pdfPageCount(printer.jobs().at(0).pdf);
             QCOMPARE(portraitPages, copy->pages()->pageCount());
             QVERIFY(portraitPages > 1);
+            // Headings and values of the holder's column, of the stored value's, of the phone's.
+            const QString probe = QStringLiteral("姓客储蓄额值联话");
+            QCOMPARE(printedOf(printer.jobs().at(0).pdf, probe), probe);
 
             // Two columns, landscape, 80 %.
             QVERIFY(driver::click(tool, QStringLiteral("cb_2")));
@@ -498,6 +545,7 @@ private slots:
             QCOMPARE(landscapePages, copy->pages()->pageCount());
             QVERIFY(landscapePages != portraitPages);
             QCOMPARE(copy->printOptions().contentZoom, 80);
+            QCOMPARE(printedOf(printer.jobs().at(1).pdf, probe), QStringLiteral("姓客"));
             QCOMPARE(unticked(list).size(), kListColumns.size() - 2);
             QVERIFY(copyFollowsMarks(tool, "printed"));
             // The manager's list prints as it always did.
