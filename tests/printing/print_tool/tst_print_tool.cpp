@@ -424,7 +424,7 @@ private slots:
     }
 
     // The zoom box and its arrows: the arrows work while zoom is off, stop at 10 going down and
-    // rise without a limit; a typed zoom under 10 becomes 10; switching zoom off zooms to 100
+    // rise up to the box's five digits; a typed zoom under 10 becomes 10; switching zoom off zooms to 100
     // and keeps the box, switching it on again restores the box's zoom.
     void zoomBoxArrowsAndSwitch()
     {
@@ -455,6 +455,7 @@ private slots:
                 {"up from 10", up, "11", 11, true, true},
                 {"down from 11", down, "10", 10, true, true},
                 {"0 typed", [&] { typeZoom(tool, QStringLiteral("0")); }, "10", 10, true, true},
+                {"up at the box's five digits", [&] { typeZoom(tool, QStringLiteral("99999")); up(); }, "99999", 99999, true, true},
                 {"150 typed", [&] { typeZoom(tool, QStringLiteral("150")); }, "150", 150, true, true},
                 {"switched off", [&] { driver::click(zoomSwitch); }, "150", 100, false, false},
                 {"switched on again", [&] { driver::click(zoomSwitch); }, "150", 150, true, true},
