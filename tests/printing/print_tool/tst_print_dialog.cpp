@@ -295,7 +295,7 @@ private slots:
                         QVERIFY(driver::click(w, QStringLiteral("cb_ok")));
                     })
             << fresh;
-        QTest::newRow("typed pages, back to pages") << PrintProperties{}
+        QTest::newRow("typed pages kept through 当前页") << PrintProperties{}
                                                     << then(then(typePages("2-3"), click("rb_currentpage")),
                                                             then(typePages("4"), ok))
                                                     << PrintProperties{"1", "Yes", "", "2-34", "0"};
