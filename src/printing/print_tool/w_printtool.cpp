@@ -33,6 +33,8 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &text, cons
     return box;
 }
 
+constexpr int kMostZoom = 99999;  // the box's five digits
+
 // The zoom box read as a number; none for a text that is not one.
 std::optional<int> zoomOf(const QLineEdit *box)
 {
@@ -134,6 +136,12 @@ w_printtool::w_printtool(QWidget *parent) : SheetWindow(QString::fromLatin1(name
 
 void w_printtool::onOpen()
 {
+    // The record is taken now: another window may set the message before the posted event runs.
+    const QVariant parameter = message().powerObjectParm;
+    if (parameter.canConvert<str_printtool>()) {
+        m_caller = parameter.value<str_printtool>().str_dw;
+        m_handedControl = !m_caller.isNull();
+    }
     centre();
     setWindowState(windowState() | Qt::WindowMaximized);
     QMetaObject::invokeMethod(this, &w_printtool::ue_postopen, Qt::QueuedConnection);
@@ -141,9 +149,10 @@ void w_printtool::onOpen()
 
 void w_printtool::ue_postopen()
 {
-    const QVariant parameter = message().powerObjectParm;
-    if (parameter.canConvert<str_printtool>())
-        m_caller = parameter.value<str_printtool>().str_dw;
+    if (m_handedControl && !m_caller) {  // the caller closed before the tool was filled
+        closeLater();
+        return;
+    }
     if (m_caller) {
         // The copy lives no longer than the caller's control: shared rows never outlive it.
         connect(m_caller, &QObject::destroyed, this, [this] { closeLater(); });
@@ -162,7 +171,7 @@ void w_printtool::onClose()
 
 void w_printtool::togglePreview()
 {
-    const bool on = cb_8->text() == QLatin1String("打印预览");
+    const bool on = cb_8->text() == QStringLiteral("打印预览");
     dw_2->setPreview(on);
     cb_8->setText(on ? QStringLiteral("取消预览") : QStringLiteral("打印预览"));
 }
@@ -175,7 +184,7 @@ void w_printtool::applyZoom()
 
 void w_printtool::stepZoom(int delta)
 {
-    if (const auto n = zoomOf(em_1); n && (delta > 0 || *n > 10))
+    if (const auto n = zoomOf(em_1); n && (delta > 0 ? *n < kMostZoom : *n > 10))
         em_1->setText(QString::number(*n + delta));
     applyZoom();
 }

@@ -64,4 +64,5 @@ private:
     dw::DataWindow *dw_1;
     print_tool::ReportCopy *dw_2;
     QPointer<dw::DataWindow> m_caller;
+    bool m_handedControl = false;
 };

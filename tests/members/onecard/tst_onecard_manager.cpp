@@ -4,6 +4,7 @@
 #include "hotel/card_journal.h"
 #include "hotel/pending_windows.h"
 #include "printing/print_tool/names.h"
+#include "printing/print_tool/report_copy.h"
 #include "invariants.h"
 #include "member_desk.h"
 #include "members/onecard/names.h"
@@ -508,11 +509,6 @@ private slots:
     {
         member_desk::Desk desk;
         REQUIRE_MEMBER_DESK(desk);
-        QStringList printed;
-        windows::registerWindow(QString::fromLatin1(names::w_printtool), [&printed] {
-            printed << QStringLiteral("w_printtool");
-            return new SheetWindow(QString::fromLatin1(names::w_printtool));
-        });
         addCards(desk, {{.number = "1001", .name = "张三"}, {.number = "1002", .name = "李四"}});
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("cards.xls"));
@@ -530,11 +526,17 @@ private slots:
             QCOMPARE(lines.size(), 2);
             QVERIFY(lines.first().startsWith("\"1002\"\t"));
 
+            // The print tool on the rows shown; closed, and for an empty list not opened again.
+            const QString tool = QString::fromLatin1(names::w_printtool);
             QVERIFY(driver::click(manager, QStringLiteral("cb_9")));
-            QCOMPARE(printed, QStringList{"w_printtool"});
+            QPointer<QWidget> printing = windows::find(tool);
+            QVERIFY(printing);
+            QTRY_COMPARE(driver::child<print_tool::ReportCopy>(*printing, QStringLiteral("dw_2"))->store().rowCount(), 1);
+            QVERIFY(driver::click(*printing, QStringLiteral("cb_cancel")));
+            QVERIFY(printing.isNull());
             search(manager, QStringLiteral("nobody"));
             QVERIFY(driver::click(manager, QStringLiteral("cb_9")));
-            QCOMPARE(printed, QStringList{"w_printtool"});
+            QVERIFY(!windows::find(tool));
             QVERIFY(driver::click(manager, QStringLiteral("cb_10")));
         }));
         driver::closeWorkWindows();

@@ -1,4 +1,6 @@
 #include "form_drive.h"
+#include "issued_cards.h"
+#include "recording_printer.h"
 
 #include "frontdesk/settlement/names.h"
 #include "frontdesk/vouchers/names.h"
@@ -6,10 +8,15 @@
 #include "invariants.h"
 #include "members/onecard/w_yktcx.h"
 #include "platform/dw_control.h"
+#include "printing/print_tool/names.h"
+#include "printing/print_tool/report_copy.h"
+#include "printing/print_tool/w_printtool.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QTableView>
 
 // A chain store's day with one-card accounts, as the operators go: from 一卡通管理 a stored-value
 // card of 500.00, a count card and a range of ten discount cards issued; a guest's bill paid
@@ -51,6 +58,26 @@ void guestWithCard(member_desk::Desk &desk)
     QVERIFY(store.commit());
     QVERIFY(desk.sqlhy().execute(QStringLiteral("INSERT INTO xy_yesno (cardyesno) VALUES ('需要')")));
     QVERIFY(desk.sqlhy().commit());
+}
+
+void retype(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->clear();
+    QVERIFY(driver::type(field, text));
+}
+
+// 一卡通管理, the card's row, then 充值 (`cb_4`) or 充次 (`cb_11`): the amount paid and, for a count
+// card, the uses bought, then 确定.
+void topUp(member_desk::Desk &desk, const QString &card, const char *button, const char *window, const QString &amount,
+           const QString &uses = {})
+{
+    QVERIFY(inManagerWindow(desk, button, window, [&](ResponseWindow &w) {
+        QVERIFY(driver::type(edit(w, "em_1"), amount));
+        if (!uses.isEmpty())
+            QVERIFY(driver::type(edit(w, "sle_3"), uses));
+        QVERIFY(driver::click(w, QStringLiteral("cb_8")));
+    }, card));
 }
 
 } // namespace
@@ -192,6 +219,140 @@ private slots:
         // The store's database holds no member row.
         QCOMPARE(desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl")).toInt(), 0);
         QCOMPARE(desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl_mx")).toInt(), 0);
+    }
+
+    // 一卡通设置: one point per 10 yuan and a top-up ratio of 1.2, a level added and renamed (the
+    // cards that hold it follow); 一卡通管理: a stored-value card topped up with 100 (120 credited),
+    // a count card buying 5 uses; bills, top-up records, the card journal and the cards agree;
+    // 打印 of the manager prints the chosen columns of its list in landscape at 80 %.
+    void levelsTopUpsAndThePrintTool()
+    {
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        RecordingPrinter printer;
+        dw::setCurrentPrinter(&printer);
+        const auto restorePrinter = qScopeGuard([] { dw::setCurrentPrinter(nullptr); });
+
+        bool setUp = false;
+        desk.responses.on(QString::fromLatin1(names::w_hysz), [&](ResponseWindow &setup) {
+            QVERIFY(shown(setup));
+            retype(edit(setup, "em_1"), QStringLiteral("10"));
+            if (!driver::child<QCheckBox>(setup, QStringLiteral("cbx_2"))->isChecked())
+                QVERIFY(driver::click(setup, QStringLiteral("cbx_2")));
+            retype(edit(setup, "em_2"), QStringLiteral("1.2"));
+            QVERIFY(driver::click(setup, QStringLiteral("cb_4")));
+            desk.responses.on(QString::fromLatin1(names::w_hysz_xzhy), [](ResponseWindow &form) {
+                QVERIFY(shown(form));
+                retype(edit(form, "sle_bh"), QStringLiteral("03"));
+                retype(edit(form, "sle_1"), QStringLiteral("铂金卡"));
+                retype(edit(form, "em_2"), QStringLiteral("9"));
+                QVERIFY(driver::click(form, QStringLiteral("cb_4")));
+            });
+            QVERIFY(driver::click(setup, QStringLiteral("cb_5")));
+            setUp = true;
+        });
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_一卡通设置")));
+        driver::settle();
+        QVERIFY2(setUp, qPrintable(desk.messages.texts().join(QLatin1Char('\n'))));
+
+        fixtures::Members members = desk.members();
+        members.card(QStringLiteral("A001"), {.holder = QStringLiteral("张三"), .balance = Money::fromYuan(50),
+                                              .level = QStringLiteral("铂金卡")})
+            .card(QStringLiteral("B001"), {.holder = QStringLiteral("李四"), .kind = QStringLiteral("计次卡"), .uses = 10,
+                                           .level = QStringLiteral("铂金卡")});
+        QVERIFY2(members.ok(), qPrintable(members.error()));
+
+        desk.responses.on(QString::fromLatin1(names::w_hysz), [&](ResponseWindow &setup) {
+            QVERIFY(clickRow(driver::child<dw::DataWindow>(setup, QStringLiteral("dw_1")), QStringLiteral("hydjbh"),
+                             QStringLiteral("03")));
+            desk.responses.on(QString::fromLatin1(names::w_hysz_xghy), [](ResponseWindow &form) {
+                QVERIFY(shown(form));
+                retype(edit(form, "sle_1"), QStringLiteral("钻石卡"));
+                QVERIFY(driver::click(form, QStringLiteral("cb_4")));
+            });
+            QVERIFY(driver::click(setup, QStringLiteral("cb_6")));
+        });
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_一卡通设置")));
+        driver::settle();
+        QCOMPARE(desk.sqlhy().select(QStringLiteral("SELECT jfjf, zdvl FROM xy_hysz_hyzc")).size(), 1);
+        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT jfjf || '|' || zdvl FROM xy_hysz_hyzc")).toString(),
+                 QStringLiteral("10|1.2"));
+        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl WHERE hydj = '钻石卡'")).toInt(), 2);
+        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT hydj FROM xy_hysz WHERE hydjbh = '03'")).toString(),
+                 QStringLiteral("钻石卡"));
+
+        topUp(desk, QStringLiteral("A001"), "cb_4", names::w_hygl_hycz, QStringLiteral("100"));
+        topUp(desk, QStringLiteral("B001"), "cb_11", names::w_hygl_hycc, QStringLiteral("20"), QStringLiteral("5"));
+        QCOMPARE(Money::fromVariant(desk.memberScalar(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = 'A001'"))),
+                 Money::fromYuan(170));
+        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT cs FROM xy_hygl WHERE hybh = 'B001'")).toLongLong(), 15);
+        // Each top-up: its bill (the amount paid), its record under that bill, its journal row.
+        const QStringList bills = issued::bills(desk.database.sqlca());
+        QCOMPARE(bills.size(), 2);
+        QStringList billed;
+        for (const QString &bill : bills) {
+            const QStringList b = bill.split(QLatin1Char('|'));
+            billed << b[0] + QLatin1Char('|') + b[11] + QLatin1Char('|') + b[1];
+        }
+        QStringList recorded;
+        for (const Row &r : desk.sqlhy().select(QStringLiteral("SELECT dh, hykbh, ccczje, zdxjje, ccczhje FROM xy_hygl_hycz ORDER BY dh")))
+            recorded << QStringList{issued::cell(r, "dh"), issued::cell(r, "hykbh"), issued::money(r, "ccczje"),
+                                    issued::money(r, "zdxjje"), issued::money(r, "ccczhje")}
+                            .join(QLatin1Char('|'));
+        const QString first = bills.at(0).section(QLatin1Char('|'), 0, 0);
+        const QString second = bills.at(1).section(QLatin1Char('|'), 0, 0);
+        QCOMPARE(billed, (QStringList{first + QStringLiteral("|A001|100.00"), second + QStringLiteral("|B001|20.00")}));
+        QCOMPARE(recorded, (QStringList{first + QStringLiteral("|A001|100.00|120.00|170.00"),
+                                        second + QStringLiteral("|B001|20.00|20.00|0.00")}));
+        QStringList moved;
+        for (const QString &row : issued::journal(desk.sqlhy())) {
+            const QStringList j = row.split(QLatin1Char('|'));
+            if (j[1] == QStringLiteral("充值") || j[1] == QStringLiteral("充次"))
+                moved << QStringList{j[0], j[1], j[2], j[3], j[6]}.join(QLatin1Char('|'));
+        }
+        QCOMPARE(moved, (QStringList{QStringLiteral("A001|充值|120.00|0|") + first, QStringLiteral("B001|充次|0.00|5|") + second}));
+        const QList<invariants::Violation> broken = invariants::check(desk.database.sqlca());
+        QVERIFY2(broken.isEmpty(), qPrintable(invariants::describe(broken)));
+
+        // 打印: the print tool on the manager's list; the holder's name left out, landscape, 80 %.
+        QString leftOut;
+        int callerWidth = 0;
+        desk.responses.on(QString::fromLatin1(names::w_yktgl), [&](ResponseWindow &manager) {
+            auto *cards = driver::child<dw::DataWindow>(manager, QStringLiteral("dw_1"));
+            QVERIFY(driver::click(manager, QStringLiteral("cb_9")));
+            driver::settle();
+            QPointer<w_printtool> tool = windows::find<w_printtool>(QString::fromLatin1(names::w_printtool));
+            QVERIFY(tool);
+            auto *columns = driver::child<dw::DataWindow>(*tool, QStringLiteral("dw_1"));
+            const int row = columns->store().find(dw::where(QStringLiteral("cdataname"), dw::Op::Eq, QStringLiteral("hyxm")));
+            QVERIFY(row > 0);
+            leftOut = columns->store().itemString(row, QStringLiteral("cdisplayname"));
+            callerWidth = cards->store().definition().findColumn(QStringLiteral("hyxm"))->widthPx;
+            QTableView *view = columns->grid();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row - 1, 0)).center());
+            driver::settle();
+            QVERIFY(driver::click(*tool, QStringLiteral("cbx_2")));
+            QVERIFY(driver::click(*tool, QStringLiteral("cbx_1")));
+            retype(edit(*tool, "em_1"), QStringLiteral("80"));
+            QTest::keyClick(edit(*tool, "em_1"), Qt::Key_Tab);
+            QVERIFY(driver::click(*tool, QStringLiteral("cb_6")));
+            const auto *copy = driver::child<print_tool::ReportCopy>(*tool, QStringLiteral("dw_2"));
+            QCOMPARE(copy->store().definition().findColumn(QStringLiteral("hyxm"))->widthPx, 0);
+            QCOMPARE(copy->zoom(), 80);
+            QCOMPARE(cards->store().definition().findColumn(QStringLiteral("hyxm"))->widthPx, callerWidth);
+            QVERIFY(driver::click(*tool, QStringLiteral("cb_cancel")));
+            driver::settle();
+            QVERIFY(!tool);
+            QVERIFY(driver::click(manager, QStringLiteral("cb_10")));
+        });
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理")));
+        driver::settle();
+        QCOMPARE(leftOut, QStringLiteral("会员姓名"));
+        QVERIFY(callerWidth > 0);
+        QCOMPARE(printer.jobs().size(), 1);
+        QVERIFY(printer.jobs().first().job.landscape);
+        QVERIFY(RecordingPrinter::pdfPageCount(printer.jobs().first().pdf) >= 1);
+        QCOMPARE(desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM tbl_log WHERE dActeOut IS NOT NULL")).toInt(), 1);
     }
 };
 
