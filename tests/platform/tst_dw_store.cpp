@@ -336,22 +336,29 @@ private slots:
         QFETCH(bool, primaryGoesFirst);
         auto primary = std::make_shared<DataStore>(guestList());
         fill(*primary, {{"102", "乙", "2", "2009-06-20 08:00", 1}, {"101", "甲", "1", "2009-06-20 08:00", 0}});
+        primary->setSort(QStringList{QStringLiteral("fjh")});
+        primary->setFilter(where(QStringLiteral("lk"), Op::Eq, 1));
+        primary->filter();
         std::shared_ptr<DataStore> secondary = DataStore::sharingRowsOf(*primary);
+        // The rows as they stand: filtered and sorted.
+        QCOMPARE(columnValues(*secondary, QStringLiteral("fjh")), QStringList{"102"});
+        QCOMPARE(secondary->filteredCount(), 1);
+        QCOMPARE(secondary->sortKeys().size(), 1);
         (primaryGoesFirst ? primary : secondary).reset();
         DataStore &left = primaryGoesFirst ? *secondary : *primary;
 
         QSignalSpy inserted(&left, &DataStore::rowInserted);
         const int row = left.insertRow();
-        QVERIFY(left.setItem(row, QStringLiteral("fjh"), QStringLiteral("103")));
+        QVERIFY(left.setItem(row, QStringLiteral("fjh"), QStringLiteral("100")));
         QCOMPARE(inserted.size(), 1);
-        left.setSort(QStringList{QStringLiteral("fjh")});
         left.sort();
-        QVERIFY(left.deleteRow(3));
-        left.setFilter(where(QStringLiteral("lk"), Op::Eq, 1));
+        QCOMPARE(columnValues(left, QStringLiteral("fjh")), (QStringList{"100", "102"}));
+        QVERIFY(left.deleteRow(1));
+        left.setFilter(Predicate());
         left.filter();
-        QCOMPARE(columnValues(left, QStringLiteral("fjh")), QStringList{"102"});
-        QCOMPARE(left.filteredCount(), 1);
-        QCOMPARE(left.clone()->rowCount(), 1);
+        QCOMPARE(columnValues(left, QStringLiteral("fjh")), (QStringList{"101", "102"}));
+        QCOMPARE(left.filteredCount(), 0);
+        QCOMPARE(left.clone()->rowCount(), 2);
     }
 
     // A new layout on one store gives it rows of its own; the others keep theirs, still shared.
