@@ -205,7 +205,11 @@ const Computed *Definition::findComputed(const QString &name) const
 
 Computed *Definition::findComputed(const QString &name)
 {
-    return const_cast<Computed *>(std::as_const(*this).findComputed(name));
+    for (Computed &c : m_computeds) {  // detaches: a change stays with this definition
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
 }
 
 int Definition::bandHeightPx(Band band) const

@@ -226,6 +226,7 @@ public:
     Computed *findComputed(const QString &name);
     const QVector<Drawing> &drawings() const { return m_drawings; }
     const QVector<Placement> &placements() const { return m_placements; }
+    QVector<Placement> &placements() { return m_placements; }
     const std::optional<Group> &grouping() const { return m_group; }
     const UpdateSpec &update() const { return m_update; }
     const QStringList &initialSort() const { return m_sort; }

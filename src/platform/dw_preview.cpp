@@ -44,8 +44,8 @@ void ReportView::relayoutSoon()
     m_relayoutPending = true;
     QMetaObject::invokeMethod(this, [this] {
         m_relayoutPending = false;
-        if (m_currentRow > m_store->rowCount())
-            m_currentRow = m_store->rowCount();
+        const int rows = m_store->rowCount();
+        m_currentRow = rows == 0 ? 0 : qBound(1, m_currentRow, rows);  // rows again: one is current
         relayout();
     }, Qt::QueuedConnection);
 }

@@ -241,21 +241,34 @@ QRectF Report::columnRect(const QString &column, qreal top, qreal height) const
     return {};
 }
 
+QRectF Report::fieldRect(const Computed &computed, qreal top) const
+{
+    const Definition &d = m_store.definition();
+    const qreal height = computed.band == Band::Detail ? detailHeight() : d.rowHeightPx();
+    if (!computed.underColumn.isEmpty())
+        return columnRect(computed.underColumn, top, height);
+    if (computed.rect.height() > 0)  // placed by its rectangle, even one squeezed to no width
+        return computed.rect.translated(0, top);
+    return QRectF(0, top, m_page.width() * 100.0 / m_zoom, d.rowHeightPx());
+}
+
 std::optional<QRectF> Report::objectRect(const QString &name) const
 {
     const Definition &d = m_store.definition();
-    for (const Placement &p : d.placements()) {
-        if (p.band == Band::Detail && p.column.compare(name, Qt::CaseInsensitive) == 0)
-            return p.rect;
+    if (const Column *column = d.findColumn(name)) {
+        if (!column->isVisible)
+            return std::nullopt;
+        for (const Placement &p : d.placements()) {
+            if (p.band == Band::Detail && p.column.compare(name, Qt::CaseInsensitive) == 0)
+                return p.rect;
+        }
+        if (d.style() == Style::Grid)
+            return columnRect(name, 0, detailHeight());
+        return std::nullopt;
     }
-    if (d.style() == Style::Grid) {
-        if (const QRectF r = columnRect(name, 0, detailHeight()); r.height() > 0)
+    if (const Computed *c = d.findComputed(name); c && c->band == Band::Detail && c->visible) {
+        if (const QRectF r = fieldRect(*c, 0); !r.isNull())
             return r;
-    }
-    if (const Computed *c = d.findComputed(name); c && c->band == Band::Detail) {
-        if (!c->underColumn.isEmpty())
-            return objectRect(c->underColumn);
-        return c->rect;
     }
     return std::nullopt;
 }
@@ -324,13 +337,7 @@ void Report::paintBandObjects(QPainter &painter, Band band, qreal top, const Sco
     for (const Computed &c : d.computeds()) {
         if (c.band != band || !c.visible)
             continue;
-        QRectF r;
-        if (!c.underColumn.isEmpty())
-            r = columnRect(c.underColumn, top, band == Band::Detail ? detailHeight() : fallbackHeight);
-        else if (!c.rect.isEmpty() || c.rect.height() > 0)  // squeezed to no width: drawn nowhere
-            r = c.rect.translated(0, top);
-        else
-            r = QRectF(0, top, width, fallbackHeight);
+        const QRectF r = fieldRect(c, top);
         if (r.isEmpty())
             continue;
         painter.setFont(layoutFont(c.font == QFont() ? d.baseFont() : c.font));

@@ -73,6 +73,8 @@ private:
     void paintFooter(QPainter &painter, int page) const;
     void paintBandObjects(QPainter &painter, Band band, qreal top, const Scope &scope) const;
     QRectF columnRect(const QString &column, qreal top, qreal height) const;
+    // Where a computed field of a band starting at `top` is drawn; null when it has no place.
+    QRectF fieldRect(const Computed &computed, qreal top) const;
     QString computedText(const Computed &computed, const Scope &scope) const;
     Scope scopeFor(int first, int last, int row, int page) const;
 

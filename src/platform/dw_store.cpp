@@ -849,7 +849,14 @@ bool DataStore::setColumnVisible(const QString &column, bool visible)
 
 bool DataStore::setColumnWidth(const QString &column, int px)
 {
-    return changeColumn(column, [&](Column &c) { c.widthPx = px; });
+    return changeColumn(column, [&](Column &c) {
+        c.widthPx = px;
+        // In free form the column is drawn where it is placed: the placements take the width.
+        for (Placement &p : m_def.placements()) {
+            if (p.column.compare(c.name, Qt::CaseInsensitive) == 0)
+                p.rect.setWidth(px);
+        }
+    });
 }
 
 bool DataStore::setHeadingVisible(const QString &column, bool visible)

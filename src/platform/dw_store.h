@@ -127,6 +127,7 @@ public:
     bool setTextWidth(const QString &textName, int px);
     bool setHeading(const QString &column, const QString &value);
     bool setColumnVisible(const QString &column, bool visible);
+    // The column's width (a grid's column; in free form, where the column is placed).
     bool setColumnWidth(const QString &column, int px);
     // Hides or shows a column's heading text; the column keeps its place and width.
     bool setHeadingVisible(const QString &column, bool visible);

@@ -1,6 +1,8 @@
 #include "dw_fixtures.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
+#include "platform/dw_preview.h"
+#include "recording_printer.h"
 #include "test_database.h"
 
 #include <QCheckBox>
@@ -40,6 +42,43 @@ QModelIndex cell(DataWindow &control, int row, const QString &column)
     return control.grid()->model()->index(row - 1, control.store().columnNumber(column) - 1);
 }
 
+// Counts the queued calls a widget receives: its deferred work.
+class QueuedCalls : public QObject {
+public:
+    explicit QueuedCalls(QObject *target) { target->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::MetaCall;
+        return false;
+    }
+};
+
+// Runs queued work until none follows (work done may queue more).
+void settle(const QueuedCalls &one, const QueuedCalls &other)
+{
+    int before = -1;
+    while (before != one.count + other.count) {
+        before = one.count + other.count;
+        QCoreApplication::processEvents();
+    }
+}
+
+int rowsShown(DataWindow &control)
+{
+    return control.grid()->model()->rowCount();
+}
+
+// The pages a view over these rows has when it paginates them now.
+int freshPageCount(const std::shared_ptr<DataStore> &store)
+{
+    ReportView fresh;
+    fresh.setStore(store);
+    return fresh.pageCount();
+}
+
 } // namespace
 
 class DataWindowControlTest : public QObject {
@@ -59,6 +98,9 @@ private slots:
         QVERIFY(!control.grid()->isColumnHidden(control.store().columnNumber(QStringLiteral("bz")) - 1));
         control.store().setHeading(QStringLiteral("je"), QStringLiteral("应收"));
         QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("应收"));
+        control.store().setHeadingVisible(QStringLiteral("je"), false);
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString());
+        QCOMPARE(cell(control, 1, QStringLiteral("je")).data().toString(), QStringLiteral("30.00"));
     }
 
     void editsGoThroughTheItemCheck()
@@ -201,6 +243,71 @@ private slots:
         typeText(note, QStringLiteral("续住"));
         QVERIFY(control.acceptText());
         QCOMPARE(control.store().itemString(2, QStringLiteral("sm")), QStringLiteral("续住"));
+    }
+
+    // A control and a page view over each of two stores sharing rows: a retrieve and every
+    // later change through either store shows in all four; the pages follow once per burst.
+    void sharedRowsShowInEveryView()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        RecordingPrinter printer;
+        DataWindow caller;
+        caller.setDataObject(Definition(QStringLiteral("d_options"))
+                                 .column(Column(QStringLiteral("编号"), Type::Long).heading(QStringLiteral("编号")))
+                                 .select(QStringLiteral("SELECT 编号 FROM 系统设置表 ORDER BY 编号")));
+        const std::shared_ptr<DataStore> copy = DataStore::sharingRowsOf(caller.store());
+        DataWindow copyControl;
+        copyControl.setStore(copy);
+        ReportView callerPages;
+        callerPages.setStore(caller.sharedStore());
+        ReportView copyPages;
+        copyPages.setStore(copy);
+        QueuedCalls callerRelayouts(&callerPages);
+        QueuedCalls copyRelayouts(&copyPages);
+        const QString number = QStringLiteral("编号");
+
+        QCOMPARE(caller.retrieve(), 10);
+        QCOMPARE(rowsShown(copyControl), 10);
+        QCOMPARE(copyControl.getRow(), 1);
+        QVERIFY(copy->setItem(1, number, 77));
+        QCOMPARE(cell(caller, 1, number).data().toString(), QStringLiteral("77"));
+        copy->setSort(QStringList{number + QStringLiteral(" D")});
+        copy->sort();
+        QCOMPARE(cell(caller, 1, number).data().toString(), QStringLiteral("77"));
+        caller.store().setFilter(where(number, Op::Le, 5));
+        caller.store().filter();
+        QCOMPARE(rowsShown(copyControl), 4);  // 5, 4, 3, 2: the first is 77 now
+        QVERIFY(caller.store().deleteRow(1));
+        QCOMPARE(cell(copyControl, 1, number).data().toString(), QStringLiteral("4"));
+
+        // A burst of rows through the copy: both views paginate again after it, once.
+        settle(callerRelayouts, copyRelayouts);
+        callerRelayouts.count = copyRelayouts.count = 0;
+        for (int i = 0; i < 200; ++i)
+            copy->setItem(copy->insertRow(), number, 1000 + i);
+        QCOMPARE(rowsShown(caller), 203);
+        QCOMPARE(callerPages.pageCount(), 1);  // not yet: the view waits for the burst to end
+        QCoreApplication::processEvents();
+        QCOMPARE(callerRelayouts.count, 1);
+        QCOMPARE(copyRelayouts.count, 1);
+        QVERIFY(freshPageCount(copy) > 1);
+        QCOMPARE(callerPages.pageCount(), freshPageCount(copy));
+        QCOMPARE(copyPages.pageCount(), freshPageCount(copy));
+
+        // Emptied through the caller and filled again through the copy: a current row again.
+        callerPages.setRow(150);
+        caller.store().reset();
+        QCoreApplication::processEvents();
+        QCOMPARE(rowsShown(copyControl), 0);
+        QCOMPARE(callerPages.getRow(), 0);
+        QCOMPARE(copy->retrieve(database.sqlca()), 5);  // the filter still holds
+        QCoreApplication::processEvents();
+        QCOMPARE(rowsShown(caller), 5);
+        QCOMPARE(caller.getRow(), 1);
+        QCOMPARE(callerPages.getRow(), 1);
+        QCOMPARE(copyPages.getRow(), 1);
+        QCOMPARE(callerPages.pageCount(), 1);
     }
 
     void retrieveFailureIsShown()

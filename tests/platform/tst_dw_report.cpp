@@ -7,6 +7,8 @@
 #include "spreadsheet_file.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +57,56 @@ Report paged(const DataStore &store, int zoom = 100)
     report.setContentZoom(zoom);
     report.paginate();
     return report;
+}
+
+// Three columns and a field of the detail band placed by its rectangle, as a grid or as free
+// form (each column with its heading as a label above it). What a case blanks is left empty, so
+// that the page painted with and without it shows whether it is drawn at all.
+struct Blanks {
+    bool heading = false;
+    bool cells = false;
+    bool field = false;
+};
+
+std::unique_ptr<DataStore> squeezable(bool freeform, Blanks blank)
+{
+    Definition d(QStringLiteral("d_squeeze"));
+    d.column(Column(QStringLiteral("no"), Type::Long).heading(QStringLiteral("序号")).width(60))
+        .column(Column(QStringLiteral("kind")).heading(blank.heading ? QString() : QStringLiteral("类别")).width(80))
+        .column(Column(QStringLiteral("je"), Type::Decimal).heading(QStringLiteral("金额")).display(QStringLiteral("0.00")))
+        .rowHeight(20);
+    if (freeform) {
+        d.freeform();
+        qreal x = 0;
+        for (const char *column : {"no", "kind", "je"}) {
+            d.place(Placement{QString::fromUtf8(column), Band::Detail, QRectF(x, 20, 80, 20), QRectF(x, 0, 80, 20)});
+            x += 90;
+        }
+    }
+    Computed field;
+    field.name = QStringLiteral("c_note");
+    field.band = Band::Detail;
+    field.rect = QRectF(300, 0, 80, 20);
+    if (!blank.field)
+        field.expression = [](const Scope &) { return QVariant(QStringLiteral("备注字段")); };
+    auto store = std::make_unique<DataStore>(d.computed(field));
+    for (int i = 1; i <= 3; ++i) {
+        const int row = store->insertRow();
+        store->setItem(row, QStringLiteral("no"), i);
+        store->setItem(row, QStringLiteral("kind"), blank.cells ? QString() : QStringLiteral("甲类%1").arg(i));
+        store->setItem(row, QStringLiteral("je"), QVariant::fromValue(Money::fromCents(i * 100)));
+    }
+    return store;
+}
+
+QImage firstPage(const DataStore &store)
+{
+    const Report report = paged(store);
+    QImage image(500, 220, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report.paintPage(painter, 1);
+    return image;
 }
 
 } // namespace
@@ -148,6 +200,157 @@ private slots:
         QVERIFY(print(store, currentPrinter(), {QStringLiteral("999"), 1, 100}).isEmpty());
         QVERIFY(print(store, currentPrinter(), {QString(), 0, 100}).isEmpty());
         QCOMPARE(printer.jobs().size(), 1);  // nothing to print starts no job
+    }
+
+    // Of the range's pages the even or odd ones, copies collated or page by page.
+    void printsParityAndCollation_data()
+    {
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("parity");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QVector<int>>("printed");
+        const int all = int(PageParity::All);
+        const int even = int(PageParity::Even);
+        const int odd = int(PageParity::Odd);
+        QTest::newRow("even pages of a range") << "1-5" << 1 << even << true << QVector<int>{2, 4};
+        QTest::newRow("odd pages of a range") << "1-5" << 1 << odd << true << QVector<int>{1, 3, 5};
+        QTest::newRow("odd pages of a list") << "2,5,3" << 1 << odd << true << QVector<int>{5, 3};
+        QTest::newRow("collated copies") << "1-3" << 2 << all << true << QVector<int>{1, 2, 3, 1, 2, 3};
+        QTest::newRow("copies page by page") << "1-3" << 2 << all << false << QVector<int>{1, 1, 2, 2, 3, 3};
+        QTest::newRow("odd pages collated") << "1-4" << 2 << odd << true << QVector<int>{1, 3, 1, 3};
+        QTest::newRow("even pages page by page") << "2-5" << 3 << even << false << QVector<int>{2, 2, 2, 4, 4, 4};
+        QTest::newRow("no even page in the range") << "3" << 2 << even << true << QVector<int>{};
+    }
+    void printsParityAndCollation()
+    {
+        QFETCH(QString, range);
+        QFETCH(int, copies);
+        QFETCH(int, parity);
+        QFETCH(bool, collate);
+        QFETCH(QVector<int>, printed);
+        RecordingPrinter printer;
+        DataStore store(ledger(false, false, false));
+        addRows(store, 400);
+        PrintOptions options;
+        options.pageRange = range;
+        options.copies = copies;
+        options.parity = PageParity(parity);
+        options.collate = collate;
+        QCOMPARE(print(store, currentPrinter(), options), printed);
+        QCOMPARE(printer.jobs().size(), printed.isEmpty() ? 0 : 1);
+        if (!printed.isEmpty())
+            QCOMPARE(RecordingPrinter::pdfPageCount(printer.jobs().first().pdf), printed.size());
+    }
+
+    // A squeezed column draws neither its heading nor its cells; a hidden heading leaves the
+    // cells; a field placed by its rectangle and squeezed draws nothing (not the whole width).
+    void squeezedAndHiddenObjectsDrawNothing_data()
+    {
+        QTest::addColumn<bool>("freeform");
+        QTest::addColumn<int>("columnWidth");
+        QTest::addColumn<bool>("headingShown");
+        QTest::addColumn<int>("fieldWidth");
+        QTest::addColumn<bool>("headingDrawn");
+        QTest::addColumn<bool>("cellsDrawn");
+        QTest::addColumn<bool>("fieldDrawn");
+        QTest::newRow("grid, all shown") << false << 80 << true << 80 << true << true << true;
+        QTest::newRow("grid, column squeezed") << false << 0 << true << 80 << false << false << true;
+        QTest::newRow("grid, heading hidden") << false << 80 << false << 80 << false << true << true;
+        QTest::newRow("grid, field squeezed") << false << 80 << true << 0 << true << true << false;
+        QTest::newRow("free form, all shown") << true << 80 << true << 80 << true << true << true;
+        // The label is an object of its own: squeezing the column leaves it.
+        QTest::newRow("free form, column squeezed") << true << 0 << true << 80 << true << false << true;
+        QTest::newRow("free form, heading hidden") << true << 80 << false << 80 << false << true << true;
+        QTest::newRow("free form, field squeezed") << true << 80 << true << 0 << true << true << false;
+    }
+    void squeezedAndHiddenObjectsDrawNothing()
+    {
+        QFETCH(bool, freeform);
+        QFETCH(int, columnWidth);
+        QFETCH(bool, headingShown);
+        QFETCH(int, fieldWidth);
+        QFETCH(bool, headingDrawn);
+        QFETCH(bool, cellsDrawn);
+        QFETCH(bool, fieldDrawn);
+        auto paint = [&](Blanks blank) {
+            const auto store = squeezable(freeform, blank);
+            store->setColumnWidth(QStringLiteral("kind"), columnWidth);
+            store->setHeadingVisible(QStringLiteral("kind"), headingShown);
+            store->setComputedWidth(QStringLiteral("c_note"), fieldWidth);
+            return firstPage(*store);
+        };
+        const QImage page = paint({});
+        QCOMPARE(page != paint({true, false, false}), headingDrawn);
+        QCOMPARE(page != paint({false, true, false}), cellsDrawn);
+        QCOMPARE(page != paint({false, false, true}), fieldDrawn);
+    }
+
+    // Where an object of the detail band sits, as the print tool lists them; none for what is
+    // not drawn in a detail line.
+    void placesDetailObjects_data()
+    {
+        QTest::addColumn<bool>("freeform");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<bool>("placed");
+        QTest::addColumn<qreal>("x");
+        QTest::addColumn<qreal>("width");
+        QTest::newRow("grid column after a squeezed one") << false << "kind" << true << 0.0 << 80.0;
+        QTest::newRow("grid column after a hidden one") << false << "je" << true << 80.0 << 90.0;
+        QTest::newRow("squeezed grid column") << false << "no" << true << 0.0 << 0.0;
+        QTest::newRow("hidden grid column") << false << "bz" << false << 0.0 << 0.0;
+        QTest::newRow("field by its rectangle") << false << "c_note" << true << 300.0 << 80.0;
+        QTest::newRow("field under a column") << false << "c_twice" << true << 80.0 << 90.0;
+        QTest::newRow("field of the whole line") << false << "c_line" << true << 0.0 << 500.0;
+        QTest::newRow("hidden field") << false << "c_hidden" << false << 0.0 << 0.0;
+        QTest::newRow("field of the header") << false << "c_head" << false << 0.0 << 0.0;
+        QTest::newRow("header text") << false << "t_title" << false << 0.0 << 0.0;
+        QTest::newRow("no such object") << false << "nope" << false << 0.0 << 0.0;
+        QTest::newRow("free form placement") << true << "kind" << true << 90.0 << 80.0;
+        QTest::newRow("squeezed free form placement") << true << "no" << true << 0.0 << 0.0;
+        QTest::newRow("free form hidden column") << true << "bz" << false << 0.0 << 0.0;
+        QTest::newRow("free form header placement") << true << "je" << false << 0.0 << 0.0;
+    }
+    void placesDetailObjects()
+    {
+        QFETCH(bool, freeform);
+        QFETCH(QString, object);
+        QFETCH(bool, placed);
+        QFETCH(qreal, x);
+        QFETCH(qreal, width);
+        Definition d(QStringLiteral("d_places"));
+        d.column(Column(QStringLiteral("no"), Type::Long))
+            .column(Column(QStringLiteral("kind")).width(80))
+            .column(Column(QStringLiteral("bz")).hidden())
+            .column(Column(QStringLiteral("je"), Type::Decimal))
+            .text(QStringLiteral("t_title"), QStringLiteral("标题"))
+            .computed(QStringLiteral("c_twice"), Band::Detail, {}, {}, QStringLiteral("je"))
+            .computed(QStringLiteral("c_line"), Band::Detail, {})
+            .computed(QStringLiteral("c_head"), Band::Header, {});
+        Computed note;
+        note.name = QStringLiteral("c_note");
+        note.band = Band::Detail;
+        note.rect = QRectF(300, 0, 80, 20);
+        Computed hidden = note;
+        hidden.name = QStringLiteral("c_hidden");
+        hidden.visible = false;
+        d.computed(note).computed(hidden);
+        if (freeform) {
+            d.freeform()
+                .place(Placement{QStringLiteral("no"), Band::Detail, QRectF(0, 20, 80, 20), {}})
+                .place(Placement{QStringLiteral("kind"), Band::Detail, QRectF(90, 20, 80, 20), {}})
+                .place(Placement{QStringLiteral("bz"), Band::Detail, QRectF(180, 20, 80, 20), {}})
+                .place(Placement{QStringLiteral("je"), Band::Header, QRectF(0, 0, 80, 20), {}});
+        }
+        DataStore store(d);
+        store.setColumnWidth(QStringLiteral("no"), 0);
+        const Report report = paged(store);
+        const std::optional<QRectF> place = report.objectRect(object);
+        QCOMPARE(place.has_value(), placed);
+        if (placed) {
+            QCOMPARE(place->x(), x);
+            QCOMPARE(place->width(), width);
+        }
     }
 
     void savesPlainTextAsTheReportsExpect()

@@ -1,6 +1,7 @@
 #include "dw_fixtures.h"
 #include "platform/dw_format.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace dw;
@@ -209,6 +210,207 @@ private slots:
         QCOMPARE(store.filteredCount(), 1);
         QCOMPARE(store.text(QStringLiteral("t_1")), QStringLiteral("在住客人"));
         QVERIFY(!store.printSpec().landscape);
+    }
+
+    // Every row change, made through either of two stores over one set of rows, is seen by both
+    // and sent by both, so the views of each follow it.
+    void sharedRowsChangeForBoth_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("throughSecondary");
+        QTest::addColumn<QStringList>("rooms");
+        QTest::addColumn<QByteArray>("signal");
+        for (const bool secondary : {false, true}) {
+            const QString through = secondary ? QStringLiteral(" through the secondary") : QStringLiteral(" through the primary");
+            auto row = [&](const char *change) -> QTestData & { return QTest::newRow(qPrintable(QString::fromUtf8(change) + through)); };
+            row("insert") << "insert" << secondary << QStringList{"103", "", "101", "102"} << QByteArray(SIGNAL(rowInserted(int)));
+            row("delete") << "delete" << secondary << QStringList{"103", "102"} << QByteArray(SIGNAL(rowRemoved(int)));
+            row("set item") << "setItem" << secondary << QStringList{"103", "109", "102"} << QByteArray(SIGNAL(itemChanged(int,int)));
+            row("sort") << "sort" << secondary << QStringList{"101", "102", "103"} << QByteArray(SIGNAL(rowsReset()));
+            row("filter") << "filter" << secondary << QStringList{"103", "101"} << QByteArray(SIGNAL(rowsReset()));
+            row("reset") << "reset" << secondary << QStringList{} << QByteArray(SIGNAL(rowsReset()));
+        }
+    }
+    void sharedRowsChangeForBoth()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, throughSecondary);
+        QFETCH(QStringList, rooms);
+        QFETCH(QByteArray, signal);
+        DataStore primary(guestList());
+        fill(primary, {{"103", "王五", "30", "2009-06-21 08:00", 0},
+                       {"101", "张三", "100", "2009-06-20 08:00", 0},
+                       {"102", "李四", "9.5", "2009-06-22 08:00", 1}});
+        primary.resetUpdate();
+        const auto secondary = DataStore::sharingRowsOf(primary);
+        QVERIFY(secondary->sharesRowsWith(primary));
+        QCOMPARE(columnValues(*secondary, QStringLiteral("xm")), columnValues(primary, QStringLiteral("xm")));
+        QSignalSpy primarySent(&primary, signal.constData());
+        QSignalSpy secondarySent(secondary.get(), signal.constData());
+
+        DataStore &store = throughSecondary ? *secondary : primary;
+        if (change == QLatin1String("insert")) {
+            store.insertRow(2);
+        } else if (change == QLatin1String("delete")) {
+            store.deleteRow(2);
+        } else if (change == QLatin1String("setItem")) {
+            store.setItem(2, QStringLiteral("fjh"), QStringLiteral("109"));
+        } else if (change == QLatin1String("sort")) {
+            store.setSort(QStringList{QStringLiteral("fjh")});
+            store.sort();
+        } else if (change == QLatin1String("filter")) {
+            store.setFilter(where(QStringLiteral("lk"), Op::Eq, 0));
+            store.filter();
+        } else {
+            store.reset();
+        }
+
+        for (const DataStore *each : {&primary, secondary.get()}) {
+            QCOMPARE(columnValues(*each, QStringLiteral("fjh")), rooms);
+            QCOMPARE(each->filteredCount(), change == QLatin1String("filter") ? 1 : 0);
+            QCOMPARE(each->deletedCount(), change == QLatin1String("delete") ? 1 : 0);
+            QCOMPARE(each->modifiedCount(), change == QLatin1String("setItem") ? 1 : 0);
+        }
+        QVERIFY(primarySent.size() > 0);
+        QCOMPARE(secondarySent.size(), primarySent.size());
+    }
+
+    // The secondary starts from the primary's layout as it stands; from then on each store's
+    // widths, headings, texts and print settings are its own.
+    void layoutStaysWithTheStoreThatChangedIt()
+    {
+        Computed field;
+        field.name = QStringLiteral("c_due");
+        field.band = Band::Detail;
+        field.rect = QRectF(300, 0, 80, 20);
+        DataStore primary(guestList().text(QStringLiteral("t_1"), QStringLiteral("客人列表")).computed(field));
+        fill(primary, {{"101", "甲", "1", "2009-06-20 08:00", 0}});
+        primary.setColumnWidth(QStringLiteral("fjh"), 70);
+        const auto secondary = DataStore::sharingRowsOf(primary);
+        QCOMPARE(secondary->definition().findColumn(QStringLiteral("fjh"))->widthPx, 70);
+
+        QSignalSpy primaryLayout(&primary, &DataStore::layoutChanged);
+        QVERIFY(secondary->setColumnWidth(QStringLiteral("xm"), 0));
+        QVERIFY(secondary->setHeadingVisible(QStringLiteral("je"), false));
+        QVERIFY(secondary->setTextVisible(QStringLiteral("t_1"), false));
+        QVERIFY(secondary->setTextWidth(QStringLiteral("t_1"), 40));
+        QVERIFY(secondary->setComputedWidth(QStringLiteral("c_due"), 0));
+        secondary->printSpec().landscape = true;
+        QCOMPARE(primaryLayout.size(), 0);
+
+        const Definition &mine = secondary->definition();
+        const Definition &theirs = primary.definition();
+        auto textOf = [](const Definition &d) { return d.texts().first(); };
+        QCOMPARE(mine.findColumn(QStringLiteral("xm"))->widthPx, 0);
+        QCOMPARE(theirs.findColumn(QStringLiteral("xm"))->widthPx, 80);
+        QVERIFY(!mine.findColumn(QStringLiteral("je"))->headingShown);
+        QVERIFY(theirs.findColumn(QStringLiteral("je"))->headingShown);
+        QVERIFY(!textOf(mine).visible);
+        QVERIFY(textOf(theirs).visible);
+        QCOMPARE(textOf(mine).rect.width(), 40.0);
+        QCOMPARE(textOf(theirs).rect.width(), 0.0);
+        QCOMPARE(mine.findComputed(QStringLiteral("c_due"))->rect.width(), 0.0);
+        QCOMPARE(theirs.findComputed(QStringLiteral("c_due"))->rect.width(), 80.0);
+        QVERIFY(secondary->printSpec().landscape);
+        QVERIFY(!primary.printSpec().landscape);
+
+        // And the other way: the primary's change leaves the secondary's layout.
+        QSignalSpy secondaryLayout(secondary.get(), &DataStore::layoutChanged);
+        QVERIFY(primary.setColumnWidth(QStringLiteral("fjh"), 20));
+        QVERIFY(primary.setHeadingVisible(QStringLiteral("fjh"), false));
+        QCOMPARE(secondaryLayout.size(), 0);
+        QCOMPARE(mine.findColumn(QStringLiteral("fjh"))->widthPx, 70);
+        QVERIFY(mine.findColumn(QStringLiteral("fjh"))->headingShown);
+        // A field drawn under a column takes the column's width: it has none of its own to set.
+        QVERIFY(!secondary->setComputedWidth(QStringLiteral("nope"), 0));
+    }
+
+    void sharedRowsLiveWhileEitherStoreDoes_data()
+    {
+        QTest::addColumn<bool>("primaryGoesFirst");
+        QTest::newRow("primary ends first") << true;
+        QTest::newRow("secondary ends first") << false;
+    }
+    void sharedRowsLiveWhileEitherStoreDoes()
+    {
+        QFETCH(bool, primaryGoesFirst);
+        auto primary = std::make_shared<DataStore>(guestList());
+        fill(*primary, {{"102", "乙", "2", "2009-06-20 08:00", 1}, {"101", "甲", "1", "2009-06-20 08:00", 0}});
+        primary->setSort(QStringList{QStringLiteral("fjh")});
+        primary->setFilter(where(QStringLiteral("lk"), Op::Eq, 1));
+        primary->filter();
+        std::shared_ptr<DataStore> secondary = DataStore::sharingRowsOf(*primary);
+        // The rows as they stand: filtered and sorted.
+        QCOMPARE(columnValues(*secondary, QStringLiteral("fjh")), QStringList{"102"});
+        QCOMPARE(secondary->filteredCount(), 1);
+        QCOMPARE(secondary->sortKeys().size(), 1);
+        (primaryGoesFirst ? primary : secondary).reset();
+        DataStore &left = primaryGoesFirst ? *secondary : *primary;
+
+        QSignalSpy inserted(&left, &DataStore::rowInserted);
+        const int row = left.insertRow();
+        QVERIFY(left.setItem(row, QStringLiteral("fjh"), QStringLiteral("100")));
+        QCOMPARE(inserted.size(), 1);
+        left.sort();
+        QCOMPARE(columnValues(left, QStringLiteral("fjh")), (QStringList{"100", "102"}));
+        QVERIFY(left.deleteRow(1));
+        left.setFilter(Predicate());
+        left.filter();
+        QCOMPARE(columnValues(left, QStringLiteral("fjh")), (QStringList{"101", "102"}));
+        QCOMPARE(left.filteredCount(), 0);
+        QCOMPARE(left.clone()->rowCount(), 2);
+    }
+
+    // A new layout on one store gives it rows of its own; the others keep theirs, still shared.
+    void newLayoutEndsTheSharing_data()
+    {
+        QTest::addColumn<int>("redefined");
+        QTest::newRow("the primary") << 0;
+        QTest::newRow("a secondary") << 1;
+        QTest::newRow("the other secondary") << 2;
+    }
+    void newLayoutEndsTheSharing()
+    {
+        QFETCH(int, redefined);
+        DataStore primary(guestList());
+        fill(primary, {{"101", "甲", "1", "2009-06-20 08:00", 0}, {"102", "乙", "2", "2009-06-20 08:00", 1}});
+        const auto first = DataStore::sharingRowsOf(primary);
+        const auto second = DataStore::sharingRowsOf(*first);
+        QVector<DataStore *> stores{&primary, first.get(), second.get()};
+        DataStore *changed = stores.takeAt(redefined);
+        QSignalSpy othersReset(stores.first(), &DataStore::rowsReset);
+
+        changed->setDefinition(Definition(QStringLiteral("d_other")).column(Column(QStringLiteral("dm"))));
+        QCOMPARE(changed->rowCount(), 0);
+        QCOMPARE(othersReset.size(), 0);
+        for (const DataStore *other : std::as_const(stores)) {
+            QVERIFY(!changed->sharesRowsWith(*other));
+            QCOMPARE(columnValues(*other, QStringLiteral("fjh")), (QStringList{"101", "102"}));
+        }
+        QVERIFY(stores.first()->sharesRowsWith(*stores.last()));
+
+        changed->insertRow();
+        stores.first()->deleteRow(1);
+        QCOMPARE(changed->rowCount(), 1);
+        QCOMPARE(columnValues(*stores.last(), QStringLiteral("fjh")), QStringList{"102"});
+    }
+
+    // A copy of a store that shares rows has rows of its own.
+    void copyOfASharingStoreIsIndependent()
+    {
+        DataStore primary(guestList());
+        fill(primary, {{"101", "甲", "1", "2009-06-20 08:00", 0}});
+        const auto secondary = DataStore::sharingRowsOf(primary);
+        const auto copy = secondary->clone();
+        QVERIFY(!copy->sharesRowsWith(primary) && !copy->sharesRowsWith(*secondary));
+        QSignalSpy primaryInserted(&primary, &DataStore::rowInserted);
+        copy->insertRow();
+        copy->setItem(1, QStringLiteral("xm"), QStringLiteral("改"));
+        QCOMPARE(primaryInserted.size(), 0);
+        QCOMPARE(secondary->rowCount(), 1);
+        QCOMPARE(primary.itemString(1, QStringLiteral("xm")), QStringLiteral("甲"));
+        secondary->deleteRow(1);
+        QCOMPARE(copy->rowCount(), 2);
     }
 
     void copiesRowsBetweenStores()
