@@ -1,0 +1,9 @@
+#include "platform/windows.h"
+
+namespace members_meeting_rooms {
+
+void registerWindows()
+{
+}
+
+} // namespace members_meeting_rooms
