@@ -4,8 +4,6 @@
 // no subsystem builds yet. Their items stay disabled and silent until a subsystem registers them.
 // A subsystem that builds one moves its name from here to its own names.h.
 #define HOTEL_PENDING_WINDOWS(X) \
-    X(w_bb_hyczcx) \
-    X(w_bb_hyczcx_ls) \
     X(w_ck) \
     X(w_ckdb) \
     X(w_crkhz) \
@@ -13,9 +11,6 @@
     X(w_database) \
     X(w_datawh) \
     X(w_hxcx) \
-    X(w_hysgl) \
-    X(w_hyssz) \
-    X(w_hyxxxx) \
     X(w_jzfs_report) \
     X(w_kcbs) \
     X(w_kccx) \
@@ -44,7 +39,6 @@
     X(w_search_gzhzbb) \
     X(w_search_gzhzzbb) \
     X(w_search_hfcx) \
-    X(w_search_hyscx) \
     X(w_search_jyfxkfsy) \
     X(w_search_jyfxrzl) \
     X(w_search_kfrzbb) \

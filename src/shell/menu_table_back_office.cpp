@@ -10,6 +10,7 @@
 #include "finance/night_audit/names.h"
 #include "finance/shift/names.h"
 #include "hotel/pending_windows.h"
+#include "members/meeting_rooms/names.h"
 #include "members/onecard/names.h"
 #include "members/vip/names.h"
 #include "settings/blacklist/names.h"

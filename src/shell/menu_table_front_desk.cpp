@@ -21,6 +21,7 @@
 #include "frontdesk/room_views/names.h"
 #include "finance/credit/names.h"
 #include "finance/shift/names.h"
+#include "members/meeting_rooms/names.h"
 #include "members/onecard/names.h"
 #include "members/vip/names.h"
 #include "reports/revenue/names.h"

@@ -7,6 +7,7 @@
 #include "frontdesk/boards/names.h"
 #include "frontdesk/interim_settlement/names.h"
 #include "hotel/pending_windows.h"
+#include "members/onecard/names.h"
 #include "settings/hotel_info/names.h"
 #include "settings/options/names.h"
 #include "hotel/session.h"

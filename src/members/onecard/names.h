@@ -13,4 +13,7 @@ inline constexpr char w_hysz_xzhy[] = "w_hysz_xzhy";  // 新增会员等级
 inline constexpr char w_hysz_xghy[] = "w_hysz_xghy";  // 修改会员等级
 inline constexpr char w_hygl_hycz[] = "w_hygl_hycz";  // 会员充值
 inline constexpr char w_hygl_hycc[] = "w_hygl_hycc";  // 会员充次
+inline constexpr char w_bb_hyczcx[] = "w_bb_hyczcx";        // 一卡通充值充次查询
+inline constexpr char w_bb_hyczcx_ls[] = "w_bb_hyczcx_ls";  // 一卡通充值充次查询 (chain mode)
+inline constexpr char w_hyxxxx[] = "w_hyxxxx";              // 一卡通消费查询
 } // namespace names
