@@ -143,21 +143,9 @@ void bareFigures(Transaction &t, QList<QVariantList> &accounts, const QString &s
 
 void runBackend(const bench::Backend &backend, const shift_history::Options &options)
 {
-    const std::optional<shift_history::Summary> history =
-        shift_history::generateOn(backend, options, [&](const shift_history::Summary &s, double seconds) {
-            out() << backend.name << ": " << s.rows() << " rows of history (generated in " << QString::number(seconds, 'f', 1) << " s)" << Qt::endl;
-        });
-    if (!history)
+    const std::optional<onecard_history::Summary> cards = onecard_history::ensureWithHistoryOn(backend, options);
+    if (!cards)
         return;
-    onecard_history::Settings settings;
-    settings.seed = options.settings.seed;
-    settings.end = options.settings.end;
-    settings.days = options.settings.size.days;
-    const std::optional<onecard_history::Summary> cards = onecard_history::ensureOn(backend, settings);
-    if (!cards) {
-        db::sqlca().disconnect();
-        return;
-    }
     const QString store = onecard_history::storeName(0);
     out() << backend.name << ": " << cards->accounts << " accounts, " << cards->levels << " levels, " << cards->goods << " goods, "
           << cards->movements << " movements (" << cards->movementsOfFirstStore << " of " << store << "), " << cards->journalRows

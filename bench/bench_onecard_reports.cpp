@@ -191,7 +191,6 @@ struct ConsumptionTotals {
 int consumption(dw::DataStore &list, Transaction &t, const Period &period, const QString &card, ConsumptionTotals &totals)
 {
     list.setFilter(dw::Predicate());
-    list.filter();
     if (list.retrieve(t, {period.start, period.end}) < 0)
         return -1;
     if (!card.isEmpty()) {
@@ -252,24 +251,16 @@ QString planOf(Transaction &t, const QString &select, const Period &period)
 
 void runBackend(const bench::Backend &backend, const shift_history::Options &options)
 {
-    const std::optional<shift_history::Summary> history =
-        shift_history::generateOn(backend, options, [&](const shift_history::Summary &s, double seconds) {
-            out() << backend.name << ": " << s.rows() << " rows of history (generated in " << QString::number(seconds, 'f', 1) << " s)" << Qt::endl;
-        });
-    if (!history)
+    const std::optional<onecard_history::Summary> cards = onecard_history::ensureWithHistoryOn(backend, options);
+    if (!cards)
         return;
-    onecard_history::Settings cardSettings;
-    cardSettings.seed = options.settings.seed;
-    cardSettings.end = options.settings.end;
-    cardSettings.days = options.settings.size.days;
-    const std::optional<onecard_history::Summary> cards = onecard_history::ensureOn(backend, cardSettings);
     onecard_reports_history::Settings settings;
+    const onecard_history::Settings cardSettings = onecard_history::settingsOf(options);
     settings.seed = cardSettings.seed;
     settings.end = cardSettings.end;
     settings.days = cardSettings.days;
     settings.accounts = cardSettings.accounts;
-    const std::optional<onecard_reports_history::Summary> added =
-        cards ? onecard_reports_history::ensureOn(backend, settings, cards->movements) : std::nullopt;
+    const std::optional<onecard_reports_history::Summary> added = onecard_reports_history::ensureOn(backend, settings, cards->movements);
     Transaction &sqlca = db::sqlca();
     if (!added) {
         sqlca.disconnect();
@@ -281,8 +272,8 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
           << added->topUps << " top-up records, " << added->rentals << " meeting-room rentals (" << added->openRentals << " open)" << Qt::endl;
 
     const int rounds = options.common.rounds;
-    const Period month = monthBefore(history->end, QTime(23, 59, 59));
-    const Period reportMonth = monthBefore(history->end, QTime(23, 59));
+    const Period month = monthBefore(settings.end, QTime(23, 59, 59));
+    const Period reportMonth = monthBefore(settings.end, QTime(23, 59));
     const QString card = onecard_reports_history::busiestCard();
     using namespace window_lists;
 

@@ -254,4 +254,28 @@ std::optional<Summary> ensureOn(const bench::Backend &backend, const Settings &s
     return summary ? std::optional<Summary>(fromJson(*summary)) : std::nullopt;
 }
 
+Settings settingsOf(const shift_history::Options &options)
+{
+    Settings settings;
+    settings.seed = options.settings.seed;
+    settings.end = options.settings.end;
+    settings.days = options.settings.size.days;
+    return settings;
+}
+
+std::optional<Summary> ensureWithHistoryOn(const bench::Backend &backend, const shift_history::Options &options)
+{
+    const std::optional<shift_history::Summary> history =
+        shift_history::generateOn(backend, options, [&](const shift_history::Summary &s, double seconds) {
+            bench::out() << backend.name << ": " << s.rows() << " rows of history (generated in " << QString::number(seconds, 'f', 1) << " s)"
+                         << Qt::endl;
+        });
+    if (!history)
+        return std::nullopt;
+    const std::optional<Summary> cards = ensureOn(backend, settingsOf(options));
+    if (!cards)
+        db::sqlca().disconnect();
+    return cards;
+}
+
 } // namespace onecard_history

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "bench_support.h"
+#include "shift_history.h"
 
 #include <QDateTime>
 #include <QString>
@@ -51,5 +52,12 @@ struct Summary {
 // The one-card accounts on the history db::sqlca() is connected to: the kept ones, or generated
 // now (in one transaction, ANALYZE on PostgreSQL after it). None when it failed (said).
 std::optional<Summary> ensureOn(const bench::Backend &backend, const Settings &settings);
+
+// The settings of the accounts on the history of `options`: its seed, end and days.
+Settings settingsOf(const shift_history::Options &options);
+
+// The history of `options` on the backend (shift_history::generateOn, its size said) with its
+// one-card accounts (ensureOn with settingsOf). None when either failed (said, sqlca disconnected).
+std::optional<Summary> ensureWithHistoryOn(const bench::Backend &backend, const shift_history::Options &options);
 
 } // namespace onecard_history
