@@ -47,7 +47,7 @@ qint64 movementsHere(const Settings &s, qint64 accountMovements)
 
 QStringList settingsTexts(const Settings &s, qint64 accountMovements)
 {
-    return {QStringLiteral("1"), QString::number(s.seed), QString::number(movementsHere(s, accountMovements)), QString::number(s.bills),
+    return {QStringLiteral("2"), QString::number(s.seed), QString::number(movementsHere(s, accountMovements)), QString::number(s.bills),
             QString::number(s.topUps), QString::number(s.rentals), QString::number(s.rooms), QString::number(s.accounts),
             s.end.toString(Qt::ISODate), QString::number(s.days)};
 }
@@ -202,8 +202,9 @@ private:
     }
 
     // Each room's rentals one after the other, one in each equal slot of the years: a start in
-    // the first half of the slot, an end within it; the last one of a room still running when
-    // its planned end lies after the history's end.
+    // the first half of the slot, an end within it. Settled ("1") but now and then one never
+    // settled, and in every third room the last one still running, its planned end after the
+    // history's end (open, "0", the room "占用").
     bool rentals()
     {
         BulkInsert rooms(t_, QStringLiteral("INSERT INTO jd_hysb (hysmc, jg, rnrs, state)"), 4);
@@ -215,9 +216,12 @@ private:
             const Money price = Money::fromYuan(200 + 50 * (room % 10));
             bool occupied = false;
             for (int i = 0; i < count; ++i) {
-                const QDateTime start = first_.addSecs(qint64(i) * slot + random_.below(slot / 2) / 60 * 60);
-                const QDateTime end = start.addSecs(3600 * (1 + random_.below(std::max<qint64>(1, std::min<qint64>(10, slot / 7200)))));
-                const bool open = end > settings_.end;
+                const bool running = i == count - 1 && room % 3 == 0;
+                const QDateTime start = running ? settings_.end.addSecs(-3600 * (1 + random_.below(3)))
+                                                : first_.addSecs(qint64(i) * slot + random_.below(slot / 2) / 60 * 60);
+                const QDateTime end = running ? settings_.end.addSecs(3600 * (1 + random_.below(4)))
+                                              : start.addSecs(3600 * (1 + random_.below(std::max<qint64>(1, std::min<qint64>(10, slot / 7200)))));
+                const bool open = running || random_.percent(1);
                 const qint64 hours = start.secsTo(end) / 3600;
                 const Money deposit = Money::fromYuan(100 * random_.below(6));
                 if (!rows.add({roomName(room), pick(kCustomers), someName(), QStringLiteral("13%1").arg(random_.below(1000000000), 9, 10, QLatin1Char('0')),
@@ -229,7 +233,7 @@ private:
                 ++summary_.rentals;
                 if (open) {
                     ++summary_.openRentals;
-                    occupied = true;
+                    occupied = occupied || running;
                 }
             }
             if (!rooms.add({roomName(room), price.toSql(), 10 + 10 * (room % 8), occupied ? QStringLiteral("占用") : QStringLiteral("空闲")}))

@@ -8,7 +8,8 @@
 //   number, its note "客房充值"/"客房充次" and the card), now and then a top-up line on a goods bill;
 // - top-up records of the member database (xy_hygl_hycz, 200,000) of every store;
 // - meeting-room rentals (jd_hysjzb, 50,000) of 30 rooms (jd_hysb), one after the other in each
-//   room, settled ("1") but the last of a room still running at the end ("0", the room "占用").
+//   room, settled ("1") but about one in a hundred never settled and the last of every third
+//   room still running at the end ("0", the room "占用").
 //
 // It is written into the kept history once and marked complete by its own marker row (table
 // bench_onecard_reports_history, the summary, history_extension.h). Its rows are told from the
