@@ -82,84 +82,52 @@ const QString kRentalSelect = QStringLiteral(
     "SELECT u_id, hysmc, khmc, zyr, lxdh, zjmc, zjhm, ksrq, jcrq, yj, dj, je, zyczy, jsczy, state, bz FROM jd_hysjzb "
     "WHERE jcrq BETWEEN %1 AND %2");
 
-QString withArguments(const QString &select, const char *first, const char *second)
+// A list of `columns` (text unless typed otherwise) read by `select` with its two bounds.
+dw::Definition listOf(const char *name, const QString &select, const char *first, const char *second,
+                      std::initializer_list<std::pair<const char *, Type>> columns)
 {
-    return select.arg(QLatin1String(first), QLatin1String(second));
+    dw::Definition def{QLatin1String(name)};
+    def.select(select.arg(QLatin1Char(':') + QLatin1String(first), QLatin1Char(':') + QLatin1String(second)),
+               {QLatin1String(first), QLatin1String(second)});
+    for (const auto &[column, type] : columns)
+        def.column(Column(QLatin1String(column), type));
+    return def;
 }
+
+constexpr Type kText = Type::String;
 
 const dw::Definition &dataw_bb_hycz2()
 {
-    static const dw::Definition d = [] {
-        dw::Definition def(QStringLiteral("dataw_bb_hycz2"));
-        def.select(withArguments(kTopUpSelect, ":ld_begintime", ":ld_endtime"), {QStringLiteral("ld_begintime"), QStringLiteral("ld_endtime")});
-        def.column(Column(QStringLiteral("dh")))
-            .column(Column(QStringLiteral("xy_jzzd_sph")))
-            .column(Column(QStringLiteral("xy_jzzd_xfxm")))
-            .column(Column(QStringLiteral("xy_jz_zj"), Type::Decimal))
-            .column(Column(QStringLiteral("xy_jz_jdsj"), Type::DateTime))
-            .column(Column(QStringLiteral("xy_jz_jjfs")))
-            .column(Column(QStringLiteral("xy_jz_czy")))
-            .column(Column(QStringLiteral("bz")));
-        return def;
-    }();
+    static const dw::Definition d = listOf("dataw_bb_hycz2", kTopUpSelect, "ld_begintime", "ld_endtime",
+                                           {{"dh", kText}, {"xy_jzzd_sph", kText}, {"xy_jzzd_xfxm", kText}, {"xy_jz_zj", Type::Decimal},
+                                            {"xy_jz_jdsj", Type::DateTime}, {"xy_jz_jjfs", kText}, {"xy_jz_czy", kText}, {"bz", kText}});
     return d;
 }
 
 const dw::Definition &d_hyczcx()
 {
-    static const dw::Definition d = [] {
-        dw::Definition def(QStringLiteral("d_hyczcx"));
-        def.select(withArguments(kChainTopUpSelect, ":a_rq1", ":a_rq2"), {QStringLiteral("a_rq1"), QStringLiteral("a_rq2")});
-        def.column(Column(QStringLiteral("dh")))
-            .column(Column(QStringLiteral("hykbh")))
-            .column(Column(QStringLiteral("ckrxm")))
-            .column(Column(QStringLiteral("czkye"), Type::Decimal))
-            .column(Column(QStringLiteral("ccczje"), Type::Decimal))
-            .column(Column(QStringLiteral("zdxjbl")))
-            .column(Column(QStringLiteral("zdxjje"), Type::Decimal))
-            .column(Column(QStringLiteral("ccczhje"), Type::Decimal))
-            .column(Column(QStringLiteral("rq"), Type::DateTime))
-            .column(Column(QStringLiteral("czy")))
-            .column(Column(QStringLiteral("mdmc")));
-        return def;
-    }();
+    static const dw::Definition d = listOf("d_hyczcx", kChainTopUpSelect, "a_rq1", "a_rq2",
+                                           {{"dh", kText}, {"hykbh", kText}, {"ckrxm", kText}, {"czkye", Type::Decimal},
+                                            {"ccczje", Type::Decimal}, {"zdxjbl", kText}, {"zdxjje", Type::Decimal}, {"ccczhje", Type::Decimal},
+                                            {"rq", Type::DateTime}, {"czy", kText}, {"mdmc", kText}});
     return d;
 }
 
 const dw::Definition &dataw_hyxxxx()
 {
-    static const dw::Definition d = [] {
-        dw::Definition def(QStringLiteral("dataw_hyxxxx"));
-        def.select(withArguments(kConsumptionSelect, ":day1", ":day2"), {QStringLiteral("day1"), QStringLiteral("day2")});
-        def.column(Column(QStringLiteral("hykh")))
-            .column(Column(QStringLiteral("dh")))
-            .column(Column(QStringLiteral("zj"), Type::Decimal))
-            .column(Column(QStringLiteral("zk"), Type::Long))
-            .column(Column(QStringLiteral("xfze"), Type::Decimal))
-            .column(Column(QStringLiteral("rq"), Type::DateTime))
-            .column(Column(QStringLiteral("czy")))
-            .column(Column(QStringLiteral("czd")))
-            .column(Column(QStringLiteral("mdmc")));
-        return def;
-    }();
+    static const dw::Definition d = listOf("dataw_hyxxxx", kConsumptionSelect, "day1", "day2",
+                                           {{"hykh", kText}, {"dh", kText}, {"zj", Type::Decimal}, {"zk", Type::Long}, {"xfze", Type::Decimal},
+                                            {"rq", Type::DateTime}, {"czy", kText}, {"czd", kText}, {"mdmc", kText}});
     return d;
 }
 
 const dw::Definition &d_hysb()
 {
-    static const dw::Definition d = [] {
-        dw::Definition def(QStringLiteral("d_hysb"));
-        def.select(withArguments(kRentalSelect, ":a_rq1", ":a_rq2"), {QStringLiteral("a_rq1"), QStringLiteral("a_rq2")});
-        def.column(Column(QStringLiteral("u_id"), Type::Long));
-        for (const char *name : {"hysmc", "khmc", "zyr", "lxdh", "zjmc", "zjhm"})
-            def.column(Column(QLatin1String(name)));
-        def.column(Column(QStringLiteral("ksrq"), Type::DateTime)).column(Column(QStringLiteral("jcrq"), Type::DateTime));
-        for (const char *name : {"yj", "dj", "je"})
-            def.column(Column(QLatin1String(name), Type::Decimal));
-        for (const char *name : {"zyczy", "jsczy", "state", "bz"})
-            def.column(Column(QLatin1String(name)));
-        return def;
-    }();
+    static const dw::Definition d = listOf("d_hysb", kRentalSelect, "a_rq1", "a_rq2",
+                                           {{"u_id", Type::Long}, {"hysmc", kText}, {"khmc", kText}, {"zyr", kText}, {"lxdh", kText},
+                                            {"zjmc", kText}, {"zjhm", kText}, {"ksrq", Type::DateTime}, {"jcrq", Type::DateTime},
+                                            {"yj", Type::Decimal}, {"dj", Type::Decimal}, {"je", Type::Decimal}, {"zyczy", kText},
+                                            {"jsczy", kText}, {"state", kText}, {"bz", kText}});
     return d;
 }
 
