@@ -3,6 +3,8 @@
 #include "members/meeting_rooms/names.h"
 #include "members/meeting_rooms/room_events.h"
 #include "members/meeting_rooms/room_setup_data.h"
+#include "members/meeting_rooms/room_state_data.h"
+#include "other_pc.h"
 #include "members/meeting_rooms/w_hyssz.h"
 #include "rooms_fixture.h"
 
@@ -112,6 +114,7 @@ private slots:
     void addsChangesAndDeletesInOneSave();
     void refusesWhatWouldStrandBookingsOrRentals_data();
     void refusesWhatWouldStrandBookingsOrRentals();
+    void aRentalBeingOpenedOnAnotherPcIsWaitedFor();
     void aFaultAtTheSaveLeavesNothing();
 };
 
@@ -247,6 +250,30 @@ void RoomSetupTest::refusesWhatWouldStrandBookingsOrRentals()
         QCOMPARE(f.rowOf(room) > 0, atDelete);
         QCOMPARE(f.list()->store().deletedCount(), atDelete ? 0 : 1);
     }
+}
+
+// The save locks the room before it judges: a rental another PC is opening (room locked, not yet
+// committed) is waited for and then refuses the rename.
+void RoomSetupTest::aRentalBeingOpenedOnAnotherPcIsWaitedFor()
+{
+    SetUp f;
+    REQUIRE_MEMBER_DESK(f.desk);
+    if (TestDatabase::backend() != QLatin1String("postgres"))
+        QSKIP("the embedded database lets one PC write at a time");
+    QVERIFY(f.open());
+    QVERIFY(f.type(f.rowOf(QStringLiteral("一号厅")), kName, QStringLiteral("一号大厅")));
+    OtherPc other(f.desk.database.connectionSpec(), [](Operation &op) {
+        return room_state::occupy(op, QStringLiteral("一号厅"))
+               && op.execute(QStringLiteral("INSERT INTO jd_hysjzb (hysmc, khmc, yj, je, state) VALUES (?, ?, 0, 0, ?)"),
+                             {QStringLiteral("一号厅"), QStringLiteral("华信公司"), room_state::kOpenRental}, QStringLiteral("写入出错!"));
+    });
+    QVERIFY2(other.hold(), qPrintable(other.failure()));
+    f.click("cb_3");
+    QVERIFY(other.finish());
+
+    QCOMPARE(f.desk.messages.texts(), QStringList{room_setup::rentedRefusal(QStringLiteral("一号厅"))});
+    QCOMPARE(f.rows(QStringLiteral("SELECT hysmc, state FROM jd_hysb WHERE hysmc LIKE '一号%'")), QStringList{QStringLiteral("一号厅|占用")});
+    QCOMPARE(f.announced.count(), 0);
 }
 
 void RoomSetupTest::aFaultAtTheSaveLeavesNothing()
