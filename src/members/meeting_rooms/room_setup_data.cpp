@@ -6,8 +6,8 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 
-#include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace room_setup {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 const QString kId = QStringLiteral("u_id");
 const QString kName = QStringLiteral("hysmc");
 const QString kState = QStringLiteral("state");
-const QString kReadText = QStringLiteral("读取会议室使用情况出错!");
+const QString kSaveFailed = QStringLiteral("保存数据不成功!");
 
 const QString kOpenRentalsSql = QStringLiteral("SELECT COUNT(*) AS n FROM jd_hysjzb WHERE hysmc = ? AND state = ?");
 const QString kBookingsSql = QStringLiteral("SELECT COUNT(*) AS n FROM jd_hysydb WHERE hysmc = ?");
@@ -39,6 +39,21 @@ QHash<QString, qint64> countsByRoom(Transaction &t, const QString &sql, const QV
     return counts;
 }
 
+// Step: locks the room's row (a room without a name has none to lock) and reads its use.
+// Nothing when a statement failed (the operation says why).
+std::optional<RoomUse> lockAndReadUse(Operation &op, const QString &room)
+{
+    if (!text::trimSpaces(room).isEmpty() && !room_state::lock(op, room))
+        return std::nullopt;
+    const auto rentals = op.selectOne(kOpenRentalsSql, {room, room_state::kOpenRental}, kSaveFailed);
+    if (!rentals)
+        return std::nullopt;
+    const auto bookings = op.selectOne(kBookingsSql, {room}, kSaveFailed);
+    if (!bookings)
+        return std::nullopt;
+    return RoomUse{rentals->integer(QStringLiteral("n")), bookings->integer(QStringLiteral("n"))};
+}
+
 } // namespace
 
 const QStringList &choosableStates()
@@ -53,9 +68,17 @@ dw::Definition d_hyssz()
         .select(QStringLiteral("SELECT u_id, hysmc, jg, rnrs, state FROM jd_hysb"))
         .column(dw::Column(kId, dw::Type::Long).hidden())
         .column(dw::Column(kName).heading(QStringLiteral("会议室名称")).width(180).editable(36))
-        .column(dw::Column(QStringLiteral("jg"), dw::Type::Decimal).heading(QStringLiteral("价格")).display(QStringLiteral("0.00")).width(90).editable())
+        .column(dw::Column(QStringLiteral("jg"), dw::Type::Decimal)
+                    .heading(QStringLiteral("价格"))
+                    .display(QStringLiteral("0.00"))
+                    .width(90)
+                    .editable())
         .column(dw::Column(QStringLiteral("rnrs"), dw::Type::Long).heading(QStringLiteral("容纳人数")).width(90).editable())
-        .column(dw::Column(kState).heading(QStringLiteral("状态")).width(90).codeTable(shownAsStored(choosableStates())).editable())
+        .column(dw::Column(kState)
+                    .heading(QStringLiteral("状态"))
+                    .width(90)
+                    .codeTable(shownAsStored(choosableStates()))
+                    .editable())
         .updateTable(QStringLiteral("jd_hysb"), {kId}, kId);
 }
 
@@ -79,19 +102,6 @@ QString bookedRefusal(const QString &room)
 QString rentedStateRefusal(const QString &room)
 {
     return QStringLiteral("会议室【%1】有未结算的租用,不能改变状态!").arg(text::trimSpaces(room));
-}
-
-std::optional<RoomUse> lockAndReadUse(Operation &op, const QString &room)
-{
-    if (!text::trimSpaces(room).isEmpty() && !room_state::lock(op, room))
-        return std::nullopt;
-    const auto rentals = op.selectOne(kOpenRentalsSql, {room, room_state::kOpenRental}, kReadText);
-    if (!rentals)
-        return std::nullopt;
-    const auto bookings = op.selectOne(kBookingsSql, {room}, kReadText);
-    if (!bookings)
-        return std::nullopt;
-    return RoomUse{rentals->integer(QStringLiteral("n")), bookings->integer(QStringLiteral("n"))};
 }
 
 void RoomRules::rowsStored(Transaction &t, const dw::DataStore &list)

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class Operation;
 class Transaction;
@@ -40,10 +39,6 @@ struct RoomUse {
     qint64 openRentals = 0;
     qint64 bookings = 0;
 };
-
-// Step: locks the room's row (room_state::lock; a room without a name has none to lock) and
-// reads its use. Nothing when a statement failed (the operation says why).
-std::optional<RoomUse> lockAndReadUse(Operation &op, const QString &room);
 
 // The list's rules: what counts as stored is the list as last read or saved, with each room's
 // use read then; the save reads the use again under lock.

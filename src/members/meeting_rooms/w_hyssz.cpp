@@ -8,6 +8,7 @@
 #include "platform/dw_store.h"
 #include "platform/transaction.h"
 #include "uikit/editable_list.h"
+#include "uikit/row_focus_header.h"
 #include "uikit/w_renskin.h"
 
 #include <QGroupBox>
@@ -54,6 +55,7 @@ w_hyssz::w_hyssz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_hys
     dw_1 = ui::make<dw::DataWindow>(this, "dw_1", QRect(kLeft, listTop, kListWidth, kListHeight));
     dw_1->setDataObject(room_setup::d_hyssz());
     dw_1->grid()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RowFocusHeader::install(*dw_1);
     const int bottom = listTop + kListHeight;
     gb_1->setGeometry(kLeft - 10, kTop - 14, kListWidth + 20, bottom - kTop + 24);
 
