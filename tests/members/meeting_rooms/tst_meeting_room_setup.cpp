@@ -1,12 +1,11 @@
 #include "fault_sweep.h"
-#include "member_desk.h"
 #include "members/meeting_rooms/names.h"
 #include "members/meeting_rooms/room_events.h"
 #include "members/meeting_rooms/room_setup_data.h"
 #include "members/meeting_rooms/room_state_data.h"
-#include "other_pc.h"
 #include "members/meeting_rooms/w_hyssz.h"
-#include "rooms_fixture.h"
+#include "other_pc.h"
+#include "room_desk.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -22,7 +21,7 @@ const QString kState = QStringLiteral("state");
 const QString kRooms = QStringLiteral("SELECT hysmc, jg, rnrs, state FROM jd_hysb ORDER BY u_id");
 
 struct SetUp {
-    member_desk::Desk desk{{.rights = {4}}};
+    room_desk::Desk desk;
     QPointer<w_hyssz> window;
     QSignalSpy announced{&meeting_rooms::RoomEvents::instance(), &meeting_rooms::RoomEvents::changed};
 
@@ -31,7 +30,7 @@ struct SetUp {
         if (!desk.isReady())
             return;
         Transaction &t = desk.database.sqlca();
-        const QDateTime start(member_desk::kToday.addDays(1), QTime(9, 0));
+        const QDateTime start(room_desk::kToday.addDays(1), QTime(9, 0));
         rooms_fixture::addRoom(t, QStringLiteral("一号厅"));
         rooms_fixture::addRoom(t, QStringLiteral("二号厅"));
         rooms_fixture::addRoom(t, QStringLiteral("三号厅"));
@@ -42,9 +41,7 @@ struct SetUp {
 
     bool open()
     {
-        if (!frame_drive::chooseHiddenMenuItem(QStringLiteral("m_会议室设置")))
-            return false;
-        window = windows::find<w_hyssz>(QString::fromLatin1(names::w_hyssz));
+        window = desk.fromHiddenItem<w_hyssz>(QStringLiteral("m_会议室设置"), names::w_hyssz);
         return window;
     }
     dw::DataWindow *list() const { return driver::child<dw::DataWindow>(*window, QStringLiteral("dw_1")); }
@@ -121,7 +118,7 @@ private slots:
 void RoomSetupTest::addsChangesAndDeletesInOneSave()
 {
     SetUp f;
-    REQUIRE_MEMBER_DESK(f.desk);
+    REQUIRE_ROOM_DESK(f.desk);
     QVERIFY(f.open());
     QCOMPARE(f.list()->rowCount(), 4);
     QCOMPARE(f.cell(f.rowOf(QStringLiteral("二号厅")), kState), QStringLiteral("占用"));
@@ -203,12 +200,12 @@ void RoomSetupTest::refusesWhatWouldStrandBookingsOrRentals()
     QFETCH(QString, refusal);
     QFETCH(QString, title);
     SetUp f;
-    REQUIRE_MEMBER_DESK(f.desk);
+    REQUIRE_ROOM_DESK(f.desk);
     QVERIFY(f.open());
     if (!meanwhile.isEmpty()) {
         Transaction other(QStringLiteral("other_pc"));
         QVERIFY(other.connect(f.desk.database.connectionSpec()));
-        const QDateTime start(member_desk::kToday.addDays(2), QTime(14, 0));
+        const QDateTime start(room_desk::kToday.addDays(2), QTime(14, 0));
         if (meanwhile == QLatin1String("booking"))
             QVERIFY(rooms_fixture::addBooking(other, {.room = room, .start = start, .end = start.addSecs(3600)}) > 0);
         else
@@ -257,7 +254,7 @@ void RoomSetupTest::refusesWhatWouldStrandBookingsOrRentals()
 void RoomSetupTest::aRentalBeingOpenedOnAnotherPcIsWaitedFor()
 {
     SetUp f;
-    REQUIRE_MEMBER_DESK(f.desk);
+    REQUIRE_ROOM_DESK(f.desk);
     if (TestDatabase::backend() != QLatin1String("postgres"))
         QSKIP("the embedded database lets one PC write at a time");
     QVERIFY(f.open());
@@ -279,7 +276,7 @@ void RoomSetupTest::aRentalBeingOpenedOnAnotherPcIsWaitedFor()
 void RoomSetupTest::aFaultAtTheSaveLeavesNothing()
 {
     SetUp f;
-    REQUIRE_MEMBER_DESK(f.desk);
+    REQUIRE_ROOM_DESK(f.desk);
     QVERIFY(f.open());
     f.click("cb_1");
     QVERIFY(f.type(5, kName, QStringLiteral("五号厅")));
