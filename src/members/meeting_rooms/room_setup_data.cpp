@@ -20,15 +20,6 @@ const QString kSaveFailed = QStringLiteral("保存数据不成功!");
 const QString kOpenRentalsSql = QStringLiteral("SELECT COUNT(*) AS n FROM jd_hysjzb WHERE hysmc = ? AND state = ?");
 const QString kBookingsSql = QStringLiteral("SELECT COUNT(*) AS n FROM jd_hysydb WHERE hysmc = ?");
 
-// A drop-down whose entries show as they are stored.
-dw::CodeTable shownAsStored(const QStringList &values)
-{
-    QVector<std::pair<QVariant, QString>> entries;
-    for (const QString &value : values)
-        entries.append({value, value});
-    return dw::CodeTable(entries);
-}
-
 // Rooms by name with the count of each, read outside any operation; empty when the read failed
 // (the save's guard judges again).
 QHash<QString, qint64> countsByRoom(Transaction &t, const QString &sql, const QVariantList &binds = {})
@@ -56,12 +47,6 @@ std::optional<RoomUse> lockAndReadUse(Operation &op, const QString &room)
 
 } // namespace
 
-const QStringList &choosableStates()
-{
-    static const QStringList states{room_state::kFree, room_state::kInUse, room_state::kClosed};
-    return states;
-}
-
 dw::Definition d_hyssz()
 {
     return dw::Definition(QStringLiteral("d_hyssz"))
@@ -77,7 +62,9 @@ dw::Definition d_hyssz()
         .column(dw::Column(kState)
                     .heading(QStringLiteral("状态"))
                     .width(90)
-                    .codeTable(shownAsStored(choosableStates()))
+                    .codeTable({{room_state::kFree, room_state::kFree},
+                                {room_state::kInUse, room_state::kInUse},
+                                {room_state::kClosed, room_state::kClosed}})
                     .editable())
         .updateTable(QStringLiteral("jd_hysb"), {kId}, kId);
 }

@@ -17,10 +17,8 @@ class DataStore;
 // state while it has an open rental; names are required and unique (blanks around them ignored).
 namespace room_setup {
 
-// The states the list offers; "占用" comes only from a rental.
-const QStringList &choosableStates();
-
-// d_hyssz: every room, edited in place; saved to jd_hysb by u_id.
+// d_hyssz: every room, edited in place; saved to jd_hysb by u_id. The state is chosen among
+// "空闲", "在用" and "停用"; "占用" comes only from a rental (a room holding it shows it).
 dw::Definition d_hyssz();
 
 inline const QString kNameRequired = QStringLiteral("会议室名称不能为空!");
