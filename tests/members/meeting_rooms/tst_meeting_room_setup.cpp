@@ -119,6 +119,8 @@ void RoomSetupTest::addsChangesAndDeletesInOneSave()
 {
     SetUp f;
     REQUIRE_ROOM_DESK(f.desk);
+    const QPointer<w_hysgl> board = f.desk.board();
+    QVERIFY(board);
     QVERIFY(f.open());
     QCOMPARE(f.list()->rowCount(), 4);
     QCOMPARE(f.cell(f.rowOf(QStringLiteral("二号厅")), kState), QStringLiteral("占用"));
@@ -147,6 +149,8 @@ void RoomSetupTest::addsChangesAndDeletesInOneSave()
     QCOMPARE(f.rooms(), (QStringList{QStringLiteral("一号大厅|500.00|30|在用"), QStringLiteral("二号厅|800.00|30|占用"),
                                      QStringLiteral("三号厅|500.00|30|空闲"), QStringLiteral("五号厅|120.50|40|空闲")}));
     QCOMPARE(f.announced.count(), 1);
+    QVERIFY(room_desk::itemOf(*board, QStringLiteral("五号厅")) >= 0);
+    QCOMPARE(room_desk::itemOf(*board, QStringLiteral("四号厅")), -1);
     // Saved rows count as stored: the new room may now be renamed, the renamed one deleted.
     QVERIFY(f.type(f.rowOf(QStringLiteral("五号厅")), kName, QStringLiteral("五号大厅")));
     QVERIFY(f.remove(QStringLiteral("一号大厅")));
