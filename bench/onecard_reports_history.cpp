@@ -19,6 +19,9 @@ using bench::Random;
 const QString kMarkerTable = QStringLiteral("bench_onecard_reports_history");
 // The bill numbers of the movements written here begin with it.
 const QString kMovementPrefix = QStringLiteral("R");
+// The movements written here are made at stores after the accounts' own (onecard_history), so
+// that what is measured of those stores stays as it was.
+constexpr int kFirstStoreOfMovements = 5;
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 const QString kStoredValue = QStringLiteral("会员充值");
 const QString kCounts = QStringLiteral("会员充次");
@@ -47,7 +50,7 @@ qint64 movementsHere(const Settings &s, qint64 accountMovements)
 
 QStringList settingsTexts(const Settings &s, qint64 accountMovements)
 {
-    return {QStringLiteral("2"), QString::number(s.seed), QString::number(movementsHere(s, accountMovements)), QString::number(s.bills),
+    return {QStringLiteral("3"), QString::number(s.seed), QString::number(movementsHere(s, accountMovements)), QString::number(s.bills),
             QString::number(s.topUps), QString::number(s.rentals), QString::number(s.rooms), QString::number(s.accounts),
             s.end.toString(Qt::ISODate), QString::number(s.days)};
 }
@@ -125,7 +128,7 @@ private:
             const QDateTime at = someTime();
             if (!rows.add({someCard(), kMovementPrefix + at.toString(QStringLiteral("yyMMdd")) + QString::number(m),
                            Money::fromCents(paid + random_.below(2) * 500).toSql(), 10, Money::fromCents(paid).toSql(), at.toString(kTimeFormat),
-                           someOperator(), QStringLiteral("客房中心"), onecard_history::storeName(int(random_.pick({6, 5, 4, 3, 2}))),
+                           someOperator(), QStringLiteral("客房中心"), onecard_history::storeName(kFirstStoreOfMovements + random_.pick({3, 2, 1})),
                            paid / 1000}))
                 return false;
             ++summary_.movements;

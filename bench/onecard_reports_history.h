@@ -1,8 +1,9 @@
 // The rows the one-card reports and the meeting-room settlement report read, on the kept
 // front-desk history (shift_history.h) with its one-card accounts (onecard_history.h), generated
 // from the history's seed over its years:
-// - card movements (xy_hyxf) of the accounts' cards at the chain's stores, added to those of the
-//   accounts, so that the table holds `movementsInAll` (3,000,000 with the defaults);
+// - card movements (xy_hyxf) of the accounts' cards at three further stores of the chain, added
+//   to those of the accounts, so that the table holds `movementsInAll` (3,000,000 with the
+//   defaults);
 // - cash bills (xy_jz, 1,000,000) with their lines (xy_jzzd, one to four a bill): mostly goods of
 //   the cash systems, about one bill in ten a card top-up ("会员充值" or "会员充次" under the card
 //   number, its note "客房充值"/"客房充次" and the card), now and then a top-up line on a goods bill;
