@@ -1,9 +1,14 @@
+#include "members/meeting_rooms/names.h"
+#include "members/meeting_rooms/w_hysjs.h"
+#include "members/meeting_rooms/w_search_hyscx.h"
 #include "platform/windows.h"
 
 namespace members_meeting_rooms {
 
 void registerWindows()
 {
+    windows::registerWindow(QString::fromLatin1(names::w_hysjs), [] { return new w_hysjs; });
+    windows::registerWindow(QString::fromLatin1(names::w_search_hyscx), [] { return new w_search_hyscx; });
 }
 
 } // namespace members_meeting_rooms
