@@ -27,11 +27,13 @@ QLineEdit *shownOnly(QWidget *parent, const char *name)
     return field;
 }
 
-nvo_color_editmask *masked(QWidget *parent, const char *name, Mask type, const QString &mask)
+// Wide enough for `widest` beside the spin arrows.
+nvo_color_editmask *masked(QWidget *parent, const char *name, Mask type, const QString &mask, const QString &widest)
 {
     auto *field = ui::make<nvo_color_editmask>(parent, name);
     field->setMask(type, mask);
     field->setSpin(true);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(widest) + 48);
     return field;
 }
 
@@ -64,14 +66,17 @@ w_hysjs::w_hysjs(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_hys
     sle_dh = shownOnly(this, "sle_dh");
     sle_zjmc = shownOnly(this, "sle_zjmc");
     sle_zjhm = shownOnly(this, "sle_zjhm");
-    em_4 = masked(this, "em_4", Mask::Date, QStringLiteral("yyyy-mm-dd"));
-    em_1 = masked(this, "em_1", Mask::Time, QStringLiteral("hh:mm"));
-    em_5 = masked(this, "em_5", Mask::Date, QStringLiteral("yyyy-mm-dd"));
-    em_2 = masked(this, "em_2", Mask::Time, QStringLiteral("hh:mm"));
-    em_3 = masked(this, "em_3", Mask::Numeric, QStringLiteral("########"));
+    const QString day = QStringLiteral("0000-00-00");
+    const QString minute = QStringLiteral("00:00");
+    const QString amount = QStringLiteral("00000000.00");
+    em_4 = masked(this, "em_4", Mask::Date, QStringLiteral("yyyy-mm-dd"), day);
+    em_1 = masked(this, "em_1", Mask::Time, QStringLiteral("hh:mm"), minute);
+    em_5 = masked(this, "em_5", Mask::Date, QStringLiteral("yyyy-mm-dd"), day);
+    em_2 = masked(this, "em_2", Mask::Time, QStringLiteral("hh:mm"), minute);
+    em_3 = masked(this, "em_3", Mask::Numeric, QStringLiteral("########"), amount);
     em_3->setSpin(false);
     em_3->setDisplayOnly(true);
-    em_6 = masked(this, "em_6", Mask::Numeric, QStringLiteral("########"));
+    em_6 = masked(this, "em_6", Mask::Numeric, QStringLiteral("########"), amount);
     em_6->setSpinIncrement(10);
     em_6->setSpinRange(0, std::nullopt);
     cb_1 = button(this, "cb_1", QStringLiteral("确定"));
