@@ -224,6 +224,22 @@ private slots:
         QCOMPARE(before.difference(faults::Snapshot::take(f.desk.t())), QString());
     }
 
+    // A PC whose terminal has no shift row takes no meeting money: the rental stays open.
+    void noShiftRowSettlesNothing()
+    {
+        Settling f;
+        REQUIRE_ROOM_DESK(f.desk);
+        QVERIFY(f.seed());
+        QVERIFY(f.desk.t().execute(QStringLiteral("DELETE FROM u_zbyb WHERE zdh = ?"), {room_desk::kTerminal}));
+        QVERIFY(f.desk.t().commit());
+        QVERIFY(f.open());
+        const faults::Snapshot before = faults::Snapshot::take(f.desk.t());
+        f.press();
+        QCOMPARE(f.desk.messages.last().title, QStringLiteral("出错"));
+        QVERIFY(f.desk.messages.last().text.startsWith(cash_journal::FailTexts().shift));
+        QCOMPARE(before.difference(faults::Snapshot::take(f.desk.t())), QString());
+    }
+
     // A fault at each statement and at the commit leaves nothing. The rental's and the room's
     // failures show "错误" and the database's text while the transaction is still open; the
     // journal's and the shift's are rolled back first and then show "出错".
