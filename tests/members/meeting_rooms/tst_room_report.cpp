@@ -162,6 +162,8 @@ private slots:
         QPointer<w_search_hyscx> w = open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("会议室结算报表"));
+        // The item records it as the work window, which the next such item closes.
+        QCOMPARE(windows::opendwin().data(), static_cast<QWidget *>(w.data()));
         QCOMPARE(child<QGroupBox>(*w, QStringLiteral("gb_3"))->title(), QStringLiteral("结算日期"));
         QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_2"))->text(), QStringLiteral("23:59"));
         const dw::DataStore &report = w->store();
