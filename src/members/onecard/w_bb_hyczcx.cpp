@@ -50,10 +50,10 @@ w_bb_hyczcx::w_bb_hyczcx(const QString &windowName, const dw::Definition &list, 
     ole_1->hide();
 
     cb_1 = caption_buttons::caption(this, "cb_1", QStringLiteral("起始时间:"), units::rect(23, 24, 288, 92));
-    em_1 = periodField(this, "em_1", units::rect(315, 28, 594, 84));
-    cb_2 = caption_buttons::caption(this, "cb_2", QStringLiteral("终止时间:"), units::rect(942, 24, 288, 92));
-    em_2 = periodField(this, "em_2", units::rect(1234, 28, 594, 84));
-    cb_3 = caption_buttons::command(this, "cb_3", QStringLiteral("统计"), units::rect(1870, 24, 247, 92));
+    em_1 = periodField(this, "em_1", units::rect(315, 28, 800, 84));
+    cb_2 = caption_buttons::caption(this, "cb_2", QStringLiteral("终止时间:"), units::rect(1148, 24, 288, 92));
+    em_2 = periodField(this, "em_2", units::rect(1440, 28, 800, 84));
+    cb_3 = caption_buttons::command(this, "cb_3", QStringLiteral("统计"), units::rect(2280, 24, 247, 92));
     cb_8 = caption_buttons::caption(this, "cb_8", QStringLiteral("过滤会员卡号"), units::rect(23, 140, 375, 92));
     sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(402, 144, 507, 84));
     cb_4 = caption_buttons::command(this, "cb_4", QStringLiteral("刷新"), units::rect(942, 140, 247, 92));

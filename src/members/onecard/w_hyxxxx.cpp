@@ -24,9 +24,9 @@ w_hyxxxx::w_hyxxxx(QWidget *parent) : w_renskin(QString::fromLatin1(names::w_hyx
     ole_1->hide();
 
     st_1 = ui::label(this, "st_1", QStringLiteral("开始日期："), units::rect(23, 40, 274, 64));
-    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(301, 28, 622, 92));
-    st_2 = ui::label(this, "st_2", QStringLiteral("结束日期："), units::rect(951, 40, 274, 64));
-    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1229, 28, 622, 92));
+    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(301, 28, 800, 92));
+    st_2 = ui::label(this, "st_2", QStringLiteral("结束日期："), units::rect(1130, 40, 274, 64));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1408, 28, 800, 92));
     cb_1 = caption_buttons::caption(this, "cb_1", QStringLiteral("会员卡号:"), units::rect(23, 140, 274, 92));
     sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(301, 144, 622, 84));
     cb_2 = caption_buttons::command(this, "cb_2", QStringLiteral("查询"), units::rect(951, 140, 247, 92));
