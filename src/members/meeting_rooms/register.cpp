@@ -1,9 +1,12 @@
+#include "members/meeting_rooms/names.h"
+#include "members/meeting_rooms/w_hysgl.h"
 #include "platform/windows.h"
 
 namespace members_meeting_rooms {
 
 void registerWindows()
 {
+    windows::registerWindow(QString::fromLatin1(names::w_hysgl), [] { return new w_hysgl; });
 }
 
 } // namespace members_meeting_rooms
