@@ -313,10 +313,17 @@ private slots:
     }
 
     // 一卡通消费查询 opens on the last 31 days by the PC's clock, from the first day's 00:00:00
-    // to today's 23:59:59, with the sums of 总金 and 支付金额.
+    // to today's 23:59:59, with the sums of 总金 and 支付金额; in a chain from the head office.
+    void movementsOfTheDefaultPeriod_data()
+    {
+        QTest::addColumn<bool>("chain");
+        QTest::newRow("single hotel") << false;
+        QTest::newRow("chain") << true;
+    }
     void movementsOfTheDefaultPeriod()
     {
-        member_desk::Desk desk;
+        QFETCH(bool, chain);
+        member_desk::Desk desk({.chain = chain});
         REQUIRE_MEMBER_DESK(desk);
         desk.server.set(QDateTime(QDate(2027, 3, 1), QTime(8, 0)));  // the PC's clock decides
         movement(desk, QStringLiteral("C1"), QStringLiteral("D1"), "10.00", "9.00", "2026-11-20 00:00:00");
