@@ -2,7 +2,7 @@
 
 #include "members/onecard/caption_buttons.h"
 #include "members/onecard/names.h"
-#include "members/onecard/onecard_list_data.h"
+#include "members/onecard/current_row_cells.h"
 #include "members/onecard/onecard_reports_data.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -35,11 +35,7 @@ w_bb_hyczcx::w_bb_hyczcx(QWidget *parent)
     : w_bb_hyczcx(QString::fromLatin1(names::w_bb_hyczcx), onecard_reports::dataw_bb_hycz2(), parent)
 {
     // The bill number and the place of the current row stand out.
-    dw_1->setCellBackground([this](int row, const QString &column) -> std::optional<QColor> {
-        if (column != QLatin1String("dh") && column != QLatin1String("bz"))
-            return std::nullopt;
-        return row == dw_1->getRow() ? onecard_list::kCurrentRowColour : QColor(Qt::white);
-    });
+    highlightCurrentCells(dw_1, {QStringLiteral("dh"), QStringLiteral("bz")});
 }
 
 w_bb_hyczcx::w_bb_hyczcx(const QString &windowName, const dw::Definition &list, QWidget *parent)

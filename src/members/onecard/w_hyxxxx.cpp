@@ -2,7 +2,7 @@
 
 #include "members/onecard/caption_buttons.h"
 #include "members/onecard/names.h"
-#include "members/onecard/onecard_list_data.h"
+#include "members/onecard/current_row_cells.h"
 #include "members/onecard/onecard_reports_data.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -37,11 +37,7 @@ w_hyxxxx::w_hyxxxx(QWidget *parent) : w_renskin(QString::fromLatin1(names::w_hyx
     dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(23, 260, 3168, 1580));
     dw_1->setDataObject(onecard_reports::dataw_hyxxxx());
     // The card number of the current row stands out.
-    dw_1->setCellBackground([this](int row, const QString &column) -> std::optional<QColor> {
-        if (column != QLatin1String("hykh"))
-            return std::nullopt;
-        return row == dw_1->getRow() ? onecard_list::kCurrentRowColour : QColor(Qt::white);
-    });
+    highlightCurrentCells(dw_1, {QStringLiteral("hykh")});
 
     ui::setTabOrder({uo_1, uo_2, sle_1, cb_2, cb_3, cb_4, cb_5, cb_6, dw_1});
 

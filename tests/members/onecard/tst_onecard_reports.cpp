@@ -1,3 +1,4 @@
+#include "form_drive.h"
 #include "member_desk.h"
 #include "members/onecard/names.h"
 #include "platform/dw_control.h"
@@ -178,6 +179,20 @@ private slots:
                                                            "B2|C2|会员充次|30.00|", "B6|C1|会员充值|0.05|a客中心",
                                                            "B7|C3|会员充值|2.00|ab中心"}));
             QCOMPARE(totalOf(w, "compute_zj"), QStringLiteral("162.55"));
+
+            // The bill number and the place of the row clicked on the light blue, of the others on white.
+            QVERIFY(form_drive::clickRow(list(w), QStringLiteral("dh"), QStringLiteral("B7")));
+            const dw::DataStore &rows = list(w)->store();
+            const int clicked = rows.find(dw::where(QStringLiteral("dh"), dw::Op::Eq, QStringLiteral("B7")));
+            const QAbstractItemModel *model = list(w)->grid()->model();
+            const auto background = [&](int row, const char *column) {
+                return model->index(row - 1, rows.columnNumber(QString::fromLatin1(column)) - 1).data(Qt::BackgroundRole);
+            };
+            const QColor blue(160, 200, 240);
+            QCOMPARE(background(clicked, "dh").value<QColor>(), blue);
+            QCOMPARE(background(clicked, "bz").value<QColor>(), blue);
+            QVERIFY(!background(clicked, "xy_jz_zj").isValid());
+            QCOMPARE(background(clicked == 1 ? 2 : 1, "dh").value<QColor>(), QColor(Qt::white));
         }));
     }
 
