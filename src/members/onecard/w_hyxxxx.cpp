@@ -78,8 +78,8 @@ void w_hyxxxx::retrieve()
     rows.retrieve(db::sqlhy(), {day1, day2});
 }
 
-// The rows retrieved narrowed to the card as typed, an empty box to the rows without a card
-// number; the condition stays until the next retrieval.
+// The rows retrieved narrowed to the card as typed, an empty box to the rows whose card number
+// is the empty text; the condition stays until the next retrieval.
 void w_hyxxxx::narrow()
 {
     dw::DataStore &rows = dw_1->store();
