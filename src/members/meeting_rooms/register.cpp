@@ -1,5 +1,6 @@
 #include "members/meeting_rooms/names.h"
 #include "members/meeting_rooms/w_hysgl.h"
+#include "members/meeting_rooms/w_hyssz.h"
 #include "platform/windows.h"
 
 namespace members_meeting_rooms {
@@ -7,6 +8,7 @@ namespace members_meeting_rooms {
 void registerWindows()
 {
     windows::registerWindow(QString::fromLatin1(names::w_hysgl), [] { return new w_hysgl; });
+    windows::registerWindow(QString::fromLatin1(names::w_hyssz), [] { return new w_hyssz; });
 }
 
 } // namespace members_meeting_rooms
