@@ -1,6 +1,8 @@
 #include "members/meeting_rooms/names.h"
 #include "members/meeting_rooms/w_hysgl.h"
+#include "members/meeting_rooms/w_hysjs.h"
 #include "members/meeting_rooms/w_hyssz.h"
+#include "members/meeting_rooms/w_search_hyscx.h"
 #include "platform/windows.h"
 
 namespace members_meeting_rooms {
@@ -9,6 +11,8 @@ void registerWindows()
 {
     windows::registerWindow(QString::fromLatin1(names::w_hysgl), [] { return new w_hysgl; });
     windows::registerWindow(QString::fromLatin1(names::w_hyssz), [] { return new w_hyssz; });
+    windows::registerWindow(QString::fromLatin1(names::w_hysjs), [] { return new w_hysjs; });
+    windows::registerWindow(QString::fromLatin1(names::w_search_hyscx), [] { return new w_search_hyscx; });
 }
 
 } // namespace members_meeting_rooms
