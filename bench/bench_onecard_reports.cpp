@@ -24,7 +24,9 @@
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
-#include "platform/text.h"
+#include "members/meeting_rooms/settlement_report_data.h"
+#include "members/onecard/onecard_reports_data.h"
+#include "platform/report_span.h"
 #include "platform/transaction.h"
 #include "shift_history.h"
 
@@ -52,24 +54,14 @@ Period monthBefore(const QDateTime &end, const QTime &lastMoment)
     return {QDateTime(first, QTime(0, 0)), QDateTime(first.addMonths(1).addDays(-1), lastMoment)};
 }
 
-// The place of a top-up as the top-up query shows it: the first four GBK bytes and "中心".
-QVariant shownPlace(const QVariant &note)
-{
-    return note.isNull() ? note : QVariant(text::leftGbkBytes(note.toString(), 4) + QStringLiteral("中心"));
-}
-
 // ============================================================================================
-// The windows' lists. Until the windows land, each list is read here through dw::DataStore with
-// the select its window uses, and what the window does after the retrieval is done on the store.
-// THIS IS THE ONE PLACE: once a window's data function exists, its body here becomes the call of
-// that function (w_bb_hyczcx, w_bb_hyczcx_ls, w_hyxxxx in members/onecard; w_search_hyscx in
-// members/meeting_rooms), and the definitions below give way to the windows' own.
+// The windows' lists: their own definitions and the steps their buttons run after the
+// retrieval (members/onecard/onecard_reports_data.h, members/meeting_rooms/settlement_report_data.h),
+// called here as the windows call them. THIS IS THE ONE PLACE the program's side is measured.
 // ============================================================================================
 namespace window_lists {
 
-using dw::Column;
-using dw::Type;
-
+// The statements the bare reads are written from, the bounds to fill in.
 const QString kTopUpSelect = QStringLiteral(
     "SELECT xy_jz.dh AS dh, xy_jzzd.sph AS xy_jzzd_sph, xy_jzzd.xfxm AS xy_jzzd_xfxm, xy_jz.zj AS xy_jz_zj, xy_jz.jdsj AS xy_jz_jdsj, "
     "xy_jz.jjfs AS xy_jz_jjfs, xy_jz.czy AS xy_jz_czy, xy_jz.bz AS bz FROM xy_jz JOIN xy_jzzd ON xy_jz.dh = xy_jzzd.dh "
@@ -82,62 +74,17 @@ const QString kRentalSelect = QStringLiteral(
     "SELECT u_id, hysmc, khmc, zyr, lxdh, zjmc, zjhm, ksrq, jcrq, yj, dj, je, zyczy, jsczy, state, bz FROM jd_hysjzb "
     "WHERE jcrq BETWEEN %1 AND %2");
 
-// A list of `columns` (text unless typed otherwise) read by `select` with its two bounds.
-dw::Definition listOf(const char *name, const QString &select, const char *first, const char *second,
-                      std::initializer_list<std::pair<const char *, Type>> columns)
-{
-    dw::Definition def{QLatin1String(name)};
-    def.select(select.arg(QLatin1Char(':') + QLatin1String(first), QLatin1Char(':') + QLatin1String(second)),
-               {QLatin1String(first), QLatin1String(second)});
-    for (const auto &[column, type] : columns)
-        def.column(Column(QLatin1String(column), type));
-    return def;
-}
+const dw::Definition &dataw_bb_hycz2() { return onecard_reports::dataw_bb_hycz2(); }
+const dw::Definition &d_hyczcx() { return onecard_reports::d_hyczcx(); }
+const dw::Definition &dataw_hyxxxx() { return onecard_reports::dataw_hyxxxx(); }
+const dw::Definition &d_hysb() { return settlement_report::d_hysb(); }
 
-constexpr Type kText = Type::String;
-
-const dw::Definition &dataw_bb_hycz2()
-{
-    static const dw::Definition d = listOf("dataw_bb_hycz2", kTopUpSelect, "ld_begintime", "ld_endtime",
-                                           {{"dh", kText}, {"xy_jzzd_sph", kText}, {"xy_jzzd_xfxm", kText}, {"xy_jz_zj", Type::Decimal},
-                                            {"xy_jz_jdsj", Type::DateTime}, {"xy_jz_jjfs", kText}, {"xy_jz_czy", kText}, {"bz", kText}});
-    return d;
-}
-
-const dw::Definition &d_hyczcx()
-{
-    static const dw::Definition d = listOf("d_hyczcx", kChainTopUpSelect, "a_rq1", "a_rq2",
-                                           {{"dh", kText}, {"hykbh", kText}, {"ckrxm", kText}, {"czkye", Type::Decimal},
-                                            {"ccczje", Type::Decimal}, {"zdxjbl", kText}, {"zdxjje", Type::Decimal}, {"ccczhje", Type::Decimal},
-                                            {"rq", Type::DateTime}, {"czy", kText}, {"mdmc", kText}});
-    return d;
-}
-
-const dw::Definition &dataw_hyxxxx()
-{
-    static const dw::Definition d = listOf("dataw_hyxxxx", kConsumptionSelect, "day1", "day2",
-                                           {{"hykh", kText}, {"dh", kText}, {"zj", Type::Decimal}, {"zk", Type::Long}, {"xfze", Type::Decimal},
-                                            {"rq", Type::DateTime}, {"czy", kText}, {"czd", kText}, {"mdmc", kText}});
-    return d;
-}
-
-const dw::Definition &d_hysb()
-{
-    static const dw::Definition d = listOf("d_hysb", kRentalSelect, "a_rq1", "a_rq2",
-                                           {{"u_id", Type::Long}, {"hysmc", kText}, {"khmc", kText}, {"zyr", kText}, {"lxdh", kText},
-                                            {"zjmc", kText}, {"zjhm", kText}, {"ksrq", Type::DateTime}, {"jcrq", Type::DateTime},
-                                            {"yj", Type::Decimal}, {"dj", Type::Decimal}, {"je", Type::Decimal}, {"zyczy", kText},
-                                            {"jsczy", kText}, {"state", kText}, {"bz", kText}});
-    return d;
-}
-
-// The top-up query's retrieval: the rows, the place rewritten, the total line's sum.
+// The top-up query's "统计": the rows, the place rewritten, the total line's sum.
 int topUps(dw::DataStore &list, Transaction &t, const Period &period, Money &total)
 {
     list.setFilter(dw::Predicate());
     const int rows = list.retrieve(t, {period.start, period.end});
-    for (int row = 1; row <= list.rowCount(); ++row)
-        list.setItem(row, QStringLiteral("bz"), shownPlace(list.item(row, QStringLiteral("bz"))));
+    onecard_reports::showPlaces(list);
     total = Money::fromVariant(list.sum(QStringLiteral("xy_jz_zj")));
     return rows;
 }
@@ -154,37 +101,24 @@ struct ConsumptionTotals {
     Money paid;
 };
 
-// The consumption query's "查询": the period, narrowed to the card when one is given (the
-// condition cleared again, the rows staying narrowed), the footer's two sums over the rows shown.
+// The consumption query's "查询": the period, narrowed to the card when one is given, the
+// footer's two sums over the rows shown.
 int consumption(dw::DataStore &list, Transaction &t, const Period &period, const QString &card, ConsumptionTotals &totals)
 {
     list.setFilter(dw::Predicate());
     if (list.retrieve(t, {period.start, period.end}) < 0)
         return -1;
-    if (!card.isEmpty()) {
-        list.setFilter(dw::where(QStringLiteral("hykh"), dw::Op::Eq, card));
-        list.filter();
-        list.setFilter(dw::Predicate());
-    }
+    if (!card.isEmpty())
+        onecard_reports::keepCard(list, QStringLiteral("hykh"), card);
     totals = {Money::fromVariant(list.sum(QStringLiteral("zj"))), Money::fromVariant(list.sum(QStringLiteral("xfze")))};
     return list.rowCount();
 }
 
-struct RentalTotals {
-    Money open;
-    Money settled;
-};
-
-// The settlement report's "确定": the rentals ending in the period, the totals by state.
-int rentals(dw::DataStore &report, Transaction &t, const Period &period, RentalTotals &totals)
+// The settlement report's "确定": the rentals ending in the period, the header, the totals.
+int rentals(dw::DataStore &report, Transaction &t, const Period &period)
 {
-    const int rows = report.retrieve(t, {period.start, period.end});
-    totals = {};
-    for (int row = 1; row <= report.rowCount(); ++row) {
-        const Money amount = report.itemMoney(row, QStringLiteral("je"));
-        (report.itemString(row, QStringLiteral("state")) == QLatin1String("1") ? totals.settled : totals.open) += amount;
-    }
-    return rows;
+    const reports::Heading heading{QStringLiteral("酒店"), QString(), QString(), QDateTime::currentDateTime()};
+    return settlement_report::build(t, reports::Span{period.start, period.end}, heading, report) ? report.rowCount() : -1;
 }
 
 } // namespace window_lists
@@ -251,7 +185,7 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
                       [&] {
                           QList<QVariantList> rows = bare(sqlca, kTopUpSelect, month);
                           for (QVariantList &row : rows)
-                              row[7] = shownPlace(row.at(7));
+                              row[7] = row.at(7).isNull() ? row.at(7) : QVariant(onecard_reports::placeOf(row.at(7).toString()));
                           bareSum(rows, 3);
                       });
 
@@ -279,9 +213,8 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
     bench::report(name, QStringLiteral("consumption query, one card, against the card's rows read by card number"), QStringLiteral("program"), byCard);
 
     dw::DataStore report(d_hysb());
-    RentalTotals rentalTotals;
     results().measure(name, rounds, QStringLiteral("meeting-room settlement report, 1 month"),
-                      [&] { return rentals(report, sqlca, reportMonth, rentalTotals); },
+                      [&] { return rentals(report, sqlca, reportMonth); },
                       [&] {
                           Money open, settled;
                           for (const QVariantList &row : bare(sqlca, kRentalSelect, reportMonth))
