@@ -98,7 +98,11 @@ int compareValues(const QVariant &a, const QVariant &b, Type type)
             s.chop(1);
         return s;
     };
-    const QByteArray x = text::toGbk(trimmed(a.toString())), y = text::toGbk(trimmed(b.toString()));
+    const QString first = trimmed(a.toString()), second = trimmed(b.toString());
+    // Equal texts are equal in any encoding; only an order needs the GBK bytes.
+    if (first == second)
+        return 0;
+    const QByteArray x = text::toGbk(first), y = text::toGbk(second);
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
