@@ -99,9 +99,15 @@ int compareValues(const QVariant &a, const QVariant &b, Type type)
         return s;
     };
     const QString first = trimmed(a.toString()), second = trimmed(b.toString());
-    // Equal texts are equal in any encoding; only an order needs the GBK bytes.
+    // Equal texts are equal in any encoding, and ASCII texts are their own GBK bytes: only other
+    // texts need converting for their order.
     if (first == second)
         return 0;
+    const auto ascii = [](const QString &s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    if (ascii(first) && ascii(second))
+        return first < second ? -1 : 1;
     const QByteArray x = text::toGbk(first), y = text::toGbk(second);
     return x < y ? -1 : (y < x ? 1 : 0);
 }
