@@ -1,5 +1,8 @@
 #include "members/meeting_rooms/names.h"
 #include "members/meeting_rooms/w_hysgl.h"
+#include "members/meeting_rooms/w_hysyd.h"
+#include "members/meeting_rooms/w_hysyzz.h"
+#include "members/meeting_rooms/w_hyszy.h"
 #include "platform/windows.h"
 
 namespace members_meeting_rooms {
@@ -7,6 +10,9 @@ namespace members_meeting_rooms {
 void registerWindows()
 {
     windows::registerWindow(QString::fromLatin1(names::w_hysgl), [] { return new w_hysgl; });
+    windows::registerWindow(QString::fromLatin1(names::w_hysyd), [] { return new w_hysyd; });
+    windows::registerWindow(QString::fromLatin1(names::w_hysyzz), [] { return new w_hysyzz; });
+    windows::registerWindow(QString::fromLatin1(names::w_hyszy), [] { return new w_hyszy; });
 }
 
 } // namespace members_meeting_rooms
