@@ -33,7 +33,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-RoomWindow::RoomWindow(const char *windowName, const QString &title, QWidget *parent)
+RoomWindow::RoomWindow(const char *windowName, const QString &title, Form form, QWidget *parent)
     : SheetWindow(QString::fromLatin1(windowName), parent)
 {
     setWindowTitle(title);
@@ -41,8 +41,42 @@ RoomWindow::RoomWindow(const char *windowName, const QString &title, QWidget *pa
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     gb_1 = ui::make<QGroupBox>(this, "gb_1");
     m_form = new QGridLayout(gb_1);
-    sle_1 = shownOnly("sle_1");
-    sle_rs = shownOnly("sle_rs");
+    sle_1 = edit("sle_1");
+    sle_1->setReadOnly(true);
+    sle_rs = edit("sle_rs");
+    sle_rs->setReadOnly(true);
+    sle_khmc = edit("sle_khmc");
+    sle_ydr = edit("sle_ydr");
+    sle_dh = edit("sle_dh");
+    if (form == Form::Rental) {
+        sle_zjmc = edit("sle_zjmc");
+        sle_zjhm = edit("sle_zjhm");
+    }
+    uo_1 = ui::make<uo_comctl_datetime>(gb_1, "uo_1");
+    em_1 = timeBox("em_1");
+    uo_2 = ui::make<uo_comctl_datetime>(gb_1, "uo_2");
+    em_2 = timeBox("em_2");
+    sle_bz = edit("sle_bz");
+
+    addLine(QStringLiteral("会议室名称："), sle_1);
+    addLine(QStringLiteral("容纳人数："), sle_rs);
+    if (form == Form::Booking) {
+        addLine(QStringLiteral("预定人："), sle_ydr);
+        addLine(QStringLiteral("预定人联系电话："), sle_dh);
+        addLine(QStringLiteral("客户名称："), sle_khmc);
+        ui::setTabOrder({sle_1, sle_rs, sle_ydr, sle_dh, sle_khmc, uo_1, em_1, uo_2, em_2, sle_bz});
+    } else {
+        addLine(QStringLiteral("客户名称："), sle_khmc);
+        addLine(QStringLiteral("租用人："), sle_ydr);
+        addLine(QStringLiteral("联系电话："), sle_dh);
+        addLine(QStringLiteral("证件名称："), sle_zjmc);
+        addLine(QStringLiteral("证件号码："), sle_zjhm);
+        ui::setTabOrder({sle_1, sle_rs, sle_khmc, sle_ydr, sle_dh, sle_zjmc, sle_zjhm, uo_1, em_1, uo_2, em_2, sle_bz});
+    }
+    addMoment(QStringLiteral("会议时间："), uo_1, em_1);
+    addMoment(QStringLiteral("到"), uo_2, em_2);
+    addLine(QStringLiteral("备    注："), sle_bz);
+    m_lastInTabOrder = sle_bz;
     cb_1 = button(this, "cb_1", QStringLiteral("确定"));
     cb_2 = button(this, "cb_2", QStringLiteral("退出"));
 
@@ -70,21 +104,9 @@ void RoomWindow::onOpen()
     centre();
 }
 
-QLineEdit *RoomWindow::shownOnly(const char *name)
-{
-    QLineEdit *field = edit(name);
-    field->setReadOnly(true);
-    return field;
-}
-
 QLineEdit *RoomWindow::edit(const char *name)
 {
     return ui::make<QLineEdit>(gb_1, name);
-}
-
-uo_comctl_datetime *RoomWindow::datePicker(const char *name)
-{
-    return ui::make<uo_comctl_datetime>(gb_1, name);
 }
 
 nvo_color_editmask *RoomWindow::timeBox(const char *name)
@@ -92,6 +114,8 @@ nvo_color_editmask *RoomWindow::timeBox(const char *name)
     auto *box = ui::make<nvo_color_editmask>(gb_1, name);
     box->setMask(Mask::Time, QStringLiteral("hh:mm"));
     box->setSpin(true);
+    // Room for the time and the spin arrows, whatever the picker beside it takes.
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) * 3);
     return box;
 }
 
@@ -134,11 +158,29 @@ void RoomWindow::addMoney(const QString &caption, nvo_color_editmask *box)
     m_money->addWidget(ui::label(this, before.constData(), caption), row, 0, Qt::AlignRight);
     m_money->addWidget(box, row, 1);
     m_money->addWidget(ui::label(this, after.constData(), QStringLiteral("元")), row, 2);
+    QWidget::setTabOrder(m_lastInTabOrder, box);
+    m_lastInTabOrder = box;
 }
 
-QDateTime RoomWindow::momentOf(uo_comctl_datetime *date, nvo_color_editmask *time)
+void RoomWindow::endTabOrder()
 {
-    return reports::bound(f_getdata(date), time->text());
+    ui::setTabOrder({m_lastInTabOrder, cb_1, cb_2});
+}
+
+QDateTime RoomWindow::start() const
+{
+    return reports::bound(f_getdata(uo_1), em_1->text());
+}
+
+QDateTime RoomWindow::end() const
+{
+    return reports::bound(f_getdata(uo_2), em_2->text());
+}
+
+room_rental::Rental RoomWindow::typedRental(Money deposit, Money amount) const
+{
+    return {sle_1->text(),    sle_khmc->text(), sle_ydr->text(), sle_dh->text(), sle_zjmc->text(), sle_zjhm->text(),
+            start(),          end(),            deposit,         amount,         sle_bz->text()};
 }
 
 Money RoomWindow::moneyOf(const nvo_color_editmask *box)

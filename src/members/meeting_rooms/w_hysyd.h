@@ -14,13 +14,5 @@ public:
 private:
     void book();
 
-    QLineEdit *sle_ydr;        // who books
-    QLineEdit *sle_dh;         // his telephone
-    QLineEdit *sle_khmc;       // customer
-    uo_comctl_datetime *uo_1;  // start date
-    nvo_color_editmask *em_1;  // start time
-    uo_comctl_datetime *uo_2;  // end date
-    nvo_color_editmask *em_2;  // end time
-    QLineEdit *sle_bz;         // note
     nvo_color_editmask *em_3;  // deposit
 };

@@ -5,7 +5,6 @@
 #include "platform/controls.h"
 #include "platform/transaction.h"
 #include "uikit/nvo_color_edits.h"
-#include "uikit/uo_comctl_datetime.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-w_hysyzz::w_hysyzz(QWidget *parent) : RoomWindow(names::w_hysyzz, QStringLiteral("会议室预定转租用"), parent)
+w_hysyzz::w_hysyzz(QWidget *parent) : RoomWindow(names::w_hysyzz, QStringLiteral("会议室预定转租用"), Form::Rental, parent)
 {
     gb_2 = ui::make<QGroupBox>(this, "gb_2");
     tv_1 = ui::make<QTreeWidget>(gb_2, "tv_1");
@@ -25,35 +24,15 @@ w_hysyzz::w_hysyzz(QWidget *parent) : RoomWindow(names::w_hysyzz, QStringLiteral
     (new QVBoxLayout(gb_2))->addWidget(tv_1);
     outer->insertWidget(0, gb_2);
 
-    sle_khmc = edit("sle_khmc");
-    sle_ydr = edit("sle_ydr");
-    sle_dh = edit("sle_dh");
-    sle_zjmc = edit("sle_zjmc");
-    sle_zjhm = edit("sle_zjhm");
-    uo_1 = datePicker("uo_1");
-    em_1 = timeBox("em_1");
-    uo_2 = datePicker("uo_2");
-    em_2 = timeBox("em_2");
-    sle_bz = edit("sle_bz");
     em_5 = moneyBox("em_5", true);
     em_4 = moneyBox("em_4");
     em_3 = moneyBox("em_3");
 
-    addLine(QStringLiteral("会议室名称："), sle_1);
-    addLine(QStringLiteral("容纳人数："), sle_rs);
-    addLine(QStringLiteral("客户名称："), sle_khmc);
-    addLine(QStringLiteral("租用人："), sle_ydr);
-    addLine(QStringLiteral("联系电话："), sle_dh);
-    addLine(QStringLiteral("证件名称："), sle_zjmc);
-    addLine(QStringLiteral("证件号码："), sle_zjhm);
-    addMoment(QStringLiteral("会议时间："), uo_1, em_1);
-    addMoment(QStringLiteral("到"), uo_2, em_2);
-    addLine(QStringLiteral("备    注："), sle_bz);
     addMoney(QStringLiteral("已交押金￥"), em_5);
     addMoney(QStringLiteral("补交押金￥"), em_4);
     addMoney(QStringLiteral("金额￥"), em_3);
-    ui::setTabOrder({tv_1, sle_1, sle_rs, sle_khmc, sle_ydr, sle_dh, sle_zjmc, sle_zjhm, uo_1, em_1, uo_2, em_2, sle_bz,
-                     em_5, em_4, em_3, cb_1, cb_2});
+    QWidget::setTabOrder(tv_1, sle_1);
+    endTabOrder();
 
     connect(tv_1, &QTreeWidget::itemDoubleClicked, this, &w_hysyzz::loadBooking);
     connect(cb_1, &QPushButton::clicked, this, &w_hysyzz::convert);
@@ -94,11 +73,7 @@ void w_hysyzz::loadBooking()
 
 void w_hysyzz::convert()
 {
-    const room_conversion::Conversion conversion{
-        i_id,
-        {sle_1->text(), sle_khmc->text(), sle_ydr->text(), sle_dh->text(), sle_zjmc->text(), sle_zjhm->text(),
-         momentOf(uo_1, em_1), momentOf(uo_2, em_2), Money(), moneyOf(em_3), sle_bz->text()},
-        moneyOf(em_4)};
+    const room_conversion::Conversion conversion{i_id, typedRental(Money(), moneyOf(em_3)), moneyOf(em_4)};
     if (room_conversion::convertBooking(conversion, reporter()))
         announceDone(room_conversion::kConvertedText);
 }

@@ -22,16 +22,6 @@ private:
     qint64 i_id = 0;           // the booking last loaded
     QGroupBox *gb_2;           // frames tv_1
     QTreeWidget *tv_1;         // bookings: the booker as label, the id as data
-    QLineEdit *sle_khmc;       // customer
-    QLineEdit *sle_ydr;        // renter
-    QLineEdit *sle_dh;         // telephone
-    QLineEdit *sle_zjmc;       // kind of identity document
-    QLineEdit *sle_zjhm;       // its number
-    uo_comctl_datetime *uo_1;  // start date
-    nvo_color_editmask *em_1;  // start time
-    uo_comctl_datetime *uo_2;  // end date
-    nvo_color_editmask *em_2;  // end time
-    QLineEdit *sle_bz;         // note
     nvo_color_editmask *em_5;  // deposit paid with the booking, shown only
     nvo_color_editmask *em_4;  // extra deposit
     nvo_color_editmask *em_3;  // amount

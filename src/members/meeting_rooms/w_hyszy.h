@@ -14,16 +14,6 @@ public:
 private:
     void rent();
 
-    QLineEdit *sle_khmc;       // customer
-    QLineEdit *sle_ydr;        // renter
-    QLineEdit *sle_dh;         // telephone
-    QLineEdit *sle_zjmc;       // kind of identity document
-    QLineEdit *sle_zjhm;       // its number
-    uo_comctl_datetime *uo_1;  // start date
-    nvo_color_editmask *em_1;  // start time
-    uo_comctl_datetime *uo_2;  // end date
-    nvo_color_editmask *em_2;  // end time
-    QLineEdit *sle_bz;         // note
     nvo_color_editmask *em_3;  // deposit
     nvo_color_editmask *em_4;  // amount
 };
