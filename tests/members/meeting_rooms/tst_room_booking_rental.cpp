@@ -346,7 +346,8 @@ private slots:
     }
 
     // After a success a second 确定 takes no second deposit: the booking meets itself, the room is
-    // no longer free. A span ending before it starts is refused before anything is read.
+    // rented. A span running into a booking of the room, and one ending before it starts, are
+    // refused; a booking converted meanwhile too. Nothing is written then.
     void refusedPresses_data()
     {
         QTest::addColumn<int>("kind");
@@ -360,6 +361,11 @@ private slots:
         QTest::newRow("conversion again") << int(Kind::Conversion) << "12:00" << 1 << room_state::kRentedText << kErrorTitle << false;
         QTest::newRow("conversion of a booking converted meanwhile") << int(Kind::Conversion) << "12:00" << 0
                                                                      << room_conversion::kBookingGoneText << kErrorTitle << true;
+        // 10:00 to 15:00 runs into the booking of 14:00 to 16:00.
+        QTest::newRow("booking over a booking") << int(Kind::Booking) << "15:00" << 0 << room_booking::kSpanTakenText
+                                                << kNoticeTitle << false;
+        QTest::newRow("rental over a booking") << int(Kind::Rental) << "15:00" << 0 << room_booking::kSpanTakenText
+                                               << kNoticeTitle << false;
         QTest::newRow("booking ending before it starts") << int(Kind::Booking) << "09:59" << 0
                                                          << room_booking::kEndBeforeStartText << kNoticeTitle << false;
         QTest::newRow("rental ending before it starts") << int(Kind::Rental) << "09:59" << 0
