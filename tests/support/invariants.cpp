@@ -157,6 +157,26 @@ QList<Rule> rules()
                         "WHERE %2")
              .arg(kCashDepositOfGuests, differs(QStringLiteral("t.shifts + t.finance"), QStringLiteral("t.guests + t.meeting_rooms"))),
          {kCardDeposit, kMeetingRoom}},
+        {QStringLiteral("a meeting room is taken (占用) exactly while it has one open rental (jd_hysjzb state 0), "
+                        "and every open rental is of a room the hotel has"),
+         QStringLiteral("SELECT r.hysmc, r.state, r.open_rentals FROM (SELECT b.hysmc, b.state, "
+                        "(SELECT COUNT(*) FROM jd_hysjzb z WHERE z.hysmc = b.hysmc AND z.state = '0') AS open_rentals "
+                        "FROM jd_hysb b) r WHERE r.open_rentals > 1 "
+                        "OR CASE WHEN r.state = '占用' THEN 1 ELSE 0 END <> r.open_rentals "
+                        "UNION ALL SELECT z.hysmc, NULL, COUNT(*) FROM jd_hysjzb z WHERE z.state = '0' "
+                        "AND NOT EXISTS (SELECT 1 FROM jd_hysb b WHERE b.hysmc = z.hysmc) GROUP BY z.hysmc ORDER BY 1")},
+        {QStringLiteral("the meeting rooms' deposits in the journal (期内发生明细表 会议室租用 预付款) are the bookings' and "
+                        "the open rentals' deposits, their takings (营业款) the settled rentals' amounts"),
+         QStringLiteral("SELECT m.deposits, m.held, m.takings, m.settled FROM (SELECT "
+                        "COALESCE((SELECT SUM(j.预付款) FROM 期内发生明细表 j WHERE j.客人编号 = ?), 0) AS deposits, "
+                        "COALESCE((SELECT SUM(y.yj) FROM jd_hysydb y), 0) "
+                        "+ COALESCE((SELECT SUM(z.yj) FROM jd_hysjzb z WHERE z.state = '0'), 0) AS held, "
+                        "COALESCE((SELECT SUM(j.营业款) FROM 期内发生明细表 j WHERE j.客人编号 = ?), 0) AS takings, "
+                        "COALESCE((SELECT SUM(z.je) FROM jd_hysjzb z WHERE z.state = '1'), 0) AS settled) m "
+                        "WHERE %1 OR %2")
+             .arg(differs(QStringLiteral("m.deposits"), QStringLiteral("m.held")),
+                  differs(QStringLiteral("m.takings"), QStringLiteral("m.settled"))),
+         {kMeetingRoom, kMeetingRoom}},
         {QStringLiteral("a settled guest (离开 1) has nothing open: no stay, no unsettled stay history, no open charge"),
          QStringLiteral("SELECT g.客人编号, g.姓名, "
                         "(SELECT COUNT(*) FROM 客房客人入住表 s WHERE s.客人编号 = g.客人编号) AS stays, "

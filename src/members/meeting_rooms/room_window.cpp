@@ -194,11 +194,6 @@ void RoomWindow::showMoney(nvo_color_editmask *box, Money amount)
     box->setText(amount.toShortText());
 }
 
-void RoomWindow::Reporter::report(const QString &title, const QString &text)
-{
-    msg::messageBox(title, text);
-}
-
 void RoomWindow::announceDone(const QString &text)
 {
     msg::messageBox(QStringLiteral("提示"), text);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "members/meeting_rooms/rental_data.h"
+#include "members/meeting_rooms/room_messages.h"
 #include "platform/money.h"
-#include "platform/operation.h"
 #include "platform/windows.h"
 
 #include <QDateTime>
@@ -49,12 +49,8 @@ protected:
     // Shows an amount exactly, its cents too when it has them.
     static void showMoney(nvo_color_editmask *box, Money amount);
 
-    // Messages of the operations: information boxes.
-    class Reporter final : public FailureReporter {
-    public:
-        void report(const QString &title, const QString &text) override;
-    };
-    Reporter *reporter() { return &m_reporter; }
+    // Where the operations tell their failures.
+    FailureReporter *reporter() { return &m_reporter; }
     // The success message, then the board reloads.
     void announceDone(const QString &text);
 
@@ -85,5 +81,5 @@ private:
     QGridLayout *m_form;
     QGridLayout *m_money;
     int m_labels = 0;
-    Reporter m_reporter;
+    InformationBoxes m_reporter;
 };

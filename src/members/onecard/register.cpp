@@ -1,4 +1,6 @@
 #include "members/onecard/level_dialogs.h"
+#include "members/onecard/w_bb_hyczcx.h"
+#include "members/onecard/w_hyxxxx.h"
 #include "members/onecard/names.h"
 #include "members/onecard/w_hysz.h"
 #include "members/onecard/w_hygl_top_up.h"
@@ -26,6 +28,9 @@ void registerWindows()
                                     [] { return new w_hygl_top_up(top_up::Kind::StoredValue); });
     windows::registerResponseWindow(QString::fromLatin1(names::w_hygl_hycc), [] { return new w_hygl_top_up(top_up::Kind::Uses); });
     windows::registerWindow(QString::fromLatin1(names::w_yktcx), [] { return new w_yktcx; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_bb_hyczcx), [] { return new w_bb_hyczcx; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_bb_hyczcx_ls), [] { return new w_bb_hyczcx_ls; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_hyxxxx), [] { return new w_hyxxxx; });
 }
 
 } // namespace members_onecard

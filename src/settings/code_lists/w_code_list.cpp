@@ -7,8 +7,8 @@
 #include "platform/transaction.h"
 #include "settings/code_lists/code_list_members.h"
 #include "settings/code_lists/home_country_data.h"
-#include "settings/code_lists/row_focus_header.h"
 #include "uikit/editable_list.h"
+#include "uikit/row_focus_header.h"
 #include "uikit/w_renskin.h"
 
 #include <QComboBox>

@@ -127,10 +127,26 @@ QStringList journal(Transaction &t)
                   {"客人编号", "姓名", "房间名称", "预付款", "营业款", "操作人员"}, {"预付款", "营业款"});
 }
 
-QStringList shift(Transaction &t)
+// The journal and this terminal's shift before an operation, so that what it added shows.
+struct Before {
+    qsizetype journalRows = 0;
+    Money qyf;
+    Money qyy;
+};
+Before before(Transaction &t)
 {
-    return rowsOf(t, QStringLiteral("SELECT qyf, qyy FROM u_zbyb WHERE zdh = '%1'").arg(room_desk::kTerminal), {"qyf", "qyy"},
-                  {"qyf", "qyy"});
+    const auto row = t.selectOne(QStringLiteral("SELECT qyf, qyy FROM u_zbyb WHERE zdh = ?"), {room_desk::kTerminal});
+    return {journal(t).size(), row ? row->money(QStringLiteral("qyf")) : Money(), row ? row->money(QStringLiteral("qyy")) : Money()};
+}
+QStringList journalSince(Transaction &t, const Before &b)
+{
+    return journal(t).mid(b.journalRows);
+}
+// The shift's deposits and takings added since: "qyf|qyy".
+QString shiftSince(Transaction &t, const Before &b)
+{
+    const Before now = before(t);
+    return (now.qyf - b.qyf).toPlain() + QLatin1Char('|') + (now.qyy - b.qyy).toPlain();
 }
 
 QStringList bookings(Transaction &t)
@@ -224,7 +240,7 @@ private slots:
         QTest::addColumn<QString>("bookedRoom");
         QTest::addColumn<QString>("typed");   // deposit, or the conversion's extra deposit
         QTest::addColumn<QStringList>("journalRows");
-        QTest::addColumn<QStringList>("shiftRow");
+        QTest::addColumn<QString>("shiftDelta");
         QTest::addColumn<QStringList>("bookingRows");
         QTest::addColumn<QStringList>("rentalRows");
         QTest::addColumn<QString>("roomState");
@@ -236,23 +252,23 @@ private slots:
             return QStringList{QStringLiteral("会议室租用|华信公司|一号厅|%1|-|%2").arg(deposit, kOperator)};
         };
         QTest::newRow("booking 300") << int(Kind::Booking) << "" << "" << "300" << journalRow("300.00")
-                                     << QStringList{"300.00|0.00"} << QStringList{booking.arg(at(10), at(12), "300.00")}
+                                     << "300.00|0.00" << QStringList{booking.arg(at(10), at(12), "300.00")}
                                      << QStringList() << "空闲" << room_booking::kBookedText;
-        QTest::newRow("booking 0") << int(Kind::Booking) << "" << "" << "0" << journalRow("0.00") << QStringList{"0.00|0.00"}
+        QTest::newRow("booking 0") << int(Kind::Booking) << "" << "" << "0" << journalRow("0.00") << "0.00|0.00"
                                    << QStringList{booking.arg(at(10), at(12), "0.00")} << QStringList() << "空闲"
                                    << room_booking::kBookedText;
         QTest::newRow("rental 300") << int(Kind::Rental) << "" << "" << "300" << journalRow("300.00")
-                                    << QStringList{"300.00|0.00"} << QStringList()
+                                    << "300.00|0.00" << QStringList()
                                     << QStringList{rental.arg(at(10), at(12), "300.00", kOperator)} << "占用"
                                     << room_rental::kRentedText;
         QTest::newRow("conversion of 200 with 100 extra") << int(Kind::Conversion) << "200" << kRoom << "100" << journalRow("100.00")
-                                                          << QStringList{"100.00|0.00"} << QStringList()
+                                                          << "100.00|0.00" << QStringList()
                                                           << QStringList{rental.arg(at(10), at(12), "300.00", kOperator)}
                                                           << "占用" << room_conversion::kConvertedText;
         // The booked deposit comes from the booking row, cents and all; a booking of another room
         // moves to the window's room.
         QTest::newRow("conversion of another room's 200.50") << int(Kind::Conversion) << "200.50" << kOtherRoom << "100"
-                                                             << journalRow("100.00") << QStringList{"100.00|0.00"}
+                                                             << journalRow("100.00") << "100.00|0.00"
                                                              << QStringList()
                                                              << QStringList{rental.arg(at(10), at(12), "300.50", kOperator)}
                                                              << "占用" << room_conversion::kConvertedText;
@@ -282,13 +298,14 @@ private slots:
             QCOMPARE(field<QLineEdit>(*w, "sle_ydr")->text(), kBooker);
         }
         fill(*w, Kind(kind), {.deposit = typed});
+        const Before was = before(desk.t());
         desk.messages.clear();
         QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
         QFETCH(QString, done);
         QCOMPARE(desk.messages.texts(), QStringList{done});
         QCOMPARE(desk.messages.last().title, kNoticeTitle);
-        QTEST(journal(desk.t()), "journalRows");
-        QTEST(shift(desk.t()), "shiftRow");
+        QTEST(journalSince(desk.t(), was), "journalRows");
+        QTEST(shiftSince(desk.t(), was), "shiftDelta");
         QTEST(bookings(desk.t()), "bookingRows");
         QTEST(rentals(desk.t()), "rentalRows");
         QTEST(rowsOf(desk.t(), QStringLiteral("SELECT state FROM jd_hysb WHERE hysmc = '一号厅'"), {"state"}).value(0),
@@ -320,6 +337,7 @@ private slots:
         const Ready ready = prepare(desk, Kind(kind));
         QVERIFY(ready.window);
         SheetWindow *w = ready.window;
+        const Before was = before(desk.t());
         OrderRecorder order(desk.messages);
         const faults::Result swept = faults::sweep(desk.t(), [&] {
             order.shown.clear();
@@ -342,7 +360,7 @@ private slots:
             return told;
         });
         QVERIFY2(swept.ok, qPrintable(swept.problem));
-        QVERIFY(journal(desk.t()).size() == 1);
+        QCOMPARE(journalSince(desk.t(), was).size(), 1);
     }
 
     // After a success a second 确定 takes no second deposit: the booking meets itself, the room is
@@ -383,6 +401,7 @@ private slots:
         QVERIFY(ready.window);
         SheetWindow *w = ready.window;
         const qint64 bookingId = ready.bookingId;
+        const Before was = before(desk.t());
         if (bookingGone) {
             QVERIFY(desk.t().execute(QStringLiteral("DELETE FROM jd_hysydb WHERE u_id = ?"), {bookingId}));
             QVERIFY(desk.t().commit());
@@ -397,8 +416,8 @@ private slots:
         QFETCH(QString, refusal);
         QCOMPARE(desk.messages.texts(), QStringList{refusal});
         QTEST(desk.messages.last().title, "title");
-        QCOMPARE(journal(desk.t()).size(), journalRows);
-        QCOMPARE(shift(desk.t()), QStringList{journalRows ? "300.00|0.00" : "0.00|0.00"});
+        QCOMPARE(journalSince(desk.t(), was).size(), journalRows);
+        QCOMPARE(shiftSince(desk.t(), was), journalRows ? "300.00|0.00" : "0.00|0.00");
         QCOMPARE(rentals(desk.t()).size(), Kind(kind) == Kind::Booking ? 0 : journalRows);
         const int bookingsLeft = Kind(kind) == Kind::Booking      ? 1 + journalRows
                                  : Kind(kind) == Kind::Rental ? 1
@@ -439,6 +458,7 @@ private slots:
                 return room_conversion::convert(op, {bookingId, theirs, Money::fromYuan(50)});
             };
         }
+        const Before was = before(desk.t());
         OtherPc other(desk.database.connectionSpec(), work);
         QVERIFY2(other.hold(), qPrintable(other.failure()));
         desk.messages.clear();
@@ -451,8 +471,8 @@ private slots:
         // but for the other PC's deposit (both PCs are this terminal).
         QCOMPARE(rentals(desk.t()).size(), 1);
         QCOMPARE(rowsOf(desk.t(), QStringLiteral("SELECT khmc FROM jd_hysjzb"), {"khmc"}), QStringList{"远方公司"});
-        QCOMPARE(journal(desk.t()).size(), 1);
-        QCOMPARE(shift(desk.t()), QStringList{"50.00|0.00"});
+        QCOMPARE(journalSince(desk.t(), was).size(), 1);
+        QCOMPARE(shiftSince(desk.t(), was), QStringLiteral("50.00|0.00"));
         QCOMPARE(bookings(desk.t()).size(), Kind(kind) == Kind::Conversion ? 0 : 1);
         QCOMPARE(states(desk.t()), (QStringList{Kind(kind) == Kind::Conversion ? "一号厅|空闲" : "一号厅|占用",
                                                 Kind(kind) == Kind::Conversion ? "二号厅|占用" : "二号厅|空闲"}));

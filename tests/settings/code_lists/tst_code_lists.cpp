@@ -2,7 +2,7 @@
 #include "schema/migrations.h"
 #include "settings/code_lists/code_list_members.h"
 #include "settings/code_lists/names.h"
-#include "settings/code_lists/row_focus_header.h"
+#include "uikit/row_focus_header.h"
 
 #include <QGroupBox>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "settings/code_lists/row_focus_header.h"
+#include "uikit/row_focus_header.h"
 
 #include "platform/dw_control.h"
 
