@@ -1,6 +1,7 @@
 #include "members/meeting_rooms/room_window.h"
 
 #include "members/meeting_rooms/booking_data.h"
+#include "members/meeting_rooms/room_controls.h"
 #include "members/meeting_rooms/room_events.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
@@ -21,15 +22,6 @@ namespace {
 
 using Mask = nvo_color_editmask::MaskType;
 const QString kWholeYuan = QStringLiteral("########");
-const QString kWithCents = QStringLiteral("########.00");
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = ui::make<QPushButton>(parent, name);
-    b->setText(caption);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -77,8 +69,8 @@ RoomWindow::RoomWindow(const char *windowName, const QString &title, Form form, 
     addMoment(QStringLiteral("到"), uo_2, em_2);
     addLine(QStringLiteral("备    注："), sle_bz);
     m_lastInTabOrder = sle_bz;
-    cb_1 = button(this, "cb_1", QStringLiteral("确定"));
-    cb_2 = button(this, "cb_2", QStringLiteral("退出"));
+    cb_1 = room_controls::button(this, "cb_1", QStringLiteral("确定"));
+    cb_2 = room_controls::button(this, "cb_2", QStringLiteral("退出"));
 
     outer = new QHBoxLayout(this);
     auto *column = new QVBoxLayout;
@@ -186,12 +178,6 @@ room_rental::Rental RoomWindow::typedRental(Money deposit, Money amount) const
 Money RoomWindow::moneyOf(const nvo_color_editmask *box)
 {
     return Money::parseOrZero(box->text());
-}
-
-void RoomWindow::showMoney(nvo_color_editmask *box, Money amount)
-{
-    box->setMask(Mask::Numeric, amount.cents() % 100 == 0 ? kWholeYuan : kWithCents);
-    box->setText(amount.toShortText());
 }
 
 void RoomWindow::announceDone(const QString &text)

@@ -46,8 +46,6 @@ protected:
     room_rental::Rental typedRental(Money deposit, Money amount) const;
     // A box's whole number as money; empty or no number gives 0.
     static Money moneyOf(const nvo_color_editmask *box);
-    // Shows an amount exactly, its cents too when it has them.
-    static void showMoney(nvo_color_editmask *box, Money amount);
 
     // Where the operations tell their failures.
     FailureReporter *reporter() { return &m_reporter; }

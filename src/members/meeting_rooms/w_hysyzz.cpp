@@ -2,6 +2,7 @@
 
 #include "members/meeting_rooms/conversion_data.h"
 #include "members/meeting_rooms/names.h"
+#include "members/meeting_rooms/room_controls.h"
 #include "platform/controls.h"
 #include "platform/transaction.h"
 #include "uikit/nvo_color_edits.h"
@@ -68,7 +69,7 @@ void w_hysyzz::loadBooking()
     sle_ydr->setText(booked->booker);
     sle_dh->setText(booked->phone);
     sle_bz->setText(booked->note);
-    showMoney(em_5, booked->deposit);
+    room_controls::showMoney(em_5, booked->deposit);
 }
 
 void w_hysyzz::convert()
