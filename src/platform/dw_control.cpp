@@ -1,6 +1,7 @@
 #include "platform/dw_control.h"
 
 #include "platform/dw_format.h"
+#include "platform/dw_summary_line.h"
 #include "platform/dialect.h"
 #include "platform/gbk_validator.h"
 #include "platform/messagebox.h"
@@ -337,6 +338,14 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
         refreshForm();
     });
     m_storeConnections << connect(m_store.get(), &DataStore::layoutChanged, this, &DataWindow::applyColumnLayout);
+    const auto refreshSummary = [this] {
+        if (m_summary)
+            m_summary->update();
+    };
+    m_storeConnections << connect(m_store.get(), &DataStore::rowsReset, this, refreshSummary);
+    m_storeConnections << connect(m_store.get(), &DataStore::rowInserted, this, refreshSummary);
+    m_storeConnections << connect(m_store.get(), &DataStore::rowRemoved, this, refreshSummary);
+    m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, refreshSummary);
 }
 
 void DataWindow::onStoreReset()
@@ -357,8 +366,10 @@ void DataWindow::keepCurrentRow(int row)
 
 void DataWindow::rebuild()
 {
+    delete m_summary;
     delete m_grid;
     delete m_form;
+    m_summary = nullptr;
     m_grid = nullptr;
     m_form = nullptr;
     delete m_model;
@@ -377,6 +388,10 @@ void DataWindow::rebuild()
     m_grid->verticalHeader()->setDefaultSectionSize(m_store->definition().rowHeightPx());
     m_grid->horizontalHeader()->setSectionsClickable(true);
     layout()->addWidget(m_grid);
+    if (SummaryLine::hasFields(*this)) {
+        m_summary = new SummaryLine(*this, *m_grid);
+        layout()->addWidget(m_summary);
+    }
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &DataWindow::onHeaderClicked);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
@@ -406,8 +421,15 @@ void DataWindow::rebuild()
     applyColumnLayout();
 }
 
+QString DataWindow::summaryText(const QString &computedName) const
+{
+    return m_summary ? m_summary->text(computedName) : QString();
+}
+
 void DataWindow::applyColumnLayout()
 {
+    if (m_summary)
+        m_summary->update();
     if (m_grid) {
         const auto &columns = m_store->definition().columns();
         for (int c = 0; c < columns.size(); ++c) {

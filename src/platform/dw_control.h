@@ -17,6 +17,7 @@ class Transaction;
 namespace dw {
 
 class StoreModel;
+class SummaryLine;
 
 // The DataWindow control of a window (`dw_1`): shows a DataStore as a grid or as a free-form
 // form, keeps the current row, highlights selected rows, edits the editable columns and tells
@@ -68,6 +69,9 @@ public:
 
     QTableView *grid() const { return m_grid; }
     QWidget *form() const { return m_form; }
+    // The text a summary field shows on the line under the grid's rows; empty when the grid
+    // shows no such field.
+    QString summaryText(const QString &computedName) const;
 
 signals:
     void clicked(int row, const QString &column);
@@ -95,6 +99,7 @@ private:
     StoreModel *m_model = nullptr;
     QTableView *m_grid = nullptr;
     QWidget *m_form = nullptr;
+    SummaryLine *m_summary = nullptr;
     int m_currentRow = 0;
     QSet<int> m_selected;
     bool m_readOnly = false;

@@ -103,6 +103,38 @@ private slots:
         QCOMPARE(cell(control, 1, QStringLiteral("je")).data().toString(), QStringLiteral("30.00"));
     }
 
+    // The summary band's fields under their columns, on a line below the rows, for the rows the
+    // store shows: after a filter, an insert or a change too. A grid without one has no line.
+    void summaryLineFollowsTheRowsShown()
+    {
+        DataWindow plain;
+        loadGuests(plain);
+        QVERIFY(!plain.findChild<QWidget *>(QStringLiteral("summary")));
+        QCOMPARE(plain.summaryText(QStringLiteral("total")), QString());
+
+        DataWindow control;
+        Computed total;
+        total.name = QStringLiteral("total");
+        total.expression = sum(QStringLiteral("je"));
+        total.format = QStringLiteral("#,##0.00");
+        total.underColumn = QStringLiteral("je");
+        Computed hidden = total;
+        hidden.name = QStringLiteral("hidden");
+        hidden.visible = false;
+        control.setDataObject(guestList().computed(total).computed(hidden));
+        fill(control.store(), {{"101", "张三", "1000", "2009-06-20 08:00", 1},
+                               {"102", "李四", "9.5", "2009-06-22 08:00", 3},
+                               {"103", "王五", "30.25", "2009-06-21 08:00", 0}});
+        QVERIFY(control.findChild<QWidget *>(QStringLiteral("summary")));
+        QCOMPARE(control.summaryText(QStringLiteral("total")), QStringLiteral("1,039.75"));
+        QCOMPARE(control.summaryText(QStringLiteral("hidden")), QString());
+        control.store().setFilter(where(QStringLiteral("xm"), Op::Ne, QStringLiteral("张三")));
+        control.store().filter();
+        QCOMPARE(control.summaryText(QStringLiteral("total")), QStringLiteral("39.75"));
+        control.store().setItem(1, QStringLiteral("je"), QStringLiteral("10"));
+        QCOMPARE(control.summaryText(QStringLiteral("total")), QStringLiteral("40.25"));
+    }
+
     void editsGoThroughTheItemCheck()
     {
         DataWindow control;

@@ -47,6 +47,7 @@ dw::Computed total(const char *name, const char *summed)
     c.name = QLatin1String(name);
     c.band = dw::Band::Summary;
     c.expression = dw::sum(QLatin1String(summed));
+    c.format = QStringLiteral("0.00");
     c.underColumn = QLatin1String(summed);
     return c;
 }

@@ -105,9 +105,10 @@ QStringList rowsOf(const QWidget &w, const QStringList &columns)
     return shown;
 }
 
+// The total as the line under the list shows it.
 QString totalOf(const QWidget &w, const char *computed)
 {
-    return Money::fromVariant(list(w)->store().evaluate(QString::fromLatin1(computed))).toPlain();
+    return list(w)->summaryText(QString::fromLatin1(computed));
 }
 
 void setField(const QWidget &w, const char *name, const QString &text)
