@@ -109,11 +109,22 @@ bool Operation::fail(const QString &text)
         m_log->record(text);
         return false;
     }
-    m_transaction.rollback();
     m_failed = true;
     m_failureText = text;
+    if (m_order == Order::MessageThenRollback) {
+        m_reporter->report(m_errorTitle, text);
+        m_transaction.rollback();
+        return false;
+    }
+    m_transaction.rollback();
     m_reporter->report(m_errorTitle, text);
     return false;
+}
+
+void Operation::reportFailures(const QString &title, Order order)
+{
+    m_errorTitle = title;
+    m_order = order;
 }
 
 bool Operation::runStatement(const std::function<bool()> &statement, const QString &failText)

@@ -100,6 +100,12 @@ public:
     bool addOrInsert(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
                      const QVariantList &insertBinds, const QString &failText);
 
+    // Where the next failures are shown and when: the title of their message, and whether the
+    // message comes after the rollback (the default) or before it, while the transaction still
+    // holds what it wrote.
+    enum class Order { RollbackThenMessage, MessageThenRollback };
+    void reportFailures(const QString &title, Order order = Order::RollbackThenMessage);
+
     // The caller's own failure: rolls back and shows `text` as it stands (the collecting form
     // records it as a label alone). Returns false.
     bool fail(const QString &text);
@@ -136,6 +142,7 @@ private:
     Transaction &m_transaction;
     FailureLog *m_log = nullptr;
     QString m_errorTitle;
+    Order m_order = Order::RollbackThenMessage;
     FailureReporter *m_reporter;
     QString m_failureText;
     bool m_failed = false;

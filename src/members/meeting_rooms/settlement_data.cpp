@@ -2,7 +2,7 @@
 
 #include "hotel/cash_journal.h"
 #include "members/meeting_rooms/room_state_data.h"
-#include "platform/messagebox.h"
+#include "members/meeting_rooms/room_messages.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
 
@@ -27,6 +27,7 @@ Shown read(Transaction &t, const QString &room)
 
 bool settle(Operation &op, const Settlement &s)
 {
+    op.reportFailures(QStringLiteral("错误"), Operation::Order::MessageThenRollback);
     const QList<Row> open = op.select(QStringLiteral("SELECT u_id, khmc, yj FROM jd_hysjzb WHERE hysmc = ? AND state = ?"),
                                       {s.room, room_state::kOpenRental}, QString());
     if (op.failed())
@@ -44,57 +45,17 @@ bool settle(Operation &op, const Settlement &s)
         return false;
     if (!room_state::release(op, s.room))
         return false;
+    op.reportFailures(QStringLiteral("出错"));
     const auto party = cash_journal::Party::meetingRoom(rental.text(QStringLiteral("khmc")), s.room);
     return cash_journal::record(
         op, cash_journal::Movement::settledWithDeposit(party, rental.money(QStringLiteral("yj")), s.amount, s.at));
 }
 
-namespace {
-
-class InformationBoxes final : public FailureReporter {
-public:
-    void report(const QString &title, const QString &text) override { msg::messageBox(title, text); }
-};
-
-// A failure worded as Operation words it: the label, the database's text under it.
-QString wording(const FailureLog::Failure &failure)
-{
-    if (failure.label.isEmpty() || failure.databaseText.isEmpty())
-        return failure.label + failure.databaseText;
-    return failure.label + QLatin1Char('\n') + failure.databaseText;
-}
-
-bool isMoneyFailure(const QString &label)
-{
-    const cash_journal::FailTexts money;
-    return label == money.journal || label == money.shift || label.startsWith(money.shift + QLatin1Char('\n'));
-}
-
-} // namespace
-
 bool settleRoom(const Settlement &settlement, FailureReporter *reporter)
 {
     InformationBoxes boxes;
-    FailureReporter &tell = reporter ? *reporter : boxes;
-    // The collecting form keeps the transaction open after a failed statement, so that the
-    // rental's and the room's failures are told before the rollback.
-    FailureLog log(db::sqlca());
-    Operation op(log);
-    if (!settle(op, settlement)) {
-        const FailureLog::Failure failure = log.failures().value(0);
-        if (isMoneyFailure(failure.label)) {
-            log.rollback();
-            tell.report(QStringLiteral("出错"), wording(failure));
-        } else {
-            tell.report(QStringLiteral("错误"), wording(failure));
-            log.rollback();
-        }
-        return false;
-    }
-    if (op.commit())
-        return true;
-    tell.report(QStringLiteral("出错"), wording(log.failures().value(0)));
-    return false;
+    Operation op(db::sqlca(), QStringLiteral("错误"), reporter ? reporter : &boxes);
+    return settle(op, settlement) && op.commit();
 }
 
 } // namespace room_settlement

@@ -1,6 +1,7 @@
 #include "members/meeting_rooms/w_hysjs.h"
 
 #include "members/meeting_rooms/names.h"
+#include "members/meeting_rooms/room_controls.h"
 #include "members/meeting_rooms/room_events.h"
 #include "members/meeting_rooms/settlement_data.h"
 #include "platform/clock.h"
@@ -37,21 +38,6 @@ nvo_color_editmask *masked(QWidget *parent, const char *name, Mask type, const Q
     return field;
 }
 
-// The whole-number boxes show a stored amount with cents as it is.
-void showMoney(nvo_color_editmask *field, const Money &amount)
-{
-    field->setMask(Mask::Numeric, amount.cents() % 100 == 0 ? QStringLiteral("########") : QStringLiteral("########.00"));
-    field->setText(amount.toShortText());
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = ui::make<QPushButton>(parent, name);
-    b->setText(caption);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 w_hysjs::w_hysjs(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_hysjs), parent)
@@ -79,8 +65,8 @@ w_hysjs::w_hysjs(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_hys
     em_6 = masked(this, "em_6", Mask::Numeric, QStringLiteral("########"), amount);
     em_6->setSpinIncrement(10);
     em_6->setSpinRange(0, std::nullopt);
-    cb_1 = button(this, "cb_1", QStringLiteral("确定"));
-    cb_2 = button(this, "cb_2", QStringLiteral("退出"));
+    cb_1 = room_controls::button(this, "cb_1", QStringLiteral("确定"));
+    cb_2 = room_controls::button(this, "cb_2", QStringLiteral("退出"));
 
     auto *grid = new QGridLayout(this);
     int row = 0;
@@ -135,8 +121,8 @@ void w_hysjs::onOpen()
         sle_zjhm->setText(rental->idNumber);
         em_4->setText(rental->start.toString(QStringLiteral("yyyy-MM-dd")));
         em_1->setText(rental->start.toString(QStringLiteral("HH:mm")));
-        showMoney(em_3, rental->deposit);
-        showMoney(em_6, rental->amount);
+        room_controls::showMoney(em_3, rental->deposit);
+        room_controls::showMoney(em_6, rental->amount);
     }
     em_5->setText(pcNow().date().toString(QStringLiteral("yyyy-MM-dd")));
     centre();
