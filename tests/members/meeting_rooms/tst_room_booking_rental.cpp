@@ -5,6 +5,7 @@
 #include "members/meeting_rooms/room_state_data.h"
 #include "other_pc.h"
 #include "room_desk.h"
+#include "room_forms.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 
@@ -48,25 +49,10 @@ struct Typed {
     QString amount = QStringLiteral("800");
 };
 
-template <class T>
-T *field(QWidget &w, const char *name)
-{
-    return w.findChild<T *>(QLatin1String(name));
-}
-
-void typeInto(QWidget &w, const char *name, const QString &text)
-{
-    if (auto *edit = field<QLineEdit>(w, name)) {
-        edit->clear();
-        driver::type(edit, text);
-    }
-}
-
-void setBox(QWidget &w, const char *name, const QString &text)
-{
-    if (auto *box = field<nvo_color_editmask>(w, name))
-        box->setText(text);
-}
+using room_forms::chooseBooking;
+using room_forms::field;
+using room_forms::setBox;
+using room_forms::typeInto;
 
 void fill(QWidget &w, Kind kind, const Typed &typed)
 {
@@ -87,22 +73,6 @@ void fill(QWidget &w, Kind kind, const Typed &typed)
         setBox(w, "em_3", typed.deposit);
         setBox(w, "em_4", typed.amount);
     }
-}
-
-// Double-clicks the booking of `id` in the conversion's tree.
-bool chooseBooking(QWidget &w, qint64 id)
-{
-    auto *tree = field<QTreeWidget>(w, "tv_1");
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = tree->topLevelItem(i);
-        if (item->data(0, Qt::UserRole).toLongLong() != id)
-            continue;
-        const QPoint centre = tree->visualItemRect(item).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        return true;
-    }
-    return false;
 }
 
 QStringList rowsOf(Transaction &t, const QString &sql, const QStringList &columns, const QStringList &money = {})
