@@ -190,6 +190,20 @@ private slots:
         const QList<invariants::Violation> broken = invariants::check(desk.database.sqlca(), desk.sqlhy());
         QVERIFY2(broken.isEmpty(), qPrintable(invariants::describe(broken)));
 
+        // 一卡通消费查询: the card's payment at this store, its sums under the list.
+        QStringList payments;
+        desk.responses.on(QString::fromLatin1(names::w_hyxxxx), [&](ResponseWindow &w) {
+            QVERIFY(driver::click(w, QStringLiteral("cb_2")));
+            auto *movements = child<dw::DataWindow>(w, QStringLiteral("dw_1"));
+            for (int row = 1; row <= movements->rowCount(); ++row)
+                payments << movements->store().itemString(row, QStringLiteral("hykh"));
+            payments << movements->summaryText(QStringLiteral("compute_xfze"));
+            QVERIFY(driver::click(w, QStringLiteral("cb_6")));
+        });
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_一卡通消费查询")));
+        driver::settle();
+        QCOMPARE(payments, (QStringList{kStoredValue, QStringLiteral("380.00")}));
+
         // 一卡通管理 again: the card's figures at this store.
         QStringList figures;
         desk.responses.on(QString::fromLatin1(names::w_yktgl), [&](ResponseWindow &manager) {
@@ -313,6 +327,30 @@ private slots:
         QCOMPARE(moved, (QStringList{QStringLiteral("A001|充值|120.00|0|") + first, QStringLiteral("B001|充次|0.00|5|") + second}));
         const QList<invariants::Violation> broken = invariants::check(desk.database.sqlca());
         QVERIFY2(broken.isEmpty(), qPrintable(invariants::describe(broken)));
+
+        // 一卡通充值充次查询: the month's two top-up bills and their total, then only A001's by 刷新.
+        QStringList listed;
+        desk.responses.on(QString::fromLatin1(names::w_bb_hyczcx), [&](ResponseWindow &w) {
+            auto *list = driver::child<dw::DataWindow>(w, QStringLiteral("dw_1"));
+            const auto shown = [list] {
+                QStringList bills;
+                for (int row = 1; row <= list->rowCount(); ++row)
+                    bills << list->store().itemString(row, QStringLiteral("dh"));
+                bills.sort();
+                return bills.join(QLatin1Char(' ')) + QLatin1Char('|') + list->summaryText(QStringLiteral("compute_zj"));
+            };
+            QVERIFY(driver::click(w, QStringLiteral("cb_3")));
+            listed << shown();
+            auto *card = driver::child<QLineEdit>(w, QStringLiteral("sle_1"));
+            card->setFocus();
+            QVERIFY(driver::type(card, QStringLiteral("A001")));
+            QVERIFY(driver::click(w, QStringLiteral("cb_4")));
+            listed << shown();
+            QVERIFY(driver::click(w, QStringLiteral("cb_7")));
+        });
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_一卡通充值充次查询")));
+        driver::settle();
+        QCOMPARE(listed, (QStringList{first + QLatin1Char(' ') + second + QStringLiteral("|120.00"), first + QStringLiteral("|100.00")}));
 
         // 打印: the print tool on the manager's list; the holder's name left out, landscape, 80 %.
         QString leftOut;
