@@ -7,6 +7,11 @@ void MessageBoxReporter::report(const QString &title, const QString &text)
     msg::messageBox(title, text, msg::Icon::StopSign);
 }
 
+void InformationBoxReporter::report(const QString &title, const QString &text)
+{
+    msg::messageBox(title, text);
+}
+
 void CollectingReporter::report(const QString &, const QString &text)
 {
     m_texts.append(text);

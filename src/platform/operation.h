@@ -22,6 +22,12 @@ public:
     void report(const QString &title, const QString &text) override;
 };
 
+// Shows each failure in a message box with the information icon.
+class InformationBoxReporter final : public FailureReporter {
+public:
+    void report(const QString &title, const QString &text) override;
+};
+
 // Keeps the failures and shows nothing.
 class CollectingReporter final : public FailureReporter {
 public:

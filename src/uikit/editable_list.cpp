@@ -5,16 +5,6 @@
 #include "platform/messagebox.h"
 #include "platform/operation.h"
 
-namespace {
-
-// A failed save is told with the information icon.
-class SaveFailureReporter final : public FailureReporter {
-public:
-    void report(const QString &title, const QString &text) override { msg::messageBox(title, text); }
-};
-
-} // namespace
-
 EditableList::EditableList(dw::DataWindow &grid)
     : m_grid(grid)
 {
@@ -68,7 +58,7 @@ bool EditableList::save(const Steps &more)
     }
     if (!hasPendingChanges() && !more)
         return true;
-    SaveFailureReporter reporter;
+    InformationBoxReporter reporter;  // a failed save is told with the information icon
     Operation operation(m_grid.transObject(), QStringLiteral("错误："), &reporter);
     if (m_guard && !m_guard(operation))
         return operation.fail(QStringLiteral("保存数据不成功!"));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "members/meeting_rooms/rental_data.h"
-#include "members/meeting_rooms/room_messages.h"
 #include "platform/money.h"
+#include "platform/operation.h"
 #include "platform/windows.h"
 
 #include <QDateTime>
@@ -79,5 +79,5 @@ private:
     QGridLayout *m_form;
     QGridLayout *m_money;
     int m_labels = 0;
-    InformationBoxes m_reporter;
+    InformationBoxReporter m_reporter;
 };

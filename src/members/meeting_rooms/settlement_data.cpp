@@ -2,7 +2,6 @@
 
 #include "hotel/cash_journal.h"
 #include "members/meeting_rooms/room_state_data.h"
-#include "members/meeting_rooms/room_messages.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
 
@@ -53,7 +52,7 @@ bool settle(Operation &op, const Settlement &s)
 
 bool settleRoom(const Settlement &settlement, FailureReporter *reporter)
 {
-    InformationBoxes boxes;
+    InformationBoxReporter boxes;
     Operation op(db::sqlca(), QStringLiteral("错误"), reporter ? reporter : &boxes);
     return settle(op, settlement) && op.commit();
 }

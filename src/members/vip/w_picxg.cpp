@@ -16,12 +16,6 @@
 
 namespace {
 
-// The failed store is told with the information icon.
-class InformationReporter final : public FailureReporter {
-public:
-    void report(const QString &title, const QString &text) override { msg::messageBox(title, text); }
-};
-
 QPushButton *button(QWidget *window, const char *name, const QString &caption, const QRect &place)
 {
     auto *b = ui::make<QPushButton>(window, name, place);
@@ -86,7 +80,7 @@ void w_picxg::store()
         return;
     }
     // A failure keeps the window open with the picture pending, to be stored again.
-    InformationReporter reporter;
+    InformationBoxReporter reporter;  // the failed store is told with the information icon
     Operation op(db::sqlhy(), QStringLiteral("错误信息:"), &reporter);
     if (!photos::store(op, photos::kVips, i_bh, m_chosen) || !op.commit())
         return;
