@@ -33,7 +33,6 @@
     X(w_search_affair) \
     X(w_search_awake) \
     X(w_search_cfqd) \
-    X(w_search_cysytj) \
     X(w_search_deppay) \
     X(w_search_gbcx) \
     X(w_search_gzhzbb) \
@@ -58,7 +57,6 @@
     X(w_search_user) \
     X(w_search_xfmx) \
     X(w_search_xydwcx) \
-    X(w_search_xysytj) \
     X(w_search_ydrzkr) \
     X(w_search_yhkcx) \
     X(w_search_yjcx) \
@@ -70,13 +68,7 @@
     X(w_search_zzkrsr) \
     X(w_search_zzttkr) \
     X(w_spsz) \
-    X(w_swsf) \
-    X(w_swsfcx) \
-    X(w_swsz) \
-    X(w_sysptj) \
-    X(w_sytj) \
     X(w_szzcx) \
-    X(w_xfsycx) \
     X(w_yjcx)
 
 namespace names {

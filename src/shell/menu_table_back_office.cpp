@@ -2,6 +2,8 @@
 
 #include "charges/cash_points/names.h"
 #include "charges/items/names.h"
+#include "charges/business_centre/names.h"
+#include "charges/cash_point_reports/names.h"
 #include "charges/members/names.h"
 #include "charges/rules/names.h"
 #include "frontdesk/boards/names.h"

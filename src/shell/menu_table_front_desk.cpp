@@ -1,6 +1,7 @@
 #include "shell/menu_table_rows.h"
 
 #include "app/names.h"
+#include "charges/cash_point_reports/names.h"
 #include "frontdesk/boards/names.h"
 #include "frontdesk/charge_posting/names.h"
 #include "frontdesk/check_out/names.h"
