@@ -5,7 +5,7 @@
 
 namespace reports {
 
-QDateTime bound(const QString &pickerDate, const QString &timeText)
+QDateTime bound(const QString &pickerDate, const QString &timeText, TimeBox box)
 {
     QDate date = QDate::fromString(pickerDate, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
@@ -16,12 +16,13 @@ QDateTime bound(const QString &pickerDate, const QString &timeText)
         time = QTime::fromString(typed, QStringLiteral("h:m:s"));
     if (!time.isValid())
         time = QTime(0, 0);
-    return QDateTime(date, QTime(time.hour(), time.minute()));
+    return QDateTime(date, QTime(time.hour(), time.minute(), box == TimeBox::Seconds ? time.second() : 0));
 }
 
-Span Span::of(const QString &startDate, const QString &startTime, const QString &endDate, const QString &endTime)
+Span Span::of(const QString &startDate, const QString &startTime, const QString &endDate, const QString &endTime,
+              TimeBox box)
 {
-    return {bound(startDate, startTime), bound(endDate, endTime)};
+    return {bound(startDate, startTime, box), bound(endDate, endTime, box)};
 }
 
 Span Span::ofDays(const QDate &first, const QDate &last)

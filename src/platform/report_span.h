@@ -11,10 +11,14 @@ class DataStore;
 // The span a report runs over and the texts its header shows.
 namespace reports {
 
+// How much of a time box a bound takes: "hh:mm" (seconds 0) or "hh:mm:ss".
+enum class TimeBox { Minutes, Seconds };
+
 // One bound: the date a picker shows ("yyyy-mm-dd", as f_getdata reads it) at the time typed in
-// an "hh:mm" box, blanks around it removed, seconds 0. An empty box, or one holding no time,
-// counts as 00:00; a picker without a date counts as 1900-01-01.
-QDateTime bound(const QString &pickerDate, const QString &timeText);
+// its time box, blanks around it removed; "hh:mm" or "hh:mm:ss" is read, and a Minutes box drops
+// the seconds. An empty box, or one holding no time, counts as 00:00; a picker without a date
+// counts as 1900-01-01.
+QDateTime bound(const QString &pickerDate, const QString &timeText, TimeBox box = TimeBox::Minutes);
 
 // Two bounds, both inclusive, to the minute or, for whole days, to the second. A start after the
 // end holds nothing: the bounds are never swapped.
@@ -23,7 +27,7 @@ struct Span {
     QDateTime end;
 
     static Span of(const QString &startDate, const QString &startTime, const QString &endDate,
-                   const QString &endTime);
+                   const QString &endTime, TimeBox box = TimeBox::Minutes);
     // Whole calendar days, first and last included (pickers without time boxes): from 00:00:00
     // of the first day to 23:59:59 of the last.
     static Span ofDays(const QDate &first, const QDate &last);

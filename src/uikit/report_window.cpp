@@ -39,12 +39,21 @@ constexpr int kButtonGap = 5;
 constexpr int kCommandWidth = 256;  // a command button's face
 constexpr int kCommandGap = 20;
 
-nvo_color_editmask *timeBox(QWidget *parent, const char *name, const QRect &geometry)
+nvo_color_editmask *timeBox(QWidget *parent, const char *name, const QRect &geometry, TimeBox precision)
 {
     auto *box = ui::make<nvo_color_editmask>(parent, name, geometry);
-    box->setMask(nvo_color_editmask::MaskType::Time, QStringLiteral("hh:mm"));
+    box->setMask(nvo_color_editmask::MaskType::Time,
+                 precision == TimeBox::Seconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
     box->setSpin(true);
     return box;
+}
+
+template <class Button>
+Button *pictureButton(QWidget *parent, const QString &name)
+{
+    auto *button = new Button(parent);
+    button->setObjectName(name);
+    return button;
 }
 
 uo_commandbutton *commandButton(QWidget *parent, const QString &name, const QString &caption)
@@ -146,10 +155,10 @@ void BasicReportWindow<Window>::buildSpan()
     gb_3->setTitle(m_options.spanCaption);
     st_6 = ui::label(this, "st_6", QStringLiteral("从"), units::rect(55, 96, 64, 60));
     uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(123, 76, 720, 96));
-    em_1 = timeBox(this, "em_1", units::rect(855, 76, 300, 96));
+    em_1 = timeBox(this, "em_1", units::rect(855, 76, 300, 96), m_options.timeBox);
     st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(1180, 96, 64, 60));
     uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1248, 76, 720, 96));
-    em_2 = timeBox(this, "em_2", units::rect(1980, 76, 300, 96));
+    em_2 = timeBox(this, "em_2", units::rect(1980, 76, 300, 96), m_options.timeBox);
     em_2->setText(m_options.endTime);
 }
 
@@ -157,23 +166,31 @@ template <class Window>
 void BasicReportWindow<Window>::buildButtons()
 {
     const int width = m_options.sizeUnits.width();
-    const bool pictures = m_options.buttons != Buttons::Command;
+    const bool withPictures = m_options.buttons != Buttons::Command;
     const bool commands = m_options.buttons != Buttons::Picture;
     const bool exports = m_options.exportKind != Export::None;
     // Without a span the buttons start the strip at the left; with one, the run button follows
     // the span and the others stand at the top right.
     const int runX = m_options.span ? 5 + kSpanBoxWidth + 14 : 23;
 
-    if (pictures) {
-        // The run button of the picture layout is a plain button; it is not in the set.
-        if (m_options.span) {
-            runButton = ui::make<QPushButton>(this, "cb_2", units::rect(runX, 72, kCommandWidth, 96));
-            runButton->setText(m_options.commandButtons.runCaption);
-            runButton->setAutoDefault(false);
+    const bool bySkin = m_options.buttons == Buttons::BySkin;
+    const ButtonNames &names = m_options.commandButtons;
+    const PictureNames &pictures = m_options.pictureButtons;
+    if (withPictures) {
+        // The run button of the picture layout is a plain button, not in the set; beside a
+        // command set it is a picture button of the set.
+        QWidget *pictureRun = nullptr;
+        if (bySkin) {
+            pictureRun = pictureButton<uo_picbutton_ok>(this, pictures.run);
+        } else if (m_options.span) {
+            auto *plain = ui::make<QPushButton>(this, "cb_2", units::rect(runX, 72, kCommandWidth, 96));
+            plain->setText(names.runCaption);
+            plain->setAutoDefault(false);
+            runButton = plain;
         }
-        m_pictureSet = {nullptr, ui::make<uo_picbutton_print>(this, "uo_4"),
-                        exports ? ui::make<uo_picbutton_save>(this, "uo_6") : nullptr,
-                        ui::make<uo_picbutton_exit>(this, "uo_5")};
+        m_pictureSet = {pictureRun, pictureButton<uo_picbutton_print>(this, pictures.print),
+                        exports ? pictureButton<uo_picbutton_save>(this, pictures.exportButton) : nullptr,
+                        pictureButton<uo_picbutton_exit>(this, pictures.close)};
     }
     if (commands) {
         const ButtonNames &b = m_options.commandButtons;
@@ -189,7 +206,8 @@ void BasicReportWindow<Window>::buildButtons()
     for (QList<QWidget *> *set : {&m_pictureSet, &m_commandSet}) {
         if (set->isEmpty())
             continue;
-        const bool command = set == &m_commandSet;
+        // Both sets of a BySkin window take the picture buttons' places.
+        const bool command = set == &m_commandSet && !bySkin;
         const int w = command ? kCommandWidth : kButtonWidth;
         const int gap = command ? kCommandGap : kButtonGap;
         if (m_options.buttonRows > 1) {
@@ -213,10 +231,7 @@ void BasicReportWindow<Window>::buildButtons()
         }
     }
 
-    const QList<QWidget *> &shown = m_pictureSet.isEmpty() ? m_commandSet : m_pictureSet;
-    printButton = shown.value(1);
-    exportButton = shown.value(2);
-    closeButton = shown.value(3);
+    showButtonSet(m_pictureSet.isEmpty());
     for (const QList<QWidget *> &set : {m_pictureSet, m_commandSet}) {
         if (set.isEmpty())
             continue;
@@ -227,6 +242,24 @@ void BasicReportWindow<Window>::buildButtons()
     }
     if (m_options.buttons == Buttons::Picture && runButton)
         onClick(runButton, this, [this] { run(); });
+}
+
+template <class Window>
+void BasicReportWindow<Window>::showButtonSet(bool commands)
+{
+    const QList<QWidget *> &shown = commands ? m_commandSet : m_pictureSet;
+    const QList<QWidget *> &hidden = commands ? m_pictureSet : m_commandSet;
+    for (QWidget *button : hidden)
+        if (button)
+            button->hide();
+    for (QWidget *button : shown)
+        if (button)
+            button->show();
+    if (m_options.buttons == Buttons::BySkin || commands)
+        runButton = shown.value(0);
+    printButton = shown.value(1);
+    exportButton = shown.value(2);
+    closeButton = shown.value(3);
 }
 
 template <class Window>
@@ -266,8 +299,12 @@ void BasicReportWindow<Window>::onOpen()
         skin_loading::load(this, ole_1);
         m_skinApplied = skin::enabled();
     }
+    if (m_options.buttons == Buttons::BySkin)
+        showButtonSet(m_skinApplied);
     if (uo_1 && m_options.startDaysBack > 0)
         uo_1->of_setdatetime(QDateTime(pcNow().date().addDays(-m_options.startDaysBack), QTime(0, 0)));
+    if (uo_2 && m_options.endDaysAhead > 0)
+        uo_2->of_setdatetime(QDateTime(pcNow().date().addDays(m_options.endDaysAhead), QTime(0, 0)));
     if constexpr (std::is_same_v<Window, SheetWindow>)
         this->centre();
     if (m_options.runAtOpen)
@@ -279,7 +316,7 @@ Span BasicReportWindow<Window>::span() const
 {
     if (!uo_1)
         return {};
-    return Span::of(f_getdata(uo_1), em_1->text(), f_getdata(uo_2), em_2->text());
+    return Span::of(f_getdata(uo_1), em_1->text(), f_getdata(uo_2), em_2->text(), m_options.timeBox);
 }
 
 template <class Window>

@@ -51,6 +51,9 @@ namespace reports {
 enum class Buttons {
     Picture,  // uo_4 "   打印", uo_6 "   保存", uo_5 "   退出" and the plain cb_2 "确定(&Y)"
     Command,  // uo_commandbuttons, named and captioned by the window (ButtonNames)
+    // Both sets in the same places, one shown: the command set when the skin step applied a skin,
+    // the picture set (with its own run button, ButtonNames::pictureRun) when it did not.
+    BySkin,
 };
 
 enum class Export { Text, Spreadsheet, None };
@@ -76,19 +79,30 @@ struct ButtonNames {
     QString closeCaption;
 };
 
+// Names of the picture buttons (Buttons::Picture and BySkin).
+struct PictureNames {
+    QString run = QStringLiteral("uo_3");  // BySkin only: the set's own run button, a uo_picbutton_ok
+    QString print = QStringLiteral("uo_4");
+    QString exportButton = QStringLiteral("uo_6");
+    QString close = QStringLiteral("uo_5");
+};
+
 struct Options {
     QString title;
     QSize sizeUnits{3600, 2000};  // the window's inside, in layout units; widened to hold its strip
     bool resizable = false;
     Placement placement = Placement::Sheet;  // ReportDialog: always modal
     Buttons buttons = Buttons::Picture;
-    ButtonNames commandButtons{};      // Buttons::Command
+    ButtonNames commandButtons{};      // Buttons::Command and BySkin
+    PictureNames pictureButtons{};     // Buttons::Picture and BySkin
     int buttonRows = 1;                // 2: run and print above, export and close below them
     QString resultName = QStringLiteral("dw_2");
     bool horizontalScroll = true;
     bool span = true;                  // the span controls and their group box
     QString spanCaption{};             // gb_3's caption; empty: none
     int startDaysBack = 0;             // uo_1 opens at today minus this many days
+    int endDaysAhead = 0;              // uo_2 opens at today plus this many days (the PC's date)
+    reports::TimeBox timeBox = reports::TimeBox::Minutes;  // em_1/em_2 "hh:mm" or "hh:mm:ss"
     QString endTime = QStringLiteral("23:59");  // em_2 at open ("00:00" where the report says)
     Export exportKind = Export::Text;
     bool rowHighlight = true;
@@ -105,7 +119,8 @@ public:
 
     void onOpen() override;
 
-    // The span of the controls as they stand (Span::of on uo_1/em_1, uo_2/em_2).
+    // The span of the controls as they stand (Span::of on uo_1/em_1, uo_2/em_2, to the precision
+    // of the time boxes).
     Span span() const;
 
     dw::DataWindow *result() const { return m_result; }
@@ -124,10 +139,11 @@ public:
     QLabel *st_4 = nullptr;  // 到
     uo_comctl_datetime *uo_2 = nullptr;
     nvo_color_editmask *em_2 = nullptr;
-    QPushButton *runButton = nullptr;     // cb_2 (or the window's named run button)
-    QWidget *printButton = nullptr;       // uo_4 or the named command button (the one shown)
-    QWidget *exportButton = nullptr;      // uo_6 or the named command button (the one shown)
-    QWidget *closeButton = nullptr;       // uo_5 or the named command button (the one shown)
+    QWidget *runButton = nullptr;         // cb_2, the named command button or the picture run button
+    // The action buttons of the set shown (Buttons::BySkin: chosen by the skin step at open).
+    QWidget *printButton = nullptr;       // uo_4 or the named command button
+    QWidget *exportButton = nullptr;      // uo_6 or the named command button
+    QWidget *closeButton = nullptr;       // uo_5 or the named command button
     QLabel *st_1 = nullptr;               // the note line
     ole_skin *ole_1 = nullptr;
 
@@ -153,6 +169,7 @@ private:
     void placeButtons(const QList<QWidget *> &buttons, int x, int y, int width, int height, int gap);
     void chainTabs();
     void highlight(int row);
+    void showButtonSet(bool commands);
 
     Options m_options;
     dw::DataWindow *m_result = nullptr;
