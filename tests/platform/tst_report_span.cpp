@@ -20,29 +20,36 @@ class TestReportSpan : public QObject {
     Q_OBJECT
 
 private slots:
-    // A bound is the picker's date at the typed time, to the minute; no time is 00:00.
+    // A bound is the picker's date at the typed time, to the minute (or, from a seconds box, to
+    // the second); no time is 00:00.
     void bound_data()
     {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("bound");
-        QTest::newRow("empty box") << "2024-05-03" << "" << "2024-05-03 00:00:00";
-        QTest::newRow("blanks only") << "2024-05-03" << "   " << "2024-05-03 00:00:00";
-        QTest::newRow("leading blank") << "2024-05-03" << " 08:30" << "2024-05-03 08:30:00";
-        QTest::newRow("blanks around") << "2024-05-03" << " 08:30 " << "2024-05-03 08:30:00";
-        QTest::newRow("end of day") << "2024-05-03" << "23:59" << "2024-05-03 23:59:00";
-        QTest::newRow("seconds dropped") << "2024-05-03" << "23:59:30" << "2024-05-03 23:59:00";
-        QTest::newRow("not a time") << "2024-05-03" << "ab:cd" << "2024-05-03 00:00:00";
-        QTest::newRow("no such hour") << "2024-05-03" << "25:00" << "2024-05-03 00:00:00";
-        QTest::newRow("half typed") << "2024-05-03" << "0_:__" << "2024-05-03 00:00:00";
-        QTest::newRow("no date") << "[NONE]" << "08:00" << "1900-01-01 08:00:00";
+        QTest::addColumn<bool>("seconds");
+        QTest::newRow("empty box") << "2024-05-03" << "" << "2024-05-03 00:00:00" << false;
+        QTest::newRow("blanks only") << "2024-05-03" << "   " << "2024-05-03 00:00:00" << false;
+        QTest::newRow("leading blank") << "2024-05-03" << " 08:30" << "2024-05-03 08:30:00" << false;
+        QTest::newRow("blanks around") << "2024-05-03" << " 08:30 " << "2024-05-03 08:30:00" << false;
+        QTest::newRow("end of day") << "2024-05-03" << "23:59" << "2024-05-03 23:59:00" << false;
+        QTest::newRow("seconds dropped") << "2024-05-03" << "23:59:30" << "2024-05-03 23:59:00" << false;
+        QTest::newRow("not a time") << "2024-05-03" << "ab:cd" << "2024-05-03 00:00:00" << false;
+        QTest::newRow("no such hour") << "2024-05-03" << "25:00" << "2024-05-03 00:00:00" << false;
+        QTest::newRow("half typed") << "2024-05-03" << "0_:__" << "2024-05-03 00:00:00" << false;
+        QTest::newRow("no date") << "[NONE]" << "08:00" << "1900-01-01 08:00:00" << false;
+        QTest::newRow("seconds box") << "2024-05-03" << "23:59:30" << "2024-05-03 23:59:30" << true;
+        QTest::newRow("seconds box, minutes typed") << "2024-05-03" << "08:30" << "2024-05-03 08:30:00" << true;
+        QTest::newRow("seconds box, end of day") << "2024-05-03" << " 23:59:59 " << "2024-05-03 23:59:59" << true;
+        QTest::newRow("seconds box, not a time") << "2024-05-03" << "12:61:00" << "2024-05-03 00:00:00" << true;
     }
     void bound()
     {
         QFETCH(QString, date);
         QFETCH(QString, time);
         QFETCH(QString, bound);
-        QCOMPARE(reports::bound(date, time), at(bound));
+        QFETCH(bool, seconds);
+        QCOMPARE(reports::bound(date, time, seconds ? reports::TimeBox::Seconds : reports::TimeBox::Minutes), at(bound));
     }
 
     // Both bounds are in; a start after the end holds nothing; the bounds bind in stored form.
