@@ -467,6 +467,22 @@ void TestBusinessCentreTill::roomPicker()
     QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
     QVERIFY(f.messages.last().text.startsWith(QStringLiteral("读取资料出现如下错误：\n")));
     QCOMPARE(f.guestFields(), (QStringList{kWu, QString(), QStringLiteral("202")}));
+
+    // A guest number kept with blanks around it lists the rooms of the number without them.
+    QVERIFY(f.run(QStringLiteral("UPDATE 客人信息表 SET 客人编号 = ? WHERE 客人编号 = ?"),
+                  {QStringLiteral(" %1 ").arg(kQian), kQian}));
+    driver::click(*f.window, QStringLiteral("uo_4"));
+    QVERIFY(!f.window);
+    f.window = frame_drive::fromMenu<SheetWindow>(QStringLiteral("m_收费管理"), names::w_swsf);
+    QVERIFY(f.window);
+    listed.clear();
+    f.pickGuest(QStringLiteral(" %1 ").arg(kQian), [&](ResponseWindow &picker) {
+        auto *list = driver::child<dw::DataWindow>(picker, QStringLiteral("dw_1"));
+        for (int row = 1; row <= list->rowCount(); ++row)
+            listed << list->store().itemString(row, QStringLiteral("房间名称"));
+    });
+    QCOMPARE(listed, QStringList{QStringLiteral("102")});
+    QCOMPARE(f.guestFields().first(), kQian);
 }
 
 QTEST_MAIN(TestBusinessCentreTill)
