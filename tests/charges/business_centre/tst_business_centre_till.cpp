@@ -226,6 +226,7 @@ private slots:
     void guestGoneMeanwhileWritesNothing_data();
     void guestGoneMeanwhileWritesNothing();
     void faultAtEachStatementWritesNothing();
+    void batchGoesToTheGuestShownAtSave();
     void roomAccountWithoutGuestWritesNothing();
     void cashSave_data();
     void cashSave();
@@ -354,6 +355,26 @@ void TestBusinessCentreTill::faultAtEachStatementWritesNothing()
     QCOMPARE(f.tillLines().size(), 3);
     QCOMPARE(f.ledger(kZhao), QStringList{QStringLiteral("101|4250|0|0|0")});
     QCOMPARE(f.messages.last().text, QStringLiteral("入账操作成功！"));
+}
+
+void TestBusinessCentreTill::batchGoesToTheGuestShownAtSave()
+{
+    Fixture f;
+    QVERIFY(f.window);
+    f.pickGuestAndRoom(kZhao, QStringLiteral("101"));
+    f.chooseRoomAccount();
+    f.addLine(kPrinting, QStringLiteral("10"));
+    // Another guest chosen before the save: the whole batch, lines and posting, goes to him.
+    f.pickGuestAndRoom(kQian, QStringLiteral("102"));
+    f.addLine(kFax, QStringLiteral("5"));
+    f.save();
+    QCOMPARE(f.messages.last().text, QStringLiteral("入账操作成功！"));
+    QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjmc FROM u_swsf")),
+             (QStringList{QStringLiteral("%1|102").arg(kQian), QStringLiteral("%1|102").arg(kQian)}));
+    QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh FROM 杂费详单表")),
+             (QStringList{QStringLiteral("%1|102").arg(kQian), QStringLiteral("%1|102").arg(kQian)}));
+    QCOMPARE(f.ledger(kQian), QStringList{QStringLiteral("102|1500|0|0|0")});
+    QCOMPARE(f.ledger(kZhao), QStringList{QStringLiteral("101|700|0|0|0")});
 }
 
 void TestBusinessCentreTill::roomAccountWithoutGuestWritesNothing()
