@@ -69,17 +69,6 @@ struct Desk {
 
     bool isReady() const { return database.isReady(); }
     Transaction &t() { return database.sqlca(); }
-
-    // The window of a frame menu item (m_基本设置0, m_收费查询, m_消费收银查询).
-    template <class Window>
-    QPointer<Window> fromMenu(const QString &item, const char *windowName,
-                              const driver::Where &where = driver::Where::current())
-    {
-        if (!frame_drive::chooseMenuItem(item, where))
-            return nullptr;
-        driver::settle();
-        return windows::find<Window>(QString::fromLatin1(windowName));
-    }
 };
 
 // A business-centre charge (u_swsf).

@@ -6,8 +6,6 @@
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 
-#include <QLineEdit>
-#include <QTableView>
 #include <QTest>
 
 // 基本设置: the service items (u_swsz) kept in one list; 保存 writes what is pending in one
@@ -24,23 +22,7 @@ class BusinessCentreItemsTest : public QObject {
 private:
     std::unique_ptr<query_desk::Desk> desk;
 
-    QPointer<w_swsz> open() { return desk->fromMenu<w_swsz>(kMenuItem, names::w_swsz); }
-    // Types into a cell as the operator does: its editor opened, the text replaced, the cell left.
-    bool type(w_swsz &w, int row, const char *column, const QString &text)
-    {
-        QTableView *view = w.dw_1->grid();
-        const QModelIndex index = view->model()->index(row - 1, w.dw_1->store().columnNumber(QLatin1String(column)) - 1);
-        view->setCurrentIndex(index);
-        view->edit(index);
-        for (QWidget *editor : view->viewport()->findChildren<QLineEdit *>())
-            if (!editor->isHidden()) {
-                static_cast<QLineEdit *>(editor)->clear();
-                const bool typed = driver::type(editor, text);
-                driver::leave(editor);
-                return typed;
-            }
-        return false;
-    }
+    QPointer<w_swsz> open() { return frame_drive::fromMenu<w_swsz>(kMenuItem, names::w_swsz); }
     // "bh|xm" of every row, as another PC reads them, in the table's order.
     QStringList saved()
     {
@@ -87,9 +69,9 @@ private slots:
             QCOMPARE(w->dw_1->getRow(), i + 1);
             const QStringList values = typed.at(i).split(QLatin1Char('|'));
             if (!values.at(0).isEmpty())
-                QVERIFY(type(*w, i + 1, "bh", values.at(0)));
+                QVERIFY(frame_drive::typeInCell(w->dw_1, i + 1, QStringLiteral("bh"), values.at(0)));
             if (!values.at(1).isEmpty())
-                QVERIFY(type(*w, i + 1, "xm", values.at(1)));
+                QVERIFY(frame_drive::typeInCell(w->dw_1, i + 1, QStringLiteral("xm"), values.at(1)));
         }
         QVERIFY(driver::click(w->uo_1));  // left empty
         QVERIFY(driver::click(w->uo_3));
@@ -117,13 +99,13 @@ private slots:
         desk->messages.answer(1);
         QVERIFY(driver::click(w->uo_2));
         QCOMPARE(w->dw_1->rowCount(), 2);
-        QVERIFY(type(*w, 1, "xm", QStringLiteral("扫描")));
+        QVERIFY(frame_drive::typeInCell(w->dw_1, 1, QStringLiteral("xm"), QStringLiteral("扫描")));
         QCOMPARE(saved(), (QStringList{"|复印", "|打字", "|传真"}));
         QVERIFY(driver::click(w->uo_3));
         QCOMPARE(saved(), (QStringList{"|扫描", "|传真"}));
 
         QVERIFY(driver::click(w->uo_1));
-        QVERIFY(type(*w, 3, "xm", QStringLiteral("装订")));
+        QVERIFY(frame_drive::typeInCell(w->dw_1, 3, QStringLiteral("xm"), QStringLiteral("装订")));
         desk->messages.clear();
         QVERIFY(driver::click(w->uo_4));
         driver::settle();

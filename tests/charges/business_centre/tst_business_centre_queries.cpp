@@ -94,8 +94,8 @@ class BusinessCentreQueriesTest : public QObject {
 private:
     std::unique_ptr<query_desk::Desk> desk;
 
-    QPointer<w_cashier_query> charges() { return desk->fromMenu<w_cashier_query>(kCharges, names::w_swsfcx); }
-    QPointer<w_cashier_query> lines() { return desk->fromMenu<w_cashier_query>(kLines, names::w_xfsycx); }
+    QPointer<w_cashier_query> charges() { return frame_drive::fromMenu<w_cashier_query>(kCharges, names::w_swsfcx); }
+    QPointer<w_cashier_query> lines() { return frame_drive::fromMenu<w_cashier_query>(kLines, names::w_xfsycx); }
     void guest(w_cashier_query &w, const QString &typed)
     {
         w.sle_1->clear();
