@@ -10,8 +10,8 @@ const dw::Definition &d_swsz()
         dw::Definition(QStringLiteral("d_swsz"))
             .select(QStringLiteral("SELECT u_id, bh, xm FROM u_swsz"))
             .column(dw::Column(QStringLiteral("u_id"), dw::Type::Long).hidden())
-            .column(dw::Column(QStringLiteral("bh")).heading(QStringLiteral("编号")).width(110).editable(kCodeBytes))
-            .column(dw::Column(QStringLiteral("xm")).heading(QStringLiteral("收费项目")).width(240).editable(kNameBytes))
+            .column(dw::Column(QStringLiteral("bh")).heading(QStringLiteral("编号")).width(80).editable(kCodeBytes))
+            .column(dw::Column(QStringLiteral("xm")).heading(QStringLiteral("收费项目")).width(170).editable(kNameBytes))
             .updateTable(QStringLiteral("u_swsz"), {QStringLiteral("u_id")}, QStringLiteral("u_id"));
     return d;
 }
