@@ -1,5 +1,6 @@
 #include "charges/business_centre/till_data.h"
 
+#include "charges/business_centre/service_items_data.h"
 #include "hotel/charge_posting.h"
 #include "platform/dw_store.h"
 #include "platform/operation.h"
@@ -7,19 +8,8 @@
 
 namespace till {
 
-QStringList readServiceItems(Transaction &t)
-{
-    QStringList items;
-    for (const Row &row : t.select(QStringLiteral("SELECT xm FROM u_swsz ORDER BY u_id"), {}))
-        items << row.text(QStringLiteral("xm"));
-    return items;
-}
-
 dw::Definition d_swsf(const QStringList &items)
 {
-    QVector<std::pair<QVariant, QString>> choices;
-    for (const QString &item : items)
-        choices.append({item, item});
     return dw::Definition(QStringLiteral("d_swsf"))
         .column(dw::Column(QStringLiteral("u_id"), dw::Type::Long).hidden())
         .column(dw::Column(QStringLiteral("krbh")).heading(QStringLiteral("客人编号")).width(96))
@@ -28,7 +18,7 @@ dw::Definition d_swsf(const QStringList &items)
         .column(dw::Column(QStringLiteral("xm"))
                     .heading(QStringLiteral("收费项目"))
                     .width(110)
-                    .codeTable(dw::CodeTable(choices))
+                    .codeTable(service_items::dddw_swsz(items))
                     .editable())
         .column(dw::Column(QStringLiteral("je"), dw::Type::Decimal)
                     .heading(QStringLiteral("金额"))

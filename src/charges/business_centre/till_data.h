@@ -29,10 +29,8 @@ inline const QString kPostedText = QStringLiteral("入账操作成功！");
 inline const QString kReadFailTitle = QStringLiteral("错误");
 inline const QString kReadFailText = QStringLiteral("读取资料出现如下错误：\n");
 
-// The names of the service items (u_swsz.xm), in the table's order; none when the read failed.
-QStringList readServiceItems(Transaction &t);
-
-// d_swsf: the charge lines of u_swsf (never retrieved), the item picked from `items` (dddw_swsz).
+// d_swsf: the charge lines of u_swsf (never retrieved), the item picked from `items`
+// (service_items::readNames).
 dw::Definition d_swsf(const QStringList &items);
 
 // The guest and room a batch goes to: the fields shown at the save (trimmed), empty for none.

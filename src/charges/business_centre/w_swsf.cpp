@@ -1,6 +1,7 @@
 #include "charges/business_centre/w_swsf.h"
 
 #include "charges/business_centre/names.h"
+#include "charges/business_centre/service_items_data.h"
 #include "charges/business_centre/till_data.h"
 #include "charges/business_centre/w_swxfxf.h"
 #include "frontdesk/charge_entry/cashier_data.h"
@@ -67,7 +68,7 @@ void w_swsf::build()
     st_5 = ui::label(this, "st_5", QStringLiteral("待客人退房时一起结帐"));
 
     dw_1 = ui::make<dw::DataWindow>(this, "dw_1");
-    dw_1->setDataObject(till::d_swsf(till::readServiceItems(db::sqlca())));
+    dw_1->setDataObject(till::d_swsf(service_items::readNames(db::sqlca()).value_or(QStringList())));
 
     uo_1 = ui::named(new uo_picbutton_add(this), "uo_1");
     uo_2 = ui::named(new uo_picbutton_del(this), "uo_2");
@@ -145,6 +146,7 @@ void w_swsf::pickGuest()
 
 void w_swsf::addLine()
 {
+    dw_1->acceptText();  // the amount being typed stays with its line
     dw::DataStore &lines = dw_1->store();
     const int row = lines.insertRow(0);
     dw_1->scrollToRow(row);

@@ -135,32 +135,23 @@ struct Fixture {
     }
     void chooseRoomAccount() { driver::click(control<QRadioButton>("rb_2")); }
 
-    // A line added with 新增, its item picked and its amount typed.
+    // A line added with 新增, its item picked and its amount typed (the editor left open).
     void addLine(const QString &item, const QString &amount)
     {
         driver::click(*window, QStringLiteral("uo_1"));
         const int row = lines()->rowCount();
         QTableView *view = lines()->grid();
-        auto edit = [&](const char *column) {
-            const QModelIndex index = view->model()->index(row - 1, lines()->store().columnNumber(QLatin1String(column)) - 1);
-            view->setCurrentIndex(index);
-            view->edit(index);
-            for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (!w->isHidden() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
-                    return w;
-            return static_cast<QWidget *>(nullptr);
-        };
-        auto *combo = qobject_cast<QComboBox *>(edit("xm"));
+        const QModelIndex index = view->model()->index(row - 1, lines()->store().columnNumber(QStringLiteral("xm")) - 1);
+        view->setCurrentIndex(index);
+        view->edit(index);
+        QComboBox *combo = nullptr;
+        for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && qobject_cast<QComboBox *>(w))
+                combo = qobject_cast<QComboBox *>(w);
         QVERIFY(combo);
         driver::choose(combo, item);
-        if (amount.isEmpty())
-            return;
-        auto *line = qobject_cast<QLineEdit *>(edit("je"));
-        QVERIFY(line);
-        line->clear();
-        driver::type(line, amount);
-        QTest::keyClick(line, Qt::Key_Return);  // the amount taken, as Enter takes it
-        driver::settle();
+        if (!amount.isEmpty())
+            QVERIFY(frame_drive::typeInCell(lines(), row, QStringLiteral("je"), amount));
     }
     void save() { driver::click(*window, QStringLiteral("uo_5")); }
 
