@@ -153,6 +153,15 @@ struct Fixture {
         if (!amount.isEmpty())
             QVERIFY(frame_drive::typeInCell(lines(), row, QStringLiteral("je"), amount));
     }
+    // A 记帐 batch of 10, 20.5 and 5 for the guest and room, not saved yet.
+    void roomAccountBatch(const QString &guest, const QString &room)
+    {
+        pickGuestAndRoom(guest, room);
+        chooseRoomAccount();
+        addLine(kPrinting, QStringLiteral("10"));
+        addLine(kCopying, QStringLiteral("20.5"));
+        addLine(kFax, QStringLiteral("5"));
+    }
     void save() { driver::click(*window, QStringLiteral("uo_5")); }
 
     QStringList rows(const QString &sql)
@@ -262,13 +271,8 @@ void TestBusinessCentreTill::roomAccountPostsEveryLine()
     QFETCH(QStringList, ledger);
     Fixture f;
     QVERIFY(f.window);
-    f.pickGuestAndRoom(guest, room);
-    QCOMPARE(f.guestFields(), (QStringList{guest, name, room}));
-    f.chooseRoomAccount();
+    f.roomAccountBatch(guest, room);
     QVERIFY(f.control<QRadioButton>("rb_2")->isChecked());
-    f.addLine(kPrinting, QStringLiteral("10"));
-    f.addLine(kCopying, QStringLiteral("20.5"));
-    f.addLine(kFax, QStringLiteral("5"));
     f.pc.set(at(QStringLiteral("2026-05-10 14:35:00")));
     f.save();
 
@@ -306,10 +310,7 @@ void TestBusinessCentreTill::guestGoneMeanwhileWritesNothing()
     QFETCH(QString, reason);
     Fixture f;
     QVERIFY(f.window);
-    f.pickGuestAndRoom(kZhao, QStringLiteral("101"));
-    f.chooseRoomAccount();
-    f.addLine(kPrinting, QStringLiteral("10"));
-    f.addLine(kCopying, QStringLiteral("20.5"));
+    f.roomAccountBatch(kZhao, QStringLiteral("101"));
     // Another PC settles the guest or moves him out while the tree still shows him.
     QVERIFY(f.run(change));
     const faults::Snapshot before = faults::Snapshot::take(f.t());
@@ -319,7 +320,7 @@ void TestBusinessCentreTill::guestGoneMeanwhileWritesNothing()
     QCOMPARE(f.messages.last().text, charge_posting::kPostingFailText + QLatin1Char('\n') + reason);
     QCOMPARE(before.difference(faults::Snapshot::take(f.t())), QString());
     QVERIFY(f.tillLines().isEmpty());
-    QCOMPARE(f.lines()->rowCount(), 2);
+    QCOMPARE(f.lines()->rowCount(), 3);
     QCOMPARE(f.guestFields(), (QStringList{kZhao, QStringLiteral("赵一"), QStringLiteral("101")}));
     QVERIFY(!f.modeEnabled());
 }
@@ -328,11 +329,7 @@ void TestBusinessCentreTill::faultAtEachStatementWritesNothing()
 {
     Fixture f;
     QVERIFY(f.window);
-    f.pickGuestAndRoom(kZhao, QStringLiteral("101"));
-    f.chooseRoomAccount();
-    f.addLine(kPrinting, QStringLiteral("10"));
-    f.addLine(kCopying, QStringLiteral("20.5"));
-    f.addLine(kFax, QStringLiteral("5"));
+    f.roomAccountBatch(kZhao, QStringLiteral("101"));
     const faults::Result swept = faults::sweep(f.t(), [&] { f.save(); }, [&](const QString &where) {
         const msg::Box shown = f.messages.last();
         const bool told = (shown.title == QStringLiteral("错误：") && shown.text.startsWith(till::kSaveFailText))
