@@ -26,8 +26,8 @@ w_sysptj::w_sysptj(QWidget *parent)
                             cash_point_sales::d_sysptj(), parent)
 {
     makeRoomForChoice();
-    st_1 = ui::label(this, "st_1", QStringLiteral("选择收银点："), units::rect(40, 96, 320, 60));
-    ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(360, 80, 440, 92));
+    st_1 = ui::label(this, "st_1", QStringLiteral("选择收银点："), units::rect(30, 96, 380, 60));
+    ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(410, 80, 420, 92));
     ddlb_1->setSorted(true);
     st_1->setBuddy(ddlb_1);
     em_1->setText(QStringLiteral("00:00"));
