@@ -194,7 +194,7 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("net 0: no row, whatever the amount") << QStringList{"啤酒 1 10", "啤酒 -1 -8"} << QStringList{};
-        QTest::newRow("tenths adding up to 0") << QStringList{"毛巾 0.3 3", "毛巾 0.2 2", "毛巾 -0.5 -5"} << QStringList{};
+        QTest::newRow("tenths adding up to 0") << QStringList{"毛巾 0.1 1", "毛巾 0.2 2", "毛巾 -0.3 -3"} << QStringList{};
         QTest::newRow("half a unit keeps its row") << QStringList{"香烟 0.5 15"} << QStringList{"香烟 0.5 15.0"};
         QTest::newRow("more returned than sold") << QStringList{"茶 1 10", "茶 -3 -30"} << QStringList{"茶 -2 -20.0"};
         QTest::newRow("a name held twice: two rows") << QStringList{"可乐 3 9.5"} << QStringList{"可乐 3 9.5", "可乐 3 9.5"};
