@@ -13,6 +13,7 @@
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "till_drive.h"
 #include "uikit/guest_tree.h"
 #include "window_driver.h"
 
@@ -115,44 +116,17 @@ struct Fixture {
     }
     bool modeEnabled() const { return control("rb_1")->isEnabled() || control("rb_2")->isEnabled(); }
 
-    // A double-click on the guest in the tree; `picker` plays the room picker.
     void pickGuest(const QString &guest, ResponseScript::Handler picker)
     {
-        responses.on(QString::fromLatin1(names::w_swxfxf), std::move(picker));
-        QVERIFY(frame_drive::doubleClickGuest(*window, guest));
+        till_drive::pickGuest(*window, responses, guest, std::move(picker));
     }
-    // The guest and his room through the picker.
     void pickGuestAndRoom(const QString &guest, const QString &room)
     {
-        pickGuest(guest, [room](ResponseWindow &picker) { doubleClickRoom(picker, room); });
+        till_drive::pickGuestAndRoom(*window, responses, guest, room);
     }
-    static void doubleClickRoom(ResponseWindow &picker, const QString &room)
-    {
-        auto *list = driver::child<dw::DataWindow>(picker, QStringLiteral("dw_1"));
-        const int row = frame_drive::rowOf(list, QStringLiteral("房间名称"), room);
-        QVERIFY(row > 0);
-        Q_EMIT list->doubleClicked(row, QStringLiteral("房间名称"));
-    }
-    void chooseRoomAccount() { driver::click(control<QRadioButton>("rb_2")); }
-
-    // A line added with 新增, its item picked and its amount typed (the editor left open).
-    void addLine(const QString &item, const QString &amount)
-    {
-        driver::click(*window, QStringLiteral("uo_1"));
-        const int row = lines()->rowCount();
-        QTableView *view = lines()->grid();
-        const QModelIndex index = view->model()->index(row - 1, lines()->store().columnNumber(QStringLiteral("xm")) - 1);
-        view->setCurrentIndex(index);
-        view->edit(index);
-        QComboBox *combo = nullptr;
-        for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!w->isHidden() && qobject_cast<QComboBox *>(w))
-                combo = qobject_cast<QComboBox *>(w);
-        QVERIFY(combo);
-        driver::choose(combo, item);
-        if (!amount.isEmpty())
-            QVERIFY(frame_drive::typeInCell(lines(), row, QStringLiteral("je"), amount));
-    }
+    static void doubleClickRoom(ResponseWindow &picker, const QString &room) { till_drive::doubleClickRoom(picker, room); }
+    void chooseRoomAccount() { till_drive::chooseRoomAccount(*window); }
+    void addLine(const QString &item, const QString &amount) { till_drive::addLine(*window, item, amount); }
     // A 记帐 batch of 10, 20.5 and 5 for the guest and room, not saved yet.
     void roomAccountBatch(const QString &guest, const QString &room)
     {
