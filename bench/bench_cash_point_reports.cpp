@@ -24,8 +24,14 @@
 
 #include "bench_support.h"
 #include "cash_point_history.h"
+#include "charges/business_centre/cashier_queries_data.h"
+#include "charges/cash_point_reports/cash_point_income_data.h"
+#include "charges/cash_point_reports/cash_point_sales_data.h"
+#include "charges/cash_point_reports/cashier_takings_data.h"
 #include "platform/dialect.h"
+#include "platform/dw_store.h"
 #include "platform/money.h"
+#include "platform/report_span.h"
 #include "platform/transaction.h"
 #include "shift_history.h"
 #include "vip_history.h"
@@ -53,35 +59,55 @@ struct Period {
 // ============================================================================================
 // The program's reads (src/charges/cash_point_reports/, src/charges/business_centre/), called
 // here as the windows call them, each giving the rows it shows. THIS IS THE ONE PLACE the
-// program's side is measured. A read not hooked up yet is left empty: the bench then says so
-// and measures its bare SQL alone.
+// program's side is measured. A read left empty is not measured: the bench then says so and
+// times its bare SQL alone.
 // ============================================================================================
 namespace program {
 
 using Read = std::function<int(Transaction &, const Period &)>;
 
-// The cash-point income of the period: one row per cash point.
-Read income()
+reports::Span spanOf(const Period &period)
 {
-    return {}; // NOT HOOKED UP: the income builder is called here once it is on the branch.
+    return reports::Span{period.start, period.end};
 }
 
-// The sales by item at `point` in the period.
+// The cash-point income of the period: one row per cash point, put into the window's list.
+Read income()
+{
+    return [](Transaction &t, const Period &period) {
+        static dw::DataStore list(cash_point_income::d_sytj());
+        return cash_point_income::build(t, spanOf(period), list) ? list.rowCount() : -1;
+    };
+}
+
+// The sales by item at `point` in the period, put into the window's list.
 std::function<int(Transaction &, const QString &point, const Period &)> sales()
 {
-    return {}; // NOT HOOKED UP: the sales-by-item builder is called here once it is on the branch.
+    return [](Transaction &t, const QString &point, const Period &period) {
+        static dw::DataStore list(cash_point_sales::d_sysptj());
+        return cash_point_sales::build(t, spanOf(period), point, list) ? list.rowCount() : -1;
+    };
 }
 
 // The consumption cashier query of the period, all lines, with its total.
 Read consumption()
 {
-    return {}; // NOT HOOKED UP: the consumption query's read is called here once it is on the branch.
+    return [](Transaction &t, const Period &period) {
+        static const dw::Definition definition = cashier_queries::definition(cashier_queries::consumptionLines());
+        static dw::DataStore list(definition);
+        const int rows = cashier_queries::retrieve(t, spanOf(period), list);
+        Money::fromVariant(list.sum(QStringLiteral("je")));
+        return rows;
+    };
 }
 
 // The sauna takings summary of the period for `cashier` ("全部": all) on sqlca.
 std::function<int(Transaction &, const Period &, const QString &cashier)> takings()
 {
-    return {}; // NOT HOOKED UP: the takings summary function is called here once it is on the branch.
+    return [](Transaction &t, const Period &period, const QString &cashier) {
+        const cashier_takings::Summary summary = cashier_takings::summarise(t, spanOf(period), cashier);
+        return summary.read ? int(summary.rows.size()) : -1;
+    };
 }
 
 } // namespace program
@@ -174,11 +200,12 @@ int consumption(Transaction &t, const Period &period)
     return int(list.size());
 }
 
-// The bills of the period with their lines, bill by bill; the goods' categories; the takings by
+// The bills of the period with their lines, bill by bill (in settlement time, so that the time's
+// index is read rather than every bill in number order); the goods' categories; the takings by
 // settlement kind.
 const QString kBillLines = QStringLiteral(
     "SELECT b.dh, b.bz, b.zkhje, l.xfxm, l.sl, l.xmzj FROM xy_jz b LEFT JOIN xy_jzzd l ON l.dh = b.dh "
-    "WHERE b.sj BETWEEN ? AND ? AND b.jjfs <> '退单'%1 ORDER BY b.dh");
+    "WHERE b.sj BETWEEN ? AND ? AND b.jjfs <> '退单'%1 ORDER BY b.sj, b.dh");
 const QString kCategories = QStringLiteral("SELECT xmmc, xmlb FROM xy_splb_spxmsz");
 const QString kTakings = QStringLiteral("SELECT jjfs, gzjz, SUM(ss) FROM xy_jz WHERE sj BETWEEN ? AND ?%1 GROUP BY jjfs, gzjz");
 const QString kCashierCondition = QStringLiteral(" AND czy = ?");
