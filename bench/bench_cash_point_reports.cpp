@@ -39,7 +39,6 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -51,63 +50,38 @@ bench::Results &results()
     return measured;
 }
 
-struct Period {
-    QDateTime start;
-    QDateTime end;
-};
-
 // ============================================================================================
-// The program's reads (src/charges/cash_point_reports/, src/charges/business_centre/), called
-// here as the windows call them, each giving the rows it shows. THIS IS THE ONE PLACE the
-// program's side is measured. A read left empty is not measured: the bench then says so and
-// times its bare SQL alone.
+// The program's reads (charges/cash_point_reports/, charges/business_centre/), called here as the
+// windows call them, each giving the rows it shows. THIS IS THE ONE PLACE the program's side is
+// measured.
 // ============================================================================================
 namespace program {
 
-using Read = std::function<int(Transaction &, const Period &)>;
-
-reports::Span spanOf(const Period &period)
+// The cash-point income of the span into the window's list: one row per cash point.
+int income(Transaction &t, const reports::Span &span, dw::DataStore &list)
 {
-    return reports::Span{period.start, period.end};
+    return cash_point_income::build(t, span, list) ? list.rowCount() : -1;
 }
 
-// The cash-point income of the period: one row per cash point, put into the window's list.
-Read income()
+// The sales by item at `point` in the span into the window's list.
+int sales(Transaction &t, const reports::Span &span, const QString &point, dw::DataStore &list)
 {
-    return [](Transaction &t, const Period &period) {
-        static dw::DataStore list(cash_point_income::d_sytj());
-        return cash_point_income::build(t, spanOf(period), list) ? list.rowCount() : -1;
-    };
+    return cash_point_sales::build(t, span, point, list) ? list.rowCount() : -1;
 }
 
-// The sales by item at `point` in the period, put into the window's list.
-std::function<int(Transaction &, const QString &point, const Period &)> sales()
+// The consumption cashier query of the span, every line, with its total.
+int consumption(Transaction &t, const reports::Span &span, dw::DataStore &list)
 {
-    return [](Transaction &t, const QString &point, const Period &period) {
-        static dw::DataStore list(cash_point_sales::d_sysptj());
-        return cash_point_sales::build(t, spanOf(period), point, list) ? list.rowCount() : -1;
-    };
+    const int rows = cashier_queries::retrieve(t, span, list);
+    Money::fromVariant(list.sum(QStringLiteral("je")));
+    return rows;
 }
 
-// The consumption cashier query of the period, all lines, with its total.
-Read consumption()
+// The sauna takings summary of the span for `cashier` (cashier_takings::kAllCashiers: all).
+int takings(Transaction &t, const reports::Span &span, const QString &cashier)
 {
-    return [](Transaction &t, const Period &period) {
-        static const dw::Definition definition = cashier_queries::definition(cashier_queries::consumptionLines());
-        static dw::DataStore list(definition);
-        const int rows = cashier_queries::retrieve(t, spanOf(period), list);
-        Money::fromVariant(list.sum(QStringLiteral("je")));
-        return rows;
-    };
-}
-
-// The sauna takings summary of the period for `cashier` ("全部": all) on sqlca.
-std::function<int(Transaction &, const Period &, const QString &cashier)> takings()
-{
-    return [](Transaction &t, const Period &period, const QString &cashier) {
-        const cashier_takings::Summary summary = cashier_takings::summarise(t, spanOf(period), cashier);
-        return summary.read ? int(summary.rows.size()) : -1;
-    };
+    const cashier_takings::Summary summary = cashier_takings::summarise(t, span, cashier);
+    return summary.read ? int(summary.rows.size()) : -1;
 }
 
 } // namespace program
@@ -129,11 +103,6 @@ QList<QVariantList> rows(Transaction &t, const QString &sql, const QVariantList 
     return result;
 }
 
-QVariantList bounds(const Period &period)
-{
-    return {Dialect::canonical(period.start), Dialect::canonical(period.end)};
-}
-
 // Every cash point in the table's order, its period's sums by payment.
 const QString kIncome = QStringLiteral(
     "SELECT s.u_id, s.syd, g.jzfs, g.je FROM u_syd s LEFT JOIN (SELECT syd, jzfs, SUM(je) AS je FROM u_xfsyb "
@@ -144,11 +113,11 @@ struct IncomeRow {
     Money cash, roomAccount, card;
 };
 
-int income(Transaction &t, const Period &period)
+int income(Transaction &t, const reports::Span &period)
 {
     QList<IncomeRow> list;
     QVariant last;
-    for (const QVariantList &row : rows(t, kIncome, bounds(period))) {
+    for (const QVariantList &row : rows(t, kIncome, period.binds())) {
         if (list.isEmpty() || row.at(0) != last) {
             list << IncomeRow{row.at(1).toString(), {}, {}, {}};
             last = row.at(0);
@@ -175,10 +144,10 @@ struct SalesRow {
     Money amount;
 };
 
-int sales(Transaction &t, const QString &point, const Period &period)
+int sales(Transaction &t, const QString &point, const reports::Span &period)
 {
     QList<SalesRow> list;
-    for (const QVariantList &row : rows(t, kSales, QVariantList{point} + bounds(period))) {
+    for (const QVariantList &row : rows(t, kSales, QVariantList{point} + period.binds())) {
         const Money quantity = Money::fromVariant(row.at(1));
         if (!quantity.isZero())
             list << SalesRow{row.at(0).toString(), quantity, Money::fromVariant(row.at(2))};
@@ -191,9 +160,9 @@ const QString kConsumption = QStringLiteral(
     "SELECT u_id, krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl FROM u_xfsyb "
     "WHERE rq BETWEEN ? AND ? ORDER BY syd, krbh, rq");
 
-int consumption(Transaction &t, const Period &period)
+int consumption(Transaction &t, const reports::Span &period)
 {
-    const QList<QVariantList> list = rows(t, kConsumption, bounds(period));
+    const QList<QVariantList> list = rows(t, kConsumption, period.binds());
     Money total;
     for (const QVariantList &row : list)
         total += Money::fromVariant(row.at(7));
@@ -223,10 +192,10 @@ struct Takings {
     Money cash, credit, free, bankCard, member, toRoom, discount;
 };
 
-int takings(Transaction &t, const Period &period, const QString &cashier)
+int takings(Transaction &t, const reports::Span &period, const QString &cashier)
 {
     const bool one = cashier != kAll;
-    const QVariantList binds = one ? bounds(period) + QVariantList{cashier} : bounds(period);
+    const QVariantList binds = one ? period.binds() + QVariantList{cashier} : period.binds();
 
     // A name of no row, of several rows or of an empty category is "其他类".
     QHash<QString, QString> categories;
@@ -299,13 +268,13 @@ int takings(Transaction &t, const Period &period, const QString &cashier)
 
 } // namespace bare
 
-// The last whole month before the end: its first day at 00:00:00 to `lastDay`'s `lastMoment`,
-// `lastDay` its last day, or the next month's first.
-Period monthBefore(const QDateTime &end, bool toNextMonth)
+// The last whole month before the end: from its first day at 00:00:00 to the next month's first
+// at 00:00:00 (`toNextMonth`), or to its last day at 23:59:59.
+reports::Span monthBefore(const QDateTime &end, bool toNextMonth)
 {
     const QDate first = QDate(end.date().year(), end.date().month(), 1).addMonths(-1);
-    return toNextMonth ? Period{QDateTime(first, QTime(0, 0)), QDateTime(first.addMonths(1), QTime(0, 0))}
-                       : Period{QDateTime(first, QTime(0, 0)), QDateTime(first.addMonths(1).addDays(-1), QTime(23, 59, 59))};
+    return toNextMonth ? reports::Span{QDateTime(first, QTime(0, 0)), QDateTime(first.addMonths(1), QTime(0, 0))}
+                       : reports::Span{QDateTime(first, QTime(0, 0)), QDateTime(first.addMonths(1).addDays(-1), QTime(23, 59, 59))};
 }
 
 // The statement's plan with its values written in.
@@ -315,20 +284,6 @@ QString planOf(Transaction &t, const QString &sql, const QVariantList &values)
     for (const QVariant &value : values)
         texts << value.toString();
     return bench::planOf(t, sql, texts);
-}
-
-// `program` against `bareRead` when the program's read is hooked up, else the bare read alone.
-void measure(const QString &backend, int rounds, const QString &what, const std::function<int()> &program,
-             const std::function<int()> &bareRead)
-{
-    if (program) {
-        results().measure(backend, rounds, what, program, [&] { bareRead(); });
-        return;
-    }
-    int rows = 0;
-    const double ms = bench::medianMs(rounds, [&] { rows = bareRead(); });
-    out() << backend << ": " << what << ": the program's read is not hooked up yet; bare SQL " << rows << " rows, "
-          << QString::number(ms, 'f', 2) << " ms" << Qt::endl;
 }
 
 void runBackend(const bench::Backend &backend, const shift_history::Options &options)
@@ -358,30 +313,27 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
           << " cashiers" << Qt::endl;
 
     const int rounds = options.common.rounds;
-    const Period month = monthBefore(settings.end, true);
-    const Period summaryMonth = monthBefore(settings.end, false);
+    const reports::Span month = monthBefore(settings.end, true);
+    const reports::Span summaryMonth = monthBefore(settings.end, false);
     const QString point = cash_point_history::busiestCashPoint();
     const QString cashier = cash_point_history::busiestCashier();
 
-    const auto income = program::income();
-    measure(name, rounds, QStringLiteral("cash-point income, 1 month"), income ? std::function<int()>([&] { return income(sqlca, month); }) : nullptr,
-            [&] { return bare::income(sqlca, month); });
-    const auto sales = program::sales();
-    measure(name, rounds, QStringLiteral("sales by item at %1, 1 month").arg(point),
-            sales ? std::function<int()>([&] { return sales(sqlca, point, month); }) : nullptr, [&] { return bare::sales(sqlca, point, month); });
-    const auto consumption = program::consumption();
-    measure(name, rounds, QStringLiteral("consumption cashier query, 1 month"),
-            consumption ? std::function<int()>([&] { return consumption(sqlca, month); }) : nullptr,
-            [&] { return bare::consumption(sqlca, month); });
-    const auto takings = program::takings();
-    for (const QString &who : {bare::kAll, cashier}) {
-        measure(name, rounds, QStringLiteral("sauna takings summary, %1, 1 month").arg(who),
-                takings ? std::function<int()>([&] { return takings(sqlca, summaryMonth, who); }) : nullptr,
-                [&] { return bare::takings(sqlca, summaryMonth, who); });
+    dw::DataStore incomeList(cash_point_income::d_sytj());
+    results().measure(name, rounds, QStringLiteral("cash-point income, 1 month"), [&] { return program::income(sqlca, month, incomeList); },
+                      [&] { bare::income(sqlca, month); });
+    dw::DataStore salesList(cash_point_sales::d_sysptj());
+    results().measure(name, rounds, QStringLiteral("sales by item at %1, 1 month").arg(point),
+                      [&] { return program::sales(sqlca, month, point, salesList); }, [&] { bare::sales(sqlca, point, month); });
+    dw::DataStore consumptionList(cashier_queries::definition(cashier_queries::consumptionLines()));
+    results().measure(name, rounds, QStringLiteral("consumption cashier query, 1 month"),
+                      [&] { return program::consumption(sqlca, month, consumptionList); }, [&] { bare::consumption(sqlca, month); });
+    for (const QString &who : {cashier_takings::kAllCashiers, cashier}) {
+        results().measure(name, rounds, QStringLiteral("sauna takings summary, %1, 1 month").arg(who),
+                          [&] { return program::takings(sqlca, summaryMonth, who); }, [&] { bare::takings(sqlca, summaryMonth, who); });
     }
 
-    const QVariantList bounds = bare::bounds(month);
-    const QVariantList summaryBounds = bare::bounds(summaryMonth);
+    const QVariantList bounds = month.binds();
+    const QVariantList summaryBounds = summaryMonth.binds();
     results().plan(QStringLiteral("%1 income, bare: %2").arg(name, planOf(sqlca, bare::kIncome, bounds)));
     results().plan(QStringLiteral("%1 sales by item, bare: %2").arg(name, planOf(sqlca, bare::kSales, QVariantList{point} + bounds)));
     results().plan(QStringLiteral("%1 consumption query, bare: %2").arg(name, planOf(sqlca, bare::kConsumption, bounds)));

@@ -58,28 +58,11 @@ QStringList settingsTexts(const Settings &s)
             QString::number(s.days)};
 }
 
-const std::pair<const char *, qint64 Summary::*> kFields[] = {
+const history_extension::Field<Summary> kFields[] = {
     {"cashPoints", &Summary::cashPoints}, {"items", &Summary::items}, {"lines", &Summary::lines},       {"bills", &Summary::bills},
     {"billLines", &Summary::billLines},   {"goods", &Summary::goods}, {"cashiers", &Summary::cashiers},
 };
 const QString kLinesMarker = QStringLiteral("linesMarker");
-
-QJsonObject toJson(const Summary &s)
-{
-    QJsonObject o;
-    for (const auto &[name, member] : kFields)
-        o.insert(QLatin1String(name), double(s.*member));
-    return o;
-}
-
-Summary fromJson(const QJsonObject &o)
-{
-    Summary s;
-    for (const auto &[name, member] : kFields)
-        s.*member = history_extension::count(o, name);
-    s.seconds = o.value(QStringLiteral("seconds")).toDouble();
-    return s;
-}
 
 std::optional<QString> linesMarker(Transaction &t)
 {
@@ -120,7 +103,7 @@ public:
                      && spreadLines() && goods() && cashiers() && bills() && indexes.restore();
         if (!ok)
             return std::nullopt;
-        QJsonObject o = toJson(summary_);
+        QJsonObject o = history_extension::toJson(summary_, kFields);
         o.insert(kLinesMarker, *marker);
         return o;
     }
@@ -324,7 +307,7 @@ std::optional<Summary> ensureOn(const bench::Backend &backend, const Settings &s
                                                  QStringLiteral("u_syd, u_xfxmb, u_xfsyb, xy_jz, xy_jzzd, xy_splb_spxmsz, A_OPERLOGIN"), whole,
                                                  [&](Transaction &t) { return Generator(t, settings).run(); }};
     const std::optional<QJsonObject> summary = history_extension::ensureOn(backend, extension);
-    return summary ? std::optional<Summary>(fromJson(*summary)) : std::nullopt;
+    return summary ? std::optional<Summary>(history_extension::fromJson<Summary>(*summary, kFields)) : std::nullopt;
 }
 
 } // namespace cash_point_history
