@@ -51,26 +51,26 @@ const dw::Definition &d_jzsjtj()
         group.columns = {QStringLiteral("lb")};
         dw::Definition def = dw::Definition(QStringLiteral("d_jzsjtj"))
                                  .font(songti())
-                                 .column(dw::Column(QStringLiteral("lb")).heading(QStringLiteral("商品类别")).width(140))
-                                 .column(dw::Column(QStringLiteral("xmmc")).heading(QStringLiteral("项目名称")).width(180))
+                                 .column(dw::Column(QStringLiteral("lb")).heading(QStringLiteral("商品类别")).width(90))
+                                 .column(dw::Column(QStringLiteral("xmmc")).heading(QStringLiteral("项目名称")).width(130))
                                  .column(dw::Column(QStringLiteral("cs"), dw::Type::Decimal)
                                              .heading(QStringLiteral("消费次数"))
                                              .display(general)
-                                             .width(100))
+                                             .width(70))
                                  .column(dw::Column(QStringLiteral("zje"), dw::Type::Decimal)
                                              .heading(QStringLiteral("消费总金额"))
                                              .display(oneDecimal)
-                                             .width(120))
+                                             .width(90))
                                  .column(dw::Column(QStringLiteral("syje"), dw::Type::Decimal).hidden())
                                  .group(group)
                                  .text({.name = QStringLiteral("t_group"), .text = QStringLiteral("合计："),
-                                        .band = dw::Band::GroupTrailer, .rect = QRectF(140, 2, 180, 20),
+                                        .band = dw::Band::GroupTrailer, .rect = QRectF(0, 2, 220, 20),
                                         .alignment = Qt::AlignRight | Qt::AlignVCenter, .font = songti(),
                                         .dynamicText = {}})
                                  .computed(total("cs_group", dw::Band::GroupTrailer, "cs", general))
                                  .computed(total("zje_group", dw::Band::GroupTrailer, "zje", oneDecimal))
                                  .text({.name = QStringLiteral("t_total"), .text = QStringLiteral("总计："),
-                                        .band = dw::Band::Summary, .rect = QRectF(140, 2, 180, 20),
+                                        .band = dw::Band::Summary, .rect = QRectF(0, 2, 220, 20),
                                         .alignment = Qt::AlignRight | Qt::AlignVCenter, .font = songti(),
                                         .dynamicText = {}})
                                  .computed(total("cs_total", dw::Band::Summary, "cs", general))
@@ -78,8 +78,8 @@ const dw::Definition &d_jzsjtj()
         qreal top = 26;
         for (const Figure &figure : kFigures) {
             const QString name = QString::fromLatin1(figure.name);
-            def.text(summaryText(name + QStringLiteral("_t"), QString::fromUtf8(figure.label), 140, top, 100));
-            def.text(summaryText(name, QString(), 240, top, 200));
+            def.text(summaryText(name + QStringLiteral("_t"), QString::fromUtf8(figure.label), 90, top, 90));
+            def.text(summaryText(name, QString(), 180, top, 200));
             top += 22;
         }
         def.bandHeight(dw::Band::Summary, int(top) + 4).bandHeight(dw::Band::GroupTrailer, 24);
@@ -106,6 +106,14 @@ void show(dw::DataStore &store, const cashier_takings::Summary &summary)
                              summary.member, summary.toRoom,     summary.discount};
     for (int i = 0; i < 7; ++i)
         store.setText(QString::fromLatin1(kFigures[i].name), figures[i].toShortText());
+}
+
+QString figuresLine(const dw::DataStore &store)
+{
+    QStringList shown;
+    for (const Figure &figure : kFigures)
+        shown << QString::fromUtf8(figure.label) + QStringLiteral("：") + store.text(QString::fromLatin1(figure.name));
+    return shown.mid(0, 4).join(QStringLiteral("  ")) + QLatin1Char('\n') + shown.mid(4).join(QStringLiteral("  "));
 }
 
 } // namespace takings_report

@@ -19,4 +19,8 @@ const dw::Definition &d_jzsjtj();
 // none).
 void show(dw::DataStore &store, const cashier_takings::Summary &summary);
 
+// The seven texts beside their labels ("实收现金：333  挂帐金额：55 ..."), four on the first line
+// and three on the second, as the window shows them under the grid.
+QString figuresLine(const dw::DataStore &store);
+
 } // namespace takings_report

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 struct w_search_xysytj::Setting {
     const char *name;
     const char *title;
@@ -49,7 +51,7 @@ reports::Options windowOptions(const char *title, QSize sizeUnits)
 void placeCommand(QWidget *button, int x, int y)
 {
     if (auto *command = qobject_cast<uo_commandbutton *>(button))
-        command->place(x, y, 210, 92);
+        command->place(x, y, 220, 92);
 }
 
 } // namespace
@@ -67,7 +69,9 @@ w_search_xysytj *w_search_xysytj::restaurant()
 w_search_xysytj::w_search_xysytj(const Setting &setting, Transaction &source)
     : reports::ReportWindow(QString::fromLatin1(setting.name), windowOptions(setting.title, setting.sizeUnits),
                             takings_report::d_jzsjtj()),
-      m_source(source)
+      m_source(source),
+      // Wide enough for the strip's texts whole.
+      m_widthUnits(std::max(setting.sizeUnits.width(), 2130))
 {
     ddlb_1 = ui::make<QComboBox>(this, "ddlb_1");
     ddlb_1->setEditable(false);
@@ -75,8 +79,9 @@ w_search_xysytj::w_search_xysytj(const Setting &setting, Transaction &source)
     cb_4->setText(QStringLiteral("至"));
     cb_4->setAutoDefault(false);
     cb_4->setFocusPolicy(Qt::NoFocus);  // a caption: no action, no tab stop
+    em_1->setText(QStringLiteral("00:00:00"));
     place(setting.resultHeight);
-    resize(units::toPixelsX(setting.sizeUnits.width()), units::toPixelsY(setting.sizeUnits.height()));
+    resize(units::toPixelsX(m_widthUnits), units::toPixelsY(setting.sizeUnits.height()));
     result()->setTransObject(m_source);
     QWidget::setTabOrder(em_2, ddlb_1);
     QWidget::setTabOrder(ddlb_1, runButton);
@@ -85,24 +90,27 @@ w_search_xysytj::w_search_xysytj(const Setting &setting, Transaction &source)
 void w_search_xysytj::place(int resultHeight)
 {
     // The range in two lines inside gb_1 with "至" right of the times; the cashier and the
-    // buttons beside it; the list below.
+    // buttons beside it; the list below, as wide as the window.
     gb_3->setObjectName(QStringLiteral("gb_1"));
     gb_3->setTitle(QStringLiteral("选择结帐日期"));
-    gb_3->setGeometry(units::rect(9, 0, 1180, 300));
+    gb_3->setGeometry(units::rect(9, 0, 1370, 300));
     st_6->hide();
     st_4->hide();
-    uo_1->setGeometry(units::rect(40, 76, 620, 96));
-    em_1->setGeometry(units::rect(670, 76, 300, 96));
-    uo_2->setGeometry(units::rect(40, 188, 620, 96));
-    em_2->setGeometry(units::rect(670, 188, 300, 96));
-    cb_4->setGeometry(units::rect(990, 126, 150, 110));
-    auto *st_1 = ui::label(this, "st_1", QStringLiteral("收银员"), units::rect(1220, 96, 200, 60));
+    uo_1->setGeometry(units::rect(40, 76, 720, 96));
+    em_1->setGeometry(units::rect(775, 76, 400, 96));
+    uo_2->setGeometry(units::rect(40, 188, 720, 96));
+    em_2->setGeometry(units::rect(775, 188, 400, 96));
+    cb_4->setGeometry(units::rect(1195, 126, 150, 110));
+    st_1 = ui::label(this, "st_1", QStringLiteral("收银员"), units::rect(1400, 96, 200, 60));
     st_1->setBuddy(ddlb_1);
-    ddlb_1->setGeometry(units::rect(1420, 76, 560, 96));
-    placeCommand(runButton, 1220, 196);
-    placeCommand(exportButton, 1480, 196);
-    placeCommand(closeButton, 1740, 196);
-    result()->setGeometry(units::rect(9, 320, 2030, resultHeight));
+    ddlb_1->setGeometry(units::rect(1600, 76, 500, 96));
+    placeCommand(runButton, 1400, 196);
+    placeCommand(exportButton, 1640, 196);
+    placeCommand(closeButton, 1880, 196);
+    result()->setGeometry(units::rect(9, 320, m_widthUnits - 18, resultHeight));
+    figures = ui::label(this, "dw_1_figures", takings_report::figuresLine(store()),
+                        units::rect(9, 320 + resultHeight + 16, m_widthUnits - 18, 150));
+    figures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void w_search_xysytj::onOpen()
@@ -119,4 +127,5 @@ void w_search_xysytj::run()
     if (cashier.isEmpty())
         cashier = cashier_takings::kAllCashiers;
     takings_report::show(store(), cashier_takings::summarise(m_source, span(), cashier));
+    figures->setText(takings_report::figuresLine(store()));
 }

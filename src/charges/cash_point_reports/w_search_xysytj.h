@@ -3,6 +3,7 @@
 #include "uikit/report_window.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class Transaction;
 
@@ -20,6 +21,7 @@ public:
 
     QComboBox *ddlb_1 = nullptr;
     QPushButton *cb_4 = nullptr;  // 至
+    QLabel *figures = nullptr;    // dw_1's seven takings texts, shown under its grid
 
 protected:
     void run() override;
@@ -30,4 +32,5 @@ private:
     void place(int resultHeight);
 
     Transaction &m_source;
+    int m_widthUnits;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontdesk/charge_entry/consumption_bill.h"
+#include "uikit/room_account_guard.h"
 
 #include <QDate>
 #include <QList>
@@ -30,7 +31,7 @@ inline const QString kAmountTooLarge = QStringLiteral("金额超出范围,请重
 inline const QString kNegativeAmount = QStringLiteral("单价和金额不能为负数,请重新输入!");
 inline const QString kStockUnreadable = QStringLiteral("读取库存出错!");
 inline const QString kNoLines = QStringLiteral("没有消费项目,不能结帐!");
-inline const QString kNoGuestOrRoom = QStringLiteral("客人编号和房间号不能为空!");
+inline const QString &kNoGuestOrRoom = room_account::kMissingText;
 inline const QString kUnknownCard = QStringLiteral("该储值卡号不存在,请重新输入.");
 inline const QString kNotStoredValueCard = QStringLiteral("该卡不是储值卡,\t不能结帐!");
 inline const QString kCardNotEnough = QStringLiteral("储蓄卡金额不足请充值.");

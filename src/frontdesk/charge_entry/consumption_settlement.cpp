@@ -197,7 +197,7 @@ Outcome settle(const Bill &bill, Prompts &prompts)
     const QString card = text::trimSpaces(bill.card);
 
     // Every check first; nothing is written before the last one.
-    if (bill.mode == PaymentMode::RoomAccount && (party.guest.isEmpty() || party.room.isEmpty()))
+    if (bill.mode == PaymentMode::RoomAccount && !room_account::hasGuestAndRoom(party.guest, party.room))
         return outcomeOf(Outcome::Kind::Refused, kNoteTitle, kNoGuestOrRoom);
     if (bill.mode == PaymentMode::Card) {
         if (std::optional<Outcome> refusal = cardRefusal(members, card, total))

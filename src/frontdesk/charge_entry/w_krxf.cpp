@@ -17,6 +17,7 @@
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/guest_tree.h"
+#include "uikit/room_account_guard.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_picbutton.h"
 #include "uikit/w_renskin.h"
@@ -252,10 +253,7 @@ void w_krxf::nextBill()
 
 void w_krxf::chooseRoomAccount()
 {
-    if (!text::trimSpaces(sle_1->text()).isEmpty() && !text::trimSpaces(sle_3->text()).isEmpty())
-        return;
-    msg::messageBox(QStringLiteral("提示："), QStringLiteral("客人编号和房间号不能为空!"));
-    rb_1->setChecked(true);
+    room_account::guardChoice(sle_1, sle_3, rb_1);
 }
 
 void w_krxf::chooseCard()

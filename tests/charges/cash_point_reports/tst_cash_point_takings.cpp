@@ -5,7 +5,7 @@
 #include "charges/cash_point_reports/w_search_xysytj.h"
 #include "frame_drive.h"
 #include "hotel/session.h"
-#include "hotel_fixtures.h"
+#include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
@@ -16,10 +16,12 @@
 #include "scripted_files.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,7 +151,8 @@ private slots:
         QPointer<w_search_xysytj> w = open(restaurant);
         QVERIFY(w);
         auto *ddlb_1 = child<QComboBox>(*w, QStringLiteral("ddlb_1"));
-        QCOMPARE(choices(*ddlb_1), restaurant ? QStringList{"李", "王", "张", "全部"} : QStringList{"张", "李", "全部"});
+        const QStringList offered = restaurant ? QStringList{"李", "王", "张", "全部"} : QStringList{"张", "李", "全部"};
+        QCOMPARE(choices(*ddlb_1), offered);
         QCOMPARE(ddlb_1->currentText(), QStringLiteral("全部"));
         ddlb_1->setCurrentIndex(ddlb_1->findText(cashier));
         QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
@@ -177,6 +180,8 @@ private slots:
         QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
         QCOMPARE(w->store().rowCount(), 0);
         QCOMPARE(figures(w->store()), QStringList(7, QStringLiteral("0")));
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("dw_1_figures"))->text(),
+                 QStringLiteral("实收现金：0  挂帐金额：0  免单金额：0  银行卡支付：0\n会员结帐：0  转客房结帐：0  打折金额：0"));
         QCOMPARE(messages->count(), 0);
     }
 
