@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace history_extension {
 
@@ -35,6 +36,30 @@ std::optional<QJsonObject> ensureOn(const bench::Backend &backend, const Extensi
 inline qint64 count(const QJsonObject &summary, const char *name)
 {
     return qint64(summary.value(QLatin1String(name)).toDouble());
+}
+
+// A summary's counts, each by its name and member, to a summary object and back (with the
+// "seconds" its generation took).
+template <typename Summary>
+using Field = std::pair<const char *, qint64 Summary::*>;
+
+template <typename Summary, size_t N>
+QJsonObject toJson(const Summary &s, const Field<Summary> (&fields)[N])
+{
+    QJsonObject o;
+    for (const auto &[name, member] : fields)
+        o.insert(QLatin1String(name), double(s.*member));
+    return o;
+}
+
+template <typename Summary, size_t N>
+Summary fromJson(const QJsonObject &o, const Field<Summary> (&fields)[N])
+{
+    Summary s;
+    for (const auto &[name, member] : fields)
+        s.*member = count(o, name);
+    s.seconds = o.value(QStringLiteral("seconds")).toDouble();
+    return s;
 }
 
 } // namespace history_extension

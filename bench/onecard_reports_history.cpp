@@ -55,28 +55,11 @@ QStringList settingsTexts(const Settings &s, qint64 accountMovements)
             s.end.toString(Qt::ISODate), QString::number(s.days)};
 }
 
-const std::pair<const char *, qint64 Summary::*> kFields[] = {
+const history_extension::Field<Summary> kFields[] = {
     {"movements", &Summary::movements},   {"bills", &Summary::bills},   {"billLines", &Summary::billLines},
     {"topUpBills", &Summary::topUpBills}, {"topUpLines", &Summary::topUpLines}, {"topUps", &Summary::topUps},
     {"rentals", &Summary::rentals},       {"openRentals", &Summary::openRentals},
 };
-
-QJsonObject toJson(const Summary &s)
-{
-    QJsonObject o;
-    for (const auto &[name, member] : kFields)
-        o.insert(QLatin1String(name), double(s.*member));
-    return o;
-}
-
-Summary fromJson(const QJsonObject &o)
-{
-    Summary s;
-    for (const auto &[name, member] : kFields)
-        s.*member = history_extension::count(o, name);
-    s.seconds = o.value(QStringLiteral("seconds")).toDouble();
-    return s;
-}
 
 // The movements written here are there still (the accounts' generator removes every movement).
 bool whole(Transaction &t, const QJsonObject &summary)
@@ -268,10 +251,10 @@ std::optional<Summary> ensureOn(const bench::Backend &backend, const Settings &s
         settingsTexts(settings, accountMovements), QStringLiteral("xy_hyxf, xy_jz, xy_jzzd, xy_hygl_hycz, jd_hysb, jd_hysjzb"), whole,
         [&](Transaction &t) -> std::optional<QJsonObject> {
             const std::optional<Summary> summary = Generator(t, settings, movements).run();
-            return summary ? std::optional<QJsonObject>(toJson(*summary)) : std::nullopt;
+            return summary ? std::optional<QJsonObject>(history_extension::toJson(*summary, kFields)) : std::nullopt;
         }};
     const std::optional<QJsonObject> summary = history_extension::ensureOn(backend, extension);
-    return summary ? std::optional<Summary>(fromJson(*summary)) : std::nullopt;
+    return summary ? std::optional<Summary>(history_extension::fromJson<Summary>(*summary, kFields)) : std::nullopt;
 }
 
 } // namespace onecard_reports_history
