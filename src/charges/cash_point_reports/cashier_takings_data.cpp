@@ -11,18 +11,18 @@ namespace cashier_takings {
 
 namespace {
 
-// Every bill of the span but the cancelled ones, each with its lines (one row with null line
-// columns when it has none) and each line with its item's category and how many item rows name
-// it; a bill's rows come together.
+// Every bill of the span but the cancelled ones, in time order, each with its lines (one row with
+// null line columns when it has none) and each line with its item's category and how many item
+// rows name it; a bill's rows come together. The categories are grouped once for the read.
 const QString kBillsSql = QStringLiteral(
+    "WITH c AS MATERIALIZED (SELECT xmmc, COUNT(*) AS item_rows, MAX(xmlb) AS xmlb FROM xy_splb_spxmsz GROUP BY xmmc) "
     "SELECT b.dh, b.bz, b.zkhje, b.ss, b.jjfs, b.gzjz, l.dh AS line_dh, l.xfxm, l.sl, l.xmzj, "
     "c.item_rows, c.xmlb "
     "FROM xy_jz b "
     "LEFT JOIN xy_jzzd l ON l.dh = b.dh "
-    "LEFT JOIN (SELECT xmmc, COUNT(*) AS item_rows, MAX(xmlb) AS xmlb FROM xy_splb_spxmsz GROUP BY xmmc) c "
-    "ON c.xmmc = l.xfxm "
+    "LEFT JOIN c ON c.xmmc = l.xfxm "
     "WHERE b.sj BETWEEN ? AND ? AND b.jjfs <> '退单'");
-const QString kOrder = QStringLiteral(" ORDER BY b.dh");
+const QString kOrder = QStringLiteral(" ORDER BY b.sj, b.dh");
 const QString kOneCashier = QStringLiteral(" AND b.czy = ?");
 
 enum Field { Dh, Bz, Zkhje, Ss, Jjfs, Gzjz, LineDh, Xfxm, Sl, Xmzj, ItemRows, Xmlb };
