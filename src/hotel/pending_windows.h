@@ -4,12 +4,8 @@
 // no subsystem builds yet. Their items stay disabled and silent until a subsystem registers them.
 // A subsystem that builds one moves its name from here to its own names.h.
 #define HOTEL_PENDING_WINDOWS(X) \
-    X(w_ck) \
-    X(w_ckdb) \
     X(w_crkhz) \
     X(w_czcx) \
-    X(w_database) \
-    X(w_datawh) \
     X(w_hxcx) \
     X(w_jzfs_report) \
     X(w_kcbs) \
@@ -17,13 +13,10 @@
     X(w_kfcksz) \
     X(w_kfghssz) \
     X(w_kfllbmsz) \
-    X(w_llth) \
     X(w_pccx) \
     X(w_report_jzmx) \
     X(w_report_room) \
     X(w_report_yysr) \
-    X(w_rk) \
-    X(w_rkth) \
     X(w_rscsh) \
     X(w_rsgzcx) \
     X(w_rsgzlr) \

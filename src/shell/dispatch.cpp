@@ -24,6 +24,7 @@
 #include "platform/messagebox.h"
 #include "platform/windows.h"
 #include "settings/blacklist/names.h"
+#include "settings/database/names.h"
 #include "settings/hotel_info/names.h"
 #include "settings/options/names.h"
 #include "shell/main_menu.h"

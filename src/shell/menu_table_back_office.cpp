@@ -17,11 +17,13 @@
 #include "members/vip/names.h"
 #include "settings/blacklist/names.h"
 #include "settings/code_lists/names.h"
+#include "settings/database/names.h"
 #include "settings/hotel_info/names.h"
 #include "settings/operators/names.h"
 #include "settings/options/names.h"
 #include "settings/rooms/names.h"
 #include "shell/names.h"
+#include "stock/lists/names.h"
 
 namespace menu_table {
 namespace {
