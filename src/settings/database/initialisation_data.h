@@ -18,13 +18,13 @@ class Transaction;
 namespace initialisation {
 
 struct Statement {
-    QString label;  // the failure's label: the table it writes
-    QString sql;
-    QVariantList binds;
+    QString label{};  // the failure's label: the table it writes
+    QString sql{};
+    QVariantList binds{};
     // An update of a settings row that must be there: changing no row is a failure (with
     // `noRowText`); for every other statement no row is success.
     bool mustChange = false;
-    QString noRowText;
+    QString noRowText{};
 };
 
 // The statements in the order they run; `now` is the server's time written into the settings rows.
