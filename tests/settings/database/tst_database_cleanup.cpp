@@ -205,17 +205,22 @@ private slots:
         QVERIFY(!t().inTransaction());
     }
 
-    // A start after the end deletes nothing; No at the question gives every row back and closes.
+    // A start after the end or no box ticked deletes nothing, the question asked all the same; No
+    // at it gives every row back and closes the window.
     void nothingDeleted_data()
     {
         QTest::addColumn<bool>("startAfterEnd");
+        QTest::addColumn<bool>("ticked");
         QTest::addColumn<int>("answer");
-        QTest::newRow("start after end, yes") << true << 1;
-        QTest::newRow("all six, no") << false << 2;
+        QTest::newRow("start after end, yes") << true << true << 1;
+        QTest::newRow("no box, yes") << false << false << 1;
+        QTest::newRow("no box, no") << false << false << 2;
+        QTest::newRow("all six, no") << false << true << 2;
     }
     void nothingDeleted()
     {
         QFETCH(bool, startAfterEnd);
+        QFETCH(bool, ticked);
         QFETCH(int, answer);
         oneRowEach(Stamp::LastMinute, true);
         const faults::Snapshot before = faults::Snapshot::take(t());
@@ -223,8 +228,10 @@ private slots:
         QVERIFY(w);
         if (startAfterEnd)
             w->uo_1->of_setdatetime(QDateTime(kLast.addDays(1), QTime(12, 0)));
-        for (QCheckBox *box : w->cbx)
-            QVERIFY(driver::click(box));
+        for (QCheckBox *box : w->cbx) {
+            if (ticked)
+                QVERIFY(driver::click(box));
+        }
         messages->answer(answer);
         QVERIFY(driver::click(w->cb_1));
         driver::settle();

@@ -18,6 +18,16 @@ const QDateTime kNow(QDate(2026, 12, 21), QTime(10, 30));
 const QDateTime kEarlier(QDate(2026, 11, 3), QTime(6, 0));
 const QString kTerminal = QStringLiteral("总台二号机");
 
+// The tables an initialisation leaves empty.
+const QStringList kEmptied{
+    "jd_gffb", "jd_gffzb", "jd_gzqb", "jd_gzyb", "jd_gzmxb", "jd_hysjzb", "jd_hysydb", "客房客人入住表备份", "杂费详单表",
+    "u_dhfqd", "u_cyfqd", "u_krxxtt", "u_kfydb", "u_szb", "u_bzb", "u_krhx", "jd_krtz", "jd_yhjz", "jd_yjb",
+    "冲帐费用表", "u_xfsyb", "期内发生明细表", "业务员提成表", "交缴接表", "入住临时表", "员工登录表", "客人信息表",
+    "客房历史表", "客房客人入住表", "客房客人入住历史表", "u_djb", "u_bsb", "u_ckb", "u_rkb", "u_kcb", "签单结账表",
+    "物品寄存表", "附加费用表", "u_zbyb"};
+// The tables it writes rows into besides.
+const QStringList kRewritten{"系统设置表", "客房信息表", "u_zdszb"};
+
 // The tables the database changed between two snapshots.
 QSet<QString> changedTables(const faults::Snapshot &before, const faults::Snapshot &after)
 {
@@ -110,7 +120,8 @@ private slots:
     void everyTableExists()
     {
         const QStringList tables = initialisation::tables();
-        QCOMPARE(tables.size(), 42);
+        QCOMPARE(QSet<QString>(tables.cbegin(), tables.cend()),
+                 QSet<QString>(kEmptied.cbegin(), kEmptied.cend()) + QSet<QString>(kRewritten.cbegin(), kRewritten.cend()));
         for (const QString &table : tables)
             QVERIFY2(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).isValid(), qPrintable(table));
     }
@@ -127,6 +138,11 @@ private slots:
         QFETCH(bool, inBusiness);
         if (inBusiness)
             buildHotelInBusiness();
+        if (inBusiness) {
+            for (const char *table : {"jd_gffb", "jd_gffzb", "jd_yjb", "客房客人入住表", "客房客人入住历史表", "客人信息表",
+                                      "签单结账表", "u_zbyb", "u_rkb", "u_xfsyb"})
+                QVERIFY2(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromUtf8(table)).toInt() > 0, table);
+        }
         const faults::Snapshot before = faults::Snapshot::take(t());
         const QVariant row1 = scalar(QStringLiteral("SELECT 字串值200 FROM 系统设置表 WHERE 编号 = 1"));
         const QVariant row6Time = scalar(QStringLiteral("SELECT 时间值 FROM 系统设置表 WHERE 编号 = 6"));
@@ -139,11 +155,8 @@ private slots:
         QCOMPARE(terminalName(), QString());
 
         // Emptied: every business table.
-        const QSet<QString> rewritten{QStringLiteral("系统设置表"), QStringLiteral("客房信息表"), QStringLiteral("u_zdszb")};
-        for (const QString &table : initialisation::tables()) {
-            if (!rewritten.contains(table))
-                QVERIFY2(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt() == 0, qPrintable(table));
-        }
+        for (const QString &table : kEmptied)
+            QVERIFY2(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt() == 0, qPrintable(table));
         // One terminal, not set up.
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM u_zdszb")).toInt(), 1);
         QCOMPARE(scalar(QStringLiteral("SELECT zdh || '/' || zc FROM u_zdszb")).toString(), QStringLiteral("总台一号机/否"));
@@ -179,8 +192,8 @@ private slots:
             rooms << row.text(QStringLiteral("房间名称")) + QLatin1Char('=') + row.text(QStringLiteral("当前状态"));
         QCOMPARE(rooms, inBusiness ? QStringList({"101=0", "102=0", "103=2", "104=4"}) : QStringList());
         // Kept: every table the initialisation does not name, and the other settings rows.
-        const QStringList listed = initialisation::tables();
-        const QSet<QString> named(listed.cbegin(), listed.cend());
+        const QSet<QString> named = QSet<QString>(kEmptied.cbegin(), kEmptied.cend()) +
+                                    QSet<QString>(kRewritten.cbegin(), kRewritten.cend());
         for (const QString &table : changedTables(before, faults::Snapshot::take(t())))
             QVERIFY2(named.contains(table), qPrintable(table));
         QCOMPARE(scalar(QStringLiteral("SELECT 字串值200 FROM 系统设置表 WHERE 编号 = 1")), row1);
