@@ -1,5 +1,7 @@
 #include "uikit/nvo_color_edits.h"
 
+#include "platform/controls.h"
+
 #include "uikit/colors.h"
 
 #include "platform/clock.h"
@@ -779,4 +781,12 @@ void nvo_color_editmask::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         finishEdit();
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+nvo_color_editmask *minuteField(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *field = ui::make<nvo_color_editmask>(parent, name, geometry);
+    field->setMask(nvo_color_editmask::MaskType::Time, QStringLiteral("hh:mm"));
+    field->setSpin(true);
+    return field;
 }

@@ -233,3 +233,6 @@ private:
     long m_backColor = color_edits::kLeaveColour;
     long m_textColor = colors::kWindowText;
 };
+
+// A time box "hh:mm" with spin buttons, as the query bars place them.
+nvo_color_editmask *minuteField(QWidget *parent, const char *name, const QRect &geometry = {});

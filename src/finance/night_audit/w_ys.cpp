@@ -32,14 +32,6 @@ const QString kCheckInsCaption = QStringLiteral("当日入住客人明细表");
 const QString kCheckOutsCaption = QStringLiteral("当日结帐客人明细表");
 const QString kNote = QStringLiteral("提示：");
 
-nvo_color_editmask *timeField(QWidget *parent, const char *name)
-{
-    auto *field = ui::make<nvo_color_editmask>(parent, name);
-    field->setMask(nvo_color_editmask::MaskType::Time, QStringLiteral("hh:mm"));
-    field->setSpin(true);
-    return field;
-}
-
 QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {
     auto *b = ui::make<QPushButton>(parent, name);
@@ -85,10 +77,10 @@ w_ys::w_ys(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ys), pare
     gb_3 = ui::make<QGroupBox>(this, "gb_3");
     st_6 = ui::label(this, "st_6", QStringLiteral("从"));
     uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1");
-    em_1 = timeField(this, "em_1");
+    em_1 = minuteField(this, "em_1");
     st_4 = ui::label(this, "st_4", QStringLiteral("到"));
     uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2");
-    em_2 = timeField(this, "em_2");
+    em_2 = minuteField(this, "em_2");
     em_2->setText(QStringLiteral("00:00"));
     cb_2 = button(this, "cb_2", QStringLiteral("确定(&Y)"));
     cb_8 = button(this, "cb_8", QStringLiteral("退出"));

@@ -25,14 +25,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("重设查询时间段");
 
-nvo_color_editmask *timeField(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *field = ui::make<nvo_color_editmask>(parent, name, geometry);
-    field->setMask(nvo_color_editmask::MaskType::Time, QStringLiteral("hh:mm"));
-    field->setSpin(true);
-    return field;
-}
-
 uo_commandbutton *button(QWidget *parent, const char *name, const QString &caption, int x, int y)
 {
     auto *b = ui::named(new uo_commandbutton(caption, parent), name);
@@ -54,10 +46,10 @@ w_operation_turn_mx::w_operation_turn_mx(QWidget *parent)
     st_3 = ui::label(this, "st_3", kCaption, units::rect(165, 40, 420, 64));
     st_1 = ui::label(this, "st_1", QStringLiteral("从"), units::rect(59, 120, 64, 64));
     uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(128, 104, 720, 92));
-    em_1 = timeField(this, "em_1", units::rect(860, 108, 300, 84));
+    em_1 = minuteField(this, "em_1", units::rect(860, 108, 300, 84));
     st_2 = ui::label(this, "st_2", QStringLiteral("到"), units::rect(1200, 120, 64, 64));
     uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1268, 104, 720, 92));
-    em_2 = timeField(this, "em_2", units::rect(2000, 108, 300, 84));
+    em_2 = minuteField(this, "em_2", units::rect(2000, 108, 300, 84));
     st_4 = ui::label(this, "st_4", QStringLiteral("操作员："), units::rect(59, 224, 200, 64));
     ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(270, 212, 600, 84));
     cb_4 = button(this, "cb_4", QStringLiteral("确定(&Y)"), 2391, 200);

@@ -21,18 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace {
-
-nvo_color_editmask *timeField(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *field = ui::make<nvo_color_editmask>(parent, name, geometry);
-    field->setMask(nvo_color_editmask::MaskType::Time, QStringLiteral("hh:mm"));
-    field->setSpin(true);
-    return field;
-}
-
-} // namespace
-
 w_printmx::w_printmx(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_printmx), parent)
 {
     setWindowTitle(QStringLiteral("打印交班明细"));
@@ -42,10 +30,10 @@ w_printmx::w_printmx(QWidget *parent) : ResponseWindow(QString::fromLatin1(names
     gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(27, 8, 2734, 292));
     st_1 = ui::label(this, "st_1", QStringLiteral("从"), units::rect(60, 64, 64, 64));
     uo_3 = ui::make<uo_comctl_datetime>(this, "uo_3", units::rect(128, 48, 720, 92));
-    em_1 = timeField(this, "em_1", units::rect(860, 52, 300, 84));
+    em_1 = minuteField(this, "em_1", units::rect(860, 52, 300, 84));
     st_2 = ui::label(this, "st_2", QStringLiteral("到"), units::rect(1200, 64, 64, 64));
     uo_4 = ui::make<uo_comctl_datetime>(this, "uo_4", units::rect(1268, 48, 720, 92));
-    em_2 = timeField(this, "em_2", units::rect(2000, 52, 300, 84));
+    em_2 = minuteField(this, "em_2", units::rect(2000, 52, 300, 84));
     em_2->setText(QStringLiteral("23:59"));
     st_4 = ui::label(this, "st_4", QStringLiteral("操作员："), units::rect(60, 184, 210, 64));
     ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(270, 168, 600, 84));

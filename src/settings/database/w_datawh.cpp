@@ -17,18 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace {
-
-nvo_color_editmask *timeField(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *field = ui::make<nvo_color_editmask>(parent, name, geometry);
-    field->setMask(nvo_color_editmask::MaskType::Time, QStringLiteral("hh:mm"));
-    field->setSpin(true);
-    return field;
-}
-
-} // namespace
-
 w_datawh::w_datawh(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_datawh), parent)
 {
     setWindowTitle(QStringLiteral("营业数据清理"));
@@ -36,10 +24,10 @@ w_datawh::w_datawh(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_d
 
     st_1 = ui::label(this, "st_1", QStringLiteral("从"), units::rect(60, 64, 64, 64));
     uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(128, 48, 720, 92));
-    em_1 = timeField(this, "em_1", units::rect(860, 52, 300, 84));
+    em_1 = minuteField(this, "em_1", units::rect(860, 52, 300, 84));
     st_2 = ui::label(this, "st_2", QStringLiteral("到"), units::rect(60, 184, 64, 64));
     uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(128, 168, 720, 92));
-    em_2 = timeField(this, "em_2", units::rect(860, 172, 300, 84));
+    em_2 = minuteField(this, "em_2", units::rect(860, 172, 300, 84));
     em_2->setText(QStringLiteral("23:59"));
 
     // Two rows of three kinds, left to right.
