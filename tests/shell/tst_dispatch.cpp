@@ -18,6 +18,7 @@
 #include "finance/credit/names.h"
 #include "finance/shift/names.h"
 #include "members/onecard/names.h"
+#include "settings/database/names.h"
 #include "members/vip/names.h"
 #include "reports/revenue/names.h"
 #include "hotel/pending_windows.h"
