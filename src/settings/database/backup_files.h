@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+// What every backup and restore shares: the backup file's name and folder, the outcome and the
+// progress texts shown while the work runs.
+namespace backup_files {
+
+// Shown on the maintenance window's message panel while a backup or restore runs.
+using Progress = std::function<void(const QString &text)>;
+
+struct Result {
+    bool ok = false;
+    QString reason;  // why it failed, in the database's or the tool's words
+    QString file;    // the backup written
+};
+
+// "yyyyMMddHHmmss" of the server's time, `number` (1..99) without leading zeros, ".MKB".
+QString fileName(const QDateTime &serverTime, int number);
+// A pseudo-random number from 1 to 99.
+int randomNumber();
+// The folder as typed or chosen: blanks trimmed and one trailing separator removed.
+QString cleanFolder(const QString &folder);
+// folder, one native separator, name.
+QString join(const QString &folder, const QString &name);
+// <program folder>/Backup, with native separators.
+QString defaultFolder();
+// A new backup's full path in `folder`: the server's time now and a random number.
+QString newBackupPath(const QString &folder, const QString &extension = QStringLiteral(".MKB"));
+// Makes `folder` when it is missing, readable by its owner only; an existing folder keeps its
+// permissions unless it is the default folder. False with the reason.
+bool ensureFolder(const QString &folder, QString *reason);
+
+} // namespace backup_files
