@@ -45,6 +45,42 @@ QString newBackupPath(const QString &folder, const QString &extension)
     return join(folder, name);
 }
 
+QString partFile(const QString &target, QString *reason)
+{
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    QFile empty(part);
+    if (!empty.open(QIODevice::WriteOnly)) {
+        *reason = empty.errorString();
+        return QString();
+    }
+    empty.close();
+    paths::restrictToOwner(part);
+    return part;
+}
+
+Result finishPart(const QString &part, const QString &target, bool written, const QString &reason)
+{
+    Result result;
+    result.reason = reason;
+    if (written && QFile::exists(target) && !QFile::remove(target)) {
+        written = false;
+        result.reason = QStringLiteral("不能替换同名的文件 %1").arg(target);
+    }
+    if (written && !QFile::rename(part, target)) {
+        written = false;
+        result.reason = QStringLiteral("不能写入备份文件 %1").arg(target);
+    }
+    if (!written) {
+        QFile::remove(part);
+        return result;
+    }
+    result.ok = true;
+    result.reason.clear();
+    result.file = target;
+    return result;
+}
+
 bool ensureFolder(const QString &folder, QString *reason)
 {
     const bool isDefault = QDir::cleanPath(QDir::fromNativeSeparators(folder)) == QDir::cleanPath(QDir::fromNativeSeparators(defaultFolder()));

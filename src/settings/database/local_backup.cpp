@@ -136,17 +136,10 @@ backup_files::Result backup(const QString &databaseFile, const QString &target, 
         return failed(QStringLiteral("找不到数据库的备份功能"));
     if (!QFileInfo(databaseFile).isFile())
         return failed(QStringLiteral("找不到数据库文件 %1").arg(databaseFile));
-    // Written beside the target under another name, then put in its place: a failed backup
-    // leaves no half file.
-    const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
-    {
-        QFile empty(part);
-        if (!empty.open(QIODevice::WriteOnly))
-            return failed(empty.errorString());
-    }
-    paths::restrictToOwner(part);
     QString reason;
+    const QString part = backup_files::partFile(target, &reason);
+    if (part.isEmpty())
+        return failed(reason);
     bool copied = false;
     {
         Connection from;
@@ -155,22 +148,7 @@ backup_files::Result backup(const QString &databaseFile, const QString &target, 
                  && openFile(to, part, SQLITE_OPEN_READWRITE, &reason)
                  && copyPages(from, to, QStringLiteral("正在备份数据库..."), progress, patience, &reason);
     }
-    if (copied && QFile::exists(target) && !QFile::remove(target)) {
-        copied = false;
-        reason = QStringLiteral("不能替换同名的备份文件 %1").arg(target);
-    }
-    if (copied && !QFile::rename(part, target)) {
-        copied = false;
-        reason = QStringLiteral("不能写入备份文件 %1").arg(target);
-    }
-    if (!copied) {
-        QFile::remove(part);
-        return failed(reason);
-    }
-    backup_files::Result result;
-    result.ok = true;
-    result.file = target;
-    return result;
+    return backup_files::finishPart(part, target, copied, reason);
 }
 
 bool isRestorable(const QString &file, QString *reason)

@@ -1,6 +1,5 @@
 #include "settings/database/server_backup.h"
 
-#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,34 +105,14 @@ QProcessEnvironment toolEnvironment(const ConnectionSpec &server)
 backup_files::Result dump(const ConnectionSpec &server, const QString &file, const backup_files::Progress &progress)
 {
     const QString target = QFileInfo(file).absoluteFilePath();
-    const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
-    {
-        QFile empty(part);
-        if (!empty.open(QIODevice::WriteOnly))
-            return failed(empty.errorString());
-    }
-    paths::restrictToOwner(part);
+    QString reason;
+    const QString part = backup_files::partFile(target, &reason);
+    if (part.isEmpty())
+        return failed(reason);
     if (progress)
         progress(QStringLiteral("\r\n正在备份数据库..."));
-    QString reason;
-    bool done = run(QStringLiteral("pg_dump"), dumpArguments(server, part), server, &reason);
-    if (done && QFile::exists(target) && !QFile::remove(target)) {
-        done = false;
-        reason = QStringLiteral("不能替换同名的文件 %1").arg(target);
-    }
-    if (done && !QFile::rename(part, target)) {
-        done = false;
-        reason = QStringLiteral("不能写入备份文件 %1").arg(target);
-    }
-    if (!done) {
-        QFile::remove(part);
-        return failed(reason);
-    }
-    backup_files::Result result;
-    result.ok = true;
-    result.file = target;
-    return result;
+    const bool done = run(QStringLiteral("pg_dump"), dumpArguments(server, part), server, &reason);
+    return backup_files::finishPart(part, target, done, reason);
 }
 
 backup_files::Result restore(const ConnectionSpec &server, const QString &file, const backup_files::Progress &progress)

@@ -119,7 +119,7 @@ void w_database::onOpen()
 void w_database::pageChanged(int index)
 {
     const bool backupPage = index == 1;
-    resize(width(), units::toPixelsY(backupPage ? 992 : 780) - 40);
+    resize(width(), units::toPixelsY(backupPage ? 992 : 780));
     for (QWidget *w : std::initializer_list<QWidget *>{cb_1, cb_4, gb_1}) {
         w->setEnabled(backupPage);
         w->setVisible(backupPage);
@@ -161,6 +161,12 @@ void w_database::backUp()
     }
     say(QStringLiteral("\r\n正在备份数据库，这大约需要几分钟时间！"));
     sle_1->setText(backup_files::cleanFolder(sle_1->text()));
+    const QString database = backup_service::link().localDatabaseFile ? backup_service::link().localDatabaseFile() : QString();
+    if (!QFileInfo(database).isFile()) {
+        st_msg->hide();
+        msg::messageBox(QStringLiteral("提示"), QStringLiteral("找不到数据库文件或数据库文件名为空！"));
+        return;
+    }
     const backup_files::Result result = backup_service::backupInto(sle_1->text(), [this](const QString &text) { say(text); });
     st_msg->hide();
     if (result.ok)

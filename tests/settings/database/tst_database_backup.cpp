@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -117,6 +118,27 @@ struct Desk {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         driver::settle();
     }
+    // The restore page's action with `file` chosen and Yes to the question.
+    bool restoreFrom(w_database &w, const QString &file, const driver::Where &where = driver::Where::current())
+    {
+        page(w, 2);
+        files.answer(file);
+        messages.answer(1);
+        return driver::click(w.cb_2, where);
+    }
+    // In server mode the next w_sjwh chooses a file with `browse` and clicks `action`.
+    void serverWindowDoes(const QString &file, bool restore, const std::function<void(w_sjwh &)> &after = {})
+    {
+        files.answer(file);
+        responses.on(QString::fromLatin1(names::w_sjwh), [restore, after](ResponseWindow &window) {
+            auto &sjwh = dynamic_cast<w_sjwh &>(window);
+            driver::click(restore ? sjwh.cb_explorer2 : sjwh.cb_explorer1);
+            driver::click(restore ? sjwh.cb_restore : sjwh.cb_backup);
+            if (after)
+                after(sjwh);
+            window.closeLater();
+        });
+    }
     QString backupFolder() const { return settings.programFolder() + QStringLiteral("/Backup"); }
     QStringList backups() const { return QDir(backupFolder()).entryList(QDir::Files, QDir::Name); }
     // A terminal row written and committed, as the database holds it after the backup.
@@ -144,6 +166,7 @@ private slots:
     void refusesFilesThatAreNoBackupOfOurs();
     void aBusyDatabaseIsNotRestored();
     void theFolderChooserAndTheDefaultFolder();
+    void aMissingDatabaseFileIsReported();
     void restoreNeedsTheMaintenanceRightAtTheAction();
 
     void dumpsAndRestoresTheServerDatabase();
@@ -253,11 +276,9 @@ void DatabaseBackupTest::backsUpAndRestoresTheEmbeddedDatabase()
     desk.page(*w, 2);
     QCOMPARE(w->cb_2->text(), QStringLiteral("开始还原"));
     QVERIFY(!w->cb_1->isVisible() && !w->cb_4->isEnabled());
-    desk.files.answer(backup);
     desk.messages.clear();
-    desk.messages.answer(1);
     desk.server.advance(3);
-    QVERIFY(driver::click(w->cb_2));
+    QVERIFY(desk.restoreFrom(*w, backup));
     QCOMPARE(desk.files.titles(), QStringList{QStringLiteral("选择打算恢复的文件")});
     QCOMPARE(desk.messages.count(), 2);
     QCOMPARE(desk.messages.boxes().first().defaultButton, 2);
@@ -317,10 +338,7 @@ void DatabaseBackupTest::refusesFilesThatAreNoBackupOfOurs()
     }();
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
-    desk.page(*w, 2);
-    desk.files.answer(file);
-    desk.messages.answer(1);
-    QVERIFY(driver::click(w->cb_2));
+    QVERIFY(desk.restoreFrom(*w, file));
     QVERIFY2(desk.messages.last().text.startsWith(QStringLiteral("数据库恢复出错！\n")), qPrintable(desk.messages.last().text));
     QVERIFY(desk.messages.last().text.size() > QStringLiteral("数据库恢复出错！\n").size());
     QVERIFY(desk.backups().isEmpty());
@@ -351,11 +369,8 @@ void DatabaseBackupTest::aBusyDatabaseIsNotRestored()
     QSqlQuery read(other);
     QVERIFY(read.exec(QStringLiteral("BEGIN")));
     QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM u_zdszb")) && read.next());
-    desk.page(*w, 2);
-    desk.files.answer(backup);
     desk.messages.clear();
-    desk.messages.answer(1);
-    QVERIFY(driver::click(w->cb_2));
+    QVERIFY(desk.restoreFrom(*w, backup));
     QVERIFY2(desk.messages.last().text.startsWith(QStringLiteral("数据库恢复出错！\n")), qPrintable(desk.messages.last().text));
     QVERIFY(desk.messages.last().text.contains(QStringLiteral("其他连接")));
     QVERIFY(db::sqlca().isConnected());
@@ -396,6 +411,22 @@ void DatabaseBackupTest::theFolderChooserAndTheDefaultFolder()
     QVERIFY(!w->cb_4->isVisible() && !w->sle_1->isVisible());
 }
 
+void DatabaseBackupTest::aMissingDatabaseFileIsReported()
+{
+    if (postgres())
+        QSKIP("the embedded database file");
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    registry::set(Desk::connection_key(), QStringLiteral("DatabaseFile"), desk.settings.programFolder() + QStringLiteral("/gone.db"));
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    QVERIFY(driver::click(w->cb_2));
+    QCOMPARE(desk.messages.texts(), QStringList{QStringLiteral("找不到数据库文件或数据库文件名为空！")});
+    QVERIFY(!w->st_msg->isVisible());
+    QVERIFY(desk.backups().isEmpty());
+    QVERIFY(db::sqlca().isConnected());
+}
+
 void DatabaseBackupTest::restoreNeedsTheMaintenanceRightAtTheAction()
 {
     Desk desk;
@@ -407,18 +438,11 @@ void DatabaseBackupTest::restoreNeedsTheMaintenanceRightAtTheAction()
     rights.flags[3] = 1;
     session::setRights(rights);
     QVERIFY(desk.addMarker());
-    if (postgres()) {
-        desk.files.answer(desk.settings.programFolder() + QStringLiteral("/x.bak"));
-        QFile(desk.settings.programFolder() + QStringLiteral("/x.bak")).open(QIODevice::WriteOnly);
-        desk.responses.on(QString::fromLatin1(names::w_sjwh), [](ResponseWindow &window) {
-            auto &sjwh = dynamic_cast<w_sjwh &>(window);
-            driver::click(sjwh.cb_explorer2);
-            driver::click(sjwh.cb_restore);
-            window.closeLater();
-        });
-    }
-    desk.page(*w, 2);
-    QVERIFY(driver::click(w->cb_2));
+    const QString file = desk.settings.programFolder() + QStringLiteral("/x.bak");
+    QFile(file).open(QIODevice::WriteOnly);
+    if (postgres())
+        desk.serverWindowDoes(file, true);
+    QVERIFY(desk.restoreFrom(*w, file));
     QCOMPARE(desk.messages.last().text, postgres() ? QStringLiteral("您没有“后台维护(05)”权限，不能恢复数据库！")
                                                    : QStringLiteral("您没有“后台维护(05)”权限，不能还原数据库！"));
     if (!postgres())
@@ -439,13 +463,7 @@ void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
     const QString dump = desk.settings.programFolder() + QStringLiteral("/night.bak");
-    desk.files.answer(dump);
-    desk.responses.on(QString::fromLatin1(names::w_sjwh), [](ResponseWindow &window) {
-        auto &sjwh = dynamic_cast<w_sjwh &>(window);
-        driver::click(sjwh.cb_explorer1);
-        driver::click(sjwh.cb_backup);
-        window.closeLater();
-    });
+    desk.serverWindowDoes(dump, false);
     QVERIFY(driver::click(w->cb_2));
     QCOMPARE(desk.responses.opened(), QStringList{QString::fromLatin1(names::w_sjwh)});
     QCOMPARE(desk.messages.last().text, QStringLiteral("备份完成!  "));
@@ -453,15 +471,8 @@ void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
     QCOMPARE(QFile::permissions(dump) & 0x0077, QFile::Permissions());
 
     QVERIFY(desk.addMarker());
-    desk.page(*w, 2);
-    desk.files.answer(dump);
-    desk.responses.on(QString::fromLatin1(names::w_sjwh), [](ResponseWindow &window) {
-        auto &sjwh = dynamic_cast<w_sjwh &>(window);
-        driver::click(sjwh.cb_explorer2);
-        driver::click(sjwh.cb_restore);
-        window.closeLater();
-    });
-    QVERIFY(driver::click(w->cb_2));
+    desk.serverWindowDoes(dump, true);
+    QVERIFY(desk.restoreFrom(*w, dump));
     QCOMPARE(desk.messages.last().text, QStringLiteral("数据库恢复完成!"));
     QVERIFY(db::sqlca().isConnected());
     QCOMPARE(desk.markers(), 0);
@@ -485,16 +496,10 @@ void DatabaseBackupTest::anotherConnectionRefusesTheServerRestore()
     QVERIFY(other.selectOne(QStringLiteral("SELECT 1 AS one")));
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
-    desk.page(*w, 2);
-    desk.files.answer(dump);
-    desk.responses.on(QString::fromLatin1(names::w_sjwh), [](ResponseWindow &window) {
-        auto &sjwh = dynamic_cast<w_sjwh &>(window);
-        driver::click(sjwh.cb_explorer2);
-        driver::click(sjwh.cb_restore);
-        QVERIFY(sjwh.cb_restore->isEnabled() && sjwh.cb_backup->isEnabled());
-        window.closeLater();
-    });
-    QVERIFY(driver::click(w->cb_2));
+    bool enabledAgain = false;
+    desk.serverWindowDoes(dump, true, [&](w_sjwh &sjwh) { enabledAgain = sjwh.cb_restore->isEnabled() && sjwh.cb_backup->isEnabled(); });
+    QVERIFY(desk.restoreFrom(*w, dump));
+    QVERIFY(enabledAgain);
     QVERIFY(desk.messages.last().text.startsWith(QStringLiteral("警告：数据库恢复失败!\r\n\n请确认所选文件是否正确以及数据库是否在用!")));
     QCOMPARE(desk.messages.last().icon, msg::Icon::StopSign);
     QVERIFY(desk.backups().isEmpty());
@@ -516,14 +521,8 @@ void DatabaseBackupTest::anExistingFileAnsweredNoWritesNothing()
     }
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
-    desk.files.answer(dump);
     desk.messages.answer(2);
-    desk.responses.on(QString::fromLatin1(names::w_sjwh), [](ResponseWindow &window) {
-        auto &sjwh = dynamic_cast<w_sjwh &>(window);
-        driver::click(sjwh.cb_explorer1);
-        driver::click(sjwh.cb_backup);
-        window.closeLater();
-    });
+    desk.serverWindowDoes(dump, false);
     QVERIFY(driver::click(w->cb_2));
     QCOMPARE(desk.messages.count(), 1);
     QVERIFY(desk.messages.last().text.startsWith(QStringLiteral("提示：系统发现在\"")));
