@@ -165,6 +165,7 @@ private slots:
     void refusesFilesThatAreNoBackupOfOurs_data();
     void refusesFilesThatAreNoBackupOfOurs();
     void aBusyDatabaseIsNotRestored();
+    void aFailedSafetyBackupStopsTheRestore();
     void theFolderChooserAndTheDefaultFolder();
     void aMissingDatabaseFileIsReported();
     void restoreNeedsTheMaintenanceRightAtTheAction();
@@ -378,6 +379,33 @@ void DatabaseBackupTest::aBusyDatabaseIsNotRestored()
     QVERIFY(read.exec(QStringLiteral("ROLLBACK")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other-pc"));
+    QCOMPARE(desk.markers(), 1);
+}
+
+void DatabaseBackupTest::aFailedSafetyBackupStopsTheRestore()
+{
+    if (postgres())
+        QSKIP("the embedded database file");
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    const QString chosen = desk.settings.programFolder() + QStringLiteral("/chosen");
+    QVERIFY(QDir().mkpath(chosen));
+    desk.folders.answer = chosen;
+    QVERIFY(driver::click(w->cb_4));
+    QVERIFY(driver::click(w->cb_2));
+    const QString backup = chosen + QLatin1Char('/') + QDir(chosen).entryList(QDir::Files).value(0);
+    QVERIFY(desk.addMarker());
+    // The default backup folder cannot be made: a file holds its name.
+    QFile blocker(desk.backupFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    desk.messages.clear();
+    QVERIFY(desk.restoreFrom(*w, backup));
+    QVERIFY2(desk.messages.last().text.startsWith(QStringLiteral("数据库恢复出错！\n自动备份当前数据库失败：")),
+             qPrintable(desk.messages.last().text));
+    QVERIFY(db::sqlca().isConnected());
     QCOMPARE(desk.markers(), 1);
 }
 
