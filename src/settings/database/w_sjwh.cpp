@@ -21,11 +21,27 @@ namespace {
 
 const QString kTitle = QStringLiteral("系统信息");
 
+template <class Control>
+Control *withName(Control *control, const char *name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
 uo_commandbutton *button(const QString &text, const char *name, QWidget *parent)
 {
-    auto *b = new uo_commandbutton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
+    return withName(new uo_commandbutton(text, parent), name);
+}
+
+// The caption and the path in a row with the browse button; the action under the browse button.
+void arrange(QGroupBox *group, QLabel *caption, QLineEdit *path, QWidget *browse, QWidget *action)
+{
+    caption->setBuddy(path);
+    auto *rows = new QGridLayout(group);
+    rows->addWidget(caption, 0, 0);
+    rows->addWidget(path, 0, 1);
+    rows->addWidget(browse, 0, 2);
+    rows->addWidget(action, 1, 2);
 }
 
 } // namespace
@@ -34,35 +50,20 @@ w_sjwh::w_sjwh(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_sj
 {
     setWindowTitle(QStringLiteral("网络版数据库备份及恢复"));
 
-    gb_2 = new QGroupBox(QStringLiteral("备份数据库"), this);
-    gb_2->setObjectName(QStringLiteral("gb_2"));
-    st_1 = new QLabel(QStringLiteral("保存路径"), gb_2);
-    st_1->setObjectName(QStringLiteral("st_1"));
-    sle_backpath = new QLineEdit(gb_2);
-    sle_backpath->setObjectName(QStringLiteral("sle_backpath"));
-    st_1->setBuddy(sle_backpath);
+    gb_2 = withName(new QGroupBox(QStringLiteral("备份数据库"), this), "gb_2");
+    st_1 = withName(new QLabel(QStringLiteral("保存路径"), gb_2), "st_1");
+    sle_backpath = withName(new QLineEdit(gb_2), "sle_backpath");
     cb_explorer1 = button(QStringLiteral("浏览"), "cb_explorer1", gb_2);
     cb_backup = button(QStringLiteral("备份数据库[&B]"), "cb_backup", gb_2);
-    auto *backupRows = new QGridLayout(gb_2);
-    backupRows->addWidget(st_1, 0, 0);
-    backupRows->addWidget(sle_backpath, 0, 1);
-    backupRows->addWidget(cb_explorer1, 0, 2);
-    backupRows->addWidget(cb_backup, 1, 2);
+    arrange(gb_2, st_1, sle_backpath, cb_explorer1, cb_backup);
 
-    gb_1 = new QGroupBox(QStringLiteral("恢复数据库"), this);
-    gb_1->setObjectName(QStringLiteral("gb_1"));
-    st_2 = new QLabel(QStringLiteral("存放路径"), gb_1);
-    st_2->setObjectName(QStringLiteral("st_2"));
-    sle_repath = new QLineEdit(gb_1);
-    sle_repath->setObjectName(QStringLiteral("sle_repath"));
+    gb_1 = withName(new QGroupBox(QStringLiteral("恢复数据库"), this), "gb_1");
+    st_2 = withName(new QLabel(QStringLiteral("存放路径"), gb_1), "st_2");
+    sle_repath = withName(new QLineEdit(gb_1), "sle_repath");
     sle_repath->setEnabled(false);
     cb_explorer2 = button(QStringLiteral("浏览"), "cb_explorer2", gb_1);
     cb_restore = button(QStringLiteral("恢复数据库[&R]"), "cb_restore", gb_1);
-    auto *restoreRows = new QGridLayout(gb_1);
-    restoreRows->addWidget(st_2, 0, 0);
-    restoreRows->addWidget(sle_repath, 0, 1);
-    restoreRows->addWidget(cb_explorer2, 0, 2);
-    restoreRows->addWidget(cb_restore, 1, 2);
+    arrange(gb_1, st_2, sle_repath, cb_explorer2, cb_restore);
 
     cb_3 = button(QStringLiteral("关闭(&C"), "cb_3", this);
     auto *layout = new QVBoxLayout(this);
