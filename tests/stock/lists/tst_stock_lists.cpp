@@ -5,6 +5,7 @@
 #include "platform/dw_preview.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
+#include "platform/units.h"
 #include "printing/preview/names.h"
 #include "printing/preview/w_print_preview.h"
 #include "stock/lists/names.h"
@@ -15,6 +16,7 @@
 #include "uikit/uo_flat_button.h"
 
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 
@@ -273,6 +275,12 @@ private slots:
         QCOMPARE(w->cb_5->text(), QStringLiteral("退出"));
         for (uo_flat_button *button : {w->uo_1, w->uo_2, w->uo_3, w->uo_4, w->uo_5})
             QVERIFY(button->isHidden());
+        // The list fills the sheet by the frame's rule, the sheet's border and title bar counted.
+        auto *sheet = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        QVERIFY(sheet);
+        const QSize outer(units::toUnitsX(sheet->width()), units::toUnitsY(sheet->height()));
+        const QSize list = pub_window_dw::listSize(outer, QPoint(units::toUnitsX(w->dw_1->x()), units::toUnitsY(w->dw_1->y())));
+        QCOMPARE(w->dw_1->size(), QSize(units::toPixelsX(list.width()), units::toPixelsY(list.height())));
         // No entry window is built yet: 入库 opens nothing and leaves the list as it is.
         const int rows = w->dw_1->rowCount();
         QVERIFY(driver::click(w->cb_1));
