@@ -5,7 +5,6 @@
 #include "platform/dw_control.h"
 #include "platform/dw_predicate.h"
 #include "platform/report_span.h"
-#include "platform/transaction.h"
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
 #include "stock/lists/stock_lists_data.h"
@@ -79,12 +78,10 @@ w_stock_list::w_stock_list(const stock_lists::Member &member, QWidget *parent)
 
 void w_stock_list::onOpen()
 {
+    // The frame captions its (hidden) buttons and binds the list to sqlca.
     w_pub_window_dw<SheetWindow>::onOpen();
     skin_loading::load(this, ole_1);
-    for (uo_flat_button *button : flatButtons())
-        button->hide();
     uo_6->of_setdatetime(QDateTime(pcNow().date().addDays(-30), QTime(0, 0)));
-    dw_1->setTransObject(db::sqlca());
     // The first query once the window is shown.
     QTimer::singleShot(0, cb_4, &QPushButton::click);
 }

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 
 // The five stock document lists, opened from 库存管理: the lines of a span of whole days, of the
@@ -290,6 +292,23 @@ private slots:
         QVERIFY(driver::click(w->cb_5));
         driver::settle();
         QVERIFY(!w);
+    }
+
+    // A heading click sorts by its column, ascending first, then the other way.
+    void headingSortsTheList()
+    {
+        QPointer<w_stock_list> w = open(QString::fromLatin1(names::w_rk));
+        QVERIFY(w);
+        const auto inOrder = [&] {
+            QStringList shown;
+            for (int row = 1; row <= w->dw_1->rowCount(); ++row)
+                shown << w->dw_1->store().itemString(row, QStringLiteral("rkdh"));
+            return shown;
+        };
+        QVERIFY(driver::clickHeading(w->dw_1->grid()->horizontalHeader(), QStringLiteral("数量")));
+        QCOMPARE(inOrder(), (QStringList{"R5", "R1", "R2"}));
+        QVERIFY(driver::clickHeading(w->dw_1->grid()->horizontalHeader(), QStringLiteral("数量")));
+        QCOMPARE(inOrder(), (QStringList{"R2", "R1", "R5"}));
     }
 
     // 打印 previews the list as it stands: the operator's lines only, with the total.
