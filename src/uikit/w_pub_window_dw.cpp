@@ -7,11 +7,11 @@
 #include "uikit/uo_flat_button.h"
 
 #include <QEvent>
-#include <QMdiSubWindow>
-#include <QTableView>
 #include <QFrame>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -78,7 +78,8 @@ w_pub_window_dw<Window>::w_pub_window_dw(const QString &windowName, QWidget *par
     uo_4 = flatButton(this, "uo_4", 507);
     uo_5 = flatButton(this, "uo_5", 677);
 
-    // A desktop-coloured border 4 units wide on the button face, beneath the list.
+    // A border 4 units wide on the button face, beneath the list, in the palette's highlight
+    // (the desktop colour of the design).
     r_1 = ui::make<QFrame>(this, "r_1", units::rect(9, 176, 2491, 1188));
     r_1->setFrameStyle(QFrame::Box | QFrame::Plain);
     r_1->setLineWidth(std::max(1, units::toPixelsX(4)));
