@@ -23,6 +23,7 @@
 #include "hotel/pending_windows.h"
 #include "platform/units.h"
 #include "settings/blacklist/names.h"
+#include "settings/database/names.h"
 #include "settings/hotel_info/names.h"
 #include "settings/operator_info/names.h"
 #include "shell/dispatch.h"

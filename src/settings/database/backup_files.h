@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+// What every backup and restore shares: the backup file's name and folder, the outcome and the
+// progress texts shown while the work runs.
+namespace backup_files {
+
+// Shown on the maintenance window's message panel while a backup or restore runs.
+using Progress = std::function<void(const QString &text)>;
+
+struct Result {
+    bool ok = false;
+    QString reason;  // why it failed, in the database's or the tool's words
+    QString file;    // the backup written
+};
+
+// "yyyyMMddHHmmss" of the server's time, `number` (1..99) without leading zeros, ".MKB".
+QString fileName(const QDateTime &serverTime, int number);
+// A pseudo-random number from 1 to 99.
+int randomNumber();
+// The folder as typed or chosen: blanks trimmed and one trailing separator removed.
+QString cleanFolder(const QString &folder);
+// folder, one native separator, name.
+QString join(const QString &folder, const QString &name);
+// <program folder>/Backup, with native separators.
+QString defaultFolder();
+// A new backup's full path in `folder`: the server's time now and a random number.
+QString newBackupPath(const QString &folder, const QString &extension = QStringLiteral(".MKB"));
+// A new backup is written beside its target under another name and then put in its place, so
+// that a failed one leaves no half file. partFile() makes the empty part, readable by its owner
+// only (empty on failure, with the reason); finishPart() replaces the target with it when
+// `written`, else removes it.
+QString partFile(const QString &target, QString *reason);
+Result finishPart(const QString &part, const QString &target, bool written, const QString &reason);
+
+// Makes `folder` when it is missing, readable by its owner only; an existing folder keeps its
+// permissions unless it is the default folder. False with the reason.
+bool ensureFolder(const QString &folder, QString *reason);
+
+} // namespace backup_files

@@ -1,0 +1,209 @@
+#include "settings/database/local_backup.h"
+
+#include "platform/paths.h"
+#include "platform/transaction.h"
+#include "schema/migrations.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QThread>
+#include <QUuid>
+#include <dlfcn.h>
+#include <sqlite3.h>
+
+namespace local_backup {
+namespace {
+
+// The functions of the embedded library the Qt driver uses, looked up there so that the
+// program never links a second copy.
+struct Api {
+    decltype(&sqlite3_open_v2) open = nullptr;
+    decltype(&sqlite3_close) close = nullptr;
+    decltype(&sqlite3_errmsg) errmsg = nullptr;
+    decltype(&sqlite3_errstr) errstr = nullptr;
+    decltype(&sqlite3_backup_init) init = nullptr;
+    decltype(&sqlite3_backup_step) step = nullptr;
+    decltype(&sqlite3_backup_remaining) remaining = nullptr;
+    decltype(&sqlite3_backup_pagecount) pagecount = nullptr;
+    decltype(&sqlite3_backup_finish) finish = nullptr;
+    bool ready() const { return open && close && errmsg && errstr && init && step && remaining && pagecount && finish; }
+};
+
+void *loadedLibrary()
+{
+    void *library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (library)
+        return library;
+    // The driver loads the library when it is first made.
+    const QString name = QStringLiteral("load-") + QUuid::createUuid().toString(QUuid::Id128);
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase::removeDatabase(name);
+    return dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+}
+
+const Api &api()
+{
+    static const Api functions = [] {
+        Api a;
+        void *library = loadedLibrary();
+        if (!library)
+            return a;
+        const auto find = [library](const char *name) { return dlsym(library, name); };
+        a.open = reinterpret_cast<decltype(a.open)>(find("sqlite3_open_v2"));
+        a.close = reinterpret_cast<decltype(a.close)>(find("sqlite3_close"));
+        a.errmsg = reinterpret_cast<decltype(a.errmsg)>(find("sqlite3_errmsg"));
+        a.errstr = reinterpret_cast<decltype(a.errstr)>(find("sqlite3_errstr"));
+        a.init = reinterpret_cast<decltype(a.init)>(find("sqlite3_backup_init"));
+        a.step = reinterpret_cast<decltype(a.step)>(find("sqlite3_backup_step"));
+        a.remaining = reinterpret_cast<decltype(a.remaining)>(find("sqlite3_backup_remaining"));
+        a.pagecount = reinterpret_cast<decltype(a.pagecount)>(find("sqlite3_backup_pagecount"));
+        a.finish = reinterpret_cast<decltype(a.finish)>(find("sqlite3_backup_finish"));
+        return a;
+    }();
+    return functions;
+}
+
+// One connection of the library's own, closed with the object.
+struct Connection {
+    sqlite3 *handle = nullptr;
+    ~Connection()
+    {
+        if (handle)
+            api().close(handle);
+    }
+};
+
+bool openFile(Connection &connection, const QString &file, int flags, QString *reason)
+{
+    const int rc = api().open(QFile::encodeName(file).constData(), &connection.handle, flags, nullptr);
+    if (rc == SQLITE_OK)
+        return true;
+    *reason = connection.handle ? QString::fromUtf8(api().errmsg(connection.handle)) : QString::fromUtf8(api().errstr(rc));
+    return false;
+}
+
+// Copies every page of `from` into `to`, `pages` at a time; a busy database is tried again
+// within `patience`. False with the reason; the target is then left as it was.
+bool copyPages(Connection &from, Connection &to, const QString &text, const backup_files::Progress &progress,
+               const Patience &patience, QString *reason)
+{
+    sqlite3_backup *copy = api().init(to.handle, "main", from.handle, "main");
+    if (!copy) {
+        *reason = QString::fromUtf8(api().errmsg(to.handle));
+        return false;
+    }
+    int busy = 0;
+    int rc = SQLITE_OK;
+    while (true) {
+        rc = api().step(copy, 64);
+        if (rc == SQLITE_OK || rc == SQLITE_DONE) {
+            busy = 0;
+            const int total = api().pagecount(copy);
+            if (progress && total > 0)
+                progress(QStringLiteral("\r\n%1 %2%").arg(text).arg(100 * (total - api().remaining(copy)) / total));
+            if (rc == SQLITE_DONE)
+                break;
+            continue;
+        }
+        if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++busy < patience.attempts) {
+            QThread::msleep(static_cast<unsigned long>(patience.pauseMs));
+            continue;
+        }
+        break;
+    }
+    const int finished = api().finish(copy);
+    if (rc == SQLITE_DONE && finished == SQLITE_OK)
+        return true;
+    *reason = rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? QStringLiteral("数据库正被其他连接使用（%1）").arg(QString::fromUtf8(api().errstr(rc)))
+                                                       : QString::fromUtf8(api().errmsg(to.handle));
+    return false;
+}
+
+backup_files::Result failed(const QString &reason)
+{
+    backup_files::Result result;
+    result.reason = reason;
+    return result;
+}
+
+} // namespace
+
+backup_files::Result backup(const QString &databaseFile, const QString &target, const backup_files::Progress &progress,
+                            const Patience &patience)
+{
+    if (!api().ready())
+        return failed(QStringLiteral("找不到数据库的备份功能"));
+    if (!QFileInfo(databaseFile).isFile())
+        return failed(QStringLiteral("找不到数据库文件 %1").arg(databaseFile));
+    QString reason;
+    const QString part = backup_files::partFile(target, &reason);
+    if (part.isEmpty())
+        return failed(reason);
+    bool copied = false;
+    {
+        Connection from;
+        Connection to;
+        copied = openFile(from, databaseFile, SQLITE_OPEN_READONLY, &reason)
+                 && openFile(to, part, SQLITE_OPEN_READWRITE, &reason)
+                 && copyPages(from, to, QStringLiteral("正在备份数据库..."), progress, patience, &reason);
+    }
+    return backup_files::finishPart(part, target, copied, reason);
+}
+
+bool isRestorable(const QString &file, QString *reason)
+{
+    if (!QFileInfo(file).isFile()) {
+        *reason = QStringLiteral("找不到文件 %1").arg(file);
+        return false;
+    }
+    Transaction probe(QStringLiteral("restore-probe-") + QUuid::createUuid().toString(QUuid::Id128));
+    ConnectionSpec spec;
+    spec.database = file;
+    spec.options = QStringLiteral("QSQLITE_OPEN_READONLY");
+    if (!probe.connect(spec)) {
+        *reason = QStringLiteral("不能打开该文件：") + probe.sqlerrtext;
+        return false;
+    }
+    const auto check = probe.selectTexts(QStringLiteral("PRAGMA integrity_check"));
+    if (!check || check->value(0) != QLatin1String("ok")) {
+        *reason = QStringLiteral("该文件不是完好的数据库：") + (check ? check->join(QLatin1Char('\n')) : probe.sqlerrtext);
+        return false;
+    }
+    const int version = schema::installedVersion(probe);
+    probe.rollback();
+    if (version <= 0) {
+        *reason = QStringLiteral("该文件不是本系统的数据库");
+        return false;
+    }
+    if (version > schema::latestVersion()) {
+        *reason = QStringLiteral("该文件的数据库版本（%1）比本程序的（%2）新").arg(version).arg(schema::latestVersion());
+        return false;
+    }
+    return true;
+}
+
+backup_files::Result restore(const QString &source, const QString &databaseFile, const backup_files::Progress &progress,
+                             const Patience &patience)
+{
+    if (!api().ready())
+        return failed(QStringLiteral("找不到数据库的恢复功能"));
+    QString reason;
+    if (!isRestorable(source, &reason))
+        return failed(reason);
+    const bool created = !QFile::exists(databaseFile);
+    Connection from;
+    Connection to;
+    if (!openFile(from, source, SQLITE_OPEN_READONLY, &reason)
+        || !openFile(to, databaseFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &reason)
+        || !copyPages(from, to, QStringLiteral("正在恢复数据库..."), progress, patience, &reason))
+        return failed(reason);
+    if (created)
+        paths::restrictToOwner(databaseFile);
+    backup_files::Result result;
+    result.ok = true;
+    result.file = databaseFile;
+    return result;
+}
+
+} // namespace local_backup

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/transaction.h"
+#include "settings/database/backup_files.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Backup and restore of a server database. PostgreSQL: its own dump and restore tools, run
+// without a shell; the password reaches them only in their environment. SQL Server: the
+// statements its master database runs.
+namespace server_backup {
+
+// The tools' arguments: a dump in the custom format, and a restore that replaces the objects
+// of the dump in one transaction. No password among them.
+QStringList dumpArguments(const ConnectionSpec &server, const QString &file);
+QStringList restoreArguments(const ConnectionSpec &server, const QString &file);
+// The environment of the tools: the password (when there is one) and bounded waits.
+QProcessEnvironment toolEnvironment(const ConnectionSpec &server);
+
+// Dumps the server's database into `file` (readable by its owner only). An existing file is
+// replaced only once the dump is complete.
+backup_files::Result dump(const ConnectionSpec &server, const QString &file, const backup_files::Progress &progress);
+// Restores `file` into the server's database, all or nothing.
+backup_files::Result restore(const ConnectionSpec &server, const QString &file, const backup_files::Progress &progress);
+
+// How many other connections use `t`'s database now; none when the server cannot tell.
+std::optional<int> otherConnections(Transaction &t);
+
+// The SQL Server statements, each path a string literal with its quotes doubled; the database is
+// `sarnidy` when the one-card switch is 1, else `mainDatabase`.
+QString targetDatabase(int g_ykt, const QString &mainDatabase);
+QString useMaster();
+QString backupStatement(const QString &database, const QString &path);
+QString restoreStatement(const QString &database, const QString &path);
+
+} // namespace server_backup

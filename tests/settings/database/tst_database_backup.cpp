@@ -1,0 +1,563 @@
+#include "app/all_windows.h"
+#include "frame_drive.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "hotel_fixtures.h"
+#include "message_recorder.h"
+#include "platform/globals.h"
+#include "platform/program.h"
+#include "platform/registry.h"
+#include "response_script.h"
+#include "scripted_files.h"
+#include "settings/database/backup_files.h"
+#include "settings/database/names.h"
+#include "settings/database/nvo_folderbrowse.h"
+#include "settings/database/server_backup.h"
+#include "settings/database/w_database.h"
+#include "settings/database/w_sjwh.h"
+#include "test_database.h"
+#include "test_environment.h"
+#include "uikit/nvo_color_edits.h"
+#include "uikit/uo_commandbutton.h"
+#include "uikit/uo_imflatbutton.h"
+#include "window_driver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <optional>
+
+// 数据库维护 as the administrator uses it: from the item of 系统维护, backing up into the backup
+// folder and restoring from a backup; in server mode through 网络版数据库备份及恢复.
+namespace {
+
+const QDateTime kNow = at(QStringLiteral("2026-12-21 09:05:07"));
+const QString kPassword = QStringLiteral("Pw-never-shown-42");
+const QString kMarker = QStringLiteral("总台九号机");
+const QString kMarkerCount = QStringLiteral("SELECT count(*) FROM u_zdszb WHERE zdh = ?");
+
+struct FolderAnswer final : nvo_folderbrowse::Chooser {
+    QString answer;
+    QStringList captions;
+    FolderAnswer() { nvo_folderbrowse::setChooser(this); }
+    ~FolderAnswer() override { nvo_folderbrowse::setChooser(nullptr); }
+    QString chooseFolder(QWidget *, const QString &caption) override
+    {
+        captions << caption;
+        return answer;
+    }
+};
+
+bool postgres()
+{
+    return TestDatabase::backend() == QLatin1String("postgres");
+}
+
+struct Desk {
+    TemporarySettings settings;
+    FakeServerClock server{kNow};
+    FakePcClock pc{kNow};
+    TestDatabase database;
+    MessageRecorder messages;
+    ResponseScript responses;
+    ScriptedFiles files;
+    FolderAnswer folders;
+    std::optional<frame_drive::Frame> frame;
+
+    explicit Desk(const QList<int> &rights = {4, 5})
+    {
+        driver::closeWorkWindows();
+        resetGlobals();
+        program::resetEnded();
+        program::setEndHandler([](int) {});
+        tavrinel().curdir = settings.programFolder();
+        session::logIn(fixtures::kSeededOperator, QStringLiteral("经理"), QString(), kNow);
+        if (!database.isReady())
+            return;
+        const ConnectionSpec spec = database.connectionSpec();
+        if (postgres()) {
+            tavrinel().g_con = 2;
+            const QString ini = settings.programFolder() + QStringLiteral("/log.ini");
+            tavrinel().g_ini = ini;
+            settings.writeProgramFile(QStringLiteral("log.ini"),
+                                      QStringLiteral("[DATA]\nDBMS=POSTGRES\nSERVERNAME=%1:%2\nDATABASE=%3\nLOGID=%4\nLOGPASS=%5\n")
+                                          .arg(spec.host)
+                                          .arg(spec.port)
+                                          .arg(spec.database, spec.user, kPassword)
+                                          .toUtf8());
+        } else {
+            tavrinel().g_con = 1;
+            registry::set(connection_key(), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
+            registry::set(connection_key(), QStringLiteral("DatabaseFile"), spec.database);
+        }
+        registerAllWindows();
+        frame.emplace(rights);
+    }
+    ~Desk()
+    {
+        frame.reset();
+        program::setEndHandler(nullptr);
+        program::resetEnded();
+        driver::closeWorkWindows();
+    }
+    static QString connection_key() { return QStringLiteral("HKEY_CURRENT_USER\\Software\\ODBC\\ODBC.INI\\tavrinel"); }
+
+    QPointer<w_database> open() { return frame_drive::fromMenu<w_database>(QStringLiteral("m_数据库维护"), names::w_database); }
+    static void page(w_database &w, int index)
+    {
+        QTabBar *bar = w.tab_1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        driver::settle();
+    }
+    // The restore page's action with `file` chosen and Yes to the question.
+    bool restoreFrom(w_database &w, const QString &file, const driver::Where &where = driver::Where::current())
+    {
+        page(w, 2);
+        files.answer(file);
+        messages.answer(1);
+        return driver::click(w.cb_2, where);
+    }
+    // In server mode the next w_sjwh chooses a file with `browse` and clicks `action`.
+    void serverWindowDoes(const QString &file, bool restore, const std::function<void(w_sjwh &)> &after = {})
+    {
+        files.answer(file);
+        responses.on(QString::fromLatin1(names::w_sjwh), [restore, after](ResponseWindow &window) {
+            auto &sjwh = dynamic_cast<w_sjwh &>(window);
+            driver::click(restore ? sjwh.cb_explorer2 : sjwh.cb_explorer1);
+            driver::click(restore ? sjwh.cb_restore : sjwh.cb_backup);
+            if (after)
+                after(sjwh);
+            window.closeLater();
+        });
+    }
+    QString backupFolder() const { return settings.programFolder() + QStringLiteral("/Backup"); }
+    QStringList backups() const { return QDir(backupFolder()).entryList(QDir::Files, QDir::Name); }
+    // A terminal row written and committed, as the database holds it after the backup.
+    bool addMarker()
+    {
+        Transaction &t = database.sqlca();
+        return t.execute(QStringLiteral("INSERT INTO u_zdszb (zdh, zc) VALUES (?, ?)"), {kMarker, QStringLiteral("否")}) && t.commit();
+    }
+    int markers() const { return database.scalar(kMarkerCount, {kMarker}).toInt(); }
+};
+
+} // namespace
+
+class DatabaseBackupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void backupNames_data();
+    void backupNames();
+    void serverStatements_data();
+    void serverStatements();
+    void toolArgumentsHoldNoPassword();
+
+    void backsUpAndRestoresTheEmbeddedDatabase();
+    void refusesFilesThatAreNoBackupOfOurs_data();
+    void refusesFilesThatAreNoBackupOfOurs();
+    void aBusyDatabaseIsNotRestored();
+    void aFailedSafetyBackupStopsTheRestore();
+    void theFolderChooserAndTheDefaultFolder();
+    void aMissingDatabaseFileIsReported();
+    void restoreNeedsTheMaintenanceRightAtTheAction();
+
+    void dumpsAndRestoresTheServerDatabase();
+    void anotherConnectionRefusesTheServerRestore();
+    void anExistingFileAnsweredNoWritesNothing();
+};
+
+void DatabaseBackupTest::backupNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    const QString sep = QDir::separator();
+    QTest::newRow("plain") << "/data/bak" << 7 << "/data/bak" << "/data/bak" + sep + "202612210905077.MKB";
+    QTest::newRow("trailing separator") << "/data/bak/" << 42 << "/data/bak" << "/data/bak" + sep + "2026122109050742.MKB";
+    QTest::newRow("blanks around") << "  /data/bak  " << 99 << "/data/bak" << "/data/bak" + sep + "2026122109050799.MKB";
+    QTest::newRow("trailing backslash") << "D:\\bak\\" << 1 << "D:\\bak" << QDir::toNativeSeparators("D:\\bak") + sep + "202612210905071.MKB";
+    QTest::newRow("only one separator removed") << "/data//" << 5 << "/data/" << "/data" + sep + sep + "202612210905075.MKB";
+}
+
+void DatabaseBackupTest::backupNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, number);
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(backup_files::cleanFolder(typed), folder);
+    QCOMPARE(backup_files::join(folder, backup_files::fileName(kNow, number)), path);
+    for (int i = 0; i < 200; ++i) {
+        const int n = backup_files::randomNumber();
+        QVERIFY(n >= 1 && n <= 99);
+    }
+}
+
+void DatabaseBackupTest::serverStatements_data()
+{
+    QTest::addColumn<int>("ykt");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("backup");
+    QTest::addColumn<QString>("restore");
+    QTest::newRow("main database") << 0 << "D:\\bak\\a.bak" << "BACKUP DATABASE [tavrinel] TO DISK = 'D:\\bak\\a.bak'"
+                                   << "RESTORE DATABASE [tavrinel] FROM DISK = 'D:\\bak\\a.bak'";
+    QTest::newRow("one-card database") << 1 << "x.bak" << "BACKUP DATABASE [sarnidy] TO DISK = 'x.bak'"
+                                       << "RESTORE DATABASE [sarnidy] FROM DISK = 'x.bak'";
+    QTest::newRow("quote in the path") << 2 << "D:\\o'neil\\'; DROP--.bak"
+                                       << "BACKUP DATABASE [tavrinel] TO DISK = 'D:\\o''neil\\''; DROP--.bak'"
+                                       << "RESTORE DATABASE [tavrinel] FROM DISK = 'D:\\o''neil\\''; DROP--.bak'";
+}
+
+void DatabaseBackupTest::serverStatements()
+{
+    QFETCH(int, ykt);
+    QFETCH(QString, path);
+    QFETCH(QString, backup);
+    QFETCH(QString, restore);
+    const QString database = server_backup::targetDatabase(ykt, QStringLiteral("tavrinel"));
+    QCOMPARE(server_backup::backupStatement(database, path), backup);
+    QCOMPARE(server_backup::restoreStatement(database, path), restore);
+    QCOMPARE(server_backup::useMaster(), QStringLiteral("EXEC('USE master')"));
+}
+
+void DatabaseBackupTest::toolArgumentsHoldNoPassword()
+{
+    ConnectionSpec server;
+    server.driver = QStringLiteral("QPSQL");
+    server.host = QStringLiteral("db.local");
+    server.port = 5433;
+    server.user = QStringLiteral("hotel");
+    server.password = kPassword;
+    server.database = QStringLiteral("tavrinel");
+    const QStringList dump = server_backup::dumpArguments(server, QStringLiteral("/b/x.bak"));
+    const QStringList restore = server_backup::restoreArguments(server, QStringLiteral("/b/x.bak"));
+    QVERIFY(!dump.join(QLatin1Char(' ')).contains(kPassword));
+    QVERIFY(!restore.join(QLatin1Char(' ')).contains(kPassword));
+    QVERIFY(dump.contains(QStringLiteral("--format=custom")));
+    for (const char *option : {"--clean", "--if-exists", "--single-transaction"})
+        QVERIFY(restore.contains(QLatin1String(option)));
+    QVERIFY(restore.contains(QStringLiteral("--dbname=tavrinel")));
+    QCOMPARE(server_backup::toolEnvironment(server).value(QStringLiteral("PGPASSWORD")), kPassword);
+    server.password.clear();
+    QVERIFY(!server_backup::toolEnvironment(server).contains(QStringLiteral("PGPASSWORD")));
+}
+
+void DatabaseBackupTest::backsUpAndRestoresTheEmbeddedDatabase()
+{
+    if (postgres())
+        QSKIP("the embedded database file");
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    QCOMPARE(w->cb_2->text(), QStringLiteral("开始备份"));
+    QCOMPARE(w->sle_1->text(), QDir::toNativeSeparators(desk.backupFolder()));
+    QVERIFY(!QFileInfo::exists(desk.backupFolder()));
+    QVERIFY(driver::click(w->cb_2));
+    QCOMPARE(desk.messages.last().text, QStringLiteral("数据库备份完毕！"));
+    QCOMPARE(desk.backups().size(), 1);
+    const QString backup = desk.backupFolder() + QLatin1Char('/') + desk.backups().first();
+    QVERIFY(desk.backups().first().startsWith(QStringLiteral("20261221090507")));
+    QVERIFY(desk.backups().first().endsWith(QStringLiteral(".MKB")));
+    QCOMPARE(QFileInfo(desk.backupFolder()).permissions() & 0x0077, QFile::Permissions());
+    QCOMPARE(QFile::permissions(backup) & 0x0077, QFile::Permissions());
+
+    // Written after the backup: the restore takes it away, the safety backup keeps it.
+    QVERIFY(desk.addMarker());
+    desk.page(*w, 2);
+    QCOMPARE(w->cb_2->text(), QStringLiteral("开始还原"));
+    QVERIFY(!w->cb_1->isVisible() && !w->cb_4->isEnabled());
+    desk.messages.clear();
+    desk.server.advance(3);
+    QVERIFY(desk.restoreFrom(*w, backup));
+    QCOMPARE(desk.files.titles(), QStringList{QStringLiteral("选择打算恢复的文件")});
+    QCOMPARE(desk.messages.count(), 2);
+    QCOMPARE(desk.messages.boxes().first().defaultButton, 2);
+    QCOMPARE(desk.messages.last().text, QStringLiteral("数据库恢复完毕，请重新登录（推荐重新启动）"));
+    QVERIFY(!program::hasEnded());
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(desk.markers(), 0);
+    QVERIFY(db::sqlca().selectOne(kMarkerCount, {kMarker}));
+
+    // The safety backup holds the database as it was before the restore.
+    QCOMPARE(desk.backups().size(), 2);
+    const QString safety = desk.backupFolder() + QLatin1Char('/') + desk.backups().last();
+    Transaction reader(QStringLiteral("safety"));
+    ConnectionSpec spec;
+    spec.database = safety;
+    QVERIFY(reader.connect(spec));
+    const auto row = reader.selectOne(QStringLiteral("SELECT count(*) AS n FROM u_zdszb WHERE zdh = ?"), {kMarker});
+    QVERIFY(row);
+    QCOMPARE(row->integer(QStringLiteral("n")), 1);
+}
+
+void DatabaseBackupTest::refusesFilesThatAreNoBackupOfOurs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a database") << "text";
+    QTest::newRow("another program's database") << "foreign";
+    QTest::newRow("a newer schema") << "newer";
+}
+
+void DatabaseBackupTest::refusesFilesThatAreNoBackupOfOurs()
+{
+    if (postgres())
+        QSKIP("the embedded database file");
+    QFETCH(QString, kind);
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    QVERIFY(desk.addMarker());
+    const QString file = desk.settings.programFolder() + QStringLiteral("/chosen.MKB");
+    if (kind == QLatin1String("text")) {
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("SQLite format 3? no, a note of the night shift\n").repeated(100));
+    } else {
+        QVERIFY(QFile::copy(desk.database.connectionSpec().database, file));
+        Transaction edit(QStringLiteral("edit"));
+        ConnectionSpec spec;
+        spec.database = file;
+        QVERIFY(edit.connect(spec));
+        QVERIFY(kind == QLatin1String("newer")
+                    ? edit.execute(QStringLiteral("INSERT INTO db_schema_version (version, description) SELECT MAX(version) + 1, 'later' FROM db_schema_version"))
+                    : edit.execute(QStringLiteral("DROP TABLE db_schema_version")));
+        QVERIFY(edit.commit());
+    }
+    const QByteArray live = [&] {
+        QFile f(desk.database.connectionSpec().database);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    QVERIFY(desk.restoreFrom(*w, file));
+    QVERIFY2(desk.messages.last().text.startsWith(QStringLiteral("数据库恢复出错！\n")), qPrintable(desk.messages.last().text));
+    QVERIFY(desk.messages.last().text.size() > QStringLiteral("数据库恢复出错！\n").size());
+    QVERIFY(desk.backups().isEmpty());
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(desk.markers(), 1);
+    QFile after(desk.database.connectionSpec().database);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), live);
+}
+
+void DatabaseBackupTest::aBusyDatabaseIsNotRestored()
+{
+    if (postgres())
+        QSKIP("the embedded database file");
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    QVERIFY(driver::click(w->cb_2));
+    const QString backup = desk.backupFolder() + QLatin1Char('/') + desk.backups().first();
+    QVERIFY(desk.addMarker());
+
+    // Another PC is in the middle of reading the file.
+    {
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-pc"));
+    other.setDatabaseName(desk.database.connectionSpec().database);
+    QVERIFY(other.open());
+    QSqlQuery read(other);
+    QVERIFY(read.exec(QStringLiteral("BEGIN")));
+    QVERIFY(read.exec(QStringLiteral("SELECT count(*) FROM u_zdszb")) && read.next());
+    desk.messages.clear();
+    QVERIFY(desk.restoreFrom(*w, backup));
+    QVERIFY2(desk.messages.last().text.startsWith(QStringLiteral("数据库恢复出错！\n")), qPrintable(desk.messages.last().text));
+    QVERIFY(desk.messages.last().text.contains(QStringLiteral("其他连接")));
+    QVERIFY(db::sqlca().isConnected());
+    read.finish();
+    QVERIFY(read.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-pc"));
+    QCOMPARE(desk.markers(), 1);
+}
+
+void DatabaseBackupTest::aFailedSafetyBackupStopsTheRestore()
+{
+    if (postgres())
+        QSKIP("the embedded database file");
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    const QString chosen = desk.settings.programFolder() + QStringLiteral("/chosen");
+    QVERIFY(QDir().mkpath(chosen));
+    desk.folders.answer = chosen;
+    QVERIFY(driver::click(w->cb_4));
+    QVERIFY(driver::click(w->cb_2));
+    const QString backup = chosen + QLatin1Char('/') + QDir(chosen).entryList(QDir::Files).value(0);
+    QVERIFY(desk.addMarker());
+    // The default backup folder cannot be made: a file holds its name.
+    QFile blocker(desk.backupFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    desk.messages.clear();
+    QVERIFY(desk.restoreFrom(*w, backup));
+    QVERIFY2(desk.messages.last().text.startsWith(QStringLiteral("数据库恢复出错！\n自动备份当前数据库失败：")),
+             qPrintable(desk.messages.last().text));
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(desk.markers(), 1);
+}
+
+void DatabaseBackupTest::theFolderChooserAndTheDefaultFolder()
+{
+    if (postgres())
+        QSKIP("the embedded database file");
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    const QString before = w->sle_1->text();
+    desk.folders.answer = QStringLiteral("   ");
+    QVERIFY(driver::click(w->cb_4));
+    QCOMPARE(desk.folders.captions, QStringList{QStringLiteral("请选择备份到...")});
+    QCOMPARE(w->sle_1->text(), before);
+
+    const QString chosen = desk.settings.programFolder() + QStringLiteral("/chosen/");
+    QVERIFY(QDir().mkpath(chosen));
+    desk.folders.answer = QStringLiteral("  ") + chosen;
+    QVERIFY(driver::click(w->cb_4));
+    QVERIFY(driver::click(w->cb_2));
+    QCOMPARE(desk.messages.last().text, QStringLiteral("数据库备份完毕！"));
+    QCOMPARE(w->sle_1->text(), QDir::toNativeSeparators(desk.settings.programFolder() + QStringLiteral("/chosen")));
+    QCOMPARE(QDir(chosen).entryList(QDir::Files).size(), 1);
+
+    QVERIFY(driver::click(w->cb_1));
+    QCOMPARE(w->sle_1->text(), before);
+    desk.page(*w, 0);
+    QCOMPARE(w->cb_2->text(), QStringLiteral("开始初始化"));
+    QVERIFY(!w->cb_4->isVisible() && !w->sle_1->isVisible());
+}
+
+void DatabaseBackupTest::aMissingDatabaseFileIsReported()
+{
+    if (postgres())
+        QSKIP("the embedded database file");
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    registry::set(Desk::connection_key(), QStringLiteral("DatabaseFile"), desk.settings.programFolder() + QStringLiteral("/gone.db"));
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    QVERIFY(driver::click(w->cb_2));
+    QCOMPARE(desk.messages.texts(), QStringList{QStringLiteral("找不到数据库文件或数据库文件名为空！")});
+    QVERIFY(!w->st_msg->isVisible());
+    QVERIFY(desk.backups().isEmpty());
+    QVERIFY(db::sqlca().isConnected());
+}
+
+void DatabaseBackupTest::restoreNeedsTheMaintenanceRightAtTheAction()
+{
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    // The level lost flag 5 while the window was open.
+    session::Rights rights;
+    rights.flags[3] = 1;
+    session::setRights(rights);
+    QVERIFY(desk.addMarker());
+    const QString file = desk.settings.programFolder() + QStringLiteral("/x.bak");
+    QFile(file).open(QIODevice::WriteOnly);
+    if (postgres())
+        desk.serverWindowDoes(file, true);
+    QVERIFY(desk.restoreFrom(*w, file));
+    QCOMPARE(desk.messages.last().text, postgres() ? QStringLiteral("您没有“后台维护(05)”权限，不能恢复数据库！")
+                                                   : QStringLiteral("您没有“后台维护(05)”权限，不能还原数据库！"));
+    if (!postgres())
+        QVERIFY(desk.files.titles().isEmpty());
+    QVERIFY(desk.backups().isEmpty());
+    QCOMPARE(desk.markers(), 1);
+}
+
+void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
+{
+    if (!postgres())
+        QSKIP("the server database");
+    if (QStandardPaths::findExecutable(QStringLiteral("pg_dump")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pg_restore")).isEmpty())
+        QSKIP("pg_dump or pg_restore is not installed on this machine");
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    const QString dump = desk.settings.programFolder() + QStringLiteral("/night.bak");
+    desk.serverWindowDoes(dump, false);
+    QVERIFY(driver::click(w->cb_2));
+    QCOMPARE(desk.responses.opened(), QStringList{QString::fromLatin1(names::w_sjwh)});
+    QCOMPARE(desk.messages.last().text, QStringLiteral("备份完成!  "));
+    QVERIFY(QFileInfo(dump).size() > 0);
+    QCOMPARE(QFile::permissions(dump) & 0x0077, QFile::Permissions());
+
+    QVERIFY(desk.addMarker());
+    desk.serverWindowDoes(dump, true);
+    QVERIFY(desk.restoreFrom(*w, dump));
+    QCOMPARE(desk.messages.last().text, QStringLiteral("数据库恢复完成!"));
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(desk.markers(), 0);
+    QVERIFY(db::sqlca().selectOne(kMarkerCount, {kMarker}));
+    QCOMPARE(desk.backups().size(), 1);  // the safety backup
+    for (const QString &text : desk.messages.texts())
+        QVERIFY(!text.contains(kPassword));
+}
+
+void DatabaseBackupTest::anotherConnectionRefusesTheServerRestore()
+{
+    if (!postgres())
+        QSKIP("the server database");
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    QVERIFY(desk.addMarker());
+    const QString dump = desk.settings.programFolder() + QStringLiteral("/any.bak");
+    QFile(dump).open(QIODevice::WriteOnly);
+    Transaction other(QStringLiteral("other-pc"));
+    QVERIFY(other.connect(desk.database.connectionSpec()));
+    QVERIFY(other.selectOne(QStringLiteral("SELECT 1 AS one")));
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    bool enabledAgain = false;
+    desk.serverWindowDoes(dump, true, [&](w_sjwh &sjwh) { enabledAgain = sjwh.cb_restore->isEnabled() && sjwh.cb_backup->isEnabled(); });
+    QVERIFY(desk.restoreFrom(*w, dump));
+    QVERIFY(enabledAgain);
+    QVERIFY(desk.messages.last().text.startsWith(QStringLiteral("警告：数据库恢复失败!\r\n\n请确认所选文件是否正确以及数据库是否在用!")));
+    QCOMPARE(desk.messages.last().icon, msg::Icon::StopSign);
+    QVERIFY(desk.backups().isEmpty());
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(desk.markers(), 1);
+}
+
+void DatabaseBackupTest::anExistingFileAnsweredNoWritesNothing()
+{
+    if (!postgres())
+        QSKIP("the server database");
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    const QString dump = desk.settings.programFolder() + QStringLiteral("/kept.bak");
+    {
+        QFile f(dump);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("yesterday");
+    }
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    desk.messages.answer(2);
+    desk.serverWindowDoes(dump, false);
+    QVERIFY(driver::click(w->cb_2));
+    QCOMPARE(desk.messages.count(), 1);
+    QVERIFY(desk.messages.last().text.startsWith(QStringLiteral("提示：系统发现在\"")));
+    QFile f(dump);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("yesterday"));
+}
+
+QTEST_MAIN(DatabaseBackupTest)
+#include "tst_database_backup.moc"
