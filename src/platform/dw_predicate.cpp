@@ -1,6 +1,7 @@
 #include "platform/dw_predicate.h"
 
 #include "platform/dw_store.h"
+#include "platform/text.h"
 
 #include <QRegularExpression>
 
@@ -24,6 +25,16 @@ Predicate Predicate::operator!() const
 {
     const Predicate a = *this;
     return Predicate([a](const DataStore &store, int row) { return !a(store, row); });
+}
+
+void keepEqual(DataStore &store, const QString &column, const QString &typed)
+{
+    const QString wanted = text::trimSpaces(typed);
+    if (wanted.isEmpty())
+        return;
+    store.setFilter(where(column, Op::Eq, wanted));
+    store.filter();
+    store.setFilter(Predicate());
 }
 
 bool likeMatch(const QString &text, const QString &pattern)

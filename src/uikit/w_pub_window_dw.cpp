@@ -8,8 +8,10 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -56,7 +58,7 @@ QSize toPixels(QSize unitsSize)
 
 uo_flat_button *flatButton(QWidget *parent, const char *name, int x)
 {
-    auto *button = ui::make<uo_flat_button>(parent, name, units::rect(x, 8, 178, 172));
+    auto *button = ui::make<uo_flat_button>(parent, name, units::rect(x, 0, 178, 172));
     button->setFrameShape(QFrame::NoFrame);
     return button;
 }
@@ -68,29 +70,37 @@ w_pub_window_dw<Window>::w_pub_window_dw(const QString &windowName, QWidget *par
 {
     this->setMouseTracking(true);
 
-    uo_1 = flatButton(this, "uo_1", 14);
-    uo_2 = flatButton(this, "uo_2", 183);
-    uo_3 = flatButton(this, "uo_3", 352);
-    uo_4 = flatButton(this, "uo_4", 521);
-    uo_5 = flatButton(this, "uo_5", 691);
+    this->setWindowTitle(QStringLiteral("Untitled"));
 
-    r_1 = ui::make<QFrame>(this, "r_1", units::rect(14, 196, 2300, 1260));
+    uo_1 = flatButton(this, "uo_1", 0);
+    uo_2 = flatButton(this, "uo_2", 169);
+    uo_3 = flatButton(this, "uo_3", 338);
+    uo_4 = flatButton(this, "uo_4", 507);
+    uo_5 = flatButton(this, "uo_5", 677);
+
+    // A border 4 units wide on the button face, beneath the list, in the palette's highlight
+    // (the desktop colour of the design).
+    r_1 = ui::make<QFrame>(this, "r_1", units::rect(9, 176, 2491, 1188));
     r_1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    r_1->setLineWidth(std::max(1, units::toPixelsX(4)));
+    QPalette border = r_1->palette();
+    border.setColor(QPalette::WindowText, border.color(QPalette::Highlight));
+    border.setColor(QPalette::Window, border.color(QPalette::Button));
+    r_1->setPalette(border);
+    r_1->setAutoFillBackground(true);
     // Moves over the frame are moves over the window.
     r_1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    dw_1 = ui::make<uo_dwsort>(this, "dw_1", units::rect(18, 200, 2292, 1252));
+    dw_1 = ui::make<uo_dwsort>(this, "dw_1", units::rect(14, 180, 2482, 1180));
     dw_1->setMouseTracking(true);
     dw_1->installEventFilter(this);
 
     for (uo_flat_button *button : flatButtons())
         QObject::connect(button, &uo_flat_button::mousemove, this, [this, button] { hideHoverFrames(button); });
-    QObject::connect(dw_1, &dw::DataWindow::retrieveEnd, this, [this](int rows) {
-        if (rows == 0)
-            uo_2->setEnabled(false);
-    });
+    // Deleting needs a row: 删除 follows the last read.
+    QObject::connect(dw_1, &dw::DataWindow::retrieveEnd, this, [this](int rows) { uo_2->setEnabled(rows > 0); });
     QObject::connect(uo_5, &uo_flat_button::mouseup, this, [this] { this->closeLater(); });
-    this->resize(units::toPixelsX(2400), units::toPixelsY(1600));
+    this->resize(units::toPixelsX(2569), units::toPixelsY(1516));
     layoutList();
 }
 
@@ -103,6 +113,20 @@ void w_pub_window_dw<Window>::onOpen()
     uo_4->uo_setcaption(QStringLiteral("打印"), 4);
     uo_5->uo_setcaption(QStringLiteral("关闭"), 5);
     dw_1->setTransObject(db::sqlca());
+    // The grid of the descendant's DataWindow object: a vertical scroll bar, no border.
+    if (QTableView *grid = dw_1->grid()) {
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        grid->setFrameShape(QFrame::NoFrame);
+    }
+}
+
+template <class Window>
+QSize w_pub_window_dw<Window>::outerSize() const
+{
+    // The rule counts the border and the title bar: a sheet's are its sub-window's.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(this->parentWidget()))
+        return sub->size();
+    return this->isWindow() ? this->frameGeometry().size() : this->size();
 }
 
 template <class Window>
@@ -110,7 +134,7 @@ void w_pub_window_dw<Window>::layoutList()
 {
     if (!r_1 || !dw_1)
         return;
-    const QSize window = toUnits(this->size());
+    const QSize window = toUnits(outerSize());
     r_1->resize(toPixels(pub_window_dw::frameSize(window, toUnits(r_1->pos()))));
     dw_1->resize(toPixels(pub_window_dw::listSize(window, toUnits(dw_1->pos()))));
 }

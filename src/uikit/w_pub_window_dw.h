@@ -17,21 +17,22 @@ class uo_flat_button;
 namespace pub_window_dw {
 
 // The resize rule, in layout units: the frame keeps 50 units to the window's right edge and
-// 124 to its bottom, the list 54 and 128; `topLeft` is where the frame (or the list) stands.
+// 124 to its bottom, the list 54 and 128; `windowUnits` is the window's outer size (border and
+// title bar included), `topLeft` where the frame (or the list) stands. Never below zero.
 QSize frameSize(QSize windowUnits, QPoint topLeft);
 QSize listSize(QSize windowUnits, QPoint topLeft);
 
 } // namespace pub_window_dw
 
 // The ancestor of the list windows, as a work window (SheetWindow) or a modal one
-// (ResponseWindow): five flat buttons `uo_1` to `uo_5` in a row at the top ("增加", "删除",
-// "查找", "打印", "关闭" with pictures 1 to 5), the list `dw_1` below them and the frame `r_1`
-// around it.
+// (ResponseWindow), titled "Untitled" until the descendant names it: five flat buttons `uo_1` to
+// `uo_5` in a row at the top ("增加", "删除", "查找", "打印", "关闭" with pictures 1 to 5), the
+// sortable list `dw_1` below them and the border `r_1` around it.
 //  - Open: captions the buttons and binds the list to sqlca; it reads nothing. A descendant's
 //    onOpen() calls this one first.
 //  - Resize: the frame and the list fill the window (pub_window_dw::frameSize / listSize).
 //  - The pointer over a flat button frames that button only; over the window or the list, none.
-//  - A read of the list that returns no row disables `uo_2`.
+//  - `uo_2` is enabled exactly when the last read of the list returned rows.
 //  - Releasing `uo_5` closes the window; the others do nothing here. A descendant connects its
 //    own handling to uo_N's mouseup; it runs after this.
 // A descendant places the controls anew where its layout differs, then calls layoutList().
@@ -53,6 +54,8 @@ public:
 protected:
     // Sizes the frame and the list for the window's present size.
     void layoutList();
+    // The window's size with its border and title bar.
+    QSize outerSize() const;
     std::array<uo_flat_button *, 5> flatButtons() const { return {uo_1, uo_2, uo_3, uo_4, uo_5}; }
 
     void resizeEvent(QResizeEvent *event) override;

@@ -71,7 +71,8 @@ private slots:
         w.resize(units::toPixelsX(window.width()), units::toPixelsY(window.height()));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QSize shown = unitsOf(w.size());
+        // The rule counts the window's border and title bar.
+        const QSize shown = unitsOf(w.frameGeometry().size());
         const auto inPixels = [](QSize u) { return QSize(units::toPixelsX(u.width()), units::toPixelsY(u.height())); };
         const QPoint frameAt(units::toUnitsX(w.r_1->x()), units::toUnitsY(w.r_1->y()));
         const QPoint listAt(units::toUnitsX(w.dw_1->x()), units::toUnitsY(w.dw_1->y()));
@@ -85,6 +86,7 @@ private slots:
     void openCaptionsTheButtonsAndBindsTheList()
     {
         ListWindow w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Untitled"));
         for (uo_flat_button *button : w.flatButtons())
             QCOMPARE(caption(button), QStringLiteral("none"));
         w.onOpen();
@@ -121,28 +123,29 @@ private slots:
         QCOMPARE(framedCount(), 0);
     }
 
-    void readWithoutRowsDisablesDelete_data()
+    // 删除 follows the last read: off after a read without rows, on again after one with rows.
+    void deleteFollowsTheLastRead()
     {
-        QTest::addColumn<int>("rows");
-        QTest::newRow("no row") << 0;
-        QTest::newRow("one row") << 1;
-    }
-    void readWithoutRowsDisablesDelete()
-    {
-        QFETCH(int, rows);
         TestDatabase database;
         REQUIRE_DATABASE(database);
-        for (int i = 0; i < rows; ++i)
-            QVERIFY(database.sqlca().execute(QStringLiteral("INSERT INTO u_xmlb (bh, xmlb) VALUES ('1', '酒水')")));
-        QVERIFY(database.sqlca().commit());
-
         ListWindow w;
         w.dw_1->setDataObject(dw::Definition(QStringLiteral("d_list"))
                                   .select(QStringLiteral("SELECT xmlb FROM u_xmlb"))
                                   .column(dw::Column(QStringLiteral("xmlb"))));
         w.onOpen();
-        QCOMPARE(w.dw_1->retrieve(), rows);
-        QCOMPARE(w.uo_2->isEnabled(), rows > 0);
+        QVERIFY(w.uo_2->isEnabled());
+        QCOMPARE(w.dw_1->retrieve(), 0);
+        QVERIFY(!w.uo_2->isEnabled());
+
+        QVERIFY(database.sqlca().execute(QStringLiteral("INSERT INTO u_xmlb (bh, xmlb) VALUES ('1', '酒水')")));
+        QVERIFY(database.sqlca().commit());
+        QCOMPARE(w.dw_1->retrieve(), 1);
+        QVERIFY(w.uo_2->isEnabled());
+
+        QVERIFY(database.sqlca().execute(QStringLiteral("DELETE FROM u_xmlb")));
+        QVERIFY(database.sqlca().commit());
+        QCOMPARE(w.dw_1->retrieve(), 0);
+        QVERIFY(!w.uo_2->isEnabled());
         for (uo_flat_button *other : {w.uo_1, w.uo_3, w.uo_4, w.uo_5})
             QVERIFY(other->isEnabled());
     }

@@ -2,9 +2,7 @@
 
 #include "charges/business_centre/names.h"
 #include "charges/business_centre/service_items_data.h"
-#include "platform/dw_predicate.h"
 #include "platform/dw_store.h"
-#include "platform/text.h"
 #include "platform/transaction.h"
 
 namespace cashier_queries {
@@ -109,16 +107,6 @@ int retrieve(Transaction &t, const reports::Span &span, dw::DataStore &store)
     if (rows < 0)
         store.reset();
     return rows;
-}
-
-void narrow(dw::DataStore &store, const QString &column, const QString &value)
-{
-    const QString wanted = text::trimSpaces(value);
-    if (wanted.isEmpty())
-        return;
-    store.setFilter(dw::where(column, dw::Op::Eq, wanted));
-    store.filter();
-    store.setFilter(dw::Predicate());
 }
 
 } // namespace cashier_queries

@@ -46,9 +46,4 @@ dw::Definition definition(const Query &query, const QStringList &serviceItems = 
 // failed (store.errorText() tells why; the store is then empty).
 int retrieve(Transaction &t, const reports::Span &span, dw::DataStore &store);
 
-// Keeps the rows whose `column` equals `value` with blanks around it removed (an empty value
-// keeps every row); the others are held back until the next retrieve. The comparison is of
-// values: no text of `value` changes what it matches.
-void narrow(dw::DataStore &store, const QString &column, const QString &value);
-
 } // namespace cashier_queries

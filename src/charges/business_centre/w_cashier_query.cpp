@@ -4,6 +4,7 @@
 #include "charges/business_centre/service_items_data.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
+#include "platform/dw_predicate.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
@@ -108,7 +109,7 @@ void w_cashier_query::run()
         return;
     }
     if (rb_2->isChecked())
-        cashier_queries::narrow(store(), QStringLiteral("krbh"), sle_1->text());
+        dw::keepEqual(store(), QStringLiteral("krbh"), sle_1->text());
     else if (rb_3->isChecked())
-        cashier_queries::narrow(store(), QStringLiteral("syy"), ddlb_1->currentText());
+        dw::keepEqual(store(), QStringLiteral("syy"), ddlb_1->currentText());
 }

@@ -1,25 +1,10 @@
 #pragma once
 
-#include "app/all_windows.h"
-#include "frame_drive.h"
-#include "hotel/session.h"
+#include "back_office_desk.h"
 #include "hotel_builder.h"
-#include "message_recorder.h"
-#include "platform/globals.h"
 #include "platform/money.h"
-#include "platform/program.h"
-#include "platform/skin.h"
-#include "platform/transaction.h"
-#include "recording_printer.h"
-#include "response_script.h"
-#include "scripted_files.h"
-#include "test_database.h"
-#include "test_environment.h"
-#include "window_driver.h"
 
 #include <QPointer>
-
-#include <optional>
 
 // The business centre's desk: the seeded operator logged in at 09:00 of kToday (PC clock) with
 // the 客人消费 (15) and 商务中心 (16) menus, the frame open; skins on or off as asked.
@@ -32,43 +17,8 @@ inline QDateTime at(const QDate &day, int hour, int minute, int second = 0)
     return QDateTime(day, QTime(hour, minute, second));
 }
 
-struct Desk {
-    TemporarySettings settings;
-    FakeServerClock server{at(kToday, 9, 0)};
-    FakePcClock pc{at(kToday, 9, 0)};
-    TestDatabase database;
-    MessageRecorder messages;
-    ResponseScript responses;
-    ScriptedFiles files;
-    RecordingPrinter printer;
-    std::optional<frame_drive::Frame> frame;
-
-    explicit Desk(bool skins = false)
-    {
-        driver::closeWorkWindows();
-        resetGlobals();
-        program::resetEnded();
-        program::setEndHandler([](int) {});
-        settings.writeProgramFile(QStringLiteral("log.ini"), skins ? "[skin]\nenable=1\n" : "[skin]\nenable=0\n");
-        skin::reload();
-        session::logIn(fixtures::kSeededOperator, QStringLiteral("经理"), QString(), at(kToday, 9, 0));
-        if (!database.isReady())
-            return;
-        registerAllWindows();
-        frame.emplace(QList<int>{15, 16});
-    }
-    ~Desk()
-    {
-        frame.reset();
-        program::setEndHandler(nullptr);
-        program::resetEnded();
-        driver::closeWorkWindows();
-    }
-    Desk(const Desk &) = delete;
-    Desk &operator=(const Desk &) = delete;
-
-    bool isReady() const { return database.isReady(); }
-    Transaction &t() { return database.sqlca(); }
+struct Desk : back_office::Desk {
+    explicit Desk(bool skins = false) : back_office::Desk(at(kToday, 9, 0), {15, 16}, skins) {}
 };
 
 // A business-centre charge (u_swsf).
