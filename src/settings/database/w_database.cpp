@@ -146,7 +146,7 @@ void w_database::act()
 {
     const QString action = cb_2->text();
     if (action == kInitialise)
-        initialise_action::run(*this, [this](const QString &text) { say(text); });
+        initialise_action::run(*this, [this](const QString &text) { say(text); }, [this] { st_msg->hide(); });
     else if (action == kBackUp)
         backUp();
     else if (action == kRestore)
