@@ -13,11 +13,11 @@ const QStringList kCashSystemFiles{QStringLiteral(":/schema/v0020_02_cash_bills.
 
 RestaurantDatabase::RestaurantDatabase()
 {
-    ConnectionSpec spec;
-    spec.driver = QStringLiteral("QSQLITE");
-    spec.database = m_folder.filePath(QStringLiteral("restaurant.db"));
+    ConnectionSpec file;
+    file.driver = QStringLiteral("QSQLITE");
+    file.database = m_folder.filePath(QStringLiteral("restaurant.db"));
     Transaction &t = db::sqlcy();
-    if (!t.connect(spec)) {
+    if (!t.connect(file)) {
         m_problem = t.sqlerrtext;
         return;
     }

@@ -186,14 +186,14 @@ private slots:
         QCOMPARE(desk->messages.count(), 0);
     }
 
-    // The guest number is compared as a value, blanks around it ignored: a quote is part of it.
+    // The guest number is compared as a value, blanks around it ignored: a quote is one of its characters.
     void narrowsToTheGuestNumber_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty: all") << "" << "零点 中午 引\"号\" 过半分 明早零点";
         QTest::newRow("blanks around") << "  G1 " << "零点";
-        QTest::newRow("part of a number") << "G" << "";
+        QTest::newRow("a number's first letter") << "G" << "";
         QTest::newRow("a quote in the number") << "A'B" << "引\"号\"";
         QTest::newRow("a quote that would end the text") << "x' OR krbh<>'" << "";
     }
