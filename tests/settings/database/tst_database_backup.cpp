@@ -169,6 +169,8 @@ private slots:
     void theFolderChooserAndTheDefaultFolder();
     void aMissingDatabaseFileIsReported();
     void restoreNeedsTheMaintenanceRightAtTheAction();
+    void initialisesOnlyAfterBothAnswersAndASafetyBackup_data();
+    void initialisesOnlyAfterBothAnswersAndASafetyBackup();
 
     void dumpsAndRestoresTheServerDatabase();
     void anotherConnectionRefusesTheServerRestore();
@@ -477,6 +479,68 @@ void DatabaseBackupTest::restoreNeedsTheMaintenanceRightAtTheAction()
         QVERIFY(desk.files.titles().isEmpty());
     QVERIFY(desk.backups().isEmpty());
     QCOMPARE(desk.markers(), 1);
+}
+
+void DatabaseBackupTest::initialisesOnlyAfterBothAnswersAndASafetyBackup_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("rightLost");
+    QTest::addColumn<bool>("backupBlocked");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("backupsTaken");
+    QTest::addColumn<bool>("emptied");
+    QTest::addColumn<bool>("windowOpen");
+    const QString noRight = QStringLiteral("您没有“后台维护(05)”权限，不能初始化数据库！");
+    QTest::newRow("no to the first question") << QList<int>{2} << false << false << QStringLiteral("您确定要进行系统初始化操作吗？") << 0
+                                              << false << true;
+    QTest::newRow("the right lost meanwhile") << QList<int>{1} << true << false << noRight << 0 << false << true;
+    QTest::newRow("the safety backup fails") << QList<int>{1} << false << true << QStringLiteral("数据库备份出错！\n自动备份当前数据库失败：")
+                                             << 0 << false << true;
+    QTest::newRow("no to the second question") << QList<int>{1, 2} << false << false << QStringLiteral("系统初始化操作已取消！") << 1
+                                               << false << false;
+    QTest::newRow("yes twice") << QList<int>{1, 1} << false << false << QStringLiteral("系统初始化完成，请重新启动系统！") << 1 << true
+                               << true;
+}
+
+void DatabaseBackupTest::initialisesOnlyAfterBothAnswersAndASafetyBackup()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, rightLost);
+    QFETCH(bool, backupBlocked);
+    QFETCH(QString, told);
+    QFETCH(int, backupsTaken);
+    QFETCH(bool, emptied);
+    QFETCH(bool, windowOpen);
+    if (postgres() && backupsTaken > 0 && QStandardPaths::findExecutable(QStringLiteral("pg_dump")).isEmpty())
+        QSKIP("pg_dump is not installed on this machine");
+    Desk desk;
+    REQUIRE_DATABASE(desk.database);
+    QVERIFY(desk.addMarker());
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    desk.page(*w, 0);
+    QCOMPARE(w->cb_2->text(), QStringLiteral("开始初始化"));
+    if (rightLost) {
+        session::Rights rights;
+        rights.flags[3] = 1;
+        session::setRights(rights);
+    }
+    if (backupBlocked) {
+        QFile blocker(desk.backupFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    for (int answer : answers)
+        desk.messages.answer(answer);
+    QVERIFY(driver::click(w->cb_2));
+    driver::settle();
+    QVERIFY2(desk.messages.last().text.startsWith(told), qPrintable(desk.messages.last().text));
+    QVERIFY(desk.messages.unanswered().isEmpty());
+    QCOMPARE(desk.backups().size(), backupsTaken);
+    QCOMPARE(desk.markers(), emptied ? 0 : 1);
+    QCOMPARE(program::hasEnded(), emptied);
+    QCOMPARE(!w.isNull(), windowOpen);
+    if (w)
+        QVERIFY(!w->st_msg->isVisible());
 }
 
 void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
