@@ -1,26 +1,8 @@
-#include "app/all_windows.h"
-#include "frame_drive.h"
-#include "hotel/session.h"
-#include "hotel_builder.h"
-#include "hotel_fixtures.h"
-#include "message_recorder.h"
-#include "platform/globals.h"
-#include "platform/program.h"
-#include "platform/registry.h"
-#include "response_script.h"
-#include "scripted_files.h"
+#include "maintenance_desk.h"
 #include "settings/database/backup_files.h"
-#include "settings/database/names.h"
-#include "settings/database/nvo_folderbrowse.h"
 #include "settings/database/server_backup.h"
-#include "settings/database/w_database.h"
-#include "settings/database/w_sjwh.h"
-#include "test_database.h"
-#include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
-#include "uikit/uo_commandbutton.h"
 #include "uikit/uo_imflatbutton.h"
-#include "window_driver.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,125 +12,15 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
-
-#include <optional>
 
 // 数据库维护 as the administrator uses it: from the item of 系统维护, backing up into the backup
 // folder and restoring from a backup; in server mode through 网络版数据库备份及恢复.
+using namespace maintenance;
+
 namespace {
 
 const QDateTime kNow = at(QStringLiteral("2026-12-21 09:05:07"));
-const QString kPassword = QStringLiteral("Pw-never-shown-42");
-const QString kMarker = QStringLiteral("总台九号机");
-const QString kMarkerCount = QStringLiteral("SELECT count(*) FROM u_zdszb WHERE zdh = ?");
-
-struct FolderAnswer final : nvo_folderbrowse::Chooser {
-    QString answer;
-    QStringList captions;
-    FolderAnswer() { nvo_folderbrowse::setChooser(this); }
-    ~FolderAnswer() override { nvo_folderbrowse::setChooser(nullptr); }
-    QString chooseFolder(QWidget *, const QString &caption) override
-    {
-        captions << caption;
-        return answer;
-    }
-};
-
-bool postgres()
-{
-    return TestDatabase::backend() == QLatin1String("postgres");
-}
-
-struct Desk {
-    TemporarySettings settings;
-    FakeServerClock server{kNow};
-    FakePcClock pc{kNow};
-    TestDatabase database;
-    MessageRecorder messages;
-    ResponseScript responses;
-    ScriptedFiles files;
-    FolderAnswer folders;
-    std::optional<frame_drive::Frame> frame;
-
-    explicit Desk(const QList<int> &rights = {4, 5})
-    {
-        driver::closeWorkWindows();
-        resetGlobals();
-        program::resetEnded();
-        program::setEndHandler([](int) {});
-        tavrinel().curdir = settings.programFolder();
-        session::logIn(fixtures::kSeededOperator, QStringLiteral("经理"), QString(), kNow);
-        if (!database.isReady())
-            return;
-        const ConnectionSpec spec = database.connectionSpec();
-        if (postgres()) {
-            tavrinel().g_con = 2;
-            const QString ini = settings.programFolder() + QStringLiteral("/log.ini");
-            tavrinel().g_ini = ini;
-            settings.writeProgramFile(QStringLiteral("log.ini"),
-                                      QStringLiteral("[DATA]\nDBMS=POSTGRES\nSERVERNAME=%1:%2\nDATABASE=%3\nLOGID=%4\nLOGPASS=%5\n")
-                                          .arg(spec.host)
-                                          .arg(spec.port)
-                                          .arg(spec.database, spec.user, kPassword)
-                                          .toUtf8());
-        } else {
-            tavrinel().g_con = 1;
-            registry::set(connection_key(), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
-            registry::set(connection_key(), QStringLiteral("DatabaseFile"), spec.database);
-        }
-        registerAllWindows();
-        frame.emplace(rights);
-    }
-    ~Desk()
-    {
-        frame.reset();
-        program::setEndHandler(nullptr);
-        program::resetEnded();
-        driver::closeWorkWindows();
-    }
-    static QString connection_key() { return QStringLiteral("HKEY_CURRENT_USER\\Software\\ODBC\\ODBC.INI\\tavrinel"); }
-
-    QPointer<w_database> open() { return frame_drive::fromMenu<w_database>(QStringLiteral("m_数据库维护"), names::w_database); }
-    static void page(w_database &w, int index)
-    {
-        QTabBar *bar = w.tab_1->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        driver::settle();
-    }
-    // The restore page's action with `file` chosen and Yes to the question.
-    bool restoreFrom(w_database &w, const QString &file, const driver::Where &where = driver::Where::current())
-    {
-        page(w, 2);
-        files.answer(file);
-        messages.answer(1);
-        return driver::click(w.cb_2, where);
-    }
-    // In server mode the next w_sjwh chooses a file with `browse` and clicks `action`.
-    void serverWindowDoes(const QString &file, bool restore, const std::function<void(w_sjwh &)> &after = {})
-    {
-        files.answer(file);
-        responses.on(QString::fromLatin1(names::w_sjwh), [restore, after](ResponseWindow &window) {
-            auto &sjwh = dynamic_cast<w_sjwh &>(window);
-            driver::click(restore ? sjwh.cb_explorer2 : sjwh.cb_explorer1);
-            driver::click(restore ? sjwh.cb_restore : sjwh.cb_backup);
-            if (after)
-                after(sjwh);
-            window.closeLater();
-        });
-    }
-    QString backupFolder() const { return settings.programFolder() + QStringLiteral("/Backup"); }
-    QStringList backups() const { return QDir(backupFolder()).entryList(QDir::Files, QDir::Name); }
-    // A terminal row written and committed, as the database holds it after the backup.
-    bool addMarker()
-    {
-        Transaction &t = database.sqlca();
-        return t.execute(QStringLiteral("INSERT INTO u_zdszb (zdh, zc) VALUES (?, ?)"), {kMarker, QStringLiteral("否")}) && t.commit();
-    }
-    int markers() const { return database.scalar(kMarkerCount, {kMarker}).toInt(); }
-};
 
 } // namespace
 
@@ -258,7 +130,7 @@ void DatabaseBackupTest::backsUpAndRestoresTheEmbeddedDatabase()
 {
     if (postgres())
         QSKIP("the embedded database file");
-    Desk desk;
+    Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
@@ -316,7 +188,7 @@ void DatabaseBackupTest::refusesFilesThatAreNoBackupOfOurs()
     if (postgres())
         QSKIP("the embedded database file");
     QFETCH(QString, kind);
-    Desk desk;
+    Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     QVERIFY(desk.addMarker());
     const QString file = desk.settings.programFolder() + QStringLiteral("/chosen.MKB");
@@ -356,7 +228,7 @@ void DatabaseBackupTest::aBusyDatabaseIsNotRestored()
 {
     if (postgres())
         QSKIP("the embedded database file");
-    Desk desk;
+    Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
@@ -388,7 +260,7 @@ void DatabaseBackupTest::aFailedSafetyBackupStopsTheRestore()
 {
     if (postgres())
         QSKIP("the embedded database file");
-    Desk desk;
+    Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
@@ -415,7 +287,7 @@ void DatabaseBackupTest::theFolderChooserAndTheDefaultFolder()
 {
     if (postgres())
         QSKIP("the embedded database file");
-    Desk desk;
+    Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
@@ -445,7 +317,7 @@ void DatabaseBackupTest::aMissingDatabaseFileIsReported()
 {
     if (postgres())
         QSKIP("the embedded database file");
-    Desk desk;
+    Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     registry::set(Desk::connection_key(), QStringLiteral("DatabaseFile"), desk.settings.programFolder() + QStringLiteral("/gone.db"));
     QPointer<w_database> w = desk.open();
@@ -459,7 +331,7 @@ void DatabaseBackupTest::aMissingDatabaseFileIsReported()
 
 void DatabaseBackupTest::restoreNeedsTheMaintenanceRightAtTheAction()
 {
-    Desk desk;
+    Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
@@ -513,7 +385,7 @@ void DatabaseBackupTest::initialisesOnlyAfterBothAnswersAndASafetyBackup()
     QFETCH(bool, windowOpen);
     if (postgres() && backupsTaken > 0 && QStandardPaths::findExecutable(QStringLiteral("pg_dump")).isEmpty())
         QSKIP("pg_dump is not installed on this machine");
-    Desk desk;
+    Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     QVERIFY(desk.addMarker());
     QPointer<w_database> w = desk.open();
@@ -550,7 +422,7 @@ void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
     if (QStandardPaths::findExecutable(QStringLiteral("pg_dump")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pg_restore")).isEmpty())
         QSKIP("pg_dump or pg_restore is not installed on this machine");
-    Desk desk;
+    Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
@@ -578,7 +450,7 @@ void DatabaseBackupTest::anotherConnectionRefusesTheServerRestore()
 {
     if (!postgres())
         QSKIP("the server database");
-    Desk desk;
+    Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     QVERIFY(desk.addMarker());
     const QString dump = desk.settings.programFolder() + QStringLiteral("/any.bak");
@@ -603,7 +475,7 @@ void DatabaseBackupTest::anExistingFileAnsweredNoWritesNothing()
 {
     if (!postgres())
         QSKIP("the server database");
-    Desk desk;
+    Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     const QString dump = desk.settings.programFolder() + QStringLiteral("/kept.bak");
     {

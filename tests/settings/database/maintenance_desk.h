@@ -1,0 +1,146 @@
+#pragma once
+
+#include "app/all_windows.h"
+#include "frame_drive.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "hotel_fixtures.h"
+#include "message_recorder.h"
+#include "platform/globals.h"
+#include "platform/program.h"
+#include "platform/registry.h"
+#include "response_script.h"
+#include "scripted_files.h"
+#include "settings/database/names.h"
+#include "settings/database/nvo_folderbrowse.h"
+#include "settings/database/w_database.h"
+#include "settings/database/w_sjwh.h"
+#include "test_database.h"
+#include "test_environment.h"
+#include "uikit/uo_commandbutton.h"
+#include "window_driver.h"
+
+#include <QDir>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+// The administrator at 数据库维护: the seeded operator logged in with the menus of `rights`, the
+// program's connection written where the maintenance reads it (the data source in embedded mode,
+// log.ini in server mode), the folder and file choosers and the answers scripted.
+namespace maintenance {
+
+inline const QString kPassword = QStringLiteral("Pw-never-shown-42");
+inline const QString kMarker = QStringLiteral("总台九号机");
+inline const QString kMarkerCount = QStringLiteral("SELECT count(*) FROM u_zdszb WHERE zdh = ?");
+
+struct FolderAnswer final : nvo_folderbrowse::Chooser {
+    QString answer;
+    QStringList captions;
+    FolderAnswer() { nvo_folderbrowse::setChooser(this); }
+    ~FolderAnswer() override { nvo_folderbrowse::setChooser(nullptr); }
+    QString chooseFolder(QWidget *, const QString &caption) override
+    {
+        captions << caption;
+        return answer;
+    }
+};
+
+inline bool postgres()
+{
+    return TestDatabase::backend() == QLatin1String("postgres");
+}
+
+struct Desk {
+    TemporarySettings settings;
+    FakeServerClock server;
+    FakePcClock pc;
+    TestDatabase database;
+    MessageRecorder messages;
+    ResponseScript responses;
+    ScriptedFiles files;
+    FolderAnswer folders;
+    std::optional<frame_drive::Frame> frame;
+
+    explicit Desk(const QDateTime &now, const QList<int> &rights = {4, 5}) : server(now), pc(now)
+    {
+        driver::closeWorkWindows();
+        resetGlobals();
+        program::resetEnded();
+        program::setEndHandler([](int) {});
+        tavrinel().curdir = settings.programFolder();
+        session::logIn(fixtures::kSeededOperator, QStringLiteral("经理"), QString(), now);
+        if (!database.isReady())
+            return;
+        const ConnectionSpec spec = database.connectionSpec();
+        if (postgres()) {
+            tavrinel().g_con = 2;
+            const QString ini = settings.programFolder() + QStringLiteral("/log.ini");
+            tavrinel().g_ini = ini;
+            settings.writeProgramFile(QStringLiteral("log.ini"),
+                                      QStringLiteral("[DATA]\nDBMS=POSTGRES\nSERVERNAME=%1:%2\nDATABASE=%3\nLOGID=%4\nLOGPASS=%5\n")
+                                          .arg(spec.host)
+                                          .arg(spec.port)
+                                          .arg(spec.database, spec.user, kPassword)
+                                          .toUtf8());
+        } else {
+            tavrinel().g_con = 1;
+            registry::set(connection_key(), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
+            registry::set(connection_key(), QStringLiteral("DatabaseFile"), spec.database);
+        }
+        registerAllWindows();
+        frame.emplace(rights);
+    }
+    ~Desk()
+    {
+        frame.reset();
+        program::setEndHandler(nullptr);
+        program::resetEnded();
+        driver::closeWorkWindows();
+    }
+    static QString connection_key() { return QStringLiteral("HKEY_CURRENT_USER\\Software\\ODBC\\ODBC.INI\\tavrinel"); }
+
+    QPointer<w_database> open() { return frame_drive::fromMenu<w_database>(QStringLiteral("m_数据库维护"), names::w_database); }
+    static void page(w_database &w, int index)
+    {
+        QTabBar *bar = w.tab_1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        driver::settle();
+    }
+    // The restore page's action with `file` chosen and Yes to the question.
+    bool restoreFrom(w_database &w, const QString &file, const driver::Where &where = driver::Where::current())
+    {
+        page(w, 2);
+        files.answer(file);
+        messages.answer(1);
+        return driver::click(w.cb_2, where);
+    }
+    // In server mode the next w_sjwh chooses a file with `browse` and clicks `action`.
+    void serverWindowDoes(const QString &file, bool restore, const std::function<void(w_sjwh &)> &after = {})
+    {
+        files.answer(file);
+        responses.on(QString::fromLatin1(names::w_sjwh), [restore, after](ResponseWindow &window) {
+            auto &sjwh = dynamic_cast<w_sjwh &>(window);
+            driver::click(restore ? sjwh.cb_explorer2 : sjwh.cb_explorer1);
+            driver::click(restore ? sjwh.cb_restore : sjwh.cb_backup);
+            if (after)
+                after(sjwh);
+            window.closeLater();
+        });
+    }
+    QString backupFolder() const { return settings.programFolder() + QStringLiteral("/Backup"); }
+    QStringList backups() const { return QDir(backupFolder()).entryList(QDir::Files, QDir::Name); }
+    // A terminal row written and committed, as the database holds it after the backup.
+    bool addMarker()
+    {
+        Transaction &t = database.sqlca();
+        return t.execute(QStringLiteral("INSERT INTO u_zdszb (zdh, zc) VALUES (?, ?)"), {kMarker, QStringLiteral("否")}) && t.commit();
+    }
+    int markers() const { return database.scalar(kMarkerCount, {kMarker}).toInt(); }
+};
+
+
+} // namespace maintenance
