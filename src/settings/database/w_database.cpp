@@ -10,6 +10,7 @@
 #include "settings/database/initialise_action.h"
 #include "settings/database/names.h"
 #include "settings/database/nvo_folderbrowse.h"
+#include "uikit/image_handles.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_imflatbutton.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -27,14 +29,23 @@ const QString kInitialise = QStringLiteral("开始初始化");
 const QString kBackUp = QStringLiteral("开始备份");
 const QString kRestore = QStringLiteral("开始还原");
 
-QWidget *page(const QString &notice)
+// A tab page: its notice, and under it the page's picture in the space left (stretched to it, or
+// at its own size).
+QWidget *page(const QString &notice, const QString &picture, bool stretched)
 {
     auto *widget = new QWidget;
     auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(4, 4, 4, 4);
     auto *text = new QLabel(notice, widget);
     text->setWordWrap(true);
     layout->addWidget(text);
-    layout->addStretch();
+    auto *image = new QLabel(widget);
+    image->setObjectName(QStringLiteral("p_1"));
+    image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setScaledContents(stretched);
+    image->setPixmap(QPixmap(image_handles::pictureFile(picture)));
+    layout->addWidget(image, 1);
     return widget;
 }
 
@@ -54,11 +65,14 @@ w_database::w_database(QWidget *parent) : SheetWindow(QString::fromLatin1(names:
     tab_1->setObjectName(QStringLiteral("tab_1"));
     tab_1->setGeometry(units::rect(23, 20, 1358, 480));
     const QStringList pages{QStringLiteral("tabpage_1"), QStringLiteral("tabpage_2"), QStringLiteral("tabpage_3")};
-    tab_1->addTab(page(QStringLiteral("请注意：数据库初始化将清空系统数据库中所有数据（包括所有登记信息和管理员信息），使用该功能前请注意备件原有数据，以免对您的使用造成不必要的麻烦和损失。")),
+    tab_1->addTab(page(QStringLiteral("请注意：数据库初始化将清空系统数据库中所有数据（包括所有登记信息和管理员信息），使用该功能前请注意备件原有数据，以免对您的使用造成不必要的麻烦和损失。"),
+                       QStringLiteral("db_setup.bmp"), true),
                   QStringLiteral("初始化数据库"));
-    tab_1->addTab(page(QStringLiteral("注意：为了您的数据安全，请经常备份你的数据(每天只需备份一次！)。备份时请关闭所有系统操作。备份时视情况而定，最多可能需要几分钟，请你耐心等待。")),
+    tab_1->addTab(page(QStringLiteral("注意：为了您的数据安全，请经常备份你的数据(每天只需备份一次！)。备份时请关闭所有系统操作。备份时视情况而定，最多可能需要几分钟，请你耐心等待。"),
+                       QStringLiteral("db_backup.bmp"), true),
                   QStringLiteral("备份数据库"));
-    tab_1->addTab(page(QStringLiteral("注意：还原数据库之前请关闭所有系统操作，还原过程视情况而定，最多将持续几分钟，请耐心等待。还原过程中请不要对系统做任何操作，以免数据丢失。")),
+    tab_1->addTab(page(QStringLiteral("注意：还原数据库之前请关闭所有系统操作，还原过程视情况而定，最多将持续几分钟，请耐心等待。还原过程中请不要对系统做任何操作，以免数据丢失。"),
+                       QStringLiteral("db_restore.bmp"), false),
                   QStringLiteral("还原数据库"));
     for (int i = 0; i < tab_1->count(); ++i)
         tab_1->widget(i)->setObjectName(pages[i]);

@@ -1,32 +1,20 @@
 #pragma once
 
-#include "app/all_windows.h"
-#include "frame_drive.h"
-#include "hotel/session.h"
-#include "hotel_builder.h"
-#include "hotel_fixtures.h"
-#include "message_recorder.h"
-#include "platform/globals.h"
-#include "platform/program.h"
+#include "back_office_desk.h"
 #include "platform/registry.h"
-#include "response_script.h"
-#include "scripted_files.h"
 #include "settings/database/names.h"
 #include "settings/database/nvo_folderbrowse.h"
 #include "settings/database/w_database.h"
 #include "settings/database/w_sjwh.h"
-#include "test_database.h"
-#include "test_environment.h"
 #include "uikit/uo_commandbutton.h"
-#include "window_driver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include <functional>
-#include <optional>
 
 // The administrator at 数据库维护: the seeded operator logged in with the menus of `rights`, the
 // program's connection written where the maintenance reads it (the data source in embedded mode,
@@ -54,52 +42,30 @@ inline bool postgres()
     return TestDatabase::backend() == QLatin1String("postgres");
 }
 
-struct Desk {
-    TemporarySettings settings;
-    FakeServerClock server;
-    FakePcClock pc;
-    TestDatabase database;
-    MessageRecorder messages;
-    ResponseScript responses;
-    ScriptedFiles files;
+struct Desk : back_office::Desk {
     FolderAnswer folders;
-    std::optional<frame_drive::Frame> frame;
 
-    explicit Desk(const QDateTime &now, const QList<int> &rights = {4, 5}) : server(now), pc(now)
+    explicit Desk(const QDateTime &now, const QList<int> &rights = {4, 5}) : back_office::Desk(now, rights)
     {
-        driver::closeWorkWindows();
-        resetGlobals();
-        program::resetEnded();
-        program::setEndHandler([](int) {});
         tavrinel().curdir = settings.programFolder();
-        session::logIn(fixtures::kSeededOperator, QStringLiteral("经理"), QString(), now);
         if (!database.isReady())
             return;
         const ConnectionSpec spec = database.connectionSpec();
         if (postgres()) {
             tavrinel().g_con = 2;
-            const QString ini = settings.programFolder() + QStringLiteral("/log.ini");
-            tavrinel().g_ini = ini;
-            settings.writeProgramFile(QStringLiteral("log.ini"),
-                                      QStringLiteral("[DATA]\nDBMS=POSTGRES\nSERVERNAME=%1:%2\nDATABASE=%3\nLOGID=%4\nLOGPASS=%5\n")
-                                          .arg(spec.host)
-                                          .arg(spec.port)
-                                          .arg(spec.database, spec.user, kPassword)
-                                          .toUtf8());
+            tavrinel().g_ini = settings.programFolder() + QStringLiteral("/log.ini");
+            settings.writeProgramFile(
+                QStringLiteral("log.ini"),
+                QStringLiteral("[skin]\nenable=0\n[DATA]\nDBMS=POSTGRES\nSERVERNAME=%1:%2\nDATABASE=%3\nLOGID=%4\nLOGPASS=%5\n")
+                    .arg(spec.host)
+                    .arg(spec.port)
+                    .arg(spec.database, spec.user, kPassword)
+                    .toUtf8());
         } else {
             tavrinel().g_con = 1;
             registry::set(connection_key(), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
             registry::set(connection_key(), QStringLiteral("DatabaseFile"), spec.database);
         }
-        registerAllWindows();
-        frame.emplace(rights);
-    }
-    ~Desk()
-    {
-        frame.reset();
-        program::setEndHandler(nullptr);
-        program::resetEnded();
-        driver::closeWorkWindows();
     }
     static QString connection_key() { return QStringLiteral("HKEY_CURRENT_USER\\Software\\ODBC\\ODBC.INI\\tavrinel"); }
 
@@ -133,6 +99,12 @@ struct Desk {
     }
     QString backupFolder() const { return settings.programFolder() + QStringLiteral("/Backup"); }
     QStringList backups() const { return QDir(backupFolder()).entryList(QDir::Files, QDir::Name); }
+    // A file holds the backup folder's name, so the folder cannot be made.
+    bool blockBackupFolder() const
+    {
+        QFile blocker(backupFolder());
+        return blocker.open(QIODevice::WriteOnly);
+    }
     // A terminal row written and committed, as the database holds it after the backup.
     bool addMarker()
     {

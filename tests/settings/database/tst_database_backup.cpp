@@ -271,10 +271,7 @@ void DatabaseBackupTest::aFailedSafetyBackupStopsTheRestore()
     QVERIFY(driver::click(w->cb_2));
     const QString backup = chosen + QLatin1Char('/') + QDir(chosen).entryList(QDir::Files).value(0);
     QVERIFY(desk.addMarker());
-    // The default backup folder cannot be made: a file holds its name.
-    QFile blocker(desk.backupFolder());
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QVERIFY(desk.blockBackupFolder());
     desk.messages.clear();
     QVERIFY(desk.restoreFrom(*w, backup));
     QVERIFY2(desk.messages.last().text.startsWith(QStringLiteral("数据库恢复出错！\n自动备份当前数据库失败：")),
@@ -397,10 +394,8 @@ void DatabaseBackupTest::initialisesOnlyAfterBothAnswersAndASafetyBackup()
         rights.flags[3] = 1;
         session::setRights(rights);
     }
-    if (backupBlocked) {
-        QFile blocker(desk.backupFolder());
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-    }
+    if (backupBlocked)
+        QVERIFY(desk.blockBackupFolder());
     for (int answer : answers)
         desk.messages.answer(answer);
     QVERIFY(driver::click(w->cb_2));
