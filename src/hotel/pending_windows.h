@@ -5,22 +5,16 @@
 // A subsystem that builds one moves its name from here to its own names.h.
 #define HOTEL_PENDING_WINDOWS(X) \
     X(w_ckdblr) \
-    X(w_cklr) \
     X(w_crkhz) \
     X(w_czcx) \
     X(w_hxcx) \
     X(w_jzfs_report) \
     X(w_kcbs) \
     X(w_kccx) \
-    X(w_kfcksz) \
-    X(w_kfghssz) \
-    X(w_kfllbmsz) \
-    X(w_llthlr) \
     X(w_pccx) \
     X(w_report_jzmx) \
     X(w_report_room) \
     X(w_report_yysr) \
-    X(w_rklr) \
     X(w_rkthlr) \
     X(w_rscsh) \
     X(w_rsgzcx) \
@@ -65,7 +59,6 @@
     X(w_search_zzkr) \
     X(w_search_zzkrsr) \
     X(w_search_zzttkr) \
-    X(w_spsz) \
     X(w_szzcx) \
     X(w_yjcx)
 

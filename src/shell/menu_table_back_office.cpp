@@ -23,6 +23,7 @@
 #include "settings/options/names.h"
 #include "settings/rooms/names.h"
 #include "shell/names.h"
+#include "stock/goods/names.h"
 #include "stock/lists/names.h"
 
 namespace menu_table {

@@ -8,6 +8,7 @@
 #include "platform/units.h"
 #include "printing/preview/names.h"
 #include "printing/preview/w_print_preview.h"
+#include "stock/entry/names.h"
 #include "stock/lists/names.h"
 #include "stock/lists/w_stock_list.h"
 #include "uikit/uo_comctl_datetime.h"
