@@ -1,0 +1,157 @@
+#include "stock/entry/catalogue_picker.h"
+
+#include "platform/controls.h"
+#include "platform/dw_control.h"
+#include "platform/transaction.h"
+#include "stock/entry/receipt_entry_data.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+CataloguePicker::CataloguePicker(QWidget *window, QLineEdit *name, QLineEdit *spec, QLineEdit *origin, QWidget *next,
+                                 const QRect &area)
+    : QObject(window), m_name(name), m_spec(spec), m_origin(origin), m_next(next)
+{
+    m_tab = ui::make<QTabWidget>(window, "tab_1");
+    m_page = ui::make<QWidget>(m_tab, "tabpage_1");
+    m_list = ui::named(new dw::DataWindow(m_page), "dw_2");
+    m_list->setDataObject(receipt_entry::dw_spb2());
+    m_list->setReadOnly(true);
+    auto *layout = new QVBoxLayout(m_page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_list);
+    m_tab->addTab(m_page, QStringLiteral("商品列表"));
+    m_tab->setGeometry(area);
+    // The list follows the edit's keys; it never takes the focus from it.
+    m_tab->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *child : m_tab->findChildren<QWidget *>())
+        child->setFocusPolicy(Qt::NoFocus);
+    m_tab->hide();
+    m_lookup = std::make_unique<goods_lookup::Lookup>(m_list->store(), QStringLiteral("jc"));
+    connect(m_list, &dw::DataWindow::clicked, this, [this](int row, const QString &) { clicked(row); });
+    m_name->installEventFilter(this);
+}
+
+CataloguePicker::~CataloguePicker() = default;
+
+void CataloguePicker::read()
+{
+    m_list->setTransObject(db::sqlca());
+    m_list->retrieve();
+    m_tab->hide();
+}
+
+bool CataloguePicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_name)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        focused();
+        break;
+    case QEvent::FocusOut: {
+        // Away to another field of the window: the panel would hide it.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            m_tab->hide();
+        m_enterDown = false;
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isEnter(key->key())) {
+            if (!key->isAutoRepeat()) {
+                m_enterDown = true;
+                enter();
+            }
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->isAutoRepeat())
+            break;
+        if (isEnter(key->key()))
+            m_enterDown = false;
+        released(key->key());
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CataloguePicker::focused()
+{
+    // After the click that brought the focus has placed the cursor.
+    QTimer::singleShot(0, m_name, &QLineEdit::selectAll);
+    m_lookup->focus();
+    highlight();
+    m_tab->raise();
+    m_tab->show();
+}
+
+void CataloguePicker::released(int key)
+{
+    m_lookup->keyReleased(key, m_name->text(), m_enterDown);
+    highlight();
+}
+
+void CataloguePicker::enter()
+{
+    if (const std::optional<qint64> exact = receipt_entry::itemWithCode(db::sqlca(), m_name->text()))
+        m_itemId = *exact;
+    if (m_lookup->current() > 0) {
+        take(m_lookup->current());
+    } else {
+        m_name->clear();
+        m_spec->clear();
+        m_origin->clear();
+    }
+    m_tab->hide();
+    m_next->setFocus(Qt::OtherFocusReason);
+}
+
+void CataloguePicker::clicked(int row)
+{
+    if (row < 1 || row > m_list->rowCount())
+        return;
+    take(row);
+    m_tab->hide();
+}
+
+void CataloguePicker::take(int row)
+{
+    const dw::DataStore &rows = m_list->store();
+    m_itemId = rows.itemLong(row, QStringLiteral("u_id"));
+    m_name->setText(rows.itemString(row, QStringLiteral("xmmc")));
+    m_spec->setText(rows.itemString(row, QStringLiteral("ggsm")));
+    m_origin->setText(rows.itemString(row, QStringLiteral("cd")));
+}
+
+void CataloguePicker::highlight()
+{
+    const int row = m_lookup->current();
+    m_list->selectRow(0, false);
+    if (row < 1)
+        return;
+    m_list->selectRow(row, true);
+    m_list->setRow(row);
+    m_list->scrollToRow(row);
+}
