@@ -94,8 +94,10 @@ w_splr::w_splr(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_sp
     dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, 860, 100, 40));
     dw_1->setDataObject(dw_spb());
     dw_1->hide();
+    // The form loads no skin; its skin control shows nothing.
     ole_1 = new ole_skin(this);
     ole_1->setObjectName(QStringLiteral("ole_1"));
+    ole_1->hide();
 
     ui::setTabOrder({sle_spmc, sle_gg, sle_cd, sle_cjf, cb_3, cb_4});
     sle_spmc->installEventFilter(this);
