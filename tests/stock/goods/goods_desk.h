@@ -3,11 +3,33 @@
 #pragma once
 
 #include "back_office_desk.h"
+#include "platform/dw_store.h"
 #include "platform/row.h"
 
 #include <QStringList>
+#include <QTableView>
 
 namespace goods_test {
+
+// The headings of a grid's shown columns, left to right.
+inline QStringList shownHeadings(const QTableView *view)
+{
+    QStringList headings;
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        if (!view->isColumnHidden(c))
+            headings << view->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    return headings;
+}
+
+// The goods names of a goods list's rows, as they stand.
+inline QStringList shownNames(const dw::DataStore &store)
+{
+    QStringList names;
+    for (int row = 1; row <= store.rowCount(); ++row)
+        names << store.itemString(row, QStringLiteral("spmc"));
+    return names;
+}
 
 struct Desk : back_office::Desk {
     Desk() : back_office::Desk(QDateTime(QDate(2026, 12, 21), QTime(9, 0)), {14}) {}

@@ -60,16 +60,6 @@ QString insertNamed(const List &list, const QString &name)
     return QStringLiteral("INSERT INTO %1 (%2) VALUES ('%3')").arg(QLatin1String(list.table), QLatin1String(list.nameColumn), name);
 }
 
-QStringList shownHeadings(const QTableView *view)
-{
-    QStringList headings;
-    for (int c = 0; c < view->model()->columnCount(); ++c) {
-        if (!view->isColumnHidden(c))
-            headings << view->model()->headerData(c, Qt::Horizontal).toString();
-    }
-    return headings;
-}
-
 } // namespace
 
 class TestStockCodeLists : public QObject {
@@ -129,7 +119,7 @@ private slots:
         for (const char *name : {"cb_1", "cb_2", "cb_3", "cb_4"})
             captions << driver::child<QPushButton>(*sheet, QString::fromLatin1(name))->text();
         QCOMPARE(captions, (QStringList{"新增(&A)", "删除(&D)", "保存(&S)", "退出(&E)"}));
-        QCOMPARE(shownHeadings(grid()->grid()), headings);
+        QCOMPARE(goods_test::shownHeadings(grid()->grid()), headings);
         QCOMPARE(grid()->grid()->verticalScrollBarPolicy(), verticalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         QCOMPARE(grid()->rowCount(), 2);
         // The sheet opens wholly inside the frame.

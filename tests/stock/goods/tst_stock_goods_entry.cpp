@@ -15,6 +15,8 @@
 
 // The goods entry form (商品录入), opened by the goods list's 增加: one goods item, written
 // through a one-row buffer, the short code from the name's initials.
+using goods_test::shownNames;
+
 namespace {
 
 const QString kGoods = QStringLiteral("SELECT spmc, gg, cd, cjf FROM u_spb ORDER BY u_id");
@@ -38,14 +40,6 @@ void fill(QWidget &window, const QString &name, const QString &spec = {}, const 
     driver::leave(field(window, "sle_spmc"));
     retype(field(window, "sle_gg"), spec);
     retype(field(window, "sle_cd"), origin);
-}
-
-QStringList shownNames(const dw::DataStore &store)
-{
-    QStringList names;
-    for (int row = 1; row <= store.rowCount(); ++row)
-        names << store.itemString(row, QStringLiteral("spmc"));
-    return names;
 }
 
 void press(QWidget *control, Qt::Key key)

@@ -17,6 +17,8 @@
 
 // The goods list (商品设置), reached from its hidden 库存管理 item: every goods row, deleted one
 // at a time after a question, the list row going once the database row has.
+using goods_test::shownNames;
+
 namespace {
 
 const QString kGoods = QStringLiteral("SELECT spmc, gg, cd, cjf FROM u_spb ORDER BY u_id");
@@ -25,14 +27,6 @@ const QStringList kThreeGoods{
     QStringLiteral("INSERT INTO u_spb (spmc, gg, cd, cjf) VALUES ('可乐', '330ml', '上海', 'kl')"),
     QStringLiteral("INSERT INTO u_spb (spmc, gg, cd, cjf) VALUES ('毛巾', '', '', 'mj')"),
 };
-
-QStringList shownNames(const dw::DataStore &store)
-{
-    QStringList names;
-    for (int row = 1; row <= store.rowCount(); ++row)
-        names << store.itemString(row, QStringLiteral("spmc"));
-    return names;
-}
 
 } // namespace
 
@@ -68,12 +62,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("商品设置"));
         QVERIFY(!(w->parentWidget()->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(shownNames(w->dw_1->store()), (QStringList{"矿泉水", "可乐", "毛巾"}));
-        QStringList headings;
-        for (int c = 0; c < w->dw_1->grid()->model()->columnCount(); ++c) {
-            if (!w->dw_1->grid()->isColumnHidden(c))
-                headings << w->dw_1->grid()->model()->headerData(c, Qt::Horizontal).toString();
-        }
-        QCOMPARE(headings, (QStringList{"商品名称", "规    格", "产    地", "助记符"}));
+        QCOMPARE(goods_test::shownHeadings(w->dw_1->grid()), (QStringList{"商品名称", "规    格", "产    地", "助记符"}));
         QVERIFY(w->uo_2->isEnabled());
         QVERIFY(w->uo_5->isHidden());
 
