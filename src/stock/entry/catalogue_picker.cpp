@@ -61,7 +61,7 @@ bool CataloguePicker::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
-        focused();
+        focused(static_cast<QFocusEvent *>(event)->reason());
         break;
     case QEvent::FocusOut: {
         // Away to another field of the window: the panel would hide it.
@@ -97,10 +97,13 @@ bool CataloguePicker::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void CataloguePicker::focused()
+void CataloguePicker::focused(Qt::FocusReason reason)
 {
-    // After the click that brought the focus has placed the cursor.
-    QTimer::singleShot(0, m_name, &QLineEdit::selectAll);
+    // Typing replaces the text; a click that brought the focus places the cursor first.
+    if (reason == Qt::MouseFocusReason)
+        QTimer::singleShot(0, m_name, &QLineEdit::selectAll);
+    else
+        m_name->selectAll();
     m_lookup->focus();
     highlight();
     m_tab->raise();

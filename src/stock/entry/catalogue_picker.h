@@ -41,7 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void focused();
+    void focused(Qt::FocusReason reason);
     void released(int key);
     void enter();
     void clicked(int row);
