@@ -2,6 +2,7 @@
 
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
+#include "platform/money.h"
 #include "refused_updates.h"
 #include "stock/entry/names.h"
 #include "stock/entry/w_rklr.h"
@@ -292,7 +293,7 @@ private slots:
 
     // The focus arriving lists every item, the one without a code too; the release of the key
     // that brought it filters already; a click takes its row, not the highlighted one, and keeps
-    // the focus; a click off the rows does nothing.
+    // the focus; a click off the rows does nothing; leaving by Tab keeps what was picked.
     void lookupByFocusAndClick()
     {
         throughEntry(kReceipt, [&](w_rklr &w) {
@@ -312,7 +313,18 @@ private slots:
             QCOMPARE(w.sle_cd->text(), QStringLiteral("青岛"));
             QVERIFY(!panelShown(w));
             QCOMPARE(focusName(), QStringLiteral("sle_spmc"));
-            QCOMPARE(w.i_xfxmid() > 0, true);
+            const qint64 picked = w.i_xfxmid();
+            QVERIFY(picked > 0);
+
+            // Typing alone changes neither the item nor its fields; Tab leaves them so and takes
+            // the panel away with the focus.
+            driver::type(w.sle_spmc, QStringLiteral("kl"));
+            QTest::keyClick(w.sle_spmc, Qt::Key_Tab);
+            QCOMPARE(focusName(), QStringLiteral("ddlb_ghs"));
+            QVERIFY(!panelShown(w));
+            QCOMPARE(w.sle_spmc->text(), QStringLiteral("啤酒kl"));
+            QCOMPARE(w.sle_cd->text(), QStringLiteral("青岛"));
+            QCOMPARE(w.i_xfxmid(), picked);
         });
     }
 
@@ -401,6 +413,141 @@ private slots:
             // The save ran: nothing was picked.
             QCOMPARE(desk->messages.texts(), QStringList{kRequired});
         });
+    }
+
+    // A line stored: every value on the line (the document date with the PC's time of the save,
+    // no item id), the stock row made with the catalogue's code, the kind's list read again
+    // showing the line, the window gone. A second receipt adds to the same row; a negative one,
+    // a correction, lowers it.
+    void lineStoredWithItsStock_data()
+    {
+        QTest::addColumn<bool>("isReturn");
+        QTest::newRow("receipt") << false;
+        QTest::newRow("return") << true;
+    }
+    void lineStoredWithItsStock()
+    {
+        QFETCH(bool, isReturn);
+        const Entry &entry = isReturn ? kReturn : kReceipt;
+        desk->pc.set(QDateTime(kNow.date(), QTime(14, 5, 9)));
+        throughEntry(entry, [&](w_rklr &w) {
+            fill(w, Typed());
+            w.em_jhrq->setText(QStringLiteral("2026-12-20"));
+            QVERIFY(driver::click(w.cb_1));
+            QVERIFY(w.isClosed());
+        });
+        driver::settle();
+        QCOMPARE(desk->messages.count(), 0);
+        Transaction &t = desk->t();
+        const std::optional<Row> line = t.selectOne(
+            QStringLiteral("SELECT rkdh, kh, spmc, gg, cd, jxs, sl, dw, dj, cfck, jsr, jhrq, gjsl, bz, xfxmid, czr, flag FROM u_rkb"));
+        QVERIFY(line);
+        QCOMPARE(line->text(QStringLiteral("rkdh")), QStringLiteral("R-01"));
+        QCOMPARE(line->text(QStringLiteral("kh")), QStringLiteral("K261221001"));
+        QCOMPARE(line->text(QStringLiteral("spmc")), QStringLiteral("可乐"));
+        QCOMPARE(line->text(QStringLiteral("gg")), QStringLiteral("330ml"));
+        QCOMPARE(line->text(QStringLiteral("cd")), QStringLiteral("广州"));
+        QCOMPARE(line->text(QStringLiteral("jxs")), QStringLiteral("百川商贸"));
+        QCOMPARE(line->value(QStringLiteral("sl")).toLongLong(), 5);
+        QCOMPARE(line->text(QStringLiteral("dw")), QStringLiteral("瓶"));
+        QCOMPARE(Money::fromVariant(line->value(QStringLiteral("dj"))), Money::fromCents(250));
+        QCOMPARE(line->text(QStringLiteral("cfck")), QStringLiteral("一号库"));
+        QCOMPARE(line->text(QStringLiteral("jsr")), QStringLiteral("李工"));
+        QCOMPARE(line->value(QStringLiteral("jhrq")).toDateTime(), QDateTime(QDate(2026, 12, 20), QTime(14, 5, 9)));
+        QCOMPARE(line->value(QStringLiteral("gjsl")).toLongLong(), 3);
+        QCOMPARE(line->text(QStringLiteral("bz")), QStringLiteral("首批"));
+        QVERIFY(line->value(QStringLiteral("xfxmid")).isNull());
+        QCOMPARE(line->text(QStringLiteral("czr")), fixtures::kSeededOperator);
+        QCOMPARE(line->text(QStringLiteral("flag")), QString::fromLatin1(entry.flag));
+        const std::optional<Row> stock = t.selectOne(QStringLiteral("SELECT k.kc, k.cjf, k.gjsl, k.kh, k.ckmc FROM u_kcb k "
+                                                                    "JOIN u_xfxmb x ON x.u_id = k.xfxmid WHERE x.xmmc = ?"),
+                                                     {QStringLiteral("可乐")});
+        QVERIFY(stock);
+        QCOMPARE(stock->text(QStringLiteral("kc")).toDouble(), 5.0);
+        QCOMPARE(stock->text(QStringLiteral("cjf")), QStringLiteral("KL"));
+        QCOMPARE(stock->value(QStringLiteral("gjsl")).toLongLong(), 3);
+        QCOMPARE(stock->text(QStringLiteral("kh")), QStringLiteral("K261221001"));
+        QCOMPARE(stock->text(QStringLiteral("ckmc")), QStringLiteral("一号库"));
+        QVERIFY(list);
+        QCOMPARE(list->dw_1->rowCount(), 1);
+        QCOMPARE(list->dw_1->store().itemString(1, QStringLiteral("spmc")), QStringLiteral("可乐"));
+
+        // The same item again, then a correction: the one row follows; the lines keep theirs.
+        for (const char *quantity : {"4", "-3"}) {
+            throughEntry(entry, [&](w_rklr &w) {
+                Typed typed;
+                typed.quantity = QString::fromLatin1(quantity);
+                typed.alarm = QStringLiteral("9");
+                fill(w, typed);
+                QVERIFY(driver::click(w.cb_1));
+            });
+            driver::settle();
+        }
+        QCOMPARE(desk->messages.count(), 0);
+        QCOMPARE(count(t, QStringLiteral("u_kcb")), 1);
+        const std::optional<Row> after = t.selectOne(QStringLiteral("SELECT kc, gjsl, kh FROM u_kcb"));
+        QVERIFY(after);
+        QCOMPARE(after->text(QStringLiteral("kc")).toDouble(), 6.0);
+        QCOMPARE(after->value(QStringLiteral("gjsl")).toLongLong(), 3);
+        QCOMPARE(after->text(QStringLiteral("kh")), QStringLiteral("K261221001"));
+        QCOMPARE(t.selectTexts(QStringLiteral("SELECT kh FROM u_rkb ORDER BY kh")).value_or(QStringList()),
+                 (QStringList{"K261221001", "K261221002", "K261221003"}));
+        QCOMPARE(list->dw_1->rowCount(), 3);
+    }
+
+    // A failed posting says why ("错误" and the database's text) and keeps the window with every
+    // field as typed; nothing is stored and the list is not read again. 确定 once more, after the
+    // cause is gone, stores the line.
+    void failedPostingKeepsTheWindow()
+    {
+        Transaction &t = desk->t();
+        QVERIFY(fixtures::refuseStatements(t, QStringLiteral("u_kcb"), QStringLiteral("INSERT")));
+        int before = -1;
+        throughEntry(kReceipt, [&](w_rklr &w) {
+            before = listedLines();
+            slipInLine();
+            fill(w, Typed());
+            QVERIFY(driver::click(w.cb_1));
+            QCOMPARE(desk->messages.count(), 1);
+            QCOMPARE(desk->messages.last().title, QStringLiteral("错误"));
+            QVERIFY2(desk->messages.last().text.contains(QStringLiteral("refused")), qPrintable(desk->messages.last().text));
+            QVERIFY(!w.isClosed());
+            QCOMPARE(w.sle_spmc->text(), QStringLiteral("可乐"));
+            QCOMPARE(w.sle_sl->text(), QStringLiteral("5"));
+            QCOMPARE(w.ddlb_ck->currentText(), QStringLiteral("一号库"));
+            QCOMPARE(w.sle_bz->text(), QStringLiteral("首批"));
+            QCOMPARE(count(t, QStringLiteral("u_rkb")), 2);  // the two slipped in
+            QCOMPARE(count(t, QStringLiteral("u_kcb")), 0);
+            driver::settle();
+            QCOMPARE(listedLines(), before);
+
+            QVERIFY(fixtures::allowStatements(t, QStringLiteral("u_kcb")));
+            QVERIFY(driver::click(w.cb_1));
+            QVERIFY(w.isClosed());
+        });
+        driver::settle();
+        QCOMPARE(desk->messages.count(), 1);
+        QCOMPARE(count(t, QStringLiteral("u_kcb")), 1);
+        QCOMPARE(count(t, QStringLiteral("u_rkb")), 3);
+        QCOMPARE(listedLines(), before + 2);
+    }
+
+    // A correction the stock cannot cover is refused; the window keeps what was typed.
+    void correctionBeyondTheStockIsRefused()
+    {
+        throughEntry(kReceipt, [&](w_rklr &w) {
+            Typed typed;
+            typed.quantity = QStringLiteral("-3");
+            fill(w, typed);
+            QVERIFY(driver::click(w.cb_1));
+            QCOMPARE(desk->messages.count(), 1);
+            QCOMPARE(desk->messages.last().title, QStringLiteral("提示:"));
+            QCOMPARE(desk->messages.last().text, QStringLiteral("所输数量超出了库存量!"));
+            QVERIFY(!w.isClosed());
+            QCOMPARE(w.sle_sl->text(), QStringLiteral("-3"));
+        });
+        QCOMPARE(count(desk->t(), QStringLiteral("u_rkb")), 0);
+        QCOMPARE(count(desk->t(), QStringLiteral("u_kcb")), 0);
     }
 
     // 取消 refreshes the list; the close box does not; neither stores anything.
