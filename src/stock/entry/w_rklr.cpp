@@ -227,8 +227,9 @@ void w_rklr::save()
     // A refused or failed posting has said why; the window keeps what was typed.
     if (stock_posting::postReceipt(db::sqlca(), line) != stock_posting::Outcome::Stored)
         return;
-    windows::raiseClicked(QString::fromLatin1(m_kind.list), QStringLiteral("cb_4"), windows::Raise::Queued);
+    // The list is read once the window has closed.
     closeLater();
+    windows::raiseClicked(QString::fromLatin1(m_kind.list), QStringLiteral("cb_4"), windows::Raise::Queued);
 }
 
 void w_rklr::cancel()
