@@ -9,6 +9,7 @@
 #include "stock/lists/w_stock_list.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
+#include "uikit/uo_dwsort.h"
 
 #include <QComboBox>
 #include <QLineEdit>

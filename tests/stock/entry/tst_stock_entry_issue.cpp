@@ -118,6 +118,36 @@ private slots:
         QCOMPARE(issue_desk::issueLines(t()), 0);
     }
 
+    // 取消 refreshes the list although nothing was saved; the close box only closes.
+    void cancelRefreshesTheListTheCloseBoxDoesNot_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("取消") << true;
+        QTest::newRow("the close box") << false;
+    }
+    void cancelRefreshesTheListTheCloseBoxDoesNot()
+    {
+        QFETCH(bool, cancel);
+        QPointer<w_stock_list> list = frame_drive::fromMenu<w_stock_list>(QStringLiteral("m_出库"), names::w_ck);
+        int listedBefore = -1;
+        QVERIFY(issue_desk::inEntryWindow(*desk, [&](w_issue_entry &w) {
+            listedBefore = list ? list->dw_1->rowCount() : -1;
+            // Another PC issues meanwhile.
+            QVERIFY(t().execute(QStringLiteral("INSERT INTO u_ckb (ckdh, spmc, sl, fhrq, czr, ckmc, flag) VALUES (?, ?, ?, ?, ?, ?, 'ck')"),
+                                {QStringLiteral("C-OTHER"), QStringLiteral("绿茶"), 1, QDateTime(issue_desk::kToday, QTime(8, 0)),
+                                 QStringLiteral("李四"), kMain}));
+            QVERIFY(t().commit());
+            if (cancel)
+                QVERIFY(driver::click(w.cb_2));
+            else
+                w.close();
+            QVERIFY(w.closeRequested() || !w.isVisible());
+        }));
+        QVERIFY(list);
+        QCOMPARE(list->dw_1->rowCount(), listedBefore + (cancel ? 1 : 0));
+        QCOMPARE(desk->messages.count(), 0);
+    }
+
     // Enter walks the fields: 发料人 to 日期, 日期 and 领料人 to 备注, 备注 to 确定, which then takes
     // Enter as the default button; in 数量 Enter does nothing.
     void enterWalksTheFields()
