@@ -23,12 +23,7 @@ const Kind &departmentIssue()
 
 std::optional<QStringList> readDepartmentNames(Transaction &t)
 {
-    auto names = t.selectTexts(QStringLiteral("SELECT mc FROM jd_kfllbmb"));
-    if (names) {
-        for (QString &name : *names)
-            name = text::trimSpaces(name);
-    }
-    return names;
+    return t.selectTexts(QStringLiteral("SELECT TRIM(mc) AS mc FROM jd_kfllbmb"));
 }
 
 std::optional<qint64> itemWithCode(Transaction &t, const QString &code, const QString &warehouse)
