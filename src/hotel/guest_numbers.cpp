@@ -62,9 +62,9 @@ std::optional<int> runningOf(const Series &series, const QDate &day, const QStri
     return digits.toInt();
 }
 
-QString nextNumber(Transaction &t, const Series &series)
+QString nextNumber(Transaction &t, const Series &series, const QDate &day)
 {
-    const QDate today = f_getdate().date();
+    const QDate today = day.isValid() ? day : f_getdate().date();
     const auto highest = highestOfDay(t, series, today);
     if (!highest || *highest >= series.lastOfDay)
         return {};

@@ -39,9 +39,10 @@ QString numberOf(const Series &series, const QDate &day, int running);
 // The running number of `number` when it is a number of `day`.
 std::optional<int> runningOf(const Series &series, const QDate &day, const QString &number);
 
-// The number the next insert of the series would take today (server date), for display; it
-// may be taken by another PC before the insert. Empty when the series cannot be read.
-QString nextNumber(Transaction &t, const Series &series);
+// The number the next insert of the series would take on `day` (invalid: the server's today),
+// for display; it may be taken by another PC before the insert. Empty when the series cannot be
+// read or the day is full.
+QString nextNumber(Transaction &t, const Series &series, const QDate &day = {});
 
 // Runs `insert` with the next free number of the series on `day` (invalid: the server's today),
 // inside the operation. `insert` runs its statements on the transaction and returns whether they

@@ -1,6 +1,7 @@
 #include "hotel/stock_moves.h"
 
 #include "platform/operation.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 
 #include <QRegularExpression>
@@ -26,7 +27,11 @@ std::optional<Quantity> Quantity::parsePositive(const QString &text)
 
 QString Quantity::toSql() const
 {
-    return QStringLiteral("%1.%2").arg(m_hundredths / 100).arg(m_hundredths % 100, 2, 10, QLatin1Char('0'));
+    const qint64 size = magnitude().m_hundredths;
+    return QStringLiteral("%1%2.%3")
+        .arg(isNegative() ? QStringLiteral("-") : QString())
+        .arg(size / 100)
+        .arg(size % 100, 2, 10, QLatin1Char('0'));
 }
 
 QString warehouseOf(Transaction &t, const QString &cashPoint)
@@ -69,6 +74,55 @@ Issue issue(Operation &op, qint64 itemId, const QString &warehouse, Quantity qua
                     {amount, itemId, warehouse, amount}, failText))
         return Issue::Failed;
     return op.transaction().sqlnrows > 0 ? Issue::Issued : Issue::NotEnough;
+}
+
+QString fitColumn(const QString &value, int bytes)
+{
+    const QString fitted = text::leftGbkBytes(value, bytes);
+    return fitted.isNull() ? QStringLiteral("") : fitted;
+}
+
+Receipt receive(Operation &op, qint64 itemId, const QString &warehouse, Quantity quantity, const NewRow &row,
+                const QString &failText)
+{
+    if (quantity.isNegative()) {
+        switch (issue(op, itemId, warehouse, quantity.magnitude(), failText)) {
+        case Issue::Issued:
+            return Receipt::Received;
+        case Issue::NotEnough:
+            return Receipt::NotEnough;
+        case Issue::Failed:
+            return Receipt::Failed;
+        }
+    }
+    // The widths of u_kcb's texts, in GBK bytes.
+    const auto cut = fitColumn;
+    const QString amount = quantity.toSql();
+    const bool done = op.addOrInsert(
+        QStringLiteral("UPDATE u_kcb SET kc = round(COALESCE(kc, 0) + ?, 2) WHERE xfxmid = ? AND ckmc = ?"),
+        {amount, itemId, warehouse},
+        QStringLiteral("INSERT INTO u_kcb (kh, spmc, cjf, xfxmid, gg, cd, jxs, dw, jhrq, kc, gjsl, ckmc) "
+                       "VALUES (?, ?, (SELECT jc FROM u_xfxmb WHERE u_id = ?), ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {cut(row.batch, 20), cut(row.name, 42), itemId, itemId, cut(row.spec, 36), cut(row.origin, 16),
+         cut(row.supplier, 36), cut(row.unit, 10), row.received.isValid() ? QVariant(row.received) : QVariant(), amount,
+         row.alarm ? QVariant(*row.alarm) : QVariant(), warehouse},
+        failText);
+    return done ? Receipt::Received : Receipt::Failed;
+}
+
+Count setCounted(Operation &op, qint64 itemId, const QString &warehouse, Quantity counted, const QString &failText)
+{
+    if (counted.isNegative())
+        return Count::NotSet;
+    if (!op.execute(QStringLiteral("UPDATE u_kcb SET kc = ? WHERE xfxmid = ? AND ckmc = ?"),
+                    {counted.toSql(), itemId, warehouse}, failText))
+        return Count::Failed;
+    return op.transaction().sqlnrows > 0 ? Count::Set : Count::NotSet;
+}
+
+bool dropEmpty(Operation &op, const QString &failText)
+{
+    return op.execute(QStringLiteral("DELETE FROM u_kcb WHERE kc = 0"), {}, failText);
 }
 
 } // namespace stock_moves

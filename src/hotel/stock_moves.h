@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -7,8 +8,9 @@
 class Operation;
 class Transaction;
 
-// Stock on hand (u_kcb.kc per item u_xfxmb.u_id and warehouse ckmc) as the front desk and the
-// cash points issue goods. Quantities are exact to two places.
+// The stock ledger: stock on hand (u_kcb.kc per item u_xfxmb.u_id and warehouse ckmc), the only
+// code that changes u_kcb. Receipts, returns, issues, the front desk and the cash points move it;
+// it never goes below 0. Quantities are exact to two places.
 namespace stock_moves {
 
 class Quantity {
@@ -16,9 +18,12 @@ public:
     // "3", "1.5", " 2 " are quantities; empty text, letters, 0 and negative numbers are not.
     static std::optional<Quantity> parsePositive(const QString &text);
     static Quantity fromHundredths(qint64 hundredths) { return Quantity(hundredths); }
+    static Quantity wholeUnits(qint64 units) { return Quantity(units * 100); }
 
     qint64 hundredths() const { return m_hundredths; }
-    QString toSql() const;  // "1.50": bound value for a NUMERIC column
+    bool isNegative() const { return m_hundredths < 0; }
+    Quantity magnitude() const { return Quantity(m_hundredths < 0 ? -m_hundredths : m_hundredths); }
+    QString toSql() const;  // "1.50", "-0.25": bound value for a NUMERIC column
 
 private:
     explicit Quantity(qint64 hundredths) : m_hundredths(hundredths) {}
@@ -53,5 +58,42 @@ enum class Issue { Issued, NotEnough, Failed };
 // counts as 0 on hand: NotEnough. NotEnough leaves the operation running (the caller refuses
 // with its own message and lets it roll back); Failed has failed it with `failText`.
 Issue issue(Operation &op, qint64 itemId, const QString &warehouse, Quantity quantity, const QString &failText);
+
+// A text for a stock table's column of `bytes` GBK bytes: cut to fit, never splitting a
+// character; empty, never null, when there is none, so that every server stores the same.
+QString fitColumn(const QString &text, int bytes);
+
+// What a stock row copies from the line whose receipt makes it; later receipts change only kc.
+// Texts longer than their columns are cut to the columns' GBK bytes.
+struct NewRow {
+    QString batch;                // kh
+    QString name;                 // spmc
+    QString spec;                 // gg
+    QString origin;               // cd
+    QString supplier;             // jxs
+    QString unit;                 // dw
+    QDateTime received;           // jhrq
+    std::optional<qint64> alarm;  // gjsl
+};
+
+enum class Receipt { Received, NotEnough, Failed };
+
+// Adds `quantity` to the item's row of the warehouse (kc = round(kc + q, 2)), or makes the row
+// from `row` with the item's short code (u_xfxmb.jc; empty without a catalogue row) as cjf; when
+// another PC made it meanwhile, adds to that row. A negative quantity, a correction, is taken
+// from the row as issue() takes it: NotEnough when the row cannot cover it (or there is none),
+// leaving the operation running. Failed has failed the operation with `failText`.
+Receipt receive(Operation &op, qint64 itemId, const QString &warehouse, Quantity quantity, const NewRow &row,
+                const QString &failText);
+
+enum class Count { Set, NotSet, Failed };
+
+// The stock-take: the item's row of the warehouse holds `counted` from now on, whatever it held.
+// NotSet, with the operation running, when there is no such row or the count is below 0.
+Count setCounted(Operation &op, qint64 itemId, const QString &warehouse, Quantity counted, const QString &failText);
+
+// Removes the rows of every warehouse that hold exactly nothing (kc 0); negative and null rows
+// stay. The rows removed are in the transaction's sqlnrows.
+bool dropEmpty(Operation &op, const QString &failText);
 
 } // namespace stock_moves

@@ -1,4 +1,5 @@
 #include "hotel/stock_moves.h"
+#include "platform/dialect.h"
 #include "platform/operation.h"
 #include "refused_updates.h"
 #include "test_database.h"
@@ -7,11 +8,14 @@
 
 #include <QTest>
 
-// Stock issued by the front desk: quantities, the cash point's warehouse, the item's stock flag
-// and the guarded lowering of u_kcb.kc.
+// The stock ledger: quantities, the cash point's warehouse, the item's stock flag, the guarded
+// lowering of u_kcb.kc, receipts that add to or make the row, the stock-take's count and the
+// removal of empty rows.
 using namespace stock_moves;
 
 Q_DECLARE_METATYPE(stock_moves::Issue)
+Q_DECLARE_METATYPE(stock_moves::Receipt)
+Q_DECLARE_METATYPE(stock_moves::Count)
 
 namespace {
 
@@ -21,6 +25,22 @@ const QString kFailText = QStringLiteral("库存数据写入出错!");
 Quantity units(const char *text)
 {
     return *Quantity::parsePositive(QString::fromLatin1(text));
+}
+
+// The line of the examples' receipts, as a new stock row copies it.
+NewRow receivedLine()
+{
+    return NewRow{QStringLiteral("K240305001"), QStringLiteral("矿泉水"), QStringLiteral("500ml"), QStringLiteral("崂山"),
+                  QStringLiteral("青岛饮料"), QStringLiteral("瓶"), QDateTime(QDate(2024, 3, 5), QTime(10, 30)), 6};
+}
+// A stock row made from it with kc, and the row seeded by Fixture::seedRow.
+QString madeRow(const char *kc)
+{
+    return QStringLiteral("K240305001|矿泉水|X|500ml|崂山|青岛饮料|瓶|2024-03-05 10:30:00|%1|6").arg(QLatin1String(kc));
+}
+QString seededRow(const char *kc)
+{
+    return QStringLiteral("K0|旧名|OLD|old|old|old|old|2024-01-01 00:00:00|%1|1").arg(QLatin1String(kc));
 }
 
 struct Fixture {
@@ -40,6 +60,47 @@ struct Fixture {
     {
         return t().execute(QStringLiteral("INSERT INTO u_kcb (xfxmid, ckmc, kc) VALUES (?, ?, ?)"), {item, warehouse, onHand})
             && t().commit();
+    }
+    // A row as an earlier receipt left it, with other copies than receivedLine()'s.
+    bool seedRow(qint64 item, const QVariant &onHand)
+    {
+        return t().execute(QStringLiteral("INSERT INTO u_kcb (kh, spmc, cjf, xfxmid, gg, cd, jxs, dw, jhrq, kc, gjsl, ckmc) "
+                                          "VALUES ('K0', '旧名', 'OLD', ?, 'old', 'old', 'old', 'old', ?, ?, 1, ?)"),
+                           {item, QDateTime(QDate(2024, 1, 1), QTime(0, 0)), onHand, kWarehouse})
+            && t().commit();
+    }
+    // The whole row as another PC reads it, "|" between the columns ("~" for a null), "none"
+    // without a row.
+    QString stockRow(qint64 item, const QString &warehouse = kWarehouse) const
+    {
+        Transaction reader(QStringLiteral("reader"));
+        if (!reader.connect(database.connectionSpec()))
+            return QStringLiteral("<no connection>");
+        const auto row = reader.selectOne(
+            QStringLiteral("SELECT kh, spmc, cjf, gg, cd, jxs, dw, jhrq, kc, gjsl FROM u_kcb WHERE xfxmid = ? AND ckmc = ?"),
+            {item, warehouse});
+        if (!row)
+            return QStringLiteral("none");
+        QStringList values;
+        for (const QString &column : row->columns()) {
+            if (row->isNull(column))
+                values << QStringLiteral("~");
+            else if (column == QLatin1String("kc"))
+                values << row->money(column).toPlain();
+            else if (column == QLatin1String("jhrq"))
+                values << Dialect::canonical(row->dateTime(column));
+            else
+                values << row->text(column);
+        }
+        return values.join(QLatin1Char('|'));
+    }
+    Receipt receiveAndCommit(qint64 item, Quantity quantity, const NewRow &line = receivedLine())
+    {
+        Operation op(t(), QStringLiteral("错误"), &reporter);
+        const Receipt outcome = receive(op, item, kWarehouse, quantity, line, kFailText);
+        if (outcome != Receipt::Failed && !op.commit())
+            return Receipt::Failed;
+        return outcome;
     }
     // What another PC sees; "null" for a null value, "none" without a row.
     QString onHand(qint64 item, const QString &warehouse = kWarehouse) const
@@ -289,6 +350,207 @@ private slots:
         QCOMPARE(otherOutcome, Issue::Issued);
         QCOMPARE(outcome, Issue::NotEnough);
         QCOMPARE(f.onHand(item), QStringLiteral("0.00"));
+    }
+    // A receipt adds to the item's row of the warehouse, or makes it from the line; a negative
+    // one, a correction, is taken as an issue and never below 0.
+    void receivesIntoTheItemsRow_data()
+    {
+        QTest::addColumn<QString>("stock");  // kc; "null", or "none" for no stock row
+        QTest::addColumn<qint64>("hundredths");
+        QTest::addColumn<Receipt>("outcome");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("first receipt") << "none" << qint64(300) << Receipt::Received << madeRow("3.00");
+        QTest::newRow("first receipt of a fraction") << "none" << qint64(150) << Receipt::Received << madeRow("1.50");
+        QTest::newRow("added, copies kept") << "5" << qint64(300) << Receipt::Received << seededRow("8.00");
+        QTest::newRow("added to a fraction") << "0.25" << qint64(5) << Receipt::Received << seededRow("0.30");
+        QTest::newRow("added to null") << "null" << qint64(300) << Receipt::Received << seededRow("3.00");
+        QTest::newRow("added to a negative") << "-2" << qint64(300) << Receipt::Received << seededRow("1.00");
+        QTest::newRow("correction") << "5" << qint64(-200) << Receipt::Received << seededRow("3.00");
+        QTest::newRow("correction to nothing") << "5" << qint64(-500) << Receipt::Received << seededRow("0.00");
+        QTest::newRow("correction beyond the stock") << "2" << qint64(-300) << Receipt::NotEnough << seededRow("2.00");
+        QTest::newRow("correction without a row") << "none" << qint64(-100) << Receipt::NotEnough << "none";
+    }
+    void receivesIntoTheItemsRow()
+    {
+        QFETCH(QString, stock);
+        QFETCH(qint64, hundredths);
+        QFETCH(Receipt, outcome);
+        QFETCH(QString, after);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 item = f.addItem(QStringLiteral("矿泉水"));
+        const qint64 other = f.addItem(QStringLiteral("可乐"));
+        if (stock != QLatin1String("none"))
+            QVERIFY(f.seedRow(item, stock == QLatin1String("null") ? QVariant() : QVariant(stock)));
+        // The same item elsewhere and another item here are never touched.
+        QVERIFY(f.addStock(item, QStringLiteral("总仓"), 100));
+        QVERIFY(f.addStock(other, kWarehouse, 100));
+
+        QCOMPARE(f.receiveAndCommit(item, Quantity::fromHundredths(hundredths)), outcome);
+        QCOMPARE(f.stockRow(item), after);
+        QCOMPARE(f.onHand(item, QStringLiteral("总仓")), QStringLiteral("100.00"));
+        QCOMPARE(f.onHand(other), QStringLiteral("100.00"));
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_kcb")).toInt(), after == QLatin1String("none") ? 2 : 3);
+        QVERIFY(f.reporter.isEmpty());
+    }
+
+    // A new row takes texts cut to its columns' GBK bytes, no alarm quantity when the line has
+    // none, and no short code for an item missing from the catalogue.
+    void aNewRowFitsItsColumns()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        NewRow line = receivedLine();
+        line.batch = QStringLiteral("K") + QString(25, QLatin1Char('9'));
+        line.name = QString(30, QChar(0x6C34));  // 水: two bytes each
+        line.spec = QString(40, QLatin1Char('s'));
+        line.origin = QStringLiteral("山东省青岛市崂山区");
+        line.supplier = QString(19, QChar(0x996E)) + QStringLiteral("ab");  // 饮
+        line.unit = QStringLiteral("瓶瓶瓶瓶瓶瓶");
+        line.alarm.reset();
+        QCOMPARE(f.receiveAndCommit(4711, units("2"), line), Receipt::Received);
+        QCOMPARE(f.stockRow(4711), QStringLiteral("K%1|%2|~|%3|山东省青岛市崂山|%4|瓶瓶瓶瓶瓶|2024-03-05 10:30:00|2.00|~")
+                                       .arg(QString(19, QLatin1Char('9')), QString(21, QChar(0x6C34)),
+                                            QString(36, QLatin1Char('s')), QString(18, QChar(0x996E))));
+    }
+
+    // Two PCs make the first row of one item and warehouse at once: one row with both quantities.
+    void twoPcsFirstReceiptsMakeOneRow()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 item = f.addItem(QStringLiteral("矿泉水"));
+        Receipt otherOutcome = Receipt::Failed;
+        const auto otherReceives = [&](Operation &op) {
+            otherOutcome = receive(op, item, kWarehouse, units("2"), receivedLine(), kFailText);
+            return otherOutcome == Receipt::Received;
+        };
+        Receipt outcome = Receipt::Failed;
+        NewRow mine = receivedLine();
+        mine.batch = QStringLiteral("K240305002");
+        if (TestDatabase::backend() == QLatin1String("postgres")) {
+            // The other PC holds its new row open; this PC's insert waits for its commit.
+            OtherPc other(f.database.connectionSpec(), otherReceives);
+            QVERIFY2(other.hold(), qPrintable(other.failure()));
+            outcome = f.receiveAndCommit(item, units("3.5"), mine);
+            QVERIFY2(other.finish(), "the receipt did not wait for the other PC's receipt");
+        } else {
+            // The embedded database lets one PC write at a time: the other commits first.
+            Transaction otherPc(QStringLiteral("other_pc"));
+            QVERIFY(otherPc.connect(f.database.connectionSpec()));
+            Operation op(otherPc, QStringLiteral("错误"), &f.reporter);
+            QVERIFY(otherReceives(op));
+            QVERIFY(op.commit());
+            outcome = f.receiveAndCommit(item, units("3.5"), mine);
+        }
+        QCOMPARE(otherOutcome, Receipt::Received);
+        QCOMPARE(outcome, Receipt::Received);
+        QCOMPARE(f.stockRow(item), madeRow("5.50"));
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_kcb")).toInt(), 1);
+        QVERIFY(f.reporter.isEmpty());
+    }
+
+    // A refused statement fails the operation with the caller's text and the database's.
+    void aFailedReceiptEndsTheOperation_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<qint64>("hundredths");
+        QTest::newRow("new row") << "none" << "INSERT" << qint64(100);
+        QTest::newRow("addition") << "5" << "UPDATE" << qint64(100);
+        QTest::newRow("correction") << "5" << "UPDATE" << qint64(-100);
+    }
+    void aFailedReceiptEndsTheOperation()
+    {
+        QFETCH(QString, stock);
+        QFETCH(QString, refused);
+        QFETCH(qint64, hundredths);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 item = f.addItem(QStringLiteral("矿泉水"));
+        if (stock != QLatin1String("none"))
+            QVERIFY(f.seedRow(item, stock));
+        const QString before = f.stockRow(item);
+        QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("u_kcb"), refused));
+        Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+        QCOMPARE(receive(op, item, kWarehouse, Quantity::fromHundredths(hundredths), receivedLine(), kFailText), Receipt::Failed);
+        QVERIFY(op.failed());
+        QVERIFY2(op.failureText().startsWith(kFailText + QLatin1Char('\n')), qPrintable(op.failureText()));
+        QVERIFY2(op.failureText().contains(QStringLiteral("refused")), qPrintable(op.failureText()));
+        QCOMPARE(f.stockRow(item), before);
+    }
+
+    // The stock-take sets the counted quantity whatever was on hand; a missing row or a count
+    // below 0 sets nothing.
+    void setsTheCountedQuantity_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<qint64>("counted");  // hundredths
+        QTest::addColumn<Count>("outcome");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("fewer") << "5" << qint64(200) << Count::Set << seededRow("2.00");
+        QTest::newRow("more") << "2.75" << qint64(1050) << Count::Set << seededRow("10.50");
+        QTest::newRow("nothing") << "5" << qint64(0) << Count::Set << seededRow("0.00");
+        QTest::newRow("null before") << "null" << qint64(300) << Count::Set << seededRow("3.00");
+        QTest::newRow("below zero") << "5" << qint64(-100) << Count::NotSet << seededRow("5.00");
+        QTest::newRow("no row") << "none" << qint64(300) << Count::NotSet << "none";
+    }
+    void setsTheCountedQuantity()
+    {
+        QFETCH(QString, stock);
+        QFETCH(qint64, counted);
+        QFETCH(Count, outcome);
+        QFETCH(QString, after);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 item = f.addItem(QStringLiteral("矿泉水"));
+        if (stock != QLatin1String("none"))
+            QVERIFY(f.seedRow(item, stock == QLatin1String("null") ? QVariant() : QVariant(stock)));
+        QVERIFY(f.addStock(item, QStringLiteral("总仓"), 100));
+        {
+            Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+            QCOMPARE(setCounted(op, item, kWarehouse, Quantity::fromHundredths(counted), kFailText), outcome);
+            QVERIFY(!op.failed());
+            QVERIFY(op.commit());
+        }
+        QCOMPARE(f.stockRow(item), after);
+        QCOMPARE(f.onHand(item, QStringLiteral("总仓")), QStringLiteral("100.00"));
+    }
+
+    // Only rows holding exactly nothing go, in every warehouse; a refused delete keeps them all.
+    void dropsOnlyEmptyRows()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 item = f.addItem(QStringLiteral("矿泉水"));
+        const qint64 other = f.addItem(QStringLiteral("可乐"));
+        QVERIFY(f.addStock(item, kWarehouse, "0.3"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.issueAndCommit(item, units("0.1")), Issue::Issued);
+        QVERIFY(f.addStock(item, QStringLiteral("总仓"), 0));
+        QVERIFY(f.addStock(other, kWarehouse, "0.01"));
+        QVERIFY(f.addStock(other, QStringLiteral("总仓"), -1));
+        QVERIFY(f.addStock(other, QStringLiteral("吧台"), QVariant()));
+        const QString kept = QStringLiteral("0.01 -1.00 null");
+        const auto remaining = [&] {
+            return QStringList{f.onHand(other), f.onHand(other, QStringLiteral("总仓")), f.onHand(other, QStringLiteral("吧台"))}
+                .join(QLatin1Char(' '));
+        };
+        QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("u_kcb"), QStringLiteral("DELETE")));
+        {
+            Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+            QVERIFY(!dropEmpty(op, kFailText));
+            QVERIFY2(op.failureText().startsWith(kFailText + QLatin1Char('\n')), qPrintable(op.failureText()));
+        }
+        QVERIFY(fixtures::allowStatements(f.t(), QStringLiteral("u_kcb")));
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_kcb")).toInt(), 5);
+        Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+        QVERIFY(dropEmpty(op, kFailText));
+        QCOMPARE(op.transaction().sqlnrows, 2);
+        QVERIFY(op.commit());
+        QCOMPARE(f.onHand(item), QStringLiteral("none"));
+        QCOMPARE(f.onHand(item, QStringLiteral("总仓")), QStringLiteral("none"));
+        QCOMPARE(remaining(), kept);
     }
 };
 
