@@ -1,5 +1,6 @@
 #include "issue_entry_desk.h"
 
+#include "fault_sweep.h"
 #include "hotel/session.h"
 
 #include <QApplication>
@@ -116,6 +117,134 @@ private slots:
         QVERIFY(issue_desk::addNames(t(), QStringLiteral("INSERT INTO jd_kfckb (ckmc) VALUES (?)"), {kMain, kSecond}));
         QVERIFY(t().commit());
         QCOMPARE(issue_desk::issueLines(t()), 0);
+    }
+
+    // A save takes the quantity from the stock row of the goods taken in the warehouse chosen
+    // when it is saved; more than that row holds is refused and the window kept.
+    void issuesFromTheStockOrRefuses_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("chosenAfter");  // the warehouse chosen after the pick; empty: none
+        QTest::addColumn<QString>("mainLeft");
+        QTest::addColumn<QString>("secondLeft");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("the whole stock") << "TEA" << "5" << "" << "0.00" << "4.00" << true;
+        QTest::newRow("part of a decimal stock") << "CUP" << "2" << "" << "5.00" << "4.00" << true;
+        QTest::newRow("a negative issue raises the stock") << "TEA" << "-3" << "" << "8.00" << "4.00" << true;
+        QTest::newRow("the warehouse chosen after the pick") << "TEA" << "4" << "二号库" << "5.00" << "0.00" << true;
+        QTest::newRow("more than the stock") << "TEA" << "6" << "" << "5.00" << "4.00" << false;
+        QTest::newRow("more than a decimal stock") << "CUP" << "3" << "" << "5.00" << "4.00" << false;
+        QTest::newRow("no stock row in the warehouse chosen") << "CUP" << "1" << "二号库" << "5.00" << "4.00" << false;
+    }
+    void issuesFromTheStockOrRefuses()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, quantity);
+        QFETCH(QString, chosenAfter);
+        QFETCH(QString, mainLeft);
+        QFETCH(QString, secondLeft);
+        QFETCH(bool, stored);
+        QVERIFY(issue_desk::inEntryWindow(*desk, [&](w_issue_entry &w) {
+            takeAndType(w, code, quantity);
+            if (!chosenAfter.isEmpty())
+                QVERIFY(driver::choose(w.ddlb_ck, chosenAfter));
+            QVERIFY(driver::click(w.cb_1));
+            QCOMPARE(w.closeRequested(), stored);
+            if (!stored) {
+                QCOMPARE(desk->messages.count(), 1);
+                QCOMPARE(desk->messages.last().title, QStringLiteral("提示:"));
+                QCOMPARE(desk->messages.last().text, QStringLiteral("所输数量超出了库存量!"));
+                QCOMPARE(desk->messages.last().icon, msg::Icon::Information);
+                QCOMPARE(w.sle_sl->text(), quantity);
+            }
+        }));
+        if (stored)
+            QCOMPARE(desk->messages.count(), 0);
+        QCOMPARE(issue_desk::issueLines(t()), stored ? 1 : 0);
+        QCOMPARE(issue_desk::stockOf(t(), 301, kMain), code == QLatin1String("TEA") ? mainLeft : QStringLiteral("5.00"));
+        QCOMPARE(issue_desk::stockOf(t(), 301, kSecond), secondLeft);
+        if (code == QLatin1String("CUP"))
+            QCOMPARE(issue_desk::stockOf(t(), 302, kMain), stored ? QStringLiteral("0.50") : QStringLiteral("2.50"));
+    }
+
+    // The line as typed and taken, dated the date field at the PC's time; the list shows it and
+    // the emptied stock row leaves the stock list.
+    void storesTheLineAndTheListShowsIt()
+    {
+        QPointer<w_stock_list> list = frame_drive::fromMenu<w_stock_list>(QStringLiteral("m_出库"), names::w_ck);
+        QVERIFY(list);
+        QVERIFY(issue_desk::inEntryWindow(*desk, [&](w_issue_entry &w) {
+            driver::type(w.sle_ckdh, QStringLiteral(" L-001 "));
+            takeAndType(w, QStringLiteral("TEA"), QStringLiteral(" 5 "));
+            QVERIFY(driver::choose(w.ddlb_llbm, QStringLiteral("厨房")));
+            driver::type(w.sle_jsr, QStringLiteral("王五"));
+            driver::type(w.sle_shr, QStringLiteral("赵六"));
+            w.em_fhrq->setText(QStringLiteral("2026-12-20"));
+            driver::type(w.sle_bz, QStringLiteral("早班"));
+            QVERIFY(driver::click(w.cb_1));
+            QVERIFY(w.closeRequested());
+        }));
+        QCOMPARE(desk->messages.count(), 0);
+        const auto line = t().selectOne(QStringLiteral("SELECT * FROM u_ckb"));
+        QVERIFY(line);
+        QStringList values;
+        for (const char *column : {"ckdh", "ckmc", "spmc", "gg", "cd", "dw", "sl", "jsr", "shr", "shbm", "bz", "czr", "kh", "flag"})
+            values << line->text(QString::fromLatin1(column));
+        QCOMPARE(values, QStringList({"L-001", "主仓库", "绿茶", "250g", "杭州", "盒", "5", "王五", "赵六", "厨房", "早班",
+                                      session::current().login_name, "K261220001", "ck"}));
+        QVERIFY(line->isNull(QStringLiteral("xfxmid")));
+        QCOMPARE(line->dateTime(QStringLiteral("fhrq")), QDateTime(QDate(2026, 12, 20), QTime(9, 0)));
+        QCOMPARE(issue_desk::stockOf(t(), 301, kMain), QStringLiteral("0.00"));
+        QVERIFY(list);
+        QCOMPARE(frame_drive::rowOf(list->dw_1, QStringLiteral("ckdh"), QStringLiteral("L-001")), 1);
+
+        QVERIFY(issue_desk::inEntryWindow(*desk, [&](w_issue_entry &w) {
+            QCOMPARE(frame_drive::rowOf(w.dw_2, QStringLiteral("spmc"), QStringLiteral("绿茶")), 0);
+            QCOMPARE(frame_drive::rowOf(w.dw_2, QStringLiteral("spmc"), QStringLiteral("纸杯")), 1);
+        }));
+    }
+
+    // After a refusal the same window stores the corrected line once.
+    void aRefusalKeepsTheWindowForAnotherTry()
+    {
+        QVERIFY(issue_desk::inEntryWindow(*desk, [&](w_issue_entry &w) {
+            takeAndType(w, QStringLiteral("TEA"), QStringLiteral("9"));
+            QVERIFY(driver::click(w.cb_1));
+            QVERIFY(!w.closeRequested());
+            w.sle_sl->clear();
+            driver::type(w.sle_sl, QStringLiteral("2"));
+            QVERIFY(driver::click(w.cb_1));
+            QVERIFY(w.closeRequested());
+        }));
+        QCOMPARE(desk->messages.texts(), QStringList{QStringLiteral("所输数量超出了库存量!")});
+        QCOMPARE(issue_desk::issueLines(t()), 1);
+        QCOMPARE(issue_desk::stockOf(t(), 301, kMain), QStringLiteral("3.00"));
+    }
+
+    // A save that fails at any statement or at its commit shows the database's text, leaves
+    // nothing behind and keeps the window with its input; the same save then stores the line.
+    void aFailedSaveKeepsTheWindowAndItsInput()
+    {
+        QVERIFY(issue_desk::inEntryWindow(*desk, [&](w_issue_entry &w) {
+            takeAndType(w, QStringLiteral("TEA"), QStringLiteral("2"));
+            const faults::Result swept = faults::sweep(
+                t(), [&] { driver::click(w.cb_1); },
+                [&](const QString &where) {
+                    const msg::Box shown = desk->messages.last();
+                    const bool kept = !w.closeRequested() && w.sle_sl->text() == QLatin1String("2")
+                                      && w.sle_spmc->text() == QStringLiteral("绿茶");
+                    const bool told = shown.title == QStringLiteral("错误") && shown.text.contains(Transaction::kInjectedFault);
+                    if (!kept || !told)
+                        qWarning("%s: %s / %s", qPrintable(where), qPrintable(shown.title), qPrintable(shown.text));
+                    desk->messages.clear();
+                    return kept && told;
+                });
+            QVERIFY2(swept.ok, qPrintable(swept.problem));
+            QVERIFY(w.closeRequested());
+        }));
+        QCOMPARE(issue_desk::issueLines(t()), 1);
+        QCOMPARE(issue_desk::stockOf(t(), 301, kMain), QStringLiteral("3.00"));
     }
 
     // 取消 refreshes the list although nothing was saved; the close box only closes.
