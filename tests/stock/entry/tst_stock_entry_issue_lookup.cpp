@@ -151,6 +151,7 @@ private slots:
             << QStringList{"focus", "type:ab", "enter", "focus", "type:q", "enter"} << QStringList{} << "" << "||||甲供货商|101|K261201001" << false << "sle_sl" << w1;
         QTest::newRow("the exact code of a row without stock leaves its item")
             << QStringList{"focus", "type:ZERO", "enter"} << QStringList{} << "" << "|||||105|" << false << "sle_sl" << w1;
+        QTest::newRow("quotes in the code are plain text") << QStringList{"focus", "type:a'%", "enter"} << QStringList{} << "" << nothing << false << "sle_sl" << w1;
         QTest::newRow("a click takes its row and leaves the focus") << QStringList{"focus", "click:2"} << all << "苹果汁" << sugar << false << "sle_spmc" << w1;
         QTest::newRow("a click on no row does nothing") << QStringList{"focus", "click:0"} << all << "苹果汁" << nothing << true << "sle_spmc" << w1;
         QTest::newRow("back into the name: every row again, the first highlighted")
