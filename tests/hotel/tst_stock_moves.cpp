@@ -332,21 +332,9 @@ private slots:
             return otherOutcome == Issue::Issued;
         };
         Issue outcome = Issue::Failed;
-        if (TestDatabase::backend() == QLatin1String("postgres")) {
-            // The other PC holds its issue open; this PC's statement waits for its commit.
-            OtherPc other(f.database.connectionSpec(), otherIssues);
-            QVERIFY2(other.hold(), qPrintable(other.failure()));
-            outcome = f.issueAndCommit(item, units("1.5"));
-            QVERIFY2(other.finish(), "the issue did not wait for the other PC's issue");
-        } else {
-            // The embedded database lets one PC write at a time: the other commits first.
-            Transaction otherPc(QStringLiteral("other_pc"));
-            QVERIFY(otherPc.connect(f.database.connectionSpec()));
-            Operation op(otherPc, QStringLiteral("错误"), &f.reporter);
-            QVERIFY(otherIssues(op));
-            QVERIFY(op.commit());
-            outcome = f.issueAndCommit(item, units("1.5"));
-        }
+        const QString race = raceWithOtherPc(f.database.connectionSpec(), otherIssues,
+                                             [&] { outcome = f.issueAndCommit(item, units("1.5")); });
+        QVERIFY2(race.isEmpty(), qPrintable(race));
         QCOMPARE(otherOutcome, Issue::Issued);
         QCOMPARE(outcome, Issue::NotEnough);
         QCOMPARE(f.onHand(item), QStringLiteral("0.00"));
@@ -428,21 +416,9 @@ private slots:
         Receipt outcome = Receipt::Failed;
         NewRow mine = receivedLine();
         mine.batch = QStringLiteral("K240305002");
-        if (TestDatabase::backend() == QLatin1String("postgres")) {
-            // The other PC holds its new row open; this PC's insert waits for its commit.
-            OtherPc other(f.database.connectionSpec(), otherReceives);
-            QVERIFY2(other.hold(), qPrintable(other.failure()));
-            outcome = f.receiveAndCommit(item, units("3.5"), mine);
-            QVERIFY2(other.finish(), "the receipt did not wait for the other PC's receipt");
-        } else {
-            // The embedded database lets one PC write at a time: the other commits first.
-            Transaction otherPc(QStringLiteral("other_pc"));
-            QVERIFY(otherPc.connect(f.database.connectionSpec()));
-            Operation op(otherPc, QStringLiteral("错误"), &f.reporter);
-            QVERIFY(otherReceives(op));
-            QVERIFY(op.commit());
-            outcome = f.receiveAndCommit(item, units("3.5"), mine);
-        }
+        const QString race = raceWithOtherPc(f.database.connectionSpec(), otherReceives,
+                                             [&] { outcome = f.receiveAndCommit(item, units("3.5"), mine); });
+        QVERIFY2(race.isEmpty(), qPrintable(race));
         QCOMPARE(otherOutcome, Receipt::Received);
         QCOMPARE(outcome, Receipt::Received);
         QCOMPARE(f.stockRow(item), madeRow("5.50"));

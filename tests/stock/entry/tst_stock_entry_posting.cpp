@@ -228,22 +228,12 @@ private slots:
             return !batch.isEmpty()
                    && op.execute(QStringLiteral("INSERT INTO u_rkb (kh, flag) VALUES (?, 'llth')"), {batch}, QString());
         };
+        // On the server this PC draws the number the other PC holds, waits, and draws again.
         Outcome outcome = Outcome::Failed;
-        if (TestDatabase::backend() == QLatin1String("postgres")) {
-            // The other PC holds its line open; this PC draws the same number, waits, and draws again.
-            OtherPc other(f.database.connectionSpec(), otherPosts);
-            QVERIFY2(other.hold(), qPrintable(other.failure()));
+        const QString race = raceWithOtherPc(f.database.connectionSpec(), otherPosts, [&] {
             outcome = postReceipt(f.t(), receipt(QStringLiteral("rk"), f.item, 4));
-            QVERIFY2(other.finish(), "the posting did not wait for the other PC's line");
-        } else {
-            // The embedded database lets one PC write at a time: the other commits first.
-            Transaction otherPc(QStringLiteral("other_pc"));
-            QVERIFY(otherPc.connect(f.database.connectionSpec()));
-            Operation op(otherPc);
-            QVERIFY(otherPosts(op));
-            QVERIFY(op.commit());
-            outcome = postReceipt(f.t(), receipt(QStringLiteral("rk"), f.item, 4));
-        }
+        });
+        QVERIFY2(race.isEmpty(), qPrintable(race));
         QCOMPARE(outcome, Outcome::Stored);
         QCOMPARE(f.batches(), QStringLiteral("K240305001 / K240305002"));
         QCOMPARE(f.receiptLines(), storedReceipt(QStringLiteral("rk"), 4, QStringLiteral("K240305002")));
