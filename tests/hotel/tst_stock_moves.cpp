@@ -43,6 +43,12 @@ QString seededRow(const char *kc)
     return QStringLiteral("K0|旧名|OLD|old|old|old|old|2024-01-01 00:00:00|%1|1").arg(QLatin1String(kc));
 }
 
+// The stock column of a table: a quantity, or "null".
+QVariant onHandOf(const QString &stock)
+{
+    return stock == QLatin1String("null") ? QVariant() : QVariant(stock);
+}
+
 struct Fixture {
     TestDatabase database;
     CollectingReporter reporter;
@@ -60,6 +66,17 @@ struct Fixture {
     {
         return t().execute(QStringLiteral("INSERT INTO u_kcb (xfxmid, ckmc, kc) VALUES (?, ?, ?)"), {item, warehouse, onHand})
             && t().commit();
+    }
+    // Rows a move of the item here never touches: the item in another warehouse and another item
+    // here, 100 each. The other item's id.
+    qint64 addNeighbours(qint64 item)
+    {
+        const qint64 other = addItem(QStringLiteral("可乐"));
+        return addStock(item, QStringLiteral("总仓"), 100) && addStock(other, kWarehouse, 100) ? other : -1;
+    }
+    QString neighbours(qint64 item, qint64 other) const
+    {
+        return onHand(item, QStringLiteral("总仓")) + QLatin1Char(' ') + onHand(other);
     }
     // A row as an earlier receipt left it, with other copies than receivedLine()'s.
     bool seedRow(qint64 item, const QVariant &onHand)
@@ -262,17 +279,14 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         const qint64 item = f.addItem(QStringLiteral("矿泉水"));
-        const qint64 other = f.addItem(QStringLiteral("可乐"));
         if (stock != QLatin1String("none"))
-            QVERIFY(f.addStock(item, kWarehouse, stock == QLatin1String("null") ? QVariant() : QVariant(stock)));
-        // The same item elsewhere and another item here are never touched.
-        QVERIFY(f.addStock(item, QStringLiteral("总仓"), 100));
-        QVERIFY(f.addStock(other, kWarehouse, 100));
+            QVERIFY(f.addStock(item, kWarehouse, onHandOf(stock)));
+        const qint64 other = f.addNeighbours(item);
+        QVERIFY(other > 0);
 
         QCOMPARE(f.issueAndCommit(item, *Quantity::parsePositive(quantity)), outcome);
         QCOMPARE(f.onHand(item), after);
-        QCOMPARE(f.onHand(item, QStringLiteral("总仓")), QStringLiteral("100.00"));
-        QCOMPARE(f.onHand(other), QStringLiteral("100.00"));
+        QCOMPARE(f.neighbours(item, other), QStringLiteral("100.00 100.00"));
         QVERIFY(f.reporter.isEmpty());
     }
 
@@ -367,17 +381,14 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         const qint64 item = f.addItem(QStringLiteral("矿泉水"));
-        const qint64 other = f.addItem(QStringLiteral("可乐"));
         if (stock != QLatin1String("none"))
-            QVERIFY(f.seedRow(item, stock == QLatin1String("null") ? QVariant() : QVariant(stock)));
-        // The same item elsewhere and another item here are never touched.
-        QVERIFY(f.addStock(item, QStringLiteral("总仓"), 100));
-        QVERIFY(f.addStock(other, kWarehouse, 100));
+            QVERIFY(f.seedRow(item, onHandOf(stock)));
+        const qint64 other = f.addNeighbours(item);
+        QVERIFY(other > 0);
 
         QCOMPARE(f.receiveAndCommit(item, Quantity::fromHundredths(hundredths)), outcome);
         QCOMPARE(f.stockRow(item), after);
-        QCOMPARE(f.onHand(item, QStringLiteral("总仓")), QStringLiteral("100.00"));
-        QCOMPARE(f.onHand(other), QStringLiteral("100.00"));
+        QCOMPARE(f.neighbours(item, other), QStringLiteral("100.00 100.00"));
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_kcb")).toInt(), after == QLatin1String("none") ? 2 : 3);
         QVERIFY(f.reporter.isEmpty());
     }
@@ -481,7 +492,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         const qint64 item = f.addItem(QStringLiteral("矿泉水"));
         if (stock != QLatin1String("none"))
-            QVERIFY(f.seedRow(item, stock == QLatin1String("null") ? QVariant() : QVariant(stock)));
+            QVERIFY(f.seedRow(item, onHandOf(stock)));
         QVERIFY(f.addStock(item, QStringLiteral("总仓"), 100));
         {
             Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
