@@ -95,16 +95,16 @@ Receipt receive(Operation &op, qint64 itemId, const QString &warehouse, Quantity
             return Receipt::Failed;
         }
     }
-    // The widths of u_kcb's texts, in GBK bytes.
-    const auto cut = fitColumn;
     const QString amount = quantity.toSql();
     const bool done = op.addOrInsert(
         QStringLiteral("UPDATE u_kcb SET kc = round(COALESCE(kc, 0) + ?, 2) WHERE xfxmid = ? AND ckmc = ?"),
         {amount, itemId, warehouse},
         QStringLiteral("INSERT INTO u_kcb (kh, spmc, cjf, xfxmid, gg, cd, jxs, dw, jhrq, kc, gjsl, ckmc) "
                        "VALUES (?, ?, (SELECT jc FROM u_xfxmb WHERE u_id = ?), ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {cut(row.batch, 20), cut(row.name, 42), itemId, itemId, cut(row.spec, 36), cut(row.origin, 16),
-         cut(row.supplier, 36), cut(row.unit, 10), row.received.isValid() ? QVariant(row.received) : QVariant(), amount,
+        // The texts cut to u_kcb's widths.
+        {fitColumn(row.batch, 20), fitColumn(row.name, 42), itemId, itemId, fitColumn(row.spec, 36),
+         fitColumn(row.origin, 16), fitColumn(row.supplier, 36), fitColumn(row.unit, 10),
+         row.received.isValid() ? QVariant(row.received) : QVariant(), amount,
          row.alarm ? QVariant(*row.alarm) : QVariant(), warehouse},
         failText);
     return done ? Receipt::Received : Receipt::Failed;

@@ -10,7 +10,7 @@ class Transaction;
 
 // The stock ledger: stock on hand (u_kcb.kc per item u_xfxmb.u_id and warehouse ckmc), the only
 // code that changes u_kcb. Receipts, returns, issues, the front desk and the cash points move it;
-// it never goes below 0. Quantities are exact to two places.
+// no take leaves it below 0. Quantities are exact to two places.
 namespace stock_moves {
 
 class Quantity {

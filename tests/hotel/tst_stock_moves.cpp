@@ -43,6 +43,12 @@ QString seededRow(const char *kc)
     return QStringLiteral("K0|旧名|OLD|old|old|old|old|2024-01-01 00:00:00|%1|1").arg(QLatin1String(kc));
 }
 
+// The stock column of a table: a quantity, or "null".
+QVariant onHandOf(const QString &stock)
+{
+    return stock == QLatin1String("null") ? QVariant() : QVariant(stock);
+}
+
 struct Fixture {
     TestDatabase database;
     CollectingReporter reporter;
@@ -60,6 +66,17 @@ struct Fixture {
     {
         return t().execute(QStringLiteral("INSERT INTO u_kcb (xfxmid, ckmc, kc) VALUES (?, ?, ?)"), {item, warehouse, onHand})
             && t().commit();
+    }
+    // Rows a move of the item here never touches: the item in another warehouse and another item
+    // here, 100 each. The other item's id.
+    qint64 addNeighbours(qint64 item)
+    {
+        const qint64 other = addItem(QStringLiteral("可乐"));
+        return addStock(item, QStringLiteral("总仓"), 100) && addStock(other, kWarehouse, 100) ? other : -1;
+    }
+    QString neighbours(qint64 item, qint64 other) const
+    {
+        return onHand(item, QStringLiteral("总仓")) + QLatin1Char(' ') + onHand(other);
     }
     // A row as an earlier receipt left it, with other copies than receivedLine()'s.
     bool seedRow(qint64 item, const QVariant &onHand)
@@ -262,17 +279,14 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         const qint64 item = f.addItem(QStringLiteral("矿泉水"));
-        const qint64 other = f.addItem(QStringLiteral("可乐"));
         if (stock != QLatin1String("none"))
-            QVERIFY(f.addStock(item, kWarehouse, stock == QLatin1String("null") ? QVariant() : QVariant(stock)));
-        // The same item elsewhere and another item here are never touched.
-        QVERIFY(f.addStock(item, QStringLiteral("总仓"), 100));
-        QVERIFY(f.addStock(other, kWarehouse, 100));
+            QVERIFY(f.addStock(item, kWarehouse, onHandOf(stock)));
+        const qint64 other = f.addNeighbours(item);
+        QVERIFY(other > 0);
 
         QCOMPARE(f.issueAndCommit(item, *Quantity::parsePositive(quantity)), outcome);
         QCOMPARE(f.onHand(item), after);
-        QCOMPARE(f.onHand(item, QStringLiteral("总仓")), QStringLiteral("100.00"));
-        QCOMPARE(f.onHand(other), QStringLiteral("100.00"));
+        QCOMPARE(f.neighbours(item, other), QStringLiteral("100.00 100.00"));
         QVERIFY(f.reporter.isEmpty());
     }
 
@@ -332,21 +346,9 @@ private slots:
             return otherOutcome == Issue::Issued;
         };
         Issue outcome = Issue::Failed;
-        if (TestDatabase::backend() == QLatin1String("postgres")) {
-            // The other PC holds its issue open; this PC's statement waits for its commit.
-            OtherPc other(f.database.connectionSpec(), otherIssues);
-            QVERIFY2(other.hold(), qPrintable(other.failure()));
-            outcome = f.issueAndCommit(item, units("1.5"));
-            QVERIFY2(other.finish(), "the issue did not wait for the other PC's issue");
-        } else {
-            // The embedded database lets one PC write at a time: the other commits first.
-            Transaction otherPc(QStringLiteral("other_pc"));
-            QVERIFY(otherPc.connect(f.database.connectionSpec()));
-            Operation op(otherPc, QStringLiteral("错误"), &f.reporter);
-            QVERIFY(otherIssues(op));
-            QVERIFY(op.commit());
-            outcome = f.issueAndCommit(item, units("1.5"));
-        }
+        const QString race = raceWithOtherPc(f.database.connectionSpec(), otherIssues,
+                                             [&] { outcome = f.issueAndCommit(item, units("1.5")); });
+        QVERIFY2(race.isEmpty(), qPrintable(race));
         QCOMPARE(otherOutcome, Issue::Issued);
         QCOMPARE(outcome, Issue::NotEnough);
         QCOMPARE(f.onHand(item), QStringLiteral("0.00"));
@@ -379,17 +381,14 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         const qint64 item = f.addItem(QStringLiteral("矿泉水"));
-        const qint64 other = f.addItem(QStringLiteral("可乐"));
         if (stock != QLatin1String("none"))
-            QVERIFY(f.seedRow(item, stock == QLatin1String("null") ? QVariant() : QVariant(stock)));
-        // The same item elsewhere and another item here are never touched.
-        QVERIFY(f.addStock(item, QStringLiteral("总仓"), 100));
-        QVERIFY(f.addStock(other, kWarehouse, 100));
+            QVERIFY(f.seedRow(item, onHandOf(stock)));
+        const qint64 other = f.addNeighbours(item);
+        QVERIFY(other > 0);
 
         QCOMPARE(f.receiveAndCommit(item, Quantity::fromHundredths(hundredths)), outcome);
         QCOMPARE(f.stockRow(item), after);
-        QCOMPARE(f.onHand(item, QStringLiteral("总仓")), QStringLiteral("100.00"));
-        QCOMPARE(f.onHand(other), QStringLiteral("100.00"));
+        QCOMPARE(f.neighbours(item, other), QStringLiteral("100.00 100.00"));
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_kcb")).toInt(), after == QLatin1String("none") ? 2 : 3);
         QVERIFY(f.reporter.isEmpty());
     }
@@ -428,21 +427,9 @@ private slots:
         Receipt outcome = Receipt::Failed;
         NewRow mine = receivedLine();
         mine.batch = QStringLiteral("K240305002");
-        if (TestDatabase::backend() == QLatin1String("postgres")) {
-            // The other PC holds its new row open; this PC's insert waits for its commit.
-            OtherPc other(f.database.connectionSpec(), otherReceives);
-            QVERIFY2(other.hold(), qPrintable(other.failure()));
-            outcome = f.receiveAndCommit(item, units("3.5"), mine);
-            QVERIFY2(other.finish(), "the receipt did not wait for the other PC's receipt");
-        } else {
-            // The embedded database lets one PC write at a time: the other commits first.
-            Transaction otherPc(QStringLiteral("other_pc"));
-            QVERIFY(otherPc.connect(f.database.connectionSpec()));
-            Operation op(otherPc, QStringLiteral("错误"), &f.reporter);
-            QVERIFY(otherReceives(op));
-            QVERIFY(op.commit());
-            outcome = f.receiveAndCommit(item, units("3.5"), mine);
-        }
+        const QString race = raceWithOtherPc(f.database.connectionSpec(), otherReceives,
+                                             [&] { outcome = f.receiveAndCommit(item, units("3.5"), mine); });
+        QVERIFY2(race.isEmpty(), qPrintable(race));
         QCOMPARE(otherOutcome, Receipt::Received);
         QCOMPARE(outcome, Receipt::Received);
         QCOMPARE(f.stockRow(item), madeRow("5.50"));
@@ -505,7 +492,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         const qint64 item = f.addItem(QStringLiteral("矿泉水"));
         if (stock != QLatin1String("none"))
-            QVERIFY(f.seedRow(item, stock == QLatin1String("null") ? QVariant() : QVariant(stock)));
+            QVERIFY(f.seedRow(item, onHandOf(stock)));
         QVERIFY(f.addStock(item, QStringLiteral("总仓"), 100));
         {
             Operation op(f.t(), QStringLiteral("错误"), &f.reporter);

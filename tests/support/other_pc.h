@@ -2,6 +2,7 @@
 
 #include "platform/operation.h"
 #include "platform/transaction.h"
+#include "test_database.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -74,3 +75,30 @@ private:
     bool m_committed = false;
     QString m_failure;
 };
+
+// Another PC's `work` and this PC's `mine` at the same moment, as far as the test's database
+// lets them: on the server the other PC holds its work open until `mine` waits for it, then
+// commits; the embedded database lets one PC write at a time, so there the other PC commits
+// first. Empty when it went so; otherwise why not.
+inline QString raceWithOtherPc(const ConnectionSpec &server, const std::function<bool(Operation &)> &work,
+                               const std::function<void()> &mine)
+{
+    if (TestDatabase::backend() == QLatin1String("postgres")) {
+        OtherPc other(server, work);
+        if (!other.hold())
+            return QStringLiteral("the other PC failed: ") + other.failure();
+        mine();
+        return other.finish() ? QString() : QStringLiteral("this PC did not wait for the other PC");
+    }
+    Transaction otherPc(QStringLiteral("other_pc"));
+    CollectingReporter reporter;
+    if (!otherPc.connect(server))
+        return QStringLiteral("the other PC could not connect");
+    {
+        Operation op(otherPc, QStringLiteral("出错"), &reporter);
+        if (!work(op) || !op.commit())
+            return QStringLiteral("the other PC failed: ") + reporter.texts().join(QLatin1Char('\n'));
+    }
+    mine();
+    return QString();
+}

@@ -1,6 +1,8 @@
 #include "platform/windows.h"
+#include "stock/entry/issue_entry_data.h"
 #include "stock/entry/names.h"
 #include "stock/entry/receipt_entry_data.h"
+#include "stock/entry/w_issue_entry.h"
 #include "stock/entry/w_rklr.h"
 
 namespace stock_entry {
@@ -11,6 +13,8 @@ void registerWindows()
                                     [] { return new w_rklr(receipt_entry::receipt()); });
     windows::registerResponseWindow(QString::fromLatin1(names::w_llthlr),
                                     [] { return new w_rklr(receipt_entry::departmentReturn()); });
+    const issue_entry::Kind &issue = issue_entry::departmentIssue();
+    windows::registerResponseWindow(QString::fromLatin1(issue.window), [&issue] { return new w_issue_entry(issue); });
 }
 
 } // namespace stock_entry

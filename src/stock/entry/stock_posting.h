@@ -14,6 +14,8 @@ class Transaction;
 // ledger (hotel/stock_moves), in one transaction on the given connection, committed or rolled
 // back as a whole. Failures are shown as the documents show them: "错误" with the database's
 // text; a take the stock cannot cover is refused with "所输数量超出了库存量!" (title "提示:").
+// Each message comes before the rollback. Texts longer than their columns are cut to the
+// columns' GBK bytes; the warehouse, which finds the stock row, is stored as given.
 namespace stock_posting {
 
 enum class Outcome { Stored, NotEnough, Failed };
@@ -67,7 +69,8 @@ QString nextBatchNumber(Operation &op, const QDate &day);
 Outcome postReceipt(Transaction &t, const ReceiptLine &line);
 
 // The stock-out rule: the line, its quantity taken from the item's stock row of the warehouse in
-// one guarded statement; NotEnough when the row cannot cover it (or there is none).
+// one guarded statement; NotEnough when the row cannot cover it (or there is none). A negative
+// quantity is given back: received into the row, which it makes from the line when there is none.
 Outcome postIssue(Transaction &t, const IssueLine &line);
 
 } // namespace stock_posting

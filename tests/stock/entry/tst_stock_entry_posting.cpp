@@ -164,6 +164,23 @@ QString seededStock(const char *kc)
     return QStringLiteral("K0|旧名|OLD|~|~|~|~|~|%1|1|总仓").arg(QLatin1String(kc));
 }
 
+// Notes, for every box shown, whether the posting's transaction still held its work.
+class OpenAtEachBox final : public msg::Handler {
+public:
+    explicit OpenAtEachBox(Transaction &t) : m_t(t) { msg::setHandler(this); }
+    ~OpenAtEachBox() override { msg::setHandler(nullptr); }
+    int show(const msg::Box &) override
+    {
+        m_open << m_t.inTransaction();
+        return 1;
+    }
+    const QList<bool> &open() const { return m_open; }
+
+private:
+    Transaction &m_t;
+    QList<bool> m_open;
+};
+
 bool isRefusal(const msg::Box &box)
 {
     return box.title == QStringLiteral("提示:") && box.text == QStringLiteral("所输数量超出了库存量!")
@@ -228,22 +245,12 @@ private slots:
             return !batch.isEmpty()
                    && op.execute(QStringLiteral("INSERT INTO u_rkb (kh, flag) VALUES (?, 'llth')"), {batch}, QString());
         };
+        // On the server this PC draws the number the other PC holds, waits, and draws again.
         Outcome outcome = Outcome::Failed;
-        if (TestDatabase::backend() == QLatin1String("postgres")) {
-            // The other PC holds its line open; this PC draws the same number, waits, and draws again.
-            OtherPc other(f.database.connectionSpec(), otherPosts);
-            QVERIFY2(other.hold(), qPrintable(other.failure()));
+        const QString race = raceWithOtherPc(f.database.connectionSpec(), otherPosts, [&] {
             outcome = postReceipt(f.t(), receipt(QStringLiteral("rk"), f.item, 4));
-            QVERIFY2(other.finish(), "the posting did not wait for the other PC's line");
-        } else {
-            // The embedded database lets one PC write at a time: the other commits first.
-            Transaction otherPc(QStringLiteral("other_pc"));
-            QVERIFY(otherPc.connect(f.database.connectionSpec()));
-            Operation op(otherPc);
-            QVERIFY(otherPosts(op));
-            QVERIFY(op.commit());
-            outcome = postReceipt(f.t(), receipt(QStringLiteral("rk"), f.item, 4));
-        }
+        });
+        QVERIFY2(race.isEmpty(), qPrintable(race));
         QCOMPARE(outcome, Outcome::Stored);
         QCOMPARE(f.batches(), QStringLiteral("K240305001 / K240305002"));
         QCOMPARE(f.receiptLines(), storedReceipt(QStringLiteral("rk"), 4, QStringLiteral("K240305002")));
@@ -396,6 +403,38 @@ private slots:
         QCOMPARE(f.batches(), QString());
         QCOMPARE(f.issueLines(), QString());
         QVERIFY(!f.t().inTransaction());
+    }
+
+    // A refusal or a failure is shown while the line is still held, and rolled back after.
+    void showsBeforeTheRollback_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<qint64>("quantity");
+        QTest::addColumn<QString>("refused");  // u_kcb's statement the database refuses, if any
+        QTest::newRow("receipt correction refused") << "receipt" << qint64(-9) << "";
+        QTest::newRow("receipt failed") << "receipt" << qint64(2) << "UPDATE";
+        QTest::newRow("issue refused") << "issue" << qint64(9) << "";
+        QTest::newRow("issue failed") << "issue" << qint64(2) << "UPDATE";
+    }
+    void showsBeforeTheRollback()
+    {
+        QFETCH(QString, document);
+        QFETCH(qint64, quantity);
+        QFETCH(QString, refused);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.addStock(5));
+        if (!refused.isEmpty())
+            QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("u_kcb"), refused));
+        OpenAtEachBox boxes(f.t());
+        const Outcome outcome = document == QLatin1String("receipt")
+                                    ? postReceipt(f.t(), receipt(QStringLiteral("rk"), f.item, quantity))
+                                    : postIssue(f.t(), issueOf(f.item, quantity));
+        QCOMPARE(outcome, refused.isEmpty() ? Outcome::NotEnough : Outcome::Failed);
+        QCOMPARE(boxes.open(), QList<bool>{true});
+        QVERIFY(!f.t().inTransaction());
+        QCOMPARE(f.batches() + f.issueLines(), QString());
+        QCOMPARE(f.stockRows(), seededStock("5.00"));
     }
 
     // A fault at any statement or at the commit: "错误" with the database's text alone, and

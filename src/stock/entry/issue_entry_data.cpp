@@ -1,0 +1,84 @@
+#include "stock/entry/issue_entry_data.h"
+
+#include "platform/text.h"
+#include "platform/transaction.h"
+#include "stock/entry/names.h"
+#include "stock/lists/names.h"
+
+#include <QRegularExpression>
+#include <limits>
+
+namespace issue_entry {
+
+const Kind &departmentIssue()
+{
+    static const Kind kind{.window = names::w_cklr,
+                           .title = QStringLiteral("领料单录入"),
+                           .flag = QStringLiteral("ck"),
+                           .listWindow = names::w_ck,
+                           .numberCaption = QStringLiteral("出库单号："),
+                           .peopleShown = true};
+    return kind;
+}
+
+std::optional<QStringList> readDepartmentNames(Transaction &t)
+{
+    return t.selectTexts(QStringLiteral("SELECT TRIM(mc) AS mc FROM jd_kfllbmb"));
+}
+
+std::optional<qint64> itemWithCode(Transaction &t, const QString &code, const QString &warehouse)
+{
+    const QList<Row> rows =
+        t.select(QStringLiteral("SELECT xfxmid FROM u_kcb WHERE cjf = ? AND ckmc = ?"), {code, warehouse});
+    if (t.sqlcode != 0 || rows.isEmpty() || rows.first().isNull(QStringLiteral("xfxmid")))
+        return std::nullopt;
+    return rows.first().integer(QStringLiteral("xfxmid"));
+}
+
+std::optional<qint64> wholeQuantity(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[-+]?[0-9]{1,10}$"));
+    const QString trimmed = text::trimSpaces(text);
+    if (!whole.match(trimmed).hasMatch())
+        return std::nullopt;
+    const qint64 quantity = trimmed.toLongLong();
+    if (quantity == 0 || quantity > std::numeric_limits<qint32>::max() || quantity < std::numeric_limits<qint32>::min())
+        return std::nullopt;
+    return quantity;
+}
+
+Checked check(const Kind &kind, const Entry &entry, const QTime &time, const QString &operatorName)
+{
+    stock_posting::IssueLine line;
+    line.kind = kind.flag;
+    line.warehouse = entry.warehouse;
+    line.documentNumber = text::trimSpaces(entry.documentNumber);
+    line.itemId = entry.itemId;
+    line.batch = entry.batch;
+    line.name = text::trimSpaces(entry.name);
+    line.spec = text::trimSpaces(entry.spec);
+    line.origin = text::trimSpaces(entry.origin);
+    line.unit = text::trimSpaces(entry.unit);
+    line.issuer = text::trimSpaces(entry.issuer);
+    line.receiver = text::trimSpaces(entry.receiver);
+    line.department = text::trimSpaces(entry.department);
+    line.remark = text::trimSpaces(entry.remark);
+    line.operatorName = operatorName;
+
+    const std::optional<qint64> quantity = wholeQuantity(entry.quantity);
+    if (line.warehouse.isEmpty())
+        return {std::nullopt, Missing::Warehouse};
+    if (line.name.isEmpty())
+        return {std::nullopt, Missing::Name};
+    if (line.unit.isEmpty())
+        return {std::nullopt, Missing::Unit};
+    if (!quantity)
+        return {std::nullopt, Missing::Quantity};
+    if (!entry.day.isValid())
+        return {std::nullopt, Missing::Day};
+    line.quantity = *quantity;
+    line.issued = QDateTime(entry.day, QTime(time.hour(), time.minute(), time.second()));
+    return {line, Missing::Warehouse};
+}
+
+} // namespace issue_entry

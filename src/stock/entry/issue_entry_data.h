@@ -1,0 +1,72 @@
+#pragma once
+
+#include "stock/entry/stock_posting.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <optional>
+
+class Transaction;
+
+// What the entry windows that take goods out of a warehouse share beneath their controls: the
+// kinds of document they enter, the names their lists offer, the checks of a line and its save.
+namespace issue_entry {
+
+// One kind of document line leaving a warehouse, and what its entry window shows of it.
+struct Kind {
+    const char *window;       // w_cklr
+    QString title;            // 领料单录入
+    QString flag;             // u_ckb.flag
+    const char *listWindow;   // the document list refreshed after a save and a cancel
+    QString numberCaption;    // the caption of the document number
+    bool peopleShown = true;  // department, issuer and receiver are entered
+};
+
+// The department issue (领料单录入 from 部门领料).
+const Kind &departmentIssue();
+
+// The requisition departments (jd_kfllbmb.mc, trimmed) in the order read; none when the read
+// failed.
+std::optional<QStringList> readDepartmentNames(Transaction &t);
+
+// The item id of the first stock row of `warehouse` whose short code is exactly `code` (bound
+// as typed, whatever its stock); none when there is none or the read failed.
+std::optional<qint64> itemWithCode(Transaction &t, const QString &code, const QString &warehouse);
+
+// A quantity to issue: a whole number other than 0 that u_ckb.sl holds, a sign allowed; none
+// for anything else ("0", "abc", "", "2.5").
+std::optional<qint64> wholeQuantity(const QString &text);
+
+// The entry as the window holds it, texts as typed.
+struct Entry {
+    QString warehouse;  // the warehouse chosen (the list's retrieval argument)
+    QString documentNumber;
+    QString name;
+    QString spec;
+    QString origin;
+    QString unit;
+    QString quantity;
+    QString department;
+    QString issuer;
+    QString receiver;
+    QString remark;
+    QDate day;          // the date field's date; invalid when it holds none
+    qint64 itemId = 0;  // of the stock row taken
+    QString batch;      // kh of the stock row taken
+};
+
+// The field a save stops at because it is empty (or, for the quantity, not a whole number
+// other than 0; for the date, no date).
+enum class Missing { Warehouse, Name, Unit, Quantity, Day };
+
+// The line of the entry, texts trimmed of blanks, dated `day` at the PC's time `time`, by
+// `operatorName`; or the first field missing.
+struct Checked {
+    std::optional<stock_posting::IssueLine> line;
+    Missing missing = Missing::Warehouse;
+};
+Checked check(const Kind &kind, const Entry &entry, const QTime &time, const QString &operatorName);
+
+} // namespace issue_entry

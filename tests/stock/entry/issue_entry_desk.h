@@ -1,0 +1,116 @@
+#pragma once
+
+#include "back_office_desk.h"
+
+#include "platform/dw_control.h"
+#include "stock/entry/names.h"
+#include "stock/entry/w_issue_entry.h"
+#include "stock/lists/names.h"
+#include "stock/lists/w_stock_list.h"
+#include "uikit/nvo_color_edits.h"
+#include "uikit/uo_commandbutton.h"
+#include "uikit/uo_dwsort.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+
+// The issue entry window as the operator reaches it: 库存管理 > 部门领料, then 领料; the stock it
+// issues from, seeded once.
+namespace issue_desk {
+
+inline const QDate kToday(2026, 12, 21);
+
+// A stock row: its item, warehouse, short code (null when empty), texts, batch and stock.
+struct Stock {
+    qint64 item;
+    const char *warehouse;
+    const char *code;
+    const char *name;
+    const char *spec;
+    const char *origin;
+    const char *supplier;
+    const char *unit;
+    const char *batch;
+    const char *kc;
+};
+
+inline bool addStock(Transaction &t, const Stock &s)
+{
+    const QVariant code = *s.code ? QVariant(QString::fromUtf8(s.code)) : QVariant(QMetaType(QMetaType::QString));
+    return t.execute(QStringLiteral("INSERT INTO u_kcb (xfxmid, ckmc, cjf, spmc, gg, cd, jxs, dw, kh, kc, gjsl) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                     {s.item, QString::fromUtf8(s.warehouse), code, QString::fromUtf8(s.name), QString::fromUtf8(s.spec),
+                      QString::fromUtf8(s.origin), QString::fromUtf8(s.supplier), QString::fromUtf8(s.unit),
+                      QString::fromLatin1(s.batch), QString::fromLatin1(s.kc)});
+}
+
+inline bool addNames(Transaction &t, const QString &sql, const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (!t.execute(sql, {name}))
+            return false;
+    }
+    return true;
+}
+
+// The warehouses in the order they are read, the departments unsorted.
+inline bool addWarehousesAndDepartments(Transaction &t, const QStringList &warehouses)
+{
+    return addNames(t, QStringLiteral("INSERT INTO jd_kfckb (ckmc) VALUES (?)"), warehouses)
+           && addNames(t, QStringLiteral("INSERT INTO jd_kfllbmb (mc) VALUES (?)"), {QStringLiteral("客房部"), QStringLiteral("厨房")});
+}
+
+inline QString stockOf(Transaction &t, qint64 item, const QString &warehouse)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT kc FROM u_kcb WHERE xfxmid = ? AND ckmc = ?"), {item, warehouse});
+    return row ? row->money(QStringLiteral("kc")).toPlain() : QStringLiteral("none");
+}
+
+inline int issueLines(Transaction &t)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM u_ckb"));
+    return row ? int(row->integer(QStringLiteral("n"))) : -1;
+}
+
+// Opens the issue list from the menu and clicks 领料; `work` runs in the entry window, shown and
+// active, before it closes. The list stays open. False when a step could not be done.
+inline bool inEntryWindow(back_office::Desk &desk, const std::function<void(w_issue_entry &)> &work,
+                          QPointer<w_stock_list> *list = nullptr)
+{
+    QPointer<w_stock_list> issues = windows::find<w_stock_list>(QString::fromLatin1(names::w_ck));
+    if (!issues)
+        issues = frame_drive::fromMenu<w_stock_list>(QStringLiteral("m_出库"), names::w_ck);
+    if (!issues)
+        return false;
+    if (list)
+        *list = issues;
+    bool ran = false;
+    desk.responses.on(QString::fromLatin1(names::w_cklr), [&](ResponseWindow &response) {
+        auto *entry = dynamic_cast<w_issue_entry *>(&response);
+        if (!entry)
+            return;
+        entry->show();
+        entry->activateWindow();
+        if (!QTest::qWaitForWindowActive(entry))
+            return;
+        ran = true;
+        work(*entry);
+    });
+    return driver::click(issues->cb_1) && ran;
+}
+
+template <typename T = QLineEdit>
+T *field(w_issue_entry &w, const char *name)
+{
+    return driver::child<T>(w, QString::fromLatin1(name));
+}
+
+inline QString focused(w_issue_entry &w)
+{
+    return w.focusWidget() ? w.focusWidget()->objectName() : QString();
+}
+
+} // namespace issue_desk
