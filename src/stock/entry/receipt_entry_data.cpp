@@ -6,8 +6,6 @@
 #include "stock/entry/names.h"
 #include "stock/lists/names.h"
 
-#include <limits>
-
 namespace receipt_entry {
 
 const Kind &receipt()
@@ -58,15 +56,6 @@ std::optional<qint64> itemWithCode(Transaction &t, const QString &code)
     if (!row || t.sqlcode != 0)
         return std::nullopt;
     return row->value(QStringLiteral("u_id")).toLongLong();
-}
-
-std::optional<qint64> wholeNumber(const QString &typed)
-{
-    bool ok = false;
-    const qint64 value = text::trimSpaces(typed).toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return value;
 }
 
 } // namespace receipt_entry

@@ -36,10 +36,6 @@ QStringList supplierNames(Transaction &t);
 // The first item whose short code is exactly `code`; none when no item has it or the read failed.
 std::optional<qint64> itemWithCode(Transaction &t, const QString &code);
 
-// A quantity typed as a whole number that an INTEGER column holds ("12", " -3 "); none for
-// empty text, letters, decimals and numbers beyond the column.
-std::optional<qint64> wholeNumber(const QString &typed);
-
 // The widths of the typed texts, in GBK bytes (u_rkb).
 inline constexpr int kNumberBytes = 20;   // rkdh
 inline constexpr int kUnitBytes = 10;     // dw

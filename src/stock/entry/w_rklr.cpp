@@ -10,6 +10,7 @@
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "stock/entry/catalogue_picker.h"
+#include "stock/entry/issue_entry_data.h"
 #include "stock/entry/receipt_entry_data.h"
 #include "stock/entry/stock_posting.h"
 #include "uikit/nvo_color_edits.h"
@@ -196,9 +197,10 @@ void w_rklr::save()
     line.warehouse = text::trimSpaces(ddlb_ck->currentText());
     line.remark = text::trimSpaces(sle_bz->text());
     line.operatorName = session::current().login_name;
-    line.alarm = receipt_entry::wholeNumber(sle_gjsl->text()).value_or(0);
+    // An alarm quantity that is no whole number counts as 0.
+    line.alarm = issue_entry::wholeQuantity(sle_gjsl->text()).value_or(0);
     line.price = Money::parseOrZero(em_dj->text());
-    const std::optional<qint64> quantity = receipt_entry::wholeNumber(sle_sl->text());
+    const std::optional<qint64> quantity = issue_entry::wholeQuantity(sle_sl->text());
     const QDate day = em_jhrq->date();
 
     if (line.name.isEmpty() || line.itemId == 0) {
@@ -209,7 +211,7 @@ void w_rklr::save()
         refuse(sle_dw);
         return;
     }
-    if (!quantity || *quantity == 0) {
+    if (!quantity) {
         refuse(sle_sl);
         return;
     }
