@@ -284,7 +284,8 @@ private slots:
         const QSize outer(units::toUnitsX(sheet->width()), units::toUnitsY(sheet->height()));
         const QSize list = pub_window_dw::listSize(outer, QPoint(units::toUnitsX(w->dw_1->x()), units::toUnitsY(w->dw_1->y())));
         QCOMPARE(w->dw_1->size(), QSize(units::toPixelsX(list.width()), units::toPixelsY(list.height())));
-        // No entry window is built yet: 入库 opens nothing and leaves the list as it is.
+        // The entry button opens the list's entry window where one is built (closed here at once,
+        // as by its close box) and leaves the list as it is.
         const int rows = w->dw_1->rowCount();
         QVERIFY(driver::click(w->cb_1));
         QVERIFY(w);
