@@ -328,6 +328,37 @@ private slots:
         });
     }
 
+    // An item added after the window opened is not listed: Enter with its exact code empties the
+    // goods fields, the item id taking that item's, and the save still refuses the line.
+    void itemAddedAfterOpeningCannotBeSaved()
+    {
+        Transaction &t = desk->t();
+        throughEntry(kReceipt, [&](w_rklr &w) {
+            pick(w, QStringLiteral("kl"));
+            const qint64 cola = w.i_xfxmid();
+            const std::optional<Row> added = t.selectOne(
+                QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc) VALUES ('新品', 'NEW') RETURNING u_id"));
+            QVERIFY(added && t.commit());
+            const qint64 newItem = added->value(QStringLiteral("u_id")).toLongLong();
+            QVERIFY(newItem != cola);
+            reachGoods(w);
+            driver::type(w.sle_spmc, QStringLiteral("NEW"));
+            QCOMPARE(listed(w), QStringList());
+            keyIn(w.sle_spmc, Qt::Key_Return);
+            QCOMPARE(w.i_xfxmid(), newItem);
+            QCOMPARE(w.sle_spmc->text(), QString());
+            QCOMPARE(w.sle_cd->text(), QString());
+            Typed typed;
+            typed.code.clear();
+            fill(w, typed);
+            QVERIFY(driver::click(w.cb_1));
+            QCOMPARE(desk->messages.texts(), QStringList{kRequired});
+            QCOMPARE(focusName(), QStringLiteral("sle_spmc"));
+        });
+        QVERIFY(t.execute(QStringLiteral("DELETE FROM u_xfxmb WHERE jc = 'NEW'")) && t.commit());
+        QCOMPARE(count(t, QStringLiteral("u_rkb")), 0);
+    }
+
     // The save's checks, in order, each with its field: nothing is stored and the window stays.
     void saveRefusesMissingValues_data()
     {
