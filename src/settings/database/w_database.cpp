@@ -113,7 +113,7 @@ w_database::w_database(QWidget *parent) : SheetWindow(QString::fromLatin1(names:
     setTabOrder(cb_4, tab_1);
 
     connect(tab_1, &QTabWidget::currentChanged, this, &w_database::pageChanged);
-    connect(cb_1, &QPushButton::clicked, this, [this] { sle_1->setText(backup_files::defaultFolder()); });
+    connect(cb_1, &QPushButton::clicked, this, [this] { showFolder(backup_files::defaultFolder()); });
     connect(cb_2, &QPushButton::clicked, this, &w_database::act);
     connect(cb_3, &QPushButton::clicked, this, [this] { closeLater(); });
     connect(cb_4, &QPushButton::clicked, this, &w_database::chooseFolder);
@@ -123,7 +123,7 @@ void w_database::onOpen()
 {
     skin::apply(this);
     st_msg->hide();
-    sle_1->setText(backup_files::defaultFolder());
+    showFolder(backup_files::defaultFolder());
     tab_1->setCurrentIndex(1);
     pageChanged(1);
     cb_2->setFocus();
@@ -149,11 +149,20 @@ void w_database::say(const QString &text)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// A long path shows shortened in its middle, whole in the field's tooltip.
+void w_database::showFolder(const QString &folder)
+{
+    m_folder = folder;
+    const int room = sle_1->contentsRect().width() - 12;
+    sle_1->setText(sle_1->fontMetrics().elidedText(folder, Qt::ElideMiddle, room));
+    sle_1->setToolTip(folder);
+}
+
 void w_database::chooseFolder()
 {
     const QString chosen = nvo_folderbrowse().browseforfolder(this, QStringLiteral("请选择备份到..."));
     if (!chosen.trimmed().isEmpty())
-        sle_1->setText(chosen);
+        showFolder(chosen);
 }
 
 void w_database::act()
@@ -174,14 +183,14 @@ void w_database::backUp()
         return;
     }
     say(QStringLiteral("\r\n正在备份数据库，这大约需要几分钟时间！"));
-    sle_1->setText(backup_files::cleanFolder(sle_1->text()));
+    showFolder(backup_files::cleanFolder(m_folder));
     const QString database = backup_service::link().localDatabaseFile ? backup_service::link().localDatabaseFile() : QString();
     if (!QFileInfo(database).isFile()) {
         st_msg->hide();
         msg::messageBox(QStringLiteral("提示"), QStringLiteral("找不到数据库文件或数据库文件名为空！"));
         return;
     }
-    const backup_files::Result result = backup_service::backupInto(sle_1->text(), [this](const QString &text) { say(text); });
+    const backup_files::Result result = backup_service::backupInto(m_folder, [this](const QString &text) { say(text); });
     st_msg->hide();
     if (result.ok)
         msg::messageBox(QStringLiteral("提示"), QStringLiteral("数据库备份完毕！"));

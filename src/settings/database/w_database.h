@@ -2,6 +2,8 @@
 
 #include "platform/windows.h"
 
+#include <QString>
+
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -32,6 +34,10 @@ private:
     void backUp();
     void restore();
     void chooseFolder();
+    // The folder new backups go to, shown in sle_1.
+    void showFolder(const QString &folder);
     // The message panel shows `text` at once.
     void say(const QString &text);
+
+    QString m_folder;
 };

@@ -151,9 +151,13 @@ void w_issue_entry::build()
     dw_2->setReadOnly(true);
     dw_2->setCurrentRowColour(QColor(160, 200, 240));
     (new QVBoxLayout(tabpage_1))->addWidget(dw_2);
+    // The list follows the goods edit's keys; it never takes the focus from it.
+    tab_1->setFocusPolicy(Qt::NoFocus);
+    for (QWidget *child : tab_1->findChildren<QWidget *>())
+        child->setFocusPolicy(Qt::NoFocus);
     tab_1->hide();
 
-    ui::setTabOrder({sle_sl, sle_ckdh, sle_spmc, dw_2, ddlb_llbm, sle_jsr, em_fhrq, sle_shr, sle_bz, ddlb_ck, sle_1, cb_1, cb_2});
+    ui::setTabOrder({sle_sl, sle_ckdh, sle_spmc, ddlb_llbm, sle_jsr, em_fhrq, sle_shr, sle_bz, ddlb_ck, sle_1, cb_1, cb_2});
 
     for (QWidget *field : {static_cast<QWidget *>(sle_ckdh), static_cast<QWidget *>(sle_spmc), static_cast<QWidget *>(sle_sl),
                            static_cast<QWidget *>(sle_jsr), static_cast<QWidget *>(em_fhrq), static_cast<QWidget *>(sle_shr),
@@ -281,6 +285,12 @@ bool w_issue_entry::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == sle_spmc && event->type() == QEvent::FocusIn)
         nameFocused();
+    if (watched == sle_spmc && event->type() == QEvent::FocusOut) {
+        // Away to another field of the window: the list would hide it.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            tab_1->hide();
+    }
     if (watched == sle_spmc && event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isEnter(key))

@@ -135,7 +135,7 @@ void DatabaseBackupTest::backsUpAndRestoresTheEmbeddedDatabase()
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
     QCOMPARE(w->cb_2->text(), QStringLiteral("开始备份"));
-    QCOMPARE(w->sle_1->text(), QDir::toNativeSeparators(desk.backupFolder()));
+    QCOMPARE(w->sle_1->toolTip(), QDir::toNativeSeparators(desk.backupFolder()));
     QVERIFY(!QFileInfo::exists(desk.backupFolder()));
     QVERIFY(driver::click(w->cb_2));
     QCOMPARE(desk.messages.last().text, QStringLiteral("数据库备份完毕！"));
@@ -288,23 +288,27 @@ void DatabaseBackupTest::theFolderChooserAndTheDefaultFolder()
     REQUIRE_DATABASE(desk.database);
     QPointer<w_database> w = desk.open();
     QVERIFY(w);
-    const QString before = w->sle_1->text();
+    const QString before = w->sle_1->toolTip();
     desk.folders.answer = QStringLiteral("   ");
     QVERIFY(driver::click(w->cb_4));
     QCOMPARE(desk.folders.captions, QStringList{QStringLiteral("请选择备份到...")});
-    QCOMPARE(w->sle_1->text(), before);
+    QCOMPARE(w->sle_1->toolTip(), before);
 
-    const QString chosen = desk.settings.programFolder() + QStringLiteral("/chosen/");
+    // A folder too long for the field shows shortened in its middle, whole in the tooltip.
+    const QString name = QStringLiteral("/nightly-backups-of-the-front-desk-and-the-back-office-kept-for-a-year");
+    const QString chosen = desk.settings.programFolder() + name + QLatin1Char('/');
     QVERIFY(QDir().mkpath(chosen));
     desk.folders.answer = QStringLiteral("  ") + chosen;
     QVERIFY(driver::click(w->cb_4));
     QVERIFY(driver::click(w->cb_2));
     QCOMPARE(desk.messages.last().text, QStringLiteral("数据库备份完毕！"));
-    QCOMPARE(w->sle_1->text(), QDir::toNativeSeparators(desk.settings.programFolder() + QStringLiteral("/chosen")));
+    QCOMPARE(w->sle_1->toolTip(), QDir::toNativeSeparators(desk.settings.programFolder() + name));
+    QVERIFY(w->sle_1->text().contains(QChar(0x2026)));
+    QVERIFY(w->sle_1->fontMetrics().horizontalAdvance(w->sle_1->text()) < w->sle_1->contentsRect().width());
     QCOMPARE(QDir(chosen).entryList(QDir::Files).size(), 1);
 
     QVERIFY(driver::click(w->cb_1));
-    QCOMPARE(w->sle_1->text(), before);
+    QCOMPARE(w->sle_1->toolTip(), before);
     desk.page(*w, 0);
     QCOMPARE(w->cb_2->text(), QStringLiteral("开始初始化"));
     QVERIFY(!w->cb_4->isVisible() && !w->sle_1->isVisible());
