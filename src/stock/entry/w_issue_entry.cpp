@@ -5,8 +5,10 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
+#include "platform/dw_store.h"
 #include "platform/messagebox.h"
 #include "platform/transaction.h"
+#include "stock/entry/pick_list_panel.h"
 #include "stock/entry/stock_rows.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_imflatbutton.h"
@@ -45,7 +47,6 @@ w_issue_entry::w_issue_entry(const issue_entry::Kind &kind, QWidget *parent)
     setWindowTitle(kind.title);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     build();
-    m_lookup.emplace(dw_2->store(), QStringLiteral("cjf"));
 }
 
 void w_issue_entry::build()
@@ -143,31 +144,35 @@ void w_issue_entry::build()
     resize(720, 330);
 
     // The stock list lies over the left part of the fields, leaving the goods name in view.
-    tab_1 = ui::make<QTabWidget>(this, "tab_1");
-    tabpage_1 = ui::make<QWidget>(tab_1, "tabpage_1");
-    tab_1->addTab(tabpage_1, QStringLiteral("库存列表"));
-    dw_2 = ui::make<dw::DataWindow>(tabpage_1, "dw_2");
-    dw_2->setDataObject(stock_rows::dw_kcb());
-    dw_2->setReadOnly(true);
-    dw_2->setCurrentRowColour(QColor(160, 200, 240));
-    (new QVBoxLayout(tabpage_1))->addWidget(dw_2);
-    // The list follows the goods edit's keys; it never takes the focus from it.
-    tab_1->setFocusPolicy(Qt::NoFocus);
-    for (QWidget *child : tab_1->findChildren<QWidget *>())
-        child->setFocusPolicy(Qt::NoFocus);
-    tab_1->hide();
+    m_picker = new PickListPanel(
+        this, sle_spmc,
+        {.pageTitle = QStringLiteral("库存列表"),
+         .list = stock_rows::dw_kcb(),
+         .codeColumn = QStringLiteral("cjf"),
+         .next = sle_sl,
+         .exact =
+             [this](const QString &code) {
+                 // The exact code's item counts when the list has nothing to take.
+                 if (const std::optional<qint64> item = issue_entry::itemWithCode(db::sqlca(), code, i_ckmc))
+                     i_xfxmid = *item;
+             },
+         .take = [this](const dw::DataStore &rows, int row) { pick(rows, row); },
+         .emptied =
+             [this] {
+                 for (QLineEdit *field : {sle_spmc, sle_gg, sle_cd, sle_dw})
+                     field->clear();
+             }});
+    tab_1 = m_picker->tab_1();
+    tabpage_1 = m_picker->tabpage_1();
+    dw_2 = m_picker->dw_2();
 
     ui::setTabOrder({sle_sl, sle_ckdh, sle_spmc, ddlb_llbm, sle_jsr, em_fhrq, sle_shr, sle_bz, ddlb_ck, sle_1, cb_1, cb_2});
 
-    for (QWidget *field : {static_cast<QWidget *>(sle_ckdh), static_cast<QWidget *>(sle_spmc), static_cast<QWidget *>(sle_sl),
+    for (QWidget *field : {static_cast<QWidget *>(sle_ckdh), static_cast<QWidget *>(sle_sl),
                            static_cast<QWidget *>(sle_jsr), static_cast<QWidget *>(em_fhrq), static_cast<QWidget *>(sle_shr),
                            static_cast<QWidget *>(sle_bz)})
         field->installEventFilter(this);
     connect(ddlb_ck, &QComboBox::activated, this, &w_issue_entry::chooseWarehouse);
-    connect(dw_2, &dw::DataWindow::clicked, this, [this](int row, const QString &) {
-        if (row > 0 && row <= dw_2->rowCount())
-            pick(row);
-    });
     connect(cb_1, &uo_imflatbutton::getfocus, this, [this] { cb_1->setDefault(true); });
     connect(cb_1, &QPushButton::clicked, this, &w_issue_entry::save);
     connect(cb_2, &QPushButton::clicked, this, &w_issue_entry::cancel);
@@ -176,12 +181,11 @@ void w_issue_entry::build()
 void w_issue_entry::onOpen()
 {
     Transaction &t = db::sqlca();
-    dw_2->setTransObject(t);
     ddlb_ck->clear();
     ddlb_ck->addItems(cash_points::readWarehouseNames(t).value_or(QStringList()));
     ddlb_ck->setCurrentIndex(ddlb_ck->count() > 0 ? 0 : -1);
     i_ckmc = ddlb_ck->currentText();
-    dw_2->retrieve({i_ckmc});
+    m_picker->read({i_ckmc});
 
     ddlb_llbm->clear();
     if (m_kind.peopleShown) {
@@ -191,7 +195,6 @@ void w_issue_entry::onOpen()
         ddlb_llbm->setCurrentIndex(-1);
     }
     em_fhrq->setText(pcNow().date().toString(QStringLiteral("yyyy-MM-dd")));
-    tab_1->hide();
     sle_1->setText(session::current().login_name);
     sle_ckdh->setFocus();
 }
@@ -226,49 +229,11 @@ void w_issue_entry::chooseWarehouse()
 {
     // The goods taken stay until another row is taken.
     i_ckmc = ddlb_ck->currentText();
-    dw_2->retrieve({i_ckmc});
-    m_lookup->reread();
-    showHighlight();
+    m_picker->read({i_ckmc});
 }
 
-void w_issue_entry::nameFocused()
+void w_issue_entry::pick(const dw::DataStore &rows, int row)
 {
-    m_enterHeld = false;
-    sle_spmc->selectAll();
-    m_lookup->focus();
-    showHighlight();
-    placeList();
-    tab_1->show();
-}
-
-void w_issue_entry::showHighlight()
-{
-    dw_2->selectRow(0, false);
-    const int row = m_lookup->current();
-    if (row > 0 && row <= dw_2->rowCount()) {
-        dw_2->selectRow(row, true);
-        dw_2->scrollToRow(row);
-    }
-}
-
-void w_issue_entry::pickByEnter()
-{
-    // The exact code's item counts when the list has nothing to take.
-    if (const std::optional<qint64> item = issue_entry::itemWithCode(db::sqlca(), sle_spmc->text(), i_ckmc))
-        i_xfxmid = *item;
-    if (m_lookup->current() > 0) {
-        pick(m_lookup->current());
-    } else {
-        for (QLineEdit *field : {sle_spmc, sle_gg, sle_cd, sle_dw})
-            field->clear();
-        tab_1->hide();
-    }
-    sle_sl->setFocus();
-}
-
-void w_issue_entry::pick(int row)
-{
-    const dw::DataStore &rows = dw_2->store();
     i_xfxmid = rows.itemLong(row, QStringLiteral("xfxmid"));
     sle_spmc->setText(rows.itemString(row, QStringLiteral("spmc")));
     sle_gg->setText(rows.itemString(row, QStringLiteral("gg")));
@@ -276,38 +241,18 @@ void w_issue_entry::pick(int row)
     sle_dw->setText(rows.itemString(row, QStringLiteral("dw")));
     sle_jxs->setText(rows.itemString(row, QStringLiteral("jxs")));
     i_kh = rows.itemString(row, QStringLiteral("kh"));
-    tab_1->hide();
 }
 
 // --- keys ----------------------------------------------------------------------------------------
 
 bool w_issue_entry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == sle_spmc && event->type() == QEvent::FocusIn)
-        nameFocused();
-    if (watched == sle_spmc && event->type() == QEvent::FocusOut) {
-        // Away to another field of the window: the list would hide it.
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            tab_1->hide();
-    }
-    if (watched == sle_spmc && event->type() == QEvent::KeyRelease) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (isEnter(key))
-            m_enterHeld = false;
-        if (!key->isAutoRepeat()) {
-            m_lookup->keyReleased(key->key(), sle_spmc->text(), m_enterHeld);
-            showHighlight();
-        }
-    }
     if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent *>(event)))
         return ResponseWindow::eventFilter(watched, event);
 
-    // Enter moves along the fields; in the quantity it does nothing.
-    if (watched == sle_spmc) {
-        m_enterHeld = true;
-        pickByEnter();
-    } else if (watched == sle_ckdh) {
+    // Enter moves along the fields (the goods name's Enter is its pick list's); in the quantity
+    // it does nothing.
+    if (watched == sle_ckdh) {
         sle_spmc->setFocus();
     } else if (watched == sle_jsr) {
         em_fhrq->setFocus();

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "platform/windows.h"
-#include "stock/entry/goods_lookup.h"
 #include "stock/entry/issue_entry_data.h"
-
-#include <optional>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class PickListPanel;
 class QTabWidget;
 class nvo_color_editmask;
 class uo_imflatbutton;
 
 namespace dw {
+class DataStore;
 class DataWindow;
 }
 
@@ -82,15 +81,12 @@ private:
     void build();
     void placeList();
     void chooseWarehouse();
-    void nameFocused();
-    void showHighlight();
-    void pickByEnter();
-    void pick(int row);
+    // The stock row `row` of the list taken into the fields.
+    void pick(const dw::DataStore &rows, int row);
     void save();
     void cancel();
     void refreshList();
 
     const issue_entry::Kind &m_kind;
-    std::optional<goods_lookup::Lookup> m_lookup;
-    bool m_enterHeld = false;
+    PickListPanel *m_picker = nullptr;
 };

@@ -4,13 +4,14 @@
 #include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/dw_store.h"
 #include "platform/messagebox.h"
 #include "platform/money.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
-#include "stock/entry/catalogue_picker.h"
 #include "stock/entry/issue_entry_data.h"
+#include "stock/entry/pick_list_panel.h"
 #include "stock/entry/receipt_entry_data.h"
 #include "stock/entry/stock_posting.h"
 #include "uikit/nvo_color_edits.h"
@@ -127,8 +128,31 @@ w_rklr::w_rklr(const receipt_entry::Kind &kind, QWidget *parent)
     cb_2 = button(this, "cb_2", QStringLiteral("取消(&N)"), rightEdge - uo_imflatbutton::kDefaultWidth, rowY(8) + 10);
 
     // Over the left part of rows 2 to 5, leaving the goods-name edit in sight.
-    m_picker = new CataloguePicker(this, sle_spmc, sle_gg, sle_cd, ddlb_ghs,
-                                   units::rect(kColumnLeft[0], rowY(2) - 10, kColumnLeft[2] - kColumnLeft[0], 4 * kRowStep));
+    m_picker = new PickListPanel(
+        this, sle_spmc,
+        {.pageTitle = QStringLiteral("商品列表"),
+         .list = receipt_entry::dw_spb2(),
+         .codeColumn = QStringLiteral("jc"),
+         .next = ddlb_ghs,
+         .exact =
+             [this](const QString &code) {
+                 if (const std::optional<qint64> item = receipt_entry::itemWithCode(db::sqlca(), code))
+                     m_itemId = *item;
+             },
+         .take =
+             [this](const dw::DataStore &rows, int row) {
+                 m_itemId = rows.itemLong(row, QStringLiteral("u_id"));
+                 sle_spmc->setText(rows.itemString(row, QStringLiteral("xmmc")));
+                 sle_gg->setText(rows.itemString(row, QStringLiteral("ggsm")));
+                 sle_cd->setText(rows.itemString(row, QStringLiteral("cd")));
+             },
+         .emptied =
+             [this] {
+                 for (QLineEdit *field : {sle_spmc, sle_gg, sle_cd})
+                     field->clear();
+             }});
+    m_picker->tab_1()->setGeometry(
+        units::rect(kColumnLeft[0], rowY(2) - 10, kColumnLeft[2] - kColumnLeft[0], 4 * kRowStep));
 
     ui::setTabOrder({sle_sl, sle_rkdh, sle_spmc, ddlb_ghs, sle_dw, em_dj, ddlb_ck, sle_jsr, sle_1, em_jhrq, sle_gjsl, sle_bz});
     for (QWidget *edit : std::initializer_list<QWidget *>{sle_rkdh, sle_dw, sle_sl, em_dj, sle_jsr, em_jhrq, sle_gjsl, sle_bz})
@@ -157,7 +181,7 @@ void w_rklr::onOpen()
 
 qint64 w_rklr::i_xfxmid() const
 {
-    return m_picker->itemId();
+    return m_itemId;
 }
 
 bool w_rklr::eventFilter(QObject *watched, QEvent *event)

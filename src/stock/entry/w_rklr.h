@@ -2,7 +2,7 @@
 
 #include "platform/windows.h"
 
-class CataloguePicker;
+class PickListPanel;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -72,5 +72,6 @@ private:
     void refuse(QWidget *field);
 
     const receipt_entry::Kind &m_kind;
-    CataloguePicker *m_picker;
+    PickListPanel *m_picker;
+    qint64 m_itemId = 0;  // the goods picked, or found by the exact code
 };

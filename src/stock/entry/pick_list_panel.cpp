@@ -1,9 +1,8 @@
-#include "stock/entry/catalogue_picker.h"
+#include "stock/entry/pick_list_panel.h"
 
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/transaction.h"
-#include "stock/entry/receipt_entry_data.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -22,40 +21,40 @@ bool isEnter(int key)
 
 } // namespace
 
-CataloguePicker::CataloguePicker(QWidget *window, QLineEdit *name, QLineEdit *spec, QLineEdit *origin, QWidget *next,
-                                 const QRect &area)
-    : QObject(window), m_name(name), m_spec(spec), m_origin(origin), m_next(next)
+PickListPanel::PickListPanel(QWidget *window, QLineEdit *name, Behaviour behaviour)
+    : QObject(window), m_name(name), m_behaviour(std::move(behaviour))
 {
     m_tab = ui::make<QTabWidget>(window, "tab_1");
     m_page = ui::make<QWidget>(m_tab, "tabpage_1");
     m_list = ui::named(new dw::DataWindow(m_page), "dw_2");
-    m_list->setDataObject(receipt_entry::dw_spb2());
+    m_list->setDataObject(m_behaviour.list);
     m_list->setReadOnly(true);
+    m_list->setCurrentRowColour(QColor(160, 200, 240));
     auto *layout = new QVBoxLayout(m_page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);
-    m_tab->addTab(m_page, QStringLiteral("商品列表"));
-    m_tab->setGeometry(area);
+    m_tab->addTab(m_page, m_behaviour.pageTitle);
     // The list follows the edit's keys; it never takes the focus from it.
     m_tab->setFocusPolicy(Qt::NoFocus);
     for (QWidget *child : m_tab->findChildren<QWidget *>())
         child->setFocusPolicy(Qt::NoFocus);
     m_tab->hide();
-    m_lookup = std::make_unique<goods_lookup::Lookup>(m_list->store(), QStringLiteral("jc"));
+    m_lookup = std::make_unique<goods_lookup::Lookup>(m_list->store(), m_behaviour.codeColumn);
     connect(m_list, &dw::DataWindow::clicked, this, [this](int row, const QString &) { clicked(row); });
     m_name->installEventFilter(this);
 }
 
-CataloguePicker::~CataloguePicker() = default;
+PickListPanel::~PickListPanel() = default;
 
-void CataloguePicker::read()
+void PickListPanel::read(const QVariantList &arguments)
 {
     m_list->setTransObject(db::sqlca());
-    m_list->retrieve();
-    m_tab->hide();
+    m_list->retrieve(arguments);
+    m_lookup->reread();
+    highlight();
 }
 
-bool CataloguePicker::eventFilter(QObject *watched, QEvent *event)
+bool PickListPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_name)
         return QObject::eventFilter(watched, event);
@@ -97,7 +96,7 @@ bool CataloguePicker::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void CataloguePicker::focused(Qt::FocusReason reason)
+void PickListPanel::focused(Qt::FocusReason reason)
 {
     // Typing replaces the text; a click that brought the focus places the cursor first.
     if (reason == Qt::MouseFocusReason)
@@ -110,45 +109,32 @@ void CataloguePicker::focused(Qt::FocusReason reason)
     m_tab->show();
 }
 
-void CataloguePicker::released(int key)
+void PickListPanel::released(int key)
 {
     m_lookup->keyReleased(key, m_name->text(), m_enterDown);
     highlight();
 }
 
-void CataloguePicker::enter()
+void PickListPanel::enter()
 {
-    if (const std::optional<qint64> exact = receipt_entry::itemWithCode(db::sqlca(), m_name->text()))
-        m_itemId = *exact;
-    if (m_lookup->current() > 0) {
-        take(m_lookup->current());
-    } else {
-        m_name->clear();
-        m_spec->clear();
-        m_origin->clear();
-    }
+    m_behaviour.exact(m_name->text());
+    if (m_lookup->current() > 0)
+        m_behaviour.take(m_list->store(), m_lookup->current());
+    else
+        m_behaviour.emptied();
     m_tab->hide();
-    m_next->setFocus(Qt::OtherFocusReason);
+    m_behaviour.next->setFocus(Qt::OtherFocusReason);
 }
 
-void CataloguePicker::clicked(int row)
+void PickListPanel::clicked(int row)
 {
     if (row < 1 || row > m_list->rowCount())
         return;
-    take(row);
+    m_behaviour.take(m_list->store(), row);
     m_tab->hide();
 }
 
-void CataloguePicker::take(int row)
-{
-    const dw::DataStore &rows = m_list->store();
-    m_itemId = rows.itemLong(row, QStringLiteral("u_id"));
-    m_name->setText(rows.itemString(row, QStringLiteral("xmmc")));
-    m_spec->setText(rows.itemString(row, QStringLiteral("ggsm")));
-    m_origin->setText(rows.itemString(row, QStringLiteral("cd")));
-}
-
-void CataloguePicker::highlight()
+void PickListPanel::highlight()
 {
     const int row = m_lookup->current();
     m_list->selectRow(0, false);
