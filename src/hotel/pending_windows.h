@@ -4,18 +4,12 @@
 // no subsystem builds yet. Their items stay disabled and silent until a subsystem registers them.
 // A subsystem that builds one moves its name from here to its own names.h.
 #define HOTEL_PENDING_WINDOWS(X) \
-    X(w_ckdblr) \
-    X(w_crkhz) \
     X(w_czcx) \
     X(w_hxcx) \
     X(w_jzfs_report) \
-    X(w_kcbs) \
-    X(w_kccx) \
-    X(w_pccx) \
     X(w_report_jzmx) \
     X(w_report_room) \
     X(w_report_yysr) \
-    X(w_rkthlr) \
     X(w_rscsh) \
     X(w_rsgzcx) \
     X(w_rsgzlr) \

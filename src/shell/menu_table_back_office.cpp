@@ -25,6 +25,7 @@
 #include "shell/names.h"
 #include "stock/goods/names.h"
 #include "stock/lists/names.h"
+#include "stock/queries/names.h"
 
 namespace menu_table {
 namespace {

@@ -1,6 +1,5 @@
 #include "stock/lists/stock_lists_data.h"
 
-#include "hotel/pending_windows.h"
 #include "stock/entry/names.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
