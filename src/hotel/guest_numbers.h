@@ -20,8 +20,8 @@ namespace guest_numbers {
 struct Series {
     QString table;
     QString keyColumn;
-    QString dayFormat;       // the day's part, a QDate format
-    QString lead{};          // fixed text before the day's part
+    QString dayFormat;       // the day's digits, a QDate format
+    QString lead{};          // fixed text before the day's digits
     int digits = 3;          // the running number's least width
     int lastOfDay = 9999;    // the highest running number of a day
 };

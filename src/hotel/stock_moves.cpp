@@ -102,7 +102,7 @@ Receipt receive(Operation &op, qint64 itemId, const QString &warehouse, Quantity
         QStringLiteral("INSERT INTO u_kcb (kh, spmc, cjf, xfxmid, gg, cd, jxs, dw, jhrq, kc, gjsl, ckmc) "
                        "VALUES (?, ?, (SELECT jc FROM u_xfxmb WHERE u_id = ?), ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         // The texts cut to u_kcb's widths.
-        {fitColumn(row.batch, 20), fitColumn(row.name, 42), itemId, itemId, fitColumn(row.spec, 36),
+        {fitColumn(row.batch, 20), fitColumn(row.name, 42), itemId, itemId, fitColumn(row.model, 36),
          fitColumn(row.origin, 16), fitColumn(row.supplier, 36), fitColumn(row.unit, 10),
          row.received.isValid() ? QVariant(row.received) : QVariant(), amount,
          row.alarm ? QVariant(*row.alarm) : QVariant(), warehouse},

@@ -68,7 +68,7 @@ QString fitColumn(const QString &text, int bytes);
 struct NewRow {
     QString batch;                // kh
     QString name;                 // spmc
-    QString spec;                 // gg
+    QString model;                // gg
     QString origin;               // cd
     QString supplier;             // jxs
     QString unit;                 // dw

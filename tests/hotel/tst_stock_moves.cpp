@@ -260,7 +260,7 @@ private slots:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<Issue>("outcome");
         QTest::addColumn<QString>("after");
-        QTest::newRow("part") << "5" << "2" << Issue::Issued << "3.00";
+        QTest::newRow("some") << "5" << "2" << Issue::Issued << "3.00";
         QTest::newRow("all") << "5" << "5" << Issue::Issued << "0.00";
         QTest::newRow("a cent more") << "5" << "5.01" << Issue::NotEnough << "5.00";
         QTest::newRow("more") << "2" << "3" << Issue::NotEnough << "2.00";
@@ -402,7 +402,7 @@ private slots:
         NewRow line = receivedLine();
         line.batch = QStringLiteral("K") + QString(25, QLatin1Char('9'));
         line.name = QString(30, QChar(0x6C34));  // 水: two bytes each
-        line.spec = QString(40, QLatin1Char('s'));
+        line.model = QString(40, QLatin1Char('s'));
         line.origin = QStringLiteral("山东省青岛市崂山区");
         line.supplier = QString(19, QChar(0x996E)) + QStringLiteral("ab");  // 饮
         line.unit = QStringLiteral("瓶瓶瓶瓶瓶瓶");

@@ -56,7 +56,7 @@ Checked check(const Kind &kind, const Entry &entry, const QTime &time, const QSt
     line.itemId = entry.itemId;
     line.batch = entry.batch;
     line.name = text::trimSpaces(entry.name);
-    line.spec = text::trimSpaces(entry.spec);
+    line.model = text::trimSpaces(entry.model);
     line.origin = text::trimSpaces(entry.origin);
     line.unit = text::trimSpaces(entry.unit);
     line.issuer = text::trimSpaces(entry.issuer);

@@ -44,7 +44,7 @@ struct Entry {
     QString warehouse;  // the warehouse chosen (the list's retrieval argument)
     QString documentNumber;
     QString name;
-    QString spec;
+    QString model;
     QString origin;
     QString unit;
     QString quantity;

@@ -61,7 +61,7 @@ bool insertReceiptLine(Transaction &t, const ReceiptLine &line, const QString &b
 {
     return t.execute(QStringLiteral("INSERT INTO u_rkb (rkdh, kh, spmc, gg, cd, jxs, sl, dw, dj, cfck, jsr, jhrq, gjsl, bz, "
                                     "xfxmid, czr, flag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?)"),
-                     {cut(line.documentNumber, 20), batch, cut(line.name, 42), cut(line.spec, 36), cut(line.origin, 16),
+                     {cut(line.documentNumber, 20), batch, cut(line.name, 42), cut(line.model, 36), cut(line.origin, 16),
                       cut(line.supplier, 36), line.quantity, cut(line.unit, 10), QVariant::fromValue(line.price),
                       line.warehouse, cut(line.handler, 20), orNull(line.received), orNull(line.alarm),
                       cut(line.remark, 50), cut(line.operatorName, 20), cut(line.kind, 10)});
@@ -71,7 +71,7 @@ bool insertIssueLine(Operation &op, const IssueLine &line)
 {
     return op.execute(QStringLiteral("INSERT INTO u_ckb (ckmc, spmc, ckdh, gg, dw, sl, cd, fhrq, jsr, shr, czr, shbm, bz, kh, "
                                      "xfxmid, flag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?)"),
-                      {line.warehouse, cut(line.name, 42), cut(line.documentNumber, 20), cut(line.spec, 36),
+                      {line.warehouse, cut(line.name, 42), cut(line.documentNumber, 20), cut(line.model, 36),
                        cut(line.unit, 10), line.quantity, cut(line.origin, 16), orNull(line.issued),
                        cut(line.issuer, 20), cut(line.receiver, 20), cut(line.operatorName, 20),
                        cut(line.department, 36), cut(line.remark, 50), cut(line.batch, 20), cut(line.kind, 10)},
@@ -97,7 +97,7 @@ Outcome postReceipt(Transaction &t, const ReceiptLine &line)
         QString(), pcNow().date());
     if (!batch)
         return Outcome::Failed;
-    const stock_moves::NewRow row{*batch,       line.name, line.spec,     line.origin,
+    const stock_moves::NewRow row{*batch,       line.name, line.model,    line.origin,
                                   line.supplier, line.unit, line.received, line.alarm};
     const Outcome moved =
         outcomeOf(stock_moves::receive(op, line.itemId, line.warehouse, Quantity::wholeUnits(line.quantity), row, QString()));
@@ -118,7 +118,7 @@ Outcome postIssue(Transaction &t, const IssueLine &line)
     Outcome moved = Outcome::Failed;
     if (quantity.isNegative()) {
         // Given back: the stock grows, as a receipt of the line's goods would make it.
-        const stock_moves::NewRow row{line.batch, line.name, line.spec, line.origin, QString(), line.unit, line.issued, {}};
+        const stock_moves::NewRow row{line.batch, line.name, line.model, line.origin, QString(), line.unit, line.issued, {}};
         moved = outcomeOf(stock_moves::receive(op, line.itemId, line.warehouse, quantity.magnitude(), row, QString()));
     } else {
         switch (stock_moves::issue(op, line.itemId, line.warehouse, quantity, QString())) {

@@ -26,7 +26,7 @@ struct ReceiptLine {
     QString documentNumber;  // rkdh
     qint64 itemId = 0;       // u_xfxmb.u_id: finds the stock row, not stored on the line
     QString name;            // spmc
-    QString spec;            // gg
+    QString model;           // gg
     QString origin;          // cd
     QString supplier;        // jxs
     qint64 quantity = 0;     // sl, whole units; negative: a correction, taken from the stock
@@ -48,7 +48,7 @@ struct IssueLine {
     qint64 itemId = 0;       // xfxmid of the stock row taken: finds it, not stored on the line
     QString batch;           // kh of the stock row taken
     QString name;            // spmc
-    QString spec;            // gg
+    QString model;           // gg
     QString origin;          // cd
     QString unit;            // dw
     qint64 quantity = 0;     // sl, whole units; negative raises the stock

@@ -6,7 +6,7 @@
 namespace stock_rows {
 
 // dw_kcb: the rows of u_kcb of the warehouse a_ckmc with stock on hand (kc > 0), in the order
-// the database gives them; goods name, specification, origin and stock shown, the other columns
+// the database gives them; goods name, model, origin and stock shown, the other columns
 // carried for the pick. Read only.
 const dw::Definition &dw_kcb();
 

@@ -143,7 +143,7 @@ void w_issue_entry::build()
     outer->addLayout(buttons);
     resize(720, 330);
 
-    // The stock list lies over the left part of the fields, leaving the goods name in view.
+    // The stock list lies over the left side of the fields, leaving the goods name in view.
     m_picker = new PickListPanel(
         this, sle_spmc,
         {.pageTitle = QStringLiteral("库存列表"),
@@ -272,7 +272,7 @@ void w_issue_entry::save()
     entry.warehouse = i_ckmc;
     entry.documentNumber = sle_ckdh->text();
     entry.name = sle_spmc->text();
-    entry.spec = sle_gg->text();
+    entry.model = sle_gg->text();
     entry.origin = sle_cd->text();
     entry.unit = sle_dw->text();
     entry.quantity = sle_sl->text();

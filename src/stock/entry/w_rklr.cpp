@@ -127,7 +127,7 @@ w_rklr::w_rklr(const receipt_entry::Kind &kind, QWidget *parent)
     cb_1 = button(this, "cb_1", QStringLiteral("确定(&Y)"), rightEdge - 2 * uo_imflatbutton::kDefaultWidth - 60, rowY(8) + 10);
     cb_2 = button(this, "cb_2", QStringLiteral("取消(&N)"), rightEdge - uo_imflatbutton::kDefaultWidth, rowY(8) + 10);
 
-    // Over the left part of rows 2 to 5, leaving the goods-name edit in sight.
+    // Over the left side of rows 2 to 5, leaving the goods-name edit in sight.
     m_picker = new PickListPanel(
         this, sle_spmc,
         {.pageTitle = QStringLiteral("商品列表"),
@@ -212,7 +212,7 @@ void w_rklr::save()
     line.kind = m_kind.flag;
     line.itemId = i_xfxmid();
     line.name = text::trimSpaces(sle_spmc->text());
-    line.spec = text::trimSpaces(sle_gg->text());
+    line.model = text::trimSpaces(sle_gg->text());
     line.documentNumber = text::trimSpaces(sle_rkdh->text());
     line.unit = text::trimSpaces(sle_dw->text());
     line.origin = text::trimSpaces(sle_cd->text());

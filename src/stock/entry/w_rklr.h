@@ -36,7 +36,7 @@ public:
     QLabel *st_2;
     QLineEdit *sle_spmc;                // goods name: the lookup's edit
     QLabel *st_3;
-    QLineEdit *sle_gg;                  // specification, from the lookup
+    QLineEdit *sle_gg;                  // model, from the lookup
     QLabel *st_4;
     QLineEdit *sle_cd;                  // origin, from the lookup
     QLabel *st_5;

@@ -47,7 +47,7 @@ QString shortCodeOf(const QString &name)
 void setRow(dw::DataStore &buffer, int row, const GoodsEntry &typed)
 {
     buffer.setItem(row, QStringLiteral("spmc"), trimmedText(typed.name));
-    buffer.setItem(row, QStringLiteral("gg"), trimmedText(typed.spec));
+    buffer.setItem(row, QStringLiteral("gg"), trimmedText(typed.model));
     buffer.setItem(row, QStringLiteral("cd"), trimmedText(typed.origin));
     buffer.setItem(row, QStringLiteral("cjf"), trimmedText(typed.shortCode));
 }

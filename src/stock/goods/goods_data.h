@@ -34,7 +34,7 @@ QString shortCodeOf(const QString &name);
 // The entry form's fields as typed.
 struct GoodsEntry {
     QString name;
-    QString spec;
+    QString model;
     QString origin;
     QString shortCode;
 };

@@ -139,7 +139,7 @@ void w_splr::save()
         return;
     }
     setRow(dw_1->store(), dw_1->getRow(),
-           {.name = sle_spmc->text(), .spec = sle_gg->text(), .origin = sle_cd->text(), .shortCode = sle_cjf->text()});
+           {.name = sle_spmc->text(), .model = sle_gg->text(), .origin = sle_cd->text(), .shortCode = sle_cjf->text()});
     writeGoods(dw_1->store());
 }
 

@@ -167,9 +167,9 @@ void DatabaseBackupTest::backsUpAndRestoresTheEmbeddedDatabase()
     QCOMPARE(desk.backups().size(), 2);
     const QString safety = desk.backupFolder() + QLatin1Char('/') + desk.backups().last();
     Transaction reader(QStringLiteral("safety"));
-    ConnectionSpec spec;
-    spec.database = safety;
-    QVERIFY(reader.connect(spec));
+    ConnectionSpec file;
+    file.database = safety;
+    QVERIFY(reader.connect(file));
     const auto row = reader.selectOne(QStringLiteral("SELECT count(*) AS n FROM u_zdszb WHERE zdh = ?"), {kMarker});
     QVERIFY(row);
     QCOMPARE(row->integer(QStringLiteral("n")), 1);
@@ -199,9 +199,9 @@ void DatabaseBackupTest::refusesFilesThatAreNoBackupOfOurs()
     } else {
         QVERIFY(QFile::copy(desk.database.connectionSpec().database, file));
         Transaction edit(QStringLiteral("edit"));
-        ConnectionSpec spec;
-        spec.database = file;
-        QVERIFY(edit.connect(spec));
+        ConnectionSpec target;
+        target.database = file;
+        QVERIFY(edit.connect(target));
         QVERIFY(kind == QLatin1String("newer")
                     ? edit.execute(QStringLiteral("INSERT INTO db_schema_version (version, description) SELECT MAX(version) + 1, 'later' FROM db_schema_version"))
                     : edit.execute(QStringLiteral("DROP TABLE db_schema_version")));

@@ -29,7 +29,7 @@ struct Stock {
     const char *warehouse;
     const char *code;
     const char *name;
-    const char *spec;
+    const char *model;
     const char *origin;
     const char *supplier;
     const char *unit;
@@ -42,7 +42,7 @@ inline bool addStock(Transaction &t, const Stock &s)
     const QVariant code = *s.code ? QVariant(QString::fromUtf8(s.code)) : QVariant(QMetaType(QMetaType::QString));
     return t.execute(QStringLiteral("INSERT INTO u_kcb (xfxmid, ckmc, cjf, spmc, gg, cd, jxs, dw, kh, kc, gjsl) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-                     {s.item, QString::fromUtf8(s.warehouse), code, QString::fromUtf8(s.name), QString::fromUtf8(s.spec),
+                     {s.item, QString::fromUtf8(s.warehouse), code, QString::fromUtf8(s.name), QString::fromUtf8(s.model),
                       QString::fromUtf8(s.origin), QString::fromUtf8(s.supplier), QString::fromUtf8(s.unit),
                       QString::fromLatin1(s.batch), QString::fromLatin1(s.kc)});
 }

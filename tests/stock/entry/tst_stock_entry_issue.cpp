@@ -130,7 +130,7 @@ private slots:
         QTest::addColumn<QString>("secondLeft");
         QTest::addColumn<bool>("stored");
         QTest::newRow("the whole stock") << "TEA" << "5" << "" << "0.00" << "4.00" << true;
-        QTest::newRow("part of a decimal stock") << "CUP" << "2" << "" << "5.00" << "4.00" << true;
+        QTest::newRow("some of a decimal stock") << "CUP" << "2" << "" << "5.00" << "4.00" << true;
         QTest::newRow("a negative issue raises the stock") << "TEA" << "-3" << "" << "8.00" << "4.00" << true;
         QTest::newRow("the warehouse chosen after the pick") << "TEA" << "4" << "二号库" << "5.00" << "0.00" << true;
         QTest::newRow("more than the stock") << "TEA" << "6" << "" << "5.00" << "4.00" << false;

@@ -40,11 +40,11 @@ QString highlighted(w_issue_entry &w)
 // The goods fields and what the save takes from the pick.
 QString taken(w_issue_entry &w)
 {
-    QStringList parts;
+    QStringList fields;
     for (const char *name : {"sle_spmc", "sle_gg", "sle_cd", "sle_dw", "sle_jxs"})
-        parts << issue_desk::field(w, name)->text();
-    parts << QString::number(w.i_xfxmid) << w.i_kh;
-    return parts.join(QLatin1Char('|'));
+        fields << issue_desk::field(w, name)->text();
+    fields << QString::number(w.i_xfxmid) << w.i_kh;
+    return fields.join(QLatin1Char('|'));
 }
 
 // What the operator does, step by step: "focus" (into 商品名称), "number enter" (Enter in
@@ -128,7 +128,7 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QString>("highlighted");
-        QTest::addColumn<QString>("taken");  // name (as typed until a row is taken)|spec|origin|unit|supplier|item|batch
+        QTest::addColumn<QString>("taken");  // name (as typed until a row is taken)|model|origin|unit|supplier|item|batch
         QTest::addColumn<bool>("listShown");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("warehouse");

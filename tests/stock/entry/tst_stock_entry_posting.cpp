@@ -104,7 +104,7 @@ ReceiptLine receipt(const QString &kind, qint64 item, qint64 quantity)
     line.documentNumber = QStringLiteral("RK-7");
     line.itemId = item;
     line.name = QStringLiteral("矿泉水");
-    line.spec = QStringLiteral("500ml");
+    line.model = QStringLiteral("500ml");
     line.origin = QStringLiteral("崂山");
     line.supplier = QStringLiteral("青岛饮料");
     line.quantity = quantity;
@@ -128,7 +128,7 @@ IssueLine issueOf(qint64 item, qint64 quantity)
     line.itemId = item;
     line.batch = QStringLiteral("K0");
     line.name = QStringLiteral("矿泉水");
-    line.spec = QStringLiteral("500ml");
+    line.model = QStringLiteral("500ml");
     line.origin = QStringLiteral("崂山");
     line.unit = QStringLiteral("瓶");
     line.quantity = quantity;
@@ -221,8 +221,8 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         for (const QString &entry : taken) {
-            const QStringList parts = entry.split(QLatin1Char(' '));
-            QVERIFY(f.addBatch(parts.first(), parts.value(1, QStringLiteral("rk"))));
+            const QStringList fields = entry.split(QLatin1Char(' '));
+            QVERIFY(f.addBatch(fields.first(), fields.value(1, QStringLiteral("rk"))));
         }
         {
             Operation op(f.t());
@@ -308,7 +308,7 @@ private slots:
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("offered");  // rows of the warehouse with stock on hand afterwards
-        QTest::newRow("part") << "5" << qint64(2) << Outcome::Stored << seededStock("3.00") << 1;
+        QTest::newRow("some") << "5" << qint64(2) << Outcome::Stored << seededStock("3.00") << 1;
         QTest::newRow("all") << "5" << qint64(5) << Outcome::Stored << seededStock("0.00") << 0;
         QTest::newRow("more than on hand") << "5.5" << qint64(6) << Outcome::NotEnough << seededStock("5.50") << 1;
         QTest::newRow("a fraction short") << "4.99" << qint64(5) << Outcome::NotEnough << seededStock("4.99") << 1;

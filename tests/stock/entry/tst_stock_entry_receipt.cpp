@@ -34,7 +34,7 @@ const QString kRequired = QStringLiteral("该项不能为空!");
 struct Item {
     const char *name;
     const char *code;  // nullptr: NULL
-    const char *spec;
+    const char *model;
     const char *origin;
 };
 const Item kItems[] = {
@@ -181,7 +181,7 @@ private slots:
         for (const Item &item : kItems)
             QVERIFY2(t.execute(QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, ggsm, cd) VALUES (?, ?, ?, ?)"),
                                {QString::fromUtf8(item.name), item.code ? QVariant(QString::fromLatin1(item.code)) : QVariant(),
-                                QString::fromUtf8(item.spec), QString::fromUtf8(item.origin)}),
+                                QString::fromUtf8(item.model), QString::fromUtf8(item.origin)}),
                      qPrintable(t.sqlerrtext));
         for (const char *supplier : {"百川商贸", "东方食品"})
             QVERIFY(t.execute(QStringLiteral("INSERT INTO jd_kfghsb (mc) VALUES (?)"), {QString::fromUtf8(supplier)}));
@@ -242,7 +242,7 @@ private slots:
         QTest::addColumn<QList<int>>("arrows");
         QTest::addColumn<QStringList>("shown");  // before Enter
         QTest::addColumn<QString>("taken");      // sle_spmc after Enter
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("model");
         const QList<int> none;
         const int down = Qt::Key_Down;
         const int up = Qt::Key_Up;
@@ -263,7 +263,7 @@ private slots:
         QFETCH(QList<int>, arrows);
         QFETCH(QStringList, shown);
         QFETCH(QString, taken);
-        QFETCH(QString, spec);
+        QFETCH(QString, model);
         throughEntry(kReceipt, [&](w_rklr &w) {
             // A pick before: an empty list empties the fields it filled.
             pick(w, QStringLiteral("kl"));
@@ -279,7 +279,7 @@ private slots:
             QCOMPARE(listed(w), shown);
             keyIn(w.sle_spmc, Qt::Key_Return);
             QCOMPARE(w.sle_spmc->text(), taken);
-            QCOMPARE(w.sle_gg->text(), spec);
+            QCOMPARE(w.sle_gg->text(), model);
             QCOMPARE(focusName(), QStringLiteral("ddlb_ghs"));
             QVERIFY(!panelShown(w));
             if (taken.isEmpty()) {

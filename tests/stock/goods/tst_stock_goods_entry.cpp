@@ -34,11 +34,11 @@ void retype(QLineEdit *edit, const QString &text)
 }
 
 // Types each field, leaving the name as Tab does, so the short code is filled.
-void fill(QWidget &window, const QString &name, const QString &spec = {}, const QString &origin = {})
+void fill(QWidget &window, const QString &name, const QString &model = {}, const QString &origin = {})
 {
     retype(field(window, "sle_spmc"), name);
     driver::leave(field(window, "sle_spmc"));
-    retype(field(window, "sle_gg"), spec);
+    retype(field(window, "sle_gg"), model);
     retype(field(window, "sle_cd"), origin);
 }
 
@@ -91,16 +91,16 @@ private slots:
     void secondOkRewritesTheSameRow_data()
     {
         QTest::addColumn<QString>("name");  // typed anew before the second 确定 (and left)
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("row");   // stored after the second 确定
         QTest::newRow("unchanged") << "矿泉水" << "550ml" << "矿泉水|550ml|杭州|kqs";
-        QTest::newRow("specification changed") << "矿泉水" << "1.5L" << "矿泉水|1.5L|杭州|kqs";
+        QTest::newRow("model changed") << "矿泉水" << "1.5L" << "矿泉水|1.5L|杭州|kqs";
         QTest::newRow("name changed") << "纯净水" << "550ml" << "纯净水|550ml|杭州|cjs";
     }
     void secondOkRewritesTheSameRow()
     {
         QFETCH(QString, name);
-        QFETCH(QString, spec);
+        QFETCH(QString, model);
         QFETCH(QString, row);
         QStringList afterFirst;
         QVariant firstKey;
@@ -111,7 +111,7 @@ private slots:
             driver::click(form, QStringLiteral("cb_3"));
             afterFirst = stored();
             firstKey = storedKey();
-            fill(form, name, spec, QStringLiteral("杭州"));
+            fill(form, name, model, QStringLiteral("杭州"));
             driver::click(form, QStringLiteral("cb_3"));
             QVERIFY(!form.closeRequested());
         }));
@@ -125,7 +125,7 @@ private slots:
     void fieldsAreStoredTrimmed_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("row");
         QTest::newRow("blanks around") << "  可口 可乐  " << " 330 ml " << "  上海" << "可口 可乐|330 ml|上海|kk kl";
@@ -134,11 +134,11 @@ private slots:
     void fieldsAreStoredTrimmed()
     {
         QFETCH(QString, name);
-        QFETCH(QString, spec);
+        QFETCH(QString, model);
         QFETCH(QString, origin);
         QFETCH(QString, row);
         QVERIFY(openForm([&](ResponseWindow &form) {
-            fill(form, name, spec, origin);
+            fill(form, name, model, origin);
             driver::click(form, QStringLiteral("cb_3"));
         }));
         QCOMPARE(stored(), QStringList{row});
