@@ -1,4 +1,4 @@
--- A stock row copies the catalogue's short code, specification and origin (u_xfxmb.jc, ggsm, cd).
+-- A stock row copies the catalogue's short code, model and origin (u_xfxmb.jc, ggsm, cd).
 -- only: postgres
 ALTER TABLE u_kcb ALTER COLUMN cjf TYPE VARCHAR(20);
 GO

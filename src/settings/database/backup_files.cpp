@@ -45,21 +45,21 @@ QString newBackupPath(const QString &folder, const QString &extension)
     return join(folder, name);
 }
 
-QString partFile(const QString &target, QString *reason)
+QString pendingFile(const QString &target, QString *reason)
 {
-    const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
-    QFile empty(part);
+    const QString pending = target + QStringLiteral(".pending");
+    QFile::remove(pending);
+    QFile empty(pending);
     if (!empty.open(QIODevice::WriteOnly)) {
         *reason = empty.errorString();
         return QString();
     }
     empty.close();
-    paths::restrictToOwner(part);
-    return part;
+    paths::restrictToOwner(pending);
+    return pending;
 }
 
-Result finishPart(const QString &part, const QString &target, bool written, const QString &reason)
+Result finishPending(const QString &pending, const QString &target, bool written, const QString &reason)
 {
     Result result;
     result.reason = reason;
@@ -67,12 +67,12 @@ Result finishPart(const QString &part, const QString &target, bool written, cons
         written = false;
         result.reason = QStringLiteral("不能替换同名的文件 %1").arg(target);
     }
-    if (written && !QFile::rename(part, target)) {
+    if (written && !QFile::rename(pending, target)) {
         written = false;
         result.reason = QStringLiteral("不能写入备份文件 %1").arg(target);
     }
     if (!written) {
-        QFile::remove(part);
+        QFile::remove(pending);
         return result;
     }
     result.ok = true;

@@ -30,11 +30,11 @@ QString defaultFolder();
 // A new backup's full path in `folder`: the server's time now and a random number.
 QString newBackupPath(const QString &folder, const QString &extension = QStringLiteral(".MKB"));
 // A new backup is written beside its target under another name and then put in its place, so
-// that a failed one leaves no half file. partFile() makes the empty part, readable by its owner
-// only (empty on failure, with the reason); finishPart() replaces the target with it when
+// that a failed one leaves no half file. pendingFile() makes the empty pending file, readable by its owner
+// only (empty on failure, with the reason); finishPending() replaces the target with it when
 // `written`, else removes it.
-QString partFile(const QString &target, QString *reason);
-Result finishPart(const QString &part, const QString &target, bool written, const QString &reason);
+QString pendingFile(const QString &target, QString *reason);
+Result finishPending(const QString &pending, const QString &target, bool written, const QString &reason);
 
 // Makes `folder` when it is missing, readable by its owner only; an existing folder keeps its
 // permissions unless it is the default folder. False with the reason.

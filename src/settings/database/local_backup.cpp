@@ -137,18 +137,18 @@ backup_files::Result backup(const QString &databaseFile, const QString &target, 
     if (!QFileInfo(databaseFile).isFile())
         return failed(QStringLiteral("找不到数据库文件 %1").arg(databaseFile));
     QString reason;
-    const QString part = backup_files::partFile(target, &reason);
-    if (part.isEmpty())
+    const QString pending = backup_files::pendingFile(target, &reason);
+    if (pending.isEmpty())
         return failed(reason);
     bool copied = false;
     {
         Connection from;
         Connection to;
         copied = openFile(from, databaseFile, SQLITE_OPEN_READONLY, &reason)
-                 && openFile(to, part, SQLITE_OPEN_READWRITE, &reason)
+                 && openFile(to, pending, SQLITE_OPEN_READWRITE, &reason)
                  && copyPages(from, to, QStringLiteral("正在备份数据库..."), progress, patience, &reason);
     }
-    return backup_files::finishPart(part, target, copied, reason);
+    return backup_files::finishPending(pending, target, copied, reason);
 }
 
 bool isRestorable(const QString &file, QString *reason)
@@ -158,10 +158,10 @@ bool isRestorable(const QString &file, QString *reason)
         return false;
     }
     Transaction probe(QStringLiteral("restore-probe-") + QUuid::createUuid().toString(QUuid::Id128));
-    ConnectionSpec spec;
-    spec.database = file;
-    spec.options = QStringLiteral("QSQLITE_OPEN_READONLY");
-    if (!probe.connect(spec)) {
+    ConnectionSpec readOnly;
+    readOnly.database = file;
+    readOnly.options = QStringLiteral("QSQLITE_OPEN_READONLY");
+    if (!probe.connect(readOnly)) {
         *reason = QStringLiteral("不能打开该文件：") + probe.sqlerrtext;
         return false;
     }

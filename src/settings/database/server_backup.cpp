@@ -106,13 +106,13 @@ backup_files::Result dump(const ConnectionSpec &server, const QString &file, con
 {
     const QString target = QFileInfo(file).absoluteFilePath();
     QString reason;
-    const QString part = backup_files::partFile(target, &reason);
-    if (part.isEmpty())
+    const QString pending = backup_files::pendingFile(target, &reason);
+    if (pending.isEmpty())
         return failed(reason);
     if (progress)
         progress(QStringLiteral("\r\n正在备份数据库..."));
-    const bool done = run(QStringLiteral("pg_dump"), dumpArguments(server, part), server, &reason);
-    return backup_files::finishPart(part, target, done, reason);
+    const bool done = run(QStringLiteral("pg_dump"), dumpArguments(server, pending), server, &reason);
+    return backup_files::finishPending(pending, target, done, reason);
 }
 
 backup_files::Result restore(const ConnectionSpec &server, const QString &file, const backup_files::Progress &progress)

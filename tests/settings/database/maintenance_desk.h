@@ -50,21 +50,21 @@ struct Desk : back_office::Desk {
         tavrinel().curdir = settings.programFolder();
         if (!database.isReady())
             return;
-        const ConnectionSpec spec = database.connectionSpec();
+        const ConnectionSpec connection = database.connectionSpec();
         if (postgres()) {
             tavrinel().g_con = 2;
             tavrinel().g_ini = settings.programFolder() + QStringLiteral("/log.ini");
             settings.writeProgramFile(
                 QStringLiteral("log.ini"),
                 QStringLiteral("[skin]\nenable=0\n[DATA]\nDBMS=POSTGRES\nSERVERNAME=%1:%2\nDATABASE=%3\nLOGID=%4\nLOGPASS=%5\n")
-                    .arg(spec.host)
-                    .arg(spec.port)
-                    .arg(spec.database, spec.user, kPassword)
+                    .arg(connection.host)
+                    .arg(connection.port)
+                    .arg(connection.database, connection.user, kPassword)
                     .toUtf8());
         } else {
             tavrinel().g_con = 1;
             registry::set(connection_key(), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
-            registry::set(connection_key(), QStringLiteral("DatabaseFile"), spec.database);
+            registry::set(connection_key(), QStringLiteral("DatabaseFile"), connection.database);
         }
     }
     static QString connection_key() { return QStringLiteral("HKEY_CURRENT_USER\\Software\\ODBC\\ODBC.INI\\tavrinel"); }
