@@ -21,6 +21,18 @@ const Kind &departmentIssue()
     return kind;
 }
 
+const Kind &supplierReturn()
+{
+    static const Kind kind{.window = names::w_rkthlr,
+                           .title = QStringLiteral("入库退货单录入"),
+                           .flag = QStringLiteral("rkth"),
+                           .listWindow = names::w_rkth,
+                           .numberCaption = QStringLiteral("退货单号："),
+                           .peopleShown = false,
+                           .timeOfDay = false};
+    return kind;
+}
+
 std::optional<QStringList> readDepartmentNames(Transaction &t)
 {
     return t.selectTexts(QStringLiteral("SELECT TRIM(mc) AS mc FROM jd_kfllbmb"));
@@ -77,7 +89,7 @@ Checked check(const Kind &kind, const Entry &entry, const QTime &time, const QSt
     if (!entry.day.isValid())
         return {std::nullopt, Missing::Day};
     line.quantity = *quantity;
-    line.issued = QDateTime(entry.day, QTime(time.hour(), time.minute(), time.second()));
+    line.issued = QDateTime(entry.day, kind.timeOfDay ? QTime(time.hour(), time.minute(), time.second()) : QTime(0, 0));
     return {line, Missing::Warehouse};
 }
 

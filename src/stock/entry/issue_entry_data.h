@@ -22,10 +22,13 @@ struct Kind {
     const char *listWindow;   // the document list refreshed after a save and a cancel
     QString numberCaption;    // the caption of the document number
     bool peopleShown = true;  // department, issuer and receiver are entered
+    bool timeOfDay = true;    // the line is dated at the PC's time of day; else at 00:00:00
 };
 
 // The department issue (领料单录入 from 部门领料).
 const Kind &departmentIssue();
+// The return to the supplier (入库退货单录入 from 入库退货).
+const Kind &supplierReturn();
 
 // The requisition departments (jd_kfllbmb.mc, trimmed) in the order read; none when the read
 // failed.

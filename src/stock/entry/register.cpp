@@ -15,6 +15,9 @@ void registerWindows()
                                     [] { return new w_rklr(receipt_entry::departmentReturn()); });
     const issue_entry::Kind &issue = issue_entry::departmentIssue();
     windows::registerResponseWindow(QString::fromLatin1(issue.window), [&issue] { return new w_issue_entry(issue); });
+    const issue_entry::Kind &supplierReturn = issue_entry::supplierReturn();
+    windows::registerResponseWindow(QString::fromLatin1(supplierReturn.window),
+                                    [&supplierReturn] { return new w_issue_entry(supplierReturn); });
 }
 
 } // namespace stock_entry

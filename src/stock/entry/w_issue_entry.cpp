@@ -109,8 +109,10 @@ void w_issue_entry::build()
     grid->addWidget(sle_jsr, 4, 1);
     grid->addWidget(st_12, 4, 2);
     grid->addWidget(sle_shr, 4, 3);
-    grid->addWidget(st_14, 4, 4);
-    grid->addWidget(sle_1, 4, 5);
+    // Without the people, the operator follows the quantity.
+    const int operatorRow = m_kind.peopleShown ? 4 : 3;
+    grid->addWidget(st_14, operatorRow, 4);
+    grid->addWidget(sle_1, operatorRow, 5);
     grid->addWidget(st_11, 5, 0);
     grid->addWidget(em_fhrq, 5, 1);
     grid->addWidget(st_13, 5, 2);
@@ -276,9 +278,11 @@ void w_issue_entry::save()
     entry.origin = sle_cd->text();
     entry.unit = sle_dw->text();
     entry.quantity = sle_sl->text();
-    entry.department = ddlb_llbm->currentText();
-    entry.issuer = sle_jsr->text();
-    entry.receiver = sle_shr->text();
+    if (m_kind.peopleShown) {
+        entry.department = ddlb_llbm->currentText();
+        entry.issuer = sle_jsr->text();
+        entry.receiver = sle_shr->text();
+    }
     entry.remark = sle_bz->text();
     entry.day = em_fhrq->date();
     entry.itemId = i_xfxmid;

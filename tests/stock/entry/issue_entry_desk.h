@@ -11,6 +11,7 @@
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -75,20 +76,31 @@ inline int issueLines(Transaction &t)
     return row ? int(row->integer(QStringLiteral("n"))) : -1;
 }
 
-// Opens the issue list from the menu and clicks 领料; `work` runs in the entry window, shown and
-// active, before it closes. The list stays open. False when a step could not be done.
-inline bool inEntryWindow(back_office::Desk &desk, const std::function<void(w_issue_entry &)> &work,
-                          QPointer<w_stock_list> *list = nullptr)
+// The road to an entry window: the menu item of its document list, the list and the window.
+struct Road {
+    const char *menuItem;
+    const char *list;
+    const char *window;
+};
+inline const Road kIssue{"m_出库", names::w_ck, names::w_cklr};
+inline const Road kReturn{"m_入库退货", names::w_rkth, names::w_rkthlr};
+inline const Road kTransfer{"m_仓库调拨", names::w_ckdb, names::w_ckdblr};
+
+// Opens the road's list from the menu (unless it is open) and clicks its entry button; `work`
+// runs in the entry window, shown and active, before it closes. The list stays open. False when
+// a step could not be done.
+inline bool inEntryWindowOf(const Road &road, back_office::Desk &desk, const std::function<void(w_issue_entry &)> &work,
+                            QPointer<w_stock_list> *list = nullptr)
 {
-    QPointer<w_stock_list> issues = windows::find<w_stock_list>(QString::fromLatin1(names::w_ck));
-    if (!issues)
-        issues = frame_drive::fromMenu<w_stock_list>(QStringLiteral("m_出库"), names::w_ck);
-    if (!issues)
+    QPointer<w_stock_list> lines = windows::find<w_stock_list>(QString::fromLatin1(road.list));
+    if (!lines)
+        lines = frame_drive::fromMenu<w_stock_list>(QString::fromUtf8(road.menuItem), road.list);
+    if (!lines)
         return false;
     if (list)
-        *list = issues;
+        *list = lines;
     bool ran = false;
-    desk.responses.on(QString::fromLatin1(names::w_cklr), [&](ResponseWindow &response) {
+    desk.responses.on(QString::fromLatin1(road.window), [&](ResponseWindow &response) {
         auto *entry = dynamic_cast<w_issue_entry *>(&response);
         if (!entry)
             return;
@@ -99,7 +111,28 @@ inline bool inEntryWindow(back_office::Desk &desk, const std::function<void(w_is
         ran = true;
         work(*entry);
     });
-    return driver::click(issues->cb_1) && ran;
+    return driver::click(lines->cb_1) && ran;
+}
+
+// 库存管理 > 部门领料, then 领料.
+inline bool inEntryWindow(back_office::Desk &desk, const std::function<void(w_issue_entry &)> &work,
+                          QPointer<w_stock_list> *list = nullptr)
+{
+    return inEntryWindowOf(kIssue, desk, work, list);
+}
+
+// Takes the goods whose code is `code` from the list by Enter (none when empty), then types the
+// quantity.
+inline void takeAndType(w_issue_entry &w, const QString &code, const QString &quantity)
+{
+    if (!code.isEmpty()) {
+        w.sle_spmc->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w.sle_spmc, code);
+        QTest::keyPress(w.sle_spmc, Qt::Key_Return);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    w.sle_sl->clear();
+    driver::type(w.sle_sl, quantity);
 }
 
 template <typename T = QLineEdit>

@@ -10,6 +10,7 @@
 namespace {
 
 using issue_desk::Stock;
+using issue_desk::takeAndType;
 
 const QString kMain = QStringLiteral("主仓库");
 const QString kSecond = QStringLiteral("二号库");
@@ -19,19 +20,6 @@ const Stock kStock[] = {
     {302, "主仓库", "CUP", "纸杯", "小号", "义乌", "日用品厂", "条", "K261220002", "2.5"},
     {301, "二号库", "TEA", "绿茶", "250g", "杭州", "茶叶公司", "盒", "K261220003", "4"},
 };
-
-// Takes the goods whose code is `code` from the list by Enter, then types the quantity.
-void takeAndType(w_issue_entry &w, const QString &code, const QString &quantity)
-{
-    if (!code.isEmpty()) {
-        w.sle_spmc->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(w.sle_spmc, code);
-        QTest::keyPress(w.sle_spmc, Qt::Key_Return);
-        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    w.sle_sl->clear();
-    driver::type(w.sle_sl, quantity);
-}
 
 } // namespace
 
