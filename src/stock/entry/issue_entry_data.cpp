@@ -33,6 +33,19 @@ const Kind &supplierReturn()
     return kind;
 }
 
+const Kind &warehouseTransfer()
+{
+    static const Kind kind{.window = names::w_ckdblr,
+                           .title = QStringLiteral("调拨单录入"),
+                           .flag = QString(),
+                           .listWindow = names::w_ckdb,
+                           .numberCaption = QStringLiteral("调拨单号："),
+                           .peopleShown = false,
+                           .timeOfDay = false,
+                           .transfer = true};
+    return kind;
+}
+
 std::optional<QStringList> readDepartmentNames(Transaction &t)
 {
     return t.selectTexts(QStringLiteral("SELECT TRIM(mc) AS mc FROM jd_kfllbmb"));
@@ -90,6 +103,39 @@ Checked check(const Kind &kind, const Entry &entry, const QTime &time, const QSt
         return {std::nullopt, Missing::Day};
     line.quantity = *quantity;
     line.issued = QDateTime(entry.day, kind.timeOfDay ? QTime(time.hour(), time.minute(), time.second()) : QTime(0, 0));
+    return {line, Missing::Warehouse};
+}
+
+CheckedTransfer checkTransfer(const Entry &entry, const QString &operatorName)
+{
+    stock_posting::TransferLine line;
+    line.documentNumber = text::trimSpaces(entry.documentNumber);
+    line.source = entry.warehouse;
+    line.target = entry.target;
+    line.itemId = entry.itemId;
+    line.name = text::trimSpaces(entry.name);
+    line.model = text::trimSpaces(entry.model);
+    line.origin = text::trimSpaces(entry.origin);
+    line.supplier = text::trimSpaces(entry.supplier);
+    line.unit = text::trimSpaces(entry.unit);
+    line.remark = text::trimSpaces(entry.remark);
+    line.operatorName = operatorName;
+    line.day = entry.day;
+
+    const std::optional<stock_moves::Quantity> quantity = stock_moves::Quantity::parsePositive(entry.quantity);
+    if (line.source.isEmpty())
+        return {std::nullopt, Missing::Warehouse};
+    if (line.target.isEmpty())
+        return {std::nullopt, Missing::Target};
+    if (line.name.isEmpty())
+        return {std::nullopt, Missing::Name};
+    if (line.unit.isEmpty())
+        return {std::nullopt, Missing::Unit};
+    if (!quantity)
+        return {std::nullopt, Missing::Quantity};
+    if (!entry.day.isValid())
+        return {std::nullopt, Missing::Day};
+    line.quantity = *quantity;
     return {line, Missing::Warehouse};
 }
 

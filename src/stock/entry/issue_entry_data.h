@@ -23,12 +23,15 @@ struct Kind {
     QString numberCaption;    // the caption of the document number
     bool peopleShown = true;  // department, issuer and receiver are entered
     bool timeOfDay = true;    // the line is dated at the PC's time of day; else at 00:00:00
+    bool transfer = false;    // to a target warehouse (ddlb_rk), quantities to two places
 };
 
 // The department issue (领料单录入 from 部门领料).
 const Kind &departmentIssue();
 // The return to the supplier (入库退货单录入 from 入库退货).
 const Kind &supplierReturn();
+// The transfer between two warehouses (调拨单录入 from 仓库调拨).
+const Kind &warehouseTransfer();
 
 // The requisition departments (jd_kfllbmb.mc, trimmed) in the order read; none when the read
 // failed.
@@ -45,11 +48,13 @@ std::optional<qint64> wholeQuantity(const QString &text);
 // The entry as the window holds it, texts as typed.
 struct Entry {
     QString warehouse;  // the warehouse chosen (the list's retrieval argument)
+    QString target;     // a transfer's target warehouse
     QString documentNumber;
     QString name;
     QString model;
     QString origin;
     QString unit;
+    QString supplier;   // of the stock row taken
     QString quantity;
     QString department;
     QString issuer;
@@ -62,7 +67,7 @@ struct Entry {
 
 // The field a save stops at because it is empty (or, for the quantity, not a whole number
 // other than 0; for the date, no date).
-enum class Missing { Warehouse, Name, Unit, Quantity, Day };
+enum class Missing { Warehouse, Target, Name, Unit, Quantity, Day };
 
 // The line of the entry, texts trimmed of blanks, dated `day` at the PC's time `time`, by
 // `operatorName`; or the first field missing.
@@ -71,5 +76,13 @@ struct Checked {
     Missing missing = Missing::Warehouse;
 };
 Checked check(const Kind &kind, const Entry &entry, const QTime &time, const QString &operatorName);
+
+// The transfer of the entry (a quantity above 0 with at most two places, dated `day` at
+// 00:00:00), texts trimmed of blanks, by `operatorName`; or the first field missing.
+struct CheckedTransfer {
+    std::optional<stock_posting::TransferLine> line;
+    Missing missing = Missing::Warehouse;
+};
+CheckedTransfer checkTransfer(const Entry &entry, const QString &operatorName);
 
 } // namespace issue_entry

@@ -18,6 +18,8 @@ void registerWindows()
     const issue_entry::Kind &supplierReturn = issue_entry::supplierReturn();
     windows::registerResponseWindow(QString::fromLatin1(supplierReturn.window),
                                     [&supplierReturn] { return new w_issue_entry(supplierReturn); });
+    const issue_entry::Kind &transfer = issue_entry::warehouseTransfer();
+    windows::registerResponseWindow(QString::fromLatin1(transfer.window), [&transfer] { return new w_issue_entry(transfer); });
 }
 
 } // namespace stock_entry

@@ -78,6 +78,16 @@ bool insertIssueLine(Operation &op, const IssueLine &line)
                       QString());
 }
 
+bool insertTransferLine(Operation &op, const TransferLine &line)
+{
+    return op.execute(QStringLiteral("INSERT INTO u_ckdbb (dcck, drck, spmc, dbdh, gg, dw, sl, cd, rq, czr, bz, xfxmid) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)"),
+                      {line.source, line.target, cut(line.name, 42), cut(line.documentNumber, 20), cut(line.model, 36),
+                       cut(line.unit, 10), line.quantity.toSql(), cut(line.origin, 16),
+                       orNull(QDateTime(line.day, QTime(0, 0))), cut(line.operatorName, 20), cut(line.remark, 36)},
+                      QString());
+}
+
 } // namespace
 
 QString nextBatchNumber(Operation &op, const QDate &day)
@@ -130,6 +140,25 @@ Outcome postIssue(Transaction &t, const IssueLine &line)
     if (moved == Outcome::NotEnough)
         return refuse();
     if (moved == Outcome::Failed || !op.commit(QString()))
+        return Outcome::Failed;
+    return Outcome::Stored;
+}
+
+Outcome postTransfer(Transaction &t, const TransferLine &line)
+{
+    Operation op(t);
+    reportAsDocuments(op);
+    if (!insertTransferLine(op, line))
+        return Outcome::Failed;
+    switch (stock_moves::issue(op, line.itemId, line.source, line.quantity, QString())) {
+    case stock_moves::Issue::Issued: break;
+    case stock_moves::Issue::NotEnough: return refuse();
+    case stock_moves::Issue::Failed: return Outcome::Failed;
+    }
+    const stock_moves::NewRow row{QString(), line.name, line.model, line.origin, line.supplier, line.unit,
+                                  QDateTime(line.day, QTime(0, 0)), {}};
+    if (stock_moves::receive(op, line.itemId, line.target, line.quantity, row, QString()) != stock_moves::Receipt::Received
+        || !op.commit(QString()))
         return Outcome::Failed;
     return Outcome::Stored;
 }

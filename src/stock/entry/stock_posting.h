@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hotel/stock_moves.h"
 #include "platform/money.h"
 
 #include <QDate>
@@ -60,6 +61,23 @@ struct IssueLine {
     QString operatorName;    // czr
 };
 
+// A transfer between two warehouses into u_ckdbb.
+struct TransferLine {
+    QString documentNumber;  // dbdh
+    QString source;          // dcck: the warehouse the goods leave
+    QString target;          // drck: the warehouse they reach
+    qint64 itemId = 0;       // xfxmid of the stock row taken: finds both rows, not stored on the line
+    QString name;            // spmc
+    QString model;           // gg
+    QString origin;          // cd
+    QString supplier;        // jxs of a new target row; not stored on the line
+    QString unit;            // dw
+    stock_moves::Quantity quantity = stock_moves::Quantity::fromHundredths(0);  // sl, above 0
+    QDate day;               // rq, and jhrq of a new target row, at 00:00:00
+    QString remark;          // bz
+    QString operatorName;    // czr
+};
+
 // The batch number of a new u_rkb line on `day` (the PC's date): "K", yymmdd, the day's running
 // number of three digits, four and more past 999; stock-in lines and department returns share it.
 QString nextBatchNumber(Operation &op, const QDate &day);
@@ -72,5 +90,11 @@ Outcome postReceipt(Transaction &t, const ReceiptLine &line);
 // one guarded statement; NotEnough when the row cannot cover it (or there is none). A negative
 // quantity is given back: received into the row, which it makes from the line when there is none.
 Outcome postIssue(Transaction &t, const IssueLine &line);
+
+// The transfer rule: the line, its quantity taken from the source's stock row of the item in one
+// guarded statement (NotEnough when the row cannot cover it, or there is none), then received
+// into the target's row, which is made from the line when there is none (no batch, no alarm
+// quantity, the item's short code). The same warehouse on both sides leaves the stock as it was.
+Outcome postTransfer(Transaction &t, const TransferLine &line);
 
 } // namespace stock_posting

@@ -54,6 +54,11 @@ void w_issue_entry::build()
     st_7 = ui::label(this, "st_7", QStringLiteral("出库仓库："));
     ddlb_ck = ui::make<QComboBox>(this, "ddlb_ck");
     ddlb_ck->setMinimumWidth(200);
+    if (m_kind.transfer) {
+        st_15 = ui::label(this, "st_15", QStringLiteral("入库仓库："));
+        ddlb_rk = ui::make<QComboBox>(this, "ddlb_rk");
+        ddlb_rk->setMinimumWidth(200);
+    }
 
     gb_1 = ui::make<QGroupBox>(this, "gb_1");
     st_1 = ui::label(gb_1, "st_1", m_kind.numberCaption);
@@ -133,6 +138,10 @@ void w_issue_entry::build()
     top->addWidget(st_7);
     top->addWidget(ddlb_ck);
     top->addStretch();
+    if (ddlb_rk) {
+        top->addWidget(st_15);
+        top->addWidget(ddlb_rk);
+    }
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cb_1);
@@ -168,13 +177,15 @@ void w_issue_entry::build()
     tabpage_1 = m_picker->tabpage_1();
     dw_2 = m_picker->dw_2();
 
-    ui::setTabOrder({sle_sl, sle_ckdh, sle_spmc, ddlb_llbm, sle_jsr, em_fhrq, sle_shr, sle_bz, ddlb_ck, sle_1, cb_1, cb_2});
+    ui::setTabOrder({sle_sl, sle_ckdh, sle_spmc, ddlb_llbm, sle_jsr, em_fhrq, sle_shr, sle_bz, ddlb_ck, sle_1, ddlb_rk, cb_1, cb_2});
 
     for (QWidget *field : {static_cast<QWidget *>(sle_ckdh), static_cast<QWidget *>(sle_sl),
                            static_cast<QWidget *>(sle_jsr), static_cast<QWidget *>(em_fhrq), static_cast<QWidget *>(sle_shr),
                            static_cast<QWidget *>(sle_bz)})
         field->installEventFilter(this);
     connect(ddlb_ck, &QComboBox::activated, this, &w_issue_entry::chooseWarehouse);
+    if (ddlb_rk)
+        connect(ddlb_rk, &QComboBox::activated, this, [this] { i_rkmc = ddlb_rk->currentText(); });
     connect(cb_1, &uo_imflatbutton::getfocus, this, [this] { cb_1->setDefault(true); });
     connect(cb_1, &QPushButton::clicked, this, &w_issue_entry::save);
     connect(cb_2, &QPushButton::clicked, this, &w_issue_entry::cancel);
@@ -183,9 +194,16 @@ void w_issue_entry::build()
 void w_issue_entry::onOpen()
 {
     Transaction &t = db::sqlca();
+    const QStringList warehouses = cash_points::readWarehouseNames(t).value_or(QStringList());
     ddlb_ck->clear();
-    ddlb_ck->addItems(cash_points::readWarehouseNames(t).value_or(QStringList()));
+    ddlb_ck->addItems(warehouses);
     ddlb_ck->setCurrentIndex(ddlb_ck->count() > 0 ? 0 : -1);
+    if (ddlb_rk) {
+        // The target is chosen before every save.
+        ddlb_rk->clear();
+        ddlb_rk->addItems(warehouses);
+        ddlb_rk->setCurrentIndex(-1);
+    }
     i_ckmc = ddlb_ck->currentText();
     m_picker->read({i_ckmc});
 
@@ -268,15 +286,17 @@ bool w_issue_entry::eventFilter(QObject *watched, QEvent *event)
 
 // --- save and cancel -----------------------------------------------------------------------------
 
-void w_issue_entry::save()
+issue_entry::Entry w_issue_entry::entry() const
 {
     issue_entry::Entry entry;
     entry.warehouse = i_ckmc;
+    entry.target = i_rkmc;
     entry.documentNumber = sle_ckdh->text();
     entry.name = sle_spmc->text();
     entry.model = sle_gg->text();
     entry.origin = sle_cd->text();
     entry.unit = sle_dw->text();
+    entry.supplier = sle_jxs->text();
     entry.quantity = sle_sl->text();
     if (m_kind.peopleShown) {
         entry.department = ddlb_llbm->currentText();
@@ -287,21 +307,39 @@ void w_issue_entry::save()
     entry.day = em_fhrq->date();
     entry.itemId = i_xfxmid;
     entry.batch = i_kh;
-    const issue_entry::Checked checked =
-        issue_entry::check(m_kind, entry, pcNow().time(), session::current().login_name);
-    if (!checked.line) {
-        msg::messageBox(kNoteTitle, kEmpty, msg::Icon::Information);
-        switch (checked.missing) {
-        case issue_entry::Missing::Warehouse: ddlb_ck->setFocus(); break;
-        case issue_entry::Missing::Name: sle_spmc->setFocus(); break;
-        case issue_entry::Missing::Unit: sle_dw->setFocus(); break;
-        case issue_entry::Missing::Quantity: sle_sl->setFocus(); break;
-        case issue_entry::Missing::Day: em_fhrq->setFocus(); break;
-        }
-        return;
+    return entry;
+}
+
+void w_issue_entry::refuse(issue_entry::Missing missing)
+{
+    msg::messageBox(kNoteTitle, kEmpty, msg::Icon::Information);
+    switch (missing) {
+    case issue_entry::Missing::Warehouse: ddlb_ck->setFocus(); break;
+    case issue_entry::Missing::Target: ddlb_rk->setFocus(); break;
+    case issue_entry::Missing::Name: sle_spmc->setFocus(); break;
+    case issue_entry::Missing::Unit: sle_dw->setFocus(); break;
+    case issue_entry::Missing::Quantity: sle_sl->setFocus(); break;
+    case issue_entry::Missing::Day: em_fhrq->setFocus(); break;
+    }
+}
+
+void w_issue_entry::save()
+{
+    const QString &operatorName = session::current().login_name;
+    stock_posting::Outcome outcome = stock_posting::Outcome::Failed;
+    if (m_kind.transfer) {
+        const issue_entry::CheckedTransfer checked = issue_entry::checkTransfer(entry(), operatorName);
+        if (!checked.line)
+            return refuse(checked.missing);
+        outcome = stock_posting::postTransfer(db::sqlca(), *checked.line);
+    } else {
+        const issue_entry::Checked checked = issue_entry::check(m_kind, entry(), pcNow().time(), operatorName);
+        if (!checked.line)
+            return refuse(checked.missing);
+        outcome = stock_posting::postIssue(db::sqlca(), *checked.line);
     }
     // Refused for want of stock, or failed: the message has been shown; the input stays.
-    if (stock_posting::postIssue(db::sqlca(), *checked.line) != stock_posting::Outcome::Stored)
+    if (outcome != stock_posting::Outcome::Stored)
         return;
     refreshList();
     closeLater();

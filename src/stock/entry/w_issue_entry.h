@@ -21,7 +21,8 @@ class DataWindow;
 // one issue_entry::Kind each): the warehouse chosen in `ddlb_ck`, a stock row of it taken from
 // the list `dw_2` by its short code typed into `sle_spmc` (the list shows while that field has
 // the focus, narrows at every key, Up and Down move the highlight, Enter or a click takes a
-// row), the quantity and the texts of the line. `cb_1` saves through the stock-out rule: stored,
+// row), the quantity and the texts of the line; a transfer also a target warehouse `ddlb_rk`.
+// `cb_1` saves through the stock-out rule (a transfer through the transfer rule): stored,
 // the document list is refreshed and the window closes; refused for want of stock or failed,
 // the window stays with its input. `cb_2` closes and refreshes the list; the close box only
 // closes.
@@ -34,6 +35,9 @@ public:
 
     QLabel *st_7;
     QComboBox *ddlb_ck;
+    // A transfer's target warehouse; null in the other kinds.
+    QLabel *st_15 = nullptr;
+    QComboBox *ddlb_rk = nullptr;
     QGroupBox *gb_1;
     QLabel *st_1;
     QLineEdit *sle_ckdh;
@@ -71,6 +75,7 @@ public:
     qint64 i_xfxmid = 0;
     QString i_kh;
     QString i_ckmc;
+    QString i_rkmc;  // a transfer's target warehouse; empty until one is chosen
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,7 +88,10 @@ private:
     void chooseWarehouse();
     // The stock row `row` of the list taken into the fields.
     void pick(const dw::DataStore &rows, int row);
+    issue_entry::Entry entry() const;
     void save();
+    // Stops at the field of `missing` with "该项不能为空!".
+    void refuse(issue_entry::Missing missing);
     void cancel();
     void refreshList();
 
