@@ -228,7 +228,8 @@ void w_issue_entry::placeList()
     const int left = origin.x() + st_1->x();
     const int top = origin.y() + sle_ckdh->y();
     const int right = origin.x() + sle_spmc->x() - 6;
-    const int bottom = origin.y() + sle_1->geometry().bottom();
+    const QWidget *lowest = m_kind.peopleShown ? static_cast<QWidget *>(sle_1) : static_cast<QWidget *>(em_fhrq);
+    const int bottom = origin.y() + lowest->geometry().bottom();
     tab_1->setGeometry(left, top, qMax(right - left, 200), qMax(bottom - top, 120));
     tab_1->raise();
 }
