@@ -72,6 +72,28 @@ std::optional<qint64> wholeQuantity(const QString &text)
     return quantity;
 }
 
+namespace {
+
+// The first field the entry lacks, in the window's order; none when it lacks none.
+std::optional<Missing> firstMissing(const Entry &entry, bool withTarget, bool quantityRead)
+{
+    if (entry.warehouse.isEmpty())
+        return Missing::Warehouse;
+    if (withTarget && entry.target.isEmpty())
+        return Missing::Target;
+    if (text::trimSpaces(entry.name).isEmpty())
+        return Missing::Name;
+    if (text::trimSpaces(entry.unit).isEmpty())
+        return Missing::Unit;
+    if (!quantityRead)
+        return Missing::Quantity;
+    if (!entry.day.isValid())
+        return Missing::Day;
+    return std::nullopt;
+}
+
+} // namespace
+
 Checked check(const Kind &kind, const Entry &entry, const QTime &time, const QString &operatorName)
 {
     stock_posting::IssueLine line;
@@ -91,16 +113,8 @@ Checked check(const Kind &kind, const Entry &entry, const QTime &time, const QSt
     line.operatorName = operatorName;
 
     const std::optional<qint64> quantity = wholeQuantity(entry.quantity);
-    if (line.warehouse.isEmpty())
-        return {std::nullopt, Missing::Warehouse};
-    if (line.name.isEmpty())
-        return {std::nullopt, Missing::Name};
-    if (line.unit.isEmpty())
-        return {std::nullopt, Missing::Unit};
-    if (!quantity)
-        return {std::nullopt, Missing::Quantity};
-    if (!entry.day.isValid())
-        return {std::nullopt, Missing::Day};
+    if (const std::optional<Missing> missing = firstMissing(entry, false, quantity.has_value()))
+        return {std::nullopt, *missing};
     line.quantity = *quantity;
     line.issued = QDateTime(entry.day, kind.timeOfDay ? QTime(time.hour(), time.minute(), time.second()) : QTime(0, 0));
     return {line, Missing::Warehouse};
@@ -123,18 +137,8 @@ CheckedTransfer checkTransfer(const Entry &entry, const QString &operatorName)
     line.day = entry.day;
 
     const std::optional<stock_moves::Quantity> quantity = stock_moves::Quantity::parsePositive(entry.quantity);
-    if (line.source.isEmpty())
-        return {std::nullopt, Missing::Warehouse};
-    if (line.target.isEmpty())
-        return {std::nullopt, Missing::Target};
-    if (line.name.isEmpty())
-        return {std::nullopt, Missing::Name};
-    if (line.unit.isEmpty())
-        return {std::nullopt, Missing::Unit};
-    if (!quantity)
-        return {std::nullopt, Missing::Quantity};
-    if (!entry.day.isValid())
-        return {std::nullopt, Missing::Day};
+    if (const std::optional<Missing> missing = firstMissing(entry, true, quantity.has_value()))
+        return {std::nullopt, *missing};
     line.quantity = *quantity;
     return {line, Missing::Warehouse};
 }

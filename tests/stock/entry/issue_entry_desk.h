@@ -141,6 +141,15 @@ T *field(w_issue_entry &w, const char *name)
     return driver::child<T>(w, QString::fromLatin1(name));
 }
 
+// The boxes shown, each as "title|text", joined by " / ".
+inline QString boxes(const MessageRecorder &messages)
+{
+    QStringList shown;
+    for (const msg::Box &box : messages.boxes())
+        shown << box.title + QLatin1Char('|') + box.text;
+    return shown.join(QStringLiteral(" / "));
+}
+
 inline QString focused(w_issue_entry &w)
 {
     return w.focusWidget() ? w.focusWidget()->objectName() : QString();

@@ -87,9 +87,7 @@ private slots:
             if (!typedName.isEmpty())
                 w.sle_spmc->setText(typedName);
             QVERIFY(driver::click(w.cb_1));
-            QCOMPARE(desk->messages.count(), 1);
-            QCOMPARE(desk->messages.last().title, QStringLiteral("提示："));
-            QCOMPARE(desk->messages.last().text, QStringLiteral("该项不能为空!"));
+            QCOMPARE(issue_desk::boxes(desk->messages), QStringLiteral("提示：|该项不能为空!"));
             QCOMPARE(issue_desk::focused(w), focus);
             QVERIFY(!w.closeRequested());
         }));
@@ -127,8 +125,7 @@ private slots:
             QVERIFY(driver::click(w.cb_1));
             QCOMPARE(w.closeRequested(), stored);
             if (!stored) {
-                QCOMPARE(desk->messages.texts(), QStringList{QStringLiteral("所输数量超出了库存量!")});
-                QCOMPARE(desk->messages.last().title, QStringLiteral("提示:"));
+                QCOMPARE(issue_desk::boxes(desk->messages), QStringLiteral("提示:|所输数量超出了库存量!"));
                 QCOMPARE(w.sle_sl->text(), quantity);
             }
         }));
@@ -204,9 +201,9 @@ private slots:
             QCOMPARE(w.sle_sl->text(), QStringLiteral("2"));
         }));
         QVERIFY(fixtures::allowStatements(t(), QStringLiteral("u_ckb")));
-        QCOMPARE(desk->messages.count(), 1);
-        QCOMPARE(desk->messages.last().title, QStringLiteral("错误"));
-        QVERIFY2(desk->messages.last().text.contains(QStringLiteral("refused")), qPrintable(desk->messages.last().text));
+        const QString shown = issue_desk::boxes(desk->messages);
+        QVERIFY2(shown.startsWith(QStringLiteral("错误|")) && shown.contains(QStringLiteral("refused")) && desk->messages.count() == 1,
+                 qPrintable(shown));
         QCOMPARE(returnLines(t()), 0);
         QCOMPARE(issue_desk::stockOf(t(), 401, kMain), QStringLiteral("10.00"));
     }

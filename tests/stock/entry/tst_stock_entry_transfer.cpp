@@ -106,9 +106,7 @@ private slots:
         QVERIFY(inTransferWindow([&](w_issue_entry &w) {
             fill(w, quantity, target, pick);
             QVERIFY(driver::click(w.cb_1));
-            QCOMPARE(desk->messages.count(), 1);
-            QCOMPARE(desk->messages.last().title, QStringLiteral("提示："));
-            QCOMPARE(desk->messages.last().text, QStringLiteral("该项不能为空!"));
+            QCOMPARE(issue_desk::boxes(desk->messages), QStringLiteral("提示：|该项不能为空!"));
             QCOMPARE(issue_desk::focused(w), focus);
             QVERIFY(!w.closeRequested());
         }));
@@ -147,8 +145,7 @@ private slots:
             QVERIFY(driver::click(w.cb_1));
             QCOMPARE(w.closeRequested(), stored);
             if (!stored) {
-                QCOMPARE(desk->messages.texts(), QStringList{QStringLiteral("所输数量超出了库存量!")});
-                QCOMPARE(desk->messages.last().title, QStringLiteral("提示:"));
+                QCOMPARE(issue_desk::boxes(desk->messages), QStringLiteral("提示:|所输数量超出了库存量!"));
                 QCOMPARE(w.sle_sl->text(), quantity);
             }
         }));
@@ -255,9 +252,9 @@ private slots:
             QCOMPARE(w.ddlb_rk->currentText(), target);
         }));
         QVERIFY(fixtures::allowStatements(t(), QStringLiteral("u_kcb")));
-        QCOMPARE(desk->messages.count(), 1);
-        QCOMPARE(desk->messages.last().title, QStringLiteral("错误"));
-        QVERIFY2(desk->messages.last().text.contains(QStringLiteral("refused")), qPrintable(desk->messages.last().text));
+        const QString shown = issue_desk::boxes(desk->messages);
+        QVERIFY2(shown.startsWith(QStringLiteral("错误|")) && shown.contains(QStringLiteral("refused")) && desk->messages.count() == 1,
+                 qPrintable(shown));
         QCOMPARE(traces(), QStringLiteral("0 lines, 10.00 / 3.00 / none"));
     }
 
