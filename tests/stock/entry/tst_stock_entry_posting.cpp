@@ -141,6 +141,22 @@ IssueLine issueOf(qint64 item, qint64 quantity)
     return line;
 }
 
+// A transfer of the item from the fixture's warehouse to 吧台.
+TransferLine transferOf(qint64 item, const char *quantity)
+{
+    TransferLine line;
+    line.documentNumber = QStringLiteral("DB-3");
+    line.source = kWarehouse;
+    line.target = QStringLiteral("吧台");
+    line.itemId = item;
+    line.name = QStringLiteral("矿泉水");
+    line.unit = QStringLiteral("瓶");
+    line.quantity = *stock_moves::Quantity::parsePositive(QString::fromLatin1(quantity));
+    line.day = kPcTime.date();
+    line.operatorName = QStringLiteral("张三");
+    return line;
+}
+
 QString storedReceipt(const QString &kind, qint64 quantity, const QString &batch = QStringLiteral("K240305001"))
 {
     return QStringLiteral("RK-7|%1|矿泉水|500ml|崂山|青岛饮料|%2|瓶|1.50|总仓|王五|2024-03-04 09:15:30|5|整箱|~|张三|%3")
@@ -351,7 +367,7 @@ private slots:
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        ReceiptLine in = receipt(QStringLiteral("rk"), f.item, 1);
+        ReceiptLine in = receipt(QStringLiteral("rk"), f.item, 2);
         in.documentNumber = QStringLiteral("单号") + QString(30, QLatin1Char('7'));
         in.remark = QString(26, QChar(0x5907));  // 备: two bytes each
         in.unit = QStringLiteral("a") + QString(5, QChar(0x74F6));  // 瓶
@@ -364,6 +380,10 @@ private slots:
         QCOMPARE(postIssue(f.t(), out), Outcome::Stored);
         QCOMPARE(f.rows(QStringLiteral("SELECT shr, shbm FROM u_ckb")),
                  QStringLiteral("%1|%2").arg(QString(10, QChar(0x8D75)), QString(18, QChar(0x90E8))));
+        TransferLine moved = transferOf(f.item, "1");  // what the issue left
+        moved.remark = QString(19, QChar(0x5907));
+        QCOMPARE(postTransfer(f.t(), moved), Outcome::Stored);
+        QCOMPARE(f.rows(QStringLiteral("SELECT bz FROM u_ckdbb")), QString(18, QChar(0x5907)));
     }
 
     // A statement the database refuses ends the posting: "错误" with the database's text, nothing
@@ -415,6 +435,8 @@ private slots:
         QTest::newRow("receipt failed") << "receipt" << qint64(2) << "UPDATE";
         QTest::newRow("issue refused") << "issue" << qint64(9) << "";
         QTest::newRow("issue failed") << "issue" << qint64(2) << "UPDATE";
+        QTest::newRow("transfer refused") << "transfer" << qint64(9) << "";
+        QTest::newRow("transfer failed") << "transfer" << qint64(2) << "INSERT";
     }
     void showsBeforeTheRollback()
     {
@@ -427,13 +449,14 @@ private slots:
         if (!refused.isEmpty())
             QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("u_kcb"), refused));
         OpenAtEachBox boxes(f.t());
-        const Outcome outcome = document == QLatin1String("receipt")
-                                    ? postReceipt(f.t(), receipt(QStringLiteral("rk"), f.item, quantity))
-                                    : postIssue(f.t(), issueOf(f.item, quantity));
+        const Outcome outcome =
+            document == QLatin1String("receipt") ? postReceipt(f.t(), receipt(QStringLiteral("rk"), f.item, quantity))
+            : document == QLatin1String("issue") ? postIssue(f.t(), issueOf(f.item, quantity))
+                                                 : postTransfer(f.t(), transferOf(f.item, QByteArray::number(quantity).constData()));
         QCOMPARE(outcome, refused.isEmpty() ? Outcome::NotEnough : Outcome::Failed);
         QCOMPARE(boxes.open(), QList<bool>{true});
         QVERIFY(!f.t().inTransaction());
-        QCOMPARE(f.batches() + f.issueLines(), QString());
+        QCOMPARE(f.batches() + f.issueLines() + f.rows(QStringLiteral("SELECT dbdh FROM u_ckdbb")), QString());
         QCOMPARE(f.stockRows(), seededStock("5.00"));
     }
 
