@@ -66,7 +66,7 @@ struct Entry {
 };
 
 // The field a save stops at because it is empty (or, for the quantity, not a whole number
-// other than 0; for the date, no date).
+// other than 0, for a transfer not above 0 with at most two places; for the date, no date).
 enum class Missing { Warehouse, Target, Name, Unit, Quantity, Day };
 
 // The line of the entry, texts trimmed of blanks, dated `day` at the PC's time `time`, by
