@@ -1,8 +1,10 @@
 #include "back_office_desk.h"
 #include "fault_sweep.h"
+#include "other_pc.h"
 
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
+#include "hotel/stock_moves.h"
 #include "printing/preview/names.h"
 #include "printing/preview/w_print_preview.h"
 #include "stock/queries/names.h"
@@ -287,6 +289,32 @@ private slots:
             QVERIFY(log);
             QCOMPARE(log->money(QStringLiteral("ykc")).toPlain(), QStringLiteral("8.00"));
         }
+    }
+
+    // Another PC issuing from the row while the count is confirmed: the count waits for it and
+    // logs what the row held after that issue.
+    void theCountWaitsForAnIssueOnAnotherPc()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        QPointer<w_kcbs> w = openTake();
+        QVERIFY(w);
+        QVERIFY(clickRow(*w, kMain, kTea));
+        typeCount(*w, QStringLiteral("5"));
+        const qint64 item = tea;
+        OtherPc other(desk->database.connectionSpec(), [&](Operation &op) {
+            return stock_moves::issue(op, item, kMain, stock_moves::Quantity::wholeUnits(3), QString())
+                   == stock_moves::Issue::Issued;
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        QVERIFY(driver::click(w->cb_4));
+        QVERIFY2(other.finish(), "the count did not wait for the other PC's issue");
+        QCOMPARE(desk->messages.last().text, kDone);
+        QCOMPARE(stocks(), QStringLiteral("5.00 2.75 4.00"));
+        const auto log = t().selectOne(QStringLiteral("SELECT ykc, xkc FROM u_bsb"));
+        QVERIFY(log);
+        QCOMPARE(log->money(QStringLiteral("ykc")).toPlain(), QStringLiteral("7.00"));
+        QCOMPARE(log->money(QStringLiteral("xkc")).toPlain(), QStringLiteral("5.00"));
     }
 
     // A correction that fails at any statement or at its commit shows the database's text under
