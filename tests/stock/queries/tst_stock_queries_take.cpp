@@ -111,6 +111,15 @@ private:
         return QStringList{stockOf(tea, kMain), stockOf(tea, kSecond), stockOf(cups, kQuoted)}.join(QLatin1Char(' '));
     }
     int logRows() { return desk->database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_bsb")).toInt(); }
+    // The warehouse, old and new stock of the one log row: "主仓库 10.00 7.00"; "none" without one.
+    QString logged()
+    {
+        const auto log = t().selectOne(QStringLiteral("SELECT ckmc, ykc, xkc FROM u_bsb"));
+        return log ? QStringList{log->text(QStringLiteral("ckmc")), log->money(QStringLiteral("ykc")).toPlain(),
+                                 log->money(QStringLiteral("xkc")).toPlain()}
+                         .join(QLatin1Char(' '))
+                   : QStringLiteral("none");
+    }
 
     QPointer<w_kcbs> openTake() { return frame_drive::fromMenu<w_kcbs>(QStringLiteral("m_报损"), names::w_kcbs); }
 
@@ -251,10 +260,7 @@ private slots:
         QVERIFY(driver::click(w->cb_4));
         QCOMPARE(desk->messages.last().text, kDone);
         QCOMPARE(stocks(), QStringLiteral("5.00 2.75 4.00"));
-        const auto log = t().selectOne(QStringLiteral("SELECT ckmc, ykc FROM u_bsb"));
-        QVERIFY(log);
-        QCOMPARE(log->text(QStringLiteral("ckmc")), kMain);
-        QCOMPARE(log->money(QStringLiteral("ykc")).toPlain(), QStringLiteral("10.00"));
+        QCOMPARE(logged(), QStringLiteral("主仓库 10.00 5.00"));
     }
 
     // What the row holds when it is set is logged, not what the list showed at the click; a row
@@ -264,17 +270,18 @@ private slots:
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("stocks");
-        QTest::addColumn<int>("logged");
-        QTest::newRow("lowered on another PC") << "UPDATE u_kcb SET kc = 8 WHERE ckmc = ?" << kDone << "5.00 2.75 4.00" << 1;
+        QTest::addColumn<QString>("log");
+        QTest::newRow("lowered on another PC") << "UPDATE u_kcb SET kc = 8 WHERE ckmc = ?" << kDone << "5.00 2.75 4.00"
+                                               << "主仓库 8.00 5.00";
         QTest::newRow("removed on another PC") << "DELETE FROM u_kcb WHERE ckmc = ?" << "该库存记录已不存在!"
-                                               << "none 2.75 4.00" << 0;
+                                               << "none 2.75 4.00" << "none";
     }
     void takesTheStockAsItIsWhenSet()
     {
         QFETCH(QString, meanwhile);
         QFETCH(QString, message);
         QFETCH(QString, stocks);
-        QFETCH(int, logged);
+        QFETCH(QString, log);
         QPointer<w_kcbs> w = openTake();
         QVERIFY(w);
         QVERIFY(clickRow(*w, kMain, kTea));
@@ -283,12 +290,7 @@ private slots:
         QVERIFY(driver::click(w->cb_4));
         QCOMPARE(desk->messages.last().text, message);
         QCOMPARE(this->stocks(), stocks);
-        QCOMPARE(logRows(), logged);
-        if (logged) {
-            const auto log = t().selectOne(QStringLiteral("SELECT ykc FROM u_bsb"));
-            QVERIFY(log);
-            QCOMPARE(log->money(QStringLiteral("ykc")).toPlain(), QStringLiteral("8.00"));
-        }
+        QCOMPARE(logged(), log);
     }
 
     // Another PC issuing from the row while the count is confirmed: the count waits for it and
@@ -311,10 +313,7 @@ private slots:
         QVERIFY2(other.finish(), "the count did not wait for the other PC's issue");
         QCOMPARE(desk->messages.last().text, kDone);
         QCOMPARE(stocks(), QStringLiteral("5.00 2.75 4.00"));
-        const auto log = t().selectOne(QStringLiteral("SELECT ykc, xkc FROM u_bsb"));
-        QVERIFY(log);
-        QCOMPARE(log->money(QStringLiteral("ykc")).toPlain(), QStringLiteral("7.00"));
-        QCOMPARE(log->money(QStringLiteral("xkc")).toPlain(), QStringLiteral("5.00"));
+        QCOMPARE(logged(), QStringLiteral("主仓库 7.00 5.00"));
     }
 
     // A correction that fails at any statement or at its commit shows the database's text under
