@@ -1,5 +1,6 @@
 #include "stock/queries/w_kcbs.h"
 
+#include "charges/cash_points/cash_points_data.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -10,6 +11,7 @@
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
 #include "stock/queries/names.h"
+#include "stock/queries/query_buttons.h"
 #include "stock/queries/stock_list.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
@@ -23,15 +25,9 @@
 
 namespace {
 
-const QString kNotice = QStringLiteral("提示:");
+using stock_queries::commandButton;
 
-uo_commandbutton *commandButton(QWidget *parent, const char *name, const QString &caption, QRect place)
-{
-    auto *button = ui::named(new uo_commandbutton(caption, parent), name);
-    button->place(place.x(), place.y(), place.width(), place.height());
-    button->setAutoDefault(false);
-    return button;
-}
+const QString kNotice = QStringLiteral("提示:");
 
 } // namespace
 
@@ -89,8 +85,7 @@ void w_kcbs::readWarehouses()
 {
     ddlb_ck->clear();
     // A failed read leaves the choice empty: the list then shows every warehouse.
-    if (const std::optional<QStringList> warehouses = db::sqlca().selectTexts(QStringLiteral("SELECT ckmc FROM jd_kfckb")))
-        ddlb_ck->addItems(*warehouses);
+    ddlb_ck->addItems(cash_points::readWarehouseNames(db::sqlca()).value_or(QStringList()));
     ddlb_ck->setCurrentIndex(-1);
 }
 
