@@ -7,8 +7,26 @@
 #include <QRegularExpression>
 
 namespace stock_moves {
+namespace {
+
+// The kc of a stock row read; no row or a null kc is 0. kc has two places, as Quantity: its
+// cents are hundredths.
+Quantity kcOf(const std::optional<Row> &row)
+{
+    return Quantity::fromHundredths(row ? row->money(QStringLiteral("kc")).cents() : 0);
+}
+
+} // namespace
 
 std::optional<Quantity> Quantity::parsePositive(const QString &text)
+{
+    const std::optional<Quantity> quantity = parseCount(text);
+    if (!quantity || quantity->m_hundredths <= 0)
+        return std::nullopt;
+    return quantity;
+}
+
+std::optional<Quantity> Quantity::parseCount(const QString &text)
 {
     // Whole digits (at most ten, as u_kcb.kc holds), then at most two places.
     static const QRegularExpression pattern(QStringLiteral(R"(^(\d{0,10})(?:\.(\d{0,2}))?$)"));
@@ -19,10 +37,7 @@ std::optional<Quantity> Quantity::parsePositive(const QString &text)
     const QString places = match.captured(2);
     if (whole.isEmpty() && places.isEmpty())
         return std::nullopt;
-    const qint64 hundredths = whole.toLongLong() * 100 + (places + QStringLiteral("00")).left(2).toLongLong();
-    if (hundredths <= 0)
-        return std::nullopt;
-    return Quantity(hundredths);
+    return Quantity(whole.toLongLong() * 100 + (places + QStringLiteral("00")).left(2).toLongLong());
 }
 
 QString Quantity::toSql() const
@@ -63,8 +78,7 @@ std::optional<Quantity> onHand(Transaction &t, qint64 itemId, const QString &war
     const auto row = t.selectOne(QStringLiteral("SELECT kc FROM u_kcb WHERE xfxmid = ? AND ckmc = ?"), {itemId, warehouse});
     if (t.sqlcode == -1)
         return std::nullopt;
-    // kc has two places, as Quantity: its cents are hundredths.
-    return Quantity::fromHundredths(row ? row->money(QStringLiteral("kc")).cents() : 0);
+    return kcOf(row);
 }
 
 Issue issue(Operation &op, qint64 itemId, const QString &warehouse, Quantity quantity, const QString &failText)
@@ -110,14 +124,24 @@ Receipt receive(Operation &op, qint64 itemId, const QString &warehouse, Quantity
     return done ? Receipt::Received : Receipt::Failed;
 }
 
-Count setCounted(Operation &op, qint64 itemId, const QString &warehouse, Quantity counted, const QString &failText)
+Counted setCounted(Operation &op, qint64 itemId, const QString &warehouse, Quantity counted, const QString &failText)
 {
     if (counted.isNegative())
-        return Count::NotSet;
+        return {Count::NotSet};
+    // Changing nothing, this takes the row's write lock: what is read next stays until the count.
+    if (!op.execute(QStringLiteral("UPDATE u_kcb SET kc = kc WHERE xfxmid = ? AND ckmc = ?"), {itemId, warehouse}, failText))
+        return {Count::Failed};
+    if (op.transaction().sqlnrows != 1)
+        return {Count::NotSet};
+    const std::optional<Row> row =
+        op.selectOne(QStringLiteral("SELECT kc FROM u_kcb WHERE xfxmid = ? AND ckmc = ?"), {itemId, warehouse}, failText);
+    if (!row)
+        return {op.failed() ? Count::Failed : Count::NotSet};
+    const Quantity held = kcOf(row);
     if (!op.execute(QStringLiteral("UPDATE u_kcb SET kc = ? WHERE xfxmid = ? AND ckmc = ?"),
                     {counted.toSql(), itemId, warehouse}, failText))
-        return Count::Failed;
-    return op.transaction().sqlnrows > 0 ? Count::Set : Count::NotSet;
+        return {Count::Failed};
+    return {op.transaction().sqlnrows == 1 ? Count::Set : Count::NotSet, held};
 }
 
 bool dropEmpty(Operation &op, const QString &failText)

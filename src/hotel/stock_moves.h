@@ -17,6 +17,8 @@ class Quantity {
 public:
     // "3", "1.5", " 2 " are quantities; empty text, letters, 0 and negative numbers are not.
     static std::optional<Quantity> parsePositive(const QString &text);
+    // A counted quantity: as parsePositive, and 0 too.
+    static std::optional<Quantity> parseCount(const QString &text);
     static Quantity fromHundredths(qint64 hundredths) { return Quantity(hundredths); }
     static Quantity wholeUnits(qint64 units) { return Quantity(units * 100); }
 
@@ -88,9 +90,15 @@ Receipt receive(Operation &op, qint64 itemId, const QString &warehouse, Quantity
 
 enum class Count { Set, NotSet, Failed };
 
-// The stock-take: the item's row of the warehouse holds `counted` from now on, whatever it held.
+struct Counted {
+    Count outcome = Count::Failed;
+    Quantity held = Quantity::fromHundredths(0);  // what the row held when it was set (null: 0)
+};
+
+// The stock-take: the item's row of the warehouse holds `counted` from now on, whatever it held;
+// that is read under the row's lock, in the operation, so no move of another PC falls between.
 // NotSet, with the operation running, when there is no such row or the count is below 0.
-Count setCounted(Operation &op, qint64 itemId, const QString &warehouse, Quantity counted, const QString &failText);
+Counted setCounted(Operation &op, qint64 itemId, const QString &warehouse, Quantity counted, const QString &failText);
 
 // Removes the rows of every warehouse that hold exactly nothing (kc 0); negative and null rows
 // stay. The rows removed are in the transaction's sqlnrows.

@@ -146,41 +146,47 @@ struct Fixture {
 class StockMovesTest : public QObject {
     Q_OBJECT
 private slots:
-    void parsesPositiveQuantities_data()
+    void parsesQuantitiesAndCounts_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint64>("hundredths");  // -1: refused
+        QTest::addColumn<qint64>("counted");     // as a count; -1: refused
         QTest::addColumn<QString>("sql");
-        QTest::newRow("whole") << "3" << qint64(300) << "3.00";
-        QTest::newRow("one place") << "1.5" << qint64(150) << "1.50";
-        QTest::newRow("two places") << "0.01" << qint64(1) << "0.01";
-        QTest::newRow("blanks around") << " 2 " << qint64(200) << "2.00";
-        QTest::newRow("no whole digits") << ".5" << qint64(50) << "0.50";
-        QTest::newRow("point without places") << "7." << qint64(700) << "7.00";
-        QTest::newRow("ten whole digits") << "9999999999.99" << qint64(999999999999) << "9999999999.99";
-        QTest::newRow("zero") << "0" << qint64(-1) << "";
-        QTest::newRow("zero with places") << "0.00" << qint64(-1) << "";
-        QTest::newRow("negative") << "-1" << qint64(-1) << "";
-        QTest::newRow("sign") << "+1" << qint64(-1) << "";
-        QTest::newRow("letters") << "abc" << qint64(-1) << "";
-        QTest::newRow("digits and letters") << "2个" << qint64(-1) << "";
-        QTest::newRow("empty") << "" << qint64(-1) << "";
-        QTest::newRow("point only") << "." << qint64(-1) << "";
-        QTest::newRow("three places") << "1.234" << qint64(-1) << "";
-        QTest::newRow("thousands separator") << "1,000" << qint64(-1) << "";
-        QTest::newRow("eleven whole digits") << "12345678901" << qint64(-1) << "";
+        QTest::newRow("whole") << "3" << qint64(300) << qint64(300) << "3.00";
+        QTest::newRow("one place") << "1.5" << qint64(150) << qint64(150) << "1.50";
+        QTest::newRow("two places") << "0.01" << qint64(1) << qint64(1) << "0.01";
+        QTest::newRow("blanks around") << " 2 " << qint64(200) << qint64(200) << "2.00";
+        QTest::newRow("no whole digits") << ".5" << qint64(50) << qint64(50) << "0.50";
+        QTest::newRow("point without places") << "7." << qint64(700) << qint64(700) << "7.00";
+        QTest::newRow("ten whole digits") << "9999999999.99" << qint64(999999999999) << qint64(999999999999) << "9999999999.99";
+        QTest::newRow("zero") << "0" << qint64(-1) << qint64(0) << "0.00";
+        QTest::newRow("zero with places") << "0.00" << qint64(-1) << qint64(0) << "0.00";
+        QTest::newRow("negative") << "-1" << qint64(-1) << qint64(-1) << "";
+        QTest::newRow("sign") << "+1" << qint64(-1) << qint64(-1) << "";
+        QTest::newRow("letters") << "abc" << qint64(-1) << qint64(-1) << "";
+        QTest::newRow("digits and letters") << "2个" << qint64(-1) << qint64(-1) << "";
+        QTest::newRow("empty") << "" << qint64(-1) << qint64(-1) << "";
+        QTest::newRow("point only") << "." << qint64(-1) << qint64(-1) << "";
+        QTest::newRow("three places") << "1.234" << qint64(-1) << qint64(-1) << "";
+        QTest::newRow("thousands separator") << "1,000" << qint64(-1) << qint64(-1) << "";
+        QTest::newRow("eleven whole digits") << "12345678901" << qint64(-1) << qint64(-1) << "";
     }
-    void parsesPositiveQuantities()
+    void parsesQuantitiesAndCounts()
     {
         QFETCH(QString, text);
         QFETCH(qint64, hundredths);
+        QFETCH(qint64, counted);
         QFETCH(QString, sql);
         const auto quantity = Quantity::parsePositive(text);
         QCOMPARE(quantity.has_value(), hundredths >= 0);
-        if (!quantity)
+        if (quantity)
+            QCOMPARE(quantity->hundredths(), hundredths);
+        const auto count = Quantity::parseCount(text);
+        QCOMPARE(count.has_value(), counted >= 0);
+        if (!count)
             return;
-        QCOMPARE(quantity->hundredths(), hundredths);
-        QCOMPARE(quantity->toSql(), sql);
+        QCOMPARE(count->hundredths(), counted);
+        QCOMPARE(count->toSql(), sql);
     }
 
     // The warehouse of the front desk's sundry cash point; none when it has none or is missing.
@@ -467,26 +473,28 @@ private slots:
         QCOMPARE(f.stockRow(item), before);
     }
 
-    // The stock-take sets the counted quantity whatever was on hand; a missing row or a count
-    // below 0 sets nothing.
+    // The stock-take sets the counted quantity whatever was on hand, and tells what that was; a
+    // missing row or a count below 0 sets nothing.
     void setsTheCountedQuantity_data()
     {
         QTest::addColumn<QString>("stock");
         QTest::addColumn<qint64>("counted");  // hundredths
         QTest::addColumn<Count>("outcome");
+        QTest::addColumn<qint64>("held");     // hundredths
         QTest::addColumn<QString>("after");
-        QTest::newRow("fewer") << "5" << qint64(200) << Count::Set << seededRow("2.00");
-        QTest::newRow("more") << "2.75" << qint64(1050) << Count::Set << seededRow("10.50");
-        QTest::newRow("nothing") << "5" << qint64(0) << Count::Set << seededRow("0.00");
-        QTest::newRow("null before") << "null" << qint64(300) << Count::Set << seededRow("3.00");
-        QTest::newRow("below zero") << "5" << qint64(-100) << Count::NotSet << seededRow("5.00");
-        QTest::newRow("no row") << "none" << qint64(300) << Count::NotSet << "none";
+        QTest::newRow("fewer") << "5" << qint64(200) << Count::Set << qint64(500) << seededRow("2.00");
+        QTest::newRow("more") << "2.75" << qint64(1050) << Count::Set << qint64(275) << seededRow("10.50");
+        QTest::newRow("nothing") << "5" << qint64(0) << Count::Set << qint64(500) << seededRow("0.00");
+        QTest::newRow("null before") << "null" << qint64(300) << Count::Set << qint64(0) << seededRow("3.00");
+        QTest::newRow("below zero") << "5" << qint64(-100) << Count::NotSet << qint64(0) << seededRow("5.00");
+        QTest::newRow("no row") << "none" << qint64(300) << Count::NotSet << qint64(0) << "none";
     }
     void setsTheCountedQuantity()
     {
         QFETCH(QString, stock);
         QFETCH(qint64, counted);
         QFETCH(Count, outcome);
+        QFETCH(qint64, held);
         QFETCH(QString, after);
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -496,7 +504,9 @@ private slots:
         QVERIFY(f.addStock(item, QStringLiteral("总仓"), 100));
         {
             Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
-            QCOMPARE(setCounted(op, item, kWarehouse, Quantity::fromHundredths(counted), kFailText), outcome);
+            const Counted result = setCounted(op, item, kWarehouse, Quantity::fromHundredths(counted), kFailText);
+            QCOMPARE(result.outcome, outcome);
+            QCOMPARE(result.held.hundredths(), held);
             QVERIFY(!op.failed());
             QVERIFY(op.commit());
         }

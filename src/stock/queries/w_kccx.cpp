@@ -9,6 +9,7 @@
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
 #include "stock/queries/names.h"
+#include "stock/queries/query_buttons.h"
 #include "stock/queries/stock_list.h"
 #include "stock/queries/stock_query_data.h"
 #include "uikit/uo_commandbutton.h"
@@ -23,13 +24,7 @@
 
 namespace {
 
-uo_commandbutton *commandButton(QWidget *parent, const char *name, const QString &caption, const QRect &units)
-{
-    auto *button = ui::named(new uo_commandbutton(caption, parent), name);
-    button->place(units.x(), units.y(), units.width(), units.height());
-    button->setAutoDefault(false);
-    return button;
-}
+using stock_queries::commandButton;
 
 QComboBox *pickList(QWidget *parent, const char *name, const QRect &geometry)
 {
