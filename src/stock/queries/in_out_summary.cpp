@@ -7,6 +7,7 @@
 #include "platform/units.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace in_out_summary {
 
@@ -15,60 +16,47 @@ namespace {
 using Column = std::optional<Quantity> Row::*;
 
 // The lines of one table: which column names the warehouse and which dates the line, what is
-// summed, and the column each kind of line goes into.
+// summed, and the column each kind of line goes into; lines of other kinds count nowhere.
 struct Source {
     const char *table;
     const char *warehouse;
     const char *day;
-    const char *quantity;
-    const char *kindExpression;  // the kind of a line (a constant where the table has one kind)
+    const char *kind;      // the kind of a line (a constant where the table has one kind)
     const char *groupBy;
-    const char *kindFilter;
+    const char *quantity;  // what a line adds
+    const char *sum;       // the group's sum of it in hundredths, exact on every server
     QHash<QString, Column> columns;
 };
 
 const Source &receipts()
 {
-    static const Source s{"u_rkb", "cfck", "jhrq", "sl", "flag", "spmc, flag", "AND flag IN ('rk', 'llth')",
-                          {{QStringLiteral("rk"), &Row::rks}, {QStringLiteral("llth"), &Row::ckths}}};
+    static const Source s{"u_rkb", "cfck", "jhrq", "flag", "spmc, flag", "sl", "SUM(sl) * 100", {{QStringLiteral("rk"), &Row::rks}, {QStringLiteral("llth"), &Row::ckths}}};
     return s;
 }
 
 const Source &issues()
 {
-    static const Source s{"u_ckb", "ckmc", "fhrq", "sl", "flag", "spmc, flag", "AND flag IN ('ck', 'rkth')",
-                          {{QStringLiteral("ck"), &Row::cks}, {QStringLiteral("rkth"), &Row::rkths}}};
+    static const Source s{"u_ckb", "ckmc", "fhrq", "flag", "spmc, flag", "sl", "SUM(sl) * 100", {{QStringLiteral("ck"), &Row::cks}, {QStringLiteral("rkth"), &Row::rkths}}};
     return s;
 }
 
+// The stock-takes' two places are summed as whole hundredths, never as binary fractions.
 const Source &stockTakes()
 {
-    static const Source s{"u_bsb", "ckmc", "rq", "xkc - ykc", "'pc'", "spmc", "", {{QStringLiteral("pc"), &Row::pypks}}};
+    static const Source s{"u_bsb", "ckmc", "rq", "'pc'", "spmc", "xkc - ykc", "SUM(CAST(ROUND((xkc - ykc) * 100) AS BIGINT))",
+                          {{QStringLiteral("pc"), &Row::pypks}}};
     return s;
 }
 
-// The sum of `expression` over a group in hundredths, exact on every server; null when one of
-// the values summed is null.
-QString exactSum(const QString &expression)
-{
-    return QStringLiteral("CASE WHEN COUNT(%1) = COUNT(*) THEN SUM(CAST(ROUND((%1) * 100) AS BIGINT)) END").arg(expression);
-}
-
-// Per name and kind: the first line (by entry), its item and the kind's sum.
+// Per name and kind: the first line (by entry) with its item, the kind's sum and how many of the
+// values summed are empty.
 QString groupedLines(const Source &s)
 {
-    return QStringLiteral("SELECT g.spmc, g.kind, f.xfxmid, g.total FROM (SELECT spmc, %1 AS kind, MIN(u_id) AS first_line, "
-                          "%2 AS total FROM %3 WHERE %4 = ? AND %5 BETWEEN ? AND ? %6 GROUP BY %7) g "
-                          "JOIN %3 f ON f.u_id = g.first_line ORDER BY g.first_line")
-        .arg(QLatin1String(s.kindExpression), exactSum(QLatin1String(s.quantity)), QLatin1String(s.table),
-             QLatin1String(s.warehouse), QLatin1String(s.day), QLatin1String(s.kindFilter), QLatin1String(s.groupBy));
-}
-
-std::optional<Quantity> totalOf(const ::Row &row)
-{
-    if (row.isNull(QStringLiteral("total")))
-        return std::nullopt;
-    return Quantity::fromHundredths(row.integer(QStringLiteral("total")));
+    return QStringLiteral("SELECT g.spmc, g.kind, g.first_line, f.xfxmid, g.total, g.empties FROM (SELECT spmc, %1 AS kind, "
+                          "MIN(u_id) AS first_line, %2 AS total, COUNT(*) - COUNT(%3) AS empties FROM %4 WHERE %5 = ? AND %6 BETWEEN ? AND ? "
+                          "GROUP BY %7) g JOIN %4 f ON f.u_id = g.first_line")
+        .arg(QLatin1String(s.kind), QLatin1String(s.sum), QLatin1String(s.quantity), QLatin1String(s.table), QLatin1String(s.warehouse),
+             QLatin1String(s.day), QLatin1String(s.groupBy));
 }
 
 std::optional<Quantity> plus(const std::optional<Quantity> &a, const std::optional<Quantity> &b)
@@ -78,45 +66,63 @@ std::optional<Quantity> plus(const std::optional<Quantity> &a, const std::option
     return Quantity::fromHundredths(a->hundredths() + b->hundredths());
 }
 
+// One name's lines of one kind, as the grouped read gives them.
+struct Group {
+    qint64 firstLine = 0;
+    QString name;
+    QString kind;
+    qint64 item = 0;
+    std::optional<Quantity> total;
+};
+
 class Summary {
 public:
     bool add(Transaction &t, const Source &s, const QVariantList &binds)
     {
-        const QList<::Row> groups = t.select(groupedLines(s), binds);
-        if (t.sqlcode == -1)
+        QVector<Group> groups;
+        const bool read = t.selectEach(groupedLines(s), binds, [&](const QStringList &, QVector<QVariant> &v) {
+            const bool empty = v.at(5).toLongLong() > 0;
+            groups.append({v.at(2).toLongLong(), v.at(0).toString(), v.at(1).toString(), v.at(3).toLongLong(),
+                           empty ? std::nullopt : std::optional(Quantity::fromHundredths(v.at(4).toLongLong()))});
+        });
+        if (!read)
             return false;
-        for (const ::Row &group : groups) {
-            const QString name = group.text(QStringLiteral("spmc"));
-            auto at = m_index.constFind(name);
+        // In the order of the names' first lines.
+        std::sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return a.firstLine < b.firstLine; });
+        for (const Group &group : std::as_const(groups)) {
+            const auto column = s.columns.constFind(group.kind);
+            if (column == s.columns.constEnd())
+                continue;
+            auto at = m_index.constFind(group.name);
             if (at == m_index.constEnd()) {
                 Row row;
-                row.xfxmid = group.integer(QStringLiteral("xfxmid"));
-                row.xmmc = name;
+                row.xfxmid = group.item;
+                row.xmmc = group.name;
                 row.rks = row.rkths = row.cks = row.ckths = row.pypks = Quantity::fromHundredths(0);
-                at = m_index.insert(name, int(m_rows.size()));
+                at = m_index.insert(group.name, int(m_rows.size()));
                 m_rows << row;
             }
             Row &row = m_rows[*at];
-            const Column column = s.columns.value(group.text(QStringLiteral("kind")));
-            row.*column = plus(row.*column, totalOf(group));
+            row.*(*column) = plus(row.*(*column), group.total);
         }
         return true;
     }
 
-    // The stock on hand of each row's name in the warehouse.
+    // The stock on hand of each row's name in the warehouse: its rows summed in hundredths.
     bool addStock(Transaction &t, const QString &warehouse)
     {
-        const QList<::Row> stock = t.select(
-            QStringLiteral("SELECT spmc, %1 AS total FROM u_kcb WHERE ckmc = ? GROUP BY spmc").arg(exactSum(QStringLiteral("kc"))),
-            {warehouse});
-        if (t.sqlcode == -1)
-            return false;
-        QHash<QString, std::optional<Quantity>> onHand;
-        for (const ::Row &row : stock)
-            onHand.insert(row.text(QStringLiteral("spmc")), totalOf(row));
         for (Row &row : m_rows)
-            row.kc = onHand.value(row.xmmc, Quantity::fromHundredths(0));
-        return true;
+            row.kc = Quantity::fromHundredths(0);
+        return t.selectEach(QStringLiteral("SELECT spmc, kc FROM u_kcb WHERE ckmc = ?"), {warehouse},
+                            [&](const QStringList &, QVector<QVariant> &v) {
+                                const auto at = m_index.constFind(v.at(0).toString());
+                                if (at == m_index.constEnd())
+                                    return;
+                                Row &row = m_rows[*at];
+                                const QVariant &kc = v.at(1);
+                                row.kc = plus(row.kc, kc.isNull() ? std::nullopt
+                                                                  : std::optional(Quantity::fromHundredths(Money::fromVariant(kc).cents())));
+                            });
     }
 
     const QList<Row> &rows() const { return m_rows; }
