@@ -4,8 +4,6 @@
 
 #include "platform/transaction.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <vector>
 
 namespace stock_history {
@@ -78,14 +76,10 @@ private:
         }
         if (!rows.flush())
             return false;
-        QSqlQuery query(t_.database());
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT u_id FROM u_xfxmb ORDER BY u_id"))) {
-            t_.sqlerrtext = query.lastError().text();
-            return false;
-        }
-        while (query.next())
-            keys_.push_back(query.value(0).toLongLong());
+        // The keys the goods were given, in their order.
+        const std::optional<QStringList> keys = t_.selectTexts(QStringLiteral("SELECT u_id FROM u_xfxmb ORDER BY u_id"));
+        for (const QString &key : keys.value_or(QStringList()))
+            keys_.push_back(key.toLongLong());
         summary_.goods = qint64(keys_.size());
         return int(keys_.size()) == settings_.goods;
     }

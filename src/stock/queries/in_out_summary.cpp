@@ -30,31 +30,30 @@ struct Source {
 
 const Source &receipts()
 {
-    static const Source s{"u_rkb", "cfck", "jhrq", "flag", "spmc, flag", "sl", "SUM(sl) * 100", {{QStringLiteral("rk"), &Row::rks}, {QStringLiteral("llth"), &Row::ckths}}};
+    static const Source s{"u_rkb", "cfck", "jhrq", "flag", "spmc, flag, xfxmid", "sl", "SUM(sl) * 100", {{QStringLiteral("rk"), &Row::rks}, {QStringLiteral("llth"), &Row::ckths}}};
     return s;
 }
 
 const Source &issues()
 {
-    static const Source s{"u_ckb", "ckmc", "fhrq", "flag", "spmc, flag", "sl", "SUM(sl) * 100", {{QStringLiteral("ck"), &Row::cks}, {QStringLiteral("rkth"), &Row::rkths}}};
+    static const Source s{"u_ckb", "ckmc", "fhrq", "flag", "spmc, flag, xfxmid", "sl", "SUM(sl) * 100", {{QStringLiteral("ck"), &Row::cks}, {QStringLiteral("rkth"), &Row::rkths}}};
     return s;
 }
 
 // The stock-takes' two places are summed as whole hundredths, never as binary fractions.
 const Source &stockTakes()
 {
-    static const Source s{"u_bsb", "ckmc", "rq", "'pc'", "spmc", "xkc - ykc", "SUM(CAST(ROUND((xkc - ykc) * 100) AS BIGINT))",
+    static const Source s{"u_bsb", "ckmc", "rq", "'pc'", "spmc, xfxmid", "xkc - ykc", "SUM(CAST(ROUND((xkc - ykc) * 100) AS BIGINT))",
                           {{QStringLiteral("pc"), &Row::pypks}}};
     return s;
 }
 
-// Per name and kind: the first line (by entry) with its item, the kind's sum and how many of the
-// values summed are empty.
+// Per name, kind and item: the first line (by entry), the sum and how many of the values summed
+// are empty. The group holding a name's first line carries that line's item.
 QString groupedLines(const Source &s)
 {
-    return QStringLiteral("SELECT g.spmc, g.kind, g.first_line, f.xfxmid, g.total, g.empties FROM (SELECT spmc, %1 AS kind, "
-                          "MIN(u_id) AS first_line, %2 AS total, COUNT(*) - COUNT(%3) AS empties FROM %4 WHERE %5 = ? AND %6 BETWEEN ? AND ? "
-                          "GROUP BY %7) g JOIN %4 f ON f.u_id = g.first_line")
+    return QStringLiteral("SELECT spmc, %1 AS kind, MIN(u_id) AS first_line, xfxmid, %2 AS total, COUNT(*) - COUNT(%3) AS empties "
+                          "FROM %4 WHERE %5 = ? AND %6 BETWEEN ? AND ? GROUP BY %7")
         .arg(QLatin1String(s.kind), QLatin1String(s.sum), QLatin1String(s.quantity), QLatin1String(s.table), QLatin1String(s.warehouse),
              QLatin1String(s.day), QLatin1String(s.groupBy));
 }
@@ -66,7 +65,7 @@ std::optional<Quantity> plus(const std::optional<Quantity> &a, const std::option
     return Quantity::fromHundredths(a->hundredths() + b->hundredths());
 }
 
-// One name's lines of one kind, as the grouped read gives them.
+// One name's lines of one kind and item, as the grouped read gives them.
 struct Group {
     qint64 firstLine = 0;
     QString name;
