@@ -298,20 +298,28 @@ private slots:
         QVERIFY(!desk->messages.last().text.isEmpty());
     }
 
-    // 打印 previews the report as it stands, its date line included; 退出 closes.
+    // 打印 previews the report as it stands, its date line included (before any 统计: empty);
+    // 退出 closes.
     void printPreviewsTheReport()
     {
         QPointer<w_crkhz> w = open();
         QVERIFY(w);
+        const auto preview = [] { return windows::find<w_print_preview>(QString::fromLatin1(names::w_print_preview)); };
+        QVERIFY(driver::click(w->cb_3));
+        QVERIFY(preview());
+        QCOMPARE(preview()->printView()->store().rowCount(), 0);
+        QCOMPARE(preview()->printView()->store().text(QStringLiteral("t_rq")), QString());
+        preview()->close();
+        driver::settle();
         choose(*w, kMain, kLast, kLast);
         QVERIFY(driver::click(w->cb_1));
         QVERIFY(driver::click(w->cb_3));
-        QPointer<w_print_preview> preview = windows::find<w_print_preview>(QString::fromLatin1(names::w_print_preview));
-        QVERIFY(preview);
-        const dw::DataStore &previewed = preview->printView()->store();
+        QPointer<w_print_preview> shownPreview = preview();
+        QVERIFY(shownPreview);
+        const dw::DataStore &previewed = shownPreview->printView()->store();
         QCOMPARE(shown(previewed), shown(w->dw_1->store()));
         QCOMPARE(previewed.text(QStringLiteral("t_rq")), QStringLiteral("从2026-11-30到2026-11-30"));
-        preview->close();
+        shownPreview->close();
         QVERIFY(driver::click(w->cb_5));
         driver::settle();
         QVERIFY(!w);
