@@ -199,16 +199,19 @@ const dw::Definition &d_crkhz()
 void fill(dw::DataStore &report, const QList<Row> &rows, const QString &line)
 {
     report.reset();
+    const auto number = [&](const char *column) { return report.columnNumber(QLatin1String(column)); };
+    const int item = number("xfxmid");
+    const int name = number("xmmc");
+    const std::pair<int, std::optional<Quantity> Row::*> sums[] = {
+        {number("rks"), &Row::rks},     {number("rkths"), &Row::rkths}, {number("cks"), &Row::cks},
+        {number("ckths"), &Row::ckths}, {number("pypks"), &Row::pypks}, {number("kc"), &Row::kc},
+    };
     for (const Row &row : rows) {
         const int at = report.insertRow();
-        report.setItem(at, QStringLiteral("xfxmid"), row.xfxmid);
-        report.setItem(at, QStringLiteral("xmmc"), row.xmmc);
-        report.setItem(at, QStringLiteral("rks"), decimal(row.rks));
-        report.setItem(at, QStringLiteral("rkths"), decimal(row.rkths));
-        report.setItem(at, QStringLiteral("cks"), decimal(row.cks));
-        report.setItem(at, QStringLiteral("ckths"), decimal(row.ckths));
-        report.setItem(at, QStringLiteral("pypks"), decimal(row.pypks));
-        report.setItem(at, QStringLiteral("kc"), decimal(row.kc));
+        report.setItem(at, item, row.xfxmid);
+        report.setItem(at, name, row.xmmc);
+        for (const auto &[column, sum] : sums)
+            report.setItem(at, column, decimal(row.*sum));
     }
     report.setText(QStringLiteral("t_rq"), line);
 }

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <memory>
 
 namespace {
 
@@ -82,7 +83,10 @@ void w_crkhz::summarise()
     const QDate to = pickedDay(uo_7);
     Transaction &t = db::sqlca();
     const auto rows = in_out_summary::read(t, ddlb_ck->currentText(), from, to);
-    in_out_summary::fill(dw_1->store(), rows.value_or(QList<in_out_summary::Row>()), in_out_summary::dateLine(from, to));
+    // Filled aside and shown at once: the view takes the rows in one go, not cell by cell.
+    auto report = std::make_shared<dw::DataStore>(in_out_summary::d_crkhz());
+    in_out_summary::fill(*report, rows.value_or(QList<in_out_summary::Row>()), in_out_summary::dateLine(from, to));
+    dw_1->setStore(std::move(report));
     // A report with some of its lines missing would read as whole: the failure is said.
     if (!rows)
         msg::messageBox(QStringLiteral("错误"), t.failureReason(), msg::Icon::StopSign);
