@@ -11,7 +11,7 @@
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
 #include "stock/queries/names.h"
-#include "stock/queries/query_buttons.h"
+#include "stock/queries/query_controls.h"
 #include "stock/queries/stock_list.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"

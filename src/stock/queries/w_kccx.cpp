@@ -9,7 +9,7 @@
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
 #include "stock/queries/names.h"
-#include "stock/queries/query_buttons.h"
+#include "stock/queries/query_controls.h"
 #include "stock/queries/stock_list.h"
 #include "stock/queries/stock_query_data.h"
 #include "uikit/uo_commandbutton.h"

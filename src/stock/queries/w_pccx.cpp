@@ -7,6 +7,7 @@
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
 #include "stock/queries/names.h"
+#include "stock/queries/query_controls.h"
 #include "stock/queries/stock_query_data.h"
 #include "stock/queries/stock_take_log.h"
 #include "uikit/uo_comctl_datetime.h"
@@ -21,22 +22,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-namespace {
-
-uo_commandbutton *commandButton(QWidget *parent, const char *name, const QString &caption, int x, int height)
-{
-    auto *button = ui::named(new uo_commandbutton(caption, parent), name);
-    button->place(x, 52, 229, height);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QDate pickedDay(uo_comctl_datetime *picker)
-{
-    return QDate::fromString(f_getdata(picker), QStringLiteral("yyyy-MM-dd"));
-}
-
-} // namespace
+using stock_queries::commandButton;
+using stock_queries::pickedDay;
 
 w_pccx::w_pccx(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::fromLatin1(names::w_pccx), parent)
 {
@@ -53,9 +40,9 @@ w_pccx::w_pccx(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::fromLati
     uo_7 = ui::make<uo_comctl_datetime>(this, "uo_7", units::rect(925, 48, 720, 88));
     st_4 = ui::label(this, "st_4", QStringLiteral("商品名称/简称："), units::rect(1666, 52, 407, 60));
     sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(2045, 52, 347, 84));
-    cb_2 = commandButton(this, "cb_2", QStringLiteral("查询"), 2420, 88);
-    cb_3 = commandButton(this, "cb_3", QStringLiteral("打印"), 2719, 100);
-    cb_5 = commandButton(this, "cb_5", QStringLiteral("退出"), 2958, 100);
+    cb_2 = commandButton(this, "cb_2", QStringLiteral("查询"), QRect(2420, 52, 229, 88));
+    cb_3 = commandButton(this, "cb_3", QStringLiteral("打印"), QRect(2719, 52, 229, 100));
+    cb_5 = commandButton(this, "cb_5", QStringLiteral("退出"), QRect(2958, 52, 229, 100));
     ole_1 = ui::make<ole_skin>(this, "ole_1");
     ole_1->hide();
     gb_1->lower();

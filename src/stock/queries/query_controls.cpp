@@ -1,6 +1,7 @@
-#include "stock/queries/query_buttons.h"
+#include "stock/queries/query_controls.h"
 
 #include "platform/controls.h"
+#include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 
 namespace stock_queries {
@@ -11,6 +12,11 @@ uo_commandbutton *commandButton(QWidget *parent, const char *name, const QString
     button->place(units.x(), units.y(), units.width(), units.height());
     button->setAutoDefault(false);
     return button;
+}
+
+QDate pickedDay(uo_comctl_datetime *picker)
+{
+    return QDate::fromString(f_getdata(picker), QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace stock_queries
