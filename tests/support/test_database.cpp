@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <optional>
 
 namespace {
@@ -16,10 +17,26 @@ QString stateFolder()
     return qEnvironmentVariable("HOTEL_TEST_STATE", QDir::tempPath() + QStringLiteral("/hotel-test-state"));
 }
 
+// Server database names: the process id recurs on a busy machine and a crashed program leaves its
+// databases behind, so a random part keeps a later program from meeting an earlier one's name.
 QString uniqueName(const QString &prefix)
 {
+    static const QString program = QStringLiteral("%1_%2")
+                                       .arg(QCoreApplication::applicationPid())
+                                       .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
     static QAtomicInt counter;
-    return QStringLiteral("%1_%2_%3").arg(prefix).arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1));
+    return QStringLiteral("%1_%2_%3").arg(prefix, program).arg(counter.fetchAndAddRelaxed(1));
+}
+
+// The server template of this program, dropped when the application ends so that a run of many
+// programs does not fill the server's disk with them.
+ConnectionSpec templateServer;
+QString templateDatabase;
+
+void dropServerTemplate()
+{
+    QString ignored;
+    test_server::runOnServer(templateServer, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(templateDatabase), &ignored);
 }
 
 // The schema is built once per test program into a template; each test copies it.
@@ -37,6 +54,9 @@ Template buildTemplate(const ConnectionSpec &base, bool server, const QString &f
         result.location = uniqueName(QStringLiteral("tpl"));
         if (!test_server::runOnServer(base, QStringLiteral("CREATE DATABASE %1").arg(result.location), &result.problem))
             return result;
+        templateServer = base;
+        templateDatabase = result.location;
+        qAddPostRoutine(dropServerTemplate);
         target.database = result.location;
     } else {
         result.location = folder + QStringLiteral("/template.db");
