@@ -27,14 +27,18 @@ Predicate Predicate::operator!() const
     return Predicate([a](const DataStore &store, int row) { return !a(store, row); });
 }
 
+void keep(DataStore &store, const Predicate &keep)
+{
+    store.setFilter(keep);
+    store.filter();
+    store.setFilter(Predicate());
+}
+
 void keepEqual(DataStore &store, const QString &column, const QString &typed)
 {
     const QString wanted = text::trimSpaces(typed);
-    if (wanted.isEmpty())
-        return;
-    store.setFilter(where(column, Op::Eq, wanted));
-    store.filter();
-    store.setFilter(Predicate());
+    if (!wanted.isEmpty())
+        keep(store, where(column, Op::Eq, wanted));
 }
 
 bool likeMatch(const QString &text, const QString &pattern)

@@ -44,6 +44,11 @@ private:
 // A condition on one column; values compare as the column's type (text, number, money, time).
 Predicate where(const QString &column, Op op, const QVariant &value = {});
 
+// Keeps the rows that `keep` holds for (an unset predicate keeps every row; rows held back
+// earlier come back when they pass); the others are held back until the next retrieve, and no
+// filter stays set.
+void keep(DataStore &store, const Predicate &keep);
+
 // Keeps the shown rows whose `column` equals `typed` with blanks around it removed (blanks only
 // keep every row); the others are held back until the next retrieve, and no filter stays set.
 // The text is compared as a value: no character of it changes what it matches.

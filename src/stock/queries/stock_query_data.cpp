@@ -26,13 +26,6 @@ dw::Predicate stockRows(const Narrowing &narrowing)
     return keep.isSet() ? warehouse && keep : warehouse;
 }
 
-void narrow(dw::DataStore &store, const dw::Predicate &keep)
-{
-    store.setFilter(keep);
-    store.filter();
-    store.setFilter(dw::Predicate());
-}
-
 bool dropEmptyStock(Transaction &t)
 {
     Operation op(t);

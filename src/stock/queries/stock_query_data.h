@@ -31,10 +31,6 @@ struct Narrowing {
 };
 dw::Predicate stockRows(const Narrowing &narrowing);
 
-// Keeps the shown rows that pass (rows held back since the last read come back when they pass)
-// and leaves no filter set, so the next read shows every row again.
-void narrow(dw::DataStore &store, const dw::Predicate &keep);
-
 // "删除零库存": the stock rows of every warehouse that hold exactly nothing are removed, in one
 // operation. False when it failed: rolled back, the database's text shown under "错误".
 bool dropEmptyStock(Transaction &t);

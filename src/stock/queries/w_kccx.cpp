@@ -91,7 +91,7 @@ void w_kccx::onOpen()
 void w_kccx::query()
 {
     dw_1->retrieve();
-    stock_query::narrow(dw_1->store(), stock_query::stockRows({sle_1->text(), ddlb_1->currentText(), ddlb_ck->currentText()}));
+    dw::keep(dw_1->store(), stock_query::stockRows({sle_1->text(), ddlb_1->currentText(), ddlb_ck->currentText()}));
 }
 
 void w_kccx::chooseWarehouse()
@@ -99,7 +99,7 @@ void w_kccx::chooseWarehouse()
     const QString warehouse = text::trimSpaces(ddlb_ck->currentText());
     if (warehouse.isEmpty())
         return;
-    stock_query::narrow(dw_1->store(), stock_query::stockRows({QString(), QString(), warehouse}));
+    dw::keep(dw_1->store(), stock_query::stockRows({QString(), QString(), warehouse}));
 }
 
 void w_kccx::dropEmpty()

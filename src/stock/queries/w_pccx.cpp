@@ -77,5 +77,5 @@ void w_pccx::query()
 {
     const reports::Span days = reports::Span::ofDays(pickedDay(uo_6), pickedDay(uo_7));
     dw_1->retrieve(days.binds());
-    stock_query::narrow(dw_1->store(), stock_query::nameOrMnemonic(sle_1->text()));
+    dw::keep(dw_1->store(), stock_query::nameOrMnemonic(sle_1->text()));
 }
