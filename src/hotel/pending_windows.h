@@ -10,12 +10,6 @@
     X(w_report_jzmx) \
     X(w_report_room) \
     X(w_report_yysr) \
-    X(w_rscsh) \
-    X(w_rsgzcx) \
-    X(w_rsgzlr) \
-    X(w_rsgzyj) \
-    X(w_rssz) \
-    X(w_rsygxx) \
     X(w_search_affair) \
     X(w_search_awake) \
     X(w_search_cfqd) \
