@@ -329,6 +329,8 @@ template <class Window>
 void BasicReportWindow<Window>::print()
 {
     dw::DataWindow *shown = printed();
+    if (!shown)
+        return;
     windows::openByNameFor(this, kPreview, QVariant::fromValue<QObject *>(shown));
 }
 

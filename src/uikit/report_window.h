@@ -151,7 +151,8 @@ protected:
     // The run button's work: the window's builder fills store() and its header texts.
     virtual void run() = 0;
     // What print and export take: the result unless the window prints or exports another
-    // DataWindow (a print layout, a table copy of a chart).
+    // DataWindow (a print layout, a table copy of a chart). A window that prints nothing at
+    // times (an empty sheet) returns null then, and no preview opens.
     virtual dw::DataWindow *printed() const { return m_result; }
     virtual dw::DataWindow *exported() const { return m_result; }
     // What run() shows when its builder's read failed: one "错误" box with the database's text
