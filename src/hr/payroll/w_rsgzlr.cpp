@@ -20,9 +20,9 @@
 namespace {
 
 // The window's inside, in layout units.
-constexpr int kWidth = 3400;
+constexpr int kWidth = 2960;  // wholly inside the work area of an 800-pixel frame
 constexpr int kHeight = 2200;
-constexpr int kTreeWidth = 640;
+constexpr int kTreeWidth = 560;
 constexpr int kSheetLeft = kTreeWidth + 20;
 constexpr int kButtonLeft = kWidth - 350;
 constexpr int kButtonWidth = 320;
@@ -86,8 +86,8 @@ w_rsgzlr::w_rsgzlr(QWidget *parent)
 {
     dw_1 = result();
     dw_1->setReadOnly(false);
-    dw_1->setGeometry(units::rect(kSheetLeft, 8, kWidth - kSheetLeft - 380, kHeight - 16 - kNoteHeight));
-    st_1->setGeometry(units::rect(kSheetLeft, kHeight - kNoteHeight, kWidth - kSheetLeft - 380, kNoteHeight - 8));
+    dw_1->setGeometry(units::rect(kSheetLeft, 8, kWidth - kSheetLeft - 370, kHeight - 16 - kNoteHeight));
+    st_1->setGeometry(units::rect(kSheetLeft, kHeight - kNoteHeight, kWidth - kSheetLeft - 370, kNoteHeight - 8));
     st_1->setWordWrap(true);
     st_1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::setTextColour(st_1, Qt::blue);

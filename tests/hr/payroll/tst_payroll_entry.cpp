@@ -198,7 +198,10 @@ private slots:
     }
     void cleanup()
     {
-        driver::closeWorkWindows();
+        for (const char *name : {names::w_rsgzlr, names::w_print_preview})
+            if (QWidget *w = windows::find(QString::fromLatin1(name)))
+                w->close();
+        driver::settle();
         desk->messages.clear();
     }
     void cleanupTestCase() { desk.reset(); }
@@ -224,7 +227,9 @@ private slots:
         QVERIFY(w->dw_2->isHidden() && w->dw_3->isHidden());
         auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
         QVERIFY(sub && sub->mdiArea());
-        QVERIFY(sub->mdiArea()->viewport()->rect().contains(sub->geometry()));
+        QVERIFY2(sub->mdiArea()->viewport()->rect().contains(sub->geometry()),
+                 qPrintable(QStringLiteral("%1x%2 at %3,%4 in %5x%6").arg(sub->width()).arg(sub->height()).arg(sub->x()).arg(sub->y())
+                                .arg(sub->mdiArea()->viewport()->width()).arg(sub->mdiArea()->viewport()->height())));
         // 退出 closes at once, whatever waits to be saved.
         QVERIFY(doubleClick(*w, QStringLiteral("李四")));
         QVERIFY(driver::click(w->uo_2));
