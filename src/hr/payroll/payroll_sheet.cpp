@@ -57,4 +57,14 @@ void ItemColumns::setTotals(dw::DataStore &sheet) const
         sheet.setItem(row, QStringLiteral("hj"), QVariant::fromValue(total(sheet, row)));
 }
 
+void ItemColumns::label(dw::DataStore &sheet) const
+{
+    for (int k = 1; k <= kItemColumns; ++k) {
+        const bool shown = k <= count();
+        if (shown)
+            sheet.setHeading(column(k), item(k).name);
+        sheet.setColumnVisible(column(k), shown);
+    }
+}
+
 } // namespace payroll

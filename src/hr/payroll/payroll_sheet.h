@@ -49,6 +49,8 @@ public:
     Money total(const dw::DataStore &sheet, int row) const;
     // Sets hj of every row to its total.
     void setTotals(dw::DataStore &sheet) const;
+    // Shows the amount columns that have an item under the item's name and hides the others.
+    void label(dw::DataStore &sheet) const;
 
 private:
     QList<PayItem> m_items;
