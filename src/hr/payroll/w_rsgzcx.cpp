@@ -17,7 +17,7 @@
 namespace {
 
 // The window's inside and the strip above the sheet, in layout units.
-constexpr int kWidth = 3400;
+constexpr int kWidth = 2900;
 constexpr int kHeight = 1900;
 constexpr int kStrip = 190;
 constexpr int kMargin = 14;

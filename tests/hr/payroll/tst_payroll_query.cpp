@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -183,9 +185,10 @@ private:
 private slots:
     void cleanup() { desk.reset(); }
 
-    // At opening: the fields on the stored period, nothing read, the amount columns named by the
-    // items in text order of bh and the rest hidden, on screen and in the preview alike; from
-    // the 14th item on no column; with no period stored the fields stay empty, silently.
+    // At opening, wholly inside the frame: the fields on the stored period, nothing read, the
+    // amount columns named by the items in text order of bh and the rest hidden, on screen and
+    // in the preview alike; from the 14th item on no column; with no period stored the fields
+    // stay empty, silently.
     void headingsOfTheItems_data()
     {
         QTest::addColumn<int>("itemCount");
@@ -208,6 +211,8 @@ private slots:
         QPointer<SheetWindow> w = open();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("工资查询"));
+        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        QVERIFY(sub && sub->mdiArea()->viewport()->rect().contains(sub->geometry()));
         QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_1"))->text(), period ? QStringLiteral("2009") : QString());
         QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_2"))->text(), period ? QStringLiteral("12") : QString());
         auto *list = child<dw::DataWindow>(*w, QStringLiteral("dw_1"));
