@@ -70,6 +70,7 @@ struct Column {
     bool headingShown = true;  // the heading's text is drawn (a hidden heading keeps its place)
     bool isTimeOfDay = false;  // DateTime: typed as hh:mm and held on 1900-01-01 (display "hh:mm")
     bool isUpdatable = true;  // written by update() when the definition saves
+    QVariant initialValue;    // what an inserted row holds before anything is typed
     Qt::Alignment alignment;  // default: numbers right, others left
 
     Column &heading(QString text) { headingText = std::move(text); return *this; }
@@ -92,6 +93,8 @@ struct Column {
     Column &hidden() { isVisible = false; return *this; }
     Column &timeOfDay() { isTimeOfDay = true; return *this; }
     Column &notUpdated() { isUpdatable = false; return *this; }
+    // An inserted row starts with `value`; the row still counts as untouched until typed into.
+    Column &initial(QVariant value) { initialValue = std::move(value); return *this; }
     Column &align(Qt::Alignment a) { alignment = a; return *this; }
     Qt::Alignment effectiveAlignment() const;
 };

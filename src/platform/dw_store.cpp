@@ -234,6 +234,10 @@ DataStore::StoredRow DataStore::blankRow() const
     StoredRow row;
     row.sequence = m_rows->nextSequence++;
     row.values.resize(m_def.columns().size());
+    for (int c = 0; c < row.values.size(); ++c) {
+        if (m_def.columns().at(c).initialValue.isValid())
+            row.values[c] = normalized(c, m_def.columns().at(c).initialValue);
+    }
     row.original = row.values;
     row.status = RowStatus::New;
     return row;
