@@ -211,6 +211,46 @@ private slots:
         QCOMPARE(periods(), QStringList{QStringLiteral("2009|1")});
     }
 
+    // A refused write or commit of either period window: the database's text under "错误", the
+    // stored period unchanged, 初始设置 keeping what was typed and 工资月结 the period it read.
+    void refusedPeriodWritesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("atCommit");  // refused by the commit (the server only)
+        QTest::addColumn<QString>("kept");   // what the fields show afterwards
+        QTest::newRow("初始设置, commit") << "m_初始设置" << true << "2009|1";
+        QTest::newRow("工资月结, update") << "m_工资月结" << false << "2008|12";
+        QTest::newRow("工资月结, commit") << "m_工资月结" << true << "2008|12";
+    }
+    void refusedPeriodWritesChangeNothing()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, atCommit);
+        QFETCH(QString, kept);
+        if (atCommit && TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database has no deferred refusal");
+        QVERIFY(storePeriod(desk->t(), QStringLiteral("2008|12")));
+        QVERIFY(atCommit ? fixtures::refuseCommitsAfter(desk->t(), QStringLiteral("u_rscsh"), QStringLiteral("UPDATE"))
+                         : fixtures::refuseUpdates(desk->t(), QStringLiteral("u_rscsh")));
+        QVERIFY(frame_drive::chooseMenuItem(item));
+        payroll::PeriodWindow *w = nullptr;
+        for (const char *name : {names::w_rscsh, names::w_rsgzyj}) {
+            if (auto *opened = windows::find<payroll::PeriodWindow>(QString::fromLatin1(name)))
+                w = opened;
+        }
+        QVERIFY(w);
+        if (auto *setting = qobject_cast<w_rscsh *>(w)) {
+            enter(setting->em_1, QStringLiteral("2009"));
+            enter(setting->em_2, QStringLiteral("1"));
+        }
+        QVERIFY(driver::click(w->uo_1));
+        QCOMPARE(desk->messages.count(), 1);
+        QCOMPARE(desk->messages.last().title, QStringLiteral("错误"));
+        QVERIFY2(desk->messages.last().text.contains(QStringLiteral("refused")), qPrintable(desk->messages.last().text));
+        QCOMPARE(periods(), QStringList{QStringLiteral("2008|12")});
+        QCOMPARE(shown(*w), kept);
+    }
+
     // 工资月结 moves the period read at opening on by one month; a second press writes the same
     // period again, so one opening advances it once.
     void monthCloseAdvancesOnce_data()
