@@ -24,22 +24,25 @@
 
 namespace {
 
-// The form is a grid of four columns, each a label and its field; a field may span columns.
-constexpr int kColumnX[] = {30, 720, 1410, 2100};
-constexpr int kColumnWidth = 690;
-constexpr int kLabelWidth = 250;
-constexpr int kFieldOffset = 260;
+// The form is a grid of four columns, each a label and its field; a field may span the columns
+// after its own.
+struct FormColumn {
+    int labelX, labelWidth, fieldX, fieldWidth;
+};
+constexpr FormColumn kColumns[] = {{20, 250, 280, 360}, {650, 170, 830, 420}, {1260, 250, 1520, 300}, {1830, 250, 2090, 440}};
 constexpr int kRowY[] = {64, 180, 296, 412, 528};
 constexpr int kFieldHeight = 88;
 
-int fieldWidth(int columns)
+int fieldWidth(int column, int columns)
 {
-    return kColumnWidth * columns - kFieldOffset - 20;
+    const FormColumn &last = kColumns[column + columns - 1];
+    return last.fieldX + last.fieldWidth - kColumns[column].fieldX;
 }
 
 QLabel *label(QWidget *window, const char *name, const QString &text, int column, int row)
 {
-    QLabel *l = ui::label(window, name, text, units::rect(kColumnX[column], kRowY[row] + 12, kLabelWidth, 64));
+    QLabel *l = ui::label(window, name, text,
+                          units::rect(kColumns[column].labelX, kRowY[row] + 12, kColumns[column].labelWidth, 64));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
@@ -48,7 +51,7 @@ template <typename Field>
 Field *field(QWidget *window, const char *name, int column, int row, int columns = 1)
 {
     return ui::make<Field>(window, name,
-                           units::rect(kColumnX[column] + kFieldOffset, kRowY[row], fieldWidth(columns), kFieldHeight));
+                           units::rect(kColumns[column].fieldX, kRowY[row], fieldWidth(column, columns), kFieldHeight));
 }
 
 QLineEdit *edit(QWidget *window, const char *name, int column, int row, int bytes, int columns = 1)
@@ -101,9 +104,9 @@ w_rsygxx::w_rsygxx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_r
     setWindowTitle(QStringLiteral("员工档案管理"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint);
-    resize(units::toPixelsX(3460), units::toPixelsY(2120));
+    resize(units::toPixelsX(2990), units::toPixelsY(2120));
 
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(14, 12, 2790, 650));
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(10, 12, 2540, 650));
 
     st_1 = label(this, "st_1", QStringLiteral("员工编号:"), 0, 0);
     sle_bh = edit(this, "sle_bh", 0, 0, staff::kNumberBytes);
@@ -136,24 +139,24 @@ w_rsygxx::w_rsygxx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_r
     st_13 = label(this, "st_13", QStringLiteral("备注:"), 0, 4);
     sle_bz = edit(this, "sle_bz", 0, 4, staff::kRemarksBytes, 4);
 
-    gb_2 = ui::make<QGroupBox>(this, "gb_2", units::rect(2830, 12, 610, 530));
-    p_1 = ui::make<QLabel>(this, "p_1", units::rect(2846, 48, 578, 480));
-    cb_1 = button(this, "cb_1", QStringLiteral("修改照片"), units::rect(2900, 556, 470, 100));
+    gb_2 = ui::make<QGroupBox>(this, "gb_2", units::rect(2560, 12, 420, 530));
+    p_1 = ui::make<QLabel>(this, "p_1", units::rect(2574, 48, 392, 480));
+    cb_1 = button(this, "cb_1", QStringLiteral("修改照片"), units::rect(2590, 556, 360, 100));
 
-    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(14, 688, 3426, 1260));
+    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(10, 688, 2970, 1260));
     dw_1->setDataObject(staff::d_rsygxx());
     dw_1->setReadOnly(true);
 
-    cb_2 = button(this, "cb_2", QStringLiteral("新增(&A)"), units::rect(330, 1984, 400, 100));
-    cb_5 = button(this, "cb_5", QStringLiteral("修改(&U)"), units::rect(950, 1984, 400, 100));
-    cb_3 = button(this, "cb_3", QStringLiteral("保存(&S)"), units::rect(1570, 1984, 400, 100));
+    cb_2 = button(this, "cb_2", QStringLiteral("新增(&A)"), units::rect(150, 1984, 380, 100));
+    cb_5 = button(this, "cb_5", QStringLiteral("修改(&U)"), units::rect(710, 1984, 380, 100));
+    cb_3 = button(this, "cb_3", QStringLiteral("保存(&S)"), units::rect(1270, 1984, 380, 100));
     cb_3->setEnabled(false);
-    cb_6 = button(this, "cb_6", QStringLiteral("删除(&D)"), units::rect(2190, 1984, 400, 100));
-    cb_4 = button(this, "cb_4", QStringLiteral("退出(&E)"), units::rect(2810, 1984, 400, 100));
+    cb_6 = button(this, "cb_6", QStringLiteral("删除(&D)"), units::rect(1830, 1984, 380, 100));
+    cb_4 = button(this, "cb_4", QStringLiteral("退出(&E)"), units::rect(2390, 1984, 380, 100));
 
     ole_1 = new ole_skin(this);
     ole_1->setObjectName(QStringLiteral("ole_1"));
-    ole_1->setGeometry(units::rect(3300, 0, 146, 128));
+    ole_1->setGeometry(units::rect(2830, 0, 146, 128));
     ole_1->hide();
 
     ui::setTabOrder({sle_bh, sle_xm, ddlb_xb, em_1, sle_sfz, ddlb_xl, em_2, ddlb_bm, ddlb_zw, sle_lxdh, sle_jtzz, sle_jtdh,

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -201,6 +203,9 @@ private slots:
         Window v;
         QVERIFY(v.w);
         QCOMPARE(v.w->windowTitle(), QStringLiteral("员工档案管理"));
+        auto *sub = qobject_cast<QMdiSubWindow *>(v.w->parentWidget());
+        QVERIFY(sub && sub->mdiArea());
+        QVERIFY(sub->mdiArea()->rect().contains(sub->geometry()));
         QCOMPARE(v.mode(), QStringLiteral("browse"));
         QCOMPARE(items(v.c<QComboBox>("ddlb_bm")), (QStringList{"餐饮部", "客房部", "销售部"}));
         QCOMPARE(v.current("ddlb_bm"), QStringLiteral("餐饮部"));
