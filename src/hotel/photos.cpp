@@ -6,17 +6,29 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QStringList>
 
 namespace photos {
 
 std::optional<QByteArray> read(Transaction &t, const Album &album, const QString &key)
 {
+    const auto stored = readStored(t, album, key);
+    if (!stored)
+        return std::nullopt;
+    return stored->bytes;
+}
+
+std::optional<Stored> readStored(Transaction &t, const Album &album, const QString &key)
+{
     const auto row = t.selectOne(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(album.photoColumn, album.table, album.keyColumn),
                                  {key});
     if (t.sqlcode < 0)
         return std::nullopt;
-    return row ? row->value(album.photoColumn).toByteArray() : QByteArray();
+    if (!row || row->isNull(album.photoColumn))
+        return Stored{};
+    return Stored{row->value(album.photoColumn).toByteArray(), false};
 }
 
 QByteArray placeholder()
@@ -35,8 +47,26 @@ bool isPicture(const QByteArray &bytes)
     return !reader.read().isNull();
 }
 
+bool isPictureExtension(const QString &extension)
+{
+    static const QStringList allowed{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                     QStringLiteral("bmp"), QStringLiteral("gif")};
+    return allowed.contains(extension.toLower());
+}
+
+QString extensionOf(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? fileName : fileName.mid(dot + 1);
+}
+
 Chosen readPictureFile(const QString &path)
 {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return {{}, kUnreadable};
+    if (!isPictureExtension(extensionOf(info.fileName())))
+        return {{}, kNotAPicture};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, kUnreadable};

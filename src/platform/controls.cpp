@@ -429,6 +429,18 @@ bool chooseFirstStartingWith(QComboBox *list, const QString &prefix)
     return false;
 }
 
+void showValue(QComboBox *list, const QStringList &items, const QString &value)
+{
+    while (list->count() > items.size())
+        list->removeItem(list->count() - 1);
+    int index = list->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0 && !value.isEmpty()) {
+        list->addItem(value);
+        index = list->count() - 1;
+    }
+    list->setCurrentIndex(index);
+}
+
 void limitCharacters(QPlainTextEdit *edit, int characters)
 {
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, characters] {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <initializer_list>
 #include <optional>
@@ -57,6 +58,11 @@ void limitCharacters(QPlainTextEdit *edit, int characters);
 // Shows the list's first item that begins with `prefix` (its text in the edit too, when the
 // list is editable); false when none does.
 bool chooseFirstStartingWith(QComboBox *list, const QString &prefix);
+
+// Shows a stored value in a drop-down list of `items` (its first items): the item of that
+// text, none for an empty value, and a value the list does not hold as an item of its own after
+// them (kept for the save, gone when another value is shown).
+void showValue(QComboBox *list, const QStringList &items, const QString &value);
 
 // Texts and their room. The designs' sizes were made for a 9-point font whose lines are 12
 // pixels high; the fonts of this PC may need more (a Chinese fallback font's lines are half as

@@ -5,6 +5,7 @@
 #include "test_database.h"
 #include "test_environment.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +85,11 @@ private slots:
         QCOMPARE(photos::readPictureFile(folder.filePath(QStringLiteral("empty.bmp"))).refusal, photos::kUnreadable);
         QCOMPARE(photos::readPictureFile(folder.filePath(QStringLiteral("missing.bmp"))).refusal, photos::kUnreadable);
         QCOMPARE(photos::readPictureFile(folder.filePath(QStringLiteral("text.jpg"))).refusal, photos::kNotAPicture);
+        // Only a regular file with a picture's extension is read.
+        write(QStringLiteral("picture.txt"), pictureBytes("BMP", Qt::green));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.bmp")));
+        QCOMPARE(photos::readPictureFile(folder.filePath(QStringLiteral("picture.txt"))).refusal, photos::kNotAPicture);
+        QCOMPARE(photos::readPictureFile(folder.filePath(QStringLiteral("folder.bmp"))).refusal, photos::kUnreadable);
     }
 
     // The placeholder is the program folder's zp.bmp; none when it is missing.

@@ -1,8 +1,6 @@
 #include "hr/payroll/w_rspicxg.h"
 
 #include "hr/payroll/names.h"
+#include "platform/transaction.h"
 
-w_rspicxg::w_rspicxg(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_rspicxg), parent)
-{
-    setWindowTitle(QStringLiteral("更改图片文件"));
-}
+w_rspicxg::w_rspicxg(QWidget *parent) : PhotoWindow(QString::fromLatin1(names::w_rspicxg), photos::kStaff, &db::sqlca, parent) {}

@@ -1,6 +1,7 @@
 #include "members/vip/w_vipkh.h"
 
 #include "hotel/guest_numbers.h"
+#include "hotel/photo_view.h"
 #include "hotel/photos.h"
 #include "hotel/session.h"
 #include "members/vip/names.h"
@@ -68,21 +69,6 @@ QPushButton *button(QWidget *window, const char *name, const QString &caption, c
     font.setBold(true);
     b->setFont(font);
     return b;
-}
-
-// Shows a stored value in a drop-down list of `items`: the item of that text, none for an
-// empty value, and a value the list does not hold as an item of its own after them (kept for
-// the save, gone when another value is shown).
-void showValue(QComboBox *combo, const QStringList &items, const QString &value)
-{
-    while (combo->count() > items.size())
-        combo->removeItem(combo->count() - 1);
-    int index = combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0 && !value.isEmpty()) {
-        combo->addItem(value);
-        index = combo->count() - 1;
-    }
-    combo->setCurrentIndex(index);
 }
 
 QString dateText(const QDate &date)
@@ -268,7 +254,7 @@ void w_vipkh::showRowPhoto(int row)
 void w_vipkh::addNew()
 {
     setMode(Mode::Adding);
-    vip_photo::show(p_1, m_placeholder);
+    photos::show(p_1, m_placeholder);
     m_shownNumber = guest_numbers::nextNumber(db::sqlhy(), guest_numbers::kVips);
     sle_bh->setText(m_shownNumber);
     ddlb_1->setCurrentIndex(0);
@@ -288,8 +274,8 @@ void w_vipkh::modify()
     sle_khmc->setText(item("khmc"));
     (item("lb") == vip_profile::kIndividual ? rb_1 : rb_2)->setChecked(true);
     em_2->setText(dateText(rows.itemDateTime(row, QStringLiteral("csrq")).date()));
-    showValue(ddlb_xb, kSexes, item("xb"));
-    showValue(ddlb_mc, kEthnicGroups, item("mc"));
+    ui::showValue(ddlb_xb, kSexes, item("xb"));
+    ui::showValue(ddlb_mc, kEthnicGroups, item("mc"));
     sle_jg->setText(item("jg"));
     sle_sfz->setText(item("sfz"));
     sle_dwmc->setText(item("dwmc"));
@@ -302,7 +288,7 @@ void w_vipkh::modify()
     sle_xf->setText(item("xf"));
     sle_zf->setText(item("zf"));
     sle_hykh->setText(item("hykh"));
-    showValue(ddlb_1, kLevels, item("khdj"));
+    ui::showValue(ddlb_1, kLevels, item("khdj"));
     sle_khmc->setFocus();
 }
 
@@ -377,7 +363,7 @@ void w_vipkh::changePhoto()
     windows::openByNameWithParm(QString::fromLatin1(names::w_picxg), m_key);
     const QByteArray stored = message().powerObjectParm.toByteArray();
     if (!stored.isEmpty())
-        vip_photo::show(p_1, stored);
+        photos::show(p_1, stored);
 }
 
 void w_vipkh::numberEntered()
@@ -409,9 +395,9 @@ void w_vipkh::takeOver(const QString &guestNumber)
 void w_vipkh::fill(const vip_lookup::TakeOver &guest)
 {
     sle_khmc->setText(guest.name);
-    showValue(ddlb_xb, kSexes, guest.sex);
+    ui::showValue(ddlb_xb, kSexes, guest.sex);
     em_2->setText(dateText(guest.birth));
-    showValue(ddlb_mc, kEthnicGroups, guest.ethnicGroup);
+    ui::showValue(ddlb_mc, kEthnicGroups, guest.ethnicGroup);
     sle_jg->setText(guest.nativePlace);
     sle_sfz->setText(guest.idNumber);
     sle_jtzz->setText(guest.homeAddress);

@@ -48,13 +48,6 @@ QString folder()
     return QDir(paths::programFolder()).filePath(QStringLiteral("Photo"));
 }
 
-bool isPictureExtension(const QString &extension)
-{
-    static const QStringList allowed{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-                                     QStringLiteral("bmp"), QStringLiteral("gif")};
-    return allowed.contains(extension.toLower());
-}
-
 bool isFileBaseName(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
@@ -67,12 +60,6 @@ bool isFileBaseName(const QString &name)
     static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
                                            QRegularExpression::CaseInsensitiveOption);
     return !device.match(name.section(QLatin1Char('.'), 0, 0).trimmed()).hasMatch();
-}
-
-QString extensionOf(const QString &fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? fileName : fileName.mid(dot + 1);
 }
 
 QString photoPath(const QString &name, const QString &extension)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hotel/photos.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -11,7 +13,8 @@ class Operation;
 class Transaction;
 
 // The operators' photos: one file per operator in the folder "Photo" of the program folder,
-// named after the operator with the extension that 操作员工表.照片 holds (without the dot).
+// named after the operator with the extension that 操作员工表.照片 holds (without the dot). The
+// extensions taken are those of the photo service (isPictureExtension).
 namespace photos {
 
 // The photo box: the rectangle photos are fitted into and centred on, in layout units.
@@ -19,14 +22,9 @@ inline constexpr QRect kPhotoBox{622, 84, 1189, 940};
 
 QString folder();
 
-// The extensions a photo may have (letter case ignored): jpg, jpeg, png, bmp, gif.
-bool isPictureExtension(const QString &extension);
 // A name that can be the base of a file name as it stands: not empty, no path separator, no
 // character that file names cannot hold, not a device name.
 bool isFileBaseName(const QString &name);
-// The extension of a chosen file's name: the text after its last "." (the whole name when
-// there is none), letter case kept.
-QString extensionOf(const QString &fileName);
 // The photo file of an operator in the photo folder, or an empty text when the name or the
 // extension cannot make one there.
 QString photoPath(const QString &name, const QString &extension);
