@@ -45,7 +45,7 @@ public:
     static QString heading(int k);
 
     // The signed total of one sheet row: the amounts of the adding columns less those of the
-    // deducting ones, an empty amount counting as 0. Columns without an item take no part.
+    // deducting ones, an empty amount counting as 0. Columns without an item are left out.
     Money total(const dw::DataStore &sheet, int row) const;
     // Sets hj of every row to its total.
     void setTotals(dw::DataStore &sheet) const;
