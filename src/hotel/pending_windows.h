@@ -6,10 +6,6 @@
 #define HOTEL_PENDING_WINDOWS(X) \
     X(w_czcx) \
     X(w_hxcx) \
-    X(w_jzfs_report) \
-    X(w_report_jzmx) \
-    X(w_report_room) \
-    X(w_report_yysr) \
     X(w_search_affair) \
     X(w_search_awake) \
     X(w_search_cfqd) \
@@ -47,8 +43,7 @@
     X(w_search_zzkr) \
     X(w_search_zzkrsr) \
     X(w_search_zzttkr) \
-    X(w_szzcx) \
-    X(w_yjcx)
+    X(w_szzcx)
 
 namespace names {
 #define HOTEL_PENDING_NAME(window) inline constexpr char window[] = #window;
