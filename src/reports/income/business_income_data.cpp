@@ -43,8 +43,6 @@ const QString kHourlyExtras = QStringLiteral(
     "FROM 附加费用表 f JOIN 客房客人入住历史表 h ON h.客人编号 = f.客人编号 AND h.房间名称 = f.房间名称 "
     "WHERE f.结账 = 1 AND h.记价方式 = '0' AND f.结账日期 BETWEEN ? AND ?");
 
-const char *const kAmounts[] = {"kff", "dhf", "cyf", "zf", "xj", "gz", "ykt", "yhk", "hj", "qdjz", "ysje"};
-
 // The figures of one row.
 struct Figures {
     Money kff, dhf, cyf, zf;  // charges

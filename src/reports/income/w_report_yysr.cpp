@@ -14,12 +14,16 @@ reports::Options windowOptions()
 {
     reports::Options o;
     o.title = QStringLiteral("营业收入统计报表");
-    o.sizeUnits = {3560, 2000};
+    o.sizeUnits = {2900, 2000};
     o.buttons = reports::Buttons::Command;
     o.commandButtons = {.run = QStringLiteral("cb_2"),
                         .runCaption = QStringLiteral("确定(&Y)"),
                         .print = QStringLiteral("cb_3"),
-                        .printCaption = QStringLiteral("打  印")};
+                        .printCaption = QStringLiteral("打  印"),
+                        .exportButton = {},
+                        .exportCaption = {},
+                        .close = {},
+                        .closeCaption = {}};
     o.resultName = QStringLiteral("dw_1");
     o.spanCaption = QStringLiteral("结帐时间");
     o.exportKind = reports::Export::None;
