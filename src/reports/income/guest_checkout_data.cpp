@@ -216,7 +216,7 @@ void roomRows(dw::DataStore &store, const Row &guest, const Facts &f)
 }
 
 // One row for a combined payment: its rooms (the latest first), charges and extras added, the
-// account's parts as paid.
+// account's amounts (xj, ykt, yhk) as paid.
 void combinedRow(dw::DataStore &store, const Row &guest, const Facts &f)
 {
     const QString number = guest.text(QStringLiteral("客人编号"));
@@ -273,11 +273,12 @@ bool readFacts(Transaction &t, const QVariantList &bounds, Facts &f)
 bool fill(Transaction &t, const reports::Span &span, dw::DataStore &store)
 {
     const QVariantList bounds = span.binds();
-    Facts f;
-    if (!readFacts(t, bounds, f))
-        return false;
+    // The guests first: one settled meanwhile brings stays that no guest row asks for.
     const QList<Row> guests = t.select(kGuests, bounds);
     if (t.sqlcode == -1)
+        return false;
+    Facts f;
+    if (!readFacts(t, bounds, f))
         return false;
     for (const Row &guest : guests) {
         if (guest.integer(QStringLiteral("付费方式")) == 7)

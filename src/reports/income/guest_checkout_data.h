@@ -16,7 +16,7 @@ class Definition;
 //    guest left by a change (客人换房表) that holds settled extras and has no history row of its
 //    own follows the row of the room moved into, with those extras only;
 //  - a combined payment (7): one row for the guest, rooms joined by ";" (the latest first), room
-//    charges and extras added, and the account's parts xj, ykt and yhk as paid;
+//    charges and extras added, and the account's amounts xj, ykt and yhk as paid;
 //  - then every sign bill paid off in the span (签单结账表, 已结账 1, 结账日期 in it): one row with
 //    the bill's room and its amount (签单金额) as cash.
 // Guests by closing time, their rooms by check-in, bills by the time paid off.

@@ -1,7 +1,9 @@
 #include "reports/income/w_report_jzmx.h"
 
 #include "hotel/report_heading.h"
+#include "platform/dw_control.h"
 #include "platform/transaction.h"
+#include "platform/units.h"
 #include "reports/income/guest_checkout_data.h"
 #include "reports/income/names.h"
 
@@ -41,6 +43,14 @@ w_report_jzmx::w_report_jzmx(QWidget *parent)
     st_6->setObjectName(QStringLiteral("st_1"));
     st_4->setObjectName(QStringLiteral("st_3"));
     gb_3->setObjectName(QStringLiteral("gb_1"));
+    // The long note takes two lines under a shorter result.
+    constexpr int kSecondLine = 100;
+    QRect grid = result()->geometry();
+    grid.setHeight(grid.height() - units::toPixelsY(kSecondLine));
+    result()->setGeometry(grid);
+    st_1->setWordWrap(true);
+    st_1->setGeometry(grid.left(), grid.bottom() + units::toPixelsY(16), grid.width(),
+                      st_1->height() + units::toPixelsY(kSecondLine));
 }
 
 void w_report_jzmx::run()

@@ -121,7 +121,7 @@ const QStringList kDayRows{
     QStringLiteral("冯八 301 18:00 18:00 1 0.00 0.00 0.00 100.00 100.00 0.00 0.00 100.00"),
     QStringLiteral("褚十 101 22:00 22:00 1 200.00 0.00 0.00 0.00 200.00 0.00 0.00 200.00"),
     QStringLiteral("褚十 102 22:00 22:00 1 160.00 0.00 0.00 0.00 160.00 0.00 0.00 160.00"),
-    // Combined: rooms latest first, the account's parts with its one-card part, hj their sum.
+    // Combined: rooms latest first, the account's cash and one-card amounts, hj their sum.
     QStringLiteral("吴五 202;201 - 23:59 - 400.00 20.00 50.00 0.00 170.00 300.00 0.00 470.00"),
     // The sign bill paid off at 16:00, its amount as cash.
     QStringLiteral("孙二 102 - 16:00 - - - - - 150.00 0.00 0.00 150.00"),
