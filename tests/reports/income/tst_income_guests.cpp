@@ -9,6 +9,7 @@
 #include "platform/globals.h"
 #include "platform/money.h"
 #include "platform/program.h"
+#include "platform/transaction.h"
 #include "printing/preview/names.h"
 #include "reports/income/names.h"
 #include "reports/income/w_report_jzmx.h"
@@ -32,7 +33,7 @@ using namespace report_fixture;
 
 namespace {
 
-using MoreFacts = std::function<void(fixtures::Hotel &)>;
+using MoreFacts = std::function<void(fixtures::Hotel &, Transaction &)>;
 
 struct Desk {
     TemporarySettings settings;
@@ -56,7 +57,7 @@ struct Desk {
         fixtures::Hotel h(database.sqlca());
         build(h);
         if (more)
-            more(h);
+            more(h, database.sqlca());
         if (!h.ok()) {
             qWarning("%s", qPrintable(h.error()));
             return;
@@ -143,25 +144,41 @@ void movedGuest(fixtures::Hotel &h, bool ownRow)
                       {.phone = Money::fromYuan(30), .settled = 1, .settledAt = at(kDay, 20, 0)});
 }
 
-enum class Facts { MovedFromRoomWithoutHistory, MovedFromRoomWithHistory, BillsPaidOff };
+enum class Facts { MovedFromRoomWithoutHistory, MovedFromRoomWithHistory, BillsPaidOff, OddStayRows };
+
+// Sets a column of a guest's history rows in a room.
+void setStayColumn(Transaction &t, const char *column, const QVariant &value, const QString &guest, const QString &room)
+{
+    const QString sql = QStringLiteral("UPDATE 客房客人入住历史表 SET %1 = ? WHERE 房间名称 = ? AND 客人编号 = "
+                                       "(SELECT 客人编号 FROM 客人信息表 WHERE 姓名 = ?)")
+                            .arg(QString::fromUtf8(column));
+    QVERIFY2(t.execute(sql, {value, room, guest}), qPrintable(t.sqlerrtext));
+    QVERIFY2(t.commit(), qPrintable(t.sqlerrtext));
+}
 
 MoreFacts factsOf(Facts facts)
 {
     switch (facts) {
     case Facts::MovedFromRoomWithoutHistory:
-        return [](fixtures::Hotel &h) { movedGuest(h, false); };
+        return [](fixtures::Hotel &h, Transaction &) { movedGuest(h, false); };
     case Facts::MovedFromRoomWithHistory:
-        return [](fixtures::Hotel &h) { movedGuest(h, true); };
+        return [](fixtures::Hotel &h, Transaction &) { movedGuest(h, true); };
     case Facts::BillsPaidOff:
         // 孙二's second bill paid off at 17:00, one paid off the day before; a bill of a guest
         // without a guest row after them.
-        return [](fixtures::Hotel &h) {
+        return [](fixtures::Hotel &h, Transaction &) {
             h.signBill(QStringLiteral("孙二"), QStringLiteral("102"), Money::fromYuan(80),
                        {.when = at(kDay, 12, 0), .settled = 1, .paidAt = at(kDay, 17, 0)})
                 .signBill(QStringLiteral("孙二"), QStringLiteral("102"), Money::fromYuan(60),
                           {.when = at(kDayBefore, 12, 0), .settled = 1, .paidAt = at(kDayBefore, 17, 0)})
                 .signBill(QStringLiteral("卫十一"), QStringLiteral("301"), Money::fromYuan(50),
                           {.when = at(kDay, 12, 0), .settled = 1, .paidAt = at(kDay, 17, 30)});
+        };
+    case Facts::OddStayRows:
+        // 王七 stayed 1.5 days; 褚十's room charge in 102 is empty.
+        return [](fixtures::Hotel &, Transaction &t) {
+            setStayColumn(t, "实住天数", 1.5, QStringLiteral("王七"), QStringLiteral("102"));
+            setStayColumn(t, "应付价格", QVariant(QMetaType(QMetaType::Double)), QStringLiteral("褚十"), QStringLiteral("102"));
         };
     }
     return {};
@@ -221,6 +238,11 @@ private slots:
             << QStringList{QStringLiteral("孙二 102 - 16:00 - - - - - 150.00 0.00 0.00 150.00"),
                            QStringLiteral("孙二 102 - 17:00 - - - - - 80.00 0.00 0.00 80.00"),
                            QStringLiteral("- 301 - 17:30 - - - - - 50.00 0.00 0.00 50.00")};
+        QTest::newRow("whole days shown; an empty room charge leaves what was paid empty")
+            << Facts::OddStayRows << QStringList{QStringLiteral("王七"), QStringLiteral("褚十")}
+            << QStringList{QStringLiteral("王七 102 16:00 16:00 2 40.00 0.00 0.00 0.00 40.00 0.00 0.00 40.00"),
+                           kDayRows.at(8),
+                           QStringLiteral("褚十 102 22:00 22:00 1 - 0.00 0.00 0.00 - 0.00 0.00 -")};
     }
     void listsEachTakingOnce()
     {
