@@ -219,8 +219,8 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
-    // Room changes and sign bills, each row of money once.
-    void listsEachTakingOnce_data()
+    // Room changes and sign bills, each amount once; odd history rows.
+    void guestRows_data()
     {
         QTest::addColumn<Facts>("facts");
         QTest::addColumn<QStringList>("guests");
@@ -244,7 +244,7 @@ private slots:
                            kDayRows.at(8),
                            QStringLiteral("褚十 102 22:00 22:00 1 - 0.00 0.00 0.00 - 0.00 0.00 -")};
     }
-    void listsEachTakingOnce()
+    void guestRows()
     {
         QFETCH(Facts, facts);
         QFETCH(QStringList, guests);
