@@ -50,12 +50,12 @@ dw::Definition layout()
     period.font = arial();
     return dw::Definition(QStringLiteral("d_yjcx"))
         .font(arial())
-        .column(column("yyyxm", "员工姓名", dw::Type::String, 120))
-        .column(column("kfcs", "开房总次数", dw::Type::Long, 100))
-        .column(column("tfcs", "退房总次数", dw::Type::Long, 100))
-        .column(column("skyj", "收押金总款", dw::Type::Decimal, 110))
-        .column(column("skyy", "收营业总款", dw::Type::Decimal, 110))
-        .column(column("zje", "收总金额", dw::Type::Decimal, 110))
+        .column(column("yyyxm", "员工姓名", dw::Type::String, 100))
+        .column(column("kfcs", "开房总次数", dw::Type::Long, 84))
+        .column(column("tfcs", "退房总次数", dw::Type::Long, 84))
+        .column(column("skyj", "收押金总款", dw::Type::Decimal, 90))
+        .column(column("skyy", "收营业总款", dw::Type::Decimal, 90))
+        .column(column("zje", "收总金额", dw::Type::Decimal, 90))
         .text(period);
 }
 
