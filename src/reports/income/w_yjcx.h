@@ -1,10 +1,21 @@
 #pragma once
 
-#include "platform/windows.h"
+#include "uikit/report_window.h"
 
-// "前台操作员业绩查询" (not built yet).
-class w_yjcx : public SheetWindow {
+class QLabel;
+
+// "前台服务员业绩查询": per operator the stays opened and closed and the deposits and takings
+// handled in the span (operator_performance_data.h), with the period in the report's header.
+class w_yjcx : public reports::ReportWindow {
     Q_OBJECT
 public:
     explicit w_yjcx(QWidget *parent = nullptr);
+
+    void onOpen() override;
+
+    // The span box's caption when a skin is on (gb_1 carries it otherwise).
+    QLabel *st_3 = nullptr;
+
+protected:
+    void run() override;
 };
