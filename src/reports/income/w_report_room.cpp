@@ -43,10 +43,12 @@ w_report_room::w_report_room(QWidget *parent)
     st_6->setObjectName(QStringLiteral("st_1"));
     st_4->setObjectName(QStringLiteral("st_2"));
     // "确定" above "关闭" at the right of the span.
-    static_cast<uo_commandbutton *>(runButton)->place(2330, 12, kButtonWidth, kButtonHeight);
+    static_cast<uo_commandbutton *>(runButton)->place(2330, 4, kButtonWidth, kButtonHeight);
     auto *close = static_cast<uo_commandbutton *>(closeButton);
-    close->place(2330, 108, kButtonWidth, kButtonHeight);
+    close->place(2330, 120, kButtonWidth, kButtonHeight);
     close->setCancel(true);
+    // The report is only seen in the print preview.
+    result()->setGeometry(0, 0, 10, 10);
     result()->hide();
 }
 
