@@ -21,6 +21,7 @@
 #include "window_driver.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -238,6 +239,28 @@ inline bool typeInCell(dw::DataWindow *list, int row, const QString &column, con
         }
     }
     return false;
+}
+
+// The drop-down of a cell, opened as the operator opens it (as a double click does); null when
+// the cell opens none.
+inline QComboBox *cellDropDown(dw::DataWindow *list, int row, const QString &column)
+{
+    QTableView *view = list->grid();
+    const QModelIndex index = view->model()->index(row - 1, list->store().columnNumber(column) - 1);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isHidden())
+            return combo;
+    }
+    return nullptr;
+}
+
+// Picks `text` in the drop-down of a cell, as the operator does.
+inline bool chooseInCell(dw::DataWindow *list, int row, const QString &column, const QString &text)
+{
+    QComboBox *combo = cellDropDown(list, row, column);
+    return combo && driver::choose(combo, text);
 }
 
 // The row of a data window whose column holds `value` (trimmed); 0 when none does.

@@ -18,7 +18,7 @@ QString stateFolder()
 }
 
 // Server database names: the process id recurs on a busy machine and a crashed program leaves its
-// databases behind, so a random part keeps a later program from meeting an earlier one's name.
+// databases behind, so a random suffix keeps a later program from meeting an earlier one's name.
 QString uniqueName(const QString &prefix)
 {
     static const QString program = QStringLiteral("%1_%2")

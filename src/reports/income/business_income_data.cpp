@@ -5,6 +5,7 @@
 #include "platform/money.h"
 #include "platform/row.h"
 #include "platform/transaction.h"
+#include "uikit/report_layout_parts.h"
 
 #include <QFont>
 
@@ -64,16 +65,7 @@ dw::Column amount(const char *name, const char *heading, const QString &format =
     return dw::Column(QLatin1String(name), dw::Type::Decimal).heading(QString::fromUtf8(heading)).display(format).width(86);
 }
 
-dw::Text headerText(const char *name, const QString &design, const QFont &font = {},
-                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    dw::Text text;
-    text.name = QLatin1String(name);
-    text.text = design;
-    text.font = font;
-    text.alignment = alignment;
-    return text;
-}
+using layout_parts::headerText;
 
 // The totals line: the 汇总 row's figure under its column (the rows below it overlap it).
 dw::Computed summaryFigure(const char *name, const char *column)
@@ -92,9 +84,7 @@ dw::Computed summaryFigure(const char *name, const char *column)
 
 dw::Definition layout()
 {
-    QFont title(QStringLiteral("Arial"));
-    title.setPointSize(12);
-    title.setBold(true);
+    const QFont title = layout_parts::arial(12, true);
     dw::Definition d(QStringLiteral("dw_yysr"));
     d.column(dw::Column(QStringLiteral("lb")).heading(QStringLiteral("栏目")).width(70))
         .column(amount("kff", "客房费"))

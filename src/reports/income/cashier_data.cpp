@@ -5,6 +5,7 @@
 #include "platform/money.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "uikit/report_layout_parts.h"
 
 #include <QHash>
 
@@ -38,33 +39,13 @@ const QString kSelect = QStringLiteral(
     "SELECT 付费方式, 离开处理服务员, ROUND(实付款, 2) AS 实付款 FROM 客人信息表"
     " WHERE 离开时间 BETWEEN ? AND ? AND 离开 = 1 ORDER BY 离开时间, 客人编号");
 
-QFont arial(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
+using layout_parts::arial;
 
 dw::Text placed(const char *name, const QString &design, int x, int y, int width, const QFont &font)
 {
-    dw::Text text;
-    text.name = QLatin1String(name);
-    text.text = design;
-    text.rect = QRectF(units::toPixelsX(x), units::toPixelsY(y), units::toPixelsX(width), 22);
-    text.font = font;
-    return text;
-}
-
-dw::Computed sumUnder(const QString &name, const QString &column)
-{
-    dw::Computed c;
-    c.name = name;
-    c.band = dw::Band::Summary;
-    c.expression = dw::sum(column);
-    c.format = QStringLiteral("[GENERAL]");
-    c.underColumn = column;
-    return c;
+    return layout_parts::placedText(name, design,
+                                    QRectF(units::toPixelsX(x), units::toPixelsY(y), units::toPixelsX(width), 22),
+                                    Qt::AlignLeft, font);
 }
 
 dw::Definition layout()
@@ -87,13 +68,10 @@ dw::Definition layout()
     d.text(placed("t_5", kReportName, 421, 64, 1856, arial(12, true)))
         .text(placed("t_2", QStringLiteral("报表时间："), 5, 160, 1161, arial(9)))
         .text(placed("t_3", QStringLiteral("打印时间："), 2217, 164, 759, arial(9)));
-    dw::Computed label;
-    label.name = QStringLiteral("t_1");
-    label.expression = [](const dw::Scope &) -> QVariant { return QStringLiteral("合计："); };
-    label.underColumn = kOperator;
-    d.computed(label);
+    d.computed(layout_parts::totalLabel(kOperator));
+    const char *const totals[] = {"compute_1", "compute_2", "compute_3", "compute_4", "compute_5"};
     for (int i = 0; i < kAmounts.size(); ++i)
-        d.computed(sumUnder(QStringLiteral("compute_%1").arg(i + 1), kAmounts.at(i)));
+        d.computed(layout_parts::sumUnder(totals[i], kAmounts.at(i), QStringLiteral("[GENERAL]")));
     return d;
 }
 

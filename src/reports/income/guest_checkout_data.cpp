@@ -5,6 +5,7 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
+#include "uikit/report_layout_parts.h"
 
 #include <QHash>
 #include <QSet>
@@ -83,22 +84,12 @@ QVariant wholeDays(const QVariant &days)
     return QVariant::fromValue(qint64(std::llround(days.toDouble())));
 }
 
+// A shown column with its display format.
 dw::Column shown(const char *name, const char *heading, dw::Type type, int width, const char *format = "")
 {
-    dw::Column c(QString::fromLatin1(name), type);
-    c.heading(QString::fromUtf8(heading)).width(width);
+    dw::Column c = layout_parts::shown(name, heading, type, width);
     if (*format)
         c.display(QString::fromLatin1(format));
-    return c;
-}
-
-dw::Computed under(const QString &name, const QString &column, dw::Expression expression)
-{
-    dw::Computed c;
-    c.name = name;
-    c.band = dw::Band::Summary;
-    c.expression = std::move(expression);
-    c.underColumn = column;
     return c;
 }
 
@@ -137,13 +128,13 @@ dw::Definition layout()
         .text(QStringLiteral("t_2"), QStringLiteral("报告营业期间："))
         .text(QStringLiteral("t_5"), QStringLiteral("制表员："))
         .text(printed)
-        .computed(under(QStringLiteral("t_4"), QStringLiteral("szts"),
-                        [](const dw::Scope &) -> QVariant { return QStringLiteral("共计："); }));
+        .computed(layout_parts::summaryUnder(
+            "t_4", [](const dw::Scope &) -> QVariant { return QStringLiteral("共计："); }, QStringLiteral("szts")));
     const QList<std::pair<const char *, const char *>> sums{
         {"compute_3", "kff"}, {"compute_4", "dhf"}, {"compute_5", "cyf"}, {"compute_6", "zf"},
         {"compute_7", "xj"},  {"compute_8", "ykt"}, {"compute_9", "yhk"}, {"compute_1", "hj"}};
     for (const auto &[name, column] : sums)
-        d.computed(under(QString::fromLatin1(name), QString::fromLatin1(column), dw::sum(QString::fromLatin1(column))));
+        d.computed(layout_parts::sumUnder(name, QString::fromLatin1(column)));
     return d;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
+#include "uikit/report_layout_parts.h"
 
 namespace operator_performance {
 
@@ -26,13 +27,7 @@ const QString kSelect = QStringLiteral(
     " WHERE 发生时间 BETWEEN ? AND ? GROUP BY 操作人员) m ON m.who = o.姓名"
     " ORDER BY o.姓名");
 
-QFont arial(int points = 9, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
+using layout_parts::arial;
 
 dw::Column column(const char *name, const char *heading, dw::Type type, int width)
 {

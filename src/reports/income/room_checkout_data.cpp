@@ -5,6 +5,7 @@
 #include "platform/money.h"
 #include "platform/transaction.h"
 #include "settings/hotel_info/hotel_info_data.h"
+#include "uikit/report_layout_parts.h"
 
 #include <algorithm>
 
@@ -29,26 +30,7 @@ const QString kSelect = QStringLiteral(
     " FROM 客人信息表 g JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号"
     " WHERE h.已结账 = 1 AND g.离开时间 BETWEEN ? AND ?");
 
-QFont arial(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-dw::Text placed(const char *name, const QString &design, const QRectF &rect, Qt::Alignment alignment, const QFont &font,
-                dw::Band band = dw::Band::Header)
-{
-    dw::Text text;
-    text.name = QLatin1String(name);
-    text.text = design;
-    text.band = band;
-    text.rect = rect;
-    text.alignment = alignment | Qt::AlignVCenter;
-    text.font = font;
-    return text;
-}
+using layout_parts::arial;
 
 Money total(const dw::Scope &scope, const QString &column)
 {
@@ -86,15 +68,15 @@ dw::Definition layout()
 
     constexpr qreal kWidth = 860;
     const QFont plain = arial(9);
-    d.text(placed("t_1", QStringLiteral("客房结帐报表"), QRectF(0, 4, kWidth, 28), Qt::AlignHCenter, arial(12, true)))
-        .text(placed("t_10", QStringLiteral("酒店"), QRectF(0, 36, kWidth, 22), Qt::AlignRight, plain))
-        .text(placed("t_7", QStringLiteral("电话："), QRectF(0, 58, kWidth, 22), Qt::AlignRight, plain))
-        .text(placed("t_8", QStringLiteral("传真："), QRectF(0, 80, kWidth, 22), Qt::AlignRight, plain))
-        .text(placed("t_9", QStringLiteral("地址："), QRectF(0, 102, kWidth, 22), Qt::AlignRight, plain))
-        .text(placed("t_2", QStringLiteral("报告营业期间：2003-04-12 12:43:12 至 2003-10-12 12:43:12"),
+    d.text(layout_parts::placedText("t_1", QStringLiteral("客房结帐报表"), QRectF(0, 4, kWidth, 28), Qt::AlignHCenter, arial(12, true)))
+        .text(layout_parts::placedText("t_10", QStringLiteral("酒店"), QRectF(0, 36, kWidth, 22), Qt::AlignRight, plain))
+        .text(layout_parts::placedText("t_7", QStringLiteral("电话："), QRectF(0, 58, kWidth, 22), Qt::AlignRight, plain))
+        .text(layout_parts::placedText("t_8", QStringLiteral("传真："), QRectF(0, 80, kWidth, 22), Qt::AlignRight, plain))
+        .text(layout_parts::placedText("t_9", QStringLiteral("地址："), QRectF(0, 102, kWidth, 22), Qt::AlignRight, plain))
+        .text(layout_parts::placedText("t_2", QStringLiteral("报告营业期间：2003-04-12 12:43:12 至 2003-10-12 12:43:12"),
                      QRectF(0, 124, 520, 22), Qt::AlignLeft, arial(9, true)))
-        .text(placed("compute_1", QStringLiteral("打印时间："), QRectF(0, 146, 300, 22), Qt::AlignLeft, plain))
-        .text(placed("t_5", QStringLiteral("制表：系统管理员"), QRectF(300, 146, 260, 22), Qt::AlignHCenter, plain));
+        .text(layout_parts::placedText("compute_1", QStringLiteral("打印时间："), QRectF(0, 146, 300, 22), Qt::AlignLeft, plain))
+        .text(layout_parts::placedText("t_5", QStringLiteral("制表：系统管理员"), QRectF(300, 146, 260, 22), Qt::AlignHCenter, plain));
 
     dw::Group group;
     group.columns = {kRoom};
@@ -129,16 +111,10 @@ dw::Definition layout()
 
 void setContactLines(Transaction &t, dw::DataStore &store)
 {
-    const std::optional<hotel_info::Details> details = hotel_info::read(t);
-    if (!details) {
-        store.setText(QStringLiteral("t_7"), QStringLiteral("电话：***********"));
-        store.setText(QStringLiteral("t_8"), QStringLiteral("传真：***********"));
-        store.setText(QStringLiteral("t_9"), QStringLiteral("地址：##################"));
-        return;
-    }
-    store.setText(QStringLiteral("t_7"), QStringLiteral("电话：") + details->phone.trimmed());
-    store.setText(QStringLiteral("t_8"), QStringLiteral("传真：") + details->fax.trimmed());
-    store.setText(QStringLiteral("t_9"), QStringLiteral("地址：") + details->address.trimmed());
+    const hotel_info::ContactLines lines = hotel_info::contactLines(t);
+    store.setText(QStringLiteral("t_7"), lines.phone);
+    store.setText(QStringLiteral("t_8"), lines.fax);
+    store.setText(QStringLiteral("t_9"), lines.address);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
-#include "reports/revenue/layout_parts.h"
+#include "uikit/report_layout_parts.h"
 
 #include <QSet>
 

@@ -3,7 +3,7 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
-#include "reports/revenue/layout_parts.h"
+#include "uikit/report_layout_parts.h"
 #include "settings/hotel_info/hotel_info_data.h"
 
 namespace room_revenue {
@@ -80,16 +80,10 @@ Money averagePerUnit(const Money &amount, const Money &units)
 
 void setContactLines(Transaction &t, dw::DataStore &store)
 {
-    const std::optional<hotel_info::Details> details = hotel_info::read(t);
-    if (!details) {
-        store.setText(QStringLiteral("t_8"), QStringLiteral("电话：***********"));
-        store.setText(QStringLiteral("t_9"), QStringLiteral("传真：***********"));
-        store.setText(QStringLiteral("t_10"), QStringLiteral("地址：##################"));
-        return;
-    }
-    store.setText(QStringLiteral("t_8"), QStringLiteral("电话：") + details->phone);
-    store.setText(QStringLiteral("t_9"), QStringLiteral("传真：") + details->fax);
-    store.setText(QStringLiteral("t_10"), QStringLiteral("地址：") + details->address);
+    const hotel_info::ContactLines lines = hotel_info::contactLines(t);
+    store.setText(QStringLiteral("t_8"), lines.phone);
+    store.setText(QStringLiteral("t_9"), lines.fax);
+    store.setText(QStringLiteral("t_10"), lines.address);
 }
 
 void setHeader(Transaction &t, const reports::Span &span, const reports::Heading &heading, dw::DataStore &store)

@@ -57,6 +57,16 @@ std::optional<Details> read(Transaction &transaction)
     return trimmed(d);
 }
 
+ContactLines contactLines(Transaction &transaction)
+{
+    const std::optional<Details> details = read(transaction);
+    if (!details)
+        return {QStringLiteral("电话：***********"), QStringLiteral("传真：***********"),
+                QStringLiteral("地址：##################")};
+    return {QStringLiteral("电话：") + details->phone, QStringLiteral("传真：") + details->fax,
+            QStringLiteral("地址：") + details->address};
+}
+
 bool updateIdentity(Operation &op, const QString &name, const QString &area)
 {
     return op.executeChanging(QStringLiteral("UPDATE 系统设置表 SET 字串值30 = ?, 字串值200 = ? WHERE 编号 = ?"),

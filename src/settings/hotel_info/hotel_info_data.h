@@ -44,6 +44,14 @@ struct Details {
 // The row 酒店编号 1, texts trimmed and the grade by starGrade(); none when it cannot be read
 // or is missing.
 std::optional<Details> read(Transaction &transaction);
+// The contact lines of a report's header: "电话：", "传真：" and "地址：" with the stored texts, or
+// masked ("***********", "##################") when the row cannot be read.
+struct ContactLines {
+    QString phone;
+    QString fax;
+    QString address;
+};
+ContactLines contactLines(Transaction &transaction);
 
 // --- steps ---
 // Row 1 of 系统设置表 gets the name and area as given; changing no row fails.

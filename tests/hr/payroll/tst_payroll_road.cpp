@@ -5,6 +5,7 @@
 #include "hr/payroll/w_rsgzcx.h"
 #include "hr/payroll/w_rsgzlr.h"
 #include "hr/payroll/w_rssz.h"
+#include "payroll_drive.h"
 #include "picture_bytes.h"
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
@@ -34,36 +35,7 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 12, 21), QTime(9, 0));
 
-void enter(nvo_color_editmask *field, const QString &text)
-{
-    field->clear();
-    driver::type(field, text);
-    driver::leave(field);
-}
-
-// Opens the drop-down of a cell as the operator does and picks `text` in it.
-bool chooseInCell(dw::DataWindow *list, int row, const QString &column, const QString &text)
-{
-    QTableView *view = list->grid();
-    const QModelIndex index = view->model()->index(row - 1, list->store().columnNumber(column) - 1);
-    view->setCurrentIndex(index);
-    view->edit(index);
-    for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isHidden())
-            return driver::choose(combo, text);
-    }
-    return false;
-}
-
-void pickTab(w_rssz &w, const QString &caption)
-{
-    QTabBar *bar = w.tab_1->tabBar();
-    for (int i = 0; i < bar->count(); ++i) {
-        if (bar->tabText(i) == caption)
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    }
-    driver::settle();
-}
+using payroll_drive::enter;
 
 // 新增 on the selected list, then "column=value" typed into the new row.
 bool addTyped(w_rssz &w, dw::DataWindow *list, const QStringList &cells)
@@ -141,14 +113,14 @@ private:
         QVERIFY(addTyped(*w, w->dw_1, {QStringLiteral("bh=01"), QStringLiteral("bmmc=客房部")}));
         QVERIFY(addTyped(*w, w->dw_1, {QStringLiteral("bh=02"), QStringLiteral("bmmc=财务部")}));
         QVERIFY(driver::click(w->uo_3));
-        pickTab(*w, QStringLiteral("职务"));
+        payroll_drive::pickTab(w->tab_1, QStringLiteral("职务"));
         QVERIFY(addTyped(*w, w->dw_2, {QStringLiteral("bh=01"), QStringLiteral("zw=领班"), QStringLiteral("zwgz=500")}));
         QVERIFY(driver::click(w->uo_3));
-        pickTab(*w, QStringLiteral("工资项目"));
+        payroll_drive::pickTab(w->tab_1, QStringLiteral("工资项目"));
         // "10" sorts before "2": 奖金 owns the second column.
         QVERIFY(addTyped(*w, w->dw_3, {QStringLiteral("bh=1"), QStringLiteral("gzxm=基本工资")}));
         QVERIFY(addTyped(*w, w->dw_3, {QStringLiteral("bh=2"), QStringLiteral("gzxm=扣款")}));
-        QVERIFY(chooseInCell(w->dw_3, w->dw_3->rowCount(), QStringLiteral("flag"), QStringLiteral("减少")));
+        QVERIFY(frame_drive::chooseInCell(w->dw_3, w->dw_3->rowCount(), QStringLiteral("flag"), QStringLiteral("减少")));
         QVERIFY(addTyped(*w, w->dw_3, {QStringLiteral("bh=10"), QStringLiteral("gzxm=奖金")}));
         QVERIFY(driver::click(w->uo_3));
         QCOMPARE(desk->messages.count(), 1);  // only 设置成功! so far

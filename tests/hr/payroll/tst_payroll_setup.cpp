@@ -1,5 +1,6 @@
 #include "back_office_desk.h"
 #include "other_pc.h"
+#include "payroll_drive.h"
 #include "refused_updates.h"
 
 #include "hr/payroll/names.h"
@@ -26,13 +27,7 @@ namespace {
 const QDateTime kNow(QDate(2026, 12, 21), QTime(9, 0));
 const QString kQuestion = QStringLiteral("你确实想删除吗!");
 
-// The field's text replaced as the operator types it, then left.
-void enter(nvo_color_editmask *field, const QString &text)
-{
-    field->clear();
-    driver::type(field, text);
-    driver::leave(field);
-}
+using payroll_drive::enter;
 
 // "nd|yf" of a stored period, or empty for none.
 bool storePeriod(Transaction &t, const QString &period)
@@ -41,20 +36,6 @@ bool storePeriod(Transaction &t, const QString &period)
         return true;
     const QStringList p = period.split(QLatin1Char('|'));
     return t.execute(QStringLiteral("INSERT INTO u_rscsh (id, nd, yf) VALUES (1, ?, ?)"), {p.at(0), p.at(1)}) && t.commit();
-}
-
-// Opens the drop-down of a cell as the operator does and picks `text` in it.
-bool chooseInCell(dw::DataWindow *list, int row, const QString &column, const QString &text)
-{
-    QTableView *view = list->grid();
-    const QModelIndex index = view->model()->index(row - 1, list->store().columnNumber(column) - 1);
-    view->setCurrentIndex(index);
-    view->edit(index);
-    for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isHidden())
-            return driver::choose(combo, text);
-    }
-    return false;
 }
 
 } // namespace
@@ -85,12 +66,7 @@ private:
     // A click on the tab with `caption`, as the operator picks a page.
     void pickTab(w_rssz &w, const QString &caption)
     {
-        QTabBar *bar = w.tab_1->tabBar();
-        for (int i = 0; i < bar->count(); ++i) {
-            if (bar->tabText(i) == caption)
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-        }
-        driver::settle();
+        payroll_drive::pickTab(w.tab_1, caption);
         QCOMPARE(w.tab_1->tabText(w.tab_1->currentIndex()), caption);
     }
     // Adds a row to the selected list and types "column=value" into it.
@@ -344,7 +320,7 @@ private slots:
 
         pickTab(*w, QStringLiteral("工资项目"));
         addTyped(*w, w->dw_3, {"bh=2", "gzxm=扣款"});
-        QVERIFY(chooseInCell(w->dw_3, 2, QStringLiteral("flag"), QStringLiteral("减少")));
+        QVERIFY(frame_drive::chooseInCell(w->dw_3, 2, QStringLiteral("flag"), QStringLiteral("减少")));
         QVERIFY(driver::click(w->uo_1));  // shows 增加 but is left untouched
         QCOMPARE(w->dw_3->store().itemString(3, QStringLiteral("flag")), QStringLiteral("1"));
         QVERIFY(driver::click(w->uo_3));

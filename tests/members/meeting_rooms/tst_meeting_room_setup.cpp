@@ -50,23 +50,8 @@ struct SetUp {
     void click(const char *button) const { driver::click(*window, QString::fromLatin1(button)); }
     bool type(int row, const QString &column, const QString &text) const { return frame_drive::typeInCell(list(), row, column, text); }
     // The state cell's drop-down, opened as a double click opens it.
-    QComboBox *stateBox(int row) const
-    {
-        QTableView *view = list()->grid();
-        const QModelIndex index = view->model()->index(row - 1, list()->store().columnNumber(kState) - 1);
-        view->setCurrentIndex(index);
-        view->edit(index);
-        for (QWidget *w : view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isHidden())
-                return combo;
-        }
-        return nullptr;
-    }
-    bool choose(int row, const QString &state) const
-    {
-        QComboBox *combo = stateBox(row);
-        return combo && driver::choose(combo, state);
-    }
+    QComboBox *stateBox(int row) const { return frame_drive::cellDropDown(list(), row, kState); }
+    bool choose(int row, const QString &state) const { return frame_drive::chooseInCell(list(), row, kState, state); }
     bool remove(const QString &room)
     {
         list()->setRow(rowOf(room));

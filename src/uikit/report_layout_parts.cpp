@@ -1,4 +1,4 @@
-#include "reports/revenue/layout_parts.h"
+#include "uikit/report_layout_parts.h"
 
 namespace layout_parts {
 
@@ -20,12 +20,13 @@ dw::Column hidden(const char *name, dw::Type type)
     return dw::Column(QString::fromUtf8(name), type).hidden();
 }
 
-dw::Text headerText(const char *name, const QString &design, const QFont &font)
+dw::Text headerText(const char *name, const QString &design, const QFont &font, Qt::Alignment alignment)
 {
     dw::Text text;
     text.name = QLatin1String(name);
     text.text = design;
     text.font = font;
+    text.alignment = alignment;
     return text;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/dw_definition.h"
 
-// Pieces the room-revenue layouts are declared from, one helper per kind of piece.
+// What the report layouts are declared from, one helper per kind of layout object.
 namespace layout_parts {
 
 QFont arial(int points = 9, bool bold = false);
@@ -13,7 +13,8 @@ dw::Column shown(const char *name, const char *heading, dw::Type type = dw::Type
 dw::Column hidden(const char *name, dw::Type type = dw::Type::String);
 
 // A header text object placed by the layout (stacked above the headings).
-dw::Text headerText(const char *name, const QString &design, const QFont &font = {});
+dw::Text headerText(const char *name, const QString &design, const QFont &font = {},
+                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 // A text object at a fixed place.
 dw::Text placedText(const char *name, const QString &design, const QRectF &rect, Qt::Alignment alignment,
                     const QFont &font, dw::Band band = dw::Band::Header);
