@@ -14,11 +14,7 @@
     X(w_search_gzhzbb) \
     X(w_search_gzhzzbb) \
     X(w_search_hfcx) \
-    X(w_search_jyfxkfsy) \
-    X(w_search_jyfxrzl) \
-    X(w_search_kfrzbb) \
     X(w_search_lxscx) \
-    X(w_search_mdyycx) \
     X(w_search_payoff) \
     X(w_search_qdcx) \
     X(w_search_qxcx) \

@@ -164,6 +164,12 @@ Definition &Definition::print(PrintSpec printing)
     return *this;
 }
 
+Definition &Definition::chart(ChartPresentation value)
+{
+    m_chart = std::move(value);
+    return *this;
+}
+
 Definition &Definition::font(QFont value)
 {
     m_font = std::move(value);

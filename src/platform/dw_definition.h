@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // A DataWindow object (`d_...`, `dw_...`) is a declaration: where its rows come from, its
@@ -183,6 +184,21 @@ struct PrintSpec {
 
 enum class Style { Grid, Freeform };
 
+// A chart presentation: the rows drawn as a chart instead of lines, in the window, the preview
+// and on paper. Each row gives one value; rows of one category and series value add up.
+// Categories and series come in the order their first row has.
+struct ChartPresentation {
+    enum class Kind { Area, Bar, Column, Line, Pie, Scatter, StackedBar, StackedColumn };
+    Kind kind = Kind::Column;
+    QString valueColumn;
+    QString categoryColumn;
+    QString seriesColumn;  // empty: one series
+    QString title;
+    QString categoryAxisTitle;
+    QString valueAxisTitle;
+    QString seriesAxisTitle;  // the legend's title
+};
+
 class Definition {
 public:
     explicit Definition(QString name = {});
@@ -211,6 +227,8 @@ public:
     Definition &sortedBy(QStringList columns);  // "col" ascending, "col D" descending
     Definition &print(PrintSpec printing);
     Definition &font(QFont font);
+    // The rows are shown as this chart.
+    Definition &chart(ChartPresentation chart);
 
     const QString &sql() const { return m_sql; }
     void setSql(const QString &sql) { m_sql = sql; }
@@ -237,6 +255,7 @@ public:
     const PrintSpec &printSpec() const { return m_print; }
     const QFont &baseFont() const { return m_font; }
     int rowHeightPx() const { return m_rowHeight; }
+    const std::optional<ChartPresentation> &chartPresentation() const { return m_chart; }
     // The height of a band; -1 when the layout decides.
     int bandHeightPx(Band band) const;
 
@@ -257,6 +276,7 @@ private:
     QFont m_font;
     int m_rowHeight = 24;
     QVector<std::pair<Band, int>> m_bandHeights;
+    std::optional<ChartPresentation> m_chart;
 };
 
 // Expressions for computed fields.
