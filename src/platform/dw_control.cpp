@@ -1,5 +1,6 @@
 #include "platform/dw_control.h"
 
+#include "platform/dw_chart.h"
 #include "platform/dw_format.h"
 #include "platform/dw_summary_line.h"
 #include "platform/dialect.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -297,6 +299,7 @@ DataWindow::~DataWindow()
     // The views go first, while the store they show still exists (an open editor commits on close).
     delete m_grid;
     delete m_form;
+    delete m_chartView;
 }
 
 void DataWindow::setDataObject(const Definition &definition)
@@ -312,6 +315,7 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
     // Rows of the same grid layout are shown in the grid already built: a new grid for every
     // new store costs more than the rows it shows.
     const bool sameGrid = m_grid && m_store && store && store->definition().style() != Style::Freeform
+        && !store->definition().chartPresentation()
         && store->definition().name() == m_store->definition().name()
         && store->definition().columns().size() == m_store->definition().columns().size();
     m_store = std::move(store);
@@ -346,6 +350,39 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
     m_storeConnections << connect(m_store.get(), &DataStore::rowInserted, this, refreshSummary);
     m_storeConnections << connect(m_store.get(), &DataStore::rowRemoved, this, refreshSummary);
     m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, refreshSummary);
+    if (m_chart) {
+        for (auto signal : {&DataStore::rowsReset, &DataStore::layoutChanged})
+            m_storeConnections << connect(m_store.get(), signal, this, &DataWindow::redrawChartSoon);
+        for (auto signal : {&DataStore::rowInserted, &DataStore::rowRemoved})
+            m_storeConnections << connect(m_store.get(), signal, this, &DataWindow::redrawChartSoon);
+        m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, &DataWindow::redrawChartSoon);
+    }
+}
+
+// Rows filled by code change item by item: the chart is drawn again once for a burst of changes.
+void DataWindow::redrawChartSoon()
+{
+    if (m_chartStale)
+        return;
+    m_chartStale = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_chartStale)
+            redrawChart();
+    }, Qt::QueuedConnection);
+}
+
+void DataWindow::redrawChart()
+{
+    m_chartStale = false;
+    if (m_chart)
+        m_chart->draw(*m_store->definition().chartPresentation(), chartData(*m_store, *m_store->definition().chartPresentation()));
+}
+
+Chart *DataWindow::chart()
+{
+    if (m_chartStale)
+        redrawChart();
+    return m_chart;
 }
 
 void DataWindow::onStoreReset()
@@ -369,11 +406,25 @@ void DataWindow::rebuild()
     delete m_summary;
     delete m_grid;
     delete m_form;
+    delete m_chartView;
     m_summary = nullptr;
     m_grid = nullptr;
     m_form = nullptr;
+    m_chartView = nullptr;
+    m_chart = nullptr;
     delete m_model;
     m_model = new StoreModel(this);
+    if (m_store->definition().chartPresentation()) {
+        m_chart = new Chart;
+        m_chartView = new QChartView(m_chart, this);
+        m_chartView->setObjectName(QStringLiteral("chart"));
+        m_chartView->setRenderHint(QPainter::Antialiasing);
+        // The chart only shows: Tab passes it by.
+        m_chartView->setFocusPolicy(Qt::NoFocus);
+        layout()->addWidget(m_chartView);
+        redrawChart();
+        return;
+    }
     if (m_store->definition().style() == Style::Freeform) {
         buildForm();
         return;

@@ -10,17 +10,20 @@
 #include <memory>
 #include <optional>
 
+class QChartView;
 class QTableView;
 class QModelIndex;
 class Transaction;
 
 namespace dw {
 
+class Chart;
 class StoreModel;
 class SummaryLine;
 
-// The DataWindow control of a window (`dw_1`): shows a DataStore as a grid or as a free-form
-// form, keeps the current row, highlights selected rows, edits the editable columns and tells
+// The DataWindow control of a window (`dw_1`): shows a DataStore as a grid, as a free-form
+// form or, when its definition has a chart presentation, as that chart (redrawn after the rows
+// change), keeps the current row, highlights selected rows, edits the editable columns and tells
 // the window what the user did. The window names it with setObjectName("dw_1").
 class DataWindow : public QWidget {
     Q_OBJECT
@@ -69,6 +72,8 @@ public:
 
     QTableView *grid() const { return m_grid; }
     QWidget *form() const { return m_form; }
+    // The chart shown, as the rows now stand; null for a grid or a form.
+    Chart *chart();
     // The text a summary field shows on the line under the grid's rows; empty when the grid
     // shows no such field.
     QString summaryText(const QString &computedName) const;
@@ -92,6 +97,8 @@ private:
     bool commitItem(int row, int column, const QVariant &value);
     QString columnName(int index) const;
     void onStoreReset();
+    void redrawChartSoon();
+    void redrawChart();
     void keepCurrentRow(int row);
 
     std::shared_ptr<DataStore> m_store;
@@ -100,6 +107,9 @@ private:
     QTableView *m_grid = nullptr;
     QWidget *m_form = nullptr;
     SummaryLine *m_summary = nullptr;
+    QChartView *m_chartView = nullptr;
+    Chart *m_chart = nullptr;  // owned by the view
+    bool m_chartStale = false;
     int m_currentRow = 0;
     QSet<int> m_selected;
     bool m_readOnly = false;

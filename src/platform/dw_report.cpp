@@ -1,9 +1,12 @@
 #include "platform/dw_report.h"
 
+#include "platform/dw_chart.h"
 #include "platform/dw_format.h"
 #include "platform/paths.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -141,7 +144,14 @@ qreal Report::headerHeight() const
         }
         return bottom;
     }
+    if (isChart())
+        return headingsTop();
     return headingsTop() + d.rowHeightPx();
+}
+
+bool Report::isChart() const
+{
+    return m_store.definition().chartPresentation().has_value();
 }
 
 qreal Report::footerHeight() const
@@ -164,6 +174,17 @@ qreal Report::footerHeight() const
 void Report::paginate()
 {
     m_pages.clear();
+    if (isChart()) {
+        m_pages.append(Page());
+        if (!m_chartScene) {
+            m_chartScene = std::make_shared<QGraphicsScene>();
+            m_chart = new Chart(Chart::Fonts::Paper);
+            m_chartScene->addItem(m_chart);
+        }
+        const ChartPresentation &chart = *m_store.definition().chartPresentation();
+        m_chart->draw(chart, chartData(m_store, chart));
+        return;
+    }
     const qreal usable = m_page.height() * 100.0 / m_zoom;
     const qreal top = headerHeight();
     const qreal bottom = usable - footerHeight();
@@ -368,7 +389,7 @@ void Report::paintHeader(QPainter &painter, int page, int firstRow) const
     }
     painter.setFont(layoutFont(d.baseFont()));
     paintBandObjects(painter, Band::Header, 0, scope);
-    if (d.style() == Style::Grid) {
+    if (d.style() == Style::Grid && !isChart()) {
         const qreal top = headingsTop();
         const qreal h = d.rowHeightPx();
         painter.save();
@@ -454,8 +475,25 @@ void Report::paintPage(QPainter &painter, int page) const
     paintHeader(painter, page, firstRow);
     for (const Line &line : m_pages.at(page - 1).lines)
         paintLine(painter, line, page);
+    if (isChart())
+        paintChart(painter);
     paintFooter(painter, page);
     painter.restore();
+}
+
+void Report::paintChart(QPainter &painter) const
+{
+    if (!m_chart)
+        return;
+    const qreal top = headerHeight();
+    const QSizeF size(m_page.width() * 100.0 / m_zoom, m_page.height() * 100.0 / m_zoom - top - footerHeight());
+    if (size.width() <= 0 || size.height() <= 0)
+        return;
+    m_chart->resize(size);
+    m_chart->layout()->activate();
+    const QRectF source(QPointF(0, 0), size);
+    m_chartScene->setSceneRect(source);
+    m_chartScene->render(&painter, source.translated(0, top), source);
 }
 
 QVector<int> parsePageRange(const QString &range, int pageCount)

@@ -4,17 +4,23 @@
 
 #include <QSizeF>
 #include <QVector>
+#include <memory>
 #include <optional>
 
+class QGraphicsScene;
 class QPainter;
 
 namespace dw {
+
+class Chart;
 
 // Lays a DataWindow's rows out into pages and paints them, for the preview, the printer and
 // PDF files. Bands: the header (texts, headings) repeats on every page, detail lines follow
 // (with a group's header and trailer lines around its rows), the summary comes once after the
 // last row, the footer sits at the bottom of every page. Coordinates are pixels at 96 dpi of
 // the printable area; the content zoom scales the content (and so the number of pages).
+// A definition with a chart presentation prints on one page: its header texts as a grid's,
+// then the chart filling the page down to the footer.
 class Report {
 public:
     explicit Report(const DataStore &store);
@@ -77,11 +83,16 @@ private:
     QRectF fieldRect(const Computed &computed, qreal top) const;
     QString computedText(const Computed &computed, const Scope &scope) const;
     Scope scopeFor(int first, int last, int row, int page) const;
+    bool isChart() const;
+    void paintChart(QPainter &painter) const;
 
     const DataStore &m_store;
     QSizeF m_page = QSizeF(718, 1047);  // A4 portrait inside 10 mm margins
     int m_zoom = 100;
     QVector<Page> m_pages;
+    // A chart definition's chart as the rows stood at paginate(), in the scene it is painted from.
+    std::shared_ptr<QGraphicsScene> m_chartScene;
+    Chart *m_chart = nullptr;  // owned by the scene
 };
 
 // Page ranges as typed in the print options: "1,3,5-12"; spaces are ignored, pieces that are

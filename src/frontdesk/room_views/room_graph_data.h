@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dw_definition.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -41,8 +43,9 @@ int typeCode(const QString &typeName);
 // The code a chart takes from the chooser's answer: one below 1 becomes the default.
 int chosenType(int code);
 
-// How a code is drawn; the 3-D and solid types are drawn as their flat counterpart.
-enum class Drawing { Area, Bar, Column, Line, Pie, Scatter, StackedBar, StackedColumn };
+// How a code is drawn (a DataWindow chart's kind); the 3-D and solid types are drawn as their
+// flat counterpart.
+using Drawing = dw::ChartPresentation::Kind;
 Drawing drawingOf(int code);
 
 // The days stayed per category and series value. A date-time gives one value per distinct
