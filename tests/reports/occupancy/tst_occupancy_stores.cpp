@@ -9,7 +9,9 @@
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -327,7 +329,8 @@ private slots:
 
     // A store whose server takes the connection and never answers is given up after the
     // installation's time-out (TIMEOUT of [MD] in log.ini), and the question follows; the login
-    // of the settings never shows in it.
+    // of the settings never shows in it, and the file holding it is left readable by its owner
+    // only.
     void deadStoreIsGivenUpAfterTheTimeOut()
     {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
@@ -339,11 +342,11 @@ private slots:
         constexpr int kHoldMs = 30000;
         SilentServer dead(kHoldMs);
         QVERIFY(dead.port() != 0);
-        for (const auto &[key, value] : {std::pair{"DBMS", "PostgreSQL"}, {"LOGID", "chain"}, {"LOGPASS", "s3cret-word"},
-                                         {"TIMEOUT", "2"}})
-            QCOMPARE(ini::setProfileString(store_link::kIni, store_link::kSection, QString::fromLatin1(key),
-                                           QString::fromLatin1(value)),
-                     1);
+        // The installation's file, as copied in by hand: readable by everyone until the login is read.
+        f.settings.writeProgramFile(store_link::kIni,
+                                    "[MD]\r\nDBMS=PostgreSQL\r\nLOGID=chain\r\nLOGPASS=s3cret-word\r\nTIMEOUT=2\r\n");
+        const QString file = QDir(f.settings.programFolder()).filePath(store_link::kIni);
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         QVERIFY(f.list(QStringLiteral("01"), kSouth, QStringLiteral("127.0.0.1:%1").arg(dead.port())));
         f.messages.answer(2);
         QElapsedTimer clock;
@@ -353,6 +356,7 @@ private slots:
         QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("城南店数据库连接失败,是否继续?")});
         QCOMPARE(f.store().rowCount(), 0);
         QCOMPARE(f.header(), kDayHeader);
+        QCOMPARE(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     }
 };
 
