@@ -49,7 +49,8 @@ std::optional<ConnectionSpec> target(const Settings &settings, const QString &ad
     to.password = settings.password;
     const QString seconds = QString::number(settings.timeoutSeconds);
     const QString kind = settings.dbms.trimmed().toUpper();
-    if (kind.contains(QLatin1String("SQL SERVER")) || kind.startsWith(QLatin1String("MSS"))) {
+    if (kind.contains(QLatin1String("SQL SERVER")) || kind.startsWith(QLatin1String("MSS"))
+        || kind.startsWith(QLatin1String("ODBC"))) {
         QString server = host.captured(1) + host.captured(2);
         if (!host.captured(3).isEmpty())
             server += QLatin1Char(',') + host.captured(3);
@@ -59,8 +60,11 @@ std::optional<ConnectionSpec> target(const Settings &settings, const QString &ad
         to.options = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(seconds);
         return to;
     }
-    if (!host.captured(2).isEmpty())
-        return std::nullopt;  // an instance name means nothing to PostgreSQL
+    const bool postgres = kind.isEmpty() || kind.contains(QLatin1String("POSTGRES")) || kind == QLatin1String("QPSQL")
+                          || kind == QLatin1String("PG");
+    // An instance name means nothing to PostgreSQL; another kind of server is not known here.
+    if (!postgres || !host.captured(2).isEmpty())
+        return std::nullopt;
     to.driver = QStringLiteral("QPSQL");
     to.host = host.captured(1);
     if (!host.captured(3).isEmpty())

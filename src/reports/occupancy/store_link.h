@@ -8,7 +8,8 @@
 
 // How the multi-store summary reaches each store's own database. The settings are the
 // installation's, the same for every store, in section [MD] of log.ini:
-//   DBMS      "PostgreSQL" (also when missing) or "SQL Server" (through ODBC)
+//   DBMS      "PostgreSQL" (also when missing) or "SQL Server" (also "MSS" or "ODBC": through
+//             ODBC's SQL Server driver); with any other value no store is reached
 //   DATABASE  the store database (default "sarnidy")
 //   LOGID, LOGPASS  the login every store accepts; handed to the driver only, never logged or
 //             shown; a file holding LOGPASS is kept readable by its owner only

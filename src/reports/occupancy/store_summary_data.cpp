@@ -74,7 +74,7 @@ Figures read(Transaction &link, const reports::Span &span)
     return f;
 }
 
-void build(Transaction &t, const reports::Span &span, dw::DataStore &store, const GoOn &goOn)
+void build(Transaction &t, const reports::Span &span, dw::DataStore &store, const GoOn &goOn, const RowAdded &rowAdded)
 {
     store.reset();
     const QList<Row> stores = t.select(QStringLiteral("SELECT mdmc, ip FROM jd_mdmc"));
@@ -99,6 +99,8 @@ void build(Transaction &t, const reports::Span &span, dw::DataStore &store, cons
         store.setItem(row, QStringLiteral("dhf"), QVariant::fromValue(figures.phoneFees));
         store.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(figures.diningFees));
         store.setItem(row, QStringLiteral("zf"), QVariant::fromValue(figures.sundryFees));
+        if (rowAdded)
+            rowAdded();
     }
 }
 

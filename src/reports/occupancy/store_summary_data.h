@@ -41,9 +41,13 @@ Figures read(Transaction &link, const reports::Span &span);
 // Asked when the store of that name is not reached: true goes on with the next store.
 using GoOn = std::function<bool(const QString &store)>;
 
+// Told after each store's row is appended (the window shows it at once).
+using RowAdded = std::function<void()>;
+
 // Empties `store` and appends a row per store reached, connecting to one store at a time and
 // dropping each connection before the next. A store list that cannot be read gives no row.
-void build(Transaction &t, const reports::Span &span, dw::DataStore &store, const GoOn &goOn);
+void build(Transaction &t, const reports::Span &span, dw::DataStore &store, const GoOn &goOn,
+           const RowAdded &rowAdded = {});
 
 // Title (hotel name + "门店营业综合分析报表"), "报表时间:从…到…" and "打印时间:…".
 void setHeader(dw::DataStore &store, const reports::Heading &heading, const reports::Span &span);

@@ -53,7 +53,9 @@ void w_search_mdyycx::run()
     const reports::Span bounds = span();
     {
         BusyPointer busy;
-        store_summary::build(result()->transObject(), bounds, store(), askToGoOn);
+        // Each store's row shows as soon as it is read; the operator's input waits for the run.
+        store_summary::build(result()->transObject(), bounds, store(), askToGoOn,
+                             [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     }
     reports::Heading heading = reports::currentHeading();
     heading.printedAt = f_getdate();  // the main database server's clock
