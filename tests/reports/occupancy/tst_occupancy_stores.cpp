@@ -123,7 +123,9 @@ struct Desk : ReportDesk<w_search_mdyycx> {
     // The store databases by the address jd_mdmc gives; any other address is not reached.
     QHash<QString, QString> stores;
 
-    Desk() : ReportDesk({.pcNow = at(kDay, 20, 0), .hiddenMenuItem = true}, QStringLiteral("m_各门店营业综合分析报表"), names::w_search_mdyycx)
+    Desk()
+        : ReportDesk({.pcNow = at(kDay, 20, 0), .hiddenMenuItem = true}, QStringLiteral("m_各门店营业综合分析报表"),
+                     names::w_search_mdyycx)
     {
         store_link::setConnector([this](const QString &address) -> std::optional<ConnectionSpec> {
             ConnectionSpec to;
