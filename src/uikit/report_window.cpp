@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -134,6 +135,8 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
     m_result->setReadOnly(true);
     m_result->setHeaderSort(false);
     m_result->setTransObject(db::sqlca());
+    if (!m_options.horizontalScroll)
+        m_result->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (m_options.rowHighlight)
         QObject::connect(m_result, &dw::DataWindow::clicked, this, [this](int row, const QString &) { highlight(row); });
     if (!m_options.note.isEmpty()) {

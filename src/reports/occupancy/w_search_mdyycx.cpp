@@ -1,8 +1,63 @@
 #include "reports/occupancy/w_search_mdyycx.h"
 
+#include "hotel/report_heading.h"
+#include "platform/clock.h"
+#include "platform/dw_control.h"
+#include "platform/messagebox.h"
 #include "reports/occupancy/names.h"
+#include "reports/occupancy/store_summary_data.h"
 
-w_search_mdyycx::w_search_mdyycx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_search_mdyycx), parent)
+#include <QApplication>
+
+namespace {
+
+reports::Options windowOptions()
 {
-    setWindowTitle(QStringLiteral("各门店营业综合分析报表"));
+    reports::Options o;
+    o.title = QStringLiteral("各门店营业综合分析报表");
+    o.sizeUnits = {3049, 2000};
+    o.spanCaption = QStringLiteral("选择日期段");
+    o.horizontalScroll = false;
+    return o;
+}
+
+// The busy pointer while the stores are read; the question of a store not reached is asked
+// under the ordinary pointer.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+bool askToGoOn(const QString &store)
+{
+    QApplication::restoreOverrideCursor();
+    const int answer = msg::messageBox(QStringLiteral("询问"), store + QStringLiteral("数据库连接失败,是否继续?"),
+                                       msg::Icon::Question, msg::Buttons::YesNo, 2);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return answer == 1;
+}
+
+} // namespace
+
+w_search_mdyycx::w_search_mdyycx(QWidget *parent)
+    : reports::ReportWindow(QString::fromLatin1(names::w_search_mdyycx), windowOptions(), store_summary::d_mdyycx(),
+                            parent)
+{
+}
+
+void w_search_mdyycx::run()
+{
+    const reports::Span bounds = span();
+    {
+        BusyPointer busy;
+        // Each store's row shows as soon as it is read; the operator's input waits for the run.
+        store_summary::build(result()->transObject(), bounds, store(), askToGoOn,
+                             [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    }
+    reports::Heading heading = reports::currentHeading();
+    heading.printedAt = f_getdate();  // the main database server's clock
+    store_summary::setHeader(store(), heading, bounds);
 }

@@ -124,8 +124,7 @@ w_code_list::~w_code_list() = default;
 
 void w_code_list::onOpen()
 {
-    if (m_member.right != 0 && !session::rights(m_member.right)) {
-        msg::messageBox(QStringLiteral("提示"), m_member.rightRefusal);
+    if (!rightHeld()) {
         closeLater();
         return;
     }
@@ -161,8 +160,19 @@ void w_code_list::deleteRow()
     m_list->deleteCurrentRow(kDeleteQuestion, [this](int row) { return m_rules->deleteRefusal(dw_1->store(), row); });
 }
 
+bool w_code_list::rightHeld() const
+{
+    if (m_member.right == 0 || session::rights(m_member.right))
+        return true;
+    msg::messageBox(QStringLiteral("提示"), m_member.rightRefusal);
+    return false;
+}
+
+// The right is asked again: the rights read at a menu refresh may have lost it since the open.
 void w_code_list::save()
 {
+    if (!rightHeld())
+        return;
     if (m_list->save())
         m_rules->rowsStored(dw_1->store());
 }

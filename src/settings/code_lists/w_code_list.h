@@ -34,6 +34,8 @@ private:
     void addRow();
     void deleteRow();
     void save();
+    // Whether the operator holds the member's right now; shows the refusal when he does not.
+    bool rightHeld() const;
     void confirmHomeCountry();
     void readHomeCountry();
 

@@ -24,6 +24,7 @@ struct DeskSetup {
     QDateTime pcNow;
     bool skins = false;
     QString hotelArea{};
+    bool hiddenMenuItem = false;  // the window's menu row is built hidden (chooseHiddenMenuItem)
 };
 
 template <class Window>
@@ -56,7 +57,11 @@ struct ReportDesk {
         if (!h.ok())
             return;
         frame.emplace(QList<int>{3});
-        window = frame_drive::fromMenu<Window>(menuItem, windowName);
+        if (setup.hiddenMenuItem)
+            window = frame_drive::chooseHiddenMenuItem(menuItem) ? windows::find<Window>(QString::fromLatin1(windowName))
+                                                                 : nullptr;
+        else
+            window = frame_drive::fromMenu<Window>(menuItem, windowName);
         driver::settle();
     }
     ~ReportDesk()

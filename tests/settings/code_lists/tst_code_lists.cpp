@@ -54,6 +54,7 @@ private slots:
     void deletionWaitsForTheSave();
     void storeListNeedsTheMaintenanceRight_data();
     void storeListNeedsTheMaintenanceRight();
+    void storeListSaveAsksTheRightAgain();
     void storeListIsKeptInTheMemberDatabase();
 };
 
@@ -325,6 +326,38 @@ void TestCodeLists::storeListNeedsTheMaintenanceRight()
         QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
         QCOMPARE(f.recorder.last().text, code_lists::kStoreListRefusal);
     }
+}
+
+// The store list names the servers the chain's login is handed to: a save after the right was
+// withdrawn (the menu's refresh read the level anew) is refused and keeps what was typed; once
+// the right is back the same rows are saved.
+void TestCodeLists::storeListSaveAsksTheRightAgain()
+{
+    Fixture f({5});
+    REQUIRE_DATABASE(f.database);
+    const QString stores = QStringLiteral("SELECT bh, mdmc, ip FROM jd_mdmc ORDER BY bh");
+    QVERIFY(f.open(names::w_jdmdsz));
+    f.click("cb_1");
+    QVERIFY(f.type(1, QStringLiteral("bh"), QStringLiteral("01")));
+    QVERIFY(f.type(1, QStringLiteral("mdmc"), QStringLiteral("城南店")));
+    QVERIFY(f.type(1, QStringLiteral("ip"), QStringLiteral("10.0.0.9")));
+    QVERIFY(f.list()->acceptText());
+
+    const session::Rights granted = *session::current().rights;
+    session::Rights withdrawn = granted;
+    withdrawn.flags[std::size_t(code_lists::kStoreListRight - 1)] = 0;
+    session::setRights(withdrawn);
+    f.click("cb_3");
+    QCOMPARE(f.recorder.texts(), QStringList{code_lists::kStoreListRefusal});
+    QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
+    QCOMPARE(f.rows(stores), QStringList());
+    QCOMPARE(f.cell(1, QStringLiteral("ip")), QStringLiteral("10.0.0.9"));
+
+    session::setRights(granted);
+    f.recorder.clear();
+    f.click("cb_3");
+    QCOMPARE(f.recorder.count(), 0);
+    QCOMPARE(f.rows(stores), QStringList{QStringLiteral("01|城南店|10.0.0.9")});
 }
 
 void TestCodeLists::storeListIsKeptInTheMemberDatabase()
