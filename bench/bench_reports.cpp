@@ -24,6 +24,7 @@
 #include "reports/revenue/room_revenue_data.h"
 #include "reports/revenue/complimentary_data.h"
 #include "reports/occupancy/occupancy_days.h"
+#include "reports/occupancy/occupancy_rate_data.h"
 #include "reports/occupancy/room_occupancy_data.h"
 #include "platform/clock.h"
 
@@ -224,6 +225,13 @@ int bareOccupancyAnalysis(Transaction &t, const reports::Span &span)
     return rows;
 }
 
+// The twelve whole months before the end, 00:00 of the first day to 23:59 of the last.
+reports::Span yearBefore(const QDateTime &end)
+{
+    const reports::Span last = monthBefore(end);
+    return {QDateTime(last.start.date().addMonths(-11), QTime(0, 0)), last.end};
+}
+
 // The occupancy analysis for a month and the occupancy rate by month over a year split by room
 // type, each with its reading of the stays.
 void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, const reports::Heading &heading)
@@ -240,6 +248,18 @@ void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, 
                           return days && room_occupancy::build(sqlca, month, dayCount, *days, heading, store);
                       },
                       [&] { return bareOccupancyAnalysis(sqlca, month); });
+    }
+    {
+        reports::Span year = yearBefore(end);
+        year.end = std::min(year.end, f_getdate());
+        dw::DataStore store(occupancy_rate::d_jyfxrzl());
+        measureReport(backend, rounds, QStringLiteral("occupancy rate, 1 year by month by type"), store,
+                      [&] {
+                          const auto days = occupancy_days::read(sqlca, year, f_getdate(), times);
+                          return days
+                                 && occupancy_rate::build(sqlca, year, *days, period_walk::Breakdown::Month, true, store);
+                      },
+                      [&] { return bareOccupiedStays(sqlca, year); });
     }
 }
 
