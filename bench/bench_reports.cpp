@@ -23,6 +23,10 @@
 #include "reports/revenue/rate_discount_data.h"
 #include "reports/revenue/room_revenue_data.h"
 #include "reports/revenue/complimentary_data.h"
+#include "reports/occupancy/occupancy_days.h"
+#include "reports/occupancy/occupancy_rate_data.h"
+#include "reports/occupancy/room_occupancy_data.h"
+#include "platform/clock.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -173,6 +177,92 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
     table() << bench::Measured{report, backend, timing};
 }
 
+// The occupancy reports, bare: the stays overlapping the span (history and in house) with their
+// guest's category and their room's type, each looked up by its key.
+int bareOccupiedStays(Transaction &t, const reports::Span &span)
+{
+    const QString category = QStringLiteral("(SELECT g.客人类别 FROM 客人信息表 g WHERE g.客人编号 = x.客人编号)");
+    const QString type = QStringLiteral("(SELECT r.规格名称 FROM 客房信息表 r WHERE r.房间名称 = x.房间名称)");
+    const QString end = Dialect::canonical(span.end);
+    const int past = bare(t,
+                          QStringLiteral("SELECT x.入住时间, x.退房时间, %1, %2 FROM 客房客人入住历史表 x "
+                                         "WHERE x.入住时间 < ? AND x.退房时间 > ?")
+                              .arg(category, type),
+                          {end, Dialect::canonical(span.start)});
+    const int present = bare(
+        t, QStringLiteral("SELECT x.入住时间, %1, %2 FROM 客房客人入住表 x WHERE x.入住时间 < ?").arg(category, type), {end});
+    const int rooms = bare(t, QStringLiteral("SELECT 规格名称, COUNT(*) FROM 客房信息表 WHERE 当前状态 IN (0, 1, 2) GROUP BY 规格名称"), {});
+    const int types = bare(t, QStringLiteral("SELECT 规格名称 FROM 客房规格表"), {});
+    return past < 0 || present < 0 || rooms < 0 || types < 0 ? -1 : past + present + rooms + types;
+}
+
+// The room occupancy analysis, bare: the stays as above, and the fees and stays of the span by
+// room type and by guest category.
+int bareOccupancyAnalysis(Transaction &t, const reports::Span &span)
+{
+    const QVariantList bounds = spanBinds(span);
+    const QStringList grouped{
+        QStringLiteral("SELECT gg, SUM(ff) FROM jd_gffb WHERE rzrq BETWEEN ? AND ? GROUP BY gg"),
+        QStringLiteral("SELECT g.客人类别, SUM(f.ff) FROM jd_gffb f, 客人信息表 g WHERE g.客人编号 = f.krbh "
+                       "AND f.rzrq BETWEEN ? AND ? GROUP BY g.客人类别"),
+        QStringLiteral("SELECT r.规格名称, COUNT(*) FROM 客房客人入住历史表 h, 客房信息表 r WHERE r.房间名称 = h.房间名称 "
+                       "AND h.退房时间 BETWEEN ? AND ? GROUP BY r.规格名称"),
+        QStringLiteral("SELECT g.客人类别, COUNT(*) FROM 客房客人入住历史表 h, 客人信息表 g WHERE g.客人编号 = h.客人编号 "
+                       "AND h.退房时间 BETWEEN ? AND ? GROUP BY g.客人类别"),
+    };
+    int rows = bareOccupiedStays(t, span);
+    for (const QString &sql : grouped) {
+        const int n = bare(t, sql, bounds);
+        rows = rows < 0 || n < 0 ? -1 : rows + n;
+    }
+    for (const QString &sql : {QStringLiteral("SELECT r.规格名称, COUNT(*) FROM 客房客人入住表 s, 客房信息表 r "
+                                              "WHERE r.房间名称 = s.房间名称 GROUP BY r.规格名称"),
+                               QStringLiteral("SELECT g.客人类别, COUNT(*) FROM 客房客人入住表 s, 客人信息表 g "
+                                              "WHERE g.客人编号 = s.客人编号 GROUP BY g.客人类别")}) {
+        const int n = bare(t, sql, {});
+        rows = rows < 0 || n < 0 ? -1 : rows + n;
+    }
+    return rows;
+}
+
+// The twelve whole months before the end, 00:00 of the first day to 23:59 of the last.
+reports::Span yearBefore(const QDateTime &end)
+{
+    const reports::Span last = monthBefore(end);
+    return {QDateTime(last.start.date().addMonths(-11), QTime(0, 0)), last.end};
+}
+
+// The occupancy analysis for a month and the occupancy rate by month over a year split by room
+// type, each with its reading of the stays.
+void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, const reports::Heading &heading)
+{
+    Transaction &sqlca = db::sqlca();
+    const occupancy_days::CheckOutTimes times{QTime(12, 0), QTime(18, 0)};
+    {
+        const reports::Span month = monthBefore(end);
+        const int dayCount = int(month.start.date().daysTo(month.end.date())) + 1;
+        dw::DataStore store(room_occupancy::d_kfhzb5());
+        measureReport(backend, rounds, QStringLiteral("occupancy analysis, 1 month"), store,
+                      [&] {
+                          const auto days = occupancy_days::read(sqlca, month, f_getdate(), times);
+                          return days && room_occupancy::build(sqlca, month, dayCount, *days, heading, store);
+                      },
+                      [&] { return bareOccupancyAnalysis(sqlca, month); });
+    }
+    {
+        reports::Span year = yearBefore(end);
+        year.end = std::min(year.end, f_getdate());
+        dw::DataStore store(occupancy_rate::d_jyfxrzl());
+        measureReport(backend, rounds, QStringLiteral("occupancy rate, 1 year by month by type"), store,
+                      [&] {
+                          const auto days = occupancy_days::read(sqlca, year, f_getdate(), times);
+                          return days
+                                 && occupancy_rate::build(sqlca, year, *days, period_walk::Breakdown::Month, true, store);
+                      },
+                      [&] { return bareOccupiedStays(sqlca, year); });
+    }
+}
+
 void runBackend(const bench::Backend &backend, const Options &options)
 {
     const std::optional<shift_history::Summary> summary =
@@ -231,6 +321,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
                       [&] { return complimentary::build(sqlca, month, heading, store); },
                       [&] { return bareComplimentary(sqlca, month); });
     }
+    measureOccupancy(name, rounds, summary->end, heading);
     sqlca.disconnect();
 }
 

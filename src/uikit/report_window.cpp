@@ -214,7 +214,9 @@ void BasicReportWindow<Window>::buildButtons()
         const int w = command ? kCommandWidth : kButtonWidth;
         const int gap = command ? kCommandGap : kButtonGap;
         if (m_options.buttonRows > 1) {
-            placeButtons({set->at(0), set->at(1)}, runX, 16, w, kButtonHeight, gap);
+            // The plain run button beside the picture set takes the set's first place.
+            QWidget *run = set->at(0) ? set->at(0) : (set == &m_pictureSet ? runButton : nullptr);
+            placeButtons({run, set->at(1)}, runX, 16, w, kButtonHeight, gap);
             placeButtons({set->at(2), set->at(3)}, runX, 16 + kButtonHeight + 16, w, kButtonHeight, gap);
             continue;
         }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/report_span.h"
+
+#include <QDate>
+#include <QHash>
+#include <QMap>
+#include <QStringList>
+#include <QTime>
+#include <optional>
+
+class Transaction;
+
+// The occupied room-days of a span, computed per run in memory (no work table: the shared
+// jd_rzltj, which two PCs' runs filled at once, is neither created nor written).
+//
+// The stays read: history rows with 入住时间 before the span end and 退房时间 after its start,
+// and current stays with 入住时间 before the span end; each with its guest's 客人类别 and its
+// room's type now (客房信息表); a guest or room without a row gives an empty category or type.
+// The span end is cut to the server's time. One statement per stay table, each stay read once.
+//
+// A stay is walked over the calendar dates from the date of its walk start (the later of the
+// span start and 入住时间) to the date of its walk end (the earlier of the span end and
+// 退房时间; the span end for a current stay); the first date always counts. Each date gets a
+// share, in halves: 2 on every day of a current stay and on a history day that is not the
+// departure day, or that is also the arrival day; on the departure day of a longer stay 0 when
+// it left at or before leavetime, 1 until moreleavetime, else 2. A span whose start is after its
+// end holds no day.
+namespace occupancy_days {
+
+// leavetime and moreleavetime as read for one run; none: the setting could not be read (the
+// day rule then takes 12:00:00 and 18:00:00).
+struct CheckOutTimes {
+    std::optional<QTime> leaveBy;
+    std::optional<QTime> lateUntil;
+};
+
+// Both settings, read once.
+CheckOutTimes readCheckOutTimes();
+
+struct Occupancy {
+    // Occupied halves per day and room type.
+    QMap<QDate, QHash<QString, qint64>> halves;
+    // Whole occupied days (share 2) of guests of category "团体", and of all others.
+    qint64 groupDays = 0;
+    qint64 otherDays = 0;
+    // The texts (title "出错") of the settings that were missing when a departure day needed
+    // them, once each, leavetime's first.
+    QStringList warnings;
+
+    // Halves of one type over all days.
+    qint64 halvesOfType(const QString &type) const;
+    // Halves of a day, of every type or of one.
+    qint64 halvesOn(const QDate &day) const;
+    qint64 halvesOn(const QDate &day, const QString &type) const;
+};
+
+// The stays' shares over `span`, its end cut to `serverNow`. None when a read failed
+// (t.sqlerrtext tells why).
+std::optional<Occupancy> read(Transaction &t, const reports::Span &span, const QDateTime &serverNow,
+                              const CheckOutTimes &times);
+
+// Rounds numerator / denominator to a whole number, halves away from zero; 0 for a zero
+// denominator.
+qint64 roundedQuotient(qint64 numerator, qint64 denominator);
+
+} // namespace occupancy_days
