@@ -1,8 +1,27 @@
 #include "reports/occupancy/w_search_jyfxkfsy.h"
 
+#include "platform/clock.h"
+#include "platform/transaction.h"
 #include "reports/occupancy/names.h"
+#include "reports/occupancy/room_fee_revenue_data.h"
 
-w_search_jyfxkfsy::w_search_jyfxkfsy(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_search_jyfxkfsy), parent)
+#include <algorithm>
+
+w_search_jyfxkfsy::w_search_jyfxkfsy(QWidget *parent)
+    : AnalysisChartWindow(QString::fromLatin1(names::w_search_jyfxkfsy),
+                          {.title = QStringLiteral("客房房费收益分析报表"),
+                           .spanCaption = QStringLiteral("选择结帐时间"),
+                           .noteEnabled = false},
+                          room_fee_revenue::d_jyfxsy(), room_fee_revenue::d_jyfxsy2(), parent)
 {
-    setWindowTitle(QStringLiteral("客房房费收益分析报表"));
+}
+
+void w_search_jyfxkfsy::run()
+{
+    // Nothing is settled after the server's present moment.
+    reports::Span s = span();
+    s.end = std::min(s.end, f_getdate());
+    Transaction &t = db::sqlca();
+    if (!room_fee_revenue::build(t, s, breakdown(), split(), store()))
+        failedRead(t);
 }

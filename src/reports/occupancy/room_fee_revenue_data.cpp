@@ -1,0 +1,127 @@
+#include "reports/occupancy/room_fee_revenue_data.h"
+
+#include "platform/dw_definition.h"
+#include "platform/dw_store.h"
+#include "platform/money.h"
+#include "platform/transaction.h"
+
+#include <QHash>
+
+namespace room_fee_revenue {
+
+namespace {
+
+const QString kRevenue = QStringLiteral("sy");
+const QString kPeriod = QStringLiteral("rq");
+const QString kType = QStringLiteral("gg");
+
+// The settled rows of the span with their room's current type, read once.
+const QString kSettled = QStringLiteral(
+    "SELECT h.结帐时间, h.应付价格, r.规格名称 FROM 客房客人入住历史表 h "
+    "LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称 WHERE h.结帐时间 BETWEEN ? AND ?");
+// By name, so that both databases give the series in one order.
+const QString kTypes = QStringLiteral("SELECT 规格名称 FROM 客房规格表 ORDER BY 规格名称");
+
+dw::Definition table(const QString &name, const QString &typeHeading)
+{
+    dw::Definition d(name);
+    d.column(dw::Column(kRevenue, dw::Type::Decimal).heading(QStringLiteral("收益")).width(120))
+        .column(dw::Column(kPeriod).heading(QStringLiteral("日期")).width(100))
+        .column(dw::Column(kType).heading(typeHeading).width(140));
+    return d;
+}
+
+// The day totals of the span, over all rooms and per type.
+struct Takings {
+    QHash<QDate, Money> byDay;
+    QHash<QDate, QHash<QString, Money>> byDayAndType;
+
+    Money of(const QList<QDate> &days) const
+    {
+        Money sum;
+        for (const QDate &day : days)
+            sum += byDay.value(day);
+        return sum;
+    }
+    Money of(const QList<QDate> &days, const QString &type) const
+    {
+        Money sum;
+        for (const QDate &day : days)
+            sum += byDayAndType.value(day).value(type);
+        return sum;
+    }
+};
+
+// A day its total; a week or a month the average per day.
+Money shown(const Money &sum, const period_walk::Period &period)
+{
+    return period.divisor == 1 ? sum : sum.times(1, period.divisor);
+}
+
+void append(dw::DataStore &chart, const QString &label, const Money &value, const QVariant &type)
+{
+    const int row = chart.insertRow();
+    chart.setItem(row, kRevenue, QVariant::fromValue(value));
+    chart.setItem(row, kPeriod, label);
+    chart.setItem(row, kType, type);
+}
+
+} // namespace
+
+const dw::Definition &d_jyfxsy()
+{
+    static const dw::Definition d = [] {
+        dw::Definition chart = table(QStringLiteral("d_jyfxsy"), QStringLiteral("房间规格"));
+        chart.chart({.kind = dw::ChartPresentation::Kind::Column,
+                     .valueColumn = kRevenue,
+                     .categoryColumn = kPeriod,
+                     .seriesColumn = kType,
+                     .title = QStringLiteral("客房收益分析"),
+                     .categoryAxisTitle = QStringLiteral("日期"),
+                     .valueAxisTitle = QStringLiteral("收益"),
+                     .seriesAxisTitle = QStringLiteral("房间规格")});
+        return chart;
+    }();
+    return d;
+}
+
+const dw::Definition &d_jyfxsy2()
+{
+    static const dw::Definition d = table(QStringLiteral("d_jyfxsy2"), QStringLiteral("规格"));
+    return d;
+}
+
+bool build(Transaction &t, const reports::Span &span, period_walk::Breakdown breakdown, bool split,
+           dw::DataStore &chart)
+{
+    chart.reset();
+    std::optional<QStringList> types;
+    if (split) {
+        types = t.selectTexts(kTypes);
+        if (!types)
+            return false;
+    }
+    const QList<Row> settled = t.select(kSettled, {span.start, span.end});
+    if (t.sqlcode == -1)
+        return false;
+
+    Takings takings;
+    for (const Row &row : settled) {
+        const QDate day = row.dateTime(QStringLiteral("结帐时间")).date();
+        const Money charge = row.money(QStringLiteral("应付价格"));
+        takings.byDay[day] += charge;
+        takings.byDayAndType[day][row.text(QStringLiteral("规格名称"))] += charge;
+    }
+
+    for (const period_walk::Period &period : period_walk::periods(span.start.date(), span.end.date(), breakdown)) {
+        if (!split) {
+            append(chart, period.label, shown(takings.of(period.days), period), QVariant());
+            continue;
+        }
+        for (const QString &type : *types)
+            append(chart, period.label, shown(takings.of(period.days, type), period), type);
+    }
+    return true;
+}
+
+} // namespace room_fee_revenue
