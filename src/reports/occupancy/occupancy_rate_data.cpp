@@ -6,6 +6,7 @@
 #include "platform/report_span.h"
 #include "platform/transaction.h"
 #include "reports/occupancy/occupancy_days.h"
+#include "reports/occupancy/room_types.h"
 #include "uikit/report_layout_parts.h"
 
 #include <QHash>
@@ -64,7 +65,7 @@ bool build(Transaction &t, const reports::Span &span, const occupancy_days::Occu
     store.reset();
     QStringList types;
     if (split) {
-        const std::optional<QStringList> read = t.selectTexts(QStringLiteral("SELECT 规格名称 FROM 客房规格表"));
+        const std::optional<QStringList> read = occupancy_reports::roomTypes(t);
         if (!read)
             return false;
         types = *read;

@@ -20,7 +20,7 @@ struct Span;
 // The occupancy rates (d_jyfxrzl): per period of the span (period_walk: days, 7-day weeks from
 // its first day, calendar months divided by their full length) the occupied room-days as a
 // percentage of the rooms in service (当前状态 0, 1, 2) times the period's divisor, over all rooms
-// or, with the split, per room type of 客房规格表 in its order. Rounded half away from zero to 2
+// or, with the split, per room type of 客房规格表 by type name. Rounded half away from zero to 2
 // places; no rooms in service gives 0.
 namespace occupancy_rate {
 

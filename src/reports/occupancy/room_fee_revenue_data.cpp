@@ -4,6 +4,7 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
+#include "reports/occupancy/room_types.h"
 
 #include <QHash>
 
@@ -19,8 +20,6 @@ const QString kType = QStringLiteral("gg");
 const QString kSettled = QStringLiteral(
     "SELECT h.结帐时间, h.应付价格, r.规格名称 FROM 客房客人入住历史表 h "
     "LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称 WHERE h.结帐时间 BETWEEN ? AND ?");
-// By name, so that both databases give the series in one order.
-const QString kTypes = QStringLiteral("SELECT 规格名称 FROM 客房规格表 ORDER BY 规格名称");
 
 dw::Definition table(const QString &name, const QString &typeHeading)
 {
@@ -97,7 +96,7 @@ bool build(Transaction &t, const reports::Span &span, period_walk::Breakdown bre
     chart.reset();
     std::optional<QStringList> types;
     if (split) {
-        types = t.selectTexts(kTypes);
+        types = occupancy_reports::roomTypes(t);
         if (!types)
             return false;
     }

@@ -5,6 +5,7 @@
 #include "platform/money.h"
 #include "platform/transaction.h"
 #include "reports/occupancy/occupancy_days.h"
+#include "reports/occupancy/room_types.h"
 #include "uikit/report_layout_parts.h"
 
 #include <QHash>
@@ -122,7 +123,7 @@ bool build(Transaction &t, const reports::Span &span, int dayCount, const occupa
     store.reset();
     reports::setHeader(store, {QStringLiteral("t_2"), QStringLiteral("t_4"), QStringLiteral("t_3")}, heading, kReportName,
                        span);
-    const std::optional<QStringList> types = t.selectTexts(QStringLiteral("SELECT 规格名称 FROM 客房规格表"));
+    const std::optional<QStringList> types = occupancy_reports::roomTypes(t);
     if (!types)
         return false;
     const QVariantList bounds = span.binds();

@@ -16,7 +16,7 @@ struct CheckOutTimes;
 struct Occupancy;
 } // namespace occupancy_days
 
-// The room occupancy analysis (d_kfhzb5): one row per room type of 客房规格表 (id "1"), then the
+// The room occupancy analysis (d_kfhzb5): one row per room type of 客房规格表 by name (id "1"), then the
 // rows of the group guests "团体" and of the individual guests "散客" (id "2"), each section with
 // its total line. Per row: occupied room-days (zff; a type's shares from occupancy_days, a guest
 // row's whole days: 散客 counts every guest not marked 团体), the rate over the rooms in service
