@@ -22,26 +22,30 @@ const QString kTitle = QStringLiteral("客人结帐汇总报表");
 const QString kGuestsWhere = QStringLiteral(
     "离开时间 BETWEEN ? AND ? AND 离开 = 1 AND 付费方式 IN (1, 5, 6, 7)");
 
-// Each guest with its stay-history rows, read together: guests by closing time, their rooms by
-// check-in. A guest without a history row has no row in the report. Amounts are read in cents
-// here and below: whole numbers come from the driver as they are, without decimal text.
+// Each guest with its stay-history rows and their rooms' settled extras summed, read together:
+// guests by closing time, their rooms by check-in. A guest without a history row has no row in
+// the report. Amounts are read in cents here and below: whole numbers come from the driver as
+// they are, without decimal text.
 const QString kStays = QStringLiteral(
     "SELECT g.客人编号, g.姓名, g.离开时间, g.付费方式, CAST(ROUND(g.xj * 100) AS INTEGER), "
     "CAST(ROUND(g.ykt * 100) AS INTEGER), CAST(ROUND(g.yhk * 100) AS INTEGER), "
-    "h.房间名称, h.入住时间, h.退房时间, CAST(ROUND(h.实住天数) AS INTEGER), CAST(ROUND(h.应付价格 * 100) AS INTEGER) "
+    "h.房间名称, h.入住时间, h.退房时间, CAST(ROUND(h.实住天数) AS INTEGER), CAST(ROUND(h.应付价格 * 100) AS INTEGER), "
+    "CAST(ROUND(SUM(x.电话费) * 100) AS INTEGER), CAST(ROUND(SUM(x.餐饮费) * 100) AS INTEGER), "
+    "CAST(ROUND(SUM(x.杂费) * 100) AS INTEGER) "
     "FROM 客人信息表 g JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 "
+    "LEFT JOIN 附加费用表 x ON x.客人编号 = h.客人编号 AND x.房间名称 = h.房间名称 AND x.结账 = 1 "
     "WHERE g.离开时间 BETWEEN ? AND ? AND g.离开 = 1 AND g.付费方式 IN (1, 5, 6, 7) "
-    "ORDER BY g.离开时间, g.客人编号, h.入住时间, h.历史编号");
+    "GROUP BY g.客人编号, h.历史编号 ORDER BY g.离开时间, g.客人编号, h.入住时间, h.历史编号");
 
-const QString kExtras = QStringLiteral(
-    "SELECT 客人编号, 房间名称, CAST(ROUND(SUM(电话费) * 100) AS INTEGER), CAST(ROUND(SUM(餐饮费) * 100) AS INTEGER), "
-    "CAST(ROUND(SUM(杂费) * 100) AS INTEGER) "
-    "FROM 附加费用表 WHERE 结账 = 1 AND 客人编号 IN (SELECT 客人编号 FROM 客人信息表 WHERE %1) "
-    "GROUP BY 客人编号, 房间名称").arg(kGuestsWhere);
-
+// The room changes of those guests (few), each with the settled extras of the room left.
+const QString kLeftExtras = QStringLiteral(
+    "(SELECT CAST(ROUND(SUM(x.%1) * 100) AS INTEGER) FROM 附加费用表 x "
+    "WHERE x.客人编号 = c.krbh AND x.房间名称 = c.old_fjh AND x.结账 = 1)");
 const QString kChanges = QStringLiteral(
-    "SELECT krbh, new_fjh, old_fjh, sj FROM 客人换房表 "
-    "WHERE krbh IN (SELECT 客人编号 FROM 客人信息表 WHERE %1) ORDER BY krbh, sj").arg(kGuestsWhere);
+    "SELECT c.krbh, c.new_fjh, c.old_fjh, c.sj, %1, %2, %3 FROM 客人换房表 c "
+    "WHERE c.krbh IN (SELECT 客人编号 FROM 客人信息表 WHERE %4) ORDER BY c.krbh, c.sj")
+    .arg(kLeftExtras.arg(QStringLiteral("电话费")), kLeftExtras.arg(QStringLiteral("餐饮费")),
+         kLeftExtras.arg(QStringLiteral("杂费")), kGuestsWhere);
 
 const QString kBills = QStringLiteral(
     "SELECT q.客人编号, g.姓名, q.房间号, q.结账日期, ROUND(q.签单金额, 2) "
@@ -60,6 +64,7 @@ struct Extras {
 struct Change {
     QString left;  // old_fjh
     QVariant at;   // sj
+    Extras leftExtras;  // settled in the room left
 };
 
 struct Stay {
@@ -68,6 +73,7 @@ struct Stay {
     QVariant checkOut;
     QVariant days;  // 实住天数 rounded to whole days
     QVariant charge;  // 应付价格; null stays null
+    Extras extras;    // settled, of the guest in this room
 };
 
 struct Guest {
@@ -183,7 +189,6 @@ void setPaid(dw::DataStore &store, int row, qint64 kind, const QVariant &total)
 
 struct Facts {
     QList<Guest> guests;                      // by closing time
-    QHash<Key, Extras> extras;                // settled, by guest and room
     QHash<Key, Change> changes;               // the first change of a guest into a room
 };
 
@@ -193,7 +198,7 @@ void roomRows(dw::DataStore &store, const Guest &guest, const Facts &f)
         return std::any_of(guest.stays.cbegin(), guest.stays.cend(), [&room](const Stay &s) { return s.room == room; });
     };
     for (const Stay &s : guest.stays) {
-        const Extras e = f.extras.value({guest.number, s.room});
+        const Extras &e = s.extras;
         const int row = store.insertRow();
         setGuest(store, row, guest);
         store.setItem(row, col::fjmc, s.room);
@@ -207,7 +212,7 @@ void roomRows(dw::DataStore &store, const Guest &guest, const Facts &f)
         const auto change = f.changes.constFind({guest.number, s.room});
         if (change == f.changes.cend() || change->left.isEmpty() || ownRoom(change->left))
             continue;
-        const Extras left = f.extras.value({guest.number, change->left});
+        const Extras &left = change->leftExtras;
         if (left.total().isZero())
             continue;
         const int leftRow = store.insertRow();
@@ -222,7 +227,7 @@ void roomRows(dw::DataStore &store, const Guest &guest, const Facts &f)
 
 // One row for a combined payment: its rooms (the latest first), charges and extras added, the
 // account's amounts (xj, ykt, yhk) as paid.
-void combinedRow(dw::DataStore &store, const Guest &guest, const Facts &f)
+void combinedRow(dw::DataStore &store, const Guest &guest)
 {
     QStringList rooms;
     Money charges;
@@ -232,7 +237,7 @@ void combinedRow(dw::DataStore &store, const Guest &guest, const Facts &f)
         rooms.prepend(s.room);
         chargeKnown = chargeKnown && !s.charge.isNull();
         charges = charges + Money::fromVariant(s.charge);
-        const Extras e = f.extras.value({guest.number, s.room});
+        const Extras &e = s.extras;
         all.phone = all.phone + e.phone;
         all.dining = all.dining + e.dining;
         all.sundry = all.sundry + e.sundry;
@@ -248,10 +253,16 @@ void combinedRow(dw::DataStore &store, const Guest &guest, const Facts &f)
     store.setItem(row, col::hj, money(guest.cash + guest.oneCard + guest.card));
 }
 
+// The settled extras in three columns from `first` on.
+Extras extrasAt(const QVector<QVariant> &v, int first)
+{
+    return {cents(v.at(first)), cents(v.at(first + 1)), cents(v.at(first + 2))};
+}
+
 bool readFacts(Transaction &t, const QVariantList &bounds, Facts &f)
 {
-    // The guests and their stays first: a guest settled meanwhile brings extras and changes that
-    // no guest asks for.
+    // The guests and their stays first: a guest settled meanwhile brings changes that no guest
+    // asks for.
     const bool stays = t.selectEach(kStays, bounds, [&f](const QStringList &, QVector<QVariant> &v) {
         const QString number = v.at(0).toString();
         if (f.guests.isEmpty() || f.guests.constLast().number != number) {
@@ -259,20 +270,14 @@ bool readFacts(Transaction &t, const QVariantList &bounds, Facts &f)
                              cents(v.at(5)), cents(v.at(6)), {}});
         }
         const QVariant charge = v.at(11).isNull() ? QVariant() : money(cents(v.at(11)));
-        f.guests.last().stays.append({v.at(7).toString(), v.at(8), v.at(9), v.at(10), charge});
+        f.guests.last().stays.append({v.at(7).toString(), v.at(8), v.at(9), v.at(10), charge, extrasAt(v, 12)});
     });
     if (!stays)
-        return false;
-    const bool extras = t.selectEach(kExtras, bounds, [&f](const QStringList &, QVector<QVariant> &v) {
-        f.extras.insert({v.at(0).toString(), v.at(1).toString()},
-                        {cents(v.at(2)), cents(v.at(3)), cents(v.at(4))});
-    });
-    if (!extras)
         return false;
     return t.selectEach(kChanges, bounds, [&f](const QStringList &, QVector<QVariant> &v) {
         const Key key{v.at(0).toString(), v.at(1).toString()};
         if (!f.changes.contains(key))
-            f.changes.insert(key, {v.at(2).toString(), v.at(3)});
+            f.changes.insert(key, {v.at(2).toString(), v.at(3), extrasAt(v, 4)});
     });
 }
 
@@ -284,7 +289,7 @@ bool fill(Transaction &t, const reports::Span &span, dw::DataStore &store)
         return false;
     for (const Guest &guest : f.guests) {
         if (guest.kind == 7)
-            combinedRow(store, guest, f);
+            combinedRow(store, guest);
         else
             roomRows(store, guest, f);
     }
