@@ -1,8 +1,10 @@
-// The room-revenue reports on five years of seeded front-desk history (shift_history.h: 2,000
-// rooms, about a million stays and three million charge lines), on SQLite and on PostgreSQL: each
-// report's builder against the bare SQL that reads the same rows, written here by hand and run
-// prepared on the same connection. The month is the last whole one before the end, its bounds
-// as the windows give them (00:00 to 23:59); revenue by time runs over the five years by month.
+// The room-revenue reports, the income reports, the operators' performance and the occupancy
+// analyses on five years of seeded front-desk history (shift_history.h: 2,000 rooms, about a
+// million stays and three million charge lines), on SQLite and on PostgreSQL: each report's
+// builder against the bare SQL that reads the same rows, written here by hand and run prepared on
+// the same connection. The month is the last whole one before the end, its bounds as the windows
+// give them (00:00 to 23:59); revenue by time runs over the five years by month, the occupancy
+// rate over the twelve months before the end.
 //
 //     bench_reports [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--fresh]
 //
@@ -11,6 +13,7 @@
 // all (report, backend, builder ms, bare ms, ratio, rows) in Markdown.
 
 #include "bench_support.h"
+#include "platform/clock.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/report_span.h"
@@ -26,7 +29,9 @@
 #include "reports/occupancy/occupancy_days.h"
 #include "reports/occupancy/occupancy_rate_data.h"
 #include "reports/occupancy/room_occupancy_data.h"
-#include "platform/clock.h"
+#include "reports/income/business_income_data.h"
+#include "reports/income/guest_checkout_data.h"
+#include "reports/income/operator_performance_data.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -150,6 +155,86 @@ int bareComplimentary(Transaction &t, const reports::Span &span)
     return bare(t, sql, spanBinds(span));
 }
 
+// Several statements, bare, their rows added up; -1 when one failed.
+int bareAll(Transaction &t, const QList<std::pair<QString, QVariantList>> &statements)
+{
+    int rows = 0;
+    for (const auto &[sql, binds] : statements) {
+        const int read = bare(t, sql, binds);
+        if (read < 0)
+            return -1;
+        rows += read;
+    }
+    return rows;
+}
+
+// The guests who left in the span paying by cash, bank card, one-card or a combination.
+const QString kLeftPaying = QStringLiteral("g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? AND g.付费方式 IN (1, 5, 6, 7)");
+
+// The guest check-out summary, bare: the leaving guests' stay rows, each with the settled extras
+// of its guest and room summed; their room changes with the settled extras of the room left; the
+// sign bills paid off in the span with their guest's name.
+int bareGuestCheckout(Transaction &t, const reports::Span &span)
+{
+    const QString stays =
+        QStringLiteral("SELECT g.客人编号, g.姓名, g.离开时间, g.付费方式, g.xj, g.ykt, g.yhk, "
+                       "h.房间名称, h.入住时间, h.退房时间, h.实住天数, h.应付价格, SUM(x.电话费), SUM(x.餐饮费), SUM(x.杂费) "
+                       "FROM 客人信息表 g JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 "
+                       "LEFT JOIN 附加费用表 x ON x.客人编号 = h.客人编号 AND x.房间名称 = h.房间名称 AND x.结账 = 1 "
+                       "WHERE %1 GROUP BY g.客人编号, h.历史编号 ORDER BY g.离开时间, g.客人编号, h.入住时间, h.历史编号")
+            .arg(kLeftPaying);
+    const QString changes =
+        QStringLiteral("SELECT c.krbh, c.new_fjh, c.old_fjh, MIN(c.sj), SUM(x.电话费), SUM(x.餐饮费), SUM(x.杂费) "
+                       "FROM 客人信息表 g JOIN 客人换房表 c ON c.krbh = g.客人编号 "
+                       "LEFT JOIN 附加费用表 x ON x.客人编号 = c.krbh AND x.房间名称 = c.old_fjh AND x.结账 = 1 "
+                       "WHERE %1 GROUP BY c.krbh, c.new_fjh, c.old_fjh")
+            .arg(kLeftPaying);
+    const QString bills = QStringLiteral("SELECT s.客人编号, g.姓名, s.房间号, s.结账日期, s.签单金额 "
+                                         "FROM 签单结账表 s LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 "
+                                         "WHERE s.已结账 = 1 AND s.结账日期 BETWEEN ? AND ? ORDER BY s.结账日期");
+    const QVariantList binds = spanBinds(span);
+    return bareAll(t, {{stays, binds}, {changes, binds}, {bills, binds}});
+}
+
+// The business income statistics, bare: the rows behind its sums as they stand, the leaving
+// guests (kinds 1, 2, 5, 6, 7) with each of their stay rows and each of their settled extras rows,
+// the sign bills paid off in the span with their guest's category, the hourly stays settled in it
+// and the settled extras of their rooms booked in it.
+int bareBusinessIncome(Transaction &t, const reports::Span &span)
+{
+    const QString leaving = QStringLiteral("g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? AND g.付费方式 IN (1, 2, 5, 6, 7)");
+    const QString stays = QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, h.应付价格 "
+                                         "FROM 客人信息表 g LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE %1")
+                              .arg(leaving);
+    const QString extras = QStringLiteral("SELECT f.客人编号, f.电话费, f.餐饮费, f.杂费 "
+                                          "FROM 客人信息表 g JOIN 附加费用表 f ON f.客人编号 = g.客人编号 WHERE f.结账 = 1 AND %1")
+                               .arg(leaving);
+    const QString bills = QStringLiteral("SELECT g.客人类别, s.签单金额 FROM 签单结账表 s LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 "
+                                         "WHERE s.已结账 = 1 AND s.结账日期 BETWEEN ? AND ?");
+    const QString hourly = QStringLiteral("SELECT h.应付价格 FROM 客房客人入住历史表 h "
+                                          "WHERE h.结帐时间 BETWEEN ? AND ? AND h.已结账 + 0 = 1 AND h.记价方式 = '0'");
+    const QString hourlyExtras = QStringLiteral("SELECT f.电话费, f.餐饮费, f.杂费 FROM 附加费用表 f "
+                                                "JOIN 客房客人入住历史表 h ON h.客人编号 = f.客人编号 AND h.房间名称 = f.房间名称 "
+                                                "WHERE f.结账日期 BETWEEN ? AND ? AND f.结账 = 1 AND h.记价方式 = '0'");
+    const QVariantList binds = spanBinds(span);
+    return bareAll(t, {{stays, binds}, {extras, binds}, {bills, binds}, {hourly, binds}, {hourlyExtras, binds}});
+}
+
+// The operators' performance, bare: the four tables' rows of the span put together and counted
+// and summed per operator's name in one grouping.
+int bareOperatorPerformance(Transaction &t, const reports::Span &span)
+{
+    const QString sql = QStringLiteral(
+        "SELECT who, SUM(opened), SUM(closed), SUM(deposit), SUM(takings) FROM ("
+        "SELECT 入住处理服务员 AS who, 1 AS opened, 0 AS closed, 0 AS deposit, 0 AS takings FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ? "
+        "UNION ALL SELECT 开房处理服务员, 1, 0, 0, 0 FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ? "
+        "UNION ALL SELECT 退房处理服务员, 0, 1, 0, 0 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ? "
+        "UNION ALL SELECT 操作人员, 0, 0, 预付款, 营业款 FROM 期内发生明细表 WHERE 发生时间 BETWEEN ? AND ?"
+        ") r GROUP BY who");
+    const QVariantList binds = spanBinds(span);
+    return bareAll(t, {{sql, binds + binds + binds + binds}, {QStringLiteral("SELECT 姓名 FROM 操作员工表"), {}}});
+}
+
 // A run that takes longer than this is not repeated: its one time is reported with one of the
 // bare SQL, so that a report gone slow still gives its figure in reasonable time.
 constexpr qint64 kRepeatBelowMs = 20000;
@@ -263,6 +348,30 @@ void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, 
     }
 }
 
+// The income reports and the operators' performance, each for the month.
+void measureIncomeReports(const QString &name, int rounds, const reports::Span &month, const reports::Heading &heading)
+{
+    Transaction &sqlca = db::sqlca();
+    {
+        dw::DataStore store(guest_checkout::dw_jzbb());
+        measureReport(name, rounds, QStringLiteral("guest check-out summary, 1 month"), store,
+                      [&] { return guest_checkout::build(sqlca, month, heading, store); },
+                      [&] { return bareGuestCheckout(sqlca, month); });
+    }
+    {
+        dw::DataStore store(business_income::dw_yysr());
+        measureReport(name, rounds, QStringLiteral("business income statistics, 1 month"), store,
+                      [&] { return business_income::build(sqlca, month, heading, store); },
+                      [&] { return bareBusinessIncome(sqlca, month); });
+    }
+    {
+        dw::DataStore store(operator_performance::d_yjcx());
+        measureReport(name, rounds, QStringLiteral("operator performance, 1 month"), store,
+                      [&] { return operator_performance::build(sqlca, month, store); },
+                      [&] { return bareOperatorPerformance(sqlca, month); });
+    }
+}
+
 void runBackend(const bench::Backend &backend, const Options &options)
 {
     const std::optional<shift_history::Summary> summary =
@@ -321,6 +430,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
                       [&] { return complimentary::build(sqlca, month, heading, store); },
                       [&] { return bareComplimentary(sqlca, month); });
     }
+    measureIncomeReports(name, rounds, month, heading);
     measureOccupancy(name, rounds, summary->end, heading);
     sqlca.disconnect();
 }
@@ -330,7 +440,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    shift_history::runReadingBench(app.arguments(), QStringLiteral("Room-revenue reports"), QStringLiteral("builder ÷ bare SQL"), runBackend);
+    shift_history::runReadingBench(app.arguments(), QStringLiteral("Room-revenue and income reports"), QStringLiteral("builder ÷ bare SQL"), runBackend);
     bench::printTable(table(), QStringLiteral("report"), QStringLiteral("builder ms"), 1);
     return 0;
 }

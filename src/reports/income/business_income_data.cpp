@@ -8,6 +8,7 @@
 #include "uikit/report_layout_parts.h"
 
 #include <QFont>
+#include <QHash>
 
 namespace business_income {
 
@@ -17,15 +18,22 @@ const QString kGroup = QStringLiteral("团体");
 const QString kIndividual = QStringLiteral("散客");
 
 // The guests settled and left in the span with the payment kinds reported, each with all its
-// stays' room charges and all its settled extras.
+// stays' room charges; and the same guests' settled extras. Two grouped reads by joins, each
+// guest's rows looked up by its number (per-guest sub-selects cost a PostgreSQL server more in
+// compiling than in running). Amounts in cents: whole numbers come from the driver as they are,
+// without decimal text.
+const QString kLeftWhere = QStringLiteral(
+    "g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? AND g.付费方式 IN (1, 2, 5, 6, 7)");
 const QString kGuests = QStringLiteral(
-    "SELECT g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, "
-    "(SELECT ROUND(SUM(h.应付价格), 2) FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号), "
-    "(SELECT ROUND(SUM(f.电话费), 2) FROM 附加费用表 f WHERE f.客人编号 = g.客人编号 AND f.结账 = 1), "
-    "(SELECT ROUND(SUM(f.餐饮费), 2) FROM 附加费用表 f WHERE f.客人编号 = g.客人编号 AND f.结账 = 1), "
-    "(SELECT ROUND(SUM(f.杂费), 2) FROM 附加费用表 f WHERE f.客人编号 = g.客人编号 AND f.结账 = 1) "
-    "FROM 客人信息表 g "
-    "WHERE g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? AND g.付费方式 IN (1, 2, 5, 6, 7)");
+    "SELECT g.客人编号, g.客人类别, g.付费方式, CAST(ROUND(g.xj * 100) AS INTEGER), CAST(ROUND(g.ykt * 100) AS INTEGER), "
+    "CAST(ROUND(g.qd * 100) AS INTEGER), CAST(ROUND(g.yhk * 100) AS INTEGER), CAST(ROUND(SUM(h.应付价格) * 100) AS INTEGER) "
+    "FROM 客人信息表 g LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 "
+    "WHERE %1 GROUP BY g.客人编号").arg(kLeftWhere);
+const QString kGuestExtras = QStringLiteral(
+    "SELECT f.客人编号, CAST(ROUND(SUM(f.电话费) * 100) AS INTEGER), CAST(ROUND(SUM(f.餐饮费) * 100) AS INTEGER), "
+    "CAST(ROUND(SUM(f.杂费) * 100) AS INTEGER) "
+    "FROM 客人信息表 g JOIN 附加费用表 f ON f.客人编号 = g.客人编号 AND f.结账 = 1 "
+    "WHERE %1 GROUP BY f.客人编号").arg(kLeftWhere);
 
 // Sign bills paid off in the span: all, those of group guests, those of individual guests.
 const QString kPaidOff = QStringLiteral(
@@ -35,10 +43,12 @@ const QString kPaidOff = QStringLiteral(
     "FROM 签单结账表 s LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 "
     "WHERE s.已结账 = 1 AND s.结账日期 BETWEEN ? AND ?");
 
-// Hourly stays settled in the span, and the settled extras of their guests' rooms.
+// Hourly stays settled in the span, and the settled extras of their guests' rooms. The settled
+// test is kept off its index (+ 0), which the planner would otherwise walk over every settled
+// stay instead of the span's settlements.
 const QString kHourlyStays = QStringLiteral(
     "SELECT ROUND(SUM(应付价格), 2) FROM 客房客人入住历史表 "
-    "WHERE 已结账 = 1 AND 记价方式 = '0' AND 结帐时间 BETWEEN ? AND ?");
+    "WHERE 已结账 + 0 = 1 AND 记价方式 = '0' AND 结帐时间 BETWEEN ? AND ?");
 const QString kHourlyExtras = QStringLiteral(
     "SELECT ROUND(SUM(f.电话费), 2), ROUND(SUM(f.餐饮费), 2), ROUND(SUM(f.杂费), 2) "
     "FROM 附加费用表 f JOIN 客房客人入住历史表 h ON h.客人编号 = f.客人编号 AND h.房间名称 = f.房间名称 "
@@ -149,6 +159,12 @@ void appendSeparator(dw::DataStore &store)
     store.setItem(store.insertRow(), QStringLiteral("lb"), QString());
 }
 
+// An amount read in cents; none counts 0.
+Money cents(const QVariant &value)
+{
+    return Money::fromCents(value.toLongLong());
+}
+
 bool failed(Transaction &t, dw::DataStore &store)
 {
     const QString failure = t.sqlerrtext;
@@ -175,17 +191,23 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
                   QStringLiteral("打印时间：") + heading.printedAt.date().toString(QStringLiteral("yyyy-MM-dd")));
 
     const QVariantList bounds = span.binds();
+    QHash<QString, Figures> extras;  // dhf, cyf, zf by guest
+    const bool extrasRead = t.selectEach(kGuestExtras, bounds, [&](const QStringList &, QVector<QVariant> &v) {
+        Figures &guest = extras[v.at(0).toString()];
+        guest.dhf = cents(v.at(1));
+        guest.cyf = cents(v.at(2));
+        guest.zf = cents(v.at(3));
+    });
+    if (!extrasRead)
+        return failed(t, store);
     Figures all, group, individual;
     int guests = 0;
     const bool read = t.selectEach(kGuests, bounds, [&](const QStringList &, QVector<QVariant> &v) {
         ++guests;
-        Figures &category = v.at(0).toString() == kGroup ? group : individual;
-        const int kind = v.at(1).toInt();
-        Figures guest;
-        guest.kff = Money::fromVariant(v.at(6));
-        guest.dhf = Money::fromVariant(v.at(7));
-        guest.cyf = Money::fromVariant(v.at(8));
-        guest.zf = Money::fromVariant(v.at(9));
+        Figures &category = v.at(1).toString() == kGroup ? group : individual;
+        const int kind = v.at(2).toInt();
+        Figures guest = extras.value(v.at(0).toString());
+        guest.kff = cents(v.at(7));
         const Money consumed = guest.charges();
         switch (kind) {
         case 1: guest.xj = consumed; break;
@@ -193,10 +215,10 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
         case 5: guest.yhk = consumed; break;
         case 6: guest.ykt = consumed; break;
         default:  // 7: the shares of the combined payment, the one-card share included
-            guest.xj = Money::fromVariant(v.at(2));
-            guest.ykt = Money::fromVariant(v.at(3));
-            guest.gz = Money::fromVariant(v.at(4));
-            guest.yhk = Money::fromVariant(v.at(5));
+            guest.xj = cents(v.at(3));
+            guest.ykt = cents(v.at(4));
+            guest.gz = cents(v.at(5));
+            guest.yhk = cents(v.at(6));
             break;
         }
         for (Figures *sums : {&all, &category}) {

@@ -1,6 +1,7 @@
 #include "reports/income/guest_checkout_data.h"
 
 #include "platform/clock.h"
+#include "platform/dialect.h"
 #include "platform/dw_definition.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
@@ -8,9 +9,8 @@
 #include "uikit/report_layout_parts.h"
 
 #include <QHash>
-#include <QSet>
 
-#include <cmath>
+#include <algorithm>
 
 namespace guest_checkout {
 
@@ -22,23 +22,30 @@ const QString kTitle = QStringLiteral("客人结帐汇总报表");
 const QString kGuestsWhere = QStringLiteral(
     "离开时间 BETWEEN ? AND ? AND 离开 = 1 AND 付费方式 IN (1, 5, 6, 7)");
 
-const QString kGuests = QStringLiteral(
-    "SELECT 客人编号, 姓名, 离开时间, 付费方式, ROUND(xj, 2) AS xj, ROUND(ykt, 2) AS ykt, ROUND(yhk, 2) AS yhk "
-    "FROM 客人信息表 WHERE %1 ORDER BY 离开时间, 客人编号").arg(kGuestsWhere);
-
+// Each guest with its stay-history rows and their rooms' settled extras summed, read together:
+// guests by closing time, their rooms by check-in. A guest without a history row has no row in
+// the report. Amounts are read in cents here and below: whole numbers come from the driver as
+// they are, without decimal text.
 const QString kStays = QStringLiteral(
-    "SELECT 客人编号, 房间名称, 入住时间, 退房时间, 实住天数, ROUND(应付价格, 2) "
-    "FROM 客房客人入住历史表 WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表 WHERE %1) "
-    "ORDER BY 客人编号, 入住时间, 历史编号").arg(kGuestsWhere);
+    "SELECT g.客人编号, g.姓名, g.离开时间, g.付费方式, CAST(ROUND(g.xj * 100) AS INTEGER), "
+    "CAST(ROUND(g.ykt * 100) AS INTEGER), CAST(ROUND(g.yhk * 100) AS INTEGER), "
+    "h.房间名称, h.入住时间, h.退房时间, CAST(ROUND(h.实住天数) AS INTEGER), CAST(ROUND(h.应付价格 * 100) AS INTEGER), "
+    "CAST(ROUND(SUM(x.电话费) * 100) AS INTEGER), CAST(ROUND(SUM(x.餐饮费) * 100) AS INTEGER), "
+    "CAST(ROUND(SUM(x.杂费) * 100) AS INTEGER) "
+    "FROM 客人信息表 g JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 "
+    "LEFT JOIN 附加费用表 x ON x.客人编号 = h.客人编号 AND x.房间名称 = h.房间名称 AND x.结账 = 1 "
+    "WHERE g.离开时间 BETWEEN ? AND ? AND g.离开 = 1 AND g.付费方式 IN (1, 5, 6, 7) "
+    "GROUP BY g.客人编号, h.历史编号 ORDER BY g.离开时间, g.客人编号, h.入住时间, h.历史编号");
 
-const QString kExtras = QStringLiteral(
-    "SELECT 客人编号, 房间名称, ROUND(SUM(电话费), 2), ROUND(SUM(餐饮费), 2), ROUND(SUM(杂费), 2) "
-    "FROM 附加费用表 WHERE 结账 = 1 AND 客人编号 IN (SELECT 客人编号 FROM 客人信息表 WHERE %1) "
-    "GROUP BY 客人编号, 房间名称").arg(kGuestsWhere);
-
+// The room changes of those guests (few), each with the settled extras of the room left.
+const QString kLeftExtras = QStringLiteral(
+    "(SELECT CAST(ROUND(SUM(x.%1) * 100) AS INTEGER) FROM 附加费用表 x "
+    "WHERE x.客人编号 = c.krbh AND x.房间名称 = c.old_fjh AND x.结账 = 1)");
 const QString kChanges = QStringLiteral(
-    "SELECT krbh, new_fjh, old_fjh, sj FROM 客人换房表 "
-    "WHERE krbh IN (SELECT 客人编号 FROM 客人信息表 WHERE %1) ORDER BY krbh, sj").arg(kGuestsWhere);
+    "SELECT c.krbh, c.new_fjh, c.old_fjh, c.sj, %1, %2, %3 FROM 客人换房表 c "
+    "WHERE c.krbh IN (SELECT 客人编号 FROM 客人信息表 WHERE %4) ORDER BY c.krbh, c.sj")
+    .arg(kLeftExtras.arg(QStringLiteral("电话费")), kLeftExtras.arg(QStringLiteral("餐饮费")),
+         kLeftExtras.arg(QStringLiteral("杂费")), kGuestsWhere);
 
 const QString kBills = QStringLiteral(
     "SELECT q.客人编号, g.姓名, q.房间号, q.结账日期, ROUND(q.签单金额, 2) "
@@ -57,14 +64,25 @@ struct Extras {
 struct Change {
     QString left;  // old_fjh
     QVariant at;   // sj
+    Extras leftExtras;  // settled in the room left
 };
 
 struct Stay {
     QString room;
     QVariant checkIn;
     QVariant checkOut;
-    QVariant days;
+    QVariant days;  // 实住天数 rounded to whole days
     QVariant charge;  // 应付价格; null stays null
+    Extras extras;    // settled, of the guest in this room
+};
+
+struct Guest {
+    QString number;
+    QString name;
+    QVariant leftAt;  // 离开时间, read once as a date-time
+    qint64 kind = 0;  // 付费方式
+    Money cash, oneCard, card;  // xj, ykt, yhk
+    QList<Stay> stays;  // in check-in order
 };
 
 QVariant money(Money m)
@@ -72,16 +90,15 @@ QVariant money(Money m)
     return QVariant::fromValue(m);
 }
 
+// An amount read in cents; none counts 0.
+Money cents(const QVariant &value)
+{
+    return Money::fromCents(value.toLongLong());
+}
+
 QVariant moneyOrNull(const QVariant &value)
 {
     return value.isNull() ? QVariant() : money(Money::fromVariant(value));
-}
-
-QVariant wholeDays(const QVariant &days)
-{
-    if (days.isNull())
-        return {};
-    return QVariant::fromValue(qint64(std::llround(days.toDouble())));
 }
 
 // A shown column with its display format.
@@ -92,6 +109,12 @@ dw::Column shown(const char *name, const char *heading, dw::Type type, int width
         c.display(QString::fromLatin1(format));
     return c;
 }
+
+// The columns by number, in the order layout() declares them: a report of thousands of rows
+// sets its items by number rather than look each name up.
+namespace col {
+enum : int { krbh = 1, xm, fjmc, rzsj, tfsj, jzsj, szts, kff, dhf, cyf, zf, xj, ykt, yhk, hj };
+} // namespace col
 
 dw::Definition layout()
 {
@@ -139,18 +162,18 @@ dw::Definition layout()
 }
 
 // The guest's row columns of a room row.
-void setGuest(dw::DataStore &store, int row, const Row &guest)
+void setGuest(dw::DataStore &store, int row, const Guest &guest)
 {
-    store.setItem(row, QStringLiteral("krbh"), guest.text(QStringLiteral("客人编号")));
-    store.setItem(row, QStringLiteral("xm"), guest.text(QStringLiteral("姓名")));
-    store.setItem(row, QStringLiteral("jzsj"), guest.value(QStringLiteral("离开时间")));
+    store.setItem(row, col::krbh, guest.number);
+    store.setItem(row, col::xm, guest.name);
+    store.setItem(row, col::jzsj, guest.leftAt);
 }
 
 void setExtras(dw::DataStore &store, int row, const Extras &e)
 {
-    store.setItem(row, QStringLiteral("dhf"), money(e.phone));
-    store.setItem(row, QStringLiteral("cyf"), money(e.dining));
-    store.setItem(row, QStringLiteral("zf"), money(e.sundry));
+    store.setItem(row, col::dhf, money(e.phone));
+    store.setItem(row, col::cyf, money(e.dining));
+    store.setItem(row, col::zf, money(e.sundry));
 }
 
 // The total paid under the kind's column (1 cash, 5 bank card, 6 one-card), the others 0; an
@@ -158,131 +181,124 @@ void setExtras(dw::DataStore &store, int row, const Extras &e)
 void setPaid(dw::DataStore &store, int row, qint64 kind, const QVariant &total)
 {
     const QVariant zero = money(Money());
-    store.setItem(row, QStringLiteral("xj"), kind == 1 ? total : zero);
-    store.setItem(row, QStringLiteral("yhk"), kind == 5 ? total : zero);
-    store.setItem(row, QStringLiteral("ykt"), kind == 6 ? total : zero);
-    store.setItem(row, QStringLiteral("hj"), total);
+    store.setItem(row, col::xj, kind == 1 ? total : zero);
+    store.setItem(row, col::yhk, kind == 5 ? total : zero);
+    store.setItem(row, col::ykt, kind == 6 ? total : zero);
+    store.setItem(row, col::hj, total);
 }
 
 struct Facts {
-    QHash<QString, QList<Stay>> stays;        // by guest, in check-in order
-    QHash<Key, Extras> extras;                // settled, by guest and room
+    QList<Guest> guests;                      // by closing time
     QHash<Key, Change> changes;               // the first change of a guest into a room
 };
 
-void roomRows(dw::DataStore &store, const Row &guest, const Facts &f)
+void roomRows(dw::DataStore &store, const Guest &guest, const Facts &f)
 {
-    const QString number = guest.text(QStringLiteral("客人编号"));
-    const qint64 kind = guest.integer(QStringLiteral("付费方式"));
-    const QList<Stay> stays = f.stays.value(number);
-    QSet<QString> ownRooms;
-    for (const Stay &s : stays)
-        ownRooms.insert(s.room);
-    for (const Stay &s : stays) {
-        const Extras e = f.extras.value({number, s.room});
+    const auto ownRoom = [&guest](const QString &room) {
+        return std::any_of(guest.stays.cbegin(), guest.stays.cend(), [&room](const Stay &s) { return s.room == room; });
+    };
+    for (const Stay &s : guest.stays) {
+        const Extras &e = s.extras;
         const int row = store.insertRow();
         setGuest(store, row, guest);
-        store.setItem(row, QStringLiteral("fjmc"), s.room);
-        store.setItem(row, QStringLiteral("rzsj"), s.checkIn);
-        store.setItem(row, QStringLiteral("tfsj"), s.checkOut);
-        store.setItem(row, QStringLiteral("szts"), wholeDays(s.days));
-        store.setItem(row, QStringLiteral("kff"), moneyOrNull(s.charge));
+        store.setItem(row, col::fjmc, s.room);
+        store.setItem(row, col::rzsj, s.checkIn);
+        store.setItem(row, col::tfsj, s.checkOut);
+        store.setItem(row, col::szts, s.days);
+        store.setItem(row, col::kff, moneyOrNull(s.charge));
         setExtras(store, row, e);
-        setPaid(store, row, kind, s.charge.isNull() ? QVariant() : money(Money::fromVariant(s.charge) + e.total()));
+        setPaid(store, row, guest.kind, s.charge.isNull() ? QVariant() : money(Money::fromVariant(s.charge) + e.total()));
         // The room left for this one, when its settled extras stand on no history row of its own.
-        const auto change = f.changes.constFind({number, s.room});
-        if (change == f.changes.cend() || change->left.isEmpty() || ownRooms.contains(change->left))
+        const auto change = f.changes.constFind({guest.number, s.room});
+        if (change == f.changes.cend() || change->left.isEmpty() || ownRoom(change->left))
             continue;
-        const Extras left = f.extras.value({number, change->left});
+        const Extras &left = change->leftExtras;
         if (left.total().isZero())
             continue;
         const int leftRow = store.insertRow();
         setGuest(store, leftRow, guest);
-        store.setItem(leftRow, QStringLiteral("fjmc"), change->left);
-        store.setItem(leftRow, QStringLiteral("tfsj"), change->at);
-        store.setItem(leftRow, QStringLiteral("kff"), money(Money()));
+        store.setItem(leftRow, col::fjmc, change->left);
+        store.setItem(leftRow, col::tfsj, change->at);
+        store.setItem(leftRow, col::kff, money(Money()));
         setExtras(store, leftRow, left);
-        setPaid(store, leftRow, kind, money(left.total()));
+        setPaid(store, leftRow, guest.kind, money(left.total()));
     }
 }
 
 // One row for a combined payment: its rooms (the latest first), charges and extras added, the
 // account's amounts (xj, ykt, yhk) as paid.
-void combinedRow(dw::DataStore &store, const Row &guest, const Facts &f)
+void combinedRow(dw::DataStore &store, const Guest &guest)
 {
-    const QString number = guest.text(QStringLiteral("客人编号"));
-    const QList<Stay> stays = f.stays.value(number);
-    if (stays.isEmpty())
-        return;
     QStringList rooms;
     Money charges;
     bool chargeKnown = true;
     Extras all;
-    for (const Stay &s : stays) {
+    for (const Stay &s : guest.stays) {
         rooms.prepend(s.room);
         chargeKnown = chargeKnown && !s.charge.isNull();
         charges = charges + Money::fromVariant(s.charge);
-        const Extras e = f.extras.value({number, s.room});
+        const Extras &e = s.extras;
         all.phone = all.phone + e.phone;
         all.dining = all.dining + e.dining;
         all.sundry = all.sundry + e.sundry;
     }
-    const Money cash = guest.money(QStringLiteral("xj"));
-    const Money oneCard = guest.money(QStringLiteral("ykt"));
-    const Money card = guest.money(QStringLiteral("yhk"));
     const int row = store.insertRow();
     setGuest(store, row, guest);
-    store.setItem(row, QStringLiteral("fjmc"), rooms.join(QLatin1Char(';')));
-    store.setItem(row, QStringLiteral("kff"), chargeKnown ? money(charges) : QVariant());
+    store.setItem(row, col::fjmc, rooms.join(QLatin1Char(';')));
+    store.setItem(row, col::kff, chargeKnown ? money(charges) : QVariant());
     setExtras(store, row, all);
-    store.setItem(row, QStringLiteral("xj"), money(cash));
-    store.setItem(row, QStringLiteral("ykt"), money(oneCard));
-    store.setItem(row, QStringLiteral("yhk"), money(card));
-    store.setItem(row, QStringLiteral("hj"), money(cash + oneCard + card));
+    store.setItem(row, col::xj, money(guest.cash));
+    store.setItem(row, col::ykt, money(guest.oneCard));
+    store.setItem(row, col::yhk, money(guest.card));
+    store.setItem(row, col::hj, money(guest.cash + guest.oneCard + guest.card));
+}
+
+// The settled extras in three columns from `first` on.
+Extras extrasAt(const QVector<QVariant> &v, int first)
+{
+    return {cents(v.at(first)), cents(v.at(first + 1)), cents(v.at(first + 2))};
 }
 
 bool readFacts(Transaction &t, const QVariantList &bounds, Facts &f)
 {
+    // The guests and their stays first: a guest settled meanwhile brings changes that no guest
+    // asks for.
     const bool stays = t.selectEach(kStays, bounds, [&f](const QStringList &, QVector<QVariant> &v) {
-        f.stays[v.at(0).toString()].append({v.at(1).toString(), v.at(2), v.at(3), v.at(4), v.at(5)});
+        const QString number = v.at(0).toString();
+        if (f.guests.isEmpty() || f.guests.constLast().number != number) {
+            f.guests.append({number, v.at(1).toString(), Dialect::toDateTime(v.at(2)), v.at(3).toLongLong(), cents(v.at(4)),
+                             cents(v.at(5)), cents(v.at(6)), {}});
+        }
+        const QVariant charge = v.at(11).isNull() ? QVariant() : money(cents(v.at(11)));
+        f.guests.last().stays.append({v.at(7).toString(), v.at(8), v.at(9), v.at(10), charge, extrasAt(v, 12)});
     });
     if (!stays)
-        return false;
-    const bool extras = t.selectEach(kExtras, bounds, [&f](const QStringList &, QVector<QVariant> &v) {
-        f.extras.insert({v.at(0).toString(), v.at(1).toString()},
-                        {Money::fromVariant(v.at(2)), Money::fromVariant(v.at(3)), Money::fromVariant(v.at(4))});
-    });
-    if (!extras)
         return false;
     return t.selectEach(kChanges, bounds, [&f](const QStringList &, QVector<QVariant> &v) {
         const Key key{v.at(0).toString(), v.at(1).toString()};
         if (!f.changes.contains(key))
-            f.changes.insert(key, {v.at(2).toString(), v.at(3)});
+            f.changes.insert(key, {v.at(2).toString(), v.at(3), extrasAt(v, 4)});
     });
 }
 
 bool fill(Transaction &t, const reports::Span &span, dw::DataStore &store)
 {
     const QVariantList bounds = span.binds();
-    // The guests first: one settled meanwhile brings stays that no guest row asks for.
-    const QList<Row> guests = t.select(kGuests, bounds);
-    if (t.sqlcode == -1)
-        return false;
     Facts f;
     if (!readFacts(t, bounds, f))
         return false;
-    for (const Row &guest : guests) {
-        if (guest.integer(QStringLiteral("付费方式")) == 7)
-            combinedRow(store, guest, f);
+    for (const Guest &guest : f.guests) {
+        if (guest.kind == 7)
+            combinedRow(store, guest);
         else
             roomRows(store, guest, f);
     }
     return t.selectEach(kBills, bounds, [&store](const QStringList &, QVector<QVariant> &v) {
         const int row = store.insertRow();
-        store.setItem(row, QStringLiteral("krbh"), v.at(0).toString());
-        store.setItem(row, QStringLiteral("xm"), v.at(1).toString());
-        store.setItem(row, QStringLiteral("fjmc"), v.at(2).toString());
-        store.setItem(row, QStringLiteral("jzsj"), v.at(3));
+        store.setItem(row, col::krbh, v.at(0).toString());
+        store.setItem(row, col::xm, v.at(1).toString());
+        store.setItem(row, col::fjmc, v.at(2).toString());
+        store.setItem(row, col::jzsj, v.at(3));
         setPaid(store, row, 1, money(Money::fromVariant(v.at(4))));
     });
 }
