@@ -264,6 +264,7 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
 
 // The occupancy reports, bare: the stays overlapping the span (history and in house) with their
 // guest's category and their room's type, each looked up by its key.
+// (COALESCE: the embedded database walks the 退房时间 index, as the engine does.)
 int bareOccupiedStays(Transaction &t, const reports::Span &span)
 {
     const QString category = QStringLiteral("(SELECT g.客人类别 FROM 客人信息表 g WHERE g.客人编号 = x.客人编号)");
@@ -271,7 +272,7 @@ int bareOccupiedStays(Transaction &t, const reports::Span &span)
     const QString end = Dialect::canonical(span.end);
     const int past = bare(t,
                           QStringLiteral("SELECT x.入住时间, x.退房时间, %1, %2 FROM 客房客人入住历史表 x "
-                                         "WHERE x.入住时间 < ? AND x.退房时间 > ?")
+                                         "WHERE COALESCE(x.入住时间, x.入住时间) < ? AND x.退房时间 > ?")
                               .arg(category, type),
                           {end, Dialect::canonical(span.start)});
     const int present = bare(

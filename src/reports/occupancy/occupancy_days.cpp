@@ -13,13 +13,15 @@ namespace {
 
 const QString kGroup = QStringLiteral("团体");
 
-// The stays overlapping the span, with the guest's category and the room's type now.
+// The stays overlapping the span, with the guest's category and the room's type now. COALESCE
+// keeps the embedded database on the 退房时间 index: of a span near the present few stays left
+// after its start, while nearly all arrived before its end.
 const QString kHistory = QStringLiteral(
     "SELECT h.入住时间 AS arrived, h.退房时间 AS departed, g.客人类别 AS category, r.规格名称 AS type"
     " FROM 客房客人入住历史表 h"
     " LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
     " LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称"
-    " WHERE h.入住时间 < ? AND h.退房时间 > ?");
+    " WHERE COALESCE(h.入住时间, h.入住时间) < ? AND h.退房时间 > ?");
 const QString kCurrent = QStringLiteral(
     "SELECT s.入住时间 AS arrived, g.客人类别 AS category, r.规格名称 AS type"
     " FROM 客房客人入住表 s"
