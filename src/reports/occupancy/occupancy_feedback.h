@@ -4,7 +4,7 @@ namespace occupancy_days {
 struct Occupancy;
 } // namespace occupancy_days
 
-// What the occupancy windows show while and after they read the stays.
+// What the analysis windows show while and after they read.
 namespace occupancy_feedback {
 
 // The busy pointer for as long as it lives.

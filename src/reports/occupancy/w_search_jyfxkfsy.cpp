@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/transaction.h"
 #include "reports/occupancy/names.h"
+#include "reports/occupancy/occupancy_feedback.h"
 #include "reports/occupancy/room_fee_revenue_data.h"
 
 #include <algorithm>
@@ -22,6 +23,11 @@ void w_search_jyfxkfsy::run()
     reports::Span s = span();
     s.end = std::min(s.end, f_getdate());
     Transaction &t = db::sqlca();
-    if (!room_fee_revenue::build(t, s, breakdown(), split(), store()))
+    bool built = false;
+    {
+        occupancy_feedback::BusyPointer busy;
+        built = room_fee_revenue::build(t, s, breakdown(), split(), store());
+    }
+    if (!built)
         failedRead(t);
 }

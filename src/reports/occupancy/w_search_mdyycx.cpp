@@ -5,6 +5,7 @@
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
 #include "reports/occupancy/names.h"
+#include "reports/occupancy/occupancy_feedback.h"
 #include "reports/occupancy/store_summary_data.h"
 
 #include <QApplication>
@@ -21,16 +22,7 @@ reports::Options windowOptions()
     return o;
 }
 
-// The busy pointer while the stores are read; the question of a store not reached is asked
-// under the ordinary pointer.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
-
+// Asked under the ordinary pointer; the busy one comes back for the stores after.
 bool askToGoOn(const QString &store)
 {
     QApplication::restoreOverrideCursor();
@@ -52,7 +44,7 @@ void w_search_mdyycx::run()
 {
     const reports::Span bounds = span();
     {
-        BusyPointer busy;
+        occupancy_feedback::BusyPointer busy;
         // Each store's row shows as soon as it is read; the operator's input waits for the run.
         store_summary::build(result()->transObject(), bounds, store(), askToGoOn,
                              [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
