@@ -9,14 +9,10 @@
     X(w_search_affair) \
     X(w_search_awake) \
     X(w_search_cfqd) \
-    X(w_search_deppay) \
     X(w_search_gbcx) \
-    X(w_search_gzhzbb) \
-    X(w_search_gzhzzbb) \
     X(w_search_hfcx) \
     X(w_search_lxscx) \
     X(w_search_payoff) \
-    X(w_search_qdcx) \
     X(w_search_qxcx) \
     X(w_search_rbb_jz) \
     X(w_search_rbb_rxf) \
@@ -28,7 +24,6 @@
     X(w_search_tzcx) \
     X(w_search_user) \
     X(w_search_xfmx) \
-    X(w_search_xydwcx) \
     X(w_search_ydrzkr) \
     X(w_search_yhkcx) \
     X(w_search_yjcx) \

@@ -19,6 +19,7 @@
 #include "finance/shift/names.h"
 #include "reports/revenue/names.h"
 #include "hotel/pending_windows.h"
+#include "reports/credit/names.h"
 #include "reports/income/names.h"
 #include "members/onecard/names.h"
 #include "platform/globals.h"

@@ -12,6 +12,7 @@
 #include "finance/night_audit/names.h"
 #include "finance/shift/names.h"
 #include "hotel/pending_windows.h"
+#include "reports/credit/names.h"
 #include "reports/income/names.h"
 #include "hr/payroll/names.h"
 #include "members/meeting_rooms/names.h"

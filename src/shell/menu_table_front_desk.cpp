@@ -27,6 +27,7 @@
 #include "members/vip/names.h"
 #include "reports/revenue/names.h"
 #include "hotel/pending_windows.h"
+#include "reports/credit/names.h"
 #include "reports/income/names.h"
 #include "reports/occupancy/names.h"
 #include "settings/operator_info/names.h"
