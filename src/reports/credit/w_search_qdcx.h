@@ -1,10 +1,13 @@
 #pragma once
 
-#include "platform/windows.h"
+#include "uikit/report_window.h"
 
-// "挂帐客人报表" (not built yet).
-class w_search_qdcx : public SheetWindow {
+// "挂帐客人报表": per credit unit the unpaid and paid sums of the sign bills signed in the span.
+class w_search_qdcx : public reports::ReportWindow {
     Q_OBJECT
 public:
     explicit w_search_qdcx(QWidget *parent = nullptr);
+
+protected:
+    void run() override;
 };
