@@ -2,7 +2,6 @@
 
 #include "hotel/report_heading.h"
 #include "platform/transaction.h"
-#include "platform/units.h"
 #include "reports/credit/contract_units_data.h"
 #include "reports/credit/credit_report_frame.h"
 #include "reports/credit/names.h"
@@ -11,7 +10,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
 
