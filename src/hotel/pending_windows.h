@@ -14,10 +14,6 @@
     X(w_search_lxscx) \
     X(w_search_payoff) \
     X(w_search_qxcx) \
-    X(w_search_rbb_jz) \
-    X(w_search_rbb_rxf) \
-    X(w_search_rbb_rz) \
-    X(w_search_rbb_rz2) \
     X(w_search_reserve) \
     X(w_search_tfwjcx) \
     X(w_search_ttcx) \

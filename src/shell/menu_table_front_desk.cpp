@@ -28,6 +28,7 @@
 #include "reports/revenue/names.h"
 #include "hotel/pending_windows.h"
 #include "reports/credit/names.h"
+#include "reports/daily/names.h"
 #include "reports/income/names.h"
 #include "reports/occupancy/names.h"
 #include "settings/operator_info/names.h"

@@ -1,0 +1,18 @@
+#include "platform/windows.h"
+#include "reports/daily/names.h"
+#include "reports/daily/w_search_rbb_rxf.h"
+#include "reports/daily/w_search_rbb_rz.h"
+#include "reports/daily/w_search_rbb_rz2.h"
+#include "reports/daily/w_search_rbb_jz.h"
+
+namespace reports_daily {
+
+void registerWindows()
+{
+    windows::registerWindow(QString::fromLatin1(names::w_search_rbb_rxf), [] { return new w_search_rbb_rxf; });
+    windows::registerWindow(QString::fromLatin1(names::w_search_rbb_rz), [] { return new w_search_rbb_rz; });
+    windows::registerWindow(QString::fromLatin1(names::w_search_rbb_rz2), [] { return new w_search_rbb_rz2; });
+    windows::registerWindow(QString::fromLatin1(names::w_search_rbb_jz), [] { return new w_search_rbb_jz; });
+}
+
+} // namespace reports_daily
