@@ -1,8 +1,31 @@
 #include "reports/credit/w_search_gzhzbb.h"
 
+#include "hotel/report_heading.h"
+#include "platform/dw_control.h"
+#include "reports/credit/credit_report_frame.h"
 #include "reports/credit/names.h"
+#include "reports/credit/room_credit_data.h"
 
-w_search_gzhzbb::w_search_gzhzbb(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_search_gzhzbb), parent)
+namespace {
+
+reports::Options windowOptions()
 {
-    setWindowTitle(QStringLiteral("客房营业挂帐汇总报表"));
+    reports::Options o = credit_reports::frameOptions(QString::fromUtf8(room_credit::kReportName));
+    o.sizeUnits = {3113, 2196};
+    o.spanCaption = QStringLiteral("结帐时间");
+    o.horizontalScroll = true;
+    return o;
+}
+
+} // namespace
+
+w_search_gzhzbb::w_search_gzhzbb(QWidget *parent)
+    : reports::ReportWindow(QString::fromLatin1(names::w_search_gzhzbb), windowOptions(), room_credit::d_gzhzb(), parent)
+{
+}
+
+// No message: a failed read ends the run with what it gathered.
+void w_search_gzhzbb::run()
+{
+    room_credit::build(result()->transObject(), span(), reports::currentHeading(), store());
 }
