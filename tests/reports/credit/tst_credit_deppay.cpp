@@ -4,6 +4,7 @@
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
+#include "platform/dw_preview.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
 #include "platform/program.h"
@@ -272,7 +273,7 @@ private slots:
                    f.typeName(kQuoted);
                })
             << QStringList{kQuoted} << QStringLiteral("￥200.25");
-        QTest::newRow("exact name: a part finds nothing")
+        QTest::newRow("exact name: a fragment finds nothing")
             << Set([](Fixture &f) {
                    f.check("cbx_2", false);
                    f.check("cbx_4", true);
@@ -316,7 +317,7 @@ private slots:
     }
 
     // A heading click sorts (the total stays) and forgets the guest; a double click on a bill
-    // opens its guest's fees, one on the empty part of the list opens nothing.
+    // opens its guest's fees, one below the last row opens nothing.
     void guestFees()
     {
         Fixture f;
@@ -354,6 +355,10 @@ private slots:
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
         QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));
         QVERIFY(preview);
+        const dw::DataStore &printed = driver::child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store();
+        QCOMPARE(printed.definition().name(), QStringLiteral("dw_search_deppay2"));
+        QCOMPARE(printed.rowCount(), 2);
+        QCOMPARE(printed.groups().size(), 2);  // one unit each
         preview->close();
         driver::settle();
         f.check("cbx_6", false);
@@ -388,6 +393,31 @@ private slots:
                                         QStringLiteral("赵一"), kQuotedGuest})
             QVERIFY2(strings.contains(expected), qPrintable(expected));
         QVERIFY(!strings.contains(QStringLiteral("钱二")));
+    }
+
+    // The unit list holds every unit, blanks removed; reloading keeps the unit shown.
+    void unitList()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.open());
+        auto *units = f.child<QComboBox>("ddlb_1");
+        const auto items = [units] {
+            QStringList texts;
+            for (int i = 0; i < units->count(); ++i)
+                texts << units->itemText(i);
+            return sorted(texts);
+        };
+        QCOMPARE(items(), sorted({kUnitA, kUnitB}));
+        QCOMPARE(units->currentText(), QString());
+        f.chooseUnit(kUnitB);
+        QVERIFY(f.t().execute(QStringLiteral("INSERT INTO 签单部门表 (部门名称) VALUES (?)"), {QStringLiteral(" 丙公司 ")})
+                && f.t().commit());
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_5")));
+        QCOMPARE(items(), sorted({kUnitA, kUnitB, QStringLiteral("丙公司")}));
+        QCOMPARE(units->currentText(), kUnitB);
+        QCOMPARE(f.messages.count(), 0);
     }
 
     // The unit list cannot be read: the message, then the bills are listed all the same.
