@@ -124,8 +124,8 @@ public:
             return std::nullopt;
         const int taken = m_taken.value(key);
         m_taken[key] = taken + 1;
-        const QList<Money> parts = amount->split(int(count));
-        return parts.value(qMin(taken, parts.size() - 1));
+        const QList<Money> shares = amount->split(int(count));
+        return shares.value(qMin(taken, shares.size() - 1));
     }
 
 private:
