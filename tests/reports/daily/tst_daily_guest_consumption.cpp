@@ -3,6 +3,7 @@
 #include "platform/money.h"
 #include "reports/daily/names.h"
 #include "reports/daily/w_search_rbb_rxf.h"
+#include "uikit/uo_comctl_datetime.h"
 
 #include <QLabel>
 #include <QTest>
@@ -137,6 +138,28 @@ private slots:
         QCOMPARE(lines(f.store(), {QStringLiteral("王七"), QStringLiteral("卫十一")}),
                  (QStringList{QStringLiteral("102* 王七 0.00 40.00 0.00 0.00 0.00 0.00 40.00 0.00 0.00"),
                               QStringLiteral("301* 卫十一 0.00 50.00 0.00 0.00 8.00 0.00 50.00 0.00 0.00")}));
+    }
+
+    // A span whose start lies after its end lists the open stays with no lines of the span and no
+    // check-out; a guest without deposits owes his room fee.
+    void reversedSpan()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        FakeServerClock server{at(kDay, 10, 0)};
+        const QString bing = QStringLiteral("丙");
+        fixtures::Hotel h(f.database.sqlca());
+        h.guest(bing, {.number = QStringLiteral("26-03-10103"), .registered = at(kDay, 8, 0)})
+            .stay(bing, QStringLiteral("102"), {.checkIn = at(kDay, 8, 0), .price = Money::fromYuan(200)})
+            .phoneLine(bing, QStringLiteral("102"), Money::fromYuan(9), {.when = at(kDay, 9, 0)});
+        QVERIFY2(h.ok(), qPrintable(h.error()));
+        f.window->uo_1->of_setdatetime(at(kDay.addDays(1), 0, 0));
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
+        QCOMPARE(f.store().rowCount(), 1);
+        QCOMPARE(lines(f.store(), {bing}),
+                 QStringList{QStringLiteral("102 丙 0.00 200.00 0.00 0.00 0.00 0.00 200.00 0.00 -200.00")});
+        QCOMPARE(f.store().text(QStringLiteral("t_3")), QStringLiteral("报表时间:从26-03-11 00:00到26-03-10 23:59"));
     }
 };
 
