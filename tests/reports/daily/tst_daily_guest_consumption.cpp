@@ -161,6 +161,21 @@ private slots:
                  QStringList{QStringLiteral("102 丙 0.00 200.00 0.00 0.00 0.00 0.00 200.00 0.00 -200.00")});
         QCOMPARE(f.store().text(QStringLiteral("t_3")), QStringLiteral("报表时间:从26-03-11 00:00到26-03-10 23:59"));
     }
+
+    // A failed read: one "错误" box with the database's text, the header still set.
+    void failedRead()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QVERIFY(f.database.sqlca().execute(QStringLiteral("DROP TABLE jd_yjb")) && f.database.sqlca().commit());
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
+        QVERIFY(f.messages.last().text.contains(QStringLiteral("jd_yjb")));
+        QCOMPARE(f.store().rowCount(), 0);
+        QCOMPARE(f.store().text(QStringLiteral("t_2")), QStringLiteral("测试酒店当日客人消费报表"));
+    }
 };
 
 QTEST_MAIN(TestGuestConsumption)
