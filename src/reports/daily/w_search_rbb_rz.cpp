@@ -1,8 +1,35 @@
 #include "reports/daily/w_search_rbb_rz.h"
 
+#include "hotel/report_heading.h"
+#include "platform/dw_control.h"
+#include "platform/transaction.h"
+#include "reports/daily/checkins_data.h"
+#include "reports/daily/day_report_frame.h"
 #include "reports/daily/names.h"
 
-w_search_rbb_rz::w_search_rbb_rz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_search_rbb_rz), parent)
+namespace {
+
+// 4151 units wide by design; narrowed to fit the frame, the list scrolls sideways.
+reports::Options windowOptions()
 {
-    setWindowTitle(QStringLiteral("当日入住散客报表"));
+    return daily_reports::dayWindowOptions({.title = QString::fromUtf8(checkins::kSingles.reportName),
+                                            .sizeUnits = {3600, 1980},
+                                            .spanCaption = QStringLiteral("入住时间"),
+                                            .note = QString(),
+                                            .skin = false,
+                                            .horizontalScroll = true});
+}
+
+} // namespace
+
+w_search_rbb_rz::w_search_rbb_rz(QWidget *parent)
+    : reports::ReportWindow(QString::fromLatin1(names::w_search_rbb_rz), windowOptions(), checkins::dw_rbb_rz(), parent)
+{
+}
+
+void w_search_rbb_rz::run()
+{
+    Transaction &t = result()->transObject();
+    if (!checkins::build(t, checkins::kSingles, span(), reports::currentHeading(), store()))
+        failedRead(t);
 }

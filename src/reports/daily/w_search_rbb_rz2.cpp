@@ -1,8 +1,35 @@
 #include "reports/daily/w_search_rbb_rz2.h"
 
+#include "hotel/report_heading.h"
+#include "platform/dw_control.h"
+#include "platform/transaction.h"
+#include "reports/daily/checkins_data.h"
+#include "reports/daily/day_report_frame.h"
 #include "reports/daily/names.h"
 
-w_search_rbb_rz2::w_search_rbb_rz2(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_search_rbb_rz2), parent)
+namespace {
+
+// 4101 units wide by design; narrowed to fit the frame, the list scrolls sideways.
+reports::Options windowOptions()
 {
-    setWindowTitle(QStringLiteral("当日入住团体报表"));
+    return daily_reports::dayWindowOptions({.title = QString::fromUtf8(checkins::kGroups.reportName),
+                                            .sizeUnits = {3600, 2052},
+                                            .spanCaption = QStringLiteral("入住时间"),
+                                            .note = QString(),
+                                            .skin = false,
+                                            .horizontalScroll = true});
+}
+
+} // namespace
+
+w_search_rbb_rz2::w_search_rbb_rz2(QWidget *parent)
+    : reports::ReportWindow(QString::fromLatin1(names::w_search_rbb_rz2), windowOptions(), checkins::dw_rbb_rz2(), parent)
+{
+}
+
+void w_search_rbb_rz2::run()
+{
+    Transaction &t = result()->transObject();
+    if (!checkins::build(t, checkins::kGroups, span(), reports::currentHeading(), store()))
+        failedRead(t);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "platform/windows.h"
+#include "uikit/report_window.h"
 
-// "当日入住团体报表" (not built yet).
-class w_search_rbb_rz2 : public SheetWindow {
+// "当日入住团体报表": the group guests' check-ins of the span, open and past; built by "确定(&Y)".
+class w_search_rbb_rz2 : public reports::ReportWindow {
     Q_OBJECT
 public:
     explicit w_search_rbb_rz2(QWidget *parent = nullptr);
+
+protected:
+    void run() override;
 };
