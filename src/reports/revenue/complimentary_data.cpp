@@ -1,39 +1,15 @@
 #include "reports/revenue/complimentary_data.h"
 
+#include "hotel/history_rows_extras.h"
 #include "platform/dw_store.h"
-#include "platform/money.h"
 #include "platform/transaction.h"
 #include "uikit/report_layout_parts.h"
-
-#include <QSet>
 
 namespace complimentary {
 
 namespace {
 
 using namespace layout_parts;
-
-const QString kGuest = QStringLiteral("krbh");
-const QString kRoom = QStringLiteral("fjmc");
-const QStringList kExtras{QStringLiteral("dhf"), QStringLiteral("cyf"), QStringLiteral("zf")};
-
-// The free stays of the span, and the settled extras of their guest and room pairs summed once
-// per pair (driven from the pairs, so only their charge lines are read).
-const QString kSelect = QStringLiteral(
-    "WITH free AS ("
-    " SELECT 房间名称 AS fjmc, 规格名称, 客人编号 AS krbh, 姓名, 开房处理服务员, 退房处理服务员, 入住时间,"
-    " 退房时间, 预住天数, 实住天数, 折扣, 预定价格, ROUND(应付价格, 2) AS 应付价格, 已结账, 说明, 记价方式,"
-    " 历史编号, 已提成, 预付款, 床位使用数, 结帐时间"
-    " FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ? AND (折扣 = 0 OR 折扣 IS NULL)),"
-    " extras AS ("
-    " SELECT a.客人编号, a.房间名称, ROUND(SUM(a.电话费), 2) AS dhf, ROUND(SUM(a.餐饮费), 2) AS cyf,"
-    " ROUND(SUM(a.杂费), 2) AS zf"
-    " FROM (SELECT DISTINCT krbh, fjmc FROM free) p"
-    " JOIN 附加费用表 a ON a.客人编号 = p.krbh AND a.房间名称 = p.fjmc AND a.结账 = 1"
-    " GROUP BY a.客人编号, a.房间名称)"
-    " SELECT f.*, e.dhf, e.cyf, e.zf FROM free f"
-    " LEFT JOIN extras e ON e.客人编号 = f.krbh AND e.房间名称 = f.fjmc"
-    " ORDER BY f.结帐时间, f.历史编号");
 
 dw::Definition layout()
 {
@@ -70,9 +46,9 @@ dw::Definition layout()
         .text(placedText("t_3", QStringLiteral("打印时间："), QRectF(kWidth / 2, 36, kWidth / 2, 22), Qt::AlignRight, base))
         .computed(totalLabel(QStringLiteral("实住天数")))
         .computed(sumUnder("compute_1", QStringLiteral("应付价格"), QStringLiteral("[GENERAL]")))
-        .computed(sumUnder("compute_2", kExtras[0]))
-        .computed(sumUnder("compute_3", kExtras[1]))
-        .computed(sumUnder("compute_4", kExtras[2]));
+        .computed(sumUnder("compute_2", QStringLiteral("dhf")))
+        .computed(sumUnder("compute_3", QStringLiteral("cyf")))
+        .computed(sumUnder("compute_4", QStringLiteral("zf")));
 }
 
 } // namespace
@@ -88,24 +64,9 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
     store.reset();
     reports::setHeader(store, {QStringLiteral("t_5"), QStringLiteral("t_3"), QStringLiteral("t_2")}, heading,
                        QStringLiteral("免费房报表"), span);
-    const QList<Row> stays = t.select(kSelect, {span.start, span.end});
-    if (t.sqlcode == -1)
-        return false;
-    const dw::Definition &d = store.definition();
-    // A guest's extras in a room are counted once: on his first line there.
-    QSet<std::pair<QString, QString>> extrasShown;
-    for (const Row &stay : stays) {
-        const int row = store.insertRow();
-        for (const dw::Column &column : d.columns()) {
-            if (!kExtras.contains(column.name))
-                store.setItem(row, column.name, stay.value(column.name));
-        }
-        const bool first = !extrasShown.contains({stay.text(kGuest), stay.text(kRoom)});
-        extrasShown.insert({stay.text(kGuest), stay.text(kRoom)});
-        for (const QString &extra : kExtras)
-            store.setItem(row, extra, QVariant::fromValue(first ? stay.money(extra) : Money()));
-    }
-    return true;
+    // The free stays settled in the span.
+    return history_rows::appendWithExtras(t, QStringLiteral("结帐时间 BETWEEN ? AND ? AND (折扣 = 0 OR 折扣 IS NULL)"), {span.start, span.end},
+                                          QStringLiteral("c.结帐时间, c.历史编号"), store);
 }
 
 } // namespace complimentary
