@@ -19,6 +19,7 @@
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "window_driver.h"
+#include "store_lines.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -52,14 +53,7 @@ const char *const kItems[] = {"可乐", "啤酒", "香烟", "可乐", "茶", "�
 // Each row as its cells show: "餐厅 15.50 20.00 0.3".
 QStringList rows(const dw::DataStore &store)
 {
-    QStringList out;
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList cells;
-        for (const dw::Column &column : store.definition().columns())
-            cells << dw::displayText(column, store.item(row, column.name));
-        out << cells.join(QLatin1Char(' '));
-    }
-    return out;
+    return storeLines(store);
 }
 
 struct Desk {

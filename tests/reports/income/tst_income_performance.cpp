@@ -8,6 +8,7 @@
 #include "reports/income/w_yjcx.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
+#include "store_lines.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -73,13 +74,7 @@ bool addFrontDesk(Transaction &t)
 // report's order is the server's order of the names).
 QStringList lines(const dw::DataStore &store)
 {
-    QStringList out;
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList cells;
-        for (const dw::Column &column : store.definition().columns())
-            cells << dw::displayText(column, store.item(row, column.name));
-        out << cells.join(QLatin1Char(' '));
-    }
+    QStringList out = storeLines(store);
     out.sort();
     return out;
 }

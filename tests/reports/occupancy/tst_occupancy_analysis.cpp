@@ -7,6 +7,7 @@
 #include "reports/occupancy/names.h"
 #include "reports/occupancy/w_search_kfrzbb.h"
 #include "uikit/nvo_color_edits.h"
+#include "store_lines.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -64,15 +65,7 @@ void addHotel(fixtures::Hotel &h)
 // "lb zff dhf hcf cyf zf" per row, as shown.
 QStringList lines(const dw::DataStore &store)
 {
-    QStringList out;
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList cells;
-        for (const dw::Column &column : store.definition().columns())
-            if (column.isVisible)
-                cells << dw::displayText(column, store.item(row, column.name));
-        out << cells.join(QLatin1Char(' '));
-    }
-    return out;
+    return storeLines(store, true);
 }
 
 // Each section's total line: "zff hcf cyf" of the trailer's fields.

@@ -8,6 +8,7 @@
 #include "schema/migrations.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
+#include "store_lines.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -107,14 +108,7 @@ bool addEastFacts(Transaction &t)
 // The report's rows as "mdmc kfs tfs kff cyf dhf zf", in the report's order.
 QStringList lines(const dw::DataStore &store)
 {
-    QStringList out;
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList cells;
-        for (const dw::Column &column : store.definition().columns())
-            cells << dw::displayText(column, store.item(row, column.name));
-        out << cells.join(QLatin1Char(' '));
-    }
-    return out;
+    return storeLines(store);
 }
 
 struct Desk : ReportDesk<w_search_mdyycx> {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/dw_format.h"
+#include "platform/dw_store.h"
+
+#include <QStringList>
+
+// A report's rows as its cells show them, one line per row with the cells joined by a blank, in
+// the store's order; `shownOnly`: the visible columns only.
+inline QStringList storeLines(const dw::DataStore &store, bool shownOnly = false)
+{
+    QStringList out;
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        QStringList cells;
+        for (const dw::Column &column : store.definition().columns())
+            if (!shownOnly || column.isVisible)
+                cells << dw::displayText(column, store.item(row, column.name));
+        out << cells.join(QLatin1Char(' '));
+    }
+    return out;
+}
