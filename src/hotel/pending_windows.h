@@ -12,14 +12,12 @@
     X(w_search_gbcx) \
     X(w_search_hfcx) \
     X(w_search_lxscx) \
-    X(w_search_payoff) \
     X(w_search_qxcx) \
     X(w_search_reserve) \
     X(w_search_tfwjcx) \
     X(w_search_ttcx) \
     X(w_search_tzcx) \
     X(w_search_user) \
-    X(w_search_xfmx) \
     X(w_search_ydrzkr) \
     X(w_search_yhkcx) \
     X(w_search_yjcx) \

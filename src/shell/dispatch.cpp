@@ -20,6 +20,7 @@
 #include "reports/revenue/names.h"
 #include "hotel/pending_windows.h"
 #include "reports/credit/names.h"
+#include "reports/daily/names.h"
 #include "reports/income/names.h"
 #include "members/onecard/names.h"
 #include "platform/globals.h"

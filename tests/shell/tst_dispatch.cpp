@@ -21,6 +21,7 @@
 #include "settings/database/names.h"
 #include "members/vip/names.h"
 #include "reports/credit/names.h"
+#include "reports/daily/names.h"
 #include "reports/income/names.h"
 #include "reports/revenue/names.h"
 #include "hotel/pending_windows.h"
