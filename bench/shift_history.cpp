@@ -132,8 +132,8 @@ public:
           first_(settings.end.date().addDays(-settings.size.days).startOfDay()),
           endSecs_(wallClock(first_).secsTo(wallClock(settings.end))), clock_(first_, settings.size.days + 1),
           guests_(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 登记时间, 登记处理服务员, 客人类型, 客人类别, 付费方式, "
-                                    "预付款, 离开, 实付款, csyfk, 离开时间, 离开处理服务员, xj, ykt, qd, yhk, 房间名称, 业务员编号)"),
-                  19),
+                                    "预付款, 离开, 实付款, csyfk, 离开时间, 离开处理服务员, xj, ykt, qd, yhk, 房间名称, 业务员编号, 签单部门)"),
+                  20),
           stays_(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位数, 床位使用数, 预住天数, 预定价格, "
                                    "记价方式, 入住处理服务员, 预付款, 折扣)"),
                  12),
@@ -352,7 +352,7 @@ private:
             && charges_.add({roomName(room), guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
             && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
                             money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, kNull, roomName(room),
-                            salespersonOf()})
+                            salespersonOf(), kNull})
             && postFees(guest, room, {{room, checkIn, endSecs_, dailyPrice, QString(), QString(), QString()}}, endSecs_);
     }
 
@@ -646,7 +646,8 @@ private:
             ++summary_.unsettledStays;
             return ok && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
                 && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
-                                money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, kNull, last, salespersonOf()});
+                                money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, kNull, last, salespersonOf(),
+                                kNull});
         }
         ++summary_.settledStays;
 
@@ -677,12 +678,13 @@ private:
         if (card != 0)
             ok = ok && cards_.add({guest, name, last, money(card), when, payClerk, QStringLiteral("结帐")});
         const bool combined = payment == 7;
+        QVariant unit = kNull;
         if (signed_ != 0)
-            ok = ok && signBill(guest, last, name, signed_, at, combined);
+            ok = ok && signBill(guest, last, name, signed_, at, combined, unit);
         return ok && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 1, when, payClerk})
             && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), payment, money(deposit), 1,
                             money(total), money(taken), when, payClerk, combined ? money(cash) : kNull, combined ? money(0) : kNull,
-                            combined ? money(signed_) : kNull, combined ? money(card) : kNull, last, salespersonOf()});
+                            combined ? money(signed_) : kNull, combined ? money(card) : kNull, last, salespersonOf(), unit});
     }
 
     static QString unitName(int unit) { return QStringLiteral("协议单位%1").arg(unit + 1); }
@@ -701,9 +703,12 @@ private:
     }
 
     // A sign bill made at settlement, with its debit line; the bill itself is written by accounts().
-    bool signBill(const QString &guest, const QString &room, const QString &signer, qint64 amount, qint64 at, bool combined)
+    // A sign bill charged to a unit drawn now; the guest account names that unit (`unitOfGuest`).
+    bool signBill(const QString &guest, const QString &room, const QString &signer, qint64 amount, qint64 at, bool combined,
+                  QVariant &unitOfGuest)
     {
         const int unit = int(random_.below(credit_.units));
+        unitOfGuest = unitName(unit);
         bills_.push_back({guest, room, unit, signer, amount, at, std::nullopt, QString(), QString()});
         const QString charges = QStringLiteral("前台费用");
         return ledgerLines_.add({unitName(unit), clock_.at(at), combined ? charges : charges + room, money(amount), kNull});
@@ -952,7 +957,7 @@ namespace {
 
 // Raised whenever the generator writes other rows for the same settings, so that no history
 // kept from before is taken for a new one.
-constexpr int kGeneratorRevision = 3;
+constexpr int kGeneratorRevision = 4;
 
 const QString kMarkerTable = QStringLiteral("bench_history");
 
