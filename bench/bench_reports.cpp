@@ -6,7 +6,9 @@
 // give them (00:00 to 23:59); revenue by time runs over the five years by month, the occupancy
 // rate over the twelve months before the end.
 //
-//     bench_reports [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--fresh]
+//     bench_reports [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--fresh] [--report TEXT]
+//
+// --report measures only the reports whose name holds TEXT.
 //
 // The history is the kept one (shift_history.h says where, and --fresh makes it anew); the
 // reports only read it. Each report gives a line as it is measured, and at the end one table of
@@ -44,6 +46,13 @@ QList<bench::Measured> &table()
 {
     static QList<bench::Measured> rows;
     return rows;
+}
+
+// --report: the text a measured report's name must hold (empty: every report).
+QString &reportFilter()
+{
+    static QString text;
+    return text;
 }
 
 // The statement through the driver alone, every value of every row read; the rows, or -1.
@@ -245,6 +254,8 @@ using Options = shift_history::Options;
 void measureReport(const QString &backend, int rounds, const QString &report, dw::DataStore &store,
                    const std::function<bool()> &build, const std::function<int()> &bareWork)
 {
+    if (!report.contains(reportFilter()))
+        return;
     bool failed = false;
     int bareRows = 0;
     const bench::Timing timing = bench::measureAgainstBareUnlessSlow(
@@ -441,6 +452,9 @@ void runBackend(const bench::Backend &backend, const Options &options)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const qsizetype filter = app.arguments().indexOf(QStringLiteral("--report"));
+    if (filter > 0 && filter + 1 < app.arguments().size())
+        reportFilter() = app.arguments().at(filter + 1);
     shift_history::runReadingBench(app.arguments(), QStringLiteral("Room-revenue and income reports"), QStringLiteral("builder ÷ bare SQL"), runBackend);
     bench::printTable(table(), QStringLiteral("report"), QStringLiteral("builder ms"), 1);
     return 0;
