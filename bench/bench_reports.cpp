@@ -34,6 +34,9 @@
 #include "reports/income/business_income_data.h"
 #include "reports/income/guest_checkout_data.h"
 #include "reports/income/operator_performance_data.h"
+#include "reports/daily/room_consumption_data.h"
+#include "cash_point_history.h"
+#include "vip_history.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -384,6 +387,68 @@ void measureIncomeReports(const QString &name, int rounds, const reports::Span &
     }
 }
 
+// The room consumption detail, bare: the month's open and checked-out stays with their guest's
+// account and the extras of their guest and room joined in SQL, the consumption lines of those
+// stays grouped by item category, the guests' history counts and sign bills, the hand-ups and
+// hand-downs, the categories.
+int bareRoomConsumption(Transaction &t, const reports::Span &span)
+{
+    const QVariantList b = spanBinds(span);
+    const QString stays = QStringLiteral(
+        "SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
+        " UNION SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
+    const QString left = QStringLiteral("SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
+    return bareAll(
+        t, {{QStringLiteral("SELECT xmlb FROM u_xmlb ORDER BY xmlb"), {}},
+            {QStringLiteral("SELECT s.序号, s.房间名称, s.姓名, s.预付款, SUM(a.电话费), SUM(a.餐饮费) FROM 客房客人入住表 s"
+                            " LEFT JOIN 附加费用表 a ON a.客人编号 = s.客人编号 AND a.房间名称 = s.房间名称"
+                            " WHERE s.入住时间 BETWEEN ? AND ? GROUP BY s.序号, s.房间名称, s.姓名, s.预付款"),
+             b},
+            {QStringLiteral("SELECT h.历史编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员, g.预付款, g.实付款,"
+                            " SUM(a.电话费), SUM(a.餐饮费), SUM(a.杂费) FROM 客房客人入住历史表 h"
+                            " LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
+                            " LEFT JOIN 附加费用表 a ON a.客人编号 = h.客人编号 AND a.房间名称 = h.房间名称"
+                            " WHERE h.退房时间 BETWEEN ? AND ?"
+                            " GROUP BY h.历史编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员, g.预付款, g.实付款"),
+             b},
+            {QStringLiteral("SELECT l.krbh, l.fjmc, x.xmlb, SUM(l.je) FROM (%1) s"
+                            " JOIN u_xfsyb l ON l.krbh = s.客人编号 AND l.fjmc = s.房间名称"
+                            " LEFT JOIN u_xfxmb x ON x.u_id = l.xfxmid GROUP BY l.krbh, l.fjmc, x.xmlb")
+                 .arg(stays),
+             b + b},
+            {QStringLiteral("SELECT 客人编号, COUNT(*), MAX(历史编号) FROM 客房客人入住历史表 WHERE 客人编号 IN (%1)"
+                            " GROUP BY 客人编号")
+                 .arg(left),
+             b},
+            {QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE 客人编号 IN (%1)").arg(left), b},
+            {QStringLiteral("SELECT 交缴方式, SUM(营业款) FROM 交缴接表 WHERE 交缴时间 BETWEEN ? AND ? AND 交缴方式 IN (1, 2)"
+                            " GROUP BY 交缴方式"),
+             b}});
+}
+
+// The daily room consumption detail on the history with its consumption lines over the cash
+// points' items (vip_history.h, cash_point_history.h: found in the kept history, made there
+// only when missing, as bench_cash_point_reports makes them).
+void measureDailyRoomConsumption(const bench::Backend &backend, const Options &options, int rounds,
+                                 const reports::Span &month)
+{
+    if (!QStringLiteral("room consumption detail, 1 month").contains(reportFilter()))
+        return;
+    vip_history::Settings lineSettings;
+    lineSettings.seed = options.settings.seed;
+    cash_point_history::Settings settings;
+    settings.seed = options.settings.seed;
+    settings.end = options.settings.end;
+    settings.days = options.settings.size.days;
+    if (!vip_history::ensureOn(backend, lineSettings) || !cash_point_history::ensureOn(backend, settings))
+        return;
+    Transaction &sqlca = db::sqlca();
+    dw::DataStore store(room_consumption::d_xfmx());
+    measureReport(backend.name, rounds, QStringLiteral("room consumption detail, 1 month"), store,
+                  [&] { return room_consumption::build(sqlca, month, QStringLiteral("酒店"), store); },
+                  [&] { return bareRoomConsumption(sqlca, month); });
+}
+
 void runBackend(const bench::Backend &backend, const Options &options)
 {
     const std::optional<shift_history::Summary> summary =
@@ -444,6 +509,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     }
     measureIncomeReports(name, rounds, month, heading);
     measureOccupancy(name, rounds, summary->end, heading);
+    measureDailyRoomConsumption(backend, options, rounds, month);
     sqlca.disconnect();
 }
 

@@ -1,8 +1,50 @@
 #include "reports/daily/w_search_xfmx.h"
 
+#include "hotel/report_heading.h"
+#include "platform/transaction.h"
+#include "reports/daily/day_report_frame.h"
 #include "reports/daily/names.h"
+#include "reports/daily/room_consumption_data.h"
 
-w_search_xfmx::w_search_xfmx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_search_xfmx), parent)
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// 3744 units wide by design; narrowed to fit the frame, the list scrolls sideways. Resizable,
+// the run button "查询", the report in dw_1; em_2 opens at "23:59" (end of the day).
+reports::Options windowOptions()
 {
-    setWindowTitle(QStringLiteral("客房消费明细表"));
+    reports::Options o = daily_reports::dayWindowOptions(
+        {.title = QString::fromUtf8(room_consumption::kReportName),
+         .sizeUnits = {3600, 2124},
+         .note = QStringLiteral("注：报表时间指客人入住或退房的时间，统计的消费都是客人的总消费"),
+         .skin = true,
+         .horizontalScroll = true});
+    o.resizable = true;
+    o.resultName = QStringLiteral("dw_1");
+    o.commandButtons.runCaption = QStringLiteral("查询");
+    return o;
+}
+
+} // namespace
+
+w_search_xfmx::w_search_xfmx(QWidget *parent)
+    : reports::ReportWindow(QString::fromLatin1(names::w_search_xfmx), windowOptions(), room_consumption::d_xfmx(),
+                            parent)
+{
+    // The window's own names of the frame's controls.
+    runButton->setObjectName(QStringLiteral("cb_1"));
+    gb_3->setObjectName(QStringLiteral("gb_1"));
+    st_1->setObjectName(QStringLiteral("st_3"));
+    st_6->setObjectName(QStringLiteral("st_1"));
+    st_4->setObjectName(QStringLiteral("st_2"));
+}
+
+void w_search_xfmx::run()
+{
+    Transaction &t = db::sqlca();
+    if (!room_consumption::build(t, span(), reports::currentHeading().hotelName, store()))
+        failedRead(t);
 }

@@ -1,0 +1,291 @@
+#include "reports/daily/room_consumption_data.h"
+
+#include "platform/dw_store.h"
+#include "platform/money.h"
+#include "platform/transaction.h"
+#include "uikit/report_layout_parts.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <optional>
+
+namespace room_consumption {
+
+namespace {
+
+using namespace layout_parts;
+
+const QString kOther = QStringLiteral("qt");
+
+QString categoryColumn(int n)
+{
+    return QStringLiteral("lb_%1").arg(n);
+}
+
+// The guests of the listed stays; the span binds twice.
+const QString kListedGuests = QStringLiteral(
+    "SELECT 客人编号 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
+    " UNION SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
+// The guests of the checked-out rows; the span binds once.
+const QString kLeftGuests = QStringLiteral("SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
+
+dw::Definition layout()
+{
+    using dw::Type;
+    const QFont base = arial();
+    dw::Definition d = dw::Definition(QStringLiteral("d_xfmx"))
+                           .font(base)
+                           .column(shown("fh", "房号", Type::String, 60))
+                           .column(shown("krxm", "客人姓名", Type::String, 70))
+                           .column(shown("yj", "收按金", Type::Decimal, 60))
+                           .column(shown("fj", "房租", Type::Decimal, 60))
+                           .column(shown("dhf", "电话费", Type::Decimal, 60))
+                           .column(shown("cyf", "餐饮费", Type::Decimal, 60));
+    for (int n = 1; n <= kCategoryColumns; ++n)
+        d.column(dw::Column(categoryColumn(n), Type::Decimal).heading(QStringLiteral("Lb %1").arg(n)).width(60));
+    d.column(shown("qt", "其他", Type::Decimal, 60).hidden())
+        .column(shown("tyj", "退按金", Type::Decimal, 60))
+        .column(shown("gz", "街帐", Type::Decimal, 60))
+        .column(shown("sj", "上缴", Type::Decimal, 60))
+        .column(shown("xf", "下放", Type::Decimal, 60))
+        .column(shown("sgz", "收街帐", Type::Decimal, 60))
+        .column(shown("tfr", "退房人", Type::String, 70))
+        .column(shown("compute_1", "消费小计", Type::Decimal, 70))
+        .text(headerText("t_1", QString::fromUtf8(kReportName), arial(12, true), Qt::AlignHCenter | Qt::AlignVCenter))
+        .text(headerText("t_2", QStringLiteral("统计日期：")))
+        .computed(summaryUnder(
+            "t_3", [](const dw::Scope &) -> QVariant { return QStringLiteral("合计"); }, QStringLiteral("fh"),
+            QString(), Qt::AlignLeft | Qt::AlignVCenter));
+    QStringList summed{QStringLiteral("yj"), QStringLiteral("fj"), QStringLiteral("dhf"), QStringLiteral("cyf")};
+    for (int n = 1; n <= kCategoryColumns; ++n)
+        summed << categoryColumn(n);
+    summed << QStringLiteral("tyj") << QStringLiteral("gz") << QStringLiteral("sgz") << QStringLiteral("compute_1")
+           << kOther;
+    for (int i = 0; i < summed.size(); ++i)
+        d.computed(sumUnder(qPrintable(QStringLiteral("compute_%1").arg(i + 2)), summed[i]));
+    // The period's hand-up and hand-down sums: texts the run sets, shown under 上缴 and 下放.
+    for (const char *name : {"t_sj", "t_xf"}) {
+        dw::Text holder = headerText(name, QString());
+        holder.band = dw::Band::Summary;
+        holder.visible = false;
+        d.text(holder);
+    }
+    const auto textOf = [](const char *name) {
+        return [text = QLatin1String(name)](const dw::Scope &scope) -> QVariant { return scope.store->text(text); };
+    };
+    d.computed(summaryUnder("compute_sj", textOf("t_sj"), QStringLiteral("sj"), QString(), Qt::AlignRight | Qt::AlignVCenter));
+    d.computed(summaryUnder("compute_xf", textOf("t_xf"), QStringLiteral("xf"), QString(), Qt::AlignRight | Qt::AlignVCenter));
+    return d;
+}
+
+QVariant cell(const std::optional<Money> &m)
+{
+    return m ? QVariant::fromValue(*m) : QVariant();
+}
+
+std::optional<Money> amountOf(const Row &r, const QString &column)
+{
+    return r.isNull(column) ? std::nullopt : std::optional(r.money(column));
+}
+
+QString pairKey(const QString &guest, const QString &room)
+{
+    return guest + QLatin1Char('\n') + room;
+}
+
+// What a guest's lines in one room add up to, per category column (1 … 12; 0 for 其他).
+struct RoomSums {
+    QHash<int, Money> byColumn;
+    bool hasOther = false;
+    Money phone;
+    Money dining;
+    Money extras;  // 电话费 + 餐饮费 + 杂费, an empty one counting 0
+};
+
+struct Refund {
+    Money deposit;
+    Money paid;
+    qint64 historyRows = 0;
+    qint64 lastHistory = 0;
+};
+
+struct SignedRoom {
+    bool named = false;
+    bool settled = false;
+};
+
+} // namespace
+
+const dw::Definition &d_xfmx()
+{
+    static const dw::Definition d = layout();
+    return d;
+}
+
+bool build(Transaction &t, const reports::Span &span, const QString &hotelName, dw::DataStore &store)
+{
+    store.reset();
+    const QVariantList once = span.binds();
+    const QVariantList twice = once + once;
+    store.setText(QStringLiteral("t_1"), hotelName + QString::fromUtf8(kReportName));
+    store.setText(QStringLiteral("t_2"), QStringLiteral("报表时间:从") + span.start.date().toString(QStringLiteral("yyyy-MM-dd"))
+                                             + QStringLiteral("到") + span.end.date().toString(QStringLiteral("yyyy-MM-dd")));
+
+    // Hand-up and hand-down sums, in the general number format.
+    Money up;
+    Money down;
+    const QList<Row> handed = t.select(QStringLiteral("SELECT 交缴方式, SUM(营业款) AS je FROM 交缴接表"
+                                                      " WHERE 交缴时间 BETWEEN ? AND ? AND 交缴方式 IN (1, 2) GROUP BY 交缴方式"),
+                                       once);
+    const bool handedRead = t.sqlcode != -1;
+    for (const Row &r : handed)
+        (r.integer(QStringLiteral("交缴方式")) == 1 ? up : down) = r.money(QStringLiteral("je"));
+    store.setText(QStringLiteral("t_sj"), up.toShortText());
+    store.setText(QStringLiteral("t_xf"), down.toShortText());
+
+    // The category columns: the headings set as texts, the columns beyond the categories hidden.
+    const std::optional<QStringList> categories = t.selectTexts(QStringLiteral("SELECT xmlb FROM u_xmlb ORDER BY xmlb"));
+    if (!categories)
+        return false;
+    QHash<QString, int> columnOf;
+    for (int n = 1; n <= kCategoryColumns; ++n) {
+        const bool used = n <= categories->size();
+        if (used) {
+            store.setHeading(categoryColumn(n), categories->at(n - 1));
+            columnOf.insert(categories->at(n - 1), n);
+        }
+        store.setColumnVisible(categoryColumn(n), used);
+    }
+
+    // The consumption of every listed guest by room and category of the item, in one statement.
+    QHash<QString, RoomSums> sums;
+    const QList<Row> lines = t.select(QStringLiteral("SELECT s.krbh, s.fjmc, x.xmlb, SUM(s.je) AS je FROM u_xfsyb s"
+                                                     " LEFT JOIN u_xfxmb x ON x.u_id = s.xfxmid"
+                                                     " WHERE s.krbh IN (%1) GROUP BY s.krbh, s.fjmc, x.xmlb")
+                                          .arg(kListedGuests),
+                                      twice);
+    if (t.sqlcode == -1)
+        return false;
+    for (const Row &r : lines) {
+        RoomSums &room = sums[pairKey(r.text(QStringLiteral("krbh")), r.text(QStringLiteral("fjmc")))];
+        const int n = r.isNull(QStringLiteral("xmlb")) ? 0 : columnOf.value(r.text(QStringLiteral("xmlb")), 0);
+        room.byColumn[n] += r.money(QStringLiteral("je"));
+        if (n == 0)
+            room.hasOther = true;
+    }
+    const QList<Row> extras = t.select(
+        QStringLiteral("SELECT 客人编号, 房间名称, SUM(电话费) AS dh, SUM(餐饮费) AS cy,"
+                       " SUM(COALESCE(电话费, 0) + COALESCE(餐饮费, 0) + COALESCE(杂费, 0)) AS fj FROM 附加费用表"
+                       " WHERE 客人编号 IN (%1) GROUP BY 客人编号, 房间名称")
+            .arg(kListedGuests),
+        twice);
+    if (t.sqlcode == -1)
+        return false;
+    for (const Row &r : extras) {
+        RoomSums &room = sums[pairKey(r.text(QStringLiteral("客人编号")), r.text(QStringLiteral("房间名称")))];
+        room.phone = r.money(QStringLiteral("dh"));
+        room.dining = r.money(QStringLiteral("cy"));
+        room.extras = r.money(QStringLiteral("fj"));
+    }
+
+    bool otherShown = categories->size() > kCategoryColumns;
+    const auto addRow = [&](const Row &stay) {
+        const QString guest = stay.text(QStringLiteral("客人编号"));
+        const QString room = stay.text(QStringLiteral("房间名称"));
+        const RoomSums consumed = sums.value(pairKey(guest, room));
+        const int row = store.insertRow();
+        store.setItem(row, QStringLiteral("fh"), room);
+        store.setItem(row, QStringLiteral("krxm"), stay.value(QStringLiteral("姓名")));
+        store.setItem(row, QStringLiteral("yj"), cell(amountOf(stay, QStringLiteral("预付款"))));
+        Money subtotal = consumed.phone + consumed.dining;
+        for (int n = 1; n <= kCategoryColumns && n <= categories->size(); ++n) {
+            const Money amount = consumed.byColumn.value(n);
+            store.setItem(row, categoryColumn(n), QVariant::fromValue(amount));
+            subtotal += amount;
+        }
+        if (consumed.hasOther) {
+            store.setItem(row, kOther, QVariant::fromValue(consumed.byColumn.value(0)));
+            subtotal += consumed.byColumn.value(0);
+            otherShown = true;
+        }
+        store.setItem(row, QStringLiteral("dhf"), QVariant::fromValue(consumed.phone));
+        store.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(consumed.dining));
+        store.setItem(row, QStringLiteral("compute_1"), QVariant::fromValue(subtotal));
+        return std::pair{row, consumed};
+    };
+
+    const QList<Row> open = t.select(QStringLiteral("SELECT 客人编号, 房间名称, 姓名, 预付款 FROM 客房客人入住表"
+                                                    " WHERE 入住时间 BETWEEN ? AND ? ORDER BY 序号"),
+                                     once);
+    if (t.sqlcode == -1)
+        return false;
+    for (const Row &stay : open)
+        addRow(stay);
+
+    // The guests checked out: deposit, paid and history rows for the refund; their sign bills.
+    QHash<QString, Refund> refunds;
+    const QList<Row> accounts = t.select(
+        QStringLiteral("SELECT g.客人编号, g.预付款, g.实付款, h.n, h.last_row FROM 客人信息表 g"
+                       " JOIN (SELECT 客人编号, COUNT(*) AS n, MAX(历史编号) AS last_row FROM 客房客人入住历史表"
+                       " WHERE 客人编号 IN (%1) GROUP BY 客人编号) h ON h.客人编号 = g.客人编号")
+            .arg(kLeftGuests),
+        once);
+    if (t.sqlcode == -1)
+        return false;
+    for (const Row &r : accounts) {
+        if (r.isNull(QStringLiteral("预付款")) || r.isNull(QStringLiteral("实付款")))
+            continue;
+        refunds.insert(r.text(QStringLiteral("客人编号")),
+                       {r.money(QStringLiteral("预付款")), r.money(QStringLiteral("实付款")), r.integer(QStringLiteral("n")),
+                        r.integer(QStringLiteral("last_row"))});
+    }
+    QHash<QString, SignedRoom> signedRooms;
+    const QList<Row> bills = t.select(
+        QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE 客人编号 IN (%1)").arg(kLeftGuests), once);
+    if (t.sqlcode == -1)
+        return false;
+    for (const Row &r : bills) {
+        const QString guest = r.text(QStringLiteral("客人编号"));
+        for (const QString &room : r.text(QStringLiteral("房间号")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            SignedRoom &signedRoom = signedRooms[pairKey(guest, room)];
+            signedRoom.named = true;
+            signedRoom.settled = signedRoom.settled || r.integer(QStringLiteral("已结账")) == 1;
+        }
+    }
+
+    const QList<Row> left = t.select(QStringLiteral("SELECT 历史编号, 客人编号, 房间名称, 姓名, 预付款, 应付价格, 退房处理服务员"
+                                                    " FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ? ORDER BY 历史编号"),
+                                     once);
+    if (t.sqlcode == -1)
+        return false;
+    for (const Row &stay : left) {
+        const QString guest = stay.text(QStringLiteral("客人编号"));
+        const QString room = stay.text(QStringLiteral("房间名称"));
+        const auto [row, consumed] = addRow(stay);
+        const std::optional<Money> due = amountOf(stay, QStringLiteral("应付价格"));
+        store.setItem(row, QStringLiteral("fj"), cell(due));
+        store.setItem(row, QStringLiteral("tfr"), stay.value(QStringLiteral("退房处理服务员")));
+        store.setItem(row, QStringLiteral("compute_1"),
+                      QVariant::fromValue(store.itemMoney(row, QStringLiteral("compute_1")) + due.value_or(Money())));
+
+        Money refund;
+        if (const auto r = refunds.constFind(guest); r != refunds.cend() && r->deposit > r->paid && r->historyRows > 0) {
+            const QList<Money> shares = (r->deposit - r->paid).split(int(r->historyRows));
+            refund = stay.integer(QStringLiteral("历史编号")) == r->lastHistory ? shares.last() : shares.first();
+        }
+        store.setItem(row, QStringLiteral("tyj"), QVariant::fromValue(refund));
+
+        const SignedRoom signedRoom = signedRooms.value(pairKey(guest, room));
+        if (signedRoom.named && due) {
+            const Money credit = *due + consumed.extras;
+            store.setItem(row, QStringLiteral("gz"), QVariant::fromValue(credit));
+            if (signedRoom.settled)
+                store.setItem(row, QStringLiteral("sgz"), QVariant::fromValue(credit));
+        }
+    }
+    store.setColumnVisible(kOther, otherShown);
+    return handedRead;
+}
+
+} // namespace room_consumption
