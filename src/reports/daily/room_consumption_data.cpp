@@ -84,10 +84,6 @@ QVariant cell(const std::optional<Money> &m)
     return m ? QVariant::fromValue(*m) : QVariant();
 }
 
-std::optional<Money> amountOf(const Row &r, const QString &column)
-{
-    return r.isNull(column) ? std::nullopt : std::optional(r.money(column));
-}
 
 QString pairKey(const QString &guest, const QString &room)
 {
@@ -101,13 +97,6 @@ struct RoomSums {
     Money phone;
     Money dining;
     Money extras;  // 电话费 + 餐饮费 + 杂费, an empty one counting 0
-};
-
-struct Refund {
-    Money deposit;
-    Money paid;
-    qint64 historyRows = 0;
-    qint64 lastHistory = 0;
 };
 
 struct SignedRoom {
@@ -159,6 +148,7 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     }
 
     // The consumption of every listed guest by room and category of the item, in one statement.
+    // The rows are read by position: the statements name their columns in this order.
     QHash<QString, RoomSums> sums;
     const QList<Row> lines = t.select(QStringLiteral("SELECT s.krbh, s.fjmc, x.xmlb, SUM(s.je) AS je FROM u_xfsyb s"
                                                      " LEFT JOIN u_xfxmb x ON x.u_id = s.xfxmid"
@@ -168,9 +158,10 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     if (t.sqlcode == -1)
         return false;
     for (const Row &r : lines) {
-        RoomSums &room = sums[pairKey(r.text(QStringLiteral("krbh")), r.text(QStringLiteral("fjmc")))];
-        const int n = r.isNull(QStringLiteral("xmlb")) ? 0 : columnOf.value(r.text(QStringLiteral("xmlb")), 0);
-        room.byColumn[n] += r.money(QStringLiteral("je"));
+        RoomSums &room = sums[pairKey(r.value(0).toString(), r.value(1).toString())];
+        const QVariant category = r.value(2);
+        const int n = category.isNull() ? 0 : columnOf.value(category.toString(), 0);
+        room.byColumn[n] += Money::fromVariant(r.value(3));
         if (n == 0)
             room.hasOther = true;
     }
@@ -183,35 +174,46 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     if (t.sqlcode == -1)
         return false;
     for (const Row &r : extras) {
-        RoomSums &room = sums[pairKey(r.text(QStringLiteral("客人编号")), r.text(QStringLiteral("房间名称")))];
-        room.phone = r.money(QStringLiteral("dh"));
-        room.dining = r.money(QStringLiteral("cy"));
-        room.extras = r.money(QStringLiteral("fj"));
+        RoomSums &room = sums[pairKey(r.value(0).toString(), r.value(1).toString())];
+        room.phone = Money::fromVariant(r.value(2));
+        room.dining = Money::fromVariant(r.value(3));
+        room.extras = Money::fromVariant(r.value(4));
     }
 
+    // The report's columns by number, looked up once.
+    const auto number = [&](const QString &column) { return store.columnNumber(column); };
+    const int fh = number(QStringLiteral("fh")), krxm = number(QStringLiteral("krxm")), yj = number(QStringLiteral("yj")),
+              fj = number(QStringLiteral("fj")), dhf = number(QStringLiteral("dhf")), cyf = number(QStringLiteral("cyf")),
+              qt = number(kOther), tyj = number(QStringLiteral("tyj")), gz = number(QStringLiteral("gz")),
+              sgz = number(QStringLiteral("sgz")), tfr = number(QStringLiteral("tfr")),
+              subtotalColumn = number(QStringLiteral("compute_1"));
+    QList<int> lb;
+    for (int n = 1; n <= kCategoryColumns && n <= categories->size(); ++n)
+        lb << number(categoryColumn(n));
+
+    // A row of a stay (guest, room, name, deposit in the first four values) with its
+    // consumption; `due` is the room fee of a checked-out stay, in the subtotal too.
     bool otherShown = categories->size() > kCategoryColumns;
-    const auto addRow = [&](const Row &stay) {
-        const QString guest = stay.text(QStringLiteral("客人编号"));
-        const QString room = stay.text(QStringLiteral("房间名称"));
-        const RoomSums consumed = sums.value(pairKey(guest, room));
+    const auto addRow = [&](const Row &stay, const std::optional<Money> &due) {
+        const RoomSums consumed = sums.value(pairKey(stay.value(0).toString(), stay.value(1).toString()));
         const int row = store.insertRow();
-        store.setItem(row, QStringLiteral("fh"), room);
-        store.setItem(row, QStringLiteral("krxm"), stay.value(QStringLiteral("姓名")));
-        store.setItem(row, QStringLiteral("yj"), cell(amountOf(stay, QStringLiteral("预付款"))));
-        Money subtotal = consumed.phone + consumed.dining;
-        for (int n = 1; n <= kCategoryColumns && n <= categories->size(); ++n) {
-            const Money amount = consumed.byColumn.value(n);
-            store.setItem(row, categoryColumn(n), QVariant::fromValue(amount));
+        store.setItem(row, fh, stay.value(1));
+        store.setItem(row, krxm, stay.value(2));
+        store.setItem(row, yj, stay.value(3).isNull() ? QVariant() : QVariant::fromValue(Money::fromVariant(stay.value(3))));
+        Money subtotal = consumed.phone + consumed.dining + due.value_or(Money());
+        for (int i = 0; i < lb.size(); ++i) {
+            const Money amount = consumed.byColumn.value(i + 1);
+            store.setItem(row, lb[i], QVariant::fromValue(amount));
             subtotal += amount;
         }
         if (consumed.hasOther) {
-            store.setItem(row, kOther, QVariant::fromValue(consumed.byColumn.value(0)));
+            store.setItem(row, qt, QVariant::fromValue(consumed.byColumn.value(0)));
             subtotal += consumed.byColumn.value(0);
             otherShown = true;
         }
-        store.setItem(row, QStringLiteral("dhf"), QVariant::fromValue(consumed.phone));
-        store.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(consumed.dining));
-        store.setItem(row, QStringLiteral("compute_1"), QVariant::fromValue(subtotal));
+        store.setItem(row, dhf, QVariant::fromValue(consumed.phone));
+        store.setItem(row, cyf, QVariant::fromValue(consumed.dining));
+        store.setItem(row, subtotalColumn, QVariant::fromValue(subtotal));
         return std::pair{row, consumed};
     };
 
@@ -221,67 +223,64 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     if (t.sqlcode == -1)
         return false;
     for (const Row &stay : open)
-        addRow(stay);
+        addRow(stay, std::nullopt);
 
-    // The guests checked out: deposit, paid and history rows for the refund; their sign bills.
-    QHash<QString, Refund> refunds;
-    const QList<Row> accounts = t.select(
-        QStringLiteral("SELECT g.客人编号, g.预付款, g.实付款, h.n, h.last_row FROM 客人信息表 g"
-                       " JOIN (SELECT 客人编号, COUNT(*) AS n, MAX(历史编号) AS last_row FROM 客房客人入住历史表"
-                       " WHERE 客人编号 IN (%1) GROUP BY 客人编号) h ON h.客人编号 = g.客人编号")
-            .arg(kLeftGuests),
-        once);
+    // The guests checked out: their history rows, counted for the refund; their sign bills.
+    QHash<QString, std::pair<qint64, qint64>> historyOf;  // rows, the last 历史编号
+    const QList<Row> counts = t.select(QStringLiteral("SELECT 客人编号, COUNT(*) AS n, MAX(历史编号) AS last_row FROM 客房客人入住历史表"
+                                                      " WHERE 客人编号 IN (%1) GROUP BY 客人编号")
+                                           .arg(kLeftGuests),
+                                       once);
     if (t.sqlcode == -1)
         return false;
-    for (const Row &r : accounts) {
-        if (r.isNull(QStringLiteral("预付款")) || r.isNull(QStringLiteral("实付款")))
-            continue;
-        refunds.insert(r.text(QStringLiteral("客人编号")),
-                       {r.money(QStringLiteral("预付款")), r.money(QStringLiteral("实付款")), r.integer(QStringLiteral("n")),
-                        r.integer(QStringLiteral("last_row"))});
-    }
+    for (const Row &r : counts)
+        historyOf.insert(r.value(0).toString(), {r.value(1).toLongLong(), r.value(2).toLongLong()});
     QHash<QString, SignedRoom> signedRooms;
     const QList<Row> bills = t.select(
         QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE 客人编号 IN (%1)").arg(kLeftGuests), once);
     if (t.sqlcode == -1)
         return false;
     for (const Row &r : bills) {
-        const QString guest = r.text(QStringLiteral("客人编号"));
-        for (const QString &room : r.text(QStringLiteral("房间号")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString guest = r.value(0).toString();
+        for (const QString &room : r.value(1).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             SignedRoom &signedRoom = signedRooms[pairKey(guest, room)];
             signedRoom.named = true;
-            signedRoom.settled = signedRoom.settled || r.integer(QStringLiteral("已结账")) == 1;
+            signedRoom.settled = signedRoom.settled || r.value(2).toLongLong() == 1;
         }
     }
 
-    const QList<Row> left = t.select(QStringLiteral("SELECT 历史编号, 客人编号, 房间名称, 姓名, 预付款, 应付价格, 退房处理服务员"
-                                                    " FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ? ORDER BY 历史编号"),
+    // With the guest's deposit and paid amount (null: no account row).
+    const QList<Row> left = t.select(QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员,"
+                                                    " h.历史编号, g.预付款 AS deposit, g.实付款 AS paid FROM 客房客人入住历史表 h"
+                                                    " LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
+                                                    " WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号"),
                                      once);
     if (t.sqlcode == -1)
         return false;
     for (const Row &stay : left) {
-        const QString guest = stay.text(QStringLiteral("客人编号"));
-        const QString room = stay.text(QStringLiteral("房间名称"));
-        const auto [row, consumed] = addRow(stay);
-        const std::optional<Money> due = amountOf(stay, QStringLiteral("应付价格"));
-        store.setItem(row, QStringLiteral("fj"), cell(due));
-        store.setItem(row, QStringLiteral("tfr"), stay.value(QStringLiteral("退房处理服务员")));
-        store.setItem(row, QStringLiteral("compute_1"),
-                      QVariant::fromValue(store.itemMoney(row, QStringLiteral("compute_1")) + due.value_or(Money())));
+        const QString guest = stay.value(0).toString();
+        const std::optional<Money> due =
+            stay.value(4).isNull() ? std::nullopt : std::optional(Money::fromVariant(stay.value(4)));
+        const auto [row, consumed] = addRow(stay, due);
+        store.setItem(row, fj, cell(due));
+        store.setItem(row, tfr, stay.value(5));
 
         Money refund;
-        if (const auto r = refunds.constFind(guest); r != refunds.cend() && r->deposit > r->paid && r->historyRows > 0) {
-            const QList<Money> shares = (r->deposit - r->paid).split(int(r->historyRows));
-            refund = stay.integer(QStringLiteral("历史编号")) == r->lastHistory ? shares.last() : shares.first();
+        const Money deposit = Money::fromVariant(stay.value(7));
+        const Money paid = Money::fromVariant(stay.value(8));
+        const auto [rows, last] = historyOf.value(guest);
+        if (!stay.value(7).isNull() && !stay.value(8).isNull() && deposit > paid && rows > 0) {
+            const QList<Money> shares = (deposit - paid).split(int(rows));
+            refund = stay.value(6).toLongLong() == last ? shares.last() : shares.first();
         }
-        store.setItem(row, QStringLiteral("tyj"), QVariant::fromValue(refund));
+        store.setItem(row, tyj, QVariant::fromValue(refund));
 
-        const SignedRoom signedRoom = signedRooms.value(pairKey(guest, room));
+        const SignedRoom signedRoom = signedRooms.value(pairKey(guest, stay.value(1).toString()));
         if (signedRoom.named && due) {
             const Money credit = *due + consumed.extras;
-            store.setItem(row, QStringLiteral("gz"), QVariant::fromValue(credit));
+            store.setItem(row, gz, QVariant::fromValue(credit));
             if (signedRoom.settled)
-                store.setItem(row, QStringLiteral("sgz"), QVariant::fromValue(credit));
+                store.setItem(row, sgz, QVariant::fromValue(credit));
         }
     }
     store.setColumnVisible(kOther, otherShown);
