@@ -443,10 +443,20 @@ void measureDailyRoomConsumption(const bench::Backend &backend, const Options &o
     if (!vip_history::ensureOn(backend, lineSettings) || !cash_point_history::ensureOn(backend, settings))
         return;
     Transaction &sqlca = db::sqlca();
+    // The kept history has no category list (u_xmlb) and the items' categories are the 20 cash
+    // points: 13 of them are listed for the measurement, in a transaction rolled back after it,
+    // so that 12 columns and "其他" are filled and nothing stays in the history.
+    const bool listed = sqlca.begin()
+                        && sqlca.execute(QStringLiteral("INSERT INTO u_xmlb (xmlb) SELECT xmlb FROM (SELECT DISTINCT xmlb"
+                                                        " FROM u_xfxmb WHERE xmlb IS NOT NULL ORDER BY xmlb LIMIT 13) c"));
+    if (!listed)
+        out() << backend.name << ": no categories listed for the room consumption detail: " << sqlca.sqlerrtext << Qt::endl;
     dw::DataStore store(room_consumption::d_xfmx());
     measureReport(backend.name, rounds, QStringLiteral("room consumption detail, 1 month"), store,
                   [&] { return room_consumption::build(sqlca, month, QStringLiteral("酒店"), store); },
                   [&] { return bareRoomConsumption(sqlca, month); });
+    if (!sqlca.rollback())
+        out() << backend.name << ": the listed categories were not rolled back: " << sqlca.sqlerrtext << Qt::endl;
 }
 
 void runBackend(const bench::Backend &backend, const Options &options)
