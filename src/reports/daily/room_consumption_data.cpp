@@ -84,7 +84,6 @@ QVariant cell(const std::optional<Money> &m)
     return m ? QVariant::fromValue(*m) : QVariant();
 }
 
-
 QString pairKey(const QString &guest, const QString &room)
 {
     return guest + QLatin1Char('\n') + room;
