@@ -87,14 +87,13 @@ w_search_payoff::w_search_payoff(QWidget *parent)
     dw_1->setTransObject(db::sqlca());
     connect(dw_1, &dw::DataWindow::clicked, this, &w_search_payoff::narrow);
 
-    // The summary in its frame st_1, without scroll bars.
+    // The summary in its frame st_1, without scroll bars (its own border keeps the grid in sight).
     st_1 = ui::label(this, "st_1", QString(), units::rect(kRight - 13, 64, 2162, 1152));
     st_1->setFrameShape(QFrame::Box);
     st_1->setEnabled(false);
     result()->setGeometry(units::rect(kRight, 76, 2149, 1124));
     result()->grid()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     result()->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    result()->grid()->setFrameShape(QFrame::NoFrame);
     st_1->lower();
     gb_1->lower();
 
