@@ -49,10 +49,10 @@ QStringList listed(const w_search_payoff &w)
     return out;
 }
 
-// What the list shows in its row under the heading.
-QString shownCell(const w_search_payoff &w, int row, const QString &heading)
+// What a grid shows in its row under the heading.
+QString shownCell(const dw::DataWindow *list, int row, const QString &heading)
 {
-    QAbstractItemModel *model = w.dw_1->grid()->model();
+    QAbstractItemModel *model = list->grid()->model();
     for (int column = 0; column < model->columnCount(); ++column)
         if (model->headerData(column, Qt::Horizontal).toString() == heading)
             return model->data(model->index(row - 1, column)).toString();
@@ -161,10 +161,15 @@ private slots:
                      }));
         QCOMPARE(int(listed(w).size()), f.summary().rowCount());
         const int jiaRow = int(listed(w).indexOf(kJia)) + 1;
-        QCOMPARE(shownCell(w, jiaRow, QStringLiteral("姓名")), QStringLiteral("甲"));
-        QCOMPARE(shownCell(w, jiaRow, QStringLiteral("性别")), QStringLiteral("男"));
-        QCOMPARE(shownCell(w, jiaRow, QStringLiteral("状态")), QStringLiteral("在住"));
-        QCOMPARE(shownCell(w, 1, QStringLiteral("状态")), QStringLiteral("离开"));
+        QCOMPARE(shownCell(w.dw_1, jiaRow, QStringLiteral("姓名")), QStringLiteral("甲"));
+        QCOMPARE(shownCell(w.dw_1, jiaRow, QStringLiteral("性别")), QStringLiteral("男"));
+        QCOMPARE(shownCell(w.dw_1, jiaRow, QStringLiteral("状态")), QStringLiteral("在住"));
+        QCOMPARE(shownCell(w.dw_1, 1, QStringLiteral("状态")), QStringLiteral("离开"));
+        // The room fee with two places, the charges as plain numbers.
+        QCOMPARE(shownCell(w.result(), jiaRow + 1, QStringLiteral("客房费")), QStringLiteral("0.00"));
+        QCOMPARE(shownCell(w.result(), jiaRow + 1, QStringLiteral("电话费")), QStringLiteral("0"));
+        QCOMPARE(shownCell(w.result(), jiaRow, QStringLiteral("电话费")), QStringLiteral("20"));
+        QCOMPARE(shownCell(w.result(), jiaRow + 2, QStringLiteral("客房费")), QString());
         // The totals over every line: the empty fee counts nothing.
         QCOMPARE(amount(f.summary().evaluate(QStringLiteral("compute_1"))), QStringLiteral("2860.00"));
         QCOMPARE(amount(f.summary().evaluate(QStringLiteral("compute_2"))), QStringLiteral("66.00"));
