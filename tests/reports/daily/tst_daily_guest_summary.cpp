@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -57,6 +58,14 @@ QString shownCell(const dw::DataWindow *list, int row, const QString &heading)
         if (model->headerData(column, Qt::Horizontal).toString() == heading)
             return model->data(model->index(row - 1, column)).toString();
     return QStringLiteral("no heading %1").arg(heading);
+}
+
+// The operator's text replaces what the field held (selected and deleted first).
+bool retype(QLineEdit *field, const QString &text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    return text.isEmpty() || driver::type(field, text);
 }
 
 void setPicker(const w_search_payoff &w, const char *name, const QDate &date)
@@ -269,12 +278,13 @@ private slots:
             {QStringLiteral("钱"), {"26-03-09003"}},
         };
         for (const Case &c : cases) {
-            w.sle_1->setText(c.typed);
+            QVERIFY(retype(w.sle_1, c.typed));
+            QCOMPARE(w.sle_1->text(), c.typed);
             QVERIFY(f.refresh());
             QCOMPARE(listed(w), c.guests);
             QCOMPARE(f.summary().rowCount(), int(c.guests.size()));
         }
-        w.sle_1->clear();
+        QVERIFY(retype(w.sle_1, QString()));
         QVERIFY(f.refresh());
         QCOMPARE(listed(w).size(), kFixtureLines.size() + 5);
         QVERIFY(!listed(w).contains(QStringLiteral("26-03-10206")));
