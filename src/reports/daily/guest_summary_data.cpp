@@ -4,6 +4,7 @@
 #include "hotel/room_charge_settings.h"
 #include "platform/clock.h"
 #include "platform/dw_definition.h"
+#include "platform/dw_predicate.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/report_span.h"
@@ -19,35 +20,50 @@ namespace {
 
 using namespace layout_parts;
 
-// The chosen accounts: the conditions are fixed texts, what was chosen goes in as bound values.
+// The chosen accounts: the conditions are fixed texts, what was chosen goes in as bound values,
+// by name for the list's own select (its arguments first, last and name), in order for the
+// statements that read the accounts' other rows.
 struct Accounts {
-    QString where;
+    QString where;       // "?" for each value of `binds`
+    QString namedWhere;  // the same conditions on the list's arguments
     QVariantList binds;
+    QVariantList arguments;  // first, last, name
 };
+
+const QString kAccounts = QStringLiteral("SELECT 客人编号, 姓名, 性别, 登记时间, 离开时间, 离开 FROM 客人信息表 g");
 
 Accounts accountsOf(const Choice &choice)
 {
-    Accounts a{QStringLiteral(" WHERE 离开 <> 3"), {}};
+    Accounts a{QStringLiteral(" WHERE g.离开 <> 3"), QStringLiteral(" WHERE g.离开 <> 3"), {}, {QVariant(), QVariant(), QVariant()}};
     if (choice.registered) {
         auto [first, last] = *choice.registered;
         if (first > last)
             std::swap(first, last);
-        a.where += QStringLiteral(" AND 登记时间 BETWEEN ? AND ?");
+        a.where += QStringLiteral(" AND g.登记时间 BETWEEN ? AND ?");
+        a.namedWhere += QStringLiteral(" AND g.登记时间 BETWEEN :first AND :last");
         a.binds += reports::Span::ofDays(first, last).binds();
+        a.arguments[0] = a.binds.at(0);
+        a.arguments[1] = a.binds.at(1);
     }
     if (choice.name) {
         // The backslash escapes on every server, so %, _ and a typed backslash stand for themselves.
-        a.where += QStringLiteral(" AND 姓名 LIKE ? ESCAPE '\\'");
-        a.binds << text::containsPattern(text::trimSpaces(*choice.name));
+        const QString pattern = text::containsPattern(text::trimSpaces(*choice.name));
+        a.where += QStringLiteral(" AND g.姓名 LIKE ? ESCAPE '\\'");
+        a.namedWhere += QStringLiteral(" AND g.姓名 LIKE :name ESCAPE '\\'");
+        a.binds << pattern;
+        a.arguments[2] = pattern;
     }
     return a;
 }
 
-// What the guests' other rows are read for: the guest numbers of the chosen accounts.
-QString ofChosen(const Accounts &a)
+// The rows of `table` (alias r) of the chosen accounts, joined to them.
+QString ofChosen(const Accounts &a, const QString &columns, const QString &table, const QString &tail)
 {
-    return QStringLiteral(" WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表%1)").arg(a.where);
+    return QStringLiteral("SELECT %1 FROM 客人信息表 g JOIN %2 r ON r.客人编号 = g.客人编号%3%4").arg(columns, table, a.where, tail);
 }
+
+// The summary's columns by number.
+enum SummaryColumn { kKrbh = 1, kFjmc, kKff, kDhf, kCyf, kCf };
 
 struct Line {
     Money historyFee;
@@ -63,6 +79,7 @@ dw::Definition guestList()
 {
     using dw::Type;
     return dw::Definition(QStringLiteral("dw_search_payoff1"))
+        .select(kAccounts, {QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("name")})
         .font(arial())
         .column(shown("客人编号", "客人编号", Type::String, 84))
         .column(shown("姓名", "姓名", Type::String, 64))
@@ -121,54 +138,57 @@ const dw::Definition &dw_search_payoff5()
 
 bool build(Transaction &t, const Choice &choice, dw::DataStore &guests, dw::DataStore &summary)
 {
+    // A read that fails leaves nothing listed.
+    const auto failed = [&] {
+        guests.reset();
+        return false;
+    };
     guests.reset();
     summary.reset();
     summary.setFilter({});
     const Accounts chosen = accountsOf(choice);
-    QList<Row> accounts = t.select(
-        QStringLiteral("SELECT 客人编号, 姓名, 性别, 登记时间, 离开时间, 离开 FROM 客人信息表%1 ORDER BY 客人编号").arg(chosen.where),
-        chosen.binds);
-    if (t.sqlcode == -1)
+    guests.setSqlSelect(kAccounts + chosen.namedWhere + QStringLiteral(" ORDER BY 客人编号"));
+    if (guests.retrieve(t, chosen.arguments) < 0)
         return false;
     if (choice.name) {
         // The embedded database's LIKE ignores the case of ASCII letters: the name holds the text as typed.
         const QString typed = text::trimSpaces(*choice.name);
-        accounts.removeIf([&](const Row &guest) { return !guest.text(QStringLiteral("姓名")).contains(typed); });
+        dw::keep(guests, dw::Predicate([typed](const dw::DataStore &list, int row) {
+            return list.itemString(row, QStringLiteral("姓名")).contains(typed);
+        }));
     }
-
+    // The history's fees and rooms in one read, taken row by row as read (columns in the
+    // select's order), like the sums of the charges.
     QHash<QString, Line> lines;
-    const QString restricted = ofChosen(chosen);
-    const QList<Row> history = t.select(
-        QStringLiteral("SELECT 客人编号, 房间名称, 应付价格 FROM 客房客人入住历史表%1 ORDER BY 历史编号").arg(restricted),
-        chosen.binds);
-    if (t.sqlcode == -1)
-        return false;
-    for (const Row &stay : history) {
-        Line &line = lines[stay.text(QStringLiteral("客人编号"))];
-        line.historyFee += stay.money(QStringLiteral("应付价格"));
-        line.historyRooms << stay.text(QStringLiteral("房间名称"));
-    }
+    const bool historyRead = t.selectEach(
+        ofChosen(chosen, QStringLiteral("r.客人编号, r.房间名称, r.应付价格"), QStringLiteral("客房客人入住历史表"),
+                 QStringLiteral(" ORDER BY r.历史编号")),
+        chosen.binds, [&](const QStringList &, QVector<QVariant> &values) {
+            Line &line = lines[values.at(0).toString()];
+            line.historyFee += Money::fromVariant(values.at(2));
+            line.historyRooms << values.at(1).toString();
+        });
+    if (!historyRead)
+        return failed();
 
-    const QList<Row> extras = t.select(
-        QStringLiteral("SELECT 客人编号, SUM(电话费) AS dh, SUM(餐饮费) AS cy, SUM(杂费) AS za FROM 附加费用表%1"
-                       " GROUP BY 客人编号")
-            .arg(restricted),
-        chosen.binds);
-    if (t.sqlcode == -1)
-        return false;
-    for (const Row &sums : extras) {
-        Line &line = lines[sums.text(QStringLiteral("客人编号"))];
-        line.phone = sums.money(QStringLiteral("dh"));
-        line.dining = sums.money(QStringLiteral("cy"));
-        line.sundry = sums.money(QStringLiteral("za"));
-    }
+    const bool extrasRead = t.selectEach(
+        ofChosen(chosen, QStringLiteral("r.客人编号, SUM(r.电话费), SUM(r.餐饮费), SUM(r.杂费)"), QStringLiteral("附加费用表"),
+                 QStringLiteral(" GROUP BY r.客人编号")),
+        chosen.binds, [&](const QStringList &, QVector<QVariant> &values) {
+            Line &line = lines[values.at(0).toString()];
+            line.phone = Money::fromVariant(values.at(1));
+            line.dining = Money::fromVariant(values.at(2));
+            line.sundry = Money::fromVariant(values.at(3));
+        });
+    if (!extrasRead)
+        return failed();
 
     const QList<Row> current = t.select(
-        QStringLiteral("SELECT 客人编号, 房间名称, 预住天数, 预定价格, 入住时间, 记价方式 FROM 客房客人入住表%1 ORDER BY 序号")
-            .arg(restricted),
+        ofChosen(chosen, QStringLiteral("r.客人编号, r.房间名称, r.预住天数, r.预定价格, r.入住时间, r.记价方式"),
+                 QStringLiteral("客房客人入住表"), QStringLiteral(" ORDER BY r.序号")),
         chosen.binds);
     if (t.sqlcode == -1)
-        return false;
+        return failed();
     const room_charge::Settings settings = room_charge::readSettings();
     const QDateTime now = f_getdate();
     for (const Row &stay : current) {
@@ -181,22 +201,16 @@ bool build(Transaction &t, const Choice &choice, dw::DataStore &guests, dw::Data
             line.currentFees.reset();
     }
 
-    for (const Row &account : accounts) {
-        const QString guest = account.text(QStringLiteral("客人编号"));
-        const int listed = guests.insertRow();
-        for (const char *column : {"客人编号", "姓名", "性别", "登记时间", "离开时间", "离开"}) {
-            const QString name = QString::fromUtf8(column);
-            guests.setItem(listed, name, account.value(name));
-        }
+    for (int listed = 1; listed <= guests.rowCount(); ++listed) {
+        const QString guest = guests.itemString(listed, QStringLiteral("客人编号"));
         const Line line = lines.value(guest);
         const int row = summary.insertRow();
-        summary.setItem(row, QStringLiteral("krbh"), guest);
-        summary.setItem(row, QStringLiteral("fjmc"), (line.currentRooms + line.historyRooms).join(QLatin1Char(';')));
-        summary.setItem(row, QStringLiteral("kff"),
-                        line.currentFees ? QVariant::fromValue(line.historyFee + *line.currentFees) : QVariant());
-        summary.setItem(row, QStringLiteral("dhf"), QVariant::fromValue(line.phone));
-        summary.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(line.dining));
-        summary.setItem(row, QStringLiteral("cf"), QVariant::fromValue(line.sundry));
+        summary.setItem(row, kKrbh, guest);
+        summary.setItem(row, kFjmc, (line.currentRooms + line.historyRooms).join(QLatin1Char(';')));
+        summary.setItem(row, kKff, line.currentFees ? QVariant::fromValue(line.historyFee + *line.currentFees) : QVariant());
+        summary.setItem(row, kDhf, QVariant::fromValue(line.phone));
+        summary.setItem(row, kCyf, QVariant::fromValue(line.dining));
+        summary.setItem(row, kCf, QVariant::fromValue(line.sundry));
     }
     return true;
 }
