@@ -18,8 +18,8 @@
 
 #include <optional>
 
-// A report window opened from the frame menu (level 3's rights unless the setup names others) on the report hotel "测试酒店",
-// by the seeded manager logged in at 08:00 of the report day.
+// A report window opened from the frame menu (level 3's rights unless the setup names others) on
+// the report hotel "测试酒店", by the seeded manager logged in at 08:00 of the report day.
 struct DeskSetup {
     QDateTime pcNow;
     bool skins = false;
