@@ -37,6 +37,7 @@
 #include "reports/daily/room_consumption_data.h"
 #include "cash_point_history.h"
 #include "vip_history.h"
+#include "reports/daily/guest_summary_data.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -459,6 +460,41 @@ void measureDailyRoomConsumption(const bench::Backend &backend, const Options &o
         out() << backend.name << ": the listed categories were not rolled back: " << sqlca.sqlerrtext << Qt::endl;
 }
 
+// The guest consumption summary, bare: the accounts registered in the span, then their history
+// rows, their charges summed per guest and their open stays, each joined to the accounts.
+int bareGuestSummary(Transaction &t, const reports::Span &days)
+{
+    const QString chosen = QStringLiteral("g.离开 <> 3 AND g.登记时间 BETWEEN ? AND ?");
+    const QString guests = QStringLiteral("SELECT g.客人编号, g.姓名, g.性别, g.登记时间, g.离开时间, g.离开 FROM 客人信息表 g "
+                                          "WHERE %1 ORDER BY g.客人编号")
+                               .arg(chosen);
+    const QString history = QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格 FROM 客人信息表 g "
+                                           "JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE %1 ORDER BY h.历史编号")
+                                .arg(chosen);
+    const QString extras = QStringLiteral("SELECT f.客人编号, SUM(f.电话费), SUM(f.餐饮费), SUM(f.杂费) FROM 客人信息表 g "
+                                          "JOIN 附加费用表 f ON f.客人编号 = g.客人编号 WHERE %1 GROUP BY f.客人编号")
+                               .arg(chosen);
+    const QString open = QStringLiteral("SELECT s.客人编号, s.房间名称, s.预住天数, s.预定价格, s.入住时间, s.记价方式 FROM 客人信息表 g "
+                                        "JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE %1 ORDER BY s.序号")
+                             .arg(chosen);
+    const QVariantList binds = spanBinds(days);
+    return bareAll(t, {{guests, binds}, {history, binds}, {extras, binds}, {open, binds}});
+}
+
+// The daily guest consumption summary over the last three registration days before the end.
+void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &end)
+{
+    Transaction &sqlca = db::sqlca();
+    const QDate first = end.date().addDays(-3);
+    const QDate last = end.date().addDays(-1);
+    const guest_summary::Choice choice{.registered = std::pair{first, last}, .name = std::nullopt};
+    dw::DataStore guests(guest_summary::dw_search_payoff1());
+    dw::DataStore store(guest_summary::dw_search_payoff5());
+    measureReport(name, rounds, QStringLiteral("guest consumption summary, 3 registration days"), store,
+                  [&] { return guest_summary::build(sqlca, choice, guests, store); },
+                  [&] { return bareGuestSummary(sqlca, reports::Span::ofDays(first, last)); });
+}
+
 void runBackend(const bench::Backend &backend, const Options &options)
 {
     const std::optional<shift_history::Summary> summary =
@@ -520,6 +556,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     measureIncomeReports(name, rounds, month, heading);
     measureOccupancy(name, rounds, summary->end, heading);
     measureDailyRoomConsumption(backend, options, rounds, month);
+    measureDailyGuestSummary(name, rounds, summary->end);
     sqlca.disconnect();
 }
 

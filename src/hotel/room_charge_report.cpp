@@ -3,6 +3,7 @@
 #include "hotel/room_charge.h"
 #include "hotel/room_charge_settings.h"
 #include "platform/clock.h"
+#include "platform/row.h"
 #include "platform/transaction.h"
 
 namespace room_charge {
@@ -14,17 +15,22 @@ std::optional<Money> accruedRoomFee(Transaction &t, const QString &guest, const 
         {guest, room});
     if (!row || t.sqlcode != 0)
         return Money();
-    if (row->isNull(QStringLiteral("预定价格")) || row->isNull(QStringLiteral("入住时间")))
+    return accruedRoomFee(*row, readSettings(), f_getdate());
+}
+
+std::optional<Money> accruedRoomFee(const Row &stay, const Settings &settings, const QDateTime &now)
+{
+    if (stay.isNull(QStringLiteral("预定价格")) || stay.isNull(QStringLiteral("入住时间")))
         return std::nullopt;
 
     Inputs in;
-    in.stay.plannedDays = int(row->integer(QStringLiteral("预住天数")));
-    in.stay.price = row->money(QStringLiteral("预定价格"));
-    in.stay.checkIn = row->dateTime(QStringLiteral("入住时间"));
-    if (!row->isNull(QStringLiteral("记价方式")))
-        in.stay.pricing = row->text(QStringLiteral("记价方式"));
-    in.settings = readSettings();
-    in.now = f_getdate();
+    in.stay.plannedDays = int(stay.integer(QStringLiteral("预住天数")));
+    in.stay.price = stay.money(QStringLiteral("预定价格"));
+    in.stay.checkIn = stay.dateTime(QStringLiteral("入住时间"));
+    if (!stay.isNull(QStringLiteral("记价方式")))
+        in.stay.pricing = stay.text(QStringLiteral("记价方式"));
+    in.settings = settings;
+    in.now = now;
     return compute(in, Form::Report).charge;
 }
 

@@ -18,13 +18,14 @@
 
 #include <optional>
 
-// A report window opened from the frame menu (level 3's rights) on the report hotel "测试酒店",
-// by the seeded manager logged in at 08:00 of the report day.
+// A report window opened from the frame menu (level 3's rights unless the setup names others) on
+// the report hotel "测试酒店", by the seeded manager logged in at 08:00 of the report day.
 struct DeskSetup {
     QDateTime pcNow;
     bool skins = false;
     QString hotelArea{};
     bool hiddenMenuItem = false;  // the window's menu row is built hidden (chooseHiddenMenuItem)
+    QList<int> rights{3};  // the flags of the operator's level (3 shows 经理查询)
 };
 
 template <class Window>
@@ -56,7 +57,7 @@ struct ReportDesk {
         report_fixture::build(h);
         if (!h.ok())
             return;
-        frame.emplace(QList<int>{3});
+        frame.emplace(setup.rights);
         if (setup.hiddenMenuItem)
             window = frame_drive::chooseHiddenMenuItem(menuItem) ? windows::find<Window>(QString::fromLatin1(windowName))
                                                                  : nullptr;
