@@ -19,6 +19,7 @@ reports::Options windowOptions()
     reports::Options o = daily_reports::dayWindowOptions(
         {.title = QString::fromUtf8(room_consumption::kReportName),
          .sizeUnits = {3600, 2124},
+         .spanCaption = QString(),
          .note = QStringLiteral("注：报表时间指客人入住或退房的时间，统计的消费都是客人的总消费"),
          .skin = true,
          .horizontalScroll = true});
