@@ -409,9 +409,9 @@ int bareDayGuestConsumption(Transaction &t, const reports::Span &day)
             .arg(QString::fromUtf8(table), QString::fromUtf8(condition));
     };
     const QString extras = QStringLiteral(
-        "SELECT a.客人编号, a.房间名称, SUM(a.电话费), SUM(a.餐饮费), SUM(a.杂费), SUM(a.yjdhf), SUM(a.yjcyf), SUM(a.yjzf) "
+        "SELECT s.客人编号, s.房间名称, SUM(a.电话费), SUM(a.餐饮费), SUM(a.杂费), SUM(a.yjdhf), SUM(a.yjcyf), SUM(a.yjzf) "
         "FROM (SELECT DISTINCT 客人编号, 房间名称 FROM 客房客人入住表) s "
-        "JOIN 附加费用表 a ON a.客人编号 = s.客人编号 AND a.房间名称 = s.房间名称 GROUP BY a.客人编号, a.房间名称");
+        "JOIN 附加费用表 a ON a.客人编号 = s.客人编号 AND a.房间名称 = s.房间名称 GROUP BY s.客人编号, s.房间名称");
     const QVariantList binds = spanBinds(day);
     return bareAll(t, {{open, {}},
                        {left, binds},
@@ -424,27 +424,23 @@ int bareDayGuestConsumption(Transaction &t, const reports::Span &day)
 }
 
 // The room business credit summary, bare: the stays settled in the span whose guest names a
-// credit unit, and the charge lines of each of their guest and room, sundries by item.
+// credit unit, and the charge lines of each of their guest and room summed by table (sundries by
+// item) in one statement over the pairs.
 int bareRoomCredit(Transaction &t, const reports::Span &span)
 {
     const QString settled = QStringLiteral("FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
                                            "WHERE h.结帐时间 BETWEEN ? AND ? AND g.签单部门 <> ''");
     const QString stays = QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格, g.签单部门 %1 ORDER BY h.历史编号").arg(settled);
-    const QString pairs = QStringLiteral("(SELECT DISTINCT h.客人编号 AS krbh, h.房间名称 AS fjh %1) p").arg(settled);
-    const QString sundries = QStringLiteral(
-        "SELECT p.krbh, p.fjh, SUM(CASE WHEN x.xmmc NOT IN (?, ?, ?) THEN x.je END), SUM(CASE WHEN x.xmmc = ? THEN x.je END), "
-        "SUM(CASE WHEN x.xmmc = ? THEN x.je END), SUM(CASE WHEN x.xmmc = ? THEN x.je END), SUM(x.je) "
-        "FROM %1 JOIN 杂费详单表 x ON x.krbh = p.krbh AND x.fjh = p.fjh GROUP BY p.krbh, p.fjh").arg(pairs);
-    const auto lines = [&](const char *table) {
-        return QStringLiteral("SELECT p.krbh, p.fjh, SUM(x.je) FROM %1 JOIN %2 x ON x.krbh = p.krbh AND x.fjh = p.fjh "
-                              "GROUP BY p.krbh, p.fjh").arg(pairs, QString::fromUtf8(table));
-    };
-    const QString business = QStringLiteral("商务费"), meeting = QStringLiteral("会场费"), shop = QStringLiteral("超市费");
+    const QString charges = QStringLiteral(
+        "WITH p AS (SELECT DISTINCT h.客人编号 AS krbh, h.房间名称 AS fjh %1) "
+        "SELECT 1, p.krbh, p.fjh, x.xmmc, SUM(x.je) FROM p JOIN 杂费详单表 x ON x.krbh = p.krbh AND x.fjh = p.fjh "
+        "GROUP BY p.krbh, p.fjh, x.xmmc "
+        "UNION ALL SELECT 2, p.krbh, p.fjh, NULL, SUM(x.je) FROM p JOIN u_dhfqd x ON x.krbh = p.krbh AND x.fjh = p.fjh "
+        "GROUP BY p.krbh, p.fjh "
+        "UNION ALL SELECT 3, p.krbh, p.fjh, NULL, SUM(x.je) FROM p JOIN u_cyfqd x ON x.krbh = p.krbh AND x.fjh = p.fjh "
+        "GROUP BY p.krbh, p.fjh").arg(settled);
     const QVariantList binds = spanBinds(span);
-    return bareAll(t, {{stays, binds},
-                       {sundries, QVariantList{business, meeting, shop, business, meeting, shop} + binds},
-                       {lines("u_dhfqd"), binds},
-                       {lines("u_cyfqd"), binds}});
+    return bareAll(t, {{stays, binds}, {charges, binds}});
 }
 
 // The last whole day before the end, 00:00 to 23:59.
