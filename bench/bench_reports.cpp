@@ -1,10 +1,12 @@
-// The room-revenue reports, the income reports, the operators' performance and the occupancy
-// analyses on five years of seeded front-desk history (shift_history.h: 2,000 rooms, about a
-// million stays and three million charge lines), on SQLite and on PostgreSQL: each report's
-// builder against the bare SQL that reads the same rows, written here by hand and run prepared on
-// the same connection. The month is the last whole one before the end, its bounds as the windows
-// give them (00:00 to 23:59); revenue by time runs over the five years by month, the occupancy
-// rate over the twelve months before the end.
+// The room-revenue reports, the income reports, the operators' performance, the occupancy
+// analyses, the day's guest consumption and the room business credit summary on five years of
+// seeded front-desk history (shift_history.h: 2,000 rooms, about a million stays and three
+// million charge lines), on SQLite and on PostgreSQL: each report's builder against the bare SQL
+// that reads the same rows, written here by hand and run prepared on the same connection. The
+// month is the last whole one before the end, its bounds as the windows give them (00:00 to
+// 23:59); revenue by time runs over the five years by month, the occupancy rate over the twelve
+// months before the end, the day's guest consumption over the last whole day before the end on
+// the house as it stands.
 //
 //     bench_reports [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--fresh] [--report TEXT]
 //
