@@ -1,10 +1,12 @@
-// The room-revenue reports, the income reports, the operators' performance and the occupancy
-// analyses on five years of seeded front-desk history (shift_history.h: 2,000 rooms, about a
-// million stays and three million charge lines), on SQLite and on PostgreSQL: each report's
-// builder against the bare SQL that reads the same rows, written here by hand and run prepared on
-// the same connection. The month is the last whole one before the end, its bounds as the windows
-// give them (00:00 to 23:59); revenue by time runs over the five years by month, the occupancy
-// rate over the twelve months before the end.
+// The room-revenue, income, occupancy, daily and credit reports on five years of seeded
+// front-desk history (shift_history.h: 2,000 rooms, about a million stays and three million charge
+// lines; the consumption lines and items of vip_history.h and cash_point_history.h), on SQLite
+// and on PostgreSQL: each report's builder against the bare SQL that reads the same rows, written
+// here by hand and run prepared on the same connection. The month is the last whole one before
+// the end, its bounds as the windows give them (00:00 to 23:59); revenue by time runs over the
+// five years by month, the occupancy rate over the twelve months before the end, the day's guest
+// consumption over the last whole day before the end on the house as it stands, the guest
+// consumption summary over the last three registration days.
 //
 //     bench_reports [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--fresh] [--report TEXT]
 //
@@ -38,6 +40,8 @@
 #include "cash_point_history.h"
 #include "vip_history.h"
 #include "reports/daily/guest_summary_data.h"
+#include "reports/daily/guest_consumption_data.h"
+#include "reports/credit/room_credit_data.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -495,6 +499,91 @@ void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &
                   [&] { return bareGuestSummary(sqlca, reports::Span::ofDays(first, last)); });
 }
 
+// The day's guest consumption, bare: the open stays and the day's check-outs, each with its
+// guest's deposits; the stay counts of their guests by room; the day's telephone, dining and
+// sundry lines and added deposits by guest and room; the other charges of the open stays.
+int bareDayGuestConsumption(Transaction &t, const reports::Span &day)
+{
+    const QString open = QStringLiteral(
+        "SELECT s.客人编号, s.房间名称, s.姓名, s.预住天数, s.预定价格, s.入住时间, s.记价方式, g.csyfk, g.预付款 "
+        "FROM 客房客人入住表 s LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 ORDER BY s.入住时间, s.客人编号");
+    const QString left = QStringLiteral(
+        "SELECT h.客人编号, h.房间名称, h.姓名, h.预住天数, h.预定价格, h.应付价格, h.记价方式, g.csyfk, g.预付款 "
+        "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+        "WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.退房时间, h.客人编号");
+    const QString counts = QStringLiteral(
+        "SELECT e.客人编号, e.房间名称, COUNT(*) FROM ("
+        "SELECT 客人编号, 房间名称 FROM 客房客人入住表 UNION ALL "
+        "SELECT h.客人编号, h.房间名称 FROM 客房客人入住历史表 h WHERE h.客人编号 IN "
+        "(SELECT 客人编号 FROM 客房客人入住表 UNION SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?)"
+        ") e GROUP BY e.客人编号, e.房间名称");
+    const auto dayLines = [](const char *table, const char *condition) {
+        return QStringLiteral("SELECT krbh, fjh, SUM(je) FROM %1 WHERE rq BETWEEN ? AND ?%2 GROUP BY krbh, fjh")
+            .arg(QString::fromUtf8(table), QString::fromUtf8(condition));
+    };
+    const QString extras = QStringLiteral(
+        "SELECT s.客人编号, s.房间名称, SUM(a.电话费), SUM(a.餐饮费), SUM(a.杂费), SUM(a.yjdhf), SUM(a.yjcyf), SUM(a.yjzf) "
+        "FROM (SELECT DISTINCT 客人编号, 房间名称 FROM 客房客人入住表) s "
+        "JOIN 附加费用表 a ON a.客人编号 = s.客人编号 AND a.房间名称 = s.房间名称 GROUP BY s.客人编号, s.房间名称");
+    const QVariantList binds = spanBinds(day);
+    return bareAll(t, {{open, {}},
+                       {left, binds},
+                       {counts, binds},
+                       {dayLines("杂费详单表", ""), binds},
+                       {dayLines("u_dhfqd", ""), binds},
+                       {dayLines("u_cyfqd", ""), binds},
+                       {dayLines("jd_yjb", " AND sm = ?"), binds + QVariantList{guest_consumption::kAddedDeposit}},
+                       {extras, {}}});
+}
+
+// The room business credit summary, bare: the stays settled in the span whose guest names a
+// credit unit, and the charge lines of each of their guest and room summed by table (sundries by
+// item) in one statement over the pairs.
+int bareRoomCredit(Transaction &t, const reports::Span &span)
+{
+    const QString settled = QStringLiteral("FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+                                           "WHERE h.结帐时间 BETWEEN ? AND ? AND g.签单部门 <> ''");
+    const QString stays = QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格, g.签单部门 %1 ORDER BY h.历史编号").arg(settled);
+    const QString charges = QStringLiteral(
+        "WITH p AS (SELECT DISTINCT h.客人编号 AS krbh, h.房间名称 AS fjh %1) "
+        "SELECT 1, p.krbh, p.fjh, x.xmmc, SUM(x.je) FROM p JOIN 杂费详单表 x ON x.krbh = p.krbh AND x.fjh = p.fjh "
+        "GROUP BY p.krbh, p.fjh, x.xmmc "
+        "UNION ALL SELECT 2, p.krbh, p.fjh, NULL, SUM(x.je) FROM p JOIN u_dhfqd x ON x.krbh = p.krbh AND x.fjh = p.fjh "
+        "GROUP BY p.krbh, p.fjh "
+        "UNION ALL SELECT 3, p.krbh, p.fjh, NULL, SUM(x.je) FROM p JOIN u_cyfqd x ON x.krbh = p.krbh AND x.fjh = p.fjh "
+        "GROUP BY p.krbh, p.fjh").arg(settled);
+    const QVariantList binds = spanBinds(span);
+    return bareAll(t, {{stays, binds}, {charges, binds}});
+}
+
+// The last whole day before the end, 00:00 to 23:59.
+reports::Span dayBefore(const QDateTime &end)
+{
+    const QDate day = end.date().addDays(-1);
+    return {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59))};
+}
+
+// The day's guest consumption for the day before the end (on the house as it stands) and the
+// room business credit summary for the month.
+void measureDailyAndCredit(const QString &name, int rounds, const QDateTime &end, const reports::Heading &heading)
+{
+    Transaction &sqlca = db::sqlca();
+    {
+        const reports::Span day = dayBefore(end);
+        dw::DataStore store(guest_consumption::d_rxf());
+        measureReport(name, rounds, QStringLiteral("day's guest consumption, 1 day"), store,
+                      [&] { return guest_consumption::build(sqlca, day, heading, store); },
+                      [&] { return bareDayGuestConsumption(sqlca, day); });
+    }
+    {
+        const reports::Span month = monthBefore(end);
+        dw::DataStore store(room_credit::d_gzhzb());
+        measureReport(name, rounds, QStringLiteral("room business credit summary, 1 month"), store,
+                      [&] { return room_credit::build(sqlca, month, heading, store); },
+                      [&] { return bareRoomCredit(sqlca, month); });
+    }
+}
+
 void runBackend(const bench::Backend &backend, const Options &options)
 {
     const std::optional<shift_history::Summary> summary =
@@ -557,6 +646,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     measureOccupancy(name, rounds, summary->end, heading);
     measureDailyRoomConsumption(backend, options, rounds, month);
     measureDailyGuestSummary(name, rounds, summary->end);
+    measureDailyAndCredit(name, rounds, summary->end, heading);
     sqlca.disconnect();
 }
 

@@ -22,46 +22,94 @@ const QStringList kAmounts{QStringLiteral("yyj"), QStringLiteral("ff"),   QStrin
                            QStringLiteral("cyf"), QStringLiteral("zf"),   QStringLiteral("yjyj"),
                            QStringLiteral("zff"), QStringLiteral("zyj"),  QStringLiteral("ye")};
 
-// What every line takes beside its stay row: the guest's deposits and stay counts, the stay's
-// lines of the span and the added deposit, and (open stays) its extras. `stays` is the source
-// of the lines, with 客人编号, 房间名称 and its own columns; the span binds four times, then the
-// note of the added deposit.
-QString linesOf(const QString &stays)
+// The key of a guest and room in the sums read beside the stays.
+QString keyOf(const QString &guest, const QString &room)
 {
-    const auto spanSum = [](const QString &table, const QString &alias, const QString &extra) {
-        return QStringLiteral(" LEFT JOIN (SELECT krbh, fjh, SUM(je) AS je FROM %1 WHERE rq BETWEEN ? AND ?%2"
-                              " GROUP BY krbh, fjh) %3 ON %3.krbh = s.客人编号 AND %3.fjh = s.房间名称")
-            .arg(table, extra, alias);
-    };
-    return QStringLiteral(
-               "WITH ever AS (SELECT 客人编号, 房间名称 FROM 客房客人入住表"
-               " UNION ALL SELECT 客人编号, 房间名称 FROM 客房客人入住历史表)"
-               " SELECT s.*, g.csyfk, g.预付款 AS deposit, g.客人编号 AS known,"
-               " gc.n AS guest_stays, rc.n AS room_stays,"
-               " z.je AS zf, d.je AS dhf, c.je AS cyf, y.je AS yj,"
-               " a.dh, a.cy, a.za, a.ydh, a.ycy, a.yza"
-               " FROM (%1) s"
-               " LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号"
-               " LEFT JOIN (SELECT 客人编号, COUNT(*) AS n FROM ever GROUP BY 客人编号) gc ON gc.客人编号 = s.客人编号"
-               " LEFT JOIN (SELECT 客人编号, 房间名称, COUNT(*) AS n FROM ever GROUP BY 客人编号, 房间名称) rc"
-               " ON rc.客人编号 = s.客人编号 AND rc.房间名称 = s.房间名称")
-               .arg(stays)
-        + spanSum(QStringLiteral("杂费详单表"), QStringLiteral("z"), QString())
-        + spanSum(QStringLiteral("u_dhfqd"), QStringLiteral("d"), QString())
-        + spanSum(QStringLiteral("u_cyfqd"), QStringLiteral("c"), QString())
-        + spanSum(QStringLiteral("jd_yjb"), QStringLiteral("y"), QStringLiteral(" AND sm = ?"))
-        + QStringLiteral(
-              " LEFT JOIN (SELECT 客人编号, 房间名称, SUM(电话费) AS dh, SUM(餐饮费) AS cy, SUM(杂费) AS za,"
-              " SUM(yjdhf) AS ydh, SUM(yjcyf) AS ycy, SUM(yjzf) AS yza FROM 附加费用表 GROUP BY 客人编号, 房间名称) a"
-              " ON a.客人编号 = s.客人编号 AND a.房间名称 = s.房间名称"
-              " ORDER BY s.ord, s.客人编号, s.房间名称");
+    return guest + QLatin1Char('\n') + room;
 }
 
+// The open stays (the whole of 客房客人入住表) and the span's check-outs, each with its guest's
+// deposits; `known` is null for a guest without a 客人信息表 row.
 const QString kOpenStays = QStringLiteral(
-    "SELECT 客人编号, 房间名称, 姓名, 预住天数, 预定价格, 入住时间, 记价方式, 入住时间 AS ord FROM 客房客人入住表");
+    "SELECT s.客人编号, s.房间名称, s.姓名, s.预住天数, s.预定价格, s.入住时间, s.记价方式,"
+    " g.csyfk, g.预付款 AS deposit, g.客人编号 AS known"
+    " FROM 客房客人入住表 s LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号"
+    " ORDER BY s.入住时间, s.客人编号, s.房间名称");
 const QString kEndedStays = QStringLiteral(
-    "SELECT 客人编号, 房间名称, 姓名, 预住天数, 预定价格, 应付价格, 记价方式, 退房时间 AS ord FROM 客房客人入住历史表"
-    " WHERE 退房时间 BETWEEN ? AND ?");
+    "SELECT h.客人编号, h.房间名称, h.姓名, h.预住天数, h.预定价格, h.应付价格, h.记价方式,"
+    " g.csyfk, g.预付款 AS deposit, g.客人编号 AS known"
+    " FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
+    " WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.退房时间, h.客人编号, h.房间名称");
+// The history rows of the guests listed (open, or checked out in the span, bound twice), counted
+// by guest and room; the open stays count from their own list.
+const QString kHistoryCounts = QStringLiteral(
+    "SELECT 客人编号, 房间名称, COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 IN"
+    " (SELECT 客人编号 FROM 客房客人入住表 UNION SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?)"
+    " GROUP BY 客人编号, 房间名称");
+// The span's lines by kind (0 sundries, 1 telephone, 2 dining, 3 added deposit), guest and room;
+// the span binds four times, then the note of the added deposit.
+const QString kSpanLines = QStringLiteral(
+    "SELECT 0, krbh, fjh, SUM(je) FROM 杂费详单表 WHERE rq BETWEEN ? AND ? GROUP BY krbh, fjh"
+    " UNION ALL SELECT 1, krbh, fjh, SUM(je) FROM u_dhfqd WHERE rq BETWEEN ? AND ? GROUP BY krbh, fjh"
+    " UNION ALL SELECT 2, krbh, fjh, SUM(je) FROM u_cyfqd WHERE rq BETWEEN ? AND ? GROUP BY krbh, fjh"
+    " UNION ALL SELECT 3, krbh, fjh, SUM(je) FROM jd_yjb WHERE rq BETWEEN ? AND ? AND sm = ? GROUP BY krbh, fjh");
+constexpr int kLineKinds = 4;
+// The extras (附加费用表) of every open guest and room: charged 电话费, 餐饮费, 杂费, and what of
+// them was paid, yjdhf, yjcyf, yjzf.
+const QString kOpenExtras = QStringLiteral(
+    "SELECT o.客人编号, o.房间名称, SUM(x.电话费), SUM(x.餐饮费), SUM(x.杂费), SUM(x.yjdhf), SUM(x.yjcyf), SUM(x.yjzf)"
+    " FROM (SELECT DISTINCT 客人编号, 房间名称 FROM 客房客人入住表) o"
+    " JOIN 附加费用表 x ON x.客人编号 = o.客人编号 AND x.房间名称 = o.房间名称 GROUP BY o.客人编号, o.房间名称");
+
+struct SpanLines {
+    Money of[kLineKinds];
+};
+
+struct Extras {
+    Money charged;
+    Money paid;
+};
+
+// What the stays take beside their own rows, each read in one grouped statement.
+struct Beside {
+    QHash<QString, qint64> guestStays;
+    QHash<QString, qint64> roomStays;
+    QHash<QString, SpanLines> lines;
+    QHash<QString, Extras> extras;
+
+    bool read(Transaction &t, const reports::Span &span, const QList<Row> &open)
+    {
+        for (const Row &stay : open) {
+            const QString guest = stay.text(QStringLiteral("客人编号"));
+            ++guestStays[guest];
+            ++roomStays[keyOf(guest, stay.text(QStringLiteral("房间名称")))];
+        }
+        const QVariantList bounds{span.start, span.end};
+        const bool counted = t.selectEach(kHistoryCounts, bounds, [this](const QStringList &, QVector<QVariant> &v) {
+            const qint64 n = v.at(2).toLongLong();
+            guestStays[v.at(0).toString()] += n;
+            roomStays[keyOf(v.at(0).toString(), v.at(1).toString())] += n;
+        });
+        if (!counted)
+            return false;
+        QVariantList binds;
+        for (int i = 0; i < kLineKinds; ++i)
+            binds << span.start << span.end;
+        binds << kAddedDeposit;
+        const bool linesRead = t.selectEach(kSpanLines, binds, [this](const QStringList &, QVector<QVariant> &v) {
+            lines[keyOf(v.at(1).toString(), v.at(2).toString())].of[v.at(0).toInt()] = Money::fromVariant(v.at(3));
+        });
+        if (!linesRead)
+            return false;
+        return t.selectEach(kOpenExtras, {}, [this](const QStringList &, QVector<QVariant> &v) {
+            Extras &e = extras[keyOf(v.at(0).toString(), v.at(1).toString())];
+            for (int i = 2; i < 5; ++i)
+                e.charged += Money::fromVariant(v.at(i));
+            for (int i = 5; i < 8; ++i)
+                e.paid += Money::fromVariant(v.at(i));
+        });
+    }
+};
 
 dw::Definition layout()
 {
@@ -161,12 +209,13 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
     store.reset();
     reports::setHeader(store, {QStringLiteral("t_2"), QStringLiteral("t_4"), QStringLiteral("t_3")}, heading,
                        QStringLiteral("当日客人消费报表"), span);
-    const QVariantList sums{span.start, span.end, span.start, span.end, span.start, span.end,
-                            span.start, span.end, kAddedDeposit};
-    const QList<Row> open = t.select(linesOf(kOpenStays), sums);
+    const QList<Row> open = t.select(kOpenStays);
     if (t.sqlcode == -1)
         return false;
-    const QList<Row> ended = t.select(linesOf(kEndedStays), QVariantList{span.start, span.end} + sums);
+    Beside beside;
+    if (!beside.read(t, span, open))
+        return false;
+    const QList<Row> ended = t.select(kEndedStays, {span.start, span.end});
     const bool endedRead = t.sqlcode != -1;
 
     const room_charge::Settings settings = room_charge::readSettings();
@@ -177,7 +226,9 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
     const auto addLine = [&](const Row &stay, bool isOpen) {
         const QString guest = stay.text(QStringLiteral("客人编号"));
         const QString room = stay.text(QStringLiteral("房间名称"));
-        const qint64 guestStays = stay.integer(QStringLiteral("guest_stays"));
+        const QString key = keyOf(guest, room);
+        const qint64 guestStays = beside.guestStays.value(guest);
+        const SpanLines lines = beside.lines.value(key);
         const bool known = !stay.isNull(QStringLiteral("known"));
         const auto money = [&](const char *column) -> std::optional<Money> {
             const QString name = QString::fromUtf8(column);
@@ -187,9 +238,7 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
         };
         const std::optional<Money> yyj = known ? initial.next(guest, money("csyfk"), guestStays) : Money();
         const std::optional<Money> zyj = known ? deposit.next(guest, money("deposit"), guestStays) : Money();
-        const Money yj = stay.money(QStringLiteral("yj"));
-        const std::optional<Money> yjyj = added.next(guest + QLatin1Char('\n') + room, yj,
-                                                     qMax<qint64>(1, stay.integer(QStringLiteral("room_stays"))));
+        const std::optional<Money> yjyj = added.next(key, lines.of[3], qMax<qint64>(1, beside.roomStays.value(key)));
 
         const int row = store.insertRow();
         store.setItem(row, QStringLiteral("fjh"), isOpen ? room : room + QLatin1Char('*'));
@@ -197,8 +246,9 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
         store.setItem(row, QStringLiteral("xm"), stay.text(QStringLiteral("姓名")));
         store.setItem(row, QStringLiteral("yyj"), cell(yyj));
         store.setItem(row, QStringLiteral("zyj"), cell(zyj));
-        for (const char *line : {"dhf", "cyf", "zf"})
-            store.setItem(row, QLatin1String(line), QVariant::fromValue(stay.money(QLatin1String(line))));
+        store.setItem(row, QStringLiteral("zf"), QVariant::fromValue(lines.of[0]));
+        store.setItem(row, QStringLiteral("dhf"), QVariant::fromValue(lines.of[1]));
+        store.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(lines.of[2]));
         store.setItem(row, QStringLiteral("yjyj"), cell(yjyj));
         if (isOpen) {
             const std::optional<Money> zff = accrued(stay, settings, now);
@@ -206,11 +256,8 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
             store.setItem(row, QStringLiteral("zff"), cell(zff));
             std::optional<Money> ye;
             if (zyj && zff) {
-                ye = *zyj - *zff;
-                for (const char *charged : {"dh", "cy", "za"})
-                    *ye -= stay.money(QLatin1String(charged));
-                for (const char *paid : {"ydh", "ycy", "yza"})
-                    *ye += stay.money(QLatin1String(paid));
+                const Extras extras = beside.extras.value(key);
+                ye = *zyj - *zff - extras.charged + extras.paid;
             }
             store.setItem(row, QStringLiteral("ye"), cell(ye));
         } else {
