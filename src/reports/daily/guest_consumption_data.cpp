@@ -1,6 +1,7 @@
 #include "reports/daily/guest_consumption_data.h"
 
 #include "hotel/room_charge.h"
+#include "hotel/room_charge_report.h"
 #include "hotel/room_charge_settings.h"
 #include "platform/clock.h"
 #include "platform/dw_store.h"
@@ -180,22 +181,6 @@ private:
     QHash<QString, int> m_taken;
 };
 
-// The room fee of an open stay until `now` (the report form of the room charge).
-std::optional<Money> accrued(const Row &stay, const room_charge::Settings &settings, const QDateTime &now)
-{
-    if (stay.isNull(QStringLiteral("预定价格")) || stay.isNull(QStringLiteral("入住时间")))
-        return std::nullopt;
-    room_charge::Inputs in;
-    in.stay.plannedDays = int(stay.integer(QStringLiteral("预住天数")));
-    in.stay.price = stay.money(QStringLiteral("预定价格"));
-    in.stay.checkIn = stay.dateTime(QStringLiteral("入住时间"));
-    if (!stay.isNull(QStringLiteral("记价方式")))
-        in.stay.pricing = stay.text(QStringLiteral("记价方式"));
-    in.settings = settings;
-    in.now = now;
-    return room_charge::compute(in, room_charge::Form::Report).charge;
-}
-
 } // namespace
 
 const dw::Definition &d_rxf()
@@ -251,7 +236,7 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
         store.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(lines.of[2]));
         store.setItem(row, QStringLiteral("yjyj"), cell(yjyj));
         if (isOpen) {
-            const std::optional<Money> zff = accrued(stay, settings, now);
+            const std::optional<Money> zff = room_charge::accruedRoomFee(stay, settings, now);
             store.setItem(row, QStringLiteral("ff"), cell(byDay(stay) ? dayPrice(stay) : Money()));
             store.setItem(row, QStringLiteral("zff"), cell(zff));
             std::optional<Money> ye;
