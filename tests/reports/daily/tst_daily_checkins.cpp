@@ -151,22 +151,10 @@ private slots:
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
         QCOMPARE(f.store().rowCount(), 2);
 
-        QVERIFY(driver::click(*f.window, QStringLiteral("uo_4")));
-        QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));
-        QVERIFY(preview);
-        QCOMPARE(driver::child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store().rowCount(), 2);
-        f.messages.answer(1);
-        QVERIFY(driver::click(*preview, QStringLiteral("cb_print")));
+        QCOMPARE(f.printOnce(), 2);
         QCOMPARE(printer.jobs().size(), 1);
-        preview->close();
-        driver::settle();
 
-        const QString path = f.settings.programFolder() + QStringLiteral("/rz2.xls");
-        f.files.answer(path);
-        QVERIFY(driver::click(*f.window, QStringLiteral("uo_6")));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList rows = text::fromGbk(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList rows = f.exportedLines(QStringLiteral("rz2.xls"));
         QCOMPARE(rows.size(), 2);
         QVERIFY2(rows.at(0).contains(s("\"101*\"")) && rows.at(1).contains(s("\"102*\"")), qPrintable(rows.join(s("/"))));
         QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});

@@ -286,22 +286,10 @@ private slots:
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_1")));
         QCOMPARE(f.store().rowCount(), 7);
 
-        QVERIFY(driver::click(*f.window, QStringLiteral("uo_4")));
-        QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));
-        QVERIFY(preview);
-        QCOMPARE(driver::child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store().rowCount(), 7);
-        f.messages.answer(1);
-        QVERIFY(driver::click(*preview, QStringLiteral("cb_print")));
+        QCOMPARE(f.printOnce(), 7);
         QCOMPARE(printer.jobs().size(), 1);
-        preview->close();
-        driver::settle();
 
-        const QString path = f.settings.programFolder() + QStringLiteral("/xfmx.xls");
-        f.files.answer(path);
-        QVERIFY(driver::click(*f.window, QStringLiteral("uo_6")));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList rows = text::fromGbk(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList rows = f.exportedLines(QStringLiteral("xfmx.xls"));
         QCOMPARE(rows.size(), 7);
         QVERIFY2(rows.at(4).startsWith(s("\"101\"\t\"丁\"")) && rows.at(4).contains(s("\"165\"")), qPrintable(rows.at(4)));
         QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("确定现在立即打印？")});

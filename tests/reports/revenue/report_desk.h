@@ -7,13 +7,17 @@
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/inifile.h"
+#include "platform/dw_preview.h"
 #include "platform/program.h"
+#include "platform/text.h"
+#include "printing/preview/names.h"
 #include "report_fixture.h"
 #include "scripted_files.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "window_driver.h"
 
+#include <QFile>
 #include <QPointer>
 
 #include <optional>
@@ -76,4 +80,34 @@ struct ReportDesk {
     ReportDesk &operator=(const ReportDesk &) = delete;
 
     dw::DataStore &store() const { return window->store(); }
+
+    // The print button uo_4: its preview printed once, the question answered yes. The rows
+    // printed, or -1 when no preview opened.
+    int printOnce()
+    {
+        if (!driver::click(*window, QStringLiteral("uo_4")))
+            return -1;
+        QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));
+        if (!preview)
+            return -1;
+        const int rows = int(driver::child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store().rowCount());
+        messages.answer(1);
+        driver::click(*preview, QStringLiteral("cb_print"));
+        preview->close();
+        driver::settle();
+        return rows;
+    }
+
+    // The export button uo_6 to `fileName` in the program folder: the lines written (GBK,
+    // CR LF between them); none when no file was written.
+    QStringList exportedLines(const QString &fileName)
+    {
+        const QString path = settings.programFolder() + QLatin1Char('/') + fileName;
+        files.answer(path);
+        driver::click(*window, QStringLiteral("uo_6"));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return text::fromGbk(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
 };
