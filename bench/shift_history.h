@@ -35,9 +35,9 @@
 //
 // Every sign bill is charged to a unit "协议单位N", which the guest account names (签单部门), with
 // its debit line in the credit ledger (jd_gzmxb "前台费用" and the room, or "前台费用" alone for the
-// sign-bill share of a combined payment). With Credit::accounts the units are kept (签单部门表), each pays its bills of the months
-// before once a month or not ("收款" credit line, the bills settled, a "签单结账" movement at a
-// terminal), and the ledger's months stand in jd_gzyb: every month before the end's closed, the
+// sign-bill share of a combined payment). With Credit::accounts the units are kept (签单部门表),
+// each pays its bills of the months before once a month or not ("收款" credit line, the bills
+// settled, a "签单结账" movement at a terminal), and the ledger's months stand in jd_gzyb: every month before the end's closed, the
 // end's month current (jd_gzqb) with its opening balances. With Credit::salespersons a share of
 // the guests is credited to one of them, a few of the salespersons far more often than the rest.
 // These draws come from a stream of their own, so the history around them stays the same.
