@@ -5,29 +5,16 @@
 // A subsystem that builds one moves its name from here to its own names.h.
 #define HOTEL_PENDING_WINDOWS(X) \
     X(w_czcx) \
-    X(w_hxcx) \
     X(w_search_affair) \
-    X(w_search_awake) \
-    X(w_search_cfqd) \
     X(w_search_gbcx) \
     X(w_search_hfcx) \
     X(w_search_lxscx) \
     X(w_search_qxcx) \
-    X(w_search_reserve) \
-    X(w_search_tfwjcx) \
-    X(w_search_ttcx) \
     X(w_search_tzcx) \
-    X(w_search_user) \
     X(w_search_ydrzkr) \
     X(w_search_yhkcx) \
     X(w_search_yjcx) \
-    X(w_search_yjdq) \
-    X(w_search_ylcx) \
     X(w_search_zjrzkr) \
-    X(w_search_zzjwkr) \
-    X(w_search_zzkr) \
-    X(w_search_zzkrsr) \
-    X(w_search_zzttkr) \
     X(w_szzcx)
 
 namespace names {

@@ -45,6 +45,11 @@ QString printTimeText(const QDateTime &printedAt)
     return QStringLiteral("打印时间:") + printedAt.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
 }
 
+QString reportTimeText(const QDateTime &at)
+{
+    return QStringLiteral("报表时间:") + at.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+}
+
 QString periodText(const Span &span)
 {
     const QString format = QStringLiteral("yy-MM-dd hh:mm");

@@ -50,6 +50,7 @@ struct Heading {
 // The texts of the picture-button reports' header.
 QString titleText(const Heading &heading, const QString &reportName);  // hotel name + report name
 QString printTimeText(const QDateTime &printedAt);  // "打印时间:yyyy-mm-dd hh:mm"
+QString reportTimeText(const QDateTime &at);        // "报表时间:yyyy-mm-dd hh:mm" (a list of now)
 QString periodText(const Span &span);               // "报表时间:从yy-mm-dd hh:mm到yy-mm-dd hh:mm"
 
 // The texts of the command-button reports' header.

@@ -21,6 +21,8 @@
 #include "hotel/pending_windows.h"
 #include "reports/credit/names.h"
 #include "reports/daily/names.h"
+#include "reports/guests/names.h"
+#include "reports/lists/names.h"
 #include "reports/income/names.h"
 #include "members/onecard/names.h"
 #include "platform/globals.h"

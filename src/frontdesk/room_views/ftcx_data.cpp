@@ -2,6 +2,7 @@
 
 #include "hotel/room_state.h"
 #include "platform/dw_store.h"
+#include "platform/report_span.h"
 #include "platform/transaction.h"
 
 #include <utility>
@@ -113,7 +114,7 @@ QString title(const QString &hotelName)
 
 QString reportTime(const QDateTime &at)
 {
-    return QStringLiteral("报表时间:") + at.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return reports::reportTimeText(at);
 }
 
 int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const QDateTime &builtAt)
