@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/windows.h"
+#include "reports/lists/reminder_window.h"
 
-// "预计到达提醒" (not built yet).
-class w_search_reserve : public SheetWindow {
+// "预到客人提醒": every reservation, earliest arrival first, with its countdown.
+class w_search_reserve : public ReminderWindow {
     Q_OBJECT
 public:
     explicit w_search_reserve(QWidget *parent = nullptr);

@@ -1,8 +1,21 @@
 #include "reports/lists/w_search_ylcx.h"
 
+#include "hotel/report_heading.h"
+#include "platform/transaction.h"
+#include "reports/lists/departures_data.h"
+#include "reports/lists/list_window_frame.h"
 #include "reports/lists/names.h"
 
-w_search_ylcx::w_search_ylcx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_search_ylcx), parent)
+w_search_ylcx::w_search_ylcx(QWidget *parent)
+    : reports::ReportWindow(QString::fromLatin1(names::w_search_ylcx),
+                            front_desk_lists::listWindowOptions({QString::fromUtf8(departures::kTitle), {2350, 1696}, false}),
+                            departures::d_ylcx(), parent)
 {
-    setWindowTitle(QStringLiteral("明日预离客人列表"));
+}
+
+void w_search_ylcx::run()
+{
+    Transaction &t = db::sqlca();
+    if (!departures::build(t, reports::currentHeading(), store()))
+        failedRead(t);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "platform/windows.h"
+#include "uikit/report_window.h"
 
-// "在住境外客人表" (not built yet).
-class w_search_zzjwkr : public SheetWindow {
+// "在住境外客人表": the in-house guests whose nationality is not the hotel's home country, one line per
+// room with its day rate, filled at opening.
+class w_search_zzjwkr : public reports::ReportWindow {
     Q_OBJECT
 public:
     explicit w_search_zzjwkr(QWidget *parent = nullptr);
+
+protected:
+    void run() override;
 };
