@@ -33,6 +33,16 @@ w_search_awake::w_search_awake(QWidget *parent)
             return std::nullopt;
         return list->store().itemLong(row, QStringLiteral("overdue")) > 0 ? QColor(Qt::red) : QColor(Qt::black);
     });
+    // The heading "过期天数" sorts by the days overdue, not by their text ("10天" after "2天"),
+    // in the direction the click chose.
+    uo_dwsort *sorted = sortedList();
+    connect(sorted, &dw::DataWindow::headerClicked, this, [sorted](const QString &column) {
+        if (column != QStringLiteral("compute_1"))
+            return;
+        sorted->store().setSort(
+            QVector<dw::SortKey>{{QStringLiteral("overdue"), sorted->sortType() == QStringLiteral("A")}});
+        sorted->store().sort();
+    });
 }
 
 uo_dwsort *w_search_awake::sortedList() const

@@ -162,7 +162,7 @@ private slots:
     // In-house stays in occupied or partly occupied rooms due today or earlier, by the PC's
     // date: 0 planned days due on the day, 23:59 yesterday for a day due today, overdue counts
     // in red; due tomorrow, a house-use room, a left account and no planned days stay out. The
-    // line under the list counts the rows shown. A heading click sorts.
+    // line under the list counts the rows shown. A heading click sorts, the overdue count by its days.
     void overdueStaysByThePcDate()
     {
         ReportDesk<w_search_awake> f({.pcNow = at(kDay, 20, 0), .rights = {2}}, s("m_预住过期提醒"), names::w_search_awake);
@@ -198,6 +198,10 @@ private slots:
         QVERIFY(driver::clickHeading(list->grid()->horizontalHeader(), s("房间编号")));
         QCOMPARE(lines(list->store(), {s("客房客人入住表_房间名称"), s("compute_1")}),
                  QStringList(nextDay.rbegin(), nextDay.rend()));
+        // "过期天数" sorts by the days overdue (ties keep the order they had).
+        QVERIFY(driver::clickHeading(list->grid()->horizontalHeader(), s("过期天数")));
+        QCOMPARE(lines(list->store(), {s("客房客人入住表_房间名称"), s("compute_1")}),
+                 QStringList({s("201|今天到期"), s("102|1天"), s("101|1天"), s("103|2天"), s("202|3天")}));
         QCOMPARE(f.messages.count(), 0);
     }
 
