@@ -206,7 +206,7 @@ private slots:
     }
 
     // The outlook bar's "预住过期提醒" opens the reminder as the work window; 打印 hands the
-    // rows shown to the preview and prints one job; 关闭(&X) closes it.
+    // rows shown to the preview and prints one job; 关闭(&X), and Esc, close the reminders.
     void overdueFromTheOutlookBarPrintsAndCloses()
     {
         RecordingPrinter printer;
@@ -237,6 +237,15 @@ private slots:
         QVERIFY(driver::click(*window, QStringLiteral("cb_2")));
         driver::settle();
         QVERIFY(!window);
+
+        // Esc clicks 关闭(&X) of the expected arrivals too.
+        QPointer<w_search_reserve> arrivals = frame_drive::fromMenu<w_search_reserve>(s("m_预到客人提醒"), names::w_search_reserve);
+        driver::settle();
+        QVERIFY(arrivals);
+        arrivals->activateWindow();
+        QTest::keyClick(arrivals.data(), Qt::Key_Escape);
+        driver::settle();
+        QVERIFY(!arrivals);
     }
 };
 
