@@ -42,6 +42,8 @@ reports::Options windowOptions()
 w_hxcx::w_hxcx(QWidget *parent)
     : reports::ReportWindow(QString::fromLatin1(names::w_hxcx), windowOptions(), wake_up_list::d_krhx(), parent)
 {
+    // No minimise box.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // The list on top, print and exit side by side under it.
     result()->setGeometry(units::rect(14, 14, kSize.width() - 28, kButtonsTop - 28));
     static_cast<uo_commandbutton *>(printButton)->place(kSize.width() / 2 - 300, kButtonsTop, 256, 92);

@@ -52,16 +52,17 @@ w_search_cfqd::w_search_cfqd(QWidget *parent)
     gb_3->setObjectName(QStringLiteral("gb_1"));
     st_6->setObjectName(QStringLiteral("st_1"));
     st_4->setObjectName(QStringLiteral("st_2"));
-    gb_3->setGeometry(units::rect(14, 8, 1200, 290));
-    st_6->setGeometry(units::rect(40, 88, 64, 60));
-    uo_1->setGeometry(units::rect(110, 70, 720, 96));
-    em_1->setGeometry(units::rect(845, 70, 300, 96));
-    st_4->setGeometry(units::rect(40, 194, 64, 60));
-    uo_2->setGeometry(units::rect(110, 176, 720, 96));
-    em_2->setGeometry(units::rect(845, 176, 300, 96));
+    gb_3->setGeometry(units::rect(14, 0, 1200, 300));
+    st_6->setGeometry(units::rect(40, 96, 64, 60));
+    uo_1->setGeometry(units::rect(110, 76, 720, 96));
+    em_1->setGeometry(units::rect(845, 76, 300, 96));
+    st_4->setGeometry(units::rect(40, 200, 64, 60));
+    uo_2->setGeometry(units::rect(110, 184, 720, 96));
+    em_2->setGeometry(units::rect(845, 184, 300, 96));
 
     st_3 = ui::label(this, "st_3", QStringLiteral("客人编号："), units::rect(1250, 80, 400, 60));
     sle_1 = ui::make<nvo_color_singlelineedit>(this, "sle_1", units::rect(1250, 150, 420, 88));
+    sle_1->clear();
 
     // Query, print, export, exit in one row right of the filter; each command button stands on
     // the place of its picture button.
