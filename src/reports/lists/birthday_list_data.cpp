@@ -87,6 +87,8 @@ const dw::Definition &dw_search_user_cx5()
 
 bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store)
 {
+    // A failed read leaves the list empty.
+    store.reset();
     const int rows = store.retrieve(t, {0});
     front_desk_lists::setHeading(store, heading, QString::fromUtf8(kTitle));
     for (int row = 1; row <= store.rowCount(); ++row)

@@ -41,6 +41,8 @@ const dw::Definition &d_cfqdcx()
 
 bool build(Transaction &t, const reports::Span &span, const QString &guest, dw::DataStore &store)
 {
+    // A failed read leaves the list empty.
+    store.reset();
     if (store.retrieve(t, span.binds()) < 0)
         return false;
     dw::keepEqual(store, QStringLiteral("krbh"), guest);

@@ -44,6 +44,8 @@ const dw::Definition &d_tfwj()
 
 bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store)
 {
+    // A failed read leaves the list empty.
+    store.reset();
     const int rows = store.retrieve(t, {0, QStringLiteral("换房"), QStringLiteral("异价续房")});
     front_desk_lists::setHeading(store, heading, QString::fromUtf8(kTitle));
     return rows >= 0;

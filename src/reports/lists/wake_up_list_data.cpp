@@ -34,6 +34,8 @@ const dw::Definition &d_krhx()
 
 bool build(Transaction &t, dw::DataStore &store)
 {
+    // A failed read leaves the list empty.
+    store.reset();
     return store.retrieve(t) >= 0;
 }
 

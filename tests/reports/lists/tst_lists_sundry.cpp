@@ -71,6 +71,7 @@ private slots:
         QCOMPARE(f_getdata(f.window->uo_1), s("2026-02-08"));
         QCOMPARE(f.window->em_1->text(), QString());
         QCOMPARE(f.window->em_2->text(), s("23:59"));
+        QCOMPARE(f.window->sle_1->text(), QString());
 
         fixtures::Hotel h(f.database.sqlca());
         h.sundry(s("停车费"), Money::fromYuan(3), {.room = s("102"), .when = at(QDate(2026, 2, 8), 0, 0)})
@@ -123,6 +124,23 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("\r\n"), 5);
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // A failed read: one "错误" box with the database's text, the list empty.
+    void failedRead()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        f.window->uo_1->of_setdatetime(at(kDay, 0, 0));
+        f.query(QString());
+        QCOMPARE(f.store().rowCount(), 5);
+        QVERIFY(f.database.sqlca().execute(s("DROP TABLE 杂费详单表")) && f.database.sqlca().commit());
+        f.query(QString());
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, s("错误"));
+        QVERIFY2(f.messages.last().text.contains(s("杂费详单表")), qPrintable(f.messages.last().text));
+        QCOMPARE(f.store().rowCount(), 0);
     }
 };
 

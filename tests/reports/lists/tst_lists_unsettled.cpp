@@ -94,6 +94,21 @@ private slots:
         QCOMPARE(f.store().rowCount(), 0);
         QCOMPARE(f.messages.count(), 0);
     }
+
+    // A failed read at open: one "错误" box with the database's text, the list empty, its heading set.
+    void failedRead()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QVERIFY(f.database.sqlca().execute(s("DROP TABLE 客房客人入住历史表")) && f.database.sqlca().commit());
+        QVERIFY(reopen(f, kMenuItem, names::w_search_tfwjcx));
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, s("错误"));
+        QVERIFY2(f.messages.last().text.contains(s("客房客人入住历史表")), qPrintable(f.messages.last().text));
+        QCOMPARE(f.store().rowCount(), 0);
+        QCOMPARE(f.store().text(s("t_1")), s("测试酒店已退未结报表"));
+    }
 };
 
 QTEST_MAIN(TestUnsettled)
