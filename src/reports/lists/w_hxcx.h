@@ -1,10 +1,14 @@
 #pragma once
 
-#include "platform/windows.h"
+#include "uikit/report_window.h"
 
-// "叫醒留言查询" (not built yet).
-class w_hxcx : public SheetWindow {
+// "客人晨唤留言": the wake-up calls and messages recorded, read when the window opens; print and
+// exit under the list.
+class w_hxcx : public reports::ReportWindow {
     Q_OBJECT
 public:
     explicit w_hxcx(QWidget *parent = nullptr);
+
+protected:
+    void run() override;
 };
