@@ -625,7 +625,7 @@ void measureGuestQuery(const QString &name, int rounds, const QDateTime &end)
     measureReport(name, rounds, QStringLiteral("guest query, 1 month of registrations 已结算"), store,
                   [&] { return run(settled); },
                   [&] {
-                      return bareGuestQuery(db::sqlca(), QStringLiteral("g.离开 = 1 AND g.登记时间 >= ? AND g.登记时间 < ?"),
+                      return bareGuestQuery(db::sqlca(), QStringLiteral("g.离开 + 0 = 1 AND g.登记时间 >= ? AND g.登记时间 < ?"),
                                             {Dialect::canonical(QDateTime(month.start.date(), QTime(0, 0))),
                                              Dialect::canonical(QDateTime(month.end.date().addDays(1), QTime(0, 0)))});
                   });

@@ -35,8 +35,11 @@ Where whereOf(const Conditions &c)
     };
     if (!c.guestType.isEmpty())
         add("g.客人类型 = :type", 0, c.guestType);
+    // With a span of registration days its index reads fewer rows than the state's: "+ 0" keeps
+    // the embedded database off the state's index then.
+    const bool span = c.registeredFrom && c.registeredTo;
     if (c.state)
-        add("g.离开 = :state", 1, *c.state);
+        add(span ? "g.离开 + 0 = :state" : "g.离开 = :state", 1, *c.state);
     if (c.sex)
         add("g.性别 = :sex", 2, *c.sex);
     if (c.payment == Payment::Cash)
@@ -45,7 +48,7 @@ Where whereOf(const Conditions &c)
         terms << QStringLiteral("g.付费方式 = 2");
     else if (c.payment == Payment::Other)
         terms << QStringLiteral("g.付费方式 <> 1 AND g.付费方式 <> 2");
-    if (c.registeredFrom && c.registeredTo) {
+    if (span) {
         // The earlier day starts the span; the later one ends with its last second.
         const QDate first = std::min(*c.registeredFrom, *c.registeredTo);
         const QDate last = std::max(*c.registeredFrom, *c.registeredTo);
