@@ -6,7 +6,9 @@
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
+#include "platform/dw_preview.h"
 #include "platform/program.h"
+#include "printing/preview/names.h"
 #include "report_fixture.h"
 #include "reports/guests/names.h"
 #include "reports/guests/w_search_user.h"
@@ -151,7 +153,7 @@ private slots:
     // Each guest's rooms, the current stays first, then the past ones with "*", and the day
     // price of each: 360 over 2 days, 500 over 3 (166.67), 365 over 2 (182.5 rounds away from
     // zero), 0 days 0, a past stay without its amount empties the whole price text, a guest
-    // with no stay has neither. The counts take 离开 0, and 0 or 1.
+    // with no stay has neither. The counts take 离开 0, and 0 or 1; the print previews the list.
     void showsRoomsPricesAndCounts()
     {
         GuestDesk d([](fixtures::Hotel &h) {
@@ -177,6 +179,14 @@ private slots:
         QCOMPARE(d.text("st_3"), s("4"));
         QCOMPARE(d.text("st_10"), s("酒店当前入住客人2人"));
         QCOMPARE(d.text("st_15"), s("2008-10-01起有3人次客人入住"));
+
+        // The preview shows the rows the list shows.
+        QVERIFY(driver::click(*d.window, QStringLiteral("cb_2")));
+        QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));
+        QVERIFY(preview);
+        QCOMPARE(driver::child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store().rowCount(), 4);
+        preview->close();
+        driver::settle();
         QCOMPARE(d.messages.count(), 0);
     }
 
