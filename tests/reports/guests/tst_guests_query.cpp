@@ -6,6 +6,7 @@
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
+#include "platform/inifile.h"
 #include "platform/dw_preview.h"
 #include "platform/program.h"
 #include "printing/preview/names.h"
@@ -15,11 +16,13 @@
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "uikit/uo_comctl_datetime.h"
 #include "window_driver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -60,10 +63,13 @@ struct GuestDesk {
     QPointer<w_search_user> window;
     std::unique_ptr<QSignalSpy> runs;
 
-    GuestDesk(const std::function<void(fixtures::Hotel &)> &furnish, QList<int> rights = {2, 17})
+    GuestDesk(const std::function<void(fixtures::Hotel &)> &furnish, QList<int> rights = {2, 17}, bool skins = false)
     {
         driver::closeWorkWindows();
         resetGlobals();
+        if (skins)
+            ini::setProfileString(QStringLiteral("log.ini"), QStringLiteral("skin"), QStringLiteral("enable"),
+                                  QStringLiteral("1"));
         program::resetEnded();
         program::setEndHandler([](int) {});
         tavrinel().hotel_first_date = QDate(2008, 10, 1);
@@ -171,6 +177,8 @@ private slots:
         REQUIRE_DATABASE(d.database);
         QVERIFY(d.window);
         QCOMPARE(d.window->windowTitle(), s("客人信息资料"));
+        QCOMPARE(d.control<QGroupBox>("gb_1")->title(), s("客人类型"));
+        QVERIFY(d.control<QLabel>("st_21")->isHidden());
         QCOMPARE(d.store().rowCount(), 0);
         QVERIFY(driver::click(*d.window, QStringLiteral("rb_4")));
         QCOMPARE(d.listed(), QStringList({s("甲"), s("乙"), s("丙"), s("丁")}));
@@ -191,8 +199,9 @@ private slots:
     }
 
     // Each condition control, used as the operator does, asks for what it shows and runs the
-    // query once; "未结算" applies from the first query, a span ends with its last day, the
-    // reset runs once, and the name search ignores the other conditions.
+    // query once; "未结算" applies from the first query, a span ends with its last day and
+    // takes its days in either order, the reset runs once, and the name search ignores the
+    // other conditions.
     void eachControlRunsItsConditionOnce()
     {
         GuestDesk d([](fixtures::Hotel &h) {
@@ -237,6 +246,15 @@ private slots:
              {s("王"), s("赵六"), s("李'四")}, 1},
             {"the type 会员", [&] { return driver::choose(d.control<QComboBox>("ddlb_2"), s("会员")); }, {s("王")}, 1},
             {"the type 散客 (trimmed)", [&] { return driver::choose(d.control<QComboBox>("ddlb_2"), s("散客")); }, {}, 1},
+            {"every type", [&] { return driver::choose(d.control<QComboBox>("ddlb_2"), s("全部类型")); },
+             {s("王"), s("赵六"), s("李'四")}, 1},
+            {"the later day first: the days swapped",
+             [&] {
+                 d.control<uo_comctl_datetime>("uo_1")->of_setdatetime(at(kDay, 0, 0));
+                 d.control<uo_comctl_datetime>("uo_2")->of_setdatetime(at(kDay.addDays(-1), 0, 0));
+                 return click("cb_1");
+             },
+             {s("赵六"), s("李'四")}, 1},
             {"reset", [&] { return click("cb_3"); }, {s("王五"), s("赵六")}, 1},
             {"客人姓名 ticked, no name", [&] { return click("cbx_3"); }, {s("王五"), s("赵六")}, 0},
             {"a name within the name", [&] { return driver::type(d.control<QLineEdit>("sle_1"), s("王")) && click("cb_1"); },
@@ -261,12 +279,15 @@ private slots:
     }
 
     // A double click opens the guest's details with the guest's number; the details button
-    // without a chosen guest asks for one.
+    // without a chosen guest asks for one. With the skin on, the labels carry the captions.
     void opensTheDetails()
     {
-        GuestDesk d([](fixtures::Hotel &h) { h.guest(s("甲"), {.number = s("26-03-10001"), .registered = at(kDay, 9, 0)}); });
+        GuestDesk d([](fixtures::Hotel &h) { h.guest(s("甲"), {.number = s("26-03-10001"), .registered = at(kDay, 9, 0)}); },
+                    {2, 17}, true);
         REQUIRE_DATABASE(d.database);
         QVERIFY(d.window);
+        QCOMPARE(d.control<QGroupBox>("gb_1")->title(), QString());
+        QVERIFY(!d.control<QLabel>("st_21")->isHidden());
         QVERIFY(driver::click(*d.window, QStringLiteral("cb_5")));
         QCOMPARE(d.messages.texts(), QStringList{s("请选择打算查看详细资料的客人所在的行！")});
         QVERIFY(driver::click(*d.window, QStringLiteral("cb_1")));
