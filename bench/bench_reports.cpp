@@ -42,6 +42,7 @@
 #include "reports/daily/guest_summary_data.h"
 #include "reports/daily/guest_consumption_data.h"
 #include "reports/credit/room_credit_data.h"
+#include "reports/guests/guest_query_data.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -584,6 +585,52 @@ void measureDailyAndCredit(const QString &name, int rounds, const QDateTime &end
     }
 }
 
+// The guest query, bare: the two counts, the guests of the condition, and the current and past
+// stays of those guests in one ordered pass.
+int bareGuestQuery(Transaction &t, const QString &where, const QVariantList &binds)
+{
+    const QString listed = QStringLiteral(" IN (SELECT g.客人编号 FROM 客人信息表 g WHERE ") + where + QStringLiteral(")");
+    return bareAll(t, {{QStringLiteral("SELECT COUNT(CASE WHEN 离开 = 0 THEN 1 END), COUNT(CASE WHEN 离开 IN (0, 1) THEN 1 END)"
+                                       " FROM 客人信息表"),
+                        {}},
+                       {QStringLiteral("SELECT g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间,"
+                                       " g.离开时间, g.付费方式, g.签单编号, g.预付款, g.实付款, g.离开, g.黑名单, g.签单部门,"
+                                       " g.客人类别, g.到何处, g.从何处, g.gb FROM 客人信息表 g WHERE ")
+                            + where + QStringLiteral(" ORDER BY g.客人编号"),
+                        binds},
+                       {QStringLiteral("SELECT s.客人编号, 0 AS past, s.序号 AS seq, s.房间名称, s.预定价格, s.预住天数"
+                                       " FROM 客房客人入住表 s WHERE s.客人编号")
+                            + listed
+                            + QStringLiteral(" UNION ALL SELECT h.客人编号, 1, h.历史编号, h.房间名称, h.应付价格, h.实住天数"
+                                             " FROM 客房客人入住历史表 h WHERE h.客人编号")
+                            + listed + QStringLiteral(" ORDER BY 1, 2, 3"),
+                        binds + binds}});
+}
+
+void measureGuestQuery(const QString &name, int rounds, const QDateTime &end)
+{
+    const reports::Span month = monthBefore(end);
+    dw::DataStore store(guest_query::dw_search_user());
+    const auto run = [&](const guest_query::Conditions &c) {
+        return guest_query::counts(db::sqlca()).has_value() && guest_query::query(db::sqlca(), c, store) >= 0;
+    };
+    guest_query::Conditions inHouse;
+    inHouse.state = 0;
+    measureReport(name, rounds, QStringLiteral("guest query, in house"), store, [&] { return run(inHouse); },
+                  [&] { return bareGuestQuery(db::sqlca(), QStringLiteral("g.离开 = 0"), {}); });
+    guest_query::Conditions settled;
+    settled.state = 1;
+    settled.registeredFrom = month.start.date();
+    settled.registeredTo = month.end.date();
+    measureReport(name, rounds, QStringLiteral("guest query, 1 month of registrations 已结算"), store,
+                  [&] { return run(settled); },
+                  [&] {
+                      return bareGuestQuery(db::sqlca(), QStringLiteral("g.离开 + 0 = 1 AND g.登记时间 >= ? AND g.登记时间 < ?"),
+                                            {Dialect::canonical(QDateTime(month.start.date(), QTime(0, 0))),
+                                             Dialect::canonical(QDateTime(month.end.date().addDays(1), QTime(0, 0)))});
+                  });
+}
+
 void runBackend(const bench::Backend &backend, const Options &options)
 {
     const std::optional<shift_history::Summary> summary =
@@ -647,6 +694,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     measureDailyRoomConsumption(backend, options, rounds, month);
     measureDailyGuestSummary(name, rounds, summary->end);
     measureDailyAndCredit(name, rounds, summary->end, heading);
+    measureGuestQuery(name, rounds, summary->end);
     sqlca.disconnect();
 }
 
