@@ -4,6 +4,7 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
+#include "reports/lists/day_rate.h"
 #include "reports/lists/list_window_frame.h"
 #include "uikit/report_layout_parts.h"
 
@@ -58,20 +59,6 @@ dw::Definition layout()
     return d;
 }
 
-// The day rate's text: to one decimal, no trailing zeros.
-QVariant dayRate(const dw::DataStore &store, int row)
-{
-    const QVariant days = store.item(row, QStringLiteral("预住天数"));
-    if (days.isNull() || days.toLongLong() == 0)
-        return QStringLiteral("0");
-    const QVariant price = store.item(row, QStringLiteral("预定价格"));
-    if (price.isNull())
-        return QVariant();
-    // Tenths of a yuan, rounded half away from zero, back in cents.
-    const qint64 tenths = Money::fromVariant(price).times(1, 10 * days.toLongLong()).cents();
-    return Money::fromCents(tenths * 10).toShortText();
-}
-
 QString monthDay(const QDate &day)
 {
     return day.toString(QStringLiteral("MM-dd"));
@@ -92,7 +79,9 @@ bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store
     const int rows = store.retrieve(t, {0});
     front_desk_lists::setHeading(store, heading, QString::fromUtf8(kTitle));
     for (int row = 1; row <= store.rowCount(); ++row)
-        store.setItem(row, QStringLiteral("fj"), dayRate(store, row));
+        store.setItem(row, QStringLiteral("fj"),
+                      front_desk_lists::dayRateText(store.item(row, QStringLiteral("预定价格")),
+                                                    store.item(row, QStringLiteral("预住天数"))));
     return rows >= 0;
 }
 
