@@ -66,11 +66,11 @@ bool build(Transaction &t, qint64 margin, const room_charge::Settings &settings,
 {
     store.reset();
     inhouse_accounts::InHouse accounts;
-    if (!inhouse_accounts::read(t, settings, now, accounts))
+    if (!inhouse_accounts::read(t, settings, now, inhouse_accounts::ChargesBy::Guest, accounts))
         return false;
     QHash<QString, Guest> guests;
-    for (auto c = accounts.charges.cbegin(); c != accounts.charges.cend(); ++c)
-        guests[c.key().first].charges += c.value();
+    for (auto c = accounts.guestCharges.cbegin(); c != accounts.guestCharges.cend(); ++c)
+        guests[c.key()].charges = c.value();
     for (const inhouse_accounts::Stay &s : accounts.stays) {
         Guest &g = guests[s.guest];
         g.roomFees += s.fee.value_or(Money());

@@ -34,7 +34,6 @@ struct Charges {
     Money unpaidSundry() const { return sundry - paidSundry; }
     Money posted() const { return phone + dining + sundry; }
     Money paid() const { return paidPhone + paidDining + paidSundry; }
-    Charges &operator+=(const Charges &other);
 };
 
 struct Stay {
@@ -48,20 +47,24 @@ struct Stay {
     Money deposit;  // the stay's 预付款, 0 when empty
     // The fee so far; none when the stay has no 预定价格 or 入住时间 (0 for 预住天数 below 1).
     std::optional<Money> fee;
-    Charges charges;  // of this guest and room
+    Charges charges;  // ChargesBy::Stay: of this guest and room
 };
 
-// The charges of a guest in one room.
-using ChargeKey = std::pair<QString, QString>;  // guest, room
+// How the charges are summed.
+enum class ChargesBy {
+    Stay,   // each open stay's, of its guest and room (Stay::charges)
+    Guest,  // each guest's, of every room he was charged in, left or not (InHouse::guestCharges)
+};
 
 struct InHouse {
     QList<Stay> stays;  // in stay order (序号)
-    QHash<ChargeKey, Charges> charges;  // every room the in-house guests were charged in
+    QHash<QString, Charges> guestCharges;  // ChargesBy::Guest: by guest number
 };
 
 // Reads the open stays of the guests in house and their charges. False when a read failed
 // (t.sqlerrtext tells why); `out` then holds nothing.
-bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, InHouse &out);
+bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, ChargesBy chargesBy,
+          InHouse &out);
 
 // 预定价格 ÷ 预住天数 rounded half away from zero to one decimal; 0 when there are no days.
 Money dayRate(const Money &price, qint64 days);

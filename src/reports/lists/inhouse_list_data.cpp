@@ -116,14 +116,24 @@ bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store
     store.reset();
     front_desk_lists::setHeading(store, heading, QString::fromUtf8(kTitle));
     inhouse_accounts::InHouse accounts;
-    if (!inhouse_accounts::read(t, room_charge::readSettings(), f_getdate(), accounts))
+    if (!inhouse_accounts::read(t, room_charge::readSettings(), f_getdate(),
+                                inhouse_accounts::ChargesBy::Stay, accounts))
         return false;
     const QVector<QString> from = sources(store.definition());
+    // Each column's place in the stay rows, found once (-1: a figure).
+    QVector<int> at(from.size(), -1);
+    if (!accounts.stays.isEmpty()) {
+        const QStringList read = accounts.stays.first().row.columns();
+        for (int c = 0; c < from.size(); ++c)
+            for (int i = 0; !from[c].isEmpty() && at[c] < 0 && i < read.size(); ++i)
+                if (read[i].compare(from[c], Qt::CaseInsensitive) == 0)
+                    at[c] = i;
+    }
     for (const inhouse_accounts::Stay &s : accounts.stays) {
         const int row = store.insertRow();
-        for (int c = 0; c < from.size(); ++c)
-            if (!from[c].isEmpty())
-                store.setItem(row, c + 1, s.row.value(from[c]));
+        for (int c = 0; c < at.size(); ++c)
+            if (at[c] >= 0)
+                store.setItem(row, c + 1, s.row.value(at[c]));
         const inhouse_accounts::Charges &ch = s.charges;
         const std::optional<Money> balance =
             s.fee ? std::optional<Money>(s.deposit - *s.fee - ch.posted() + ch.paid()) : std::nullopt;
