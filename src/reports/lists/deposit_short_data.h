@@ -12,14 +12,14 @@ class Definition;
 } // namespace dw
 
 // The deposit-short reminder (押金不够提醒): the guests in house whose consumption so far plus a
-// margin exceeds their deposit (客人信息表.预付款, 0 when empty) with the parts of their charges
+// margin exceeds their deposit (客人信息表.预付款, 0 when empty) with the amounts of their charges
 // already paid. The consumption: the room fees so far of the open stays (a stay without price,
 // days or check-in time counts 0), the 应付价格 of the closed stay rows and the charges of
 // 附加费用表, of every room, settled or not. Only reads; the cells cannot be typed into.
 namespace deposit_short {
 
 // krbh, xm, fjmc (the open stays' rooms, then the closed ones', each followed by ";"), yfk
-// "0.00", yxf, kff, dhf, cyf, cf (the unpaid parts) and cz; the summary "合计：" under fjmc and
+// "0.00", yxf, kff, dhf, cyf, cf (what is still unpaid) and cz; the summary "合计：" under fjmc and
 // the sums of yfk, yxf, kff, dhf, cyf and cf under them.
 const dw::Definition &dw_yjdq();
 

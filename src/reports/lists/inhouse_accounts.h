@@ -16,9 +16,9 @@ class Transaction;
 // The accounts of the guests in house (客人信息表.离开 = 0) as the in-house list and the
 // deposit-short reminder work them out: per open stay (客房客人入住表) its day rate, deposit share
 // and room fee so far (the report form of the room charge, on the settings and the server clock
-// the caller reads once for its run), and the posted charges of 附加费用表 by guest and room, each
-// with the part already paid (yjdhf, yjcyf, yjzf), settled or not. Every list comes from one
-// grouped read; nothing is written.
+// the caller reads once for its run), and the posted charges of 附加费用表, by stay or by guest,
+// each with the amount already paid (yjdhf, yjcyf, yjzf), settled or not. Every list comes from
+// one grouped read; nothing is written.
 namespace inhouse_accounts {
 
 struct Charges {

@@ -113,7 +113,7 @@ private slots:
 
     // Listed: consumption (fees so far of the open stays, a stay without price or days counting
     // 0, the closed rows' 应付价格, every charge settled or not) plus the margin above the deposit
-    // and the paid parts; equal is not enough, one cent more is. An empty margin counts 0.
+    // and the paid amounts; equal is not enough, one cent more is. An empty margin counts 0.
     void shortGuests()
     {
         Fixture f;

@@ -97,7 +97,7 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     // A line per open stay of an in-house guest (丁 has left, 陈九 has no stay): two rooms, two
-    // lines, each with its own deposit, fee and charges; the paid parts left out of the charges
+    // lines, each with its own deposit, fee and charges; the paid amounts left out of the charges
     // and counted back into the balance; a fee on the server's clock (201 in its second day at
     // 10:00); the rate to one decimal, for display only; no price: no fee, no balance.
     void balances()
