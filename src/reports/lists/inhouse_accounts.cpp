@@ -14,9 +14,10 @@ const QString kStayColumns = QStringLiteral(
     "g.付费方式, g.签单编号, g.实付款, g.离开, g.黑名单, g.签单部门, g.客人类别, g.gb, "
     "s.序号, s.房间名称, s.入住时间, s.预住天数, s.预付款, s.预定价格, s.记价方式");
 
+// The stays with what their fee needs.
 const QString kStays = QStringLiteral(
-    "SELECT %1 FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY s.序号")
-                           .arg(kStayColumns);
+    "SELECT s.客人编号, s.房间名称, s.入住时间, s.预住天数, s.预付款, s.预定价格, s.记价方式 "
+    "FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY s.序号");
 
 // The stays with the charges of their guest and room summed beside them.
 const QString kStaysWithCharges = QStringLiteral(

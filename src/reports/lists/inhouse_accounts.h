@@ -37,9 +37,9 @@ struct Charges {
 };
 
 struct Stay {
-    // The stay joined to its guest: 客人编号, 姓名, 性别, 出生日期, 民族, 随行人数, 客人类型, 登记时间,
-    // 离开时间, 付费方式, 签单编号, 实付款, 离开, 黑名单, 签单部门, 客人类别, gb of the guest; 房间名称,
-    // 入住时间, 预住天数, 预付款, 预定价格, 记价方式 of the stay.
+    // The stay's 客人编号, 房间名称, 入住时间, 预住天数, 预付款, 预定价格 and 记价方式; with ChargesBy::Stay
+    // also its 序号 and the guest's 姓名, 性别, 出生日期, 民族, 随行人数, 客人类型, 登记时间, 离开时间,
+    // 付费方式, 签单编号, 实付款, 离开, 黑名单, 签单部门, 客人类别 and gb.
     Row row;
     QString guest;
     QString room;
