@@ -26,6 +26,8 @@ reports::Options windowOptions()
     o.title = QStringLiteral("押金不够提醒");
     o.sizeUnits = {3600, 1800};
     o.resizable = true;
+    // A window of its own beside the frame, as the lists are: the work area is narrower than it.
+    o.placement = reports::Placement::TopLevel;
     o.buttons = reports::Buttons::Command;
     o.commandButtons = {.run = QStringLiteral("cb_1"),
                         .runCaption = QStringLiteral("刷新(&S)"),

@@ -121,6 +121,9 @@ private slots:
         QVERIFY(f.window);
         QCOMPARE(f.window->windowTitle(), s("押金不够提醒"));
         QCOMPARE(f.window->em_1->text(), s("100"));
+        QVERIFY2(f.window->isWindow(), "a window of its own beside the frame");
+        QVERIFY(f.window->frameGeometry().width() <= 800);
+        QVERIFY(QRect(QPoint(), f.window->size()).contains(f.window->closeButton->geometry()));
         QVERIFY(writeSettings());
         QVERIFY(addGuests(f.database.sqlca()));
         f.messages.clear();
