@@ -155,6 +155,22 @@ private slots:
                  qPrintable(rows.join(s("/"))));
         QCOMPARE(f.messages.texts(), QStringList{s("确定现在立即打印？")});
     }
+
+    // A failed read: one "错误" box with the database's text, the list empty, its heading set.
+    void failedRead()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(addStays(f.database.sqlca()));
+        QVERIFY(f.database.sqlca().execute(s("DROP TABLE 附加费用表")) && f.database.sqlca().commit());
+        f.messages.clear();
+        QVERIFY(f.reopen());
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, s("错误"));
+        QVERIFY(f.messages.last().text.contains(s("附加费用表")));
+        QCOMPARE(f.store().rowCount(), 0);
+        QCOMPARE(f.store().text(QStringLiteral("t_1")), s("测试酒店在住客人列表"));
+    }
 };
 
 QTEST_MAIN(TestInHouseList)
