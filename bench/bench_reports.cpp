@@ -43,6 +43,9 @@
 #include "reports/daily/guest_consumption_data.h"
 #include "reports/credit/room_credit_data.h"
 #include "reports/guests/guest_query_data.h"
+#include "reports/lists/deposit_short_data.h"
+#include "reports/lists/inhouse_list_data.h"
+#include "hotel/room_charge_settings.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -631,6 +634,54 @@ void measureGuestQuery(const QString &name, int rounds, const QDateTime &end)
                   });
 }
 
+// The in-house list, bare: the open stays of the guests in house with their guest's columns,
+// each with the sums of the charges of its guest and room, joined and summed in SQL.
+int bareInHouseList(Transaction &t)
+{
+    const QString guest = QStringLiteral("g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, "
+                                         "g.离开时间, g.付费方式, g.签单编号, g.实付款, g.离开, g.黑名单, g.签单部门, g.客人类别, g.gb");
+    const QString stay = QStringLiteral("s.序号, s.房间名称, s.入住时间, s.预住天数, s.预付款, s.预定价格, s.记价方式");
+    const QString sql = QStringLiteral("SELECT %1, %2, SUM(x.电话费), SUM(x.餐饮费), SUM(x.杂费), SUM(x.yjdhf), SUM(x.yjcyf), "
+                                       "SUM(x.yjzf) FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 "
+                                       "LEFT JOIN 附加费用表 x ON x.客人编号 = s.客人编号 AND x.房间名称 = s.房间名称 "
+                                       "WHERE g.离开 = ? GROUP BY %1, %2 ORDER BY s.序号")
+                            .arg(guest, stay);
+    return bare(t, sql, {0});
+}
+
+// The deposit-short reminder, bare: the guests in house with their deposit and the sums of all
+// their charges; their open stays' pricing columns; their closed stays' rooms and amounts due.
+int bareDepositShort(Transaction &t)
+{
+    const QString guests = QStringLiteral(
+        "SELECT g.客人编号, g.姓名, g.预付款, SUM(x.电话费), SUM(x.餐饮费), SUM(x.杂费), SUM(x.yjdhf), SUM(x.yjcyf), SUM(x.yjzf) "
+        "FROM 客人信息表 g LEFT JOIN 附加费用表 x ON x.客人编号 = g.客人编号 WHERE g.离开 = ? "
+        "GROUP BY g.客人编号, g.姓名, g.预付款 ORDER BY g.客人编号");
+    const QString open = QStringLiteral("SELECT s.客人编号, s.房间名称, s.预住天数, s.预定价格, s.入住时间, s.记价方式 FROM 客人信息表 g "
+                                        "JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY s.序号");
+    const QString closed = QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格 FROM 客人信息表 g "
+                                          "JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY h.历史编号");
+    return bareAll(t, {{guests, {0}}, {open, {0}}, {closed, {0}}});
+}
+
+// The front-desk lists over the house as it stands at the end of the history.
+void measureFrontDeskLists(const QString &name, int rounds, const reports::Heading &heading)
+{
+    Transaction &sqlca = db::sqlca();
+    {
+        dw::DataStore store(inhouse_list::dw_search_user_cx9());
+        measureReport(name, rounds, QStringLiteral("in-house list with balances"), store,
+                      [&] { return inhouse_list::build(sqlca, heading, store); },
+                      [&] { return bareInHouseList(sqlca); });
+    }
+    {
+        dw::DataStore store(deposit_short::dw_yjdq());
+        measureReport(name, rounds, QStringLiteral("deposit-short reminder"), store,
+                      [&] { return deposit_short::build(sqlca, 100, room_charge::readSettings(), f_getdate(), store); },
+                      [&] { return bareDepositShort(sqlca); });
+    }
+}
+
 void runBackend(const bench::Backend &backend, const Options &options)
 {
     const std::optional<shift_history::Summary> summary =
@@ -695,6 +746,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     measureDailyGuestSummary(name, rounds, summary->end);
     measureDailyAndCredit(name, rounds, summary->end, heading);
     measureGuestQuery(name, rounds, summary->end);
+    measureFrontDeskLists(name, rounds, heading);
     sqlca.disconnect();
 }
 

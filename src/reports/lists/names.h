@@ -3,7 +3,7 @@
 // Window names of the front-desk lists and reminders.
 namespace names {
 inline constexpr char w_search_zzkr[] = "w_search_zzkr";  // 在住客人列表
-inline constexpr char w_search_yjdq[] = "w_search_yjdq";  // 押金到期提醒
+inline constexpr char w_search_yjdq[] = "w_search_yjdq";  // 押金不够提醒
 inline constexpr char w_search_reserve[] = "w_search_reserve";  // 预到客人提醒
 inline constexpr char w_search_awake[] = "w_search_awake";  // 预住过期提醒
 inline constexpr char w_search_ylcx[] = "w_search_ylcx";  // 明日预离客人列表

@@ -1,0 +1,114 @@
+#include "reports/lists/deposit_short_data.h"
+
+#include "platform/dw_definition.h"
+#include "platform/dw_store.h"
+#include "platform/money.h"
+#include "platform/transaction.h"
+#include "reports/lists/inhouse_accounts.h"
+#include "uikit/report_layout_parts.h"
+
+#include <QHash>
+
+namespace deposit_short {
+
+namespace {
+
+using namespace layout_parts;
+
+constexpr int kInHouse = 0;
+
+const QString kGuests =
+    QStringLiteral("SELECT 客人编号, 姓名, 预付款 FROM 客人信息表 WHERE 离开 = ? ORDER BY 客人编号");
+
+const QString kHistory = QStringLiteral(
+    "SELECT h.客人编号, h.房间名称, h.应付价格 FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+    "WHERE g.离开 = ? ORDER BY h.历史编号");
+
+struct Guest {
+    Money roomFees;  // open stays and closed rows
+    inhouse_accounts::Charges charges;
+    QString rooms;
+    QString historyRooms;
+};
+
+dw::Definition layout()
+{
+    using dw::Type;
+    dw::Definition d = dw::Definition(QStringLiteral("dw_yjdq"))
+                           .font(arial())
+                           .column(shown("krbh", "客人编号", Type::String, 84))
+                           .column(shown("xm", "姓名", Type::String, 64))
+                           .column(shown("fjmc", "房间名称", Type::String, 110))
+                           .column(shown("yfk", "预付款", Type::Decimal, 64).display(QStringLiteral("0.00")))
+                           .column(shown("yxf", "已消费", Type::Decimal, 64))
+                           .column(shown("kff", "客房费", Type::Decimal, 64))
+                           .column(shown("dhf", "电话费", Type::Decimal, 56))
+                           .column(shown("cyf", "餐饮费", Type::Decimal, 56))
+                           .column(shown("cf", "杂费", Type::Decimal, 56))
+                           .column(shown("cz", "超支", Type::Decimal, 64))
+                           .computed(totalLabel(QStringLiteral("fjmc")));
+    int n = 1;
+    for (const char *column : {"yfk", "yxf", "kff", "dhf", "cyf", "cf"})
+        d.computed(sumUnder(qPrintable(QStringLiteral("compute_%1").arg(n++)), QString::fromLatin1(column)));
+    return d;
+}
+
+} // namespace
+
+const dw::Definition &dw_yjdq()
+{
+    static const dw::Definition d = layout();
+    return d;
+}
+
+bool build(Transaction &t, qint64 margin, const room_charge::Settings &settings, const QDateTime &now,
+           dw::DataStore &store)
+{
+    store.reset();
+    inhouse_accounts::InHouse accounts;
+    if (!inhouse_accounts::read(t, settings, now, inhouse_accounts::ChargesBy::Guest, accounts))
+        return false;
+    QHash<QString, Guest> guests;
+    for (auto c = accounts.guestCharges.cbegin(); c != accounts.guestCharges.cend(); ++c)
+        guests[c.key()].charges = c.value();
+    for (const inhouse_accounts::Stay &s : accounts.stays) {
+        Guest &g = guests[s.guest];
+        g.roomFees += s.fee.value_or(Money());
+        g.rooms += s.room + QLatin1Char(';');
+    }
+    const bool historyRead = t.selectEach(kHistory, {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
+        Guest &g = guests[v.at(0).toString()];
+        g.roomFees += Money::fromVariant(v.at(2));
+        g.historyRooms += v.at(1).toString() + QLatin1Char(';');
+    });
+    if (!historyRead)
+        return false;
+    const QList<Row> listed = t.select(kGuests, {kInHouse});
+    if (t.sqlcode == -1)
+        return false;
+
+    const Money allowance = Money::fromYuan(margin);
+    for (const Row &row : listed) {
+        const QString number = row.text(QStringLiteral("客人编号"));
+        const Guest g = guests.value(number);
+        const Money deposit = row.money(QStringLiteral("预付款"));
+        const Money consumed = g.roomFees + g.charges.posted();
+        if (consumed + allowance <= deposit + g.charges.paid())
+            continue;
+        const int r = store.insertRow();
+        store.setItem(r, QStringLiteral("krbh"), number);
+        store.setItem(r, QStringLiteral("xm"), row.text(QStringLiteral("姓名")));
+        store.setItem(r, QStringLiteral("fjmc"), g.rooms + g.historyRooms);
+        store.setItem(r, QStringLiteral("yfk"), QVariant::fromValue(deposit));
+        store.setItem(r, QStringLiteral("yxf"), QVariant::fromValue(consumed));
+        store.setItem(r, QStringLiteral("kff"), QVariant::fromValue(g.roomFees));
+        store.setItem(r, QStringLiteral("dhf"), QVariant::fromValue(g.charges.unpaidPhone()));
+        store.setItem(r, QStringLiteral("cyf"), QVariant::fromValue(g.charges.unpaidDining()));
+        store.setItem(r, QStringLiteral("cf"), QVariant::fromValue(g.charges.unpaidSundry()));
+        store.setItem(r, QStringLiteral("cz"), QVariant::fromValue(consumed - deposit - g.charges.paid()));
+    }
+    store.resetUpdate();
+    return true;
+}
+
+} // namespace deposit_short

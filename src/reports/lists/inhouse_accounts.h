@@ -1,0 +1,72 @@
+#pragma once
+
+#include "hotel/room_charge.h"
+#include "platform/money.h"
+#include "platform/row.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Transaction;
+
+// The accounts of the guests in house (客人信息表.离开 = 0) as the in-house list and the
+// deposit-short reminder work them out: per open stay (客房客人入住表) its day rate, deposit share
+// and room fee so far (the report form of the room charge, on the settings and the server clock
+// the caller reads once for its run), and the posted charges of 附加费用表, by stay or by guest,
+// each with the amount already paid (yjdhf, yjcyf, yjzf), settled or not. Every list comes from
+// one grouped read; nothing is written.
+namespace inhouse_accounts {
+
+struct Charges {
+    Money phone;       // 电话费
+    Money dining;      // 餐饮费
+    Money sundry;      // 杂费
+    Money paidPhone;   // yjdhf
+    Money paidDining;  // yjcyf
+    Money paidSundry;  // yjzf
+
+    Money unpaidPhone() const { return phone - paidPhone; }
+    Money unpaidDining() const { return dining - paidDining; }
+    Money unpaidSundry() const { return sundry - paidSundry; }
+    Money posted() const { return phone + dining + sundry; }
+    Money paid() const { return paidPhone + paidDining + paidSundry; }
+};
+
+struct Stay {
+    // The stay's 客人编号, 房间名称, 入住时间, 预住天数, 预付款, 预定价格 and 记价方式; with ChargesBy::Stay
+    // also its 序号 and the guest's 姓名, 性别, 出生日期, 民族, 随行人数, 客人类型, 登记时间, 离开时间,
+    // 付费方式, 签单编号, 实付款, 离开, 黑名单, 签单部门, 客人类别 and gb.
+    Row row;
+    QString guest;
+    QString room;
+    Money rate;     // 预定价格 ÷ 预住天数 to one decimal (shown only); 0 for 预住天数 empty or 0
+    Money deposit;  // the stay's 预付款, 0 when empty
+    // The fee so far; none when the stay has no 预定价格 or 入住时间 (0 for 预住天数 below 1).
+    std::optional<Money> fee;
+    Charges charges;  // ChargesBy::Stay: of this guest and room
+};
+
+// How the charges are summed.
+enum class ChargesBy {
+    Stay,   // each open stay's, of its guest and room (Stay::charges)
+    Guest,  // each guest's, of every room he was charged in, left or not (InHouse::guestCharges)
+};
+
+struct InHouse {
+    QList<Stay> stays;  // in stay order (序号)
+    QHash<QString, Charges> guestCharges;  // ChargesBy::Guest: by guest number
+};
+
+// Reads the open stays of the guests in house and their charges. False when a read failed
+// (t.sqlerrtext tells why); `out` then holds nothing.
+bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, ChargesBy chargesBy,
+          InHouse &out);
+
+// 预定价格 ÷ 预住天数 rounded half away from zero to one decimal; 0 when there are no days.
+Money dayRate(const Money &price, qint64 days);
+
+} // namespace inhouse_accounts
