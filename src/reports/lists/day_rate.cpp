@@ -4,6 +4,15 @@
 
 namespace front_desk_lists {
 
+Money dayRate(const Money &price, qint64 plannedDays)
+{
+    if (plannedDays == 0)
+        return Money();
+    // Whole tenths of a yuan, then back to cents.
+    const qint64 sign = plannedDays < 0 ? -1 : 1;
+    return Money::fromCents(price.times(sign, 10 * plannedDays * sign).cents() * 10);
+}
+
 QString dayRateText(const QVariant &price, const QVariant &plannedDays)
 {
     const qint64 days = plannedDays.isNull() ? 0 : plannedDays.toLongLong();
@@ -11,9 +20,7 @@ QString dayRateText(const QVariant &price, const QVariant &plannedDays)
         return QStringLiteral("0");
     if (price.isNull())
         return QString();
-    // Tenths of a yuan: the price in cents over ten cents a tenth per day.
-    const Money tenths = Money::fromVariant(price).times(1, days * 10);
-    return (Money::fromCents(tenths.cents() * 10)).toShortText();
+    return dayRate(Money::fromVariant(price), days).toShortText();
 }
 
 } // namespace front_desk_lists

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/money.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -8,6 +10,9 @@
 // without trailing zeros ("180", "93.3", "0"). Planned days empty or 0 give "0"; an empty price
 // over days gives an empty text.
 namespace front_desk_lists {
+
+// The rate itself: 0 when there are no days.
+Money dayRate(const Money &price, qint64 plannedDays);
 
 QString dayRateText(const QVariant &price, const QVariant &plannedDays);
 

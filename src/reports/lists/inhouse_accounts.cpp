@@ -2,6 +2,7 @@
 
 #include "hotel/room_charge_report.h"
 #include "platform/transaction.h"
+#include "reports/lists/day_rate.h"
 
 namespace inhouse_accounts {
 
@@ -57,15 +58,6 @@ Charges chargesOf(const Row &row)
 
 } // namespace
 
-Money dayRate(const Money &price, qint64 days)
-{
-    if (days == 0)
-        return Money();
-    // Whole dimes, then back to cents.
-    const qint64 sign = days < 0 ? -1 : 1;
-    return Money::fromCents(price.times(sign, 10 * days * sign).cents() * 10);
-}
-
 bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, ChargesBy chargesBy,
           InHouse &out)
 {
@@ -93,7 +85,7 @@ bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime
         s.room = row.text(QStringLiteral("房间名称"));
         s.rate = row.isNull(QStringLiteral("预定价格"))
                      ? Money()
-                     : dayRate(row.money(QStringLiteral("预定价格")), row.integer(QStringLiteral("预住天数")));
+                     : front_desk_lists::dayRate(row.money(QStringLiteral("预定价格")), row.integer(QStringLiteral("预住天数")));
         s.deposit = row.money(QStringLiteral("预付款"));
         s.fee = room_charge::accruedRoomFee(row, settings, now);
         if (byStay)

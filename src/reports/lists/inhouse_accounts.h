@@ -66,7 +66,4 @@ struct InHouse {
 bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, ChargesBy chargesBy,
           InHouse &out);
 
-// 预定价格 ÷ 预住天数 rounded half away from zero to one decimal; 0 when there are no days.
-Money dayRate(const Money &price, qint64 days);
-
 } // namespace inhouse_accounts
