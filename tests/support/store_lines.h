@@ -19,3 +19,17 @@ inline QStringList storeLines(const dw::DataStore &store, bool shownOnly = false
     }
     return out;
 }
+
+// The given columns of each row as they show, joined by "|".
+inline QStringList storeLines(const dw::DataStore &store, const QStringList &columns)
+{
+    QStringList out;
+    const dw::Definition &d = store.definition();
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        QStringList cells;
+        for (const QString &column : columns)
+            cells << dw::displayText(*d.findColumn(column), store.item(row, column));
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}

@@ -11,6 +11,7 @@
 #include "reports/daily/w_search_rbb_rz.h"
 #include "reports/daily/w_search_rbb_rz2.h"
 #include "../revenue/report_desk.h"
+#include "store_lines.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,20 +28,6 @@ namespace {
 QString s(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-// Each row as shown, the given columns joined by "|".
-QStringList lines(const dw::DataStore &store, const QStringList &columns)
-{
-    QStringList out;
-    const dw::Definition &d = store.definition();
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList cells;
-        for (const QString &column : columns)
-            cells << dw::displayText(*d.findColumn(column), store.item(row, column));
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
 }
 
 QString sum(const dw::DataStore &store, const char *computed)
@@ -89,7 +76,7 @@ void checkCheckins(const CheckinCase &c, const char *windowName, const char *tit
     QCOMPARE(f.store().rowCount(), 0);
     for (int run = 0; run < 2; ++run) {
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
-        QCOMPARE(lines(f.store(), kCheckinColumns), c.rows);
+        QCOMPARE(storeLines(f.store(), kCheckinColumns), c.rows);
         for (int row = 1; row <= f.store().rowCount(); ++row)
             QCOMPARE(f.store().itemString(row, s(c.categoryColumn)), s(c.category));
         QCOMPARE(sum(f.store(), "compute_1"), s(c.deposits));
@@ -184,7 +171,7 @@ private slots:
             s("陈九|201|未结|300|0|0|0")};
         for (int run = 0; run < 2; ++run) {
             QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
-            QCOMPARE(lines(f.store(), {s("姓名"), s("fjmc"), s("已结账"), s("应付价格"), s("dhf"), s("cyf"), s("zf")}), expected);
+            QCOMPARE(storeLines(f.store(), {s("姓名"), s("fjmc"), s("已结账"), s("应付价格"), s("dhf"), s("cyf"), s("zf")}), expected);
             QCOMPARE(QStringList({sum(f.store(), "compute_1"), sum(f.store(), "compute_2"), sum(f.store(), "compute_3"),
                                   sum(f.store(), "compute_4")}),
                      QStringList({s("2130.00"), s("46.00"), s("80.00"), s("168.00")}));

@@ -9,6 +9,7 @@
 #include "recording_printer.h"
 #include "reports/daily/names.h"
 #include "reports/daily/w_search_xfmx.h"
+#include "store_lines.h"
 #include "uikit/nvo_color_edits.h"
 
 #include <QApplication>
@@ -33,20 +34,6 @@ QString s(const char *text)
 }
 
 const QDate kE = kDay.addDays(2);
-
-// Each row as shown, the given columns joined by "|".
-QStringList lines(const dw::DataStore &store, const QStringList &columns)
-{
-    QStringList out;
-    const dw::Definition &d = store.definition();
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList cells;
-        for (const QString &column : columns)
-            cells << dw::displayText(*d.findColumn(column), store.item(row, column));
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
 
 QString sum(const dw::DataStore &store, const QString &computed)
 {
@@ -195,7 +182,7 @@ private slots:
                                    s("202|己|0|60|0|0|60|||系统管理员|60")};
         for (int run = 0; run < 2; ++run) {
             QVERIFY(driver::click(*f.window, QStringLiteral("cb_1")));
-            QCOMPARE(lines(f.store(), kRowColumns), expected);
+            QCOMPARE(storeLines(f.store(), kRowColumns), expected);
         }
         QStringList totals;
         for (int n : {2, 3, 4, 5, 18, 19, 20, 21})

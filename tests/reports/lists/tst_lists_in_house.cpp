@@ -8,6 +8,7 @@
 #include "reports/lists/w_search_zzjwkr.h"
 #include "reports/lists/w_search_zzttkr.h"
 #include "../revenue/report_desk.h"
+#include "store_lines.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,20 +22,6 @@ namespace {
 QString s(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-// Each row as shown, the given columns joined by "|".
-QStringList lines(const dw::DataStore &store, const QStringList &columns)
-{
-    QStringList out;
-    const dw::Definition &d = store.definition();
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList cells;
-        for (const QString &column : columns)
-            cells << dw::displayText(*d.findColumn(column), store.item(row, column));
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
 }
 
 bool write(Transaction &t, const QString &sql, const QVariantList &binds = {})
@@ -172,7 +159,7 @@ private slots:
         f.window = window;
         const QStringList expected{s("101|甲|散客|26-03-10 00:05|1"), s("102|甲|散客|26-03-10 00:05|1"),
                                    s("103|乙|团体|26-03-10 23:55|1"), s("302|己|散客|26-03-08 09:00|3")};
-        QCOMPARE(lines(f.store(), {s("客房客人入住表_房间名称"), s("客房客人入住表_姓名"), s("客人信息表_客人类别"),
+        QCOMPARE(storeLines(f.store(), {s("客房客人入住表_房间名称"), s("客房客人入住表_姓名"), s("客人信息表_客人类别"),
                                    s("客房客人入住表_入住时间"), s("客房客人入住表_预住天数")}),
                  expected);
         QCOMPARE(f.store().text(QStringLiteral("t_1")), s("测试酒店明日预离客人列表"));
@@ -220,7 +207,7 @@ private slots:
         driver::settle();
         QVERIFY(f.window);
         QCOMPARE(f.window->windowTitle(), s("在住境外客人表"));
-        QCOMPARE(lines(f.store(), kGuestColumns), rows);
+        QCOMPARE(storeLines(f.store(), kGuestColumns), rows);
         QCOMPARE(f.store().text(QStringLiteral("t_1")), s("测试酒店在住境外客人表"));
         QCOMPARE(f.exportedLines(QStringLiteral("jw.xls")).size(), rows.size());
         QCOMPARE(f.messages.count(), 0);
@@ -243,7 +230,7 @@ private slots:
         driver::settle();
         QVERIFY(f.window);
         QCOMPARE(f.window->windowTitle(), s("在住团体统计表"));
-        QCOMPARE(lines(f.store(), {s("姓名"), s("客房客人入住表_房间名称"), s("fj"), s("客人类别")}),
+        QCOMPARE(storeLines(f.store(), {s("姓名"), s("客房客人入住表_房间名称"), s("fj"), s("客人类别")}),
                  QStringList({s("乙|1001|93.3|团体"), s("丙|102||"), s("乙|201|0.3|团体")}));
         QCOMPARE(f.store().text(QStringLiteral("t_1")), s("测试酒店在住团体统计表"));
         QCOMPARE(f.messages.count(), 0);

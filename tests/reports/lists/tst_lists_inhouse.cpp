@@ -7,6 +7,7 @@
 #include "recording_printer.h"
 #include "reports/lists/names.h"
 #include "reports/lists/w_search_zzkr.h"
+#include "store_lines.h"
 
 #include <QScrollBar>
 #include <QTableView>
@@ -21,20 +22,6 @@ namespace {
 QString s(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-// Each line as shown, the given columns joined by "|".
-QStringList lines(const dw::DataStore &store, const QStringList &columns)
-{
-    QStringList out;
-    const dw::Definition &d = store.definition();
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList cells;
-        for (const QString &column : columns)
-            cells << dw::displayText(*d.findColumn(column), store.item(row, column));
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
 }
 
 QString total(const dw::DataStore &store, const char *computed)
@@ -116,7 +103,7 @@ private slots:
         QCOMPARE(f.store().rowCount(), 0);  // nothing refreshes the open list
         QVERIFY(f.reopen());
         // 客人编号|房间号|房价|预付款|总房费|电话费|餐饮费|杂费|余额
-        QCOMPARE(lines(f.store(), kFigures), (QStringList{
+        QCOMPARE(storeLines(f.store(), kFigures), (QStringList{
                                                  s("26-03-10101|201|300|500.00|300|2.5|0|5|192.5"),
                                                  s("26-03-10101|101|200|100.00|200|0|0|0|-100"),
                                                  s("26-03-10102|102|166.7|0.00|166.67|0|0|0|-166.67"),
@@ -127,7 +114,7 @@ private slots:
                  QStringList({s("666.67"), s("2.50"), s("0.00"), s("5.00"), s("-74.17")}));
         const QStringList guest{s("姓名"), s("性别"), s("客人信息表_客人类别"), s("登记时间"), s("客房客人入住表_入住时间"),
                                 s("预住天数")};
-        QCOMPARE(lines(f.store(), guest).first(), s("甲|男|散客|26-03-09 09:00|26-03-09 14:00|2"));
+        QCOMPARE(storeLines(f.store(), guest).first(), s("甲|男|散客|26-03-09 09:00|26-03-09 14:00|2"));
         QCOMPARE(f.messages.count(), 0);
     }
 

@@ -7,6 +7,7 @@
 #include "reports/lists/names.h"
 #include "reports/lists/w_search_awake.h"
 #include "reports/lists/w_search_reserve.h"
+#include "store_lines.h"
 #include "uikit/uo_dwsort.h"
 #include "../revenue/report_desk.h"
 
@@ -25,20 +26,6 @@ namespace {
 QString s(const char *text)
 {
     return QString::fromUtf8(text);
-}
-
-// Each row as shown, the given columns joined by "|".
-QStringList lines(const dw::DataStore &store, const QStringList &columns)
-{
-    QStringList out;
-    const dw::Definition &d = store.definition();
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList cells;
-        for (const QString &column : columns)
-            cells << dw::displayText(*d.findColumn(column), store.item(row, column));
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
 }
 
 bool write(Transaction &t, const QString &sql, const QVariantList &binds)
@@ -152,7 +139,7 @@ private slots:
 
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_1")));
         const QStringList columns{s("fjh"), s("xm"), s("ksrq"), s("jcrq"), s("compute_1")};
-        QCOMPARE(lines(list, columns), QStringList({s("102|丙|2026-03-08|2026-03-09|-2天后到达"),
+        QCOMPARE(storeLines(list, columns), QStringList({s("102|丙|2026-03-08|2026-03-09|-2天后到达"),
                                                     s("101|甲|2026-03-10|2026-03-11|今天到达"),
                                                     s("202|丁|2026-03-13|2026-03-14|3天后到达"),
                                                     s("201|乙|2026-03-13|2026-03-14|3天后到达")}));
@@ -178,7 +165,7 @@ private slots:
         QVERIFY(driver::clickHeading(list->grid()->horizontalHeader(), s("房间编号")));
         const QStringList columns{s("客房客人入住表_房间名称"), s("客房信息表_规格名称"), s("客人信息表_姓名"),
                                   s("客房客人入住表_预住天数"), s("compute_1")};
-        QCOMPARE(lines(list->store(), columns), QStringList({s("101|标准间|甲|0|今天到期"), s("102|标准间|乙|1|今天到期"),
+        QCOMPARE(storeLines(list->store(), columns), QStringList({s("101|标准间|甲|0|今天到期"), s("102|标准间|乙|1|今天到期"),
                                                              s("103|标准间|丙|2|1天"), s("202|豪华间|戊|3|2天")}));
         const QColor red(Qt::red);
         const QColor black(Qt::black);
@@ -194,13 +181,13 @@ private slots:
         f.pc.set(at(kDay.addDays(1), 9, 0));
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_1")));
         const QStringList nextDay{s("101|1天"), s("102|1天"), s("103|2天"), s("201|今天到期"), s("202|3天")};
-        QCOMPARE(lines(list->store(), {s("客房客人入住表_房间名称"), s("compute_1")}), nextDay);
+        QCOMPARE(storeLines(list->store(), {s("客房客人入住表_房间名称"), s("compute_1")}), nextDay);
         QVERIFY(driver::clickHeading(list->grid()->horizontalHeader(), s("房间编号")));
-        QCOMPARE(lines(list->store(), {s("客房客人入住表_房间名称"), s("compute_1")}),
+        QCOMPARE(storeLines(list->store(), {s("客房客人入住表_房间名称"), s("compute_1")}),
                  QStringList(nextDay.rbegin(), nextDay.rend()));
         // "过期天数" sorts by the days overdue (ties keep the order they had).
         QVERIFY(driver::clickHeading(list->grid()->horizontalHeader(), s("过期天数")));
-        QCOMPARE(lines(list->store(), {s("客房客人入住表_房间名称"), s("compute_1")}),
+        QCOMPARE(storeLines(list->store(), {s("客房客人入住表_房间名称"), s("compute_1")}),
                  QStringList({s("201|今天到期"), s("102|1天"), s("101|1天"), s("103|2天"), s("202|3天")}));
         QCOMPARE(f.messages.count(), 0);
     }
