@@ -6,20 +6,21 @@
 #include "platform/transaction.h"
 #include "reports/guests/group_query_data.h"
 #include "reports/guests/names.h"
-#include "reports/lists/list_window_frame.h"
 
 namespace {
 
+// The front-desk lists' frame (a window of its own, fixed in size, the print, save and exit
+// picture buttons, the text export) with a filter row of its own: filled by its query button,
+// not at open, and the list dw_2 under it.
 reports::Options windowOptions()
 {
-    reports::Options o = front_desk_lists::listWindowOptions(
-        {.title = QStringLiteral("团体信息资料"), .sizeUnits = {2985, 2016}, .horizontalScroll = true});
-    // The list frame with a filter row of its own: filled by its query button, not at open.
+    reports::Options o;
+    o.title = QStringLiteral("团体信息资料");
+    o.sizeUnits = {2985, 2016};
+    o.placement = reports::Placement::TopLevel;
     o.resultName = QStringLiteral("dw_2");
-    o.span = true;
     o.spanCaption = QStringLiteral("登记日期");
-    o.runAtOpen = false;
-    o.rowHighlight = true;
+    o.exportKind = reports::Export::Text;
     o.note = QStringLiteral("注：在某记录上双击鼠标得到该团体成员的资料");
     return o;
 }
