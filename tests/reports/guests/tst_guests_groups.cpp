@@ -1,5 +1,8 @@
 #include "guests_desk.h"
 #include "platform/dw_control.h"
+#include "platform/dw_preview.h"
+#include "platform/text.h"
+#include "printing/preview/names.h"
 #include "platform/dw_store.h"
 #include "refused_updates.h"
 #include "reports/guests/group_members_data.h"
@@ -9,6 +12,7 @@
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -171,6 +175,31 @@ private slots:
         }
         QCOMPARE(w.store().text(QStringLiteral("t_1")), QStringLiteral("测试酒店团体信息资料报表"));
         QCOMPARE(w.store().text(QStringLiteral("t_2")), QStringLiteral("报表时间:从26-03-10 00:00到26-03-11 23:59"));
+        QCOMPARE(desk.messages.count(), 0);
+    }
+
+    // Print previews and export writes the rows listed, under the title and the span.
+    void printAndExport()
+    {
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.window);
+        QVERIFY(desk.query(QStringLiteral("08:00"), QStringLiteral("23:59")));
+        QVERIFY(driver::click(*desk.window, QStringLiteral("uo_4")));
+        QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));
+        QVERIFY(preview);
+        QCOMPARE(driver::child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store().rowCount(), 2);
+        preview->close();
+        driver::settle();
+
+        const QString path = desk.settings.programFolder() + QStringLiteral("/groups.xls");
+        desk.files.answer(path);
+        QVERIFY(driver::click(*desk.window, QStringLiteral("uo_6")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString written = text::fromGbk(file.readAll());
+        QVERIFY(written.contains(kSpring) && written.contains(kEmpty));
+        QVERIFY(!written.contains(kAutumn) && !written.contains(kSingle) && !written.contains(kEarlier));
         QCOMPARE(desk.messages.count(), 0);
     }
 
