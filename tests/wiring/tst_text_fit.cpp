@@ -27,6 +27,7 @@
 #include "platform/settings.h"
 #include "platform/windows.h"
 #include "printing/preview/names.h"
+#include "reports/guests/names.h"
 #include "response_script.h"
 #include "shell/names.h"
 #include "shell/w_main.h"
@@ -190,7 +191,10 @@ QStringList problemsOfResponse(Desk &desk, const QString &name, const std::funct
 QStringList measureRegistered(Desk &desk, const QString &window, const std::function<QStringList(QWidget *)> &measure)
 {
     dw::DataStore store(dw::Definition(QStringLiteral("d_text_fit")));
-    const QVariant parm = window == QLatin1String(names::w_print_preview) ? QVariant::fromValue<QObject *>(&store) : QVariant();
+    // The guest detail is opened with a guest's number, as the guest query opens it.
+    const QVariant parm = window == QLatin1String(names::w_print_preview)       ? QVariant::fromValue<QObject *>(&store)
+                          : window == QLatin1String(names::w_search_user_info) ? QVariant(QStringLiteral("09-06-19001"))
+                                                                               : QVariant();
     QStringList problems;
     bool answered = false;
     desk.responses.on(window, [&](ResponseWindow &response) {
@@ -281,6 +285,8 @@ private slots:
         Desk desk;
         REQUIRE_DATABASE(desk.database);
         QVERIFY(desk.ready());
+        if (window == QLatin1String(names::w_search_user_info))
+            QVERIFY(furnishGuest(desk.database.sqlca()));
         QStringList problems = measureRegistered(desk, window, problemsOf);
         problems << desk.recorder.texts();
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));

@@ -10,9 +10,9 @@ namespace reports_guests {
 void registerWindows()
 {
     windows::registerWindow(QString::fromLatin1(names::w_search_user), [] { return new w_search_user; });
-    windows::registerWindow(QString::fromLatin1(names::w_search_user_info), [] { return new w_search_user_info; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_search_user_info), [] { return new w_search_user_info; });
     windows::registerWindow(QString::fromLatin1(names::w_search_ttcx), [] { return new w_search_ttcx; });
-    windows::registerWindow(QString::fromLatin1(names::w_ttcy), [] { return new w_ttcy; });
+    windows::registerResponseWindow(QString::fromLatin1(names::w_ttcy), [] { return new w_ttcy; });
 }
 
 } // namespace reports_guests
