@@ -297,10 +297,6 @@ private slots:
             w.closeLater();
         });
         QVERIFY(d.clickGuest(s("甲"), true));
-        if (QWidget *sheet = windows::find(QString::fromLatin1(names::w_search_user_info))) {
-            opened = message().stringParm;
-            sheet->close();
-        }
         QCOMPARE(opened, s("26-03-10001"));
     }
 
