@@ -249,12 +249,19 @@ void w_search_user::onOpen()
                         msg::Icon::StopSign);
         cb_1->setEnabled(false);
     }
-    ddlb_1->setCurrentIndex(0);
-    ddlb_2->setCurrentIndex(0);
     dw_1->store().reset();
+    setDefaultConditions();
+    // What shows is what the first query asks for.
+    showFollowers();
+}
+
+void w_search_user::setDefaultConditions()
+{
     for (QLabel *label : {st_3, st_10, st_15})
         label->clear();
     sle_1->clear();
+    ddlb_2->setCurrentIndex(0);
+    ddlb_1->setCurrentIndex(0);
     rb_6->setChecked(true);
     rb_7->setChecked(true);
     rb_10->setChecked(true);
@@ -262,8 +269,6 @@ void w_search_user::onOpen()
     for (QCheckBox *cbx : {cbx_1, cbx_5, cbx_6, cbx_2, cbx_3})
         cbx->setChecked(false);
     cbx_4->setChecked(true);
-    // What shows is what the first query asks for.
-    showFollowers();
 }
 
 void w_search_user::resizeEvent(QResizeEvent *event)
@@ -384,18 +389,7 @@ void w_search_user::resetConditions()
         const QSignalBlocker typesQuiet(ddlb_2);
         const QSignalBlocker unitsQuiet(ddlb_1);
         // The query replaces the rows.
-        for (QLabel *label : {st_3, st_10, st_15})
-            label->clear();
-        sle_1->clear();
-        ddlb_2->setCurrentIndex(0);
-        ddlb_1->setCurrentIndex(0);
-        rb_6->setChecked(true);
-        rb_7->setChecked(true);
-        rb_10->setChecked(true);
-        rb_13->setChecked(true);
-        for (QCheckBox *cbx : {cbx_1, cbx_5, cbx_6, cbx_2, cbx_3})
-            cbx->setChecked(false);
-        cbx_4->setChecked(true);
+        setDefaultConditions();
         for (QLabel *field : {st_11, st_12, st_13, st_14})
             field->setText(QStringLiteral("0"));
     }

@@ -44,6 +44,8 @@ private:
     void choose(int row, const QString &column);
     void details();
     void resetConditions();
+    // The conditions as the window opens and as cb_3 "重    置" leaves them (no run).
+    void setDefaultConditions();
     void removeGuest();
     void placeList();
 
