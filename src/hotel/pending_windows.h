@@ -1,21 +1,12 @@
 #pragma once
 
+#include <initializer_list>
+
 // Windows that the frame's menu, the outlook bar, the room pop-up or another window name but that
 // no subsystem builds yet. Their items stay disabled and silent until a subsystem registers them.
 // A subsystem that builds one moves its name from here to its own names.h.
-#define HOTEL_PENDING_WINDOWS(X) \
-    X(w_czcx) \
-    X(w_search_affair) \
-    X(w_search_gbcx) \
-    X(w_search_hfcx) \
-    X(w_search_lxscx) \
-    X(w_search_qxcx) \
-    X(w_search_tzcx) \
-    X(w_search_ydrzkr) \
-    X(w_search_yhkcx) \
-    X(w_search_yjcx) \
-    X(w_search_zjrzkr) \
-    X(w_szzcx)
+// None is pending at present; a name is listed as X(w_name) \.
+#define HOTEL_PENDING_WINDOWS(X)
 
 namespace names {
 #define HOTEL_PENDING_NAME(window) inline constexpr char window[] = #window;
@@ -26,6 +17,7 @@ HOTEL_PENDING_WINDOWS(HOTEL_PENDING_NAME)
 namespace pending_windows {
 #define HOTEL_PENDING_ENTRY(window) names::window,
 // Every name above.
-inline constexpr const char *kAll[] = {HOTEL_PENDING_WINDOWS(HOTEL_PENDING_ENTRY)};
+// (A list, not an array: it may be empty.)
+inline constexpr std::initializer_list<const char *> kAll = {HOTEL_PENDING_WINDOWS(HOTEL_PENDING_ENTRY)};
 #undef HOTEL_PENDING_ENTRY
 } // namespace pending_windows

@@ -78,6 +78,7 @@ void onClick(QWidget *button, QObject *context, const std::function<void()> &act
 
 // The width of gb_3.
 constexpr int kSpanBoxWidth = 2300;
+constexpr int kDaysBoxWidth = 1760;  // pickers only
 
 } // namespace
 
@@ -154,13 +155,17 @@ void BasicReportWindow<Window>::buildSpan()
 {
     // "从", start date (and time), "到", end date (and time), in one row inside gb_3, below the
     // room its caption takes.
-    gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(5, 0, kSpanBoxWidth, kStripHeight));
+    const bool boxes = m_options.timeBoxes;
+    gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(5, 0, boxes ? kSpanBoxWidth : kDaysBoxWidth, kStripHeight));
     gb_3->setTitle(m_options.spanCaption);
     st_6 = ui::label(this, "st_6", QStringLiteral("从"), units::rect(55, 96, 64, 60));
     uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(123, 76, 720, 96));
+    const int second = boxes ? 1180 : 880;  // "到" and the end controls after it
+    st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(second, 96, 64, 60));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(second + 68, 76, 720, 96));
+    if (!boxes)
+        return;
     em_1 = timeBox(this, "em_1", units::rect(855, 76, 300, 96), m_options.timeBox);
-    st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(1180, 96, 64, 60));
-    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1248, 76, 720, 96));
     em_2 = timeBox(this, "em_2", units::rect(1980, 76, 300, 96), m_options.timeBox);
     em_2->setText(m_options.endTime);
 }
@@ -174,7 +179,7 @@ void BasicReportWindow<Window>::buildButtons()
     const bool exports = m_options.exportKind != Export::None;
     // Without a span the buttons start the strip at the left; with one, the run button follows
     // the span and the others stand at the top right.
-    const int runX = m_options.span ? 5 + kSpanBoxWidth + 14 : 23;
+    const int runX = m_options.span ? 5 + (m_options.timeBoxes ? kSpanBoxWidth : kDaysBoxWidth) + 14 : 23;
 
     const bool bySkin = m_options.buttons == Buttons::BySkin;
     const ButtonNames &names = m_options.commandButtons;
@@ -187,6 +192,7 @@ void BasicReportWindow<Window>::buildButtons()
             pictureRun = pictureButton<uo_picbutton_ok>(this, pictures.run);
         } else if (m_options.span) {
             auto *plain = ui::make<QPushButton>(this, "cb_2", units::rect(runX, 72, kCommandWidth, 96));
+            plain->setObjectName(names.run);
             plain->setText(names.runCaption);
             plain->setAutoDefault(false);
             runButton = plain;
@@ -321,6 +327,9 @@ Span BasicReportWindow<Window>::span() const
 {
     if (!uo_1)
         return {};
+    if (!em_1)
+        return Span::ofDays(QDate::fromString(f_getdata(uo_1), QStringLiteral("yyyy-MM-dd")),
+                            QDate::fromString(f_getdata(uo_2), QStringLiteral("yyyy-MM-dd")));
     return Span::of(f_getdata(uo_1), em_1->text(), f_getdata(uo_2), em_2->text(), m_options.timeBox);
 }
 

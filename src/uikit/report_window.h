@@ -103,6 +103,7 @@ struct Options {
     int startDaysBack = 0;             // uo_1 opens at today minus this many days
     int endDaysAhead = 0;              // uo_2 opens at today plus this many days (the PC's date)
     reports::TimeBox timeBox = reports::TimeBox::Minutes;  // em_1/em_2 "hh:mm" or "hh:mm:ss"
+    bool timeBoxes = true;             // false: pickers only, the span whole days (00:00:00 to 23:59:59)
     QString endTime = QStringLiteral("23:59");  // em_2 at open ("00:00" where the report says)
     Export exportKind = Export::Text;
     bool rowHighlight = true;
@@ -120,7 +121,7 @@ public:
     void onOpen() override;
 
     // The span of the controls as they stand (Span::of on uo_1/em_1, uo_2/em_2, to the precision
-    // of the time boxes).
+    // of the time boxes; without time boxes Span::ofDays on the two pickers' days).
     Span span() const;
 
     dw::DataWindow *result() const { return m_result; }

@@ -22,6 +22,7 @@
 #include "members/vip/names.h"
 #include "reports/credit/names.h"
 #include "reports/daily/names.h"
+#include "reports/flow/names.h"
 #include "reports/guests/names.h"
 #include "reports/lists/names.h"
 #include "reports/income/names.h"

@@ -56,7 +56,7 @@ const QStringList kMenuWindows{
     QString::fromLatin1(names::w_trans_leave),     QString::fromLatin1(names::w_trans_pay),        QString::fromLatin1(names::w_trans_continue_yjf),
     QString::fromLatin1(names::w_trans_continue),  QString::fromLatin1(names::w_trans_restaurant), QString::fromLatin1(names::w_trans_telephone),
     QString::fromLatin1(names::w_trans_cf),        QString::fromLatin1(names::w_trans_replace)};
-const QString kUnregistered = QString::fromLatin1(names::w_szzcx);
+const QString kUnregistered = QStringLiteral("w_not_registered");
 
 // The room pop-up with its room-change entry pointing at a window nobody registered.
 class PendingEntryMenu : public m_popupmain {
