@@ -2,7 +2,4 @@
 
 #include "reports/flow/names.h"
 
-w_search_yhkcx::w_search_yhkcx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_search_yhkcx), parent)
-{
-    setWindowTitle(QStringLiteral("银行卡收款报表"));
-}
+w_search_yhkcx::w_search_yhkcx(QWidget *parent) : CashJournalWindow(names::w_search_yhkcx, cash_journal::kCards, parent) {}

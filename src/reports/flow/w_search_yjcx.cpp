@@ -2,7 +2,4 @@
 
 #include "reports/flow/names.h"
 
-w_search_yjcx::w_search_yjcx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_search_yjcx), parent)
-{
-    setWindowTitle(QStringLiteral("押金收退报表"));
-}
+w_search_yjcx::w_search_yjcx(QWidget *parent) : CashJournalWindow(names::w_search_yjcx, cash_journal::kDeposits, parent) {}
