@@ -172,6 +172,21 @@ private slots:
         QCOMPARE(f.printOnce(), 3);
         QCOMPARE(f.exportedLines(s("yhkcx.xls")).size(), 3);
     }
+
+    // A failed read: one "错误" box with the database's text, the report empty, its heading set.
+    void failedRead()
+    {
+        Desk<w_search_yjcx> f("m_押金收退报表", names::w_search_yjcx);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QVERIFY(f.database.sqlca().execute(s("DROP TABLE jd_yjb")) && f.database.sqlca().commit());
+        f.query(QString(), s("23:59"));
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, s("错误"));
+        QVERIFY2(f.messages.last().text.contains(s("jd_yjb")), qPrintable(f.messages.last().text));
+        QCOMPARE(f.store().rowCount(), 0);
+        QCOMPARE(f.store().text(s("t_2")), s("报表时间:从26-03-10 00:00到26-03-10 23:59"));
+    }
 };
 
 QTEST_MAIN(TestFlowDeposits)
