@@ -16,7 +16,7 @@ using dw::Type;
 struct Texts {
     const char *name;
     const char *reportName;
-    const char *table;
+    const char *select;
     Type uid;
     const char *amount;
     const char *date;
@@ -29,10 +29,7 @@ struct Texts {
 dw::Definition layout(const Texts &x)
 {
     dw::Definition d(QString::fromLatin1(x.name));
-    const QString kind = QString::fromLatin1(x.kindColumn);
-    d.select(QStringLiteral("SELECT u_id, krbh, xm, fjh, je, rq, czr, %1 FROM %2 WHERE rq BETWEEN :day1 AND :day2")
-                 .arg(kind, QString::fromLatin1(x.table)),
-             {QStringLiteral("day1"), QStringLiteral("day2")})
+    d.select(QString::fromLatin1(x.select), {QStringLiteral("day1"), QStringLiteral("day2")})
         .column(hidden("u_id", x.uid))
         .column(shown("krbh", "客人编号", Type::String, 110).display(QStringLiteral("[general]")))
         .column(shown("xm", "姓名"))
@@ -54,15 +51,33 @@ dw::Definition layout(const Texts &x)
 
 const dw::Definition &d_yjstcx()
 {
-    static const dw::Definition d = layout({"d_yjstcx", kDeposits.reportName, "jd_yjb", Type::Long, "金额", "日期",
-                                            "yy-mm-dd hh:mm", "收银员", "sm", "说明"});
+    static const dw::Definition d = layout(
+        {.name = "d_yjstcx",
+         .reportName = kDeposits.reportName,
+         .select = "SELECT u_id, krbh, xm, fjh, je, rq, czr, sm FROM jd_yjb WHERE rq BETWEEN :day1 AND :day2",
+         .uid = Type::Long,
+         .amount = "金额",
+         .date = "日期",
+         .dateFormat = "yy-mm-dd hh:mm",
+         .clerk = "收银员",
+         .kindColumn = "sm",
+         .kind = "说明"});
     return d;
 }
 
 const dw::Definition &d_yhkcx()
 {
-    static const dw::Definition d = layout({"d_yhkcx", kCards.reportName, "jd_yhjz", Type::Decimal, "付款金额",
-                                            "付款日期", "[shortdate] [time]", "操作员", "flag", "操作类别"});
+    static const dw::Definition d = layout(
+        {.name = "d_yhkcx",
+         .reportName = kCards.reportName,
+         .select = "SELECT u_id, krbh, xm, fjh, je, rq, czr, flag FROM jd_yhjz WHERE rq BETWEEN :day1 AND :day2",
+         .uid = Type::Decimal,
+         .amount = "付款金额",
+         .date = "付款日期",
+         .dateFormat = "[shortdate] [time]",
+         .clerk = "操作员",
+         .kindColumn = "flag",
+         .kind = "操作类别"});
     return d;
 }
 
