@@ -1,10 +1,13 @@
 #pragma once
 
-#include "platform/windows.h"
+#include "uikit/report_window.h"
 
-// "取消入住报表" (not built yet).
-class w_search_qxcx : public SheetWindow {
+// "取消入住客人报表": the check-ins cancelled within the span of days (by 取消入住表.qxsj).
+class w_search_qxcx : public reports::ReportWindow {
     Q_OBJECT
 public:
     explicit w_search_qxcx(QWidget *parent = nullptr);
+
+protected:
+    void run() override;
 };
