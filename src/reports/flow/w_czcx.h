@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/windows.h"
+#include "reports/flow/ledger_window.h"
 
-// "冲帐查询" (not built yet).
-class w_czcx : public SheetWindow {
+// "冲帐查询": the write-offs entered in a span to the minute, with their total; no export.
+class w_czcx : public LedgerWindow {
     Q_OBJECT
 public:
     explicit w_czcx(QWidget *parent = nullptr);

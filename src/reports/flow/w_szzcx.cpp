@@ -1,8 +1,10 @@
 #include "reports/flow/w_szzcx.h"
 
+#include "reports/flow/ledger_data.h"
 #include "reports/flow/names.h"
 
-w_szzcx::w_szzcx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_szzcx), parent)
+w_szzcx::w_szzcx(QWidget *parent)
+    : LedgerWindow({.name = names::w_szzcx, .title = QStringLiteral("收支帐查询"), .width = 3400, .exports = true},
+                   ledger::d_szb(), parent)
 {
-    setWindowTitle(QStringLiteral("收支帐查询"));
 }
