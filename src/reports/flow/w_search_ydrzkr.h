@@ -1,10 +1,13 @@
 #pragma once
 
-#include "platform/windows.h"
+#include "uikit/report_window.h"
 
-// "预订入住客人报表" (not built yet).
-class w_search_ydrzkr : public SheetWindow {
+// The guests checked in from a reservation registered within the span of days, each with its rooms and day prices.
+class w_search_ydrzkr : public reports::ReportWindow {
     Q_OBJECT
 public:
     explicit w_search_ydrzkr(QWidget *parent = nullptr);
+
+protected:
+    void run() override;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "platform/windows.h"
+#include "uikit/report_window.h"
 
-// "直接入住客人报表" (not built yet).
-class w_search_zjrzkr : public SheetWindow {
+// The walk-in guests (arrival kind still "0") registered within the span of days, each with its rooms and day prices.
+class w_search_zjrzkr : public reports::ReportWindow {
     Q_OBJECT
 public:
     explicit w_search_zjrzkr(QWidget *parent = nullptr);
+
+protected:
+    void run() override;
 };
