@@ -14,20 +14,21 @@ using dw::Type;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-// old_fj is selected but never shown.
+// old_fj is selected but never shown. 客人类别, 新房价, 换房日期 and 换房操作员 a little wider than
+// drawn, so that their texts show whole.
 const journal_report::Journal kJournal{
     "d_hfcx", "换房客人报表", "客人换房表", "sj",
     {{"krbh", "客人编号", Type::String, 302, "[general]", kLeft},
-     {"krlb", "客人类别", Type::String, 229, "[general]", kLeft},
+     {"krlb", "客人类别", Type::String, 240, "[general]", kLeft},
      {"xm", "姓名", Type::String, 526, "[general]", kLeft},
      {"old_fjh", "原房间", Type::String, 229, "[general]", kLeft},
      {"new_fjh", "新房间", Type::String, 229, "[general]", kLeft},
      {"old_gg", "原规格", Type::String, 325, "[general]", kLeft},
      {"new_gg", "新规格", Type::String, 315, "[general]", kLeft},
      {"old_fj", nullptr, Type::Decimal},
-     {"new_fj", "新房价", Type::Decimal, 224, "[general]", kRight},
-     {"sj", "换房日期", Type::DateTime, 361, "yy-mm-dd hh:mm", kLeft},
-     {"czy", "换房操作员", Type::String, 283, "[general]", kLeft}}};
+     {"new_fj", "新房价", Type::Decimal, 236, "[general]", kRight},
+     {"sj", "换房日期", Type::DateTime, 376, "yy-mm-dd hh:mm", kLeft},
+     {"czy", "换房操作员", Type::String, 293, "[general]", kLeft}}};
 
 const dw::Definition &d_hfcx()
 {
