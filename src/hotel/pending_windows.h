@@ -5,8 +5,10 @@
 // Windows that the frame's menu, the outlook bar, the room pop-up or another window name but that
 // no subsystem builds yet. Their items stay disabled and silent until a subsystem registers them.
 // A subsystem that builds one moves its name from here to its own names.h.
-// None is pending at present; a name is listed as X(w_name) \.
-#define HOTEL_PENDING_WINDOWS(X)
+#define HOTEL_PENDING_WINDOWS(X) \
+    X(w_search_affair) \
+    X(w_search_gbcx) \
+    X(w_search_lxscx)
 
 namespace names {
 #define HOTEL_PENDING_NAME(window) inline constexpr char window[] = #window;
