@@ -402,6 +402,22 @@ void setTabOrder(std::initializer_list<QWidget *> controls)
     }
 }
 
+QList<QPushButton *> buttonRow(QWidget *parent, std::initializer_list<ButtonSpec> buttons, int left, int width,
+                               int top, QSize size, int gap)
+{
+    const int count = int(buttons.size());
+    int x = left + (width - (count * size.width() + (count - 1) * gap)) / 2;
+    QList<QPushButton *> row;
+    for (const ButtonSpec &spec : buttons) {
+        auto *button = make<QPushButton>(parent, spec.name, QRect(QPoint(x, top), size));
+        button->setText(spec.caption);
+        button->setAutoDefault(false);
+        row << button;
+        x += size.width() + gap;
+    }
+    return row;
+}
+
 QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &text)
 {
     auto *button = named(new QPushButton(text, parent), name);

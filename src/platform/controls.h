@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -45,6 +47,15 @@ inline QLabel *label(QWidget *parent, const char *name, const QString &text, con
 // The keyboard order of a window: Tab goes from each control to the next one given. Null
 // entries (controls a window leaves out) are skipped.
 void setTabOrder(std::initializer_list<QWidget *> controls);
+
+// A row of plain buttons of one size (pixels), centred over `width` from `left`, `gap` apart,
+// none of them the Enter default.
+struct ButtonSpec {
+    const char *name;
+    QString caption;
+};
+QList<QPushButton *> buttonRow(QWidget *parent, std::initializer_list<ButtonSpec> buttons, int left, int width,
+                               int top, QSize size, int gap);
 
 // A button that is never shown: a routine other windows run by raising its clicked event.
 QPushButton *hiddenButton(QWidget *parent, const char *name, const QString &text);

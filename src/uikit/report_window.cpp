@@ -310,6 +310,7 @@ void BasicReportWindow<Window>::onOpen()
         skin_loading::load(this, ole_1);
         m_skinApplied = skin::enabled();
     }
+    skin_loading::showFramedCaptions(m_skinApplied, m_framedCaptions);
     if (m_options.buttons == Buttons::BySkin)
         showButtonSet(m_skinApplied);
     if (uo_1 && m_options.startDaysBack > 0)

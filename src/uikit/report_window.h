@@ -2,6 +2,7 @@
 
 #include "platform/windows.h"
 #include "platform/report_span.h"
+#include "uikit/w_renskin.h"
 
 #include <QList>
 #include <QSize>
@@ -163,6 +164,9 @@ protected:
     void saveSpreadsheet(const dw::DataStore &rows, const QString &path);
     // Whether the skin step applied a skin (after onOpen's skin step).
     bool skinApplied() const { return m_skinApplied; }
+    // Group boxes whose caption the skin step places (skin_loading::showFramedCaptions), once
+    // the skin step has run at open.
+    void setFramedCaptions(const QList<skin_loading::FramedCaption> &captions) { m_framedCaptions = captions; }
 
 private:
     void build(const dw::Definition &report);
@@ -176,6 +180,7 @@ private:
     Options m_options;
     dw::DataWindow *m_result = nullptr;
     bool m_skinApplied = false;
+    QList<skin_loading::FramedCaption> m_framedCaptions;
     // Run, print, export and close of the window's set of buttons (null where there is none).
     QList<QWidget *> m_pictureSet;
     QList<QWidget *> m_commandSet;

@@ -84,12 +84,16 @@ void loadWithFramedCaptions(QWidget *window, ole_skin *ole_1, std::initializer_l
 {
     ole_1->hide();
     load(window, ole_1, [](const QWidget *control) { return qobject_cast<const QGroupBox *>(control); });
-    if (skin::enabled())
-        return;
+    if (!skin::enabled())
+        showFramedCaptions(false, captions);
+}
+
+void showFramedCaptions(bool skinned, const QList<FramedCaption> &captions)
+{
     for (const FramedCaption &framed : captions) {
-        framed.frame->setTitle(framed.text);
+        framed.frame->setTitle(skinned ? QString() : framed.text);
         if (framed.caption)
-            framed.caption->hide();
+            framed.caption->setVisible(skinned);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/windows.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -65,6 +66,10 @@ struct FramedCaption {
 // The guest windows' form: hides the skin control, loads the skin with group boxes labelled
 // too, and with skins off turns each caption into its frame's title.
 void loadWithFramedCaptions(QWidget *window, ole_skin *ole_1, std::initializer_list<FramedCaption> captions);
+
+// Where each caption stands: on its label while a skin is applied (the frame untitled), in the
+// frame's title otherwise (the label hidden).
+void showFramedCaptions(bool skinned, const QList<FramedCaption> &captions);
 
 } // namespace skin_loading
 

@@ -58,17 +58,14 @@ w_gzqcsz::w_gzqcsz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_g
     dw_1->grid()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     const int buttonsTop = kMargin + 32 + kListHeight + kGap;
-    const int buttonsLeft = kMargin + (kListWidth - (3 * kButtonWidth + 2 * kGap)) / 2;
-    const auto button = [&](const char *name, const QString &caption, int index) {
-        auto *b = ui::make<QPushButton>(this, name, QRect(buttonsLeft + index * (kButtonWidth + kGap), buttonsTop,
-                                                          kButtonWidth, kButtonHeight));
-        b->setText(caption);
-        b->setAutoDefault(false);
-        return b;
-    };
-    cb_1 = button("cb_1", QStringLiteral("保存"), 0);
-    cb_2 = button("cb_2", QStringLiteral("导出"), 1);
-    cb_3 = button("cb_3", QStringLiteral("退出"), 2);
+    const QList<QPushButton *> buttons = ui::buttonRow(this,
+                                                       {{"cb_1", QStringLiteral("保存")},
+                                                        {"cb_2", QStringLiteral("导出")},
+                                                        {"cb_3", QStringLiteral("退出")}},
+                                                       kMargin, kListWidth, buttonsTop, {kButtonWidth, kButtonHeight}, kGap);
+    cb_1 = buttons[0];
+    cb_2 = buttons[1];
+    cb_3 = buttons[2];
     ui::setTabOrder({dw_1, cb_1, cb_2, cb_3});
     setFixedSize(kListWidth + 2 * kMargin, buttonsTop + kButtonHeight + kMargin);
 

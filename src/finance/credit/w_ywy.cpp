@@ -139,10 +139,7 @@ w_ywy::~w_ywy() = default;
 void w_ywy::onOpen()
 {
     skin_loading::load(this, ole_1);
-    // Without skins the frame carries its caption itself.
-    const bool skinned = skin::enabled();
-    gb_1->setTitle(skinned ? QString() : QStringLiteral("操作"));
-    st_3->setVisible(skinned);
+    skin_loading::showFramedCaptions(skin::enabled(), {{gb_1, st_3, QStringLiteral("操作")}});
     centre();
 
     Transaction &t = db::sqlca();

@@ -395,11 +395,8 @@ void w_trans_leave::onOpen()
 {
     ole_1->hide();
     skin_loading::load(this, ole_1);
-    const bool skins = skin::enabled();
-    gb_1->setTitle(skins ? QString() : m_edition.listsCaption);
-    gb_2->setTitle(skins ? QString() : m_edition.roomCaption);
-    st_54->setVisible(skins);
-    st_55->setVisible(skins);
+    skin_loading::showFramedCaptions(skin::enabled(), {{gb_1, st_54, m_edition.listsCaption},
+                                                       {gb_2, st_55, m_edition.roomCaption}});
     st_57->setVisible(m_edition.showsPriceNote);
 
     m_form.forgetGuest();

@@ -181,9 +181,7 @@ void w_trans_continue2::onOpen()
 {
     ole_1->hide();
     skin_loading::load(this, ole_1);
-    const bool skins = skin::enabled();
-    gb_1->setTitle(skins ? QString() : kGuestCaption);
-    st_100->setVisible(skins);
+    skin_loading::showFramedCaptions(skin::enabled(), {{gb_1, st_100, kGuestCaption}});
     cb_5->hide();
     clearGuest();
     em_3->setText(kZero);

@@ -358,10 +358,7 @@ void w_trans_continue::connectControls()
 
 void w_trans_continue::onOpen()
 {
-    skin_loading::loadWithFramedCaptions(this, ole_1, {});
-    const bool skins = skin::enabled();
-    gb_1->setTitle(skins ? QString() : m_edition.guestCaption);
-    st_100->setVisible(skins);
+    skin_loading::loadWithFramedCaptions(this, ole_1, {{gb_1, st_100, m_edition.guestCaption}});
 
     // The list, the beds in use and, at a new price, the price figures keep what the window
     // showed last; no stay is shown until one is chosen again.

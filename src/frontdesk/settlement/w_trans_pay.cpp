@@ -299,9 +299,7 @@ void w_trans_pay::onOpen()
 {
     ole_1->hide();
     skin_loading::load(this, ole_1);
-    const bool skins = skin::enabled();
-    gb_1->setTitle(skins ? QString() : m_edition.caption(QStringLiteral("gb_1")));
-    st_30->setVisible(skins);
+    skin_loading::showFramedCaptions(skin::enabled(), {{gb_1, st_30, m_edition.caption(QStringLiteral("gb_1"))}});
     if (tavrinel().g_ykt == 0) {
         cbx_4->hide();
         sle_5->hide();

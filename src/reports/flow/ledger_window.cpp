@@ -63,6 +63,7 @@ LedgerWindow::LedgerWindow(const Layout &layout, const dw::Definition &report, Q
     st_4->setObjectName(QStringLiteral("st_2"));
     st_3 = ui::label(this, "st_3", kCaption, units::rect(25, 0, 340, 60));
     st_3->raise();
+    setFramedCaptions({{gb_3, st_3, kCaption}});
 
     setFixedSize(units::toPixelsX(width), units::toPixelsY(kHeight));
     result()->setGeometry(units::rect(kMargin, kResultTop, width - 2 * kMargin, kButtonsTop - 24 - kResultTop));
@@ -80,15 +81,6 @@ LedgerWindow::LedgerWindow(const Layout &layout, const dw::Definition &report, Q
     chain << buttons;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-}
-
-void LedgerWindow::onOpen()
-{
-    reports::ReportWindow::onOpen();
-    // Without a skin the box carries the caption; with one the label does.
-    const bool skinned = skinApplied();
-    gb_3->setTitle(skinned ? QString() : kCaption);
-    st_3->setVisible(skinned);
 }
 
 void LedgerWindow::run()

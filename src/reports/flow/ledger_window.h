@@ -19,7 +19,6 @@ public:
 
     LedgerWindow(const Layout &layout, const dw::Definition &report, QWidget *parent = nullptr);
 
-    void onOpen() override;
 
     // The span box's caption when a skin is on (gb_1 carries it otherwise).
     QLabel *st_3 = nullptr;

@@ -219,14 +219,12 @@ w_search_user::w_search_user(QWidget *parent) : SheetWindow(QString::fromLatin1(
 void w_search_user::onOpen()
 {
     skin_loading::load(this, ole_1);
-    const bool skinned = skin::enabled();
-    const std::pair<QGroupBox *, QLabel *> captions[] = {{gb_1, st_21}, {gb_3, st_20}, {gb_4, st_18},
-                                                        {gb_5, st_23}, {gb_6, st_22}};
-    for (const auto &[box, label] : captions) {
-        box->setTitle(skinned ? QString() : label->text());
-        label->setVisible(skinned);
-    }
-    gb_2->setTitle(skinned ? QString() : st_19->text());
+    skin_loading::showFramedCaptions(skin::enabled(), {{gb_1, st_21, st_21->text()},
+                                                       {gb_3, st_20, st_20->text()},
+                                                       {gb_4, st_18, st_18->text()},
+                                                       {gb_5, st_23, st_23->text()},
+                                                       {gb_6, st_22, st_22->text()},
+                                                       {gb_2, nullptr, st_19->text()}});
     uo_1->of_setdatetime(QDateTime(pcNow().date().addDays(-30), QTime(0, 0)));
     Transaction &t = db::sqlca();
     dw_1->setTransObject(t);

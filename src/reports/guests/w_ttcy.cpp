@@ -30,18 +30,16 @@ w_ttcy::w_ttcy(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_tt
     dw_1->grid()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     const int buttonsTop = kMargin + kListHeight + kGap;
-    const int buttonsLeft = kMargin + (kListWidth - (4 * kButtonWidth + 3 * kGap)) / 2;
-    const auto button = [&](const char *name, const QString &caption, int index) {
-        auto *b = ui::make<QPushButton>(this, name, QRect(buttonsLeft + index * (kButtonWidth + kGap), buttonsTop,
-                                                          kButtonWidth, kButtonHeight));
-        b->setText(caption);
-        b->setAutoDefault(false);
-        return b;
-    };
-    cb_5 = button("cb_5", QStringLiteral("增加"), 0);
-    cb_6 = button("cb_6", QStringLiteral("删除"), 1);
-    cb_7 = button("cb_7", QStringLiteral("保存"), 2);
-    cb_1 = button("cb_1", QStringLiteral("退出"), 3);
+    const QList<QPushButton *> buttons = ui::buttonRow(this,
+                                                       {{"cb_5", QStringLiteral("增加")},
+                                                        {"cb_6", QStringLiteral("删除")},
+                                                        {"cb_7", QStringLiteral("保存")},
+                                                        {"cb_1", QStringLiteral("退出")}},
+                                                       kMargin, kListWidth, buttonsTop, {kButtonWidth, kButtonHeight}, kGap);
+    cb_5 = buttons[0];
+    cb_6 = buttons[1];
+    cb_7 = buttons[2];
+    cb_1 = buttons[3];
     ui::setTabOrder({dw_1, cb_5, cb_6, cb_7, cb_1});
     setFixedSize(kListWidth + 2 * kMargin, buttonsTop + kButtonHeight + kMargin);
 

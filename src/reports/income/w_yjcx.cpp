@@ -64,6 +64,7 @@ w_yjcx::w_yjcx(QWidget *parent)
     st_4->setObjectName(QStringLiteral("st_2"));
     st_3 = ui::label(this, "st_3", kCaption, units::rect(25, 0, 340, 60));
     st_3->raise();
+    setFramedCaptions({{gb_3, st_3, kCaption}});
 
     setFixedSize(units::toPixelsX(kWidth), units::toPixelsY(kHeight));
     result()->setGeometry(units::rect(kMargin, kResultTop, kWidth - 2 * kMargin, kButtonsTop - 24 - kResultTop));
@@ -73,15 +74,6 @@ w_yjcx::w_yjcx(QWidget *parent)
                                                         kButtonHeight);
 
     ui::setTabOrder({uo_1, em_1, uo_2, em_2, runButton, result(), printButton, closeButton});
-}
-
-void w_yjcx::onOpen()
-{
-    reports::ReportWindow::onOpen();
-    // Without a skin the box carries the caption; with one the label does.
-    const bool skinned = skinApplied();
-    gb_3->setTitle(skinned ? QString() : kCaption);
-    st_3->setVisible(skinned);
 }
 
 void w_yjcx::run()

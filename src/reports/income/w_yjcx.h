@@ -11,7 +11,6 @@ class w_yjcx : public reports::ReportWindow {
 public:
     explicit w_yjcx(QWidget *parent = nullptr);
 
-    void onOpen() override;
 
     // The span box's caption when a skin is on (gb_1 carries it otherwise).
     QLabel *st_3 = nullptr;

@@ -79,6 +79,7 @@ w_statistics_room::w_statistics_room(QWidget *parent)
     // The frame's "到" becomes the sorting caption; its "从" is not used here.
     st_4->setText(QStringLiteral("排序"));
     st_4->setGeometry(units::rect(465, 8, 150, 60));
+    setFramedCaptions({{gb_1, st_3, QStringLiteral("分组")}, {gb_2, st_4, QStringLiteral("排序")}});
     delete st_6;
     st_6 = nullptr;
 
@@ -118,12 +119,6 @@ w_statistics_room::w_statistics_room(QWidget *parent)
 void w_statistics_room::onOpen()
 {
     reports::ReportWindow::onOpen();
-    // Without a skin the boxes carry the captions; with one the labels do.
-    const bool skinned = skinApplied();
-    gb_1->setTitle(skinned ? QString() : QStringLiteral("分组"));
-    gb_2->setTitle(skinned ? QString() : QStringLiteral("排序"));
-    st_3->setVisible(skinned);
-    st_4->setVisible(skinned);
     rb_1->setChecked(true);
     rb_3->setChecked(true);
     // The layout by room is loaded; the frame's queued run refreshes it.

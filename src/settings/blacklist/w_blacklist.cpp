@@ -123,7 +123,7 @@ void w_blacklist::onOpen()
 {
     ole_1->hide();
     skin_loading::load(this, ole_1);
-    gb_1->setTitle(skin::enabled() ? QString() : QStringLiteral("类型"));
+    skin_loading::showFramedCaptions(skin::enabled(), {{gb_1, nullptr, QStringLiteral("类型")}});
     sle_4->hide();
     dw_1->setTransObject(db::sqlca());
     centre();
