@@ -43,26 +43,32 @@ dw::Definition layout()
 
 const QString kAccounts = QStringLiteral("离开 = 1 AND lxs <> '' AND 离开时间 BETWEEN ? AND ?");
 
-// The span's accounts in key order, each with its room charges and extra charges summed per
-// guest, in one read.
-QString accountsSelect()
+// Each account's room charges and extra charges, for the span's accounts.
+QString chargesSelect()
 {
     return QStringLiteral(
-               "SELECT g.lxs, COALESCE(g.随行人数, 0) AS persons, COALESCE(r.ff, 0) AS ff,"
-               " COALESCE(f.dhf, 0) AS dhf, COALESCE(f.cyf, 0) AS cyf, COALESCE(f.zf, 0) AS zf"
-               " FROM 客人信息表 g"
-               " LEFT JOIN (SELECT 客人编号, CAST(SUM(%2) AS BIGINT) AS ff FROM 客房客人入住历史表"
-               " WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表 WHERE %1) GROUP BY 客人编号) r"
-               " ON r.客人编号 = g.客人编号"
-               " LEFT JOIN (SELECT 客人编号, CAST(SUM(%3) AS BIGINT) AS dhf, CAST(SUM(%4) AS BIGINT) AS cyf,"
-               " CAST(SUM(%5) AS BIGINT) AS zf FROM 附加费用表"
-               " WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表 WHERE %1) GROUP BY 客人编号) f"
-               " ON f.客人编号 = g.客人编号"
-               " WHERE %1"
-               " ORDER BY g.客人编号")
+               "SELECT 客人编号, CAST(SUM(ff) AS BIGINT) AS ff, CAST(SUM(dhf) AS BIGINT) AS dhf,"
+               " CAST(SUM(cyf) AS BIGINT) AS cyf, CAST(SUM(zf) AS BIGINT) AS zf FROM ("
+               " SELECT 客人编号, %2 AS ff, 0 AS dhf, 0 AS cyf, 0 AS zf FROM 客房客人入住历史表"
+               " WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表 WHERE %1)"
+               " UNION ALL"
+               " SELECT 客人编号, 0, %3, %4, %5 FROM 附加费用表"
+               " WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表 WHERE %1)"
+               ") c GROUP BY 客人编号")
         .arg(kAccounts, tenThousandths(QStringLiteral("应付价格")), tenThousandths(QStringLiteral("电话费")),
              tenThousandths(QStringLiteral("餐饮费")), tenThousandths(QStringLiteral("杂费")));
 }
+
+// The span's accounts in the order they were settled (then by guest number).
+const QString kAccountsSelect = QStringLiteral("SELECT 客人编号, lxs, COALESCE(随行人数, 0) AS persons FROM 客人信息表"
+                                               " WHERE %1 ORDER BY 离开时间, 客人编号").arg(kAccounts);
+
+struct Charges {
+    qint64 ff = 0;  // ten-thousandths
+    qint64 dhf = 0;
+    qint64 cyf = 0;
+    qint64 zf = 0;
+};
 
 struct Line {
     QString lxs;
@@ -85,24 +91,32 @@ const dw::Definition &d_lxsbb()
 bool build(Transaction &t, const reports::Span &span, dw::DataStore &store)
 {
     store.reset();
+    QHash<QString, Charges> chargesOf;
+    QVariantList binds = span.binds();
+    binds << span.binds();
+    const bool chargesRead = t.selectEach(chargesSelect(), binds, [&](const QStringList &, QVector<QVariant> &v) {
+        chargesOf.insert(v.at(0).toString(),
+                         {v.at(1).toLongLong(), v.at(2).toLongLong(), v.at(3).toLongLong(), v.at(4).toLongLong()});
+    });
+    if (!chargesRead)
+        return false;
     QVector<Line> lines;
     QHash<QString, int> lineOf;
-    QVariantList binds = span.binds();
-    binds << span.binds() << span.binds();
-    const bool read = t.selectEach(accountsSelect(), binds, [&](const QStringList &, QVector<QVariant> &v) {
-        const QString lxs = v.at(0).toString();
+    const bool read = t.selectEach(kAccountsSelect, span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
+        const QString lxs = v.at(1).toString();
         auto found = lineOf.constFind(lxs);
         if (found == lineOf.constEnd()) {
             found = lineOf.insert(lxs, int(lines.size()));
             lines.append({lxs});
         }
         Line &line = lines[*found];
+        const Charges charges = chargesOf.value(v.at(0).toString());
         line.accounts += 1;
-        line.persons += v.at(1).toLongLong();
-        line.ff += v.at(2).toLongLong();
-        line.dhf += v.at(3).toLongLong();
-        line.cyf += v.at(4).toLongLong();
-        line.zf += v.at(5).toLongLong();
+        line.persons += v.at(2).toLongLong();
+        line.ff += charges.ff;
+        line.dhf += charges.dhf;
+        line.cyf += charges.cyf;
+        line.zf += charges.zf;
     });
     if (!read)
         return false;

@@ -14,8 +14,8 @@ class Definition;
 // per agency name as written: the accounts (zcs), their persons (zrs, 随行人数, null 0), and the
 // room (应付价格 of every history row of the guest, null 0), telephone, dining and sundry charges
 // (every 附加费用表 row of the guest). Lines in the order each agency first occurs among the
-// accounts taken by their key (客人编号); a totals line. The heading t_2, t_3, t_4 (kHeader),
-// set by the window. Only reads.
+// accounts taken as settled (离开时间, then 客人编号); a totals line. The heading t_2, t_3, t_4
+// (kHeader), set by the window. Only reads.
 namespace agency_performance {
 
 inline constexpr char kTitle[] = "旅行社业绩报表";

@@ -6,7 +6,6 @@
 #include "uikit/report_layout_parts.h"
 
 #include <QHash>
-#include <QSet>
 #include <QVector>
 
 namespace nationality {
@@ -41,24 +40,35 @@ dw::Definition layout()
     return d;
 }
 
-// The span's stays in key order, each with its guest's nationality (known: whether the guest
-// row exists) and the guest's fee sums, in one read.
+// Each guest's fee sums, for the guests of the span's stays.
+QString feesSelect()
+{
+    return QStringLiteral(
+               "SELECT 客人编号, CAST(SUM(%1) AS BIGINT) AS dhf, CAST(SUM(%2) AS BIGINT) AS cyf,"
+               " CAST(SUM(%3) AS BIGINT) AS zf FROM 附加费用表"
+               " WHERE 客人编号 IN (SELECT 客人编号 FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ?)"
+               " GROUP BY 客人编号")
+        .arg(tenThousandths(QStringLiteral("电话费")), tenThousandths(QStringLiteral("餐饮费")),
+             tenThousandths(QStringLiteral("杂费")));
+}
+
+// The span's stays in the order they were settled (then by key), each with its guest's
+// nationality (null without a guest row).
 QString staysSelect()
 {
     return QStringLiteral(
-               "SELECT h.客人编号, g.客人编号 AS known, g.gb, %1 AS kff,"
-               " COALESCE(f.dhf, 0) AS dhf, COALESCE(f.cyf, 0) AS cyf, COALESCE(f.zf, 0) AS zf"
-               " FROM 客房客人入住历史表 h"
+               "SELECT h.客人编号, g.gb, %1 AS kff FROM 客房客人入住历史表 h"
                " LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
-               " LEFT JOIN (SELECT 客人编号, CAST(SUM(%2) AS BIGINT) AS dhf, CAST(SUM(%3) AS BIGINT) AS cyf,"
-               " CAST(SUM(%4) AS BIGINT) AS zf FROM 附加费用表"
-               " WHERE 客人编号 IN (SELECT 客人编号 FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ?)"
-               " GROUP BY 客人编号) f ON f.客人编号 = h.客人编号"
                " WHERE h.结帐时间 BETWEEN ? AND ?"
-               " ORDER BY h.历史编号")
-        .arg(tenThousandths(QStringLiteral("h.应付价格")), tenThousandths(QStringLiteral("电话费")),
-             tenThousandths(QStringLiteral("餐饮费")), tenThousandths(QStringLiteral("杂费")));
+               " ORDER BY h.结帐时间, h.历史编号")
+        .arg(tenThousandths(QStringLiteral("h.应付价格")));
 }
+
+struct Fees {
+    qint64 dhf = 0;  // ten-thousandths
+    qint64 cyf = 0;
+    qint64 zf = 0;
+};
 
 struct Line {
     QString gb;
@@ -69,9 +79,9 @@ struct Line {
     qint64 zf = 0;
 };
 
-QString nationalityOf(const QVariant &known, const QVariant &gb)
+QString nationalityOf(const QVariant &gb)
 {
-    if (known.isNull() || gb.isNull() || gb.toString().isEmpty())
+    if (gb.isNull() || gb.toString().isEmpty())
         return QString::fromUtf8(kOther);
     return gb.toString();
 }
@@ -87,13 +97,16 @@ const dw::Definition &d_gbfx()
 bool build(Transaction &t, const reports::Span &span, dw::DataStore &store)
 {
     store.reset();
+    QHash<QString, Fees> feesOf;
+    const bool feesRead = t.selectEach(feesSelect(), span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
+        feesOf.insert(v.at(0).toString(), {v.at(1).toLongLong(), v.at(2).toLongLong(), v.at(3).toLongLong()});
+    });
+    if (!feesRead)
+        return false;
     QVector<Line> lines;
     QHash<QString, int> lineOf;
-    QSet<QString> guestsWithFees;
-    QVariantList binds = span.binds();
-    binds << span.binds();
-    const bool read = t.selectEach(staysSelect(), binds, [&](const QStringList &, QVector<QVariant> &v) {
-        const QString gb = nationalityOf(v.at(1), v.at(2));
+    const bool read = t.selectEach(staysSelect(), span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
+        const QString gb = nationalityOf(v.at(1));
         auto found = lineOf.constFind(gb);
         if (found == lineOf.constEnd()) {
             found = lineOf.insert(gb, int(lines.size()));
@@ -101,15 +114,17 @@ bool build(Transaction &t, const reports::Span &span, dw::DataStore &store)
         }
         Line &line = lines[*found];
         line.stays += 1;
-        line.kff += v.at(3).toLongLong();
+        line.kff += v.at(2).toLongLong();
         // A guest's fees are his totals: taken with his first stay only.
-        const QVariant guest = v.at(0);
-        if (guest.isNull() || guestsWithFees.contains(guest.toString()))
+        if (v.at(0).isNull())
             return;
-        guestsWithFees.insert(guest.toString());
-        line.dhf += v.at(4).toLongLong();
-        line.cyf += v.at(5).toLongLong();
-        line.zf += v.at(6).toLongLong();
+        const auto fees = feesOf.constFind(v.at(0).toString());
+        if (fees == feesOf.constEnd())
+            return;
+        line.dhf += fees->dhf;
+        line.cyf += fees->cyf;
+        line.zf += fees->zf;
+        feesOf.erase(fees);
     });
     if (!read)
         return false;

@@ -13,7 +13,8 @@ class Definition;
 // line per nationality (gb of the guest as stored; null, empty, no guest row or "其他": "其他")
 // with the stays counted (rc), their room fees (kff, a null fee 0) and the telephone, dining and
 // sundry fees of 附加费用表 (every row of the guest), each guest's fees once. Lines in the order
-// each nationality first occurs among the stays taken by their key (历史编号); a totals line.
+// each nationality first occurs among the stays taken as settled (结帐时间, then 历史编号); a
+// totals line.
 // Only t_1 in the heading, set by the window. Only reads.
 namespace nationality {
 
