@@ -23,12 +23,12 @@ dw::Definition layout()
 {
     dw::Definition d(QStringLiteral("d_gbfx"));
     d.font(arial(9))
-        .column(shown("gb", "国籍", Type::String, 140).display(kGeneral))
-        .column(shown("rc", "入住人次", Type::Long, 90).display(kGeneral))
-        .column(shown("kff", "客房费", Type::Decimal, 110).display(kGeneral))
-        .column(shown("dhf", "电话费", Type::Decimal, 100).display(kGeneral))
-        .column(shown("cyf", "餐饮费", Type::Decimal, 100).display(kGeneral))
-        .column(shown("zf", "杂费", Type::Decimal, 100).display(kGeneral))
+        .column(shown("gb", "国籍", Type::String, 100).display(kGeneral))
+        .column(shown("rc", "入住人次", Type::Long, 65).display(kGeneral))
+        .column(shown("kff", "客房费", Type::Decimal, 75).display(kGeneral))
+        .column(shown("dhf", "电话费", Type::Decimal, 65).display(kGeneral))
+        .column(shown("cyf", "餐饮费", Type::Decimal, 65).display(kGeneral))
+        .column(shown("zf", "杂费", Type::Decimal, 65).display(kGeneral))
         .text(headerText("t_1", QString::fromUtf8(kTitle), arial(12, true), Qt::AlignCenter))
         .computed(summaryUnder("t_2", [](const dw::Scope &) -> QVariant { return QStringLiteral("合计："); },
                                QStringLiteral("gb"), {}, Qt::AlignLeft | Qt::AlignVCenter))

@@ -22,7 +22,8 @@ constexpr int kButtonGap = 5;
 
 reports::Options windowOptions()
 {
-    reports::Options o = flow_reports::frameOptions({.title = QString::fromUtf8(nationality::kTitle), .sizeUnits = kSize});
+    reports::Options o =
+        flow_reports::frameOptions({.title = QString::fromUtf8(nationality::kTitle), .sizeUnits = kSize});
     o.spanCaption = QStringLiteral("结帐时间");
     return o;
 }
@@ -34,7 +35,7 @@ w_search_gbcx::w_search_gbcx(QWidget *parent)
 {
     // The pickers one above the other in gb_1 with the query button; the buttons beside it.
     gb_3->setObjectName(QStringLiteral("gb_1"));
-    gb_3->setGeometry(units::rect(41, 0, 1120, 276));
+    gb_3->setGeometry(units::rect(41, 0, 1120, 290));
     st_6->setObjectName(QStringLiteral("st_1"));
     st_6->setGeometry(units::rect(64, 84, 91, 60));
     uo_1->setGeometry(units::rect(160, 68, 720, 96));

@@ -12,7 +12,7 @@ namespace {
 reports::Options windowOptions()
 {
     reports::Options o = flow_reports::frameOptions(
-        {.title = QString::fromUtf8(agency_performance::kTitle), .sizeUnits = {3000, 1952}});
+        {.title = QString::fromUtf8(agency_performance::kTitle), .sizeUnits = {3200, 1952}});
     o.spanCaption = QStringLiteral("结帐时间");
     return o;
 }

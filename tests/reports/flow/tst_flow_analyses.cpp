@@ -186,9 +186,9 @@ private slots:
     }
 
     // Agency A twice (persons 2 and 3; rooms 300.00 and 400.00 + 50.50, one history row
-    // unsettled; telephone 12.00), B once (1, 200.00), C with no persons, stays or charges, and
-    // "A社" apart from A. Out: empty and null lxs, an account still in house, one left the instant
-    // after the span. The first instant and the last count.
+    // unsettled; telephone 12.00), B once (1; 200.00 and a null fee), C with no persons, stays or
+    // charges, and "A社" apart from A. Out: empty and null lxs, an account still in house, one
+    // left the instant after the span. The first instant and the last count.
     void agencies()
     {
         Agencies d("m_旅行社业绩报表", names::w_search_lxscx);
@@ -209,6 +209,7 @@ private slots:
             .guest("壬", at(kLast.addDays(1), 0, 0), {{"lxs", s("A")}, {"随行人数", 8}})
             .stay("甲", "101", at(kFirst, 0, 0), yuan(300))
             .stay("乙", "102", at(kLast, 10, 0), yuan(200))
+            .stay("乙", "103", at(kLast, 10, 0), std::nullopt)
             .stay("丙", "201", at(kLast, 23, 59, 59), yuan(400))
             .stay("丙", "202", QDateTime(), Money::fromCents(5050))
             .stay("戊", "103", at(kLast, 11, 0), yuan(1))
