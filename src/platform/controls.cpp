@@ -402,15 +402,15 @@ void setTabOrder(std::initializer_list<QWidget *> controls)
     }
 }
 
-QList<QPushButton *> buttonRow(QWidget *parent, std::initializer_list<ButtonSpec> buttons, int left, int width,
+QList<QPushButton *> buttonRow(QWidget *parent, std::initializer_list<RowButton> buttons, int left, int width,
                                int top, QSize size, int gap)
 {
     const int count = int(buttons.size());
     int x = left + (width - (count * size.width() + (count - 1) * gap)) / 2;
     QList<QPushButton *> row;
-    for (const ButtonSpec &spec : buttons) {
-        auto *button = make<QPushButton>(parent, spec.name, QRect(QPoint(x, top), size));
-        button->setText(spec.caption);
+    for (const RowButton &entry : buttons) {
+        auto *button = make<QPushButton>(parent, entry.name, QRect(QPoint(x, top), size));
+        button->setText(entry.caption);
         button->setAutoDefault(false);
         row << button;
         x += size.width() + gap;

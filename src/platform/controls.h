@@ -50,11 +50,11 @@ void setTabOrder(std::initializer_list<QWidget *> controls);
 
 // A row of plain buttons of one size (pixels), centred over `width` from `left`, `gap` apart,
 // none of them the Enter default.
-struct ButtonSpec {
+struct RowButton {
     const char *name;
     QString caption;
 };
-QList<QPushButton *> buttonRow(QWidget *parent, std::initializer_list<ButtonSpec> buttons, int left, int width,
+QList<QPushButton *> buttonRow(QWidget *parent, std::initializer_list<RowButton> buttons, int left, int width,
                                int top, QSize size, int gap);
 
 // A button that is never shown: a routine other windows run by raising its clicked event.
