@@ -11,4 +11,5 @@ inline constexpr char w_search_yhkcx[] = "w_search_yhkcx";  // 银行卡刷卡�
 inline constexpr char w_czcx[] = "w_czcx";  // 冲帐查询
 inline constexpr char w_szzcx[] = "w_szzcx";  // 收支帐查询
 inline constexpr char w_search_hfcx[] = "w_search_hfcx";  // 客人换房报表
+inline constexpr char w_search_affair[] = "w_search_affair";  // 交接缴款记录
 } // namespace names

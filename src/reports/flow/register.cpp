@@ -9,6 +9,7 @@
 #include "reports/flow/w_czcx.h"
 #include "reports/flow/w_szzcx.h"
 #include "reports/flow/w_search_hfcx.h"
+#include "reports/flow/w_search_affair.h"
 
 namespace reports_flow {
 
@@ -23,6 +24,7 @@ void registerWindows()
     windows::registerWindow(QString::fromLatin1(names::w_czcx), [] { return new w_czcx; });
     windows::registerWindow(QString::fromLatin1(names::w_szzcx), [] { return new w_szzcx; });
     windows::registerWindow(QString::fromLatin1(names::w_search_hfcx), [] { return new w_search_hfcx; });
+    windows::registerWindow(QString::fromLatin1(names::w_search_affair), [] { return new w_search_affair; });
 }
 
 } // namespace reports_flow
