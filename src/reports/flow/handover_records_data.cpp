@@ -27,20 +27,20 @@ const dw::Definition &dw_search_affair()
 {
     static const dw::Definition d = dw::Definition(QStringLiteral("dw_search_affair"))
         .select(kSelect, {QStringLiteral("kind"), QStringLiteral("day1"), QStringLiteral("day2"), QStringLiteral("name")})
-        .column(shown("交缴编号", "编号", Type::Long, 60).notUpdated())
-        .column(shown("交缴时间", "时间", Type::DateTime, 140).display(QStringLiteral("yyyy-mm-dd hh:mm:ss")).notUpdated())
-        .column(shown("type", "操作", Type::Long, 60)
+        .column(shown("交缴编号", "编号", Type::Long, 55).notUpdated())
+        .column(shown("交缴时间", "时间", Type::DateTime, 130).display(QStringLiteral("yyyy-mm-dd hh:mm:ss")).notUpdated())
+        .column(shown("type", "操作", Type::Long, 50)
                     .codeTable(dw::CodeTable{{qint64(kHandOver), QStringLiteral("交接")},
                                              {qint64(kHandUp), QStringLiteral("上缴")},
                                              {qint64(kHandDown), QStringLiteral("下放")},
                                              {qint64(kCorrection), QStringLiteral("修改")}})
                     .align(Qt::AlignLeft | Qt::AlignVCenter)
                     .notUpdated())
-        .column(shown("交班人员", "交班员工", Type::String, 80).editable(20))
-        .column(shown("接班人员", "接班/账务", Type::String, 80).editable(20))
-        .column(shown("预付款", "预付款", Type::Decimal, 90).display(QStringLiteral("[general]")).editable())
-        .column(shown("营业款", "营业款/金额", Type::Decimal, 100).display(QStringLiteral("￥#,##0.00")).editable())
-        .column(shown("说明", "说明", Type::String, 260).editable(200))
+        .column(shown("交班人员", "交班员工", Type::String, 75).editable(20))
+        .column(shown("接班人员", "接班/账务", Type::String, 75).editable(20))
+        .column(shown("预付款", "预付款", Type::Decimal, 75).display(QStringLiteral("[general]")).editable())
+        .column(shown("营业款", "营业款/金额", Type::Decimal, 90).display(QStringLiteral("￥#,##0.00")).editable())
+        .column(shown("说明", "说明", Type::String, 150).editable(200))
         .updateTable(QStringLiteral("交缴接表"), {QStringLiteral("交缴编号")}, QStringLiteral("交缴编号"))
         .guardedByReadValues();
     return d;

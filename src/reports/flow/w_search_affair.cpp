@@ -246,7 +246,7 @@ void w_search_affair::chooseOperator()
 
 bool w_search_affair::hotKey(const QKeyEvent *event)
 {
-    if (session::current().g_ggqx == QLatin1String("0"))
+    if (session::current().g_ggqx != QLatin1String("1"))
         return false;
     if (event->key() != Qt::Key_F3 || !(event->modifiers() & Qt::ShiftModifier))
         return false;

@@ -41,7 +41,7 @@ const QDate kTwoDaysBefore = kDay.addDays(-2);
 //   R2 kind 1 P 08:00      甲 -> 财务丙  50.00 300.00
 //   R3 kind 2 D 08:30      乙 -> 财务丙   0.00  80.00
 //   R4 kind 3 D 00:00:00   乙 -> 财务丙   0.00 -20.00
-//   R5 kind 4 P 23:59:59   甲 -> 乙       0.00   0.00   (a kind outside the code table)
+//   R5 kind 4 P 23:59:59   甲 -> null     0.00   0.00   (a kind outside the code table)
 //   R6 kind 1 D-2 12:00    乙 -> 财务丙   0.00  60.00
 //   R7 kind 0 D 10:00      乙 -> 甲      10.00  90.00   (after the clock, today)
 struct Record {
@@ -58,7 +58,7 @@ const Record kRecords[] = {
     {"R2", 1, at(kDayBefore, 8, 0), "甲", "财务丙", 5000, 30000},
     {"R3", 2, at(kDay, 8, 30), "乙", "财务丙", 0, 8000},
     {"R4", 3, at(kDay, 0, 0), "乙", "财务丙", 0, -2000},
-    {"R5", 4, at(kDayBefore, 23, 59, 59), "甲", "乙", 0, 0},
+    {"R5", 4, at(kDayBefore, 23, 59, 59), "甲", nullptr, 0, 0},
     {"R6", 1, at(kTwoDaysBefore, 12, 0), "乙", "财务丙", 0, 6000},
     {"R7", 0, at(kDay, 10, 0), "乙", "甲", 1000, 9000},
 };
@@ -68,7 +68,8 @@ bool addRecords(Transaction &t)
     for (const Record &r : kRecords)
         if (!t.execute(QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明, zdh) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, 'T1')"),
-                       {Dialect::canonical(r.at), r.kind, QString::fromUtf8(r.handing), QString::fromUtf8(r.receiving),
+                       {Dialect::canonical(r.at), r.kind, QString::fromUtf8(r.handing),
+                        r.receiving ? QVariant(QString::fromUtf8(r.receiving)) : QVariant(),
                         Money::fromCents(r.deposits).toSql(), Money::fromCents(r.takings).toSql(), QString::fromUtf8(r.note)}))
             return false;
     return t.commit();
@@ -270,7 +271,8 @@ private slots:
         QCOMPARE(f.count(), 7);
     }
 
-    // A deletion and corrections saved in one operation; then the list holds nothing pending.
+    // A deletion and corrections (one over a 接班人员 read as null) saved in one operation; then the
+    // list holds nothing pending.
     // 删除当前记录 answered No removes nothing; on an empty list it asks nothing.
     void deleteAndCorrect()
     {
@@ -280,6 +282,7 @@ private slots:
         QVERIFY(f.addJournal());
         QVERIFY(f.typeIn("R1", "说明", QStringLiteral("交班更正")));
         QVERIFY(f.typeIn("R2", "营业款", QStringLiteral("250.5")));
+        QVERIFY(f.typeIn("R5", "接班人员", QStringLiteral("财务丙")));
         f.responses.on(QStringLiteral("w_jjgg"), [&f](ResponseWindow &w) {
             f.list()->setRow(f.rowOf("R3"));
             f.messages.answer(2);
@@ -298,6 +301,7 @@ private slots:
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 交缴接表 WHERE 说明 = ?"), {QStringLiteral("交班更正")}).toInt(), 1);
         QCOMPARE(Money::fromVariant(f.database.scalar(QStringLiteral("SELECT 营业款 FROM 交缴接表 WHERE 说明 = 'R2'"))).toPlain(),
                  QStringLiteral("250.50"));
+        QCOMPARE(f.stored("接班人员", "R5"), QStringLiteral("财务丙"));
         QCOMPARE(f.store().modifiedCount() + f.store().deletedCount(), 0);
 
         // An empty list: nothing asked.
