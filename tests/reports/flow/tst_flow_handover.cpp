@@ -15,7 +15,6 @@
 #include "response_script.h"
 #include "spreadsheet_file.h"
 #include "store_lines.h"
-#include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 
 #include <QCheckBox>
@@ -101,6 +100,7 @@ struct Desk : ReportDesk<w_search_affair> {
                                       names::w_search_affair)
     {
     }
+    // The journal rows above written, then listed by 查询.
     bool addJournal()
     {
         return addRecords(database.sqlca()) && click("cb_1");
