@@ -27,6 +27,7 @@
 #include "platform/settings.h"
 #include "platform/windows.h"
 #include "printing/preview/names.h"
+#include "reports/flow/w_jjgg.h"
 #include "reports/guests/names.h"
 #include "response_script.h"
 #include "shell/names.h"
@@ -348,6 +349,11 @@ private slots:
         QTest::newRow(names::w_ztzdpz) << Make([] { return new w_ztzdpz; });
         QTest::newRow(names::w_first_password) << Make([] { return new w_first_password; });
         QTest::newRow(names::w_settime) << Make([] { return new w_settime; });
+        // The hand-over records' dialog, on a list of its own.
+        QTest::newRow("w_jjgg") << Make([] {
+            static dw::DataWindow *list = new dw::DataWindow;
+            return new w_jjgg(*list);
+        });
     }
     void startWindowsFit()
     {

@@ -11,6 +11,7 @@
 #include "reports/flow/w_search_hfcx.h"
 #include "reports/flow/w_search_gbcx.h"
 #include "reports/flow/w_search_lxscx.h"
+#include "reports/flow/w_search_affair.h"
 
 namespace reports_flow {
 
@@ -27,6 +28,7 @@ void registerWindows()
     windows::registerWindow(QString::fromLatin1(names::w_search_hfcx), [] { return new w_search_hfcx; });
     windows::registerWindow(QString::fromLatin1(names::w_search_gbcx), [] { return new w_search_gbcx; });
     windows::registerWindow(QString::fromLatin1(names::w_search_lxscx), [] { return new w_search_lxscx; });
+    windows::registerWindow(QString::fromLatin1(names::w_search_affair), [] { return new w_search_affair; });
 }
 
 } // namespace reports_flow
