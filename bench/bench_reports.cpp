@@ -1,4 +1,4 @@
-// The room-revenue, income, occupancy, daily and credit reports on five years of seeded
+// The room-revenue, income, occupancy, daily, credit, guest-flow and cash reports on five years of seeded
 // front-desk history (shift_history.h: 2,000 rooms, about a million stays and three million charge
 // lines; the consumption lines and items of vip_history.h and cash_point_history.h), on SQLite
 // and on PostgreSQL: each report's builder against the bare SQL that reads the same rows, written
@@ -45,6 +45,7 @@
 #include "reports/guests/guest_query_data.h"
 #include "reports/lists/deposit_short_data.h"
 #include "reports/lists/inhouse_list_data.h"
+#include "reports/flow/cash_journal_data.h"
 #include "hotel/room_charge_settings.h"
 
 #include <QCoreApplication>
@@ -682,6 +683,25 @@ void measureFrontDeskLists(const QString &name, int rounds, const reports::Headi
     }
 }
 
+// The deposits taken and refunded, bare: the journal's rows of the span as the report lists them.
+int bareDeposits(Transaction &t, const reports::Span &span)
+{
+    return bare(t, QStringLiteral("SELECT u_id, krbh, xm, fjh, je, rq, czr, sm FROM jd_yjb WHERE rq BETWEEN ? AND ?"), spanBinds(span));
+}
+
+// The guest-flow and cash reports: the deposits of the month.
+void measureFlowReports(const QString &name, int rounds, const QDateTime &end, const reports::Heading &heading)
+{
+    Transaction &sqlca = db::sqlca();
+    {
+        const reports::Span month = monthBefore(end);
+        dw::DataStore store(cash_journal::d_yjstcx());
+        measureReport(name, rounds, QStringLiteral("deposits (1 month)"), store,
+                      [&] { return cash_journal::build(sqlca, cash_journal::kDeposits, month, heading, store); },
+                      [&] { return bareDeposits(sqlca, month); });
+    }
+}
+
 void runBackend(const bench::Backend &backend, const Options &options)
 {
     const std::optional<shift_history::Summary> summary =
@@ -691,7 +711,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
                   << s.inHouse << " in house), " << s.historyRows << " history rows, " << s.sundries << " sundry lines, "
                   << s.telephoneLines << " telephone and " << s.diningLines << " dining postings, " << s.charges
                   << " charge rows, " << s.postings << " room fees posted, " << s.roomChanges << " room changes, " << s.signBills
-                  << " sign bills" << Qt::endl;
+                  << " sign bills, " << s.transfers << " transfers, " << s.cancellations << " cancelled check-ins, " << s.runAways
+                  << " run-aways, " << s.bookLines << " income and expense lines" << Qt::endl;
         });
     if (!summary)
         return;
@@ -747,6 +768,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     measureDailyAndCredit(name, rounds, summary->end, heading);
     measureGuestQuery(name, rounds, summary->end);
     measureFrontDeskLists(name, rounds, heading);
+    measureFlowReports(name, rounds, summary->end, heading);
     sqlca.disconnect();
 }
 
