@@ -539,14 +539,14 @@ private:
         const bool free = !hourly && random_.below(1000) < 5;
         const QString guest = guestNumber(checkIn);
         const QString name = QStringLiteral("客人%1").arg(summary_.stays);
-        const std::vector<Segment> parts =
+        const std::vector<Segment> spells =
             hourly ? std::vector<Segment>{{room, checkIn, checkOut, hourlyPriceOf(room), QString(), QString(), QString()}}
                    : segments(room, checkIn, nights, checkOut, inHouse, free);
         const auto unitsOf = [&](const Segment &s) { return hourly ? qint64(hours) : nightsOf(s); };
         // A moment of the stay for what happens during it, never past `until` (a check-in in the
         // last minute before the end leaves no minute after it).
         const auto during = [&] { return between(std::min(checkIn + 60, until - 1), until); };
-        const int finalRoom = parts.back().room;
+        const int finalRoom = spells.back().room;
         const QString first = roomName(room);
 
         // Check-in with its deposit.
@@ -568,7 +568,7 @@ private:
         if (random_.percent(10)) {
             const qint64 at = during();
             const int z = someTerminal();
-            const QString r = roomName(roomAt(parts, at));
+            const QString r = roomName(roomAt(spells, at));
             const qint64 amount = (1 + random_.below(5)) * 100 * kYuan;
             deposit += amount;
             cashDeposit += amount;
@@ -579,7 +579,7 @@ private:
         if (cashDeposit >= 200 * kYuan && random_.percent(4)) {
             const qint64 at = during();
             const int z = someTerminal();
-            const QString r = roomName(roomAt(parts, at));
+            const QString r = roomName(roomAt(spells, at));
             const qint64 amount = 100 * kYuan;
             deposit -= amount;
             cashDeposit -= amount;
@@ -594,7 +594,7 @@ private:
             const qint64 at = during();
             const qint64 amount = (10 + random_.below(290)) * kYuan;
             sundry += amount;
-            ok = ok && sundries_.add({guest, name, roomName(roomAt(parts, at)), kSundryItems.at(random_.below(kSundryItems.size())),
+            ok = ok && sundries_.add({guest, name, roomName(roomAt(spells, at)), kSundryItems.at(random_.below(kSundryItems.size())),
                                       money(amount), onDutyAt(someTerminal(), at), clock_.at(at)});
         }
         const auto postLines = [&](BulkInsert &into, int count, qint64 least, qint64 spread) {
@@ -603,7 +603,7 @@ private:
                 const qint64 at = during();
                 const qint64 amount = (least + random_.below(spread)) * kYuan + random_.below(2) * 50;
                 sum += amount;
-                ok = ok && into.add({guest, roomName(roomAt(parts, at)), money(amount), clock_.at(at), onDutyAt(someTerminal(), at)});
+                ok = ok && into.add({guest, roomName(roomAt(spells, at)), money(amount), clock_.at(at), onDutyAt(someTerminal(), at)});
             }
             return sum;
         };
@@ -611,11 +611,11 @@ private:
         const qint64 dining = postLines(diningLines_, free ? 0 : hourly ? random_.pick({85, 15}) : random_.pick({50, 30, 12, 8}), 30, 270);
 
         // Room changes.
-        for (size_t i = 0; i + 1 < parts.size(); ++i) {
-            if (parts[i].flag != kRoomChange)
+        for (size_t i = 0; i + 1 < spells.size(); ++i) {
+            if (spells[i].flag != kRoomChange)
                 continue;
-            const Segment &from = parts[i];
-            const Segment &to = parts[i + 1];
+            const Segment &from = spells[i];
+            const Segment &to = spells[i + 1];
             ok = ok && roomChanges_.add({guest, name, QStringLiteral("散客"), roomName(from.room), roomName(to.room), typeName(from.room),
                                          typeName(to.room), money(from.dailyPrice), money(to.dailyPrice),
                                          from.closedBy, clock_.at(from.to)});
@@ -623,11 +623,11 @@ private:
 
         if (inHouse) {
             return ok
-                && inHouseStay(finalRoom, guest, name, checkIn, nights, parts.back().dailyPrice, deposit, taken, clerk, telephone, dining,
+                && inHouseStay(finalRoom, guest, name, checkIn, nights, spells.back().dailyPrice, deposit, taken, clerk, telephone, dining,
                                sundry)
                 && (bench_hotel::bedsOf(finalRoom) < 2 || !random_.percent(12) || companion(finalRoom, checkIn, nights));
         }
-        for (const Segment &s : parts)
+        for (const Segment &s : spells)
             lastLeft_[s.room] = std::max(lastLeft_.value(s.room, -1), s.to);
 
         // Check-out, and the settlement: mostly at once, some days later, a few never.
@@ -647,16 +647,16 @@ private:
         const QString payClerk = settledAt ? onDutyAt(payAt, *settledAt) : QString();
 
         qint64 total = telephone + dining + sundry;
-        for (const Segment &s : parts)
+        for (const Segment &s : spells)
             total += s.dailyPrice * unitsOf(s);
         const QString last = roomName(finalRoom);
         // A few guests run away owing more than their deposit: settled as the desk settles a
         // run-away, the deposit counted as paid and shared over the stay rows, the rest written off.
         const bool runAway = settledAt && !free && detailRandom_.below(10000) < 5 && total > deposit;
-        const qint64 share = deposit / qint64(parts.size());
-        for (const Segment &s : parts) {
-            const bool isLast = &s == &parts.back();
-            const qint64 due = !runAway ? s.dailyPrice * unitsOf(s) : isLast ? deposit - share * qint64(parts.size() - 1) : share;
+        const qint64 share = deposit / qint64(spells.size());
+        for (const Segment &s : spells) {
+            const bool isLast = &s == &spells.back();
+            const qint64 due = !runAway ? s.dailyPrice * unitsOf(s) : isLast ? deposit - share * qint64(spells.size() - 1) : share;
             const QVariant settledTime = settledAt ? clock_.at(*settledAt) : kNull;
             ok = ok
               && history_.add({roomName(s.room), typeName(s.room), 1, clock_.at(s.from), clock_.at(s.to), hourly ? hours : nights,
@@ -666,7 +666,7 @@ private:
                                settledAt ? QVariant(payClerk) : kNull, runAway ? QVariant(stay_history::kRunAwayNote) : kNull});
         }
         if (!hourly)
-            ok = ok && postFees(guest, finalRoom, parts, checkOut);
+            ok = ok && postFees(guest, finalRoom, spells, checkOut);
         if (!settledAt) {
             ++summary_.unsettledStays;
             return ok && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
