@@ -6,9 +6,7 @@
 // no subsystem builds yet. Their items stay disabled and silent until a subsystem registers them.
 // A subsystem that builds one moves its name from here to its own names.h.
 #define HOTEL_PENDING_WINDOWS(X) \
-    X(w_search_affair) \
-    X(w_search_gbcx) \
-    X(w_search_lxscx)
+    X(w_search_affair)
 
 namespace names {
 #define HOTEL_PENDING_NAME(window) inline constexpr char window[] = #window;

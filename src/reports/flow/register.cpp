@@ -9,6 +9,8 @@
 #include "reports/flow/w_czcx.h"
 #include "reports/flow/w_szzcx.h"
 #include "reports/flow/w_search_hfcx.h"
+#include "reports/flow/w_search_gbcx.h"
+#include "reports/flow/w_search_lxscx.h"
 
 namespace reports_flow {
 
@@ -23,6 +25,8 @@ void registerWindows()
     windows::registerWindow(QString::fromLatin1(names::w_czcx), [] { return new w_czcx; });
     windows::registerWindow(QString::fromLatin1(names::w_szzcx), [] { return new w_szzcx; });
     windows::registerWindow(QString::fromLatin1(names::w_search_hfcx), [] { return new w_search_hfcx; });
+    windows::registerWindow(QString::fromLatin1(names::w_search_gbcx), [] { return new w_search_gbcx; });
+    windows::registerWindow(QString::fromLatin1(names::w_search_lxscx), [] { return new w_search_lxscx; });
 }
 
 } // namespace reports_flow
