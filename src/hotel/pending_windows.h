@@ -5,8 +5,7 @@
 // Windows that the frame's menu, the outlook bar, the room pop-up or another window name but that
 // no subsystem builds yet. Their items stay disabled and silent until a subsystem registers them.
 // A subsystem that builds one moves its name from here to its own names.h.
-#define HOTEL_PENDING_WINDOWS(X) \
-    X(w_search_affair)
+#define HOTEL_PENDING_WINDOWS(X)
 
 namespace names {
 #define HOTEL_PENDING_NAME(window) inline constexpr char window[] = #window;

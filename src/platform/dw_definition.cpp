@@ -132,6 +132,12 @@ Definition &Definition::goneRowDeleted()
     return *this;
 }
 
+Definition &Definition::guardedByReadValues()
+{
+    m_update.guardedByReadValues = true;
+    return *this;
+}
+
 Definition &Definition::freeform()
 {
     m_style = Style::Freeform;

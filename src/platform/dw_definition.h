@@ -172,6 +172,9 @@ struct UpdateSpec {
     // A deleted row that another PC deleted meanwhile counts as deleted (the row is gone either
     // way); otherwise a delete that finds no row refuses the save, as a change does.
     bool goneRowDeleted = false;
+    // An update or delete finds its row by the key and by the values read of every column the
+    // store writes, so that a row another PC changed meanwhile refuses the save.
+    bool guardedByReadValues = false;
     bool isSet() const { return !table.isEmpty(); }
 };
 
@@ -221,6 +224,8 @@ public:
     Definition &updateTable(QString table, QStringList keyColumns, QString identityColumn = {});
     // Saving: deleting a row already gone is done, not refused (UpdateSpec::goneRowDeleted).
     Definition &goneRowDeleted();
+    // Saving: a row changed elsewhere since it was read is refused (UpdateSpec::guardedByReadValues).
+    Definition &guardedByReadValues();
     Definition &freeform();
     Definition &rowHeight(int px);
     Definition &bandHeight(Band band, int px);

@@ -468,21 +468,40 @@ bool DataStore::update(Operation &operation, const QString &failText)
     const UpdateSpec &updating = m_def.update();
     if (!updating.isSet())
         return operation.fail(failText + QStringLiteral("\n%1 cannot be saved").arg(m_def.name()));
-    const QString changedElsewhere = failText + QStringLiteral("\n数据已被其他操作改变，请重新查询。");
+    const QString changedText = QStringLiteral("数据已被其他操作改变，请重新查询。");
+    const QString changedElsewhere = failText.isEmpty() ? changedText : failText + QLatin1Char('\n') + changedText;
 
     QVector<int> keys;
     for (const QString &key : updating.keyColumns)
         keys.append(resolve(key));
     const int identity = updating.identityColumn.isEmpty() ? -1 : resolve(updating.identityColumn);
+    auto writable = [&](int c) { return m_def.columns().at(c).isUpdatable && c != identity; };
     auto keyCondition = [&](const StoredRow &row, QVariantList &binds) {
-        QStringList parts;
+        QStringList conditions;
         for (int k : keys) {
-            parts << m_def.columns().at(k).name + QStringLiteral(" = ?");
+            conditions << m_def.columns().at(k).name + QStringLiteral(" = ?");
             binds << row.original.at(k);
         }
-        return parts.join(QStringLiteral(" AND "));
+        if (updating.guardedByReadValues) {
+            for (int c = 0; c < row.original.size(); ++c) {
+                if (!writable(c) || keys.contains(c))
+                    continue;
+                const Column &column = m_def.columns().at(c);
+                const QVariant &read = row.original.at(c);
+                if (read.isNull()) {
+                    conditions << column.name + QStringLiteral(" IS NULL");
+                } else if (column.type == Type::Decimal) {
+                    // Amounts compare as whole cents, as they were read.
+                    conditions << QStringLiteral("CAST(ROUND(%1 * 100) AS INTEGER) = ?").arg(column.name);
+                    binds << Money::fromVariant(read).cents();
+                } else {
+                    conditions << column.name + QStringLiteral(" = ?");
+                    binds << read;
+                }
+            }
+        }
+        return conditions.join(QStringLiteral(" AND "));
     };
-    auto writable = [&](int c) { return m_def.columns().at(c).isUpdatable && c != identity; };
 
     for (const StoredRow &row : std::as_const(m_rows->deleted)) {
         QVariantList binds;

@@ -11,6 +11,7 @@ inline constexpr char w_search_yhkcx[] = "w_search_yhkcx";  // 银行卡刷卡�
 inline constexpr char w_czcx[] = "w_czcx";  // 冲帐查询
 inline constexpr char w_szzcx[] = "w_szzcx";  // 收支帐查询
 inline constexpr char w_search_hfcx[] = "w_search_hfcx";  // 客人换房报表
+inline constexpr char w_search_affair[] = "w_search_affair";  // 交接缴款记录
 inline constexpr char w_search_gbcx[] = "w_search_gbcx";  // 客源国籍分析报表
 inline constexpr char w_search_lxscx[] = "w_search_lxscx";  // 旅行社业绩报表
 } // namespace names

@@ -9,6 +9,7 @@
 #include "reports/flow/w_czcx.h"
 #include "reports/flow/w_szzcx.h"
 #include "reports/flow/w_search_hfcx.h"
+#include "reports/flow/w_search_affair.h"
 #include "reports/flow/w_search_gbcx.h"
 #include "reports/flow/w_search_lxscx.h"
 
@@ -25,6 +26,7 @@ void registerWindows()
     windows::registerWindow(QString::fromLatin1(names::w_czcx), [] { return new w_czcx; });
     windows::registerWindow(QString::fromLatin1(names::w_szzcx), [] { return new w_szzcx; });
     windows::registerWindow(QString::fromLatin1(names::w_search_hfcx), [] { return new w_search_hfcx; });
+    windows::registerWindow(QString::fromLatin1(names::w_search_affair), [] { return new w_search_affair; });
     windows::registerWindow(QString::fromLatin1(names::w_search_gbcx), [] { return new w_search_gbcx; });
     windows::registerWindow(QString::fromLatin1(names::w_search_lxscx), [] { return new w_search_lxscx; });
 }

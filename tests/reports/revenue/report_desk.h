@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 // A report window opened from the frame menu (level 3's rights unless the setup names others) on
@@ -30,6 +31,7 @@ struct DeskSetup {
     QString hotelArea{};
     bool hiddenMenuItem = false;  // the window's menu row is built hidden (chooseHiddenMenuItem)
     QList<int> rights{3};  // the flags of the operator's level (3 shows 经理查询)
+    std::function<void(fixtures::Hotel &)> hotel{};  // built instead of the report fixture
 };
 
 template <class Window>
@@ -58,7 +60,10 @@ struct ReportDesk {
             return;
         registerAllWindows();
         fixtures::Hotel h(database.sqlca());
-        report_fixture::build(h);
+        if (setup.hotel)
+            setup.hotel(h);
+        else
+            report_fixture::build(h);
         if (!h.ok())
             return;
         frame.emplace(setup.rights);
