@@ -1,4 +1,4 @@
-// The room-revenue, income, occupancy, daily and credit reports on five years of seeded
+// The room-revenue, income, occupancy, daily, credit, guest-flow and cash reports on five years of seeded
 // front-desk history (shift_history.h: 2,000 rooms, about a million stays and three million charge
 // lines; the consumption lines and items of vip_history.h and cash_point_history.h), on SQLite
 // and on PostgreSQL: each report's builder against the bare SQL that reads the same rows, written
@@ -6,7 +6,10 @@
 // the end, its bounds as the windows give them (00:00 to 23:59); revenue by time runs over the
 // five years by month, the occupancy rate over the twelve months before the end, the day's guest
 // consumption over the last whole day before the end on the house as it stands, the guest
-// consumption summary over the last three registration days.
+// consumption summary over the last three registration days; the deposits taken and refunded over
+// the month, the hand-over records (every kind and operator) over the month's days and over the
+// whole history, the nationality analysis and the travel-agency performance over the twelve months
+// before the end, as whole days (00:00:00 to 23:59:59).
 //
 //     bench_reports [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--fresh] [--report TEXT]
 //
@@ -45,6 +48,10 @@
 #include "reports/guests/guest_query_data.h"
 #include "reports/lists/deposit_short_data.h"
 #include "reports/lists/inhouse_list_data.h"
+#include "reports/flow/agency_performance_data.h"
+#include "reports/flow/cash_journal_data.h"
+#include "reports/flow/handover_records_data.h"
+#include "reports/flow/nationality_data.h"
 #include "hotel/room_charge_settings.h"
 
 #include <QCoreApplication>
@@ -682,6 +689,91 @@ void measureFrontDeskLists(const QString &name, int rounds, const reports::Headi
     }
 }
 
+// The deposits taken and refunded, bare: the journal's rows of the span as the report lists them.
+int bareDeposits(Transaction &t, const reports::Span &span)
+{
+    return bare(t, QStringLiteral("SELECT u_id, krbh, xm, fjh, je, rq, czr, sm FROM jd_yjb WHERE rq BETWEEN ? AND ?"), spanBinds(span));
+}
+
+// The hand-over records, bare: the journal's rows of the span, every kind and operator.
+int bareHandOverRecords(Transaction &t, const reports::Span &span)
+{
+    return bare(t,
+                QStringLiteral("SELECT 交缴编号, 交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明 FROM 交缴接表 "
+                               "WHERE 交缴时间 BETWEEN ? AND ?"),
+                spanBinds(span));
+}
+
+// The nationality analysis, bare: the stays settled in the span with their guest's nationality
+// ("其他" for none), grouped by it in SQL: the stays counted, their room fees, and the fees of
+// each guest of the line summed once; the lines in the order of their first stay (by settlement).
+int bareNationality(Transaction &t, const reports::Span &span)
+{
+    const QString sql = QStringLiteral(
+        "WITH s AS (SELECT h.历史编号 AS id, h.结帐时间 AS settled, h.客人编号 AS krbh, h.应付价格 AS kff, "
+        "CASE WHEN g.gb IS NULL OR g.gb = '' THEN ? ELSE g.gb END AS gb "
+        "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE h.结帐时间 BETWEEN ? AND ?), "
+        "l AS (SELECT gb, COUNT(*) AS rc, SUM(COALESCE(kff, 0)) AS kff, MIN(settled) AS first, MIN(id) AS id FROM s GROUP BY gb), "
+        "f AS (SELECT p.gb, SUM(a.电话费) AS dhf, SUM(a.餐饮费) AS cyf, SUM(a.杂费) AS zf "
+        "FROM (SELECT DISTINCT gb, krbh FROM s) p JOIN 附加费用表 a ON a.客人编号 = p.krbh GROUP BY p.gb) "
+        "SELECT l.gb, l.rc, l.kff, f.dhf, f.cyf, f.zf FROM l LEFT JOIN f ON f.gb = l.gb ORDER BY l.first, l.id");
+    return bare(t, sql, QVariantList{QStringLiteral("其他")} + spanBinds(span));
+}
+
+// The travel-agency performance, bare: the accounts of an agency settled and left in the span,
+// each with its stays' room fees and its other charges summed per account, grouped by agency in
+// SQL; the lines in the order of their first account (by departure).
+int bareAgencyPerformance(Transaction &t, const reports::Span &span)
+{
+    const QString sql = QStringLiteral(
+        "SELECT p.lxs, COUNT(*), SUM(p.persons), SUM(p.ff), SUM(p.dhf), SUM(p.cyf), SUM(p.zf) FROM ("
+        "SELECT g.客人编号 AS krbh, g.离开时间 AS departed, g.lxs, COALESCE(g.随行人数, 0) AS persons, "
+        "(SELECT SUM(x.应付价格) FROM 客房客人入住历史表 x WHERE x.客人编号 = g.客人编号) AS ff, "
+        "SUM(a.电话费) AS dhf, SUM(a.餐饮费) AS cyf, SUM(a.杂费) AS zf "
+        "FROM 客人信息表 g LEFT JOIN 附加费用表 a ON a.客人编号 = g.客人编号 "
+        "WHERE g.离开 = 1 AND g.lxs <> '' AND g.离开时间 BETWEEN ? AND ? GROUP BY g.客人编号, g.离开时间, g.lxs, g.随行人数) p "
+        "GROUP BY p.lxs ORDER BY MIN(p.departed), MIN(p.krbh)");
+    return bare(t, sql, spanBinds(span));
+}
+
+// The guest-flow and cash reports: the deposits of the month; the hand-over records of every
+// kind and operator over the month's days and over the whole history; the nationality analysis
+// and the travel-agency performance over the twelve months before the end.
+void measureFlowReports(const QString &name, int rounds, const QDateTime &first, const QDateTime &end,
+                        const reports::Heading &heading)
+{
+    Transaction &sqlca = db::sqlca();
+    const reports::Span month = monthBefore(end);
+    {
+        dw::DataStore store(cash_journal::d_yjstcx());
+        measureReport(name, rounds, QStringLiteral("deposits (1 month)"), store,
+                      [&] { return cash_journal::build(sqlca, cash_journal::kDeposits, month, heading, store); },
+                      [&] { return bareDeposits(sqlca, month); });
+    }
+    const QList<std::pair<QString, reports::Span>> handOverSpans{
+        {QStringLiteral("hand-over records (1 month)"), reports::Span::ofDays(month.start.date(), month.end.date())},
+        {QStringLiteral("hand-over records (5 years)"), reports::Span::ofDays(first.date(), end.date())}};
+    for (const auto &[report, span] : handOverSpans) {
+        dw::DataStore store(handover_records::dw_search_affair());
+        const handover_records::Filter filter{std::nullopt, span, QString()};
+        measureReport(name, rounds, report, store, [&] { return handover_records::retrieve(sqlca, filter, store); },
+                      [&] { return bareHandOverRecords(sqlca, span); });
+    }
+    const reports::Span twelveMonths = yearBefore(end);
+    const reports::Span year = reports::Span::ofDays(twelveMonths.start.date(), twelveMonths.end.date());
+    {
+        dw::DataStore store(nationality::d_gbfx());
+        measureReport(name, rounds, QStringLiteral("nationality analysis (1 year)"), store,
+                      [&] { return nationality::build(sqlca, year, store); }, [&] { return bareNationality(sqlca, year); });
+    }
+    {
+        dw::DataStore store(agency_performance::d_lxsbb());
+        measureReport(name, rounds, QStringLiteral("travel-agency performance (1 year)"), store,
+                      [&] { return agency_performance::build(sqlca, year, store); },
+                      [&] { return bareAgencyPerformance(sqlca, year); });
+    }
+}
+
 void runBackend(const bench::Backend &backend, const Options &options)
 {
     const std::optional<shift_history::Summary> summary =
@@ -691,7 +783,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
                   << s.inHouse << " in house), " << s.historyRows << " history rows, " << s.sundries << " sundry lines, "
                   << s.telephoneLines << " telephone and " << s.diningLines << " dining postings, " << s.charges
                   << " charge rows, " << s.postings << " room fees posted, " << s.roomChanges << " room changes, " << s.signBills
-                  << " sign bills" << Qt::endl;
+                  << " sign bills, " << s.transfers << " transfers, " << s.cancellations << " cancelled check-ins, " << s.runAways
+                  << " run-aways, " << s.bookLines << " income and expense lines" << Qt::endl;
         });
     if (!summary)
         return;
@@ -747,6 +840,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     measureDailyAndCredit(name, rounds, summary->end, heading);
     measureGuestQuery(name, rounds, summary->end);
     measureFrontDeskLists(name, rounds, heading);
+    measureFlowReports(name, rounds, summary->first, summary->end, heading);
     sqlca.disconnect();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/dialect.h"
 #include "hotel/cash_journal.h"
 #include "hotel/room_state.h"
+#include "hotel/stay_history.h"
 #include "invariants.h"
 #include "platform/money.h"
 #include "schema/migrations.h"
@@ -41,7 +42,8 @@ QString operatorName(int terminal, int which)
 qint64 Summary::rows() const
 {
     return guests + charges + historyRows + inHouse + movements + deposits + cardRows + sundries + telephoneLines + diningLines
-         + roomChanges + signBills + writeOffs + transfers + postings + postingTotals + basketRows + ledgerLines + ledgerMonths + units + salespersons;
+         + roomChanges + signBills + writeOffs + transfers + postings + postingTotals + basketRows + ledgerLines + ledgerMonths + units + salespersons
+         + cancellations + runAways + bookLines;
 }
 
 namespace {
@@ -90,6 +92,15 @@ const QStringList kSundryItems{QStringLiteral("洗衣费"), QStringLiteral("迷�
                                QStringLiteral("赔偿"),   QStringLiteral("租借物品"), QStringLiteral("商务中心"), QStringLiteral("送餐"),
                                QStringLiteral("商务费"), QStringLiteral("会场费"),   QStringLiteral("超市费")};
 
+// The guests' nationalities (gb), most of them domestic, a few left empty.
+const QStringList kCountries{QStringLiteral("中国"), QStringLiteral("美国"), QStringLiteral("日本"), QStringLiteral("韩国"),
+                             QStringLiteral("英国"), QStringLiteral("德国"), QStringLiteral("法国"), QStringLiteral("俄罗斯")};
+constexpr int kTravelAgencies = 12;
+
+// The income and expense book's items.
+const QStringList kIncomeItems{QStringLiteral("废品回收"), QStringLiteral("场地出租"), QStringLiteral("赔偿收入")};
+const QStringList kExpenseItems{QStringLiteral("办公用品"), QStringLiteral("维修费"), QStringLiteral("员工餐"), QStringLiteral("洗涤费")};
+
 const QString kRoomChange = QStringLiteral("换房");
 const QString kNewPriceExtension = QStringLiteral("异价续房");
 
@@ -128,19 +139,21 @@ class Generator {
 public:
     Generator(Transaction &t, const Settings &settings)
         : t_(t), size_(settings.size), credit_(settings.credit), random_(settings.seed),
-          creditRandom_(quint64(settings.seed) ^ 0xC4ED17A5C4ED17A5ULL), end_(settings.end),
+          creditRandom_(quint64(settings.seed) ^ 0xC4ED17A5C4ED17A5ULL), detailRandom_(quint64(settings.seed) ^ 0x6E57F10A6E57F10AULL),
+          end_(settings.end),
           first_(settings.end.date().addDays(-settings.size.days).startOfDay()),
           endSecs_(wallClock(first_).secsTo(wallClock(settings.end))), clock_(first_, settings.size.days + 1),
           guests_(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 登记时间, 登记处理服务员, 客人类型, 客人类别, 付费方式, "
-                                    "预付款, 离开, 实付款, csyfk, 离开时间, 离开处理服务员, xj, ykt, qd, yhk, 房间名称, 业务员编号, 签单部门)"),
-                  20),
+                                    "预付款, 离开, 实付款, csyfk, 离开时间, 离开处理服务员, xj, ykt, qd, yhk, 房间名称, 业务员编号, 签单部门, "
+                                    "gb, lxs, 随行人数, yd_flag, 黑名单, 理由)"),
+                  26),
           stays_(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位数, 床位使用数, 预住天数, 预定价格, "
                                    "记价方式, 入住处理服务员, 预付款, 折扣)"),
                  12),
           history_(t, QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, "
                                      "客人编号, 姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 预付款, 记价方式, "
-                                     "czflag, hffj, 结帐时间, 结帐处理服务员)"),
-                   21),
+                                     "czflag, hffj, 结帐时间, 结帐处理服务员, 说明)"),
+                   22),
           movements_(t, QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh)"), 8),
           deposits_(t, QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm)"), 7),
           cards_(t, QStringLiteral("INSERT INTO jd_yhjz (krbh, xm, fjh, je, rq, czr, flag)"), 7),
@@ -159,6 +172,9 @@ public:
           postingTotals_(t, QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs)"), 5),
           ledgerLines_(t, QStringLiteral("INSERT INTO jd_gzmxb (gzdw, rq, zy, jfje, dfje)"), 5),
           ledgerMonths_(t, QStringLiteral("INSERT INTO jd_gzyb (gzdw, qcye, bqjf, bqdf, qmye, yf)"), 6),
+          cancellations_(t, QStringLiteral("INSERT INTO 取消入住表 (krbh, krlb, xm, fjh, gg, rzsj, qxsj, reason, czy)"), 9),
+          runAways_(t, QStringLiteral("INSERT INTO jd_krtz (krbh, xm, fjh, yjje, sjje, tzje, rq, czr)"), 8),
+          bookLines_(t, QStringLiteral("INSERT INTO u_szb (lb, xm, je, rq, jsr, spr, bz)"), 7),
           cash_(size_.terminals), baskets_(settings.baskets)
     {
         summary_.first = first_;
@@ -181,9 +197,10 @@ public:
                                          QStringLiteral("附加费用表"), QStringLiteral("客人换房表"),
                                          QStringLiteral("签单结账表"), QStringLiteral("冲帐费用表"), QStringLiteral("交缴接表"),
                                          QStringLiteral("jd_gffb"), QStringLiteral("jd_gffzb"), QStringLiteral("jd_gzmxb"),
-                                         QStringLiteral("jd_gzyb")});
+                                         QStringLiteral("jd_gzyb"), QStringLiteral("取消入住表"), QStringLiteral("jd_krtz"),
+                                         QStringLiteral("u_szb")});
         const bool ok = t_.begin() && indexes.drop() && operators() && rooms() && accounts() && salespersons() && shifts()
-                     && flushAll() && night(baskets_) && indexes.restore() && t_.commit();
+                     && cancellations() && incomeBook() && flushAll() && night(baskets_) && indexes.restore() && t_.commit();
         if (!ok) {
             const QString error = t_.sqlerrtext;
             t_.rollback();
@@ -208,6 +225,9 @@ public:
         summary_.postingTotals = postingTotals_.written();
         summary_.ledgerLines = ledgerLines_.written();
         summary_.ledgerMonths = ledgerMonths_.written();
+        summary_.cancellations = cancellations_.written();
+        summary_.runAways = runAways_.written();
+        summary_.bookLines = bookLines_.written();
         return summary_;
     }
 
@@ -350,9 +370,9 @@ private:
         return stays_.add({roomName(room), guest, name, clock_.at(checkIn), bench_hotel::bedsOf(room), 1, nights,
                            money(dailyPrice * nights), QStringLiteral("1"), clerk, money(deposit), 100})
             && charges_.add({roomName(room), guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
-            && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
+            && guests_.add(QVariantList{guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
                             money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, kNull, roomName(room),
-                            salespersonOf(), kNull})
+                            salespersonOf(), kNull} + guestDetails())
             && postFees(guest, room, {{room, checkIn, endSecs_, dailyPrice, QString(), QString(), QString()}}, endSecs_);
     }
 
@@ -519,14 +539,14 @@ private:
         const bool free = !hourly && random_.below(1000) < 5;
         const QString guest = guestNumber(checkIn);
         const QString name = QStringLiteral("客人%1").arg(summary_.stays);
-        const std::vector<Segment> parts =
+        const std::vector<Segment> spells =
             hourly ? std::vector<Segment>{{room, checkIn, checkOut, hourlyPriceOf(room), QString(), QString(), QString()}}
                    : segments(room, checkIn, nights, checkOut, inHouse, free);
         const auto unitsOf = [&](const Segment &s) { return hourly ? qint64(hours) : nightsOf(s); };
         // A moment of the stay for what happens during it, never past `until` (a check-in in the
         // last minute before the end leaves no minute after it).
         const auto during = [&] { return between(std::min(checkIn + 60, until - 1), until); };
-        const int finalRoom = parts.back().room;
+        const int finalRoom = spells.back().room;
         const QString first = roomName(room);
 
         // Check-in with its deposit.
@@ -548,7 +568,7 @@ private:
         if (random_.percent(10)) {
             const qint64 at = during();
             const int z = someTerminal();
-            const QString r = roomName(roomAt(parts, at));
+            const QString r = roomName(roomAt(spells, at));
             const qint64 amount = (1 + random_.below(5)) * 100 * kYuan;
             deposit += amount;
             cashDeposit += amount;
@@ -559,7 +579,7 @@ private:
         if (cashDeposit >= 200 * kYuan && random_.percent(4)) {
             const qint64 at = during();
             const int z = someTerminal();
-            const QString r = roomName(roomAt(parts, at));
+            const QString r = roomName(roomAt(spells, at));
             const qint64 amount = 100 * kYuan;
             deposit -= amount;
             cashDeposit -= amount;
@@ -574,7 +594,7 @@ private:
             const qint64 at = during();
             const qint64 amount = (10 + random_.below(290)) * kYuan;
             sundry += amount;
-            ok = ok && sundries_.add({guest, name, roomName(roomAt(parts, at)), kSundryItems.at(random_.below(kSundryItems.size())),
+            ok = ok && sundries_.add({guest, name, roomName(roomAt(spells, at)), kSundryItems.at(random_.below(kSundryItems.size())),
                                       money(amount), onDutyAt(someTerminal(), at), clock_.at(at)});
         }
         const auto postLines = [&](BulkInsert &into, int count, qint64 least, qint64 spread) {
@@ -583,7 +603,7 @@ private:
                 const qint64 at = during();
                 const qint64 amount = (least + random_.below(spread)) * kYuan + random_.below(2) * 50;
                 sum += amount;
-                ok = ok && into.add({guest, roomName(roomAt(parts, at)), money(amount), clock_.at(at), onDutyAt(someTerminal(), at)});
+                ok = ok && into.add({guest, roomName(roomAt(spells, at)), money(amount), clock_.at(at), onDutyAt(someTerminal(), at)});
             }
             return sum;
         };
@@ -591,11 +611,11 @@ private:
         const qint64 dining = postLines(diningLines_, free ? 0 : hourly ? random_.pick({85, 15}) : random_.pick({50, 30, 12, 8}), 30, 270);
 
         // Room changes.
-        for (size_t i = 0; i + 1 < parts.size(); ++i) {
-            if (parts[i].flag != kRoomChange)
+        for (size_t i = 0; i + 1 < spells.size(); ++i) {
+            if (spells[i].flag != kRoomChange)
                 continue;
-            const Segment &from = parts[i];
-            const Segment &to = parts[i + 1];
+            const Segment &from = spells[i];
+            const Segment &to = spells[i + 1];
             ok = ok && roomChanges_.add({guest, name, QStringLiteral("散客"), roomName(from.room), roomName(to.room), typeName(from.room),
                                          typeName(to.room), money(from.dailyPrice), money(to.dailyPrice),
                                          from.closedBy, clock_.at(from.to)});
@@ -603,11 +623,11 @@ private:
 
         if (inHouse) {
             return ok
-                && inHouseStay(finalRoom, guest, name, checkIn, nights, parts.back().dailyPrice, deposit, taken, clerk, telephone, dining,
+                && inHouseStay(finalRoom, guest, name, checkIn, nights, spells.back().dailyPrice, deposit, taken, clerk, telephone, dining,
                                sundry)
                 && (bench_hotel::bedsOf(finalRoom) < 2 || !random_.percent(12) || companion(finalRoom, checkIn, nights));
         }
-        for (const Segment &s : parts)
+        for (const Segment &s : spells)
             lastLeft_[s.room] = std::max(lastLeft_.value(s.room, -1), s.to);
 
         // Check-out, and the settlement: mostly at once, some days later, a few never.
@@ -627,33 +647,54 @@ private:
         const QString payClerk = settledAt ? onDutyAt(payAt, *settledAt) : QString();
 
         qint64 total = telephone + dining + sundry;
-        for (const Segment &s : parts)
+        for (const Segment &s : spells)
             total += s.dailyPrice * unitsOf(s);
         const QString last = roomName(finalRoom);
-        for (const Segment &s : parts) {
-            const bool isLast = &s == &parts.back();
+        // A few guests run away owing more than their deposit: settled as the desk settles a
+        // run-away, the deposit counted as paid and shared over the stay rows, the rest written off.
+        const bool runAway = settledAt && !free && detailRandom_.below(10000) < 5 && total > deposit;
+        const qint64 share = deposit / qint64(spells.size());
+        for (const Segment &s : spells) {
+            const bool isLast = &s == &spells.back();
+            const qint64 due = !runAway ? s.dailyPrice * unitsOf(s) : isLast ? deposit - share * qint64(spells.size() - 1) : share;
             const QVariant settledTime = settledAt ? clock_.at(*settledAt) : kNull;
             ok = ok
               && history_.add({roomName(s.room), typeName(s.room), 1, clock_.at(s.from), clock_.at(s.to), hourly ? hours : nights,
-                               unitsOf(s), guest, name, free ? 0 : 100, money(s.dailyPrice), money(s.dailyPrice * unitsOf(s)),
+                               unitsOf(s), guest, name, free ? 0 : 100, money(s.dailyPrice), money(due),
                                settledAt ? 1 : 0, clerk, isLast ? outClerk : s.closedBy, money(isLast ? deposit : 0),
                                hourly ? QStringLiteral("0") : QStringLiteral("1"), s.flag, s.movedTo, settledTime,
-                               settledAt ? QVariant(payClerk) : kNull});
+                               settledAt ? QVariant(payClerk) : kNull, runAway ? QVariant(stay_history::kRunAwayNote) : kNull});
         }
         if (!hourly)
-            ok = ok && postFees(guest, finalRoom, parts, checkOut);
+            ok = ok && postFees(guest, finalRoom, spells, checkOut);
         if (!settledAt) {
             ++summary_.unsettledStays;
             return ok && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 0, kNull, kNull})
-                && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
+                && guests_.add(QVariantList{guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
                                 money(deposit), 0, money(0), money(taken), kNull, kNull, kNull, kNull, kNull, kNull, last, salespersonOf(),
-                                kNull});
+                                kNull} + guestDetails());
         }
         ++summary_.settledStays;
 
         // The settlement: the deposit back the way it came, the bill paid.
         const qint64 at = *settledAt;
         const QVariant when = clock_.at(at);
+        if (runAway) {
+            // The cash deposit kept as takings, a card deposit charged as the card's payment.
+            if (cashDeposit != 0)
+                ok = ok && move(payAt, at, guest, name, last, -cashDeposit, cashDeposit);
+            if (cardDeposit != 0)
+                ok = ok && cards_.add({guest, name, first, money(-cardDeposit), when, payClerk, QStringLiteral("押金")})
+                  && cards_.add({guest, name, first, money(cardDeposit), when, payClerk, QStringLiteral("结帐")});
+            const QString reason = stay_history::kRunAwayNote + Money::fromCents(total - deposit).toShortText();
+            return ok
+                && runAways_.add({guest, name, last, money(total), money(deposit), money(total - deposit), when, payClerk})
+                && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 1, when, payClerk})
+                && guests_.add(QVariantList{guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), kNull,
+                                            money(deposit), 1, money(deposit), money(taken), when, payClerk, kNull, kNull, kNull, kNull,
+                                            last, salespersonOf(), kNull}
+                                + guestDetails(1, reason));
+        }
         if (cashDeposit != 0)
             ok = ok && move(payAt, at, guest, name, last, -cashDeposit, std::nullopt);
         if (cardDeposit != 0)
@@ -682,9 +723,74 @@ private:
         if (signed_ != 0)
             ok = ok && signBill(guest, last, name, signed_, at, combined, unit);
         return ok && charges_.add({last, guest, money(telephone), money(dining), money(sundry), 1, when, payClerk})
-            && guests_.add({guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), payment, money(deposit), 1,
+            && guests_.add(QVariantList{guest, name, clock_.at(checkIn), clerk, QStringLiteral("散客"), QStringLiteral("散客"), payment, money(deposit), 1,
                             money(total), money(taken), when, payClerk, combined ? money(cash) : kNull, combined ? money(0) : kNull,
-                            combined ? money(signed_) : kNull, combined ? money(card) : kNull, last, salespersonOf(), unit});
+                            combined ? money(signed_) : kNull, combined ? money(card) : kNull, last, salespersonOf(), unit} + guestDetails());
+    }
+
+    // A guest account's nationality, travel agency with the party's size, reservation flag,
+    // blacklisting and its reason.
+    QVariantList guestDetails(int blacklisted = 0, const QVariant &reason = kNull)
+    {
+        const int country = detailRandom_.pick({80, 4, 4, 3, 2, 2, 1, 1, 3});
+        const QVariant gb = country < kCountries.size() ? QVariant(kCountries.at(country)) : QVariant(QStringLiteral(""));
+        const bool agency = detailRandom_.percent(12);
+        const QVariant lxs = agency ? QVariant(QStringLiteral("旅行社%1").arg(1 + detailRandom_.below(kTravelAgencies), 2, 10, QLatin1Char('0')))
+                                    : kNull;
+        const QVariant persons = detailRandom_.percent(10) ? kNull : QVariant(agency ? 1 + detailRandom_.below(20) : detailRandom_.below(3));
+        const QString booked = detailRandom_.percent(30) ? QStringLiteral("1") : QStringLiteral("0");
+        return {gb, lxs, persons, booked, blacklisted, reason};
+    }
+
+    // A few check-ins a day cancelled soon after: the log row, the account left registered (离开 3)
+    // with nothing on it, its stay and deposit gone.
+    bool cancellations()
+    {
+        const qint64 days = endSecs_ / kDay;
+        for (qint64 day = 0; day <= days; ++day) {
+            const int count = int(detailRandom_.below(5));
+            for (int i = 0; i < count; ++i) {
+                const qint64 checkIn = offHandOver(day * kDay + 10 * kHour + detailRandom_.below(12 * kHour));
+                const qint64 cancelled = checkIn + 60 + detailRandom_.below(kHour);
+                if (cancelled >= endSecs_)
+                    break;
+                const int room = int(detailRandom_.below(size_.rooms));
+                const int z = int(detailRandom_.below(size_.terminals));
+                const QString guest = guestNumber(checkIn);
+                const QString name = QStringLiteral("取消客人%1").arg(cancellations_.written() + 1);
+                const QString clerk = onDutyAt(z, cancelled);
+                if (!cancellations_.add({guest, QStringLiteral("散客"), name, roomName(room), kNull, clock_.at(checkIn), clock_.at(cancelled),
+                                         QStringLiteral("客人改变行程"), clerk})
+                    || !guests_.add(QVariantList{guest, name, clock_.at(checkIn), onDutyAt(z, checkIn), QStringLiteral("散客"),
+                                                 QStringLiteral("散客"), kNull, money(0), 3, money(0), money(0), kNull, kNull, kNull, kNull,
+                                                 kNull, kNull, roomName(room), salespersonOf(), kNull}
+                                    + guestDetails()))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // A few lines a day in the income and expense book, approved by finance.
+    bool incomeBook()
+    {
+        const qint64 days = endSecs_ / kDay;
+        for (qint64 day = 0; day <= days; ++day) {
+            const int count = int(detailRandom_.below(4));
+            for (int i = 0; i < count; ++i) {
+                const qint64 at = offHandOver(day * kDay + 9 * kHour + detailRandom_.below(9 * kHour));
+                if (at >= endSecs_)
+                    break;
+                const bool income = detailRandom_.percent(40);
+                const QStringList &items = income ? kIncomeItems : kExpenseItems;
+                const qint64 amount = (20 + detailRandom_.below(2000)) * kYuan + detailRandom_.below(2) * 50;
+                if (!bookLines_.add({income ? QStringLiteral("收入") : QStringLiteral("支出"), items.at(detailRandom_.below(items.size())),
+                                     money(amount), clock_.at(at), onDutyAt(int(detailRandom_.below(size_.terminals)), at), kFinance,
+                                     QStringLiteral("")}))
+                    return false;
+            }
+        }
+        return true;
     }
 
     static QString unitName(int unit) { return QStringLiteral("协议单位%1").arg(unit + 1); }
@@ -898,7 +1004,7 @@ private:
         for (BulkInsert *insert : {&guests_, &stays_, &history_, &movements_, &deposits_, &cards_, &sundries_, &telephoneLines_,
                                    &diningLines_, &charges_,
                                    &roomChanges_, &signBills_, &writeOffs_, &transfers_, &postings_, &postingTotals_, &ledgerLines_,
-                                   &ledgerMonths_}) {
+                                   &ledgerMonths_, &cancellations_, &runAways_, &bookLines_}) {
             if (!insert->flush())
                 return false;
         }
@@ -910,6 +1016,7 @@ private:
     const Credit credit_;
     Random random_;
     Random creditRandom_;  // the accounts' and salespersons' draws, apart from the history's
+    Random detailRandom_;  // the guests' details, run-aways, cancellations and the income book
     const QDateTime end_;
     const QDateTime first_;
     const qint64 endSecs_;
@@ -920,7 +1027,8 @@ private:
     QHash<int, qint64> lastLeft_;   // the latest departure from each room
     std::vector<int> states_;
     BulkInsert guests_, stays_, history_, movements_, deposits_, cards_, sundries_, telephoneLines_, diningLines_, charges_,
-        roomChanges_, signBills_, writeOffs_, transfers_, postings_, postingTotals_, ledgerLines_, ledgerMonths_;
+        roomChanges_, signBills_, writeOffs_, transfers_, postings_, postingTotals_, ledgerLines_, ledgerMonths_, cancellations_,
+        runAways_, bookLines_;
     std::vector<SignBill> bills_;
     std::vector<std::vector<Cash>> cash_;
     const int baskets_;
@@ -957,7 +1065,7 @@ namespace {
 
 // Raised whenever the generator writes other rows for the same settings, so that no history
 // kept from before is taken for a new one.
-constexpr int kGeneratorRevision = 4;
+constexpr int kGeneratorRevision = 5;
 
 const QString kMarkerTable = QStringLiteral("bench_history");
 
@@ -995,6 +1103,9 @@ const std::pair<const char *, qint64 Summary::*> kCounts[] = {
     {"ledgerMonths", &Summary::ledgerMonths},
     {"units", &Summary::units},
     {"salespersons", &Summary::salespersons},
+    {"cancellations", &Summary::cancellations},
+    {"runAways", &Summary::runAways},
+    {"bookLines", &Summary::bookLines},
 };
 
 QString summaryText(const Summary &s)

@@ -42,6 +42,13 @@
 // the guests is credited to one of them, a few of the salespersons far more often than the rest.
 // These draws come from a stream of their own, so the history around them stays the same.
 //
+// Every guest account has a nationality (gb: mostly 中国, a few other countries, some empty), a
+// travel agency for a few (lxs, one of a dozen) with the party's size (随行人数, some null) and the
+// reservation flag (yd_flag "1" or "0"). A few guests a month run away at the settlement (jd_krtz,
+// settled as the desk settles a run-away); a few check-ins a day are cancelled soon after
+// (取消入住表, the account left registered with nothing on it); the income and expense book
+// (u_szb) has a few lines a day. These draws come from a stream of their own too.
+//
 // Adding to it: a step that needs more rows of a stay adds them in Generator::stay (the stay's
 // times and operators are at hand there), one that needs shift-wide rows in Generator::shifts;
 // each table is one BulkInsert (bench_support.h).
@@ -131,6 +138,9 @@ struct Summary {
     qint64 ledgerMonths = 0;    // jd_gzyb
     qint64 units = 0;           // 签单部门表
     qint64 salespersons = 0;    // 业务员表
+    qint64 cancellations = 0;   // 取消入住表 (each with its account left registered, 离开 3)
+    qint64 runAways = 0;        // jd_krtz
+    qint64 bookLines = 0;       // u_szb
     QString currentMonth;       // jd_gzqb, "yyyy-mm"
     double seconds = 0;         // its generation took, ANALYZE on PostgreSQL included
     qint64 rows() const;
