@@ -5,7 +5,7 @@
 #include "reports/flow/exact_amounts.h"
 #include "uikit/report_layout_parts.h"
 
-#include <QHash>
+#include <QList>
 #include <QVector>
 
 namespace agency_performance {
@@ -41,44 +41,26 @@ dw::Definition layout()
     return d;
 }
 
-const QString kAccounts = QStringLiteral("离开 = 1 AND lxs <> '' AND 离开时间 BETWEEN ? AND ?");
-
-// Each account's room charges and extra charges, for the span's accounts.
-QString chargesSelect()
+// One grouped statement: the span's accounts of an agency, each with its stays' room charges and
+// its extra charges summed per account (in ten-thousandths, a null as 0), summed per agency; the
+// agencies in the order of their first account as settled (离开时间, then guest number).
+QString linesSelect()
 {
     return QStringLiteral(
-               "SELECT 客人编号, CAST(SUM(ff) AS BIGINT) AS ff, CAST(SUM(dhf) AS BIGINT) AS dhf,"
-               " CAST(SUM(cyf) AS BIGINT) AS cyf, CAST(SUM(zf) AS BIGINT) AS zf FROM ("
-               " SELECT 客人编号, %2 AS ff, 0 AS dhf, 0 AS cyf, 0 AS zf FROM 客房客人入住历史表"
-               " WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表 WHERE %1)"
-               " UNION ALL"
-               " SELECT 客人编号, 0, %3, %4, %5 FROM 附加费用表"
-               " WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表 WHERE %1)"
-               ") c GROUP BY 客人编号")
-        .arg(kAccounts, tenThousandths(QStringLiteral("应付价格")), tenThousandths(QStringLiteral("电话费")),
-             tenThousandths(QStringLiteral("餐饮费")), tenThousandths(QStringLiteral("杂费")));
+               "SELECT lxs, CAST(zcs AS BIGINT), CAST(zrs AS BIGINT), CAST(ff AS BIGINT), CAST(dhf AS BIGINT),"
+               " CAST(cyf AS BIGINT), CAST(zf AS BIGINT) FROM ("
+               " SELECT lxs, COUNT(*) AS zcs, SUM(persons) AS zrs, SUM(ff) AS ff, SUM(dhf) AS dhf, SUM(cyf) AS cyf,"
+               " SUM(zf) AS zf, MIN(departed) AS first FROM ("
+               " SELECT g.客人编号, g.离开时间 AS departed, g.lxs, COALESCE(g.随行人数, 0) AS persons,"
+               " COALESCE((SELECT SUM(%1) FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号), 0) AS ff,"
+               " SUM(%2) AS dhf, SUM(%3) AS cyf, SUM(%4) AS zf"
+               " FROM 客人信息表 g LEFT JOIN 附加费用表 a ON a.客人编号 = g.客人编号"
+               " WHERE g.离开 = 1 AND g.lxs <> '' AND g.离开时间 BETWEEN ? AND ? GROUP BY g.客人编号, g.离开时间, g.lxs, g.随行人数"
+               " ) account GROUP BY lxs) line"
+               " ORDER BY first, (SELECT MIN(f.客人编号) FROM 客人信息表 f WHERE f.离开 = 1 AND f.lxs = line.lxs AND f.离开时间 = line.first)")
+        .arg(tenThousandths(QStringLiteral("h.应付价格")), tenThousandths(QStringLiteral("a.电话费")),
+             tenThousandths(QStringLiteral("a.餐饮费")), tenThousandths(QStringLiteral("a.杂费")));
 }
-
-// The span's accounts in the order they were settled (then by guest number).
-const QString kAccountsSelect = QStringLiteral("SELECT 客人编号, lxs, COALESCE(随行人数, 0) AS persons FROM 客人信息表"
-                                               " WHERE %1 ORDER BY 离开时间, 客人编号").arg(kAccounts);
-
-struct Charges {
-    qint64 ff = 0;  // ten-thousandths
-    qint64 dhf = 0;
-    qint64 cyf = 0;
-    qint64 zf = 0;
-};
-
-struct Line {
-    QString lxs;
-    qint64 accounts = 0;
-    qint64 persons = 0;
-    qint64 ff = 0;  // ten-thousandths, as the charges
-    qint64 dhf = 0;
-    qint64 cyf = 0;
-    qint64 zf = 0;
-};
 
 } // namespace
 
@@ -91,45 +73,20 @@ const dw::Definition &d_lxsbb()
 bool build(Transaction &t, const reports::Span &span, dw::DataStore &store)
 {
     store.reset();
-    QHash<QString, Charges> chargesOf;
-    QVariantList binds = span.binds();
-    binds << span.binds();
-    const bool chargesRead = t.selectEach(chargesSelect(), binds, [&](const QStringList &, QVector<QVariant> &v) {
-        chargesOf.insert(v.at(0).toString(),
-                         {v.at(1).toLongLong(), v.at(2).toLongLong(), v.at(3).toLongLong(), v.at(4).toLongLong()});
-    });
-    if (!chargesRead)
-        return false;
-    QVector<Line> lines;
-    QHash<QString, int> lineOf;
-    const bool read = t.selectEach(kAccountsSelect, span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
-        const QString lxs = v.at(1).toString();
-        auto found = lineOf.constFind(lxs);
-        if (found == lineOf.constEnd()) {
-            found = lineOf.insert(lxs, int(lines.size()));
-            lines.append({lxs});
-        }
-        Line &line = lines[*found];
-        const Charges charges = chargesOf.value(v.at(0).toString());
-        line.accounts += 1;
-        line.persons += v.at(2).toLongLong();
-        line.ff += charges.ff;
-        line.dhf += charges.dhf;
-        line.cyf += charges.cyf;
-        line.zf += charges.zf;
-    });
+    QList<QVector<QVariant>> lines;
+    const bool read = t.selectEach(linesSelect(), span.binds(),
+                                   [&](const QStringList &, QVector<QVariant> &v) { lines.append(v); });
     if (!read)
         return false;
     using exact_amounts::toCents;
-    for (const Line &line : lines) {
+    for (const QVector<QVariant> &v : lines) {
         const int row = store.insertRow();
-        store.setItem(row, QStringLiteral("lxs"), line.lxs);
-        store.setItem(row, QStringLiteral("zcs"), line.accounts);
-        store.setItem(row, QStringLiteral("zrs"), line.persons);
-        store.setItem(row, QStringLiteral("ff"), QVariant::fromValue(toCents(line.ff)));
-        store.setItem(row, QStringLiteral("dhf"), QVariant::fromValue(toCents(line.dhf)));
-        store.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(toCents(line.cyf)));
-        store.setItem(row, QStringLiteral("zf"), QVariant::fromValue(toCents(line.zf)));
+        store.setItem(row, QStringLiteral("lxs"), v.at(0).toString());
+        store.setItem(row, QStringLiteral("zcs"), v.at(1).toLongLong());
+        store.setItem(row, QStringLiteral("zrs"), v.at(2).toLongLong());
+        int column = 3;
+        for (const char *name : {"ff", "dhf", "cyf", "zf"})
+            store.setItem(row, QString::fromLatin1(name), QVariant::fromValue(toCents(v.at(column++).toLongLong())));
     }
     store.resetUpdate();
     return true;
