@@ -177,9 +177,12 @@ QList<Rule> rules()
         {QStringLiteral("one posting of the night's room fees posts a stay (guest and room) once: no two night's fees of a "
                         "stay (jd_gffb without a note) share a posting time (gfrq); a second posting the same day is a "
                         "later one, which the window asks for (本日已过房租,是否再过一次?), and the old price's or old "
-                        "room's fee an extension or a room change posts (bz 异价续房原房费, 换房原房费) is no night's"),
-         QStringLiteral("SELECT krbh, fjh, gfrq, COUNT(*) AS postings FROM jd_gffb WHERE COALESCE(bz, '') = '' "
-                        "GROUP BY krbh, fjh, gfrq HAVING COUNT(*) > 1 ORDER BY krbh, fjh, gfrq")},
+                        "room's fee an extension or a room change posts (bz 异价续房原房费, 换房原房费) is no night's; the "
+                        "fees a room change brought along into a room the guest was posted in before (客人换房表 new_fjh, "
+                        "after the posting) are another stay's"),
+         QStringLiteral("SELECT b.krbh, b.fjh, b.gfrq, COUNT(*) AS postings FROM jd_gffb b WHERE COALESCE(b.bz, '') = '' "
+                        "AND NOT EXISTS (SELECT 1 FROM 客人换房表 c WHERE c.krbh = b.krbh AND c.new_fjh = b.fjh "
+                        "AND c.sj >= b.gfrq) GROUP BY b.krbh, b.fjh, b.gfrq HAVING COUNT(*) > 1 ORDER BY 1, 2, 3")},
         {QStringLiteral("each sign bill (签单结账表) has its unit's charge line in the credit ledger at the time it was "
                         "signed (jd_gzmxb jfje, rq = 签单日期): per unit and time the lines' debits are the bills' amounts"),
          perTime(QStringLiteral("签单日期"), QStringLiteral("1 = 1"), QStringLiteral("jfje"))},
