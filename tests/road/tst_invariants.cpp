@@ -4,6 +4,8 @@
 #include "finance/credit/sign_bill_payment_data.h"
 #include "finance/night_audit/audit_corrections_data.h"
 #include "finance/night_audit/free_sql_data.h"
+#include "frontdesk/charge_posting/names.h"
+#include "frontdesk/charge_posting/posting_data.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/interim_settlement/interim_data.h"
 #include "frontdesk/settlement/settlement_data.h"
@@ -896,6 +898,32 @@ private slots:
         QCOMPARE(violations.size(), deposits ? 2 : 1);
         QVERIFY2(text.contains(QStringLiteral("zdh=总台一号机, column=%1, stored=88.80, replayed=0.00").arg(column)), qPrintable(text));
         QCOMPARE(rules.filter(QStringLiteral("cash deposits held")).size(), deposits ? 1 : 0);
+    }
+
+    // A sundry posting at the front desk takes two towels from the stock of its cash point's
+    // warehouse and keeps no quantity on its line: the books balance with less on hand than the
+    // documents leave.
+    void sundryPostingDrawsOnTheStock()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE u_syd SET ckck = ? WHERE syd = ?"), {kStore, stock_moves::kFrontDeskSundryCashPoint})
+                && f.t().commit());
+        const auto open = f.t().selectOne(QStringLiteral("SELECT 附加编号 FROM 附加费用表 WHERE 客人编号 = ? AND 房间名称 = '101' "
+                                                         "AND 结账 = 0"),
+                                          {f.inHouse});
+        f.t().rollback();
+        const posting::SundryPosting sale{f.inHouse, kInHouse, QStringLiteral("101"),
+                                          open ? open->text(QStringLiteral("附加编号")) : QString(), kTowel,
+                                          stock_moves::Quantity::wholeUnits(2), Money::fromYuan(20), kNow, kClerk};
+        const posting::Edition *edition = posting::edition(QString::fromLatin1(names::w_trans_cf));
+        QVERIFY(edition);
+        const posting::Outcome outcome = posting::postSundry(f.t(), sale, *edition);
+        QVERIFY2(outcome.posted(), qPrintable(outcome.failure.text));
+        QCOMPARE(Money::fromVariant(f.database.scalar(QStringLiteral("SELECT kc FROM u_kcb WHERE ckmc = ?"), {kStore})),
+                 Money::fromYuan(2));
+        REQUIRE_BOOKS_BALANCE(f.t());
     }
 
     // A rule whose query fails is reported as broken, with the database's reason.
