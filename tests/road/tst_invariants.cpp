@@ -4,6 +4,8 @@
 #include "finance/credit/sign_bill_payment_data.h"
 #include "finance/night_audit/audit_corrections_data.h"
 #include "finance/night_audit/free_sql_data.h"
+#include "frontdesk/charge_posting/names.h"
+#include "frontdesk/charge_posting/posting_data.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/interim_settlement/interim_data.h"
 #include "frontdesk/settlement/settlement_data.h"
@@ -15,7 +17,14 @@
 #include "hotel/session.h"
 #include "hotel/shift_account.h"
 #include "hotel/stored_value.h"
+#include "hotel/stock_moves.h"
 #include "hotel/transfers.h"
+#include "hr/payroll/payroll_entry_data.h"
+#include "hr/payroll/payroll_sheet.h"
+#include "members/vip/points_redemption_data.h"
+#include "platform/dw_store.h"
+#include "stock/entry/stock_posting.h"
+#include "stock/queries/stock_take_data.h"
 #include "hotel_builder.h"
 #include "invariants.h"
 #include "message_recorder.h"
@@ -30,7 +39,8 @@
 
 // The books that must balance: a small hotel whose books balance passes (with a room paid at an
 // interim settlement, a run-away written off, money handed up, down and dropped, a correction,
-// write-offs, a hand-over, and one-card accounts issued, paid with and deleted), and a wrong row
+// write-offs, a hand-over, one-card accounts issued, paid with and deleted, the night's room fees,
+// towels received, issued, moved and counted, a payroll sheet saved and VIP points redeemed), and a wrong row
 // planted for each rule is reported under that rule with its rows, and under no rule it does not
 // break.
 namespace {
@@ -61,6 +71,9 @@ const QDateTime kAprilBill = at(QStringLiteral("2026-04-20 12:00:00"));
 // 张业务's commission covers 钱二's 103 and 周七's 108.
 const QString kSalesperson = QStringLiteral("S01");
 const QString kSalespersonName = QStringLiteral("张业务");
+const QString kTowel = QStringLiteral("毛巾");
+const QString kStore = QStringLiteral("一号库");
+const QString kOtherStore = QStringLiteral("二号库");
 
 // The hotel, its deposits and takings booked by the program's own steps (the clerk on duty at kDesk).
 struct Fixture {
@@ -127,10 +140,13 @@ struct Fixture {
             return;
         {
             Operation op(t());
-            // Two nights of 500 over three days in 101, one in 104.
-            const auto nightsFee = [&](Operation &o, const QString &guest, const char *room) {
+            // Two nights of 500 over three days in 101, yesterday's and today's, one in 104 today,
+            // with the fee of an old price posted for it the same day (no night's).
+            const auto nightsFee = [&](Operation &o, const QString &guest, const char *room, const QDateTime &when,
+                                       const QString &note = QString()) {
                 return room_fee_postings::post(o, {guest, QString::fromLatin1(room), QStringLiteral("标准间"),
-                                                   Money::fromYuan(500).times(1, 3), kNow, QString()});
+                                                   Money::fromYuan(500).times(1, 3), when, note})
+                    .has_value();
             };
             const auto cash = [&](const QString &guest, const QString &name, const char *room, int amount) {
                 return deposit_top_up::book(op, {guest, name, QString::fromLatin1(room), Money::fromYuan(amount),
@@ -143,7 +159,8 @@ struct Fixture {
                 && cash_journal::record(op, cash_journal::Movement::takingsIn({settled, kSettled, {QStringLiteral("103")}},
                                                                               Money::fromYuan(100), kNow))
                 && op.execute(QStringLiteral("UPDATE 客人信息表 SET 实付款 = 100 WHERE 客人编号 = ?"), {settled}, QString())
-                && nightsFee(op, inHouse, "101") && nightsFee(op, inHouse, "101") && nightsFee(op, cardGuest, "104")
+                && nightsFee(op, inHouse, "101", kNow.addDays(-1)) && nightsFee(op, inHouse, "101", kNow)
+                && nightsFee(op, cardGuest, "104", kNow) && nightsFee(op, cardGuest, "104", kNow, room_fee_postings::kNewPriceNote)
                 && signed_(op, signers[0], "108", 60, kAprilBill) && signed_(op, signers[1], "109", 80, kNow)
                 && signed_(op, signers[2], "110", 50, kNow) && ledger_month::store(op, QStringLiteral("2026-04")) && op.commit();
             if (!written)
@@ -171,7 +188,89 @@ struct Fixture {
         const auto yes = [](const QString &, const QString &) { return true; };
         ready = interimSettlement.lines.size() == 1 && interim::post(interimSettlement).kind == interim::Outcome::Kind::Settled
                 && interim::writeOff(runAway, kRunAway, yes).kind == interim::Outcome::Kind::Settled && moveTheShiftsMoney()
-                && keepTheCreditBooks() && keepTheCards();
+                && keepTheCreditBooks() && keepTheCards() && keepTheStock() && keepThePayroll() && redeemPoints();
+    }
+
+    // Towels: 10 received into 一号库 and 2 handed back by a department; 3 issued, 1 sent back to
+    // the supplier and 4 moved to 二号库, where the stock-take counts 3. 一号库 holds 4, 二号库 3.
+    bool keepTheStock()
+    {
+        Operation op(t());
+        if (!op.execute(QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, kcjs) VALUES (?, 'mj', '是')"), {kTowel}, {}) || !op.commit())
+            return false;
+        const auto item = stock_moves::itemNamed(t(), kTowel);
+        t().rollback();
+        if (!item)
+            return false;
+        const auto in = [&](const char *kind, qint64 quantity) {
+            stock_posting::ReceiptLine line;
+            line.kind = QString::fromLatin1(kind);
+            line.itemId = item->id;
+            line.name = kTowel;
+            line.quantity = quantity;
+            line.warehouse = kStore;
+            line.received = kNow;
+            return stock_posting::postReceipt(t(), line) == stock_posting::Outcome::Stored;
+        };
+        const auto out = [&](const char *kind, qint64 quantity) {
+            stock_posting::IssueLine line;
+            line.kind = QString::fromLatin1(kind);
+            line.itemId = item->id;
+            line.name = kTowel;
+            line.quantity = quantity;
+            line.warehouse = kStore;
+            line.issued = kNow;
+            return stock_posting::postIssue(t(), line) == stock_posting::Outcome::Stored;
+        };
+        stock_posting::TransferLine transfer;
+        transfer.source = kStore;
+        transfer.target = kOtherStore;
+        transfer.itemId = item->id;
+        transfer.name = kTowel;
+        transfer.quantity = stock_moves::Quantity::wholeUnits(4);
+        transfer.day = kNow.date();
+        return in("rk", 10) && in("llth", 2) && out("ck", 3) && out("rkth", 1)
+               && stock_posting::postTransfer(t(), transfer) == stock_posting::Outcome::Stored
+               && stock_take::correct(t(), {item->id, kOtherStore, kTowel, {}, {}, {}}, stock_moves::Quantity::wholeUnits(3),
+                                      kClerk, kNow)
+                      == stock_take::Outcome::Corrected;
+    }
+
+    // May's payroll of E01 through the entry's save: the pay items "1" (added), "10" (added) and
+    // "2" (deducted) own xm1, xm2 and xm3 in text order; 3000 + 200 - 150 = 3050.
+    bool keepThePayroll()
+    {
+        Operation op(t());
+        const bool written =
+            op.execute(QStringLiteral("INSERT INTO u_rsgzxm (bh, gzxm, flag) VALUES ('1', '基本工资', '1'), ('2', '扣款', '0'), "
+                                      "('10', '奖金', '1')"),
+                       {}, {})
+            && op.execute(QStringLiteral("INSERT INTO u_rsygxx (bh, xm, bm) VALUES ('E01', '张三', '客房部')"), {}, {}) && op.commit();
+        if (!written)
+            return false;
+        const auto items = payroll::ItemColumns::read(t());
+        t().rollback();
+        if (!items)
+            return false;
+        dw::DataStore sheet(payroll_entry::d_rsgzb());
+        const int row = payroll_entry::addEmployee(t(), sheet, {QStringLiteral("2026"), QStringLiteral("5")}, QStringLiteral("E01"));
+        t().rollback();
+        if (row == 0)
+            return false;
+        sheet.setItem(row, QStringLiteral("xm1"), QVariant::fromValue(Money::fromYuan(3000)));
+        sheet.setItem(row, QStringLiteral("xm2"), QVariant::fromValue(Money::fromYuan(200)));
+        sheet.setItem(row, QStringLiteral("xm3"), QVariant::fromValue(Money::fromYuan(150)));
+        return payroll_entry::save(t(), sheet, *items);
+    }
+
+    // The VIP customer V01 without a card redeems 30 of his 100 points.
+    bool redeemPoints()
+    {
+        Operation op(t());
+        if (!op.execute(QStringLiteral("INSERT INTO u_vipkh (vipbh, khmc, ljjf) VALUES ('V01', '刘一', 100)"), {}, {}))
+            return false;
+        const points_redemption::Customer customer{QStringLiteral("V01"), QStringLiteral("刘一"), {}, false, 100};
+        return points_redemption::redeem(op, {customer, 30, Money::fromYuan(30), {}, kClerk}).has_value() && op.commit();
     }
 
     // One-card accounts: C001 issued with 500.00 on a bill and paid 120.50 with for 钱二's
@@ -506,17 +605,17 @@ QList<Case> cases()
          QStringLiteral("room-fee total"), QStringLiteral("fjh=102, zff=5.50, gfcs=1, posted=null")},
         {"room-fee posting of another guest",
          {{QStringLiteral("UPDATE jd_gffb SET krbh = ? WHERE krbh = ?"), {kIn, kCard}}},
-         QStringLiteral("room-fee total"), QStringLiteral("zff=166.67, gfcs=1, posted=null")},
+         QStringLiteral("room-fee total"), QStringLiteral("fjh=104, zff=333.34, gfcs=2, posted=null")},
         {"sign bill without its ledger charge", {{QStringLiteral("DELETE FROM jd_gzmxb WHERE jfje = 50")}},
-         QStringLiteral("debits in the credit ledger"), QStringLiteral("debits=140")},
+         QStringLiteral("debits in the credit ledger"), QStringLiteral("debits=140"), {QStringLiteral("has its unit's charge line")}},
         {"ledger charge of another unit", {{QStringLiteral("UPDATE jd_gzmxb SET gzdw = '市教育局' WHERE jfje = 50")}},
-         QStringLiteral("debits in the credit ledger"), QStringLiteral("unit=市教育局, debits=50")},
+         QStringLiteral("debits in the credit ledger"), QStringLiteral("unit=市教育局, debits=50"), {QStringLiteral("has its unit's charge line")}},
         {"payment short of the bills it settled", {{QStringLiteral("UPDATE jd_gzmxb SET dfje = dfje - 0.01 WHERE dfje IS NOT NULL")}},
          QStringLiteral("payments in the credit ledger (jd_gzmxb dfje) are the amounts"), QStringLiteral("credits=139.99"),
-         {QStringLiteral("takings in the movement journal")}},
+         {QStringLiteral("takings in the movement journal"), QStringLiteral("has its unit's payment line")}},
         {"bill settled without the unit's payment",
          {{QStringLiteral("UPDATE 签单结账表 SET 已结账 = 1, 结账日期 = '2026-05-10 16:00:00', 结账操作员 = '赵六' WHERE 签单金额 = 50")}},
-         QStringLiteral("payments in the credit ledger (jd_gzmxb dfje) are the amounts"), QStringLiteral("settled=190")},
+         QStringLiteral("payments in the credit ledger (jd_gzmxb dfje) are the amounts"), QStringLiteral("settled=190"), {QStringLiteral("has its unit's payment line")}},
         {"payment's takings lost from the movement journal",
          {{QStringLiteral("UPDATE 期内发生明细表 SET 营业款 = 0 WHERE 客人编号 = '签单结账'")}},
          QStringLiteral("takings in the movement journal"), QStringLiteral("credits=140"),
@@ -541,12 +640,13 @@ QList<Case> cases()
          QStringLiteral("before the current accounting month"), QStringLiteral("bqjf=59.00, bqdf=0.00, qmye=-160.00, debits=60.00")},
         {"closed month's line dated into the next month",
          {{QStringLiteral("UPDATE jd_gzmxb SET rq = '2026-05-01 00:00:00' WHERE jfje = 60")}},
-         QStringLiteral("before the current accounting month"), QStringLiteral("debits=0.00")},
+         QStringLiteral("before the current accounting month"), QStringLiteral("debits=0.00"), {QStringLiteral("has its unit's charge line")}},
         {"line at the first second of a closed month left out",
          {{QStringLiteral("UPDATE jd_gzmxb SET rq = '2026-04-01 00:00:00' WHERE jfje = 60")},
           {QStringLiteral("UPDATE jd_gzyb SET bqjf = 0, qmye = -100 WHERE yf = '2026-04'")},
           {QStringLiteral("UPDATE jd_gzyb SET qcye = -100 WHERE yf = '2026-05'")}},
-         QStringLiteral("before the current accounting month"), QStringLiteral("bqjf=0.00, bqdf=0.00, qmye=-100.00, debits=60.00")},
+         QStringLiteral("before the current accounting month"), QStringLiteral("bqjf=0.00, bqdf=0.00, qmye=-100.00, debits=60.00"),
+         {QStringLiteral("has its unit's charge line")}},
         {"next month opened at another balance", {{QStringLiteral("UPDATE jd_gzyb SET qcye = qcye + 1 WHERE yf = '2026-05'")}},
          QStringLiteral("before the current accounting month"), QStringLiteral("next_qcye=-159.00")},
         {"next month not opened", {{QStringLiteral("DELETE FROM jd_gzyb WHERE yf = '2026-05'")}},
@@ -572,6 +672,59 @@ QList<Case> cases()
          QStringLiteral("deleted card's journal sums to 0"), QStringLiteral("hybh=C002")},
         {"card bill gone", {{QStringLiteral("DELETE FROM xy_jz WHERE dh IN (SELECT dh FROM xy_hygl_mx WHERE hybh = 'C001')")}},
          QStringLiteral("one-card bill number has its bill"), QStringLiteral("hybh=C001, lx=发卡")},
+        {"night's fee posted twice at one posting",
+         {{QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) SELECT krbh, fjh, gg, 0, rzrq, gfrq, "
+                          "czr, bz FROM jd_gffb WHERE krbh = ? AND fjh = '101' AND gfrq > '2026-05-10'"),
+           {kIn}},
+          {QStringLiteral("UPDATE jd_gffzb SET gfcs = gfcs + 1 WHERE krbh = ? AND fjh = '101'"), {kIn}}},
+         QStringLiteral("posts a stay (guest and room) once"), QStringLiteral("fjh=101")},
+        {"old price's fee with its note lost",
+         {{QStringLiteral("UPDATE jd_gffb SET bz = NULL WHERE fjh = '104' AND bz = ?"), {room_fee_postings::kNewPriceNote}}},
+         QStringLiteral("posts a stay (guest and room) once"), QStringLiteral("fjh=104")},
+        {"sign bill's charge line at another time",
+         {{QStringLiteral("UPDATE jd_gzmxb SET rq = '2026-05-10 13:00:00' WHERE jfje = 80")}},
+         QStringLiteral("has its unit's charge line"), QStringLiteral("bills=130")},
+        {"bill paid off at another time than its payment line",
+         {{QStringLiteral("UPDATE 签单结账表 SET 结账日期 = '2026-05-10 15:46:00' WHERE 签单金额 = 80")}},
+         QStringLiteral("has its unit's payment line"), QStringLiteral("bills=60")},
+        {"stock row off its documents", {{QStringLiteral("UPDATE u_kcb SET kc = kc + 1 WHERE ckmc = '一号库'")}},
+         QStringLiteral("what its documents moved"),
+         QStringLiteral("ckmc=一号库, spmc=毛巾, kc=5.00, moved=4.00, received=12.00, issued=4.00, transferred=-4.00")},
+        {"stock-take's change left out of the log", {{QStringLiteral("DELETE FROM u_bsb")}},
+         QStringLiteral("what its documents moved"), QStringLiteral("ckmc=二号库, spmc=毛巾, kc=3.00, moved=4.00")},
+        {"stock row gone while it holds goods", {{QStringLiteral("DELETE FROM u_kcb WHERE ckmc = '二号库'")}},
+         QStringLiteral("what its documents moved"), QStringLiteral("ckmc=二号库, spmc=毛巾, kc=0.00, moved=3.00")},
+        {"sale at a cash point not taken from the stock",
+         {{QStringLiteral("INSERT INTO u_syd (bh, syd, jgxh, ckck) VALUES ('001', '餐厅', '1', '一号库')")},
+          {QStringLiteral("INSERT INTO u_xfsyb (xmmc, syd, sl, xfxmid) SELECT xmmc, '餐厅', 2, u_id FROM u_xfxmb WHERE xmmc = '毛巾'")}},
+         QStringLiteral("what its documents moved"), QStringLiteral("kc=4.00, moved=2.00"), {}},
+        {"more stock than the documents and the sundry postings leave",
+         {{QStringLiteral("UPDATE u_syd SET ckck = '一号库' WHERE syd = '前台杂费'")},
+          {QStringLiteral("INSERT INTO 杂费详单表 (krbh, fjh, xmmc, je, rq) VALUES (?, '101', '毛巾', 0, '2026-05-10 14:00:00')"), {kIn}},
+          {QStringLiteral("UPDATE u_kcb SET kc = kc + 1 WHERE ckmc = '一号库'")}},
+         QStringLiteral("what its documents moved"), QStringLiteral("kc=5.00, moved=4.00")},
+        {"stock below 0",
+         {{QStringLiteral("UPDATE u_kcb SET kc = -1 WHERE ckmc = '二号库'")}, {QStringLiteral("UPDATE u_bsb SET xkc = -1")}},
+         QStringLiteral("no stock on hand is below 0"), QStringLiteral("kc=-1")},
+        {"payroll total off its items", {{QStringLiteral("UPDATE u_rsgzb SET hj = hj + 1")}},
+         QStringLiteral("payroll row's total"), QStringLiteral("ygbh=E01, hj=3051.00, items=3050.00")},
+        {"pay item turned to a deduction", {{QStringLiteral("UPDATE u_rsgzxm SET flag = '0' WHERE bh = '10'")}},
+         QStringLiteral("payroll row's total"), QStringLiteral("hj=3050.00, items=2650.00")},
+        {"employee twice on a period's sheet",
+         {{QStringLiteral("DROP INDEX ux_u_rsgzb_nd_yf_ygbh")},
+          {QStringLiteral("INSERT INTO u_rsgzb (nd, yf, ygbh, xm, hj) VALUES ('2026', '5', 'E01', '张三', 0)")}},
+         QStringLiteral("one row per employee and period"), QStringLiteral("ygbh=E01, sheet_rows=2")},
+        {"card journal row below 0",
+         {{QStringLiteral("UPDATE xy_hygl_mx SET ye = -5 WHERE id = (SELECT MIN(id) FROM xy_hygl_mx WHERE hybh = 'C001')")}},
+         QStringLiteral("no card's balance or uses are below 0"), QStringLiteral("source=xy_hygl_mx, hybh=C001")},
+        {"card uses below 0",
+         {{QStringLiteral("UPDATE xy_hygl SET cs = -1 WHERE hybh = 'C002'")},
+          {QStringLiteral("UPDATE xy_hygl_mx SET cs = -1, sycs = -1 WHERE hybh = 'C002'")}},
+         QStringLiteral("no card's balance or uses are below 0"), QStringLiteral("source=xy_hygl, hybh=C002")},
+        {"VIP points below 0", {{QStringLiteral("UPDATE u_vipkh SET ljjf = -1 WHERE vipbh = 'V01'")}},
+         QStringLiteral("no points are below 0"), QStringLiteral("source=u_vipkh, number=V01, points=-1")},
+        {"redemption taking no points", {{QStringLiteral("UPDATE u_djb SET xjf = yjf")}},
+         QStringLiteral("no points are below 0"), QStringLiteral("source=u_djb, number=V01, points=100")},
         {"basket left behind",
          {{QStringLiteral("INSERT INTO 入住临时表 (房间名称, krbh) VALUES ('105', ?)"), {kIn}}},
          QStringLiteral("basket"), QStringLiteral("105")},
@@ -745,6 +898,32 @@ private slots:
         QCOMPARE(violations.size(), deposits ? 2 : 1);
         QVERIFY2(text.contains(QStringLiteral("zdh=总台一号机, column=%1, stored=88.80, replayed=0.00").arg(column)), qPrintable(text));
         QCOMPARE(rules.filter(QStringLiteral("cash deposits held")).size(), deposits ? 1 : 0);
+    }
+
+    // A sundry posting at the front desk takes two towels from the stock of its cash point's
+    // warehouse and keeps no quantity on its line: the books balance with less on hand than the
+    // documents leave.
+    void sundryPostingDrawsOnTheStock()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE u_syd SET ckck = ? WHERE syd = ?"), {kStore, stock_moves::kFrontDeskSundryCashPoint})
+                && f.t().commit());
+        const auto open = f.t().selectOne(QStringLiteral("SELECT 附加编号 FROM 附加费用表 WHERE 客人编号 = ? AND 房间名称 = '101' "
+                                                         "AND 结账 = 0"),
+                                          {f.inHouse});
+        f.t().rollback();
+        const posting::SundryPosting sale{f.inHouse, kInHouse, QStringLiteral("101"),
+                                          open ? open->text(QStringLiteral("附加编号")) : QString(), kTowel,
+                                          stock_moves::Quantity::wholeUnits(2), Money::fromYuan(20), kNow, kClerk};
+        const posting::Edition *edition = posting::edition(QString::fromLatin1(names::w_trans_cf));
+        QVERIFY(edition);
+        const posting::Outcome outcome = posting::postSundry(f.t(), sale, *edition);
+        QVERIFY2(outcome.posted(), qPrintable(outcome.failure.text));
+        QCOMPARE(Money::fromVariant(f.database.scalar(QStringLiteral("SELECT kc FROM u_kcb WHERE ckmc = ?"), {kStore})),
+                 Money::fromYuan(2));
+        REQUIRE_BOOKS_BALANCE(f.t());
     }
 
     // A rule whose query fails is reported as broken, with the database's reason.

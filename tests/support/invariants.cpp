@@ -1,5 +1,8 @@
 #include "invariants.h"
 
+#include "invariants_back_office.h"
+#include "invariants_rule.h"
+
 #include "finance/credit/ledger_rules.h"
 #include "platform/windows.h"
 
@@ -13,22 +16,28 @@
 
 namespace invariants {
 
-namespace {
+namespace detail {
 
-// Two sums of money differ by at least a cent (the embedded database sums in binary floating point).
 QString differs(const QString &a, const QString &b)
 {
     return QStringLiteral("ABS(COALESCE(%1, 0) - COALESCE(%2, 0)) > 0.004").arg(a, b);
 }
 
-// A rule: what should hold, and a select of the rows that break it.
-struct Rule {
-    QString rule;
-    QString sql;
-    QVariantList binds{};
-    // Checked only while no window is open in this program.
-    bool onlyWithoutWindows = false;
-};
+Row makeRow(const QStringList &columns, const QVector<QVariant> &values)
+{
+    return Row(QSharedPointer<const QStringList>::create(columns), values);
+}
+
+QList<Violation> couldNotRun(const QString &rule, Transaction &t)
+{
+    return {{rule + QStringLiteral(" (the check could not run: ") + t.sqlerrtext + QLatin1Char(')'), {}}};
+}
+
+} // namespace detail
+
+namespace {
+
+using namespace detail;
 
 const QString kCardDeposit = QStringLiteral("押金");
 const QString kCardSettlement = QStringLiteral("结帐");
@@ -366,11 +375,6 @@ struct Entry {
     QString receiver;  // 接班人员
 };
 
-Row makeRow(const QStringList &columns, const QVector<QVariant> &values)
-{
-    return Row(QSharedPointer<const QStringList>::create(columns), values);
-}
-
 QString timeText(const QDateTime &at)
 {
     return at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("null");
@@ -652,6 +656,10 @@ QList<Violation> cardBills(Transaction &members, Transaction &store)
     return {{kCardBillRule, wrong}};
 }
 
+} // namespace
+
+namespace detail {
+
 QList<Violation> checkRules(Transaction &t, const QList<Rule> &list)
 {
     QList<Violation> found;
@@ -670,7 +678,7 @@ QList<Violation> checkRules(Transaction &t, const QList<Rule> &list)
     return found;
 }
 
-} // namespace
+} // namespace detail
 
 QList<Violation> check(Transaction &t)
 {
@@ -683,8 +691,10 @@ QList<Violation> check(Transaction &t, Transaction &members)
     found.append(replayAccounts(t));
     found.append(closedMonths(t));
     found.append(commissionedRooms(t));
+    found.append(back_office::check(t));
     found.append(checkRules(members, cardRules()));
     found.append(cardBills(members, t));
+    found.append(back_office::checkMembers(members));
     return found;
 }
 

@@ -1,4 +1,5 @@
 #include "frame_drive.h"
+#include "invariants.h"
 #include "app/all_windows.h"
 #include "frontdesk/charge_entry/charge_entry_data.h"
 #include "frontdesk/charge_entry/names.h"
@@ -107,7 +108,8 @@ struct Fixture {
             return;
         beer = item(kBeer, QStringLiteral("pj"), QStringLiteral("12.50"), kBeerBarcode, true);
         ready = beer && item(kTea, QStringLiteral("lc"), QStringLiteral("18"), {}, false)
-                && run(QStringLiteral("INSERT INTO u_kcb (xfxmid, spmc, ckmc, kc) VALUES (?, ?, ?, 10)"), {beer, kBeer, kWarehouse});
+                && run(QStringLiteral("INSERT INTO u_kcb (xfxmid, spmc, ckmc, kc) VALUES (?, ?, ?, 10)"), {beer, kBeer, kWarehouse})
+                && run(QStringLiteral("INSERT INTO u_rkb (spmc, sl, cfck, flag) VALUES (?, 10, ?, 'rk')"), {kBeer, kWarehouse});
     }
     ~Fixture()
     {
@@ -309,6 +311,7 @@ private slots:
                               QStringLiteral("啤酒|12.50|1.00|85|10.63") + billLine}));
         QCOMPARE(f.rows(QStringLiteral("u_kcb"), {"$kc"}, QStringLiteral("WHERE xfxmid = %1").arg(f.beer)),
                  QStringList{QStringLiteral("8.00")});
+        REQUIRE_BOOKS_BALANCE(f.t());
         QCOMPARE(f.rows(QStringLiteral("杂费详单表"), {"krbh", "fjh", "xmmc", "$dj", "$je"}, QStringLiteral("ORDER BY u_id")),
                  (QStringList{kGuest + QStringLiteral("|101|洗衣||5.00"), kGuest + QStringLiteral("|101|啤酒|12.50|12.50"),
                               kGuest + QStringLiteral("|101|绿茶|18.00|18.00"), kGuest + QStringLiteral("|101|啤酒|12.50|10.63")}));

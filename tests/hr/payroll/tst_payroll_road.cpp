@@ -1,6 +1,7 @@
 #include "back_office_desk.h"
 
 #include "hr/payroll/names.h"
+#include "invariants.h"
 #include "hr/payroll/period_window.h"
 #include "hr/payroll/w_rsgzcx.h"
 #include "hr/payroll/w_rsgzlr.h"
@@ -244,6 +245,7 @@ private slots:
             QVERIFY(driver::click(w->uo_1));
             QCOMPARE(lastMessage(), QStringLiteral("保存数据成功!"));
             QCOMPARE(stored("2026", "11"), (QStringList{"001 300050 20025 10010 310065", "002 280000 - - 280000"}));
+            REQUIRE_BOOKS_BALANCE(t());
 
             // Printed and exported as they stand.
             QVERIFY(driver::click(w->uo_3));
@@ -293,6 +295,7 @@ private slots:
         t().rollback();
         QVERIFY(sum);
         QCOMPARE(sum->value(0).toLongLong(), qint64(620065));
+        REQUIRE_BOOKS_BALANCE(t());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "member_desk.h"
 
 #include "fault_sweep.h"
+#include "invariants.h"
 #include "members/vip/names.h"
 #include "members/vip/points_redemption_data.h"
 #include "members/vip/w_vipjfdh.h"
@@ -216,6 +217,8 @@ private slots:
             for (const char *table : {"u_djb", "u_vipkh", "xy_hygl"})
                 QCOMPARE(f.desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table)).toInt(), 0);
         }
+        const auto violations = invariants::check(f.desk.database.sqlca(), f.desk.sqlhy());
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
 
     // Nothing is asked and nothing written when the entry is refused.
@@ -335,6 +338,8 @@ private slots:
         QCOMPARE(f.vipPoints(kZhang).toInt(), left);
         QCOMPARE(f.count(QStringLiteral("u_djb")), thisRedeemed ? 2 : 1);
         QCOMPARE(f.desk.memberScalar(QStringLiteral("SELECT MIN(xjf) FROM u_djb")).toInt(), left);
+        const auto violations = invariants::check(f.desk.database.sqlca(), f.desk.sqlhy());
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "back_office_desk.h"
+#include "invariants.h"
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "stock/entry/names.h"
@@ -162,6 +163,7 @@ private slots:
             batches << row.text(QStringLiteral("kh"));
         t.rollback();
         QCOMPARE(batches, (QStringList{QStringLiteral("K261221001"), QStringLiteral("K261221002")}));
+        REQUIRE_BOOKS_BALANCE(t);
 
         // 13 cannot be issued from 12: refused, the window kept; 12 then leaves the row at 0.
         QPointer<w_stock_list> issues = throughEntry<w_issue_entry>(desk, "m_出库", names::w_ck, names::w_cklr, [&](w_issue_entry &w) {
@@ -179,6 +181,7 @@ private slots:
         const qint64 in = desk.database.scalar(QStringLiteral("SELECT SUM(sl) FROM u_rkb WHERE cfck = ?"), {kWarehouse}).toLongLong();
         const qint64 out = desk.database.scalar(QStringLiteral("SELECT SUM(sl) FROM u_ckb WHERE ckmc = ?"), {kWarehouse}).toLongLong();
         QCOMPARE((in - out) * 100, stock());
+        REQUIRE_BOOKS_BALANCE(t);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "../entry/issue_entry_desk.h"
 
+#include "invariants.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "stock/entry/w_rklr.h"
@@ -136,6 +137,7 @@ private slots:
             QVERIFY(driver::click(take->cb_4));
             QCOMPARE(desk.messages.last().text, QStringLiteral("修改库存成功!"));
             QCOMPARE(stockOf(kMain), QStringLiteral("7.00"));
+            REQUIRE_BOOKS_BALANCE(t);
         }
 
         // The stock query of the second warehouse shows what the transfer brought.
@@ -172,6 +174,7 @@ private slots:
         // 20 - 3 - 4 - 0.5
         QCOMPARE((Money::fromCents(1250) - moved->money(QStringLiteral("sl"))).toPlain(),
                  stockOf(kMain));
+        REQUIRE_BOOKS_BALANCE(t);
     }
 };
 
