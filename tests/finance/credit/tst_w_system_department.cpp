@@ -399,22 +399,29 @@ private slots:
         QCOMPARE(f.units().size(), deleted ? 2 : 3);
     }
 
-    // A statement the database refuses: the add, the change and the delete each roll back and
-    // say so with the database's text, and the window shows the stored units again.
+    // A statement or a commit the database refuses: the add, the change and the delete each
+    // roll back and say so with the database's text, and the window shows the stored units again.
     void aRefusedStatementLeavesNothing_data()
     {
         QTest::addColumn<QString>("button");  // "add", "change" (browsing) or "delete"
+        QTest::addColumn<bool>("atCommit");   // the commit refused, not the one statement
         QTest::addColumn<QString>("box");
-        QTest::newRow("add") << "add" << QStringLiteral("错误|新增部门出错\n") + Transaction::kInjectedFault;
+        const QString added = QStringLiteral("错误|新增部门出错\n") + Transaction::kInjectedFault;
         // The shown note is written back trimmed: a change the refusal undoes.
-        QTest::newRow("change") << "change" << QStringLiteral("错误|修改部门资料出错\n") + Transaction::kInjectedFault;
-        QTest::newRow("delete") << "delete"
-                                << QStringLiteral("提示|删除〖华东公司〗部门失改！\n可能还有未结算账务，\n或者有已结算账务记在该部门，\n所以不能删除它！\n")
-                                       + Transaction::kInjectedFault;
+        const QString changed = QStringLiteral("错误|修改部门资料出错\n") + Transaction::kInjectedFault;
+        const QString deleted = QStringLiteral("提示|删除〖华东公司〗部门失改！\n可能还有未结算账务，\n或者有已结算账务记在该部门，\n所以不能删除它！\n")
+                                + Transaction::kInjectedFault;
+        QTest::newRow("add") << "add" << false << added;
+        QTest::newRow("add, its commit") << "add" << true << added;
+        QTest::newRow("change") << "change" << false << changed;
+        QTest::newRow("change, its commit") << "change" << true << changed;
+        QTest::newRow("delete") << "delete" << false << deleted;
+        QTest::newRow("delete, its commit") << "delete" << true << deleted;
     }
     void aRefusedStatementLeavesNothing()
     {
         QFETCH(QString, button);
+        QFETCH(bool, atCommit);
         QFETCH(QString, box);
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -426,7 +433,7 @@ private slots:
                 driver::click(w, QStringLiteral("cb_3"));
                 typeUnit(w, {QStringLiteral("东北公司"), QStringLiteral("DB")});
             }
-            f.t().armFaults({1, false, {}});
+            f.t().armFaults({atCommit ? 0 : 1, atCommit, {}});
             if (button == QStringLiteral("delete")) {
                 f.messages.answer(1);
                 driver::click(w, QStringLiteral("cb_4"));

@@ -415,6 +415,65 @@ private slots:
         QCOMPARE(accountLevels(desk), QStringList{QStringLiteral("C1=钻石卡")});
     }
 
+    // A fault at each statement and at the commit of a new level's save and of a delete: the
+    // levels as they were, "错误提示" with the database's text, the dialog open with what was
+    // typed (the delete: the level still listed and current); the clean run then writes.
+    void failedAddOrDeleteLeavesTheLevels_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QStringList>("levelsAfter");
+        QTest::newRow("add") << true << QStringList{"01 金卡 0 9.00", "02 银卡 0 9.00", "03 铂金卡 0 8.50"};
+        QTest::newRow("delete") << false << QStringList{"01 金卡 0 9.00"};
+    }
+    void failedAddOrDeleteLeavesTheLevels()
+    {
+        QFETCH(bool, adding);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        addLevel(desk, QStringLiteral("01"), QStringLiteral("金卡"));
+        addLevel(desk, QStringLiteral("02"), QStringLiteral("银卡"));
+        addAccounts(desk, {{QStringLiteral("C1"), QStringLiteral("金卡")}});
+        const QString failText = adding ? levels::kAddFailText : levels::kDeleteFailText;
+        const auto told = [&](const QString &where) {
+            const msg::Box box = desk.messages.last();
+            const bool shown = desk.messages.count() == (adding ? 1 : 2) && box.title == QStringLiteral("错误提示")
+                               && box.text.startsWith(failText) && box.text.contains(Transaction::kInjectedFault);
+            if (!shown)
+                qWarning("%s: %s", qPrintable(where), qPrintable(desk.messages.texts().join(QLatin1String(" / "))));
+            return shown;
+        };
+        faults::Result swept;
+        if (adding) {
+            QVERIFY(inDialog(desk, kAdd, [&](ResponseWindow &form) {
+                retype(form_drive::edit(form, "sle_bh"), QStringLiteral("03"));
+                retype(form_drive::edit(form, "sle_1"), QStringLiteral("铂金卡"));
+                retype(form_drive::edit(form, "em_2"), QStringLiteral("8.5"));
+                swept = faults::sweep(desk.sqlhy(), [&] {
+                    desk.messages.clear();
+                    driver::click(form, QStringLiteral("cb_4"));
+                }, [&](const QString &where) {
+                    return told(where) && !form.isClosed() && form_drive::edit(form, "sle_bh")->text() == QStringLiteral("03")
+                           && form_drive::edit(form, "sle_1")->text() == QStringLiteral("铂金卡")
+                           && form_drive::edit(form, "em_2")->text() == QStringLiteral("8.5");
+                });
+            }));
+        } else {
+            QVERIFY(inSetup(desk, [&](ResponseWindow &setup) {
+                QVERIFY(clickLevel(setup, QStringLiteral("02")));
+                swept = faults::sweep(desk.sqlhy(), [&] {
+                    desk.messages.clear();
+                    desk.messages.answer(1);
+                    driver::click(setup, QStringLiteral("cb_7"));
+                }, [&](const QString &where) {
+                    return told(where) && list(setup)->rowCount() == 2 && currentLevel(setup) == QStringLiteral("02");
+                });
+            }));
+        }
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QTEST(storedLevels(desk), "levelsAfter");
+        QCOMPARE(accountLevels(desk), QStringList{QStringLiteral("C1=金卡")});
+    }
+
     // A level gone before its dialog opened cannot be saved: nothing is written anywhere.
     void levelGoneAtOpenIsNotSaved()
     {
