@@ -272,6 +272,57 @@ private slots:
         QCOMPARE(desk.messages.texts(), expected);
     }
 
+    // Another PC acts between the delete's check of the holders and its delete: an account given
+    // the level keeps it, and the operator is told it is in use, the level still listed and
+    // current; a level deleted there counts as gone, the list read again. SQLite lets no other
+    // writer in while the delete holds its lock.
+    void deleteMeetsAnotherPc_data()
+    {
+        QTest::addColumn<QString>("otherPc");
+        QTest::addColumn<QStringList>("levelsLeft");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("listed");
+        const QString question = QStringLiteral("您确认要删除此项预定记录吗?");
+        QTest::newRow("an account took it")
+            << QStringLiteral("INSERT INTO xy_hygl (hybh, hyxm, hyklx, dqzt, dqjf, czje, xfje, hydj, cs, xfcs) "
+                              "VALUES ('C2', '客人', '折扣卡', '可供', 0, 0, 0, '银卡', 0, 0)")
+            << QStringList{"01 金卡 0 9.00", "02 银卡 0 9.00"} << QStringList{question, kInUse} << 2;
+        QTest::newRow("deleted there") << QStringLiteral("DELETE FROM xy_hysz WHERE hydjbh = '02'")
+                                       << QStringList{"01 金卡 0 9.00"} << QStringList{question} << 1;
+    }
+    void deleteMeetsAnotherPc()
+    {
+        if (TestDatabase::backend() != QStringLiteral("postgres"))
+            QSKIP("only a server lets another connection write meanwhile");
+        QFETCH(QString, otherPc);
+        QFETCH(int, listed);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        addLevel(desk, QStringLiteral("01"), QStringLiteral("金卡"));
+        addLevel(desk, QStringLiteral("02"), QStringLiteral("银卡"));
+        addAccounts(desk, {{QStringLiteral("C1"), QStringLiteral("金卡")}});
+        Transaction other(QStringLiteral("other_pc"));
+        QVERIFY(other.connect(desk.database.connectionSpec()));
+        bool written = false;
+        QVERIFY(inSetup(desk, [&](ResponseWindow &setup) {
+            QVERIFY(clickLevel(setup, QStringLiteral("02")));
+            // Statement 1 counts the holders; the other PC commits just before statement 2.
+            desk.sqlhy().armFaults({.failStatement = 2, .atStatement = [&] {
+                written = other.execute(otherPc) && other.commit();
+            }});
+            desk.messages.answer(1);
+            driver::click(setup, QStringLiteral("cb_7"));
+            desk.sqlhy().disarmFaults();
+            QCOMPARE(list(setup)->rowCount(), listed);
+            if (listed == 2)
+                QCOMPARE(currentLevel(setup), QStringLiteral("02"));
+        }));
+        QVERIFY2(written, qPrintable(other.sqlerrtext));
+        QTEST(storedLevels(desk), "levelsLeft");
+        QTEST(desk.messages.texts(), "shown");
+        QVERIFY(!desk.sqlhy().inTransaction());
+    }
+
     // The three checks, and a number or name another level has: the message, the focus in the
     // field, the dialog open and nothing written.
     void dialogRefuses_data()
