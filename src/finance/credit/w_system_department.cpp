@@ -156,8 +156,11 @@ void w_system_department::save()
             return;
         }
         const QString failure = addUnit(typed);
-        if (!failure.isEmpty())
+        if (!failure.isEmpty()) {
+            // Still adding: what was typed stays for a correction or a retry.
             msg::messageBox(kErrorTitle, failure);
+            return;
+        }
         refresh();
         return;
     }

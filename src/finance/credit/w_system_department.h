@@ -12,8 +12,9 @@ class uo_dwsort;
 
 // "签单单位设置": the credit units (credit_units_data.h). Browsing shows the unit of the list row
 // `choosed` in read-only fields; "新增单位(&A)" empties and opens them for a new unit, which
-// "确定存盘(&Y)" stores; while browsing the same button writes the shown unit back. Every save
-// that reached the database and every delete read the list again and show row `choosed`.
+// "确定存盘(&Y)" stores; while browsing the same button writes the shown unit back. A failed add
+// keeps the window adding with what was typed; every other save that reached the database and
+// every delete read the list again and show row `choosed`.
 class w_system_department : public ResponseWindow {
     Q_OBJECT
 public:

@@ -291,9 +291,9 @@ void w_money_up::transfer()
     request.remark = mle_1->toPlainText();
     request.at = at;
     const std::optional<qint64> id = money_transfer::commit(e, db::sqlca(), request);
-    closeLater();
     if (!id)
-        return;
+        return;  // the failure was shown; the window keeps what was typed
+    closeLater();
     if (msg::messageBox(money_transfer::kSuccessTitle, e.successQuestion, msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)
         payoff_voucher::print(*id);
 }

@@ -17,8 +17,9 @@ class uo_commandbutton;
 // The cash windows of the operator on duty, one class made from the window's edition
 // (money_transfer.h): 上缴金额 (w_money_up), its one-person form 前台投款 (w_money_tkk) and
 // the other direction 下放金额 (w_money_down). The figures are read once at opening; the
-// button checks the passwords and the amounts, asks, commits and offers the voucher, and every
-// attempt that reached the database closes the window. Esc or 取消/关闭 closes it at once.
+// button checks the passwords and the amounts, asks, commits and offers the voucher, and a
+// committed transfer closes the window; a failed one leaves it open with what was typed. Esc or
+// 取消/关闭 closes it at once.
 class w_money_up : public SheetWindow {
     Q_OBJECT
 public:

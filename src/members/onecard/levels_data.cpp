@@ -160,8 +160,18 @@ Removal remove(const QString &number, FailureReporter *reporter)
     // The guard keeps a level that an account took meanwhile.
     if (!members.execute(QStringLiteral("DELETE FROM xy_hysz WHERE hydjbh = ? AND NOT EXISTS "
                                         "(SELECT 1 FROM xy_hygl a WHERE a.hydj = xy_hysz.hydj)"),
-                         {number}, kDeleteFailText)
-        || !members.commit(kDeleteFailText))
+                         {number}, kDeleteFailText))
+        return Removal::Failed;
+    if (members.transaction().sqlnrows == 0) {
+        // Nothing deleted: the level is still there only when an account holds it now.
+        const auto level = members.selectOne(QStringLiteral("SELECT hydjbh FROM xy_hysz WHERE hydjbh = ?"), {number},
+                                             kDeleteFailText);
+        if (!level && members.failed())
+            return Removal::Failed;
+        if (level)
+            return Removal::InUse;
+    }
+    if (!members.commit(kDeleteFailText))
         return Removal::Failed;
     return Removal::Removed;
 }

@@ -80,7 +80,8 @@ bool change(const Level &loaded, const Level &typed, FailureReporter *reporter =
 
 inline const QString kDeleteFailText = QStringLiteral("删除预定记录更新失败!");
 enum class Removal { Removed, InUse, Failed };
-// Deletes the level of that number unless an account holds its name.
+// Deletes the level of that number unless an account holds its name, also one that took it from
+// another PC while the delete ran (InUse). A level another PC deleted meanwhile counts as removed.
 Removal remove(const QString &number, FailureReporter *reporter = nullptr);
 
 } // namespace levels

@@ -3,6 +3,7 @@
 #include "charges/business_centre/names.h"
 #include "charges/business_centre/service_items_data.h"
 #include "charges/business_centre/w_swsz.h"
+#include "fault_sweep.h"
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 
@@ -112,6 +113,50 @@ private slots:
         QVERIFY(!w);
         QCOMPARE(desk->messages.count(), 0);
         QCOMPARE(saved(), (QStringList{"|扫描", "|传真"}));
+    }
+
+    // A fault at each statement and at the commit of a save that deletes, changes and adds:
+    // "保存数据不成功!" with the database's text, nothing written, and the list keeps every
+    // pending change; the clean run then writes them all.
+    void aFailedSaveKeepsTheItems()
+    {
+        Transaction &t = desk->t();
+        for (const char *item : {"复印", "打字", "传真"})
+            QVERIFY(t.execute(QStringLiteral("INSERT INTO u_swsz (bh, xm) VALUES ('', ?)"), {QString::fromUtf8(item)}));
+        QVERIFY(t.commit());
+        QPointer<w_swsz> w = open();
+        QVERIFY(w);
+        QVERIFY(w->dw_1->setRow(1));
+        desk->messages.answer(1);
+        QVERIFY(driver::click(w->uo_2));
+        QVERIFY(frame_drive::typeInCell(w->dw_1, 1, QStringLiteral("xm"), QStringLiteral("扫描")));
+        QVERIFY(driver::click(w->uo_1));
+        QVERIFY(frame_drive::typeInCell(w->dw_1, 3, QStringLiteral("bh"), QStringLiteral("04")));
+        QVERIFY(frame_drive::typeInCell(w->dw_1, 3, QStringLiteral("xm"), QStringLiteral("装订")));
+        const auto shown = [&] {
+            QStringList rows;
+            for (int row = 1; row <= w->dw_1->rowCount(); ++row)
+                rows << w->dw_1->store().itemString(row, QStringLiteral("bh")) + QLatin1Char('|')
+                            + w->dw_1->store().itemString(row, QStringLiteral("xm"));
+            return rows;
+        };
+        const QStringList typed{"|扫描", "|传真", "04|装订"};
+        const faults::Result swept = faults::sweep(t, [&] {
+            desk->messages.clear();
+            driver::click(w->uo_3);
+        }, [&](const QString &where) {
+            const bool told = desk->messages.count() == 1 && desk->messages.last().title == QStringLiteral("错误：")
+                              && desk->messages.last().text.startsWith(QStringLiteral("保存数据不成功!"))
+                              && desk->messages.last().text.contains(Transaction::kInjectedFault);
+            const bool kept = shown() == typed && w->dw_1->store().deletedCount() == 1;
+            if (!told || !kept)
+                qWarning("%s: %s / %s", qPrintable(where), qPrintable(desk->messages.texts().join(QLatin1String(" / "))),
+                         qPrintable(shown().join(QLatin1String(" / "))));
+            return told && kept;
+        });
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(desk->messages.count(), 0);
+        QCOMPARE(saved(), typed);
     }
 };
 

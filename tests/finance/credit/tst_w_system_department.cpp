@@ -242,8 +242,8 @@ private slots:
     }
 
     // Adding: the name stored without the blanks around it (the other fields as typed); a blank
-    // name refused in the adding state with the texts kept; a name stored already, blanks or
-    // not, refused by the database with its text, back to browsing.
+    // name refused, and a name stored already, blanks or not, refused by the database with its
+    // text: both in the adding state with every field as typed.
     void adding_data()
     {
         QTest::addColumn<QStringList>("typed");   // name, short code, head, note
@@ -257,10 +257,10 @@ private slots:
                                  << QStringLiteral("华南公司|HN|李经理|");
         QTest::newRow("blank name") << QStringList{QStringLiteral("   "), QStringLiteral("KB")} << QString()
                                     << QStringLiteral("提示|部门名称不能为空！") << true << QString();
-        QTest::newRow("stored name") << QStringList{kSecond, QStringLiteral("X")} << QString()
-                                     << QStringLiteral("错误|新增部门出错\n") << false << QStringLiteral("西北公司|XB||");
+        QTest::newRow("stored name") << QStringList{kSecond, QStringLiteral("X"), QStringLiteral("钱经理"), QStringLiteral("年结")}
+                                     << QString() << QStringLiteral("错误|新增部门出错\n") << true << QString();
         QTest::newRow("stored name in blanks") << QStringList{QStringLiteral(" 华南公司  "), QStringLiteral("X")} << QString()
-                                               << QStringLiteral("错误|新增部门出错\n") << false << QStringLiteral("西北公司|XB||");
+                                               << QStringLiteral("错误|新增部门出错\n") << true << QString();
     }
     void adding()
     {
@@ -282,9 +282,10 @@ private slots:
             typeUnit(w, typed);
             driver::click(w, QStringLiteral("cb_5"));
             if (stillAdding) {
-                QVERIFY(!enabled(w, "cb_3") && enabled(w, "sle_1"));
-                QCOMPARE(window_texts::of(w, "sle_1"), typed.value(0));
-                QCOMPARE(window_texts::of(w, "sle_3"), typed.value(1));
+                QVERIFY(!enabled(w, "cb_3") && !enabled(w, "cb_4") && enabled(w, "sle_1") && enabled(w, "mle_1"));
+                const QStringList asTyped{typed.value(0), typed.value(1), typed.value(2), typed.value(3)};
+                QCOMPARE(fields(w), asTyped.join(QLatin1Char('|')));
+                QCOMPARE(list(w)->rowCount(), 4);
                 // "放弃(&N)" leaves the adding state and shows the first unit.
                 driver::click(w, QStringLiteral("cb_6"));
                 QCOMPARE(fields(w), QStringLiteral("华东公司|HD|王经理|月结"));
@@ -306,7 +307,8 @@ private slots:
         } else {
             QCOMPARE(f.messages.count(), 1);
             QVERIFY2(f.boxes().first().startsWith(box), qPrintable(f.boxes().first()));
-            QVERIFY(f.boxes().first().size() > box.size() || stillAdding);  // the database's text follows
+            if (box.endsWith(QLatin1Char('\n')))
+                QVERIFY(f.boxes().first().size() > box.size());  // the database's text follows
             QCOMPARE(f.messages.last().icon, msg::Icon::Information);
         }
     }
@@ -399,34 +401,45 @@ private slots:
         QCOMPARE(f.units().size(), deleted ? 2 : 3);
     }
 
-    // A statement the database refuses: the add, the change and the delete each roll back and
-    // say so with the database's text, and the window shows the stored units again.
+    // A statement or a commit the database refuses: the add, the change and the delete each
+    // roll back and say so with the database's text. A refused add stays in the adding state
+    // with every field as typed, and saving again stores it; the change and the delete show the
+    // stored units again.
     void aRefusedStatementLeavesNothing_data()
     {
         QTest::addColumn<QString>("button");  // "add", "change" (browsing) or "delete"
+        QTest::addColumn<bool>("atCommit");   // the commit refused, not the one statement
         QTest::addColumn<QString>("box");
-        QTest::newRow("add") << "add" << QStringLiteral("错误|新增部门出错\n") + Transaction::kInjectedFault;
+        const QString added = QStringLiteral("错误|新增部门出错\n") + Transaction::kInjectedFault;
         // The shown note is written back trimmed: a change the refusal undoes.
-        QTest::newRow("change") << "change" << QStringLiteral("错误|修改部门资料出错\n") + Transaction::kInjectedFault;
-        QTest::newRow("delete") << "delete"
-                                << QStringLiteral("提示|删除〖华东公司〗部门失改！\n可能还有未结算账务，\n或者有已结算账务记在该部门，\n所以不能删除它！\n")
-                                       + Transaction::kInjectedFault;
+        const QString changed = QStringLiteral("错误|修改部门资料出错\n") + Transaction::kInjectedFault;
+        const QString deleted = QStringLiteral("提示|删除〖华东公司〗部门失改！\n可能还有未结算账务，\n或者有已结算账务记在该部门，\n所以不能删除它！\n")
+                                + Transaction::kInjectedFault;
+        QTest::newRow("add") << "add" << false << added;
+        QTest::newRow("add, its commit") << "add" << true << added;
+        QTest::newRow("change") << "change" << false << changed;
+        QTest::newRow("change, its commit") << "change" << true << changed;
+        QTest::newRow("delete") << "delete" << false << deleted;
+        QTest::newRow("delete, its commit") << "delete" << true << deleted;
     }
     void aRefusedStatementLeavesNothing()
     {
         QFETCH(QString, button);
+        QFETCH(bool, atCommit);
         QFETCH(QString, box);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
         f.exec(QStringLiteral("UPDATE 签单部门表 SET 负责人 = ? WHERE 部门名称 = ?"), {QStringLiteral("王经理"), kFirst});
         const QStringList before = f.units();
+        const bool adding = button == QStringLiteral("add");
+        const QString typed = QStringLiteral("东北公司|DB|赵经理|季结");
         QVERIFY(f.open([&](ResponseWindow &w) {
-            if (button == QStringLiteral("add")) {
+            if (adding) {
                 driver::click(w, QStringLiteral("cb_3"));
-                typeUnit(w, {QStringLiteral("东北公司"), QStringLiteral("DB")});
+                typeUnit(w, typed.split(QLatin1Char('|')));
             }
-            f.t().armFaults({1, false, {}});
+            f.t().armFaults({atCommit ? 0 : 1, atCommit, {}});
             if (button == QStringLiteral("delete")) {
                 f.messages.answer(1);
                 driver::click(w, QStringLiteral("cb_4"));
@@ -435,12 +448,27 @@ private slots:
             }
             QVERIFY(f.t().faultHit());
             f.t().disarmFaults();
-            QCOMPARE(fields(w), QStringLiteral("华东公司|HD|王经理|月结"));
+            QCOMPARE(f.boxes().last(), box);
+            QCOMPARE(f.units(), before);
+            QVERIFY(!f.t().inTransaction());
+            if (!adding) {
+                QCOMPARE(fields(w), QStringLiteral("华东公司|HD|王经理|月结"));
+                QVERIFY(isBrowsing(w));
+                return;
+            }
+            QCOMPARE(fields(w), typed);
+            QVERIFY(!enabled(w, "cb_3") && enabled(w, "sle_1") && enabled(w, "mle_1"));
+            driver::click(w, QStringLiteral("cb_5"));
+            QCOMPARE(f.messages.count(), 1);
             QVERIFY(isBrowsing(w));
+            QCOMPARE(list(w)->rowCount(), 4);
         }));
-        QCOMPARE(f.boxes().last(), box);
-        QCOMPARE(f.units(), before);
-        QVERIFY(!f.t().inTransaction());
+        QStringList after = before;
+        if (adding) {
+            after << typed;
+            after.sort();
+        }
+        QCOMPARE(f.units(), after);
     }
 };
 

@@ -617,6 +617,35 @@ private slots:
         QCOMPARE(f.storedPrices(), QStringList{"01|甲集团|01-01|12-31|标准间|160"});
     }
 
+    // A fault at every statement of a price save that changes one price and adds another:
+    // nothing is written, and the list keeps both as typed for the next save.
+    void aFailedPriceSaveKeepsThePrices()
+    {
+        Fixture f({QStringLiteral("01|甲公司|JG")}, {QStringLiteral("01|甲公司|01-01|12-31|标准间|160")});
+        REQUIRE_FIXTURE(f);
+        QVERIFY(f.open());
+        QVERIFY(Fixture::type(f.prices(), 1, QStringLiteral("bzj"), QStringLiteral("170")));
+        QVERIFY(f.addPrice(kSuite, QStringLiteral("288.5")));
+        const QStringList typed = f.shownPrices();
+        QCOMPARE(typed, (QStringList{"01|甲公司|01-01|12-31|标准间|170", "01|甲公司|01-01|12-31|豪华套房|288.5"}));
+
+        const faults::Result swept = faults::sweep(f.t(), [&] {
+            f.messages.clear();
+            f.click("cb_7");
+        }, [&](const QString &where) {
+            const bool told = f.messages.count() == 1 && f.messages.last().title == QStringLiteral("错误：")
+                              && f.messages.last().text.startsWith(kSaveFailed);
+            const bool kept = f.shownPrices() == typed && f.prices()->store().rowStatus(2) == dw::RowStatus::NewModified;
+            if (!told || !kept)
+                qWarning("%s: %s / %s", qPrintable(where), qPrintable(f.messages.texts().join(QLatin1String(" / "))),
+                         qPrintable(f.shownPrices().join(QLatin1String(" / "))));
+            return told && kept;
+        });
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(f.messages.texts(), QStringList());
+        QCOMPARE(f.storedPrices(), typed);
+    }
+
     // The days of a price are "MM-DD" days, checked when the prices are saved (blanks around
     // them dropped); a range over the new year is one.
     void priceDaysAreCheckedAtSave_data()

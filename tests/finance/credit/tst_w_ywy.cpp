@@ -1,5 +1,6 @@
 #include "salespersons_fixture.h"
 
+#include "fault_sweep.h"
 #include "other_pc.h"
 
 #include <QGroupBox>
@@ -180,6 +181,31 @@ private slots:
             // Every edit stays, to be corrected and saved again.
             QVERIFY(f.list()->store().modifiedCount() > 0);
         }
+    }
+
+    // A fault at every statement of a save that renames one salesperson and adds another:
+    // "保存数据不成功!" with the database's text, nothing written, every edit kept for the next save.
+    void aFailedSaveKeepsTheList()
+    {
+        Fixture f(twoSalespersons);
+        REQUIRE_FIXTURE(f);
+        QVERIFY(f.open());
+        QVERIFY(f.type(2, kName, QStringLiteral("李四海")));
+        QVERIFY(f.add(QStringLiteral("03"), QStringLiteral("王五")));
+        const faults::Result swept = faults::sweep(f.t(), [&] {
+            f.messages.clear();
+            f.click("cb_3");
+        }, [&](const QString &where) {
+            const bool told = f.messages.count() == 1 && f.messages.last().title == QStringLiteral("错误：")
+                              && f.messages.last().text.startsWith(QStringLiteral("保存数据不成功!\n"));
+            const bool kept = f.list()->rowCount() == 3 && f.list()->store().modifiedCount() == 2;
+            if (!told || !kept)
+                qWarning("%s: %s", qPrintable(where), qPrintable(f.messages.texts().join(QLatin1String(" / "))));
+            return told && kept;
+        });
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(f.messages.texts(), QStringList());
+        QCOMPARE(f.salespersons(), (QStringList{QStringLiteral("01|张三"), QStringLiteral("02|李四海"), QStringLiteral("03|王五")}));
     }
 
     // Another PC saves the same name after this list was read: the list's own check cannot see

@@ -1,5 +1,6 @@
 #include "frame_drive.h"
 #include "app/all_windows.h"
+#include "fault_sweep.h"
 #include "finance/night_audit/m_popupmain2.h"
 #include "finance/night_audit/names.h"
 #include "finance/night_audit/w_zysql.h"
@@ -404,6 +405,33 @@ private slots:
         QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
         QVERIFY2(f.messages.last().text.contains(QStringLiteral("refused")), qPrintable(f.messages.last().text));
         QCOMPARE(f.figure("jyf"), QStringLiteral("100"));
+    }
+
+    // A fault at the statement or at the commit after Yes: "错误" with the database's text,
+    // nothing kept and the statement left in the box; the clean run keeps the change.
+    void aFaultAnywhereChangesNothing()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        const QString change = QStringLiteral("update u_zbyb set qyy = qyy + 7");
+        faults::Result swept;
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            swept = faults::sweep(f.database.sqlca(), [&] {
+                f.messages.clear();
+                f.messages.answer(1);
+                run(w, change);
+            }, [&](const QString &where) {
+                const bool told = f.messages.last().title == QStringLiteral("错误")
+                                  && f.messages.last().text.contains(Transaction::kInjectedFault);
+                const bool kept = statementBox(w)->toPlainText() == change;
+                if (!told || !kept)
+                    qWarning("%s: %s", qPrintable(where), qPrintable(f.messages.texts().join(QLatin1String(" / "))));
+                return told && kept;
+            });
+        }));
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(f.figure("qyy"), QStringLiteral("7"));
     }
 
     // Without the night-audit right the console neither opens nor runs: a right lost while it

@@ -245,6 +245,20 @@ void fill(QWidget &w, const Edition &e, const QString &deposits, const QString &
     typeInto(w, "sle_2", onDuty);
 }
 
+// What the operator typed and chose, as "field=text": the finance operator, the passwords, the
+// amounts, the total after them and the remark.
+QStringList typedState(QWidget &w, const Edition &e)
+{
+    QStringList state;
+    QList<const char *> fields{"sle_2", "em_1", "sle_4"};
+    if (e.twoPerson())
+        fields << "ddlb_1" << "sle_3" << "em_2";
+    for (const char *name : fields)
+        state << QLatin1String(name) + QLatin1Char('=') + textOf(w, name);
+    state << QStringLiteral("mle_1=") + child<QPlainTextEdit>(w, QStringLiteral("mle_1"))->toPlainText();
+    return state;
+}
+
 QString focused(QWidget &w)
 {
     return w.focusWidget() ? w.focusWidget()->objectName() : QString();
@@ -568,8 +582,9 @@ private slots:
     }
 
     // A terminal without its account row shows zeros, so only the hand-down's takings get past
-    // the limits, and then its account update, finding no row, fails and rolls back; a terminal
-    // without its terminal row hands takings down and gets no such row.
+    // the limits, and then its account update, finding no row, fails and rolls back, the window
+    // left open as typed; a terminal without its terminal row hands takings down and gets no
+    // such row.
     void withoutRows_data()
     {
         QTest::addColumn<QString>("window");
@@ -609,6 +624,7 @@ private slots:
             QCOMPARE(textOf(*w, "sle_6"), QStringLiteral("0"));
         }
         fill(*w, e, deposits, takings, QStringLiteral("zs1234"), kFinancePassword2);
+        const QStringList typed = typedState(*w, e);
         f.messages.answer(1).answer(2);
         QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
         driver::settle();
@@ -618,7 +634,10 @@ private slots:
         } else {
             QCOMPARE(f.messages.count(), 2);
             QVERIFY(f.messages.last().text.startsWith(shown) || f.messages.last().title == shown);
-            QVERIFY(!w);
+            const bool committed = shown == money_transfer::kSuccessTitle;
+            QCOMPARE(bool(w), !committed);
+            if (!committed)
+                QCOMPARE(typedState(*w, e), typed);
         }
         QCOMPARE(f.records().size(), records);
         if (table == QLatin1String("u_zdszb"))
@@ -687,7 +706,8 @@ private slots:
     }
 
     // A fault at each statement of each transfer: the rollback leaves the database as it was,
-    // the window's failure is shown, nothing is printed and the window closes.
+    // the window's failure is shown, nothing is printed and the window stays open with what was
+    // typed and chosen, from which the clean run then commits and prints.
     void faultAtEachStatement_data()
     {
         QTest::addColumn<QString>("window");
@@ -701,15 +721,17 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
         const Edition &e = editionOf(window);
-        QPointer<SheetWindow> w;
-        qsizetype printed = 0;
+        QPointer<SheetWindow> w = f.open(window);
+        QVERIFY(w);
+        if (e.twoPerson())
+            QVERIFY(driver::choose(child<QComboBox>(*w, QStringLiteral("ddlb_1")), kFinance));
+        fill(*w, e, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("zs1234"), QStringLiteral("wang88"));
+        typeInto(*w, "mle_1", QStringLiteral("零钱"));
+        const QStringList typed = typedState(*w, e);
         const auto action = [&] {
             f.messages.clear();
-            printed = f.printer.jobs().size();
-            w = f.open(window);
             if (!w)
                 return;
-            fill(*w, e, QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("zs1234"), QStringLiteral("中文"));
             f.messages.answer(1).answer(1);
             driver::click(*w, QStringLiteral("cb_1"));
             driver::settle();
@@ -718,11 +740,21 @@ private slots:
             const bool shown = f.messages.count() == 2 && f.messages.last().text.startsWith(e.writeFailed);
             if (!shown)
                 qWarning("%s: %s", qPrintable(where), qPrintable(f.messages.texts().join(QLatin1String(" / "))));
-            return shown && f.printer.jobs().size() == printed && !w;
+            if (!w) {
+                qWarning("%s: the window closed", qPrintable(where));
+                return false;
+            }
+            const QStringList kept = typedState(*w, e);
+            if (kept != typed)
+                qWarning("%s: %s", qPrintable(where), qPrintable(kept.join(QLatin1String(" / "))));
+            return shown && f.printer.jobs().isEmpty() && kept == typed;
         });
         QVERIFY2(swept.ok, qPrintable(swept.problem));
         QVERIFY(swept.statements >= 2);
+        driver::settle();
+        QVERIFY(!w);
         QCOMPARE(f.records().size(), 1);
+        QVERIFY(f.records().first().contains(QStringLiteral("零钱")));
         const qint64 id = f.scalar(QStringLiteral("SELECT 交缴编号 FROM 交缴接表")).toLongLong();
         QCOMPARE(f.vouchers(), QStringList{Fixture::voucherOf(id)});
     }

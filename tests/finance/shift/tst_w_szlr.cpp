@@ -1,3 +1,4 @@
+#include "fault_sweep.h"
 #include "frame_drive.h"
 #include "app/all_windows.h"
 #include "finance/shift/names.h"
@@ -184,6 +185,31 @@ private slots:
         QVERIFY(fixtures::allowStatements(f.database.sqlca(), QStringLiteral("u_szb")));
         f.confirm();
         QCOMPARE(f.messages.last().text, QStringLiteral("录入成功!"));
+        QCOMPARE(f.lines().size(), 1);
+    }
+
+    // A fault at the insert or at its commit: "错误" with the database's text, nothing stored
+    // and the fields as typed; the clean run then stores the one line.
+    void aFaultAnywhereKeepsTheLine()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        f.fill("sle_xm", QStringLiteral("电费"));
+        f.fill("sle_je", QStringLiteral("300"));
+        const faults::Result swept = faults::sweep(f.database.sqlca(), [&] {
+            f.messages.clear();
+            f.confirm();
+        }, [&](const QString &where) {
+            const bool told = f.messages.count() == 1 && f.messages.last().title == QStringLiteral("错误")
+                              && f.messages.last().text.contains(Transaction::kInjectedFault);
+            const bool kept = f.field("sle_xm") == QStringLiteral("电费") && f.field("sle_je") == QStringLiteral("300");
+            if (!told || !kept)
+                qWarning("%s: %s", qPrintable(where), qPrintable(f.messages.texts().join(QLatin1String(" / "))));
+            return told && kept;
+        });
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("录入成功!")});
         QCOMPARE(f.lines().size(), 1);
     }
 

@@ -1,4 +1,5 @@
 #include "back_office_desk.h"
+#include "fault_sweep.h"
 #include "other_pc.h"
 #include "payroll_drive.h"
 #include "refused_updates.h"
@@ -227,6 +228,54 @@ private slots:
         QCOMPARE(shown(*w), kept);
     }
 
+    // A fault at each statement and at the commit of either period window, on every server:
+    // the database's text under "错误", the stored period unchanged, the fields as before the
+    // press; the clean run then stores the period.
+    void aFaultAnywhereKeepsThePeriod_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("before");  // the stored period, empty for none
+        QTest::addColumn<QString>("after");
+        QTest::newRow("初始设置, the first") << "m_初始设置" << "" << "2009|1";
+        QTest::newRow("初始设置, a later one") << "m_初始设置" << "2008|12" << "2009|1";
+        QTest::newRow("工资月结") << "m_工资月结" << "2008|12" << "2009|1";
+    }
+    void aFaultAnywhereKeepsThePeriod()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QVERIFY(storePeriod(desk->t(), before));
+        QVERIFY(frame_drive::chooseMenuItem(item));
+        payroll::PeriodWindow *w = nullptr;
+        for (const char *name : {names::w_rscsh, names::w_rsgzyj}) {
+            if (auto *opened = windows::find<payroll::PeriodWindow>(QString::fromLatin1(name)))
+                w = opened;
+        }
+        QVERIFY(w);
+        if (auto *setting = qobject_cast<w_rscsh *>(w)) {
+            enter(setting->em_1, QStringLiteral("2009"));
+            enter(setting->em_2, QStringLiteral("1"));
+        }
+        const QString fields = shown(*w);
+        const faults::Result swept = faults::sweep(desk->t(), [&] {
+            desk->messages.clear();
+            driver::click(w->uo_1);
+        }, [&](const QString &where) {
+            const bool told = desk->messages.count() == 1 && desk->messages.last().title == QStringLiteral("错误")
+                              && desk->messages.last().text.contains(Transaction::kInjectedFault);
+            if (!told || shown(*w) != fields)
+                qWarning("%s: %s / %s", qPrintable(where), qPrintable(desk->messages.texts().join(QLatin1String(" / "))),
+                         qPrintable(shown(*w)));
+            return told && shown(*w) == fields;
+        });
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(desk->messages.count(), 1);
+        QCOMPARE(desk->messages.last().title, QStringLiteral("提示"));
+        QCOMPARE(periods(), QStringList{after});
+        QCOMPARE(shown(*w), after);
+    }
+
     // 工资月结 moves the period read at opening on by one month; a second press writes the same
     // period again, so one opening advances it once.
     void monthCloseAdvancesOnce_data()
@@ -389,6 +438,39 @@ private slots:
         QVERIFY(driver::click(w->uo_3));
         QCOMPARE(desk->messages.count(), 0);
         QCOMPARE(stored(QStringLiteral("SELECT bmmc FROM u_rsbm ORDER BY u_id")), (QStringList{"前厅部", "客房部"}));
+    }
+
+    // A fault at each statement and at the commit of a 保存 that deletes one post and adds
+    // another: "保存数据不成功!" under "错误：", nothing written, both changes kept for the next 保存.
+    void aFailedListSaveKeepsTheRows()
+    {
+        Transaction &t = desk->t();
+        for (const char *post : {"经理", "领班"})
+            QVERIFY(t.execute(QStringLiteral("INSERT INTO u_rszw (bh, zw) VALUES ('', ?)"), {QString::fromUtf8(post)}));
+        QVERIFY(t.commit());
+        QPointer<w_rssz> w = frame_drive::fromMenu<w_rssz>(QStringLiteral("m_基本设置"), names::w_rssz);
+        QVERIFY(w);
+        pickTab(*w, QStringLiteral("职务"));
+        QVERIFY(w->dw_2->setRow(1));
+        desk->messages.answer(1);
+        QVERIFY(driver::click(w->uo_2));
+        addTyped(*w, w->dw_2, {"bh=03", "zw=收银员"});
+        const faults::Result swept = faults::sweep(t, [&] {
+            desk->messages.clear();
+            driver::click(w->uo_3);
+        }, [&](const QString &where) {
+            const bool told = desk->messages.count() == 1 && desk->messages.last().title == QStringLiteral("错误：")
+                              && desk->messages.last().text.startsWith(QStringLiteral("保存数据不成功!"))
+                              && desk->messages.last().text.contains(Transaction::kInjectedFault);
+            const bool kept = w->dw_2->rowCount() == 2 && w->dw_2->store().deletedCount() == 1
+                              && w->dw_2->store().itemString(2, QStringLiteral("zw")) == QStringLiteral("收银员");
+            if (!told || !kept)
+                qWarning("%s: %s", qPrintable(where), qPrintable(desk->messages.texts().join(QLatin1String(" / "))));
+            return told && kept;
+        });
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(desk->messages.count(), 0);
+        QCOMPARE(stored(QStringLiteral("SELECT bh, zw FROM u_rszw ORDER BY u_id")), (QStringList{"|领班", "03|收银员"}));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "form_drive.h"
+#include "invariants.h"
 #include "issued_cards.h"
 
 #include "hotel/card_events.h"
@@ -204,6 +205,51 @@ private slots:
         QVERIFY(f.desk.messages.last().text.contains(Transaction::kInjectedFault));
         QCOMPARE(f.cards(), 0);
         QCOMPARE(issued::moneyRows(f.desk), issued::kNoMoneyRows);
+    }
+
+    // Chain mode, through the window: a fault at each statement and at the commit of one
+    // connection (the store's bills, or the head office's accounts and journal; a failed head
+    // office commit undoes the bills) leaves both databases as they were, says so in one "错误"
+    // box and keeps the window as typed; the clean run issues the range once.
+    void faultAnywhereKeepsTheWindow_data()
+    {
+        QTest::addColumn<bool>("headOffice");  // the connection swept
+        QTest::newRow("the store") << false;
+        QTest::newRow("the head office") << true;
+    }
+    void faultAnywhereKeepsTheWindow()
+    {
+        QFETCH(bool, headOffice);
+        BatchDesk f(true);
+        REQUIRE_MEMBER_DESK(f.desk);
+        Transaction &swept = headOffice ? f.desk.sqlhy() : f.desk.database.sqlca();
+        Transaction &other = headOffice ? f.desk.database.sqlca() : f.desk.sqlhy();
+        const faults::Snapshot otherBefore = faults::Snapshot::take(other);
+        faults::Result result;
+        QVERIFY(f.open([&](ResponseWindow &w) {
+            fill(w, QStringLiteral("01"), QStringLiteral("03"), card_issue::kStoredValueCard);
+            type(w, "em_2", QStringLiteral("99.50"));
+            result = faults::sweep(swept, [&] {
+                f.desk.messages.clear();
+                driver::click(w, QStringLiteral("cb_13"));
+            }, [&](const QString &where) {
+                const bool told = f.desk.messages.count() == 1 && f.desk.messages.last().title == QStringLiteral("错误")
+                                  && f.desk.messages.last().text.contains(Transaction::kInjectedFault);
+                const bool kept = !w.closeRequested() && child<QLineEdit>(w, QStringLiteral("sle_1"))->text() == QStringLiteral("01")
+                                  && child<QLineEdit>(w, QStringLiteral("sle_2"))->text() == QStringLiteral("03");
+                const QString left = otherBefore.difference(faults::Snapshot::take(other));
+                if (!told || !kept || !left.isEmpty())
+                    qWarning("%s: %s\n%s", qPrintable(where), qPrintable(f.desk.messages.texts().join(QLatin1String(" / "))),
+                             qPrintable(left));
+                return told && kept && left.isEmpty();
+            });
+            QVERIFY(w.closeRequested());
+        }));
+        QVERIFY2(result.ok, qPrintable(result.problem));
+        QCOMPARE(f.cards(), 3);
+        QCOMPARE(f.bills(), 3);
+        const auto violations = invariants::check(f.desk.database.sqlca(), f.desk.sqlhy());
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "issued_cards.h"
 
+#include "invariants.h"
+
 #include "members/onecard/batch_issue_data.h"
 #include "platform/text.h"
 
@@ -268,6 +270,8 @@ private slots:
             QVERIFY2(text.contains(named), qPrintable(text));
         QCOMPARE(issued::moneyRows(desk), issued::kNoMoneyRows);
         QCOMPARE(issued::count(desk.sqlhy(), QStringLiteral("xy_hygl")), 0);
+        const auto violations = invariants::check(desk.database.sqlca(), desk.sqlhy());
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
 };
 

@@ -457,6 +457,41 @@ private slots:
         booksBalance(desk);
     }
 
+    // Through the window, a fault at each statement and at the commit: one "错误" box with the
+    // database's text, the window open with what was typed; the clean run saves and closes it.
+    void faultInTheWindowKeepsWhatWasTyped()
+    {
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kStoredValue);
+        addLevelsAndGoods(desk);
+        faults::Result swept;
+        bool closed = false;
+        QVERIFY(inChangeWindow(desk, kCard, [&](ResponseWindow &w) {
+            retype(edit(w, "sle_2"), QStringLiteral("张三丰"));
+            retype(edit(w, "em_1"), QStringLiteral("900"));
+            swept = faults::sweep(desk.sqlhy(), [&] {
+                desk.messages.clear();
+                driver::click(w, QStringLiteral("cb_13"));
+            }, [&](const QString &where) {
+                const msg::Box box = desk.messages.last();
+                const bool told = desk.messages.count() == 1 && box.title == kError && box.text.startsWith(kFailText)
+                                  && box.text.contains(Transaction::kInjectedFault);
+                const bool kept = !w.closeRequested() && edit(w, "sle_2")->text() == QStringLiteral("张三丰")
+                                  && edit(w, "em_1")->text() == QStringLiteral("900");
+                if (!told || !kept)
+                    qWarning("%s: %s", qPrintable(where), qPrintable(desk.messages.texts().join(QLatin1String(" / "))));
+                return told && kept;
+            });
+            closed = w.closeRequested();
+        }));
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QVERIFY(closed);
+        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT hyxm FROM xy_hygl WHERE hybh = ?"), {kCard}).toString(), QStringLiteral("张三丰"));
+        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT dqjf FROM xy_hygl WHERE hybh = ?"), {kCard}).toInt(), 900);
+        booksBalance(desk);
+    }
+
     // What the window does not save: nothing is written, and the window stays open after a
     // refusal with what the operator typed.
     void savesNothing_data()

@@ -1,6 +1,7 @@
 #include "member_desk.h"
 
 #include "issued_cards.h"
+#include "invariants.h"
 #include "hotel/stored_value.h"
 #include "members/onecard/card_issue_data.h"
 #include "platform/text.h"
@@ -249,6 +250,8 @@ private slots:
             QVERIFY2(text.contains(named), qPrintable(text));
         QCOMPARE(issued::moneyRows(f.desk), issued::kNoMoneyRows);
         QCOMPARE(issued::count(f.members(), QStringLiteral("xy_hygl")), 0);
+        const auto violations = invariants::check(f.store(), f.members());
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
 };
 

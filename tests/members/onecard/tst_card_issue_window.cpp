@@ -1,5 +1,8 @@
 #include "form_drive.h"
 
+#include "fault_sweep.h"
+#include "invariants.h"
+
 #include "hotel/card_events.h"
 #include "platform/text.h"
 
@@ -262,6 +265,54 @@ private slots:
         QCOMPARE(f.bills(), 0);
         QCOMPARE(f.billLines(), 0);
         QCOMPARE(f.journalRows(), 0);
+    }
+
+    // Chain mode, through the form: a fault at each statement and at the commit of one
+    // connection (the store's bill, or the head office's account and journal; a failed head
+    // office commit undoes the store's bill) leaves both databases as they were, says so in one
+    // "错误" box and keeps the form open as typed; the clean run issues the card once.
+    void faultAnywhereKeepsTheForm_data()
+    {
+        QTest::addColumn<bool>("headOffice");  // the connection swept
+        QTest::newRow("the store") << false;
+        QTest::newRow("the head office") << true;
+    }
+    void faultAnywhereKeepsTheForm()
+    {
+        QFETCH(bool, headOffice);
+        Fixture f;
+        REQUIRE_MEMBER_DESK(f.desk);
+        QVERIFY(f.ready);
+        Transaction &swept = headOffice ? f.desk.sqlhy() : f.desk.database.sqlca();
+        Transaction &other = headOffice ? f.desk.database.sqlca() : f.desk.sqlhy();
+        const faults::Snapshot otherBefore = faults::Snapshot::take(other);
+        faults::Result result;
+        bool closed = false;
+        QVERIFY(inIssueWindow(f.desk, [&](ResponseWindow &w) {
+            fillIn(f.desk, w, {.number = "S9", .kind = "储值卡", .amount = "50", .level = "金卡", .password = "1", .confirmation = "1"});
+            result = faults::sweep(swept, [&] {
+                f.desk.messages.clear();
+                driver::click(w, QStringLiteral("cb_13"));
+            }, [&](const QString &where) {
+                const bool told = f.desk.messages.count() == 1 && f.desk.messages.last().title == QStringLiteral("错误")
+                                  && f.desk.messages.last().text.contains(Transaction::kInjectedFault);
+                const bool kept = !w.closeRequested() && edit(w, "sle_1")->text() == QStringLiteral("S9")
+                                  && edit(w, "em_2")->text().startsWith(QStringLiteral("50"));
+                const QString left = otherBefore.difference(faults::Snapshot::take(other));
+                if (!told || !kept || !left.isEmpty())
+                    qWarning("%s: %s / %s\n%s", qPrintable(where), qPrintable(f.desk.messages.texts().join(QLatin1String(" / "))),
+                             qPrintable(edit(w, "em_2")->text()), qPrintable(left));
+                return told && kept && left.isEmpty();
+            });
+            closed = w.closeRequested();
+        }));
+        QVERIFY2(result.ok, qPrintable(result.problem));
+        QVERIFY(closed);
+        QCOMPARE(f.accounts(), 1);
+        QCOMPARE(f.bills(), 1);
+        QCOMPARE(f.journalRows(), 1);
+        const auto violations = invariants::check(f.desk.database.sqlca(), f.desk.sqlhy());
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
 };
 

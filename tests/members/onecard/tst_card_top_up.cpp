@@ -337,6 +337,56 @@ private slots:
         booksBalance(desk);
     }
 
+    // Through the window, a fault at each statement and at the commit (in chain mode those of
+    // the head office, the store's bill then undone): one "错误" box, both databases as they
+    // were, the window open with what was typed; the clean run closes it and the books balance.
+    void faultInTheWindowKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<bool>("chain");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("after");  // czje|cs
+        QTest::newRow("stored value") << false << kStoredValue << "150.00|0";
+        QTest::newRow("count card") << false << kCount << "0.00|15";
+        QTest::newRow("stored value, chain") << true << kStoredValue << "150.00|0";
+    }
+    void faultInTheWindowKeepsWhatWasTyped()
+    {
+        QFETCH(bool, chain);
+        QFETCH(QString, kind);
+        member_desk::Desk desk({.chain = chain});
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kind);
+        Transaction &store = desk.database.sqlca();
+        const faults::Snapshot storeBefore = faults::Snapshot::take(store);
+        faults::Result swept;
+        const bool opened = inManagerWindow(desk, buttonOf(kind), windowOf(kind), [&](ResponseWindow &window) {
+            const QPointer<ResponseWindow> alive(&window);
+            driver::type(edit(window, "em_1"), QStringLiteral("100"));
+            if (kind == kCount)
+                driver::type(edit(window, "sle_3"), QStringLiteral("5"));
+            swept = faults::sweep(desk.sqlhy(), [&] {
+                desk.messages.clear();
+                driver::click(window, QStringLiteral("cb_8"));
+                driver::settle();
+            }, [&](const QString &where) {
+                const bool told = desk.messages.count() == 1 && desk.messages.last().title == QStringLiteral("错误")
+                                  && desk.messages.last().text.contains(Transaction::kInjectedFault);
+                const bool kept = alive && alive->isVisible() && edit(window, "em_1")->text() == QStringLiteral("100")
+                                  && (kind != kCount || edit(window, "sle_3")->text() == QStringLiteral("5"));
+                const QString left = &store == &desk.sqlhy() ? QString() : storeBefore.difference(faults::Snapshot::take(store));
+                if (!told || !kept || !left.isEmpty())
+                    qWarning("%s: %s\n%s", qPrintable(where), qPrintable(desk.messages.texts().join(QLatin1String(" / "))),
+                             qPrintable(left));
+                return told && kept && left.isEmpty();
+            });
+        }, kCard);
+        QVERIFY(opened);
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QTEST(figures(desk), "after");
+        QCOMPARE(issued::count(store, QStringLiteral("xy_jz")), 1);
+        booksBalance(desk);
+    }
+
     // Two databases: when the head office refuses its commit after the store's, the bill is
     // removed again and the message names the card, the amount and the bill.
     void failingMemberCommitRemovesTheBill()
@@ -354,6 +404,7 @@ private slots:
             QVERIFY2(text.contains(named), qPrintable(text));
         QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jz")), 0);
         QCOMPARE(figures(desk), QStringLiteral("50.00|0"));
+        booksBalance(desk);
     }
 
     // Another PC tops up the same card at the same moment: both credits stay.

@@ -272,6 +272,57 @@ private slots:
         QCOMPARE(desk.messages.texts(), expected);
     }
 
+    // Another PC acts between the delete's check of the holders and its delete: an account given
+    // the level keeps it, and the operator is told it is in use, the level still listed and
+    // current; a level deleted there counts as gone, the list read again. SQLite lets no other
+    // writer in while the delete holds its lock.
+    void deleteMeetsAnotherPc_data()
+    {
+        QTest::addColumn<QString>("otherPc");
+        QTest::addColumn<QStringList>("levelsLeft");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("listed");
+        const QString question = QStringLiteral("您确认要删除此项预定记录吗?");
+        QTest::newRow("an account took it")
+            << QStringLiteral("INSERT INTO xy_hygl (hybh, hyxm, hyklx, dqzt, dqjf, czje, xfje, hydj, cs, xfcs) "
+                              "VALUES ('C2', '客人', '折扣卡', '可供', 0, 0, 0, '银卡', 0, 0)")
+            << QStringList{"01 金卡 0 9.00", "02 银卡 0 9.00"} << QStringList{question, kInUse} << 2;
+        QTest::newRow("deleted there") << QStringLiteral("DELETE FROM xy_hysz WHERE hydjbh = '02'")
+                                       << QStringList{"01 金卡 0 9.00"} << QStringList{question} << 1;
+    }
+    void deleteMeetsAnotherPc()
+    {
+        if (TestDatabase::backend() != QStringLiteral("postgres"))
+            QSKIP("only a server lets another connection write meanwhile");
+        QFETCH(QString, otherPc);
+        QFETCH(int, listed);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        addLevel(desk, QStringLiteral("01"), QStringLiteral("金卡"));
+        addLevel(desk, QStringLiteral("02"), QStringLiteral("银卡"));
+        addAccounts(desk, {{QStringLiteral("C1"), QStringLiteral("金卡")}});
+        Transaction other(QStringLiteral("other_pc"));
+        QVERIFY(other.connect(desk.database.connectionSpec()));
+        bool written = false;
+        QVERIFY(inSetup(desk, [&](ResponseWindow &setup) {
+            QVERIFY(clickLevel(setup, QStringLiteral("02")));
+            // Statement 1 counts the holders; the other PC commits just before statement 2.
+            desk.sqlhy().armFaults({.failStatement = 2, .atStatement = [&] {
+                written = other.execute(otherPc) && other.commit();
+            }});
+            desk.messages.answer(1);
+            driver::click(setup, QStringLiteral("cb_7"));
+            desk.sqlhy().disarmFaults();
+            QCOMPARE(list(setup)->rowCount(), listed);
+            if (listed == 2)
+                QCOMPARE(currentLevel(setup), QStringLiteral("02"));
+        }));
+        QVERIFY2(written, qPrintable(other.sqlerrtext));
+        QTEST(storedLevels(desk), "levelsLeft");
+        QTEST(desk.messages.texts(), "shown");
+        QVERIFY(!desk.sqlhy().inTransaction());
+    }
+
     // The three checks, and a number or name another level has: the message, the focus in the
     // field, the dialog open and nothing written.
     void dialogRefuses_data()
@@ -413,6 +464,65 @@ private slots:
             QVERIFY2(swept.ok, qPrintable(swept.problem));
         }, QStringLiteral("01")));
         QCOMPARE(accountLevels(desk), QStringList{QStringLiteral("C1=钻石卡")});
+    }
+
+    // A fault at each statement and at the commit of a new level's save and of a delete: the
+    // levels as they were, "错误提示" with the database's text, the dialog open with what was
+    // typed (the delete: the level still listed and current); the clean run then writes.
+    void failedAddOrDeleteLeavesTheLevels_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QStringList>("levelsAfter");
+        QTest::newRow("add") << true << QStringList{"01 金卡 0 9.00", "02 银卡 0 9.00", "03 铂金卡 0 8.50"};
+        QTest::newRow("delete") << false << QStringList{"01 金卡 0 9.00"};
+    }
+    void failedAddOrDeleteLeavesTheLevels()
+    {
+        QFETCH(bool, adding);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        addLevel(desk, QStringLiteral("01"), QStringLiteral("金卡"));
+        addLevel(desk, QStringLiteral("02"), QStringLiteral("银卡"));
+        addAccounts(desk, {{QStringLiteral("C1"), QStringLiteral("金卡")}});
+        const QString failText = adding ? levels::kAddFailText : levels::kDeleteFailText;
+        const auto told = [&](const QString &where) {
+            const msg::Box box = desk.messages.last();
+            const bool shown = desk.messages.count() == (adding ? 1 : 2) && box.title == QStringLiteral("错误提示")
+                               && box.text.startsWith(failText) && box.text.contains(Transaction::kInjectedFault);
+            if (!shown)
+                qWarning("%s: %s", qPrintable(where), qPrintable(desk.messages.texts().join(QLatin1String(" / "))));
+            return shown;
+        };
+        faults::Result swept;
+        if (adding) {
+            QVERIFY(inDialog(desk, kAdd, [&](ResponseWindow &form) {
+                retype(form_drive::edit(form, "sle_bh"), QStringLiteral("03"));
+                retype(form_drive::edit(form, "sle_1"), QStringLiteral("铂金卡"));
+                retype(form_drive::edit(form, "em_2"), QStringLiteral("8.5"));
+                swept = faults::sweep(desk.sqlhy(), [&] {
+                    desk.messages.clear();
+                    driver::click(form, QStringLiteral("cb_4"));
+                }, [&](const QString &where) {
+                    return told(where) && !form.isClosed() && form_drive::edit(form, "sle_bh")->text() == QStringLiteral("03")
+                           && form_drive::edit(form, "sle_1")->text() == QStringLiteral("铂金卡")
+                           && form_drive::edit(form, "em_2")->text() == QStringLiteral("8.5");
+                });
+            }));
+        } else {
+            QVERIFY(inSetup(desk, [&](ResponseWindow &setup) {
+                QVERIFY(clickLevel(setup, QStringLiteral("02")));
+                swept = faults::sweep(desk.sqlhy(), [&] {
+                    desk.messages.clear();
+                    desk.messages.answer(1);
+                    driver::click(setup, QStringLiteral("cb_7"));
+                }, [&](const QString &where) {
+                    return told(where) && list(setup)->rowCount() == 2 && currentLevel(setup) == QStringLiteral("02");
+                });
+            }));
+        }
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QTEST(storedLevels(desk), "levelsAfter");
+        QCOMPARE(accountLevels(desk), QStringList{QStringLiteral("C1=金卡")});
     }
 
     // A level gone before its dialog opened cannot be saved: nothing is written anywhere.

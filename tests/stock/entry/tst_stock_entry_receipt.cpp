@@ -3,6 +3,7 @@
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
+#include "fault_sweep.h"
 #include "refused_updates.h"
 #include "stock/entry/names.h"
 #include "stock/entry/w_rklr.h"
@@ -561,6 +562,41 @@ private slots:
         QCOMPARE(count(t, QStringLiteral("u_kcb")), 1);
         QCOMPARE(count(t, QStringLiteral("u_rkb")), 3);
         QCOMPARE(listedLines(), before + 2);
+    }
+
+    // A fault at each statement and at the commit of a receipt or a department return, through
+    // its window: "错误" with the database's text, nothing stored, the window open with every
+    // field as typed; the clean run stores the line and its stock and closes the window.
+    void aFaultAnywhereKeepsTheWindow_data()
+    {
+        QTest::addColumn<bool>("isReturn");
+        QTest::newRow("receipt") << false;
+        QTest::newRow("department return") << true;
+    }
+    void aFaultAnywhereKeepsTheWindow()
+    {
+        QFETCH(bool, isReturn);
+        Transaction &t = desk->t();
+        faults::Result swept;
+        throughEntry(isReturn ? kReturn : kReceipt, [&](w_rklr &w) {
+            fill(w, Typed());
+            swept = faults::sweep(t, [&] {
+                desk->messages.clear();
+                driver::click(w.cb_1);
+            }, [&](const QString &where) {
+                const bool told = desk->messages.count() == 1 && desk->messages.last().title == QStringLiteral("错误")
+                                  && desk->messages.last().text.contains(Transaction::kInjectedFault);
+                const bool kept = !w.isClosed() && w.sle_spmc->text() == QStringLiteral("可乐") && w.sle_sl->text() == QStringLiteral("5")
+                                  && w.ddlb_ck->currentText() == QStringLiteral("一号库") && w.sle_bz->text() == QStringLiteral("首批");
+                if (!told || !kept)
+                    qWarning("%s: %s", qPrintable(where), qPrintable(desk->messages.texts().join(QLatin1String(" / "))));
+                return told && kept;
+            });
+        });
+        driver::settle();
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(count(t, QStringLiteral("u_rkb")), 1);
+        QCOMPARE(count(t, QStringLiteral("u_kcb")), 1);
     }
 
     // A correction the stock cannot cover is refused; the window keeps what was typed.

@@ -1,5 +1,6 @@
 #include "issue_entry_desk.h"
 
+#include "fault_sweep.h"
 #include "hotel/session.h"
 #include "refused_updates.h"
 
@@ -206,6 +207,32 @@ private slots:
                  qPrintable(shown));
         QCOMPARE(returnLines(t()), 0);
         QCOMPARE(issue_desk::stockOf(t(), 401, kMain), QStringLiteral("10.00"));
+    }
+
+    // A fault at each statement and at the commit: "错误" with the database's text, nothing
+    // stored, the window kept with its input; the clean run stores the one line and closes it.
+    void aFaultAnywhereKeepsTheWindow()
+    {
+        QVERIFY(inReturnWindow([&](w_issue_entry &w) {
+            takeAndType(w, QStringLiteral("TEA"), QStringLiteral("2"));
+            const faults::Result swept = faults::sweep(t(), [&] {
+                desk->messages.clear();
+                driver::click(w.cb_1);
+            }, [&](const QString &where) {
+                const msg::Box shown = desk->messages.last();
+                const bool told = desk->messages.count() == 1 && shown.title == QStringLiteral("错误")
+                                  && shown.text.contains(Transaction::kInjectedFault);
+                const bool kept = !w.closeRequested() && w.sle_sl->text() == QLatin1String("2")
+                                  && w.sle_spmc->text() == QStringLiteral("绿茶");
+                if (!told || !kept)
+                    qWarning("%s: %s / %s", qPrintable(where), qPrintable(shown.title), qPrintable(shown.text));
+                return told && kept;
+            });
+            QVERIFY2(swept.ok, qPrintable(swept.problem));
+            QVERIFY(w.closeRequested());
+        }));
+        QCOMPARE(returnLines(t()), 1);
+        QCOMPARE(issue_desk::stockOf(t(), 401, kMain), QStringLiteral("8.00"));
     }
 };
 
