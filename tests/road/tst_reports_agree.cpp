@@ -418,6 +418,37 @@ private:
                                          "WHERE l.dh = b.dh AND l.xfxm IN ('会员充值', '会员充次'))"),
                        binds(span))
                      .toPlain());
+        // 33.202's top-up records, each with its bill in 33.201 for what was paid.
+        dw::DataStore records(onecard_reports::d_hyczcx());
+        QVERIFY2(records.retrieve(members, {span.start, span.end}) >= 0, qPrintable(records.errorText()));
+        const QMap<QString, Money> bills = byKey(topUps, QStringLiteral("dh"), QStringLiteral("xy_jz_zj"));
+        const QMap<QString, Money> recorded = byKey(records, QStringLiteral("dh"), QStringLiteral("ccczje"));
+        for (auto it = recorded.cbegin(); it != recorded.cend(); ++it)
+            QCOMPARE(bills.value(it.key()).toPlain(), it.value().toPlain());
+        // The bills are those the card journal names for the cards issued, topped up or sold uses.
+        const QList<Row> named = members.select(QStringLiteral("SELECT DISTINCT dh FROM xy_hygl_mx WHERE rq BETWEEN ? AND ? AND dh <> '' "
+                                                               "AND lx IN ('发卡', '充值', '充次') ORDER BY dh"),
+                                                binds(span));
+        QStringList journalBills;
+        for (const Row &row : named)
+            journalBills << row.value(0).toString();
+        QStringList billNumbers;
+        for (int row = 1; row <= topUps.rowCount(); ++row)
+            billNumbers << topUps.itemString(row, QStringLiteral("dh"));
+        billNumbers.sort();
+        // An issue that puts nothing on the card (no value, no uses) writes no journal row, its
+        // bill stands alone.
+        for (const QString &bill : std::as_const(billNumbers)) {
+            if (journalBills.contains(bill))
+                continue;
+            const int row = topUps.find(dw::Predicate([&](const dw::DataStore &store, int r) { return store.itemString(r, QStringLiteral("dh")) == bill; }));
+            const QString card = topUps.itemString(row, QStringLiteral("xy_jzzd_sph"));
+            const auto issued = members.selectOne(QStringLiteral("SELECT COUNT(*) FROM xy_hygl_mx WHERE hybh = ? AND lx = '发卡'"), {card});
+            QVERIFY2(issued && issued->value(0).toLongLong() == 0, qPrintable(bill));
+            journalBills << bill;
+        }
+        journalBills.sort();
+        QCOMPARE(billNumbers, journalBills);
         dw::DataStore spending(onecard_reports::dataw_hyxxxx());
         QVERIFY2(spending.retrieve(members, {span.start, span.end}) >= 0, qPrintable(spending.errorText()));
         const QString movements = QStringLiteral(" FROM xy_hyxf WHERE rq BETWEEN ? AND ?");
@@ -425,7 +456,21 @@ private:
         QCOMPARE(total(spending, QStringLiteral("zj")).toPlain(), money(members, QStringLiteral("SELECT SUM(zj)") + movements, binds(span)).toPlain());
         dw::DataStore cashiers(cashier::d_jzfs());
         QVERIFY2(cashier::build(t, span, heading, cashiers), qPrintable(t.sqlerrtext));
-        QCOMPARE(total(cashiers, QStringLiteral("ykt")).toPlain(), total(spending, QStringLiteral("xfze")).toPlain());
+        // 50.101 shows under ykt what the guests settled by card paid in all; the card paid the
+        // settlement, what they paid before at interim settlements went in cash, by bank card or
+        // to a sign bill.
+        Money paidBefore;
+        for (const Row &guest : t.select(QStringLiteral("SELECT 客人编号 FROM 客人信息表 WHERE 离开 = 1 AND 离开时间 BETWEEN ? AND ? AND 付费方式 = 6"),
+                                         binds(span))) {
+            const QVariantList of{guest.value(0)};
+            paidBefore += money(t, QStringLiteral("SELECT SUM(营业款) FROM 期内发生明细表 WHERE 客人编号 = ?"), of)
+                          + money(t, QStringLiteral("SELECT SUM(je) FROM jd_yhjz WHERE krbh = ? AND flag = '结帐'"), of)
+                          + money(t, QStringLiteral("SELECT SUM(签单金额) FROM 签单结账表 WHERE 客人编号 = ?"), of);
+        }
+        QCOMPARE(total(cashiers, QStringLiteral("ykt")).toPlain(), (total(spending, QStringLiteral("xfze")) + paidBefore).toPlain());
+        // Each payment from a card is a 消费 row of its journal, taking the amount off.
+        QCOMPARE(total(spending, QStringLiteral("xfze")).toPlain(),
+                 (-money(members, QStringLiteral("SELECT SUM(je) FROM xy_hygl_mx WHERE rq BETWEEN ? AND ? AND lx = '消费'"), binds(span))).toPlain());
     }
 
 private slots:
@@ -483,7 +528,7 @@ private slots:
     {
         QTest::addColumn<quint64>("seed");
         const bool server = TestDatabase::backend() == QStringLiteral("postgres");
-        for (quint64 seed = 1; seed <= (server ? 2u : 4u); ++seed)
+        for (quint64 seed = 1; seed <= (server ? 2u : 6u); ++seed)
             QTest::addRow("seed %llu", seed) << seed;
     }
     void cardReportsAgree()
@@ -491,7 +536,7 @@ private slots:
         QFETCH(quint64, seed);
         TestDatabase database;
         REQUIRE_DATABASE(database);
-        const sequences::Result run = sequences::run(seed, 150, sequences::Faults::None, sequences::Cards::On);
+        const sequences::Result run = sequences::run(seed, 250, sequences::Faults::None, sequences::Cards::On);
         QVERIFY2(run.ok(), qPrintable(run.report()));
         Transaction &t = database.sqlca();
         const Days days = daysOf(t);
