@@ -1,5 +1,6 @@
 #include "finance/shift/period_movements_data.h"
 #include "finance/shift/shift_detail_data.h"
+#include "hotel/cash_journal.h"
 #include "hotel/stay_history.h"
 #include "operation_sequences.h"
 #include "platform/dialect.h"
@@ -239,7 +240,49 @@ private:
             }
         }
         detailed.removeIf([](const auto &it) { return it.value().isZero(); });
+
+        // 50.201 counts the deposits as they moved the shift's cash, 56.108 as the deposit journal
+        // has them: 50.201's are 56.108's less those paid by card (56.109's 押金 rows, but for
+        // the card deposits given back at a settlement, which the deposit journal has not) and
+        // with the cash deposits given back at settlements (and a run-away's kept as takings), all
+        // at the guest's leaving.
+        dw::DataStore performance(operator_performance::d_yjcx());
+        QVERIFY2(operator_performance::build(t, span, performance), qPrintable(t.sqlerrtext));
+        dw::DataStore cards(cash_journal::kCards.layout());
+        QVERIFY2(cash_journal::build(t, cash_journal::kCards, span, heading, cards), qPrintable(t.sqlerrtext));
+        const QString atLeaving = QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM 客人信息表 g WHERE g.客人编号 = x.%1 AND g.离开 = 1 AND g.离开时间 = x.%2)");
+        const Money cashBack = money(t, QStringLiteral("SELECT SUM(预付款) FROM 期内发生明细表 x WHERE 发生时间 BETWEEN ? AND ?")
+                                            + atLeaving.arg(QStringLiteral("客人编号"), QStringLiteral("发生时间")),
+                                     binds(span));
+        const Money cardBack = money(t, QStringLiteral("SELECT SUM(je) FROM jd_yhjz x WHERE flag = ? AND rq BETWEEN ? AND ?")
+                                            + atLeaving.arg(QStringLiteral("krbh"), QStringLiteral("rq")),
+                                     QVariantList{cash_journal::kCardDepositFlag} + binds(span));
+        QCOMPARE(total(performance, QStringLiteral("skyj")).toPlain(),
+                 (total(report, QStringLiteral("je")) - byKey(cards, QStringLiteral("flag"), QStringLiteral("je")).value(cash_journal::kCardDepositFlag)
+                  + cardBack + cashBack)
+                     .toPlain());
         QCOMPARE(shown(detailed), shown(byClerk));
+    }
+
+    // 26.104, the shift detail of each terminal's current shift (every time after its start):
+    // the deposits its operator on duty took since, as 56.108 lists them from then on.
+    static void currentShiftsAgree(Transaction &t, const reports::Span &whole, const reports::Heading &heading)
+    {
+        for (const Row &shift : t.select(QStringLiteral("SELECT zby, jbsj FROM u_zbyb ORDER BY zdh"))) {
+            const QString onDuty = shift.text(QStringLiteral("zby")).trimmed();
+            const QDateTime since = shift.dateTime(QStringLiteral("jbsj"));
+            const shift_detail::Report detail = shift_detail::build(t, onDuty, shift_detail::Period::currentShift(since));
+            QVERIFY2(detail.failure.isEmpty(), qPrintable(detail.failure));
+            Money deposits;
+            for (const shift_detail::Line &line : detail.lines) {
+                if (line.item == shift_detail::kCashDeposit || line.item == shift_detail::kCardDeposit)
+                    deposits += line.amount;
+            }
+            dw::DataStore listed(cash_journal::kDeposits.layout());
+            QVERIFY2(cash_journal::build(t, cash_journal::kDeposits, {since.addSecs(1), whole.end}, heading, listed), qPrintable(t.sqlerrtext));
+            QCOMPARE(deposits.toPlain(), byKey(listed, QStringLiteral("czr"), QStringLiteral("je")).value(onDuty).toPlain());
+        }
     }
 
     // 56.109 against jd_yhjz.
@@ -516,6 +559,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         creditLedgerAgrees(t, spans.last(), heading);
+        if (QTest::currentTestFailed())
+            return;
+        currentShiftsAgree(t, spans.last(), heading);
         if (QTest::currentTestFailed())
             return;
         for (QDate day = days.first; day <= days.last; day = day.addDays(1))
