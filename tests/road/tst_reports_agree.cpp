@@ -87,6 +87,17 @@ QString shown(const QMap<QString, Money> &map)
     return lines.join(QLatin1Char(' '));
 }
 
+// What the guests of a payment kind who left in the span paid through the front desk's journals,
+// all their days: takings in the shift's cash (期内发生明细表), bank-card payments (jd_yhjz
+// 结帐) and sign bills.
+Money paidThroughJournals(Transaction &t, const reports::Span &span, int kind)
+{
+    const QString ofGuests = QStringLiteral(" IN (SELECT 客人编号 FROM 客人信息表 WHERE 离开 = 1 AND 离开时间 BETWEEN ? AND ? AND 付费方式 = %1)").arg(kind);
+    return money(t, QStringLiteral("SELECT SUM(营业款) FROM 期内发生明细表 WHERE 客人编号") + ofGuests, binds(span))
+           + money(t, QStringLiteral("SELECT SUM(je) FROM jd_yhjz WHERE flag = '结帐' AND krbh") + ofGuests, binds(span))
+           + money(t, QStringLiteral("SELECT SUM(签单金额) FROM 签单结账表 WHERE 客人编号") + ofGuests, binds(span));
+}
+
 struct Days {
     QDate first;
     QDate last;
@@ -151,6 +162,8 @@ HandCount countRoomDays(Transaction &t, const reports::Span &span, const occupan
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(sequences::Faults)
 
 class ReportsAgreeTest : public QObject {
     Q_OBJECT
@@ -350,6 +363,8 @@ private:
         const Money paidInCash = money(t, QStringLiteral("SELECT SUM(g.实付款)") + left + QStringLiteral(" AND g.付费方式 = 1"), binds(span));
         const Money jointCash = money(t, QStringLiteral("SELECT SUM(g.xj)") + left + QStringLiteral(" AND g.付费方式 = 7"), binds(span));
         QCOMPARE(total(cashiers, QStringLiteral("xj")).toPlain(), paidInCash.toPlain());
+        // What they paid is what the journals took from them.
+        QCOMPARE(paidInCash.toPlain(), paidThroughJournals(t, span, 1).toPlain());
         // 50.104 adds the cash share of the joint payments, which 50.101 keeps whole under lh.
         Money summaryCash;
         for (int row = 1; row <= income.rowCount(); ++row) {
@@ -502,14 +517,7 @@ private:
         // 50.101 shows under ykt what the guests settled by card paid in all; the card paid the
         // settlement, what they paid before at interim settlements went in cash, by bank card or
         // to a sign bill.
-        Money paidBefore;
-        for (const Row &guest : t.select(QStringLiteral("SELECT 客人编号 FROM 客人信息表 WHERE 离开 = 1 AND 离开时间 BETWEEN ? AND ? AND 付费方式 = 6"),
-                                         binds(span))) {
-            const QVariantList of{guest.value(0)};
-            paidBefore += money(t, QStringLiteral("SELECT SUM(营业款) FROM 期内发生明细表 WHERE 客人编号 = ?"), of)
-                          + money(t, QStringLiteral("SELECT SUM(je) FROM jd_yhjz WHERE krbh = ? AND flag = '结帐'"), of)
-                          + money(t, QStringLiteral("SELECT SUM(签单金额) FROM 签单结账表 WHERE 客人编号 = ?"), of);
-        }
+        const Money paidBefore = paidThroughJournals(t, span, 6);
         QCOMPARE(total(cashiers, QStringLiteral("ykt")).toPlain(), (total(spending, QStringLiteral("xfze")) + paidBefore).toPlain());
         // Each payment from a card is a 消费 row of its journal, taking the amount off.
         QCOMPARE(total(spending, QStringLiteral("xfze")).toPlain(),
@@ -520,16 +528,21 @@ private slots:
     void reportsAgree_data()
     {
         QTest::addColumn<quint64>("seed");
+        QTest::addColumn<sequences::Faults>("faults");
         const bool server = TestDatabase::backend() == QStringLiteral("postgres");
         for (quint64 seed = 1; seed <= (server ? 2u : 8u); ++seed)
-            QTest::addRow("seed %llu", seed) << seed;
+            QTest::addRow("seed %llu", seed) << seed << sequences::Faults::None;
+        // Days whose guests mostly sign their bills to the credit units, which pay them off.
+        for (quint64 seed = 1; seed <= (server ? 1u : 3u); ++seed)
+            QTest::addRow("credit days, seed %llu", seed) << seed << sequences::Faults::AtCreditAccounts;
     }
     void reportsAgree()
     {
         QFETCH(quint64, seed);
+        QFETCH(sequences::Faults, faults);
         TestDatabase database;
         REQUIRE_DATABASE(database);
-        const sequences::Result run = sequences::run(seed, 250);
+        const sequences::Result run = sequences::run(seed, 250, faults);
         QVERIFY2(run.ok(), qPrintable(run.report()));
         Transaction &t = database.sqlca();
         const Days days = daysOf(t);
