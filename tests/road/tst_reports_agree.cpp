@@ -39,9 +39,17 @@ QVariantList binds(const reports::Span &span)
     return {Dialect::canonical(span.start), Dialect::canonical(span.end)};
 }
 
+// A hand sum that could not be read fails the test: it would otherwise count as nothing.
+void mustHaveRead(Transaction &t, const QString &sql)
+{
+    if (t.sqlcode == -1)
+        QTest::qFail(qPrintable(sql + QStringLiteral(": ") + t.sqlerrtext), __FILE__, __LINE__);
+}
+
 Money money(Transaction &t, const QString &sql, const QVariantList &values)
 {
     const auto row = t.selectOne(sql, values);
+    mustHaveRead(t, sql);
     return row ? Money::fromVariant(row->value(0)) : Money();
 }
 
@@ -49,7 +57,9 @@ Money money(Transaction &t, const QString &sql, const QVariantList &values)
 QMap<QString, Money> sums(Transaction &t, const QString &sql, const QVariantList &values)
 {
     QMap<QString, Money> out;
-    for (const Row &row : t.select(sql, values)) {
+    const QList<Row> rows = t.select(sql, values);
+    mustHaveRead(t, sql);
+    for (const Row &row : rows) {
         const Money m = Money::fromVariant(row.value(1));
         if (!m.isZero())
             out[row.value(0).toString()] += m;
@@ -142,6 +152,7 @@ HandCount countRoomDays(Transaction &t, const reports::Span &span, const occupan
     for (const bool history : {true, false}) {
         const QList<Row> rows = t.select(stays.arg(history ? QStringLiteral("s.退房时间") : QStringLiteral("NULL"),
                                                    history ? QStringLiteral("客房客人入住历史表") : QStringLiteral("客房客人入住表")));
+        mustHaveRead(t, stays);
         for (const Row &stay : rows) {
             const QDateTime arrived = stay.dateTime(QStringLiteral("a"));
             const QDateTime departed = history ? stay.dateTime(QStringLiteral("b")) : QDateTime();
@@ -282,7 +293,10 @@ private:
     // the deposits its operator on duty took since, as 56.108 lists them from then on.
     static void currentShiftsAgree(Transaction &t, const reports::Span &whole, const reports::Heading &heading)
     {
-        for (const Row &shift : t.select(QStringLiteral("SELECT zby, jbsj FROM u_zbyb ORDER BY zdh"))) {
+        const QList<Row> shifts = t.select(QStringLiteral("SELECT zby, jbsj FROM u_zbyb ORDER BY zdh"));
+        QVERIFY2(t.sqlcode != -1, qPrintable(t.sqlerrtext));
+        QVERIFY(!shifts.isEmpty());
+        for (const Row &shift : shifts) {
             const QString onDuty = shift.text(QStringLiteral("zby")).trimmed();
             const QDateTime since = shift.dateTime(QStringLiteral("jbsj"));
             const shift_detail::Report detail = shift_detail::build(t, onDuty, shift_detail::Period::currentShift(since));
@@ -463,6 +477,23 @@ private:
         for (int row = 1; row <= rates.rowCount(); ++row)
             reported << rates.itemMoney(row, QStringLiteral("rzl")).toPlain();
         QCOMPARE(reported, expected);
+
+        // By weeks of seven days from the first, the last one as long as the days left.
+        QVERIFY2(occupancy_rate::build(t, span, *days, period_walk::Breakdown::Week, false, rates), qPrintable(t.sqlerrtext));
+        expected.clear();
+        for (QDate weekStart = span.start.date(); weekStart <= span.end.date(); weekStart = weekStart.addDays(7)) {
+            qint64 halves = 0;
+            qint64 length = 0;
+            for (QDate day = weekStart; day <= span.end.date() && day < weekStart.addDays(7); day = day.addDays(1), ++length) {
+                for (const qint64 h : hand.halves.value(day))
+                    halves += h;
+            }
+            expected << Money::fromCents(occupancy_days::roundedQuotient(halves * 5000, rooms * length)).toPlain();
+        }
+        reported.clear();
+        for (int row = 1; row <= rates.rowCount(); ++row)
+            reported << rates.itemMoney(row, QStringLiteral("rzl")).toPlain();
+        QCOMPARE(reported, expected);
     }
 
     // 33.201's top-ups against the bills of xy_jz, 33.203's card spending against xy_hyxf and
@@ -487,6 +518,7 @@ private:
         const QList<Row> named = members.select(QStringLiteral("SELECT DISTINCT dh FROM xy_hygl_mx WHERE rq BETWEEN ? AND ? AND dh <> '' "
                                                                "AND lx IN ('发卡', '充值', '充次') ORDER BY dh"),
                                                 binds(span));
+        QVERIFY2(members.sqlcode != -1, qPrintable(members.sqlerrtext));
         QStringList journalBills;
         for (const Row &row : named)
             journalBills << row.value(0).toString();
