@@ -2,6 +2,7 @@
 #include "finance/shift/shift_detail_data.h"
 #include "hotel/cash_journal.h"
 #include "hotel/stay_history.h"
+#include "members/onecard/onecard_reports_data.h"
 #include "operation_sequences.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
@@ -22,16 +23,16 @@
 #include "reports/revenue/income_by_time_data.h"
 #include "reports/revenue/room_revenue_data.h"
 #include "reports/revenue/room_takings_data.h"
-#include "members/onecard/onecard_reports_data.h"
 #include "test_database.h"
 
 #include <QMap>
 #include <QTest>
 
 // After seeded random front-desk and back-office days, the reports of the shift's money, the
-// deposits, the bank cards, the transfers, the room fees and the credit units agree with one
-// another and with plain sums of the journals written here by hand, for each day and for all the
-// days. Where two reports differ by what they count, the difference is stated and checked.
+// deposits, the bank cards, the transfers, the room fees and revenue, the credit units, the
+// occupancy and the one-card accounts agree with one another and with plain sums of the journals
+// written here by hand, for each day and for all the days. Where two reports differ by what they
+// count, the difference is stated and checked.
 namespace {
 
 QVariantList binds(const reports::Span &span)
@@ -180,7 +181,8 @@ class ReportsAgreeTest : public QObject {
     Q_OBJECT
 
 private:
-    // 50.201's takings and deposits, the period movements and the journal 期内发生明细表.
+    // w_yjcx's takings and deposits, the period movements (w_operation_turn_mx) and the journal
+    // 期内发生明细表.
     static void takingsAgree(Transaction &t, const reports::Span &span)
     {
         const QString movements = QStringLiteral(" FROM 期内发生明细表 WHERE 发生时间 BETWEEN ? AND ? GROUP BY 操作人员");
@@ -208,8 +210,8 @@ private:
     }
 
     // Over the whole run, from terminals that began with nothing in hand: the takings in hand now
-    // (u_zbyb: carried + the period's + handed down − handed up) are 50.201's takings, less the
-    // hand-ups and plus the hand-downs of 56.104, plus the write-offs each hand-over carried (those
+    // (u_zbyb: carried + the period's + handed down − handed up) are w_yjcx's takings, less the
+    // hand-ups and plus the hand-downs of w_search_affair, plus the write-offs each hand-over carried (those
     // up to its terminal's last hand-over), less what the corrections took off a figure (a
     // correction of the handed-up figure adds to what is in hand).
     static void takingsInHandAgree(Transaction &t, const reports::Span &whole)
@@ -240,7 +242,8 @@ private:
         QCOMPARE(Money::fromVariant(inHand->value(0)).toPlain(), expected.toPlain());
     }
 
-    // 56.108 and the deposit lines of each operator's shift detail against jd_yjb.
+    // w_search_yjcx and the deposit lines of each operator's shift detail (w_printmx) against
+    // jd_yjb, and w_yjcx's deposits against them.
     static void depositsAgree(Transaction &t, const reports::Span &span, const reports::Heading &heading)
     {
         const QString inSpan = QStringLiteral(" FROM jd_yjb WHERE rq BETWEEN ? AND ?");
@@ -264,9 +267,10 @@ private:
             }
         }
         detailed.removeIf([](const auto &it) { return it.value().isZero(); });
+        QCOMPARE(shown(detailed), shown(byClerk));
 
-        // 50.201 counts the deposits as they moved the shift's cash, 56.108 as the deposit journal
-        // has them: 50.201's are 56.108's less those paid by card (56.109's 押金 rows, but for
+        // w_yjcx counts the deposits as they moved the shift's cash, w_search_yjcx as the deposit journal
+        // has them: w_yjcx's are w_search_yjcx's less those paid by card (w_search_yhkcx's 押金 rows, but for
         // the card deposits given back at a settlement, which the deposit journal has not) and
         // with the cash deposits given back at settlements (and a run-away's kept as takings), all
         // at the guest's leaving.
@@ -286,11 +290,10 @@ private:
                  (total(report, QStringLiteral("je")) - byKey(cards, QStringLiteral("flag"), QStringLiteral("je")).value(cash_journal::kCardDepositFlag)
                   + cardBack + cashBack)
                      .toPlain());
-        QCOMPARE(shown(detailed), shown(byClerk));
     }
 
-    // 26.104, the shift detail of each terminal's current shift (every time after its start):
-    // the deposits its operator on duty took since, as 56.108 lists them from then on.
+    // The shift detail (w_printmx) of each terminal's current shift (every time after its start):
+    // the deposits its operator on duty took since, as w_search_yjcx lists them from then on.
     static void currentShiftsAgree(Transaction &t, const reports::Span &whole, const reports::Heading &heading)
     {
         const QList<Row> shifts = t.select(QStringLiteral("SELECT zby, jbsj FROM u_zbyb ORDER BY zdh"));
@@ -312,7 +315,7 @@ private:
         }
     }
 
-    // 56.109 against jd_yhjz.
+    // w_search_yhkcx against jd_yhjz.
     static void cardsAgree(Transaction &t, const reports::Span &span, const reports::Heading &heading)
     {
         const QString inSpan = QStringLiteral(" FROM jd_yhjz WHERE rq BETWEEN ? AND ?");
@@ -323,7 +326,7 @@ private:
                  shown(sums(t, QStringLiteral("SELECT czr, SUM(je)") + inSpan + QStringLiteral(" GROUP BY czr"), binds(span))));
     }
 
-    // The hand-ups and hand-downs of 56.104 and 52.103 against 交缴接表.
+    // The hand-ups and hand-downs of w_search_affair and w_search_xfmx against 交缴接表.
     static void transfersAgree(Transaction &t, const reports::Span &span)
     {
         dw::DataStore consumption(room_consumption::d_xfmx());
@@ -336,12 +339,13 @@ private:
             QVERIFY2(handover_records::retrieve(t, {kind, span, QString()}, records), qPrintable(t.sqlerrtext));
             QCOMPARE(total(records, QStringLiteral("营业款")).toPlain(), takings.toPlain());
             QCOMPARE(total(records, QStringLiteral("预付款")).toPlain(), deposits.toPlain());
-            // 52.103 shows the takings handed, in the general number format.
+            // w_search_xfmx shows the takings handed, in the general number format.
             QCOMPARE(Money::parseOrZero(consumption.text(QLatin1String(text))).toPlain(), takings.toPlain());
         }
     }
 
-    // The room fees of 49.103 and 49.205 against the audits' postings in jd_gffb, room by room.
+    // The room fees of w_search_krxfhzbb and w_search_kfhzbb_yn against the audits' postings in
+    // jd_gffb, room by room.
     static void roomFeesAgree(Transaction &t, const reports::Span &span, const reports::Heading &heading)
     {
         const QMap<QString, Money> posted = sums(
@@ -353,7 +357,7 @@ private:
         }
     }
 
-    // 49.202's total against 49.105's over the same whole days.
+    // w_statistics_room's total against w_report_income's over the same whole days.
     static void roomRevenueAgrees(Transaction &t, QDate first, QDate last, const reports::Heading &heading)
     {
         dw::DataStore groups(income_by_time::layoutOf(income_by_time::Grouping::Day));
@@ -366,7 +370,7 @@ private:
         }
     }
 
-    // The cash columns of 50.101 and 50.104: the guests settled in cash.
+    // The cash columns of w_jzfs_report and w_report_yysr: the guests settled in cash.
     static void cashAgrees(Transaction &t, const reports::Span &span, const reports::Heading &heading)
     {
         dw::DataStore cashiers(cashier::d_jzfs());
@@ -379,15 +383,17 @@ private:
         QCOMPARE(total(cashiers, QStringLiteral("xj")).toPlain(), paidInCash.toPlain());
         // What they paid is what the journals took from them.
         QCOMPARE(paidInCash.toPlain(), paidThroughJournals(t, span, 1).toPlain());
-        // 50.104 adds the cash share of the joint payments, which 50.101 keeps whole under lh.
+        // w_report_yysr adds the cash share of the joint payments, which w_jzfs_report keeps whole
+        // under lh.
         Money summaryCash;
         for (int row = 1; row <= income.rowCount(); ++row) {
             if (income.itemString(row, QStringLiteral("lb")) == QStringLiteral("汇总"))
                 summaryCash = income.itemMoney(row, QStringLiteral("xj"));
         }
-        // 50.104 counts what a guest consumed (his stays' room charges and settled extras), 50.101
-        // what he paid: they differ at a run-away, whose deposit is taken as paid and becomes his
-        // unsettled rooms' charges while the extras he had not paid stay counted as consumed.
+        // w_report_yysr counts what a guest consumed (his stays' room charges and settled extras),
+        // w_jzfs_report what he paid: they differ at a run-away, whose deposit is taken as paid and
+        // becomes his unsettled rooms' charges while the extras he had not paid stay counted as
+        // consumed.
         const Money unpaidByRunAways = money(
             t, QStringLiteral("SELECT SUM(COALESCE((SELECT SUM(h.应付价格) FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号), 0) "
                               "+ COALESCE((SELECT SUM(f.电话费 + f.餐饮费 + f.杂费) FROM 附加费用表 f WHERE f.客人编号 = g.客人编号 "
@@ -397,7 +403,8 @@ private:
         QCOMPARE(summaryCash.toPlain(), (total(cashiers, QStringLiteral("xj")) + jointCash + unpaidByRunAways).toPlain());
     }
 
-    // 53.102: the bills signed in the span per unit, unpaid and paid, against the credit ledger.
+    // w_search_qdcx: the bills signed in the span per unit, unpaid and paid, against the credit
+    // ledger.
     static void creditAgrees(Transaction &t, const reports::Span &span, const reports::Heading &heading)
     {
         dw::DataStore report(unit_credit::d_gzcx());
@@ -415,8 +422,8 @@ private:
                  shown(sums(t, QStringLiteral("SELECT gzdw, SUM(jfje) FROM jd_gzmxb WHERE rq BETWEEN ? AND ? GROUP BY gzdw"), binds(span))));
     }
 
-    // Over the whole run, where every bill was signed and paid off: what 53.102 shows unpaid per
-    // unit is its ledger's debits less its credits, and what it shows paid its credits.
+    // Over the whole run, where every bill was signed and paid off: what w_search_qdcx shows
+    // unpaid per unit is its ledger's debits less its credits, and what it shows paid its credits.
     static void creditLedgerAgrees(Transaction &t, const reports::Span &whole, const reports::Heading &heading)
     {
         dw::DataStore report(unit_credit::d_gzcx());
@@ -428,8 +435,8 @@ private:
                  shown(sums(t, QStringLiteral("SELECT gzdw, SUM(dfje)") + ledger, {})));
     }
 
-    // 51.103's room-days per room type and guest kind, and 51.104's daily rates, against the
-    // hand count.
+    // w_search_kfrzbb's room-days per room type and guest kind, and w_search_jyfxrzl's daily and
+    // weekly rates, against the hand count.
     static void occupancyAgrees(Transaction &t, const reports::Span &span, const reports::Heading &heading)
     {
         const occupancy_days::CheckOutTimes times = occupancy_days::readCheckOutTimes();
@@ -496,8 +503,8 @@ private:
         QCOMPARE(reported, expected);
     }
 
-    // 33.201's top-ups against the bills of xy_jz, 33.203's card spending against xy_hyxf and
-    // against what 50.101 shows paid by stored-value card.
+    // w_bb_hyczcx's top-ups against the bills of xy_jz and the card journal, w_hyxxxx's card
+    // spending against xy_hyxf, the journal and what w_jzfs_report shows paid by stored-value card.
     static void oneCardAgrees(Transaction &t, Transaction &members, const reports::Span &span, const reports::Heading &heading)
     {
         dw::DataStore topUps(onecard_reports::dataw_bb_hycz2());
@@ -507,7 +514,7 @@ private:
                                          "WHERE l.dh = b.dh AND l.xfxm IN ('会员充值', '会员充次'))"),
                        binds(span))
                      .toPlain());
-        // 33.202's top-up records, each with its bill in 33.201 for what was paid.
+        // w_bb_hyczcx_ls's top-up records, each with its bill in w_bb_hyczcx for what was paid.
         dw::DataStore records(onecard_reports::d_hyczcx());
         QVERIFY2(records.retrieve(members, {span.start, span.end}) >= 0, qPrintable(records.errorText()));
         const QMap<QString, Money> bills = byKey(topUps, QStringLiteral("dh"), QStringLiteral("xy_jz_zj"));
@@ -546,9 +553,9 @@ private:
         QCOMPARE(total(spending, QStringLiteral("zj")).toPlain(), money(members, QStringLiteral("SELECT SUM(zj)") + movements, binds(span)).toPlain());
         dw::DataStore cashiers(cashier::d_jzfs());
         QVERIFY2(cashier::build(t, span, heading, cashiers), qPrintable(t.sqlerrtext));
-        // 50.101 shows under ykt what the guests settled by card paid in all; the card paid the
-        // settlement, what they paid before at interim settlements went in cash, by bank card or
-        // to a sign bill.
+        // w_jzfs_report shows under ykt what the guests settled by card paid in all; the card paid
+        // the settlement, what they paid before at interim settlements went in cash, by bank card
+        // or to a sign bill.
         const Money paidBefore = paidThroughJournals(t, span, 6);
         QCOMPARE(total(cashiers, QStringLiteral("ykt")).toPlain(), (total(spending, QStringLiteral("xfze")) + paidBefore).toPlain());
         // Each payment from a card is a 消费 row of its journal, taking the amount off.
@@ -609,7 +616,7 @@ private slots:
         currentShiftsAgree(t, spans.last(), heading);
         if (QTest::currentTestFailed())
             return;
-        for (QDate day = days.first; day <= days.last; day = day.addDays(1))
+        for (QDate day = days.first; day <= days.last && !QTest::currentTestFailed(); day = day.addDays(1))
             roomRevenueAgrees(t, day, day, heading);
         roomRevenueAgrees(t, days.first, days.last, heading);
     }
