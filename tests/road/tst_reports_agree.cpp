@@ -254,7 +254,8 @@ private:
         QCOMPARE(shown(byKey(report, QStringLiteral("czr"), QStringLiteral("je"))), shown(byClerk));
 
         // The shift detail of each operator over the span lists each of his deposits once, by
-        // cash or by card.
+        // cash or by card. Its takings add up to no figure of the others: it leaves the cash
+        // settlements out and shows each settlement's refund instead.
         const auto names = shift_detail::operatorNames(t);
         QVERIFY(names.has_value());
         QMap<QString, Money> detailed;
