@@ -10,6 +10,9 @@ namespace transfers {
 
 namespace {
 
+// Why a hand-over is refused when the terminal took money after the hand-over's time.
+const QString kMovedSinceText = QStringLiteral("交班时间之后本终端又有款项发生，请重新打开交班窗口核对金额后再交班!");
+
 QVariant money(Money amount)
 {
     return QVariant::fromValue(amount);
@@ -115,6 +118,16 @@ std::optional<qint64> handOver(Operation &op, const HandOver &handOver, const QS
                        {receiver, at, money(handOver.shiftWriteOffs)},
                        failText))
         return std::nullopt;
+    // Money another PC at the terminal took after the hand-over's time (while the amounts were
+    // being confirmed) was just carried, though its time names the next shift: refused.
+    const auto later = op.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM 期内发生明细表 WHERE zdh = ? AND 发生时间 > ?"),
+                                    {terminal(), at}, failText);
+    if (op.failed())
+        return std::nullopt;
+    if (later && later->integer(QStringLiteral("n")) > 0) {
+        op.fail(failText + QLatin1Char('\n') + kMovedSinceText);
+        return std::nullopt;
+    }
     const QString remark = text::trimSpaces(handOver.remark) + QStringLiteral("冲帐金额:")
                            + handOver.shownWriteOffs.toShortText() + QStringLiteral("元");
     return insertRecord(op, Kind::HandOver, at, receiver, handOver.shownDeposits, handOver.shownTakings,

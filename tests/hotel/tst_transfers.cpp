@@ -1,3 +1,4 @@
+#include "hotel/cash_journal.h"
 #include "hotel/session.h"
 #include "hotel/transfers.h"
 #include "hotel_builder.h"
@@ -348,6 +349,44 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("交缴接表")), 0);
         QCOMPARE(f.account(), before());
         QCOMPARE(f.terminalValue(QStringLiteral("zsjyf")), zsjyf);
+        QCOMPARE(f.terminalValue(QStringLiteral("zby")).toString(), kOnDuty);
+    }
+
+    // Takings of 50 another PC at the terminal booked in the hand-over's second, or a second
+    // after it (while the amounts were being confirmed): the first is the shift's and carried,
+    // the second would be carried though its time names the next shift, and refuses the
+    // hand-over, which then writes nothing.
+    void aMovementAfterTheHandOverTimeRefusesIt_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("in the hand-over's second") << 0 << true;
+        QTest::newRow("a second after") << 1 << false;
+    }
+    void aMovementAfterTheHandOverTimeRefusesIt()
+    {
+        QFETCH(int, seconds);
+        QFETCH(bool, handedOver);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        {
+            Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+            const cash_journal::Party guest{QStringLiteral("26-05-10001"), QStringLiteral("赵一"), {QStringLiteral("101")}};
+            QVERIFY(cash_journal::record(op, cash_journal::Movement::takingsIn(guest, yuan("50"), kAt.addSecs(seconds)))
+                    && op.commit());
+        }
+
+        const auto key = f.run([](Operation &op) { return handOver(op, {.receiver = QStringLiteral("王五"), .at = kAt}); });
+
+        QCOMPARE(bool(key), handedOver);
+        if (handedOver) {
+            QCOMPARE(f.account().value(QStringLiteral("jyy")), yuan("2510"));  // 2000 + 500 + 50 + 20 − 60
+            QCOMPARE(f.account().value(QStringLiteral("qyy")), Money());
+            return;
+        }
+        QCOMPARE(f.reporter.texts(), QStringList{transfers::kHandOverFailed + QStringLiteral("\n交班时间之后本终端又有款项发生，请重新打开交班窗口核对金额后再交班!")});
+        QCOMPARE(f.count(QStringLiteral("交缴接表")), 0);
+        QCOMPARE(f.account(), changed(before(), {{QStringLiteral("qyy"), yuan("50")}}));
         QCOMPARE(f.terminalValue(QStringLiteral("zby")).toString(), kOnDuty);
     }
 

@@ -2,6 +2,7 @@
 
 #include "hotel/room_fee_postings.h"
 #include "hotel/session.h"
+#include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
@@ -130,7 +131,10 @@ QList<Posted> postedIn(const dw::DataStore &d)
     return posted;
 }
 
-std::optional<qint64> postedOn(Transaction &t, const QDate &day, const QString &room)
+namespace {
+
+// The count of the day's postings (of one room, or of all when `room` is empty), with its binds.
+std::pair<QString, QVariantList> postedOnQuery(const QDate &day, const QString &room)
 {
     QString sql = QStringLiteral("SELECT COUNT(*) AS n FROM jd_gffb WHERE gfrq >= ? AND gfrq <= ?");
     QVariantList binds{QDateTime(day, QTime(0, 0, 0)), QDateTime(day, QTime(23, 59, 59))};
@@ -138,9 +142,42 @@ std::optional<qint64> postedOn(Transaction &t, const QDate &day, const QString &
         sql += QStringLiteral(" AND fjh = ?");
         binds << room;
     }
+    return {sql, binds};
+}
+
+} // namespace
+
+std::optional<qint64> postedOn(Transaction &t, const QDate &day, const QString &room)
+{
+    const auto [sql, binds] = postedOnQuery(day, room);
     const auto row = t.selectOne(sql, binds);
     if (t.sqlcode != 0 || !row)
         return std::nullopt;
+    return row->integer(QStringLiteral("n"));
+}
+
+std::optional<qint64> holdPostings(Operation &op, const QDate &day, const QString &room)
+{
+    // The transaction begins before the count: on SQLite it then holds the write lock, on the
+    // server the lock below until the operation ends (any constant, the same on every PC).
+    Transaction &t = op.transaction();
+    if (!t.begin()) {
+        op.failWithDatabaseText(kCountFailText);
+        return std::nullopt;
+    }
+    if (t.dialect().backend() == Dialect::Backend::Postgres) {
+        const auto held = op.selectOne(QStringLiteral("SELECT pg_advisory_xact_lock(7410312)"), {}, kCountFailText);
+        if (!held || op.failed())
+            return std::nullopt;
+    }
+    const auto [sql, binds] = postedOnQuery(day, room);
+    const auto row = op.selectOne(sql, binds, kCountFailText);
+    if (op.failed())
+        return std::nullopt;
+    if (!row) {
+        op.fail(kCountFailText);
+        return std::nullopt;
+    }
     return row->integer(QStringLiteral("n"));
 }
 

@@ -79,6 +79,10 @@ QList<Posted> postedIn(const dw::DataStore &d_gff2);
 // The jd_gffb rows of every writer posted on `day` (00:00:00 to 23:59:59), of `room` or, when
 // it is empty, of every room. A plain read, outside any operation; none when it failed.
 std::optional<qint64> postedOn(Transaction &t, const QDate &day, const QString &room = {});
+// The same count inside the posting's operation, after every other posting of the night's fees
+// has been held off until this one ends: a posting another PC committed since the operator was
+// asked is counted. None when a statement failed (the operation has failed then).
+std::optional<qint64> holdPostings(Operation &op, const QDate &day, const QString &room = {});
 
 // Posts each stay's fee at `at` (one time for all), in order. The postings made, with their
 // u_id; none when a statement failed (the operation has failed then).

@@ -123,29 +123,40 @@ void w_gffcl::postRows(const QList<int> &rows, const QString &room)
     Transaction &t = db::sqlca();
     const QDateTime now = f_getdate();
     // Asked from a plain read: nothing is held while the operator answers.
-    const auto before = room_fees::postedOn(t, now.date(), room);
+    auto before = room_fees::postedOn(t, now.date(), room);
     if (!before) {
         msg::messageBox(room_fees::kErrorTitle, t.failureReason(room_fees::kCountFailText), msg::Icon::StopSign);
         return;
     }
-    if (*before > 0
-        && msg::messageBox(room_fees::kAgainTitle, room_fees::kAgainQuestion, msg::Icon::Question, msg::Buttons::YesNo, 2) != 1)
-        return;
-    if (!mayWrite())
-        return;
     QList<room_fees::Stay> stays;
     for (int row : rows)
         stays << room_fees::stayAt(dw_1->store(), row);
-    const QDateTime at = f_getdate();
-    Operation op(t, room_fees::kErrorTitle);
-    const auto posted = room_fees::post(op, stays, at);
-    if (!posted || !op.commit())
+    for (;;) {
+        if (*before > 0
+            && msg::messageBox(room_fees::kAgainTitle, room_fees::kAgainQuestion, msg::Icon::Question, msg::Buttons::YesNo, 2) != 1)
+            return;
+        if (!mayWrite())
+            return;
+        const QDateTime at = f_getdate();
+        Operation op(t, room_fees::kErrorTitle);
+        const auto counted = room_fees::holdPostings(op, at.date(), room);
+        if (!counted)
+            return;
+        // Another PC posted since the question: rolled back, and asked again.
+        if (*counted != *before) {
+            before = counted;
+            continue;
+        }
+        const auto posted = room_fees::post(op, stays, at);
+        if (!posted || !op.commit())
+            return;
+        // Shown once they are in: a failure leaves the list as it was.
+        for (const room_fees::Posted &one : *posted)
+            room_fees::append(dw_2->store(), one);
+        dw_2->store().resetUpdate();
+        msg::messageBox(room_fees::kDoneTitle, room_fees::kDone);
         return;
-    // Shown once they are in: a failure leaves the list as it was.
-    for (const room_fees::Posted &one : *posted)
-        room_fees::append(dw_2->store(), one);
-    dw_2->store().resetUpdate();
-    msg::messageBox(room_fees::kDoneTitle, room_fees::kDone);
+    }
 }
 
 void w_gffcl::dropCurrent()

@@ -1,0 +1,528 @@
+#include "finance/credit/sign_bill_payment_data.h"
+#include "finance/night_audit/room_fees_data.h"
+#include "finance/shift/operation_turn_model.h"
+#include "frontdesk/settlement/bill_data.h"
+#include "frontdesk/settlement/settlement_data.h"
+#include "hotel/session.h"
+#include "hotel/stored_value.h"
+#include "hotel_builder.h"
+#include "invariants.h"
+#include "member_fixture.h"
+#include "members/onecard/top_up_data.h"
+#include "message_recorder.h"
+#include "pc_processes.h"
+#include "platform/clock.h"
+#include "platform/globals.h"
+#include "platform/messagebox.h"
+#include "platform/operation.h"
+#include "platform/program.h"
+#include "stock/entry/stock_posting.h"
+#include "test_database.h"
+#include "test_environment.h"
+
+#include <QApplication>
+#include <QTest>
+
+// Back-office operations of two PCs, each a process of its own on the server, started at the
+// same moment: a hand-over and a settlement on one terminal, two postings of the night's room
+// fees, two payments of one sign bill, a top-up and a card payment on one card, two issues of
+// an item's last units. Of each conflict one wins and the other is told why not; the books
+// balance afterwards.
+namespace {
+
+using pcs::Pcs;
+using pcs::Said;
+using pcs::clerkOf;
+using pcs::terminalOf;
+
+const QDateTime kNow = at(QStringLiteral("2026-05-31 22:00:00"));
+const QDateTime kShiftStart = at(QStringLiteral("2026-05-31 08:00:00"));
+const QString kType = QStringLiteral("标准间");
+const QString kLevel = QStringLiteral("前台");
+const QString kGuest = QStringLiteral("26-05-31001");
+const QString kName = QStringLiteral("赵一");
+const QString kUnit = QStringLiteral("东方公司");
+const QString kCard = QStringLiteral("8001");
+const QString kWarehouse = QStringLiteral("总仓");
+constexpr int kPcs = 2;
+constexpr int kGate = 4712;
+
+const QString kDone = QStringLiteral("done");
+const QString kNotDone = QStringLiteral("not done");
+
+QString passwordOf(int pc)
+{
+    return QStringLiteral("pc%1pass").arg(pc);
+}
+
+Money yuan(const char *text)
+{
+    return Money::parseOrZero(QString::fromLatin1(text));
+}
+
+// --- the PCs -----------------------------------------------------------------------------------
+
+// PC `pc` logged in at its terminal with the rights of its level; the server clock `seconds`
+// after kNow.
+struct Pc : pcs::LoggedInPc {
+    explicit Pc(int pc = pcs::number(), qint64 seconds = 0) : LoggedInPc(kNow.addSecs(seconds), pc)
+    {
+        session::loadRights(db::sqlca());
+        db::sqlca().rollback();
+    }
+    Said said(bool done) const
+    {
+        const msg::Box last = messages.last();
+        return {done ? kDone : kNotDone, last.title, last.text};
+    }
+};
+
+// 员工交班 at PC 1's terminal: 前台1 hands the shift to 前台2, both passwords typed, the amounts
+// shown confirmed, no voucher. Done when the login passed to 前台2.
+Said handOver(const std::function<bool()> &ready)
+{
+    Pc pc(1);
+    program::resetEnded();
+    program::setEndHandler([](int) {});
+    const operation_turn::Opening shown = operation_turn::open(db::sqlca());
+    db::sqlca().rollback();
+    const operation_turn::Entry entry{.receiver = clerkOf(2),
+                                      .handingPassword = passwordOf(1),
+                                      .receivingPassword = passwordOf(2),
+                                      .deposits = shown.deposits,
+                                      .takings = shown.takings,
+                                      .total = shown.total,
+                                      .corrections = shown.corrections,
+                                      .remarks = QString()};
+    pc.messages.answer(1);
+    pc.messages.answerTo(operation_turn::kDone.arg(entry.receiver), 2);
+    if (!ready())
+        return {};
+    const operation_turn::After after = operation_turn::commit(entry);
+    program::setEndHandler(nullptr);
+    return pc.said(after == operation_turn::After::Ended && session::current().login_name == clerkOf(2));
+}
+
+struct YesPrompts final : settlement::Prompts {
+    bool confirmRunAway(const QString &, const QString &) override { return true; }
+    bool confirmCard(const QString &, const QString &, bool) override { return true; }
+};
+
+// Argument: guest|name|pc|seconds|card: the guest's bill settled at the terminal of that PC
+// (this PC's when empty), the server clock that many seconds after kNow, in cash or with the
+// stored-value card given. The bill is loaded before the start, as the window loads it.
+Said settle(const std::function<bool()> &ready)
+{
+    const QStringList args = pcs::argument().split(QLatin1Char('|'));
+    const Pc pc(args.value(2).isEmpty() ? pcs::number() : args.value(2).toInt(), args.value(3).toLongLong());
+    Transaction &t = db::sqlca();
+    settlement::Request request;
+    request.guest = args.value(0);
+    request.guestName = args.value(1);
+    if (!args.value(4).isEmpty()) {
+        request.kind = settlement::PaymentKind::StoredValue;
+        request.storedValueCard = args.value(4);
+    }
+    const auto stays = bill_data::readUnsettledStays(t, request.guest);
+    const auto others = bill_data::readOpenCharges(t, request.guest);
+    const auto account = bill_data::readGuest(t, request.guest, request.guestName);
+    t.rollback();
+    if (!stays.rows || !others.rows || !account.guest)
+        return {QStringLiteral("not loaded"), QString(), stays.failure + others.failure + account.failure};
+    for (const bill_data::Stay &stay : *stays.rows)
+        request.rooms << settlement::RoomLine{stay.historyId, stay.room, stay.due};
+    request.others = *others.rows;
+    request.roomsAsLoaded = request.rooms;
+    request.othersAsLoaded = request.others;
+    request.deposit = account.guest->deposit;
+    if (!ready())
+        return {};
+    YesPrompts prompts;
+    const settlement::Outcome outcome = settlement::settle(request, prompts);
+    return {outcome.kind == settlement::Outcome::Kind::Settled ? kDone : kNotDone, outcome.title, outcome.text};
+}
+
+// 全部过房费 of w_gffcl on the stays listed when the window opened, as the window posts them: the
+// day's postings counted, a second posting of the day declined when asked, the count taken again
+// once the postings of other PCs are held off (asked again when it changed), the fees posted at
+// one time.
+Said postRoomFees(const std::function<bool()> &ready)
+{
+    Pc pc;
+    pc.messages.answerTo(room_fees::kAgainQuestion, 2);
+    Transaction &t = db::sqlca();
+    const auto stays = room_fees::readStays(t);
+    t.rollback();
+    if (!stays)
+        return {QStringLiteral("not loaded"), QString(), t.sqlerrtext};
+    if (!ready())
+        return {};
+    auto before = room_fees::postedOn(t, f_getdate().date());
+    if (!before)
+        return {QStringLiteral("not loaded"), QString(), t.sqlerrtext};
+    for (;;) {
+        if (*before > 0
+            && msg::messageBox(room_fees::kAgainTitle, room_fees::kAgainQuestion, msg::Icon::Question, msg::Buttons::YesNo, 2) != 1)
+            return pc.said(false);
+        const QDateTime at = f_getdate();
+        Operation op(t, room_fees::kErrorTitle);
+        const auto counted = room_fees::holdPostings(op, at.date());
+        if (!counted)
+            return pc.said(false);
+        if (*counted != *before) {
+            before = counted;
+            continue;
+        }
+        const auto posted = room_fees::post(op, *stays, at);
+        return pc.said(posted && op.commit());
+    }
+}
+
+// Argument: unit|number:amount,...: the unit pays those of its open bills (签单结账, 结账处理).
+Said payBills(const std::function<bool()> &ready)
+{
+    const Pc pc;
+    const QStringList args = pcs::argument().split(QLatin1Char('|'));
+    sign_bill_payment::Payment payment{args.value(0), QStringLiteral("刘会计"), {}};
+    for (const QString &bill : args.value(1).split(QLatin1Char(',')))
+        payment.bills << sign_bill_payment::Bill{bill.section(QLatin1Char(':'), 0, 0).toLongLong(),
+                                                 Money::parseOrZero(bill.section(QLatin1Char(':'), 1))};
+    if (!ready())
+        return {};
+    const sign_bill_payment::Outcome outcome = sign_bill_payment::post(db::sqlca(), payment);
+    return {outcome.kind == sign_bill_payment::Outcome::Kind::Posted ? kDone : kNotDone, outcome.title, outcome.text};
+}
+
+// Argument: card|amount: 会员充值 of a stored-value card for cash.
+Said topUp(const std::function<bool()> &ready)
+{
+    const Pc pc;
+    const QStringList args = pcs::argument().split(QLatin1Char('|'));
+    const top_up::Request request{top_up::Kind::StoredValue, args.value(0), QStringLiteral("会员"),
+                                  Money::parseOrZero(args.value(1)), top_up::policyRatio(db::sqlhy()), 0};
+    db::sqlhy().rollback();
+    if (!ready())
+        return {};
+    CollectingReporter reporter;
+    const top_up::Outcome outcome = top_up::post(request, &reporter);
+    return {outcome.saved ? kDone : kNotDone, QString(), reporter.texts().join(QLatin1Char('\n'))};
+}
+
+// Argument: item id|quantity: 领料单录入 of that many units from the item's stock row.
+Said issue(const std::function<bool()> &ready)
+{
+    Pc pc;
+    const QStringList args = pcs::argument().split(QLatin1Char('|'));
+    stock_posting::IssueLine line;
+    line.kind = QStringLiteral("ck");
+    line.warehouse = kWarehouse;
+    line.documentNumber = QStringLiteral("LL-%1").arg(pcs::number());
+    line.itemId = args.value(0).toLongLong();
+    line.batch = QStringLiteral("K0");
+    line.name = QStringLiteral("矿泉水");
+    line.unit = QStringLiteral("瓶");
+    line.quantity = args.value(1).toLongLong();
+    line.issued = kNow;
+    line.department = QStringLiteral("客房部");
+    line.operatorName = clerkOf(pcs::number());
+    if (!ready())
+        return {};
+    const stock_posting::Outcome outcome = stock_posting::postIssue(db::sqlca(), line);
+    return pc.said(outcome == stock_posting::Outcome::Stored);
+}
+
+const std::map<QString, pcs::Role> kRoles{
+    {QStringLiteral("hand over"), handOver},         {QStringLiteral("settle"), settle},
+    {QStringLiteral("post room fees"), postRoomFees}, {QStringLiteral("pay bills"), payBills},
+    {QStringLiteral("top up"), topUp},               {QStringLiteral("issue"), issue},
+};
+
+// --- the parent --------------------------------------------------------------------------------
+
+struct Fixture {
+    TestDatabase database;
+    FakeServerClock clock{kNow};
+    MessageRecorder messages;
+    std::optional<fixtures::Hotel> hotel;
+
+    Fixture()
+    {
+        resetGlobals();
+        if (!database.isReady())
+            return;
+        hotel.emplace(database.sqlca());
+        hotel->level(kLevel, {1, 18}).type(kType, {Money::fromYuan(300)}).floor(QStringLiteral("一楼"));
+        for (int pc = 1; pc <= kPcs; ++pc)
+            hotel->account(clerkOf(pc), {.password = passwordOf(pc), .level = kLevel})
+                .terminal(terminalOf(pc), {.onDuty = clerkOf(pc)})
+                .shift(terminalOf(pc), {.onDuty = clerkOf(pc), .start = kShiftStart});
+    }
+    ~Fixture() { resetGlobals(); }
+
+    Transaction &t() { return database.sqlca(); }
+    bool ready() const { return hotel && hotel->ok(); }
+
+    void exec(const QString &sql, const QVariantList &binds = {})
+    {
+        if (!t().execute(sql, binds) || !t().commit())
+            QFAIL(qPrintable(sql + QLatin1Char('\n') + t().sqlerrtext));
+    }
+    QVariant scalar(const QString &sql, const QVariantList &binds = {}) const { return database.scalar(sql, binds); }
+    Money money(const QString &sql, const QVariantList &binds = {}) const { return Money::fromVariant(scalar(sql, binds)); }
+    int count(const QString &sql, const QVariantList &binds = {}) const { return scalar(sql, binds).toInt(); }
+
+    // A guest who left room 101 owing 300 for the room and 10 for the telephone, his deposit of
+    // 100 taken on an earlier shift of PC 1's terminal.
+    void guestOwing(const QString &room)
+    {
+        hotel->room(room, {.beds = 1})
+            .guest(kName, {.number = kGuest})
+            .pastStay(kGuest, room, {.due = yuan("300")})
+            .deposit(kGuest, yuan("100"))
+            .earlierShift(terminalOf(1), {.deposits = yuan("100"), .guest = kGuest, .handing = clerkOf(1)});
+        exec(QStringLiteral("UPDATE 客房客人入住历史表 SET 预付款 = 100 WHERE 客人编号 = ?"), {kGuest});
+        exec(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
+                            "VALUES (?, ?, 10, 0, 0, 0, 0, 0, 0)"),
+             {room, kGuest});
+    }
+
+    // Runs the PCs, started together; each must say something.
+    QList<Pcs::Result> race(const QList<Pcs::Pc> &pcs)
+    {
+        Pcs running(database.connectionSpec());
+        running.start(pcs, kGate);
+        if (!running.openGate()) {
+            const QString problem = running.problem();
+            running.finish(1000);
+            QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
+            return {};
+        }
+        const QList<Pcs::Result> results = running.finish(30000);
+        for (const Pcs::Result &result : results)
+            if (!result.said) {
+                QTest::qFail(qPrintable(Pcs::describe(results)), __FILE__, __LINE__);
+                return {};
+            }
+        return results;
+    }
+};
+
+// Empty when exactly one PC succeeded and the other was refused with a text containing
+// `refusal`; else what went wrong.
+QString oneWins(const QList<Pcs::Result> &results, const QString &refusal)
+{
+    int done = 0;
+    bool clear = true;
+    for (const Pcs::Result &result : results) {
+        if (result.said->kind == kDone)
+            ++done;
+        else if (!result.said->text.contains(refusal))
+            clear = false;
+    }
+    if (done == 1 && clear)
+        return {};
+    return QStringLiteral("%1 succeeded, refusal expected: %2\n%3").arg(done).arg(refusal, Pcs::describe(results));
+}
+
+int winnerOf(const QList<Pcs::Result> &results)
+{
+    for (qsizetype i = 0; i < results.size(); ++i)
+        if (results[i].said->kind == kDone)
+            return int(i + 1);
+    return 0;
+}
+
+} // namespace
+
+class TwoPcsBackOfficeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("PCs at once need the server");
+    }
+
+    // PC 1 hands its terminal's shift over while PC 2, at the same terminal, settles a guest's
+    // bill, its clock a second after the hand-over's: the settlement's money is the next shift's,
+    // once. Committed after the hand-over it lands there; committed before, it would be carried
+    // into the shift handed over, and the hand-over is refused instead.
+    void handOverWhileSettling()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.guestOwing(QStringLiteral("101"));
+        QVERIFY2(f.ready(), qPrintable(f.hotel->error()));
+        REQUIRE_BOOKS_BALANCE(f.t());
+
+        const QList<Pcs::Result> results = f.race(
+            {{QStringLiteral("hand over"), QString()}, {QStringLiteral("settle"), QStringLiteral("%1|%2|1|1|").arg(kGuest, kName)}});
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY2(results[1].said->kind == kDone, qPrintable(Pcs::describe(results)));
+        const bool handedOver = results[0].said->kind == kDone;
+        QVERIFY2(handedOver || results[0].said->text.contains(QStringLiteral("交班时间之后本终端又有款项发生")),
+                 qPrintable(Pcs::describe(results)));
+        const QString terminal = terminalOf(1);
+        QCOMPARE(f.money(QStringLiteral("SELECT jyy FROM u_zbyb WHERE zdh = ?"), {terminal}), Money());
+        QCOMPARE(f.money(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {terminal}), yuan("310"));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM 期内发生明细表 WHERE 客人编号 = ? AND 营业款 <> 0"), {kGuest}), 1);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM 交缴接表 WHERE 交缴方式 = 0 AND 接班人员 = ?"), {clerkOf(2)}),
+                 handedOver ? 1 : 0);
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
+    // Two night auditors post the night's room fees of the house at once: each stay's fee is
+    // posted once; the later auditor is asked whether to post a second time (and says no).
+    void twoRoomFeePostings()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const char *room : {"101", "102"}) {
+            const QString guest = QStringLiteral("26-05-3100") + QLatin1String(room).right(1);
+            f.hotel->room(QLatin1String(room), {.beds = 1})
+                .guest(QStringLiteral("客人") + QLatin1String(room), {.number = guest})
+                .stay(guest, QLatin1String(room), {.checkIn = kShiftStart, .occupy = true});
+        }
+        QVERIFY2(f.ready(), qPrintable(f.hotel->error()));
+
+        const QList<Pcs::Result> results = f.race({{QStringLiteral("post room fees"), QString()},
+                                                   {QStringLiteral("post room fees"), QString()}});
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString why = oneWins(results, room_fees::kAgainQuestion);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM jd_gffb")), 2);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM jd_gffb WHERE czr = ?"), {clerkOf(winnerOf(results))}), 2);
+        QCOMPARE(f.money(QStringLiteral("SELECT SUM(zff) FROM jd_gffzb")), yuan("600"));
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
+    // Two PCs pay a credit unit's sign bills at once, one bill among both payments: one payment
+    // goes through, the other is refused naming the bill paid already; the ledger has one
+    // credit line, the shift that took the money its takings.
+    void twoPaymentsOfOneSignBill()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const QDateTime signedAt = kNow.addDays(-3);
+        // The guest left, his stay of 200 settled by sign bills of the unit.
+        f.hotel->creditUnit(kUnit)
+            .room(QStringLiteral("101"), {.beds = 1})
+            .guest(kName, {.number = kGuest, .left = 1, .payment = 2, .signUnit = kUnit})
+            .pastStay(kGuest, QStringLiteral("101"), {.checkOut = signedAt, .due = yuan("200"), .settled = 1});
+        f.exec(QStringLiteral("UPDATE 客人信息表 SET 实付款 = 200 WHERE 客人编号 = ?"), {kGuest});
+        for (const char *amount : {"120", "80"})
+            f.hotel->signBill(kGuest, QStringLiteral("101"), yuan(amount), {.unit = kUnit, .when = signedAt});
+        f.hotel->ledgerLine(kUnit, {.when = signedAt, .debit = yuan("200")});
+        QVERIFY2(f.ready(), qPrintable(f.hotel->error()));
+        const QList<qint64> bills{f.scalar(QStringLiteral("SELECT MIN(签单编号) FROM 签单结账表")).toLongLong(),
+                                  f.scalar(QStringLiteral("SELECT MAX(签单编号) FROM 签单结账表")).toLongLong()};
+        REQUIRE_BOOKS_BALANCE(f.t());
+
+        const QList<Pcs::Result> results =
+            f.race({{QStringLiteral("pay bills"), QStringLiteral("%1|%2:120,%3:80").arg(kUnit).arg(bills[0]).arg(bills[1])},
+                    {QStringLiteral("pay bills"), QStringLiteral("%1|%2:80").arg(kUnit).arg(bills[1])}});
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString why = oneWins(results, sign_bill_payment::billFailedText(bills[1]));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        const int winner = winnerOf(results);
+        const Money paid = winner == 1 ? yuan("200") : yuan("80");
+        QCOMPARE(f.money(QStringLiteral("SELECT SUM(dfje) FROM jd_gzmxb")), paid);
+        QCOMPARE(f.money(QStringLiteral("SELECT SUM(签单金额) FROM 签单结账表 WHERE 已结账 = 1")), paid);
+        QCOMPARE(f.money(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {terminalOf(winner)}), paid);
+        QCOMPARE(f.money(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {terminalOf(3 - winner)}), Money());
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
+    // A card holding 100 is topped up by 50 at one PC while a guest's bill of 80 (or of 120) is
+    // settled with it at another: within the balance both go through; beyond it the payment
+    // goes through only after the top-up and is refused before it. The card holds what its
+    // journal says, never below 0.
+    void topUpWhilePaying_data()
+    {
+        QTest::addColumn<QString>("due");
+        QTest::newRow("within the balance") << QStringLiteral("80");
+        QTest::newRow("beyond the balance before the top-up") << QStringLiteral("120");
+    }
+    void topUpWhilePaying()
+    {
+        QFETCH(QString, due);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const Money bill = Money::parseOrZero(due);
+        f.hotel->room(QStringLiteral("101"), {.beds = 1}).guest(kName, {.number = kGuest}).pastStay(kGuest, QStringLiteral("101"), {.due = bill});
+        QVERIFY2(f.ready(), qPrintable(f.hotel->error()));
+        fixtures::Members members(f.t());
+        members.card(kCard, {.holder = QStringLiteral("会员"), .balance = yuan("100")});
+        QVERIFY2(members.ok(), qPrintable(members.error()));
+        REQUIRE_BOOKS_BALANCE(f.t());
+
+        const QList<Pcs::Result> results = f.race({{QStringLiteral("top up"), kCard + QStringLiteral("|50")},
+                                                   {QStringLiteral("settle"), QStringLiteral("%1|%2|||%3").arg(kGuest, kName, kCard)}});
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY2(results[0].said->kind == kDone, qPrintable(Pcs::describe(results)));
+        const bool paid = results[1].said->kind == kDone;
+        QVERIFY2(paid || (bill > yuan("100") && results[1].said->text.contains(stored_value::refusalText(stored_value::Refusal::NotEnough))),
+                 qPrintable(Pcs::describe(results)));
+        QCOMPARE(f.money(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard}), yuan("150") - (paid ? bill : Money()));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM xy_hyxf WHERE hykh = ?"), {kCard}), paid ? 1 : 0);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), paid ? 1 : 0);
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
+    // Three units left and two PCs issue two each: one issue goes out, the other is told the
+    // stock cannot cover it; one unit stays.
+    void twoIssuesOfTheLastUnits()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY2(f.ready(), qPrintable(f.hotel->error()));
+        const auto item = f.t().selectOne(QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, jg, kcjs) VALUES ('矿泉水', 'KSQ', 5, '是') RETURNING u_id"));
+        QVERIFY2(item && f.t().commit(), qPrintable(f.t().sqlerrtext));
+        const qint64 id = item->integer(QStringLiteral("u_id"));
+        stock_posting::ReceiptLine receipt;
+        receipt.kind = QStringLiteral("rk");
+        receipt.documentNumber = QStringLiteral("RK-1");
+        receipt.itemId = id;
+        receipt.name = QStringLiteral("矿泉水");
+        receipt.quantity = 3;
+        receipt.unit = QStringLiteral("瓶");
+        receipt.price = Money::fromYuan(2);
+        receipt.warehouse = kWarehouse;
+        receipt.received = kShiftStart;
+        receipt.operatorName = clerkOf(1);
+        QCOMPARE(stock_posting::postReceipt(f.t(), receipt), stock_posting::Outcome::Stored);
+        REQUIRE_BOOKS_BALANCE(f.t());
+
+        const QString argument = QStringLiteral("%1|2").arg(id);
+        const QList<Pcs::Result> results = f.race({{QStringLiteral("issue"), argument}, {QStringLiteral("issue"), argument}});
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString why = oneWins(results, QStringLiteral("所输数量超出了库存量!"));
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(f.money(QStringLiteral("SELECT kc FROM u_kcb WHERE xfxmid = ?"), {id}), Money::fromYuan(1));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM u_ckb WHERE czr = ?"), {clerkOf(winnerOf(results))}), 1);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM u_ckb")), 1);
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (pcs::isChild())
+        return pcs::runChild(kRoles);
+    TwoPcsBackOfficeTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_two_pcs_back_office.moc"
