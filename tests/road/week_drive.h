@@ -1,0 +1,376 @@
+#pragma once
+
+#include "finance/night_audit/names.h"
+#include "finance/shift/names.h"
+#include "frontdesk/boards/names.h"
+#include "frontdesk/charge_posting/names.h"
+#include "frontdesk/check_in/names.h"
+#include "frontdesk/check_in/w_trans_stay.h"
+#include "frontdesk/check_out/names.h"
+#include "frontdesk/interim_settlement/names.h"
+#include "frontdesk/registration/names.h"
+#include "frontdesk/settlement/names.h"
+#include "frontdesk/settlement/w_trans_pay.h"
+#include "hotel_day_drive.h"
+#include "message_recorder.h"
+#include "platform/program.h"
+#include "response_script.h"
+
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+// The steps of a hotel's working day as the operators work them through the frame menu, shared by
+// the road tests: the front desk's check-in, charge, interim settlement and check-out; the shift's
+// hand-over, hand-up, hand-down, cash drop and takings correction; finance's write-off and income
+// and expense; the night audit's corrections and room-fee posting; housekeeping's pass. Each step
+// fails the running test where its window does not do what the operator expects.
+namespace week_drive {
+
+using driver::child;
+using hotel_day::retype;
+using hotel_day::text;
+
+// What a step needs of the test: the recorded message boxes and the scripted response windows.
+struct Hands {
+    MessageRecorder &messages;
+    ResponseScript &responses;
+    QString boxes() const { return messages.texts().join(QLatin1Char('\n')); }
+};
+
+// The work window a frame menu item opened, brought to the front.
+template <typename W = SheetWindow>
+QPointer<W> fromMenu(const char *item, const char *window, const driver::Where &where = driver::Where::current())
+{
+    if (!frame_drive::chooseMenuItem(QString::fromUtf8(item), where))
+        return nullptr;
+    return hotel_day::activeWindow<W>(window);
+}
+
+// A press of a mouse button on a line of a list.
+inline void press(dw::DataWindow *list, int row, Qt::MouseButton button)
+{
+    QTableView *grid = list->grid();
+    const int column = grid->horizontalHeader()->logicalIndexAt(5);
+    const QPoint where = grid->visualRect(grid->model()->index(row - 1, column)).center();
+    QTest::mousePress(grid->viewport(), button, {}, where);
+    QTest::mouseRelease(grid->viewport(), button, {}, where);
+    driver::settle();
+}
+
+// ---- the front desk ----
+
+struct Arrival {
+    QString name;
+    QString idNumber;
+    QString room;
+    QString deposit;  // in cash
+};
+
+// 客人登记 of a walk-in going on to 客房入住: the room at its list price for a night, the deposit
+// in cash, no voucher. The guest's number is returned in `number`.
+inline void checkIn(Hands h, const Arrival &a, QString *number)
+{
+    QPointer<SheetWindow> w = fromMenu("m_客人登记", names::w_trans_register);
+    QVERIFY2(w, qPrintable(h.boxes()));
+    retype(*w, "sle_2", a.name);
+    QVERIFY(hotel_day::choose(*w, "ddlb_3", QStringLiteral("身份证")));
+    retype(*w, "sle_7", a.idNumber);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    driver::settle();
+    QVERIFY2(!w, qPrintable(a.name + QLatin1Char(' ') + h.boxes()));
+    QPointer<w_trans_stay> stay = hotel_day::activeWindow<w_trans_stay>(names::w_trans_stay);
+    QVERIFY(stay);
+    *number = text(*stay, "st_22");
+    QVERIFY(!number->isEmpty());
+    QVERIFY2(frame_drive::clickRoom(*stay, a.room), qPrintable(a.room));
+    QVERIFY(driver::click(*stay, QStringLiteral("cb_1")));
+    QCOMPARE(frame_drive::listedRooms(*stay, "dw_2"), QStringList{a.room});
+    retype(*stay, "em_3", a.deposit);
+    h.messages.answer(2);  // no voucher
+    QVERIFY(driver::click(*stay, QStringLiteral("cb_5")));
+    driver::settle();
+    QVERIFY2(!stay, qPrintable(a.name + QLatin1Char(' ') + h.boxes()));
+    driver::closeWorkWindows();
+}
+
+// 餐饮费入账 of `amount` on the guest's room.
+inline void postDining(Hands h, const QString &room, const QString &guest, const QString &amount)
+{
+    QPointer<SheetWindow> w = fromMenu("m_餐饮费入账", names::w_trans_restaurant);
+    QVERIFY(w);
+    QVERIFY2(frame_drive::doubleClickStay(*w, room, guest), qPrintable(room));
+    retype(*w, "em_2", amount);
+    h.messages.answer(1);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    driver::closeWorkWindows();
+}
+
+// 其他费中途结帐: the room's dining paid in cash before the guest leaves.
+inline void interimDining(Hands h, const QString &room, const QString &amount)
+{
+    QPointer<SheetWindow> w = fromMenu("m_中途结帐", names::w_kfztjz);
+    QVERIFY(w);
+    auto *stays = child<QTableWidget>(*w, QStringLiteral("dw_2"));
+    int line = -1;
+    for (int row = 0; row < stays->rowCount(); ++row) {
+        for (int column = 0; column < stays->columnCount(); ++column) {
+            if (stays->item(row, column) && stays->item(row, column)->text() == room)
+                line = row;
+        }
+    }
+    QVERIFY2(line >= 0, qPrintable(room));
+    Q_EMIT stays->cellDoubleClicked(line, 1);
+    QVERIFY(hotel_day::choose(*w, "ddlb_1", QStringLiteral("餐饮费")));
+    QCOMPARE(text(*w, "sle_wj"), amount);
+    retype(*w, "sle_jz", amount);
+    h.messages.answer(2);  // no voucher
+    QVERIFY(driver::click(*w, QStringLiteral("cb_3")));
+    driver::closeWorkWindows();
+}
+
+// 退房结帐 from the room board's pop-up on the room, then the settlement in cash, no voucher; the
+// bill's total and what the window asked for are returned.
+inline void checkOutInCash(Hands h, const QString &room, Money *total, Money *collected)
+{
+    QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客房状态图示")));
+    QPointer<w_search_room_info> board = windows::find<w_search_room_info>(QString::fromLatin1(names::w_search_room_info));
+    QVERIFY(board);
+    QPointer<SheetWindow> leave = frame_drive::popUp(*board, room, 4, QStringLiteral("退房结帐"), names::w_trans_leave);
+    QVERIFY2(leave, qPrintable(room + QLatin1Char(' ') + h.boxes()));
+    driver::click(*leave, QStringLiteral("cb_2"));  // >>: every room
+    bool confirmed = false;
+    h.responses.on(QString::fromLatin1(names::w_trans_leave_box), [&confirmed](ResponseWindow &dialog) {
+        confirmed = true;
+        driver::click(dialog, QStringLiteral("cb_1"));
+    });
+    driver::click(*leave, QStringLiteral("cb_4"));
+    driver::settle();
+    QVERIFY2(confirmed && !leave, qPrintable(room + QLatin1Char(' ') + h.boxes()));
+    QPointer<w_trans_pay> pay = windows::find<w_trans_pay>(QString::fromLatin1(names::w_trans_pay));
+    QVERIFY2(pay, qPrintable(room + QLatin1Char(' ') + h.boxes()));
+    *total = pay->bill().total();
+    *collected = pay->bill().amountToCollect();
+    h.messages.answer(2);  // no voucher
+    QVERIFY(driver::click(*pay, QStringLiteral("cb_2")));
+    driver::settle();
+    QVERIFY2(!pay, qPrintable(room + QLatin1Char(' ') + h.boxes()));
+    driver::closeWorkWindows();
+}
+
+// ---- the shift ----
+
+// 员工交班 to `receiving`: the shift detail and the period movements looked at, both passwords and
+// a note typed, the amounts confirmed and the voucher printed; the program then ends. The rows the
+// two reports listed are returned.
+inline void handOver(Hands h, const QString &receiving, const QString &handingPassword, const QString &receivingPassword,
+                     const QString &note, int *detailRows, int *movementRows)
+{
+    *detailRows = -1;
+    *movementRows = -1;
+    h.responses.on(QString::fromLatin1(names::w_printmx), [detailRows](ResponseWindow &w) {
+        *detailRows = child<dw::DataWindow>(w, QStringLiteral("dw_1"))->rowCount();
+        driver::click(w, QStringLiteral("uo_2"));
+    });
+    h.responses.on(QString::fromLatin1(names::w_operation_turn_mx), [movementRows](ResponseWindow &w) {
+        *movementRows = child<dw::DataWindow>(w, QStringLiteral("dw_1"))->rowCount();
+        driver::click(w, QStringLiteral("cb_2"));
+    });
+    bool opened = false;
+    h.responses.on(QString::fromLatin1(names::w_operation_turn), [&](ResponseWindow &w) {
+        opened = true;
+        driver::click(w, QStringLiteral("cb_4"));
+        driver::settle();
+        driver::click(w, QStringLiteral("cb_3"));
+        driver::settle();
+        QVERIFY(hotel_day::choose(w, "ddlb_1", receiving));
+        driver::type(child<QLineEdit>(w, QStringLiteral("sle_2")), handingPassword);
+        driver::type(child<QLineEdit>(w, QStringLiteral("sle_3")), receivingPassword);
+        driver::type(child<QPlainTextEdit>(w, QStringLiteral("mle_1")), note);
+        h.messages.answer(1).answer(1);  // the amounts are right; print the voucher
+        driver::click(w, QStringLiteral("cb_1"));
+    });
+    QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_员工交班")));
+    QVERIFY(opened);
+    QVERIFY2(program::hasEnded(), qPrintable(h.boxes()));
+    QCOMPARE(session::current().login_name, receiving);
+}
+
+// 上缴金额 of deposits and takings to a finance operator, both passwords, the voucher printed.
+inline void handUp(Hands h, const QString &finance, const QString &deposits, const QString &takings, const QString &password,
+                   const QString &financePassword)
+{
+    QPointer<SheetWindow> w = fromMenu("m_上缴营业款", names::w_money_up);
+    QVERIFY(w);
+    QVERIFY(hotel_day::choose(*w, "ddlb_1", finance));
+    retype(*w, "em_1", deposits);
+    retype(*w, "em_2", takings);
+    driver::type(child<QLineEdit>(*w, QStringLiteral("sle_2")), password);
+    driver::type(child<QLineEdit>(*w, QStringLiteral("sle_3")), financePassword);
+    h.messages.answer(1).answer(1);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    driver::settle();
+    QVERIFY2(!w, qPrintable(h.boxes()));
+}
+
+// 下放金额 of deposits from a finance operator, both passwords, the voucher printed.
+inline void handDown(Hands h, const QString &finance, const QString &deposits, const QString &password,
+                     const QString &financePassword)
+{
+    QPointer<SheetWindow> w = fromMenu("m_下放营业款", names::w_money_down);
+    QVERIFY(w);
+    QVERIFY(hotel_day::choose(*w, "ddlb_1", finance));
+    retype(*w, "em_1", deposits);
+    driver::type(child<QLineEdit>(*w, QStringLiteral("sle_2")), password);
+    driver::type(child<QLineEdit>(*w, QStringLiteral("sle_3")), financePassword);
+    h.messages.answer(1).answer(1);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    driver::settle();
+    QVERIFY2(!w, qPrintable(h.boxes()));
+}
+
+// 前台投款 of takings, the operator's password alone, the voucher printed.
+inline void cashDrop(Hands h, const QString &takings, const QString &password)
+{
+    QPointer<SheetWindow> w = fromMenu("m_前台投款", names::w_money_tkk);
+    QVERIFY(w);
+    retype(*w, "em_1", takings);
+    driver::type(child<QLineEdit>(*w, QStringLiteral("sle_2")), password);
+    h.messages.answer(1).answer(1);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    driver::settle();
+    QVERIFY2(!w, qPrintable(h.boxes()));
+}
+
+// 金额修改 (built hidden): the takings handed up in this shift set from `from` to `to`, with a
+// finance operator's password beside the operator's, the voucher printed.
+inline void correctHandedUpTakings(Hands h, const QString &from, const QString &to, const QString &finance,
+                                   const QString &password, const QString &financePassword)
+{
+    bool opened = false;
+    QString shown;
+    h.responses.on(QString::fromLatin1(names::w_money_change), [&](ResponseWindow &w) {
+        opened = true;
+        driver::click(w, QStringLiteral("rb_3"));
+        shown = text(w, "sle_5");
+        retype(w, "em_1", to);
+        QVERIFY(hotel_day::choose(w, "ddlb_1", finance));
+        retype(w, "sle_2", password);
+        retype(w, "sle_3", financePassword);
+        h.messages.answer(1).answer(1);
+        driver::click(w, QStringLiteral("cb_1"));
+    });
+    QVERIFY(frame_drive::chooseHiddenMenuItem(QStringLiteral("m_金额修改")));
+    QVERIFY(opened);
+    QCOMPARE(shown, from);
+    QCOMPARE(h.messages.last().text.isEmpty(), false);
+}
+
+// ---- finance ----
+
+// 客房冲帐: a write-off line for the terminal, saved.
+inline void writeOff(Hands h, const QString &terminal, const QString &what, const QString &amount)
+{
+    QPointer<SheetWindow> w = fromMenu("m_冲帐", names::w_cz);
+    QVERIFY(w);
+    auto *list = child<dw::DataWindow>(*w, QStringLiteral("dw_1"));
+    const int before = list->rowCount();
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    QCOMPARE(list->rowCount(), before + 1);
+    const int row = list->getRow();
+    QVERIFY(row > 0);
+    QVERIFY(hotel_day::chooseCell(*list, row, QStringLiteral("zdh"), terminal));
+    QVERIFY(hotel_day::typeCell(*list, row, QStringLiteral("cznr"), what));
+    QVERIFY(hotel_day::typeCell(*list, row, QStringLiteral("je"), amount));
+    QVERIFY(driver::click(*w, QStringLiteral("cb_3")));
+    driver::settle();
+    QVERIFY(driver::click(*w, QStringLiteral("cb_4")));
+    driver::settle();
+    QVERIFY2(h.messages.unanswered().isEmpty(), qPrintable(h.boxes()));
+}
+
+// 收支帐录入: a line of income and one of expense.
+inline void incomeAndExpense(Hands h, const QString &income, const QString &incomeAmount, const QString &expense,
+                             const QString &expenseAmount, const QString &approver)
+{
+    QPointer<SheetWindow> w = fromMenu("m_收支帐录入", names::w_szlr);
+    QVERIFY(w);
+    QVERIFY(child<QRadioButton>(*w, QStringLiteral("rb_1"))->isChecked());
+    retype(*w, "sle_xm", income);
+    retype(*w, "sle_je", incomeAmount);
+    retype(*w, "sle_spr", approver);
+    h.messages.clear();
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    QCOMPARE(h.messages.texts(), QStringList{QStringLiteral("录入成功!")});
+    QVERIFY(driver::click(*w, QStringLiteral("rb_2")));
+    retype(*w, "sle_xm", expense);
+    retype(*w, "sle_je", expenseAmount);
+    h.messages.clear();
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    QCOMPARE(h.messages.texts(), QStringList{QStringLiteral("录入成功!")});
+    QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
+    driver::settle();
+}
+
+// ---- the night ----
+
+// 夜审: a right-click on the room's line of today's check-ins, its prepayment set to `amount`.
+inline void correctPrepayment(Hands h, QWidget &audit, const QString &room, const QString &amount)
+{
+    auto *checkIns = child<dw::DataWindow>(audit, QStringLiteral("dw_1"));
+    const int row = frame_drive::rowOf(checkIns, QStringLiteral("房间名称"), room);
+    QVERIFY2(row > 0, qPrintable(room));
+    bool opened = false;
+    h.responses.on(QString::fromLatin1(names::w_ys2), [&](ResponseWindow &c) {
+        opened = true;
+        retype(c, "em_1", amount);
+        h.messages.answer(1);
+        driver::click(c, QStringLiteral("cb_1"));
+    });
+    press(checkIns, row, Qt::RightButton);
+    QVERIFY2(opened, qPrintable(h.boxes()));
+}
+
+// 夜审: a right-click on the room's line of today's settled accounts, its charge set to `amount`.
+inline void correctSettledCharge(Hands h, QWidget &audit, const QString &room, const QString &amount)
+{
+    auto *settled = child<dw::DataWindow>(audit, QStringLiteral("dw_2"));
+    const int row = frame_drive::rowOf(settled, QStringLiteral("房间名称"), room);
+    QVERIFY2(row > 0, qPrintable(room));
+    bool opened = false;
+    h.responses.on(QString::fromLatin1(names::w_ys5), [&](ResponseWindow &c) {
+        opened = true;
+        retype(c, "em_1", amount);
+        h.messages.answer(1);
+        driver::click(c, QStringLiteral("cb_1"));
+    });
+    press(settled, row, Qt::RightButton);
+    QVERIFY2(opened, qPrintable(h.boxes()));
+}
+
+// 夜审's 过房费: the night's room fees posted.
+inline void postRoomFees(Hands h, QWidget &audit)
+{
+    QVERIFY(driver::click(audit, QStringLiteral("cb_6")));
+    QPointer<SheetWindow> w = hotel_day::activeWindow(names::w_gffcl);
+    QVERIFY(w);
+    h.messages.clear();
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    QCOMPARE(h.messages.texts(), QStringList{QStringLiteral("操作成功!")});
+    QVERIFY(driver::click(*w, QStringLiteral("cb_3")));
+    driver::settle();
+}
+
+// 房务中心: every room waiting for cleaning set free.
+inline void housekeepingPass(Hands h)
+{
+    QPointer<SheetWindow> w = fromMenu("m_房务中心", names::w_search_fwcl);
+    QVERIFY(w);
+    h.messages.answer(1);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_5")));
+    driver::closeWorkWindows();
+}
+
+} // namespace week_drive
