@@ -26,7 +26,8 @@
 // the shift goes to the evening cashier at 15:00 (details looked at, voucher printed), who hands
 // 10 of deposits and 50 of takings up to finance, takes 10 of deposits back down and drops 10;
 // at 22:00 the shift goes back. Finance books a write-off of 5 and a line of income and expense;
-// one terminal a day has its handed-up takings corrected from 50 to 40. At night the auditor
+// one terminal a day has its handed-up takings corrected from 50 to 40. One guest signs his bill to
+// a credit unit, which pays it at the desk; finance closes June in the credit ledger. At night the auditor
 // lowers the deposit of 总台1's new guest to 80 and the charge of the guest 总台1 settled that day
 // to 190, and posts the night's room fees; housekeeping frees the rooms left that day. The books
 // balance after every step; at the end the week's takings, deposits, room fees and occupancy are
@@ -73,12 +74,21 @@ const QString kDeposit = QStringLiteral("100");
 const QString kCorrectedDeposit = QStringLiteral("80");
 const QString kCorrectedCharge = QStringLiteral("190");
 const QString kDining = QStringLiteral("60");
+// One guest signs his bill to a credit unit: 总台3's guest of 29 June, whose deposit goes back when
+// he leaves. The unit pays it at 总台3 that day; on 1 July finance closes June in the credit ledger.
+const QString kUnit = QStringLiteral("市文化局");
+const QString kSigner = QStringLiteral("王主任");
+const QString kPayer = QStringLiteral("刘会计");
+constexpr int kSigningDay = 2;
+constexpr int kSigningDesk = 2;
+constexpr int kMonthEndDay = 4;
 
 // ---- the week worked out by hand ----
 //
 // Per terminal: 7 guests checked in (7 x 100 of deposits), 6 settled in cash (6 x 200 of takings,
 // each moving the guest's deposit out of the deposits), 7 interim settlements (7 x 60 of
-// takings). The auditor, at 总台1, lowers every 总台1 guest's deposit by 20 on the night of the
+// takings). At 总台3 one of the 6 signs instead (his deposit of 100 given back, no takings) and
+// his unit pays the 200 at the desk: the same figures. The auditor, at 总台1, lowers every 总台1 guest's deposit by 20 on the night of the
 // arrival (7 x -20 of deposits at 总台1, so 总台1's 6 settled guests take 80 each out of the
 // deposits) and lowers the charge of the 6 guests 总台1 settled by 10 (6 x -10 of takings at 总台1).
 //   总台1 takings 1200 + 420 - 60 = 1560; deposits 700 - 140 - 6 x 80 = 80.
@@ -172,8 +182,14 @@ struct Week {
             .account(kAuditor, {.password = kAuditorPassword, .level = kAuditLevel})
             .level(kHousekeepingLevel, kHousekeepingRights)
             .account(kHousekeeper, {.password = kHousekeeperPassword, .level = kHousekeepingLevel});
+        h.creditUnit(kUnit, {.shortCode = QStringLiteral("SWHJ"), .head = kSigner}).ledgerMonth(kUnit, QStringLiteral("2026-06"), {.opening = Money()});
         if (!h.ok())
             return;
+        // The credit ledger's current month (no window sets it before the ledger has one).
+        if (!t().execute(QStringLiteral("INSERT INTO jd_gzqb (bqyf) VALUES ('2026-06')")) || !t().commit()) {
+            t().rollback();
+            return;
+        }
         // The billing rule: the night audit posts the room fees.
         ready = t().execute(QStringLiteral("UPDATE jd_jfgz SET gffgz = 3, yssj = ?"), {onDay(0, "23:30")}) && t().commit();
         t().rollback();
@@ -270,20 +286,29 @@ private slots:
             if (day > 0) {
                 Money total, collected;
                 const QString leaving = desk.rooms[(day - 1) % 2];
-                ACT("check-out of " + leaving, checkOutInCash(h, leaving, &total, &collected));
-                const Money deposit = Money::parseOrZero(i == 0 ? kCorrectedDeposit : kDeposit);
+                ACT("check-out of " + leaving, checkOut(h, leaving, &total, &collected));
                 QCOMPARE(total, Money::parseOrZero(kPrice));
-                QCOMPARE(collected, Money::parseOrZero(kPrice) - deposit);
+                if (day - 1 != kSigningDay || i != kSigningDesk) {
+                    const Money deposit = Money::parseOrZero(i == 0 ? kCorrectedDeposit : kDeposit);
+                    QCOMPARE(collected, Money::parseOrZero(kPrice) - deposit);
+                }
             }
             const QString room = desk.rooms[day % 2];
             w.at(onDay(day, "10:00").addSecs(60 * i));
             QString &guest = w.guests[day][i];
-            ACT("check-in into " + room,
-                checkIn(h, {guestName(day, i), idNumber(day * kTerminals + i), room, kDeposit}, &guest));
+            const bool signs = day == kSigningDay && i == kSigningDesk;
+            ACT("check-in into " + room, checkIn(h, {guestName(day, i), idNumber(day * kTerminals + i), room,
+                                                     kDeposit, signs ? kUnit : QString(),
+                                                     signs ? kSigner : QString()},
+                                                 &guest));
             w.at(onDay(day, "11:00").addSecs(60 * i));
             ACT("dining on " + room, postDining(h, room, guest, kDining));
             w.at(onDay(day, "11:30").addSecs(60 * i));
             ACT("interim settlement of " + room, interimDining(h, room, kDining));
+            if (day == kSigningDay + 1 && i == kSigningDesk) {
+                w.at(onDay(day, "12:00"));
+                ACT("the unit pays", unitPaysItsBills(h, kUnit, kPayer, kPrice));
+            }
         }
 
         // 15:00 the first hand-over at each terminal; the evening cashier's money.
@@ -322,6 +347,10 @@ private slots:
         w.at(onDay(day, "18:10"));
         ACT("income and expense", incomeAndExpense(h, QStringLiteral("会议室租金"), QStringLiteral("100"), QStringLiteral("购买布草"),
                                                    QStringLiteral("30"), QStringLiteral("刘经理")));
+        if (day == kMonthEndDay) {
+            w.at(onDay(day, "18:20"));
+            ACT("June closed", closeLedgerMonth(h, QStringLiteral("2026-06")));
+        }
 
         // 22:00 the second hand-over at each terminal.
         for (int i = 0; i < kTerminals; ++i) {
@@ -421,6 +450,11 @@ private slots:
         }
         QCOMPARE(book, (QStringList{"收入|7|700.00", "支出|7|210.00"}));
         QCOMPARE(Money::fromVariant(w.database.scalar(QStringLiteral("SELECT SUM(je) FROM 冲帐费用表"))).toPlain(), QStringLiteral("-35.00"));
+        // The credit unit: the bill signed and paid in June, June closed at 0, July open.
+        QCOMPARE(w.rows(QStringLiteral("签单结账表"), {"部门名称", "签单人", "$签单金额", "已结账", "结账人"}),
+                 QStringList{kUnit + "|" + kSigner + "|200.00|1|" + kPayer});
+        QCOMPARE(w.rows(QStringLiteral("jd_gzyb"), {"gzdw", "yf", "$qcye", "$bqjf", "$bqdf", "$qmye"}, QStringLiteral("ORDER BY yf")),
+                 (QStringList{kUnit + "|2026-06|0.00|200.00|200.00|0.00", kUnit + "|2026-07|0.00|(null)|(null)|(null)"}));
         REQUIRE_BOOKS_BALANCE(w.t());
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/credit/names.h"
 #include "finance/night_audit/names.h"
 #include "finance/shift/names.h"
 #include "frontdesk/boards/names.h"
@@ -67,6 +68,8 @@ struct Arrival {
     QString idNumber;
     QString room;
     QString deposit;  // in cash
+    QString unit{};    // the credit unit he signs his bill to; empty: he pays himself
+    QString signer{};  // who signs for the unit
 };
 
 // 客人登记 of a walk-in going on to 客房入住: the room at its list price for a night, the deposit
@@ -75,6 +78,11 @@ inline void checkIn(Hands h, const Arrival &a, QString *number)
 {
     QPointer<SheetWindow> w = fromMenu("m_客人登记", names::w_trans_register);
     QVERIFY2(w, qPrintable(h.boxes()));
+    if (!a.unit.isEmpty()) {
+        QVERIFY(driver::click(*w, QStringLiteral("rb_7")));
+        QVERIFY(hotel_day::choose(*w, "ddlb_7", a.unit));
+        retype(*w, "sle_1", a.signer);
+    }
     retype(*w, "sle_2", a.name);
     QVERIFY(hotel_day::choose(*w, "ddlb_3", QStringLiteral("身份证")));
     retype(*w, "sle_7", a.idNumber);
@@ -131,9 +139,10 @@ inline void interimDining(Hands h, const QString &room, const QString &amount)
     driver::closeWorkWindows();
 }
 
-// 退房结帐 from the room board's pop-up on the room, then the settlement in cash, no voucher; the
-// bill's total and what the window asked for are returned.
-inline void checkOutInCash(Hands h, const QString &room, Money *total, Money *collected)
+// 退房结帐 from the room board's pop-up on the room, then the settlement as the guest registered
+// (in cash, or signed to his unit), no voucher; the bill's total and what the window asked for
+// are returned.
+inline void checkOut(Hands h, const QString &room, Money *total, Money *collected)
 {
     QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客房状态图示")));
     QPointer<w_search_room_info> board = windows::find<w_search_room_info>(QString::fromLatin1(names::w_search_room_info));
@@ -157,6 +166,35 @@ inline void checkOutInCash(Hands h, const QString &room, Money *total, Money *co
     QVERIFY(driver::click(*pay, QStringLiteral("cb_2")));
     driver::settle();
     QVERIFY2(!pay, qPrintable(room + QLatin1Char(' ') + h.boxes()));
+    driver::closeWorkWindows();
+}
+
+// 签单结款: the unit's open sign bills all chosen and paid at the desk by `payer`; `amount` is what
+// the window sums them to.
+inline void unitPaysItsBills(Hands h, const QString &unit, const QString &payer, const QString &amount)
+{
+    QPointer<SheetWindow> w = fromMenu("m_签单结款", names::w_trans_deppay);
+    QVERIFY(w);
+    auto *units = child<dw::DataWindow>(*w, QStringLiteral("dw_1"));
+    auto *open = child<dw::DataWindow>(*w, QStringLiteral("dw_2"));
+    auto *chosen = child<dw::DataWindow>(*w, QStringLiteral("dw_3"));
+    const int unitRow = frame_drive::rowOf(units, QStringLiteral("depname"), unit);
+    QVERIFY2(unitRow > 0, qPrintable(unit));
+    Q_EMIT units->clicked(unitRow, QStringLiteral("depname"));
+    driver::settle();
+    QVERIFY(open->rowCount() > 0);
+    while (open->rowCount() > 0) {
+        const int before = open->rowCount();
+        Q_EMIT open->doubleClicked(1, QStringLiteral("name"));
+        driver::settle();
+        QCOMPARE(open->rowCount(), before - 1);
+    }
+    QVERIFY(chosen->rowCount() > 0);
+    QCOMPARE(text(*w, "sle_2"), amount);
+    retype(*w, "sle_3", payer);
+    h.messages.answer(1);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_3")));
+    QCOMPARE(h.messages.last().text, QStringLiteral("结账处理完成，增加营业款￥%1元").arg(amount));
     driver::closeWorkWindows();
 }
 
@@ -312,6 +350,19 @@ inline void incomeAndExpense(Hands h, const QString &income, const QString &inco
     QCOMPARE(h.messages.texts(), QStringList{QStringLiteral("录入成功!")});
     QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
     driver::settle();
+}
+
+// 月末处理 (under the hidden 应收帐管理): the ledger's current month closed.
+inline void closeLedgerMonth(Hands h, const QString &month)
+{
+    QVERIFY(frame_drive::chooseHiddenMenuItem(QStringLiteral("m_月末处理")));
+    QPointer<SheetWindow> w = hotel_day::activeWindow(names::w_gzymcl);
+    QVERIFY(w);
+    QCOMPARE(text(*w, "em_1"), month);
+    h.messages.clear();
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    QCOMPARE(h.messages.texts(), QStringList{QStringLiteral("操作成功!")});
+    driver::closeWorkWindows();
 }
 
 // ---- the night ----
