@@ -27,10 +27,11 @@
 // 10 of deposits and 50 of takings up to finance, takes 10 of deposits back down and drops 10;
 // at 22:00 the shift goes back. Finance books a write-off of 5 and a line of income and expense;
 // one terminal a day has its handed-up takings corrected from 50 to 40. One guest signs his bill to
-// a credit unit, which pays it at the desk; finance closes June in the credit ledger. At night the auditor
-// lowers the deposit of 总台1's new guest to 80 and the charge of the guest 总台1 settled that day
-// to 190, and posts the night's room fees; housekeeping frees the rooms left that day. The books
-// balance after every step; at the end the week's takings, deposits, room fees and occupancy are
+// a credit unit, which pays it at the desk; on 1 July finance closes June in the credit ledger and
+// prints the balances and the unit's statement, and the guest's salesperson has his commission
+// posted. At night the auditor lowers the deposit of 总台1's new guest to 80 and the charge of the
+// guest 总台1 settled that day to 190, and posts the night's room fees; housekeeping frees the
+// rooms left that day. The books balance after every step; at the end the week's takings, deposits, room fees and occupancy are
 // the figures of the table below, worked out by hand.
 using namespace week_drive;
 
@@ -75,10 +76,13 @@ const QString kCorrectedDeposit = QStringLiteral("80");
 const QString kCorrectedCharge = QStringLiteral("190");
 const QString kDining = QStringLiteral("60");
 // One guest signs his bill to a credit unit: 总台3's guest of 29 June, whose deposit goes back when
-// he leaves. The unit pays it at 总台3 that day; on 1 July finance closes June in the credit ledger.
+// he leaves; he is 张业务's guest. The unit pays it at 总台3 that day; on 1 July finance closes June
+// and 张业务's commission on the stay is posted at 总台3.
 const QString kUnit = QStringLiteral("市文化局");
 const QString kSigner = QStringLiteral("王主任");
 const QString kPayer = QStringLiteral("刘会计");
+const QString kSalesNumber = QStringLiteral("S01");
+const QString kSalesName = QStringLiteral("张业务");
 constexpr int kSigningDay = 2;
 constexpr int kSigningDesk = 2;
 constexpr int kMonthEndDay = 4;
@@ -182,7 +186,8 @@ struct Week {
             .account(kAuditor, {.password = kAuditorPassword, .level = kAuditLevel})
             .level(kHousekeepingLevel, kHousekeepingRights)
             .account(kHousekeeper, {.password = kHousekeeperPassword, .level = kHousekeepingLevel});
-        h.creditUnit(kUnit, {.shortCode = QStringLiteral("SWHJ"), .head = kSigner}).ledgerMonth(kUnit, QStringLiteral("2026-06"), {.opening = Money()});
+        h.creditUnit(kUnit, {.shortCode = QStringLiteral("SWHJ"), .head = kSigner}).ledgerMonth(kUnit, QStringLiteral("2026-06"), {.opening = Money()})
+            .salesperson(kSalesNumber, kSalesName);
         if (!h.ok())
             return;
         // The credit ledger's current month (no window sets it before the ledger has one).
@@ -299,7 +304,7 @@ private slots:
             const bool signs = day == kSigningDay && i == kSigningDesk;
             ACT("check-in into " + room, checkIn(h, {guestName(day, i), idNumber(day * kTerminals + i), room,
                                                      kDeposit, signs ? kUnit : QString(),
-                                                     signs ? kSigner : QString()},
+                                                     signs ? kSigner : QString(), signs ? kSalesName : QString()},
                                                  &guest));
             w.at(onDay(day, "11:00").addSecs(60 * i));
             ACT("dining on " + room, postDining(h, room, guest, kDining));
@@ -308,6 +313,16 @@ private slots:
             if (day == kSigningDay + 1 && i == kSigningDesk) {
                 w.at(onDay(day, "12:00"));
                 ACT("the unit pays", unitPaysItsBills(h, kUnit, kPayer, kPrice));
+            }
+            if (day == kMonthEndDay && i == kSigningDesk) {
+                w.at(onDay(day, "12:00"));
+                QStringList stays;
+                QString commission;
+                ACT("commission", postCommission(h, kSalesNumber, &stays, &commission));
+                QCOMPARE(stays, QStringList{w.guests[kSigningDay][kSigningDesk] + "|" + desk.rooms[kSigningDay % 2] + "|200"});
+                QCOMPARE(commission, QStringLiteral("50"));
+                QCOMPARE(w.rows(QStringLiteral("业务员提成表"), {"业务员编号", "$提成金额", "房间名称"}),
+                         QStringList{kSalesNumber + "|50.00|" + desk.rooms[kSigningDay % 2]});
             }
         }
 
@@ -350,6 +365,16 @@ private slots:
         if (day == kMonthEndDay) {
             w.at(onDay(day, "18:20"));
             ACT("June closed", closeLedgerMonth(h, QStringLiteral("2026-06")));
+            // June's balances and the unit's statement: the stay signed and the payment.
+            const QString room = kDesks[kSigningDesk].rooms[kSigningDay % 2];
+            QStringList shown, printed;
+            ACT("balance table", balanceTable(h, QStringLiteral("202606"), &shown, &printed));
+            QCOMPARE(shown, QStringList{kUnit + "|0|200|200|0"});
+            QCOMPARE(printed, shown);
+            ACT("statement", unitStatement(h, QStringLiteral("SW"), kUnit, QStringLiteral("20260601"), QStringLiteral("20260630"),
+                                           &shown, &printed));
+            QCOMPARE(shown, (QStringList{"前台费用" + room + "|200|", "收款||200"}));
+            QCOMPARE(printed, shown);
         }
 
         // 22:00 the second hand-over at each terminal.

@@ -4,6 +4,9 @@
 #include "finance/night_audit/names.h"
 #include "finance/shift/names.h"
 #include "frontdesk/boards/names.h"
+#include "platform/dw_preview.h"
+#include "platform/dw_store.h"
+#include "printing/preview/names.h"
 #include "frontdesk/charge_posting/names.h"
 #include "frontdesk/check_in/names.h"
 #include "frontdesk/check_in/w_trans_stay.h"
@@ -13,6 +16,7 @@
 #include "frontdesk/settlement/names.h"
 #include "frontdesk/settlement/w_trans_pay.h"
 #include "hotel_day_drive.h"
+#include "uikit/nvo_color_edits.h"
 #include "message_recorder.h"
 #include "platform/program.h"
 #include "response_script.h"
@@ -61,6 +65,49 @@ inline void press(dw::DataWindow *list, int row, Qt::MouseButton button)
     driver::settle();
 }
 
+// Replaces what a masked field holds as the operator types it (the mask's separators skipped).
+inline void typeMasked(QWidget &w, const char *name, const QString &digits)
+{
+    auto *field = child<nvo_color_editmask>(w, QString::fromLatin1(name));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    driver::type(field, digits);
+    driver::leave(field);
+}
+
+// The lines of a list as "column|column|..." (amounts in their short text).
+inline QStringList lines(const dw::DataStore &shown, const QStringList &columns)
+{
+    QStringList all;
+    for (int row = 1; row <= shown.rowCount(); ++row) {
+        QStringList cells;
+        for (const QString &column : columns) {
+            const QVariant value = shown.item(row, column);
+            cells << (value.isNull() ? QString()
+                      : value.typeId() == qMetaTypeId<Money>() ? value.value<Money>().toShortText()
+                                                               : value.toString().trimmed());
+        }
+        all << cells.join(QLatin1Char('|'));
+    }
+    return all;
+}
+
+// The preview a print button opened, printed on the printer and closed; the lines it showed.
+inline QStringList printPreview(MessageRecorder &messages, const QStringList &columns)
+{
+    QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));
+    if (!preview)
+        return {QStringLiteral("<no preview>")};
+    const QStringList shown = lines(child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store(), columns);
+    messages.answer(1);
+    driver::click(*preview, QStringLiteral("cb_print"));
+    if (preview)
+        preview->close();
+    driver::settle();
+    return shown;
+}
+
 // ---- the front desk ----
 
 struct Arrival {
@@ -70,6 +117,7 @@ struct Arrival {
     QString deposit;  // in cash
     QString unit{};    // the credit unit he signs his bill to; empty: he pays himself
     QString signer{};  // who signs for the unit
+    QString salesperson{};  // whose guest he is; empty: nobody's
 };
 
 // 客人登记 of a walk-in going on to 客房入住: the room at its list price for a night, the deposit
@@ -78,6 +126,8 @@ inline void checkIn(Hands h, const Arrival &a, QString *number)
 {
     QPointer<SheetWindow> w = fromMenu("m_客人登记", names::w_trans_register);
     QVERIFY2(w, qPrintable(h.boxes()));
+    if (!a.salesperson.isEmpty())
+        QVERIFY(hotel_day::choose(*w, "ddlb_ywy", a.salesperson));
     if (!a.unit.isEmpty()) {
         QVERIFY(driver::click(*w, QStringLiteral("rb_7")));
         QVERIFY(hotel_day::choose(*w, "ddlb_7", a.unit));
@@ -362,6 +412,62 @@ inline void closeLedgerMonth(Hands h, const QString &month)
     h.messages.clear();
     QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
     QCOMPARE(h.messages.texts(), QStringList{QStringLiteral("操作成功!")});
+    driver::closeWorkWindows();
+}
+
+// 帐户余额表 of a month (yyyyMM), shown and printed: its lines "unit|opening|debits|credits|closing".
+inline void balanceTable(Hands h, const QString &month, QStringList *shown, QStringList *printed)
+{
+    QVERIFY(frame_drive::chooseHiddenMenuItem(QStringLiteral("m_帐户余额表")));
+    QPointer<SheetWindow> w = hotel_day::activeWindow(names::w_gzzhyeb);
+    QVERIFY(w);
+    typeMasked(*w, "em_1", month);
+    typeMasked(*w, "em_2", month);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    const QStringList columns{"gzdw", "qcye", "bqjf", "bqdf", "qmye"};
+    *shown = lines(child<dw::DataWindow>(*w, QStringLiteral("dw_1"))->store(), columns);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_4")));
+    *printed = printPreview(h.messages, columns);
+    driver::closeWorkWindows();
+}
+
+// 客户对帐单 of a unit (found by its short code) between two days (yyyyMMdd), shown and printed:
+// its lines "summary|debit|credit".
+inline void unitStatement(Hands h, const QString &shortCode, const QString &unit, const QString &from, const QString &to,
+                          QStringList *shown, QStringList *printed)
+{
+    QVERIFY(frame_drive::chooseHiddenMenuItem(QStringLiteral("m_客户对帐单")));
+    QPointer<SheetWindow> w = hotel_day::activeWindow(names::w_gzkhdzd);
+    QVERIFY(w);
+    typeMasked(*w, "em_1", from);
+    typeMasked(*w, "em_2", to);
+    retype(*w, "ddlb_7", shortCode);
+    QCOMPARE(text(*w, "ddlb_7"), unit);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    const QStringList columns{"zy", "jfje", "dfje"};
+    *shown = lines(child<dw::DataWindow>(*w, QStringLiteral("dw_1"))->store(), columns);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_4")));
+    *printed = printPreview(h.messages, columns);
+    driver::closeWorkWindows();
+}
+
+// 业务员管理: the salesperson clicked, his stays not yet commissioned listed ("guest|room|charge");
+// the commission the window works out is posted and its voucher printed.
+inline void postCommission(Hands h, const QString &number, QStringList *stays, QString *commission)
+{
+    QPointer<SheetWindow> w = fromMenu("m_业务员管理", names::w_ywy);
+    QVERIFY(w);
+    auto *people = child<dw::DataWindow>(*w, QStringLiteral("dw_1"));
+    const int row = frame_drive::rowOf(people, QStringLiteral("业务员编号"), number);
+    QVERIFY2(row > 0, qPrintable(number));
+    QTableView *grid = people->grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row - 1, 1)).center());
+    driver::settle();
+    *stays = lines(child<dw::DataWindow>(*w, QStringLiteral("dw_2"))->store(), {"客人编号", "房间名称", "应付价格"});
+    *commission = text(*w, "em_3");
+    h.messages.answer(1);  // print the voucher
+    QVERIFY(driver::click(*w, QStringLiteral("cb_5")));
+    driver::settle();
     driver::closeWorkWindows();
 }
 
