@@ -1,3 +1,4 @@
+#include "../settings/database/maintenance_desk.h"
 #include "app/all_windows.h"
 #include "charges/rules/posting_rule_data.h"
 #include "hotel/session.h"
@@ -11,10 +12,17 @@
 #include "recording_printer.h"
 #include "response_script.h"
 #include "road_steps.h"
+#include "scripted_files.h"
+#include "settings/database/w_datawh.h"
+#include "uikit/uo_comctl_datetime.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "week_drive.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -86,6 +94,9 @@ const QString kSalesName = QStringLiteral("张业务");
 constexpr int kSigningDay = 2;
 constexpr int kSigningDesk = 2;
 constexpr int kMonthEndDay = 4;
+// A guest who stayed before the week (free of charge): his history goes in the clean-up at the end.
+const QString kEarlierGuest = QStringLiteral("旧客");
+const QDateTime kEarlierStay = QDateTime(QDate(2026, 6, 10), QTime(11, 0));
 
 // ---- the week worked out by hand ----
 //
@@ -150,6 +161,8 @@ struct Week {
     MessageRecorder messages;
     ResponseScript responses;
     RecordingPrinter printer;
+    ScriptedFiles files;
+    maintenance::FolderAnswer folders;
     std::array<std::array<QString, kTerminals>, kDays> guests;  // guest numbers by day and terminal
     bool ready = false;
 
@@ -187,7 +200,9 @@ struct Week {
             .level(kHousekeepingLevel, kHousekeepingRights)
             .account(kHousekeeper, {.password = kHousekeeperPassword, .level = kHousekeepingLevel});
         h.creditUnit(kUnit, {.shortCode = QStringLiteral("SWHJ"), .head = kSigner}).ledgerMonth(kUnit, QStringLiteral("2026-06"), {.opening = Money()})
-            .salesperson(kSalesNumber, kSalesName);
+            .salesperson(kSalesNumber, kSalesName)
+            .guest(kEarlierGuest, {.left = 1, .leftAt = kEarlierStay})
+            .pastStay(kEarlierGuest, kDesks[0].rooms[0], {.checkOut = kEarlierStay, .due = Money(), .settled = 1});
         if (!h.ok())
             return;
         // The credit ledger's current month (no window sets it before the ledger has one).
@@ -413,6 +428,55 @@ private slots:
         for (const Terminal &desk : kDesks)
             states << desk.rooms[0] + (day % 2 == 0 ? "|1" : "|0") << desk.rooms[1] + (day % 2 == 1 ? "|1" : "|0");
         QCOMPARE(w.rows(QStringLiteral("客房信息表"), {"房间名称", "当前状态"}, QStringLiteral("ORDER BY 房间名称")), states);
+    }
+
+    // The morning after: 张一 backs the database up (into the backup folder, or on the server) and
+    // cleans up the history before the week: the earlier guest goes, the week stays whole.
+    void backUpAndCleanUpBeforeTheWeek()
+    {
+        STEP();
+        Week &w = *m_week;
+        const int day = kDays;
+        w.at(onDay(day, "09:00"));
+        LOG_IN(kDesks[0].name, kDesks[0].dayCashier, kDesks[0].dayPassword);
+        maintenance::useConnection(w.settings, w.database);
+        const bool server = maintenance::postgres();
+        if (server && QStandardPaths::findExecutable(QStringLiteral("pg_dump")).isEmpty()) {
+            qWarning("pg_dump is not installed on this machine: no backup");
+        } else {
+            QPointer<w_database> maintain = frame_drive::fromMenu<w_database>(QStringLiteral("m_数据库维护"), names::w_database);
+            QVERIFY(maintain);
+            const QString dump = w.settings.programFolder() + QStringLiteral("/week.bak");
+            if (server) {
+                w.files.answer(dump);
+                w.responses.on(QString::fromLatin1(names::w_sjwh), [](ResponseWindow &window) {
+                    auto &sjwh = dynamic_cast<w_sjwh &>(window);
+                    driver::click(sjwh.cb_explorer1);
+                    driver::click(sjwh.cb_backup);
+                    window.closeLater();
+                });
+            }
+            ACT("backup", QVERIFY(driver::click(maintain->cb_2)));
+            QCOMPARE(w.messages.last().text, server ? QStringLiteral("备份完成!  ") : QStringLiteral("数据库备份完毕！"));
+            const QString backupFolder = w.settings.programFolder() + QStringLiteral("/Backup");
+            const QString backup =
+                server ? dump : backupFolder + QLatin1Char('/') + QDir(backupFolder).entryList(QDir::Files, QDir::Name).value(0);
+            QVERIFY(QFileInfo(backup).size() > 0);
+            driver::closeWorkWindows();
+        }
+
+        QPointer<w_datawh> clean = frame_drive::fromMenu<w_datawh>(QStringLiteral("m_营业数据清理"), names::w_datawh);
+        QVERIFY(clean);
+        clean->uo_1->of_setdatetime(QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
+        clean->uo_2->of_setdatetime(onDay(0, "00:00").addSecs(-60));
+        for (QCheckBox *box : clean->cbx)
+            QVERIFY(driver::click(box));
+        w.messages.answer(1);
+        ACT("clean-up", QVERIFY(driver::click(clean->cb_1)));
+        QCOMPARE(w.messages.last().text, QStringLiteral("数据清理已经完成！\n是否确认完成执行?"));
+        driver::closeWorkWindows();
+        QCOMPARE(w.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客人信息表 WHERE 姓名 = ?"), {kEarlierGuest}).toInt(), 0);
+        QCOMPARE(w.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客人信息表")).toInt(), kDays * kTerminals);
     }
 
     // The week's takings, deposits, room fees and occupancy as the table worked out by hand.
