@@ -94,6 +94,12 @@ const QString kSalesName = QStringLiteral("张业务");
 constexpr int kSigningDay = 2;
 constexpr int kSigningDesk = 2;
 constexpr int kMonthEndDay = 4;
+// On 2 July 总台2's day cashier keeps the business centre's items and charges 10 of printing to
+// the day's guest's room (settled with his bill the next morning) and 5 of copies in cash.
+constexpr int kBusinessDay = 5;
+constexpr int kBusinessDesk = 1;
+const QString kPrinting = QStringLiteral("打印");
+const QString kCopying = QStringLiteral("复印");
 // A guest who stayed before the week (free of charge): his history goes in the clean-up at the end.
 const QString kEarlierGuest = QStringLiteral("旧客");
 const QDateTime kEarlierStay = QDateTime(QDate(2026, 6, 10), QTime(11, 0));
@@ -107,12 +113,13 @@ const QDateTime kEarlierStay = QDateTime(QDate(2026, 6, 10), QTime(11, 0));
 // arrival (7 x -20 of deposits at 总台1, so 总台1's 6 settled guests take 80 each out of the
 // deposits) and lowers the charge of the 6 guests 总台1 settled by 10 (6 x -10 of takings at 总台1).
 //   总台1 takings 1200 + 420 - 60 = 1560; deposits 700 - 140 - 6 x 80 = 80.
-//   总台2/总台3 takings 1200 + 420 = 1620; deposits 700 - 6 x 100 = 100.
+//   总台2/总台3 takings 1200 + 420 = 1620; deposits 700 - 6 x 100 = 100; 总台2 besides collects
+//   the 10 of printing on its guest's bill: 1630.
 // In hand at the end: the deposits, as 7 x 10 went up and 7 x 10 came down; the takings less
 // 7 x 50 handed up and 7 x 10 dropped, plus 10 for each correction and less 5 for each write-off
 // (both fall to the terminal of the day's number modulo 3: 总台1 on days 0, 3, 6, the others on
 // two days each).
-//   总台1 1560 - 350 - 70 + 30 - 15 = 1155; 总台2/总台3 1620 - 350 - 70 + 20 - 10 = 1210.
+//   总台1 1560 - 350 - 70 + 30 - 15 = 1155; 总台3 1620 - 350 - 70 + 20 - 10 = 1210; 总台2 1220.
 struct TerminalWeek {
     QString terminal;
     QString takings;          // Σ 营业款 of its movements
@@ -122,7 +129,7 @@ struct TerminalWeek {
 };
 const QList<TerminalWeek> kWeek = {
     {QStringLiteral("总台1"), QStringLiteral("1560.00"), QStringLiteral("80.00"), QStringLiteral("80.00"), QStringLiteral("1155.00")},
-    {QStringLiteral("总台2"), QStringLiteral("1620.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1210.00")},
+    {QStringLiteral("总台2"), QStringLiteral("1630.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1220.00")},
     {QStringLiteral("总台3"), QStringLiteral("1620.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1210.00")},
 };
 // Room fees: three rooms let each of the seven nights at 200, posted once a night.
@@ -307,10 +314,11 @@ private slots:
                 Money total, collected;
                 const QString leaving = desk.rooms[(day - 1) % 2];
                 ACT("check-out of " + leaving, checkOut(h, leaving, &total, &collected));
-                QCOMPARE(total, Money::parseOrZero(kPrice));
+                const Money bill = Money::parseOrZero(kPrice) + (day - 1 == kBusinessDay && i == kBusinessDesk ? Money::fromYuan(10) : Money());
+                QCOMPARE(total, bill);
                 if (day - 1 != kSigningDay || i != kSigningDesk) {
                     const Money deposit = Money::parseOrZero(i == 0 ? kCorrectedDeposit : kDeposit);
-                    QCOMPARE(collected, Money::parseOrZero(kPrice) - deposit);
+                    QCOMPARE(collected, bill - deposit);
                 }
             }
             const QString room = desk.rooms[day % 2];
@@ -328,6 +336,15 @@ private slots:
             if (day == kSigningDay + 1 && i == kSigningDesk) {
                 w.at(onDay(day, "12:00"));
                 ACT("the unit pays", unitPaysItsBills(h, kUnit, kPayer, kPrice));
+            }
+            if (day == kBusinessDay && i == kBusinessDesk) {
+                w.at(onDay(day, "11:45"));
+                ACT("business-centre items", keepBusinessItems({{QStringLiteral("01"), kPrinting}, {QStringLiteral("02"), kCopying}}));
+                ACT("business-centre charges", businessCharges(h, guest, room, kPrinting, QStringLiteral("10"), kCopying, QStringLiteral("5")));
+                QCOMPARE(w.rows(QStringLiteral("u_swsf"), {"xm", "$je", "jzfs"}, QStringLiteral("ORDER BY u_id")),
+                         (QStringList{kPrinting + "|10.00|2", kCopying + "|5.00|1"}));
+                QCOMPARE(w.rows(QStringLiteral("u_swsf"), {"fjmc", "xm"}, QStringLiteral("WHERE krbh = ?"), {guest}),
+                         QStringList{room + "|" + kPrinting});
             }
             if (day == kMonthEndDay && i == kSigningDesk) {
                 w.at(onDay(day, "12:00"));

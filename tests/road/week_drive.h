@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../charges/business_centre/till_drive.h"
+#include "charges/business_centre/w_swsz.h"
 #include "finance/credit/names.h"
 #include "finance/night_audit/names.h"
 #include "finance/shift/names.h"
@@ -246,6 +248,43 @@ inline void unitPaysItsBills(Hands h, const QString &unit, const QString &payer,
     QVERIFY(driver::click(*w, QStringLiteral("cb_3")));
     QCOMPARE(h.messages.last().text, QStringLiteral("结账处理完成，增加营业款￥%1元").arg(amount));
     driver::closeWorkWindows();
+}
+
+// 基本设置 of the business centre: its service items kept, each (code, name).
+inline void keepBusinessItems(const QList<std::pair<QString, QString>> &items)
+{
+    QPointer<w_swsz> w = frame_drive::fromMenu<w_swsz>(QStringLiteral("m_基本设置0"), names::w_swsz);
+    QVERIFY(w);
+    for (const auto &[code, name] : items) {
+        QVERIFY(driver::click(w->uo_1));
+        const int row = w->dw_1->getRow();
+        QVERIFY(frame_drive::typeInCell(w->dw_1, row, QStringLiteral("bh"), code));
+        QVERIFY(frame_drive::typeInCell(w->dw_1, row, QStringLiteral("xm"), name));
+    }
+    QVERIFY(driver::click(w->uo_3));
+    w->close();
+    driver::settle();
+}
+
+// 收费管理: an item charged to the guest's room account, then one paid in cash by a walk-in.
+inline void businessCharges(Hands h, const QString &guest, const QString &room, const QString &onAccount,
+                            const QString &accountAmount, const QString &inCash, const QString &cashAmount)
+{
+    QPointer<SheetWindow> till = frame_drive::fromMenu<SheetWindow>(QStringLiteral("m_收费管理"), names::w_swsf);
+    QVERIFY(till);
+    till_drive::pickGuestAndRoom(*till, h.responses, guest, room);
+    till_drive::chooseRoomAccount(*till);
+    till_drive::addLine(*till, onAccount, accountAmount);
+    h.messages.clear();
+    till_drive::save(*till);
+    driver::settle();
+    QCOMPARE(h.messages.texts(), QStringList{QStringLiteral("入账操作成功！")});
+    QVERIFY(driver::click(child<QRadioButton>(*till, QStringLiteral("rb_1"))));
+    till_drive::addLine(*till, inCash, cashAmount);
+    till_drive::save(*till);
+    driver::settle();
+    till->close();
+    driver::settle();
 }
 
 // ---- the shift ----
