@@ -100,6 +100,10 @@ constexpr int kBusinessDay = 5;
 constexpr int kBusinessDesk = 1;
 const QString kPrinting = QStringLiteral("打印");
 const QString kCopying = QStringLiteral("复印");
+// On 28 June 总台1's day cashier keeps the meeting room 一号厅, books it for 华信公司 with 200 of
+// deposit, turns the booking into a rental with 100 more and settles it at 800.
+constexpr int kMeetingDay = 1;
+const QString kMeetingRoom = QStringLiteral("一号厅");
 // A guest who stayed before the week (free of charge): his history goes in the clean-up at the end.
 const QString kEarlierGuest = QStringLiteral("旧客");
 const QDateTime kEarlierStay = QDateTime(QDate(2026, 6, 10), QTime(11, 0));
@@ -112,14 +116,15 @@ const QDateTime kEarlierStay = QDateTime(QDate(2026, 6, 10), QTime(11, 0));
 // his unit pays the 200 at the desk: the same figures. The auditor, at 总台1, lowers every 总台1 guest's deposit by 20 on the night of the
 // arrival (7 x -20 of deposits at 总台1, so 总台1's 6 settled guests take 80 each out of the
 // deposits) and lowers the charge of the 6 guests 总台1 settled by 10 (6 x -10 of takings at 总台1).
-//   总台1 takings 1200 + 420 - 60 = 1560; deposits 700 - 140 - 6 x 80 = 80.
+//   总台1 takings 1200 + 420 - 60 + 800 (the meeting room) = 2360; deposits 700 - 140 - 6 x 80
+//   = 80 (the meeting room's 200 + 100 went out again at its settlement).
 //   总台2/总台3 takings 1200 + 420 = 1620; deposits 700 - 6 x 100 = 100; 总台2 besides collects
 //   the 10 of printing on its guest's bill: 1630.
 // In hand at the end: the deposits, as 7 x 10 went up and 7 x 10 came down; the takings less
 // 7 x 50 handed up and 7 x 10 dropped, plus 10 for each correction and less 5 for each write-off
 // (both fall to the terminal of the day's number modulo 3: 总台1 on days 0, 3, 6, the others on
 // two days each).
-//   总台1 1560 - 350 - 70 + 30 - 15 = 1155; 总台3 1620 - 350 - 70 + 20 - 10 = 1210; 总台2 1220.
+//   总台1 2360 - 350 - 70 + 30 - 15 = 1955; 总台3 1620 - 350 - 70 + 20 - 10 = 1210; 总台2 1220.
 struct TerminalWeek {
     QString terminal;
     QString takings;          // Σ 营业款 of its movements
@@ -128,7 +133,7 @@ struct TerminalWeek {
     QString takingsInHand;    // jyy + qyy - sjyy + xfyy
 };
 const QList<TerminalWeek> kWeek = {
-    {QStringLiteral("总台1"), QStringLiteral("1560.00"), QStringLiteral("80.00"), QStringLiteral("80.00"), QStringLiteral("1155.00")},
+    {QStringLiteral("总台1"), QStringLiteral("2360.00"), QStringLiteral("80.00"), QStringLiteral("80.00"), QStringLiteral("1955.00")},
     {QStringLiteral("总台2"), QStringLiteral("1630.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1220.00")},
     {QStringLiteral("总台3"), QStringLiteral("1620.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1210.00")},
 };
@@ -336,6 +341,14 @@ private slots:
             if (day == kSigningDay + 1 && i == kSigningDesk) {
                 w.at(onDay(day, "12:00"));
                 ACT("the unit pays", unitPaysItsBills(h, kUnit, kPayer, kPrice));
+            }
+            if (day == kMeetingDay && i == 0) {
+                w.at(onDay(day, "11:50"));
+                ACT("meeting room", meetingRoomBookedRentedSettled(h, kMeetingRoom, QStringLiteral("华信公司"), kFirstDay.addDays(day),
+                                                                   QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("800")));
+                QCOMPARE(w.rows(QStringLiteral("jd_hysjzb"), {"hysmc", "khmc", "$yj", "$je", "state"}),
+                         QStringList{kMeetingRoom + "|华信公司|300.00|800.00|1"});
+                QCOMPARE(w.rows(QStringLiteral("jd_hysb"), {"hysmc", "state"}), QStringList{kMeetingRoom + "|空闲"});
             }
             if (day == kBusinessDay && i == kBusinessDesk) {
                 w.at(onDay(day, "11:45"));

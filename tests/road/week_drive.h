@@ -2,7 +2,13 @@
 
 #include "../charges/business_centre/till_drive.h"
 #include "charges/business_centre/w_swsz.h"
+#include "../members/meeting_rooms/room_desk.h"
+#include "../members/meeting_rooms/room_forms.h"
 #include "finance/credit/names.h"
+#include "members/meeting_rooms/booking_data.h"
+#include "members/meeting_rooms/conversion_data.h"
+#include "members/meeting_rooms/settlement_data.h"
+#include "members/meeting_rooms/w_hyssz.h"
 #include "finance/night_audit/names.h"
 #include "finance/shift/names.h"
 #include "frontdesk/boards/names.h"
@@ -285,6 +291,73 @@ inline void businessCharges(Hands h, const QString &guest, const QString &room, 
     driver::settle();
     till->close();
     driver::settle();
+}
+
+// 会议室设置 (hidden): a meeting room kept. Then, from the rooms' board, it is booked for a
+// customer on `day` 14:00-17:00 with `deposit`, the booking turned into a rental with `more`
+// deposit and `planned` to pay, and the rental settled at `planned`, ended at 18:00.
+inline void meetingRoomBookedRentedSettled(Hands h, const QString &room, const QString &customer, const QDate &day,
+                                           const QString &deposit, const QString &more, const QString &planned)
+{
+    QVERIFY(frame_drive::chooseHiddenMenuItem(QStringLiteral("m_会议室设置")));
+    QPointer<w_hyssz> setUp = windows::find<w_hyssz>(QString::fromLatin1(names::w_hyssz));
+    QVERIFY(setUp);
+    auto *list = child<dw::DataWindow>(*setUp, QStringLiteral("dw_1"));
+    QVERIFY(driver::click(*setUp, QStringLiteral("cb_1")));
+    QVERIFY(frame_drive::typeInCell(list, list->getRow(), QStringLiteral("hysmc"), room));
+    QVERIFY(frame_drive::typeInCell(list, list->getRow(), QStringLiteral("rnrs"), QStringLiteral("40")));
+    QVERIFY(driver::click(*setUp, QStringLiteral("cb_3")));
+    setUp->close();
+    driver::settle();
+
+    QVERIFY(frame_drive::chooseHiddenMenuItem(QStringLiteral("m_会议室管理")));
+    QPointer<w_hysgl> board = windows::find<w_hysgl>(QString::fromLatin1(names::w_hysgl));
+    QVERIFY(board);
+    const auto party = [&](QWidget &w) {
+        room_forms::typeInto(w, "sle_khmc", customer);
+        room_forms::typeInto(w, "sle_ydr", QStringLiteral("李明"));
+        room_forms::typeInto(w, "sle_dh", QStringLiteral("13800000000"));
+        room_forms::typeInto(w, "sle_zjmc", QStringLiteral("身份证"));
+        room_forms::typeInto(w, "sle_zjhm", QStringLiteral("110101199001011234"));
+    };
+    const auto span = [&](QWidget &w) {
+        room_forms::setDay(w, "uo_1", day);
+        room_forms::setDay(w, "uo_2", day);
+        room_forms::setBox(w, "em_1", QStringLiteral("14:00"));
+        room_forms::setBox(w, "em_2", QStringLiteral("17:00"));
+    };
+    QPointer<SheetWindow> booking = room_desk::choose(*board, room, QStringLiteral("m_会议室预定"), names::w_hysyd);
+    QVERIFY(booking);
+    party(*booking);
+    span(*booking);
+    room_forms::setBox(*booking, "em_3", deposit);
+    QVERIFY(driver::click(*booking, QStringLiteral("cb_1")));
+    QCOMPARE(h.messages.last().text, room_booking::kBookedText);
+    booking->close();
+    driver::settle();
+    const QVariant bookingId = db::sqlca().selectOne(QStringLiteral("SELECT MAX(u_id) AS id FROM jd_hysydb"))->value(0);
+    db::sqlca().rollback();
+
+    QPointer<SheetWindow> conversion = room_desk::choose(*board, room, QStringLiteral("m_预定转租用"), names::w_hysyzz);
+    QVERIFY(conversion);
+    QVERIFY(room_forms::chooseBooking(*conversion, bookingId.toLongLong()));
+    room_forms::typeInto(*conversion, "sle_zjmc", QStringLiteral("身份证"));
+    span(*conversion);
+    room_forms::setBox(*conversion, "em_4", more);
+    room_forms::setBox(*conversion, "em_3", planned);
+    QVERIFY(driver::click(*conversion, QStringLiteral("cb_1")));
+    QCOMPARE(h.messages.last().text, room_conversion::kConvertedText);
+    conversion->close();
+    driver::settle();
+
+    QPointer<SheetWindow> settling = room_desk::choose(*board, room, QStringLiteral("m_会议室结算"), names::w_hysjs);
+    QVERIFY(settling);
+    room_forms::setBox(*settling, "em_2", QStringLiteral("18:00"));
+    QVERIFY(driver::click(*settling, QStringLiteral("cb_1")));
+    QCOMPARE(h.messages.last().text, room_settlement::kSettledText);
+    settling->close();
+    driver::settle();
+    driver::closeWorkWindows();
 }
 
 // ---- the shift ----
