@@ -5,6 +5,7 @@
 #include "hotel_builder.h"
 #include "hotel_day_drive.h"
 #include "invariants.h"
+#include "member_fixture.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/program.h"
@@ -104,6 +105,10 @@ const QString kCopying = QStringLiteral("复印");
 // deposit, turns the booking into a rental with 100 more and settles it at 800.
 constexpr int kMeetingDay = 1;
 const QString kMeetingRoom = QStringLiteral("一号厅");
+// A VIP customer with 800 points on his card; on 3 July 总台1's day cashier redeems 300 at 0.5.
+constexpr int kRedemptionDay = 6;
+const QString kVip = QStringLiteral("261220001");
+const QString kVipCard = QStringLiteral("K8");
 // A guest who stayed before the week (free of charge): his history goes in the clean-up at the end.
 const QString kEarlierGuest = QStringLiteral("旧客");
 const QDateTime kEarlierStay = QDateTime(QDate(2026, 6, 10), QTime(11, 0));
@@ -216,6 +221,11 @@ struct Week {
             .guest(kEarlierGuest, {.left = 1, .leftAt = kEarlierStay})
             .pastStay(kEarlierGuest, kDesks[0].rooms[0], {.checkOut = kEarlierStay, .due = Money(), .settled = 1});
         if (!h.ok())
+            return;
+        fixtures::Members members(t());
+        members.vip(kVip, QStringLiteral("钱二"), {.card = kVipCard, .points = 800})
+            .card(kVipCard, {.points = 800, .holder = QStringLiteral("钱二")});
+        if (!members.ok())
             return;
         // The credit ledger's current month (no window sets it before the ledger has one).
         if (!t().execute(QStringLiteral("INSERT INTO jd_gzqb (bqyf) VALUES ('2026-06')")) || !t().commit()) {
@@ -349,6 +359,15 @@ private slots:
                 QCOMPARE(w.rows(QStringLiteral("jd_hysjzb"), {"hysmc", "khmc", "$yj", "$je", "state"}),
                          QStringList{kMeetingRoom + "|华信公司|300.00|800.00|1"});
                 QCOMPARE(w.rows(QStringLiteral("jd_hysb"), {"hysmc", "state"}), QStringList{kMeetingRoom + "|空闲"});
+            }
+            if (day == kRedemptionDay && i == 0) {
+                w.at(onDay(day, "11:55"));
+                QString held, cash;
+                ACT("points redeemed", redeemPoints(h, kVip, QStringLiteral("300"), QStringLiteral("0.5"), &held, &cash));
+                QCOMPARE(held, QStringLiteral("800"));
+                QCOMPARE(cash, QStringLiteral("150.00"));
+                QCOMPARE(w.database.scalar(QStringLiteral("SELECT ljjf FROM u_vipkh WHERE vipbh = ?"), {kVip}).toInt(), 500);
+                QCOMPARE(w.database.scalar(QStringLiteral("SELECT dqjf FROM xy_hygl WHERE hybh = ?"), {kVipCard}).toInt(), 500);
             }
             if (day == kBusinessDay && i == kBusinessDesk) {
                 w.at(onDay(day, "11:45"));

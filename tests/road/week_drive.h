@@ -5,6 +5,8 @@
 #include "../members/meeting_rooms/room_desk.h"
 #include "../members/meeting_rooms/room_forms.h"
 #include "finance/credit/names.h"
+#include "members/vip/names.h"
+#include "members/vip/w_vipjfdh.h"
 #include "members/meeting_rooms/booking_data.h"
 #include "members/meeting_rooms/conversion_data.h"
 #include "members/meeting_rooms/settlement_data.h"
@@ -580,6 +582,35 @@ inline void postCommission(Hands h, const QString &number, QStringList *stays, Q
     h.messages.answer(1);  // print the voucher
     QVERIFY(driver::click(*w, QStringLiteral("cb_5")));
     driver::settle();
+    driver::closeWorkWindows();
+}
+
+// 客户会员积分兑换: the VIP's row double-clicked, `points` of his points redeemed at `rate`; the
+// points he held and the cash the window works out are returned.
+inline void redeemPoints(Hands h, const QString &vip, const QString &points, const QString &rate, QString *held, QString *cash)
+{
+    QPointer<w_vipjfdh> w = frame_drive::fromMenu<w_vipjfdh>(QStringLiteral("m_客户积分兑换"), names::w_vipjfdh);
+    QVERIFY(w);
+    auto *list = child<dw::DataWindow>(*w, QStringLiteral("dw_1"));
+    const int row = frame_drive::rowOf(list, QStringLiteral("vipbh"), vip);
+    QVERIFY2(row > 0, qPrintable(vip));
+    QTableView *grid = list->grid();
+    const QPoint centre =
+        grid->visualRect(grid->model()->index(row - 1, list->store().columnNumber(QStringLiteral("khmc")) - 1)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    driver::settle();
+    *held = child<QLineEdit>(*w, QStringLiteral("sle_2"))->text();
+    for (const auto &[field, value] : {std::pair{"sle_3", points}, std::pair{"sle_4", rate}}) {
+        auto *line = child<QLineEdit>(*w, QString::fromLatin1(field));
+        line->setFocus();
+        line->selectAll();
+        driver::type(line, value);
+    }
+    *cash = child<QLineEdit>(*w, QStringLiteral("sle_5"))->text();
+    h.messages.answer(1);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
+    QCOMPARE(h.messages.texts().last(), QStringLiteral("兑换积分成功!"));
     driver::closeWorkWindows();
 }
 
