@@ -38,7 +38,9 @@
 // one terminal a day has its handed-up takings corrected from 50 to 40. One guest signs his bill to
 // a credit unit, which pays it at the desk; on 1 July finance closes June in the credit ledger and
 // prints the balances and the unit's statement, and the guest's salesperson has his commission
-// posted. At night the auditor lowers the deposit of 总台1's new guest to 80 and the charge of the
+// posted. Over the week besides: a meeting room booked, rented and settled, business-centre
+// charges on a room account and in cash, a VIP's points redeemed; the morning after the week the
+// database is backed up and the history before the week cleaned up. At night the auditor lowers the deposit of 总台1's new guest to 80 and the charge of the
 // guest 总台1 settled that day to 190, and posts the night's room fees; housekeeping frees the
 // rooms left that day. The books balance after every step; at the end the week's takings, deposits, room fees and occupancy are
 // the figures of the table below, worked out by hand.
