@@ -26,6 +26,7 @@
 #include "road_steps.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "week_drive.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -43,6 +44,8 @@
 // voucher printed; a contract unit with its price is kept and a member of it checked in at that
 // price. After every step the books balance, with the figures worked out by hand.
 using namespace hotel_day;
+using week_drive::lines;
+using week_drive::typeMasked;
 
 namespace {
 
@@ -153,49 +156,6 @@ QPointer<W> fromMenu(const char *item, const char *window, bool hidden = false,
     if (!(hidden ? frame_drive::chooseHiddenMenuItem(name, where) : frame_drive::chooseMenuItem(name, where)))
         return nullptr;
     return activeWindow<W>(window);
-}
-
-// Replaces what a masked field holds as the operator types it (the mask's separators skipped).
-void typeMasked(QWidget &w, const char *name, const QString &digits)
-{
-    auto *field = child<nvo_color_editmask>(w, QString::fromLatin1(name));
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    driver::type(field, digits);
-    driver::leave(field);
-}
-
-// The lines of a list as "column|column|..." (amounts in their short text).
-QStringList lines(const dw::DataStore &shown, const QStringList &columns)
-{
-    QStringList all;
-    for (int row = 1; row <= shown.rowCount(); ++row) {
-        QStringList cells;
-        for (const QString &column : columns) {
-            const QVariant value = shown.item(row, column);
-            cells << (value.isNull() ? QString()
-                      : value.typeId() == qMetaTypeId<Money>() ? value.value<Money>().toShortText()
-                                                               : value.toString().trimmed());
-        }
-        all << cells.join(QLatin1Char('|'));
-    }
-    return all;
-}
-
-// The preview a print button opened, printed on the printer and closed; the lines it showed.
-QStringList printPreview(Day &d, const QStringList &columns)
-{
-    QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));
-    if (!preview)
-        return {QStringLiteral("<no preview>")};
-    const QStringList shown = lines(child<dw::ReportView>(*preview, QStringLiteral("dw_print"))->store(), columns);
-    d.messages.answer(1);
-    driver::click(*preview, QStringLiteral("cb_print"));
-    if (preview)
-        preview->close();
-    driver::settle();
-    return shown;
 }
 
 } // namespace
@@ -371,7 +331,7 @@ private slots:
         const QStringList balance{kUnit + "|0|580|580|0"};
         QCOMPARE(lines(child<dw::DataWindow>(*table, QStringLiteral("dw_1"))->store(), {"gzdw", "qcye", "bqjf", "bqdf", "qmye"}), balance);
         QVERIFY(driver::click(*table, QStringLiteral("cb_4")));
-        QCOMPARE(printPreview(d, {"gzdw", "qcye", "bqjf", "bqdf", "qmye"}), balance);
+        QCOMPARE(week_drive::printPreview(d.messages, {"gzdw", "qcye", "bqjf", "bqdf", "qmye"}), balance);
         QCOMPARE(d.printer.jobs().size(), 1);
         driver::closeWorkWindows();
 
@@ -385,7 +345,7 @@ private slots:
         const QStringList ledgerLines{"前台费用101|200|", "前台费用201|380|", "收款||580"};
         QCOMPARE(lines(child<dw::DataWindow>(*statement, QStringLiteral("dw_1"))->store(), {"zy", "jfje", "dfje"}), ledgerLines);
         QVERIFY(driver::click(*statement, QStringLiteral("cb_4")));
-        QCOMPARE(printPreview(d, {"zy", "jfje", "dfje"}), ledgerLines);
+        QCOMPARE(week_drive::printPreview(d.messages, {"zy", "jfje", "dfje"}), ledgerLines);
         QCOMPARE(d.printer.jobs().size(), 2);
         driver::closeWorkWindows();
         REQUIRE_BOOKS_BALANCE(d.t());

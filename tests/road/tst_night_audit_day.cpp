@@ -21,6 +21,7 @@
 #include "road_steps.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "week_drive.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -41,6 +42,8 @@
 // and enters a line of income and one of expense. After every step the books balance (but for
 // the console's bypass), with the figures worked out by hand.
 using namespace hotel_day;
+using week_drive::fromMenu;
+using week_drive::press;
 
 namespace {
 
@@ -186,15 +189,6 @@ struct Night {
     }
 };
 
-// The work window a frame menu item opened, brought to the front.
-template <typename W = SheetWindow>
-QPointer<W> fromMenu(const char *item, const char *window, const driver::Where &where = driver::Where::current())
-{
-    if (!frame_drive::chooseMenuItem(QString::fromUtf8(item), where))
-        return nullptr;
-    return activeWindow<W>(window);
-}
-
 // The terminal's account, "jyf|jyy|qyf|qyy|sjyf|sjyy|xfyf|xfyy|zby".
 QStringList accountOf(Night &n)
 {
@@ -226,17 +220,6 @@ void toggleMark(dw::DataWindow *shown, int row)
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(row - 1, shown->store().columnNumber(QStringLiteral("ys_flag")) - 1));
     QTest::keyClick(grid, Qt::Key_Space);
-    driver::settle();
-}
-
-// A press of a mouse button on a line of the list.
-void press(dw::DataWindow *shown, int row, Qt::MouseButton button)
-{
-    QTableView *grid = shown->grid();
-    const int column = grid->horizontalHeader()->logicalIndexAt(5);
-    const QPoint where = grid->visualRect(grid->model()->index(row - 1, column)).center();
-    QTest::mousePress(grid->viewport(), button, {}, where);
-    QTest::mouseRelease(grid->viewport(), button, {}, where);
     driver::settle();
 }
 

@@ -19,6 +19,7 @@
 #include "road_steps.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "week_drive.h"
 
 #include <QTest>
 #include <memory>
@@ -31,6 +32,7 @@
 // replay of the books agree, worked out by hand; the shift detail and the period movements
 // preview and print.
 using namespace hotel_day;
+using week_drive::fromMenu;
 
 namespace {
 
@@ -140,15 +142,6 @@ struct Day {
         return logInThroughWindow(name, password);
     }
 };
-
-// The work window a frame menu item opened, brought to the front.
-template <typename W = SheetWindow>
-QPointer<W> fromMenu(const char *item, const char *window, const driver::Where &where = driver::Where::current())
-{
-    if (!frame_drive::chooseMenuItem(QString::fromUtf8(item), where))
-        return nullptr;
-    return activeWindow<W>(window);
-}
 
 // A field's text, whatever kind of field it is.
 QString shown(QWidget &w, const char *name)

@@ -42,32 +42,43 @@ inline bool postgres()
     return TestDatabase::backend() == QLatin1String("postgres");
 }
 
+inline QString connectionKey()
+{
+    return QStringLiteral("HKEY_CURRENT_USER\\Software\\ODBC\\ODBC.INI\\tavrinel");
+}
+
+// The program's connection written where the maintenance reads it: the data source in embedded
+// mode, log.ini in server mode (after the start-up: it sets the globals it reads).
+inline void useConnection(TemporarySettings &settings, const TestDatabase &database)
+{
+    tavrinel().curdir = settings.programFolder();
+    const ConnectionSpec connection = database.connectionSpec();
+    if (postgres()) {
+        tavrinel().g_con = 2;
+        tavrinel().g_ini = settings.programFolder() + QStringLiteral("/log.ini");
+        settings.writeProgramFile(
+            QStringLiteral("log.ini"),
+            QStringLiteral("[skin]\nenable=0\n[DATA]\nDBMS=POSTGRES\nSERVERNAME=%1:%2\nDATABASE=%3\nLOGID=%4\nLOGPASS=%5\n")
+                .arg(connection.host)
+                .arg(connection.port)
+                .arg(connection.database, connection.user, kPassword)
+                .toUtf8());
+    } else {
+        tavrinel().g_con = 1;
+        registry::set(connectionKey(), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
+        registry::set(connectionKey(), QStringLiteral("DatabaseFile"), connection.database);
+    }
+}
+
 struct Desk : back_office::Desk {
     FolderAnswer folders;
 
     explicit Desk(const QDateTime &now, const QList<int> &rights = {4, 5}) : back_office::Desk(now, rights)
     {
-        tavrinel().curdir = settings.programFolder();
-        if (!database.isReady())
-            return;
-        const ConnectionSpec connection = database.connectionSpec();
-        if (postgres()) {
-            tavrinel().g_con = 2;
-            tavrinel().g_ini = settings.programFolder() + QStringLiteral("/log.ini");
-            settings.writeProgramFile(
-                QStringLiteral("log.ini"),
-                QStringLiteral("[skin]\nenable=0\n[DATA]\nDBMS=POSTGRES\nSERVERNAME=%1:%2\nDATABASE=%3\nLOGID=%4\nLOGPASS=%5\n")
-                    .arg(connection.host)
-                    .arg(connection.port)
-                    .arg(connection.database, connection.user, kPassword)
-                    .toUtf8());
-        } else {
-            tavrinel().g_con = 1;
-            registry::set(connection_key(), QStringLiteral("Driver"), QStringLiteral("QSQLITE"));
-            registry::set(connection_key(), QStringLiteral("DatabaseFile"), connection.database);
-        }
+        if (database.isReady())
+            useConnection(settings, database);
     }
-    static QString connection_key() { return QStringLiteral("HKEY_CURRENT_USER\\Software\\ODBC\\ODBC.INI\\tavrinel"); }
+    static QString connection_key() { return connectionKey(); }
 
     QPointer<w_database> open() { return frame_drive::fromMenu<w_database>(QStringLiteral("m_数据库维护"), names::w_database); }
     static void page(w_database &w, int index)
