@@ -1,9 +1,10 @@
-// Random front-desk days, run by hand: `count` seeded sequences (default 10,000) of 40
-// operations each on a fresh database, the books checked after every operation. Prints the
-// sequences and operations run, the violations found (target 0) and the steps of every seed
-// that broke the books.
+// Random hotel days, run by hand: `count` seeded sequences (default 10,000) of 40 operations
+// each on a fresh database, the books checked after every operation. The days run on the hotel's
+// clock with the back office and one-card accounts at work; --front-desk runs the front desk's
+// days alone. Prints the sequences and operations run, the violations found (target 0) and the
+// steps of every seed that broke the books.
 //
-//     bench_random_sequences [count] [--first-seed N] [--steps N] [--print]
+//     bench_random_sequences [count] [--first-seed N] [--steps N] [--front-desk] [--print]
 //
 // --print prints the steps of every sequence, not only of those that broke the books.
 // The backend is the tests' ($HOTEL_TEST_BACKEND sqlite or postgres, on the server of
@@ -34,11 +35,13 @@ int main(int argc, char **argv)
     const quint64 firstSeed = quint64(option(QStringLiteral("--first-seed"), 1));
     const int steps = int(option(QStringLiteral("--steps"), 40));
     const bool print = args.removeAll(QStringLiteral("--print")) > 0;
+    const bool frontDesk = args.removeAll(QStringLiteral("--front-desk")) > 0;
     const int count = args.isEmpty() ? 10000 : args.first().toInt();
 
     QTextStream &out = bench::out();
     out << "random sequences on " << TestDatabase::backend() << ": " << count << " of " << steps
-        << " operations from seed " << firstSeed << Qt::endl;
+        << " operations from seed " << firstSeed << (frontDesk ? ", the front desk alone" : ", with the back office and cards")
+        << Qt::endl;
     QElapsedTimer timer;
     timer.start();
     int run = 0;
@@ -53,7 +56,9 @@ int main(int argc, char **argv)
             out << "no database: " << database.problem() << Qt::endl;
             return 2;
         }
-        const sequences::Result result = sequences::run(seed, steps);
+        const sequences::Result result = frontDesk ? sequences::run(seed, steps)
+                                                   : sequences::run(seed, steps, sequences::Faults::None, sequences::Cards::On,
+                                                                    sequences::BackOffice::On);
         ++run;
         operations += result.steps.size();
         for (const sequences::Step &step : result.steps) {

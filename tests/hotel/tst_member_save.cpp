@@ -104,8 +104,16 @@ private slots:
         QCOMPARE(office.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl_mx")).toInt(), cardSaved ? 1 : 0);
         if (cardSaved)
             QCOMPARE(office.scalar(QStringLiteral("SELECT dh FROM xy_hygl_mx")).toString(), QStringLiteral("K261220000001"));
+        // A bill that could not be taken back is left without its card: the books say so.
         const auto violations = invariants::check(store, members);
-        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+        if (billStays && !cardSaved) {
+            QCOMPARE(violations.size(), 1);
+            QVERIFY2(violations.first().rule.contains(QStringLiteral("has its card's journal row")), qPrintable(invariants::describe(violations)));
+            QCOMPARE(violations.first().rows.size(), 1);
+            QCOMPARE(violations.first().rows.first().text(QStringLiteral("dh")), QStringLiteral("K261220000001"));
+        } else {
+            QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+        }
     }
 
     // On one connection the bill and the card are one operation: a failed commit leaves neither.

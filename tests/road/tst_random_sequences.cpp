@@ -65,6 +65,35 @@ private slots:
         }
     }
 
+    // Days on the hotel's clock, the back office at work: each shift handed over when it ends, the
+    // night's room fees posted each night, meeting rooms booked, rented and settled, VIP points
+    // redeemed, goods received, issued, moved, counted and sold through the sundry fee, the
+    // payroll entered and its month closed, with one-card accounts as well. After every operation
+    // the books balance.
+    void backOfficeBalancesAfterEveryOperation_data()
+    {
+        QTest::addColumn<quint64>("firstSeed");
+        QTest::addColumn<int>("count");
+        const bool server = TestDatabase::backend() == QStringLiteral("postgres");
+        const int blocks = server ? 2 : 4;
+        const int perBlock = server ? 2 : 5;
+        for (int b = 0; b < blocks; ++b)
+            QTest::addRow("seeds %d..%d", b * perBlock + 1, (b + 1) * perBlock) << quint64(b * perBlock + 1) << perBlock;
+    }
+    void backOfficeBalancesAfterEveryOperation()
+    {
+        QFETCH(quint64, firstSeed);
+        QFETCH(int, count);
+        for (quint64 seed = firstSeed; seed < firstSeed + quint64(count); ++seed) {
+            TestDatabase database;
+            REQUIRE_DATABASE(database);
+            const sequences::Result result = sequences::run(seed, 60, sequences::Faults::None, sequences::Cards::On, sequences::BackOffice::On);
+            if (!result.ok())
+                qInfo("%s", qPrintable(result.report()));
+            QVERIFY2(result.ok(), qPrintable(result.report()));
+        }
+    }
+
     // The operations of a part of the hotel under a fault at every statement, from the states
     // random days reach: the shift's transfers (several terminals, shifts handed over, money up
     // and down, write-offs), the night audit's and finance's operations (under each billing rule),

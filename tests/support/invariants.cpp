@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QRegularExpression>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <tuple>
@@ -656,6 +657,62 @@ QList<Violation> cardBills(Transaction &members, Transaction &store)
     return {{kCardBillRule, wrong}};
 }
 
+const QString kBilledCardRule = QStringLiteral(
+    "a one-card bill (xy_jz with its 会员充值 or 会员充次 line, xy_jzzd sph the card) has its card's journal row "
+    "(xy_hygl_mx with its hybh and dh); only the issue of a card opened holding nothing writes none, once a card "
+    "and for a card that was saved (in xy_hygl, or closed in its journal)");
+
+// The other way round: one-card bills on the store's connection without the journal row on the
+// member connection that they paid for (a save whose member half failed, its bill not taken back).
+QList<Violation> billedCards(Transaction &store, Transaction &members)
+{
+    const auto failed = [](Transaction &on) {
+        return QList<Violation>{{kBilledCardRule + QStringLiteral(" (the check could not run: ") + on.sqlerrtext + QLatin1Char(')'), {}}};
+    };
+    const QList<Row> bills = store.select(QStringLiteral("SELECT b.dh, l.sph, l.xfxm, b.zj FROM xy_jz b JOIN xy_jzzd l ON l.dh = b.dh "
+                                                         "WHERE l.xfxm IN ('会员充值', '会员充次') ORDER BY b.dh"));
+    if (store.sqlcode == -1)
+        return failed(store);
+    if (bills.isEmpty())
+        return {};
+    const QList<Row> journal = members.select(QStringLiteral("SELECT hybh, dh, lx FROM xy_hygl_mx"));
+    if (members.sqlcode == -1)
+        return failed(members);
+    const auto saved = members.selectTexts(QStringLiteral("SELECT hybh FROM xy_hygl"));
+    if (!saved)
+        return failed(members);
+    QSet<std::pair<QString, QString>> journalled;  // card, bill
+    QSet<QString> issued, closed;
+    for (const Row &r : journal) {
+        const QString card = r.text(QStringLiteral("hybh")).trimmed();
+        journalled.insert({card, r.text(QStringLiteral("dh")).trimmed()});
+        const QString kind = r.text(QStringLiteral("lx"));
+        if (kind == QStringLiteral("发卡"))
+            issued.insert(card);
+        else if (kind == QStringLiteral("销卡"))
+            closed.insert(card);
+    }
+    QSet<QString> cards;
+    for (const QString &card : *saved)
+        cards.insert(card.trimmed());
+    QMap<QString, QList<Row>> unbacked;  // by card
+    for (const Row &bill : bills) {
+        const QString card = bill.text(QStringLiteral("sph")).trimmed();
+        if (!journalled.contains({card, bill.text(QStringLiteral("dh")).trimmed()}))
+            unbacked[card].append(bill);
+    }
+    QList<Row> wrong;
+    for (auto it = unbacked.cbegin(); it != unbacked.cend(); ++it) {
+        const bool openedEmpty = it.value().size() == 1 && !issued.contains(it.key())
+                                 && (cards.contains(it.key()) || closed.contains(it.key()));
+        if (!openedEmpty)
+            wrong.append(it.value());
+    }
+    if (wrong.isEmpty())
+        return {};
+    return {{kBilledCardRule, wrong}};
+}
+
 } // namespace
 
 namespace detail {
@@ -694,6 +751,7 @@ QList<Violation> check(Transaction &t, Transaction &members)
     found.append(back_office::check(t));
     found.append(checkRules(members, cardRules()));
     found.append(cardBills(members, t));
+    found.append(billedCards(t, members));
     found.append(back_office::checkMembers(members));
     return found;
 }

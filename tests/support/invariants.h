@@ -11,10 +11,10 @@
 // against their payments, room-fee totals against their postings, and each terminal's cash
 // account (u_zbyb) against its journals replayed from the start: movements, transfers (hand-overs
 // and takings corrections among them) and write-offs; and the one-card accounts against their
-// journal (czje and cs its sums) and the bills it names. The back office's books too: one night's
-// room fee a stay and day, the credit ledger's lines against the sign bills signed and paid, the
-// stock on hand against its documents, the payroll sheets' totals, and no card balance, card
-// uses or points below 0.
+// journal (czje and cs its sums), the bills it names and each one-card bill's journal row. The
+// back office's books too: one night's room fee a stay and day, the credit ledger's lines against
+// the sign bills signed and paid, the stock on hand against its documents, the payroll sheets'
+// totals, and no card balance, card uses or points below 0.
 //
 //     const auto violations = invariants::check(database.sqlca());
 //     QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));

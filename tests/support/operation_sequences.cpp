@@ -34,6 +34,18 @@
 #include "finance/shift/write_offs_data.h"
 #include "finance/shift/operation_turn_model.h"
 #include "members/onecard/card_issue_data.h"
+#include "members/meeting_rooms/booking_data.h"
+#include "members/meeting_rooms/rental_data.h"
+#include "members/meeting_rooms/settlement_data.h"
+#include "members/vip/points_redemption_data.h"
+#include "frontdesk/charge_posting/names.h"
+#include "frontdesk/charge_posting/posting_editions.h"
+#include "hr/payroll/payroll_entry_data.h"
+#include "hr/payroll/payroll_period.h"
+#include "hr/payroll/payroll_sheet.h"
+#include "stock/entry/stock_posting.h"
+#include "stock/queries/stock_take_data.h"
+#include "hotel/stock_moves.h"
 #include "members/onecard/onecard_list_data.h"
 #include "members/onecard/top_up_data.h"
 #include "hotel/card_journal.h"
@@ -58,6 +70,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <functional>
+#include <variant>
 #include <QSqlQuery>
 
 namespace sequences {
@@ -81,6 +94,17 @@ const QString kFirstMonth = QStringLiteral("2026-05");
 const QStringList kCreditUnits{QStringLiteral("市文化局"), QStringLiteral("市教育局")};
 const QList<std::pair<QString, QString>> kSalespersons{{QStringLiteral("S01"), QStringLiteral("张业务")},
                                                        {QStringLiteral("S02"), QStringLiteral("李业务")}};
+// The back office's meeting rooms (name, price), goods counted in stock, warehouses (the first
+// the front desk's sundry fee draws on), VIP customers (number, name) and employees.
+const QList<std::pair<QString, int>> kMeetingRooms{{QStringLiteral("一号厅"), 500}, {QStringLiteral("二号厅"), 300}};
+const QStringList kGoods{QStringLiteral("毛巾"), QStringLiteral("香皂")};
+const QStringList kWarehouses{QStringLiteral("一号库"), QStringLiteral("二号库")};
+const QList<std::pair<QString, QString>> kVips{{QStringLiteral("V01"), QStringLiteral("刘一")}, {QStringLiteral("V02"), QStringLiteral("陈二")}};
+const QStringList kEmployees{QStringLiteral("E01"), QStringLiteral("E02"), QStringLiteral("E03")};
+// The shifts change at 08:00 and 20:00; the night's room fees are posted after 02:00.
+const QDateTime kFirstChange = at(QStringLiteral("2026-05-31 08:00:00"));
+constexpr int kShiftSeconds = 12 * 3600;
+const QDateTime kFirstAudit = at(QStringLiteral("2026-06-01 02:00:00"));
 // What an operation says when its commit fails.
 const QString kCommitFailed = QStringLiteral("提交数据出错!");
 // What the month-end says when a statement fails: the ledger read, the month's sums, the next
@@ -131,9 +155,13 @@ QString said(const QString &kind, const QString &text = {})
     return t.isEmpty() ? kind : kind + QStringLiteral(": ") + t;
 }
 
+// What the hotel's clock asks of a step before anything else.
+enum class Due { Nothing, NightAudit, HandOver };
+
 class Sequence {
 public:
-    Sequence(quint64 seed, Faults faults, Cards cards) : m_clock(kStart), m_faults(faults), m_cards(cards == Cards::On)
+    Sequence(quint64 seed, Faults faults, Cards cards, BackOffice backOffice)
+        : m_clock(kStart), m_faults(faults), m_cards(cards == Cards::On), m_backOffice(backOffice == BackOffice::On)
     {
         const quint32 words[2]{quint32(seed), quint32(seed >> 32)};
         m_random = QRandomGenerator(words, 2);
@@ -154,10 +182,13 @@ public:
                 m_result.problem = QStringLiteral("the terminals' duty could not be read: ") + db::sqlca().sqlerrtext;
                 break;
             }
-            const Terminal &desk = m_terminals[pick(0, int(m_terminals.size()) - 1)];
+            // The hotel's clock first: the night's room fees, the shifts that have ended.
+            m_due = m_backOffice ? dueNow() : Due::Nothing;
+            const int dueDesk = m_due == Due::HandOver ? firstDueDesk() : -1;
+            const Terminal &desk = m_terminals[dueDesk >= 0 ? dueDesk : pick(0, int(m_terminals.size()) - 1)];
             // Now and then the operator of another terminal works at this one, not on duty here.
             QString who = desk.clerk;
-            if (chance(6))
+            if (m_due == Due::Nothing && chance(6))
                 who = m_terminals[(indexOf(desk) + 1) % m_terminals.size()].clerk;
             actAs(desk, who);
             step.terminal = desk.desk + QLatin1Char('/') + who + (session::onDuty() ? QString() : QStringLiteral("(not on duty)"));
@@ -265,6 +296,8 @@ private:
                 return false;
             }
         }
+        if (m_backOffice && !setUpBackOffice())
+            return false;
         {
             Operation op(t);
             if (!ledger_month::store(op, kFirstMonth) || !op.commit()) {
@@ -276,6 +309,57 @@ private:
         if (!m_result.violations.isEmpty())
             m_result.problem = QStringLiteral("the new hotel's books do not balance");
         return m_result.violations.isEmpty();
+    }
+
+    // The meeting rooms, the goods counted in stock with their opening stock (the sundry fee
+    // drawing on the first warehouse), the VIP customers with their points (on the member connection), the pay items,
+    // the staff and the payroll month.
+    bool setUpBackOffice()
+    {
+        Transaction &t = db::sqlca();
+        bool written = true;
+        {
+            Operation op(t);
+            for (const auto &[room, price] : kMeetingRooms)
+                written = written && op.execute(QStringLiteral("INSERT INTO jd_hysb (hysmc, jg, rnrs, state) VALUES (?, ?, 30, '空闲')"),
+                                                {room, price}, {});
+            for (const QString &goods : kGoods)
+                written = written && op.execute(QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, kcjs) VALUES (?, ?, '是')"),
+                                                {goods, goods == kGoods[0] ? QStringLiteral("mj") : QStringLiteral("xz")}, {});
+            written = written
+                      && op.execute(QStringLiteral("UPDATE u_syd SET ckck = ? WHERE syd = ?"), {kWarehouses[0], stock_moves::kFrontDeskSundryCashPoint}, {})
+                      && op.execute(QStringLiteral("INSERT INTO u_rsgzxm (bh, gzxm, flag) VALUES ('1', '基本工资', '1'), ('2', '扣款', '0'), "
+                                                   "('10', '奖金', '1')"),
+                                    {}, {});
+            for (const QString &employee : kEmployees)
+                written = written && op.execute(QStringLiteral("INSERT INTO u_rsygxx (bh, xm, bm) VALUES (?, ?, '客房部')"),
+                                                {employee, QStringLiteral("员工") + employee}, {});
+            written = written && payroll::writePeriod(op, {QStringLiteral("2026"), QStringLiteral("5")}) && op.commit();
+        }
+        // The opening stock: each goods received into each warehouse.
+        for (const QString &name : kGoods) {
+            const auto item = written ? goods(name) : std::nullopt;
+            for (const QString &warehouse : kWarehouses) {
+                stock_posting::ReceiptLine line;
+                line.kind = QStringLiteral("rk");
+                line.itemId = item ? item->id : 0;
+                line.name = name;
+                line.quantity = pick(5, 20);
+                line.warehouse = warehouse;
+                line.received = kStart;
+                written = written && item && stock_posting::postReceipt(t, line) == stock_posting::Outcome::Stored;
+            }
+        }
+        if (written) {
+            Operation members(db::sqlhy());
+            for (const auto &[number, name] : kVips)
+                written = written && members.execute(QStringLiteral("INSERT INTO u_vipkh (vipbh, khmc, ljjf) VALUES (?, ?, ?)"),
+                                                      {number, name, pick(0, 400)}, {});
+            written = written && members.commit();
+        }
+        if (!written)
+            m_result.problem = QStringLiteral("the back office could not be set up: ") + t.sqlerrtext + db::sqlhy().sqlerrtext;
+        return written;
     }
 
     void actAs(const Terminal &desk, const QString &who)
@@ -416,6 +500,10 @@ private:
 
     void runOnDuty()
     {
+        if (m_due == Due::NightAudit)
+            return postNightFees();
+        if (m_due == Due::HandOver)
+            return handOver();
         // The credit accounts' sweep turns to them more often.
         if (m_faults == Faults::AtCreditAccounts && chance(25)) {
             const int which = pick(1, 6);
@@ -435,6 +523,32 @@ private:
                 deleteCard();
             else
                 topUpCard();
+            return;
+        }
+        if (m_backOffice && chance(20)) {
+            const int which = pick(1, 16);
+            if (which <= 2)
+                bookMeetingRoom();
+            else if (which <= 4)
+                rentMeetingRoom();
+            else if (which <= 6)
+                settleMeetingRoom();
+            else if (which == 7)
+                redeemPoints();
+            else if (which <= 9)
+                receiveGoods();
+            else if (which == 10)
+                issueGoods();
+            else if (which == 11)
+                moveGoods();
+            else if (which == 12)
+                countGoods();
+            else if (which <= 14)
+                sellGoods();
+            else if (which == 15)
+                enterPayroll();
+            else
+                closePayrollMonth();
             return;
         }
         const int roll = pick(1, 151);
@@ -1339,8 +1453,10 @@ private:
     // posting.
     void postNightFees()
     {
-        if (m_rule == 1)
+        if (m_rule == 1) {
+            m_auditDue = false;
             return note(QStringLiteral("night fees: charged at check-out"), QString());
+        }
         Transaction &t = db::sqlca();
         const auto read = room_fees::readStays(t);
         t.rollback();
@@ -1358,6 +1474,8 @@ private:
         }, {room_fees::kPostFailText, kCommitFailed});
         if (done)
             m_posted = *posted;
+        if (done || all.isEmpty())
+            m_auditDue = false;
         note(QStringLiteral("night fees [%1]").arg(shown.join(QLatin1Char(' '))),
              all.isEmpty() ? QStringLiteral("no stay") : done ? QStringLiteral("Posted") : said(QStringLiteral("Failed"), m_boxes->last().text));
     }
@@ -1504,6 +1622,328 @@ private:
         note(what, outcomeText(o));
     }
 
+    // --- the hotel's clock ------------------------------------------------------------------------
+
+    // What is due now: the night's room fees once a night, then the hand-over of every shift
+    // that has ended (its start before the last change of shift).
+    Due dueNow()
+    {
+        const QDateTime now = m_clock.now();
+        for (; m_nextChange <= now; m_nextChange = m_nextChange.addSecs(kShiftSeconds))
+            m_shiftEnded = m_nextChange;
+        for (; m_nextAudit <= now; m_nextAudit = m_nextAudit.addDays(1))
+            m_auditDue = true;
+        if (m_auditDue)
+            return Due::NightAudit;
+        return firstDueDesk() >= 0 ? Due::HandOver : Due::Nothing;
+    }
+
+    int firstDueDesk() const
+    {
+        if (!m_shiftEnded.isValid())
+            return -1;
+        for (int i = 0; i < m_terminals.size(); ++i) {
+            if (m_terminals[i].since < m_shiftEnded)
+                return i;
+        }
+        return -1;
+    }
+
+    // --- the back office's windows -----------------------------------------------------------------
+
+    static QString savedText(bool saved, const CollectingReporter &reporter, const QString &yes, const QString &no)
+    {
+        return said(saved ? yes : no, reporter.texts().join(QLatin1Char(' ')));
+    }
+
+    // The start of the next whole hour from now, `hours` on.
+    QDateTime wholeHour(int hours) const
+    {
+        const QDateTime now = m_clock.now();
+        return QDateTime(now.date(), QTime(now.time().hour(), 0)).addSecs(3600 * (hours + 1));
+    }
+
+    // 会议室预定: a room for a span to come with a deposit; now and then a span ending before it
+    // starts (refused), or meeting another booking (refused).
+    void bookMeetingRoom()
+    {
+        const auto &[room, price] = any(kMeetingRooms);
+        room_booking::Booking b;
+        b.room = room;
+        b.customer = QStringLiteral("客户%1").arg(++m_customers);
+        b.booker = QStringLiteral("张先生");
+        b.phone = QStringLiteral("13800000000");
+        b.start = wholeHour(pick(0, 48));
+        b.end = b.start.addSecs(3600 * (chance(8) ? -1 : pick(1, 4)));
+        b.deposit = chance(20) ? Money() : amount(50, 500);
+        CollectingReporter reporter;
+        const bool booked = room_booking::bookRoom(b, &reporter);
+        if (booked && b.end < b.start)
+            m_result.problem = QStringLiteral("step %1: a booking ending before it starts was saved").arg(m_step->number);
+        note(QStringLiteral("booking of meeting room %1 %2 .. %3 deposit %4").arg(room, b.start.toString(Qt::ISODate), b.end.toString(Qt::ISODate), yuan(b.deposit)),
+             savedText(booked, reporter, QStringLiteral("Booked"), QStringLiteral("Refused")));
+    }
+
+    // 会议室租用: a room rented from now with a deposit; refused while it is taken or when the
+    // span meets a booking.
+    void rentMeetingRoom()
+    {
+        const auto &[room, price] = any(kMeetingRooms);
+        room_rental::Rental r;
+        r.room = room;
+        r.customer = QStringLiteral("客户%1").arg(++m_customers);
+        r.renter = QStringLiteral("李先生");
+        r.phone = QStringLiteral("13900000000");
+        r.idKind = QStringLiteral("身份证");
+        r.idNumber = QStringLiteral("110101199001011234");
+        r.start = f_getdate();
+        r.end = r.start.addSecs(3600 * pick(1, 5));
+        r.deposit = chance(20) ? Money() : amount(100, 800);
+        r.amount = Money::fromYuan(price);
+        CollectingReporter reporter;
+        const bool rented = room_rental::rentRoom(r, &reporter);
+        note(QStringLiteral("rental of meeting room %1 until %2 deposit %3").arg(room, r.end.toString(Qt::ISODate), yuan(r.deposit)),
+             savedText(rented, reporter, QStringLiteral("Rented"), QStringLiteral("Refused")));
+    }
+
+    // 会议室结算: a taken room's rental settled at the amount shown or another typed; now and then
+    // a room with no open rental (refused).
+    void settleMeetingRoom()
+    {
+        Transaction &t = db::sqlca();
+        QStringList taken = t.selectTexts(QStringLiteral("SELECT hysmc FROM jd_hysb WHERE state = '占用' ORDER BY hysmc")).value_or(QStringList());
+        t.rollback();
+        if (taken.isEmpty() || chance(10))
+            taken = {any(kMeetingRooms).first};
+        const QString room = any(taken);
+        const room_settlement::Shown shown = room_settlement::read(t, room);
+        t.rollback();
+        if (!shown.rental && chance(50))
+            return note(QStringLiteral("meeting-room settlement %1").arg(room), QStringLiteral("no open rental shown"));
+        room_settlement::Settlement s{room, f_getdate(), shown.rental && chance(70) ? shown.rental->amount : amount(0, 1000), f_getdate()};
+        CollectingReporter reporter;
+        const bool settled = room_settlement::settleRoom(s, &reporter);
+        if (settled && !shown.rental)
+            m_result.problem = QStringLiteral("step %1: a meeting room with no open rental was settled").arg(m_step->number);
+        note(QStringLiteral("meeting-room settlement %1 amount %2 (deposit %3)").arg(room, yuan(s.amount), shown.rental ? yuan(shown.rental->deposit) : QStringLiteral("none")),
+             savedText(settled, reporter, QStringLiteral("Settled"), QStringLiteral("Refused")));
+    }
+
+    // VIP积分兑换: a customer double-clicked, points typed (mostly within what the list shows,
+    // now and then more, none or no number) at a coefficient; now and then the list shows more
+    // than another PC left him: the redemption is refused by the database's guard.
+    void redeemPoints()
+    {
+        Transaction &members = db::sqlhy();
+        const QList<Row> listed = members.select(QStringLiteral("SELECT vipbh, khmc, ljjf FROM u_vipkh ORDER BY vipbh"));
+        members.rollback();
+        if (listed.isEmpty())
+            return note(QStringLiteral("redeem points: no customer"), QString());
+        const Row &r = any(listed);
+        points_redemption::Customer customer{r.text(QStringLiteral("vipbh")), r.text(QStringLiteral("khmc")), QString(), false,
+                                             r.integer(QStringLiteral("ljjf"))};
+        const qint64 held = customer.points;
+        if (chance(8))
+            customer.points += 100;
+        const int roll = pick(1, 100);
+        const QString points = roll <= 5 ? QStringLiteral("0") : roll <= 8 ? QStringLiteral("abc")
+                               : roll <= 14                        ? QString::number(customer.points + 1)
+                                                                   : QString::number(pick(1, int(std::max<qint64>(customer.points, 1))));
+        const points_redemption::Entry entry{customer, points, chance(50) ? QStringLiteral("1") : QStringLiteral("0.5"),
+                                             chance(30) ? QStringLiteral(" 礼品 ") : QString(), session::current().login_name};
+        const QString what = QStringLiteral("redeem %1 of %2's %3 points (listed %4)").arg(points, customer.number).arg(held).arg(customer.points);
+        const auto prepared = points_redemption::prepare(entry);
+        if (const QString *refusal = std::get_if<QString>(&prepared))
+            return note(what, said(QStringLiteral("Refused"), *refusal));
+        const points_redemption::Redemption &redemption = std::get<points_redemption::Redemption>(prepared);
+        m_boxes->clear();
+        std::optional<points_redemption::Balances> balances;
+        bool done = false;
+        {
+            Operation op(members);
+            balances = points_redemption::redeem(op, redemption);
+            done = balances && op.commit();
+        }
+        if (done && redemption.points > held)
+            m_result.problem = QStringLiteral("step %1: %2 points redeemed of %3").arg(m_step->number).arg(redemption.points).arg(held);
+        if (!done && redemption.points <= held && m_boxes->boxes().isEmpty())
+            m_result.problem = QStringLiteral("step %1: a redemption failed without a word").arg(m_step->number);
+        note(what, done ? QStringLiteral("Redeemed %1 -> %2").arg(balances->before).arg(balances->after)
+                        : said(QStringLiteral("Failed"), m_boxes->boxes().isEmpty() ? QString() : m_boxes->last().text));
+    }
+
+    std::optional<stock_moves::StockItem> goods(const QString &name)
+    {
+        const auto item = stock_moves::itemNamed(db::sqlca(), name);
+        db::sqlca().rollback();
+        return item;
+    }
+
+    static QString stockText(stock_posting::Outcome o)
+    {
+        return kindText(int(o), {QStringLiteral("Stored"), QStringLiteral("NotEnough"), QStringLiteral("Failed")});
+    }
+
+    // 入库录入: goods received into a warehouse, or handed back by a department; now and then a
+    // negative correction, taken from the stock.
+    void receiveGoods()
+    {
+        const QString name = any(kGoods);
+        const auto item = goods(name);
+        if (!item)
+            return note(QStringLiteral("receive %1: no such goods").arg(name), QString());
+        stock_posting::ReceiptLine line;
+        line.kind = chance(80) ? QStringLiteral("rk") : QStringLiteral("llth");
+        line.itemId = item->id;
+        line.name = name;
+        line.quantity = chance(8) ? -pick(1, 5) : pick(1, 20);
+        line.price = Money::fromYuan(5);
+        // Mostly into the warehouse the sundry fee draws on.
+        line.warehouse = chance(70) ? kWarehouses[0] : kWarehouses[1];
+        line.received = f_getdate();
+        line.operatorName = session::current().login_name;
+        m_boxes->clear();
+        const stock_posting::Outcome o = stock_posting::postReceipt(db::sqlca(), line);
+        note(QStringLiteral("%1 %2 x%3 into %4").arg(line.kind, name).arg(line.quantity).arg(line.warehouse),
+             said(stockText(o), m_boxes->boxes().isEmpty() ? QString() : m_boxes->last().text));
+    }
+
+    // 出库录入: goods issued to a department or sent back to the supplier, now and then more than
+    // the warehouse holds (refused) or a negative line (given back).
+    void issueGoods()
+    {
+        const QString name = any(kGoods);
+        const auto item = goods(name);
+        if (!item)
+            return note(QStringLiteral("issue %1: no such goods").arg(name), QString());
+        stock_posting::IssueLine line;
+        line.kind = chance(80) ? QStringLiteral("ck") : QStringLiteral("rkth");
+        line.warehouse = any(kWarehouses);
+        line.itemId = item->id;
+        line.name = name;
+        line.quantity = chance(8) ? -pick(1, 3) : pick(1, 12);
+        line.issued = f_getdate();
+        line.department = QStringLiteral("客房部");
+        line.operatorName = session::current().login_name;
+        m_boxes->clear();
+        const stock_posting::Outcome o = stock_posting::postIssue(db::sqlca(), line);
+        note(QStringLiteral("%1 %2 x%3 from %4").arg(line.kind, name).arg(line.quantity).arg(line.warehouse),
+             said(stockText(o), m_boxes->boxes().isEmpty() ? QString() : m_boxes->last().text));
+    }
+
+    // 调拨: goods moved from one warehouse to another (now and then to the same one).
+    void moveGoods()
+    {
+        const QString name = any(kGoods);
+        const auto item = goods(name);
+        if (!item)
+            return note(QStringLiteral("transfer %1: no such goods").arg(name), QString());
+        stock_posting::TransferLine line;
+        line.source = any(kWarehouses);
+        line.target = chance(10) ? line.source : kWarehouses.value(1 - int(kWarehouses.indexOf(line.source)));
+        line.itemId = item->id;
+        line.name = name;
+        const int units = pick(1, 8);
+        line.quantity = stock_moves::Quantity::wholeUnits(units);
+        line.day = f_getdate().date();
+        line.operatorName = session::current().login_name;
+        m_boxes->clear();
+        const stock_posting::Outcome o = stock_posting::postTransfer(db::sqlca(), line);
+        note(QStringLiteral("transfer %1 x%2 %3 -> %4").arg(name).arg(units).arg(line.source, line.target),
+             said(stockText(o), m_boxes->boxes().isEmpty() ? QString() : m_boxes->last().text));
+    }
+
+    // 库存盘点: a stock row clicked and the count typed.
+    void countGoods()
+    {
+        Transaction &t = db::sqlca();
+        const QList<Row> rows = t.select(QStringLiteral("SELECT xfxmid, ckmc, spmc, gg, cd, cjf, kc FROM u_kcb ORDER BY u_id"));
+        t.rollback();
+        if (rows.isEmpty())
+            return note(QStringLiteral("stock-take: no stock row"), QString());
+        const Row &r = any(rows);
+        const stock_take::PickedRow row{r.integer(QStringLiteral("xfxmid")), r.text(QStringLiteral("ckmc")), r.text(QStringLiteral("spmc")),
+                                        r.text(QStringLiteral("gg")), r.text(QStringLiteral("cd")), r.text(QStringLiteral("cjf"))};
+        const int held = int(r.money(QStringLiteral("kc")).cents() / 100);
+        const int counted = pick(0, std::max(0, held) + 3);
+        m_boxes->clear();
+        const stock_take::Outcome o = stock_take::correct(t, row, stock_moves::Quantity::wholeUnits(counted), session::current().login_name, f_getdate());
+        note(QStringLiteral("stock-take %1 in %2: %3 -> %4").arg(row.name, row.warehouse).arg(held).arg(counted),
+             said(kindText(int(o), {QStringLiteral("Corrected"), QStringLiteral("Gone"), QStringLiteral("Failed")}),
+                  m_boxes->boxes().isEmpty() ? QString() : m_boxes->last().text));
+    }
+
+    // 杂费入账: goods sold to a guest in his room, taken from the front desk's warehouse; more
+    // than it holds is refused.
+    void sellGoods()
+    {
+        const QList<Stay> all = stays();
+        if (all.isEmpty())
+            return note(QStringLiteral("sundry: no stay"), QString());
+        const Stay s = any(all);
+        const QString name = any(kGoods);
+        Transaction &t = db::sqlca();
+        const posting::OpenRowRead open = posting::readOpenRow(t, charge_posting::Kind::Sundry, s.guest, s.room);
+        t.rollback();
+        const posting::Edition *edition = posting::edition(QString::fromLatin1(names::w_trans_cf));
+        if (!edition) {
+            m_result.problem = QStringLiteral("the sundry fee's window is not known");
+            return;
+        }
+        const int units = pick(1, 2);
+        const posting::SundryPosting sale{s.guest, s.name, s.room, open.row ? open.row->key : QString(), name,
+                                          stock_moves::Quantity::wholeUnits(units), Money::fromYuan(10 * units), f_getdate(),
+                                          session::current().login_name};
+        const posting::Outcome o = posting::postSundry(t, sale, *edition);
+        note(QStringLiteral("sundry %1 x%2 to %3 room %4").arg(name).arg(units).arg(s.guest, s.room),
+             said(kindText(int(o.kind), {QStringLiteral("Posted"), QStringLiteral("NotEnoughStock"), QStringLiteral("Failed")}), o.failure.text));
+    }
+
+    // 工资录入: an employee put on the month's sheet (or his row there changed), the amounts of
+    // the pay items typed, 保存.
+    void enterPayroll()
+    {
+        Transaction &t = db::sqlca();
+        const std::optional<payroll::Period> period = payroll::readPeriod(t);
+        const std::optional<payroll::ItemColumns> items = payroll::ItemColumns::read(t);
+        t.rollback();
+        if (!period || !items)
+            return note(QStringLiteral("payroll entry"), QStringLiteral("not read"));
+        dw::DataStore sheet(payroll_entry::d_rsgzb());
+        sheet.retrieve(t, {period->year, period->month});
+        t.rollback();
+        const QString employee = any(kEmployees);
+        int row = payroll_entry::rowOf(sheet, employee);
+        if (row == 0)
+            row = payroll_entry::addEmployee(t, sheet, *period, employee);
+        t.rollback();
+        if (row == 0)
+            return note(QStringLiteral("payroll entry %1").arg(employee), QStringLiteral("not added"));
+        const Money pay = amount(2000, 5000), bonus = amount(0, 800), deduction = amount(0, 300);
+        sheet.setItem(row, payroll::ItemColumns::column(1), QVariant::fromValue(pay));
+        sheet.setItem(row, payroll::ItemColumns::column(2), QVariant::fromValue(bonus));
+        sheet.setItem(row, payroll::ItemColumns::column(3), QVariant::fromValue(deduction));
+        const bool saved = payroll_entry::save(t, sheet, *items);
+        note(QStringLiteral("payroll %1/%2 %3: %4 + %5 - %6").arg(period->year, period->month, employee, yuan(pay), yuan(bonus), yuan(deduction)),
+             saved ? QStringLiteral("Saved") : said(QStringLiteral("Failed"), t.sqlerrtext));
+    }
+
+    // 工资月结: the payroll month moved on to the next.
+    void closePayrollMonth()
+    {
+        Transaction &t = db::sqlca();
+        const std::optional<payroll::Period> period = payroll::readPeriod(t);
+        t.rollback();
+        if (!period)
+            return note(QStringLiteral("payroll month close"), QStringLiteral("not read"));
+        const payroll::Period next = payroll::next(*period);
+        m_boxes->clear();
+        Operation op(t);
+        const bool closed = payroll::writePeriod(op, next) && op.commit();
+        note(QStringLiteral("payroll month %1/%2 closed").arg(period->year, period->month),
+             closed ? QStringLiteral("Closed, now %1/%2").arg(next.year, next.month) : said(QStringLiteral("Failed"), m_boxes->last().text));
+    }
+
     // --- the credit accounts ---------------------------------------------------------------------
 
     // 签单结款: a unit chosen, some of its open bills moved into the chosen list, the payer typed,
@@ -1648,6 +2088,13 @@ private:
     FakeServerClock m_clock;
     Faults m_faults = Faults::None;
     bool m_cards = false;  // one-card accounts issued, paid from and deleted
+    bool m_backOffice = false;  // the hotel's clock and the back office's windows
+    Due m_due = Due::Nothing;   // what the running step is there for
+    QDateTime m_shiftEnded;     // the last change of shift passed; invalid before the first
+    QDateTime m_nextChange = kFirstChange;
+    QDateTime m_nextAudit = kFirstAudit;
+    bool m_auditDue = false;    // the night's room fees not yet posted
+    int m_customers = 0;
     int m_cardsIssued = 0;
     int m_rule = 1;  // g_gff
     QList<room_fees::Posted> m_posted;  // the posting window's: what its last post-all posted
@@ -1678,12 +2125,12 @@ QString Result::report() const
     return lines.join(QLatin1Char('\n'));
 }
 
-Result run(quint64 seed, int steps, Faults faults, Cards cards)
+Result run(quint64 seed, int steps, Faults faults, Cards cards, BackOffice backOffice)
 {
     // A committed hand-over ends the program: here it only says so.
     program::resetEnded();
     program::setEndHandler([](int) {});
-    Result result = Sequence(seed, faults, cards).run(steps);
+    Result result = Sequence(seed, faults, cards, backOffice).run(steps);
     program::setEndHandler(nullptr);
     program::resetEnded();
     resetGlobals();

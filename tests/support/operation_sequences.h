@@ -62,9 +62,18 @@ enum class Faults { None, AtShiftTransfers, AtNightAudit, AtCreditAccounts };
 // at settlement, and delete cards (now and then with a figure the card no longer holds).
 enum class Cards { Off, On };
 
+// With On, the days run on the hotel's clock: at each change of shift (08:00, 20:00) each
+// terminal's shift is handed over before the terminal does anything else, and each night after
+// 02:00 the night's room fees are posted before anything else is done. The back office's own
+// windows join the days: meeting rooms booked, rented and settled, VIP points redeemed, goods
+// received, returned, issued, moved between warehouses, counted and sold to guests through the
+// front desk's sundry fee, the month's payroll entered and the payroll month closed.
+enum class BackOffice { Off, On };
+
 // Builds the hotel in db::sqlca()'s empty database (fresh from the schema) and runs `steps`
 // operations drawn from `seed`. Message boxes are recorded and answered, never shown; the server
 // clock and the program's ending are replaced while it runs. Leaves the session and globals reset.
-Result run(quint64 seed, int steps, Faults faults = Faults::None, Cards cards = Cards::Off);
+Result run(quint64 seed, int steps, Faults faults = Faults::None, Cards cards = Cards::Off,
+           BackOffice backOffice = BackOffice::Off);
 
 } // namespace sequences
