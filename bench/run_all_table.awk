@@ -18,16 +18,21 @@ function bench_of(file,    n, p) {
     return p[n]
 }
 
-function keep(label, backend, op, bare, limit,    key) {
+# A row of the table; its ratio op ÷ bare unless `given` (the front desk's median of each round's ratio).
+function keep(label, backend, op, bare, limit, given,    key, at) {
     key = label SUBSEP backend
     if (!(key in op_ms)) {
-        order[++rows] = key
+        if (!(label in labelled))
+            labelled[label] = ++nlabels
+        at = labelled[label]
+        keys[at, ++nkeys[at]] = key
         labels[key] = label
         backends[key] = backend
     }
     op_ms[key] = op
     bare_ms[key] = bare
     limits[key] = limit
+    ratios[key] = given != "" ? given : (bare > 0 ? op / bare : 0)
 }
 
 function add(label, backend, op, bare, limit,    key) {
@@ -73,7 +78,7 @@ bench_of(FILENAME) == "front_desk" {
         next
     }
     if (in_table && length($0) >= 70)
-        keep(trim(substr($0, 1, 30)), trim(substr($0, 33, 10)), substr($0, 45, 9) + 0, substr($0, 56, 9) + 0, 0)
+        keep(trim(substr($0, 1, 30)), trim(substr($0, 33, 10)), substr($0, 45, 9) + 0, substr($0, 56, 9) + 0, 0, substr($0, 67, 6) + 0)
     next
 }
 
@@ -116,9 +121,10 @@ bench_of(FILENAME) == "front_desk" {
 END {
     marked = 0
     printf "%-42s  %-10s  %9s  %9s  %6s\n", "operation", "backend", "op ms", "bare ms", "ratio"
-    for (i = 1; i <= rows; ++i) {
-        key = order[i]
-        ratio = bare_ms[key] > 0 ? op_ms[key] / bare_ms[key] : 0
+    for (l = 1; l <= nlabels; ++l)
+    for (k = 1; k <= nkeys[l]; ++k) {
+        key = keys[l, k]
+        ratio = ratios[key]
         mark = ""
         if (ratio > target_ratio)
             mark = mark sprintf("  above %.1f", target_ratio)
