@@ -320,9 +320,9 @@ private:
     bool ok_ = false;
 };
 
-// The payment, bare: the ledger's credit line, each bill marked paid while open (one prepared
-// update a bill, each changing its row), the takings movement in the cash journal and the
-// terminal's shift; one transaction.
+// The payment, bare: the ledger's credit line, the bills marked paid while open in one prepared
+// update that gives back the bills it changed (each must be among them), the takings movement in
+// the cash journal and the terminal's shift; one transaction.
 bool barePayment(Transaction &t, const sign_bill_payment::Payment &payment, const QString &terminal, const QString &clerk,
                  const QDateTime &at)
 {
@@ -336,19 +336,19 @@ bool barePayment(Transaction &t, const sign_bill_payment::Payment &payment, cons
     q.addBindValue(when);
     q.addBindValue(amount);
     ok = ok && q.exec();
-    QSqlQuery bill(db);
-    ok = ok && bill.prepare(QStringLiteral("UPDATE 签单结账表 SET 已结账 = 1, 结账日期 = ?, 结账操作员 = ?, 结账人 = ? "
-                                           "WHERE 签单编号 = ? AND 部门名称 = ? AND 已结账 = 0"));
+    QStringList marks;
+    QVariantList binds{when, clerk, payment.payer, payment.unit};
     for (const sign_bill_payment::Bill &b : payment.bills) {
-        if (!ok)
-            break;
-        bill.bindValue(0, when);
-        bill.bindValue(1, clerk);
-        bill.bindValue(2, payment.payer);
-        bill.bindValue(3, b.number);
-        bill.bindValue(4, payment.unit);
-        ok = bill.exec() && bill.numRowsAffected() == 1;
+        marks << QStringLiteral("?");
+        binds << b.number;
     }
+    const QList<QVariantList> paid =
+        bench::runBare(db,
+                       QStringLiteral("UPDATE 签单结账表 SET 已结账 = 1, 结账日期 = ?, 结账操作员 = ?, 结账人 = ? "
+                                      "WHERE 部门名称 = ? AND 已结账 = 0 AND 签单编号 IN (%1) RETURNING 签单编号")
+                           .arg(marks.join(QStringLiteral(", "))),
+                       binds, ok);
+    ok = ok && paid.size() == payment.bills.size();
     QSqlQuery movement(db);
     ok = ok && movement.prepare(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) "
                                                "VALUES (?, ?, '', NULL, ?, ?, ?, ?)"));
