@@ -3,8 +3,8 @@
 // most of them, the ledger's months and 50 salespersons credited with a fifth of the guests, on
 // SQLite and on PostgreSQL: the customer statement of one unit over a month, the account balance
 // table over 12 months, the month-end close of the current month, the busiest salesperson's
-// commission list and a guest's charge detail. Each against the bare SQL that reads and writes
-// the same, written here by hand.
+// commission list, a guest's charge detail and a unit paying 500 of its sign bills at the desk.
+// Each against the bare SQL that reads and writes the same, written here by hand.
 //
 //     bench_credit [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--check] [--fresh]
 //
@@ -20,7 +20,10 @@
 #include "finance/credit/commission_data.h"
 #include "finance/credit/guest_charges_data.h"
 #include "finance/credit/month_end_data.h"
+#include "finance/credit/sign_bill_payment_data.h"
 #include "finance/credit/statement_data.h"
+#include "hotel/cash_journal.h"
+#include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
@@ -255,6 +258,127 @@ Subjects findSubjects(Transaction &t, const QDate &from, const QDate &to)
     return s;
 }
 
+// A unit paying its sign bills at the desk, as the window's pay button posts it: the payment
+// (its bills' numbers and amounts) and what the bills and the shift were before, put back between
+// runs outside the timing.
+constexpr int kBillsPaid = 500;
+
+class UnitPayment {
+public:
+    // The unit with the most sign bills and its latest kBillsPaid bills the window can list
+    // (guests departed, not blacklisted), opened again if they were paid; the desk's terminal.
+    UnitPayment(Transaction &t, const QString &terminal, const QString &clerk) : t_(t), terminal_(terminal)
+    {
+        payment_.payer = clerk;
+        if (const auto row = t.selectOne(QStringLiteral("SELECT 部门名称 AS unit, COUNT(*) AS n FROM 签单结账表 GROUP BY 部门名称 "
+                                                        "ORDER BY COUNT(*) DESC, 部门名称 LIMIT 1")))
+            payment_.unit = row->text(QStringLiteral("unit"));
+        for (const Row &row : t.select(QStringLiteral("SELECT b.签单编号 AS bh, b.签单金额 AS je FROM 签单结账表 b "
+                                                      "JOIN 客人信息表 g ON g.客人编号 = b.客人编号 WHERE g.离开 = 1 AND g.黑名单 = 0 "
+                                                      "AND b.部门名称 = ? ORDER BY b.签单编号 DESC LIMIT %1")
+                                           .arg(kBillsPaid),
+                                       {payment_.unit})) {
+            payment_.bills << sign_bill_payment::Bill{row.integer(QStringLiteral("bh")), row.money(QStringLiteral("je"))};
+            numbers_ << QString::number(row.integer(QStringLiteral("bh")));
+        }
+        const auto ledger = t.selectOne(QStringLiteral("SELECT COALESCE(MAX(u_id), 0) AS n FROM jd_gzmxb"));
+        const auto journal = t.selectOne(QStringLiteral("SELECT COALESCE(MAX(序号), 0) AS n FROM 期内发生明细表"));
+        const auto shift = t.selectOne(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {terminal});
+        ok_ = ledger && journal && shift && t.sqlcode != -1 && payment_.bills.size() == kBillsPaid;
+        if (ok_) {
+            lastLedger_ = ledger->integer(QStringLiteral("n"));
+            lastJournal_ = journal->integer(QStringLiteral("n"));
+            takings_ = shift->money(QStringLiteral("qyy"));
+        }
+        t.rollback();
+        putBack();
+    }
+    bool ok() const { return ok_; }
+    const sign_bill_payment::Payment &payment() const { return payment_; }
+
+    // The bills open again, the ledger line, the movement and the shift's takings as before.
+    void putBack()
+    {
+        ok_ = ok_
+           && t_.execute(QStringLiteral("UPDATE 签单结账表 SET 已结账 = 0, 结账日期 = NULL, 结账操作员 = NULL, 结账人 = NULL "
+                                        "WHERE 签单编号 IN (%1)")
+                             .arg(numbers_.join(QLatin1Char(','))))
+           && t_.execute(QStringLiteral("DELETE FROM jd_gzmxb WHERE u_id > ?"), {lastLedger_})
+           && t_.execute(QStringLiteral("DELETE FROM 期内发生明细表 WHERE 序号 > ?"), {lastJournal_})
+           && t_.execute(QStringLiteral("UPDATE u_zbyb SET qyy = ? WHERE zdh = ?"), {QVariant::fromValue(takings_), terminal_})
+           && t_.commit();
+    }
+
+private:
+    Transaction &t_;
+    QString terminal_;
+    sign_bill_payment::Payment payment_;
+    QStringList numbers_;
+    qint64 lastLedger_ = 0;
+    qint64 lastJournal_ = 0;
+    Money takings_;
+    bool ok_ = false;
+};
+
+// The payment, bare: the ledger's credit line, the bills marked paid while open in one prepared
+// update that gives back the bills it changed (each must be among them), the takings movement in
+// the cash journal and the terminal's shift; one transaction.
+bool barePayment(Transaction &t, const sign_bill_payment::Payment &payment, const QString &terminal, const QString &clerk,
+                 const QDateTime &at)
+{
+    QSqlDatabase db = t.database();
+    bool ok = db.transaction();
+    const QVariant when = bound(at);
+    const QVariant amount = payment.amount().toSql();
+    QSqlQuery q(db);
+    ok = ok && q.prepare(QStringLiteral("INSERT INTO jd_gzmxb (gzdw, rq, zy, dfje) VALUES (?, ?, '收款', ?)"));
+    q.addBindValue(payment.unit);
+    q.addBindValue(when);
+    q.addBindValue(amount);
+    ok = ok && q.exec();
+    QStringList marks;
+    QVariantList binds{when, clerk, payment.payer, payment.unit};
+    for (const sign_bill_payment::Bill &b : payment.bills) {
+        marks << QStringLiteral("?");
+        binds << b.number;
+    }
+    const QList<QVariantList> paid =
+        bench::runBare(db,
+                       QStringLiteral("UPDATE 签单结账表 SET 已结账 = 1, 结账日期 = ?, 结账操作员 = ?, 结账人 = ? "
+                                      "WHERE 部门名称 = ? AND 已结账 = 0 AND 签单编号 IN (%1) RETURNING 签单编号")
+                           .arg(marks.join(QStringLiteral(", "))),
+                       binds, ok);
+    ok = ok && paid.size() == payment.bills.size();
+    QSqlQuery movement(db);
+    ok = ok && movement.prepare(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) "
+                                               "VALUES (?, ?, '', NULL, ?, ?, ?, ?)"));
+    movement.addBindValue(cash_journal::kSignedBillsGuest);
+    movement.addBindValue(payment.unit);
+    movement.addBindValue(amount);
+    movement.addBindValue(when);
+    movement.addBindValue(clerk);
+    movement.addBindValue(terminal);
+    ok = ok && movement.exec();
+    QSqlQuery shift(db);
+    ok = ok && shift.prepare(QStringLiteral("UPDATE u_zbyb SET qyy = round(qyy + ?, 2) WHERE zdh = ?"));
+    shift.addBindValue(amount);
+    shift.addBindValue(terminal);
+    ok = ok && shift.exec() && shift.numRowsAffected() == 1;
+    return db.commit() && ok;
+}
+
+// The desk's operator on duty at `terminal`, with every right, as the payment asks.
+void logInOnDuty(const QString &clerk, const QString &terminal)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    session::logIn(clerk, QStringLiteral("系统管理员"), QString(), now);
+    session::Rights rights;
+    rights.flags.fill(1);
+    session::setRights(rights);
+    session::setTerminal(terminal);
+    session::setFrontDesk(clerk, now);
+}
+
 using Options = shift_history::Options;
 
 Options parse(const QStringList &arguments)
@@ -377,6 +501,32 @@ void runBackend(const bench::Backend &backend, const Options &options)
                     return rows;
                 },
                 [&] { return bareChargeDetail(sqlca, subjects.guest); });
+    }
+
+    // (6) A unit paying kBillsPaid sign bills at the desk, the bills opened again before each run.
+    {
+        const QString terminal = shift_history::terminalName(0);
+        const QString clerk = shift_history::operatorName(0, 0);
+        logInOnDuty(clerk, terminal);
+        UnitPayment paying(sqlca, terminal, clerk);
+        if (!paying.ok()) {
+            out() << backend.name << ": no unit with " << kBillsPaid << " sign bills to pay: " << sqlca.sqlerrtext << Qt::endl;
+            failed = true;
+        } else {
+            const bench::Medians medians = bench::restoredMedians(
+                rounds, [&] { paying.putBack(); },
+                [&] {
+                    const sign_bill_payment::Outcome done = sign_bill_payment::post(sqlca, paying.payment());
+                    if (done.kind != sign_bill_payment::Outcome::Kind::Posted && !failed)
+                        out() << backend.name << ": the payment failed: " << done.text << Qt::endl;
+                    failed = done.kind != sign_bill_payment::Outcome::Kind::Posted || failed;
+                },
+                [&] { failed = !barePayment(sqlca, paying.payment(), terminal, clerk, f_getdate()) || failed; });
+            bench::report(backend.name, QStringLiteral("unit settlement, %1 sign bills").arg(kBillsPaid), QStringLiteral("pay"),
+                          {medians.firstMs, medians.secondMs, kBillsPaid});
+            paying.putBack();
+            failed = !paying.ok() || failed;
+        }
     }
 
     if (failed)

@@ -3,7 +3,8 @@
 // lists reloaded for the day, the room-state review, the night's room fees posted for every
 // in-house stay in one transaction, the housekeeping table built and every room waiting to be
 // cleaned set clean. Each against the bare SQL that reads and writes the same, written here by
-// hand; the sum of the five is the night's work.
+// hand; the sum of the five is the night's work. Then, apart from the night's work, a hand-over
+// at the first terminal, the shift under way carried to the next operator.
 //
 //     bench_night_audit [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R]
 //                       [--check] [--fresh]
@@ -19,13 +20,17 @@
 #include "finance/night_audit/audit_lists_data.h"
 #include "finance/night_audit/housekeeping_data.h"
 #include "finance/night_audit/room_fees_data.h"
+#include "finance/shift/operation_turn_model.h"
 #include "frontdesk/room_views/ftcx_data.h"
 #include "hotel/room_state.h"
 #include "hotel/session.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
+#include "platform/messagebox.h"
 #include "platform/money.h"
 #include "platform/operation.h"
+#include "platform/program.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 #include "shift_history.h"
 
@@ -264,6 +269,146 @@ private:
     bool ok_ = false;
 };
 
+// A hand-over at a terminal: the operator on duty hands the shift under way to the next one of
+// the terminal, both with the password kPassword; the shift as it was put back between runs.
+const QString kPassword = QStringLiteral("1234");
+const QString kLevel = QStringLiteral("系统管理员");
+
+class HandOver {
+public:
+    HandOver(Transaction &t, const QString &terminal) : t_(t), terminal_(terminal)
+    {
+        const auto shift = t.selectOne(QStringLiteral("SELECT zby, jbsj, jyf, jyy, qyf, qyy, sjyf, sjyy, xfyf, xfyy FROM u_zbyb WHERE zdh = ?"),
+                                       {terminal});
+        const auto last = t.selectOne(QStringLiteral("SELECT COALESCE(MAX(交缴编号), 0) AS n FROM 交缴接表"));
+        if (!shift || !last || t.sqlcode == -1) {
+            t.rollback();
+            return;
+        }
+        handing_ = shift->text(QStringLiteral("zby"));
+        since_ = shift->dateTime(QStringLiteral("jbsj"));
+        for (const QString &figure : kFigures)
+            figures_ << QVariant::fromValue(shift->money(figure));
+        lastRecord_ = last->integer(QStringLiteral("n"));
+        for (int which = 0; which < shift_history::kOperatorsPerTerminal && receiver_.isEmpty(); ++which) {
+            const QString name = shift_history::operatorName(0, which);
+            if (name != handing_)
+                receiver_ = name;
+        }
+        ok_ = t.execute(QStringLiteral("UPDATE 操作员工表 SET 密码 = ?, 等级名称 = ? WHERE 姓名 IN (?, ?)"),
+                        {text::passwordDigest(kPassword), kLevel, handing_, receiver_})
+           && t.commit();
+        putBack();
+    }
+    bool ok() const { return ok_; }
+    const QString &handing() const { return handing_; }
+    const QString &receiver() const { return receiver_; }
+
+    // The shift and the terminal's operator as before, the records written since gone; the
+    // handing operator logged in on duty again and the window's figures read as it opens.
+    void putBack()
+    {
+        QVariantList binds{handing_, since_};
+        binds << figures_ << terminal_;
+        ok_ = ok_
+           && t_.execute(QStringLiteral("UPDATE u_zbyb SET zby = ?, jbsj = ?, jyf = ?, jyy = ?, qyf = ?, qyy = ?, sjyf = ?, sjyy = ?, "
+                                        "xfyf = ?, xfyy = ? WHERE zdh = ?"),
+                         binds)
+           && t_.execute(QStringLiteral("UPDATE u_zdszb SET zby = ? WHERE zdh = ?"), {handing_, terminal_})
+           && t_.execute(QStringLiteral("DELETE FROM 交缴接表 WHERE 交缴编号 > ?"), {lastRecord_}) && t_.commit();
+        session::logIn(handing_, kLevel, text::passwordDigest(kPassword), QDateTime::currentDateTime());
+        session::Rights rights;
+        rights.flags.fill(1);
+        session::setRights(rights);
+        session::setTerminal(terminal_);
+        session::setFrontDesk(handing_, since_);
+        program::resetEnded();
+        if (ok_) {
+            const operation_turn::Opening shown = operation_turn::open(t_);
+            t_.rollback();
+            entry_ = {.receiver = receiver_,
+                      .handingPassword = kPassword,
+                      .receivingPassword = kPassword,
+                      .deposits = shown.deposits,
+                      .takings = shown.takings,
+                      .total = shown.total,
+                      .corrections = shown.corrections,
+                      .remarks = QString()};
+        }
+    }
+    const operation_turn::Entry &entry() const { return entry_; }
+
+private:
+    inline static const QStringList kFigures{QStringLiteral("jyf"), QStringLiteral("jyy"), QStringLiteral("qyf"), QStringLiteral("qyy"),
+                                             QStringLiteral("sjyf"), QStringLiteral("sjyy"), QStringLiteral("xfyf"), QStringLiteral("xfyy")};
+    Transaction &t_;
+    QString terminal_;
+    QString handing_;
+    QString receiver_;
+    QDateTime since_;
+    QVariantList figures_;
+    qint64 lastRecord_ = 0;
+    operation_turn::Entry entry_;
+    bool ok_ = false;
+};
+
+// The hand-over's boxes answered as the operator does: the amounts confirmed, no voucher.
+class HandOverAnswers : public msg::Handler {
+public:
+    int show(const msg::Box &box) override
+    {
+        if (box.title == operation_turn::kErrorTitle)
+            errors << box.text;
+        return box.title == operation_turn::kDoneTitle ? 2 : 1;
+    }
+    QStringList errors;
+};
+
+// The hand-over, bare: both operators' stored rows, the shift's start and its write-offs since,
+// the terminal's operator, the account carried into the next shift, the journal row (its key
+// read back), the receiving level's rights and the login journal's row; one transaction.
+bool bareHandOver(Transaction &t, const HandOver &h, const QString &terminal, const QDateTime &at)
+{
+    QSqlDatabase db = t.database();
+    bool ok = true;
+    const auto read = [&](const QString &sql, const QVariantList &binds) {
+        return bench::runBare(db, sql, binds, ok);
+    };
+    const QVariant when = bound(at);
+    read(QStringLiteral("SELECT 密码, 等级名称 FROM 操作员工表 WHERE 姓名 = ?"), {h.handing()});
+    read(QStringLiteral("SELECT 密码, 等级名称 FROM 操作员工表 WHERE 姓名 = ?"), {h.receiver()});
+    ok = db.transaction() && ok;
+    const QList<QVariantList> start = read(QStringLiteral("SELECT jbsj FROM u_zbyb WHERE zdh = ?"), {terminal});
+    const QVariant since = start.isEmpty() ? QVariant() : start.first().at(0);
+    const QList<QVariantList> writeOffs =
+        read(QStringLiteral("SELECT sum(je) FROM 冲帐费用表 WHERE zdh = ? AND czsj > ? AND czsj <= ?"), {terminal, since, when});
+    const QVariant carried = writeOffs.isEmpty() || writeOffs.first().at(0).isNull() ? QVariant(QStringLiteral("0")) : writeOffs.first().at(0);
+    const auto write = [&](const QString &sql, const QVariantList &binds, bool oneRow) {
+        QSqlQuery q(db);
+        ok = ok && q.prepare(sql);
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        ok = ok && q.exec() && (!oneRow || q.numRowsAffected() == 1);
+    };
+    write(QStringLiteral("UPDATE u_zdszb SET zby = ? WHERE zdh = ?"), {h.receiver(), terminal}, false);
+    write(QStringLiteral("UPDATE u_zbyb SET zby = ?, jbsj = ?, jyf = round(jyf + qyf + xfyf - sjyf, 2), "
+                         "jyy = round(jyy + qyy + xfyy - sjyy + ?, 2), qyf = 0, qyy = 0, sjyf = 0, sjyy = 0, xfyf = 0, xfyy = 0 "
+                         "WHERE zdh = ?"),
+          {h.receiver(), when, carried, terminal}, true);
+    const operation_turn::Entry &e = h.entry();
+    const QList<QVariantList> key =
+        read(QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明, zdh) "
+                            "VALUES (?, 0, ?, ?, ?, ?, ?, ?) RETURNING 交缴编号"),
+             {when, h.handing(), h.receiver(), e.deposits, e.takings, QStringLiteral("冲帐金额:%1元").arg(e.corrections), terminal});
+    ok = ok && key.size() == 1;
+    QStringList flags;
+    for (int k = 1; k <= 18; ++k)
+        flags << QStringLiteral("权限位%1").arg(k);
+    ok = ok && read(QStringLiteral("SELECT %1 FROM 权限等级表 WHERE 等级名称 = ?").arg(flags.join(QStringLiteral(", "))), {kLevel}).size() == 1;
+    write(QStringLiteral("INSERT INTO 员工登录表 (登录事件, 登录时间, 员工名称, 登录权限) VALUES (0, ?, ?, 0)"), {when, h.receiver()}, true);
+    return db.commit() && ok;
+}
+
 using Options = shift_history::Options;
 
 Options parse(const QStringList &arguments)
@@ -412,6 +557,35 @@ void runBackend(const bench::Backend &backend, const Options &options)
     }
 
     out() << backend.name << ": the night's five operations " << QString::number(whole, 'f', 1) << " ms" << Qt::endl;
+
+    // (6) A hand-over at the first terminal as 交接(&Y) does it, the shift put back before each run.
+    {
+        const QString terminal = shift_history::terminalName(0);
+        HandOver handOver(sqlca, terminal);
+        HandOverAnswers answers;
+        msg::setHandler(&answers);
+        program::setEndHandler([](int) {});
+        if (!handOver.ok()) {
+            out() << backend.name << ": no shift to hand over at " << terminal << ": " << sqlca.sqlerrtext << Qt::endl;
+            failed = true;
+        } else {
+            const bench::Medians medians = bench::restoredMedians(
+                rounds, [&] { handOver.putBack(); },
+                [&] {
+                    const operation_turn::After after = operation_turn::commit(handOver.entry());
+                    if (after != operation_turn::After::Ended && !failed)
+                        out() << backend.name << ": the hand-over failed: " << answers.errors.join(QLatin1Char(' ')) << Qt::endl;
+                    failed = after != operation_turn::After::Ended || !answers.errors.isEmpty() || failed;
+                },
+                [&] { failed = !bareHandOver(sqlca, handOver, terminal, QDateTime::currentDateTime()) || failed; });
+            bench::report(backend.name, QStringLiteral("hand-over"), QStringLiteral("hand over"), {medians.firstMs, medians.secondMs, 1});
+            handOver.putBack();
+            failed = !handOver.ok() || failed;
+        }
+        msg::setHandler(nullptr);
+        program::setEndHandler(nullptr);
+        logInAuditor();
+    }
     if (failed || !restore.ok())
         out() << backend.name << ": a bare run or a put-back failed: " << sqlca.sqlerrtext << Qt::endl;
     sqlca.execute(QStringLiteral("DROP TABLE bench_gffzb")) && sqlca.commit();

@@ -6,6 +6,7 @@
 // - the in/out summary of the first warehouse over the last whole month before the history's
 //   end (its first day 00:00:00 to its last day 23:59:59): the month's receipt, issue and
 //   stock-take lines of the warehouse summed per goods name, with the stock on hand of each;
+//   and the same over the twelve whole months before the end;
 // - the stock query's list (dw_kcb2): every stock row with its goods' category, by warehouse.
 //
 //     bench_stock_summary [--rounds N] [--only sqlite|postgres]
@@ -163,11 +164,15 @@ void runBackend(const bench::Backend &backend, int rounds)
     const QDate last = first.addMonths(1).addDays(-1);
     const reports::Span days = reports::Span::ofDays(first, last);
     const QString warehouse = stock_history::warehouseName(0);
+    const QDate yearFirst = first.addMonths(-11);
 
     dw::DataStore report(in_out_summary::d_crkhz());
     results().measure(name, rounds, QStringLiteral("in/out summary, %1, 1 month").arg(warehouse),
                       [&] { return program::summary(sqlca, warehouse, first, last, report); },
                       [&] { bare::summary(sqlca, warehouse, days); });
+    results().measure(name, rounds, QStringLiteral("in/out summary, %1, 1 year").arg(warehouse),
+                      [&] { return program::summary(sqlca, warehouse, yearFirst, last, report); },
+                      [&] { bare::summary(sqlca, warehouse, reports::Span::ofDays(yearFirst, last)); });
     dw::DataStore list(stock_list::dw_kcb2());
     results().measure(name, rounds, QStringLiteral("stock query list (dw_kcb2)"), [&] { return program::stockList(sqlca, list); },
                       [&] { bare::stockList(sqlca); });

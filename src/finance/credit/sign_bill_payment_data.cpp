@@ -8,6 +8,8 @@
 #include "platform/operation.h"
 #include "platform/transaction.h"
 
+#include <QSet>
+
 namespace sign_bill_payment {
 
 namespace {
@@ -115,21 +117,45 @@ bool creditUnit(Operation &op, const QString &unit, Money amount, const QDateTim
                       {text(unit), at, kLedgerSummary, QVariant::fromValue(amount)}, kLedgerFailed);
 }
 
-bool settleBill(Operation &op, qint64 bill, const QString &unit, const QString &payer, const QDateTime &at)
+bool settleBills(Operation &op, const Payment &payment, const QDateTime &at)
 {
-    const QString failText = billFailedText(bill);
-    return op.executeChanging(QStringLiteral("UPDATE 签单结账表 SET 已结账 = 1, 结账日期 = ?, 结账操作员 = ?, 结账人 = ? "
-                                             "WHERE 签单编号 = ? AND 部门名称 = ? AND 已结账 = 0"),
-                              {at, text(session::current().login_name), text(payer), bill, text(unit)}, failText,
-                              failText + QStringLiteral(" 该签单已结账或不属于此单位。"));
+    if (payment.bills.isEmpty())
+        return true;
+    // One statement for all the bills; the rows it changed, read back, tell which bill was paid
+    // meanwhile or is not the unit's.
+    QStringList marks;
+    QStringList numbers;
+    QVariantList binds{at, text(session::current().login_name), text(payment.payer), text(payment.unit)};
+    for (const Bill &bill : payment.bills) {
+        marks << QStringLiteral("?");
+        numbers << QString::number(bill.number);
+        binds << bill.number;
+    }
+    const QList<Row> changed = op.select(QStringLiteral("UPDATE 签单结账表 SET 已结账 = 1, 结账日期 = ?, 结账操作员 = ?, 结账人 = ? "
+                                                        "WHERE 部门名称 = ? AND 已结账 = 0 AND 签单编号 IN (%1) RETURNING 签单编号")
+                                             .arg(marks.join(QStringLiteral(", "))),
+                                         binds, QStringLiteral("签单〖%1〗结账出错!").arg(numbers.join(QStringLiteral("、"))));
+    if (op.transaction().sqlcode == -1)
+        return false;
+    QSet<qint64> paid;
+    for (const Row &row : changed)
+        paid.insert(row.integer(QStringLiteral("签单编号")));
+    // A bill named twice is paid once: the second time it is already paid.
+    bool all = true;
+    for (const Bill &bill : payment.bills) {
+        if (!paid.remove(bill.number)) {
+            op.fail(billFailedText(bill.number) + QStringLiteral(" 该签单已结账或不属于此单位。"));
+            all = false;
+        }
+    }
+    return all;
 }
 
 bool book(Operation &op, const Payment &payment, const QDateTime &at)
 {
     const Money amount = payment.amount();
     bool written = creditUnit(op, payment.unit, amount, at);
-    for (const Bill &bill : payment.bills)
-        written = settleBill(op, bill.number, payment.unit, payment.payer, at) && written;
+    written = settleBills(op, payment, at) && written;
     const auto movement =
         cash_journal::Movement::takingsIn(cash_journal::Party::signedBills(payment.unit), amount, at);
     return cash_journal::record(op, movement) && written;

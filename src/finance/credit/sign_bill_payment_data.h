@@ -64,8 +64,9 @@ QString refusal();
 // Steps. Each statement runs whatever the others gave (the collecting Operation records every
 // failure); `at` is the operation's business time.
 bool creditUnit(Operation &op, const QString &unit, Money amount, const QDateTime &at);
-// Marks the bill paid, only while it is open and charged to `unit`; changing no row fails.
-bool settleBill(Operation &op, qint64 bill, const QString &unit, const QString &payer, const QDateTime &at);
+// Marks the payment's bills paid in one statement, each only while it is open and charged to the
+// unit; every bill it did not change fails with its own label (billFailedText).
+bool settleBills(Operation &op, const Payment &payment, const QDateTime &at);
 // The whole posting: the ledger line, every bill, the takings movement.
 bool book(Operation &op, const Payment &payment, const QDateTime &at);
 

@@ -42,7 +42,8 @@ dw::CodeTable statusCodes()
 }
 
 // A guest is shown only where the one-row read of the room finds exactly one row: a shared room,
-// or two departures at the same latest time, leave the cells empty.
+// or two departures at the same latest time, leave the cells empty. The latest departure of each
+// room to clean is read from the end of its index, not from all its departures.
 QString roomsSql()
 {
     const QString occupied = QString::number(room_state::Occupied);
@@ -59,9 +60,8 @@ QString roomsSql()
                " LEFT JOIN (SELECT h.房间名称, MIN(h.客人编号) AS krbh, MIN(h.姓名) AS krxm, MIN(h.入住时间) AS rzsj,"
                "   MIN(h.退房时间) AS tfsj"
                "   FROM 客房客人入住历史表 h"
-               "   JOIN (SELECT 房间名称, MAX(退房时间) AS latest FROM 客房客人入住历史表"
-               "     WHERE 房间名称 IN (SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 = %2)"
-               "     GROUP BY 房间名称) m ON m.房间名称 = h.房间名称 AND h.退房时间 = m.latest"
+               "   JOIN (SELECT c.房间名称, (SELECT MAX(x.退房时间) FROM 客房客人入住历史表 x WHERE x.房间名称 = c.房间名称)"
+               "     AS latest FROM 客房信息表 c WHERE c.当前状态 = %2) m ON m.房间名称 = h.房间名称 AND h.退房时间 = m.latest"
                "   GROUP BY h.房间名称 HAVING COUNT(*) = 1) p"
                "   ON p.房间名称 = r.房间名称 AND r.当前状态 = %2"
                " ORDER BY r.房间名称")

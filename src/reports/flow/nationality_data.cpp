@@ -5,7 +5,6 @@
 #include "reports/flow/exact_amounts.h"
 #include "uikit/report_layout_parts.h"
 
-#include <QHash>
 #include <QVector>
 
 namespace nationality {
@@ -40,50 +39,26 @@ dw::Definition layout()
     return d;
 }
 
-// Each guest's fee sums, for the guests of the span's stays.
-QString feesSelect()
+// The lines in one statement, grouped on the server: per nationality (其他 for none) the span's
+// stays counted and their room fees, and the fees of each of their guests summed once (a guest's
+// stays share his nationality); the lines in the order of their first stay, by settlement time
+// then key. Amounts in ten-thousandths.
+QString linesSelect()
 {
     return QStringLiteral(
-               "SELECT 客人编号, CAST(SUM(%1) AS BIGINT) AS dhf, CAST(SUM(%2) AS BIGINT) AS cyf,"
-               " CAST(SUM(%3) AS BIGINT) AS zf FROM 附加费用表"
-               " WHERE 客人编号 IN (SELECT 客人编号 FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ?)"
-               " GROUP BY 客人编号")
-        .arg(tenThousandths(QStringLiteral("电话费")), tenThousandths(QStringLiteral("餐饮费")),
-             tenThousandths(QStringLiteral("杂费")));
-}
-
-// The span's stays in the order they were settled (then by key), each with its guest's
-// nationality (null without a guest row).
-QString staysSelect()
-{
-    return QStringLiteral(
-               "SELECT h.客人编号, g.gb, %1 AS kff FROM 客房客人入住历史表 h"
-               " LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
-               " WHERE h.结帐时间 BETWEEN ? AND ?"
-               " ORDER BY h.结帐时间, h.历史编号")
-        .arg(tenThousandths(QStringLiteral("h.应付价格")));
-}
-
-struct Fees {
-    qint64 dhf = 0;  // ten-thousandths
-    qint64 cyf = 0;
-    qint64 zf = 0;
-};
-
-struct Line {
-    QString gb;
-    qint64 stays = 0;
-    qint64 kff = 0;  // ten-thousandths, as the fees
-    qint64 dhf = 0;
-    qint64 cyf = 0;
-    qint64 zf = 0;
-};
-
-QString nationalityOf(const QVariant &gb)
-{
-    if (gb.isNull() || gb.toString().isEmpty())
-        return QString::fromUtf8(kOther);
-    return gb.toString();
+               "WITH s AS (SELECT h.客人编号 AS krbh, %1 AS kff,"
+               " CASE WHEN g.gb IS NULL OR g.gb = '' THEN '%5' ELSE g.gb END AS gb,"
+               " ROW_NUMBER() OVER (ORDER BY h.结帐时间, h.历史编号) AS seq"
+               " FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
+               " WHERE h.结帐时间 BETWEEN ? AND ?),"
+               " l AS (SELECT gb, COUNT(*) AS rc, CAST(SUM(kff) AS BIGINT) AS kff, MIN(seq) AS first FROM s GROUP BY gb),"
+               " f AS (SELECT p.gb, CAST(SUM(%2) AS BIGINT) AS dhf, CAST(SUM(%3) AS BIGINT) AS cyf,"
+               " CAST(SUM(%4) AS BIGINT) AS zf FROM (SELECT DISTINCT gb, krbh FROM s WHERE krbh IS NOT NULL) p"
+               " JOIN 附加费用表 a ON a.客人编号 = p.krbh GROUP BY p.gb)"
+               " SELECT l.gb, l.rc, l.kff, COALESCE(f.dhf, 0) AS dhf, COALESCE(f.cyf, 0) AS cyf, COALESCE(f.zf, 0) AS zf"
+               " FROM l LEFT JOIN f ON f.gb = l.gb ORDER BY l.first")
+        .arg(tenThousandths(QStringLiteral("h.应付价格")), tenThousandths(QStringLiteral("a.电话费")),
+             tenThousandths(QStringLiteral("a.餐饮费")), tenThousandths(QStringLiteral("a.杂费")), QString::fromUtf8(kOther));
 }
 
 } // namespace
@@ -97,46 +72,19 @@ const dw::Definition &d_gbfx()
 bool build(Transaction &t, const reports::Span &span, dw::DataStore &store)
 {
     store.reset();
-    QHash<QString, Fees> feesOf;
-    const bool feesRead = t.selectEach(feesSelect(), span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
-        feesOf.insert(v.at(0).toString(), {v.at(1).toLongLong(), v.at(2).toLongLong(), v.at(3).toLongLong()});
-    });
-    if (!feesRead)
-        return false;
-    QVector<Line> lines;
-    QHash<QString, int> lineOf;
-    const bool read = t.selectEach(staysSelect(), span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
-        const QString gb = nationalityOf(v.at(1));
-        auto found = lineOf.constFind(gb);
-        if (found == lineOf.constEnd()) {
-            found = lineOf.insert(gb, int(lines.size()));
-            lines.append({gb});
-        }
-        Line &line = lines[*found];
-        line.stays += 1;
-        line.kff += v.at(2).toLongLong();
-        // A guest's fees are his totals: taken with his first stay only.
-        if (v.at(0).isNull())
-            return;
-        const auto fees = feesOf.constFind(v.at(0).toString());
-        if (fees == feesOf.constEnd())
-            return;
-        line.dhf += fees->dhf;
-        line.cyf += fees->cyf;
-        line.zf += fees->zf;
-        feesOf.erase(fees);
-    });
-    if (!read)
-        return false;
     using exact_amounts::toCents;
-    for (const Line &line : lines) {
+    const bool read = t.selectEach(linesSelect(), span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
         const int row = store.insertRow();
-        store.setItem(row, QStringLiteral("gb"), line.gb);
-        store.setItem(row, QStringLiteral("rc"), line.stays);
-        store.setItem(row, QStringLiteral("kff"), QVariant::fromValue(toCents(line.kff)));
-        store.setItem(row, QStringLiteral("dhf"), QVariant::fromValue(toCents(line.dhf)));
-        store.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(toCents(line.cyf)));
-        store.setItem(row, QStringLiteral("zf"), QVariant::fromValue(toCents(line.zf)));
+        store.setItem(row, QStringLiteral("gb"), v.at(0).toString());
+        store.setItem(row, QStringLiteral("rc"), v.at(1).toLongLong());
+        store.setItem(row, QStringLiteral("kff"), QVariant::fromValue(toCents(v.at(2).toLongLong())));
+        store.setItem(row, QStringLiteral("dhf"), QVariant::fromValue(toCents(v.at(3).toLongLong())));
+        store.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(toCents(v.at(4).toLongLong())));
+        store.setItem(row, QStringLiteral("zf"), QVariant::fromValue(toCents(v.at(5).toLongLong())));
+    });
+    if (!read) {
+        store.reset();
+        return false;
     }
     store.resetUpdate();
     return true;
