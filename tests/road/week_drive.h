@@ -616,38 +616,35 @@ inline void redeemPoints(Hands h, const QString &vip, const QString &points, con
 
 // ---- the night ----
 
-// 夜审: a right-click on the room's line of today's check-ins, its prepayment set to `amount`.
-inline void correctPrepayment(Hands h, QWidget &audit, const QString &room, const QString &amount)
+// 夜审: a right-click on the room's line of `list`, the correction window `window` setting its
+// amount to `amount`.
+inline void correctByRightClick(Hands h, QWidget &audit, const char *list, const char *window, const QString &room,
+                                const QString &amount)
 {
-    auto *checkIns = child<dw::DataWindow>(audit, QStringLiteral("dw_1"));
-    const int row = frame_drive::rowOf(checkIns, QStringLiteral("房间名称"), room);
+    auto *lines = child<dw::DataWindow>(audit, QString::fromLatin1(list));
+    const int row = frame_drive::rowOf(lines, QStringLiteral("房间名称"), room);
     QVERIFY2(row > 0, qPrintable(room));
     bool opened = false;
-    h.responses.on(QString::fromLatin1(names::w_ys2), [&](ResponseWindow &c) {
+    h.responses.on(QString::fromLatin1(window), [&](ResponseWindow &c) {
         opened = true;
         retype(c, "em_1", amount);
         h.messages.answer(1);
         driver::click(c, QStringLiteral("cb_1"));
     });
-    press(checkIns, row, Qt::RightButton);
+    press(lines, row, Qt::RightButton);
     QVERIFY2(opened, qPrintable(h.boxes()));
 }
 
-// 夜审: a right-click on the room's line of today's settled accounts, its charge set to `amount`.
+// 夜审: the room's line of today's check-ins, its prepayment set to `amount`.
+inline void correctPrepayment(Hands h, QWidget &audit, const QString &room, const QString &amount)
+{
+    correctByRightClick(h, audit, "dw_1", names::w_ys2, room, amount);
+}
+
+// 夜审: the room's line of today's settled accounts, its charge set to `amount`.
 inline void correctSettledCharge(Hands h, QWidget &audit, const QString &room, const QString &amount)
 {
-    auto *settled = child<dw::DataWindow>(audit, QStringLiteral("dw_2"));
-    const int row = frame_drive::rowOf(settled, QStringLiteral("房间名称"), room);
-    QVERIFY2(row > 0, qPrintable(room));
-    bool opened = false;
-    h.responses.on(QString::fromLatin1(names::w_ys5), [&](ResponseWindow &c) {
-        opened = true;
-        retype(c, "em_1", amount);
-        h.messages.answer(1);
-        driver::click(c, QStringLiteral("cb_1"));
-    });
-    press(settled, row, Qt::RightButton);
-    QVERIFY2(opened, qPrintable(h.boxes()));
+    correctByRightClick(h, audit, "dw_2", names::w_ys5, room, amount);
 }
 
 // 夜审's 过房费: the night's room fees posted.
