@@ -2,6 +2,7 @@
 
 #include "hotel/session.h"
 #include "platform/clock.h"
+#include "platform/dialect.h"
 #include "platform/operation.h"
 
 namespace room_fee_postings {
@@ -12,6 +13,20 @@ namespace {
 QVariant text(const QString &value)
 {
     return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+// Adds to the guest's total of the room or makes it (the unique key on krbh and fjh keeps it
+// one row): in one upsert where the server has one, adding the new row's zff and gfcs to those
+// the row has, which waits for another PC's row as the insert would; elsewhere as
+// Operation::addOrInsert does it, whose update, savepoint, insert and release take four trips.
+bool addToTotal(Operation &op, const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
+                const QVariantList &insertBinds, const QString &failText)
+{
+    if (op.transaction().dialect().backend() == Dialect::Backend::SqlServer)
+        return op.addOrInsert(addSql, addBinds, insertSql, insertBinds, failText);
+    return op.execute(insertSql + QStringLiteral(" ON CONFLICT (krbh, fjh) DO UPDATE SET zff = round(jd_gffzb.zff + "
+                                                 "excluded.zff, 2), gfcs = jd_gffzb.gfcs + excluded.gfcs"),
+                      insertBinds, failText);
 }
 
 } // namespace
@@ -32,8 +47,8 @@ std::optional<qint64> post(Operation &op, const Posting &posting, const QString 
         return std::nullopt;
     }
     const qint64 id = row->integer(QStringLiteral("u_id"));
-    if (!op.addOrInsert(
-            QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + ?, 2), gfcs = gfcs + 1 WHERE krbh = ? AND fjh = ?"),
+    if (!addToTotal(
+            op, QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + ?, 2), gfcs = gfcs + 1 WHERE krbh = ? AND fjh = ?"),
             {fee, text(posting.guest), text(posting.room)},
             QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, ?, ?, ?, 1)"),
             {text(posting.guest), text(posting.room), text(posting.roomType), fee}, failText))
@@ -107,8 +122,8 @@ bool moveToGuest(Operation &op, const QString &fromGuest, const QString &toGuest
                       {fee, count, fromGuest, room}, failText)
         && op.execute(QStringLiteral("DELETE FROM jd_gffzb WHERE krbh = ? AND fjh = ? AND gfcs <= 0 AND zff = 0"),
                       {fromGuest, room}, failText)
-        && op.addOrInsert(
-            QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + ?, 2), gfcs = gfcs + ? WHERE krbh = ? AND fjh = ?"),
+        && addToTotal(
+            op, QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + ?, 2), gfcs = gfcs + ? WHERE krbh = ? AND fjh = ?"),
             {fee, count, toGuest, room}, QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, ?, ?, ?, ?)"),
             {toGuest, room, text(roomType), fee, count}, failText);
 }

@@ -35,8 +35,8 @@ struct Posting {
 
 // Writes the jd_gffb row, dated by the posting's business time in both gfrq and rzrq (the period
 // reports select by rzrq), and adds the fee and one posting to the guest's jd_gffzb row for the
-// room, made with gfcs 1 when there is none (Operation::addOrInsert, so two PCs posting at once
-// never make two). The new row's u_id, taken from the insert itself; none when it failed.
+// room, made with gfcs 1 when there is none (one upsert on the unique key of krbh and fjh, so two
+// PCs posting at once never make two). The new row's u_id, taken from the insert itself; none when it failed.
 std::optional<qint64> post(Operation &op, const Posting &posting, const QString &failText = kFailText);
 
 // What cancel() took back: the journal row as it stood when deleted.
