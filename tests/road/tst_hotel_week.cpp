@@ -1,6 +1,7 @@
 #include "../settings/database/maintenance_desk.h"
 #include "app/all_windows.h"
 #include "charges/rules/posting_rule_data.h"
+#include "hotel/behaviour.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "hotel_day_drive.h"
@@ -18,6 +19,7 @@
 #include "uikit/uo_comctl_datetime.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "week_back_office_drive.h"
 #include "week_drive.h"
 
 #include <QCheckBox>
@@ -149,6 +151,14 @@ const QString kWeekRoomFees = QStringLiteral("4200.00");
 const int kRoomNightsPerNight = 3;
 // Occupancy: 3 of the 6 rooms each night, 21 room-nights in the week.
 const int kWeekRoomNights = 21;
+// Every guest arrives at 10:00 and leaves before 12:00 the next morning: the day he leaves does not
+// count, so each day 3 of the 6 rooms are occupied, 50.00 %.
+const QStringList kDailyRates = {"0627|50.00", "0628|50.00", "0629|50.00", "0630|50.00",
+                                 "0701|50.00", "0702|50.00", "0703|50.00"};
+// Per room type and guest kind: 21 room-days of 6 rooms x 7 days (50.00 %), 21 stays (18 left, 3
+// still in), 4200 of room fees, 200.00 a room-day; every guest is an individual, no group.
+const QStringList kOccupancyAnalysis = {"标准间 21 50.00 21 4200 200.00", "团体 0 0.00 0 0 0.00",
+                                        "散客 21 50.00 21 4200 200.00"};
 
 // A valid 18-digit resident number for the n-th guest of the week.
 QString idNumber(int n)
@@ -195,6 +205,8 @@ struct Week {
         f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("0"));
         f_set_file(kSettingsSection, QStringLiteral("regtostay"), QStringLiteral("1"));
         f_set_file(kSettingsSection, QStringLiteral("leavetopay"), QStringLiteral("1"));
+        behaviour::write(QStringLiteral("leavetime"), QStringLiteral("12:00"));
+        behaviour::write(QStringLiteral("moreleavetime"), QStringLiteral("18:00"));
         QList<int> cashierRights;
         for (int f = 1; f <= session::kRightFlags; ++f)
             cashierRights << f;
@@ -528,6 +540,23 @@ private slots:
         driver::closeWorkWindows();
         QCOMPARE(w.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客人信息表 WHERE 姓名 = ?"), {kEarlierGuest}).toInt(), 0);
         QCOMPARE(w.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客人信息表")).toInt(), kDays * kTerminals);
+    }
+
+    // The occupancy as its two report windows show it for the week, read by 张一.
+    void occupancyThroughItsReports()
+    {
+        STEP();
+        Week &w = *m_week;
+        const int day = kDays;
+        w.at(onDay(day, "09:30"));
+        LOG_IN(kDesks[0].name, kDesks[0].dayCashier, kDesks[0].dayPassword);
+        const QDate last = kFirstDay.addDays(kDays - 1);
+        QStringList rates;
+        ACT("occupancy rates", occupancyRates(kFirstDay, last, &rates));
+        QCOMPARE(rates, kDailyRates);
+        QStringList analysis;
+        ACT("occupancy analysis", occupancyAnalysis(kFirstDay, last, &analysis));
+        QCOMPARE(analysis, kOccupancyAnalysis);
     }
 
     // The week's takings, deposits, room fees and occupancy as the table worked out by hand.
