@@ -81,6 +81,10 @@ const QString kHousekeeperPassword = QStringLiteral("wu2026");
 const QList<int> kFinanceRights{12};
 const QList<int> kAuditRights{18};
 const QList<int> kHousekeepingRights{11};
+const QString kPayrollLevel = QStringLiteral("人事");
+const QString kPayrollClerk = QStringLiteral("郑人事");
+const QString kPayrollPassword = QStringLiteral("zheng2026");
+const QList<int> kPayrollRights{7};
 
 // The figures of one day's traffic at a terminal.
 const QString kPrice = QStringLiteral("200");
@@ -117,6 +121,17 @@ const QString kVipCard = QStringLiteral("K8");
 const QString kEarlierGuest = QStringLiteral("旧客");
 const QDateTime kEarlierStay = QDateTime(QDate(2026, 6, 10), QTime(11, 0));
 
+// On 1 July the payroll clerk keeps the payroll's lists and staff, enters June's sheet and closes
+// the month: 陈明 3000 + 200 - 100, 林芳 2800 + 0 - 50.
+const QList<week_drive::PayItem> kPayItems = {{QStringLiteral("1"), QStringLiteral("基本工资")},
+                                             {QStringLiteral("2"), QStringLiteral("奖金")},
+                                             {QStringLiteral("3"), QStringLiteral("扣款"), true}};
+const QList<week_drive::Employee> kStaff = {
+    {QStringLiteral("001"), QStringLiteral("陈明"), QStringLiteral("客房部"), QStringLiteral("服务员")},
+    {QStringLiteral("002"), QStringLiteral("林芳"), QStringLiteral("财务部"), QStringLiteral("出纳")}};
+const QList<QStringList> kJunePay = {{QStringLiteral("3000"), QStringLiteral("200"), QStringLiteral("100")},
+                                     {QStringLiteral("2800"), QString(), QStringLiteral("50")}};
+
 // ---- the week worked out by hand ----
 //
 // Per terminal: 7 guests checked in (7 x 100 of deposits), 6 settled in cash (6 x 200 of takings,
@@ -146,6 +161,9 @@ const QList<TerminalWeek> kWeek = {
     {QStringLiteral("总台2"), QStringLiteral("1630.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1220.00")},
     {QStringLiteral("总台3"), QStringLiteral("1620.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1210.00")},
 };
+// June's payroll: 3100 for 陈明 and 2750 for 林芳.
+const QStringList kJunePayroll = {"001|3100.00", "002|2750.00"};
+const QString kJunePayrollTotal = QStringLiteral("5850.00");
 // Room fees: three rooms let each of the seven nights at 200, posted once a night.
 const QString kWeekRoomFees = QStringLiteral("4200.00");
 const int kRoomNightsPerNight = 3;
@@ -229,7 +247,9 @@ struct Week {
             .level(kAuditLevel, kAuditRights)
             .account(kAuditor, {.password = kAuditorPassword, .level = kAuditLevel})
             .level(kHousekeepingLevel, kHousekeepingRights)
-            .account(kHousekeeper, {.password = kHousekeeperPassword, .level = kHousekeepingLevel});
+            .account(kHousekeeper, {.password = kHousekeeperPassword, .level = kHousekeepingLevel})
+            .level(kPayrollLevel, kPayrollRights)
+            .account(kPayrollClerk, {.password = kPayrollPassword, .level = kPayrollLevel});
         h.creditUnit(kUnit, {.shortCode = QStringLiteral("SWHJ"), .head = kSigner}).ledgerMonth(kUnit, QStringLiteral("2026-06"), {.opening = Money()})
             .salesperson(kSalesNumber, kSalesName)
             .guest(kEarlierGuest, {.left = 1, .leftAt = kEarlierStay})
@@ -453,6 +473,21 @@ private slots:
                                            &shown, &printed));
             QCOMPARE(shown, (QStringList{"前台费用" + room + "|200|", "收款||200"}));
             QCOMPARE(printed, shown);
+
+            // 18:30 the payroll clerk: June's sheet entered and the month closed.
+            w.at(onDay(day, "18:30"));
+            LOG_IN(kDesks[0].name, kPayrollClerk, kPayrollPassword);
+            ACT("payroll period", setPayrollPeriod(h, QStringLiteral("2026"), QStringLiteral("6")));
+            ACT("payroll lists", keepPayrollLists({QStringLiteral("客房部"), QStringLiteral("财务部")},
+                                                           {QStringLiteral("服务员"), QStringLiteral("出纳")}, kPayItems));
+            ACT("staff", recordStaff(h, kStaff));
+            ACT("June's payroll", enterPayroll(h, kJunePay));
+            QString next;
+            ACT("June's payroll closed", closePayrollMonth(h, QStringLiteral("2026-6"), &next));
+            QCOMPARE(next, QStringLiteral("2026-7"));
+            QString total;
+            ACT("payroll query", payrollTotal(QStringLiteral("2026"), QStringLiteral("6"), &total));
+            QCOMPARE(total, kJunePayrollTotal);
         }
 
         // 22:00 the second hand-over at each terminal.
@@ -624,6 +659,10 @@ private slots:
                  QStringList{kUnit + "|" + kSigner + "|200.00|1|" + kPayer});
         QCOMPARE(w.rows(QStringLiteral("jd_gzyb"), {"gzdw", "yf", "$qcye", "$bqjf", "$bqdf", "$qmye"}, QStringLiteral("ORDER BY yf")),
                  (QStringList{kUnit + "|2026-06|0.00|200.00|200.00|0.00", kUnit + "|2026-07|0.00|(null)|(null)|(null)"}));
+        // June's payroll, closed: July is the payroll's month.
+        QCOMPARE(w.rows(QStringLiteral("u_rsgzb"), {"ygbh", "$hj"}, QStringLiteral("WHERE nd = '2026' AND yf = '6' ORDER BY ygbh")),
+                 kJunePayroll);
+        QCOMPARE(Money::fromVariant(w.database.scalar(QStringLiteral("SELECT SUM(hj) FROM u_rsgzb"))).toPlain(), kJunePayrollTotal);
         REQUIRE_BOOKS_BALANCE(w.t());
     }
 
