@@ -1,8 +1,10 @@
 #include "../settings/database/maintenance_desk.h"
+#include "stock/goods/names.h"
 #include "app/all_windows.h"
 #include "charges/rules/posting_rule_data.h"
 #include "hotel/behaviour.h"
 #include "hotel/session.h"
+#include "hotel/stock_moves.h"
 #include "hotel_builder.h"
 #include "hotel_day_drive.h"
 #include "invariants.h"
@@ -85,6 +87,10 @@ const QString kPayrollLevel = QStringLiteral("人事");
 const QString kPayrollClerk = QStringLiteral("郑人事");
 const QString kPayrollPassword = QStringLiteral("zheng2026");
 const QList<int> kPayrollRights{7};
+const QString kStockLevel = QStringLiteral("库房");
+const QString kStorekeeper = QStringLiteral("孙库管");
+const QString kStorekeeperPassword = QStringLiteral("sun2026");
+const QList<int> kStockRights{14};
 
 // The figures of one day's traffic at a terminal.
 const QString kPrice = QStringLiteral("200");
@@ -132,6 +138,19 @@ const QList<week_drive::Employee> kStaff = {
 const QList<QStringList> kJunePay = {{QStringLiteral("3000"), QStringLiteral("200"), QStringLiteral("100")},
                                      {QStringLiteral("2800"), QString(), QStringLiteral("50")}};
 
+// On 28 June the storekeeper keeps the warehouses, the supplier and the department, receives 20
+// towels into 一号库, issues 5 to 客房部, returns 3 to the supplier, moves 6 to 前台库 (the front
+// desk's sundry fee draws on it) and counts 5 in 一号库; on 3 July 总台2's guest buys 2 of them.
+constexpr int kStockDay = 1;
+constexpr int kSaleDay = 6;
+constexpr int kSaleDesk = 1;
+const QString kTowel = QStringLiteral("毛巾");
+const QString kTowelCode = QStringLiteral("mj");
+const QString kStore = QStringLiteral("一号库");
+const QString kDeskStore = QStringLiteral("前台库");
+const QString kSupplier = QStringLiteral("百川商贸");
+const QString kDepartment = QStringLiteral("客房部");
+
 // ---- the week worked out by hand ----
 //
 // Per terminal: 7 guests checked in (7 x 100 of deposits), 6 settled in cash (6 x 200 of takings,
@@ -161,6 +180,8 @@ const QList<TerminalWeek> kWeek = {
     {QStringLiteral("总台2"), QStringLiteral("1630.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1220.00")},
     {QStringLiteral("总台3"), QStringLiteral("1620.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1210.00")},
 };
+// Towels on hand: 一号库 20 - 5 - 3 - 6 = 6, counted 5; 前台库 6 - 2 sold.
+const QStringList kTowelsOnHand = {"一号库|5.00", "前台库|4.00"};
 // June's payroll: 3100 for 陈明 and 2750 for 林芳.
 const QStringList kJunePayroll = {"001|3100.00", "002|2750.00"};
 const QString kJunePayrollTotal = QStringLiteral("5850.00");
@@ -249,7 +270,9 @@ struct Week {
             .level(kHousekeepingLevel, kHousekeepingRights)
             .account(kHousekeeper, {.password = kHousekeeperPassword, .level = kHousekeepingLevel})
             .level(kPayrollLevel, kPayrollRights)
-            .account(kPayrollClerk, {.password = kPayrollPassword, .level = kPayrollLevel});
+            .account(kPayrollClerk, {.password = kPayrollPassword, .level = kPayrollLevel})
+            .level(kStockLevel, kStockRights)
+            .account(kStorekeeper, {.password = kStorekeeperPassword, .level = kStockLevel});
         h.creditUnit(kUnit, {.shortCode = QStringLiteral("SWHJ"), .head = kSigner}).ledgerMonth(kUnit, QStringLiteral("2026-06"), {.opening = Money()})
             .salesperson(kSalesNumber, kSalesName)
             .guest(kEarlierGuest, {.left = 1, .leftAt = kEarlierStay})
@@ -261,6 +284,14 @@ struct Week {
             .card(kVipCard, {.points = 800, .holder = QStringLiteral("钱二")});
         if (!members.ok())
             return;
+        // The towels in the goods catalogue, counted in stock; the front desk's sundry fee draws on
+        // 前台库.
+        if (!t().execute(QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, jg, kcjs) VALUES (?, ?, 10, '是')"), {kTowel, kTowelCode})
+            || !t().execute(QStringLiteral("UPDATE u_syd SET ckck = ? WHERE syd = ?"), {kDeskStore, stock_moves::kFrontDeskSundryCashPoint})
+            || !t().commit()) {
+            t().rollback();
+            return;
+        }
         // The credit ledger's current month (no window sets it before the ledger has one).
         if (!t().execute(QStringLiteral("INSERT INTO jd_gzqb (bqyf) VALUES ('2026-06')")) || !t().commit()) {
             t().rollback();
@@ -394,6 +425,10 @@ private slots:
                          QStringList{kMeetingRoom + "|华信公司|300.00|800.00|1"});
                 QCOMPARE(w.rows(QStringLiteral("jd_hysb"), {"hysmc", "state"}), QStringList{kMeetingRoom + "|空闲"});
             }
+            if (day == kSaleDay && i == kSaleDesk) {
+                w.at(onDay(day, "11:40"));
+                ACT("towels sold", sellGoods(h, room, guest, kTowel, QStringLiteral("2")));
+            }
             if (day == kRedemptionDay && i == 0) {
                 w.at(onDay(day, "11:55"));
                 QString held, cash;
@@ -422,6 +457,26 @@ private slots:
                 QCOMPARE(w.rows(QStringLiteral("业务员提成表"), {"业务员编号", "$提成金额", "房间名称"}),
                          QStringList{kSalesNumber + "|50.00|" + desk.rooms[kSigningDay % 2]});
             }
+        }
+
+        if (day == kStockDay) {
+            // 13:00 the storekeeper at 总台1.
+            w.at(onDay(day, "13:00"));
+            LOG_IN(kDesks[0].name, kStorekeeper, kStorekeeperPassword);
+            ACT("warehouse", keepStockName("m_仓库设置", names::w_kfcksz, "ckmc", kStore));
+            ACT("front desk's warehouse", keepStockName("m_仓库设置", names::w_kfcksz, "ckmc", kDeskStore));
+            ACT("supplier", keepStockName("m_供货商设置", names::w_kfghssz, "mc", kSupplier));
+            ACT("department", keepStockName("m_领料部门设置", names::w_kfllbmsz, "mc", kDepartment));
+            w.at(onDay(day, "13:10"));
+            ACT("towels received", receiveGoods(h, kTowelCode, QStringLiteral("20"), QStringLiteral("6.50"), kSupplier, kStore));
+            w.at(onDay(day, "13:20"));
+            ACT("towels issued", issueGoods(h, kTowelCode, QStringLiteral("5"), kStore, kDepartment));
+            w.at(onDay(day, "13:30"));
+            ACT("towels returned", returnGoods(h, kTowelCode, QStringLiteral("3"), kStore));
+            w.at(onDay(day, "13:40"));
+            ACT("towels moved", transferGoods(h, kTowelCode, QStringLiteral("6"), kStore, kDeskStore));
+            w.at(onDay(day, "13:50"));
+            ACT("towels counted", countGoods(h, kTowel, kStore, QStringLiteral("5")));
         }
 
         // 15:00 the first hand-over at each terminal; the evening cashier's money.
@@ -659,6 +714,10 @@ private slots:
                  QStringList{kUnit + "|" + kSigner + "|200.00|1|" + kPayer});
         QCOMPARE(w.rows(QStringLiteral("jd_gzyb"), {"gzdw", "yf", "$qcye", "$bqjf", "$bqdf", "$qmye"}, QStringLiteral("ORDER BY yf")),
                  (QStringList{kUnit + "|2026-06|0.00|200.00|200.00|0.00", kUnit + "|2026-07|0.00|(null)|(null)|(null)"}));
+        // The towels on hand in each warehouse.
+        QStringList towels = w.rows(QStringLiteral("u_kcb"), {"ckmc", "$kc"}, QStringLiteral("WHERE spmc = ?"), {kTowel});
+        towels.sort();
+        QCOMPARE(towels, kTowelsOnHand);
         // June's payroll, closed: July is the payroll's month.
         QCOMPARE(w.rows(QStringLiteral("u_rsgzb"), {"ygbh", "$hj"}, QStringLiteral("WHERE nd = '2026' AND yf = '6' ORDER BY ygbh")),
                  kJunePayroll);

@@ -11,11 +11,22 @@
 #include "reports/occupancy/names.h"
 #include "reports/occupancy/w_search_jyfxrzl.h"
 #include "reports/occupancy/w_search_kfrzbb.h"
+#include "stock/entry/names.h"
+#include "stock/entry/w_issue_entry.h"
+#include "stock/entry/w_rklr.h"
+#include "stock/lists/names.h"
+#include "stock/lists/w_stock_list.h"
+#include "stock/queries/names.h"
+#include "stock/queries/w_kcbs.h"
 #include "store_lines.h"
+#include "uikit/uo_commandbutton.h"
+#include "uikit/uo_dwsort.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "week_drive.h"
 
+#include <QApplication>
 #include <QTest>
+#include <functional>
 
 // The back-office steps of the hotel week beyond the front desk and the shift: the occupancy read
 // through its report windows, and the payroll month, the stock and the one-card accounts as their
@@ -174,6 +185,157 @@ inline void payrollTotal(const QString &year, const QString &month, QString *tot
     *total = Money::fromVariant(w->store().evaluate(QStringLiteral("compute_1"))).toPlain();
     w->close();
     driver::settle();
+}
+
+// ---- the stock ----
+
+// A key pressed in a field and released where the focus then is, as at a keyboard.
+inline void keyIn(QWidget *field, Qt::Key key)
+{
+    QTest::keyPress(field, key);
+    QTest::keyRelease(QApplication::focusWidget(), key);
+}
+
+// A name typed into a code list's new row (仓库设置, 供货商设置, 领料部门设置) and saved.
+inline void keepStockName(const char *menuItem, const char *window, const char *column, const QString &name)
+{
+    QPointer<SheetWindow> sheet = fromMenu(menuItem, window);
+    QVERIFY(sheet);
+    QVERIFY(driver::click(*sheet, QStringLiteral("cb_1")));
+    auto *grid = child<dw::DataWindow>(*sheet, QStringLiteral("dw_1"));
+    QVERIFY(frame_drive::typeInCell(grid, grid->getRow(), QString::fromLatin1(column), name));
+    QVERIFY(driver::click(*sheet, QStringLiteral("cb_3")));
+    driver::closeWorkWindows();
+}
+
+// A document list opened from its menu item and its entry window from the list's entry button;
+// `work` runs in the entry window, shown and active, and must close it.
+template <typename Entry>
+inline void throughEntry(Hands h, const char *menuItem, const char *list, const char *window, const std::function<void(Entry &)> &work)
+{
+    QPointer<w_stock_list> lines = frame_drive::fromMenu<w_stock_list>(QString::fromUtf8(menuItem), list);
+    QVERIFY(lines);
+    bool ran = false;
+    bool closed = false;
+    h.responses.on(QString::fromLatin1(window), [&](ResponseWindow &response) {
+        auto *entry = dynamic_cast<Entry *>(&response);
+        QVERIFY(entry);
+        entry->show();
+        entry->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(entry));
+        ran = true;
+        work(*entry);
+        closed = entry->closeRequested();
+    });
+    QVERIFY(driver::click(lines->cb_1));
+    QVERIFY(ran);
+    QVERIFY2(closed, qPrintable(h.boxes()));
+    driver::closeWorkWindows();
+}
+
+// 商品入库: `quantity` of the goods (found by its code) received from the supplier into the
+// warehouse at `price`.
+inline void receiveGoods(Hands h, const QString &code, const QString &quantity, const QString &price, const QString &supplier,
+                         const QString &warehouse)
+{
+    throughEntry<w_rklr>(h, "m_入库", names::w_rk, names::w_rklr, [&](w_rklr &w) {
+        driver::type(w.sle_rkdh, QStringLiteral("R-01"));
+        w.sle_rkdh->setFocus(Qt::OtherFocusReason);
+        keyIn(w.sle_rkdh, Qt::Key_Return);
+        driver::type(w.sle_spmc, code);
+        keyIn(w.sle_spmc, Qt::Key_Return);
+        QVERIFY(driver::choose(w.ddlb_ghs, supplier));
+        driver::type(w.sle_dw, QStringLiteral("条"));
+        driver::type(w.sle_sl, quantity);
+        w.em_dj->setText(price);
+        QVERIFY(driver::choose(w.ddlb_ck, warehouse));
+        driver::type(w.sle_gjsl, QStringLiteral("1"));
+        QVERIFY(driver::click(w.cb_1));
+    });
+}
+
+// The goods (found by its code) taken in an issue-like entry window, the quantity typed.
+inline void takeGoods(w_issue_entry &w, const QString &code, const QString &quantity)
+{
+    w.sle_spmc->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(w.sle_spmc, code);
+    QTest::keyPress(w.sle_spmc, Qt::Key_Return);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    w.sle_sl->clear();
+    driver::type(w.sle_sl, quantity);
+}
+
+// 部门领料: `quantity` issued from the warehouse to the department.
+inline void issueGoods(Hands h, const QString &code, const QString &quantity, const QString &warehouse, const QString &department)
+{
+    throughEntry<w_issue_entry>(h, "m_出库", names::w_ck, names::w_cklr, [&](w_issue_entry &w) {
+        QVERIFY(driver::choose(w.ddlb_ck, warehouse));
+        takeGoods(w, code, quantity);
+        QVERIFY(driver::choose(child<QComboBox>(w, QStringLiteral("ddlb_llbm")), department));
+        QVERIFY(driver::click(w.cb_1));
+    });
+}
+
+// 入库退货: `quantity` returned from the warehouse to the supplier.
+inline void returnGoods(Hands h, const QString &code, const QString &quantity, const QString &warehouse)
+{
+    throughEntry<w_issue_entry>(h, "m_入库退货", names::w_rkth, names::w_rkthlr, [&](w_issue_entry &w) {
+        QVERIFY(driver::choose(w.ddlb_ck, warehouse));
+        takeGoods(w, code, quantity);
+        QVERIFY(driver::click(w.cb_1));
+    });
+}
+
+// 仓库调拨: `quantity` moved from one warehouse to another.
+inline void transferGoods(Hands h, const QString &code, const QString &quantity, const QString &from, const QString &to)
+{
+    throughEntry<w_issue_entry>(h, "m_仓库调拨", names::w_ckdb, names::w_ckdblr, [&](w_issue_entry &w) {
+        QVERIFY(driver::choose(w.ddlb_ck, from));
+        takeGoods(w, code, quantity);
+        QVERIFY(driver::choose(w.ddlb_rk, to));
+        QVERIFY(driver::click(w.cb_1));
+    });
+}
+
+// 库存盘存: the goods' row of the warehouse clicked, the count typed and confirmed.
+inline void countGoods(Hands h, const QString &name, const QString &warehouse, const QString &counted)
+{
+    QPointer<w_kcbs> w = frame_drive::fromMenu<w_kcbs>(QStringLiteral("m_报损"), names::w_kcbs);
+    QVERIFY(w);
+    const dw::DataStore &rows = w->dw_1->store();
+    int row = 0;
+    for (int r = 1; r <= rows.rowCount() && row == 0; ++r) {
+        if (rows.itemString(r, QStringLiteral("ckmc")) == warehouse && rows.itemString(r, QStringLiteral("spmc")) == name)
+            row = r;
+    }
+    QVERIFY2(row > 0, qPrintable(warehouse + QLatin1Char(' ') + name));
+    QTableView *grid = w->dw_1->grid();
+    const QModelIndex cell = grid->model()->index(row - 1, rows.columnNumber(QStringLiteral("spmc")) - 1);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    driver::settle();
+    w->sle_kc->clear();
+    driver::type(w->sle_kc, counted);
+    h.messages.clear();
+    h.messages.answer(1);
+    QVERIFY(driver::click(w->cb_4));
+    QCOMPARE(h.messages.texts(), (QStringList{QStringLiteral("确认进行该操作吗?"), QStringLiteral("修改库存成功!")}));
+    driver::closeWorkWindows();
+}
+
+// 杂费入账: `quantity` of the goods sold to the guest in his room, at its price.
+inline void sellGoods(Hands h, const QString &room, const QString &guest, const QString &name, const QString &quantity)
+{
+    QPointer<SheetWindow> w = fromMenu("m_杂费入账", names::w_trans_cf);
+    QVERIFY(w);
+    QVERIFY2(frame_drive::doubleClickStay(*w, room, guest), qPrintable(room));
+    QVERIFY(hotel_day::choose(*w, "ddlb_1", name));
+    retype(*w, "sle_sl", quantity);
+    QTest::keyClick(child<QWidget>(*w, QStringLiteral("sle_sl")), Qt::Key_Return);
+    driver::settle();
+    h.messages.answer(1);
+    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+    driver::closeWorkWindows();
 }
 
 } // namespace week_drive
