@@ -151,6 +151,20 @@ const QString kDeskStore = QStringLiteral("前台库");
 const QString kSupplier = QStringLiteral("百川商贸");
 const QString kDepartment = QStringLiteral("客房部");
 
+// On 29 June 总台1's day cashier issues from 一卡通管理 a stored-value card of 500 to 宾客11 (who
+// arrives at 总台2 the next day and registers with it) and a count card of 10 uses for 300, and a
+// range of five discount cards; on 30 June he tops the first up with 100 and buys the second 2
+// more uses for 60. 宾客11's bill of 200 is paid from his card when he leaves on 1 July (his
+// deposit goes back in cash).
+constexpr int kCardDay = 2;
+constexpr int kCardGuestDay = 3;
+constexpr int kCardGuestDesk = 1;
+const QString kValueCard = QStringLiteral("V500");
+const QString kCountCard = QStringLiteral("T01");
+const QString kCardPassword = QStringLiteral("1357");
+const QString kSilver = QStringLiteral("银卡");
+const QString kGold = QStringLiteral("金卡");
+
 // ---- the week worked out by hand ----
 //
 // Per terminal: 7 guests checked in (7 x 100 of deposits), 6 settled in cash (6 x 200 of takings,
@@ -162,12 +176,14 @@ const QString kDepartment = QStringLiteral("客房部");
 //   总台1 takings 1200 + 420 - 60 + 800 (the meeting room) = 2360; deposits 700 - 140 - 6 x 80
 //   = 80 (the meeting room's 200 + 100 went out again at its settlement).
 //   总台2/总台3 takings 1200 + 420 = 1620; deposits 700 - 6 x 100 = 100; 总台2 besides collects
-//   the 10 of printing on its guest's bill: 1630.
+//   the 10 of printing on its guest's bill, and 宾客11's 200 is paid from his card (his deposit
+//   given back, no takings, as for the signer): 1620 + 10 - 200 = 1430.
 // In hand at the end: the deposits, as 7 x 10 went up and 7 x 10 came down; the takings less
 // 7 x 50 handed up and 7 x 10 dropped, plus 10 for each correction and less 5 for each write-off
 // (both fall to the terminal of the day's number modulo 3: 总台1 on days 0, 3, 6, the others on
 // two days each).
-//   总台1 2360 - 350 - 70 + 30 - 15 = 1955; 总台3 1620 - 350 - 70 + 20 - 10 = 1210; 总台2 1220.
+//   总台1 2360 - 350 - 70 + 30 - 15 = 1955; 总台3 1620 - 350 - 70 + 20 - 10 = 1210; 总台2
+//   1430 - 350 - 70 + 20 - 10 = 1020. Cards sold and topped up at the desk are in no shift.
 struct TerminalWeek {
     QString terminal;
     QString takings;          // Σ 营业款 of its movements
@@ -177,9 +193,15 @@ struct TerminalWeek {
 };
 const QList<TerminalWeek> kWeek = {
     {QStringLiteral("总台1"), QStringLiteral("2360.00"), QStringLiteral("80.00"), QStringLiteral("80.00"), QStringLiteral("1955.00")},
-    {QStringLiteral("总台2"), QStringLiteral("1630.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1220.00")},
+    {QStringLiteral("总台2"), QStringLiteral("1430.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1020.00")},
     {QStringLiteral("总台3"), QStringLiteral("1620.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1210.00")},
 };
+// The cards: the stored-value card 500 + 100 - 200 = 400, the count card 10 + 2 uses, none used;
+// the five discount cards of the range; the VIP's card K8 holds no money.
+const QStringList kCards = {"8001|折扣卡|0.00|0", "8002|折扣卡|0.00|0", "8003|折扣卡|0.00|0", "8004|折扣卡|0.00|0",
+                            "8005|折扣卡|0.00|0", "K8|储值卡|0.00|0", "T01|计次卡|0.00|12", "V500|储值卡|400.00|0"};
+// The stored-value card's journal: issued with 500, topped up with 100, 200 paid.
+const QStringList kValueCardJournal = {"发卡|500.00|500.00", "充值|100.00|600.00", "消费|-200.00|400.00"};
 // Towels on hand: 一号库 20 - 5 - 3 - 6 = 6, counted 5; 前台库 6 - 2 sold.
 const QStringList kTowelsOnHand = {"一号库|5.00", "前台库|4.00"};
 // June's payroll: 3100 for 陈明 and 2750 for 林芳.
@@ -292,6 +314,13 @@ struct Week {
             t().rollback();
             return;
         }
+        // The one-card levels; a card's password is asked when it pays.
+        if (!t().execute(QStringLiteral("INSERT INTO xy_hysz (hydjbh, hydj, csjf, dzbl) VALUES ('1', ?, '0', 9), ('2', ?, '0', 9)"),
+                         {kSilver, kGold})
+            || !t().execute(QStringLiteral("INSERT INTO xy_yesno (cardyesno) VALUES ('需要')")) || !t().commit()) {
+            t().rollback();
+            return;
+        }
         // The credit ledger's current month (no window sets it before the ledger has one).
         if (!t().execute(QStringLiteral("INSERT INTO jd_gzqb (bqyf) VALUES ('2026-06')")) || !t().commit()) {
             t().rollback();
@@ -326,6 +355,7 @@ struct Week {
         setTerminalName(terminal);
         tavrinel().g_v = QStringLiteral("c");
         tavrinel().g_gff = posting_rule::readMode(t());
+        tavrinel().g_ykt = 1;  // the hotel keeps one-card accounts
         t().rollback();
         return hotel_day::logInThroughWindow(name, password);
     }
@@ -393,10 +423,14 @@ private slots:
             if (day > 0) {
                 Money total, collected;
                 const QString leaving = desk.rooms[(day - 1) % 2];
-                ACT("check-out of " + leaving, checkOut(h, leaving, &total, &collected));
+                const bool card = day - 1 == kCardGuestDay && i == kCardGuestDesk;
+                w.messages.clear();
+                ACT("check-out of " + leaving, checkOut(h, leaving, &total, &collected, card ? kCardPassword : QString()));
+                if (card)
+                    QVERIFY(w.messages.texts().contains(QStringLiteral("使用储值卡结帐,请输入储值卡密码,并退客人押金:100元")));
                 const Money bill = Money::parseOrZero(kPrice) + (day - 1 == kBusinessDay && i == kBusinessDesk ? Money::fromYuan(10) : Money());
                 QCOMPARE(total, bill);
-                if (day - 1 != kSigningDay || i != kSigningDesk) {
+                if ((day - 1 != kSigningDay || i != kSigningDesk) && !card) {
                     const Money deposit = Money::parseOrZero(i == 0 ? kCorrectedDeposit : kDeposit);
                     QCOMPARE(collected, bill - deposit);
                 }
@@ -405,9 +439,11 @@ private slots:
             w.at(onDay(day, "10:00").addSecs(60 * i));
             QString &guest = w.guests[day][i];
             const bool signs = day == kSigningDay && i == kSigningDesk;
+            const bool card = day == kCardGuestDay && i == kCardGuestDesk;
             ACT("check-in into " + room, checkIn(h, {guestName(day, i), idNumber(day * kTerminals + i), room,
                                                      kDeposit, signs ? kUnit : QString(),
-                                                     signs ? kSigner : QString(), signs ? kSalesName : QString()},
+                                                     signs ? kSigner : QString(), signs ? kSalesName : QString(),
+                                                     card ? kValueCard : QString()},
                                                  &guest));
             w.at(onDay(day, "11:00").addSecs(60 * i));
             ACT("dining on " + room, postDining(h, room, guest, kDining));
@@ -424,6 +460,19 @@ private slots:
                 QCOMPARE(w.rows(QStringLiteral("jd_hysjzb"), {"hysmc", "khmc", "$yj", "$je", "state"}),
                          QStringList{kMeetingRoom + "|华信公司|300.00|800.00|1"});
                 QCOMPARE(w.rows(QStringLiteral("jd_hysb"), {"hysmc", "state"}), QStringList{kMeetingRoom + "|空闲"});
+            }
+            if (day == kCardDay && i == 0) {
+                w.at(onDay(day, "11:40"));
+                ACT("stored-value card issued", issueCard(h, {kValueCard, guestName(kCardGuestDay, kCardGuestDesk), QStringLiteral("储值卡"),
+                                                              QStringLiteral("500"), {}, kCardPassword, kSilver}));
+                ACT("count card issued", issueCard(h, {kCountCard, QStringLiteral("赵客"), QStringLiteral("计次卡"), QStringLiteral("300"),
+                                                       QStringLiteral("10"), {}, kSilver}));
+                ACT("cards issued in a range", batchIssue(h, QStringLiteral("8001"), QStringLiteral("8005"), kGold));
+            }
+            if (day == kCardDay + 1 && i == 0) {
+                w.at(onDay(day, "11:40"));
+                ACT("stored-value top-up", topUpValue(h, kValueCard, QStringLiteral("100")));
+                ACT("uses bought", topUpUses(h, kCountCard, QStringLiteral("60"), QStringLiteral("2")));
             }
             if (day == kSaleDay && i == kSaleDesk) {
                 w.at(onDay(day, "11:40"));
@@ -714,6 +763,10 @@ private slots:
                  QStringList{kUnit + "|" + kSigner + "|200.00|1|" + kPayer});
         QCOMPARE(w.rows(QStringLiteral("jd_gzyb"), {"gzdw", "yf", "$qcye", "$bqjf", "$bqdf", "$qmye"}, QStringLiteral("ORDER BY yf")),
                  (QStringList{kUnit + "|2026-06|0.00|200.00|200.00|0.00", kUnit + "|2026-07|0.00|(null)|(null)|(null)"}));
+        // The one-card accounts.
+        QCOMPARE(w.rows(QStringLiteral("xy_hygl"), {"hybh", "hyklx", "$czje", "cs"}, QStringLiteral("ORDER BY hybh")), kCards);
+        QCOMPARE(w.rows(QStringLiteral("xy_hygl_mx"), {"lx", "$je", "$ye"}, QStringLiteral("WHERE hybh = ? ORDER BY id"), {kValueCard}),
+                 kValueCardJournal);
         // The towels on hand in each warehouse.
         QStringList towels = w.rows(QStringLiteral("u_kcb"), {"ckmc", "$kc"}, QStringLiteral("WHERE spmc = ?"), {kTowel});
         towels.sort();

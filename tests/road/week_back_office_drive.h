@@ -11,6 +11,7 @@
 #include "reports/occupancy/names.h"
 #include "reports/occupancy/w_search_jyfxrzl.h"
 #include "reports/occupancy/w_search_kfrzbb.h"
+#include "members/onecard/names.h"
 #include "stock/entry/names.h"
 #include "stock/entry/w_issue_entry.h"
 #include "stock/entry/w_rklr.h"
@@ -336,6 +337,110 @@ inline void sellGoods(Hands h, const QString &room, const QString &guest, const 
     h.messages.answer(1);
     QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
     driver::closeWorkWindows();
+}
+
+// ---- the one-card accounts ----
+
+// A card of 一卡通管理's 发卡: its number, holder, kind (储值卡, 计次卡), what is paid for it, the
+// uses of a count card, its password and level.
+struct Card {
+    QString number;
+    QString holder;
+    QString kind;
+    QString amount;
+    QString uses{};
+    QString password{};
+    QString level{};
+};
+
+// 一卡通管理, a click on the row of `card` when one is given, then the button `button`: `act`
+// gets the window `window` it opens, shown and active; the manager is then left by 退出.
+inline void inCardManager(Hands h, const char *button, const char *window, const std::function<void(ResponseWindow &)> &act,
+                          const QString &card = {})
+{
+    bool opened = false;
+    h.responses.on(QString::fromLatin1(names::w_yktgl), [&](ResponseWindow &manager) {
+        if (!card.isEmpty()) {
+            auto *list = child<dw::DataWindow>(manager, QStringLiteral("dw_1"));
+            const int row = list->store().find(dw::where(QStringLiteral("hybh"), dw::Op::Eq, card));
+            QVERIFY2(row > 0, qPrintable(card));
+            QTableView *view = list->grid();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row - 1, 1)).center());
+            driver::settle();
+        }
+        h.responses.on(QString::fromLatin1(window), [&](ResponseWindow &form) {
+            form.show();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            opened = true;
+            act(form);
+        });
+        driver::click(manager, QString::fromLatin1(button));
+        driver::click(manager, QStringLiteral("cb_10"));
+    });
+    QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理")));
+    driver::settle();
+    QVERIFY2(opened, qPrintable(h.boxes()));
+}
+
+inline void typeInto(ResponseWindow &w, const char *field, const QString &text)
+{
+    auto *edit = child<QLineEdit>(w, QString::fromLatin1(field));
+    edit->setFocus();
+    edit->clear();
+    QVERIFY(driver::type(edit, text));
+}
+
+// 一卡通管理 → 发卡: the card issued and paid for.
+inline void issueCard(Hands h, const Card &c)
+{
+    inCardManager(h, "cb_1", names::w_zjhy, [&](ResponseWindow &w) {
+        typeInto(w, "sle_1", c.number);
+        typeInto(w, "sle_2", c.holder);
+        QVERIFY(driver::choose(child<QComboBox>(w, QStringLiteral("ddlb_1")), c.kind));
+        typeInto(w, "em_2", c.amount);
+        if (!c.uses.isEmpty())
+            typeInto(w, "sle_cs", c.uses);
+        if (!c.password.isEmpty()) {
+            typeInto(w, "sle_4", c.password);
+            typeInto(w, "sle_5", c.password);
+        }
+        QVERIFY(driver::choose(child<QComboBox>(w, QStringLiteral("ddlb_4")), c.level));
+        QVERIFY(driver::click(w, QStringLiteral("cb_13")));
+        QVERIFY2(w.closeRequested(), qPrintable(h.boxes()));
+    });
+}
+
+// 一卡通管理 → 批量发卡: the cards from `first` to `last` issued at `level`.
+inline void batchIssue(Hands h, const QString &first, const QString &last, const QString &level)
+{
+    h.messages.clear();
+    inCardManager(h, "cb_12", names::w_plzjhy, [&](ResponseWindow &w) {
+        typeInto(w, "sle_1", first);
+        typeInto(w, "sle_2", last);
+        QVERIFY(driver::choose(child<QComboBox>(w, QStringLiteral("ddlb_4")), level));
+        QVERIFY(driver::click(w, QStringLiteral("cb_13")));
+    });
+    QCOMPARE(h.messages.texts(), QStringList{QStringLiteral("批量发卡成功!")});
+}
+
+// 一卡通管理, the card's row, 充值: `amount` paid onto a stored-value card.
+inline void topUpValue(Hands h, const QString &card, const QString &amount)
+{
+    inCardManager(h, "cb_4", names::w_hygl_hycz, [&](ResponseWindow &w) {
+        QVERIFY(driver::type(child<QLineEdit>(w, QStringLiteral("em_1")), amount));
+        QVERIFY(driver::click(w, QStringLiteral("cb_8")));
+    }, card);
+}
+
+// 一卡通管理, the card's row, 充次: `uses` bought for `amount` on a count card.
+inline void topUpUses(Hands h, const QString &card, const QString &amount, const QString &uses)
+{
+    inCardManager(h, "cb_11", names::w_hygl_hycc, [&](ResponseWindow &w) {
+        QVERIFY(driver::type(child<QLineEdit>(w, QStringLiteral("em_1")), amount));
+        QVERIFY(driver::type(child<QLineEdit>(w, QStringLiteral("sle_3")), uses));
+        QVERIFY(driver::click(w, QStringLiteral("cb_8")));
+    }, card);
 }
 
 } // namespace week_drive
