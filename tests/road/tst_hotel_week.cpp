@@ -164,6 +164,10 @@ const QString kCountCard = QStringLiteral("T01");
 const QString kCardPassword = QStringLiteral("1357");
 const QString kSilver = QStringLiteral("银卡");
 const QString kGold = QStringLiteral("金卡");
+// On 2 July at 总台1 a walk-in buys two beers at the bar's cash point (12.50 each) and pays them
+// from the stored-value card.
+constexpr int kBarDay = 5;
+const QString kBar = QStringLiteral("酒吧");
 
 // ---- the week worked out by hand ----
 //
@@ -196,12 +200,14 @@ const QList<TerminalWeek> kWeek = {
     {QStringLiteral("总台2"), QStringLiteral("1430.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1020.00")},
     {QStringLiteral("总台3"), QStringLiteral("1620.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1210.00")},
 };
-// The cards: the stored-value card 500 + 100 - 200 = 400, the count card 10 + 2 uses, none used;
+// The cards: the stored-value card 500 + 100 - 200 - 25 = 375, the count card 10 + 2 uses, none used;
 // the five discount cards of the range; the VIP's card K8 holds no money.
 const QStringList kCards = {"8001|折扣卡|0.00|0", "8002|折扣卡|0.00|0", "8003|折扣卡|0.00|0", "8004|折扣卡|0.00|0",
-                            "8005|折扣卡|0.00|0", "K8|储值卡|0.00|0", "T01|计次卡|0.00|12", "V500|储值卡|400.00|0"};
-// The stored-value card's journal: issued with 500, topped up with 100, 200 paid.
-const QStringList kValueCardJournal = {"发卡|500.00|500.00", "充值|100.00|600.00", "消费|-200.00|400.00"};
+                            "8005|折扣卡|0.00|0", "K8|储值卡|0.00|0", "T01|计次卡|0.00|12", "V500|储值卡|375.00|0"};
+// The stored-value card's journal: issued with 500, topped up with 100, 200 paid at the desk, 25 at
+// the bar.
+const QStringList kValueCardJournal = {"发卡|500.00|500.00", "充值|100.00|600.00", "消费|-200.00|400.00",
+                                       "消费|-25.00|375.00"};
 // Towels on hand: 一号库 20 - 5 - 3 - 6 = 6, counted 5; 前台库 6 - 2 sold.
 const QStringList kTowelsOnHand = {"一号库|5.00", "前台库|4.00"};
 // June's payroll: 3100 for 陈明 and 2750 for 林芳.
@@ -311,6 +317,13 @@ struct Week {
         if (!t().execute(QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, jg, kcjs) VALUES (?, ?, 10, '是')"), {kTowel, kTowelCode})
             || !t().execute(QStringLiteral("UPDATE u_syd SET ckck = ? WHERE syd = ?"), {kDeskStore, stock_moves::kFrontDeskSundryCashPoint})
             || !t().commit()) {
+            t().rollback();
+            return;
+        }
+        // The bar's cash point, selling at the first price, and its beer.
+        if (!t().execute(QStringLiteral("INSERT INTO u_xmlb (bh, xmlb) VALUES ('01', '酒水')"))
+            || !t().execute(QStringLiteral("INSERT INTO u_xfxmb (xmlb, xmmc, jc, jg, ggsm, kcjs) VALUES ('酒水', '啤酒', 'pj', 12.5, '瓶', '否')"))
+            || !t().execute(QStringLiteral("INSERT INTO u_syd (bh, syd, jgxh) VALUES ('01', ?, '1')"), {kBar}) || !t().commit()) {
             t().rollback();
             return;
         }
@@ -473,6 +486,12 @@ private slots:
                 w.at(onDay(day, "11:40"));
                 ACT("stored-value top-up", topUpValue(h, kValueCard, QStringLiteral("100")));
                 ACT("uses bought", topUpUses(h, kCountCard, QStringLiteral("60"), QStringLiteral("2")));
+            }
+            if (day == kBarDay && i == 0) {
+                w.at(onDay(day, "11:40"));
+                ACT("beers paid by card", cardPaysAtCashPoint(h, kBar, QStringLiteral("pj"), 2, kValueCard, kCardPassword));
+                QCOMPARE(w.rows(QStringLiteral("u_xfsyb"), {"xmmc", "$je", "syd"}),
+                         (QStringList{"啤酒|12.50|" + kBar, "啤酒|12.50|" + kBar}));
             }
             if (day == kSaleDay && i == kSaleDesk) {
                 w.at(onDay(day, "11:40"));

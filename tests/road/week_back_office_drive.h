@@ -11,6 +11,8 @@
 #include "reports/occupancy/names.h"
 #include "reports/occupancy/w_search_jyfxrzl.h"
 #include "reports/occupancy/w_search_kfrzbb.h"
+#include "frontdesk/charge_entry/names.h"
+#include "frontdesk/settlement/names.h"
 #include "members/onecard/names.h"
 #include "stock/entry/names.h"
 #include "stock/entry/w_issue_entry.h"
@@ -441,6 +443,45 @@ inline void topUpUses(Hands h, const QString &card, const QString &amount, const
         QVERIFY(driver::type(child<QLineEdit>(w, QStringLiteral("sle_3")), uses));
         QVERIFY(driver::click(w, QStringLiteral("cb_8")));
     }, card);
+}
+
+// 客人消费收银 at the cash point: a walk-in's `count` of the goods (by its mnemonic) paid from the
+// stored-value card, its password typed when asked, no receipt.
+inline void cardPaysAtCashPoint(Hands h, const QString &point, const QString &mnemonic, int count, const QString &card,
+                                const QString &password)
+{
+    h.responses.on(QString::fromLatin1(names::w_xzsyd), [point](ResponseWindow &chooser) {
+        QVERIFY(hotel_day::choose(chooser, "ddlb_1", point));
+        driver::click(chooser, QStringLiteral("uo_1"));
+    });
+    QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客人消费收银")));
+    driver::settle();
+    QPointer<SheetWindow> cashier = hotel_day::activeWindow<SheetWindow>(names::w_krxf);
+    QVERIFY(cashier);
+    QVERIFY(driver::click(*cashier, QStringLiteral("rb_3")));  // 储值卡
+    bool paid = false;
+    h.responses.on(QString::fromLatin1(names::w_hymm), [password](ResponseWindow &prompt) {
+        retype(prompt, "sle_1", password);
+        driver::click(prompt, QStringLiteral("cb_2"));
+    });
+    h.responses.on(QString::fromLatin1(names::w_xflr), [&](ResponseWindow &entry) {
+        auto *code = child<QLineEdit>(entry, QStringLiteral("sle_1"));
+        for (int i = 0; i < count; ++i) {
+            code->clear();
+            driver::type(code, mnemonic);
+            QTest::keyClick(code, Qt::Key_Return);
+            driver::settle();
+            QTest::keyClick(child<QLineEdit>(entry, QStringLiteral("sle_sl")), Qt::Key_Return);
+            driver::settle();
+        }
+        QVERIFY(driver::type(child<QLineEdit>(entry, QStringLiteral("sle_5")), card));
+        h.messages.answer(2);  // no receipt
+        driver::click(entry, QStringLiteral("uo_1"));
+        paid = entry.closeRequested();
+    });
+    QVERIFY(driver::click(*cashier, QStringLiteral("uo_2")));
+    QVERIFY2(paid, qPrintable(h.boxes()));
+    driver::closeWorkWindows();
 }
 
 } // namespace week_drive
