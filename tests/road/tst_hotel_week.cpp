@@ -139,8 +139,9 @@ const QList<QStringList> kJunePay = {{QStringLiteral("3000"), QStringLiteral("20
                                      {QStringLiteral("2800"), QString(), QStringLiteral("50")}};
 
 // On 28 June the storekeeper keeps the warehouses, the supplier and the department, receives 20
-// towels into 一号库, issues 5 to 客房部, returns 3 to the supplier, moves 6 to 前台库 (the front
-// desk's sundry fee draws on it) and counts 5 in 一号库; on 3 July 总台2's guest buys 2 of them.
+// towels into 一号库, issues 5 to 客房部, which hands 2 back, returns 3 to the supplier, moves 6 to
+// 前台库 (the front desk's sundry fee draws on it) and counts 7 in 一号库; on 3 July 总台2's guest
+// buys 2 of them at 10.
 constexpr int kStockDay = 1;
 constexpr int kSaleDay = 6;
 constexpr int kSaleDesk = 1;
@@ -208,8 +209,8 @@ const QStringList kCards = {"8001|折扣卡|0.00|0", "8002|折扣卡|0.00|0", "8
 // the bar.
 const QStringList kValueCardJournal = {"发卡|500.00|500.00", "充值|100.00|600.00", "消费|-200.00|400.00",
                                        "消费|-25.00|375.00"};
-// Towels on hand: 一号库 20 - 5 - 3 - 6 = 6, counted 5; 前台库 6 - 2 sold.
-const QStringList kTowelsOnHand = {"一号库|5.00", "前台库|4.00"};
+// Towels on hand: 一号库 20 - 5 + 2 - 3 - 6 = 8, counted 7; 前台库 6 - 2 sold.
+const QStringList kTowelsOnHand = {"一号库|7.00", "前台库|4.00"};
 // June's payroll: 3100 for 陈明 and 2750 for 林芳.
 const QStringList kJunePayroll = {"001|3100.00", "002|2750.00"};
 const QString kJunePayrollTotal = QStringLiteral("5850.00");
@@ -496,6 +497,8 @@ private slots:
             if (day == kSaleDay && i == kSaleDesk) {
                 w.at(onDay(day, "11:40"));
                 ACT("towels sold", sellGoods(h, room, guest, kTowel, QStringLiteral("2")));
+                QCOMPARE(w.rows(QStringLiteral("附加费用表"), {"房间名称", "$杂费"}, QStringLiteral("WHERE 客人编号 = ? AND 结账 = 0"), {guest}),
+                         QStringList{room + "|20.00"});
             }
             if (day == kRedemptionDay && i == 0) {
                 w.at(onDay(day, "11:55"));
@@ -539,12 +542,14 @@ private slots:
             ACT("towels received", receiveGoods(h, kTowelCode, QStringLiteral("20"), QStringLiteral("6.50"), kSupplier, kStore));
             w.at(onDay(day, "13:20"));
             ACT("towels issued", issueGoods(h, kTowelCode, QStringLiteral("5"), kStore, kDepartment));
+            w.at(onDay(day, "13:25"));
+            ACT("towels handed back", departmentReturnsGoods(h, kTowelCode, QStringLiteral("2"), QStringLiteral("6.50"), kSupplier, kStore));
             w.at(onDay(day, "13:30"));
             ACT("towels returned", returnGoods(h, kTowelCode, QStringLiteral("3"), kStore));
             w.at(onDay(day, "13:40"));
             ACT("towels moved", transferGoods(h, kTowelCode, QStringLiteral("6"), kStore, kDeskStore));
             w.at(onDay(day, "13:50"));
-            ACT("towels counted", countGoods(h, kTowel, kStore, QStringLiteral("5")));
+            ACT("towels counted", countGoods(h, kTowel, kStore, QStringLiteral("7")));
         }
 
         // 15:00 the first hand-over at each terminal; the evening cashier's money.

@@ -236,12 +236,12 @@ inline void throughEntry(Hands h, const char *menuItem, const char *list, const 
     driver::closeWorkWindows();
 }
 
-// 商品入库: `quantity` of the goods (found by its code) received from the supplier into the
-// warehouse at `price`.
-inline void receiveGoods(Hands h, const QString &code, const QString &quantity, const QString &price, const QString &supplier,
-                         const QString &warehouse)
+// A receipt-like entry (商品入库, 领料退货): `quantity` of the goods (found by its code) from the
+// supplier into the warehouse at `price`.
+inline void receiveThrough(Hands h, const char *menuItem, const char *list, const char *window, const QString &code,
+                           const QString &quantity, const QString &price, const QString &supplier, const QString &warehouse)
 {
-    throughEntry<w_rklr>(h, "m_入库", names::w_rk, names::w_rklr, [&](w_rklr &w) {
+    throughEntry<w_rklr>(h, menuItem, list, window, [&](w_rklr &w) {
         driver::type(w.sle_rkdh, QStringLiteral("R-01"));
         w.sle_rkdh->setFocus(Qt::OtherFocusReason);
         keyIn(w.sle_rkdh, Qt::Key_Return);
@@ -255,6 +255,20 @@ inline void receiveGoods(Hands h, const QString &code, const QString &quantity, 
         driver::type(w.sle_gjsl, QStringLiteral("1"));
         QVERIFY(driver::click(w.cb_1));
     });
+}
+
+// 商品入库: the goods received from the supplier.
+inline void receiveGoods(Hands h, const QString &code, const QString &quantity, const QString &price, const QString &supplier,
+                         const QString &warehouse)
+{
+    receiveThrough(h, "m_入库", names::w_rk, names::w_rklr, code, quantity, price, supplier, warehouse);
+}
+
+// 领料退货: the goods a department hands back into the warehouse.
+inline void departmentReturnsGoods(Hands h, const QString &code, const QString &quantity, const QString &price,
+                                   const QString &supplier, const QString &warehouse)
+{
+    receiveThrough(h, "m_领料退货", names::w_llth, names::w_llthlr, code, quantity, price, supplier, warehouse);
 }
 
 // The goods (found by its code) taken in an issue-like entry window, the quantity typed.
