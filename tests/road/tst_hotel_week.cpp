@@ -39,15 +39,26 @@
 // the shift goes to the evening cashier at 15:00 (details looked at, voucher printed), who hands
 // 10 of deposits and 50 of takings up to finance, takes 10 of deposits back down and drops 10;
 // at 22:00 the shift goes back. Finance books a write-off of 5 and a line of income and expense;
-// one terminal a day has its handed-up takings corrected from 50 to 40. One guest signs his bill to
-// a credit unit, which pays it at the desk; on 1 July finance closes June in the credit ledger and
-// prints the balances and the unit's statement, and the guest's salesperson has his commission
-// posted. Over the week besides: a meeting room booked, rented and settled, business-centre
-// charges on a room account and in cash, a VIP's points redeemed; the morning after the week the
-// database is backed up and the history before the week cleaned up. At night the auditor lowers the deposit of 总台1's new guest to 80 and the charge of the
-// guest 总台1 settled that day to 190, and posts the night's room fees; housekeeping frees the
-// rooms left that day. The books balance after every step; at the end the week's takings, deposits, room fees and occupancy are
-// the figures of the table below, worked out by hand.
+// one terminal a day has its handed-up takings corrected from 50 to 40. At night the auditor
+// lowers the deposit of 总台1's new guest to 80 and the charge of the guest 总台1 settled that day
+// to 190, and posts the night's room fees; housekeeping frees the rooms left that day.
+// Once in the week:
+// - a guest signs his bill to a credit unit, which pays it at the desk; on 1 July finance closes
+//   June in the credit ledger and prints the balances and the unit's statement, and the guest's
+//   salesperson has his commission posted;
+// - a meeting room booked, rented and settled; business-centre charges on a room account and in
+//   cash; a VIP's points redeemed;
+// - one-card accounts: a stored-value card and a count card issued, a range of cards issued, both
+//   top-ups; a guest registered with his card pays his bill from it when he leaves, and a walk-in
+//   pays the bar's cash point from it;
+// - the storekeeper keeps his lists and receives towels, issues them, has some handed back, returns
+//   some to the supplier, moves some to the front desk's warehouse and counts the rest; a guest
+//   buys two through the sundry fee;
+// - the payroll clerk keeps the payroll's lists and staff, enters June's sheet and closes the month.
+// The morning after the week the database is backed up and the history before the week cleaned
+// up, and the occupancy is read through its two report windows. The books balance after every
+// step; at the end the week's takings, deposits, room fees, occupancy, card balances, towels on
+// hand and payroll are the figures of the table below, worked out by hand.
 using namespace week_drive;
 
 namespace {
@@ -722,7 +733,8 @@ private slots:
         QCOMPARE(analysis, kOccupancyAnalysis);
     }
 
-    // The week's takings, deposits, room fees and occupancy as the table worked out by hand.
+    // The week's takings, deposits, room fees, occupancy, cards, towels and payroll as the table
+    // worked out by hand.
     void weekAsWorkedOutByHand()
     {
         STEP();
@@ -799,6 +811,7 @@ private slots:
         QCOMPARE(w.rows(QStringLiteral("u_rsgzb"), {"ygbh", "$hj"}, QStringLiteral("WHERE nd = '2026' AND yf = '6' ORDER BY ygbh")),
                  kJunePayroll);
         QCOMPARE(Money::fromVariant(w.database.scalar(QStringLiteral("SELECT SUM(hj) FROM u_rsgzb"))).toPlain(), kJunePayrollTotal);
+        QCOMPARE(w.rows(QStringLiteral("u_rscsh"), {"nd", "yf"}), QStringList{QStringLiteral("2026|7")});
         REQUIRE_BOOKS_BALANCE(w.t());
     }
 
