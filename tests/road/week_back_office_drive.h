@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../hr/payroll/payroll_drive.h"
+#include "../stock/entry/issue_entry_desk.h"
 #include "hotel_day_drive.h"
 #include "hr/payroll/names.h"
 #include "hr/payroll/period_window.h"
@@ -271,23 +272,12 @@ inline void departmentReturnsGoods(Hands h, const QString &code, const QString &
     receiveThrough(h, "m_领料退货", names::w_llth, names::w_llthlr, code, quantity, price, supplier, warehouse);
 }
 
-// The goods (found by its code) taken in an issue-like entry window, the quantity typed.
-inline void takeGoods(w_issue_entry &w, const QString &code, const QString &quantity)
-{
-    w.sle_spmc->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(w.sle_spmc, code);
-    QTest::keyPress(w.sle_spmc, Qt::Key_Return);
-    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-    w.sle_sl->clear();
-    driver::type(w.sle_sl, quantity);
-}
-
 // 部门领料: `quantity` issued from the warehouse to the department.
 inline void issueGoods(Hands h, const QString &code, const QString &quantity, const QString &warehouse, const QString &department)
 {
     throughEntry<w_issue_entry>(h, "m_出库", names::w_ck, names::w_cklr, [&](w_issue_entry &w) {
         QVERIFY(driver::choose(w.ddlb_ck, warehouse));
-        takeGoods(w, code, quantity);
+        issue_desk::takeAndType(w, code, quantity);
         QVERIFY(driver::choose(child<QComboBox>(w, QStringLiteral("ddlb_llbm")), department));
         QVERIFY(driver::click(w.cb_1));
     });
@@ -298,7 +288,7 @@ inline void returnGoods(Hands h, const QString &code, const QString &quantity, c
 {
     throughEntry<w_issue_entry>(h, "m_入库退货", names::w_rkth, names::w_rkthlr, [&](w_issue_entry &w) {
         QVERIFY(driver::choose(w.ddlb_ck, warehouse));
-        takeGoods(w, code, quantity);
+        issue_desk::takeAndType(w, code, quantity);
         QVERIFY(driver::click(w.cb_1));
     });
 }
@@ -308,7 +298,7 @@ inline void transferGoods(Hands h, const QString &code, const QString &quantity,
 {
     throughEntry<w_issue_entry>(h, "m_仓库调拨", names::w_ckdb, names::w_ckdblr, [&](w_issue_entry &w) {
         QVERIFY(driver::choose(w.ddlb_ck, from));
-        takeGoods(w, code, quantity);
+        issue_desk::takeAndType(w, code, quantity);
         QVERIFY(driver::choose(w.ddlb_rk, to));
         QVERIFY(driver::click(w.cb_1));
     });
@@ -399,27 +389,19 @@ inline void inCardManager(Hands h, const char *button, const char *window, const
     QVERIFY2(opened, qPrintable(h.boxes()));
 }
 
-inline void typeInto(ResponseWindow &w, const char *field, const QString &text)
-{
-    auto *edit = child<QLineEdit>(w, QString::fromLatin1(field));
-    edit->setFocus();
-    edit->clear();
-    QVERIFY(driver::type(edit, text));
-}
-
 // 一卡通管理 → 发卡: the card issued and paid for.
 inline void issueCard(Hands h, const Card &c)
 {
     inCardManager(h, "cb_1", names::w_zjhy, [&](ResponseWindow &w) {
-        typeInto(w, "sle_1", c.number);
-        typeInto(w, "sle_2", c.holder);
+        retype(w, "sle_1", c.number);
+        retype(w, "sle_2", c.holder);
         QVERIFY(driver::choose(child<QComboBox>(w, QStringLiteral("ddlb_1")), c.kind));
-        typeInto(w, "em_2", c.amount);
+        retype(w, "em_2", c.amount);
         if (!c.uses.isEmpty())
-            typeInto(w, "sle_cs", c.uses);
+            retype(w, "sle_cs", c.uses);
         if (!c.password.isEmpty()) {
-            typeInto(w, "sle_4", c.password);
-            typeInto(w, "sle_5", c.password);
+            retype(w, "sle_4", c.password);
+            retype(w, "sle_5", c.password);
         }
         QVERIFY(driver::choose(child<QComboBox>(w, QStringLiteral("ddlb_4")), c.level));
         QVERIFY(driver::click(w, QStringLiteral("cb_13")));
@@ -432,8 +414,8 @@ inline void batchIssue(Hands h, const QString &first, const QString &last, const
 {
     h.messages.clear();
     inCardManager(h, "cb_12", names::w_plzjhy, [&](ResponseWindow &w) {
-        typeInto(w, "sle_1", first);
-        typeInto(w, "sle_2", last);
+        retype(w, "sle_1", first);
+        retype(w, "sle_2", last);
         QVERIFY(driver::choose(child<QComboBox>(w, QStringLiteral("ddlb_4")), level));
         QVERIFY(driver::click(w, QStringLiteral("cb_13")));
     });
