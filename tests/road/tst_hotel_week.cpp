@@ -1,5 +1,4 @@
 #include "../settings/database/maintenance_desk.h"
-#include "stock/goods/names.h"
 #include "app/all_windows.h"
 #include "charges/rules/posting_rule_data.h"
 #include "hotel/behaviour.h"
@@ -18,6 +17,7 @@
 #include "road_steps.h"
 #include "scripted_files.h"
 #include "settings/database/w_datawh.h"
+#include "stock/goods/names.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "test_database.h"
 #include "test_environment.h"
