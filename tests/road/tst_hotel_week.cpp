@@ -1,7 +1,9 @@
 #include "../settings/database/maintenance_desk.h"
 #include "app/all_windows.h"
 #include "charges/rules/posting_rule_data.h"
+#include "hotel/behaviour.h"
 #include "hotel/session.h"
+#include "hotel/stock_moves.h"
 #include "hotel_builder.h"
 #include "hotel_day_drive.h"
 #include "invariants.h"
@@ -15,9 +17,11 @@
 #include "road_steps.h"
 #include "scripted_files.h"
 #include "settings/database/w_datawh.h"
+#include "stock/goods/names.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "week_back_office_drive.h"
 #include "week_drive.h"
 
 #include <QCheckBox>
@@ -35,15 +39,26 @@
 // the shift goes to the evening cashier at 15:00 (details looked at, voucher printed), who hands
 // 10 of deposits and 50 of takings up to finance, takes 10 of deposits back down and drops 10;
 // at 22:00 the shift goes back. Finance books a write-off of 5 and a line of income and expense;
-// one terminal a day has its handed-up takings corrected from 50 to 40. One guest signs his bill to
-// a credit unit, which pays it at the desk; on 1 July finance closes June in the credit ledger and
-// prints the balances and the unit's statement, and the guest's salesperson has his commission
-// posted. Over the week besides: a meeting room booked, rented and settled, business-centre
-// charges on a room account and in cash, a VIP's points redeemed; the morning after the week the
-// database is backed up and the history before the week cleaned up. At night the auditor lowers the deposit of 总台1's new guest to 80 and the charge of the
-// guest 总台1 settled that day to 190, and posts the night's room fees; housekeeping frees the
-// rooms left that day. The books balance after every step; at the end the week's takings, deposits, room fees and occupancy are
-// the figures of the table below, worked out by hand.
+// one terminal a day has its handed-up takings corrected from 50 to 40. At night the auditor
+// lowers the deposit of 总台1's new guest to 80 and the charge of the guest 总台1 settled that day
+// to 190, and posts the night's room fees; housekeeping frees the rooms left that day.
+// Once in the week:
+// - a guest signs his bill to a credit unit, which pays it at the desk; on 1 July finance closes
+//   June in the credit ledger and prints the balances and the unit's statement, and the guest's
+//   salesperson has his commission posted;
+// - a meeting room booked, rented and settled; business-centre charges on a room account and in
+//   cash; a VIP's points redeemed;
+// - one-card accounts: a stored-value card and a count card issued, a range of cards issued, both
+//   top-ups; a guest registered with his card pays his bill from it when he leaves, and a walk-in
+//   pays the bar's cash point from it;
+// - the storekeeper keeps his lists and receives towels, issues them, has some handed back, returns
+//   some to the supplier, moves some to the front desk's warehouse and counts the rest; a guest
+//   buys two through the sundry fee;
+// - the payroll clerk keeps the payroll's lists and staff, enters June's sheet and closes the month.
+// The morning after the week the database is backed up and the history before the week cleaned
+// up, and the occupancy is read through its two report windows. The books balance after every
+// step; at the end the week's takings, deposits, room fees, occupancy, card balances, towels on
+// hand and payroll are the figures of the table below, worked out by hand.
 using namespace week_drive;
 
 namespace {
@@ -79,6 +94,14 @@ const QString kHousekeeperPassword = QStringLiteral("wu2026");
 const QList<int> kFinanceRights{12};
 const QList<int> kAuditRights{18};
 const QList<int> kHousekeepingRights{11};
+const QString kPayrollLevel = QStringLiteral("人事");
+const QString kPayrollClerk = QStringLiteral("郑人事");
+const QString kPayrollPassword = QStringLiteral("zheng2026");
+const QList<int> kPayrollRights{7};
+const QString kStockLevel = QStringLiteral("库房");
+const QString kStorekeeper = QStringLiteral("孙库管");
+const QString kStorekeeperPassword = QStringLiteral("sun2026");
+const QList<int> kStockRights{14};
 
 // The figures of one day's traffic at a terminal.
 const QString kPrice = QStringLiteral("200");
@@ -115,6 +138,49 @@ const QString kVipCard = QStringLiteral("K8");
 const QString kEarlierGuest = QStringLiteral("旧客");
 const QDateTime kEarlierStay = QDateTime(QDate(2026, 6, 10), QTime(11, 0));
 
+// On 1 July the payroll clerk keeps the payroll's lists and staff, enters June's sheet and closes
+// the month: 陈明 3000 + 200 - 100, 林芳 2800 + 0 - 50.
+const QList<week_drive::PayItem> kPayItems = {{QStringLiteral("1"), QStringLiteral("基本工资")},
+                                             {QStringLiteral("2"), QStringLiteral("奖金")},
+                                             {QStringLiteral("3"), QStringLiteral("扣款"), true}};
+const QList<week_drive::Employee> kStaff = {
+    {QStringLiteral("001"), QStringLiteral("陈明"), QStringLiteral("客房部"), QStringLiteral("服务员")},
+    {QStringLiteral("002"), QStringLiteral("林芳"), QStringLiteral("财务部"), QStringLiteral("出纳")}};
+const QList<QStringList> kJunePay = {{QStringLiteral("3000"), QStringLiteral("200"), QStringLiteral("100")},
+                                     {QStringLiteral("2800"), QString(), QStringLiteral("50")}};
+
+// On 28 June the storekeeper keeps the warehouses, the supplier and the department, receives 20
+// towels into 一号库, issues 5 to 客房部, which hands 2 back, returns 3 to the supplier, moves 6 to
+// 前台库 (the front desk's sundry fee draws on it) and counts 7 in 一号库; on 3 July 总台2's guest
+// buys 2 of them at 10.
+constexpr int kStockDay = 1;
+constexpr int kSaleDay = 6;
+constexpr int kSaleDesk = 1;
+const QString kTowel = QStringLiteral("毛巾");
+const QString kTowelCode = QStringLiteral("mj");
+const QString kStore = QStringLiteral("一号库");
+const QString kDeskStore = QStringLiteral("前台库");
+const QString kSupplier = QStringLiteral("百川商贸");
+const QString kDepartment = QStringLiteral("客房部");
+
+// On 29 June 总台1's day cashier issues from 一卡通管理 a stored-value card of 500 to 宾客11 (who
+// arrives at 总台2 the next day and registers with it) and a count card of 10 uses for 300, and a
+// range of five discount cards; on 30 June he tops the first up with 100 and buys the second 2
+// more uses for 60. 宾客11's bill of 200 is paid from his card when he leaves on 1 July (his
+// deposit goes back in cash).
+constexpr int kCardDay = 2;
+constexpr int kCardGuestDay = 3;
+constexpr int kCardGuestDesk = 1;
+const QString kValueCard = QStringLiteral("V500");
+const QString kCountCard = QStringLiteral("T01");
+const QString kCardPassword = QStringLiteral("1357");
+const QString kSilver = QStringLiteral("银卡");
+const QString kGold = QStringLiteral("金卡");
+// On 2 July at 总台1 a walk-in buys two beers at the bar's cash point (12.50 each) and pays them
+// from the stored-value card.
+constexpr int kBarDay = 5;
+const QString kBar = QStringLiteral("酒吧");
+
 // ---- the week worked out by hand ----
 //
 // Per terminal: 7 guests checked in (7 x 100 of deposits), 6 settled in cash (6 x 200 of takings,
@@ -126,12 +192,14 @@ const QDateTime kEarlierStay = QDateTime(QDate(2026, 6, 10), QTime(11, 0));
 //   总台1 takings 1200 + 420 - 60 + 800 (the meeting room) = 2360; deposits 700 - 140 - 6 x 80
 //   = 80 (the meeting room's 200 + 100 went out again at its settlement).
 //   总台2/总台3 takings 1200 + 420 = 1620; deposits 700 - 6 x 100 = 100; 总台2 besides collects
-//   the 10 of printing on its guest's bill: 1630.
+//   the 10 of printing on its guest's bill, and 宾客11's 200 is paid from his card (his deposit
+//   given back, no takings, as for the signer): 1620 + 10 - 200 = 1430.
 // In hand at the end: the deposits, as 7 x 10 went up and 7 x 10 came down; the takings less
 // 7 x 50 handed up and 7 x 10 dropped, plus 10 for each correction and less 5 for each write-off
 // (both fall to the terminal of the day's number modulo 3: 总台1 on days 0, 3, 6, the others on
 // two days each).
-//   总台1 2360 - 350 - 70 + 30 - 15 = 1955; 总台3 1620 - 350 - 70 + 20 - 10 = 1210; 总台2 1220.
+//   总台1 2360 - 350 - 70 + 30 - 15 = 1955; 总台3 1620 - 350 - 70 + 20 - 10 = 1210; 总台2
+//   1430 - 350 - 70 + 20 - 10 = 1020. Cards sold and topped up at the desk are in no shift.
 struct TerminalWeek {
     QString terminal;
     QString takings;          // Σ 营业款 of its movements
@@ -141,14 +209,35 @@ struct TerminalWeek {
 };
 const QList<TerminalWeek> kWeek = {
     {QStringLiteral("总台1"), QStringLiteral("2360.00"), QStringLiteral("80.00"), QStringLiteral("80.00"), QStringLiteral("1955.00")},
-    {QStringLiteral("总台2"), QStringLiteral("1630.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1220.00")},
+    {QStringLiteral("总台2"), QStringLiteral("1430.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1020.00")},
     {QStringLiteral("总台3"), QStringLiteral("1620.00"), QStringLiteral("100.00"), QStringLiteral("100.00"), QStringLiteral("1210.00")},
 };
+// The cards: the stored-value card 500 + 100 - 200 - 25 = 375, the count card 10 + 2 uses, none used;
+// the five discount cards of the range; the VIP's card K8 holds no money.
+const QStringList kCards = {"8001|折扣卡|0.00|0", "8002|折扣卡|0.00|0", "8003|折扣卡|0.00|0", "8004|折扣卡|0.00|0",
+                            "8005|折扣卡|0.00|0", "K8|储值卡|0.00|0", "T01|计次卡|0.00|12", "V500|储值卡|375.00|0"};
+// The stored-value card's journal: issued with 500, topped up with 100, 200 paid at the desk, 25 at
+// the bar.
+const QStringList kValueCardJournal = {"发卡|500.00|500.00", "充值|100.00|600.00", "消费|-200.00|400.00",
+                                       "消费|-25.00|375.00"};
+// Towels on hand: 一号库 20 - 5 + 2 - 3 - 6 = 8, counted 7; 前台库 6 - 2 sold.
+const QStringList kTowelsOnHand = {"一号库|7.00", "前台库|4.00"};
+// June's payroll: 3100 for 陈明 and 2750 for 林芳.
+const QStringList kJunePayroll = {"001|3100.00", "002|2750.00"};
+const QString kJunePayrollTotal = QStringLiteral("5850.00");
 // Room fees: three rooms let each of the seven nights at 200, posted once a night.
 const QString kWeekRoomFees = QStringLiteral("4200.00");
 const int kRoomNightsPerNight = 3;
 // Occupancy: 3 of the 6 rooms each night, 21 room-nights in the week.
 const int kWeekRoomNights = 21;
+// Every guest arrives at 10:00 and leaves before 12:00 the next morning: the day he leaves does not
+// count, so each day 3 of the 6 rooms are occupied, 50.00 %.
+const QStringList kDailyRates = {"0627|50.00", "0628|50.00", "0629|50.00", "0630|50.00",
+                                 "0701|50.00", "0702|50.00", "0703|50.00"};
+// Per room type and guest kind: 21 room-days of 6 rooms x 7 days (50.00 %), 21 stays (18 left, 3
+// still in), 4200 of room fees, 200.00 a room-day; every guest is an individual, no group.
+const QStringList kOccupancyAnalysis = {"标准间 21 50.00 21 4200 200.00", "团体 0 0.00 0 0 0.00",
+                                        "散客 21 50.00 21 4200 200.00"};
 
 // A valid 18-digit resident number for the n-th guest of the week.
 QString idNumber(int n)
@@ -195,6 +284,8 @@ struct Week {
         f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("0"));
         f_set_file(kSettingsSection, QStringLiteral("regtostay"), QStringLiteral("1"));
         f_set_file(kSettingsSection, QStringLiteral("leavetopay"), QStringLiteral("1"));
+        behaviour::write(QStringLiteral("leavetime"), QStringLiteral("12:00"));
+        behaviour::write(QStringLiteral("moreleavetime"), QStringLiteral("18:00"));
         QList<int> cashierRights;
         for (int f = 1; f <= session::kRightFlags; ++f)
             cashierRights << f;
@@ -217,7 +308,11 @@ struct Week {
             .level(kAuditLevel, kAuditRights)
             .account(kAuditor, {.password = kAuditorPassword, .level = kAuditLevel})
             .level(kHousekeepingLevel, kHousekeepingRights)
-            .account(kHousekeeper, {.password = kHousekeeperPassword, .level = kHousekeepingLevel});
+            .account(kHousekeeper, {.password = kHousekeeperPassword, .level = kHousekeepingLevel})
+            .level(kPayrollLevel, kPayrollRights)
+            .account(kPayrollClerk, {.password = kPayrollPassword, .level = kPayrollLevel})
+            .level(kStockLevel, kStockRights)
+            .account(kStorekeeper, {.password = kStorekeeperPassword, .level = kStockLevel});
         h.creditUnit(kUnit, {.shortCode = QStringLiteral("SWHJ"), .head = kSigner}).ledgerMonth(kUnit, QStringLiteral("2026-06"), {.opening = Money()})
             .salesperson(kSalesNumber, kSalesName)
             .guest(kEarlierGuest, {.left = 1, .leftAt = kEarlierStay})
@@ -229,6 +324,28 @@ struct Week {
             .card(kVipCard, {.points = 800, .holder = QStringLiteral("钱二")});
         if (!members.ok())
             return;
+        // The towels in the goods catalogue, counted in stock; the front desk's sundry fee draws on
+        // 前台库.
+        if (!t().execute(QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, jg, kcjs) VALUES (?, ?, 10, '是')"), {kTowel, kTowelCode})
+            || !t().execute(QStringLiteral("UPDATE u_syd SET ckck = ? WHERE syd = ?"), {kDeskStore, stock_moves::kFrontDeskSundryCashPoint})
+            || !t().commit()) {
+            t().rollback();
+            return;
+        }
+        // The bar's cash point, selling at the first price, and its beer.
+        if (!t().execute(QStringLiteral("INSERT INTO u_xmlb (bh, xmlb) VALUES ('01', '酒水')"))
+            || !t().execute(QStringLiteral("INSERT INTO u_xfxmb (xmlb, xmmc, jc, jg, ggsm, kcjs) VALUES ('酒水', '啤酒', 'pj', 12.5, '瓶', '否')"))
+            || !t().execute(QStringLiteral("INSERT INTO u_syd (bh, syd, jgxh) VALUES ('01', ?, '1')"), {kBar}) || !t().commit()) {
+            t().rollback();
+            return;
+        }
+        // The one-card levels; a card's password is asked when it pays.
+        if (!t().execute(QStringLiteral("INSERT INTO xy_hysz (hydjbh, hydj, csjf, dzbl) VALUES ('1', ?, '0', 9), ('2', ?, '0', 9)"),
+                         {kSilver, kGold})
+            || !t().execute(QStringLiteral("INSERT INTO xy_yesno (cardyesno) VALUES ('需要')")) || !t().commit()) {
+            t().rollback();
+            return;
+        }
         // The credit ledger's current month (no window sets it before the ledger has one).
         if (!t().execute(QStringLiteral("INSERT INTO jd_gzqb (bqyf) VALUES ('2026-06')")) || !t().commit()) {
             t().rollback();
@@ -263,6 +380,7 @@ struct Week {
         setTerminalName(terminal);
         tavrinel().g_v = QStringLiteral("c");
         tavrinel().g_gff = posting_rule::readMode(t());
+        tavrinel().g_ykt = 1;  // the hotel keeps one-card accounts
         t().rollback();
         return hotel_day::logInThroughWindow(name, password);
     }
@@ -330,10 +448,14 @@ private slots:
             if (day > 0) {
                 Money total, collected;
                 const QString leaving = desk.rooms[(day - 1) % 2];
-                ACT("check-out of " + leaving, checkOut(h, leaving, &total, &collected));
+                const bool card = day - 1 == kCardGuestDay && i == kCardGuestDesk;
+                w.messages.clear();
+                ACT("check-out of " + leaving, checkOut(h, leaving, &total, &collected, card ? kCardPassword : QString()));
+                if (card)
+                    QVERIFY(w.messages.texts().contains(QStringLiteral("使用储值卡结帐,请输入储值卡密码,并退客人押金:100元")));
                 const Money bill = Money::parseOrZero(kPrice) + (day - 1 == kBusinessDay && i == kBusinessDesk ? Money::fromYuan(10) : Money());
                 QCOMPARE(total, bill);
-                if (day - 1 != kSigningDay || i != kSigningDesk) {
+                if ((day - 1 != kSigningDay || i != kSigningDesk) && !card) {
                     const Money deposit = Money::parseOrZero(i == 0 ? kCorrectedDeposit : kDeposit);
                     QCOMPARE(collected, bill - deposit);
                 }
@@ -342,9 +464,11 @@ private slots:
             w.at(onDay(day, "10:00").addSecs(60 * i));
             QString &guest = w.guests[day][i];
             const bool signs = day == kSigningDay && i == kSigningDesk;
+            const bool card = day == kCardGuestDay && i == kCardGuestDesk;
             ACT("check-in into " + room, checkIn(h, {guestName(day, i), idNumber(day * kTerminals + i), room,
                                                      kDeposit, signs ? kUnit : QString(),
-                                                     signs ? kSigner : QString(), signs ? kSalesName : QString()},
+                                                     signs ? kSigner : QString(), signs ? kSalesName : QString(),
+                                                     card ? kValueCard : QString()},
                                                  &guest));
             w.at(onDay(day, "11:00").addSecs(60 * i));
             ACT("dining on " + room, postDining(h, room, guest, kDining));
@@ -361,6 +485,31 @@ private slots:
                 QCOMPARE(w.rows(QStringLiteral("jd_hysjzb"), {"hysmc", "khmc", "$yj", "$je", "state"}),
                          QStringList{kMeetingRoom + "|华信公司|300.00|800.00|1"});
                 QCOMPARE(w.rows(QStringLiteral("jd_hysb"), {"hysmc", "state"}), QStringList{kMeetingRoom + "|空闲"});
+            }
+            if (day == kCardDay && i == 0) {
+                w.at(onDay(day, "11:40"));
+                ACT("stored-value card issued", issueCard(h, {kValueCard, guestName(kCardGuestDay, kCardGuestDesk), QStringLiteral("储值卡"),
+                                                              QStringLiteral("500"), {}, kCardPassword, kSilver}));
+                ACT("count card issued", issueCard(h, {kCountCard, QStringLiteral("赵客"), QStringLiteral("计次卡"), QStringLiteral("300"),
+                                                       QStringLiteral("10"), {}, kSilver}));
+                ACT("cards issued in a range", batchIssue(h, QStringLiteral("8001"), QStringLiteral("8005"), kGold));
+            }
+            if (day == kCardDay + 1 && i == 0) {
+                w.at(onDay(day, "11:40"));
+                ACT("stored-value top-up", topUpValue(h, kValueCard, QStringLiteral("100")));
+                ACT("uses bought", topUpUses(h, kCountCard, QStringLiteral("60"), QStringLiteral("2")));
+            }
+            if (day == kBarDay && i == 0) {
+                w.at(onDay(day, "11:40"));
+                ACT("beers paid by card", cardPaysAtCashPoint(h, kBar, QStringLiteral("pj"), 2, kValueCard, kCardPassword));
+                QCOMPARE(w.rows(QStringLiteral("u_xfsyb"), {"xmmc", "$je", "syd"}),
+                         (QStringList{"啤酒|12.50|" + kBar, "啤酒|12.50|" + kBar}));
+            }
+            if (day == kSaleDay && i == kSaleDesk) {
+                w.at(onDay(day, "11:40"));
+                ACT("towels sold", sellGoods(h, room, guest, kTowel, QStringLiteral("2")));
+                QCOMPARE(w.rows(QStringLiteral("附加费用表"), {"房间名称", "$杂费"}, QStringLiteral("WHERE 客人编号 = ? AND 结账 = 0"), {guest}),
+                         QStringList{room + "|20.00"});
             }
             if (day == kRedemptionDay && i == 0) {
                 w.at(onDay(day, "11:55"));
@@ -390,6 +539,28 @@ private slots:
                 QCOMPARE(w.rows(QStringLiteral("业务员提成表"), {"业务员编号", "$提成金额", "房间名称"}),
                          QStringList{kSalesNumber + "|50.00|" + desk.rooms[kSigningDay % 2]});
             }
+        }
+
+        if (day == kStockDay) {
+            // 13:00 the storekeeper at 总台1.
+            w.at(onDay(day, "13:00"));
+            LOG_IN(kDesks[0].name, kStorekeeper, kStorekeeperPassword);
+            ACT("warehouse", keepStockName("m_仓库设置", names::w_kfcksz, "ckmc", kStore));
+            ACT("front desk's warehouse", keepStockName("m_仓库设置", names::w_kfcksz, "ckmc", kDeskStore));
+            ACT("supplier", keepStockName("m_供货商设置", names::w_kfghssz, "mc", kSupplier));
+            ACT("department", keepStockName("m_领料部门设置", names::w_kfllbmsz, "mc", kDepartment));
+            w.at(onDay(day, "13:10"));
+            ACT("towels received", receiveGoods(h, kTowelCode, QStringLiteral("20"), QStringLiteral("6.50"), kSupplier, kStore));
+            w.at(onDay(day, "13:20"));
+            ACT("towels issued", issueGoods(h, kTowelCode, QStringLiteral("5"), kStore, kDepartment));
+            w.at(onDay(day, "13:25"));
+            ACT("towels handed back", departmentReturnsGoods(h, kTowelCode, QStringLiteral("2"), QStringLiteral("6.50"), kSupplier, kStore));
+            w.at(onDay(day, "13:30"));
+            ACT("towels returned", returnGoods(h, kTowelCode, QStringLiteral("3"), kStore));
+            w.at(onDay(day, "13:40"));
+            ACT("towels moved", transferGoods(h, kTowelCode, QStringLiteral("6"), kStore, kDeskStore));
+            w.at(onDay(day, "13:50"));
+            ACT("towels counted", countGoods(h, kTowel, kStore, QStringLiteral("7")));
         }
 
         // 15:00 the first hand-over at each terminal; the evening cashier's money.
@@ -441,6 +612,21 @@ private slots:
                                            &shown, &printed));
             QCOMPARE(shown, (QStringList{"前台费用" + room + "|200|", "收款||200"}));
             QCOMPARE(printed, shown);
+
+            // 18:30 the payroll clerk: June's sheet entered and the month closed.
+            w.at(onDay(day, "18:30"));
+            LOG_IN(kDesks[0].name, kPayrollClerk, kPayrollPassword);
+            ACT("payroll period", setPayrollPeriod(h, QStringLiteral("2026"), QStringLiteral("6")));
+            ACT("payroll lists", keepPayrollLists({QStringLiteral("客房部"), QStringLiteral("财务部")},
+                                                           {QStringLiteral("服务员"), QStringLiteral("出纳")}, kPayItems));
+            ACT("staff", recordStaff(h, kStaff));
+            ACT("June's payroll", enterPayroll(h, kJunePay));
+            QString next;
+            ACT("June's payroll closed", closePayrollMonth(h, QStringLiteral("2026-6"), &next));
+            QCOMPARE(next, QStringLiteral("2026-7"));
+            QString total;
+            ACT("payroll query", payrollTotal(QStringLiteral("2026"), QStringLiteral("6"), &total));
+            QCOMPARE(total, kJunePayrollTotal);
         }
 
         // 22:00 the second hand-over at each terminal.
@@ -530,7 +716,25 @@ private slots:
         QCOMPARE(w.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客人信息表")).toInt(), kDays * kTerminals);
     }
 
-    // The week's takings, deposits, room fees and occupancy as the table worked out by hand.
+    // The occupancy as its two report windows show it for the week, read by 张一.
+    void occupancyThroughItsReports()
+    {
+        STEP();
+        Week &w = *m_week;
+        const int day = kDays;
+        w.at(onDay(day, "09:30"));
+        LOG_IN(kDesks[0].name, kDesks[0].dayCashier, kDesks[0].dayPassword);
+        const QDate last = kFirstDay.addDays(kDays - 1);
+        QStringList rates;
+        ACT("occupancy rates", occupancyRates(kFirstDay, last, &rates));
+        QCOMPARE(rates, kDailyRates);
+        QStringList analysis;
+        ACT("occupancy analysis", occupancyAnalysis(kFirstDay, last, &analysis));
+        QCOMPARE(analysis, kOccupancyAnalysis);
+    }
+
+    // The week's takings, deposits, room fees, occupancy, cards, towels and payroll as the table
+    // worked out by hand.
     void weekAsWorkedOutByHand()
     {
         STEP();
@@ -595,6 +799,19 @@ private slots:
                  QStringList{kUnit + "|" + kSigner + "|200.00|1|" + kPayer});
         QCOMPARE(w.rows(QStringLiteral("jd_gzyb"), {"gzdw", "yf", "$qcye", "$bqjf", "$bqdf", "$qmye"}, QStringLiteral("ORDER BY yf")),
                  (QStringList{kUnit + "|2026-06|0.00|200.00|200.00|0.00", kUnit + "|2026-07|0.00|(null)|(null)|(null)"}));
+        // The one-card accounts.
+        QCOMPARE(w.rows(QStringLiteral("xy_hygl"), {"hybh", "hyklx", "$czje", "cs"}, QStringLiteral("ORDER BY hybh")), kCards);
+        QCOMPARE(w.rows(QStringLiteral("xy_hygl_mx"), {"lx", "$je", "$ye"}, QStringLiteral("WHERE hybh = ? ORDER BY id"), {kValueCard}),
+                 kValueCardJournal);
+        // The towels on hand in each warehouse.
+        QStringList towels = w.rows(QStringLiteral("u_kcb"), {"ckmc", "$kc"}, QStringLiteral("WHERE spmc = ?"), {kTowel});
+        towels.sort();
+        QCOMPARE(towels, kTowelsOnHand);
+        // June's payroll, closed: July is the payroll's month.
+        QCOMPARE(w.rows(QStringLiteral("u_rsgzb"), {"ygbh", "$hj"}, QStringLiteral("WHERE nd = '2026' AND yf = '6' ORDER BY ygbh")),
+                 kJunePayroll);
+        QCOMPARE(Money::fromVariant(w.database.scalar(QStringLiteral("SELECT SUM(hj) FROM u_rsgzb"))).toPlain(), kJunePayrollTotal);
+        QCOMPARE(w.rows(QStringLiteral("u_rscsh"), {"nd", "yf"}), QStringList{QStringLiteral("2026|7")});
         REQUIRE_BOOKS_BALANCE(w.t());
     }
 

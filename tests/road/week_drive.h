@@ -128,14 +128,18 @@ struct Arrival {
     QString unit{};    // the credit unit he signs his bill to; empty: he pays himself
     QString signer{};  // who signs for the unit
     QString salesperson{};  // whose guest he is; empty: nobody's
+    QString card{};    // his one-card account: registered as a member (会员登记); empty: 客人登记
 };
 
-// 客人登记 of a walk-in going on to 客房入住: the room at its list price for a night, the deposit
-// in cash, no voucher. The guest's number is returned in `number`.
+// 客人登记 (会员登记 with his card) of a walk-in going on to 客房入住: the room at its list price
+// for a night, the deposit in cash, no voucher. The guest's number is returned in `number`.
 inline void checkIn(Hands h, const Arrival &a, QString *number)
 {
-    QPointer<SheetWindow> w = fromMenu("m_客人登记", names::w_trans_register);
+    QPointer<SheetWindow> w = a.card.isEmpty() ? fromMenu("m_客人登记", names::w_trans_register)
+                                               : fromMenu("m_会员登记", names::w_trans_registerhy);
     QVERIFY2(w, qPrintable(h.boxes()));
+    if (!a.card.isEmpty())
+        retype(*w, "sle_hy", a.card);
     if (!a.salesperson.isEmpty())
         QVERIFY(hotel_day::choose(*w, "ddlb_ywy", a.salesperson));
     if (!a.unit.isEmpty()) {
@@ -200,9 +204,9 @@ inline void interimDining(Hands h, const QString &room, const QString &amount)
 }
 
 // 退房结帐 from the room board's pop-up on the room, then the settlement as the guest registered
-// (in cash, or signed to his unit), no voucher; the bill's total and what the window asked for
-// are returned.
-inline void checkOut(Hands h, const QString &room, Money *total, Money *collected)
+// (in cash, signed to his unit, or from his stored-value card with `cardPassword` typed when it is
+// asked), no voucher; the bill's total and what the window asked for are returned.
+inline void checkOut(Hands h, const QString &room, Money *total, Money *collected, const QString &cardPassword = {})
 {
     QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客房状态图示")));
     QPointer<w_search_room_info> board = windows::find<w_search_room_info>(QString::fromLatin1(names::w_search_room_info));
@@ -222,6 +226,12 @@ inline void checkOut(Hands h, const QString &room, Money *total, Money *collecte
     QVERIFY2(pay, qPrintable(room + QLatin1Char(' ') + h.boxes()));
     *total = pay->bill().total();
     *collected = pay->bill().amountToCollect();
+    if (!cardPassword.isEmpty()) {
+        h.responses.on(QString::fromLatin1(names::w_hymm), [cardPassword](ResponseWindow &prompt) {
+            retype(prompt, "sle_1", cardPassword);
+            driver::click(prompt, QStringLiteral("cb_2"));
+        });
+    }
     h.messages.answer(2);  // no voucher
     QVERIFY(driver::click(*pay, QStringLiteral("cb_2")));
     driver::settle();
