@@ -46,6 +46,20 @@ bool changeShift(Operation &op, const Movement &movement, const FailTexts &texts
                               binds, texts.shift, noShiftRowText(texts.shift, terminal));
 }
 
+// Run once the terminal's row is held: a hand-over that committed meanwhile at or after the
+// movement's time carried that shift already, and this movement would land in the next one.
+bool shiftStillOpen(Operation &op, const QDateTime &at, const FailTexts &texts)
+{
+    const auto handedOver = op.selectOne(
+        QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?"),
+        {session::current().g_zd, at}, texts.shift);
+    if (op.failed())
+        return false;
+    if (handedOver && handedOver->integer(QStringLiteral("n")) > 0)
+        return op.fail(texts.shift + QLatin1Char('\n') + kHandedOverText);
+    return true;
+}
+
 bool insertCardRow(Operation &op, const Party &party, Money amount, const QDateTime &at, const QString &failText,
                    const QString &flag = kCardDepositFlag)
 {
@@ -105,14 +119,15 @@ bool record(Operation &op, const Movement &movement, const FailTexts &texts)
         return true;
     const Party &party = movement.party;
     const QString terminal = session::current().g_zd;
+    const QDateTime at = businessTime(movement.at);
     if (!op.execute(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) "
                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                     {text(party.guest), text(party.name), text(party.roomList()), amountOrNull(movement.deposits),
-                     amountOrNull(movement.takings), businessTime(movement.at), text(session::current().login_name),
+                     amountOrNull(movement.takings), at, text(session::current().login_name),
                      terminal.isEmpty() ? QVariant() : QVariant(terminal)},
                     texts.journal))
         return false;
-    return changeShift(op, movement, texts);
+    return changeShift(op, movement, texts) && shiftStillOpen(op, at, texts);
 }
 
 bool writeDepositJournal(Operation &op, const Party &party, Money amount, const QString &note, const QDateTime &at,

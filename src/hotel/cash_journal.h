@@ -78,11 +78,17 @@ struct FailTexts {
     QString cardDepositsRead = QStringLiteral("读取银行卡押金出错!");  // jd_yhjz "押金" summed
 };
 
+// The reason added under `shift` when this PC's terminal was handed over at or after the
+// movement's time (at another PC, while the movement was on its way): by its time the money is
+// the shift handed over, which takes nothing more.
+inline const QString kHandedOverText = QStringLiteral("本终端已在本笔款项的时间之后交班，请重新操作!");
+
 // The reason added under `shift` when this PC's terminal has no cash account row.
 QString noShiftRowText(const QString &shiftText, const QString &terminal);
 
 // Writes the journal row and changes qyf/qyy of the terminal's row. The row is written as given,
-// amounts of 0 included; a movement with neither amount writes nothing.
+// amounts of 0 included; a movement with neither amount writes nothing. With the terminal's row
+// held, a hand-over of the terminal at or after the movement's time fails it (kHandedOverText).
 bool record(Operation &op, const Movement &movement, const FailTexts &texts = {});
 
 // One row of the deposit journal jd_yjb: the signed amount (a deposit taken above 0, one paid

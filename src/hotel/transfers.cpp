@@ -119,7 +119,8 @@ std::optional<qint64> handOver(Operation &op, const HandOver &handOver, const QS
                        failText))
         return std::nullopt;
     // Money another PC at the terminal took after the hand-over's time (while the amounts were
-    // being confirmed) was just carried, though its time names the next shift: refused.
+    // being confirmed) was just carried, though its time names the next shift: refused. The
+    // other order, money timed up to the hand-over committing after it, cash_journal refuses.
     const auto later = op.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM 期内发生明细表 WHERE zdh = ? AND 发生时间 > ?"),
                                     {terminal(), at}, failText);
     if (op.failed())

@@ -390,6 +390,41 @@ private slots:
 
     // Any failed statement fails the operation with its message and the database's text, and
     // nothing of the operation stays written.
+    // A movement whose time is at or before a hand-over of its terminal (committed at another PC
+    // while the movement was on its way) is the shift handed over, which takes nothing more:
+    // refused, nothing written. A later time, or another terminal's hand-over, books it.
+    void movementBehindAHandOver_data()
+    {
+        QTest::addColumn<QString>("handedOver");  // handed over at the clock's now
+        QTest::addColumn<int>("seconds");         // the movement's time after the clock's now
+        QTest::addColumn<bool>("booked");
+        QTest::newRow("before the hand-over") << kDesk << -2 << false;
+        QTest::newRow("in the hand-over's second") << kDesk << 0 << false;
+        QTest::newRow("after the hand-over") << kDesk << 1 << true;
+        QTest::newRow("another terminal handed over") << kOtherDesk << -2 << true;
+    }
+    void movementBehindAHandOver()
+    {
+        QFETCH(QString, handedOver);
+        QFETCH(int, seconds);
+        QFETCH(bool, booked);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        fixtures::Hotel hotel(f.t());
+        hotel.earlierShift(handedOver, {});
+        QVERIFY2(hotel.ok(), qPrintable(hotel.error()));
+
+        const bool done = f.run([&](Operation &op) {
+            return record(op, Movement::settledWithDeposit(kGuest, yuan("100"), yuan("300"), kClockNow.addSecs(seconds)));
+        });
+
+        QCOMPARE(done, booked);
+        QCOMPARE(f.reporter.texts(), booked ? QStringList() : QStringList{FailTexts().shift + QLatin1Char('\n') + kHandedOverText});
+        QCOMPARE(f.count(QStringLiteral("期内发生明细表 WHERE 客人编号 = '%1'").arg(kGuest.guest)), booked ? 1 : 0);
+        QCOMPARE(f.shift(QStringLiteral("qyf")), booked ? kDeskDeposits - yuan("100") : kDeskDeposits);
+        QCOMPARE(f.shift(QStringLiteral("qyy")), booked ? kDeskTakings + yuan("300") : kDeskTakings);
+    }
+
     void aFailureWritesNothing_data()
     {
         QTest::addColumn<QString>("terminal");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontdesk/settlement/bill_data.h"
+#include "frontdesk/settlement/settlement_data.h"
 #include "hotel/session.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
@@ -47,6 +49,10 @@ struct Said {
     QString line() const { return kind + QLatin1Char('|') + title + QLatin1Char('|') + text; }
 };
 
+// What a role says of its operation: it went through, or not (the text says why).
+inline const QString kDone = QStringLiteral("done");
+inline const QString kNotDone = QStringLiteral("not done");
+
 // --- in the child ------------------------------------------------------------------------------
 
 inline bool isChild()
@@ -87,6 +93,35 @@ struct LoggedInPc {
     }
     ~LoggedInPc() { resetGlobals(); }
 };
+
+// 结账 of the settlement window for `request` (the guest, his name and how he pays), every
+// question answered yes. The guest's bill is loaded before the start, as the window loads it;
+// "not loaded" when it could not be read.
+inline Said settleBill(settlement::Request request, const std::function<bool()> &ready)
+{
+    struct YesPrompts final : settlement::Prompts {
+        bool confirmRunAway(const QString &, const QString &) override { return true; }
+        bool confirmCard(const QString &, const QString &, bool) override { return true; }
+    };
+    Transaction &t = db::sqlca();
+    const auto stays = bill_data::readUnsettledStays(t, request.guest);
+    const auto others = bill_data::readOpenCharges(t, request.guest);
+    const auto account = bill_data::readGuest(t, request.guest, request.guestName);
+    t.rollback();
+    if (!stays.rows || !others.rows || !account.guest)
+        return {QStringLiteral("not loaded"), QString(), stays.failure + others.failure + account.failure};
+    for (const bill_data::Stay &stay : *stays.rows)
+        request.rooms << settlement::RoomLine{stay.historyId, stay.room, stay.due};
+    request.others = *others.rows;
+    request.roomsAsLoaded = request.rooms;
+    request.othersAsLoaded = request.others;
+    request.deposit = account.guest->deposit;
+    if (!ready())
+        return {};
+    YesPrompts prompts;
+    const settlement::Outcome outcome = settlement::settle(request, prompts);
+    return {outcome.kind == settlement::Outcome::Kind::Settled ? kDone : kNotDone, outcome.title, outcome.text};
+}
 
 // One line to the parent.
 inline void tell(const QByteArray &line)
@@ -250,6 +285,14 @@ public:
             m_processes[i]->waitForReadyRead(50);
         }
         return false;
+    }
+
+    // Waits until PC `i` (from 0) has ended; false when the time is up.
+    bool waitForEnd(int i, int waitMs = 20000)
+    {
+        const bool ended = m_processes[i]->state() == QProcess::NotRunning || m_processes[i]->waitForFinished(waitMs);
+        read(i);
+        return ended;
     }
 
     // kill -9.

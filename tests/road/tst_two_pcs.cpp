@@ -4,7 +4,6 @@
 #include "frontdesk/check_in/stays_data.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/reservations/reservation_data.h"
-#include "frontdesk/settlement/bill_data.h"
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/room_state.h"
 #include "hotel_builder.h"
@@ -25,6 +24,8 @@
 // why not, and the books balance afterwards.
 namespace {
 
+using pcs::kDone;
+using pcs::kNotDone;
 using pcs::Pcs;
 using pcs::Said;
 
@@ -55,10 +56,6 @@ Money yuan(const char *text)
 
 // --- the PCs -----------------------------------------------------------------------------------
 
-// What a PC says at the end: its operation went through, or not (the message says why).
-const QString kDone = QStringLiteral("done");
-const QString kNotDone = QStringLiteral("not done");
-
 // Argument: guest|room|how; "choose" adds the room to the guest's basket first, as the window
 // does when the room is picked, otherwise the basket holds it already.
 Said checkIn(const std::function<bool()> &ready)
@@ -84,37 +81,15 @@ Said checkIn(const std::function<bool()> &ready)
     return {outcome.kind == check_in::Outcome::Kind::Done ? kDone : kNotDone, outcome.title, outcome.text};
 }
 
-struct YesPrompts final : settlement::Prompts {
-    bool confirmRunAway(const QString &, const QString &) override { return true; }
-    bool confirmCard(const QString &, const QString &, bool) override { return true; }
-};
-
-// Argument: guest|name. The bill is loaded before the start, as the window loads it.
+// Argument: guest|name: the guest's bill settled in cash.
 Said settle(const std::function<bool()> &ready)
 {
     const pcs::LoggedInPc pc(kNow);
     const QStringList args = pcs::argument().split(QLatin1Char('|'));
-    Transaction &t = db::sqlca();
     settlement::Request request;
     request.guest = args.value(0);
     request.guestName = args.value(1);
-    const auto stays = bill_data::readUnsettledStays(t, request.guest);
-    const auto others = bill_data::readOpenCharges(t, request.guest);
-    const auto account = bill_data::readGuest(t, request.guest, request.guestName);
-    t.rollback();
-    if (!stays.rows || !others.rows || !account.guest)
-        return {QStringLiteral("not loaded"), QString(), stays.failure + others.failure + account.failure};
-    for (const bill_data::Stay &stay : *stays.rows)
-        request.rooms << settlement::RoomLine{stay.historyId, stay.room, stay.due};
-    request.others = *others.rows;
-    request.roomsAsLoaded = request.rooms;
-    request.othersAsLoaded = request.others;
-    request.deposit = account.guest->deposit;
-    if (!ready())
-        return {};
-    YesPrompts prompts;
-    const settlement::Outcome outcome = settlement::settle(request, prompts);
-    return {outcome.kind == settlement::Outcome::Kind::Settled ? kDone : kNotDone, outcome.title, outcome.text};
+    return pcs::settleBill(request, ready);
 }
 
 // Argument: guest|reservation number; without a number, every reservation of the guest.

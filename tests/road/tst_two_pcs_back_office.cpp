@@ -1,8 +1,8 @@
 #include "finance/credit/sign_bill_payment_data.h"
 #include "finance/night_audit/room_fees_data.h"
 #include "finance/shift/operation_turn_model.h"
-#include "frontdesk/settlement/bill_data.h"
 #include "frontdesk/settlement/settlement_data.h"
+#include "hotel/cash_journal.h"
 #include "hotel/session.h"
 #include "hotel/stored_value.h"
 #include "hotel_builder.h"
@@ -30,6 +30,8 @@
 // balance afterwards.
 namespace {
 
+using pcs::kDone;
+using pcs::kNotDone;
 using pcs::Pcs;
 using pcs::Said;
 using pcs::clerkOf;
@@ -46,9 +48,6 @@ const QString kCard = QStringLiteral("8001");
 const QString kWarehouse = QStringLiteral("总仓");
 constexpr int kPcs = 2;
 constexpr int kGate = 4712;
-
-const QString kDone = QStringLiteral("done");
-const QString kNotDone = QStringLiteral("not done");
 
 QString passwordOf(int pc)
 {
@@ -103,19 +102,13 @@ Said handOver(const std::function<bool()> &ready)
     return pc.said(after == operation_turn::After::Ended && session::current().login_name == clerkOf(2));
 }
 
-struct YesPrompts final : settlement::Prompts {
-    bool confirmRunAway(const QString &, const QString &) override { return true; }
-    bool confirmCard(const QString &, const QString &, bool) override { return true; }
-};
-
 // Argument: guest|name|pc|seconds|card: the guest's bill settled at the terminal of that PC
 // (this PC's when empty), the server clock that many seconds after kNow, in cash or with the
-// stored-value card given. The bill is loaded before the start, as the window loads it.
+// stored-value card given.
 Said settle(const std::function<bool()> &ready)
 {
     const QStringList args = pcs::argument().split(QLatin1Char('|'));
     const Pc pc(args.value(2).isEmpty() ? pcs::number() : args.value(2).toInt(), args.value(3).toLongLong());
-    Transaction &t = db::sqlca();
     settlement::Request request;
     request.guest = args.value(0);
     request.guestName = args.value(1);
@@ -123,23 +116,7 @@ Said settle(const std::function<bool()> &ready)
         request.kind = settlement::PaymentKind::StoredValue;
         request.storedValueCard = args.value(4);
     }
-    const auto stays = bill_data::readUnsettledStays(t, request.guest);
-    const auto others = bill_data::readOpenCharges(t, request.guest);
-    const auto account = bill_data::readGuest(t, request.guest, request.guestName);
-    t.rollback();
-    if (!stays.rows || !others.rows || !account.guest)
-        return {QStringLiteral("not loaded"), QString(), stays.failure + others.failure + account.failure};
-    for (const bill_data::Stay &stay : *stays.rows)
-        request.rooms << settlement::RoomLine{stay.historyId, stay.room, stay.due};
-    request.others = *others.rows;
-    request.roomsAsLoaded = request.rooms;
-    request.othersAsLoaded = request.others;
-    request.deposit = account.guest->deposit;
-    if (!ready())
-        return {};
-    YesPrompts prompts;
-    const settlement::Outcome outcome = settlement::settle(request, prompts);
-    return {outcome.kind == settlement::Outcome::Kind::Settled ? kDone : kNotDone, outcome.title, outcome.text};
+    return pcs::settleBill(request, ready);
 }
 
 // 全部过房费 of w_gffcl on the stays listed when the window opened, as the window posts them: the
@@ -286,8 +263,9 @@ struct Fixture {
              {room, kGuest});
     }
 
-    // Runs the PCs, started together; each must say something.
-    QList<Pcs::Result> race(const QList<Pcs::Pc> &pcs)
+    // Runs the PCs, started together; each must say something. `meanwhile` runs once they
+    // have started.
+    QList<Pcs::Result> race(const QList<Pcs::Pc> &pcs, const std::function<void(Pcs &)> &meanwhile = {})
     {
         Pcs running(database.connectionSpec());
         running.start(pcs, kGate);
@@ -297,6 +275,8 @@ struct Fixture {
             QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
             return {};
         }
+        if (meanwhile)
+            meanwhile(running);
         const QList<Pcs::Result> results = running.finish(30000);
         for (const Pcs::Result &result : results)
             if (!result.said) {
@@ -370,6 +350,58 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM 期内发生明细表 WHERE 客人编号 = ? AND 营业款 <> 0"), {kGuest}), 1);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM 交缴接表 WHERE 交缴方式 = 0 AND 接班人员 = ?"), {clerkOf(2)}),
                  handedOver ? 1 : 0);
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
+    // The other order: PC 2 settles at PC 1's terminal with its clock at or a second before the
+    // hand-over's, and its settlement commits after the hand-over (held off at the guest's
+    // account until the hand-over has ended, or both started at the same moment). By its time
+    // the money is the shift handed over: carried when the settlement commits first, refused
+    // once that shift has gone, never booked into the next one.
+    void settlingBehindTheHandOver_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("heldOff");
+        QTest::newRow("a second before, held off") << -1 << true;
+        QTest::newRow("in the hand-over's second, held off") << 0 << true;
+        QTest::newRow("a second before, at the same moment") << -1 << false;
+    }
+    void settlingBehindTheHandOver()
+    {
+        QFETCH(int, seconds);
+        QFETCH(bool, heldOff);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.guestOwing(QStringLiteral("101"));
+        QVERIFY2(f.ready(), qPrintable(f.hotel->error()));
+        REQUIRE_BOOKS_BALANCE(f.t());
+        Transaction account(QStringLiteral("held_account"));
+        if (heldOff) {
+            QVERIFY2(account.connect(f.database.connectionSpec())
+                         && account.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ?"), {kGuest}),
+                     qPrintable(account.sqlerrtext));
+        }
+
+        const QList<Pcs::Result> results = f.race(
+            {{QStringLiteral("hand over"), QString()}, {QStringLiteral("settle"), QStringLiteral("%1|%2|1|%3|").arg(kGuest, kName).arg(seconds)}},
+            [&](Pcs &running) {
+                if (heldOff) {
+                    running.waitForEnd(0);
+                    account.rollback();
+                }
+            });
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY2(results[0].said->kind == kDone, qPrintable(Pcs::describe(results)));
+        const bool settled = results[1].said->kind == kDone;
+        QVERIFY2((settled && !heldOff) || results[1].said->text.contains(cash_journal::kHandedOverText),
+                 qPrintable(Pcs::describe(results)));
+        const QString terminal = terminalOf(1);
+        QCOMPARE(f.money(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {terminal}), Money());
+        QCOMPARE(f.money(QStringLiteral("SELECT jyy FROM u_zbyb WHERE zdh = ?"), {terminal}), settled ? yuan("310") : Money());
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM 期内发生明细表 WHERE 客人编号 = ? AND 营业款 <> 0"), {kGuest}), settled ? 1 : 0);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), settled ? 1 : 0);
         REQUIRE_BOOKS_BALANCE(f.t());
     }
 

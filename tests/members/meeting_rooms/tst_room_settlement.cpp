@@ -271,7 +271,7 @@ private slots:
                             && (statement == 1 || told.whileOpen);
                 else if (statement == 4)
                     right = told.title == QStringLiteral("出错") && told.text.startsWith(money.journal) && !told.whileOpen;
-                else if (statement == 5)
+                else if (statement == 5 || statement == 6)  // the shift's row; its hand-overs since the movement
                     right = told.title == QStringLiteral("出错") && told.text.startsWith(money.shift) && !told.whileOpen;
                 else  // the commit
                     right = told.title == QStringLiteral("出错") && !told.whileOpen;
@@ -281,7 +281,7 @@ private slots:
                 return right && f.box("em_2")->text() == QLatin1String("18:30");
             });
         QVERIFY2(swept.ok, qPrintable(swept.problem));
-        QCOMPARE(swept.statements, 5);
+        QCOMPARE(swept.statements, 6);
         QCOMPARE(f.desk.messages.last().text, kSettledText);
         QCOMPARE(f.settlementRows(), 1);
     }
