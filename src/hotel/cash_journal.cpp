@@ -46,20 +46,6 @@ bool changeShift(Operation &op, const Movement &movement, const FailTexts &texts
                               binds, texts.shift, noShiftRowText(texts.shift, terminal));
 }
 
-// Run once the terminal's row is held: a hand-over that committed meanwhile at or after the
-// movement's time carried that shift already, and this movement would land in the next one.
-bool shiftStillOpen(Operation &op, const QDateTime &at, const FailTexts &texts)
-{
-    const auto handedOver = op.selectOne(
-        QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?"),
-        {session::current().g_zd, at}, texts.shift);
-    if (op.failed())
-        return false;
-    if (handedOver && handedOver->integer(QStringLiteral("n")) > 0)
-        return op.fail(texts.shift + QLatin1Char('\n') + kHandedOverText);
-    return true;
-}
-
 bool insertCardRow(Operation &op, const Party &party, Money amount, const QDateTime &at, const QString &failText,
                    const QString &flag = kCardDepositFlag)
 {
@@ -113,6 +99,18 @@ QString noShiftRowText(const QString &shiftText, const QString &terminal)
     return shiftText + QLatin1Char('\n') + reason;
 }
 
+bool refuseIfHandedOverSince(Operation &op, const QDateTime &at, const QString &failText)
+{
+    const auto handedOver = op.selectOne(
+        QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?"),
+        {session::current().g_zd, at}, failText);
+    if (op.failed())
+        return false;
+    if (handedOver && handedOver->integer(QStringLiteral("n")) > 0)
+        return op.fail(failText + QLatin1Char('\n') + kHandedOverText);
+    return true;
+}
+
 bool record(Operation &op, const Movement &movement, const FailTexts &texts)
 {
     if (!movement.deposits && !movement.takings)
@@ -127,7 +125,7 @@ bool record(Operation &op, const Movement &movement, const FailTexts &texts)
                      terminal.isEmpty() ? QVariant() : QVariant(terminal)},
                     texts.journal))
         return false;
-    return changeShift(op, movement, texts) && shiftStillOpen(op, at, texts);
+    return changeShift(op, movement, texts) && refuseIfHandedOverSince(op, at, texts.shift);
 }
 
 bool writeDepositJournal(Operation &op, const Party &party, Money amount, const QString &note, const QDateTime &at,

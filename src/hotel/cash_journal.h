@@ -78,13 +78,19 @@ struct FailTexts {
     QString cardDepositsRead = QStringLiteral("读取银行卡押金出错!");  // jd_yhjz "押金" summed
 };
 
-// The reason added under `shift` when this PC's terminal was handed over at or after the
-// movement's time (at another PC, while the movement was on its way): by its time the money is
-// the shift handed over, which takes nothing more.
+// The reason added under the failure's text when this PC's terminal was handed over at or after
+// the money's time (at another PC, while the money was on its way): by its time the money is the
+// shift handed over, which takes nothing more.
 inline const QString kHandedOverText = QStringLiteral("本终端已在本笔款项的时间之后交班，请重新操作!");
 
 // The reason added under `shift` when this PC's terminal has no cash account row.
 QString noShiftRowText(const QString &shiftText, const QString &terminal);
+
+// Run with the terminal's row held, by every change of its shift's money (movements, transfers):
+// a hand-over of this PC's terminal that committed meanwhile at or after `at` carried that shift
+// already, so the change would land in the next one. Fails `op` with `failText` and
+// kHandedOverText then.
+bool refuseIfHandedOverSince(Operation &op, const QDateTime &at, const QString &failText);
 
 // Writes the journal row and changes qyf/qyy of the terminal's row. The row is written as given,
 // amounts of 0 included; a movement with neither amount writes nothing. With the terminal's row

@@ -63,6 +63,15 @@ bool changeAccount(Operation &op, const QString &sets, QVariantList binds, const
                               cash_journal::noShiftRowText(failText, terminal()));
 }
 
+// changeAccount for a transfer timed `at`, refused when the terminal was handed over at or after
+// that time while it waited for the row (the shift it names is carried already).
+bool changeShiftAccount(Operation &op, const QDateTime &at, const QString &sets, QVariantList binds,
+                        const QString &failText)
+{
+    return changeAccount(op, sets, std::move(binds), failText)
+           && cash_journal::refuseIfHandedOverSince(op, at, failText);
+}
+
 // The deposits handed up from the terminal and not yet handed down (u_zdszb.zsjyf); a terminal
 // without a row keeps none.
 bool changeHandedUpDeposits(Operation &op, Money change, const QString &failText)
@@ -74,14 +83,15 @@ bool changeHandedUpDeposits(Operation &op, Money change, const QString &failText
 std::optional<qint64> financeTransfer(Operation &op, Kind kind, const FinanceTransfer &transfer,
                                       const QString &failText)
 {
-    const auto key = insertRecord(op, kind, transfer.at, text::trimSpaces(transfer.finance), transfer.deposits,
+    const QDateTime at = businessTime(transfer.at);
+    const auto key = insertRecord(op, kind, at, text::trimSpaces(transfer.finance), transfer.deposits,
                                   transfer.takings, text::trimSpaces(transfer.remark), failText);
     if (!key)
         return std::nullopt;
     const bool up = kind == Kind::HandUp;
     const QString sets = up ? QStringLiteral("sjyf = round(coalesce(sjyf, 0) + ?, 2), sjyy = round(sjyy + ?, 2)")
                             : QStringLiteral("xfyf = round(coalesce(xfyf, 0) + ?, 2), xfyy = round(xfyy + ?, 2)");
-    if (!changeAccount(op, sets, {money(transfer.deposits), money(transfer.takings)}, failText))
+    if (!changeShiftAccount(op, at, sets, {money(transfer.deposits), money(transfer.takings)}, failText))
         return std::nullopt;
     if (!changeHandedUpDeposits(op, up ? transfer.deposits : -transfer.deposits, failText))
         return std::nullopt;
@@ -118,11 +128,14 @@ std::optional<qint64> handOver(Operation &op, const HandOver &handOver, const QS
                        {receiver, at, money(handOver.shiftWriteOffs)},
                        failText))
         return std::nullopt;
-    // Money another PC at the terminal took after the hand-over's time (while the amounts were
-    // being confirmed) was just carried, though its time names the next shift: refused. The
-    // other order, money timed up to the hand-over committing after it, cash_journal refuses.
-    const auto later = op.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM 期内发生明细表 WHERE zdh = ? AND 发生时间 > ?"),
-                                    {terminal(), at}, failText);
+    // Money another PC at the terminal took or transferred after the hand-over's time (while the
+    // amounts were being confirmed) was just carried, though its time names the next shift:
+    // refused. The other order, money timed up to the hand-over committing after it, is refused
+    // by cash_journal::refuseIfHandedOverSince.
+    const auto later = op.selectOne(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM 期内发生明细表 WHERE zdh = ? AND 发生时间 > ?) "
+                       "+ (SELECT COUNT(*) FROM 交缴接表 WHERE zdh = ? AND 交缴方式 <> 0 AND 交缴时间 > ?) AS n"),
+        {terminal(), at, terminal(), at}, failText);
     if (op.failed())
         return std::nullopt;
     if (later && later->integer(QStringLiteral("n")) > 0) {
@@ -137,9 +150,10 @@ std::optional<qint64> handOver(Operation &op, const HandOver &handOver, const QS
 
 std::optional<qint64> cashDrop(Operation &op, const CashDrop &drop, const QString &failText)
 {
-    const auto key = insertRecord(op, Kind::HandUp, drop.at, QString(), Money(), drop.amount,
+    const QDateTime at = businessTime(drop.at);
+    const auto key = insertRecord(op, Kind::HandUp, at, QString(), Money(), drop.amount,
                                   text::trimSpaces(drop.remark) + kCashDropNote, failText);
-    if (!key || !changeAccount(op, QStringLiteral("sjyy = round(sjyy + ?, 2)"), {money(drop.amount)}, failText))
+    if (!key || !changeShiftAccount(op, at, QStringLiteral("sjyy = round(sjyy + ?, 2)"), {money(drop.amount)}, failText))
         return std::nullopt;
     return key;
 }
@@ -156,14 +170,15 @@ std::optional<qint64> handDown(Operation &op, const FinanceTransfer &transfer, c
 
 std::optional<qint64> correct(Operation &op, const Correction &correction, const QString &failText)
 {
-    const auto key = insertRecord(op, Kind::Correction, correction.at, text::trimSpaces(correction.finance), Money(),
+    const QDateTime at = businessTime(correction.at);
+    const auto key = insertRecord(op, Kind::Correction, at, text::trimSpaces(correction.finance), Money(),
                                   correction.amount, correction.note + text::trimSpaces(correction.remark), failText);
     if (!key)
         return std::nullopt;
     if (correction.figure) {
         const QString column = QString::fromLatin1(columnOf(*correction.figure));
-        if (!changeAccount(op, QStringLiteral("%1 = round(%1 - ?, 2)").arg(column), {money(correction.amount)},
-                           failText))
+        if (!changeShiftAccount(op, at, QStringLiteral("%1 = round(%1 - ?, 2)").arg(column), {money(correction.amount)},
+                                failText))
             return std::nullopt;
     }
     return key;

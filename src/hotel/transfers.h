@@ -42,6 +42,9 @@ inline const QString kCashDropNote = QStringLiteral("前台投款");
 // is lost. The journal row (kind 0) holds the amounts shown, which may differ from those
 // carried (postings made while the window was open, the write-offs), and the remark typed,
 // trimmed, followed by "冲帐金额:", the write-offs shown as plain number text and "元".
+// Money or a transfer of the terminal timed after H (another PC, while the amounts were being
+// confirmed) refuses it. Each transfer below that changes the shift's figures is refused in turn
+// when the terminal was handed over at or after its time before it got the terminal's row.
 struct HandOver {
     QString receiver{};
     QDateTime at{};

@@ -352,42 +352,100 @@ private slots:
         QCOMPARE(f.terminalValue(QStringLiteral("zby")).toString(), kOnDuty);
     }
 
-    // Takings of 50 another PC at the terminal booked in the hand-over's second, or a second
-    // after it (while the amounts were being confirmed): the first is the shift's and carried,
-    // the second would be carried though its time names the next shift, and refuses the
-    // hand-over, which then writes nothing.
-    void aMovementAfterTheHandOverTimeRefusesIt_data()
+    // Takings of 50 another PC at the terminal booked, or a cash drop of 50 it made, in the
+    // hand-over's second or a second after it (while the amounts were being confirmed): the first
+    // is the shift's and carried, the second would be carried though its time names the next
+    // shift, and refuses the hand-over, which then writes nothing.
+    void moneyAfterTheHandOverTimeRefusesIt_data()
     {
+        QTest::addColumn<bool>("dropped");  // a cash drop, else takings booked
         QTest::addColumn<int>("seconds");
         QTest::addColumn<bool>("handedOver");
-        QTest::newRow("in the hand-over's second") << 0 << true;
-        QTest::newRow("a second after") << 1 << false;
+        QTest::newRow("takings in the hand-over's second") << false << 0 << true;
+        QTest::newRow("takings a second after") << false << 1 << false;
+        QTest::newRow("a cash drop in the hand-over's second") << true << 0 << true;
+        QTest::newRow("a cash drop a second after") << true << 1 << false;
     }
-    void aMovementAfterTheHandOverTimeRefusesIt()
+    void moneyAfterTheHandOverTimeRefusesIt()
     {
+        QFETCH(bool, dropped);
         QFETCH(int, seconds);
         QFETCH(bool, handedOver);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        {
-            Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
-            const cash_journal::Party guest{QStringLiteral("26-05-10001"), QStringLiteral("赵一"), {QStringLiteral("101")}};
-            QVERIFY(cash_journal::record(op, cash_journal::Movement::takingsIn(guest, yuan("50"), kAt.addSecs(seconds)))
-                    && op.commit());
-        }
+        const cash_journal::Party guest{QStringLiteral("26-05-10001"), QStringLiteral("赵一"), {QStringLiteral("101")}};
+        QVERIFY(f.run([&](Operation &op) -> std::optional<qint64> {
+            if (dropped)
+                return cashDrop(op, {kAt.addSecs(seconds), yuan("50"), QString()});
+            return cash_journal::record(op, cash_journal::Movement::takingsIn(guest, yuan("50"), kAt.addSecs(seconds)))
+                       ? std::optional<qint64>(0)
+                       : std::nullopt;
+        }));
+        const int records = f.count(QStringLiteral("交缴接表"));
 
         const auto key = f.run([](Operation &op) { return handOver(op, {.receiver = QStringLiteral("王五"), .at = kAt}); });
 
         QCOMPARE(bool(key), handedOver);
         if (handedOver) {
-            QCOMPARE(f.account().value(QStringLiteral("jyy")), yuan("2510"));  // 2000 + 500 + 50 + 20 − 60
+            // 2000 + 500 + 20 − 60, and the 50 taken in or dropped.
+            QCOMPARE(f.account().value(QStringLiteral("jyy")), dropped ? yuan("2410") : yuan("2510"));
             QCOMPARE(f.account().value(QStringLiteral("qyy")), Money());
             return;
         }
         QCOMPARE(f.reporter.texts(), QStringList{transfers::kHandOverFailed + QStringLiteral("\n交班时间之后本终端又有款项发生，请重新打开交班窗口核对金额后再交班!")});
-        QCOMPARE(f.count(QStringLiteral("交缴接表")), 0);
-        QCOMPARE(f.account(), changed(before(), {{QStringLiteral("qyy"), yuan("50")}}));
+        QCOMPARE(f.count(QStringLiteral("交缴接表")), records);
+        QCOMPARE(f.account(), changed(before(), {{dropped ? QStringLiteral("sjyy") : QStringLiteral("qyy"), yuan("50")}}));
         QCOMPARE(f.terminalValue(QStringLiteral("zby")).toString(), kOnDuty);
+    }
+
+    // The other order: the terminal was handed over at H (at another PC) before a transfer timed
+    // up to H got the terminal's row. By its time it is the shift already carried: refused, with
+    // nothing written; timed after H it is the new shift's. A correction without a figure moves
+    // no money and is written all the same.
+    void aTransferBehindTheHandOverIsRefused_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QString>("failText");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<Changes>("changes");  // of the new shift, when written
+        const auto at = [](int seconds) { return kAt.addSecs(seconds); };
+        QTest::newRow("a cash drop before H") << Step([at](Operation &op) {
+            return cashDrop(op, {at(-2), yuan("30"), QString()});
+        }) << kCashDropFailed << false << Changes{};
+        QTest::newRow("a hand-up in H's second") << Step([at](Operation &op) {
+            return handUp(op, {kFinance, at(0), yuan("10"), yuan("30"), QString()});
+        }) << kHandUpFailed << false << Changes{};
+        QTest::newRow("a correction before H") << Step([at](Operation &op) {
+            return correct(op, {kFinance, at(-1), Figure::PeriodTakings, yuan("5"), QString(), QString()});
+        }) << kCorrectionFailed << false << Changes{};
+        QTest::newRow("a correction with no figure before H") << Step([at](Operation &op) {
+            return correct(op, {kFinance, at(-1), std::nullopt, yuan("5"), QString(), QString()});
+        }) << kCorrectionFailed << true << Changes{};
+        QTest::newRow("a hand-down after H") << Step([at](Operation &op) {
+            return handDown(op, {kFinance, at(1), yuan("10"), yuan("30"), QString()});
+        }) << kHandDownFailed << true << Changes{{QStringLiteral("xfyf"), yuan("10")}, {QStringLiteral("xfyy"), yuan("30")}};
+    }
+    void aTransferBehindTheHandOverIsRefused()
+    {
+        QFETCH(Step, step);
+        QFETCH(QString, failText);
+        QFETCH(bool, written);
+        QFETCH(Changes, changes);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.run([](Operation &op) { return handOver(op, {.receiver = QStringLiteral("王五"), .at = kAt}); }));
+        const auto handedOver = f.account();
+        const QVariant handedUpDeposits = f.terminalValue(QStringLiteral("zsjyf"));
+
+        const auto key = f.run(step);
+
+        QCOMPARE(bool(key), written);
+        QCOMPARE(f.count(QStringLiteral("交缴接表")), written ? 2 : 1);
+        QCOMPARE(f.account(), changed(handedOver, changes));
+        if (written)
+            return;
+        QCOMPARE(f.reporter.texts(), QStringList{failText + QLatin1Char('\n') + cash_journal::kHandedOverText});
+        QCOMPARE(f.terminalValue(QStringLiteral("zsjyf")), handedUpDeposits);
     }
 
     // A deposit another connection commits while the hand-over runs, just before its account
@@ -443,7 +501,8 @@ private slots:
         QCOMPARE(Money::fromVariant(f.terminalValue(QStringLiteral("zsjyf"))), yuan("50"));
     }
 
-    // A remark of 200 characters keeps whole with what the system adds to it, on every server.
+    // A remark of 200 characters keeps whole with what the system adds to it, on every server
+    // (the cash drop in the shift after the hand-over).
     void aLongRemarkKeepsWhole()
     {
         Fixture f;
@@ -454,7 +513,7 @@ private slots:
                                  .remark = remark});
         }),
                  qPrintable(f.reporter.texts().join('\n')));
-        QVERIFY2(f.run([&](Operation &op) { return cashDrop(op, {kAt, yuan("1"), remark}); }),
+        QVERIFY2(f.run([&](Operation &op) { return cashDrop(op, {kAt.addSecs(1), yuan("1"), remark}); }),
                  qPrintable(f.reporter.texts().join('\n')));
         const QList<Row> records = f.records();
         QCOMPARE(records.size(), 2);
