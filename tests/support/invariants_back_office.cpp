@@ -179,14 +179,10 @@ QList<Rule> rules()
                         "later one, which the window asks for (本日已过房租,是否再过一次?), and the old price's or old "
                         "room's fee an extension or a room change posts (bz 异价续房原房费, 换房原房费) is no night's; the "
                         "fees a room change brought along into a room the guest was posted in before (客人换房表 new_fjh, "
-                        "after the posting) are another stay's; an account that came to hold two stays of one room in "
-                        "the house at the posting (a room moved to it from another account) has one fee of each"),
+                        "after the posting) are another stay's"),
          QStringLiteral("SELECT b.krbh, b.fjh, b.gfrq, COUNT(*) AS postings FROM jd_gffb b WHERE COALESCE(b.bz, '') = '' "
                         "AND NOT EXISTS (SELECT 1 FROM 客人换房表 c WHERE c.krbh = b.krbh AND c.new_fjh = b.fjh "
-                        "AND c.sj >= b.gfrq) GROUP BY b.krbh, b.fjh, b.gfrq HAVING COUNT(*) > 1 AND COUNT(*) > "
-                        "(SELECT COUNT(*) FROM 客房客人入住表 s WHERE s.客人编号 = b.krbh AND s.房间名称 = b.fjh "
-                        "AND s.入住时间 <= b.gfrq) + (SELECT COUNT(*) FROM 客房客人入住历史表 h WHERE h.客人编号 = b.krbh "
-                        "AND h.房间名称 = b.fjh AND h.入住时间 <= b.gfrq AND h.退房时间 >= b.gfrq) ORDER BY 1, 2, 3")},
+                        "AND c.sj >= b.gfrq) GROUP BY b.krbh, b.fjh, b.gfrq HAVING COUNT(*) > 1 ORDER BY 1, 2, 3")},
         {QStringLiteral("each sign bill (签单结账表) has its unit's charge line in the credit ledger at the time it was "
                         "signed (jd_gzmxb jfje, rq = 签单日期): per unit and time the lines' debits are the bills' amounts"),
          perTime(QStringLiteral("签单日期"), QStringLiteral("1 = 1"), QStringLiteral("jfje"))},
