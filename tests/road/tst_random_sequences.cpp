@@ -98,14 +98,17 @@ private slots:
     // random days reach: the shift's transfers (several terminals, shifts handed over, money up
     // and down, write-offs), the night audit's and finance's operations (under each billing rule),
     // the credit accounts' postings (a unit's payment of its sign bills, the month closed, a
-    // commission). Each failed run leaves the books as they were and tells the operator; the day
-    // then goes on. The seeds reach each kind often enough for the sweep to mean something.
+    // commission), the back office's windows and the one-card accounts (meeting rooms, points,
+    // stock, sundry sales, payroll, cards issued, topped up, deleted and paid from at charge
+    // entry). Each failed run leaves the books as they were and tells the operator; the day then
+    // goes on. The seeds reach each kind often enough for the sweep to mean something.
     void operationsFailCleanly_data()
     {
         QTest::addColumn<int>("faults");
         QTest::newRow("shift transfers") << int(sequences::Faults::AtShiftTransfers);
         QTest::newRow("night audit") << int(sequences::Faults::AtNightAudit);
         QTest::newRow("credit accounts") << int(sequences::Faults::AtCreditAccounts);
+        QTest::newRow("back office and cards") << int(sequences::Faults::AtBackOffice);
     }
     void operationsFailCleanly()
     {
@@ -115,7 +118,11 @@ private slots:
         for (quint64 seed = 1; seed <= (server ? 3u : 8u); ++seed) {
             TestDatabase database;
             REQUIRE_DATABASE(database);
-            const sequences::Result result = sequences::run(seed, 60, sequences::Faults(faults));
+            // The back office's windows and the cards run only on days that have them.
+            const bool backOffice = sequences::Faults(faults) == sequences::Faults::AtBackOffice;
+            const sequences::Result result = backOffice ? sequences::run(seed, 60, sequences::Faults(faults), sequences::Cards::On,
+                                                                         sequences::BackOffice::On)
+                                                        : sequences::run(seed, 60, sequences::Faults(faults));
             if (!result.ok())  // the failure message is cut short: the whole report to the log
                 qInfo("%s", qPrintable(result.report()));
             QVERIFY2(result.ok(), qPrintable(result.report()));

@@ -31,8 +31,9 @@
 // After seeded random front-desk and back-office days, the reports of the shift's money, the
 // deposits, the bank cards, the transfers, the room fees and revenue, the credit units, the
 // occupancy and the one-card accounts agree with one another and with plain sums of the journals
-// written here by hand, for each day and for all the days. Where two reports differ by what they
-// count, the difference is stated and checked.
+// written here by hand, for each day and for all the days; each day's takings (收营业总款, the
+// period movements, the journal) also move the takings in hand read as the day ends. Where two
+// reports differ by what they count, the difference is stated and checked.
 namespace {
 
 QVariantList binds(const reports::Span &span)
@@ -107,6 +108,16 @@ Money paidThroughJournals(Transaction &t, const reports::Span &span, int kind)
     return money(t, QStringLiteral("SELECT SUM(营业款) FROM 期内发生明细表 WHERE 客人编号") + ofGuests, binds(span))
            + money(t, QStringLiteral("SELECT SUM(je) FROM jd_yhjz WHERE flag = '结帐' AND krbh") + ofGuests, binds(span))
            + money(t, QStringLiteral("SELECT SUM(签单金额) FROM 签单结账表 WHERE 客人编号") + ofGuests, binds(span));
+}
+
+// The takings in hand of all terminals (u_zbyb: carried + the period's + handed down − handed
+// up); none when the read failed.
+std::optional<Money> takingsInHand(Transaction &t)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT SUM(jyy + qyy + xfyy - sjyy) FROM u_zbyb"));
+    const bool read = t.sqlcode != -1;
+    t.rollback();
+    return read ? std::optional<Money>(row ? Money::fromVariant(row->value(0)) : Money()) : std::nullopt;
 }
 
 struct Days {
@@ -209,21 +220,19 @@ private:
         }
     }
 
-    // Over the whole run, from terminals that began with nothing in hand: the takings in hand now
-    // (u_zbyb: carried + the period's + handed down − handed up) are w_yjcx's takings, less the
-    // hand-ups and plus the hand-downs of w_search_affair, plus the write-offs each hand-over carried (those
-    // up to its terminal's last hand-over), less what the corrections took off a figure (a
-    // correction of the handed-up figure adds to what is in hand).
-    static void takingsInHandAgree(Transaction &t, const reports::Span &whole)
+    // What moved the takings in hand (u_zbyb: carried + the period's + handed down − handed up)
+    // over a span, by the reports: w_yjcx's takings (收营业总款), less the hand-ups and plus the
+    // hand-downs of w_search_affair, less what the corrections took off a figure (a correction of
+    // the handed-up figure adds to what is in hand), plus the write-offs the span's hand-overs
+    // carried (each by the first hand-over of its terminal at or after it).
+    static void takingsInHandMoved(Transaction &t, const reports::Span &span, Money &expected)
     {
-        const auto inHand = t.selectOne(QStringLiteral("SELECT SUM(jyy + qyy + xfyy - sjyy) FROM u_zbyb"));
-        QVERIFY2(inHand.has_value(), qPrintable(t.sqlerrtext));
         dw::DataStore performance(operator_performance::d_yjcx());
-        QVERIFY2(operator_performance::build(t, whole, performance), qPrintable(t.sqlerrtext));
-        Money expected = total(performance, QStringLiteral("skyy"));
+        QVERIFY2(operator_performance::build(t, span, performance), qPrintable(t.sqlerrtext));
+        expected = total(performance, QStringLiteral("skyy"));
         for (const int kind : {handover_records::kHandUp, handover_records::kHandDown, handover_records::kCorrection}) {
             dw::DataStore records(handover_records::dw_search_affair());
-            QVERIFY2(handover_records::retrieve(t, {kind, std::nullopt, QString()}, records), qPrintable(t.sqlerrtext));
+            QVERIFY2(handover_records::retrieve(t, {kind, span, QString()}, records), qPrintable(t.sqlerrtext));
             for (int row = 1; row <= records.rowCount(); ++row) {
                 const Money takings = records.itemMoney(row, QStringLiteral("营业款"));
                 if (kind == handover_records::kHandUp)
@@ -236,10 +245,32 @@ private:
                     expected -= takings;
             }
         }
-        expected += money(t, QStringLiteral("SELECT SUM(w.je) FROM 冲帐费用表 w WHERE w.czsj <= (SELECT MAX(j.交缴时间) FROM 交缴接表 j "
-                                            "WHERE j.zdh = w.zdh AND j.交缴方式 = 0)"),
-                          {});
-        QCOMPARE(Money::fromVariant(inHand->value(0)).toPlain(), expected.toPlain());
+        expected += money(t, QStringLiteral("SELECT SUM(w.je) FROM 冲帐费用表 w WHERE (SELECT MIN(j.交缴时间) FROM 交缴接表 j "
+                                            "WHERE j.zdh = w.zdh AND j.交缴方式 = 0 AND j.交缴时间 >= w.czsj) BETWEEN ? AND ?"),
+                          binds(span));
+    }
+
+    // Over the whole run, from terminals that began with nothing in hand: the takings in hand now
+    // are what moved them.
+    static void takingsInHandAgree(Transaction &t, const reports::Span &whole)
+    {
+        const std::optional<Money> inHand = takingsInHand(t);
+        QVERIFY2(inHand.has_value(), qPrintable(t.sqlerrtext));
+        Money expected;
+        takingsInHandMoved(t, whole, expected);
+        QCOMPARE(inHand->toPlain(), expected.toPlain());
+    }
+
+    // Each day: the takings in hand at its end less those at the day before's end (nothing before
+    // the first) are what moved them that day.
+    static void dayTakingsInHandAgree(Transaction &t, QDate day, const QMap<QDate, std::optional<Money>> &inHandAtEnd)
+    {
+        QVERIFY2(inHandAtEnd.value(day).has_value(), "the takings in hand at the day's end were not read");
+        const std::optional<Money> before = inHandAtEnd.contains(day.addDays(-1)) ? inHandAtEnd.value(day.addDays(-1)) : Money();
+        QVERIFY2(before.has_value(), "the takings in hand at the day before's end were not read");
+        Money expected;
+        takingsInHandMoved(t, wholeDays(day, day), expected);
+        QCOMPARE((*inHandAtEnd.value(day) - *before).toPlain(), expected.toPlain());
     }
 
     // w_search_yjcx and the deposit lines of each operator's shift detail (w_printmx) against
@@ -556,9 +587,12 @@ private:
         QVERIFY2(cashier::build(t, span, heading, cashiers), qPrintable(t.sqlerrtext));
         // w_jzfs_report shows under ykt what the guests settled by card paid in all; the card paid
         // the settlement, what they paid before at interim settlements went in cash, by bank card
-        // or to a sign bill.
+        // or to a sign bill. The bills charge entry took from cards (u_xfsyb jzfs 3) are card
+        // spending it does not show.
         const Money paidBefore = paidThroughJournals(t, span, 6);
-        QCOMPARE(total(cashiers, QStringLiteral("ykt")).toPlain(), (total(spending, QStringLiteral("xfze")) + paidBefore).toPlain());
+        const Money chargeEntry = money(t, QStringLiteral("SELECT SUM(je) FROM u_xfsyb WHERE jzfs = '3' AND rq BETWEEN ? AND ?"), binds(span));
+        QCOMPARE(total(cashiers, QStringLiteral("ykt")).toPlain(),
+                 (total(spending, QStringLiteral("xfze")) - chargeEntry + paidBefore).toPlain());
         // Each payment from a card is a 消费 row of its journal, taking the amount off.
         QCOMPARE(total(spending, QStringLiteral("xfze")).toPlain(),
                  (-money(members, QStringLiteral("SELECT SUM(je) FROM xy_hygl_mx WHERE rq BETWEEN ? AND ? AND lx = '消费'"), binds(span))).toPlain());
@@ -582,7 +616,10 @@ private slots:
         QFETCH(sequences::Faults, faults);
         TestDatabase database;
         REQUIRE_DATABASE(database);
-        const sequences::Result run = sequences::run(seed, 250, faults);
+        // The takings in hand as each day ends.
+        QMap<QDate, std::optional<Money>> inHandAtEnd;
+        const auto dayEnded = [&](const QDate &day) { inHandAtEnd[day] = takingsInHand(database.sqlca()); };
+        const sequences::Result run = sequences::run(seed, 250, faults, sequences::Cards::Off, sequences::BackOffice::Off, dayEnded);
         QVERIFY2(run.ok(), qPrintable(run.report()));
         Transaction &t = database.sqlca();
         const Days days = daysOf(t);
@@ -607,6 +644,10 @@ private slots:
                 if (QTest::currentTestFailed())
                     QFAIL(where.constData());
             }
+            if (span.start.date() == span.end.date())
+                dayTakingsInHandAgree(t, span.start.date(), inHandAtEnd);
+            if (QTest::currentTestFailed())
+                QFAIL(where.constData());
         }
         takingsInHandAgree(t, spans.last());
         if (QTest::currentTestFailed())

@@ -20,6 +20,8 @@
 #include "frontdesk/room_change/room_change_data.h"
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
+#include "frontdesk/charge_entry/cashier_data.h"
+#include "frontdesk/charge_entry/charge_entry_data.h"
 #include "finance/credit/commission_data.h"
 #include "finance/credit/ledger_month_data.h"
 #include "finance/credit/ledger_rules.h"
@@ -35,6 +37,7 @@
 #include "finance/shift/operation_turn_model.h"
 #include "members/onecard/card_issue_data.h"
 #include "members/meeting_rooms/booking_data.h"
+#include "members/meeting_rooms/conversion_data.h"
 #include "members/meeting_rooms/rental_data.h"
 #include "members/meeting_rooms/settlement_data.h"
 #include "members/vip/points_redemption_data.h"
@@ -160,8 +163,9 @@ enum class Due { Nothing, NightAudit, HandOver };
 
 class Sequence {
 public:
-    Sequence(quint64 seed, Faults faults, Cards cards, BackOffice backOffice)
-        : m_clock(kStart), m_faults(faults), m_cards(cards == Cards::On), m_backOffice(backOffice == BackOffice::On)
+    Sequence(quint64 seed, Faults faults, Cards cards, BackOffice backOffice, const DayEnded &dayEnded)
+        : m_clock(kStart), m_pcClock(kStart), m_faults(faults), m_cards(cards == Cards::On), m_backOffice(backOffice == BackOffice::On),
+          m_dayEnded(dayEnded)
     {
         const quint32 words[2]{quint32(seed), quint32(seed >> 32)};
         m_random = QRandomGenerator(words, 2);
@@ -173,7 +177,12 @@ public:
         if (!setUp())
             return m_result;
         for (int i = 1; i <= steps; ++i) {
+            const QDate before = m_clock.now().date();
             m_clock.advance(pick(60, 5400));
+            // The PC's clock goes with the server's: charge entry stamps by it.
+            m_pcClock.set(m_clock.now());
+            for (QDate day = before; m_dayEnded && day < m_clock.now().date(); day = day.addDays(1))
+                m_dayEnded(day);
             Step step;
             step.number = i;
             // Who holds each terminal, as the login finds it (a hand-over gives a terminal to
@@ -204,6 +213,8 @@ public:
                 break;
         }
         session::logOut();
+        if (m_dayEnded)
+            m_dayEnded(m_clock.now().date());
         m_result.swept = m_swept;
         return m_result;
     }
@@ -295,6 +306,11 @@ private:
                 m_result.problem = QStringLiteral("the members' cards could not be issued: ") + reporter.texts().join(QLatin1Char(' '));
                 return false;
             }
+        }
+        // What the front desk's cash point sells besides the goods counted in stock.
+        if (m_cards && !(t.execute(QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, jg, kcjs) VALUES ('矿泉水', 'kqs', 5, '否')")) && t.commit())) {
+            m_result.problem = QStringLiteral("the cash point's item could not be set up: ") + t.sqlerrtext;
+            return false;
         }
         if (m_backOffice && !setUpBackOffice())
             return false;
@@ -515,22 +531,28 @@ private:
                 postCommission();
             return;
         }
-        if (m_cards && chance(12)) {
-            const int which = pick(1, 13);
+        // The back office's sweep turns to its windows and the cards more often.
+        const bool backOfficeSwept = m_faults == Faults::AtBackOffice;
+        if (m_cards && chance(backOfficeSwept ? 20 : 12)) {
+            const int which = pick(1, 16);
             if (which <= 7)
                 issueCard();
             else if (which <= 10)
                 deleteCard();
-            else
+            else if (which <= 13)
                 topUpCard();
+            else
+                payAtChargeEntry();
             return;
         }
-        if (m_backOffice && chance(20)) {
-            const int which = pick(1, 16);
+        if (m_backOffice && chance(backOfficeSwept ? 45 : 20)) {
+            const int which = pick(1, 17);
             if (which <= 2)
                 bookMeetingRoom();
             else if (which <= 4)
                 rentMeetingRoom();
+            else if (which == 17)
+                convertBooking();
             else if (which <= 6)
                 settleMeetingRoom();
             else if (which == 7)
@@ -1016,7 +1038,11 @@ private:
         f.amount = kind == 1 ? Money() : amount(0, 800);
         f.uses = kind == 3 ? pick(0, 20) : 0;
         CollectingReporter reporter;
-        const card_issue::Outcome o = card_issue::issue(f, &reporter);
+        card_issue::Outcome o;
+        act(!taken.contains(f.number), [&] {
+            reporter = CollectingReporter();
+            o = card_issue::issue(f, &reporter);
+        }, [&] { return toldFailure(o.saved, reporter); }, Faults::AtBackOffice);
         note(QStringLiteral("issue card %1 %2 %3 uses %4").arg(f.number, f.kind, yuan(f.amount)).arg(f.uses),
              said(o.saved ? QStringLiteral("Saved") : QStringLiteral("Failed"), reporter.texts().join(QLatin1Char(' '))));
     }
@@ -1032,7 +1058,11 @@ private:
                                       amount(1, 500), chance(50) ? QStringLiteral("1.2") : QStringLiteral("0"),
                                       pick(1, 10)};
         CollectingReporter reporter;
-        const top_up::Outcome o = top_up::post(request, &reporter);
+        top_up::Outcome o;
+        act(true, [&] {
+            reporter = CollectingReporter();
+            o = top_up::post(request, &reporter);
+        }, [&] { return toldFailure(o.saved, reporter); }, Faults::AtBackOffice);
         note(QStringLiteral("top up %1 %2 ratio %3 uses %4").arg(request.card, yuan(request.amount), request.ratio).arg(request.uses),
              said(o.saved ? QStringLiteral("Saved") : QStringLiteral("Failed"), reporter.texts().join(QLatin1Char(' '))));
     }
@@ -1049,13 +1079,81 @@ private:
         db::sqlhy().rollback();
         if (!held)
             return note(QStringLiteral("delete card %1").arg(card), QStringLiteral("not read"));
-        if (chance(10))
+        const bool changed = chance(10);
+        if (changed)
             held->value += Money::fromYuan(1);
         const card_journal::Entry entry{card, QString(), f_getdate(), session::current().login_name, session::current().g_mdmc};
         CollectingReporter reporter;
-        const bool removed = onecard_list::removeCard(db::sqlhy(), entry, *held, &reporter);
+        bool removed = false;
+        act(!changed, [&] {
+            reporter = CollectingReporter();
+            removed = onecard_list::removeCard(db::sqlhy(), entry, *held, &reporter);
+        }, [&] { return toldFailure(removed, reporter); }, Faults::AtBackOffice);
         note(QStringLiteral("delete card %1 holding %2 uses %3").arg(card, yuan(held->value)).arg(held->uses),
              said(removed ? QStringLiteral("Deleted") : QStringLiteral("Refused"), reporter.texts().join(QLatin1Char(' '))));
+    }
+
+    class CardAnswers final : public charge_entry::Prompts {
+    public:
+        bool confirmCard(const QString &, const QString &, bool) override { return true; }
+    };
+
+    // 消费录入 at the front desk's cash point (w_krxf, w_xflr): goods for a guest in house, each
+    // line as the entry window lets it join the bill, paid by stored-value card (储值卡); now and
+    // then by a card that holds too little or is no stored-value card: refused, nothing written.
+    void payAtChargeEntry()
+    {
+        const QList<Stay> all = stays();
+        const QStringList storedValue = cards(card_issue::kStoredValueCard);
+        const QStringList offered = !storedValue.isEmpty() && chance(85) ? storedValue : cards();
+        if (all.isEmpty() || offered.isEmpty())
+            return note(QStringLiteral("charge entry by card: no stay or no card"), QString());
+        const Stay s = any(all);
+        Transaction &t = db::sqlca();
+        charge_entry::Bill bill;
+        bill.cashPoint = cashier::readCashPoint(t, stock_moves::kFrontDeskSundryCashPoint);
+        const QList<Row> items = t.select(QStringLiteral("SELECT u_id, xmmc FROM u_xfxmb ORDER BY u_id"));
+        t.rollback();
+        if (items.isEmpty())
+            return note(QStringLiteral("charge entry by card: no item"), QString());
+        bill.guest = s.guest;
+        bill.guestName = s.name;
+        bill.room = s.room;
+        bill.mode = charge_entry::PaymentMode::Card;
+        bill.card = any(offered);
+        QStringList shown;
+        for (int i = pick(1, 2); i > 0; --i) {
+            const Row &item = any(items);
+            charge_entry::Draft draft;
+            draft.itemId = item.integer(QStringLiteral("u_id"));
+            draft.item = item.text(QStringLiteral("xmmc"));
+            draft.unitPrice = chance(50) ? QStringLiteral("8") : QStringLiteral("12.5");
+            draft.quantity = stock_moves::Quantity::wholeUnits(pick(1, 3));
+            draft.discount = chance(20) ? 90 : 100;
+            draft.amount = charge_entry::lineAmount(draft.unitPrice, *draft.quantity, draft.discount).value_or(Money());
+            const charge_entry::LineRefusal refused = charge_entry::checkDraft(t, bill, draft);
+            t.rollback();
+            if (refused)
+                continue;
+            bill.lines << charge_entry::lineOf(draft);
+            shown << QStringLiteral("%1x%2=%3").arg(draft.item).arg(draft.quantity->hundredths() / 100).arg(yuan(draft.amount));
+        }
+        const QString what = QStringLiteral("charge entry %1 room %2 [%3] by card %4").arg(s.guest, s.room, shown.join(QLatin1Char(' ')), bill.card);
+        if (bill.lines.isEmpty())
+            return note(what, QStringLiteral("no line"));
+        const std::optional<card_journal::Figures> held = onecard_list::holdingOf(db::sqlhy(), bill.card);
+        db::sqlhy().rollback();
+        CardAnswers answers;
+        charge_entry::Outcome o;
+        act(storedValue.contains(bill.card) && held && held->value >= bill.total(), [&] { o = charge_entry::settle(bill, answers); },
+            [&]() -> QString {
+                if (o.kind != charge_entry::Outcome::Kind::Failed || o.text.isEmpty())
+                    return QStringLiteral("the bill ended as %1 \"%2\"").arg(int(o.kind)).arg(o.text);
+                return {};
+            },
+            Faults::AtBackOffice);
+        note(what, said(kindText(int(o.kind), {QStringLiteral("Settled"), QStringLiteral("Refused"), QStringLiteral("Failed")}),
+                        o.text + (o.notice.isEmpty() ? QString() : QStringLiteral(" / ") + o.notice)));
     }
 
     // Guests in house with a checked-out, unsettled stay (the interim settlement's finder lists
@@ -1223,6 +1321,21 @@ private:
             m_result.problem = QStringLiteral("step %1 under faults: %2").arg(m_step->number).arg(failedRun.isEmpty() ? swept.problem : failedRun);
         else
             m_swept << QStringLiteral("%1 (%2 statements)").arg(m_step->number).arg(swept.statements);
+    }
+
+    // A failed run of an action that reports its failures: it did not commit and told the operator.
+    static QString toldFailure(bool done, const CollectingReporter &reporter)
+    {
+        if (done)
+            return QStringLiteral("committed");
+        return reporter.isEmpty() ? QStringLiteral("the operator was told nothing") : QString();
+    }
+    // The same for an action that shows its failures in a box.
+    QString toldInBox(bool done) const
+    {
+        if (done)
+            return QStringLiteral("committed");
+        return m_boxes->boxes().isEmpty() ? QStringLiteral("the operator was shown nothing") : QString();
     }
 
     // 员工交班: the operator on duty hands the terminal's shift to one of the operators the window
@@ -1677,7 +1790,11 @@ private:
         b.end = b.start.addSecs(3600 * (chance(8) ? -1 : pick(1, 4)));
         b.deposit = chance(20) ? Money() : amount(50, 500);
         CollectingReporter reporter;
-        const bool booked = room_booking::bookRoom(b, &reporter);
+        bool booked = false;
+        act(spanFree(room, b.start, b.end), [&] {
+            reporter = CollectingReporter();
+            booked = room_booking::bookRoom(b, &reporter);
+        }, [&] { return toldFailure(booked, reporter); }, Faults::AtBackOffice);
         if (booked && b.end < b.start)
             m_result.problem = QStringLiteral("step %1: a booking ending before it starts was saved").arg(m_step->number);
         note(QStringLiteral("booking of meeting room %1 %2 .. %3 deposit %4").arg(room, b.start.toString(Qt::ISODate), b.end.toString(Qt::ISODate), yuan(b.deposit)),
@@ -1701,7 +1818,11 @@ private:
         r.deposit = chance(20) ? Money() : amount(100, 800);
         r.amount = Money::fromYuan(price);
         CollectingReporter reporter;
-        const bool rented = room_rental::rentRoom(r, &reporter);
+        bool rented = false;
+        act(spanFree(room, r.start, r.end) && roomFree(room), [&] {
+            reporter = CollectingReporter();
+            rented = room_rental::rentRoom(r, &reporter);
+        }, [&] { return toldFailure(rented, reporter); }, Faults::AtBackOffice);
         note(QStringLiteral("rental of meeting room %1 until %2 deposit %3").arg(room, r.end.toString(Qt::ISODate), yuan(r.deposit)),
              savedText(rented, reporter, QStringLiteral("Rented"), QStringLiteral("Refused")));
     }
@@ -1722,11 +1843,76 @@ private:
             return note(QStringLiteral("meeting-room settlement %1").arg(room), QStringLiteral("no open rental shown"));
         room_settlement::Settlement s{room, f_getdate(), shown.rental && chance(70) ? shown.rental->amount : amount(0, 1000), f_getdate()};
         CollectingReporter reporter;
-        const bool settled = room_settlement::settleRoom(s, &reporter);
+        bool settled = false;
+        act(shown.rental.has_value(), [&] {
+            reporter = CollectingReporter();
+            settled = room_settlement::settleRoom(s, &reporter);
+        }, [&] { return toldFailure(settled, reporter); }, Faults::AtBackOffice);
         if (settled && !shown.rental)
             m_result.problem = QStringLiteral("step %1: a meeting room with no open rental was settled").arg(m_step->number);
         note(QStringLiteral("meeting-room settlement %1 amount %2 (deposit %3)").arg(room, yuan(s.amount), shown.rental ? yuan(shown.rental->deposit) : QStringLiteral("none")),
              savedText(settled, reporter, QStringLiteral("Settled"), QStringLiteral("Refused")));
+    }
+
+    // 会议室预定转租用: a booking double-clicked in the window's list and turned into a rental of
+    // its room from now, an extra deposit paid; now and then a booking another PC converted
+    // meanwhile (refused), or a room taken (refused).
+    void convertBooking()
+    {
+        Transaction &t = db::sqlca();
+        const QList<Row> booked = t.select(QStringLiteral("SELECT u_id, hysmc FROM jd_hysydb ORDER BY u_id"));
+        t.rollback();
+        if (booked.isEmpty())
+            return note(QStringLiteral("booking to rental: no booking"), QString());
+        const Row &chosen = any(booked);
+        const bool gone = chance(8);
+        const qint64 id = gone ? chosen.integer(QStringLiteral("u_id")) + 100000 : chosen.integer(QStringLiteral("u_id"));
+        const QString room = chosen.text(QStringLiteral("hysmc"));
+        const std::optional<room_conversion::Booked> shown = room_conversion::booking(t, chosen.integer(QStringLiteral("u_id")));
+        t.rollback();
+        if (!shown)
+            return note(QStringLiteral("booking to rental #%1").arg(id), QStringLiteral("not read"));
+        room_conversion::Conversion c;
+        c.bookingId = id;
+        c.rental = {room, shown->customer, shown->booker, shown->phone, QStringLiteral("身份证"), QStringLiteral("110101199001011234"),
+                    f_getdate(), f_getdate().addSecs(3600 * pick(1, 4)), Money(), amount(100, 600), shown->note};
+        c.extraDeposit = chance(40) ? Money() : amount(10, 300);
+        CollectingReporter reporter;
+        bool converted = false;
+        act(!gone && roomFree(room), [&] {
+            reporter = CollectingReporter();
+            converted = room_conversion::convertBooking(c, &reporter);
+        }, [&] { return toldFailure(converted, reporter); }, Faults::AtBackOffice);
+        if (converted && gone)
+            m_result.problem = QStringLiteral("step %1: a booking no longer there was turned into a rental").arg(m_step->number);
+        note(QStringLiteral("booking #%1 of %2 (deposit %3) to rental%4, extra deposit %5")
+                 .arg(id).arg(room, yuan(shown->deposit), gone ? QStringLiteral(" (converted meanwhile)") : QString(), yuan(c.extraDeposit)),
+             savedText(converted, reporter, QStringLiteral("Converted"), QStringLiteral("Refused")));
+    }
+
+    // Whether a span of a meeting room meets none of its bookings (and ends after it starts), as
+    // the booking and the rental check it; read only.
+    bool spanFree(const QString &room, const QDateTime &start, const QDateTime &end)
+    {
+        Transaction &t = db::sqlca();
+        bool free = false;
+        {
+            CollectingReporter quiet;
+            Operation read(t, QString(), &quiet);
+            free = room_booking::spanFree(read, room, start, end);
+        }
+        t.rollback();
+        return free;
+    }
+    // Whether a meeting room may be taken for a rental: "空闲" and no open rental.
+    bool roomFree(const QString &room)
+    {
+        Transaction &t = db::sqlca();
+        const auto row = t.selectOne(QStringLiteral("SELECT (SELECT COUNT(*) FROM jd_hysb WHERE hysmc = ? AND state = '空闲') AS free, "
+                                                    "(SELECT COUNT(*) FROM jd_hysjzb WHERE hysmc = ? AND state = '0') AS open"),
+                                     {room, room});
+        t.rollback();
+        return row && row->integer(QStringLiteral("free")) == 1 && row->integer(QStringLiteral("open")) == 0;
     }
 
     // VIP积分兑换: a customer double-clicked, points typed (mostly within what the list shows,
@@ -1756,14 +1942,14 @@ private:
         if (const QString *refusal = std::get_if<QString>(&prepared))
             return note(what, said(QStringLiteral("Refused"), *refusal));
         const points_redemption::Redemption &redemption = std::get<points_redemption::Redemption>(prepared);
-        m_boxes->clear();
         std::optional<points_redemption::Balances> balances;
         bool done = false;
-        {
+        act(redemption.points <= held, [&] {
+            m_boxes->clear();
             Operation op(members);
             balances = points_redemption::redeem(op, redemption);
             done = balances && op.commit();
-        }
+        }, [&] { return toldInBox(done); }, Faults::AtBackOffice);
         if (done && redemption.points > held)
             m_result.problem = QStringLiteral("step %1: %2 points redeemed of %3").arg(m_step->number).arg(redemption.points).arg(held);
         if (!done && redemption.points <= held && m_boxes->boxes().isEmpty())
@@ -1777,6 +1963,27 @@ private:
         const auto item = stock_moves::itemNamed(db::sqlca(), name);
         db::sqlca().rollback();
         return item;
+    }
+
+    // What a warehouse holds of an item, in hundredths of a unit; 0 without a stock row.
+    qint64 stockHeld(qint64 itemId, const QString &warehouse)
+    {
+        Transaction &t = db::sqlca();
+        const auto row = t.selectOne(QStringLiteral("SELECT SUM(kc) AS kc FROM u_kcb WHERE xfxmid = ? AND ckmc = ?"), {itemId, warehouse});
+        t.rollback();
+        return row ? row->money(QStringLiteral("kc")).cents() : 0;
+    }
+
+    // A stock posting run as its window's button runs it, swept when the inputs should be stored.
+    stock_posting::Outcome postStock(bool stores, const std::function<stock_posting::Outcome()> &post)
+    {
+        stock_posting::Outcome o = stock_posting::Outcome::Failed;
+        act(stores, [&] {
+            m_boxes->clear();
+            o = post();
+        }, [&] { return o == stock_posting::Outcome::Failed ? toldInBox(false) : QStringLiteral("ended as %1").arg(stockText(o)); },
+            Faults::AtBackOffice);
+        return o;
     }
 
     static QString stockText(stock_posting::Outcome o)
@@ -1802,8 +2009,8 @@ private:
         line.warehouse = chance(70) ? kWarehouses[0] : kWarehouses[1];
         line.received = f_getdate();
         line.operatorName = session::current().login_name;
-        m_boxes->clear();
-        const stock_posting::Outcome o = stock_posting::postReceipt(db::sqlca(), line);
+        const bool stores = line.quantity >= 0 || stockHeld(item->id, line.warehouse) >= -line.quantity * 100;
+        const stock_posting::Outcome o = postStock(stores, [&] { return stock_posting::postReceipt(db::sqlca(), line); });
         note(QStringLiteral("%1 %2 x%3 into %4").arg(line.kind, name).arg(line.quantity).arg(line.warehouse),
              said(stockText(o), m_boxes->boxes().isEmpty() ? QString() : m_boxes->last().text));
     }
@@ -1825,8 +2032,8 @@ private:
         line.issued = f_getdate();
         line.department = QStringLiteral("客房部");
         line.operatorName = session::current().login_name;
-        m_boxes->clear();
-        const stock_posting::Outcome o = stock_posting::postIssue(db::sqlca(), line);
+        const bool stores = line.quantity < 0 || stockHeld(item->id, line.warehouse) >= line.quantity * 100;
+        const stock_posting::Outcome o = postStock(stores, [&] { return stock_posting::postIssue(db::sqlca(), line); });
         note(QStringLiteral("%1 %2 x%3 from %4").arg(line.kind, name).arg(line.quantity).arg(line.warehouse),
              said(stockText(o), m_boxes->boxes().isEmpty() ? QString() : m_boxes->last().text));
     }
@@ -1847,8 +2054,8 @@ private:
         line.quantity = stock_moves::Quantity::wholeUnits(units);
         line.day = f_getdate().date();
         line.operatorName = session::current().login_name;
-        m_boxes->clear();
-        const stock_posting::Outcome o = stock_posting::postTransfer(db::sqlca(), line);
+        const bool stores = stockHeld(item->id, line.source) >= line.quantity.hundredths();
+        const stock_posting::Outcome o = postStock(stores, [&] { return stock_posting::postTransfer(db::sqlca(), line); });
         note(QStringLiteral("transfer %1 x%2 %3 -> %4").arg(name).arg(units).arg(line.source, line.target),
              said(stockText(o), m_boxes->boxes().isEmpty() ? QString() : m_boxes->last().text));
     }
@@ -1866,8 +2073,12 @@ private:
                                         r.text(QStringLiteral("gg")), r.text(QStringLiteral("cd")), r.text(QStringLiteral("cjf"))};
         const int held = int(r.money(QStringLiteral("kc")).cents() / 100);
         const int counted = pick(0, std::max(0, held) + 3);
-        m_boxes->clear();
-        const stock_take::Outcome o = stock_take::correct(t, row, stock_moves::Quantity::wholeUnits(counted), session::current().login_name, f_getdate());
+        const QDateTime at = f_getdate();
+        stock_take::Outcome o = stock_take::Outcome::Failed;
+        act(true, [&] {
+            m_boxes->clear();
+            o = stock_take::correct(t, row, stock_moves::Quantity::wholeUnits(counted), session::current().login_name, at);
+        }, [&] { return o == stock_take::Outcome::Failed ? toldInBox(false) : QStringLiteral("ended as %1").arg(int(o)); }, Faults::AtBackOffice);
         note(QStringLiteral("stock-take %1 in %2: %3 -> %4").arg(row.name, row.warehouse).arg(held).arg(counted),
              said(kindText(int(o), {QStringLiteral("Corrected"), QStringLiteral("Gone"), QStringLiteral("Failed")}),
                   m_boxes->boxes().isEmpty() ? QString() : m_boxes->last().text));
@@ -1894,7 +2105,16 @@ private:
         const posting::SundryPosting sale{s.guest, s.name, s.room, open.row ? open.row->key : QString(), name,
                                           stock_moves::Quantity::wholeUnits(units), Money::fromYuan(10 * units), f_getdate(),
                                           session::current().login_name};
-        const posting::Outcome o = posting::postSundry(t, sale, *edition);
+        const std::optional<stock_moves::StockItem> item = goods(name);
+        const bool stores = item && stockHeld(item->id, kWarehouses[0]) >= units * 100;
+        posting::Outcome o;
+        act(stores, [&] { o = posting::postSundry(t, sale, *edition); },
+            [&]() -> QString {
+                if (o.kind != posting::Outcome::Kind::Failed || o.failure.text.isEmpty())
+                    return QStringLiteral("the sundry fee ended as %1 \"%2\"").arg(int(o.kind)).arg(o.failure.text);
+                return {};
+            },
+            Faults::AtBackOffice);
         note(QStringLiteral("sundry %1 x%2 to %3 room %4").arg(name).arg(units).arg(s.guest, s.room),
              said(kindText(int(o.kind), {QStringLiteral("Posted"), QStringLiteral("NotEnoughStock"), QStringLiteral("Failed")}), o.failure.text));
     }
@@ -1923,7 +2143,9 @@ private:
         sheet.setItem(row, payroll::ItemColumns::column(1), QVariant::fromValue(pay));
         sheet.setItem(row, payroll::ItemColumns::column(2), QVariant::fromValue(bonus));
         sheet.setItem(row, payroll::ItemColumns::column(3), QVariant::fromValue(deduction));
-        const bool saved = payroll_entry::save(t, sheet, *items);
+        bool saved = false;
+        act(true, [&] { saved = payroll_entry::save(t, sheet, *items); },
+            [&] { return saved ? QStringLiteral("committed") : QString(); }, Faults::AtBackOffice);
         note(QStringLiteral("payroll %1/%2 %3: %4 + %5 - %6").arg(period->year, period->month, employee, yuan(pay), yuan(bonus), yuan(deduction)),
              saved ? QStringLiteral("Saved") : said(QStringLiteral("Failed"), t.sqlerrtext));
     }
@@ -1937,9 +2159,12 @@ private:
         if (!period)
             return note(QStringLiteral("payroll month close"), QStringLiteral("not read"));
         const payroll::Period next = payroll::next(*period);
-        m_boxes->clear();
-        Operation op(t);
-        const bool closed = payroll::writePeriod(op, next) && op.commit();
+        bool closed = false;
+        act(true, [&] {
+            m_boxes->clear();
+            Operation op(t);
+            closed = payroll::writePeriod(op, next) && op.commit();
+        }, [&] { return toldInBox(closed); }, Faults::AtBackOffice);
         note(QStringLiteral("payroll month %1/%2 closed").arg(period->year, period->month),
              closed ? QStringLiteral("Closed, now %1/%2").arg(next.year, next.month) : said(QStringLiteral("Failed"), m_boxes->last().text));
     }
@@ -2086,9 +2311,11 @@ private:
 
     QRandomGenerator m_random;
     FakeServerClock m_clock;
+    FakePcClock m_pcClock;
     Faults m_faults = Faults::None;
     bool m_cards = false;  // one-card accounts issued, paid from and deleted
     bool m_backOffice = false;  // the hotel's clock and the back office's windows
+    DayEnded m_dayEnded;
     Due m_due = Due::Nothing;   // what the running step is there for
     QDateTime m_shiftEnded;     // the last change of shift passed; invalid before the first
     QDateTime m_nextChange = kFirstChange;
@@ -2125,12 +2352,12 @@ QString Result::report() const
     return lines.join(QLatin1Char('\n'));
 }
 
-Result run(quint64 seed, int steps, Faults faults, Cards cards, BackOffice backOffice)
+Result run(quint64 seed, int steps, Faults faults, Cards cards, BackOffice backOffice, const DayEnded &dayEnded)
 {
     // A committed hand-over ends the program: here it only says so.
     program::resetEnded();
     program::setEndHandler([](int) {});
-    Result result = Sequence(seed, faults, cards, backOffice).run(steps);
+    Result result = Sequence(seed, faults, cards, backOffice, dayEnded).run(steps);
     program::setEndHandler(nullptr);
     program::resetEnded();
     resetGlobals();

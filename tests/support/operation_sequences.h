@@ -2,9 +2,11 @@
 
 #include "invariants.h"
 
+#include <QDate>
 #include <QList>
 #include <QStringList>
 #include <QString>
+#include <functional>
 
 // Random front-desk days, reproducible from a seed: a small hotel with two or three terminals,
 // each with its own operator on duty, and a sequence of operations (check-in, charge posting,
@@ -55,25 +57,35 @@ struct Result {
 // write-off saved and the housekeeping's room changes.
 // With AtCreditAccounts the same for the credit accounts: a credit unit's payment of its sign
 // bills, the accounting month closed and a salesperson's commission posted.
-enum class Faults { None, AtShiftTransfers, AtNightAudit, AtCreditAccounts };
+// With AtBackOffice the same for the back office's windows and the one-card accounts: meeting
+// rooms booked, rented, converted from a booking and settled, VIP points redeemed, goods received,
+// issued, moved, counted and sold through the sundry fee, the payroll saved and its month closed,
+// cards issued, topped up, deleted and paid from at charge entry (with BackOffice and Cards On).
+enum class Faults { None, AtShiftTransfers, AtNightAudit, AtCreditAccounts, AtBackOffice };
 
 // With On, the days also issue one-card accounts (discount, stored-value and count cards, now
 // and then under a number taken), register guests with a stored-value card who then pay from it
-// at settlement, and delete cards (now and then with a figure the card no longer holds).
+// at settlement, sell at the front desk's cash point paid by stored-value card (charge entry),
+// and delete cards (now and then with a figure the card no longer holds).
 enum class Cards { Off, On };
 
 // With On, the days run on the hotel's clock: at each change of shift (08:00, 20:00) each
 // terminal's shift is handed over before the terminal does anything else, and each night after
 // 02:00 the night's room fees are posted before anything else is done. The back office's own
-// windows join the days: meeting rooms booked, rented and settled, VIP points redeemed, goods
+// windows join the days: meeting rooms booked, rented (or a booking turned into a rental) and settled, VIP points redeemed, goods
 // received, returned, issued, moved between warehouses, counted and sold to guests through the
 // front desk's sundry fee, the month's payroll entered and the payroll month closed.
 enum class BackOffice { Off, On };
 
+// Called with a day of the hotel's clock once the day is over, before anything of the next day
+// is done (and with the last day after the last step): the database then holds that day's end.
+using DayEnded = std::function<void(const QDate &day)>;
+
 // Builds the hotel in db::sqlca()'s empty database (fresh from the schema) and runs `steps`
 // operations drawn from `seed`. Message boxes are recorded and answered, never shown; the server
-// clock and the program's ending are replaced while it runs. Leaves the session and globals reset.
+// and PC clocks and the program's ending are replaced while it runs. Leaves the session and
+// globals reset.
 Result run(quint64 seed, int steps, Faults faults = Faults::None, Cards cards = Cards::Off,
-           BackOffice backOffice = BackOffice::Off);
+           BackOffice backOffice = BackOffice::Off, const DayEnded &dayEnded = {});
 
 } // namespace sequences

@@ -314,9 +314,15 @@ Result move(Operation &op, const Move &m)
     for (const QString &room : *stayRooms) {
         const auto clash = count(op, QStringLiteral("客房客人入住表"),
                                  {QStringLiteral("客人编号 = ? AND 房间名称 = ?"), {m.to, room}});
-        if (!clash)
+        // The room fees posted are totalled per account and room (jd_gffzb), and check-out charges
+        // that total: fees the target keeps from an earlier stay in the room would be charged
+        // again at the moved stay's check-out.
+        const auto posted = count(op, QStringLiteral("jd_gffzb"),
+                                  {QStringLiteral("krbh = ? AND fjh = ? AND (COALESCE(gfcs, 0) <> 0 OR COALESCE(zff, 0) <> 0)"),
+                                   {m.to, room}});
+        if (!clash || !posted)
             return failed(op);
-        if (*clash > 0)
+        if (*clash > 0 || *posted > 0)
             return refused(m.clashText.arg(room));
     }
 

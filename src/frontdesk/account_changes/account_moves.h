@@ -103,7 +103,7 @@ struct Move {
     QString noTargetText = kNoTarget;                              // the target has no account
     QString sourceLeftText = kSourceLeft;                          // the source has settled and left
     QString targetLeftText = kTargetLeft;                          // the target has settled and left
-    QString clashText = targetStaysText(QStringLiteral("%1"));     // the target already stays in room %1
+    QString clashText = targetStaysText(QStringLiteral("%1"));     // the target already stays in room %1, or keeps its posted fees
     QDateTime at;                      // the operation's time; invalid: the server clock's now
 };
 

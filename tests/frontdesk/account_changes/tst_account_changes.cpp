@@ -350,6 +350,51 @@ private slots:
         QCOMPARE(f.snapshot(), before);
     }
 
+    // 钱二 stayed in 101 before and left it, its night's fee posted. An account's room fees are
+    // totalled per room and check-out charges that total, so 赵一's stay in 101 coming to his
+    // account would have its check-out charge the earlier stay's fee again: refused, nothing
+    // written. With no fee posted the move goes through.
+    void refusesARoomTheTargetKeepsFeesOf_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("posted");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        const QString clash = account_moves::targetStaysText(QStringLiteral("101"));
+        QTest::newRow("transfer") << "transfer" << true << int(Kind::Refused) << clash;
+        QTest::newRow("split") << "split" << true << int(Kind::Refused) << clash;
+        QTest::newRow("merge") << "merge" << true << int(Kind::Refused) << account_merge::clashText(kZhao, QStringLiteral("101"));
+        QTest::newRow("transfer, no fee posted") << "transfer" << false << int(Kind::Done) << account_transfer::kDoneText;
+    }
+    void refusesARoomTheTargetKeepsFeesOf()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, posted);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.hotel->pastStay(kQian, QStringLiteral("101"), {.checkOut = at(QStringLiteral("2026-05-09 12:00:00"))}).ok());
+        if (posted)
+            QVERIFY(f.hotel->roomFee(kQian, QStringLiteral("101"), yuan("120"), {.posted = at(QStringLiteral("2026-05-09 02:00:00"))}).ok());
+        const QStringList before = f.snapshot();
+        const QStringList fees = f.rows("SELECT krbh, fjh, zff, gfcs FROM jd_gffzb ORDER BY krbh, fjh");
+
+        const auto outcome = action == QLatin1String("transfer")
+                                 ? account_transfer::transfer({kZhao, QStringLiteral("101"), false, kQian})
+                             : action == QLatin1String("split")
+                                 ? account_split::split({kZhao, QStringLiteral("101"), kQian, yuan("10")})
+                                 : account_merge::merge({kQian, {kZhao}});
+
+        QCOMPARE(outcome.text, text);
+        QCOMPARE(int(outcome.kind), kind);
+        if (outcome.kind == Kind::Refused) {
+            QCOMPARE(f.snapshot(), before);
+            QCOMPARE(f.rows("SELECT krbh, fjh, zff, gfcs FROM jd_gffzb ORDER BY krbh, fjh"), fees);
+        }
+    }
+
     // A guest settled between the window's read and the action (a check-out settled on another PC
     // meanwhile): the account is held, seen gone, and nothing is written.
     void refusesAGuestSettledMeanwhile_data()
