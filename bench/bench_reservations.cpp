@@ -1,7 +1,7 @@
 // Reservations on a generated hotel of 2,000 rooms with 100,000 reservations and the current
 // stays, on SQLite and on PostgreSQL: the free-room list of the reservation window (all types and
 // one type) and the overlap check of a 10-room basket against reservations and stays, each
-// against the bare SQL that answers the same.
+// against the bare SQL that answers the same (the overlap check against its least SQL).
 //
 //     bench_reservations [--rounds N] [--only sqlite|postgres]
 //
@@ -97,9 +97,35 @@ void freeRooms(const bench::Backend &backend, int rounds, const std::optional<QS
                   QStringLiteral("list"), timing);
 }
 
+// The least SQL of the overlap check, by hand: per room one statement whether a reservation's
+// dates meet the period or a stay takes one of its days, the stored columns compared as they are
+// stored wherever the rows allow it; or one statement for the whole basket, the rooms taken.
+struct OverlapSql {
+    QString room;
+    QString basket;
+};
+
+OverlapSql overlapSql(const Dialect &dialect, int rooms)
+{
+    // A stay's last day: its check-in date + its days − 1 (an hourly stay takes its check-in day).
+    const QString days = QStringLiteral("(CASE WHEN 记价方式 = '1' THEN 预住天数 ELSE 1 END - 1)");
+    const QString lastDay = dialect.backend() == Dialect::Backend::Sqlite
+        ? QStringLiteral("date(入住时间, %1 || ' days')").arg(days)
+        : QStringLiteral("CAST(入住时间 AS DATE) + %1").arg(days);
+    const QString reservation = QStringLiteral("ksrq < ? AND jcrq >= ? AND ksrq <= jcrq");
+    const QString stay = QStringLiteral("预住天数 >= 1 AND 入住时间 < ? AND %1 >= ?").arg(lastDay);
+    const QString marks = QStringList(rooms, QStringLiteral("?")).join(QLatin1Char(','));
+    return {QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM u_kfydb WHERE fjh = ? AND %1) "
+                           "OR EXISTS (SELECT 1 FROM 客房客人入住表 WHERE 房间名称 = ? AND %2) THEN 1 ELSE 0 END")
+                .arg(reservation, stay),
+            QStringLiteral("SELECT fjh FROM u_kfydb WHERE fjh IN (%1) AND %2 "
+                           "UNION SELECT 房间名称 FROM 客房客人入住表 WHERE 房间名称 IN (%1) AND %3")
+                .arg(marks, reservation, stay)};
+}
+
 // The check of a 10-room basket for three days from tomorrow, reservations and stays counted,
-// against the plainest SQL that answers it per room: whether a reservation's dates meet the
-// period (the columns compared as they are stored), and the room's stays read.
+// one statement a room as the program asks it, against the least SQL of it: one statement a
+// room, and beside it one for the basket.
 void basketCheck(const bench::Backend &backend, int rounds)
 {
     Transaction &sqlca = db::sqlca();
@@ -109,27 +135,42 @@ void basketCheck(const bench::Backend &backend, int rounds)
     QStringList rooms;
     for (int k = 0; k < kCheckedRooms; ++k)
         rooms << roomName(k * 97 % kRooms);
-    const bench::Timing timing = bench::measureAgainstBare(
-        rounds,
-        [&] {
-            int taken = 0;
-            for (const QString &room : rooms) {
-                if (booking_overlap::reservedDuring(sqlca, room, first, last, booking_overlap::Counting::ReservationsAndStays)
-                    != booking_overlap::Overlap::None)
-                    ++taken;
-            }
-            return taken;
-        },
-        [&] {
-            bool ok = true;
-            for (const QString &room : rooms) {
-                bench::runBare(db,
-                               QStringLiteral("SELECT 1 FROM u_kfydb WHERE fjh = ? AND ksrq < ? AND jcrq >= ? AND ksrq <= jcrq"),
-                               {room, Dialect::canonical(last.addDays(1)), Dialect::canonical(first)}, ok);
-                bench::runBare(db, QStringLiteral("SELECT 入住时间, 预住天数 FROM 客房客人入住表 WHERE 房间名称 = ?"), {room}, ok);
-            }
-        });
-    bench::report(backend.name, QStringLiteral("overlap of 10 rooms"), QStringLiteral("check"), timing);
+    const OverlapSql sql = overlapSql(sqlca.dialect(), kCheckedRooms);
+    const QString dayAfter = Dialect::canonical(last.addDays(1));
+    const QString from = Dialect::canonical(first);
+    const QString firstDay = first.toString(Qt::ISODate);
+    const auto program = [&] {
+        int taken = 0;
+        for (const QString &room : rooms) {
+            if (booking_overlap::reservedDuring(sqlca, room, first, last, booking_overlap::Counting::ReservationsAndStays)
+                != booking_overlap::Overlap::None)
+                ++taken;
+        }
+        return taken;
+    };
+    bool ok = true;
+    const auto perRoom = [&] {
+        int taken = 0;
+        for (const QString &room : rooms)
+            taken += bench::runBare(db, sql.room, {room, dayAfter, from, room, dayAfter, firstDay}, ok).value(0).value(0).toInt();
+        return taken;
+    };
+    QVariantList basketBinds;
+    basketBinds << QVariantList(rooms.cbegin(), rooms.cend()) << dayAfter << from;
+    basketBinds << QVariantList(rooms.cbegin(), rooms.cend()) << dayAfter << firstDay;
+    const auto basket = [&] { return int(bench::runBare(db, sql.basket, basketBinds, ok).size()); };
+
+    const int taken = program();
+    if (perRoom() != taken || basket() != taken || !ok)
+        out() << backend.name << ": the least SQL does not answer as the program: " << taken << " rooms taken, "
+              << perRoom() << " a room at a time, " << basket() << " for the basket" << (ok ? "" : " (a statement failed)")
+              << Qt::endl;
+    bench::report(backend.name, QStringLiteral("overlap of 10 rooms"), QStringLiteral("check"),
+                  bench::measureAgainstBare(rounds, program, perRoom));
+    bench::reportStatements(kCheckedRooms, kCheckedRooms);
+    bench::report(backend.name, QStringLiteral("overlap, basket at once"), QStringLiteral("check"),
+                  bench::measureAgainstBare(rounds, program, basket));
+    bench::reportStatements(kCheckedRooms, 1);
 }
 
 void runBackend(const bench::Backend &backend, int rounds)

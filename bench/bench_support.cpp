@@ -14,7 +14,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QPointer>
 #include <QProcess>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -338,24 +341,61 @@ void report(const QString &backend, const QString &what, const QString &work, co
           << Qt::endl;
 }
 
-QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok)
+void reportStatements(int program, int least)
 {
+    out() << QStringLiteral("statements %1/%2").arg(program).arg(least) << Qt::endl;
+}
+
+namespace {
+
+// The statements runBare has prepared, by text, on the connection of `driver`; a new connection
+// (its driver gone or another) starts afresh.
+struct PreparedBare {
+    QPointer<QSqlDriver> driver;
+    QHash<QString, QSqlQuery> queries;
+};
+
+constexpr qsizetype kPreparedBareKept = 500;
+
+QSqlQuery *preparedBare(QSqlDatabase &db, const QString &sql)
+{
+    // Never destroyed: at exit the drivers are gone before the statics.
+    static PreparedBare &kept = *new PreparedBare;
+    if (kept.driver != db.driver() || kept.queries.size() >= kPreparedBareKept) {
+        kept.queries.clear();
+        kept.driver = db.driver();
+    }
+    if (const auto found = kept.queries.find(sql); found != kept.queries.end())
+        return &found.value();
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    ok = ok && query.prepare(sql);
-    for (const QVariant &value : binds)
-        query.addBindValue(value);
-    ok = ok && query.exec();
+    if (!query.prepare(sql))
+        return nullptr;
+    return &kept.queries.insert(sql, query).value();
+}
+
+} // namespace
+
+QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok)
+{
     QList<QVariantList> rows;
+    QSqlQuery *query = ok ? preparedBare(db, sql) : nullptr;
+    ok = ok && query;
+    if (!ok)
+        return rows;
+    for (qsizetype i = 0; i < binds.size(); ++i)
+        query->bindValue(int(i), binds.at(i));
+    ok = query->exec();
     // The record is asked for once: the PostgreSQL driver builds it anew, with its types, on each call.
-    const int columns = ok ? query.record().count() : 0;
-    while (ok && query.next()) {
+    const int columns = ok ? query->record().count() : 0;
+    while (ok && query->next()) {
         QVariantList row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            row << query.value(c);
+            row << query->value(c);
         rows << row;
     }
+    query->finish();
     return rows;
 }
 
@@ -462,7 +502,9 @@ void runOn(const Workspace &work, const QString &only, const QStringList &start,
     if (const auto server = test_server::connection(state)) {
         const QString database = QStringLiteral("bench_%1").arg(QCoreApplication::applicationPid());
         if (test_server::runOnServer(*server, QStringLiteral("CREATE DATABASE ") + database)) {
-            Backend postgres{QStringLiteral("PostgreSQL"), *server};
+            // A server that writes each commit to disk (pg-test-server.sh ... synced) is named apart.
+            const bool synced = QFile::exists(state + QStringLiteral("/postgres.synced"));
+            Backend postgres{synced ? QStringLiteral("PostgreSQL durable") : QStringLiteral("PostgreSQL"), *server};
             postgres.target.database = database;
             run(postgres);
             test_server::runOnServer(*server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database));

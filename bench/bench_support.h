@@ -177,8 +177,13 @@ Timing measureAgainstBareUnlessSlow(int rounds, double repeatBelowMs, const std:
 // One line: "<backend>: <what> <rows> rows, <work> <ms> ms, bare SQL <ms> ms, ratio <r>".
 void report(const QString &backend, const QString &what, const QString &work, const Timing &timing);
 
+// The statements an operation runs and those of its least SQL, one line: "statements <program>/<least>".
+// The suite's table (bench/run_all) shows it beside the operation it was printed for: in
+// bench_run_all's output before the line "  <operation> done".
+void reportStatements(int program, int least);
+
 // Runs a statement through the driver alone, every value of every row read; `ok` turns false
-// when it fails.
+// when it fails. Each text is prepared once on a connection and bound anew on each run.
 QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok);
 
 // One operation measured on one backend; the closing table of them all in Markdown, one line
@@ -223,8 +228,8 @@ struct Backend {
 bool connectAndGenerate(const Backend &backend, const QString &doing, const std::function<bool(Transaction &)> &generate);
 
 // `run` on a SQLite file in the workspace, then on a fresh database of the tests' PostgreSQL
-// server ($HOTEL_TEST_STATE/postgres.env), or of a throwaway one started and stopped here;
-// `only` picks one of them.
+// server ($HOTEL_TEST_STATE/postgres.env; "PostgreSQL durable" when that server was started
+// "synced"), or of a throwaway one started and stopped here; `only` picks one of them.
 void runBackends(const Workspace &work, const QString &only, const std::function<void(const Backend &)> &run);
 
 // The same, PostgreSQL on a server whose databases outlive the run: the tests' server when one is

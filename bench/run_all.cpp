@@ -122,7 +122,7 @@ void printTable(const QList<Line> &table)
     const QString row = QStringLiteral("%1  %2  %3  %4  %5");
     out() << Qt::endl
           << row.arg(QStringLiteral("operation"), -30)
-                 .arg(QStringLiteral("backend"), -10)
+                 .arg(QStringLiteral("backend"), -18)
                  .arg(QStringLiteral("op ms"), 9)
                  .arg(QStringLiteral("bare ms"), 9)
                  .arg(QStringLiteral("ratio"), 6)
@@ -136,7 +136,7 @@ void printTable(const QList<Line> &table)
         else if (ratio > kTargetRatio)
             mark = QStringLiteral("  above %1").arg(kTargetRatio, 0, 'f', 1);
         out() << row.arg(line.operation, -30)
-                     .arg(line.backend, -10)
+                     .arg(line.backend, -18)
                      .arg(m.firstMs, 9, 'f', 2)
                      .arg(m.secondMs, 9, 'f', 2)
                      .arg(ratio, 6, 'f', 2)

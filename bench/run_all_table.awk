@@ -1,5 +1,6 @@
 # The suite's table (bench/run_all) from the benchmarks' outputs, one file each, named by the
-# benchmark: the front desk's table of bench_run_all as it stands, and from the back office's
+# benchmark: the front desk's table of bench_run_all as it stands (on each server it ran on), with
+# the statements program/least its cases printed, and from the back office's
 # lines "<backend>: <what> <rows> rows, <verb> <ms> ms, bare SQL <ms> ms, ratio <r>" the rows the
 # suite keeps: the night audit's five steps summed and the hand-over after them, the credit month
 # end and a unit's sign bills settled, the stock summary over a year, and of each report group
@@ -71,14 +72,38 @@ BEGIN {
     month_ms = 1000
 }
 
-# The front desk's table: fixed columns after its heading.
-bench_of(FILENAME) == "front_desk" {
+# The front desk's outputs (front_desk, front_desk_durable): the backend of the hotel built, the
+# line "statements <program>/<least>" a case prints while it runs, kept for the operation whose
+# "  <operation> done" follows, and the table after its heading, its columns two spaces apart.
+bench_of(FILENAME) ~ /^front_desk/ {
+    if (FNR == 1) {
+        in_table = 0
+        built_on = ""
+        counted = ""
+    }
+    if ($0 ~ /^[^ ].*: hotel built in /) {
+        built_on = substr($0, 1, index($0, ": hotel built in ") - 1)
+        next
+    }
+    if ($0 ~ /^ *statements [0-9]+\/[0-9]+ *$/) {
+        counted = trim($0)
+        sub(/^statements /, "", counted)
+        next
+    }
+    if (!in_table && $0 ~ /^  .* done$/) {
+        done = trim($0)
+        sub(/ done$/, "", done)
+        if (counted != "")
+            statements[done SUBSEP built_on] = counted
+        counted = ""
+        next
+    }
     if ($1 == "operation" && $2 == "backend") {
         in_table = 1
         next
     }
-    if (in_table && length($0) >= 70)
-        keep(trim(substr($0, 1, 30)), trim(substr($0, 33, 10)), substr($0, 45, 9) + 0, substr($0, 56, 9) + 0, 0, substr($0, 67, 6) + 0)
+    if (in_table && split($0, cells, /  +/) >= 5)
+        keep(trim(cells[1]), trim(cells[2]), cells[3] + 0, cells[4] + 0, 0, cells[5] + 0)
     next
 }
 
@@ -120,7 +145,7 @@ bench_of(FILENAME) == "front_desk" {
 
 END {
     marked = 0
-    printf "%-42s  %-10s  %9s  %9s  %6s\n", "operation", "backend", "op ms", "bare ms", "ratio"
+    printf "%-42s  %-18s  %9s  %9s  %6s  %10s\n", "operation", "backend", "op ms", "bare ms", "ratio", "statements"
     for (l = 1; l <= nlabels; ++l)
     for (k = 1; k <= nkeys[l]; ++k) {
         key = keys[l, k]
@@ -132,7 +157,8 @@ END {
             mark = mark sprintf("  over %d ms", limits[key])
         if (mark != "")
             marked = 1
-        printf "%-42s  %-10s  %9.2f  %9.2f  %6.2f%s\n", labels[key], backends[key], op_ms[key], bare_ms[key], ratio, mark
+        printf "%-42s  %-18s  %9.2f  %9.2f  %6.2f  %10s%s\n", labels[key], backends[key], op_ms[key], bare_ms[key], ratio,
+               ((key in statements) ? statements[key] : ""), mark
         if (key in names)
             printf "    (%s)\n", names[key]
     }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Starts or stops a throwaway PostgreSQL server for the tests: a new cluster in a temporary
 # folder, listening only on a Unix socket in that folder, run as a non-root user.
-#   pg-test-server.sh start <state-folder> [durable]
+#   pg-test-server.sh start <state-folder> [durable|synced]
 #                                            writes <state-folder>/postgres.env (host, port, user)
 #                                            or, when no server can start, postgres.unavailable;
-#                                            "durable": commits survive a halt (else they may not)
+#                                            "durable": commits survive a halt (else they may not);
+#                                            "synced": each commit is on disk before it returns, as
+#                                            on a production server (fsync, synchronous commit and
+#                                            full-page writes on), for benchmarks
 #   pg-test-server.sh stop  <state-folder>
 #   pg-test-server.sh halt  <state-folder>   stops the server at once (as a crash would), keeping it
 #   pg-test-server.sh resume <state-folder>  starts the halted server again on the same socket
@@ -51,10 +54,11 @@ server_bin() { ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1
 run_server() {
   local bin=$1 dir=$2 port=$3
   # A halted server keeps the commits it has written out; a quick one may lose the last ones.
-  local commits="-c synchronous_commit=off"
-  [ -f "$state/postgres.durable" ] && commits="-c synchronous_commit=on"
+  local writes="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  [ -f "$state/postgres.durable" ] && writes="-c fsync=off -c synchronous_commit=on -c full_page_writes=off"
+  [ -f "$state/postgres.synced" ] && writes="-c fsync=on -c synchronous_commit=on -c full_page_writes=on"
   as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -p $port -c fsync=off $commits -c full_page_writes=off -c max_connections=200" \
+    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -p $port $writes -c max_connections=200" \
     start >/dev/null 2>&1
 }
 
@@ -72,8 +76,11 @@ resume)
   ;;
 start)
   stop_server
-  rm -f "$why_file" "$state/postgres.durable"
-  [ "${3:-}" = durable ] && touch "$state/postgres.durable"
+  rm -f "$why_file" "$state/postgres.durable" "$state/postgres.synced"
+  case "${3:-}" in
+  durable) touch "$state/postgres.durable" ;;
+  synced) touch "$state/postgres.synced" ;;
+  esac
   bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
   [ -n "$bin" ] && [ -x "$bin/initdb" ] || unavailable "PostgreSQL is not installed (run scripts/install-deps.sh)"
   if [ "$(id -u)" -eq 0 ] && ! id postgres >/dev/null 2>&1; then
@@ -94,7 +101,7 @@ start)
   ;;
 open)
   stop_server
-  rm -f "$why_file" "$state/postgres.durable"
+  rm -f "$why_file" "$state/postgres.durable" "$state/postgres.synced"
   dir=${3:?cluster folder}
   bin=$(server_bin)
   [ -n "$bin" ] && [ -x "$bin/initdb" ] || unavailable "PostgreSQL is not installed (run scripts/install-deps.sh)"
