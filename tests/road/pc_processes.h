@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTest>
 #include <QThread>
 #include <cstdio>
 #include <functional>
@@ -378,5 +379,30 @@ private:
     QList<Result> m_results;
     QString m_problem;
 };
+
+// Runs the PCs on `target`, started together behind `gate`, and waits up to `waitMs` for them.
+// Each must say something: else the test fails and the result is empty. `meanwhile` runs once
+// they have started.
+inline QList<Pcs::Result> race(const ConnectionSpec &target, const QList<Pcs::Pc> &pcs, int gate, int waitMs,
+                               const std::function<void(Pcs &)> &meanwhile = {})
+{
+    Pcs running(target);
+    running.start(pcs, gate);
+    if (!running.openGate()) {
+        const QString problem = running.problem();
+        running.finish(1000);
+        QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
+        return {};
+    }
+    if (meanwhile)
+        meanwhile(running);
+    const QList<Pcs::Result> results = running.finish(waitMs);
+    for (const Pcs::Result &result : results)
+        if (!result.said) {
+            QTest::qFail(qPrintable(Pcs::describe(results)), __FILE__, __LINE__);
+            return {};
+        }
+    return results;
+}
 
 } // namespace pcs

@@ -211,24 +211,7 @@ struct Fixture {
     QStringList shiftsMoved() { return lines(QStringLiteral("SELECT zdh FROM u_zbyb WHERE qyf <> 0 OR qyy <> 0 ORDER BY zdh")); }
 
     // Runs the PCs, started together; each must say something.
-    QList<Pcs::Result> race(const QList<Pcs::Pc> &pcs)
-    {
-        Pcs running(database.connectionSpec());
-        running.start(pcs, kGate);
-        if (!running.openGate()) {
-            const QString problem = running.problem();
-            running.finish(1000);
-            QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
-            return {};
-        }
-        const QList<Pcs::Result> results = running.finish(20000);
-        for (const Pcs::Result &result : results)
-            if (!result.said) {
-                QTest::qFail(qPrintable(Pcs::describe(results)), __FILE__, __LINE__);
-                return {};
-            }
-        return results;
-    }
+    QList<Pcs::Result> race(const QList<Pcs::Pc> &pcs) { return pcs::race(database.connectionSpec(), pcs, kGate, 20000); }
 };
 
 // Empty when exactly one PC succeeded and every other one was refused with one of the

@@ -267,23 +267,7 @@ struct Fixture {
     // have started.
     QList<Pcs::Result> race(const QList<Pcs::Pc> &pcs, const std::function<void(Pcs &)> &meanwhile = {})
     {
-        Pcs running(database.connectionSpec());
-        running.start(pcs, kGate);
-        if (!running.openGate()) {
-            const QString problem = running.problem();
-            running.finish(1000);
-            QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
-            return {};
-        }
-        if (meanwhile)
-            meanwhile(running);
-        const QList<Pcs::Result> results = running.finish(30000);
-        for (const Pcs::Result &result : results)
-            if (!result.said) {
-                QTest::qFail(qPrintable(Pcs::describe(results)), __FILE__, __LINE__);
-                return {};
-            }
-        return results;
+        return pcs::race(database.connectionSpec(), pcs, kGate, 30000, meanwhile);
     }
 };
 

@@ -410,15 +410,19 @@ inline void handOver(Hands h, const QString &receiving, const QString &handingPa
     QCOMPARE(session::current().login_name, receiving);
 }
 
-// 上缴金额 of deposits and takings to a finance operator, both passwords, the voucher printed.
-inline void handUp(Hands h, const QString &finance, const QString &deposits, const QString &takings, const QString &password,
-                   const QString &financePassword)
+// Money handed between the operator and a finance operator through `window` from `menu`:
+// deposits, and takings where the window has them (empty: not typed), both passwords, the
+// voucher printed.
+inline void financeTransfer(Hands h, const char *menu, const char *window, const QString &finance,
+                            const QString &deposits, const QString &takings, const QString &password,
+                            const QString &financePassword)
 {
-    QPointer<SheetWindow> w = fromMenu("m_上缴营业款", names::w_money_up);
+    QPointer<SheetWindow> w = fromMenu(menu, window);
     QVERIFY(w);
     QVERIFY(hotel_day::choose(*w, "ddlb_1", finance));
     retype(*w, "em_1", deposits);
-    retype(*w, "em_2", takings);
+    if (!takings.isEmpty())
+        retype(*w, "em_2", takings);
     driver::type(child<QLineEdit>(*w, QStringLiteral("sle_2")), password);
     driver::type(child<QLineEdit>(*w, QStringLiteral("sle_3")), financePassword);
     h.messages.answer(1).answer(1);
@@ -427,20 +431,18 @@ inline void handUp(Hands h, const QString &finance, const QString &deposits, con
     QVERIFY2(!w, qPrintable(h.boxes()));
 }
 
-// 下放金额 of deposits from a finance operator, both passwords, the voucher printed.
+// 上缴金额 of deposits and takings to a finance operator.
+inline void handUp(Hands h, const QString &finance, const QString &deposits, const QString &takings, const QString &password,
+                   const QString &financePassword)
+{
+    financeTransfer(h, "m_上缴营业款", names::w_money_up, finance, deposits, takings, password, financePassword);
+}
+
+// 下放金额 of deposits from a finance operator.
 inline void handDown(Hands h, const QString &finance, const QString &deposits, const QString &password,
                      const QString &financePassword)
 {
-    QPointer<SheetWindow> w = fromMenu("m_下放营业款", names::w_money_down);
-    QVERIFY(w);
-    QVERIFY(hotel_day::choose(*w, "ddlb_1", finance));
-    retype(*w, "em_1", deposits);
-    driver::type(child<QLineEdit>(*w, QStringLiteral("sle_2")), password);
-    driver::type(child<QLineEdit>(*w, QStringLiteral("sle_3")), financePassword);
-    h.messages.answer(1).answer(1);
-    QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
-    driver::settle();
-    QVERIFY2(!w, qPrintable(h.boxes()));
+    financeTransfer(h, "m_下放营业款", names::w_money_down, finance, deposits, QString(), password, financePassword);
 }
 
 // 前台投款 of takings, the operator's password alone, the voucher printed.
