@@ -115,7 +115,9 @@ bool leastCompletion(bench::LeastSql &sql, const Dialect &dialect, const QString
     const QString basketRooms = QStringLiteral("SELECT 房间名称 FROM 入住临时表 WHERE krbh = ? AND yd = '0' AND 房间名称 IS NOT NULL "
                                                "AND 房间名称 <> ''");
     sql.begin();
-    sql.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN (%1) AND %2").arg(basketRooms, room_state::lettableSql()),
+    // The state's own index is kept out ("+"): the rooms are found by name.
+    sql.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN (%1) AND %2")
+                .arg(basketRooms, room_state::lettableSql(QStringLiteral("+当前状态"))),
             {guest});
     const QList<QVariantList> basket = sql.run(
         QStringLiteral("SELECT b.房间名称, b.预住天数, b.预定价格, b.折扣, b.说明, b.使用床位数, b.记价方式, r.当前状态, r.床位数, "
