@@ -33,10 +33,11 @@ int countStatements(Transaction &t, const std::function<void()> &run)
 }
 
 Result againstLeastSql(Transaction &t, int rounds, const std::function<void()> &restore, const std::function<bool()> &program,
-                       const std::function<bool(bench::LeastSql &)> &least, const std::function<bool()> &replay)
+                       const std::function<bool(bench::LeastSql &)> &least, const std::function<bool(bench::LeastSql &)> &replay)
 {
     Result result;
     bench::LeastSql sql(t.database());
+    bench::LeastSql replayed(t.database());
     QList<double> programMs, leastMs, replayMs, ratios;
     const auto timed = [](const std::function<void()> &run) {
         QElapsedTimer timer;
@@ -56,11 +57,13 @@ Result againstLeastSql(Transaction &t, int rounds, const std::function<void()> &
         const double floorMs = timed([&] { result.allDone = least(sql) && result.allDone; });
         result.leastStatements = sql.statements();
         restore();
-        const double replayed = timed([&] { result.allDone = replay() && result.allDone; });
+        replayed.reset();
+        const double replayedMs = timed([&] { result.allDone = replay(replayed) && result.allDone; });
+        result.replayStatements = replayed.statements();
         if (round >= 0) {
             programMs << ms;
             leastMs << floorMs;
-            replayMs << replayed;
+            replayMs << replayedMs;
             ratios << ms / floorMs;
         }
     }
@@ -75,7 +78,8 @@ QString statementFigures(const Result &result)
     if (result.statements > 0 && result.leastStatements > 0)
         figures << QStringLiteral("statements %1/%2").arg(result.statements).arg(result.leastStatements);
     if (result.replayMs > 0)
-        figures << QStringLiteral("its statements %1 ms (ratio %2)")
+        figures << QStringLiteral("its %1 statements %2 ms (ratio %3)")
+                       .arg(result.replayStatements)
                        .arg(result.replayMs, 0, 'f', 2)
                        .arg(result.medians.firstMs / result.replayMs, 0, 'f', 2);
     return figures.join(QStringLiteral(", "));

@@ -56,14 +56,12 @@ QList<Money> sharesOf(const QList<QVariantList> &basket, int priceColumn)
 // time, the basket and the name, per room the claim, the beds, the once-per-room rule, the stay
 // and the state, then the account, the deposit, the movement, the shift and the hand-over since,
 // the basket and the balance.
-bool replayedCompletion(Transaction &sqlca, const QString &guest)
+bool replayedCompletion(bench::LeastSql &sql, const Dialect &dialect, const QString &guest)
 {
-    QSqlDatabase db = sqlca.database();
-    bool ok = true;
-    const auto run = [&](const QString &sql, const QVariantList &binds) { return bench::runBare(db, sql, binds, ok); };
+    const auto run = [&](const QString &statement, const QVariantList &binds) { return sql.run(statement, binds); };
     const QString now = Dialect::canonical(
-        run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(sqlca.dialect().now()), {}).value(0).value(0).toDateTime());
-    ok = ok && db.transaction();
+        run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now()), {}).value(0).value(0).toDateTime());
+    sql.begin();
     const auto basket = run(QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh FROM 入住临时表 "
                                            "WHERE krbh = ? AND yd = ? AND 房间名称 IS NOT NULL AND 房间名称 <> '' ORDER BY 房间名称"),
                             {guest, QStringLiteral("0")});
@@ -100,7 +98,7 @@ bool replayedCompletion(Transaction &sqlca, const QString &guest)
     run(QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?"), {kDesk, now});
     run(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND yd = ?"), {guest, QStringLiteral("0")});
     run(QStringLiteral("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ? AND 离开 <> 1"), {guest});
-    return db.commit() && ok;
+    return sql.commit();
 }
 
 // The least SQL of the completion: the server time; the basket's lettable rooms claimed at once;
@@ -199,7 +197,7 @@ Result checkIn(Transaction &sqlca, int rounds, const QList<int> &vacantRooms)
     return againstLeastSql(
         sqlca, rounds, [&] { guest = baskets.next(); }, [&] { return complete(guest); },
         [&](bench::LeastSql &sql) { return leastCompletion(sql, sqlca.dialect(), guest); },
-        [&] { return replayedCompletion(sqlca, guest); });
+        [&](bench::LeastSql &sql) { return replayedCompletion(sql, sqlca.dialect(), guest); });
 }
 
 } // namespace cases

@@ -14,21 +14,18 @@ namespace cases {
 
 namespace {
 
-using bench::runBare;
 using namespace leaving_guest;
 
 // The commit's own statements through the driver alone, with the same values: the rooms locked,
 // the stays read, the member's spend and level, the server time, the card's kind, points rule,
 // points and journal, then per room the server time, the undo copy, the history row, the stay
 // and wake-up deletes, the state and the luggage count.
-bool replayedCheckOut(Transaction &sqlca)
+bool replayedCheckOut(bench::LeastSql &sql, const Dialect &dialect)
 {
-    QSqlDatabase db = sqlca.database();
-    bool ok = true;
-    const auto run = [&](const QString &sql, const QVariantList &binds) { return runBare(db, sql, binds, ok); };
-    const QString nowSql = QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(sqlca.dialect().now());
+    const auto run = [&](const QString &statement, const QVariantList &binds) { return sql.run(statement, binds); };
+    const QString nowSql = QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now());
     const auto now = [&] { return Dialect::canonical(run(nowSql, {}).value(0).value(0).toDateTime()); };
-    ok = ok && db.transaction();
+    sql.begin();
     QList<QVariantList> stays;
     for (const QString &room : kLeavingRooms)
         run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ?"), {room});
@@ -72,7 +69,7 @@ bool replayedCheckOut(Transaction &sqlca)
             {room, room});
         run(QStringLiteral("SELECT COUNT(*) FROM 物品寄存表 WHERE 房间号 = ? AND 寄存者姓名 = ? AND 已取回 = 0"), {room, stay.value(5)});
     }
-    return db.commit() && ok;
+    return sql.commit();
 }
 
 // The least SQL of the commit: the server time; the rooms locked at once; one read of the stays
@@ -164,7 +161,7 @@ Result checkOut(Transaction &sqlca, int rounds)
     Result result = againstLeastSql(
         sqlca, rounds, [&] { restored = restoreStays(sqlca) && restored; },
         [&] { return check_out::commit(leaving).kind == check_out::Outcome::Kind::Committed; },
-        [&](bench::LeastSql &sql) { return leastCheckOut(sql, sqlca.dialect(), leaving); }, [&] { return replayedCheckOut(sqlca); });
+        [&](bench::LeastSql &sql) { return leastCheckOut(sql, sqlca.dialect(), leaving); }, [&](bench::LeastSql &sql) { return replayedCheckOut(sql, sqlca.dialect()); });
     result.allDone = result.allDone && restored;
     return result;
 }
