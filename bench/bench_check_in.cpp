@@ -1,6 +1,6 @@
 // Completing a check-in on a generated hotel of 2,000 rooms and 100,000 past stays, on SQLite
-// and on PostgreSQL: one guest into 3 rooms with a cash deposit, against the bare SQL that runs
-// the same reads and writes.
+// and on PostgreSQL: one guest into 3 rooms with a cash deposit, against its least SQL (the reads
+// it must make and the writes it must leave, by hand), with its own statements replayed beside.
 //
 //     bench_check_in [--rounds N] [--only sqlite|postgres]
 //
@@ -83,11 +83,12 @@ void runBackend(const bench::Backend &backend, int rounds)
     }
     const cases::Result result = cases::checkIn(sqlca, rounds, vacant);
     const bench::Medians &m = result.medians;
-    out() << QStringLiteral("%1: completion %2 ms, bare SQL %3 ms, ratio %4%5")
+    out() << QStringLiteral("%1: completion %2 ms, least SQL %3 ms, ratio %4; %5%6")
                  .arg(backend.name, -10)
                  .arg(m.firstMs, 0, 'f', 2)
                  .arg(m.secondMs, 0, 'f', 2)
-                 .arg(m.firstMs / m.secondMs, 0, 'f', 2)
+                 .arg(m.ratio, 0, 'f', 2)
+                 .arg(cases::statementFigures(result))
                  .arg(result.allDone ? QString() : QStringLiteral(" (a check-in did not complete!)"))
           << Qt::endl;
     sqlca.disconnect();

@@ -2,7 +2,8 @@
 // SQLite and on PostgreSQL, each step against the bare SQL it runs: loading the guest (his
 // account, his one-card's kind, his 3 rooms; he has 50 sundry charge lines), one room's charge
 // (the room's reads and room_charge::compute), and the commit of the guest leaving his 3 rooms
-// with a member and a one-card discount card. The guest's stays are put back between rounds of
+// with a member and a one-card discount card, the commit against its least SQL (its own
+// statements replayed beside). The guest's stays are put back between rounds of
 // the commit, outside the timing.
 //
 //     bench_check_out [--rounds N] [--only sqlite|postgres]
@@ -124,13 +125,16 @@ void runBackend(const bench::Backend &backend, int rounds)
         out() << backend.name << ": a read did not find what it should!" << Qt::endl;
 
     const cases::Result committed = cases::checkOut(sqlca, rounds);
-    bench::Timing commit;
-    commit.workMs = committed.medians.firstMs;
-    commit.bareMs = committed.medians.secondMs;
-    commit.rows = int(kLeavingRooms.size());
-    const bool allDone = committed.allDone;
-    bench::report(backend.name, QStringLiteral("check-out commit"), QStringLiteral("commit()"), commit);
-    if (!allDone)
+    const bench::Medians &m = committed.medians;
+    out() << QStringLiteral("%1: check-out commit %2 rooms, commit() %3 ms, least SQL %4 ms, ratio %5; %6")
+                 .arg(backend.name, -10)
+                 .arg(kLeavingRooms.size())
+                 .arg(m.firstMs, 0, 'f', 2)
+                 .arg(m.secondMs, 0, 'f', 2)
+                 .arg(m.ratio, 0, 'f', 2)
+                 .arg(cases::statementFigures(committed))
+          << Qt::endl;
+    if (!committed.allDone)
         out() << backend.name << ": a check-out did not complete!" << Qt::endl;
     sqlca.disconnect();
 }

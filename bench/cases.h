@@ -1,15 +1,19 @@
-// The hot operations, each timed against its bare SQL (the same reads and writes through the
-// driver alone, prepared, in one transaction) on a hotel already built, interleaved round by
-// round; the single benchmarks and the suite's runner (run_all.cpp) share them. Rooms and guests
+// The hot operations, each timed against its bare SQL on a hotel already built, interleaved round
+// by round; the single benchmarks and the suite's runner (run_all.cpp) share them. Where a case
+// has its least SQL (least_sql.h: the reads it must make and the writes it must leave, by hand,
+// set-based where the rows allow), that is the bare SQL of its ratio, and the program's own
+// statements replayed through the driver are a second figure. Rooms and guests
 // follow bench_hotel.h: guest i stays in room i. The operator is logged in as kClerk at kDesk,
 // whose shift row (u_zbyb) the hotel holds.
 #pragma once
 
 #include "bench_support.h"
+#include "least_sql.h"
 #include "platform/transaction.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace cases {
 
@@ -17,9 +21,28 @@ inline const QString kClerk = QStringLiteral("张三");
 inline const QString kDesk = QStringLiteral("总台1");
 
 struct Result {
-    bench::Medians medians;
-    bool allDone = true;  // false when a run of the operation or of its bare SQL did not complete
+    bench::Medians medians;   // the operation against its bare SQL (its least SQL where it has one)
+    double replayMs = 0;      // its own statements replayed through the driver; 0 when not measured
+    int replayStatements = 0; // the replay's (as many as the operation's when the replay is faithful)
+    int statements = 0;       // the operation's statements, counted on a run outside the timing; 0: not counted
+    int leastStatements = 0;  // its least SQL's
+    bool allDone = true;      // false when a run of the operation or of its bare SQL did not complete
 };
+
+// The statements `run` sends on `t` (every one, those before the operation's own transaction
+// included; begin and commit not).
+int countStatements(Transaction &t, const std::function<void()> &run);
+
+// The operation (`program`), its least SQL and its statements replayed (each of the two with
+// statements of its own, prepared once), each on the state `restore` puts back before it
+// (outside the timing): once each to warm up, the operation's statements counted then, and
+// `rounds` times interleaved. The ratio is the median of each round's operation ÷ least SQL.
+// Each run gives true when it completed.
+Result againstLeastSql(Transaction &t, int rounds, const std::function<void()> &restore, const std::function<bool()> &program,
+                       const std::function<bool(bench::LeastSql &)> &least, const std::function<bool(bench::LeastSql &)> &replay);
+// What a result says beyond its medians, for the end of its line: "statements <operation's>/<least
+// SQL's>" and "its <n> statements <ms> ms (ratio <r>)" (the replay) where measured; empty when neither was.
+QString statementFigures(const Result &result);
 
 // Check-in of a new guest into three of `vacantRooms` (规格1 in the basket) with a cash deposit
 // of 900; it uses checkInRooms(rounds) of them, in order.

@@ -1,8 +1,10 @@
 // Check-in: a new guest with three vacant rooms in his basket, completed with a cash deposit,
-// against the bare SQL that runs the same reads and writes.
+// against its least SQL, and its own statements replayed beside.
 #include "bench_hotel.h"
 #include "cases.h"
 #include "frontdesk/check_in/check_in_data.h"
+#include "frontdesk/check_in/stays_data.h"
+#include "hotel/cash_journal.h"
 #include "hotel/room_state.h"
 #include "platform/dialect.h"
 
@@ -39,23 +41,35 @@ private:
     int m_guests = 0;
 };
 
-// The completion's statements through the driver alone, with the same values: the server time,
-// the basket and the name, per room the claim, the beds, the once-per-room rule, the stay and
-// the state, then the account, the deposit, the movement, the shift, the basket and the balance.
-bool bareCompletion(Transaction &sqlca, const QString &guest)
+const QString kDeposit = QStringLiteral("900.00");
+
+// Each room's share of the deposit, by the basket's prices (rows with the price at `priceColumn`).
+QList<Money> sharesOf(const QList<QVariantList> &basket, int priceColumn)
 {
-    QSqlDatabase db = sqlca.database();
-    bool ok = true;
-    const auto run = [&](const QString &sql, const QVariantList &binds) { return bench::runBare(db, sql, binds, ok); };
+    QList<Money> prices;
+    for (const QVariantList &row : basket)
+        prices << Money::fromVariant(row.value(priceColumn));
+    return stays::depositShares(Money::fromYuan(900), prices);
+}
+
+// The completion's own statements through the driver alone, with the same values: the server
+// time, the basket and the name, per room the claim, the beds, the once-per-room rule, the stay
+// and the state, then the account, the deposit, the movement, the shift and the hand-over since,
+// the basket and the balance.
+bool replayedCompletion(bench::LeastSql &sql, const Dialect &dialect, const QString &guest)
+{
+    const auto run = [&](const QString &statement, const QVariantList &binds) { return sql.run(statement, binds); };
     const QString now = Dialect::canonical(
-        run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(sqlca.dialect().now()), {}).value(0).value(0).toDateTime());
-    ok = ok && db.transaction();
+        run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now()), {}).value(0).value(0).toDateTime());
+    sql.begin();
     const auto basket = run(QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh FROM 入住临时表 "
-                                           "WHERE krbh = ? AND 房间名称 IS NOT NULL AND 房间名称 <> '' ORDER BY 房间名称"),
-                            {guest});
+                                           "WHERE krbh = ? AND yd = ? AND 房间名称 IS NOT NULL AND 房间名称 <> '' ORDER BY 房间名称"),
+                            {guest, QStringLiteral("0")});
     const QString name = run(QStringLiteral("SELECT 姓名 FROM 客人信息表 WHERE 客人编号 = ?"), {guest}).value(0).value(0).toString();
+    const QList<Money> shares = sharesOf(basket, 3);
     QStringList rooms;
-    for (const QVariantList &row : basket) {
+    for (qsizetype i = 0; i < basket.size(); ++i) {
+        const QVariantList &row = basket[i];
         const QString room = row.value(0).toString();
         rooms << room;
         run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ? AND %1").arg(room_state::lettableSql()), {room});
@@ -68,28 +82,100 @@ bool bareCompletion(Transaction &sqlca, const QString &guest)
         run(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, "
                            "折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {room, beds.value(0).value(0), row.value(6), guest, name, kClerk, now, row.value(2), row.value(4),
-             row.value(3).toString(), row.value(7), row.value(5), QStringLiteral("300.00"), QStringLiteral("普通")});
-        run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"), {int(room_state::PartlyOccupied), room});
+             Money::fromVariant(row.value(3)).toSql(), row.value(7), row.value(5), shares.value(i).toSql(), stays::kOrdinary});
+        const bool full = beds.value(0).value(0).toInt() == beds.value(0).value(1).toInt() + row.value(6).toInt();
+        run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"),
+            {int(full ? room_state::Occupied : room_state::PartlyOccupied), room});
     }
-    const QString deposit = QStringLiteral("900.00");
     run(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2), 离开 = 0 "
                        "WHERE 客人编号 = ? AND 离开 <> 1"),
-        {deposit, deposit, guest});
+        {kDeposit, kDeposit, guest});
     run(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {guest, name, rooms.join(QLatin1Char(';')), deposit, now, kClerk, QStringLiteral("入住押金")});
-    run(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {guest, name, rooms.join(QLatin1Char(';')), deposit, QVariant(), now, kClerk});
-    run(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {deposit, kDesk});
-    run(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ?"), {guest});
+        {guest, name, rooms.join(QLatin1Char(';')), kDeposit, now, kClerk, cash_journal::kCheckInDepositNote});
+    run(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {guest, name, rooms.join(QLatin1Char(';')), kDeposit, QVariant(), now, kClerk, kDesk});
+    run(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {kDeposit, kDesk});
+    run(QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?"), {kDesk, now});
+    run(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND yd = ?"), {guest, QStringLiteral("0")});
     run(QStringLiteral("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ? AND 离开 <> 1"), {guest});
-    return db.commit() && ok;
+    return sql.commit();
+}
+
+// The least SQL of the completion: the server time; the basket's lettable rooms claimed at once;
+// one read of the basket with each room's state, beds and beds in use, whether the guest stays
+// or stayed in it, and his name; the stays in one insert; the rooms' states in one update; the
+// account credited, giving the balance; the deposit row, the movement, the shift (unless handed
+// over since) and the basket emptied.
+bool leastCompletion(bench::LeastSql &sql, const Dialect &dialect, const QString &guest)
+{
+    const QString now = Dialect::canonical(
+        sql.run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now())).value(0).value(0).toDateTime());
+    const QString basketRooms = QStringLiteral("SELECT 房间名称 FROM 入住临时表 WHERE krbh = ? AND yd = '0' AND 房间名称 IS NOT NULL "
+                                               "AND 房间名称 <> ''");
+    sql.begin();
+    // The state's own index is kept out ("+"): the rooms are found by name.
+    sql.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN (%1) AND %2")
+                .arg(basketRooms, room_state::lettableSql(QStringLiteral("+当前状态"))),
+            {guest});
+    const QList<QVariantList> basket = sql.run(
+        QStringLiteral("SELECT b.房间名称, b.预住天数, b.预定价格, b.折扣, b.说明, b.使用床位数, b.记价方式, r.当前状态, r.床位数, "
+                       "(SELECT COALESCE(SUM(s.床位使用数), 0) FROM 客房客人入住表 s WHERE s.房间名称 = b.房间名称), "
+                       "CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = b.房间名称 AND s.客人编号 = b.krbh) "
+                       "OR EXISTS (SELECT 1 FROM 客房客人入住历史表 h WHERE h.房间名称 = b.房间名称 AND h.客人编号 = b.krbh) THEN 1 ELSE 0 END, "
+                       "g.姓名 FROM 入住临时表 b LEFT JOIN 客房信息表 r ON r.房间名称 = b.房间名称 LEFT JOIN 客人信息表 g ON g.客人编号 = b.krbh "
+                       "WHERE b.krbh = ? AND b.yd = '0' AND b.房间名称 IS NOT NULL AND b.房间名称 <> '' ORDER BY b.房间名称"),
+        {guest});
+    if (basket.isEmpty())
+        return sql.fail();
+    const QList<Money> shares = sharesOf(basket, 2);
+    QStringList rooms;
+    QVariantList stays;
+    for (qsizetype i = 0; i < basket.size(); ++i) {
+        const QVariantList &row = basket[i];
+        const QVariant beds = row.value(8);
+        const bool lettable = !row.value(7).isNull() && room_state::lettable(row.value(7).toInt());
+        if (!lettable || (!beds.isNull() && beds.toInt() < row.value(9).toInt() + row.value(5).toInt()) || row.value(10).toInt() != 0)
+            return sql.fail();
+        rooms << row.value(0).toString();
+        stays << row.value(0) << beds << row.value(5) << guest << row.value(11) << kClerk << now << row.value(1) << row.value(3)
+              << Money::fromVariant(row.value(2)).toSql() << row.value(6) << row.value(4) << shares[i].toSql() << stays::kOrdinary;
+    }
+    const QString name = basket.first().value(11).toString();
+    const QString oneStay = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    sql.run(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, "
+                           "预定价格, 记价方式, 入住说明, 预付款, sfbm) VALUES ")
+                + QStringList(basket.size(), oneStay).join(QStringLiteral(", ")),
+            stays);
+    sql.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN 床位数 = (SELECT SUM(s.床位使用数) FROM 客房客人入住表 s "
+                           "WHERE s.房间名称 = 客房信息表.房间名称) THEN %1 ELSE %2 END WHERE 房间名称 IN (%3)")
+                .arg(int(room_state::Occupied))
+                .arg(int(room_state::PartlyOccupied))
+                .arg(basketRooms),
+            {guest});
+    if (sql.run(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2), 离开 = 0 "
+                               "WHERE 客人编号 = ? AND 离开 <> 1 RETURNING 预付款"),
+                {kDeposit, kDeposit, guest})
+            .isEmpty())
+        return sql.fail();
+    const QString joined = rooms.join(QLatin1Char(';'));
+    sql.run(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {guest, name, joined, kDeposit, now, kClerk, cash_journal::kCheckInDepositNote});
+    sql.run(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {guest, name, joined, kDeposit, QVariant(), now, kClerk, kDesk});
+    if (sql.run(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ? AND NOT EXISTS (SELECT 1 FROM 交缴接表 "
+                               "WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?) RETURNING zdh"),
+                {kDeposit, kDesk, kDesk, now})
+            .isEmpty())
+        return sql.fail();
+    sql.run(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND yd = '0'"), {guest});
+    return sql.commit();
 }
 
 } // namespace
 
 int checkInRooms(int rounds)
 {
-    return 2 * (rounds + 1) * kRoomsPerCheckIn;
+    return 3 * (rounds + 1) * kRoomsPerCheckIn;  // the operation, its least SQL and its replay
 }
 
 Result checkIn(Transaction &sqlca, int rounds, const QList<int> &vacantRooms)
@@ -108,10 +194,10 @@ Result checkIn(Transaction &sqlca, int rounds, const QList<int> &vacantRooms)
     };
     // Each run gets its own guest and basket, made outside the timing.
     QString guest;
-    result.medians = bench::restoredMedians(
-        rounds, [&] { guest = baskets.next(); }, [&] { result.allDone = complete(guest) && result.allDone; },
-        [&] { result.allDone = bareCompletion(sqlca, guest) && result.allDone; });
-    return result;
+    return againstLeastSql(
+        sqlca, rounds, [&] { guest = baskets.next(); }, [&] { return complete(guest); },
+        [&](bench::LeastSql &sql) { return leastCompletion(sql, sqlca.dialect(), guest); },
+        [&](bench::LeastSql &sql) { return replayedCompletion(sql, sqlca.dialect(), guest); });
 }
 
 } // namespace cases

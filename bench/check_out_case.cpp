@@ -1,30 +1,31 @@
-// The check-out commit of the leaving guest (bench_leaving_guest.h) against the bare SQL that
-// reads and writes the same.
+// The check-out commit of the leaving guest (bench_leaving_guest.h) against its least SQL, and its
+// own statements replayed beside.
 #include "bench_leaving_guest.h"
 #include "cases.h"
+#include "charges/members/star_levels_data.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "hotel/room_state.h"
+#include "hotel/stored_value.h"
 #include "platform/dialect.h"
+
+#include <algorithm>
 
 namespace cases {
 
 namespace {
 
-using bench::runBare;
 using namespace leaving_guest;
 
-// The commit's statements through the driver alone, with the same values: the rooms locked, the
-// stays read, the member's spend and level, the card's points and journal, then per room the
-// server time, the undo copy, the history row, the stay and wake-up deletes, the state and the
-// luggage count.
-bool bareCheckOut(Transaction &sqlca)
+// The commit's own statements through the driver alone, with the same values: the rooms locked,
+// the stays read, the member's spend and level, the server time, the card's kind, points rule,
+// points and journal, then per room the server time, the undo copy, the history row, the stay
+// and wake-up deletes, the state and the luggage count.
+bool replayedCheckOut(bench::LeastSql &sql, const Dialect &dialect)
 {
-    QSqlDatabase db = sqlca.database();
-    bool ok = true;
-    const auto run = [&](const QString &sql, const QVariantList &binds) { return runBare(db, sql, binds, ok); };
-    const QString nowSql = QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(sqlca.dialect().now());
+    const auto run = [&](const QString &statement, const QVariantList &binds) { return sql.run(statement, binds); };
+    const QString nowSql = QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now());
     const auto now = [&] { return Dialect::canonical(run(nowSql, {}).value(0).value(0).toDateTime()); };
-    ok = ok && db.transaction();
+    sql.begin();
     QList<QVariantList> stays;
     for (const QString &room : kLeavingRooms)
         run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ?"), {room});
@@ -54,7 +55,8 @@ bool bareCheckOut(Transaction &sqlca)
             stay.mid(0, 12));
         run(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, 客人编号, "
                            "姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, "
-                           "czflag, czsm, hffj, ys_flag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?, ?, '', '', '', ?)"),
+                           "czflag, czsm, hffj, ys_flag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?, ?, '', '', '', ?) "
+                           "RETURNING 历史编号"),
             {room, QStringLiteral("规格4"), stay.value(1), stay.value(2), out, stay.value(3), QStringLiteral("2.0"), stay.value(4),
              stay.value(5), stay.value(6), stay.value(7), QStringLiteral("400.00"), stay.value(8), kClerk, stay.value(9),
              stay.value(10), stay.value(11), stay.value(12)});
@@ -67,28 +69,100 @@ bool bareCheckOut(Transaction &sqlca)
             {room, room});
         run(QStringLiteral("SELECT COUNT(*) FROM 物品寄存表 WHERE 房间号 = ? AND 寄存者姓名 = ? AND 已取回 = 0"), {room, stay.value(5)});
     }
-    return db.commit() && ok;
+    return sql.commit();
 }
 
-// The commit against its bare SQL, the stays put back before each, outside the timing. False
-// when a check-out did not complete.
-bool timeCommit(Transaction &sqlca, int rounds, bench::Medians &result)
+// The least SQL of the commit: the server time; the rooms locked at once; one read of the stays
+// with their luggage left; the undo copies copied over; the history rows in one insert; the stays
+// and the wake-up calls deleted and the rooms' states set, each at once; the member's spend with
+// the level it reaches in one update; the card's kind with the points rule; its points and its
+// journal row.
+bool leastCheckOut(bench::LeastSql &sql, const Dialect &dialect, const check_out::Request &leaving)
 {
-    const check_out::Request leaving = checkOutRequest();
-    bool allDone = true;
-    result = bench::restoredMedians(
-        rounds, [&] { allDone = restoreStays(sqlca) && allDone; },
-        [&] { allDone = check_out::commit(leaving).kind == check_out::Outcome::Kind::Committed && allDone; },
-        [&] { allDone = bareCheckOut(sqlca) && allDone; });
-    return allDone;
+    const QString out = Dialect::canonical(
+        sql.run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now())).value(0).value(0).toDateTime());
+    QStringList marks;
+    QVariantList rooms;
+    for (const check_out::LeavingRoom &room : leaving.leaving) {
+        marks << QStringLiteral("?");
+        rooms << room.room;
+    }
+    const QString inRooms = QStringLiteral("(%1)").arg(marks.join(QStringLiteral(", ")));
+    const QVariantList guestAndRooms = QVariantList{kGuest} + rooms;
+    const QString columns = QStringLiteral("房间名称, 床位使用数, 入住时间, 预住天数, 客人编号, 姓名, 折扣, 预定价格, 入住处理服务员, 入住说明, 预付款, 记价方式");
+    sql.begin();
+    sql.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN ") + inRooms, rooms);
+    const QList<QVariantList> stays =
+        sql.run(QStringLiteral("SELECT %1, ys_flag, (SELECT COUNT(*) FROM 物品寄存表 l WHERE l.房间号 = s.房间名称 AND l.寄存者姓名 = s.姓名 "
+                               "AND l.已取回 = 0) FROM 客房客人入住表 s WHERE s.客人编号 = ? AND s.房间名称 IN %2")
+                    .arg(columns, inRooms),
+                guestAndRooms);
+    if (stays.size() != leaving.leaving.size())
+        return sql.fail();
+    sql.run(QStringLiteral("INSERT INTO 客房客人入住表备份 (%1) SELECT %1 FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 IN %2").arg(columns, inRooms),
+            guestAndRooms);
+    QVariantList history;
+    for (const QVariantList &stay : stays) {
+        const QString room = stay.value(0).toString();
+        const auto left = std::find_if(leaving.leaving.begin(), leaving.leaving.end(),
+                                       [&](const check_out::LeavingRoom &r) { return r.room == room; });
+        history << room << left->type << stay.value(1) << stay.value(2) << out << stay.value(3)
+                << QString::number(double(left->days.halves) / 2.0, 'f', 1) << stay.value(4) << stay.value(5) << stay.value(6)
+                << Money::fromVariant(stay.value(7)).toSql() << left->amount.toSql() << stay.value(8) << kClerk << stay.value(9)
+                << Money::fromVariant(stay.value(10)).toSql() << stay.value(11) << stay.value(12);
+    }
+    const QString oneRow = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?, ?, '', '', '', ?)");
+    sql.run(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, 客人编号, "
+                           "姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, "
+                           "czflag, czsm, hffj, ys_flag) VALUES ")
+                + QStringList(stays.size(), oneRow).join(QStringLiteral(", ")),
+            history);
+    sql.run(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 IN ") + inRooms, guestAndRooms);
+    sql.run(QStringLiteral("DELETE FROM u_krhx WHERE krbh = ? AND fjh IN ") + inRooms, guestAndRooms);
+    sql.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = 客房信息表.房间名称) "
+                           "THEN %1 ELSE %2 END WHERE 房间名称 IN %3")
+                .arg(int(room_state::PartlyOccupied))
+                .arg(int(room_state::ToClean))
+                .arg(inRooms),
+            rooms);
+
+    // The member's spend and the first star level (in their order) it falls in, else his level as it was.
+    const QString total = leaving.total().toSql();
+    QStringList ranks;
+    for (qsizetype rank = 0; rank < star_levels::names().size(); ++rank)
+        ranks << QStringLiteral("WHEN '%1' THEN %2").arg(star_levels::names().at(rank)).arg(rank);
+    const QString spend = QStringLiteral("ROUND(u_hyb.ljxf + ?, 2)");
+    sql.run(QStringLiteral("UPDATE u_hyb SET ljxf = %1, hyjb = COALESCE((SELECT TRIM(x.xjmc) FROM u_xjb x WHERE TRIM(x.xjmc) IN ('%2') "
+                           "AND x.je1 <= %1 AND %1 < x.je2 ORDER BY CASE TRIM(x.xjmc) %3 END LIMIT 1), hyjb) "
+                           "WHERE TRIM(kh) = TRIM(?) AND TRIM(kh) <> ''")
+                .arg(spend, star_levels::names().join(QStringLiteral("', '")), ranks.join(QLatin1Char(' '))),
+            {total, total, total, kMemberCard});
+
+    const QList<QVariantList> card =
+        sql.run(QStringLiteral("SELECT hyklx, (SELECT jfjf FROM xy_hysz_hyzc LIMIT 1) FROM xy_hygl WHERE hybh = ?"), {kOneCard});
+    if (!card.isEmpty() && card.first().value(0).toString().trimmed() == check_out::kDiscountCard) {
+        const QVariant rule = card.first().value(1);
+        const qint64 points = rule.isNull() ? 0 : stored_value::pointsFor(leaving.total(), rule.toString());
+        sql.run(QStringLiteral("UPDATE xy_hygl SET dqjf = COALESCE(dqjf, 0) + ?, xfje = ROUND(COALESCE(xfje, 0) + ?, 2), "
+                               "xfcs = COALESCE(xfcs, 0) + 1 WHERE hybh = ?"),
+                {points, total, kOneCard});
+        sql.run(QStringLiteral("INSERT INTO xy_hyxf (hykh, zj, rq, xfze, czy, czd, mdmc, bcjf) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {kOneCard, total, out, total, kClerk, check_out::kFrontDeskPlace, QStringLiteral(""), points});
+    }
+    return sql.commit();
 }
 
 } // namespace
 
 Result checkOut(Transaction &sqlca, int rounds)
 {
-    Result result;
-    result.allDone = timeCommit(sqlca, rounds, result.medians);
+    const check_out::Request leaving = checkOutRequest();
+    bool restored = true;
+    Result result = againstLeastSql(
+        sqlca, rounds, [&] { restored = restoreStays(sqlca) && restored; },
+        [&] { return check_out::commit(leaving).kind == check_out::Outcome::Kind::Committed; },
+        [&](bench::LeastSql &sql) { return leastCheckOut(sql, sqlca.dialect(), leaving); }, [&](bench::LeastSql &sql) { return replayedCheckOut(sql, sqlca.dialect()); });
+    result.allDone = result.allDone && restored;
     return result;
 }
 

@@ -135,12 +135,13 @@ void printTable(const QList<Line> &table)
             mark = QStringLiteral("  a run did not complete!");
         else if (ratio > kTargetRatio)
             mark = QStringLiteral("  above %1").arg(kTargetRatio, 0, 'f', 1);
+        const QString figures = cases::statementFigures(line.result);
         out() << row.arg(line.operation, -30)
                      .arg(line.backend, -18)
                      .arg(m.firstMs, 9, 'f', 2)
                      .arg(m.secondMs, 9, 'f', 2)
                      .arg(ratio, 6, 'f', 2)
-              << mark << Qt::endl;
+              << (figures.isEmpty() ? QString() : QStringLiteral("  ") + figures) << mark << Qt::endl;
     }
 }
 
@@ -164,7 +165,8 @@ int main(int argc, char **argv)
     behaviour::write(QStringLiteral("moreleavetime"), QStringLiteral("18:00"));
     behaviour::write(QStringLiteral("ifstarttime"), QStringLiteral("0"));
 
-    out() << "Hot operations against their bare SQL (the same reads and writes, prepared, in one transaction); "
+    out() << "Hot operations against their bare SQL (prepared, in one transaction: the least SQL by hand where a case has it, "
+             "its own statements replayed beside; else the same reads and writes); "
           << kRooms << " rooms, " << bench_hotel::kHistoryRows << " history stays; medians of " << options.rounds
           << " interleaved rounds, the ratio the median of each round's operation ÷ bare SQL" << Qt::endl;
     QList<Line> table;
