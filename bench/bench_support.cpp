@@ -299,6 +299,27 @@ Medians restoredMedians(int rounds, const std::function<void()> &restore, const 
     return mediansOf(firstTimes, secondTimes);
 }
 
+Medians restoredMedians(int rounds, const std::function<void()> &restore, const std::function<void()> &first,
+                        const std::function<void()> &second, const std::function<void()> &third, double &thirdMs)
+{
+    const std::function<void()> *runs[] = {&first, &second, &third};
+    QList<double> times[3];
+    for (int round = -1; round < rounds; ++round) {  // round -1 warms up
+        for (int i = 0; i < 3; ++i) {
+            if (restore)
+                restore();
+            QElapsedTimer timer;
+            timer.start();
+            (*runs[i])();
+            const double ms = elapsedMs(timer);
+            if (round >= 0)
+                times[i] << ms;
+        }
+    }
+    thirdMs = median(times[2]);
+    return mediansOf(times[0], times[1]);
+}
+
 Timing measureAgainstBare(int rounds, const std::function<int()> &work, const std::function<void()> &bare)
 {
     Timing timing;

@@ -161,6 +161,12 @@ Medians interleavedMedians(int rounds, const std::function<void()> &first, const
 Medians restoredMedians(int rounds, const std::function<void()> &restore, const std::function<void()> &first,
                         const std::function<void()> &second);
 
+// The same with a third run after the two each round, each run on the state `restore` (when
+// given) puts back before it: the medians of `first` and `second` and of each round's ratio, and
+// the median of `third` in `thirdMs`.
+Medians restoredMedians(int rounds, const std::function<void()> &restore, const std::function<void()> &first,
+                        const std::function<void()> &second, const std::function<void()> &third, double &thirdMs);
+
 // An operation against the bare SQL it needs: `work` (which gives the rows it showed) and `bare`
 // interleaved; the medians.
 struct Timing {

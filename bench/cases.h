@@ -19,6 +19,9 @@ inline const QString kDesk = QStringLiteral("总台1");
 struct Result {
     bench::Medians medians;
     bool allDone = true;  // false when a run of the operation or of its bare SQL did not complete
+    double replayMs = 0;      // its statements replayed through the driver alone; 0 when not kept
+    int statements = 0;       // the statements of one operation; 0 when not counted
+    int leastStatements = 0;  // and of its least SQL
 };
 
 // Check-in of a new guest into three of `vacantRooms` (规格1 in the basket) with a cash deposit

@@ -103,6 +103,10 @@ void runBackend(const bench::Backend &backend, int rounds, QList<Line> &table)
     Transaction &sqlca = db::sqlca();
     const auto add = [&](const QString &operation, const cases::Result &result) {
         table.append({operation, backend.name, result});
+        if (result.replayMs > 0)
+            out() << "    its statements replayed " << QString::number(result.replayMs, 'f', 2) << " ms" << Qt::endl;
+        if (result.statements > 0)
+            out() << "  statements " << result.statements << '/' << result.leastStatements << Qt::endl;
         out() << "  " << operation << " done" << Qt::endl;
     };
     QList<int> extendRooms = rooms.extend;
