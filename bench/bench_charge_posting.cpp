@@ -1,8 +1,9 @@
 // Posting one telephone charge to a guest's open ledger row on a generated hotel of 2,000
 // rooms (bench_hotel.h, with its 100,000 history rows), 800 guests in house and 100,000 settled
 // ledger and detail rows, on SQLite and on
-// PostgreSQL: charge_posting::post() in its operation against the bare SQL the posting needs (the
-// guest's checks, the detail insert and the ledger update, committed).
+// PostgreSQL: the posting window's save (the server's time, posting::postAmount()) against the
+// least SQL the posting needs (the time and the guest's checks in one read, the detail insert and
+// the ledger update, committed) and against its own statements replayed.
 //
 //     bench_charge_posting [--rounds N] [--only sqlite|postgres]
 //
@@ -60,14 +61,7 @@ void runBackend(const bench::Backend &backend, int rounds)
     QList<int> inHouse;
     for (int room = 0; room < kInHouse; ++room)
         inHouse << room;
-    const cases::Result result = cases::chargePosting(sqlca, rounds, inHouse);
-    bench::Timing timing;
-    timing.workMs = result.medians.firstMs;
-    timing.bareMs = result.medians.secondMs;
-    timing.rows = 1;
-    bench::report(backend.name, QStringLiteral("telephone charge"), QStringLiteral("post()"), timing);
-    if (!result.allDone)
-        out() << backend.name << ": a posting failed!" << Qt::endl;
+    cases::report(backend.name, QStringLiteral("telephone charge"), cases::chargePosting(sqlca, rounds, inHouse));
     sqlca.disconnect();
 }
 

@@ -81,16 +81,7 @@ void runBackend(const bench::Backend &backend, int rounds)
         sqlca.disconnect();
         return;
     }
-    const cases::Result result = cases::checkIn(sqlca, rounds, vacant);
-    const bench::Medians &m = result.medians;
-    out() << QStringLiteral("%1: completion %2 ms, least SQL %3 ms, ratio %4; %5%6")
-                 .arg(backend.name, -10)
-                 .arg(m.firstMs, 0, 'f', 2)
-                 .arg(m.secondMs, 0, 'f', 2)
-                 .arg(m.ratio, 0, 'f', 2)
-                 .arg(cases::statementFigures(result))
-                 .arg(result.allDone ? QString() : QStringLiteral(" (a check-in did not complete!)"))
-          << Qt::endl;
+    cases::report(backend.name, QStringLiteral("completion"), cases::checkIn(sqlca, rounds, vacant));
     sqlca.disconnect();
 }
 

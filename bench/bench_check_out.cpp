@@ -124,18 +124,7 @@ void runBackend(const bench::Backend &backend, int rounds)
     if (load.rows != 2 + int(kLeavingRooms.size()) || charge.rows != 1 || !readsOk)
         out() << backend.name << ": a read did not find what it should!" << Qt::endl;
 
-    const cases::Result committed = cases::checkOut(sqlca, rounds);
-    const bench::Medians &m = committed.medians;
-    out() << QStringLiteral("%1: check-out commit %2 rooms, commit() %3 ms, least SQL %4 ms, ratio %5; %6")
-                 .arg(backend.name, -10)
-                 .arg(kLeavingRooms.size())
-                 .arg(m.firstMs, 0, 'f', 2)
-                 .arg(m.secondMs, 0, 'f', 2)
-                 .arg(m.ratio, 0, 'f', 2)
-                 .arg(cases::statementFigures(committed))
-          << Qt::endl;
-    if (!committed.allDone)
-        out() << backend.name << ": a check-out did not complete!" << Qt::endl;
+    cases::report(backend.name, QStringLiteral("check-out commit (3 rooms)"), cases::checkOut(sqlca, rounds));
     sqlca.disconnect();
 }
 

@@ -43,14 +43,7 @@ void runBackend(const bench::Backend &backend, int rounds)
     if (load.rows != 2 * int(kLeavingRooms.size()) || !readsOk)
         out() << backend.name << ": a read did not find what it should!" << Qt::endl;
 
-    const cases::Result settled = cases::settlement(sqlca, rounds);
-    bench::Timing posting;
-    posting.workMs = settled.medians.firstMs;
-    posting.bareMs = settled.medians.secondMs;
-    posting.rows = 2 * int(kLeavingRooms.size());
-    bench::report(backend.name, QStringLiteral("cash settlement"), QStringLiteral("settle()"), posting);
-    if (!settled.allDone)
-        out() << backend.name << ": a settlement did not complete!" << Qt::endl;
+    cases::report(backend.name, QStringLiteral("cash settlement"), cases::settlement(sqlca, rounds));
     sqlca.disconnect();
 }
 

@@ -357,6 +357,8 @@ struct PreparedBare {
 
 constexpr qsizetype kPreparedBareKept = 500;
 
+} // namespace
+
 QSqlQuery *preparedBare(QSqlDatabase &db, const QString &sql)
 {
     // Never destroyed: at exit the drivers are gone before the statics.
@@ -373,8 +375,6 @@ QSqlQuery *preparedBare(QSqlDatabase &db, const QString &sql)
         return nullptr;
     return &kept.queries.insert(sql, query).value();
 }
-
-} // namespace
 
 QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok)
 {

@@ -185,6 +185,9 @@ void reportStatements(int program, int least);
 // Runs a statement through the driver alone, every value of every row read; `ok` turns false
 // when it fails. Each text is prepared once on a connection and bound anew on each run.
 QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok);
+// The statement of that text prepared on `db`'s connection, kept for the next run of it (bare_sql.h
+// runs through it too); null when it does not prepare.
+QSqlQuery *preparedBare(QSqlDatabase &db, const QString &sql);
 
 // One operation measured on one backend; the closing table of them all in Markdown, one line
 // each: what, backend, work ms and bare ms with `decimals`, their ratio, rows.

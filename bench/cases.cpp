@@ -15,6 +15,32 @@ double median(QList<double> times)
     return times.at(times.size() / 2);
 }
 
+double timed(const std::function<void()> &run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Whether `side` left the rows the operation left; the first rows that differ told when not.
+bool sameRows(const QString &side, const QStringList &program, const QStringList &other)
+{
+    if (program == other)
+        return true;
+    bench::out() << "  " << side << " leaves other rows than the operation:" << Qt::endl;
+    int told = 0;
+    for (const QString &row : program)
+        if (!other.contains(row) && told++ < 5)
+            bench::out() << "    operation: " << row << Qt::endl;
+    for (const QString &row : other)
+        if (!program.contains(row) && told++ < 10)
+            bench::out() << "    " << side << ": " << row << Qt::endl;
+    if (told == 0)
+        bench::out() << "    (the same rows, " << program.size() << " against " << other.size() << ")" << Qt::endl;
+    return false;
+}
+
 } // namespace
 
 int countStatements(Transaction &t, const std::function<void()> &run)
@@ -32,34 +58,41 @@ int countStatements(Transaction &t, const std::function<void()> &run)
     return counted;
 }
 
-Result againstLeastSql(Transaction &t, int rounds, const std::function<void()> &restore, const std::function<bool()> &program,
-                       const std::function<bool(bench::LeastSql &)> &least, const std::function<bool(bench::LeastSql &)> &replay)
+Result againstLeastSql(Transaction &t, int rounds, const Sides &sides)
 {
     Result result;
-    bench::LeastSql sql(t.database());
-    bench::LeastSql replayed(t.database());
+    bench::BareSql least(t);
+    bench::BareSql replay(t);
     QList<double> programMs, leastMs, replayMs, ratios;
-    const auto timed = [](const std::function<void()> &run) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        return double(timer.nsecsElapsed()) / 1e6;
+    const auto restore = [&] {
+        if (sides.restore)
+            sides.restore();
+    };
+    const auto bare = [&](bench::BareSql &sql, const std::function<bool(bench::BareSql &)> &side) {
+        sql.start();
+        return timed([&] { result.allDone = side(sql) && result.allDone; });
     };
     for (int round = -1; round < rounds; ++round) {  // round -1 warms up
         restore();
         double ms = 0;
         if (round < 0)
-            result.statements = countStatements(t, [&] { result.allDone = program() && result.allDone; });
+            result.statements = countStatements(t, [&] { result.allDone = sides.program() && result.allDone; });
         else
-            ms = timed([&] { result.allDone = program() && result.allDone; });
+            ms = timed([&] { result.allDone = sides.program() && result.allDone; });
+        const QStringList programRows = round < 0 && sides.written ? sides.written() : QStringList();
         restore();
-        sql.reset();
-        const double floorMs = timed([&] { result.allDone = least(sql) && result.allDone; });
-        result.leastStatements = sql.statements();
-        restore();
-        replayed.reset();
-        const double replayedMs = timed([&] { result.allDone = replay(replayed) && result.allDone; });
-        result.replayStatements = replayed.statements();
+        const double floorMs = bare(least, sides.least);
+        result.leastStatements = least.statements();
+        if (round < 0 && sides.written)
+            result.sameWrites = sameRows(QStringLiteral("least SQL"), programRows, sides.written()) && result.sameWrites;
+        double replayedMs = 0;
+        if (sides.replay) {
+            restore();
+            replayedMs = bare(replay, sides.replay);
+            result.replayStatements = replay.statements();
+            if (round < 0 && sides.written)
+                result.sameWrites = sameRows(QStringLiteral("replay"), programRows, sides.written()) && result.sameWrites;
+        }
         if (round >= 0) {
             programMs << ms;
             leastMs << floorMs;
@@ -68,21 +101,54 @@ Result againstLeastSql(Transaction &t, int rounds, const std::function<void()> &
         }
     }
     result.medians = {median(programMs), median(leastMs), median(ratios)};
-    result.replayMs = median(replayMs);
+    result.replayMs = sides.replay ? median(replayMs) : 0;
     return result;
 }
 
-QString statementFigures(const Result &result)
+QStringList rowTexts(Transaction &t, const QString &sql, const QVariantList &binds)
 {
-    QStringList figures;
-    if (result.statements > 0 && result.leastStatements > 0)
-        figures << QStringLiteral("statements %1/%2").arg(result.statements).arg(result.leastStatements);
+    QSqlDatabase db = t.database();
+    bool ok = true;
+    QStringList texts;
+    for (const QVariantList &row : bench::runBare(db, sql, binds, ok)) {
+        QStringList values;
+        for (const QVariant &value : row)
+            values << (value.isNull() ? QStringLiteral("NULL") : value.toString());
+        texts << values.join(QLatin1Char('|'));
+    }
+    if (!ok)
+        texts << QStringLiteral("(the read failed: %1)").arg(sql);
+    texts.sort();
+    return texts;
+}
+
+void report(const QString &backend, const QString &what, const Result &result)
+{
+    const bench::Medians &m = result.medians;
+    bench::out() << QStringLiteral("%1: %2 %3 ms, %4 %5 ms, ratio %6%7")
+                        .arg(backend, -10)
+                        .arg(what)
+                        .arg(m.firstMs, 0, 'f', 2)
+                        .arg(result.leastStatements > 0 ? QStringLiteral("least SQL") : QStringLiteral("bare SQL"))
+                        .arg(m.secondMs, 0, 'f', 2)
+                        .arg(m.ratio, 0, 'f', 2)
+                        .arg(result.allDone ? QString() : QStringLiteral(" (a run did not complete!)"))
+                 << Qt::endl;
+    reportFigures(result);
+}
+
+void reportFigures(const Result &result)
+{
+    if (result.statements > 0 || result.leastStatements > 0)
+        bench::reportStatements(result.statements, result.leastStatements);
     if (result.replayMs > 0)
-        figures << QStringLiteral("its %1 statements %2 ms (ratio %3)")
-                       .arg(result.replayStatements)
-                       .arg(result.replayMs, 0, 'f', 2)
-                       .arg(result.medians.firstMs / result.replayMs, 0, 'f', 2);
-    return figures.join(QStringLiteral(", "));
+        bench::out() << QStringLiteral("  its %1 statements replayed %2 ms (ratio %3)")
+                            .arg(result.replayStatements)
+                            .arg(result.replayMs, 0, 'f', 2)
+                            .arg(result.medians.firstMs / result.replayMs, 0, 'f', 2)
+                     << Qt::endl;
+    if (!result.sameWrites)
+        bench::out() << "  a bare side left other rows than the operation!" << Qt::endl;
 }
 
 } // namespace cases

@@ -1,18 +1,18 @@
-// The hot operations, each timed against its bare SQL on a hotel already built, interleaved round
-// by round; the single benchmarks and the suite's runner (run_all.cpp) share them. Where a case
-// has its least SQL (least_sql.h: the reads it must make and the writes it must leave, by hand,
-// set-based where the rows allow), that is the bare SQL of its ratio, and the program's own
-// statements replayed through the driver are a second figure. Rooms and guests
-// follow bench_hotel.h: guest i stays in room i. The operator is logged in as kClerk at kDesk,
-// whose shift row (u_zbyb) the hotel holds.
+// The hot operations, each timed against its least SQL (bare_sql.h: the reads it must make and
+// the writes it must leave, by hand, set-based where the rows allow, prepared once, in one
+// transaction) on a hotel already built, interleaved round by round, with the program's own
+// statements replayed through the driver as a second figure; the single benchmarks and the
+// suite's runner (run_all.cpp) share them. Rooms and guests follow bench_hotel.h: guest i stays
+// in room i. The operator is logged in as kClerk at kDesk, whose shift row (u_zbyb) the hotel holds.
 #pragma once
 
+#include "bare_sql.h"
 #include "bench_support.h"
-#include "least_sql.h"
 #include "platform/transaction.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace cases {
@@ -27,22 +27,38 @@ struct Result {
     int statements = 0;       // the operation's statements, counted on a run outside the timing; 0: not counted
     int leastStatements = 0;  // its least SQL's
     bool allDone = true;      // false when a run of the operation or of its bare SQL did not complete
+    bool sameWrites = true;   // false when a bare side left other rows than the operation (told as it was seen)
 };
 
 // The statements `run` sends on `t` (every one, those before the operation's own transaction
 // included; begin and commit not).
 int countStatements(Transaction &t, const std::function<void()> &run);
 
-// The operation (`program`), its least SQL and its statements replayed (each of the two with
-// statements of its own, prepared once), each on the state `restore` puts back before it
-// (outside the timing): once each to warm up, the operation's statements counted then, and
-// `rounds` times interleaved. The ratio is the median of each round's operation ÷ least SQL.
-// Each run gives true when it completed.
-Result againstLeastSql(Transaction &t, int rounds, const std::function<void()> &restore, const std::function<bool()> &program,
-                       const std::function<bool(bench::LeastSql &)> &least, const std::function<bool(bench::LeastSql &)> &replay);
-// What a result says beyond its medians, for the end of its line: "statements <operation's>/<least
-// SQL's>" and "its <n> statements <ms> ms (ratio <r>)" (the replay) where measured; empty when neither was.
-QString statementFigures(const Result &result);
+// An operation and its bare sides. Each run gives true when it completed.
+struct Sides {
+    std::function<void()> restore;                   // the state put back before each run, outside the timing; may be empty
+    std::function<bool()> program;                   // the operation as the window runs it
+    std::function<bool(bench::BareSql &)> least;     // its least SQL
+    std::function<bool(bench::BareSql &)> replay;    // its own statements through the driver
+    // The rows the last run left in the tables it writes, one text each, keys and times of its
+    // own left out: after the warm-up the least SQL's and the replay's must be the program's.
+    std::function<QStringList()> written;
+};
+
+// The three sides, each on the state `restore` puts back: once each to warm up (the operation's
+// statements counted, the rows each leaves compared), then `rounds` times interleaved. The ratio
+// is the median of each round's operation ÷ least SQL.
+Result againstLeastSql(Transaction &t, int rounds, const Sides &sides);
+
+// The rows of a read, sorted, each as its values' texts joined by '|' (for Sides::written).
+QStringList rowTexts(Transaction &t, const QString &sql, const QVariantList &binds = {});
+
+// The lines of a case: "<backend>: <what> <ms> ms, least SQL <ms> ms, ratio <r>", then its
+// figures (reportFigures), and a word when a run did not complete.
+void report(const QString &backend, const QString &what, const Result &result);
+// Its statements, program/least SQL (bench::reportStatements), and the replay beside: "its <n>
+// statements replayed <ms> ms (ratio <r>)".
+void reportFigures(const Result &result);
 
 // Check-in of a new guest into three of `vacantRooms` (规格1 in the basket) with a cash deposit
 // of 900; it uses checkInRooms(rounds) of them, in order.

@@ -1,13 +1,13 @@
-// Charge posting: charge_posting::post() in its operation (the guest's checks, the detail row,
-// the ledger row by the key the window looked up, the commit) against the bare SQL that reads
-// and writes the same.
+// Charge posting as the window posts an amount: the server's time, then posting::postAmount()
+// (the guest's checks, the detail row, the ledger row by the key the window looked up, the
+// commit), against the least SQL that reads and writes the same, and against its statements
+// replayed through the driver.
+#include "bare_sql.h"
 #include "bench_hotel.h"
 #include "cases.h"
+#include "frontdesk/charge_posting/posting_data.h"
 #include "hotel/charge_posting.h"
-#include "platform/dialect.h"
-#include "platform/operation.h"
-
-#include <QSqlQuery>
+#include "platform/clock.h"
 
 namespace cases {
 
@@ -26,6 +26,8 @@ public:
         for (const int room : rooms) {
             const auto row = charge_posting::findOpenRow(t, charge_posting::Kind::Telephone, guestNumber(room), roomName(room));
             m_keys << (row ? row->key : QString());
+            const auto sum = t.selectOne(QStringLiteral("SELECT 电话费 FROM 附加费用表 WHERE 附加编号 = ?"), {m_keys.constLast().toLongLong()});
+            m_sums << (sum ? sum->value(QStringLiteral("电话费")).toString() : QString());
         }
         t.rollback();
     }
@@ -33,72 +35,96 @@ public:
     qsizetype next() { return m_next++ % m_keys.size(); }
     int room(qsizetype at) const { return m_rooms.at(at); }
     QString key(qsizetype at) const { return m_keys.at(at); }
+    // The row's telephone sum before the first posting.
+    QString sumBefore(qsizetype at) const { return m_sums.at(at); }
 
 private:
     QList<int> m_rooms;
     QStringList m_keys;
+    QStringList m_sums;
     qsizetype m_next = 0;
 };
 
-bool postCharge(Transaction &sqlca, const OpenRows &rows, qsizetype at)
+// The window's save: the time, then the posting.
+bool postCharge(const OpenRows &rows, qsizetype at)
 {
-    charge_posting::Charge charge;
-    charge.kind = charge_posting::Kind::Telephone;
-    charge.guest = guestNumber(rows.room(at));
-    charge.room = roomName(rows.room(at));
-    charge.amount = kAmount;
-    charge.at = bench_hotel::kNow;
-    charge.operatorCode = kClerk;
-    CollectingReporter reporter;
-    Operation op(sqlca, QStringLiteral("错误"), &reporter);
-    return charge_posting::post(op, charge, charge_posting::Target::byKey(rows.key(at)), charge_posting::Presence::InHouse)
-           && op.commit();
+    posting::AmountPosting p;
+    p.kind = charge_posting::Kind::Telephone;
+    p.guest = guestNumber(rows.room(at));
+    p.room = roomName(rows.room(at));
+    p.key = rows.key(at);
+    p.amount = kAmount;
+    p.at = f_getdate();
+    p.operatorCode = kClerk;
+    return posting::postAmount(db::sqlca(), p).posted();
 }
 
-// The guest's account (held for sharing on PostgreSQL) and stay read, the detail insert and the
-// ledger update through the driver alone, with the same values.
-bool barePosting(Transaction &sqlca, const OpenRows &rows, qsizetype at)
+const QString kDetailInsert = QStringLiteral("INSERT INTO u_dhfqd (krbh, fjh, je, rq, czy) VALUES (?, ?, ?, ?, ?)");
+// The amount added by the key while the row is still the guest's, open, and its sum stays above 0.
+const QString kLedgerUpdate = QStringLiteral("UPDATE 附加费用表 SET 电话费 = round(电话费 + ?, 2) "
+                                             "WHERE 附加编号 = ? AND 客人编号 = ? AND 房间名称 = ? AND 结账 = 0 "
+                                             "AND round(电话费 + ?, 2) > 0");
+
+// The least SQL: one read of the time, the account (held for sharing on PostgreSQL) and the
+// stay; the detail row; the ledger row.
+bool leastPosting(bench::BareSql &sql, const OpenRows &rows, qsizetype at)
 {
-    QSqlDatabase db = sqlca.database();
     const QString guest = guestNumber(rows.room(at));
     const QString room = roomName(rows.room(at));
-    const QString lock = sqlca.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral(" FOR SHARE") : QString();
-    bool ok = db.transaction();
-    const QList<QVariantList> account =
-        bench::runBare(db, QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?") + lock, {guest}, ok);
-    const QList<QVariantList> stays = bench::runBare(
-        db, QStringLiteral("SELECT (SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?) AS n"), {guest, room}, ok);
-    ok = ok && account.value(0).value(0).toInt() != 1 && stays.value(0).value(0).toInt() > 0;
-    const auto run = [&](const QString &sql, const QVariantList &binds) {
-        QSqlQuery query(db);
-        ok = ok && query.prepare(sql);
-        for (const QVariant &value : binds)
-            query.addBindValue(value);
-        ok = ok && query.exec();
-        return query.numRowsAffected();
-    };
-    run(QStringLiteral("INSERT INTO u_dhfqd (krbh, fjh, je, rq, czy) VALUES (?, ?, ?, ?, ?)"),
-        {guest, room, kAmount.toSql(), Dialect::canonical(bench_hotel::kNow), kClerk});
-    const int changed = run(QStringLiteral("UPDATE 附加费用表 SET 电话费 = round(电话费 + ?, 2) "
-                                           "WHERE 附加编号 = ? AND 客人编号 = ? AND 房间名称 = ? AND 结账 = 0"),
-                            {kAmount.toSql(), rows.key(at).toLongLong(), guest, room});
-    return db.commit() && ok && changed == 1;
+    sql.begin();
+    const QVariantList checks =
+        sql.row(QStringLiteral("SELECT %1 AS now, 离开, (SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?) AS n "
+                               "FROM 客人信息表 WHERE 客人编号 = ?%2")
+                    .arg(sql.dialect().now(), sql.onPostgres() ? QStringLiteral(" FOR SHARE") : QString()),
+                {guest, room, guest});
+    sql.check(checks.size() == 3 && checks.value(1).toInt() != 1 && checks.value(2).toInt() > 0);
+    const QString now = Dialect::canonical(checks.value(0).toDateTime());
+    sql.change(kDetailInsert, {guest, room, kAmount.toSql(), now, kClerk});
+    sql.check(sql.change(kLedgerUpdate, {kAmount.toSql(), rows.key(at).toLongLong(), guest, room, kAmount.toSql()}) == 1);
+    return sql.commit();
+}
+
+// The posting's own statements: the time, the account, the stay, the detail row, the ledger row.
+bool replayedPosting(bench::BareSql &sql, const OpenRows &rows, qsizetype at)
+{
+    const QString guest = guestNumber(rows.room(at));
+    const QString room = roomName(rows.room(at));
+    const QString now = sql.now();
+    sql.begin();
+    const QString lock = sql.onPostgres() ? QStringLiteral(" FOR SHARE") : QString();
+    const QVariantList account = sql.row(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?") + lock, {guest});
+    const QVariantList stays = sql.row(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?) AS n"), {guest, room});
+    sql.check(account.value(0).toInt() != 1 && stays.value(0).toInt() > 0);
+    sql.change(kDetailInsert, {guest, room, kAmount.toSql(), now, kClerk});
+    sql.check(sql.change(kLedgerUpdate, {kAmount.toSql(), rows.key(at).toLongLong(), guest, room, kAmount.toSql()}) == 1);
+    return sql.commit();
 }
 
 } // namespace
 
 Result chargePosting(Transaction &sqlca, int rounds, const QList<int> &inHouse)
 {
-    Result result;
     OpenRows rows(sqlca, inHouse);
     if (!rows.complete()) {
+        Result result;
         result.allDone = false;
         return result;
     }
-    result.medians = bench::interleavedMedians(
-        rounds, [&] { result.allDone = postCharge(sqlca, rows, rows.next()) && result.allDone; },
-        [&] { result.allDone = barePosting(sqlca, rows, rows.next()) && result.allDone; });
-    return result;
+    // Each side posts to the next guest's row; the rows of the last one are compared (in the
+    // warm-up, the first posting to each).
+    qsizetype last = 0;
+    const auto next = [&] { return last = rows.next(); };
+    Sides sides;
+    sides.program = [&] { return postCharge(rows, next()); };
+    sides.least = [&](bench::BareSql &sql) { return leastPosting(sql, rows, next()); };
+    sides.replay = [&](bench::BareSql &sql) { return replayedPosting(sql, rows, next()); };
+    sides.written = [&] {
+        return rowTexts(sqlca, QStringLiteral("SELECT 'detail', je, czy, rq IS NULL FROM u_dhfqd WHERE krbh = ?"), {guestNumber(rows.room(last))})
+               + rowTexts(sqlca, QStringLiteral("SELECT 'ledger', round(电话费 - ?, 2), 结账 FROM 附加费用表 WHERE 附加编号 = ?"),
+                          {rows.sumBefore(last), rows.key(last).toLongLong()});
+    };
+    return againstLeastSql(sqlca, rounds, sides);
 }
 
 } // namespace cases

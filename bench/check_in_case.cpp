@@ -56,9 +56,9 @@ QList<Money> sharesOf(const QList<QVariantList> &basket, int priceColumn)
 // time, the basket and the name, per room the claim, the beds, the once-per-room rule, the stay
 // and the state, then the account, the deposit, the movement, the shift and the hand-over since,
 // the basket and the balance.
-bool replayedCompletion(bench::LeastSql &sql, const Dialect &dialect, const QString &guest)
+bool replayedCompletion(bench::BareSql &sql, const Dialect &dialect, const QString &guest)
 {
-    const auto run = [&](const QString &statement, const QVariantList &binds) { return sql.run(statement, binds); };
+    const auto run = [&](const QString &statement, const QVariantList &binds) { return sql.rows(statement, binds); };
     const QString now = Dialect::canonical(
         run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now()), {}).value(0).value(0).toDateTime());
     sql.begin();
@@ -106,18 +106,18 @@ bool replayedCompletion(bench::LeastSql &sql, const Dialect &dialect, const QStr
 // or stayed in it, and his name; the stays in one insert; the rooms' states in one update; the
 // account credited, giving the balance; the deposit row, the movement, the shift (unless handed
 // over since) and the basket emptied.
-bool leastCompletion(bench::LeastSql &sql, const Dialect &dialect, const QString &guest)
+bool leastCompletion(bench::BareSql &sql, const Dialect &dialect, const QString &guest)
 {
     const QString now = Dialect::canonical(
-        sql.run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now())).value(0).value(0).toDateTime());
+        sql.rows(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now())).value(0).value(0).toDateTime());
     const QString basketRooms = QStringLiteral("SELECT 房间名称 FROM 入住临时表 WHERE krbh = ? AND yd = '0' AND 房间名称 IS NOT NULL "
                                                "AND 房间名称 <> ''");
     sql.begin();
     // The state's own index is kept out ("+"): the rooms are found by name.
-    sql.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN (%1) AND %2")
+    sql.rows(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN (%1) AND %2")
                 .arg(basketRooms, room_state::lettableSql(QStringLiteral("+当前状态"))),
             {guest});
-    const QList<QVariantList> basket = sql.run(
+    const QList<QVariantList> basket = sql.rows(
         QStringLiteral("SELECT b.房间名称, b.预住天数, b.预定价格, b.折扣, b.说明, b.使用床位数, b.记价方式, r.当前状态, r.床位数, "
                        "(SELECT COALESCE(SUM(s.床位使用数), 0) FROM 客房客人入住表 s WHERE s.房间名称 = b.房间名称), "
                        "CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = b.房间名称 AND s.客人编号 = b.krbh) "
@@ -142,33 +142,49 @@ bool leastCompletion(bench::LeastSql &sql, const Dialect &dialect, const QString
     }
     const QString name = basket.first().value(11).toString();
     const QString oneStay = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    sql.run(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, "
+    sql.rows(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, "
                            "预定价格, 记价方式, 入住说明, 预付款, sfbm) VALUES ")
                 + QStringList(basket.size(), oneStay).join(QStringLiteral(", ")),
             stays);
-    sql.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN 床位数 = (SELECT SUM(s.床位使用数) FROM 客房客人入住表 s "
+    sql.rows(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN 床位数 = (SELECT SUM(s.床位使用数) FROM 客房客人入住表 s "
                            "WHERE s.房间名称 = 客房信息表.房间名称) THEN %1 ELSE %2 END WHERE 房间名称 IN (%3)")
                 .arg(int(room_state::Occupied))
                 .arg(int(room_state::PartlyOccupied))
                 .arg(basketRooms),
             {guest});
-    if (sql.run(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2), 离开 = 0 "
+    if (sql.rows(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2), 离开 = 0 "
                                "WHERE 客人编号 = ? AND 离开 <> 1 RETURNING 预付款"),
                 {kDeposit, kDeposit, guest})
             .isEmpty())
         return sql.fail();
     const QString joined = rooms.join(QLatin1Char(';'));
-    sql.run(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    sql.rows(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {guest, name, joined, kDeposit, now, kClerk, cash_journal::kCheckInDepositNote});
-    sql.run(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+    sql.rows(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             {guest, name, joined, kDeposit, QVariant(), now, kClerk, kDesk});
-    if (sql.run(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ? AND NOT EXISTS (SELECT 1 FROM 交缴接表 "
+    if (sql.rows(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ? AND NOT EXISTS (SELECT 1 FROM 交缴接表 "
                                "WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?) RETURNING zdh"),
                 {kDeposit, kDesk, kDesk, now})
             .isEmpty())
         return sql.fail();
-    sql.run(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND yd = '0'"), {guest});
+    sql.rows(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND yd = '0'"), {guest});
     return sql.commit();
+}
+
+// The rows a check-in of `guest` leaves (his rooms and his number left out: each run has its own).
+QStringList writtenBy(Transaction &t, const QString &guest)
+{
+    const QString rooms = QStringLiteral("(SELECT 房间名称 FROM 客房客人入住表 WHERE 客人编号 = ?)");
+    return rowTexts(t, QStringLiteral("SELECT 'stay', 床位数 = (SELECT r.床位数 FROM 客房信息表 r WHERE r.房间名称 = s.房间名称), 床位使用数, "
+                                      "入住处理服务员, 预住天数, 折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm FROM 客房客人入住表 s WHERE 客人编号 = ?"),
+                    {guest})
+           + rowTexts(t, QStringLiteral("SELECT 'room', 当前状态 FROM 客房信息表 WHERE 房间名称 IN ") + rooms, {guest})
+           + rowTexts(t, QStringLiteral("SELECT 'account', 预付款, csyfk, 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {guest})
+           + rowTexts(t, QStringLiteral("SELECT 'deposit', je, czr, sm, length(fjh) FROM jd_yjb WHERE krbh = ?"), {guest})
+           + rowTexts(t, QStringLiteral("SELECT 'journal', 预付款, 营业款, 操作人员, zdh, length(房间名称) FROM 期内发生明细表 WHERE 客人编号 = ?"),
+                      {guest})
+           + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk})
+           + rowTexts(t, QStringLiteral("SELECT 'basket', COUNT(*) FROM 入住临时表 WHERE krbh = ?"), {guest});
 }
 
 } // namespace
@@ -192,12 +208,19 @@ Result checkIn(Transaction &sqlca, int rounds, const QList<int> &vacantRooms)
         request.deposit = Money::fromYuan(900);
         return check_in::completeCheckIn(request).kind == check_in::Outcome::Kind::Done;
     };
-    // Each run gets its own guest and basket, made outside the timing.
+    // Each run gets its own guest and basket, made outside the timing, and the desk's shift sums
+    // at 0 (the rows a run leaves hold its own amounts alone).
     QString guest;
-    return againstLeastSql(
-        sqlca, rounds, [&] { guest = baskets.next(); }, [&] { return complete(guest); },
-        [&](bench::LeastSql &sql) { return leastCompletion(sql, sqlca.dialect(), guest); },
-        [&](bench::LeastSql &sql) { return replayedCompletion(sql, sqlca.dialect(), guest); });
+    Sides sides;
+    sides.restore = [&] {
+        sqlca.execute(QStringLiteral("UPDATE u_zbyb SET qyf = 0 WHERE zdh = ?"), {kDesk});
+        guest = baskets.next();
+    };
+    sides.program = [&] { return complete(guest); };
+    sides.least = [&](bench::BareSql &sql) { return leastCompletion(sql, sqlca.dialect(), guest); };
+    sides.replay = [&](bench::BareSql &sql) { return replayedCompletion(sql, sqlca.dialect(), guest); };
+    sides.written = [&] { return writtenBy(sqlca, guest); };
+    return againstLeastSql(sqlca, rounds, sides);
 }
 
 } // namespace cases

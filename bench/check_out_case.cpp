@@ -20,9 +20,9 @@ using namespace leaving_guest;
 // the stays read, the member's spend and level, the server time, the card's kind, points rule,
 // points and journal, then per room the server time, the undo copy, the history row, the stay
 // and wake-up deletes, the state and the luggage count.
-bool replayedCheckOut(bench::LeastSql &sql, const Dialect &dialect)
+bool replayedCheckOut(bench::BareSql &sql, const Dialect &dialect)
 {
-    const auto run = [&](const QString &statement, const QVariantList &binds) { return sql.run(statement, binds); };
+    const auto run = [&](const QString &statement, const QVariantList &binds) { return sql.rows(statement, binds); };
     const QString nowSql = QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now());
     const auto now = [&] { return Dialect::canonical(run(nowSql, {}).value(0).value(0).toDateTime()); };
     sql.begin();
@@ -46,7 +46,7 @@ bool replayedCheckOut(bench::LeastSql &sql, const Dialect &dialect)
                        "xfcs = COALESCE(xfcs, 0) + 1 WHERE hybh = ?"),
         {120, total, kOneCard});
     run(QStringLiteral("INSERT INTO xy_hyxf (hykh, zj, rq, xfze, czy, czd, mdmc, bcjf) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {kOneCard, total, at, total, kClerk, QStringLiteral("客房中心"), QString(), 120});
+        {kOneCard, total, at, total, kClerk, QStringLiteral("客房中心"), QStringLiteral(""), 120});
     for (const QVariantList &stay : std::as_const(stays)) {
         const QString room = stay.value(0).toString();
         const QString out = now();
@@ -77,10 +77,10 @@ bool replayedCheckOut(bench::LeastSql &sql, const Dialect &dialect)
 // and the wake-up calls deleted and the rooms' states set, each at once; the member's spend with
 // the level it reaches in one update; the card's kind with the points rule; its points and its
 // journal row.
-bool leastCheckOut(bench::LeastSql &sql, const Dialect &dialect, const check_out::Request &leaving)
+bool leastCheckOut(bench::BareSql &sql, const Dialect &dialect, const check_out::Request &leaving)
 {
     const QString out = Dialect::canonical(
-        sql.run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now())).value(0).value(0).toDateTime());
+        sql.rows(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now())).value(0).value(0).toDateTime());
     QStringList marks;
     QVariantList rooms;
     for (const check_out::LeavingRoom &room : leaving.leaving) {
@@ -91,15 +91,15 @@ bool leastCheckOut(bench::LeastSql &sql, const Dialect &dialect, const check_out
     const QVariantList guestAndRooms = QVariantList{kGuest} + rooms;
     const QString columns = QStringLiteral("房间名称, 床位使用数, 入住时间, 预住天数, 客人编号, 姓名, 折扣, 预定价格, 入住处理服务员, 入住说明, 预付款, 记价方式");
     sql.begin();
-    sql.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN ") + inRooms, rooms);
+    sql.rows(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN ") + inRooms, rooms);
     const QList<QVariantList> stays =
-        sql.run(QStringLiteral("SELECT %1, ys_flag, (SELECT COUNT(*) FROM 物品寄存表 l WHERE l.房间号 = s.房间名称 AND l.寄存者姓名 = s.姓名 "
+        sql.rows(QStringLiteral("SELECT %1, ys_flag, (SELECT COUNT(*) FROM 物品寄存表 l WHERE l.房间号 = s.房间名称 AND l.寄存者姓名 = s.姓名 "
                                "AND l.已取回 = 0) FROM 客房客人入住表 s WHERE s.客人编号 = ? AND s.房间名称 IN %2")
                     .arg(columns, inRooms),
                 guestAndRooms);
     if (stays.size() != leaving.leaving.size())
         return sql.fail();
-    sql.run(QStringLiteral("INSERT INTO 客房客人入住表备份 (%1) SELECT %1 FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 IN %2").arg(columns, inRooms),
+    sql.rows(QStringLiteral("INSERT INTO 客房客人入住表备份 (%1) SELECT %1 FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 IN %2").arg(columns, inRooms),
             guestAndRooms);
     QVariantList history;
     for (const QVariantList &stay : stays) {
@@ -112,14 +112,14 @@ bool leastCheckOut(bench::LeastSql &sql, const Dialect &dialect, const check_out
                 << Money::fromVariant(stay.value(10)).toSql() << stay.value(11) << stay.value(12);
     }
     const QString oneRow = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?, ?, '', '', '', ?)");
-    sql.run(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, 客人编号, "
+    sql.rows(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, 客人编号, "
                            "姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, "
                            "czflag, czsm, hffj, ys_flag) VALUES ")
                 + QStringList(stays.size(), oneRow).join(QStringLiteral(", ")),
             history);
-    sql.run(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 IN ") + inRooms, guestAndRooms);
-    sql.run(QStringLiteral("DELETE FROM u_krhx WHERE krbh = ? AND fjh IN ") + inRooms, guestAndRooms);
-    sql.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = 客房信息表.房间名称) "
+    sql.rows(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 IN ") + inRooms, guestAndRooms);
+    sql.rows(QStringLiteral("DELETE FROM u_krhx WHERE krbh = ? AND fjh IN ") + inRooms, guestAndRooms);
+    sql.rows(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = 客房信息表.房间名称) "
                            "THEN %1 ELSE %2 END WHERE 房间名称 IN %3")
                 .arg(int(room_state::PartlyOccupied))
                 .arg(int(room_state::ToClean))
@@ -132,24 +132,43 @@ bool leastCheckOut(bench::LeastSql &sql, const Dialect &dialect, const check_out
     for (qsizetype rank = 0; rank < star_levels::names().size(); ++rank)
         ranks << QStringLiteral("WHEN '%1' THEN %2").arg(star_levels::names().at(rank)).arg(rank);
     const QString spend = QStringLiteral("ROUND(u_hyb.ljxf + ?, 2)");
-    sql.run(QStringLiteral("UPDATE u_hyb SET ljxf = %1, hyjb = COALESCE((SELECT TRIM(x.xjmc) FROM u_xjb x WHERE TRIM(x.xjmc) IN ('%2') "
+    sql.rows(QStringLiteral("UPDATE u_hyb SET ljxf = %1, hyjb = COALESCE((SELECT TRIM(x.xjmc) FROM u_xjb x WHERE TRIM(x.xjmc) IN ('%2') "
                            "AND x.je1 <= %1 AND %1 < x.je2 ORDER BY CASE TRIM(x.xjmc) %3 END LIMIT 1), hyjb) "
                            "WHERE TRIM(kh) = TRIM(?) AND TRIM(kh) <> ''")
                 .arg(spend, star_levels::names().join(QStringLiteral("', '")), ranks.join(QLatin1Char(' '))),
             {total, total, total, kMemberCard});
 
     const QList<QVariantList> card =
-        sql.run(QStringLiteral("SELECT hyklx, (SELECT jfjf FROM xy_hysz_hyzc LIMIT 1) FROM xy_hygl WHERE hybh = ?"), {kOneCard});
+        sql.rows(QStringLiteral("SELECT hyklx, (SELECT jfjf FROM xy_hysz_hyzc LIMIT 1) FROM xy_hygl WHERE hybh = ?"), {kOneCard});
     if (!card.isEmpty() && card.first().value(0).toString().trimmed() == check_out::kDiscountCard) {
         const QVariant rule = card.first().value(1);
         const qint64 points = rule.isNull() ? 0 : stored_value::pointsFor(leaving.total(), rule.toString());
-        sql.run(QStringLiteral("UPDATE xy_hygl SET dqjf = COALESCE(dqjf, 0) + ?, xfje = ROUND(COALESCE(xfje, 0) + ?, 2), "
+        sql.rows(QStringLiteral("UPDATE xy_hygl SET dqjf = COALESCE(dqjf, 0) + ?, xfje = ROUND(COALESCE(xfje, 0) + ?, 2), "
                                "xfcs = COALESCE(xfcs, 0) + 1 WHERE hybh = ?"),
                 {points, total, kOneCard});
-        sql.run(QStringLiteral("INSERT INTO xy_hyxf (hykh, zj, rq, xfze, czy, czd, mdmc, bcjf) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        sql.rows(QStringLiteral("INSERT INTO xy_hyxf (hykh, zj, rq, xfze, czy, czd, mdmc, bcjf) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                 {kOneCard, total, out, total, kClerk, check_out::kFrontDeskPlace, QStringLiteral(""), points});
     }
     return sql.commit();
+}
+
+// The rows the commit leaves (times and numbers of its own left out).
+QStringList writtenByCheckOut(Transaction &t)
+{
+    const QString rooms = QStringLiteral("('%1')").arg(kLeavingRooms.join(QStringLiteral("', '")));
+    return rowTexts(t, QStringLiteral("SELECT 'history', 房间名称, 规格名称, 床位使用数, 入住时间, 预住天数, 实住天数, 姓名, 折扣, 预定价格, 应付价格, "
+                                      "已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, czflag, czsm, hffj, ys_flag "
+                                      "FROM 客房客人入住历史表 WHERE 客人编号 = ?"),
+                    {kGuest})
+           + rowTexts(t, QStringLiteral("SELECT 'undo', 房间名称, 床位使用数, 入住时间, 预住天数, 姓名, 折扣, 预定价格, 入住处理服务员, 入住说明, "
+                                        "预付款, 记价方式 FROM 客房客人入住表备份 WHERE 客人编号 = ?"),
+                      {kGuest})
+           + rowTexts(t, QStringLiteral("SELECT 'stay', 房间名称 FROM 客房客人入住表 WHERE 客人编号 = ?"), {kGuest})
+           + rowTexts(t, QStringLiteral("SELECT 'wake-up', fjh FROM u_krhx WHERE krbh = ?"), {kGuest})
+           + rowTexts(t, QStringLiteral("SELECT 'room', 房间名称, 当前状态 FROM 客房信息表 WHERE 房间名称 IN ") + rooms)
+           + rowTexts(t, QStringLiteral("SELECT 'member', ljxf, hyjb FROM u_hyb WHERE kh = ?"), {kMemberCard})
+           + rowTexts(t, QStringLiteral("SELECT 'card', dqjf, xfje, xfcs FROM xy_hygl WHERE hybh = ?"), {kOneCard})
+           + rowTexts(t, QStringLiteral("SELECT 'card use', zj, xfze, czy, czd, mdmc, bcjf FROM xy_hyxf WHERE hykh = ?"), {kOneCard});
 }
 
 } // namespace
@@ -157,11 +176,27 @@ bool leastCheckOut(bench::LeastSql &sql, const Dialect &dialect, const check_out
 Result checkOut(Transaction &sqlca, int rounds)
 {
     const check_out::Request leaving = checkOutRequest();
-    bool restored = true;
-    Result result = againstLeastSql(
-        sqlca, rounds, [&] { restored = restoreStays(sqlca) && restored; },
-        [&] { return check_out::commit(leaving).kind == check_out::Outcome::Kind::Committed; },
-        [&](bench::LeastSql &sql) { return leastCheckOut(sql, sqlca.dialect(), leaving); }, [&](bench::LeastSql &sql) { return replayedCheckOut(sql, sqlca.dialect()); });
+    // The member's and the card's sums as they were, put back with the stays (the rows a run
+    // leaves hold its own amounts alone).
+    const QList<Row> member = sqlca.select(QStringLiteral("SELECT ljxf, hyjb FROM u_hyb WHERE kh = ?"), {kMemberCard});
+    const QList<Row> card = sqlca.select(QStringLiteral("SELECT dqjf, xfje, xfcs FROM xy_hygl WHERE hybh = ?"), {kOneCard});
+    sqlca.rollback();
+    bool restored = !member.isEmpty() && !card.isEmpty();
+    Sides sides;
+    sides.restore = [&] {
+        restored = restored
+                   && sqlca.execute(QStringLiteral("UPDATE u_hyb SET ljxf = ?, hyjb = ? WHERE kh = ?"),
+                                    {member.value(0).value(QStringLiteral("ljxf")), member.value(0).value(QStringLiteral("hyjb")), kMemberCard})
+                   && sqlca.execute(QStringLiteral("UPDATE xy_hygl SET dqjf = ?, xfje = ?, xfcs = ? WHERE hybh = ?"),
+                                    {card.value(0).value(QStringLiteral("dqjf")), card.value(0).value(QStringLiteral("xfje")),
+                                     card.value(0).value(QStringLiteral("xfcs")), kOneCard})
+                   && sqlca.execute(QStringLiteral("DELETE FROM xy_hyxf WHERE hykh = ?"), {kOneCard}) && restoreStays(sqlca);
+    };
+    sides.program = [&] { return check_out::commit(leaving).kind == check_out::Outcome::Kind::Committed; };
+    sides.least = [&](bench::BareSql &sql) { return leastCheckOut(sql, sqlca.dialect(), leaving); };
+    sides.replay = [&](bench::BareSql &sql) { return replayedCheckOut(sql, sqlca.dialect()); };
+    sides.written = [&] { return writtenByCheckOut(sqlca); };
+    Result result = againstLeastSql(sqlca, rounds, sides);
     result.allDone = result.allDone && restored;
     return result;
 }

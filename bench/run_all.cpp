@@ -103,6 +103,7 @@ void runBackend(const bench::Backend &backend, int rounds, QList<Line> &table)
     Transaction &sqlca = db::sqlca();
     const auto add = [&](const QString &operation, const cases::Result &result) {
         table.append({operation, backend.name, result});
+        cases::reportFigures(result);
         out() << "  " << operation << " done" << Qt::endl;
     };
     QList<int> extendRooms = rooms.extend;
@@ -119,13 +120,14 @@ void runBackend(const bench::Backend &backend, int rounds, QList<Line> &table)
 
 void printTable(const QList<Line> &table)
 {
-    const QString row = QStringLiteral("%1  %2  %3  %4  %5");
+    const QString row = QStringLiteral("%1  %2  %3  %4  %5  %6");
     out() << Qt::endl
           << row.arg(QStringLiteral("operation"), -30)
                  .arg(QStringLiteral("backend"), -18)
                  .arg(QStringLiteral("op ms"), 9)
-                 .arg(QStringLiteral("bare ms"), 9)
+                 .arg(QStringLiteral("least ms"), 9)
                  .arg(QStringLiteral("ratio"), 6)
+                 .arg(QStringLiteral("statements"), 10)
           << Qt::endl;
     for (const Line &line : table) {
         const bench::Medians &m = line.result.medians;
@@ -133,15 +135,20 @@ void printTable(const QList<Line> &table)
         QString mark;
         if (!line.result.allDone)
             mark = QStringLiteral("  a run did not complete!");
+        else if (!line.result.sameWrites)
+            mark = QStringLiteral("  a bare side left other rows!");
         else if (ratio > kTargetRatio)
             mark = QStringLiteral("  above %1").arg(kTargetRatio, 0, 'f', 1);
-        const QString figures = cases::statementFigures(line.result);
+        const QString statements = line.result.statements > 0
+                                       ? QStringLiteral("%1/%2").arg(line.result.statements).arg(line.result.leastStatements)
+                                       : QString();
         out() << row.arg(line.operation, -30)
                      .arg(line.backend, -18)
                      .arg(m.firstMs, 9, 'f', 2)
                      .arg(m.secondMs, 9, 'f', 2)
                      .arg(ratio, 6, 'f', 2)
-              << (figures.isEmpty() ? QString() : QStringLiteral("  ") + figures) << mark << Qt::endl;
+                     .arg(statements, 10)
+              << mark << Qt::endl;
     }
 }
 
@@ -165,15 +172,15 @@ int main(int argc, char **argv)
     behaviour::write(QStringLiteral("moreleavetime"), QStringLiteral("18:00"));
     behaviour::write(QStringLiteral("ifstarttime"), QStringLiteral("0"));
 
-    out() << "Hot operations against their bare SQL (prepared, in one transaction: the least SQL by hand where a case has it, "
-             "its own statements replayed beside; else the same reads and writes); "
+    out() << "Hot operations against their least SQL (by hand: the reads they must make and the writes they must leave, "
+             "prepared, in one transaction), their own statements replayed beside; "
           << kRooms << " rooms, " << bench_hotel::kHistoryRows << " history stays; medians of " << options.rounds
-          << " interleaved rounds, the ratio the median of each round's operation ÷ bare SQL" << Qt::endl;
+          << " interleaved rounds, the ratio the median of each round's operation ÷ least SQL" << Qt::endl;
     QList<Line> table;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds, table); });
     printTable(table);
     bool allDone = !table.isEmpty();
     for (const Line &line : std::as_const(table))
-        allDone = allDone && line.result.allDone;
+        allDone = allDone && line.result.allDone && line.result.sameWrites;
     return allDone ? 0 : 1;
 }

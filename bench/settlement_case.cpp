@@ -1,5 +1,6 @@
 // Settlement in cash of the leaving guest (bench_leaving_guest.h) after his check-out, against
 // the bare SQL that reads and writes the same; and the load of his bill against its reads.
+#include "bare_sql.h"
 #include "bench_leaving_guest.h"
 #include "cases.h"
 #include "frontdesk/settlement/bill.h"
@@ -7,6 +8,9 @@
 #include "hotel/cash_journal.h"
 #include "hotel/stored_value.h"
 #include "platform/dialect.h"
+
+#include <QHash>
+#include <QSet>
 
 namespace cases {
 
@@ -86,57 +90,161 @@ bool bareLoadBill(Transaction &sqlca)
 
 // --- the cash posting ---
 
-// The posting's statements through the driver alone, with the same values: the bill read for
-// the checks, the server time, then in one transaction the account locked, the bill read again,
-// the account's payment, the ledger rows and the stays settled, the takings and the deposit's
-// journal rows and shift sums, the card deposits read; after the commit the VIP points.
-bool bareSettle(Transaction &sqlca, const settlement::Request &request)
+const QString kJournalColumns = QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) ");
+const QString kHandedOverSql =
+    QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?");
+
+QString roomListOf(const settlement::Request &request)
 {
-    QSqlDatabase db = sqlca.database();
-    bool ok = true;
-    const auto run = [&](const QString &sql, const QVariantList &binds) { return runBare(db, sql, binds, ok); };
-    const auto readBill = [&] {
-        run(kGuestSql, {kGuest, kGuestName});
-        run(kRoomsSql, {kGuest});
-        run(kStaysSql, {kGuest});
-        run(kChargesSql, {kGuest});
-    };
-    const QString total = settlement::totalOf(request).toSql();
     QStringList rooms;
     for (const settlement::RoomLine &line : request.rooms)
         rooms << line.room.trimmed();
-    const QString roomList = rooms.join(QLatin1Char(';'));
+    return rooms.join(QLatin1Char(';'));
+}
 
-    readBill();
-    const QString at = Dialect::canonical(
-        run(QStringLiteral("SELECT %1 AS now FROM 系统设置表 WHERE 编号 = 1").arg(sqlca.dialect().now()), {}).value(0).value(0).toDateTime());
-    ok = ok && db.transaction();
-    run(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"), {kGuest, kGuestName});
-    readBill();
-    run(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = ?, 离开 = 1, 离开时间 = ?, 离开处理服务员 = ?, 实付款 = round(实付款 + ?, 2) "
-                       "WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
-        {int(settlement::CashCode), at, kClerk, total, kGuest, kGuestName});
-    run(QStringLiteral("UPDATE 附加费用表 SET 结账 = 1, 结账日期 = ?, 操作员 = ? WHERE 客人编号 = ? AND 结账 = 0"), {at, kClerk, kGuest});
+// The stays and open ledger rows read are the bill on screen: the same stays at the dues
+// loaded, the same rooms with the same open sums.
+bool sameBill(const settlement::Request &request, const QList<QVariantList> &stays, const QList<QVariantList> &charges)
+{
+    QHash<qint64, Money> due;
+    for (const QVariantList &stay : stays)
+        due.insert(stay.value(0).toLongLong(), Money::fromVariant(stay.value(1)));
+    bool same = due.size() == request.rooms.size();
     for (const settlement::RoomLine &line : request.rooms)
-        run(QStringLiteral("UPDATE 客房客人入住历史表 SET 已结账 = 1, 结帐时间 = ?, 结帐处理服务员 = ?, 应付价格 = ? "
-                           "WHERE 历史编号 = ? AND 客人编号 = ? AND 已结账 = 0"),
-            {at, kClerk, line.due.toSql(), line.historyId, kGuest});
-    const QString journal = QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员) "
-                                           "VALUES (?, ?, ?, ?, ?, ?, ?)");
-    run(journal, {kGuest, kGuestName, roomList, QVariant(), total, at, kClerk});
-    run(QStringLiteral("UPDATE u_zbyb SET qyy = round(qyy + ?, 2) WHERE zdh = ?"), {total, kTerminal});
-    run(QStringLiteral("SELECT SUM(je) AS held FROM jd_yhjz WHERE krbh = ? AND flag = ?"), {kGuest, cash_journal::kCardDepositFlag});
-    const QString depositBack = (-request.deposit).toSql();
-    run(journal, {kGuest, kGuestName, roomList, depositBack, QVariant(), at, kClerk});
-    run(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {depositBack, kTerminal});
-    ok = db.commit() && ok;
+        same = same && due.contains(line.historyId);
+    for (const settlement::RoomLine &line : request.roomsAsLoaded)
+        same = same && due.contains(line.historyId) && due.value(line.historyId) == line.due;
+    QHash<QString, settlement::OtherCharges> open;
+    for (const QVariantList &row : charges) {
+        settlement::OtherCharges &sums = open[row.value(0).toString().trimmed()];
+        sums.telephone += Money::fromVariant(row.value(1)) - Money::fromVariant(row.value(4));
+        sums.dining += Money::fromVariant(row.value(2)) - Money::fromVariant(row.value(5));
+        sums.sundry += Money::fromVariant(row.value(3)) - Money::fromVariant(row.value(6));
+    }
+    QSet<QString> onScreen;
+    for (const settlement::OtherCharges &line : request.others)
+        onScreen.insert(line.room.trimmed());
+    for (auto room = open.cbegin(); room != open.cend(); ++room)
+        same = same && onScreen.contains(room.key());
+    for (const settlement::OtherCharges &line : request.othersAsLoaded) {
+        const settlement::OtherCharges found = open.value(line.room.trimmed());
+        same = same && found.telephone == line.telephone && found.dining == line.dining && found.sundry == line.sundry;
+    }
+    return same;
+}
 
-    const QString idNumber = run(QStringLiteral("SELECT 证件号码 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).value(0).value(0).toString();
-    const QString rule = run(QStringLiteral("SELECT jfjf FROM xy_hysz_hyzc"), {}).value(0).value(0).toString();
-    ok = ok && db.transaction();
-    run(QStringLiteral("UPDATE u_vipkh SET ljjf = COALESCE(ljjf, 0) + ? WHERE khmc = ? AND sfz = ?"),
-        {stored_value::pointsFor(settlement::totalOf(request), rule), kGuestName, idNumber});
-    return db.commit() && ok;
+// The least SQL of the posting, in one transaction: one read of the time, the account (locked
+// on PostgreSQL; on SQLite the first write takes the lock), its rooms in house, its card deposits
+// and the points rule; the stays and the ledger rows to check against the screen; then the
+// account, the ledger rows, the stays (one statement), both journal rows (one statement), the
+// shift's two sums, the hand-over check after them, and the VIP points.
+bool leastSettle(bench::BareSql &sql, const settlement::Request &request)
+{
+    const QString total = settlement::totalOf(request).toSql();
+    const QString roomList = roomListOf(request);
+    sql.begin();
+    const QVariantList account = sql.row(
+        QStringLiteral("SELECT %1 AS now, 预付款, 证件号码, (SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ?) AS rooms, "
+                       "(SELECT SUM(je) FROM jd_yhjz WHERE krbh = ? AND flag = ?) AS held, "
+                       "(SELECT jfjf FROM xy_hysz_hyzc LIMIT 1) AS rule "
+                       "FROM 客人信息表 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0%2")
+            .arg(sql.dialect().now(), sql.onPostgres() ? QStringLiteral(" FOR UPDATE") : QString()),
+        {kGuest, kGuest, cash_journal::kCardDepositFlag, kGuest, kGuestName});
+    const QString at = Dialect::canonical(account.value(0).toDateTime());
+    const Money held = Money::fromVariant(account.value(4));
+    sql.check(account.size() == 6 && Money::fromVariant(account.value(1)) == request.deposit && account.value(3).toInt() == 0
+              && held.isZero());
+    const QList<QVariantList> stays =
+        sql.rows(QStringLiteral("SELECT 历史编号, 应付价格 FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 0"), {kGuest});
+    const QList<QVariantList> charges =
+        sql.rows(QStringLiteral("SELECT 房间名称, 电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf FROM 附加费用表 WHERE 客人编号 = ? AND 结账 = 0"),
+                 {kGuest});
+    sql.check(sameBill(request, stays, charges));
+
+    sql.check(sql.change(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = ?, 离开 = 1, 离开时间 = ?, 离开处理服务员 = ?, "
+                                        "实付款 = round(实付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
+                         {int(settlement::CashCode), at, kClerk, total, kGuest, kGuestName})
+              == 1);
+    sql.change(QStringLiteral("UPDATE 附加费用表 SET 结账 = 1, 结账日期 = ?, 操作员 = ? WHERE 客人编号 = ? AND 结账 = 0"),
+               {at, kClerk, kGuest});
+    QString dues;
+    QStringList ids;
+    QVariantList binds{at, kClerk};
+    for (const settlement::RoomLine &line : request.rooms) {
+        dues += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC)");
+        binds << line.historyId << line.due.toSql();
+        ids << QStringLiteral("?");
+    }
+    binds << kGuest;
+    for (const settlement::RoomLine &line : request.rooms)
+        binds << line.historyId;
+    sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住历史表 SET 已结账 = 1, 结帐时间 = ?, 结帐处理服务员 = ?, "
+                                        "应付价格 = CASE 历史编号%1 END WHERE 客人编号 = ? AND 已结账 = 0 AND 历史编号 IN (%2)")
+                             .arg(dues, ids.join(QStringLiteral(", "))),
+                         binds)
+              == request.rooms.size());
+    const QString depositBack = (-request.deposit).toSql();
+    sql.change(kJournalColumns + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?, ?), (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {kGuest, kGuestName, roomList, QVariant(), total, at, kClerk, kTerminal, kGuest, kGuestName, roomList, depositBack,
+                QVariant(), at, kClerk, kTerminal});
+    sql.check(sql.change(QStringLiteral("UPDATE u_zbyb SET qyy = round(qyy + ?, 2), qyf = round(qyf + ?, 2) WHERE zdh = ?"),
+                         {total, depositBack, kTerminal})
+              == 1);
+    sql.check(sql.row(kHandedOverSql, {kTerminal, at}).value(0).toInt() == 0);
+    const qint64 points = stored_value::pointsFor(settlement::totalOf(request), account.value(5).toString());
+    if (points != 0)
+        sql.change(QStringLiteral("UPDATE u_vipkh SET ljjf = COALESCE(ljjf, 0) + ? WHERE khmc = ? AND sfz = ?"),
+                   {points, kGuestName, account.value(2)});
+    return sql.commit();
+}
+
+// The posting's own statements through the driver, with the same values: the bill read for
+// the checks, the server time, then in one transaction the account locked, the bill read again,
+// the account's payment, the ledger rows and the stays settled, the takings' journal row, shift
+// sum and hand-over check, the card deposits read, the deposit's journal row, shift sum and
+// hand-over check; after the commit the VIP points.
+bool replayedSettle(bench::BareSql &sql, const settlement::Request &request)
+{
+    const auto readBill = [&] {
+        sql.rows(kGuestSql, {kGuest, kGuestName});
+        sql.rows(kRoomsSql, {kGuest});
+        sql.rows(kStaysSql, {kGuest});
+        sql.rows(kChargesSql, {kGuest});
+    };
+    const QString total = settlement::totalOf(request).toSql();
+    const QString roomList = roomListOf(request);
+    readBill();
+    const QString at = sql.now();
+    sql.begin();
+    sql.change(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"), {kGuest, kGuestName});
+    readBill();
+    sql.change(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = ?, 离开 = 1, 离开时间 = ?, 离开处理服务员 = ?, 实付款 = round(实付款 + ?, 2) "
+                              "WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
+               {int(settlement::CashCode), at, kClerk, total, kGuest, kGuestName});
+    sql.change(QStringLiteral("UPDATE 附加费用表 SET 结账 = 1, 结账日期 = ?, 操作员 = ? WHERE 客人编号 = ? AND 结账 = 0"), {at, kClerk, kGuest});
+    for (const settlement::RoomLine &line : request.rooms)
+        sql.change(QStringLiteral("UPDATE 客房客人入住历史表 SET 已结账 = 1, 结帐时间 = ?, 结帐处理服务员 = ?, 应付价格 = ? "
+                                  "WHERE 历史编号 = ? AND 客人编号 = ? AND 已结账 = 0"),
+                   {at, kClerk, line.due.toSql(), line.historyId, kGuest});
+    const QString journal = kJournalColumns + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    sql.change(journal, {kGuest, kGuestName, roomList, QVariant(), total, at, kClerk, kTerminal});
+    sql.change(QStringLiteral("UPDATE u_zbyb SET qyy = round(qyy + ?, 2) WHERE zdh = ?"), {total, kTerminal});
+    sql.rows(kHandedOverSql, {kTerminal, at});
+    sql.rows(QStringLiteral("SELECT SUM(je) AS held FROM jd_yhjz WHERE krbh = ? AND flag = ?"), {kGuest, cash_journal::kCardDepositFlag});
+    const QString depositBack = (-request.deposit).toSql();
+    sql.change(journal, {kGuest, kGuestName, roomList, depositBack, QVariant(), at, kClerk, kTerminal});
+    sql.change(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {depositBack, kTerminal});
+    sql.rows(kHandedOverSql, {kTerminal, at});
+    const bool settled = sql.commit();
+
+    const QVariant idNumber = sql.row(QStringLiteral("SELECT 证件号码 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).value(0);
+    sql.begin();
+    const QString rule = sql.row(QStringLiteral("SELECT jfjf FROM xy_hysz_hyzc")).value(0).toString();
+    const qint64 points = stored_value::pointsFor(settlement::totalOf(request), rule);
+    if (points != 0)
+        sql.change(QStringLiteral("UPDATE u_vipkh SET ljjf = COALESCE(ljjf, 0) + ? WHERE khmc = ? AND sfz = ?"),
+                   {points, kGuestName, idNumber});
+    return sql.commit() && settled;
 }
 
 // The account left and its three stays settled, as a posting leaves them.
@@ -149,20 +257,50 @@ bool billSettled(Transaction &t)
            && stays->integer(QStringLiteral("n")) == kLeavingRooms.size();
 }
 
-// The posting against its bare SQL, the bill put back before each, outside the timing. False
-// when a settlement did not complete without notices.
-bool timeSettle(Transaction &sqlca, const settlement::Request &request, int rounds, bench::Medians &result)
+// The rows a settlement leaves (its times left out).
+QStringList writtenBySettlement(Transaction &t)
+{
+    return rowTexts(t, QStringLiteral("SELECT 'account', 付费方式, 离开, 离开处理服务员, 实付款, 离开时间 IS NULL FROM 客人信息表 WHERE 客人编号 = ?"),
+                    {kGuest})
+           + rowTexts(t, QStringLiteral("SELECT 'stay', 历史编号, 已结账, 结帐处理服务员, 应付价格, 结帐时间 IS NULL FROM 客房客人入住历史表 "
+                                        "WHERE 客人编号 = ?"),
+                      {kGuest})
+           + rowTexts(t, QStringLiteral("SELECT 'ledger', 附加编号, 结账, 操作员, 结账日期 IS NULL FROM 附加费用表 WHERE 客人编号 = ?"), {kGuest})
+           + rowTexts(t, QStringLiteral("SELECT 'journal', 姓名, 房间名称, 预付款, 营业款, 操作人员, zdh FROM 期内发生明细表 WHERE 客人编号 = ?"),
+                      {kGuest})
+           + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kTerminal})
+           + rowTexts(t, QStringLiteral("SELECT 'vip', khmc, sfz, ljjf FROM u_vipkh WHERE khmc = ?"), {kGuestName});
+}
+
+// The posting against its least SQL and its replayed statements, the bill (and the guest's VIP
+// points) put back before each, outside the timing. False when a settlement did not complete
+// without notices.
+bool timeSettle(Transaction &sqlca, const settlement::Request &request, int rounds, Result &result)
 {
     YesPrompts prompts;
     bool allDone = true;
-    result = bench::restoredMedians(
-        rounds, [&] { allDone = restoreBill(sqlca) && allDone; },
-        [&] {
-            const settlement::Outcome outcome = settlement::settle(request, prompts);
-            allDone = outcome.kind == settlement::Outcome::Kind::Settled && outcome.notices.isEmpty() && allDone;
-        },
-        [&] { allDone = bareSettle(sqlca, request) && allDone; });
-    return billSettled(sqlca) && allDone;  // the last round's bare SQL did settle
+    const QList<Row> vip = sqlca.select(QStringLiteral("SELECT sfz, ljjf FROM u_vipkh WHERE khmc = ?"), {kGuestName});
+    sqlca.rollback();
+    bool first = true;
+    Sides sides;
+    sides.restore = [&] {
+        allDone = (first || billSettled(sqlca)) && allDone;
+        first = false;
+        for (const Row &card : vip)
+            allDone = sqlca.execute(QStringLiteral("UPDATE u_vipkh SET ljjf = ? WHERE khmc = ? AND sfz = ?"),
+                                    {card.value(QStringLiteral("ljjf")), kGuestName, card.value(QStringLiteral("sfz"))})
+                      && allDone;
+        allDone = restoreBill(sqlca) && allDone;
+    };
+    sides.program = [&] {
+        const settlement::Outcome outcome = settlement::settle(request, prompts);
+        return outcome.kind == settlement::Outcome::Kind::Settled && outcome.notices.isEmpty();
+    };
+    sides.least = [&](bench::BareSql &sql) { return leastSettle(sql, request); };
+    sides.replay = [&](bench::BareSql &sql) { return replayedSettle(sql, request); };
+    sides.written = [&] { return writtenBySettlement(sqlca); };
+    result = againstLeastSql(sqlca, rounds, sides);
+    return billSettled(sqlca) && allDone && result.allDone;
 }
 
 } // namespace
@@ -179,7 +317,7 @@ Result settlement(Transaction &sqlca, int rounds)
     if (!request || request->kind != settlement::PaymentKind::Cash || request->rooms.size() != kLeavingRooms.size()
         || request->others.size() != kLeavingRooms.size())
         return result;
-    result.allDone = timeSettle(sqlca, *request, rounds, result.medians);
+    result.allDone = timeSettle(sqlca, *request, rounds, result);
     return result;
 }
 

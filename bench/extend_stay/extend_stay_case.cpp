@@ -1,6 +1,7 @@
 // Extending stays: 客人续住 (one more day and a cash deposit) and 异价续房 (the segment closed as a
 // history row, two days at a new price, a cash deposit), each by an operator without the
 // room-price right, against the bare SQL that reads and writes the same.
+#include "bare_sql.h"
 #include "bench_hotel.h"
 #include "cases.h"
 #include "frontdesk/extend_stay/extend_stay_data.h"
@@ -8,11 +9,11 @@
 #include "frontdesk/extend_stay/extension_figures.h"
 #include "platform/dialect.h"
 
+#include <functional>
+
 namespace cases {
 
 namespace {
-
-using bench::runBare;
 
 const Money kDeposit = Money::fromYuan(100);
 
@@ -41,84 +42,179 @@ QList<StayToExtend> takeStays(Transaction &t, QList<int> &rooms, int count)
     return stays.size() == count ? stays : QList<StayToExtend>();
 }
 
-struct Bare {
-    QSqlDatabase db;
-    const Dialect &sql;
-    bool ok = true;
-
-    QList<QVariantList> run(const QString &statement, const QVariantList &binds) { return runBare(db, statement, binds, ok); }
-    QString now()
-    {
-        return Dialect::canonical(
-            run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(sql.now()), {}).value(0).value(0).toDateTime());
-    }
-    void reservedBetween(const QString &room, const QDate &first, const QDate &last)
-    {
-        run(QStringLiteral("SELECT 1 FROM u_kfydb WHERE fjh = ? AND ksrq < ? AND jcrq >= ? AND ksrq <= jcrq"),
-            {room, Dialect::canonical(last.addDays(1)), Dialect::canonical(first)});
-    }
-    void deposit(const StayToExtend &s, const QString &at)
-    {
-        const QString amount = kDeposit.toSql();
-        run(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ?"),
-            {amount, s.guest, s.room});
-        run(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ?"), {amount, s.guest, s.name});
-        run(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, '补加押金')"),
-            {s.guest, s.name, s.room, amount, at, kClerk});
-        run(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 发生时间, 操作人员) VALUES (?, ?, ?, ?, ?, ?)"),
-            {s.guest, s.name, s.room, amount, at, kClerk});
-        run(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {amount, kDesk});
-    }
-};
-
-// 客人续住 through the driver alone: the time, the stay, the reservations of the day added, the
-// stay lengthened, the deposit.
-bool bareExtension(Transaction &sqlca, const StayToExtend &s)
+// Whether a reservation of the room shares a day with first..last, as the program asks it.
+QString reservedSql(const Dialect &sql)
 {
-    Bare bare{sqlca.database(), sqlca.dialect()};
-    const QString at = bare.now();
-    bare.ok = bare.ok && bare.db.transaction();
-    const auto stay = bare.run(QStringLiteral("SELECT 入住时间, 预住天数, 预定价格, 记价方式 FROM 客房客人入住表 "
-                                              "WHERE 序号 = ? AND 客人编号 = ? AND 房间名称 = ?"),
-                               {s.id, s.guest, s.room});
-    const QDate added = stay.value(0).value(0).toDateTime().date().addDays(stay.value(0).value(1).toInt());
-    bare.reservedBetween(s.room, added, added);
-    bare.run(QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = 预住天数 + ?, 预定价格 = round(预定价格 + ?, 2), 入住说明 = ? "
-                            "WHERE 序号 = ? AND 客人编号 = ? AND 房间名称 = ? AND 预住天数 = ? "
-                            "AND round(coalesce(预定价格, 0), 2) = round(?, 2) AND 入住时间 = ?"),
-             {1, stay.value(0).value(2).toString(), QStringLiteral("续住"), s.id, s.guest, s.room, stay.value(0).value(1),
-              stay.value(0).value(2).toString(), Dialect::canonical(stay.value(0).value(0).toDateTime())});
-    bare.deposit(s, at);
-    return bare.db.commit() && bare.ok;
+    return QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM u_kfydb WHERE fjh = ? AND %1 <= %2 AND %1 <= ? AND %2 >= ?) "
+                          "THEN 1 ELSE 0 END AS taken")
+        .arg(sql.dateText(QStringLiteral("ksrq")), sql.dateText(QStringLiteral("jcrq")));
 }
 
-// 异价续房 through the driver alone: the time, the stay, the reservations of the new days, the
-// room type, the history row, the restart, the deposit.
-bool bareNewPrice(Transaction &sqlca, const StayToExtend &s)
+bool reservedBetween(bench::BareSql &sql, const QString &room, const QDate &first, const QDate &last)
 {
-    Bare bare{sqlca.database(), sqlca.dialect()};
-    const QString at = bare.now();
-    bare.ok = bare.ok && bare.db.transaction();
-    const auto stay = bare.run(QStringLiteral("SELECT 床位使用数, 入住时间, 预住天数, 客人编号, 姓名, 折扣, 预定价格, 入住处理服务员, "
-                                              "入住说明, 预付款, 记价方式 FROM 客房客人入住表 WHERE 序号 = ? AND 客人编号 = ? AND 房间名称 = ?"),
-                               {s.id, s.guest, s.room});
-    const QVariantList row = stay.value(0);
+    return sql.row(reservedSql(sql.dialect()), {room, last.toString(Qt::ISODate), first.toString(Qt::ISODate)}).value(0).toInt() != 0;
+}
+
+const QString kStayWhere = QStringLiteral("序号 = ? AND 客人编号 = ? AND 房间名称 = ?");
+const QString kSameStay =
+    QStringLiteral(" AND 预住天数 = ? AND round(coalesce(预定价格, 0), 2) = round(?, 2) AND 入住时间 = ?");
+const QString kHandedOverSql =
+    QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?");
+
+// The deposit's rows after the stay's: the account, the deposit row, the journal row, the shift
+// and the hand-over check after it. `stayToo` adds the stay's own deposit statement first;
+// `underSavepoints` runs each under its own savepoint, as a failure log does.
+void depositRows(bench::BareSql &sql, const StayToExtend &s, const QString &at, bool stayToo, bool underSavepoints = false)
+{
+    const auto step = [&](const std::function<void()> &statement) {
+        if (underSavepoints)
+            sql.control(QStringLiteral("SAVEPOINT operation_statement"));
+        statement();
+        if (underSavepoints)
+            sql.control(QStringLiteral("RELEASE SAVEPOINT operation_statement"));
+    };
+    const QString amount = kDeposit.toSql();
+    if (stayToo)
+        step([&] {
+            sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ?"),
+                                 {amount, s.guest, s.room})
+                      == 1);
+        });
+    step([&] {
+        sql.check(sql.change(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ?"),
+                             {amount, s.guest, s.name})
+                  == 1);
+    });
+    step([&] {
+        sql.change(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, '补加押金')"),
+                   {s.guest, s.name, s.room, amount, at, kClerk});
+    });
+    step([&] {
+        sql.change(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {s.guest, s.name, s.room, amount, QVariant(), at, kClerk, kDesk});
+    });
+    step([&] { sql.check(sql.change(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {amount, kDesk}) == 1); });
+    step([&] { sql.check(sql.row(kHandedOverSql, {kDesk, at}).value(0).toInt() == 0); });
+}
+
+// 客人续住's least SQL: one read of the time and the stay, the reservations of the day added, the
+// stay lengthened with its deposit in the same statement, the deposit's other rows.
+bool leastExtension(bench::BareSql &sql, const StayToExtend &s)
+{
+    sql.begin();
+    const QVariantList stay = sql.row(QStringLiteral("SELECT %1 AS now, 入住时间, 预住天数, 预定价格, 记价方式 FROM 客房客人入住表 WHERE ")
+                                          .arg(sql.dialect().now())
+                                          + kStayWhere,
+                                      {s.id, s.guest, s.room});
+    const QString at = Dialect::canonical(stay.value(0).toDateTime());
+    const QDate added = stay.value(1).toDateTime().date().addDays(stay.value(2).toInt());
+    sql.check(!reservedBetween(sql, s.room, added, added));
+    sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = 预住天数 + ?, 预定价格 = round(预定价格 + ?, 2), 入住说明 = ?, "
+                                        "预付款 = round(预付款 + ?, 2) WHERE ")
+                             + kStayWhere + kSameStay,
+                         {1, stay.value(3).toString(), QStringLiteral("续住"), kDeposit.toSql(), s.id, s.guest, s.room,
+                          stay.value(2), stay.value(3).toString(), Dialect::canonical(stay.value(1).toDateTime())})
+              == 1);
+    depositRows(sql, s, at, false);
+    return sql.commit();
+}
+
+// 客人续住's own statements: the time, then each statement of the failure log under its savepoint
+// (the stay, the reservations apart, the stay lengthened, the deposit's statements).
+bool replayedExtension(bench::BareSql &sql, const StayToExtend &s)
+{
+    const auto step = [&](const std::function<void()> &statement) {
+        sql.control(QStringLiteral("SAVEPOINT operation_statement"));
+        statement();
+        sql.control(QStringLiteral("RELEASE SAVEPOINT operation_statement"));
+    };
+    const QString at = sql.now();
+    sql.begin();
+    QVariantList stay;
+    step([&] {
+        stay = sql.row(QStringLiteral("SELECT 入住时间, 预住天数, 预定价格, 记价方式 FROM 客房客人入住表 WHERE ") + kStayWhere,
+                       {s.id, s.guest, s.room});
+    });
+    const QDate added = stay.value(0).toDateTime().date().addDays(stay.value(1).toInt());
+    sql.check(!reservedBetween(sql, s.room, added, added));
+    step([&] {
+        sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = 预住天数 + ?, 预定价格 = round(预定价格 + ?, 2), 入住说明 = ? "
+                                            "WHERE ")
+                                 + kStayWhere + kSameStay,
+                             {1, stay.value(2).toString(), QStringLiteral("续住"), s.id, s.guest, s.room, stay.value(1),
+                              stay.value(2).toString(), Dialect::canonical(stay.value(0).toDateTime())})
+                  == 1);
+    });
+    depositRows(sql, s, at, true, true);
+    return sql.commit();
+}
+
+const QString kHistoryInsert =
+    QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, 客人编号, "
+                   "姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, czflag, "
+                   "czsm, hffj) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, ?, '异价续房', ?, '')");
+const QString kStayColumns = QStringLiteral("床位使用数, 入住时间, 预住天数, 客人编号, 姓名, 折扣, 预定价格, 入住处理服务员, 入住说明, 预付款, 记价方式");
+
+// The closed segment's history row, from the stay row read (its columns from `c` on).
+QVariantList historyRow(const StayToExtend &s, const QString &type, const QVariantList &row, int c, const QString &at)
+{
+    return {s.room, type, row.value(c), Dialect::canonical(row.value(c + 1).toDateTime()), at, row.value(c + 2), 1.0, s.guest, s.name,
+            row.value(c + 5), row.value(c + 6).toString(), row.value(c + 6).toString(), row.value(c + 7), kClerk, row.value(c + 8),
+            row.value(c + 10), QStringLiteral("原房价:100.00新房价:120.00")};
+}
+
+QVariantList restartBinds(const StayToExtend &s, const QVariantList &row, int c, const QString &at)
+{
+    return {at, 2, QStringLiteral("240.00"), QStringLiteral("异价续房"), s.id, s.guest, s.room, row.value(c + 2),
+            row.value(c + 6).toString(), Dialect::canonical(row.value(c + 1).toDateTime())};
+}
+
+// 异价续房's least SQL: one read of the time, the stay and its room's type, the reservations of the
+// new days, the history row, the restart with the deposit in the same statement, the deposit's
+// other rows.
+bool leastNewPrice(bench::BareSql &sql, const StayToExtend &s)
+{
+    sql.begin();
+    const QVariantList row = sql.row(QStringLiteral("SELECT %1 AS now, r.规格名称, s.床位使用数, s.入住时间, s.预住天数, s.客人编号, s.姓名, "
+                                                    "s.折扣, s.预定价格, s.入住处理服务员, s.入住说明, s.预付款, s.记价方式 "
+                                                    "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 "
+                                                    "WHERE s.序号 = ? AND s.客人编号 = ? AND s.房间名称 = ?")
+                                         .arg(sql.dialect().now()),
+                                     {s.id, s.guest, s.room});
+    const QString at = Dialect::canonical(row.value(0).toDateTime());
+    const QDate today = row.value(0).toDateTime().date();
+    sql.check(!reservedBetween(sql, s.room, today, today.addDays(1)));
+    sql.change(kHistoryInsert, historyRow(s, row.value(1).toString(), row, 2, at));
+    QVariantList binds = restartBinds(s, row, 2, at);
+    binds.insert(4, kDeposit.toSql());
+    sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 入住时间 = ?, 预住天数 = ?, 预定价格 = ?, 入住说明 = ?, "
+                                        "预付款 = round(预付款 + ?, 2) WHERE ")
+                             + kStayWhere + kSameStay,
+                         binds)
+              == 1);
+    depositRows(sql, s, at, false);
+    return sql.commit();
+}
+
+// 异价续房's own statements: the time, the stay, the reservations, the room's type, the history
+// row, the restart, the deposit's statements.
+bool replayedNewPrice(bench::BareSql &sql, const StayToExtend &s)
+{
+    const QString at = sql.now();
+    sql.begin();
+    const QVariantList row =
+        sql.row(QStringLiteral("SELECT ") + kStayColumns + QStringLiteral(" FROM 客房客人入住表 WHERE ") + kStayWhere, {s.id, s.guest, s.room});
     const QDate today = QDateTime::fromString(at, QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();
-    bare.reservedBetween(s.room, today, today.addDays(1));
-    const QString type = bare.run(QStringLiteral("SELECT 规格名称 FROM 客房信息表 WHERE 房间名称 = ?"), {s.room}).value(0).value(0).toString();
-    bare.run(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, 客人编号, "
-                            "姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, czflag, "
-                            "czsm, hffj) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, ?, '异价续房', ?, '')"),
-             {s.room, type, row.value(0), Dialect::canonical(row.value(1).toDateTime()), at, row.value(2), 1.0, s.guest, s.name,
-              row.value(5), row.value(6).toString(), row.value(6).toString(), row.value(7), kClerk, row.value(8), row.value(10),
-              QStringLiteral("原房价:100.00新房价:120.00")});
-    bare.run(QStringLiteral("UPDATE 客房客人入住表 SET 入住时间 = ?, 预住天数 = ?, 预定价格 = ?, 入住说明 = ? "
-                            "WHERE 序号 = ? AND 客人编号 = ? AND 房间名称 = ? AND 预住天数 = ? "
-                            "AND round(coalesce(预定价格, 0), 2) = round(?, 2) AND 入住时间 = ?"),
-             {at, 2, QStringLiteral("240.00"), QStringLiteral("异价续房"), s.id, s.guest, s.room, row.value(2), row.value(6).toString(),
-              Dialect::canonical(row.value(1).toDateTime())});
-    bare.deposit(s, at);
-    return bare.db.commit() && bare.ok;
+    sql.check(!reservedBetween(sql, s.room, today, today.addDays(1)));
+    const QString type = sql.row(QStringLiteral("SELECT 规格名称 FROM 客房信息表 WHERE 房间名称 = ?"), {s.room}).value(0).toString();
+    sql.change(kHistoryInsert, historyRow(s, type, row, 0, at));
+    sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 入住时间 = ?, 预住天数 = ?, 预定价格 = ?, 入住说明 = ? WHERE ") + kStayWhere
+                             + kSameStay,
+                         restartBinds(s, row, 0, at))
+              == 1);
+    depositRows(sql, s, at, true);
+    return sql.commit();
 }
 
 // The request the window makes for a stay, with the stay's own figures (no room-price right).
@@ -159,12 +255,14 @@ std::optional<extend_stay::NewPriceExtension> newPriceExtension(Transaction &t, 
     return e;
 }
 
-// `work` on requests `prepare` made for half of the stays before the timing, against `bare` on
-// the other half.
+// `work` on requests `prepare` made for a third of the stays before the timing, against `least`
+// and `replay` on the other two thirds.
 template <typename Request>
 Result measure(Transaction &t, int rounds, QList<int> &letRooms,
                const std::function<std::optional<Request>(Transaction &, const StayToExtend &)> &prepare,
-               const std::function<bool(const Request &)> &work, const std::function<bool(Transaction &, const StayToExtend &)> &bare)
+               const std::function<bool(const Request &)> &work,
+               const std::function<bool(bench::BareSql &, const StayToExtend &)> &least,
+               const std::function<bool(bench::BareSql &, const StayToExtend &)> &replay)
 {
     Result result;
     const QList<StayToExtend> stays = takeStays(t, letRooms, extendStays(rounds));
@@ -173,19 +271,23 @@ Result measure(Transaction &t, int rounds, QList<int> &letRooms,
         return result;
     }
     QList<Request> requests;
-    QList<StayToExtend> bareStays;
-    for (qsizetype i = 0; i + 1 < stays.size(); i += 2) {
+    QList<StayToExtend> leastStays, replayStays;
+    for (qsizetype i = 0; i + 2 < stays.size(); i += 3) {
         const auto request = prepare(t, stays.at(i));
         result.allDone = request.has_value() && result.allDone;
         if (request)
             requests << *request;
-        bareStays << stays.at(i + 1);
+        leastStays << stays.at(i + 1);
+        replayStays << stays.at(i + 2);
     }
-    qsizetype nextWork = 0;
-    qsizetype nextBare = 0;
-    result.medians = bench::interleavedMedians(
-        rounds, [&] { result.allDone = nextWork < requests.size() && work(requests.at(nextWork++)) && result.allDone; },
-        [&] { result.allDone = nextBare < bareStays.size() && bare(t, bareStays.at(nextBare++)) && result.allDone; });
+    qsizetype nextWork = 0, nextLeast = 0, nextReplay = 0;
+    Sides sides;
+    sides.program = [&] { return nextWork < requests.size() && work(requests.at(nextWork++)); };
+    sides.least = [&](bench::BareSql &sql) { return nextLeast < leastStays.size() && least(sql, leastStays.at(nextLeast++)); };
+    sides.replay = [&](bench::BareSql &sql) { return nextReplay < replayStays.size() && replay(sql, replayStays.at(nextReplay++)); };
+    const bool prepared = result.allDone;
+    result = againstLeastSql(t, rounds, sides);
+    result.allDone = result.allDone && prepared;
     return result;
 }
 
@@ -206,7 +308,7 @@ bool addReservations(Transaction &t)
 
 int extendStays(int rounds)
 {
-    return 2 * (rounds + 1);  // the work's and the bare SQL's, warm-up included
+    return 3 * (rounds + 1);  // the work's, the least SQL's and the replay's, warm-up included
 }
 
 Result extend(Transaction &t, int rounds, QList<int> &letRooms)
@@ -214,7 +316,7 @@ Result extend(Transaction &t, int rounds, QList<int> &letRooms)
     return measure<extend_stay::Extension>(
         t, rounds, letRooms, extension,
         [](const extend_stay::Extension &e) { return extend_stay::extend(e).kind == extend_stay::Outcome::Kind::Extended; },
-        bareExtension);
+        leastExtension, replayedExtension);
 }
 
 Result extendAtNewPrice(Transaction &t, int rounds, QList<int> &letRooms)
@@ -224,7 +326,7 @@ Result extendAtNewPrice(Transaction &t, int rounds, QList<int> &letRooms)
         [](const extend_stay::NewPriceExtension &e) {
             return extend_stay::extendAtNewPrice(e).kind == extend_stay::Outcome::Kind::Extended;
         },
-        bareNewPrice);
+        leastNewPrice, replayedNewPrice);
 }
 
 } // namespace cases

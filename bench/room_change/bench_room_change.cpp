@@ -69,17 +69,7 @@ void runBackend(const bench::Backend &backend, int rounds)
         sqlca.disconnect();
         return;
     }
-    const auto report = [&](const QString &what, const cases::Result &result) {
-        const bench::Medians &m = result.medians;
-        out() << QStringLiteral("%1: %2 %3 ms, bare SQL %4 ms, ratio %5%6")
-                     .arg(backend.name, -10)
-                     .arg(what, -18)
-                     .arg(m.firstMs, 8, 'f', 2)
-                     .arg(m.secondMs, 8, 'f', 2)
-                     .arg(m.firstMs / m.secondMs, 0, 'f', 2)
-                     .arg(result.allDone ? QString() : QStringLiteral(" (a run did not complete!)"))
-              << Qt::endl;
-    };
+    const auto report = [&](const QString &what, const cases::Result &result) { cases::report(backend.name, what, result); };
     report(QStringLiteral("change()"), cases::roomChange(sqlca, rounds, let));
     report(QStringLiteral("deposit taken"), cases::depositTaken(sqlca, rounds, let));
     sqlca.disconnect();

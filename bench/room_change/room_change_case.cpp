@@ -2,11 +2,13 @@
 // history row, the charges and deposit rows moved, the change logged) by an operator without the
 // room-price right, and a cash deposit taken at the desk, each against the bare SQL that reads and
 // writes the same.
+#include "bare_sql.h"
 #include "bench_hotel.h"
 #include "cases.h"
 #include "frontdesk/room_change/room_change.h"
 #include "frontdesk/room_change/room_change_data.h"
 #include "hotel/deposit_top_up.h"
+#include "hotel/room_prices.h"
 #include "hotel/room_state.h"
 #include "platform/clock.h"
 #include "platform/dialect.h"
@@ -51,73 +53,180 @@ struct Bare {
     }
 };
 
-// The room change through the driver alone, with the terms the window would pass: the old room,
-// the stay and the account held, the stay, the types and the guest read, the price proposed, the
-// new room taken, the earlier changes and the room fees re-pointed, the segment closed, the stay
-// moved, its open ledger row (added to the new room's when there is one), settled rows, detail
-// lines and deposit rows moved, the change logged, the old room's state.
-bool bareRoomChange(Transaction &sqlca, const Move &m, const room_change::Proposal &terms)
+const QString kStayColumns = QStringLiteral("s.床位使用数, s.入住时间, s.预住天数, s.姓名, s.折扣, s.预定价格, s.入住处理服务员, s.入住说明, "
+                                            "s.预付款, s.记价方式, s.sfbm, s.ys_flag, s.ystf_flag");
+
+// The stay as read, from the columns of kStayColumns on at `c`.
+struct StayRead {
+    QVariantList row;
+    int c = 0;
+    QVariant at(int i) const { return row.value(c + i); }
+    QDateTime checkIn() const { return at(1).toDateTime(); }
+    int plannedDays() const { return at(2).toInt(); }
+    QVariant name() const { return at(3); }
+    Money booked() const { return Money::fromVariant(at(5)); }
+    QString remark() const { return at(7).toString(); }
+};
+
+// What the change writes, worked out as the program does from the stay, the terms and the time.
+struct Written {
+    QString remark;       // the stay's remark with the change
+    QVariantList history; // the closed segment's row
+    Money oldRate, newRate;
+};
+
+Written writtenFor(const Move &m, const StayRead &s, const QString &oldType, const room_change::Proposal &terms, const QDateTime &at)
 {
-    Bare bare{sqlca.database(), sqlca.dialect()};
-    const QString at = bare.now();
-    bare.ok = bare.ok && bare.db.transaction();
+    Written w;
+    const QString note = at.toString(QStringLiteral("yy-MM-dd hh:mm")) + QStringLiteral("由") + m.from() + QStringLiteral("换房为") + m.to();
+    w.remark = s.remark().left(std::max<qsizetype>(0, 200 - note.size())) + note;
+    const QDateTime proposed = terms.at.isValid() && terms.at <= at && terms.at.secsTo(at) <= 24 * 60 * 60 ? terms.at : at;
+    const qint64 daysSoFar = s.checkIn().isValid() ? std::max<qint64>(0, s.checkIn().date().daysTo(proposed.date())) : 0;
+    w.history = {m.from(), oldType, s.at(0), Dialect::canonical(s.checkIn()), Dialect::canonical(at), s.plannedDays(), double(daysSoFar),
+                 m.guest(), s.name(), s.at(4), terms.fee.toSql(), terms.fee.toSql(), s.at(6), kClerk, w.remark, Money().toSql(), s.at(9),
+                 QStringLiteral("换房"), m.from() + QStringLiteral("换为") + m.to(), m.to(), QVariant()};
+    w.oldRate = s.booked().times(1, room_prices::chargedDays(s.plannedDays()));
+    w.newRate = terms.price.times(1, room_prices::chargedDays(terms.days));
+    return w;
+}
+
+const QString kHistoryInsert =
+    QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, 客人编号, 姓名, 折扣, "
+                   "预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, czflag, czsm, hffj, ys_flag) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?) RETURNING 历史编号");
+const QString kLogInsert = QStringLiteral("INSERT INTO 客人换房表 (krbh, xm, krlb, old_fjh, new_fjh, old_gg, new_gg, old_fj, new_fj, czy, sj) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QStringList kDetailTables{QStringLiteral("u_dhfqd"), QStringLiteral("u_cyfqd"), QStringLiteral("杂费详单表")};
+
+// The room change's least SQL, in one transaction: one read of the time, the stay (on
+// PostgreSQL the stay, the old room and the account locked), the old room's type, the account,
+// the new room and its type's price, the stay type's settings row and whether the old room has
+// fee totals or the new one an open ledger row; the earlier changes, the room fees and the
+// wake-up calls re-pointed; the segment closed; the stay moved in its row; the ledger rows and
+// each detail table's lines moved (one statement each); the deposit rows re-pointed in one
+// statement; the change logged; both rooms' states in one statement.
+bool leastRoomChange(bench::BareSql &sql, const Move &m, const room_change::Proposal &terms)
+{
     const QString g = m.guest();
     const QString from = m.from();
     const QString to = m.to();
-    bare.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ?"), {from});
-    bare.run(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 预付款 WHERE 客人编号 = ? AND 房间名称 = ?"), {g, from});
-    bare.run(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ?"), {g});
-    const QVariantList s = bare.run(QStringLiteral("SELECT 床位使用数, 入住时间, 预住天数, 姓名, 折扣, 预定价格, 入住处理服务员, 入住说明, "
-                                                   "预付款, 记价方式, sfbm FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
-                                    {g, from})
-                               .value(0);
-    const QString oldType = bare.run(QStringLiteral("SELECT 规格名称 FROM 客房信息表 WHERE 房间名称 = ?"), {from}).value(0).value(0).toString();
-    const QVariantList guest = bare.run(QStringLiteral("SELECT 客人类型, 客人类别 FROM 客人信息表 WHERE 客人编号 = ?"), {g}).value(0);
-    const QVariantList room = bare.run(QStringLiteral("SELECT 规格名称, 床位数 FROM 客房信息表 WHERE 房间名称 = ?"), {to}).value(0);
-    bare.run(QStringLiteral("SELECT 编号 FROM 系统设置表 WHERE 字串值200 = ?"), {guest.value(0)});
-    bare.run(QStringLiteral("SELECT 价格一 FROM 客房规格表 WHERE 规格名称 = ?"), {room.value(0)});
-    bare.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1 WHERE 房间名称 = ? AND 当前状态 = 0"), {to});
-    bare.run(QStringLiteral("UPDATE 客房客人入住历史表 SET hffj = ? WHERE 客人编号 = ? AND czflag = '换房' AND hffj = ?"), {to, g, from});
-    bare.run(QStringLiteral("UPDATE jd_gffb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {to, g, from});
-    bare.run(QStringLiteral("SELECT zff FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {g, from});
-    bare.run(QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, 客人编号, "
-                            "姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, czflag, "
-                            "czsm, hffj) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, ?, '换房', ?, ?)"),
-             {from, oldType, s.value(0), Dialect::canonical(s.value(1).toDateTime()), at, s.value(2), g, s.value(3), s.value(4),
-              terms.fee.toSql(), terms.fee.toSql(), s.value(6), kClerk, s.value(7), s.value(9), from + QStringLiteral("换为") + to, to});
-    bare.run(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"), {g, from});
-    bare.run(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, "
-                            "预定价格, 记价方式, 入住说明, 预付款, sfbm) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {to, room.value(1), room.value(1), g, s.value(3), kClerk, at, terms.days, s.value(4), terms.price.toSql(), s.value(9),
-              s.value(7), s.value(8), s.value(10)});
+    sql.begin();
+    const QVariantList row = sql.row(
+        QStringLiteral("SELECT %1 AS now, o.规格名称, g.客人类型, g.客人类别, n.规格名称, n.床位数, p.价格一, "
+                       "(SELECT MIN(c.编号) FROM 系统设置表 c WHERE c.字串值200 = g.客人类型) AS settings, "
+                       "(SELECT COUNT(*) FROM jd_gffzb f WHERE f.krbh = s.客人编号 AND f.fjh = s.房间名称) AS fee_totals, "
+                       "(SELECT COUNT(*) FROM 附加费用表 a WHERE a.客人编号 = s.客人编号 AND a.房间名称 = n.房间名称 AND a.结账 = 0) AS open_there, "
+                       "%2 FROM 客房客人入住表 s JOIN 客房信息表 o ON o.房间名称 = s.房间名称 JOIN 客人信息表 g ON g.客人编号 = s.客人编号 "
+                       "JOIN 客房信息表 n ON n.房间名称 = ? LEFT JOIN 客房规格表 p ON p.规格名称 = n.规格名称 "
+                       "WHERE s.客人编号 = ? AND s.房间名称 = ?%3")
+            .arg(sql.dialect().now(), kStayColumns, sql.onPostgres() ? QStringLiteral(" FOR UPDATE OF s, o, g") : QString()),
+        {to, g, from});
+    const StayRead stay{row, 10};
+    const QDateTime now = row.value(0).toDateTime();
+    const QString at = Dialect::canonical(now);
+    const QString oldType = row.value(1).toString();
+    const QString newType = row.value(4).toString();
+    const QVariant beds = row.value(5);
+    // Rows this hotel does not hold would take the program's longer way.
+    sql.check(row.size() == 23 && oldType != newType && row.value(8).toInt() == 0 && row.value(9).toInt() == 0);
+    const Written w = writtenFor(m, stay, oldType, terms, now);
+
+    sql.change(QStringLiteral("UPDATE 客房客人入住历史表 SET hffj = ? WHERE 客人编号 = ? AND hffj = ?"), {to, g, from});
+    sql.change(QStringLiteral("UPDATE jd_gffb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {to, g, from});
+    sql.change(QStringLiteral("UPDATE u_krhx SET fjh = ? WHERE krbh = ? AND fjh = ?"), {to, g, from});
+    sql.check(sql.rows(kHistoryInsert, w.history).size() == 1);
+    sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 房间名称 = ?, 床位数 = ?, 床位使用数 = ?, 入住处理服务员 = ?, 入住时间 = ?, "
+                                        "预住天数 = ?, 预定价格 = ?, 入住说明 = ? WHERE 客人编号 = ? AND 房间名称 = ?"),
+                         {to, beds, beds, kClerk, at, terms.days, terms.price.toSql(), w.remark, g, from})
+              == 1);
+    sql.change(QStringLiteral("UPDATE 附加费用表 SET 房间名称 = ? WHERE 客人编号 = ? AND 房间名称 = ?"), {to, g, from});
+    for (const QString &table : kDetailTables)
+        sql.change(QStringLiteral("UPDATE %1 SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?").arg(table), {g, to, g, from});
+    const QString listed = QStringLiteral("REPLACE(';' || fjh || ';', ?, ?)");
+    sql.change(QStringLiteral("UPDATE jd_yjb SET fjh = SUBSTR(%1, 2, LENGTH(%1) - 2) WHERE krbh = ? AND ';' || fjh || ';' LIKE ?").arg(listed),
+               {QStringLiteral(";%1;").arg(from), QStringLiteral(";%1;").arg(to), QStringLiteral(";%1;").arg(from),
+                QStringLiteral(";%1;").arg(to), g, QStringLiteral("%;%1;%").arg(from)});
+    sql.change(kLogInsert, {g, stay.name(), row.value(3), from, to, oldType, newType, w.oldRate.toSql(), w.newRate.toSql(), kClerk, at});
+    sql.check(sql.change(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN 房间名称 = ? THEN %1 "
+                                        "WHEN EXISTS (SELECT 1 FROM 客房客人入住表 WHERE 房间名称 = ?) THEN %2 ELSE %3 END "
+                                        "WHERE (房间名称 = ? AND 当前状态 = %4) OR 房间名称 = ?")
+                             .arg(int(room_state::Occupied))
+                             .arg(int(room_state::PartlyOccupied))
+                             .arg(int(room_state::ToClean))
+                             .arg(int(room_state::Vacant)),
+                         {to, from, to, from})
+              == 2);
+    return sql.commit();
+}
+
+// The room change's own statements through the driver, with the terms the window would pass:
+// the time; the old room, the stay and the account held; the stay, the old room's type, the
+// account, the new room and the price proposed read; the new room taken; the earlier changes,
+// the room fees (and their totals read) and the wake-up calls re-pointed; the segment closed;
+// the stay deleted and inserted in the new room; the open ledger row read, added to the new
+// room's (none), moved under a savepoint and deleted from the old room (nothing left); the
+// settled rows and the detail lines moved; the deposit rows read and re-pointed; the change
+// logged; the old room's state.
+bool replayedRoomChange(bench::BareSql &sql, const Move &m, const room_change::Proposal &terms)
+{
+    const QString g = m.guest();
+    const QString from = m.from();
+    const QString to = m.to();
+    const QString at = sql.now();
+    const QDateTime now = QDateTime::fromString(at, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    sql.begin();
+    sql.change(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ?"), {from});
+    sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 预付款 WHERE 客人编号 = ? AND 房间名称 = ?"), {g, from});
+    sql.change(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ?"), {g});
+    const StayRead stay{sql.row(QStringLiteral("SELECT ") + kStayColumns + QStringLiteral(" FROM 客房客人入住表 s WHERE s.客人编号 = ? AND s.房间名称 = ?"),
+                                {g, from}),
+                        0};
+    const QString oldType = sql.row(QStringLiteral("SELECT 规格名称 FROM 客房信息表 WHERE 房间名称 = ?"), {from}).value(0).toString();
+    const QVariantList guest = sql.row(QStringLiteral("SELECT 客人类型, 客人类别 FROM 客人信息表 WHERE 客人编号 = ?"), {g});
+    const QVariantList room = sql.row(QStringLiteral("SELECT 规格名称, 床位数 FROM 客房信息表 WHERE 房间名称 = ?"), {to});
+    sql.rows(QStringLiteral("SELECT 编号 FROM 系统设置表 WHERE 字串值200 = ?"), {guest.value(0)});
+    sql.rows(QStringLiteral("SELECT 价格一 FROM 客房规格表 WHERE 规格名称 = ?"), {room.value(0)});
+    const Written w = writtenFor(m, stay, oldType, terms, now);
+    sql.check(sql.change(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ? AND 当前状态 = ?"),
+                         {int(room_state::Occupied), to, int(room_state::Vacant)})
+              == 1);
+    sql.change(QStringLiteral("UPDATE 客房客人入住历史表 SET hffj = ? WHERE 客人编号 = ? AND hffj = ?"), {to, g, from});
+    sql.change(QStringLiteral("UPDATE jd_gffb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {to, g, from});
+    sql.check(sql.rows(QStringLiteral("SELECT zff FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {g, from}).isEmpty());
+    sql.change(QStringLiteral("UPDATE u_krhx SET fjh = ? WHERE krbh = ? AND fjh = ?"), {to, g, from});
+    sql.check(sql.rows(kHistoryInsert, w.history).size() == 1);
+    sql.check(sql.change(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"), {g, from}) == 1);
+    sql.change(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, "
+                              "预定价格, 记价方式, 入住说明, 预付款, sfbm, ys_flag, ystf_flag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {to, room.value(1), room.value(1), g, stay.name(), kClerk, at, terms.days, stay.at(4), terms.price.toSql(), stay.at(9),
+                w.remark, stay.at(8), stay.at(10), stay.at(11), stay.at(12)});
     const QVariant open =
-        bare.run(QStringLiteral("SELECT 附加编号 FROM 附加费用表 WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0"), {g, from}).value(0).value(0);
+        sql.row(QStringLiteral("SELECT 附加编号 FROM 附加费用表 WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0"), {g, from}).value(0);
     QStringList sums;
     for (const char *column : {"电话费", "餐饮费", "杂费", "yjdhf", "yjcyf", "yjzf"})
         sums << QStringLiteral("%1 = round(COALESCE(%1, 0) + COALESCE((SELECT s.%1 FROM 附加费用表 s WHERE s.附加编号 = ?), 0), 2)")
                     .arg(QString::fromUtf8(column));
-    bare.run(QStringLiteral("UPDATE 附加费用表 SET %1 WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0").arg(sums.join(QStringLiteral(", "))),
-             {open, open, open, open, open, open, g, to});
-    // The move runs under a savepoint, as a row another PC opened meanwhile would refuse it.
-    bare.control(QStringLiteral("SAVEPOINT moved"));
-    bare.run(QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 附加编号 = ?"), {g, to, open});
-    bare.control(QStringLiteral("RELEASE SAVEPOINT moved"));
-    bare.run(QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 <> 0"), {g, to, g, from});
-    for (const char *table : {"u_dhfqd", "u_cyfqd", "杂费详单表"})
-        bare.run(QStringLiteral("UPDATE %1 SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?").arg(QString::fromUtf8(table)), {g, to, g, from});
-    for (const QVariantList &deposit : bare.run(QStringLiteral("SELECT u_id, fjh FROM jd_yjb WHERE krbh = ?"), {g})) {
+    sql.change(QStringLiteral("UPDATE 附加费用表 SET %1 WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0").arg(sums.join(QStringLiteral(", "))),
+               {open, open, open, open, open, open, g, to});
+    sql.control(QStringLiteral("SAVEPOINT insert_or_add"));
+    sql.change(QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 附加编号 = ?"), {g, to, open});
+    sql.control(QStringLiteral("RELEASE SAVEPOINT insert_or_add"));
+    sql.change(QStringLiteral("DELETE FROM 附加费用表 WHERE 附加编号 = ? AND 客人编号 = ? AND 房间名称 = ?"), {open, g, from});
+    sql.change(QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 <> 0"), {g, to, g, from});
+    for (const QString &table : kDetailTables)
+        sql.change(QStringLiteral("UPDATE %1 SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?").arg(table), {g, to, g, from});
+    for (const QVariantList &deposit : sql.rows(QStringLiteral("SELECT u_id, fjh FROM jd_yjb WHERE krbh = ?"), {g})) {
         if (deposit.value(1).toString().split(QLatin1Char(';')).contains(from))
-            bare.run(QStringLiteral("UPDATE jd_yjb SET fjh = ? WHERE u_id = ?"), {to, deposit.value(0)});
+            sql.change(QStringLiteral("UPDATE jd_yjb SET fjh = ? WHERE u_id = ?"), {to, deposit.value(0)});
     }
-    bare.run(QStringLiteral("INSERT INTO 客人换房表 (krbh, xm, krlb, old_fjh, new_fjh, old_gg, new_gg, old_fj, new_fj, czy, sj) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {g, s.value(3), guest.value(1), from, to, oldType, room.value(0), s.value(5), terms.price.toSql(), kClerk, at});
-    bare.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 WHERE 房间名称 = ?) "
-                            "THEN %1 ELSE %2 END WHERE 房间名称 = ?")
-                 .arg(int(room_state::PartlyOccupied))
-                 .arg(int(room_state::ToClean)),
-             {from, from});
-    return bare.db.commit() && bare.ok;
+    sql.change(kLogInsert, {g, stay.name(), guest.value(1), from, to, oldType, room.value(0), w.oldRate.toSql(), w.newRate.toSql(), kClerk, at});
+    sql.check(sql.change(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 WHERE 房间名称 = ?) "
+                                        "THEN %1 ELSE %2 END WHERE 房间名称 = ?")
+                             .arg(int(room_state::PartlyOccupied))
+                             .arg(int(room_state::ToClean)),
+                         {from, from})
+              == 1);
+    return sql.commit();
 }
 
 // A cash deposit taken at the desk through the driver alone.
@@ -186,7 +295,7 @@ bool addRoomChangeRows(Transaction &t, const QList<int> &letRooms)
 
 int roomChanges(int rounds)
 {
-    return 2 * (rounds + 1);  // the work's and the bare SQL's, warm-up included
+    return 3 * (rounds + 1);  // the work's, the least SQL's and the replay's, warm-up included
 }
 
 Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
@@ -197,33 +306,40 @@ Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
         return result;
     }
     QList<room_change::Request> requests;
-    QList<Move> bareMoves;
-    QList<room_change::Proposal> bareTerms;
+    struct BareMove {
+        Move move;
+        room_change::Proposal terms;
+    };
+    QList<BareMove> leastMoves, replayMoves;
     for (int i = 0; i <= rounds; ++i) {
         const auto r = changeRequest(sqlca, Move{letRooms.takeFirst()});
-        const Move bareMove{letRooms.takeFirst()};
-        const auto b = changeRequest(sqlca, bareMove);
-        result.allDone = result.allDone && r && b;
-        if (r && b) {
+        const Move leastMove{letRooms.takeFirst()};
+        const auto l = changeRequest(sqlca, leastMove);
+        const Move replayMove{letRooms.takeFirst()};
+        const auto p = changeRequest(sqlca, replayMove);
+        result.allDone = result.allDone && r && l && p;
+        if (r && l && p) {
             requests << *r;
-            bareMoves << bareMove;
-            bareTerms << *b->terms;
+            leastMoves.append({leastMove, *l->terms});
+            replayMoves.append({replayMove, *p->terms});
         }
     }
-    qsizetype work = 0;
-    qsizetype bare = 0;
-    result.medians = bench::interleavedMedians(
-        rounds,
-        [&] {
-            result.allDone = work < requests.size()
-                             && room_change::change(requests.at(work++)).kind == room_change::Outcome::Kind::Changed
-                             && result.allDone;
-        },
-        [&] {
-            result.allDone = bare < bareMoves.size() && bareRoomChange(sqlca, bareMoves.at(bare), bareTerms.at(bare))
-                             && result.allDone;
-            ++bare;
-        });
+    qsizetype nextWork = 0, nextLeast = 0, nextReplay = 0;
+    Sides sides;
+    sides.program = [&] {
+        return nextWork < requests.size() && room_change::change(requests.at(nextWork++)).kind == room_change::Outcome::Kind::Changed;
+    };
+    sides.least = [&](bench::BareSql &sql) {
+        const qsizetype at = nextLeast++;
+        return at < leastMoves.size() && leastRoomChange(sql, leastMoves.at(at).move, leastMoves.at(at).terms);
+    };
+    sides.replay = [&](bench::BareSql &sql) {
+        const qsizetype at = nextReplay++;
+        return at < replayMoves.size() && replayedRoomChange(sql, replayMoves.at(at).move, replayMoves.at(at).terms);
+    };
+    const bool prepared = result.allDone;
+    result = againstLeastSql(sqlca, rounds, sides);
+    result.allDone = result.allDone && prepared;
     return result;
 }
 

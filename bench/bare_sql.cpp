@@ -1,0 +1,117 @@
+#include "bare_sql.h"
+
+#include "bench_support.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace bench {
+
+namespace {
+
+void tell(const QString &sql, const QSqlQuery &query)
+{
+    out() << "bare SQL: " << sql << ": " << query.lastError().text() << Qt::endl;
+}
+
+} // namespace
+
+void BareSql::start()
+{
+    m_ok = true;
+    m_statements = 0;
+}
+
+bool BareSql::begin()
+{
+    m_ok = m_ok && m_db.transaction();
+    m_open = m_ok;
+    return m_ok;
+}
+
+bool BareSql::commit()
+{
+    if (!m_ok)
+        return fail();
+    m_ok = m_open && m_db.commit();
+    m_open = false;
+    return m_ok;
+}
+
+bool BareSql::fail()
+{
+    if (m_open)
+        m_db.rollback();
+    m_open = false;
+    return m_ok = false;
+}
+
+QSqlQuery *BareSql::run(const QString &sql, const QVariantList &binds)
+{
+    if (!m_ok)
+        return nullptr;
+    ++m_statements;
+    QSqlQuery *query = preparedBare(m_db, sql);
+    if (!query) {
+        out() << "bare SQL: " << sql << ": " << m_db.lastError().text() << Qt::endl;
+        m_ok = false;
+        return nullptr;
+    }
+    for (qsizetype i = 0; i < binds.size(); ++i)
+        query->bindValue(int(i), binds.at(i));
+    if (!query->exec()) {
+        tell(sql, *query);
+        m_ok = false;
+        return nullptr;
+    }
+    return query;
+}
+
+QList<QVariantList> BareSql::rows(const QString &sql, const QVariantList &binds)
+{
+    QList<QVariantList> rows;
+    QSqlQuery *query = run(sql, binds);
+    if (!query)
+        return rows;
+    // The record is asked for once: the PostgreSQL driver builds it anew on each call.
+    const int columns = query->isSelect() ? query->record().count() : 0;
+    while (query->next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row << query->value(c);
+        rows << row;
+    }
+    query->finish();
+    return rows;
+}
+
+int BareSql::change(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery *query = run(sql, binds);
+    if (!query)
+        return -1;
+    const int changed = query->numRowsAffected();
+    query->finish();
+    return changed;
+}
+
+void BareSql::control(const QString &sql)
+{
+    if (!m_ok)
+        return;
+    ++m_statements;
+    QSqlQuery query(m_db);
+    if (!query.exec(sql)) {
+        tell(sql, query);
+        m_ok = false;
+    }
+}
+
+QString BareSql::now()
+{
+    return Dialect::canonical(
+        row(QStringLiteral("SELECT %1 AS now FROM 系统设置表 WHERE 编号 = 1").arg(m_dialect.now())).value(0).toDateTime());
+}
+
+} // namespace bench
