@@ -20,6 +20,7 @@ void BareSql::start()
 {
     m_ok = true;
     m_statements = 0;
+    m_savepoints = 0;
 }
 
 bool BareSql::begin()
@@ -101,6 +102,7 @@ void BareSql::control(const QString &sql)
     if (!m_ok)
         return;
     ++m_statements;
+    ++m_savepoints;
     QSqlQuery query(m_db);
     if (!query.exec(sql)) {
         tell(sql, query);

@@ -1,7 +1,8 @@
 // Statements through the driver alone, as a benchmark's bare side runs them (an operation's least
 // SQL written by hand, or its own statements replayed): each text prepared once on the connection
 // and run again with new values (bench::preparedBare), every value of every row read, and every
-// statement sent counted (savepoints too; begin and commit not). A statement that fails is told
+// statement sent counted (savepoints too, and apart: the program's own count leaves them out;
+// begin and commit not). A statement that fails is told
 // with its error and fails the run.
 #pragma once
 
@@ -42,6 +43,7 @@ public:
     void check(bool condition) { m_ok = m_ok && condition; }
     bool ok() const { return m_ok; }
     int statements() const { return m_statements; }
+    int savepoints() const { return m_savepoints; }  // the control statements among them
     bool onPostgres() const { return m_dialect.backend() == Dialect::Backend::Postgres; }
     const Dialect &dialect() const { return m_dialect; }
 
@@ -53,6 +55,7 @@ private:
     bool m_ok = true;
     bool m_open = false;  // a transaction begun here
     int m_statements = 0;
+    int m_savepoints = 0;
 };
 
 } // namespace bench

@@ -3,9 +3,9 @@
 // their stock, 200,000 stored consumption lines of five cash points over a year and 100,000
 // settled ledger and sundry detail rows, on SQLite and on PostgreSQL: charge_entry::settle()
 // (the point locked and the number drawn, the lines stored, the counted items issued, each line
-// posted to the room account, the commit) against the bare SQL the settlement needs (the lock,
-// the greatest number, the ten line inserts, the stock updates, the ten detail inserts and one
-// ledger update, committed).
+// posted to the room account, the commit) against its least SQL (the lock, one read of the
+// greatest number, the guest, his stay and the counted items, the lines, the stock, the detail
+// rows each in one statement and the ledger row once, committed).
 //
 //     bench_charge_entry [--rounds N] [--only sqlite|postgres]
 //
@@ -14,6 +14,7 @@
 
 #include "bench_hotel.h"
 #include "bench_support.h"
+#include "cases.h"
 #include "frontdesk/charge_entry/charge_entry_data.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
@@ -140,32 +141,85 @@ struct NoCard final : charge_entry::Prompts {
     bool confirmCard(const QString &, const QString &, bool) override { return false; }
 };
 
-// The statements of the settlement through the driver alone, with the same values.
-bool bareSettlement(Transaction &sqlca, const charge_entry::Bill &bill)
+const QString kLineInsert = QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl, xfxmid) VALUES ");
+const QString kDetailInsert = QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq, dj) VALUES ");
+
+// `count` rows of `marks` question marks each, for a multi-row VALUES.
+QString rowsOf(qsizetype count, int marks)
 {
-    QSqlDatabase db = sqlca.database();
-    bool ok = db.transaction();
-    const auto run = [&](const QString &sql, const QVariantList &binds) { return bench::runBare(db, sql, binds, ok); };
-    run(QStringLiteral("UPDATE u_syd SET bh = bh WHERE bh = ?"), {kPoint.number});
+    QStringList one(marks, QStringLiteral("?"));
+    return QStringList(count, QStringLiteral("(") + one.join(QStringLiteral(", ")) + QStringLiteral(")")).join(QStringLiteral(", "));
+}
+
+// The least SQL of the settlement, in one transaction: the point's number locked; one read of the
+// greatest number, the guest in house (held for sharing on PostgreSQL), his stay in the room and
+// how many of the bill's items are counted; the lines in one insert; the counted items issued in
+// one guarded update; the detail rows in one insert; the ledger row once for the bill.
+bool leastSettlement(bench::BareSql &sql, const charge_entry::Bill &bill)
+{
+    sql.begin();
+    sql.check(sql.change(QStringLiteral("UPDATE u_syd SET bh = bh WHERE COALESCE(TRIM(bh), '') = ?"), {kPoint.number}) > 0);
     const QString prefix = charge_entry::billNumberPrefix(kNow.date(), kPoint.number);
-    const auto greatest = run(QStringLiteral("SELECT MAX(dh) FROM u_xfsyb WHERE dh LIKE ?"), {prefix + QLatin1Char('%')});
-    const int last = greatest.isEmpty() ? 0 : greatest.first().value(0).toString().right(4).toInt();
+    QStringList items;
+    QVariantList ids;
+    QString quantities;
+    QVariantList quantityBinds;
+    for (const charge_entry::Line &line : bill.lines) {
+        items << QStringLiteral("?");
+        ids << line.itemId;
+        quantities += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC)");
+        quantityBinds << line.itemId << line.quantity.toSql();
+    }
+    const QString itemList = items.join(QStringLiteral(", "));
+    const QString countedItems = QStringLiteral("SELECT u_id FROM u_xfxmb WHERE u_id IN (%1) AND TRIM(kcjs) = '是'").arg(itemList);
+    const QVariantList read = sql.row(
+        QStringLiteral("SELECT (SELECT MAX(dh) FROM u_xfsyb WHERE dh LIKE ?) AS greatest, g.离开, "
+                       "(SELECT COUNT(*) FROM 客房客人入住表 s WHERE s.客人编号 = g.客人编号 AND s.房间名称 = ?) AS stays, "
+                       "(SELECT COUNT(*) FROM (%1) c) AS counted FROM 客人信息表 g WHERE g.客人编号 = ?%2")
+            .arg(countedItems, sql.onPostgres() ? QStringLiteral(" FOR SHARE OF g") : QString()),
+        QVariantList{prefix + QLatin1Char('%'), bill.room} + ids + QVariantList{bill.guest});
+    sql.check(read.size() == 4 && read.value(1).toInt() != 1 && read.value(2).toInt() > 0);
+    const int last = read.value(0).isNull() ? 0 : read.value(0).toString().right(4).toInt();
     const QString number = prefix + QStringLiteral("%1").arg(last + 1, 4, 10, QLatin1Char('0'));
     const QString at = Dialect::canonical(kNow);
+
+    QVariantList lines, details;
     for (const charge_entry::Line &line : bill.lines) {
-        run(QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl, xfxmid) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {bill.guest, bill.guestName, bill.room, line.item, line.model, line.unitPrice.toSql(), line.amount.toSql(),
-             line.discount, kClerk, at, number, QStringLiteral("2"), kPoint.name, line.quantity.toSql(), line.itemId});
-        if (counted(int(line.itemId - 1)))
-            run(QStringLiteral("UPDATE u_kcb SET kc = kc - ? WHERE xfxmid = ? AND ckmc = ? AND kc >= ?"),
-                {line.quantity.toSql(), line.itemId, kWarehouse, line.quantity.toSql()});
-        run(QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq, dj) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {bill.guest, bill.guestName, bill.room, line.item, line.amount.toSql(), kClerk, at, line.unitPrice.toSql()});
+        lines << bill.guest << bill.guestName << bill.room << line.item << line.model << line.unitPrice.toSql() << line.amount.toSql()
+              << line.discount << kClerk << at << number << QStringLiteral("2") << kPoint.name << line.quantity.toSql() << line.itemId;
+        details << bill.guest << bill.guestName << bill.room << line.item << line.amount.toSql() << kClerk << at << line.unitPrice.toSql();
     }
-    run(QStringLiteral("UPDATE 附加费用表 SET 杂费 = round(杂费 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0"),
-        {bill.total().toSql(), bill.guest, bill.room});
-    return db.commit() && ok;
+    sql.change(kLineInsert + rowsOf(bill.lines.size(), 15), lines);
+    const QString quantity = QStringLiteral("CASE xfxmid%1 END").arg(quantities);
+    sql.check(sql.change(QStringLiteral("UPDATE u_kcb SET kc = round(kc - %1, 2) WHERE ckmc = ? AND xfxmid IN (%2) AND kc >= %1")
+                             .arg(quantity, countedItems),
+                         quantityBinds + QVariantList{kWarehouse} + ids + quantityBinds)
+              == read.value(3).toInt());
+    sql.change(kDetailInsert + rowsOf(bill.lines.size(), 8), details);
+    sql.check(sql.change(QStringLiteral("UPDATE 附加费用表 SET 杂费 = round(杂费 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0"),
+                         {bill.total().toSql(), bill.guest, bill.room})
+              == 1);
+    return sql.commit();
+}
+
+// The rows a settlement of `bill` leaves, its guest, room, number and items by name left out,
+// its items counted from its first.
+QStringList writtenBy(Transaction &t, const charge_entry::Bill &bill)
+{
+    const qint64 first = bill.lines.first().itemId;
+    QVariantList ids;
+    QStringList marks;
+    for (const charge_entry::Line &line : bill.lines) {
+        ids << line.itemId;
+        marks << QStringLiteral("?");
+    }
+    return cases::rowTexts(t, QStringLiteral("SELECT 'line', krxm, length(xmmc), gg, dj, je, zk, syy, rq, length(dh), jzfs, syd, sl, xfxmid - ? "
+                                             "FROM u_xfsyb WHERE krbh = ?"),
+                           {first, bill.guest})
+           + cases::rowTexts(t, QStringLiteral("SELECT 'detail', krxm, length(xmmc), je, syy, rq, dj FROM 杂费详单表 WHERE krbh = ?"), {bill.guest})
+           + cases::rowTexts(t, QStringLiteral("SELECT 'ledger', 杂费, 结账 FROM 附加费用表 WHERE 客人编号 = ?"), {bill.guest})
+           + cases::rowTexts(t, QStringLiteral("SELECT 'stock', xfxmid - ?, kc FROM u_kcb WHERE ckmc = ? AND xfxmid IN (%1)").arg(marks.join(QStringLiteral(", "))),
+                             QVariantList{first, kWarehouse} + ids);
 }
 
 void runBackend(const bench::Backend &backend, int rounds)
@@ -173,28 +227,39 @@ void runBackend(const bench::Backend &backend, int rounds)
     if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), generateHotel))
         return;
     Transaction &sqlca = db::sqlca();
-    int next = 0;
-    int failed = 0;
     NoCard prompts;
     QString firstFailure;
-    const bench::Timing timing = bench::measureAgainstBare(
-        rounds,
-        [&] {
-            const charge_entry::Outcome outcome = charge_entry::settle(billOf(next++ % kInHouse), prompts);
-            if (outcome.kind != charge_entry::Outcome::Kind::Settled) {
-                ++failed;
-                if (firstFailure.isEmpty())
-                    firstFailure = outcome.text;
-            }
-            return kLinesPerBill;
-        },
-        [&] {
-            if (!bareSettlement(sqlca, billOf(next++ % kInHouse)))
-                ++failed;
-        });
-    bench::report(backend.name, QStringLiteral("ten-line room bill"), QStringLiteral("settle()"), timing);
-    if (failed > 0)
-        out() << backend.name << ": " << failed << " settlements failed! " << firstFailure << Qt::endl;
+    // Each run settles the bill of the next guest but one (their items counted alike), whose
+    // items are put back in stock first, outside the timing.
+    int next = 0;
+    charge_entry::Bill bill;
+    bool restored = true;
+    cases::Sides sides;
+    sides.restore = [&] {
+        bill = billOf(next % kInHouse);
+        next += 2;
+        QVariantList ids;
+        QStringList marks;
+        for (const charge_entry::Line &line : bill.lines) {
+            ids << line.itemId;
+            marks << QStringLiteral("?");
+        }
+        restored = sqlca.execute(QStringLiteral("UPDATE u_kcb SET kc = 1000000 WHERE xfxmid IN (%1)").arg(marks.join(QStringLiteral(", "))), ids)
+                   && sqlca.commit() && restored;
+    };
+    sides.program = [&] {
+        const charge_entry::Outcome outcome = charge_entry::settle(bill, prompts);
+        if (outcome.kind != charge_entry::Outcome::Kind::Settled && firstFailure.isEmpty())
+            firstFailure = outcome.text;
+        return outcome.kind == charge_entry::Outcome::Kind::Settled;
+    };
+    sides.least = [&](bench::BareSql &sql) { return leastSettlement(sql, bill); };
+    sides.written = [&] { return writtenBy(sqlca, bill); };
+    cases::Result result = cases::againstLeastSql(sqlca, rounds, sides);
+    result.allDone = result.allDone && restored;
+    cases::report(backend.name, QStringLiteral("ten-line room bill"), result);
+    if (!firstFailure.isEmpty())
+        out() << backend.name << ": a settlement failed! " << firstFailure << Qt::endl;
     sqlca.disconnect();
 }
 

@@ -90,6 +90,7 @@ Result againstLeastSql(Transaction &t, int rounds, const Sides &sides)
             restore();
             replayedMs = bare(replay, sides.replay);
             result.replayStatements = replay.statements();
+            result.replaySavepoints = replay.savepoints();
             if (round < 0 && sides.written)
                 result.sameWrites = sameRows(QStringLiteral("replay"), programRows, sides.written()) && result.sameWrites;
         }
@@ -142,8 +143,10 @@ void reportFigures(const Result &result)
     if (result.statements > 0 || result.leastStatements > 0)
         bench::reportStatements(result.statements, result.leastStatements);
     if (result.replayMs > 0)
-        bench::out() << QStringLiteral("  its %1 statements replayed %2 ms (ratio %3)")
+        bench::out() << QStringLiteral("  its %1 statements%2 replayed %3 ms (ratio %4)")
                             .arg(result.replayStatements)
+                            .arg(result.replaySavepoints > 0 ? QStringLiteral(" (%1 of them savepoints)").arg(result.replaySavepoints)
+                                                             : QString())
                             .arg(result.replayMs, 0, 'f', 2)
                             .arg(result.medians.firstMs / result.replayMs, 0, 'f', 2)
                      << Qt::endl;

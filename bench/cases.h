@@ -24,6 +24,7 @@ struct Result {
     bench::Medians medians;   // the operation against its bare SQL (its least SQL where it has one)
     double replayMs = 0;      // its own statements replayed through the driver; 0 when not measured
     int replayStatements = 0; // the replay's (as many as the operation's when the replay is faithful)
+    int replaySavepoints = 0; // of them savepoints, which the operation's count leaves out
     int statements = 0;       // the operation's statements, counted on a run outside the timing; 0: not counted
     int leastStatements = 0;  // its least SQL's
     bool allDone = true;      // false when a run of the operation or of its bare SQL did not complete
@@ -31,7 +32,7 @@ struct Result {
 };
 
 // The statements `run` sends on `t` (every one, those before the operation's own transaction
-// included; begin and commit not).
+// included; begin, commit and savepoints not).
 int countStatements(Transaction &t, const std::function<void()> &run);
 
 // An operation and its bare sides. Each run gives true when it completed.

@@ -61,6 +61,13 @@ const QString kSameStay =
 const QString kHandedOverSql =
     QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?");
 
+// What one more day adds to the booked total `booked` of `plannedDays`: a day at its unit price.
+QString oneDayAt(const QVariant &booked, const QVariant &plannedDays)
+{
+    const std::optional<Money> unit = extend_stay::unitPrice(Money::fromVariant(booked), plannedDays.toInt());
+    return extend_stay::chargeFor(1, unit.value_or(Money())).toSql();
+}
+
 // The deposit's rows after the stay's: the account, the deposit row, the journal row, the shift
 // and the hand-over check after it. `stayToo` adds the stay's own deposit statement first;
 // `underSavepoints` runs each under its own savepoint, as a failure log does.
@@ -113,7 +120,7 @@ bool leastExtension(bench::BareSql &sql, const StayToExtend &s)
     sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = 预住天数 + ?, 预定价格 = round(预定价格 + ?, 2), 入住说明 = ?, "
                                         "预付款 = round(预付款 + ?, 2) WHERE ")
                              + kStayWhere + kSameStay,
-                         {1, stay.value(3).toString(), QStringLiteral("续住"), kDeposit.toSql(), s.id, s.guest, s.room,
+                         {1, oneDayAt(stay.value(3), stay.value(2)), QStringLiteral("续住"), kDeposit.toSql(), s.id, s.guest, s.room,
                           stay.value(2), stay.value(3).toString(), Dialect::canonical(stay.value(1).toDateTime())})
               == 1);
     depositRows(sql, s, at, false);
@@ -142,7 +149,7 @@ bool replayedExtension(bench::BareSql &sql, const StayToExtend &s)
         sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = 预住天数 + ?, 预定价格 = round(预定价格 + ?, 2), 入住说明 = ? "
                                             "WHERE ")
                                  + kStayWhere + kSameStay,
-                             {1, stay.value(2).toString(), QStringLiteral("续住"), s.id, s.guest, s.room, stay.value(1),
+                             {1, oneDayAt(stay.value(2), stay.value(1)), QStringLiteral("续住"), s.id, s.guest, s.room, stay.value(1),
                               stay.value(2).toString(), Dialect::canonical(stay.value(0).toDateTime())})
                   == 1);
     });
@@ -156,17 +163,49 @@ const QString kHistoryInsert =
                    "czsm, hffj) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, ?, '异价续房', ?, '')");
 const QString kStayColumns = QStringLiteral("床位使用数, 入住时间, 预住天数, 客人编号, 姓名, 折扣, 预定价格, 入住处理服务员, 入住说明, 预付款, 记价方式");
 
-// The closed segment's history row, from the stay row read (its columns from `c` on).
+// The figures 异价续房 works out from the stay row read (its columns from `c` on) at `at`: the
+// unit price, the days stayed by then and the fee they ran up, the new booked total.
+struct NewPriceFigures {
+    Money unit;
+    qint64 daysSoFar = 0;
+    Money fee;
+    Money booked;
+};
+
+NewPriceFigures newPriceFigures(const QVariantList &row, int c, const QString &at)
+{
+    NewPriceFigures f;
+    f.unit = extend_stay::unitPrice(Money::fromVariant(row.value(c + 6)), row.value(c + 2).toInt()).value_or(Money());
+    f.daysSoFar = extend_stay::daysStayed(Dialect::toDateTime(row.value(c + 1)), Dialect::toDateTime(at).date());
+    f.fee = extend_stay::feeSoFarByDay(f.unit, f.daysSoFar);
+    extend_stay::NewPriceExtension e;
+    e.days = 2;
+    e.newPrice = f.unit;
+    f.booked = extend_stay::newBookedTotal(e);
+    return f;
+}
+
+// A text column as the program writes it: '' for none.
+QString textOf(const QVariant &value)
+{
+    return QStringLiteral("") + value.toString();
+}
+
+// The closed segment's history row, from the stay row read (its columns from `c` on): the days
+// stayed by now, the fee they ran up as its booked price and its due, the old and the new unit
+// price in its change note.
 QVariantList historyRow(const StayToExtend &s, const QString &type, const QVariantList &row, int c, const QString &at)
 {
-    return {s.room, type, row.value(c), Dialect::canonical(row.value(c + 1).toDateTime()), at, row.value(c + 2), 1.0, s.guest, s.name,
-            row.value(c + 5), row.value(c + 6).toString(), row.value(c + 6).toString(), row.value(c + 7), kClerk, row.value(c + 8),
-            row.value(c + 10), QStringLiteral("原房价:100.00新房价:120.00")};
+    const NewPriceFigures f = newPriceFigures(row, c, at);
+    const QString price = extend_stay::amountText(f.unit);
+    return {s.room, type, row.value(c), Dialect::canonical(row.value(c + 1).toDateTime()), at, row.value(c + 2), double(f.daysSoFar),
+            s.guest, s.name, row.value(c + 5), f.fee.toSql(), f.fee.toSql(), row.value(c + 7), kClerk, textOf(row.value(c + 8)),
+            row.value(c + 10), QStringLiteral("原房价:") + price + QStringLiteral("新房价:") + price};
 }
 
 QVariantList restartBinds(const StayToExtend &s, const QVariantList &row, int c, const QString &at)
 {
-    return {at, 2, QStringLiteral("240.00"), QStringLiteral("异价续房"), s.id, s.guest, s.room, row.value(c + 2),
+    return {at, 2, newPriceFigures(row, c, at).booked.toSql(), QStringLiteral("异价续房"), s.id, s.guest, s.room, row.value(c + 2),
             row.value(c + 6).toString(), Dialect::canonical(row.value(c + 1).toDateTime())};
 }
 
@@ -255,6 +294,29 @@ std::optional<extend_stay::NewPriceExtension> newPriceExtension(Transaction &t, 
     return e;
 }
 
+// The rows an extension of `s` leaves, its room, guest and times left out and its prices as
+// parts of its room type's price.
+QStringList writtenBy(Transaction &t, const StayToExtend &s)
+{
+    const QString ofType = QStringLiteral("round(%1 / (SELECT p.价格一 FROM 客房信息表 r JOIN 客房规格表 p ON p.规格名称 = r.规格名称 "
+                                          "WHERE r.房间名称 = ?), 4)");
+    const QString beds = QStringLiteral("(SELECT r.床位数 FROM 客房信息表 r WHERE r.房间名称 = ?)");
+    return rowTexts(t, QStringLiteral("SELECT 'stay', 预住天数, %1, 入住说明, 预付款, 记价方式, 床位使用数 = %2 FROM 客房客人入住表 "
+                                      "WHERE 客人编号 = ? AND 房间名称 = ?")
+                           .arg(ofType.arg(QStringLiteral("预定价格")), beds),
+                    {s.room, s.room, s.guest, s.room})
+           + rowTexts(t, QStringLiteral("SELECT 'history', 规格名称 = (SELECT r.规格名称 FROM 客房信息表 r WHERE r.房间名称 = h.房间名称), "
+                                        "床位使用数 = %3, 预住天数, 实住天数, %1, %2, 已结账, 开房处理服务员, 退房处理服务员, 说明, 预付款, 记价方式, "
+                                        "czflag, length(czsm), hffj, ys_flag FROM 客房客人入住历史表 h WHERE 客人编号 = ? AND 房间名称 = ?")
+                             .arg(ofType.arg(QStringLiteral("预定价格")), ofType.arg(QStringLiteral("应付价格")), beds),
+                         {s.room, s.room, s.room, s.guest, s.room})
+           + rowTexts(t, QStringLiteral("SELECT 'account', 预付款 FROM 客人信息表 WHERE 客人编号 = ?"), {s.guest})
+           + rowTexts(t, QStringLiteral("SELECT 'deposit', je, czr, sm, fjh = ? FROM jd_yjb WHERE krbh = ?"), {s.room, s.guest})
+           + rowTexts(t, QStringLiteral("SELECT 'journal', 预付款, 营业款, 操作人员, zdh, 房间名称 = ? FROM 期内发生明细表 WHERE 客人编号 = ?"),
+                      {s.room, s.guest})
+           + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk});
+}
+
 // `work` on requests `prepare` made for a third of the stays before the timing, against `least`
 // and `replay` on the other two thirds.
 template <typename Request>
@@ -271,23 +333,42 @@ Result measure(Transaction &t, int rounds, QList<int> &letRooms,
         return result;
     }
     QList<Request> requests;
-    QList<StayToExtend> leastStays, replayStays;
+    QList<StayToExtend> workStays, leastStays, replayStays;
     for (qsizetype i = 0; i + 2 < stays.size(); i += 3) {
         const auto request = prepare(t, stays.at(i));
         result.allDone = request.has_value() && result.allDone;
-        if (request)
+        if (request) {
             requests << *request;
+            workStays << stays.at(i);
+        }
         leastStays << stays.at(i + 1);
         replayStays << stays.at(i + 2);
     }
     qsizetype nextWork = 0, nextLeast = 0, nextReplay = 0;
+    StayToExtend last;
     Sides sides;
-    sides.program = [&] { return nextWork < requests.size() && work(requests.at(nextWork++)); };
-    sides.least = [&](bench::BareSql &sql) { return nextLeast < leastStays.size() && least(sql, leastStays.at(nextLeast++)); };
-    sides.replay = [&](bench::BareSql &sql) { return nextReplay < replayStays.size() && replay(sql, replayStays.at(nextReplay++)); };
+    // The desk's shift sums at 0 before each run: the rows a run leaves hold its own amounts alone.
+    bool restored = true;
+    sides.restore = [&] { restored = t.execute(QStringLiteral("UPDATE u_zbyb SET qyf = 0 WHERE zdh = ?"), {kDesk}) && t.commit() && restored; };
+    sides.program = [&] {
+        if (nextWork < workStays.size())
+            last = workStays.at(nextWork);
+        return nextWork < requests.size() && work(requests.at(nextWork++));
+    };
+    sides.least = [&](bench::BareSql &sql) {
+        if (nextLeast < leastStays.size())
+            last = leastStays.at(nextLeast);
+        return nextLeast < leastStays.size() && least(sql, leastStays.at(nextLeast++));
+    };
+    sides.replay = [&](bench::BareSql &sql) {
+        if (nextReplay < replayStays.size())
+            last = replayStays.at(nextReplay);
+        return nextReplay < replayStays.size() && replay(sql, replayStays.at(nextReplay++));
+    };
+    sides.written = [&] { return writtenBy(t, last); };
     const bool prepared = result.allDone;
     result = againstLeastSql(t, rounds, sides);
-    result.allDone = result.allDone && prepared;
+    result.allDone = result.allDone && prepared && restored;
     return result;
 }
 

@@ -293,6 +293,46 @@ bool addRoomChangeRows(Transaction &t, const QList<int> &letRooms)
                    [](int i) { return QVariantList{guestNumber(i), guestName(i), roomName(i), 300, QStringLiteral("入住押金")}; });
 }
 
+namespace {
+
+// The rows a room change of `m` leaves, its rooms named by what they are (A the old, B the
+// new), its guest and times left out, its prices as parts of their room type's.
+QStringList writtenBy(Transaction &t, const Move &m)
+{
+    const QString g = m.guest();
+    const QString rooms = QStringLiteral("CASE %1 WHEN ? THEN 'A' WHEN ? THEN 'B' ELSE %1 END");
+    const QString ofPrice = QStringLiteral("round(%1 / (SELECT p.价格一 FROM 客房信息表 r JOIN 客房规格表 p ON p.规格名称 = r.规格名称 "
+                                         "WHERE r.房间名称 = ?), 4)");
+    const QString beds = QStringLiteral("(SELECT r.床位数 FROM 客房信息表 r WHERE r.房间名称 = ?)");
+    const QVariantList named{m.from(), m.to()};
+    QStringList rows =
+        rowTexts(t, QStringLiteral("SELECT 'stay', %1, 床位数 = %3, 床位使用数 = %3, 入住处理服务员, 预住天数, %2, length(入住说明), 预付款, 记价方式, sfbm "
+                                   "FROM 客房客人入住表 WHERE 客人编号 = ?")
+                        .arg(rooms.arg(QStringLiteral("房间名称")), ofPrice.arg(QStringLiteral("预定价格")), beds),
+                 named + QVariantList{m.to(), m.to(), m.to(), g})
+        + rowTexts(t, QStringLiteral("SELECT 'history', %1, 床位使用数 = %5, 预住天数, 实住天数, %2, %3, 已结账, 开房处理服务员, 退房处理服务员, "
+                                     "length(说明), 预付款, 记价方式, czflag, length(czsm), %4, ys_flag FROM 客房客人入住历史表 WHERE 客人编号 = ?")
+                          .arg(rooms.arg(QStringLiteral("房间名称")), ofPrice.arg(QStringLiteral("预定价格")), ofPrice.arg(QStringLiteral("应付价格")),
+                               rooms.arg(QStringLiteral("hffj")), beds),
+                   named + QVariantList{m.from(), m.from(), m.from()} + named + QVariantList{g})
+        + rowTexts(t, QStringLiteral("SELECT 'ledger', %1, 电话费, 餐饮费, 杂费, 结账 FROM 附加费用表 WHERE 客人编号 = ?").arg(rooms.arg(QStringLiteral("房间名称"))),
+                   named + QVariantList{g})
+        + rowTexts(t, QStringLiteral("SELECT 'deposit', %1, je, sm FROM jd_yjb WHERE krbh = ?").arg(rooms.arg(QStringLiteral("fjh"))), named + QVariantList{g})
+        + rowTexts(t, QStringLiteral("SELECT 'change', %1, %2, czy, %3, %4 FROM 客人换房表 WHERE krbh = ?")
+                          .arg(rooms.arg(QStringLiteral("old_fjh")), rooms.arg(QStringLiteral("new_fjh")), ofPrice.arg(QStringLiteral("old_fj")),
+                               ofPrice.arg(QStringLiteral("new_fj"))),
+                   named + named + QVariantList{m.from(), m.to(), g})
+        + rowTexts(t, QStringLiteral("SELECT 'room', %1, 当前状态 FROM 客房信息表 WHERE 房间名称 IN (?, ?)").arg(rooms.arg(QStringLiteral("房间名称"))),
+                   named + named)
+        + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk});
+    for (const QString &table : {QStringLiteral("u_dhfqd"), QStringLiteral("u_cyfqd"), QStringLiteral("杂费详单表")})
+        rows += rowTexts(t, QStringLiteral("SELECT '%1', %2, je FROM %1 WHERE krbh = ?").arg(table, rooms.arg(QStringLiteral("fjh"))),
+                         named + QVariantList{g});
+    return rows;
+}
+
+} // namespace
+
 int roomChanges(int rounds)
 {
     return 3 * (rounds + 1);  // the work's, the least SQL's and the replay's, warm-up included
@@ -311,8 +351,10 @@ Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
         room_change::Proposal terms;
     };
     QList<BareMove> leastMoves, replayMoves;
+    QList<Move> workMoves;
     for (int i = 0; i <= rounds; ++i) {
-        const auto r = changeRequest(sqlca, Move{letRooms.takeFirst()});
+        const Move workMove{letRooms.takeFirst()};
+        const auto r = changeRequest(sqlca, workMove);
         const Move leastMove{letRooms.takeFirst()};
         const auto l = changeRequest(sqlca, leastMove);
         const Move replayMove{letRooms.takeFirst()};
@@ -320,26 +362,37 @@ Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
         result.allDone = result.allDone && r && l && p;
         if (r && l && p) {
             requests << *r;
+            workMoves << workMove;
             leastMoves.append({leastMove, *l->terms});
             replayMoves.append({replayMove, *p->terms});
         }
     }
     qsizetype nextWork = 0, nextLeast = 0, nextReplay = 0;
+    Move last;
+    bool restored = true;
     Sides sides;
+    // The desk's shift sums at 0 before each run: the rows a run leaves hold its own amounts alone.
+    sides.restore = [&] {
+        restored = sqlca.execute(QStringLiteral("UPDATE u_zbyb SET qyf = 0 WHERE zdh = ?"), {kDesk}) && sqlca.commit() && restored;
+    };
     sides.program = [&] {
+        last = workMoves.value(nextWork);
         return nextWork < requests.size() && room_change::change(requests.at(nextWork++)).kind == room_change::Outcome::Kind::Changed;
     };
     sides.least = [&](bench::BareSql &sql) {
         const qsizetype at = nextLeast++;
+        last = leastMoves.value(at).move;
         return at < leastMoves.size() && leastRoomChange(sql, leastMoves.at(at).move, leastMoves.at(at).terms);
     };
     sides.replay = [&](bench::BareSql &sql) {
         const qsizetype at = nextReplay++;
+        last = replayMoves.value(at).move;
         return at < replayMoves.size() && replayedRoomChange(sql, replayMoves.at(at).move, replayMoves.at(at).terms);
     };
+    sides.written = [&] { return writtenBy(sqlca, last); };
     const bool prepared = result.allDone;
     result = againstLeastSql(sqlca, rounds, sides);
-    result.allDone = result.allDone && prepared;
+    result.allDone = result.allDone && prepared && restored;
     return result;
 }
 
