@@ -202,7 +202,7 @@ bool leastSettlement(bench::BareSql &sql, const charge_entry::Bill &bill)
     return sql.commit();
 }
 
-// The rows a settlement of `bill` leaves, its guest, room, number and items by name left out,
+// The rows a settlement of `bill` leaves, its guest, room, number and item names left out,
 // its items counted from its first.
 QStringList writtenBy(Transaction &t, const charge_entry::Bill &bill)
 {
@@ -213,10 +213,11 @@ QStringList writtenBy(Transaction &t, const charge_entry::Bill &bill)
         ids << line.itemId;
         marks << QStringLiteral("?");
     }
-    return cases::rowTexts(t, QStringLiteral("SELECT 'line', krxm, length(xmmc), gg, dj, je, zk, syy, rq, length(dh), jzfs, syd, sl, xfxmid - ? "
+    return cases::rowTexts(t, QStringLiteral("SELECT 'line', krxm = ?, xmmc = '项目' || CAST(xfxmid - 1 AS VARCHAR(10)), gg, dj, je, zk, syy, rq, length(dh), jzfs, syd, sl, xfxmid - ? "
                                              "FROM u_xfsyb WHERE krbh = ?"),
-                           {first, bill.guest})
-           + cases::rowTexts(t, QStringLiteral("SELECT 'detail', krxm, length(xmmc), je, syy, rq, dj FROM 杂费详单表 WHERE krbh = ?"), {bill.guest})
+                           {bill.guestName, first, bill.guest})
+           + cases::rowTexts(t, QStringLiteral("SELECT 'detail', krxm = ?, xmmc LIKE '项目%', je, syy, rq, dj FROM 杂费详单表 WHERE krbh = ?"),
+                             {bill.guestName, bill.guest})
            + cases::rowTexts(t, QStringLiteral("SELECT 'ledger', 杂费, 结账 FROM 附加费用表 WHERE 客人编号 = ?"), {bill.guest})
            + cases::rowTexts(t, QStringLiteral("SELECT 'stock', xfxmid - ?, kc FROM u_kcb WHERE ckmc = ? AND xfxmid IN (%1)").arg(marks.join(QStringLiteral(", "))),
                              QVariantList{first, kWarehouse} + ids);

@@ -1,5 +1,6 @@
 // Room status board on a generated hotel of 2,000 rooms, on SQLite and on PostgreSQL:
-// the refresh of the board against the bare SQL that reads the same rows, and the idle poll.
+// the refresh of the board against its least SQL (the rooms in one statement, the counts of each
+// state from its rows), and the idle poll.
 //
 //     bench_room_board [--rounds N] [--only sqlite|postgres]
 //
@@ -8,6 +9,7 @@
 
 #include "bench_hotel.h"
 #include "bench_support.h"
+#include "cases.h"
 #include "frontdesk/boards/room_board_data.h"
 #include "frontdesk/boards/room_list_view.h"
 #include "frontdesk/boards/w_search_room_info.h"
@@ -17,6 +19,7 @@
 #include "platform/windows.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QSqlQuery>
 
 namespace {
@@ -71,26 +74,33 @@ void runBackend(const bench::Backend &backend, int rounds)
         return;
     Transaction &sqlca = db::sqlca();
 
-    // The bare SQL: the same room select and the counts, every value read, nothing else.
-    const room_board::Query roomSelect = room_board::roomQuery({}, true);
+    // The least SQL: the rooms with their type's price and marks in one statement, prepared once,
+    // every value read; the counts of each state from the rows read.
+    const QString roomSelect = QStringLiteral(
+        "SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一, "
+        "CASE WHEN r.当前状态 IN (%1, %2, %3) AND EXISTS (SELECT 1 FROM u_kfydb y WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END, "
+        "CASE WHEN r.当前状态 = %2 AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称 "
+        "AND COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END "
+        "FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE %4")
+                                   .arg(room_state::Vacant)
+                                   .arg(room_state::Occupied)
+                                   .arg(room_state::ToClean)
+                                   .arg(room_state::knownSql(QStringLiteral("r.当前状态")));
+    QSqlDatabase database = sqlca.database();
     const auto bare = [&] {
-        QSqlQuery rooms(sqlca.database());
-        rooms.setForwardOnly(true);
-        rooms.prepare(roomSelect.sql);
-        rooms.exec();
+        QSqlQuery *rooms = bench::preparedBare(database, roomSelect);
+        QHash<int, int> counts;
         int n = 0;
-        while (rooms.next()) {
-            for (int c = 0; c < 8; ++c)
-                n += rooms.value(c).isValid() ? 1 : 0;
+        if (rooms && rooms->exec()) {
+            while (rooms->next()) {
+                for (int c = 0; c < 8; ++c)
+                    n += rooms->value(c).isValid() ? 1 : 0;
+                ++counts[rooms->value(2).toInt()];
+            }
+            rooms->finish();
         }
-        QSqlQuery counts(sqlca.database());
-        counts.setForwardOnly(true);
-        counts.exec(QStringLiteral("SELECT 当前状态, COUNT(*) AS n FROM 客房信息表 GROUP BY 当前状态"));
-        while (counts.next())
-            n += counts.value(1).toInt();
-        return n;
+        return n + int(counts.size());
     };
-
     auto *board = static_cast<w_search_room_info *>(windows::open(new w_search_room_info));
     QCoreApplication::sendPostedEvents();  // the board's first load
     const int listed = board->lv_1->itemCount();
@@ -100,6 +110,7 @@ void runBackend(const bench::Backend &backend, int rounds)
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();  // whatever the views do after it
     };
+    const int statements = cases::countStatements(sqlca, refresh);
     const bench::Medians medians = bench::interleavedMedians(rounds, bare, refresh);
     const double bareMs = medians.firstMs;
     const double refreshMs = medians.secondMs;
@@ -113,7 +124,7 @@ void runBackend(const bench::Backend &backend, int rounds)
     board->onTimer();
     const bool idle = board->refreshCount() == refreshes;
 
-    out() << QStringLiteral("%1: %2 rooms listed, refresh %3 ms, bare SQL %4 ms, ratio %5, idle poll %6 ms%7;"
+    out() << QStringLiteral("%1: %2 rooms listed, refresh %3 ms, least SQL %4 ms, ratio %5, idle poll %6 ms%7;"
                             " refresh rebuilding the list %8 ms")
                  .arg(backend.name, -10)
                  .arg(listed)
@@ -124,6 +135,7 @@ void runBackend(const bench::Backend &backend, int rounds)
                  .arg(idle ? QString() : QStringLiteral(" (the idle poll refreshed!)"))
                  .arg(rebuildMs, 0, 'f', 2)
           << Qt::endl;
+    bench::reportStatements(statements, 1);
     delete board;
     sqlca.disconnect();
 }

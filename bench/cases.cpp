@@ -30,12 +30,16 @@ bool sameRows(const QString &side, const QStringList &program, const QStringList
         return true;
     bench::out() << "  " << side << " leaves other rows than the operation:" << Qt::endl;
     int told = 0;
-    for (const QString &row : program)
-        if (!other.contains(row) && told++ < 5)
-            bench::out() << "    operation: " << row << Qt::endl;
-    for (const QString &row : other)
-        if (!program.contains(row) && told++ < 10)
-            bench::out() << "    " << side << ": " << row << Qt::endl;
+    const auto tell = [&](const QString &who, const QStringList &rows, const QStringList &against) {
+        int shown = 0;
+        for (const QString &row : rows) {
+            if (!against.contains(row) && shown++ < 5)
+                bench::out() << "    " << who << ": " << row << Qt::endl;
+        }
+        told += shown;
+    };
+    tell(QStringLiteral("operation"), program, other);
+    tell(side, other, program);
     if (told == 0)
         bench::out() << "    (the same rows, " << program.size() << " against " << other.size() << ")" << Qt::endl;
     return false;

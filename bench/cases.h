@@ -8,6 +8,7 @@
 
 #include "bare_sql.h"
 #include "bench_support.h"
+#include "platform/money.h"
 #include "platform/transaction.h"
 
 #include <QList>
@@ -65,6 +66,9 @@ void reportFigures(const Result &result);
 // of 900; it uses checkInRooms(rounds) of them, in order.
 int checkInRooms(int rounds);
 Result checkIn(Transaction &t, int rounds, const QList<int> &vacantRooms);
+// The least SQL of completing the check-in of `guest` with the rooms of his basket and a cash
+// deposit taken at kDesk by kClerk; false when it did not complete (a room no longer lettable).
+bool leastCheckIn(bench::BareSql &sql, const QString &guest, const Money &deposit);
 
 // A telephone charge posted to the open ledger row of the guest in each of `inHouse` in turn,
 // by the key the posting window looked up.

@@ -43,13 +43,13 @@ private:
 
 const QString kDeposit = QStringLiteral("900.00");
 
-// Each room's share of the deposit, by the basket's prices (rows with the price at `priceColumn`).
-QList<Money> sharesOf(const QList<QVariantList> &basket, int priceColumn)
+// Each room's share of `deposit`, by the basket's prices (rows with the price at `priceColumn`).
+QList<Money> sharesOf(const QList<QVariantList> &basket, int priceColumn, const Money &deposit = Money::fromYuan(900))
 {
     QList<Money> prices;
     for (const QVariantList &row : basket)
         prices << Money::fromVariant(row.value(priceColumn));
-    return stays::depositShares(Money::fromYuan(900), prices);
+    return stays::depositShares(deposit, prices);
 }
 
 // The completion's own statements through the driver alone, with the same values: the server
@@ -101,15 +101,34 @@ bool replayedCompletion(bench::BareSql &sql, const Dialect &dialect, const QStri
     return sql.commit();
 }
 
+// The rows a check-in of `guest` leaves (his rooms and his number left out: each run has its own).
+QStringList writtenBy(Transaction &t, const QString &guest)
+{
+    const QString rooms = QStringLiteral("(SELECT 房间名称 FROM 客房客人入住表 WHERE 客人编号 = ?)");
+    return rowTexts(t, QStringLiteral("SELECT 'stay', 床位数 = (SELECT r.床位数 FROM 客房信息表 r WHERE r.房间名称 = s.房间名称), 床位使用数, "
+                                      "入住处理服务员, 预住天数, 折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm FROM 客房客人入住表 s WHERE 客人编号 = ?"),
+                    {guest})
+           + rowTexts(t, QStringLiteral("SELECT 'room', 当前状态 FROM 客房信息表 WHERE 房间名称 IN ") + rooms, {guest})
+           + rowTexts(t, QStringLiteral("SELECT 'account', 预付款, csyfk, 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {guest})
+           + rowTexts(t, QStringLiteral("SELECT 'deposit', je, czr, sm, length(fjh) FROM jd_yjb WHERE krbh = ?"), {guest})
+           + rowTexts(t, QStringLiteral("SELECT 'journal', 预付款, 营业款, 操作人员, zdh, length(房间名称) FROM 期内发生明细表 WHERE 客人编号 = ?"),
+                      {guest})
+           + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk})
+           + rowTexts(t, QStringLiteral("SELECT 'basket', COUNT(*) FROM 入住临时表 WHERE krbh = ?"), {guest});
+}
+
+} // namespace
+
 // The least SQL of the completion: the server time; the basket's lettable rooms claimed at once;
 // one read of the basket with each room's state, beds and beds in use, whether the guest stays
 // or stayed in it, and his name; the stays in one insert; the rooms' states in one update; the
 // account credited, giving the balance; the deposit row, the movement, the shift (unless handed
 // over since) and the basket emptied.
-bool leastCompletion(bench::BareSql &sql, const Dialect &dialect, const QString &guest)
+bool leastCheckIn(bench::BareSql &sql, const QString &guest, const Money &deposit)
 {
+    const QString amount = deposit.toSql();
     const QString now = Dialect::canonical(
-        sql.rows(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now())).value(0).value(0).toDateTime());
+        sql.rows(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(sql.dialect().now())).value(0).value(0).toDateTime());
     const QString basketRooms = QStringLiteral("SELECT 房间名称 FROM 入住临时表 WHERE krbh = ? AND yd = '0' AND 房间名称 IS NOT NULL "
                                                "AND 房间名称 <> ''");
     sql.begin();
@@ -127,7 +146,7 @@ bool leastCompletion(bench::BareSql &sql, const Dialect &dialect, const QString 
         {guest});
     if (basket.isEmpty())
         return sql.fail();
-    const QList<Money> shares = sharesOf(basket, 2);
+    const QList<Money> shares = sharesOf(basket, 2, deposit);
     QStringList rooms;
     QVariantList stays;
     for (qsizetype i = 0; i < basket.size(); ++i) {
@@ -154,40 +173,22 @@ bool leastCompletion(bench::BareSql &sql, const Dialect &dialect, const QString 
             {guest});
     if (sql.rows(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2), 离开 = 0 "
                                "WHERE 客人编号 = ? AND 离开 <> 1 RETURNING 预付款"),
-                {kDeposit, kDeposit, guest})
+                {amount, amount, guest})
             .isEmpty())
         return sql.fail();
     const QString joined = rooms.join(QLatin1Char(';'));
     sql.rows(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {guest, name, joined, kDeposit, now, kClerk, cash_journal::kCheckInDepositNote});
+            {guest, name, joined, amount, now, kClerk, cash_journal::kCheckInDepositNote});
     sql.rows(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {guest, name, joined, kDeposit, QVariant(), now, kClerk, kDesk});
+            {guest, name, joined, amount, QVariant(), now, kClerk, kDesk});
     if (sql.rows(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ? AND NOT EXISTS (SELECT 1 FROM 交缴接表 "
                                "WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?) RETURNING zdh"),
-                {kDeposit, kDesk, kDesk, now})
+                {amount, kDesk, kDesk, now})
             .isEmpty())
         return sql.fail();
     sql.rows(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND yd = '0'"), {guest});
     return sql.commit();
 }
-
-// The rows a check-in of `guest` leaves (his rooms and his number left out: each run has its own).
-QStringList writtenBy(Transaction &t, const QString &guest)
-{
-    const QString rooms = QStringLiteral("(SELECT 房间名称 FROM 客房客人入住表 WHERE 客人编号 = ?)");
-    return rowTexts(t, QStringLiteral("SELECT 'stay', 床位数 = (SELECT r.床位数 FROM 客房信息表 r WHERE r.房间名称 = s.房间名称), 床位使用数, "
-                                      "入住处理服务员, 预住天数, 折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm FROM 客房客人入住表 s WHERE 客人编号 = ?"),
-                    {guest})
-           + rowTexts(t, QStringLiteral("SELECT 'room', 当前状态 FROM 客房信息表 WHERE 房间名称 IN ") + rooms, {guest})
-           + rowTexts(t, QStringLiteral("SELECT 'account', 预付款, csyfk, 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {guest})
-           + rowTexts(t, QStringLiteral("SELECT 'deposit', je, czr, sm, length(fjh) FROM jd_yjb WHERE krbh = ?"), {guest})
-           + rowTexts(t, QStringLiteral("SELECT 'journal', 预付款, 营业款, 操作人员, zdh, length(房间名称) FROM 期内发生明细表 WHERE 客人编号 = ?"),
-                      {guest})
-           + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk})
-           + rowTexts(t, QStringLiteral("SELECT 'basket', COUNT(*) FROM 入住临时表 WHERE krbh = ?"), {guest});
-}
-
-} // namespace
 
 int checkInRooms(int rounds)
 {
@@ -217,7 +218,7 @@ Result checkIn(Transaction &sqlca, int rounds, const QList<int> &vacantRooms)
         guest = baskets.next();
     };
     sides.program = [&] { return complete(guest); };
-    sides.least = [&](bench::BareSql &sql) { return leastCompletion(sql, sqlca.dialect(), guest); };
+    sides.least = [&](bench::BareSql &sql) { return leastCheckIn(sql, guest, Money::fromYuan(900)); };
     sides.replay = [&](bench::BareSql &sql) { return replayedCompletion(sql, sqlca.dialect(), guest); };
     sides.written = [&] { return writtenBy(sqlca, guest); };
     return againstLeastSql(sqlca, rounds, sides);

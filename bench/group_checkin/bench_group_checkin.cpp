@@ -1,7 +1,8 @@
 // A group check-in on a generated hotel of 2,000 rooms and 100,000 past stays, on SQLite and on
 // PostgreSQL: (a) 自动选房 choosing 100 vacant rooms of one type for the main guest's basket, and
-// (b) completing the check-in of a 100-room basket with a cash deposit. Each against the bare SQL
-// of the same work: the statements it cannot do without, and the statements the action runs.
+// (b) completing the check-in of a 100-room basket with a cash deposit. Each against its least SQL
+// (set-based: the rooms held, the basket rows, the stays and the rooms' states each in one
+// statement for all rooms), the statements the action runs replayed beside.
 //
 //     bench_group_checkin [--rounds N] [--only sqlite|postgres]
 //
@@ -10,8 +11,10 @@
 
 #include "bench_hotel.h"
 #include "bench_support.h"
+#include "cases.h"
 #include "frontdesk/check_in/auto_rooms_data.h"
 #include "frontdesk/check_in/check_in_data.h"
+#include "frontdesk/check_in/stays_data.h"
 #include "hotel/room_state.h"
 #include "hotel/session.h"
 #include "platform/dialect.h"
@@ -25,7 +28,6 @@ namespace {
 
 using bench::insertRows;
 using bench::out;
-using bench::runBare;
 
 using bench_hotel::bedsOf;
 using bench_hotel::kRooms;
@@ -100,36 +102,12 @@ bool generateHotel(Transaction &t)
         && t.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby) VALUES (?, ?)"), {kDesk, kClerk}) && t.commit();
 }
 
-// The median of each of several runs, each run on the state `restore` puts back before it
-// (outside the timing); round -1 warms up.
-QList<double> restoredMedians(int rounds, const std::function<void()> &restore, const QList<std::function<void()>> &runs)
-{
-    QList<QList<double>> times(runs.size());
-    for (int round = -1; round < rounds; ++round) {
-        for (qsizetype i = 0; i < runs.size(); ++i) {
-            restore();
-            QElapsedTimer timer;
-            timer.start();
-            runs[i]();
-            if (round >= 0)
-                times[i] << double(timer.nsecsElapsed()) / 1e6;
-        }
-    }
-    QList<double> medians;
-    for (QList<double> &list : times) {
-        std::sort(list.begin(), list.end());
-        medians << list.at(list.size() / 2);
-    }
-    return medians;
-}
-
+// The program's statements replayed through the driver (bare_sql.h), with the reads they need.
 struct Bare {
-    QSqlDatabase db;
-    const Dialect &sql;
-    bool ok = true;
+    bench::BareSql &bare;
 
-    QList<QVariantList> run(const QString &statement, const QVariantList &binds = {}) { return runBare(db, statement, binds, ok); }
-    QDateTime serverNow() { return run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(sql.now())).value(0).value(0).toDateTime(); }
+    QList<QVariantList> run(const QString &statement, const QVariantList &binds = {}) { return bare.rows(statement, binds); }
+    QDateTime serverNow() { return Dialect::toDateTime(run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(bare.dialect().now())).value(0).value(0)); }
     QString now() { return Dialect::canonical(serverNow()); }
 };
 
@@ -152,24 +130,54 @@ auto_rooms::Request choiceRequest()
     return r;
 }
 
-// The candidates and one insert per room wanted, in one transaction.
-bool bareChoiceWrites(Transaction &sqlca, const QString &price)
+// Whether a reservation of the room `room` (a column) shares a day with ?..? (last, first).
+QString reservedSql(const Dialect &sql, const QString &room)
 {
-    Bare bare{sqlca.database(), sqlca.dialect()};
-    bare.ok = bare.db.transaction();
-    const QList<QVariantList> candidates = bare.run(kCandidates, {typeName(kChosenType)});
-    for (qsizetype i = 0; i < kGroupRooms && i < candidates.size(); ++i)
-        bare.run(kBasketInsert, {candidates[i].value(0), typeName(kChosenType), price, std::max(candidates[i].value(1).toInt(), 1), kGroup});
-    return bare.db.commit() && bare.ok && candidates.size() >= kGroupRooms;
+    return QStringLiteral("EXISTS (SELECT 1 FROM u_kfydb WHERE fjh = %3 AND %1 <= %2 AND %1 <= ? AND %2 >= ?)")
+        .arg(sql.dateText(QStringLiteral("ksrq")), sql.dateText(QStringLiteral("jcrq")), room);
+}
+
+// The least SQL of the choice, in one transaction: one read of the time, the stay type's
+// settings row and the type's price; the first kGroupRooms candidates (vacant, of the type, in
+// no basket, reserved on none of the days) held at once; their basket rows in one insert.
+bool leastChoice(bench::BareSql &sql)
+{
+    const QString type = typeName(kChosenType);
+    sql.begin();
+    const QVariantList read = sql.row(QStringLiteral("SELECT %1, (SELECT 价格一 FROM 客房规格表 WHERE 规格名称 = ?), "
+                                                     "(SELECT MIN(编号) FROM 系统设置表 WHERE TRIM(字串值200) = ? AND 编号 >= 3 AND 编号 <= 10) "
+                                                     "FROM 系统设置表 WHERE 编号 = 1")
+                                          .arg(sql.dialect().now()),
+                                      {type, kStayType});
+    sql.check(read.size() == 3 && !read.value(2).isNull());
+    const QDate today = Dialect::toDateTime(read.value(0)).date();
+    const QString price = Money::fromCents(qRound64(read.value(1).toDouble() * 2 * 90)).toSql();
+    const QList<QVariantList> held = sql.rows(
+        QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN (SELECT r.房间名称 FROM 客房信息表 r WHERE r.当前状态 = 0 "
+                       "AND r.规格名称 = ? AND NOT EXISTS (SELECT 1 FROM 入住临时表 b WHERE b.房间名称 = r.房间名称) AND NOT %1 "
+                       "ORDER BY r.房间名称 LIMIT %2) AND %3 RETURNING 房间名称, 床位数")
+            .arg(reservedSql(sql.dialect(), QStringLiteral("r.房间名称")))
+            .arg(kGroupRooms)
+            .arg(room_state::lettableSql()),
+        {type, today.addDays(1).toString(Qt::ISODate), today.toString(Qt::ISODate)});
+    if (held.size() != kGroupRooms)
+        return sql.fail();
+    QVariantList rows;
+    for (const QVariantList &room : held)
+        rows << room.value(0) << type << price << std::max(room.value(1).toInt(), 1) << kGroup;
+    sql.change(QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh, yd) VALUES ")
+                   + QStringList(held.size(), QStringLiteral("(?, ?, 2, ?, 90, '', ?, '1', ?, '0')")).join(QStringLiteral(", ")),
+               rows);
+    return sql.commit();
 }
 
 // The statements the choice runs: the server time, the candidates, the stay type's price, and
 // per room its reservations, the hold on the room and the guarded insert.
-bool bareChoiceStatements(Transaction &sqlca)
+bool bareChoiceStatements(bench::BareSql &sql)
 {
-    Bare bare{sqlca.database(), sqlca.dialect()};
+    Bare bare{sql};
     const QDateTime now = bare.serverNow();
-    bare.ok = bare.ok && bare.db.transaction();
+    sql.begin();
     const QString type = typeName(kChosenType);
     const QList<QVariantList> candidates = bare.run(kCandidates, {type});
     bare.run(QStringLiteral("SELECT 编号, 字串值30, 字串值200 FROM 系统设置表 WHERE TRIM(字串值200) = ? AND 编号 >= 3 AND 编号 <= 10"), {kStayType});
@@ -179,7 +187,7 @@ bool bareChoiceStatements(Transaction &sqlca)
     const QString last = now.date().addDays(1).toString(Qt::ISODate);
     const QString reservedSql = QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM u_kfydb WHERE fjh = ? AND %1 <= %2 AND %1 <= ? "
                                                "AND %2 >= ?) THEN 1 ELSE 0 END")
-                                    .arg(bare.sql.dateText(QStringLiteral("ksrq")), bare.sql.dateText(QStringLiteral("jcrq")));
+                                    .arg(sql.dialect().dateText(QStringLiteral("ksrq")), sql.dialect().dateText(QStringLiteral("jcrq")));
     qsizetype chosen = 0;
     for (qsizetype i = 0; chosen < kGroupRooms && i < candidates.size(); ++i) {
         const QString room = candidates[i].value(0).toString();
@@ -193,7 +201,7 @@ bool bareChoiceStatements(Transaction &sqlca)
                  {room, type, 2, price, 90, QString(), std::max(candidates[i].value(1).toInt(), 1), QStringLiteral("1"), kGroup,
                   QStringLiteral("0"), room});
     }
-    return bare.db.commit() && bare.ok && chosen == kGroupRooms;
+    return sql.commit() && chosen == kGroupRooms;
 }
 
 // --- (b) the completion --------------------------------------------------------------------------
@@ -218,34 +226,30 @@ bool restoreCompletion(Transaction &t, const QList<int> &rooms)
         && t.commit();
 }
 
-// The completion through the driver alone. The writes: per room the stay and the room's state,
-// then the account, the deposit row, the period row, the shift and the basket, with the server
-// time, the basket and the name they need. `asAction` adds the reads the action makes on top:
-// per room the hold, the beds and the earlier stays, and at the end the balance.
-bool bareCompletion(Transaction &sqlca, bool asAction)
+// The completion's statements through the driver alone: the server time, the basket and the
+// name, per room the hold, the beds, the earlier stays, the stay and the room's state, then the
+// account, the deposit row, the period row, the shift, the basket and the balance.
+bool bareCompletion(bench::BareSql &sql)
 {
-    Bare bare{sqlca.database(), sqlca.dialect()};
+    Bare bare{sql};
     const QString now = bare.now();
-    bare.ok = bare.ok && bare.db.transaction();
+    sql.begin();
     const QList<QVariantList> basket =
         bare.run(QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh FROM 入住临时表 "
                                 "WHERE krbh = ? AND yd = '0' AND 房间名称 IS NOT NULL AND 房间名称 <> '' ORDER BY 房间名称"),
                  {kCompleting});
     const QString name = bare.run(QStringLiteral("SELECT 姓名 FROM 客人信息表 WHERE 客人编号 = ?"), {kCompleting}).value(0).value(0).toString();
-    qint64 total = 0;
+    QList<Money> prices;
     for (const QVariantList &row : basket)
-        total += Money::fromVariant(row.value(3)).cents();
+        prices << Money::fromVariant(row.value(3));
+    const QList<Money> shares = stays::depositShares(kDeposit, prices);
     QStringList rooms;
-    qint64 shared = 0;
     for (qsizetype i = 0; i < basket.size(); ++i) {
         const QVariantList &row = basket[i];
         const QString room = row.value(0).toString();
         rooms << room;
-        const qint64 share = i + 1 < basket.size() ? kDeposit.cents() * Money::fromVariant(row.value(3)).cents() / total
-                                                   : kDeposit.cents() - shared;
-        shared += share;
         QVariant beds = row.value(6);
-        if (asAction) {
+        {
             bare.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ? AND %1").arg(room_state::lettableSql()), {room});
             beds = bare.run(QStringLiteral("SELECT r.床位数, (SELECT COALESCE(SUM(s.床位使用数), 0) FROM 客房客人入住表 s "
                                            "WHERE s.房间名称 = r.房间名称) FROM 客房信息表 r WHERE r.房间名称 = ?"),
@@ -259,7 +263,7 @@ bool bareCompletion(Transaction &sqlca, bool asAction)
         bare.run(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, "
                                 "折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {room, beds, row.value(6), kCompleting, name, kClerk, now, row.value(2), row.value(4),
-                  Money::fromVariant(row.value(3)).toSql(), row.value(7), row.value(5), Money::fromCents(share).toSql(),
+                  Money::fromVariant(row.value(3)).toSql(), row.value(7), row.value(5), shares.value(i).toSql(),
                   QStringLiteral("普通")});
         bare.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"), {int(room_state::Occupied), room});
     }
@@ -274,23 +278,8 @@ bool bareCompletion(Transaction &sqlca, bool asAction)
              {kCompleting, name, joined, deposit, now, kClerk});
     bare.run(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {deposit, kDesk});
     bare.run(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND yd = '0'"), {kCompleting});
-    if (asAction)
-        bare.run(QStringLiteral("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ? AND 离开 <> 1"), {kCompleting});
-    return bare.db.commit() && bare.ok && basket.size() == kGroupRooms;
-}
-
-void report(const QString &backend, const QString &what, const QList<double> &medians, bool allDone)
-{
-    out() << QStringLiteral("%1: %2 %3 ms; bare SQL: the writes %4 ms (ratio %5), the action's statements %6 ms (ratio %7)%8")
-                 .arg(backend, -10)
-                 .arg(what, -22)
-                 .arg(medians[0], 8, 'f', 2)
-                 .arg(medians[1], 0, 'f', 2)
-                 .arg(medians[0] / medians[1], 0, 'f', 2)
-                 .arg(medians[2], 0, 'f', 2)
-                 .arg(medians[0] / medians[2], 0, 'f', 2)
-                 .arg(allDone ? QString() : QStringLiteral(" (a run did not complete!)"))
-          << Qt::endl;
+    bare.run(QStringLiteral("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ? AND 离开 <> 1"), {kCompleting});
+    return sql.commit() && basket.size() == kGroupRooms;
 }
 
 void runBackend(const bench::Backend &backend, int rounds)
@@ -298,40 +287,65 @@ void runBackend(const bench::Backend &backend, int rounds)
     if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), generateHotel))
         return;
     Transaction &sqlca = db::sqlca();
-    bool allDone = true;
+    bool restored = true;
 
     // (a) Every run starts from the same baskets: kGroup's is emptied before it.
-    const auto emptyGroupBasket = [&] {
-        allDone = sqlca.execute(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ?"), {kGroup}) && sqlca.commit() && allDone;
-    };
     const auto_rooms::Request request = choiceRequest();
-    const QString price = Money::fromCents(2 * (100 + 20 * kChosenType) * 90).toSql();
-    const auto groupRows = [&] {
-        return sqlca.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM 入住临时表 WHERE krbh = ?"), {kGroup})->integer(QStringLiteral("n"));
+    cases::Sides choice;
+    choice.restore = [&] {
+        restored = sqlca.execute(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ?"), {kGroup}) && sqlca.commit() && restored;
     };
-    const QList<double> choice = restoredMedians(
-        rounds, emptyGroupBasket,
-        {[&] { allDone = auto_rooms::choose(request).kind == auto_rooms::Outcome::Kind::Chosen && groupRows() == kGroupRooms && allDone; },
-         [&] { allDone = bareChoiceWrites(sqlca, price) && allDone; },
-         [&] { allDone = bareChoiceStatements(sqlca) && allDone; }});
-    sqlca.rollback();
-    report(backend.name, QStringLiteral("choose() 100 rooms"), choice, allDone);
-    emptyGroupBasket();
+    choice.program = [&] { return auto_rooms::choose(request).kind == auto_rooms::Outcome::Kind::Chosen; };
+    choice.least = leastChoice;
+    choice.replay = bareChoiceStatements;
+    choice.written = [&] {
+        return cases::rowTexts(sqlca, QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, yd "
+                                                     "FROM 入住临时表 WHERE krbh = ?"),
+                               {kGroup});
+    };
+    cases::Result chosen = cases::againstLeastSql(sqlca, rounds, choice);
+    chosen.allDone = chosen.allDone && restored;
+    cases::report(backend.name, QStringLiteral("choose() 100 rooms"), chosen);
+    choice.restore();
 
-    // (b) Every run completes the same basket from the same rooms.
-    allDone = true;
+    // (b) Every run completes the same basket from the same rooms, the account, its deposit rows
+    // and the desk's shift sums as before the first.
     const QList<int> rooms = completedRooms();
     check_in::Request completion;
     completion.guest = kCompleting;
     completion.shownName = QStringLiteral("团队2");
     completion.deposit = kDeposit;
     completion.paidBy = cash_journal::PaidBy::Cash;
-    const QList<double> completed = restoredMedians(
-        rounds, [&] { allDone = restoreCompletion(sqlca, rooms) && allDone; },
-        {[&] { allDone = check_in::completeCheckIn(completion).kind == check_in::Outcome::Kind::Done && allDone; },
-         [&] { allDone = bareCompletion(sqlca, false) && allDone; },
-         [&] { allDone = bareCompletion(sqlca, true) && allDone; }});
-    report(backend.name, QStringLiteral("completeCheckIn() 100"), completed, allDone);
+    cases::Sides complete;
+    complete.restore = [&] {
+        restored = sqlca.execute(QStringLiteral("UPDATE 客人信息表 SET 预付款 = 0, csyfk = 0, 离开 = 3 WHERE 客人编号 = ?"), {kCompleting})
+                   && sqlca.execute(QStringLiteral("DELETE FROM jd_yjb WHERE krbh = ?"), {kCompleting})
+                   && sqlca.execute(QStringLiteral("DELETE FROM 期内发生明细表 WHERE 客人编号 = ?"), {kCompleting})
+                   && sqlca.execute(QStringLiteral("UPDATE u_zbyb SET qyf = 0 WHERE zdh = ?"), {kDesk}) && restoreCompletion(sqlca, rooms)
+                   && restored;
+    };
+    complete.program = [&] { return check_in::completeCheckIn(completion).kind == check_in::Outcome::Kind::Done; };
+    complete.least = [](bench::BareSql &sql) { return cases::leastCheckIn(sql, kCompleting, kDeposit); };
+    complete.replay = bareCompletion;
+    complete.written = [&] {
+        return cases::rowTexts(sqlca, QStringLiteral("SELECT 'stay', 房间名称, 床位数, 床位使用数, 姓名, 入住处理服务员, 预住天数, 折扣, 预定价格, "
+                                                     "记价方式, 入住说明, 预付款, sfbm FROM 客房客人入住表 WHERE 客人编号 = ?"),
+                               {kCompleting})
+               + cases::rowTexts(sqlca, QStringLiteral("SELECT 'room', r.房间名称, r.当前状态 FROM 客房信息表 r JOIN 客房客人入住表 s "
+                                                       "ON s.房间名称 = r.房间名称 WHERE s.客人编号 = ?"),
+                                 {kCompleting})
+               + cases::rowTexts(sqlca, QStringLiteral("SELECT 'account', 预付款, csyfk, 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kCompleting})
+               + cases::rowTexts(sqlca, QStringLiteral("SELECT 'deposit', xm, fjh, je, czr, sm FROM jd_yjb WHERE krbh = ?"), {kCompleting})
+               + cases::rowTexts(sqlca, QStringLiteral("SELECT 'journal', 姓名, 房间名称, 预付款, 营业款, 操作人员, zdh FROM 期内发生明细表 "
+                                                       "WHERE 客人编号 = ?"),
+                                 {kCompleting})
+               + cases::rowTexts(sqlca, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk})
+               + cases::rowTexts(sqlca, QStringLiteral("SELECT 'basket', COUNT(*) FROM 入住临时表 WHERE krbh = ?"), {kCompleting});
+    };
+    restored = true;
+    cases::Result completed = cases::againstLeastSql(sqlca, rounds, complete);
+    completed.allDone = completed.allDone && restored;
+    cases::report(backend.name, QStringLiteral("completeCheckIn() 100"), completed);
     sqlca.disconnect();
 }
 
