@@ -294,8 +294,8 @@ std::optional<extend_stay::NewPriceExtension> newPriceExtension(Transaction &t, 
     return e;
 }
 
-// The rows an extension of `s` leaves, its room, guest and times left out and its prices as
-// parts of its room type's price.
+// The rows an extension of `s` leaves, its room, guest and times left out and its prices in
+// units of its room type's price.
 QStringList writtenBy(Transaction &t, const StayToExtend &s)
 {
     const QString ofType = QStringLiteral("round(%1 / (SELECT p.价格一 FROM 客房信息表 r JOIN 客房规格表 p ON p.规格名称 = r.规格名称 "

@@ -198,7 +198,7 @@ bool bareChoiceStatements(bench::BareSql &sql)
         bare.run(QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh, yd) "
                                 "SELECT ?, ?, CAST(? AS INTEGER), CAST(? AS NUMERIC(14,4)), CAST(? AS INTEGER), ?, CAST(? AS INTEGER), ?, ?, ? "
                                 "WHERE NOT EXISTS (SELECT 1 FROM 入住临时表 WHERE 房间名称 = ?)"),
-                 {room, type, 2, price, 90, QString(), std::max(candidates[i].value(1).toInt(), 1), QStringLiteral("1"), kGroup,
+                 {room, type, 2, price, 90, QStringLiteral(""), std::max(candidates[i].value(1).toInt(), 1), QStringLiteral("1"), kGroup,
                   QStringLiteral("0"), room});
     }
     return sql.commit() && chosen == kGroupRooms;
@@ -228,7 +228,8 @@ bool restoreCompletion(Transaction &t, const QList<int> &rooms)
 
 // The completion's statements through the driver alone: the server time, the basket and the
 // name, per room the hold, the beds, the earlier stays, the stay and the room's state, then the
-// account, the deposit row, the period row, the shift, the basket and the balance.
+// account, the deposit row, the period row, the shift and the hand-over since, the basket and
+// the balance.
 bool bareCompletion(bench::BareSql &sql)
 {
     Bare bare{sql};
@@ -274,9 +275,10 @@ bool bareCompletion(bench::BareSql &sql)
              {deposit, deposit, kCompleting});
     bare.run(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
              {kCompleting, name, joined, deposit, now, kClerk, QStringLiteral("入住押金")});
-    bare.run(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 发生时间, 操作人员) VALUES (?, ?, ?, ?, ?, ?)"),
-             {kCompleting, name, joined, deposit, now, kClerk});
+    bare.run(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 发生时间, 操作人员, zdh) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {kCompleting, name, joined, deposit, now, kClerk, kDesk});
     bare.run(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {deposit, kDesk});
+    bare.run(QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?"), {kDesk, now});
     bare.run(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND yd = '0'"), {kCompleting});
     bare.run(QStringLiteral("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ? AND 离开 <> 1"), {kCompleting});
     return sql.commit() && basket.size() == kGroupRooms;

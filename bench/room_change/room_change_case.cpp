@@ -20,7 +20,6 @@ namespace cases {
 
 namespace {
 
-using bench::runBare;
 using bench_hotel::guestName;
 using bench_hotel::guestNumber;
 using bench_hotel::roomName;
@@ -33,24 +32,6 @@ struct Move {
     QString name() const { return guestName(room); }
     QString from() const { return roomName(room); }
     QString to() const { return roomName(room + 4); }
-};
-
-struct Bare {
-    QSqlDatabase db;
-    const Dialect &sql;
-    bool ok = true;
-
-    QList<QVariantList> run(const QString &statement, const QVariantList &binds) { return runBare(db, statement, binds, ok); }
-    void control(const QString &statement)
-    {
-        QSqlQuery query(db);
-        ok = ok && query.exec(statement);
-    }
-    QString now()
-    {
-        return Dialect::canonical(
-            run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(sql.now()), {}).value(0).value(0).toDateTime());
-    }
 };
 
 const QString kStayColumns = QStringLiteral("s.床位使用数, s.入住时间, s.预住天数, s.姓名, s.折扣, s.预定价格, s.入住处理服务员, s.入住说明, "
@@ -229,24 +210,41 @@ bool replayedRoomChange(bench::BareSql &sql, const Move &m, const room_change::P
     return sql.commit();
 }
 
-// A cash deposit taken at the desk through the driver alone.
-bool bareDeposit(Transaction &sqlca, const Move &m)
+// The least SQL of a cash deposit taken at the desk, in one transaction: the time, the stay and
+// the account credited, the deposit row, the journal row, the shift unless handed over since.
+bool leastDeposit(bench::BareSql &sql, const Move &m)
 {
-    Bare bare{sqlca.database(), sqlca.dialect()};
-    const QString at = bare.now();
-    bare.ok = bare.ok && bare.db.transaction();
+    const QString at = sql.now();
     const QString amount = kDeposit.toSql();
-    bare.run(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ?"),
-             {amount, m.guest(), m.from()});
-    bare.run(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2), 离开 = 0 "
-                            "WHERE 客人编号 = ? AND 离开 <> 1"),
-             {amount, amount, m.guest()});
-    bare.run(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, '入住押金')"),
-             {m.guest(), m.name(), m.from(), amount, at, kClerk});
-    bare.run(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 发生时间, 操作人员) VALUES (?, ?, ?, ?, ?, ?)"),
-             {m.guest(), m.name(), m.from(), amount, at, kClerk});
-    bare.run(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {amount, kDesk});
-    return bare.db.commit() && bare.ok;
+    sql.begin();
+    sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ?"),
+                         {amount, m.guest(), m.from()})
+              == 1);
+    sql.check(sql.change(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2), 离开 = 0 "
+                                        "WHERE 客人编号 = ? AND 离开 <> 1"),
+                         {amount, amount, m.guest()})
+              == 1);
+    sql.change(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, '入住押金')"),
+               {m.guest(), m.name(), m.from(), amount, at, kClerk});
+    sql.change(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {m.guest(), m.name(), m.from(), amount, QVariant(), at, kClerk, kDesk});
+    sql.check(sql.change(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ? AND NOT EXISTS (SELECT 1 FROM 交缴接表 "
+                                        "WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?)"),
+                         {amount, kDesk, kDesk, at})
+              == 1);
+    return sql.commit();
+}
+
+// The rows a deposit for `m` leaves, its guest, room and times left out.
+QStringList depositWrittenBy(Transaction &t, const Move &m)
+{
+    return rowTexts(t, QStringLiteral("SELECT 'stay', 预付款 FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"), {m.guest(), m.from()})
+           + rowTexts(t, QStringLiteral("SELECT 'account', 预付款, csyfk, 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {m.guest()})
+           + rowTexts(t, QStringLiteral("SELECT 'deposit', xm = ?, fjh = ?, je, czr, sm FROM jd_yjb WHERE krbh = ?"), {m.name(), m.from(), m.guest()})
+           + rowTexts(t, QStringLiteral("SELECT 'journal', 姓名 = ?, 房间名称 = ?, 预付款, 营业款, 操作人员, zdh FROM 期内发生明细表 WHERE 客人编号 = ?"),
+                      {m.name(), m.from(), m.guest()})
+           + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk});
 }
 
 // The deposit as the deposit window takes it: one operation, the top-up step, a tested commit.
@@ -296,7 +294,7 @@ bool addRoomChangeRows(Transaction &t, const QList<int> &letRooms)
 namespace {
 
 // The rows a room change of `m` leaves, its rooms named by what they are (A the old, B the
-// new), its guest and times left out, its prices as parts of their room type's.
+// new), its guest and times left out, its prices in units of their room type's.
 QStringList writtenBy(Transaction &t, const Move &m)
 {
     const QString g = m.guest();
@@ -398,14 +396,23 @@ Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
 
 Result depositTaken(Transaction &sqlca, int rounds, QList<int> &letRooms)
 {
-    Result result;
     if (letRooms.size() < 2 * (rounds + 1)) {
+        Result result;
         result.allDone = false;
         return result;
     }
-    result.medians = bench::interleavedMedians(
-        rounds, [&] { result.allDone = takeDeposit(Move{letRooms.takeFirst()}) && result.allDone; },
-        [&] { result.allDone = bareDeposit(sqlca, Move{letRooms.takeFirst()}) && result.allDone; });
+    Move last;
+    bool restored = true;
+    Sides sides;
+    // The desk's shift sums at 0 before each run: the rows a run leaves hold its own amounts alone.
+    sides.restore = [&] {
+        restored = sqlca.execute(QStringLiteral("UPDATE u_zbyb SET qyf = 0 WHERE zdh = ?"), {kDesk}) && sqlca.commit() && restored;
+    };
+    sides.program = [&] { return takeDeposit(last = Move{letRooms.takeFirst()}); };
+    sides.least = [&](bench::BareSql &sql) { return leastDeposit(sql, last = Move{letRooms.takeFirst()}); };
+    sides.written = [&] { return depositWrittenBy(sqlca, last); };
+    Result result = againstLeastSql(sqlca, rounds, sides);
+    result.allDone = result.allDone && restored;
     return result;
 }
 
