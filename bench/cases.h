@@ -22,7 +22,7 @@ inline const QString kClerk = QStringLiteral("张三");
 inline const QString kDesk = QStringLiteral("总台1");
 
 struct Result {
-    bench::Medians medians;   // the operation against its bare SQL (its least SQL where it has one)
+    bench::Medians medians;   // the operation against its least SQL
     double replayMs = 0;      // its own statements replayed through the driver; 0 when not measured
     int replayStatements = 0; // the replay's (as many as the operation's when the replay is faithful)
     int replaySavepoints = 0; // of them savepoints, which the operation's count leaves out
@@ -41,13 +41,13 @@ struct Sides {
     std::function<void()> restore;                   // the state put back before each run, outside the timing; may be empty
     std::function<bool()> program;                   // the operation as the window runs it
     std::function<bool(bench::BareSql &)> least;     // its least SQL
-    std::function<bool(bench::BareSql &)> replay;    // its own statements through the driver
+    std::function<bool(bench::BareSql &)> replay;    // its own statements through the driver; may be empty
     // The rows the last run left in the tables it writes, one text each, keys and times of its
     // own left out: after the warm-up the least SQL's and the replay's must be the program's.
     std::function<QStringList()> written;
 };
 
-// The three sides, each on the state `restore` puts back: once each to warm up (the operation's
+// The sides, each on the state `restore` puts back: once each to warm up (the operation's
 // statements counted, the rows each leaves compared), then `rounds` times interleaved. The ratio
 // is the median of each round's operation ÷ least SQL.
 Result againstLeastSql(Transaction &t, int rounds, const Sides &sides);

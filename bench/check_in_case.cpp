@@ -82,7 +82,7 @@ bool replayedCompletion(bench::BareSql &sql, const Dialect &dialect, const QStri
         run(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, "
                            "折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {room, beds.value(0).value(0), row.value(6), guest, name, kClerk, now, row.value(2), row.value(4),
-             Money::fromVariant(row.value(3)).toSql(), row.value(7), row.value(5), shares.value(i).toSql(), stays::kOrdinary});
+             Money::fromVariant(row.value(3)).toSql(), row.value(7), QStringLiteral("") + row.value(5).toString(), shares.value(i).toSql(), stays::kOrdinary});
         const bool full = beds.value(0).value(0).toInt() == beds.value(0).value(1).toInt() + row.value(6).toInt();
         run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"),
             {int(full ? room_state::Occupied : room_state::PartlyOccupied), room});
@@ -157,7 +157,7 @@ bool leastCheckIn(bench::BareSql &sql, const QString &guest, const Money &deposi
             return sql.fail();
         rooms << row.value(0).toString();
         stays << row.value(0) << beds << row.value(5) << guest << row.value(11) << kClerk << now << row.value(1) << row.value(3)
-              << Money::fromVariant(row.value(2)).toSql() << row.value(6) << row.value(4) << shares[i].toSql() << stays::kOrdinary;
+              << Money::fromVariant(row.value(2)).toSql() << row.value(6) << QStringLiteral("") + row.value(4).toString() << shares[i].toSql() << stays::kOrdinary;
     }
     const QString name = basket.first().value(11).toString();
     const QString oneStay = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");

@@ -264,7 +264,7 @@ bool bareCompletion(bench::BareSql &sql)
         bare.run(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, "
                                 "折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {room, beds, row.value(6), kCompleting, name, kClerk, now, row.value(2), row.value(4),
-                  Money::fromVariant(row.value(3)).toSql(), row.value(7), row.value(5), shares.value(i).toSql(),
+                  Money::fromVariant(row.value(3)).toSql(), row.value(7), QStringLiteral("") + row.value(5).toString(), shares.value(i).toSql(),
                   QStringLiteral("普通")});
         bare.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"), {int(room_state::Occupied), room});
     }
