@@ -43,11 +43,24 @@ QTextStream &out()
     return stream;
 }
 
-void preferOffscreen()
+namespace {
+int &offscreenWithoutDisplay(int &argc)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
 }
+} // namespace
+
+Application::Application(int &argc, char **argv)
+    : QApplication(offscreenWithoutDisplay(argc), argv), frame_(std::make_unique<QWidget>())
+{
+    frame_->setWindowTitle(QStringLiteral("bench"));
+    frame_->resize(1024, 768);
+    frame_->show();
+}
+
+Application::~Application() = default;
 
 Options parseOptions(const QStringList &arguments, int defaultRounds)
 {
