@@ -1,9 +1,9 @@
-// The benchmark suite: one generated hotel per backend (2,000 rooms, 100,000 history stays, the
-// leaving guest of bench_leaving_guest.h, reservations, settled ledger rows), built once, and on
-// it every hot operation against its bare SQL (cases.h); one table of the medians and ratios for
-// SQLite and PostgreSQL.
+// The benchmark suite: one generated hotel per backend (2,000 rooms and 100,000 history stays
+// unless --rooms and --history say otherwise, the leaving guest of bench_leaving_guest.h,
+// reservations, settled ledger rows), built once, and on it every hot operation against its bare
+// SQL (cases.h); one table of the medians and ratios for SQLite and PostgreSQL.
 //
-//     bench_run_all [--rounds N] [--only sqlite|postgres]
+//     bench_run_all [--rounds N] [--only sqlite|postgres] [--rooms N] [--history N]
 //
 // PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
