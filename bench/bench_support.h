@@ -25,7 +25,8 @@ QTextStream &out();
 // The application object of every benchmark: a QApplication, as the program has, with a shown
 // main window standing for the program's frame, so that what the window machinery costs (the
 // busy cursor over every window) counts. The windows draw offscreen, as in the tests, unless
-// QT_QPA_PLATFORM says otherwise.
+// QT_QPA_PLATFORM says otherwise. A message box is not shown (nobody would close it): its title
+// and text are printed and its default button taken.
 class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
