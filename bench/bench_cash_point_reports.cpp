@@ -346,7 +346,7 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     shift_history::runReadingBench(app.arguments(), QStringLiteral("Cash-point reports and the consumption cashier query"),
                                    QStringLiteral("program ÷ bare SQL"), runBackend);
     results().print(QStringLiteral("read"), QStringLiteral("program ms"), 1);

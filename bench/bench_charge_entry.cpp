@@ -31,10 +31,7 @@ using bench::out;
 
 using bench_hotel::guestNumber;
 using bench_hotel::guestName;
-using bench_hotel::kGuests;
-using bench_hotel::kHistoryRows;
 using bench_hotel::kNow;
-using bench_hotel::kRooms;
 using bench_hotel::roomName;
 
 constexpr int kInHouse = 800;
@@ -70,8 +67,8 @@ QVariantList storedLine(int i)
     const QDateTime at = kNow.addSecs(-qint64(bill + 1) * 600);
     const QString number = charge_entry::billNumberPrefix(at.date(), pointNumber(point))
                            + QStringLiteral("%1").arg(bill % 9000 + 1, 4, 10, QLatin1Char('0'));
-    const int guest = kInHouse + bill % (kGuests - kInHouse);
-    return {guestNumber(guest), guestName(guest), roomName(bill % kRooms), QStringLiteral("项目%1").arg(i % kItems), 8, 8, 100,
+    const int guest = kInHouse + bill % (bench_hotel::guestCount() - kInHouse);
+    return {guestNumber(guest), guestName(guest), roomName(bill % bench_hotel::roomCount()), QStringLiteral("项目%1").arg(i % kItems), 8, 8, 100,
             kClerk, at, number, QStringLiteral("2"), pointName(point), 1, i % kItems + 1};
 }
 
@@ -95,17 +92,17 @@ bool generateHotel(Transaction &t)
         && insertRows(t, QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, dj, je, zk, syy, rq, dh, jzfs, syd, sl, xfxmid)"),
                       14, kStoredLines, storedLine)
         && insertRows(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, 结账日期, 操作员)"), 8,
-                      kHistoryRows,
+                      bench_hotel::historyStays(),
                       [](int i) {
-                          return QVariantList{roomName(i % kRooms), guestNumber(kInHouse + i % (kGuests - kInHouse)), 12, 30, 5, 1,
+                          return QVariantList{roomName(i % bench_hotel::roomCount()), guestNumber(kInHouse + i % (bench_hotel::guestCount() - kInHouse)), 12, 30, 5, 1,
                                               kNow.addSecs(-qint64(i + 1) * 600), kClerk};
                       })
         && insertRows(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账)"), 6, kInHouse,
                       [](int i) { return QVariantList{roomName(i), guestNumber(i), 0, 0, 0, 0}; })
-        && insertRows(t, QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq)"), 7, kHistoryRows,
+        && insertRows(t, QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq)"), 7, bench_hotel::historyStays(),
                       [](int i) {
-                          const int guest = kInHouse + i % (kGuests - kInHouse);
-                          return QVariantList{guestNumber(guest), guestName(guest), roomName(i % kRooms), QStringLiteral("洗衣"), 30,
+                          const int guest = kInHouse + i % (bench_hotel::guestCount() - kInHouse);
+                          return QVariantList{guestNumber(guest), guestName(guest), roomName(i % bench_hotel::roomCount()), QStringLiteral("洗衣"), 30,
                                               kClerk, kNow.addSecs(-qint64(i + 1) * 600)};
                       })
         && t.commit();
@@ -268,13 +265,13 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 50);
     const bench::Workspace work;
     clocks::setPcClock([] { return kNow; });
     session::logIn(kClerk, QStringLiteral("收银"), QString(), kNow);
     out() << "One ten-line consumption bill settled on a room account, " << kInHouse << " guests in house, " << kStoredLines
-          << " stored consumption lines, " << kHistoryRows << " settled ledger rows and as many sundry lines, median of "
+          << " stored consumption lines, " << bench_hotel::historyStays() << " settled ledger rows and as many sundry lines, median of "
           << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

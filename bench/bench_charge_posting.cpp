@@ -23,10 +23,7 @@ using bench::insertRows;
 using bench::out;
 
 using bench_hotel::guestNumber;
-using bench_hotel::kGuests;
-using bench_hotel::kHistoryRows;
 using bench_hotel::kNow;
-using bench_hotel::kRooms;
 using bench_hotel::roomName;
 
 constexpr int kInHouse = 800;
@@ -38,16 +35,16 @@ bool generateHotel(Transaction &t)
 {
     return bench_hotel::generate(t, [](int room) { return room < kInHouse ? 1 : 0; })
         && insertRows(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, 结账日期, 操作员)"), 8,
-                      kHistoryRows,
+                      bench_hotel::historyStays(),
                       [](int i) {
-                          return QVariantList{roomName(i % kRooms), guestNumber(kInHouse + i % (kGuests - kInHouse)), 12, 30, 5, 1,
+                          return QVariantList{roomName(i % bench_hotel::roomCount()), guestNumber(kInHouse + i % (bench_hotel::guestCount() - kInHouse)), 12, 30, 5, 1,
                                               kNow.addSecs(-qint64(i + 1) * 600), kClerk};
                       })
         && insertRows(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账)"), 6, kInHouse,
                       [](int i) { return QVariantList{roomName(i), guestNumber(i), 0, 0, 0, 0}; })
-        && insertRows(t, QStringLiteral("INSERT INTO u_dhfqd (krbh, fjh, je, rq, czy)"), 5, kHistoryRows,
+        && insertRows(t, QStringLiteral("INSERT INTO u_dhfqd (krbh, fjh, je, rq, czy)"), 5, bench_hotel::historyStays(),
                       [](int i) {
-                          return QVariantList{guestNumber(kInHouse + i % (kGuests - kInHouse)), roomName(i % kRooms), 12,
+                          return QVariantList{guestNumber(kInHouse + i % (bench_hotel::guestCount() - kInHouse)), roomName(i % bench_hotel::roomCount()), 12,
                                               kNow.addSecs(-qint64(i + 1) * 600), kClerk};
                       })
         && t.commit();
@@ -69,10 +66,10 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 50);
     const bench::Workspace work;
-    out() << "One telephone charge posted to an open ledger row, " << kInHouse << " guests in house, " << kHistoryRows
+    out() << "One telephone charge posted to an open ledger row, " << kInHouse << " guests in house, " << bench_hotel::historyStays()
           << " settled ledger rows and as many detail rows, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

@@ -7,6 +7,7 @@
 // PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
 
+#include "bench_hotel.h"
 #include "bench_support.h"
 #include "cases.h"
 #include "hotel/room_state.h"
@@ -20,9 +21,6 @@ namespace {
 using bench::insertRows;
 using bench::out;
 
-constexpr int kRooms = 2000;
-constexpr int kHistoryRows = 100000;
-constexpr int kGuests = 20000;
 constexpr int kRoomsPerCheckIn = 3;
 using cases::kClerk;
 using cases::kDesk;
@@ -40,27 +38,27 @@ bool generateHotel(Transaction &t)
     const auto occupied = [](int i) { return i % 10 < 4; };
     return insertRows(t, QStringLiteral("INSERT INTO 客房规格表 (规格名称, 价格一)"), 2, 10,
                       [](int i) { return QVariantList{QStringLiteral("规格%1").arg(i), 100 + 20 * i}; })
-        && insertRows(t, QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 当前状态, 床位数)"), 4, kRooms,
+        && insertRows(t, QStringLiteral("INSERT INTO 客房信息表 (房间名称, 规格名称, 当前状态, 床位数)"), 4, bench_hotel::roomCount(),
                       [&](int i) {
                           return QVariantList{roomName(i), QStringLiteral("规格%1").arg(i % 10),
                                               int(occupied(i) ? room_state::Occupied : room_state::Vacant), 1 + i % 3};
                       })
-        && insertRows(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 离开, 预付款, csyfk)"), 5, kGuests,
+        && insertRows(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 离开, 预付款, csyfk)"), 5, bench_hotel::guestCount(),
                       [&](int i) {
                           return QVariantList{QStringLiteral("G%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("客人%1").arg(i),
-                                              i < kRooms ? 0 : 1, 0, 0};
+                                              i < bench_hotel::roomCount() ? 0 : 1, 0, 0};
                       })
         && insertRows(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位数, 床位使用数, 记价方式)"), 7,
-                      kRooms * 4 / 10, [&](int k) {
+                      bench_hotel::roomCount() * 4 / 10, [&](int k) {
                           const int room = k / 4 * 10 + k % 4;
                           return QVariantList{roomName(room), QStringLiteral("G%1").arg(room, 6, 10, QLatin1Char('0')),
                                               QStringLiteral("客人%1").arg(room), now.addSecs(-60 * (k + 1)), 1 + room % 3,
                                               1 + room % 3, QStringLiteral("1")};
                       })
-        && insertRows(t, QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 入住时间, 退房时间)"), 4, kHistoryRows,
+        && insertRows(t, QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 入住时间, 退房时间)"), 4, bench_hotel::historyStays(),
                       [&](int i) {
                           const QDateTime out = now.addSecs(-qint64(i + 1) * 900);
-                          return QVariantList{roomName(i % kRooms), QStringLiteral("G%1").arg(i % kGuests, 6, 10, QLatin1Char('0')),
+                          return QVariantList{roomName(i % bench_hotel::roomCount()), QStringLiteral("G%1").arg(i % bench_hotel::guestCount(), 6, 10, QLatin1Char('0')),
                                               out.addDays(-2), out};
                       })
         && t.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby) VALUES (?, ?)"), {kDesk, kClerk}) && t.commit();
@@ -72,7 +70,7 @@ void runBackend(const bench::Backend &backend, int rounds)
         return;
     Transaction &sqlca = db::sqlca();
     QList<int> vacant;
-    for (int room = 0; room < kRooms; ++room) {
+    for (int room = 0; room < bench_hotel::roomCount(); ++room) {
         if (room % 10 >= 4)
             vacant << room;
     }
@@ -89,15 +87,15 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 15);
     const bench::Workspace work;
     session::logIn(kClerk, QStringLiteral("前台"), QString(), QDateTime::currentDateTime());
     session::setTerminal(kDesk);
     session::setFrontDesk(kClerk, QDateTime::currentDateTime());
 
-    out() << "Check-in of one guest into " << kRoomsPerCheckIn << " rooms with a cash deposit, " << kRooms << " rooms, "
-          << kHistoryRows << " history rows, median of " << options.rounds << " rounds" << Qt::endl;
+    out() << "Check-in of one guest into " << kRoomsPerCheckIn << " rooms with a cash deposit, " << bench_hotel::roomCount() << " rooms, "
+          << bench_hotel::historyStays() << " history rows, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;
 }

@@ -132,7 +132,7 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 15);
     const bench::Workspace work;
     session::logIn(kClerk, QStringLiteral("前台"), QString(), QDateTime::currentDateTime());
@@ -142,8 +142,8 @@ int main(int argc, char **argv)
     behaviour::write(QStringLiteral("ifstarttime"), QStringLiteral("0"));
 
     out() << "Check-out of one guest with " << kLeavingRooms.size() << " rooms and " << kChargeLines
-          << " sundry lines, leaving with member and one-card bookings; " << bench_hotel::kRooms << " rooms, "
-          << bench_hotel::kHistoryRows << " history rows; median of " << options.rounds << " rounds (the reads "
+          << " sundry lines, leaving with member and one-card bookings; " << bench_hotel::roomCount() << " rooms, "
+          << bench_hotel::historyStays() << " history rows; median of " << options.rounds << " rounds (the reads "
           << options.rounds * 20 << ")" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

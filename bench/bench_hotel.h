@@ -1,6 +1,6 @@
-// The generated hotel the benchmarks share: 2,000 rooms on 20 floors of 10 types, 20,000 guest
-// accounts and 100,000 rows of stay history. Each benchmark says which rooms are held and adds
-// what it needs on top.
+// The generated hotel the benchmarks share: by default 2,000 rooms on 20 floors of 10 types,
+// 20,000 guest accounts and 100,000 rows of stay history. Each benchmark says which rooms are held
+// and adds what it needs on top.
 #pragma once
 
 #include "platform/transaction.h"
@@ -11,11 +11,13 @@
 
 namespace bench_hotel {
 
-constexpr int kRooms = 2000;
 constexpr int kTypes = 10;
-constexpr int kFloors = 20;
-constexpr int kGuests = 20000;
-constexpr int kHistoryRows = 100000;
+// The hotel's size, from the benchmark's command line: --rooms N (100 a floor; 2,000 by default)
+// and --history N (stays of departed guests; 100,000 by default); ten guest accounts a room.
+int roomCount();
+int floorCount();
+int guestCount();
+int historyStays();
 // The moment the generated stays and history lead up to.
 inline const QDateTime kNow{QDate(2026, 5, 10), QTime(12, 0, 0)};
 

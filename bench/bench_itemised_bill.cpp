@@ -143,7 +143,7 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 50);
     const bench::Workspace work;
     session::logIn(kClerk, QStringLiteral("前台"), QString(), QDateTime::currentDateTime());
@@ -151,7 +151,7 @@ int main(int argc, char **argv)
     tavrinel().hotel_name = QStringLiteral("山水宾馆");
 
     out() << "Itemised bills of one guest settled after " << kLeavingRooms.size() << " rooms with " << kChargeLines
-          << " sundry lines; " << bench_hotel::kRooms << " rooms, " << bench_hotel::kHistoryRows << " history rows; median of "
+          << " sundry lines; " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays() << " history rows; median of "
           << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

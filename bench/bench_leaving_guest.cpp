@@ -12,7 +12,6 @@ namespace {
 using bench::insertRows;
 using bench_hotel::guestName;
 using bench_hotel::guestNumber;
-using bench_hotel::kRooms;
 using bench_hotel::roomName;
 
 constexpr int kLinesPerGuest = 10;  // every other guest's in house
@@ -33,7 +32,7 @@ int occupiedRoom(int k)
 
 bool generate(Transaction &t)
 {
-    constexpr int inHouse = kRooms * 4 / 10;
+    const int inHouse = bench_hotel::roomCount() * 4 / 10;
     const QDateTime now = bench_hotel::kNow;
     const auto sundry = [&](int line, const QString &guest, const QString &name, const QString &room) {
         return QVariantList{guest, name, room, QStringLiteral("洗衣"), 10, kClerk, now.addSecs(-60 * (line + 1))};
@@ -46,7 +45,7 @@ bool generate(Transaction &t)
                       })
         && insertRows(t, QStringLiteral("INSERT INTO 物品寄存表 (寄存者姓名, 房间号, 寄存物品, 已取回)"), 4, 5000,
                       [&](int i) {
-                          return QVariantList{guestName(i % bench_hotel::kGuests), roomName(i % kRooms), QStringLiteral("行李"),
+                          return QVariantList{guestName(i % bench_hotel::guestCount()), roomName(i % bench_hotel::roomCount()), QStringLiteral("行李"),
                                               i % 3 == 0 ? 0 : 1};
                       })
         && insertRows(t, QStringLiteral("INSERT INTO u_hyb (kh, xm, ljxf, hyjb)"), 4, 5000,

@@ -596,7 +596,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const Options options = parse(app.arguments());
     const bench::Workspace work;
     logInAuditor();

@@ -235,8 +235,7 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
 
 int main(int argc, char **argv)
 {
-    bench::preferOffscreen();
-    QApplication app(argc, argv);
+    bench::Application app(argc, argv);
     ui::useUiFont();
     shift_history::runReadingBench(app.arguments(), QStringLiteral("One-card accounts"), QStringLiteral("program ÷ bare SQL"), runBackend);
     results().print(QStringLiteral("operation"), QStringLiteral("program ms"), 2);

@@ -232,7 +232,7 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     shift_history::runReadingBench(app.arguments(), QStringLiteral("One-card reports and the meeting-room settlement report"),
                                    QStringLiteral("program ÷ bare SQL"), runBackend);
     results().print(QStringLiteral("list"), QStringLiteral("program ms"), 1);

@@ -848,7 +848,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const qsizetype filter = app.arguments().indexOf(QStringLiteral("--report"));
     if (filter > 0 && filter + 1 < app.arguments().size())
         reportFilter() = app.arguments().at(filter + 1);

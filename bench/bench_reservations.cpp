@@ -26,7 +26,6 @@ using bench::out;
 using bench_hotel::guestNumber;
 using bench_hotel::guestName;
 using bench_hotel::kNow;
-using bench_hotel::kRooms;
 using bench_hotel::roomName;
 
 constexpr int kReservations = 100000;
@@ -48,7 +47,7 @@ bool generateHotel(Transaction &t)
     if (!bench_hotel::generate(t, stateOf))
         return false;
     QList<int> partly;
-    for (int room = 0; room < kRooms; ++room) {
+    for (int room = 0; room < bench_hotel::roomCount(); ++room) {
         if (stateOf(room) == room_state::PartlyOccupied)
             partly << room;
     }
@@ -56,23 +55,23 @@ bool generateHotel(Transaction &t)
     return insertRows(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 床位使用数, 预住天数, 记价方式)"), 7,
                       int(partly.size()),
                       [&](int k) {
-                          const int guest = kRooms + k;
+                          const int guest = bench_hotel::roomCount() + k;
                           return QVariantList{roomName(partly[k]), guestNumber(guest), guestName(guest),
                                               kNow.addDays(-1 - k % 3), 1, 1 + k % 5, QStringLiteral("1")};
                       })
         && insertRows(t, QStringLiteral("INSERT INTO u_kfydb (fjh, krbh, xm, ydczy, ksrq, jcrq, ts, fj, zk)"), 9, kReservations,
                       [&](int i) {
-                          const int guest = kRooms + i % (bench_hotel::kGuests - kRooms);
+                          const int guest = bench_hotel::roomCount() + i % (bench_hotel::guestCount() - bench_hotel::roomCount());
                           const QDate arrival = today.addDays(-365 + (i * 7) % 730);
-                          return QVariantList{roomName(i % kRooms), guestNumber(guest), guestName(guest),
+                          return QVariantList{roomName(i % bench_hotel::roomCount()), guestNumber(guest), guestName(guest),
                                               QStringLiteral("系统管理员"), arrival, arrival.addDays(2), 3, 600, 100};
                       })
         && insertRows(t, QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 使用床位数, 记价方式, krbh)"), 8,
                       kBasketRooms,
                       [&](int k) {
-                          const int room = k * 7 % kRooms;
+                          const int room = k * 7 % bench_hotel::roomCount();
                           return QVariantList{roomName(room), bench_hotel::typeName(bench_hotel::typeOf(room)), 1, 300, 100, 1,
-                                              QStringLiteral("1"), guestNumber(kRooms + k)};
+                                              QStringLiteral("1"), guestNumber(bench_hotel::roomCount() + k)};
                       })
         && t.commit();
 }
@@ -134,7 +133,7 @@ void basketCheck(const bench::Backend &backend, int rounds)
     const QDate last = first.addDays(2);
     QStringList rooms;
     for (int k = 0; k < kCheckedRooms; ++k)
-        rooms << roomName(k * 97 % kRooms);
+        rooms << roomName(k * 97 % bench_hotel::roomCount());
     const OverlapSql sql = overlapSql(sqlca.dialect(), kCheckedRooms);
     const QString dayAfter = Dialect::canonical(last.addDays(1));
     const QString from = Dialect::canonical(first);
@@ -187,10 +186,10 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 30);
     const bench::Workspace work;
-    out() << "Reservations, " << kRooms << " rooms, " << kReservations << " reservations, median of " << options.rounds
+    out() << "Reservations, " << bench_hotel::roomCount() << " rooms, " << kReservations << " reservations, median of " << options.rounds
           << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

@@ -31,7 +31,6 @@ using bench::out;
 using bench_hotel::guestName;
 using bench_hotel::guestNumber;
 using bench_hotel::kNow;
-using bench_hotel::kRooms;
 using bench_hotel::roomName;
 
 // Of every 20 rooms 8 occupied and 8 vacant, the rest to be cleaned, held, out of order, and
@@ -50,7 +49,7 @@ bool generateHotel(Transaction &t)
     if (!bench_hotel::generate(t, stateOf))
         return false;
     QList<int> sharing;
-    for (int i = 0; i < kRooms; ++i) {
+    for (int i = 0; i < bench_hotel::roomCount(); ++i) {
         if (!room_state::heldByStay(stateOf(i)))
             sharing << i;
     }
@@ -64,7 +63,7 @@ bool generateHotel(Transaction &t)
         && t.execute(QStringLiteral("UPDATE 客房客人入住表 SET 记价方式 = '0' WHERE 客人编号 LIKE '%3'"))
         && t.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 0 WHERE 客人编号 IN (SELECT 客人编号 FROM 客房客人入住表)"))
         && insertRows(t, QStringLiteral("INSERT INTO u_kfydb (fjh, ksrq, jcrq)"), 3, 300,
-                      [&](int i) { return QVariantList{roomName(i * 7 % kRooms), kNow.addDays(i % 30), kNow.addDays(i % 30 + 2)}; })
+                      [&](int i) { return QVariantList{roomName(i * 7 % bench_hotel::roomCount()), kNow.addDays(i % 30), kNow.addDays(i % 30 + 2)}; })
         && t.commit();
 }
 
@@ -144,14 +143,13 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    bench::preferOffscreen();
-    QApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 15);
     const bench::Workspace work;
     f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("1"));
     f_set_file(kSettingsSection, QStringLiteral("zkftime"), QStringLiteral("30"));
 
-    out() << "Room status board, " << kRooms << " rooms, " << bench_hotel::kHistoryRows << " history rows, median of "
+    out() << "Room status board, " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays() << " history rows, median of "
           << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

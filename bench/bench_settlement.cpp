@@ -51,7 +51,7 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 15);
     const bench::Workspace work;
     session::logIn(kClerk, QStringLiteral("前台"), QString(), QDateTime::currentDateTime());
@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     tavrinel().g_ykt = 1;  // one-card accounts in use: the load reads the guest's card
 
     out() << "Settlement in cash of one guest after his check-out of " << kLeavingRooms.size() << " rooms with " << kChargeLines
-          << " sundry lines; " << bench_hotel::kRooms << " rooms, " << bench_hotel::kHistoryRows << " history rows; median of "
+          << " sundry lines; " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays() << " history rows; median of "
           << options.rounds << " rounds (the load " << options.rounds * 20 << ")" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

@@ -189,7 +189,7 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 9);
     const bench::Workspace work;
     out() << "In/out summary and stock query, median of " << options.rounds << " rounds" << Qt::endl;

@@ -3,6 +3,7 @@
 #include "platform/dialect.h"
 #include "platform/globals.h"
 #include "platform/local_zone.h"
+#include "platform/messagebox.h"
 #include "platform/money.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -43,10 +44,38 @@ QTextStream &out()
     return stream;
 }
 
-void preferOffscreen()
+namespace {
+int &offscreenUnlessSet(int &argc)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+
+class PrintedBoxes final : public msg::Handler {
+public:
+    int show(const msg::Box &box) override
+    {
+        out() << "message box: " << box.title << ": " << box.text << Qt::endl;
+        return box.defaultButton;
+    }
+};
+
+PrintedBoxes printedBoxes;
+} // namespace
+
+Application::Application(int &argc, char **argv)
+    : QApplication(offscreenUnlessSet(argc), argv), frame_(std::make_unique<QWidget>())
+{
+    frame_->setWindowTitle(QStringLiteral("bench"));
+    frame_->resize(1024, 768);
+    frame_->show();
+    msg::setHandler(&printedBoxes);
+}
+
+Application::~Application()
+{
+    msg::setHandler(nullptr);
 }
 
 Options parseOptions(const QStringList &arguments, int defaultRounds)

@@ -4,6 +4,7 @@
 
 #include "platform/transaction.h"
 
+#include <QApplication>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -12,15 +13,28 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVariantList>
+#include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace bench {
 
 QTextStream &out();
 
-// Without a display the windows draw offscreen; call before the QApplication is made.
-void preferOffscreen();
+// The application object of every benchmark: a QApplication, as the program has, with a shown
+// main window standing for the program's frame, so that what the window machinery costs (the
+// busy cursor over every window) counts. The windows draw offscreen, as in the tests, unless
+// QT_QPA_PLATFORM says otherwise. A message box is not shown (nobody would close it): its title
+// and text are printed and its default button taken.
+class Application : public QApplication {
+public:
+    Application(int &argc, char **argv);
+    ~Application() override;
+
+private:
+    std::unique_ptr<QWidget> frame_;
+};
 
 // --rounds N (at least 1) and --only sqlite|postgres.
 struct Options {

@@ -265,7 +265,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     shift_history::runReadingBench(app.arguments(), QStringLiteral("VIP customers"), QStringLiteral("program ÷ bare SQL"), runBackend);
     results().print(QStringLiteral("operation"), QStringLiteral("program ms"), 2);
     return 0;

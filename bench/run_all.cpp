@@ -1,9 +1,9 @@
-// The benchmark suite: one generated hotel per backend (2,000 rooms, 100,000 history stays, the
-// leaving guest of bench_leaving_guest.h, reservations, settled ledger rows), built once, and on
-// it every hot operation against its bare SQL (cases.h); one table of the medians and ratios for
-// SQLite and PostgreSQL.
+// The benchmark suite: one generated hotel per backend (2,000 rooms and 100,000 history stays
+// unless --rooms and --history say otherwise, the leaving guest of bench_leaving_guest.h,
+// reservations, settled ledger rows), built once, and on it every hot operation against its bare
+// SQL (cases.h); one table of the medians and ratios for SQLite and PostgreSQL.
 //
-//     bench_run_all [--rounds N] [--only sqlite|postgres]
+//     bench_run_all [--rounds N] [--only sqlite|postgres] [--rooms N] [--history N]
 //
 // PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
@@ -26,12 +26,10 @@ namespace {
 using bench::out;
 using bench_hotel::guestNumber;
 using bench_hotel::kNow;
-using bench_hotel::kRooms;
 using bench_hotel::roomName;
 using cases::kClerk;
 
 constexpr double kTargetRatio = 1.5;
-constexpr int kDecades = kRooms / 10;
 constexpr int kPostingDecades = 10;
 
 // The rooms each operation works on: whole tens of rooms, rooms 0..3 of each let and 4..9 vacant
@@ -59,7 +57,7 @@ Rooms shareRooms(int rounds)
     take(r.posting, kPostingDecades, 0, 3);
     take(r.extend, tens(2 * cases::extendStays(rounds), 4), 0, 3);
     take(r.roomChange, tens(cases::roomChanges(rounds), 4), 0, 3);
-    r.enough = decade <= kDecades;
+    r.enough = decade <= bench_hotel::roomCount() / 10;
     return r;
 }
 
@@ -67,18 +65,18 @@ Rooms shareRooms(int rounds)
 // telephone lines of guests gone, the terminal's shift, and what the room changes need.
 bool generateHotel(Transaction &t, const Rooms &rooms)
 {
-    const int settled = bench_hotel::kHistoryRows;
-    const int gone = bench_hotel::kGuests - kRooms;
+    const int settled = bench_hotel::historyStays();
+    const int gone = bench_hotel::guestCount() - bench_hotel::roomCount();
     return leaving_guest::generate(t) && cases::addReservations(t)
         && bench::insertRows(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, 结账日期, 操作员)"), 8,
                              settled,
                              [&](int i) {
-                                 return QVariantList{roomName(i % kRooms), guestNumber(kRooms + i % gone), 12, 30, 5, 1,
+                                 return QVariantList{roomName(i % bench_hotel::roomCount()), guestNumber(bench_hotel::roomCount() + i % gone), 12, 30, 5, 1,
                                                      kNow.addSecs(-qint64(i + 1) * 600), kClerk};
                              })
         && bench::insertRows(t, QStringLiteral("INSERT INTO u_dhfqd (krbh, fjh, je, rq, czy)"), 5, settled,
                              [&](int i) {
-                                 return QVariantList{guestNumber(kRooms + i % gone), roomName(i % kRooms), 12,
+                                 return QVariantList{guestNumber(bench_hotel::roomCount() + i % gone), roomName(i % bench_hotel::roomCount()), 12,
                                                      kNow.addSecs(-qint64(i + 1) * 600), kClerk};
                              })
         && t.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby) VALUES (?, ?)"), {cases::kDesk, kClerk})
@@ -156,10 +154,10 @@ void printTable(const QList<Line> &table)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 31);
     if (!shareRooms(options.rounds).enough) {
-        out() << "too many rounds for the " << kRooms << " rooms" << Qt::endl;
+        out() << "too many rounds for the " << bench_hotel::roomCount() << " rooms" << Qt::endl;
         return 1;
     }
     const bench::Workspace work;
@@ -174,7 +172,7 @@ int main(int argc, char **argv)
 
     out() << "Hot operations against their least SQL (by hand: the reads they must make and the writes they must leave, "
              "prepared, in one transaction), their own statements replayed beside; "
-          << kRooms << " rooms, " << bench_hotel::kHistoryRows << " history stays; medians of " << options.rounds
+          << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays() << " history stays; medians of " << options.rounds
           << " interleaved rounds, the ratio the median of each round's operation ÷ least SQL" << Qt::endl;
     QList<Line> table;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds, table); });

@@ -66,7 +66,7 @@
 namespace shift_history {
 
 struct Size {
-    int rooms = 2000;           // the first rooms of bench_hotel (at most bench_hotel::kRooms)
+    int rooms = 2000;           // the first rooms of bench_hotel (at most bench_hotel::roomCount())
     int days = 5 * 365;         // the history runs from `days` days before the end to the end
     int terminals = 3;          // 总台1 ..
     int vacantDaysMax = 3;      // a room stands empty 0 .. this many days between two stays

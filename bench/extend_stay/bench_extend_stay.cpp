@@ -22,7 +22,6 @@ namespace {
 
 using bench::out;
 
-using bench_hotel::kRooms;
 
 using cases::kClerk;
 using cases::kDesk;
@@ -46,7 +45,7 @@ void runBackend(const bench::Backend &backend, int rounds)
         return;
     Transaction &sqlca = db::sqlca();
     QList<int> let;
-    for (int room = 0; room < kRooms; ++room) {
+    for (int room = 0; room < bench_hotel::roomCount(); ++room) {
         if (stateOf(room) == room_state::Occupied)
             let << room;
     }
@@ -65,7 +64,7 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 15);
     const bench::Workspace work;
     session::logIn(kClerk, QStringLiteral("前台"), QString(), QDateTime::currentDateTime());
@@ -73,8 +72,8 @@ int main(int argc, char **argv)
     session::setFrontDesk(kClerk, QDateTime::currentDateTime());
     tavrinel().g_gff = 1;
 
-    out() << "Extending a stay by an operator without the room-price right, " << kRooms << " rooms, "
-          << bench_hotel::kHistoryRows << " history rows, " << cases::kReservations << " reservations, median of " << options.rounds
+    out() << "Extending a stay by an operator without the room-price right, " << bench_hotel::roomCount() << " rooms, "
+          << bench_hotel::historyStays() << " history rows, " << cases::kReservations << " reservations, median of " << options.rounds
           << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

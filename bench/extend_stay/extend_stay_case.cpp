@@ -389,13 +389,12 @@ Result measure(Transaction &t, int rounds, QList<int> &letRooms,
 
 bool addReservations(Transaction &t)
 {
-    using bench_hotel::kRooms;
     const QDate from = std::max(QDate::currentDate(), bench_hotel::kNow.date());
     return bench::insertRows(t, QStringLiteral("INSERT INTO u_kfydb (fjh, krbh, xm, ydczy, ksrq, jcrq, ts, fj, zk)"), 9, kReservations,
                              [&](int i) {
-                                 const int guest = kRooms + i % (bench_hotel::kGuests - kRooms);
+                                 const int guest = bench_hotel::roomCount() + i % (bench_hotel::guestCount() - bench_hotel::roomCount());
                                  const QDate arrival = from.addDays(40 + (i * 7) % 700);
-                                 return QVariantList{bench_hotel::roomName(i % kRooms), bench_hotel::guestNumber(guest),
+                                 return QVariantList{bench_hotel::roomName(i % bench_hotel::roomCount()), bench_hotel::guestNumber(guest),
                                                      bench_hotel::guestName(guest), kClerk, arrival, arrival.addDays(2), 3, 600, 100};
                              });
 }

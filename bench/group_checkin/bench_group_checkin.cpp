@@ -30,7 +30,6 @@ using bench::insertRows;
 using bench::out;
 
 using bench_hotel::bedsOf;
-using bench_hotel::kRooms;
 using bench_hotel::roomName;
 using bench_hotel::typeName;
 using bench_hotel::typeOf;
@@ -61,7 +60,7 @@ int listPrice(int room)
 QList<int> completedRooms()
 {
     QList<int> rooms;
-    for (int room = 0; room < kRooms && rooms.size() < kGroupRooms; ++room) {
+    for (int room = 0; room < bench_hotel::roomCount() && rooms.size() < kGroupRooms; ++room) {
         if (stateOf(room) == room_state::Vacant && typeOf(room) != kChosenType)
             rooms << room;
     }
@@ -77,7 +76,7 @@ bool generateHotel(Transaction &t)
         return false;
     const QDateTime ahead(QDate::currentDate().addDays(30), QTime(14, 0));
     QList<int> others;
-    for (int room = 0; room < kRooms && others.size() < kOtherBaskets; ++room) {
+    for (int room = 0; room < bench_hotel::roomCount() && others.size() < kOtherBaskets; ++room) {
         if (stateOf(room) == room_state::Vacant && typeOf(room) == kChosenType && room % 3 == 0)
             others << room;
     }
@@ -87,7 +86,7 @@ bool generateHotel(Transaction &t)
                           return QVariantList{QStringLiteral("T%1").arg(i + 1, 6, 10, QLatin1Char('0')),
                                               QStringLiteral("团队%1").arg(i + 1), 3, kStayType, 0, 0};
                       })
-        && insertRows(t, QStringLiteral("INSERT INTO u_kfydb (fjh, krbh, xm, ksrq, jcrq, ts)"), 6, kRooms / 2,
+        && insertRows(t, QStringLiteral("INSERT INTO u_kfydb (fjh, krbh, xm, ksrq, jcrq, ts)"), 6, bench_hotel::roomCount() / 2,
                       [&](int k) {
                           return QVariantList{roomName(2 * k), QStringLiteral("R%1").arg(k), QStringLiteral("订房%1").arg(k), ahead,
                                               ahead.addDays(2), 2};
@@ -355,7 +354,7 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 9);
     const bench::Workspace work;
     session::logIn(kClerk, QStringLiteral("前台"), QString(), QDateTime::currentDateTime());
@@ -363,7 +362,7 @@ int main(int argc, char **argv)
     session::setFrontDesk(kClerk, QDateTime::currentDateTime());
 
     out() << "A group check-in: " << kGroupRooms << " rooms chosen by 自动选房 and a " << kGroupRooms
-          << "-room basket completed with a cash deposit, " << kRooms << " rooms, " << bench_hotel::kHistoryRows
+          << "-room basket completed with a cash deposit, " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays()
           << " history rows, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

@@ -20,8 +20,7 @@
 
 int main(int argc, char **argv)
 {
-    bench::preferOffscreen();
-    QApplication app(argc, argv);
+    bench::Application app(argc, argv);
     bench::Workspace workspace;
     QStringList args = app.arguments().mid(1);
     const auto option = [&](const QString &name, qint64 fallback) {

@@ -25,7 +25,6 @@ using bench::insertRows;
 using bench::out;
 
 using bench_hotel::guestNumber;
-using bench_hotel::kRooms;
 using bench_hotel::roomName;
 
 using cases::kClerk;
@@ -44,7 +43,7 @@ bool generateHotel(Transaction &t)
     if (!bench_hotel::generate(t, stateOf))
         return false;
     QList<int> let;
-    for (int i = 0; i < kRooms; ++i) {
+    for (int i = 0; i < bench_hotel::roomCount(); ++i) {
         if (stateOf(i) == room_state::Occupied)
             let << i;
     }
@@ -60,7 +59,7 @@ void runBackend(const bench::Backend &backend, int rounds)
         return;
     Transaction &sqlca = db::sqlca();
     QList<int> let;  // let rooms are 0..3 of each ten
-    for (int i = 0; i < kRooms; ++i) {
+    for (int i = 0; i < bench_hotel::roomCount(); ++i) {
         if (stateOf(i) == room_state::Occupied)
             let << i;
     }
@@ -79,7 +78,7 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 15);
     const bench::Workspace work;
     session::logIn(kClerk, QStringLiteral("前台"), QString(), QDateTime::currentDateTime());
@@ -87,7 +86,7 @@ int main(int argc, char **argv)
     session::setFrontDesk(kClerk, QDateTime::currentDateTime());
     tavrinel().g_gff = 1;
 
-    out() << "A room change to another type and a cash deposit, " << kRooms << " rooms, " << bench_hotel::kHistoryRows
+    out() << "A room change to another type and a cash deposit, " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays()
           << " history rows, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

@@ -31,7 +31,6 @@ using bench::out;
 using bench_hotel::guestName;
 using bench_hotel::guestNumber;
 using bench_hotel::kNow;
-using bench_hotel::kRooms;
 using bench_hotel::roomName;
 
 constexpr int kReservations = 5000;
@@ -51,14 +50,14 @@ bool generateHotel(Transaction &t)
 {
     if (!bench_hotel::generate(t, stateOf) || !t.execute(QStringLiteral("UPDATE 客房信息表 SET 清洁 = '是'")))
         return false;
-    for (int room = 0; room < kRooms; room += 20) {
+    for (int room = 0; room < bench_hotel::roomCount(); room += 20) {
         for (int k = 0; k < 4; ++k) {
             if (!t.execute(QStringLiteral("UPDATE 客房信息表 SET 清洁 = '否' WHERE 房间名称 = ?"), {roomName(room + k)}))
                 return false;
         }
     }
     QList<int> sharing;
-    for (int i = 0; i < kRooms; ++i) {
+    for (int i = 0; i < bench_hotel::roomCount(); ++i) {
         if (room_state::heldByStay(stateOf(i)) && i % 4 == 0)
             sharing << i;
     }
@@ -66,7 +65,7 @@ bool generateHotel(Transaction &t)
                       7, int(sharing.size()),
                       [&](int k) {
                           const int room = sharing[k];
-                          const int guest = kRooms + room;
+                          const int guest = bench_hotel::roomCount() + room;
                           return QVariantList{roomName(room), guestNumber(guest), guestName(guest),
                                               kNow.addDays(-(room % 7)), 3 + room % 9, 1, QStringLiteral("1")};
                       })
@@ -74,7 +73,7 @@ bool generateHotel(Transaction &t)
                       [&](int i) {
                           const QDateTime arrival = kNow.addDays(i % 50 - 10).addSecs(3600 * (i % 5));
                           const int nights = 1 + i % 5;
-                          return QVariantList{roomName(i * 7 % kRooms), guestNumber(i % bench_hotel::kGuests), arrival,
+                          return QVariantList{roomName(i * 7 % bench_hotel::roomCount()), guestNumber(i % bench_hotel::guestCount()), arrival,
                                               arrival.addDays(nights), nights};
                       })
         && t.commit();
@@ -96,7 +95,7 @@ void measureRealTimeTable(const bench::Backend &backend, int rounds)
     const QString sql = ftcx::d_ftcx().sql();
     const bench::Timing timing = bench::measureAgainstBare(rounds, fill, [&] { bench::runBare(database, sql, {}, ok); });
     bench::report(backend.name, QStringLiteral("real-time room-status table"), QStringLiteral("fill"), timing);
-    if (!ok || timing.rows != kRooms)
+    if (!ok || timing.rows != bench_hotel::roomCount())
         out() << backend.name << ": the table holds " << timing.rows << " rows, the bare SQL "
               << (ok ? QStringLiteral("ran") : QStringLiteral("failed")) << Qt::endl;
 }
@@ -161,11 +160,10 @@ void runBackend(const bench::Backend &backend, int rounds)
 
 int main(int argc, char **argv)
 {
-    bench::preferOffscreen();
-    QApplication app(argc, argv);
+    bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 15);
     const bench::Workspace work;
-    out() << "Room-status views, " << kRooms << " rooms, " << bench_hotel::kHistoryRows << " history rows, "
+    out() << "Room-status views, " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays() << " history rows, "
           << kReservations << " reservations, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

@@ -1,5 +1,7 @@
 #include "platform/dw_print.h"
 
+#include "platform/busy_cursor.h"
+
 #include "platform/dw_report.h"
 #include "platform/messagebox.h"
 
@@ -45,6 +47,7 @@ public:
     QString name() const override { return m_printer.printerName(); }
     bool choose(QWidget *parent) override
     {
+        const busy_cursor::OverModal arrow;
         QPrintDialog dialog(&m_printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }

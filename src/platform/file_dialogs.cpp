@@ -1,5 +1,7 @@
 #include "platform/file_dialogs.h"
 
+#include "platform/busy_cursor.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -11,6 +13,7 @@ Chooser *installed = nullptr;
 int choose(bool save, const QString &title, QString &path, const QString &defaultExtension, const QString &filter,
            QWidget *parent)
 {
+    const busy_cursor::OverModal arrow;
     QString chosen;
     if (installed) {
         chosen = installed->choose(save, title, defaultExtension, qtFilter(filter));

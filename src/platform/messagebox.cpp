@@ -1,5 +1,7 @@
 #include "platform/messagebox.h"
 
+#include "platform/busy_cursor.h"
+
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
@@ -67,6 +69,7 @@ int messageBox(const QString &title, const QString &text, Icon icon, Buttons but
 {
     static ScreenHandler screen;
     Handler *handler = installedHandler ? installedHandler : &screen;
+    const busy_cursor::OverModal arrow;
     return handler->show(Box{title, text, icon, buttons, defaultButton});
 }
 

@@ -1,10 +1,11 @@
 #include "platform/transaction.h"
 
+#include "platform/busy_cursor.h"
+
 #include <QAtomicInt>
-#include <QCursor>
 #include <QFile>
-#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -56,27 +57,6 @@ Transaction::Failure failureOf(const QSqlError &error)
         return Transaction::Failure::Unreachable;
     return Transaction::Failure::Statement;
 }
-
-// The wait cursor while a statement runs (another PC's lock can hold it for seconds).
-class BusyCursor {
-public:
-    BusyCursor()
-    {
-        m_shown = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    }
-    ~BusyCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-
-private:
-    bool m_shown = false;
-};
 
 // An embedded database held in memory is lost with its connection: it is never opened anew.
 bool inMemory(const ConnectionSpec &target)
@@ -243,6 +223,24 @@ void Transaction::disconnect()
     m_endedByDatabase = false;
     m_renew = false;
     QSqlDatabase::removeDatabase(m_connectionName);
+    settleBusyCursor();
+}
+
+void Transaction::holdBusyCursor()
+{
+    if (m_busyCursorHeld)
+        return;
+    m_busyCursorHeld = true;
+    busy_cursor::hold();
+}
+
+void Transaction::settleBusyCursor()
+{
+    // A transaction the database has ended does no more work until it is rolled back.
+    if (!m_busyCursorHeld || m_operations > 0 || (m_inTransaction && !m_endedByDatabase))
+        return;
+    m_busyCursorHeld = false;
+    busy_cursor::release();
 }
 
 bool Transaction::isConnected() const
@@ -410,6 +408,8 @@ bool Transaction::begin()
         ok = finishDriverCall(database().transaction());
     }
     m_inTransaction = ok;
+    if (ok)
+        holdBusyCursor();
     return ok;
 }
 
@@ -428,11 +428,13 @@ bool Transaction::commit()
     if (!ok)
         return false;
     m_inTransaction = false;
+    settleBusyCursor();
     return true;
 }
 
 bool Transaction::rollback()
 {
+    const auto settle = qScopeGuard([this] { settleBusyCursor(); });
     if (m_endedByDatabase) {
         // Already rolled back when the database's end was found.
         m_endedByDatabase = false;
@@ -462,6 +464,7 @@ bool Transaction::readOnly(const std::function<bool()> &read)
                                                : finishDriverCall(database().transaction())))
         return false;
     m_inTransaction = true;
+    holdBusyCursor();
     bool switched = true;
     if (backend == Dialect::Backend::Postgres)
         switched = runControl(QStringLiteral("SET TRANSACTION READ ONLY"));
@@ -577,7 +580,10 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     Outcome outcome;
     if (!requireConnection() || !requireLiveTransaction())
         return outcome;
-    const BusyCursor wait;
+    // The busy cursor while the statement runs, and on until its operation or transaction ends.
+    const busy_cursor::Scope whileRunning;
+    if (m_operations > 0)
+        holdBusyCursor();
     if (!isRead(sql) && !begin())
         return outcome;
     if (injectStatementFault())

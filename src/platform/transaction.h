@@ -147,7 +147,16 @@ private:
     friend class FailureLog;
     // An Operation or FailureLog begins or ends its life on this transaction.
     void operationStarted() { ++m_operations; }
-    void operationEnded() { --m_operations; }
+    void operationEnded()
+    {
+        --m_operations;
+        settleBusyCursor();
+    }
+    // The busy cursor shows from an operation's first statement (or a transaction's start) until
+    // no operation is alive on this transaction and no transaction is open; a statement outside
+    // both has it while it runs.
+    void holdBusyCursor();
+    void settleBusyCursor();
     // Counts a statement when armed inside an operation; true when it is the one to fail.
     bool injectStatementFault();
     // Counts a commit when armed inside an operation; true when commits are to fail.
@@ -187,6 +196,7 @@ private:
     // The connection is to be opened anew before the next statement outside a transaction.
     bool m_renew = false;
     int m_operations = 0;
+    bool m_busyCursorHeld = false;
     // Bound statements prepared on this connection, by their text; gone with the connection.
     QHash<QString, std::shared_ptr<Prepared>> m_prepared;
     bool m_faultsArmed = false;

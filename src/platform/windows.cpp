@@ -1,5 +1,6 @@
 #include "platform/windows.h"
 
+#include "platform/busy_cursor.h"
 #include "platform/controls.h"
 #include "platform/sheets.h"
 #include "platform/skin.h"
@@ -118,6 +119,7 @@ SheetWindow *openWithParm(SheetWindow *window, const QVariant &parm)
 
 QVariant open(ResponseWindow *window)
 {
+    const busy_cursor::OverModal arrow;
     keepInFrontOfFrame(window);
     track(window);
     skin::apply(window);
