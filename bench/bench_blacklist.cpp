@@ -1,5 +1,5 @@
 // Blacklist window on 200,000 guests (--guests N), on SQLite and on PostgreSQL: the guests on the
-// list, a search by part of a name and the whole "非黑名客人" list, each against the bare SQL
+// list, a search for letters anywhere in a name and the whole "非黑名客人" list, each against the bare SQL
 // that reads the same rows, and the plans of the lists.
 //
 //     bench_blacklist [--rounds N] [--only sqlite|postgres] [--guests N]

@@ -119,7 +119,7 @@ QString planOf(Transaction &t, const QString &typed)
                             }).first);
 }
 
-// The guest finder as check-in opens it (the guests not settled), narrowed by a part of the
+// The guest finder as check-in opens it (the guests not settled), narrowed by letters of the
 // name, against the bare reads of its list and of the listed guests' rooms.
 void measureFinder(const QString &backendName, Transaction &sqlca, int rounds)
 {
@@ -132,7 +132,7 @@ void measureFinder(const QString &backendName, Transaction &sqlca, int rounds)
     const QString listed = QStringLiteral(" WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表") + sql.mid(sql.indexOf(QStringLiteral(" WHERE ")))
         + QLatin1Char(')');
     QSqlDatabase db = sqlca.database();
-    bench::report(backendName, QStringLiteral("finder, check-in, name part \"张10\""), QStringLiteral("list"),
+    bench::report(backendName, QStringLiteral("finder, check-in, name with \"张10\""), QStringLiteral("list"),
                   bench::measureAgainstBare(
                       rounds, [&] { return listGuests(sqlca, guests, 1, conditions).rows; },
                       [&] {

@@ -1,6 +1,6 @@
 // The earlier-guest lookup (w_krls) on 500,000 departed guests (--guests N) registered over five
-// years, on SQLite and on PostgreSQL: a search by a registration date range, with and without a
-// name part, through the lookup's list against the bare SQL that reads the same rows, and the
+// years, on SQLite and on PostgreSQL: a search by a registration date range, with and without
+// letters of a name, through the lookup's list against the bare SQL that reads the same rows, and the
 // plan of the search; on SQLite once before the planner has measured the tables and once after
 // the program has had them measured (on closing its connection). Then the interim settlement's
 // loading of one guest's bill (中途结帐) among the settled stays and charges of those five

@@ -88,7 +88,7 @@ bool inMemory(const ConnectionSpec &target)
 
 // The embedded database's planner statistics brought up to date for the tables this connection
 // read, as the database itself judges it worth (a table not yet measured, or grown much since),
-// each table sampled only in part. A file another PC is writing is left for a later time.
+// each table sampled, not read whole. A file another PC is writing is left for a later time.
 void keepStatisticsCurrent(const QSqlDatabase &database, const ConnectionSpec &target)
 {
     if (target.driver != QLatin1String("QSQLITE") || inMemory(target)

@@ -150,8 +150,8 @@ const ProgramVersions &programVersions()
     return read;
 }
 
-// After an upgrade the embedded database's planner measures its tables anew (each sampled in
-// part), as new indexes have none yet; the server keeps its own statistics.
+// After an upgrade the embedded database's planner measures its tables anew (each one sampled),
+// as new indexes have none yet; the server keeps its own statistics.
 void measureTables(Transaction &transaction)
 {
     if (transaction.dialect().backend() != Dialect::Backend::Sqlite)

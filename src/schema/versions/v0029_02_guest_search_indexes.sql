@@ -1,5 +1,5 @@
--- The earlier-guest lookup reads the departed guests registered in a span, a part of the name
--- among them: the name in the index is matched before a row is read.
+-- The earlier-guest lookup reads the departed guests registered in a span whose names hold the
+-- letters typed: the name in the index is matched before a row is read.
 CREATE INDEX ix_客人信息表_离开_登记时间_姓名 ON 客人信息表(离开, 登记时间, 姓名);
 GO
 -- The guest finder lists the guests not settled (离开 <> 1), a few among all who ever stayed.
