@@ -1,7 +1,8 @@
-// Blacklist window on 200,000 guests, on SQLite and on PostgreSQL: a search by part of a name
-// and the whole "非黑名客人" list, each against the bare SQL that reads the same rows.
+// Blacklist window on 200,000 guests (--guests N), on SQLite and on PostgreSQL: the guests on the
+// list, a search for letters anywhere in a name and the whole "非黑名客人" list, each against the bare SQL
+// that reads the same rows, and the plans of the lists.
 //
-//     bench_blacklist [--rounds N] [--only sqlite|postgres]
+//     bench_blacklist [--rounds N] [--only sqlite|postgres] [--guests N]
 //
 // PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
@@ -24,7 +25,7 @@ namespace {
 
 using bench::out;
 
-constexpr int kGuests = 200000;
+int guestCount = 200000;
 
 // Guests with Chinese and Latin names, one in a hundred on the blacklist.
 bool generateGuests(Transaction &t)
@@ -32,7 +33,7 @@ bool generateGuests(Transaction &t)
     const QStringList surnames{QStringLiteral("张"), QStringLiteral("王"), QStringLiteral("李"), QStringLiteral("赵"),
                                QStringLiteral("Smith"), QStringLiteral("陈"), QStringLiteral("刘"), QStringLiteral("杨")};
     return bench::insertRows(t, QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 性别, 证件类型, 证件号码, 黑名单, 理由, 说明)"), 8,
-                             kGuests,
+                             guestCount,
                              [&](int i) {
                                  const bool black = i % 100 == 7;
                                  const QVariant noReason(QMetaType(QMetaType::QString));
@@ -82,16 +83,30 @@ void runBackend(const bench::Backend &backend, int rounds)
 
     auto *window = static_cast<w_blacklist *>(windows::open(new w_blacklist));
     QCoreApplication::sendPostedEvents();
+    auto *listed = window->findChild<QRadioButton *>(QStringLiteral("rb_1"));
     auto *others = window->findChild<QRadioButton *>(QStringLiteral("rb_2"));
     auto *name = window->findChild<QLineEdit *>(QStringLiteral("sle_1"));
     auto *dw_1 = window->findChild<uo_dwsort *>(QStringLiteral("dw_1"));
-    others->setChecked(true);
     auto search = [&] {
         window->search();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();  // whatever the view does after it
         return dw_1->rowCount();
     };
+    const auto planOf = [&](const blacklist::Search &searched) {
+        const blacklist::Query query = blacklist::searchQuery(searched);
+        QString sql = query.sql;
+        sql.replace(QStringLiteral(":flag"), query.values.at(0).toString());
+        sql.replace(QStringLiteral(":name"), QLatin1Char('\'') + query.values.at(1).toString() + QLatin1Char('\''));
+        return bench::planOf(sqlca, sql);
+    };
+
+    listed->setChecked(true);
+    bench::report(backend.name, QStringLiteral("黑名单客人, no search"), QStringLiteral("list"),
+                  bench::measureAgainstBare(rounds, search,
+                                            [&] { bareRows(sqlca, blacklist::searchQuery({true, {}, {}})); }));
+    out() << backend.name << ": plan: " << planOf({true, {}, {}}) << Qt::endl;
+    others->setChecked(true);
 
     // A part of a name that a few hundred guests share, anywhere in the name.
     const QString part = QStringLiteral("mith12");
@@ -104,6 +119,7 @@ void runBackend(const bench::Backend &backend, int rounds)
     bench::report(backend.name, QStringLiteral("非黑名客人, no search"), QStringLiteral("list"),
                   bench::measureAgainstBare(rounds, search,
                                             [&] { bareRows(sqlca, blacklist::searchQuery({false, {}, {}})); }));
+    out() << backend.name << ": plan: " << planOf({false, {}, {}}) << Qt::endl;
 
     delete window;
     sqlca.disconnect();
@@ -115,9 +131,10 @@ int main(int argc, char **argv)
 {
     bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 9);
+    guestCount = bench::countOption(app.arguments(), QStringLiteral("--guests"), guestCount);
     const bench::Workspace work;
 
-    out() << "Blacklist, " << kGuests << " guests, median of " << options.rounds << " rounds" << Qt::endl;
+    out() << "Blacklist, " << guestCount << " guests, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;
 }

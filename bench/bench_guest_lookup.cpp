@@ -1,18 +1,21 @@
-// Earlier-guest list of the walk-in registration on 100,000 departed guests, on SQLite and on
-// PostgreSQL: a key released in the name field (the list read for the name typed so far)
-// against the bare SQL that reads the same rows, and whether the read goes through the name
-// index.
+// Earlier-guest list of the walk-in registration on 100,000 departed guests (--guests N), on
+// SQLite and on PostgreSQL: a key released in the name field (the list read for the name typed
+// so far) against the bare SQL that reads the same rows, and whether the read goes through the
+// name index. On SQLite once before the planner has measured the tables and once after the
+// program has had them measured (on closing its connection).
 //
-//     bench_guest_lookup [--rounds N] [--only sqlite|postgres]
+//     bench_guest_lookup [--rounds N] [--only sqlite|postgres] [--guests N]
 //
 // PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
 
 #include "bench_support.h"
+#include "frontdesk/guest_finder/guest_finder_data.h"
 #include "frontdesk/registration/earlier_guests_data.h"
 #include "frontdesk/registration/w_trans_register.h"
 #include "platform/dw_control.h"
 #include "platform/dw_definition.h"
+#include "platform/dw_store.h"
 #include "platform/settings.h"
 #include "platform/transaction.h"
 #include "platform/windows.h"
@@ -26,7 +29,7 @@ namespace {
 
 using bench::out;
 
-constexpr int kDeparted = 100000;
+int departedGuests = 100000;
 constexpr int kInHouse = 5000;
 constexpr int kColumns = 21;
 
@@ -38,7 +41,7 @@ const QStringList kSurnames{QStringLiteral("张"), QStringLiteral("王"), QStrin
 bool generateGuests(Transaction &t)
 {
     const QDateTime left = QDateTime(QDate(2025, 1, 1), QTime(12, 0, 0));
-    return bench::insertRows(t, QStringLiteral("INSERT INTO 签单结账表 (客人编号, 部门名称, 签单金额, 已结账)"), 4, kDeparted / 20,
+    return bench::insertRows(t, QStringLiteral("INSERT INTO 签单结账表 (客人编号, 部门名称, 签单金额, 已结账)"), 4, departedGuests / 20,
                              [](int i) {
                                  return QVariantList{QStringLiteral("G%1").arg(i * 20, 7, 10, QLatin1Char('0')),
                                                      QStringLiteral("销售部"), 100, i % 2};
@@ -46,9 +49,9 @@ bool generateGuests(Transaction &t)
         && bench::insertRows(
             t,
             QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 性别, 出生日期, 民族, 证件类型, 证件号码, 住址, 离开, 离开时间, 签单编号)"),
-            11, kDeparted + kInHouse,
+            11, departedGuests + kInHouse,
             [&](int i) {
-                const bool departed = i < kDeparted;
+                const bool departed = i < departedGuests;
                 const QVariant noBill(QMetaType(QMetaType::Int));
                 return QVariantList{QStringLiteral("G%1").arg(i, 7, 10, QLatin1Char('0')),
                                     kSurnames.at(i % kSurnames.size()) + QString::number(i),
@@ -116,6 +119,34 @@ QString planOf(Transaction &t, const QString &typed)
                             }).first);
 }
 
+// The guest finder as check-in opens it (the guests not settled), narrowed by letters of the
+// name, against the bare reads of its list and of the listed guests' rooms.
+void measureFinder(const QString &backendName, Transaction &sqlca, int rounds)
+{
+    using namespace guest_finder;
+    dw::DataStore guests(listDefinition(Language::Chinese));
+    const Conditions conditions = withText({}, Field::Name, QStringLiteral("张10"));
+    const std::optional<Query> query = listQuery(1, conditions);
+    QString sql = query->sql;
+    sql.replace(QStringLiteral(":pattern"), QStringLiteral("?"));
+    const QString listed = QStringLiteral(" WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表") + sql.mid(sql.indexOf(QStringLiteral(" WHERE ")))
+        + QLatin1Char(')');
+    QSqlDatabase db = sqlca.database();
+    bench::report(backendName, QStringLiteral("finder, check-in, name with \"张10\""), QStringLiteral("list"),
+                  bench::measureAgainstBare(
+                      rounds, [&] { return listGuests(sqlca, guests, 1, conditions).rows; },
+                      [&] {
+                          bool ok = true;
+                          bench::runBare(db, sql, query->values, ok);
+                          bench::runBare(db, QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住表") + listed + QStringLiteral(" ORDER BY 序号"),
+                                         query->values, ok);
+                          bench::runBare(db, QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住历史表") + listed
+                                                 + QStringLiteral(" ORDER BY 历史编号"),
+                                         query->values, ok);
+                      }));
+    out() << backendName << ": finder plan: " << bench::planOf(sqlca, sql, {query->values.at(0).toString()}) << Qt::endl;
+}
+
 void runBackend(const bench::Backend &backend, int rounds)
 {
     if (!bench::connectAndGenerate(backend, QStringLiteral("make the guests"), generateGuests))
@@ -142,10 +173,26 @@ void runBackend(const bench::Backend &backend, int rounds)
             [&] { bareRows(sqlca, typed); });
     };
 
-    for (const QString &typed : {QStringLiteral("张12"), QStringLiteral("张"), QStringLiteral("Smith9")})
-        bench::report(backend.name, QStringLiteral("name \"") + typed + QStringLiteral("\""), QStringLiteral("key release"),
-                      measure(typed));
-    out() << backend.name << ": plan: " << planOf(sqlca, QStringLiteral("张12")) << Qt::endl;
+    const auto measureAll = [&](const QString &backendName) {
+        for (const QString &typed : {QStringLiteral("张8888"), QStringLiteral("张12"), QStringLiteral("张"), QStringLiteral("Smith9")})
+            bench::report(backendName, QStringLiteral("name \"") + typed + QStringLiteral("\""), QStringLiteral("key release"),
+                          measure(typed));
+        out() << backendName << ": plan: " << planOf(sqlca, QStringLiteral("张12")) << Qt::endl;
+        measureFinder(backendName, sqlca, rounds);
+    };
+    if (sqlca.dialect().backend() != Dialect::Backend::Sqlite) {
+        measureAll(backend.name);
+    } else {
+        measureAll(backend.name + QStringLiteral(" unmeasured"));
+        // The program has its tables measured as it closes a connection that read them.
+        sqlca.disconnect();
+        if (!sqlca.connect(backend.target)) {
+            out() << backend.name << ": cannot connect again: " << sqlca.sqlerrtext << Qt::endl;
+            delete window;
+            return;
+        }
+        measureAll(backend.name + QStringLiteral(" measured"));
+    }
 
     delete window;
     sqlca.disconnect();
@@ -157,9 +204,10 @@ int main(int argc, char **argv)
 {
     bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 9);
+    departedGuests = bench::countOption(app.arguments(), QStringLiteral("--guests"), departedGuests);
     const bench::Workspace work;
 
-    out() << "Earlier-guest list, " << kDeparted << " departed guests, median of " << options.rounds << " rounds"
+    out() << "Earlier-guest list, " << departedGuests << " departed guests, median of " << options.rounds << " rounds"
           << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

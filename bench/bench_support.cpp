@@ -89,6 +89,13 @@ Options parseOptions(const QStringList &arguments, int defaultRounds)
     return options;
 }
 
+int countOption(const QStringList &arguments, const QString &option, int defaultCount)
+{
+    if (const qsizetype at = arguments.indexOf(option); at >= 0 && at + 1 < arguments.size())
+        return std::max(1, arguments.at(at + 1).toInt());
+    return defaultCount;
+}
+
 Workspace::Workspace()
 {
     QDir(dir_.path()).mkpath(QStringLiteral("settings"));

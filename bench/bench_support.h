@@ -42,6 +42,8 @@ struct Options {
     QString only;
 };
 Options parseOptions(const QStringList &arguments, int defaultRounds);
+// The number after `option` (e.g. --guests 2000000, at least 1), or `defaultCount`.
+int countOption(const QStringList &arguments, const QString &option, int defaultCount);
 
 // Settings and program folders in a temporary folder, the globals reset; it lives as long as
 // the benchmark.

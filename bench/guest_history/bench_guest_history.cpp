@@ -1,10 +1,12 @@
-// The earlier-guest lookup (w_krls) on 500,000 departed guests registered over five years, on
-// SQLite and on PostgreSQL: a search by a registration date range, with and without a name
-// part, through the lookup's list against the bare SQL that reads the same rows, and the plan
-// of the search. Then the interim settlement's loading of one guest's bill (中途结帐) among the
-// settled stays and charges of those five years, against the bare reads of the same rows.
+// The earlier-guest lookup (w_krls) on 500,000 departed guests (--guests N) registered over five
+// years, on SQLite and on PostgreSQL: a search by a registration date range, with and without
+// letters of a name, through the lookup's list against the bare SQL that reads the same rows, and the
+// plan of the search; on SQLite once before the planner has measured the tables and once after
+// the program has had them measured (on closing its connection). Then the interim settlement's
+// loading of one guest's bill (中途结帐) among the settled stays and charges of those five
+// years, against the bare reads of the same rows.
 //
-//     bench_guest_history [--rounds N] [--only sqlite|postgres]
+//     bench_guest_history [--rounds N] [--only sqlite|postgres] [--guests N]
 //
 // PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
@@ -22,12 +24,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace {
 
 using bench::out;
 
-constexpr int kDeparted = 500000;
+int departedGuests = 500000;
 constexpr int kInHouse = 5000;
 constexpr int kColumns = 21;
 constexpr int kDays = 5 * 365;
@@ -42,7 +45,7 @@ bool generateGuests(Transaction &t)
 {
     const qint64 span = qint64(kDays) * 86400;
     const QDateTime start(kFirstDay, QTime(0, 0));
-    return bench::insertRows(t, QStringLiteral("INSERT INTO 签单结账表 (客人编号, 部门名称, 签单金额, 已结账)"), 4, kDeparted / 20,
+    return bench::insertRows(t, QStringLiteral("INSERT INTO 签单结账表 (客人编号, 部门名称, 签单金额, 已结账)"), 4, departedGuests / 20,
                              [](int i) {
                                  return QVariantList{QStringLiteral("H%1").arg(i * 20, 7, 10, QLatin1Char('0')),
                                                      QStringLiteral("销售部"), 100, i % 2};
@@ -51,9 +54,9 @@ bool generateGuests(Transaction &t)
             t,
             QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 性别, 出生日期, 民族, 证件类型, 证件号码, 住址, 离开, "
                            "登记时间, 离开时间, 签单编号)"),
-            12, kDeparted + kInHouse,
+            12, departedGuests + kInHouse,
             [&](int i) {
-                const bool departed = i < kDeparted;
+                const bool departed = i < departedGuests;
                 const QVariant noBill(QMetaType(QMetaType::Int));
                 // Registrations in an order unrelated to the numbers, as days mix them.
                 const QDateTime registered = start.addSecs((qint64(i) * 7919) % span);
@@ -73,22 +76,23 @@ bool generateGuests(Transaction &t)
         && t.commit();
 }
 
-// The guest whose interim settlement is loaded: in house in 305, checked out of 301 and 302
-// without settling, with dining charges open on 301.
-const QString kInterimGuest = QStringLiteral("H0500000");
-const QString kInterimName = QStringLiteral("张500000");
+// The guest whose interim settlement is loaded (the first after the departed ones): in house in
+// 305, checked out of 301 and 302 without settling, with dining charges open on 301.
+QString interimGuest;
+QString interimName;
 constexpr int kSettledStays = 500000;
 
-// One settled stay and one settled charge row for each departed guest, over the five years, and
-// the interim guest's stays and charges.
+// One settled stay and one settled charge row for each departed guest up to 500,000, over the
+// five years, and the interim guest's stays and charges.
 bool generateHistory(Transaction &t)
 {
+    const int settledStays = std::min(departedGuests, kSettledStays);
     const QDateTime start(kFirstDay, QTime(12, 0));
     const auto room = [](int i) { return QStringLiteral("%1").arg(1000 + i % 2000); };
     return bench::insertRows(t,
                              QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 姓名, 入住时间, 退房时间, 实住天数, "
                                             "应付价格, 已结账)"),
-                             8, kSettledStays,
+                             8, settledStays,
                              [&](int i) {
                                  const QDateTime in = start.addDays((qint64(i) * 7919) % kDays);
                                  return QVariantList{room(i), QStringLiteral("H%1").arg(i, 7, 10, QLatin1Char('0')),
@@ -96,25 +100,25 @@ bool generateHistory(Transaction &t)
                                                      in.addDays(2), 2, 400, 1};
                              })
         && bench::insertRows(t, QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账)"), 6,
-                             kSettledStays,
+                             settledStays,
                              [&](int i) {
                                  return QVariantList{room(i), QStringLiteral("H%1").arg(i, 7, 10, QLatin1Char('0')), 5, 30,
                                                      0, 1};
                              })
-        && t.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 0, 姓名 = ? WHERE 客人编号 = ?"), {kInterimName, kInterimGuest})
+        && t.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 0, 姓名 = ? WHERE 客人编号 = ?"), {interimName, interimGuest})
         && t.execute(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 预住天数, 床位使用数) "
                                     "VALUES ('305', ?, ?, ?, 3, 1)"),
-                     {kInterimGuest, kInterimName, start})
+                     {interimGuest, interimName, start})
         && bench::insertRows(t,
                              QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 姓名, 入住时间, 退房时间, 实住天数, "
                                             "应付价格, 已结账)"),
                              8, 2,
                              [&](int i) {
-                                 return QVariantList{QStringLiteral("30%1").arg(i + 1), kInterimGuest, kInterimName, start,
+                                 return QVariantList{QStringLiteral("30%1").arg(i + 1), interimGuest, interimName, start,
                                                      start.addDays(1), 1, 300, 0};
                              })
         && t.execute(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('301', ?, 0, 88, 0, 0)"),
-                     {kInterimGuest})
+                     {interimGuest})
         && t.commit();
 }
 
@@ -131,15 +135,15 @@ void bareInterimLoad(Transaction &t)
     bool ok = true;
     bench::runBare(db, QStringLiteral("SELECT 性别, 登记时间, 客人类型, 付费方式, 签单部门, 具体签单人, 预付款, yktkh FROM 客人信息表 "
                                       "WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
-                   {kInterimGuest, kInterimName}, ok);
+                   {interimGuest, interimName}, ok);
     bench::runBare(db, QStringLiteral("SELECT 房间名称, 入住时间, 预住天数 FROM 客房客人入住表 WHERE 客人编号 = ? ORDER BY 房间名称"),
-                   {kInterimGuest}, ok);
+                   {interimGuest}, ok);
     bench::runBare(db, QStringLiteral("SELECT 历史编号, 房间名称, 入住时间, 退房时间, 实住天数, 应付价格, ys_flag FROM 客房客人入住历史表 "
                                       "WHERE 客人编号 = ? AND 已结账 = 0 ORDER BY 历史编号"),
-                   {kInterimGuest}, ok);
+                   {interimGuest}, ok);
     bench::runBare(db, QStringLiteral("SELECT 房间名称, 电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf FROM 附加费用表 "
                                       "WHERE 客人编号 = ? AND 结账 = 0 ORDER BY 房间名称, 附加编号"),
-                   {kInterimGuest}, ok);
+                   {interimGuest}, ok);
 }
 
 const QString kSearchSql = earlier_guests::dw_search_user_his().sql();
@@ -150,11 +154,14 @@ int bareRows(Transaction &t, const QVariantList &arguments)
 {
     QString sql = kSearchSql;
     QVariantList binds;
-    // The arguments in the order they appear: first, last, pattern, pattern.
+    // The arguments in the order they appear: first, last, pattern, pattern; the times as the
+    // program binds them (the driver would write a QDateTime with a "T", which sorts past the
+    // stored times of that day).
     sql.replace(QStringLiteral(":first"), QStringLiteral("?"));
     sql.replace(QStringLiteral(":last"), QStringLiteral("?"));
     sql.replace(QStringLiteral(":pattern"), QStringLiteral("?"));
-    binds << arguments.at(0) << arguments.at(1) << arguments.at(2) << arguments.at(2);
+    binds << Dialect::canonical(arguments.at(0).toDateTime()) << Dialect::canonical(arguments.at(1).toDateTime())
+          << arguments.at(2) << arguments.at(2);
     QSqlQuery q(t.database());
     q.setForwardOnly(true);
     q.prepare(sql);
@@ -202,32 +209,48 @@ void runBackend(const bench::Backend &backend, int rounds)
     auto *dw_1 = lookup->findChild<dw::DataWindow *>(QStringLiteral("dw_1"));
 
     const QList<Search> searches{
+        {"one day, no name", QDate(2023, 3, 1), QDate(2023, 3, 1), QString()},
         {"one week, no name", QDate(2023, 3, 1), QDate(2023, 3, 7), QString()},
         {"one month, no name", QDate(2023, 3, 1), QDate(2023, 3, 31), QString()},
         {"one month, name \"张1\"", QDate(2023, 3, 1), QDate(2023, 3, 31), QStringLiteral("张1")},
         {"five years, name \"Smith12\"", kFirstDay, kFirstDay.addDays(kDays), QStringLiteral("Smith12")},
     };
-    for (const Search &search : searches) {
-        uo_1->of_setdatetime(QDateTime(search.first, QTime(0, 0)));
-        uo_2->of_setdatetime(QDateTime(search.last, QTime(0, 0)));
-        sle_1->setText(search.name);
-        const QVariantList arguments = earlier_guests::searchArguments(search.first, search.last, search.name);
-        const bench::Timing timing = bench::measureAgainstBare(
-            rounds,
-            [&] {
-                lookup->search();
-                QCoreApplication::processEvents();  // whatever the view does after it
-                return dw_1->rowCount();
-            },
-            [&] { bareRows(sqlca, arguments); });
-        bench::report(backend.name, QString::fromUtf8(search.what), QStringLiteral("search"), timing);
+    const auto measureSearches = [&](const QString &backendName) {
+        for (const Search &search : searches) {
+            uo_1->of_setdatetime(QDateTime(search.first, QTime(0, 0)));
+            uo_2->of_setdatetime(QDateTime(search.last, QTime(0, 0)));
+            sle_1->setText(search.name);
+            const QVariantList arguments = earlier_guests::searchArguments(search.first, search.last, search.name);
+            const bench::Timing timing = bench::measureAgainstBare(
+                rounds,
+                [&] {
+                    lookup->search();
+                    QCoreApplication::processEvents();  // whatever the view does after it
+                    return dw_1->rowCount();
+                },
+                [&] { bareRows(sqlca, arguments); });
+            bench::report(backendName, QString::fromUtf8(search.what), QStringLiteral("search"), timing);
+        }
+        out() << backendName << ": plan: " << planOf(sqlca) << Qt::endl;
+    };
+    if (sqlca.dialect().backend() != Dialect::Backend::Sqlite) {
+        measureSearches(backend.name);
+    } else {
+        measureSearches(backend.name + QStringLiteral(" unmeasured"));
+        // The program has its tables measured as it closes a connection that read them.
+        sqlca.disconnect();
+        if (!sqlca.connect(backend.target)) {
+            out() << backend.name << ": cannot connect again: " << sqlca.sqlerrtext << Qt::endl;
+            delete lookup;
+            return;
+        }
+        measureSearches(backend.name + QStringLiteral(" measured"));
     }
-    out() << backend.name << ": plan: " << planOf(sqlca) << Qt::endl;
 
     const bench::Timing interimLoad = bench::measureAgainstBare(
         rounds,
         [&] {
-            const interim::BillRead read = interim::readBill(sqlca, kInterimGuest, kInterimName);
+            const interim::BillRead read = interim::readBill(sqlca, interimGuest, interimName);
             sqlca.rollback();
             return read.bill ? int(read.bill->lines.size()) : -1;
         },
@@ -245,9 +268,12 @@ int main(int argc, char **argv)
 {
     bench::Application app(argc, argv);
     const bench::Options options = bench::parseOptions(app.arguments(), 7);
+    departedGuests = bench::countOption(app.arguments(), QStringLiteral("--guests"), departedGuests);
+    interimGuest = QStringLiteral("H%1").arg(departedGuests, 7, 10, QLatin1Char('0'));
+    interimName = kSurnames.at(departedGuests % kSurnames.size()) + QString::number(departedGuests);
     const bench::Workspace work;
 
-    out() << "Earlier-guest lookup, " << kDeparted << " departed guests over five years, median of " << options.rounds
+    out() << "Earlier-guest lookup, " << departedGuests << " departed guests over five years, median of " << options.rounds
           << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     return 0;

@@ -66,6 +66,20 @@ bool inMemory(const ConnectionSpec &target)
             || target.database.contains(QLatin1String("mode=memory")));
 }
 
+// The embedded database's planner statistics brought up to date for the tables this connection
+// read, as the database itself judges it worth (a table not yet measured, or grown much since),
+// each table sampled, not read whole. A file another PC is writing is left for a later time.
+void keepStatisticsCurrent(const QSqlDatabase &database, const ConnectionSpec &target)
+{
+    if (target.driver != QLatin1String("QSQLITE") || inMemory(target)
+        || target.options.contains(QLatin1String("QSQLITE_OPEN_READONLY")))
+        return;
+    QSqlQuery pragma(database);
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    pragma.exec(QStringLiteral("PRAGMA analysis_limit = 1000"));
+    pragma.exec(QStringLiteral("PRAGMA optimize"));
+}
+
 // A new embedded database file holds operator digests and guests' documents: it is made empty
 // and readable by its owner only before the database opens it (its journals take its mode).
 void createOwnerOnly(const ConnectionSpec &target)
@@ -217,6 +231,8 @@ void Transaction::disconnect()
         QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
         if (database.isOpen() && m_inTransaction)
             database.rollback();
+        if (database.isOpen() && !m_renew)
+            keepStatisticsCurrent(database, m_spec);
         database.close();
     }
     m_inTransaction = false;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <algorithm>
 #include <optional>
 
@@ -148,6 +149,17 @@ const ProgramVersions &programVersions()
     }();
     return read;
 }
+
+// After an upgrade the embedded database's planner measures its tables anew (each one sampled),
+// as new indexes have none yet; the server keeps its own statistics.
+void measureTables(Transaction &transaction)
+{
+    if (transaction.dialect().backend() != Dialect::Backend::Sqlite)
+        return;
+    QSqlQuery analyze(transaction.database());
+    analyze.exec(QStringLiteral("PRAGMA analysis_limit = 1000"));
+    analyze.exec(QStringLiteral("ANALYZE"));
+}
 } // namespace
 
 const QList<Version> &versions()
@@ -212,6 +224,7 @@ bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *
         return false;
     };
     auto serverFailure = [&](const QString &what) { return failWith(what + QStringLiteral(": ") + transaction.sqlerrtext); };
+    bool upgraded = false;
 
     for (const Version &version : versions) {
         // The files are read before anything runs, so a broken file writes nothing.
@@ -252,7 +265,10 @@ bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *
             return serverFailure(kVersionTable);
         if (!transaction.commit())
             return serverFailure(QStringLiteral("commit"));
+        upgraded = true;
     }
+    if (upgraded)
+        measureTables(transaction);
     return true;
 }
 

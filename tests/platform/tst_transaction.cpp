@@ -7,6 +7,7 @@
 #include "test_database.h"
 #include "test_environment.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
@@ -949,6 +950,42 @@ private slots:
         QVERIFY2(other.transaction.execute(kInsertFloor, {QStringLiteral("二楼")}), qPrintable(other.transaction.sqlerrtext));
         QVERIFY2(other.transaction.commit(), qPrintable(other.transaction.sqlerrtext));
         QCOMPARE(t.selectOne(floorsLike, {QStringLiteral("%楼")})->integer(QStringLiteral("n")), 2);
+    }
+
+    // Closing a connection has the embedded database measure the tables the connection read for
+    // its planner; while another PC holds the write lock the close does not wait for it.
+    void closingMeasuresTheTablesReadWithoutWaiting()
+    {
+        if (TestDatabase::backend() != QLatin1String("sqlite"))
+            QSKIP("the embedded database's statistics only");
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        const auto roomsMeasured = [&] {
+            return database.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")).toInt() > 0
+                && database.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = '客房信息表'")).toInt() > 0;
+        };
+        Transaction &t = database.sqlca();
+        for (int room = 101; room <= 120; ++room)
+            addRoom(t, QString::number(room), room % 3);
+        QVERIFY(t.commit());
+        QVERIFY(!roomsMeasured());
+        const QString vacantRooms = QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 = 0");
+
+        SecondPc writer(database.connectionSpec());
+        SecondPc reader(database.connectionSpec());
+        QCOMPARE(reader.transaction.select(vacantRooms).size(), 7);
+        QVERIFY(writer.transaction.execute(QStringLiteral("UPDATE 客房信息表 SET 说明 = 'x' WHERE 房间名称 = '101'")));
+        QElapsedTimer closing;
+        closing.start();
+        reader.transaction.disconnect();
+        QVERIFY2(closing.elapsed() < 3000, "the close waited for the other PC's lock");
+        QVERIFY(writer.transaction.rollback());
+        QVERIFY(!roomsMeasured());
+
+        QVERIFY(reader.transaction.connect(database.connectionSpec()));
+        QCOMPARE(reader.transaction.select(vacantRooms).size(), 7);
+        reader.transaction.disconnect();
+        QVERIFY(roomsMeasured());
     }
 
     void serverClockAndItsFallback()

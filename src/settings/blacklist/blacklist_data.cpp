@@ -53,7 +53,10 @@ Query searchQuery(const Search &search)
 {
     const QString name = text::trimSpaces(search.name);
     const QString number = text::trimSpaces(search.number);
-    Query q{kSelect, {search.blacklisted ? 1 : 0, containing(name), containing(number)}};
+    // The flag written out, so that the few guests on the list are read through their own index.
+    QString sql = kSelect;
+    sql.replace(QStringLiteral(":flag"), search.blacklisted ? QStringLiteral("1") : QStringLiteral("0"));
+    Query q{sql, {search.blacklisted ? 1 : 0, containing(name), containing(number)}};
     if (!name.isEmpty())
         q.sql += kNameLike;
     if (!number.isEmpty())

@@ -39,8 +39,8 @@ struct Search {
     QString number;
 };
 struct Query {
-    QString sql;          // for d_black_list's arguments :flag, :name, :number
-    QVariantList values;  // in that order
+    QString sql;          // the flag written in; for d_black_list's arguments :name, :number
+    QVariantList values;  // :flag, :name, :number
 };
 Query searchQuery(const Search &search);
 
