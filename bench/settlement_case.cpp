@@ -137,7 +137,7 @@ bool sameBill(const settlement::Request &request, const QList<QVariantList> &sta
 // on PostgreSQL; on SQLite the first write takes the lock), its rooms in house, its card deposits
 // and the points rule; the stays and the ledger rows to check against the screen; then the
 // account, the ledger rows, the stays (one statement), both journal rows (one statement), the
-// shift's two sums unless handed over since, and the VIP points.
+// shift's two sums, the hand-over check after them, and the VIP points.
 bool leastSettle(bench::BareSql &sql, const settlement::Request &request)
 {
     const QString total = settlement::totalOf(request).toSql();
@@ -187,10 +187,10 @@ bool leastSettle(bench::BareSql &sql, const settlement::Request &request)
     sql.change(kJournalColumns + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?, ?), (?, ?, ?, ?, ?, ?, ?, ?)"),
                {kGuest, kGuestName, roomList, QVariant(), total, at, kClerk, kTerminal, kGuest, kGuestName, roomList, depositBack,
                 QVariant(), at, kClerk, kTerminal});
-    sql.check(sql.change(QStringLiteral("UPDATE u_zbyb SET qyy = round(qyy + ?, 2), qyf = round(qyf + ?, 2) WHERE zdh = ? "
-                                        "AND NOT EXISTS (SELECT 1 FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?)"),
-                         {total, depositBack, kTerminal, kTerminal, at})
+    sql.check(sql.change(QStringLiteral("UPDATE u_zbyb SET qyy = round(qyy + ?, 2), qyf = round(qyf + ?, 2) WHERE zdh = ?"),
+                         {total, depositBack, kTerminal})
               == 1);
+    sql.check(sql.row(kHandedOverSql, {kTerminal, at}).value(0).toInt() == 0);
     const qint64 points = stored_value::pointsFor(settlement::totalOf(request), account.value(5).toString());
     if (points != 0)
         sql.change(QStringLiteral("UPDATE u_vipkh SET ljjf = COALESCE(ljjf, 0) + ? WHERE khmc = ? AND sfz = ?"),

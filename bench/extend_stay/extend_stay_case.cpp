@@ -68,17 +68,11 @@ QString oneDayAt(const QVariant &booked, const QVariant &plannedDays)
     return extend_stay::chargeFor(1, unit.value_or(Money())).toSql();
 }
 
-// How the deposit's rows are written: by the least SQL (the stay's deposit in the stay's own
-// statement, the shift unless handed over since), or as the program writes them (the stay's own
-// deposit statement first, the hand-over checked after the shift), each statement under its own
-// savepoint as a failure log does, or not.
-enum class DepositWay { Least, Replayed, ReplayedUnderSavepoints };
-
-// The deposit's rows after the stay's: the account, the deposit row, the journal row, the shift.
-void depositRows(bench::BareSql &sql, const StayToExtend &s, const QString &at, DepositWay way)
+// The deposit's rows after the stay's: the account, the deposit row, the journal row, the shift
+// and the hand-over check after it. `stayToo` adds the stay's own deposit statement first;
+// `underSavepoints` runs each under its own savepoint, as a failure log does.
+void depositRows(bench::BareSql &sql, const StayToExtend &s, const QString &at, bool stayToo, bool underSavepoints = false)
 {
-    const bool stayToo = way != DepositWay::Least;
-    const bool underSavepoints = way == DepositWay::ReplayedUnderSavepoints;
     const auto step = [&](const std::function<void()> &statement) {
         if (underSavepoints)
             sql.control(QStringLiteral("SAVEPOINT operation_statement"));
@@ -107,13 +101,6 @@ void depositRows(bench::BareSql &sql, const StayToExtend &s, const QString &at, 
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                    {s.guest, s.name, s.room, amount, QVariant(), at, kClerk, kDesk});
     });
-    if (way == DepositWay::Least) {
-        sql.check(sql.change(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ? AND NOT EXISTS (SELECT 1 FROM 交缴接表 "
-                                            "WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?)"),
-                             {amount, kDesk, kDesk, at})
-                  == 1);
-        return;
-    }
     step([&] { sql.check(sql.change(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {amount, kDesk}) == 1); });
     step([&] { sql.check(sql.row(kHandedOverSql, {kDesk, at}).value(0).toInt() == 0); });
 }
@@ -136,7 +123,7 @@ bool leastExtension(bench::BareSql &sql, const StayToExtend &s)
                          {1, oneDayAt(stay.value(3), stay.value(2)), QStringLiteral("续住"), kDeposit.toSql(), s.id, s.guest, s.room,
                           stay.value(2), stay.value(3).toString(), Dialect::canonical(stay.value(1).toDateTime())})
               == 1);
-    depositRows(sql, s, at, DepositWay::Least);
+    depositRows(sql, s, at, false);
     return sql.commit();
 }
 
@@ -166,7 +153,7 @@ bool replayedExtension(bench::BareSql &sql, const StayToExtend &s)
                               stay.value(2).toString(), Dialect::canonical(stay.value(0).toDateTime())})
                   == 1);
     });
-    depositRows(sql, s, at, DepositWay::ReplayedUnderSavepoints);
+    depositRows(sql, s, at, true, true);
     return sql.commit();
 }
 
@@ -245,7 +232,7 @@ bool leastNewPrice(bench::BareSql &sql, const StayToExtend &s)
                              + kStayWhere + kSameStay,
                          binds)
               == 1);
-    depositRows(sql, s, at, DepositWay::Least);
+    depositRows(sql, s, at, false);
     return sql.commit();
 }
 
@@ -265,7 +252,7 @@ bool replayedNewPrice(bench::BareSql &sql, const StayToExtend &s)
                              + kSameStay,
                          restartBinds(s, row, 0, at))
               == 1);
-    depositRows(sql, s, at, DepositWay::Replayed);
+    depositRows(sql, s, at, true);
     return sql.commit();
 }
 
