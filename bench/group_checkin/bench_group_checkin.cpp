@@ -293,6 +293,17 @@ void report(const QString &backend, const QString &what, const QList<double> &me
           << Qt::endl;
 }
 
+// The statements one run of `work` sends, on the state `restore` puts back before it.
+int statementsOf(Transaction &t, const std::function<void()> &restore, const std::function<void()> &work)
+{
+    restore();
+    t.armFaults({});
+    work();
+    const int statements = t.countedStatements();
+    t.disarmFaults();
+    return statements;
+}
+
 void runBackend(const bench::Backend &backend, int rounds)
 {
     if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), generateHotel))
@@ -316,6 +327,9 @@ void runBackend(const bench::Backend &backend, int rounds)
          [&] { allDone = bareChoiceStatements(sqlca) && allDone; }});
     sqlca.rollback();
     report(backend.name, QStringLiteral("choose() 100 rooms"), choice, allDone);
+    out() << "  choose() statements: "
+          << statementsOf(sqlca, emptyGroupBasket, [&] { allDone = auto_rooms::choose(request).kind == auto_rooms::Outcome::Kind::Chosen && allDone; })
+          << Qt::endl;
     emptyGroupBasket();
 
     // (b) Every run completes the same basket from the same rooms.
@@ -332,6 +346,11 @@ void runBackend(const bench::Backend &backend, int rounds)
          [&] { allDone = bareCompletion(sqlca, false) && allDone; },
          [&] { allDone = bareCompletion(sqlca, true) && allDone; }});
     report(backend.name, QStringLiteral("completeCheckIn() 100"), completed, allDone);
+    out() << "  completeCheckIn() statements: "
+          << statementsOf(
+                 sqlca, [&] { allDone = restoreCompletion(sqlca, rooms) && allDone; },
+                 [&] { allDone = check_in::completeCheckIn(completion).kind == check_in::Outcome::Kind::Done && allDone; })
+          << Qt::endl;
     sqlca.disconnect();
 }
 

@@ -503,6 +503,61 @@ private slots:
         QCOMPARE(f.snapshot(), before);
     }
 
+    // Several rooms of the basket cannot take the guest: the first of them in the basket's order
+    // is refused and pointed at, as if the rooms were placed one after the other.
+    void firstRefusedRoomNamed_data()
+    {
+        QTest::addColumn<QString>("taken");     // made occupied after it went into the basket
+        QTest::addColumn<QString>("fewBeds");   // one bed, two wanted
+        QTest::addColumn<QString>("stayedIn");  // the guest stayed in it before
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("emptyBasket");
+
+        const QString sameRoom = stays::kSameRoomAgain;
+        QTest::newRow("taken before too few beds")
+            << "102" << "103" << "" << stays::kRoomTakenTitle << stays::roomTakenText(QStringLiteral("102")) << "102" << false;
+        QTest::newRow("too few beds before taken")
+            << "103" << "102" << "" << stays::kBedsTitle << stays::bedsExceededText(QStringLiteral("102")) << "102" << true;
+        QTest::newRow("stayed in before taken") << "102" << "" << "101" << stays::kSameRoomTitle << sameRoom << "101" << true;
+        QTest::newRow("taken before stayed in")
+            << "101" << "" << "103" << stays::kRoomTakenTitle << stays::roomTakenText(QStringLiteral("101")) << "101" << false;
+        QTest::newRow("the last room taken")
+            << "103" << "" << "" << stays::kRoomTakenTitle << stays::roomTakenText(QStringLiteral("103")) << "103" << false;
+    }
+    void firstRefusedRoomNamed()
+    {
+        QFETCH(QString, taken);
+        QFETCH(QString, fewBeds);
+        QFETCH(QString, stayedIn);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(QString, room);
+        QFETCH(bool, emptyBasket);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const QString &name : {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}) {
+            f.hotel->room(name, {.beds = name == fewBeds ? 1 : 2});
+            QVERIFY(f.add(name, yuan("300"), name == fewBeds ? 2 : 1));
+        }
+        if (!stayedIn.isEmpty())
+            f.hotel->pastStay(kGuest, stayedIn, {.checkOut = kNow.addDays(-30)});
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"),
+                              {int(room_state::Occupied), taken}));
+        QVERIFY(f.t().commit());
+        const QStringList before = f.snapshot();
+
+        const Outcome outcome = f.complete(yuan("900"));
+
+        QCOMPARE(outcome.kind, Kind::Refused);
+        QCOMPARE(outcome.title, title);
+        QCOMPARE(outcome.text, text);
+        QCOMPARE(outcome.room, room);
+        QCOMPARE(outcome.emptyBasket, emptyBasket);
+        QCOMPARE(f.snapshot(), before);
+    }
+
     // A failure anywhere undoes everything and keeps the basket; the message names what failed.
     void failureUndoesEverything_data()
     {
