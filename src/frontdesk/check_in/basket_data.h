@@ -72,7 +72,7 @@ bool holdRoom(Operation &op, const QString &room, const QString &failText);
 // unknownRoomText (reservation).
 bool insert(Operation &op, const Entry &entry, Admission admission = Admission::CheckIn);
 // Inserts the rows with the outcome insert() gives them one after the other, with one hold of
-// their rooms and one guarded insert for all of them: the first row insert() would refuse (a room
+// their rooms and one guarded insert for up to 100 of them: the first row insert() would refuse (a room
 // that is held twice is in a basket already) fails the operation with its text.
 bool insertAll(Operation &op, const QList<Entry> &entries, Admission admission = Admission::CheckIn);
 // Removes the guest's line of that admission, room and type (nothing when there is none).

@@ -41,8 +41,10 @@ inline const QString kOrdinary = QStringLiteral("普通");
 enum class Claim { Held, Taken, Failed };
 Claim claimRoom(Operation &op, const QString &room, const QString &failText, const QString &takenText);
 
-// Holds the rows of several rooms at once, as claimRoom holds one, in room order: those that can
-// take a guest (Holding::Lettable), or every one there whatever its state (Holding::AnyState).
+// Holds the rows of several rooms at once, as claimRoom holds one (a statement for up to 100
+// rooms, in the order given: callers give them by name, so that two PCs lock rooms alike): those
+// that can take a guest (Holding::Lettable), or every one there whatever its state
+// (Holding::AnyState).
 // The names of the rooms held; none when a statement failed (the operation has failed with
 // `failText` and the database's text). Refusing nothing itself: a room not held is the caller's.
 enum class Holding { Lettable, AnyState };
@@ -85,8 +87,8 @@ Placement placeStay(Operation &op, const NewStay &stay, SameRoom sameRoom = Same
 
 // Puts one guest into several rooms (the stays all of stays.first().guest), with the outcome
 // placeStay gives them one after the other: the rooms claimed, their beds and the guest's
-// earlier stays read, the stays inserted and the rooms' states set, each for all rooms in one
-// statement. The first stay that placeStay would refuse (counting the beds of the stays before
+// earlier stays read, the stays inserted and the rooms' states set, each in a statement for up
+// to 100 rooms. The first stay that placeStay would refuse (counting the beds of the stays before
 // it) fails the operation with its text, and nothing is written for it or after it.
 struct Placing {
     Placement placement = Placement::Placed;

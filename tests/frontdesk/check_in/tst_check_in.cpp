@@ -271,6 +271,48 @@ private slots:
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT MAX(fjh) FROM %1").arg(table)).toString(), rooms.join(u';'));
     }
 
+    // A basket larger than one statement takes (a hundred rooms): every room gets its stay and
+    // its state, and a room refused past the first hundred is named with nothing written.
+    void basketOfMoreRoomsThanAStatementTakes_data()
+    {
+        QTest::addColumn<int>("taken");  // the room made occupied after the basket was filled; 0: none
+        QTest::newRow("all placed") << 0;
+        QTest::newRow("the 150th taken") << 150;
+    }
+    void basketOfMoreRoomsThanAStatementTakes()
+    {
+        QFETCH(int, taken);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        constexpr int kRooms = 230;
+        const auto name = [](int n) { return QStringLiteral("A%1").arg(1000 + n); };
+        for (int n = 1; n <= kRooms; ++n)
+            f.hotel->room(name(n), {.beds = 1 + n % 2});
+        for (int n = 1; n <= kRooms; ++n)
+            QVERIFY(f.add(name(n), yuan("100")));
+        if (taken) {
+            QVERIFY(f.t().execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"),
+                                  {int(room_state::Occupied), name(taken)}));
+            QVERIFY(f.t().commit());
+        }
+        const QStringList before = f.snapshot();
+
+        const Outcome outcome = f.complete(Money::fromYuan(kRooms));
+
+        if (taken) {
+            QCOMPARE(outcome.kind, Kind::Refused);
+            QCOMPARE(outcome.text, stays::roomTakenText(name(taken)));
+            QCOMPARE(outcome.room, name(taken));
+            QCOMPARE(f.snapshot(), before);
+            return;
+        }
+        QCOMPARE(outcome.kind, Kind::Done);
+        QCOMPARE(f.count(QStringLiteral("客房客人入住表 WHERE 客人编号 = '%1' AND 床位使用数 = 1 AND 预付款 = 1").arg(kGuest)), kRooms);
+        for (int n = 1; n <= kRooms; ++n)
+            QCOMPARE(f.state(name(n)), int(n % 2 ? room_state::PartlyOccupied : room_state::Occupied));
+        QCOMPARE(f.count(QStringLiteral("入住临时表")), 0);
+    }
+
     // The deposit is booked by how it was paid; a deposit of 0 books nothing but still puts the
     // guest in house.
     void depositBookedByHowItWasPaid_data()
