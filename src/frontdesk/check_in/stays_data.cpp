@@ -114,13 +114,22 @@ bool insertStays(Operation &op, const QList<NewStay> &stays, const QList<std::op
     return true;
 }
 
-// The rooms take the state, each room's row changed.
-bool setRoomStates(Operation &op, const QStringList &rooms, room_state::State state)
+// Each room takes its state (occupied or partly occupied), each room's row changed.
+bool setRoomStates(Operation &op, const QStringList &rooms, const QSet<QString> &full)
 {
     for (qsizetype from = 0; from < rooms.size(); from += kRoomsAtOnce) {
         const QStringList some = rooms.mid(from, kRoomsAtOnce);
-        if (!op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 IN (%1)").arg(marks(some.size())),
-                        QVariantList{int(state)} + binds(some), kRoomWriteFailed))
+        QStringList filled;
+        for (const QString &room : some) {
+            if (full.contains(room))
+                filled << room;
+        }
+        const QString partly = QString::number(int(room_state::PartlyOccupied));
+        const QString state = filled.isEmpty() ? partly
+                                               : QStringLiteral("CASE WHEN 房间名称 IN (%1) THEN %2 ELSE %3 END")
+                                                     .arg(marks(filled.size()), QString::number(int(room_state::Occupied)), partly);
+        if (!op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = %1 WHERE 房间名称 IN (%2)").arg(state, marks(some.size())),
+                        binds(filled) + binds(some), kRoomWriteFailed))
             return false;
         if (op.transaction().sqlnrows != some.size())
             return op.fail(kRoomWriteFailed);
@@ -129,6 +138,7 @@ bool setRoomStates(Operation &op, const QStringList &rooms, room_state::State st
 }
 
 } // namespace
+
 QString bedsExceededText(const QString &room)
 {
     return QStringLiteral("所选床位数超过了%1房能提供的床位数!").arg(room);
@@ -210,7 +220,7 @@ Placing placeStays(Operation &op, const QList<NewStay> &stays, SameRoom sameRoom
 
     // The stays one after the other, each counting the beds of those before it.
     QList<std::optional<qint64>> roomBeds;
-    QHash<QString, room_state::State> states;
+    QSet<QString> full;  // the rooms all of whose beds are let
     for (qsizetype i = 0; i < stays.size(); ++i) {
         const NewStay &stay = stays[i];
         const QString room = stay.room.trimmed();
@@ -225,21 +235,16 @@ Placing placeStays(Operation &op, const QList<NewStay> &stays, SameRoom sameRoom
         beds.inUse = inUseAfter;
         beds.stayed = true;
         roomBeds << beds.beds;
-        const bool full = beds.beds && *beds.beds == inUseAfter;
-        states.insert(room, full ? room_state::Occupied : room_state::PartlyOccupied);
+        if (beds.beds && *beds.beds == inUseAfter)
+            full.insert(room);
+        else
+            full.remove(room);
     }
     qsizetype failedAt = 0;
     if (!insertStays(op, stays, roomBeds, failedAt))
         return {Placement::Failed, failedAt};
-    for (const room_state::State state : {room_state::Occupied, room_state::PartlyOccupied}) {
-        QStringList taking;
-        for (const QString &room : std::as_const(rooms)) {
-            if (states.value(room) == state)
-                taking << room;
-        }
-        if (!setRoomStates(op, taking, state))
-            return {Placement::Failed, 0};
-    }
+    if (!setRoomStates(op, rooms, full))
+        return {Placement::Failed, 0};
     return {};
 }
 
