@@ -1,7 +1,8 @@
 // A group check-in on a generated hotel of 2,000 rooms and 100,000 past stays, on SQLite and on
 // PostgreSQL: (a) 自动选房 choosing 100 vacant rooms of one type for the main guest's basket, and
 // (b) completing the check-in of a 100-room basket with a cash deposit. Each against the bare SQL
-// of the same work: the statements it cannot do without, and the statements the action runs.
+// of the same work: the statements it cannot do without, and the statements the action runs;
+// then the number of statements one run of the action sends.
 //
 //     bench_group_checkin [--rounds N] [--only sqlite|postgres]
 //
