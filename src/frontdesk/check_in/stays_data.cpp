@@ -191,10 +191,13 @@ Placement placeStay(Operation &op, const NewStay &stay, SameRoom sameRoom)
 Placing placeStays(Operation &op, const QList<NewStay> &stays, SameRoom sameRoom)
 {
     QStringList rooms;  // each once, in the order of the stays
+    QSet<QString> seen;
     for (const NewStay &stay : stays) {
         const QString room = stay.room.trimmed();
-        if (!rooms.contains(room))
+        if (!seen.contains(room)) {
+            seen.insert(room);
             rooms << room;
+        }
     }
     const auto refused = [&op](Placement placement, qsizetype at, const QString &text) {
         op.fail(text);
