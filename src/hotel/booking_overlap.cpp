@@ -22,6 +22,22 @@ QString lastStayDay(const Dialect &sql, const QString &checkIn, const QString &d
     return {};
 }
 
+// The days of a basket row arriving `now`: `count` planned days, or by the hour `count` hours.
+std::pair<QDate, QDate> basketRowDays(const QDateTime &now, int count, bool byHour)
+{
+    if (!byHour)
+        return {now.date(), now.date().addDays(room_prices::chargedDays(count) - 1)};
+    const qint64 hours = qMax(count, 1);
+    return {now.date(), now.addSecs(hours * 3600).date()};
+}
+
+// A reservation takes the days ksrq..jcrq, compared as "yyyy-MM-dd" texts; a null date fails
+// every comparison. Binds: the last day, then the first.
+QString reservationTakes(const Dialect &sql)
+{
+    return QStringLiteral("%1 <= %2 AND %1 <= ? AND %2 >= ?").arg(sql.dateText(QStringLiteral("ksrq")), sql.dateText(QStringLiteral("jcrq")));
+}
+
 } // namespace
 
 Overlap reservedDuring(Transaction &t, const QString &room, const QDate &first, const QDate &last, Counting counting)
@@ -32,10 +48,8 @@ Overlap reservedDuring(Transaction &t, const QString &room, const QDate &first, 
     const QString name = room.trimmed();
     const QString firstDay = first.toString(Qt::ISODate);
     const QString lastDay = last.toString(Qt::ISODate);
-    // Days compared as "yyyy-MM-dd" texts; a null date fails every comparison. The rows are
-    // found through the room's index, and the first one that shares a day answers.
-    QString condition = QStringLiteral("EXISTS (SELECT 1 FROM u_kfydb WHERE fjh = ? AND %1 <= %2 AND %1 <= ? AND %2 >= ?)")
-                            .arg(sql.dateText(QStringLiteral("ksrq")), sql.dateText(QStringLiteral("jcrq")));
+    // The rows are found through the room's index, and the first one that shares a day answers.
+    QString condition = QStringLiteral("EXISTS (SELECT 1 FROM u_kfydb WHERE fjh = ? AND %1)").arg(reservationTakes(sql));
     QVariantList binds{name, lastDay, firstDay};
     if (counting == Counting::ReservationsAndStays) {
         // A stay priced by the hour (记价方式 other than '1') counts its hours in 预住天数: it takes
@@ -59,10 +73,30 @@ Overlap reservedForStay(Transaction &t, const QString &room, const QDate &arriva
 
 Overlap reservedForBasketRow(Transaction &t, const QString &room, const QDateTime &now, int count, bool byHour)
 {
-    if (!byHour)
-        return reservedForStay(t, room, now.date(), count);
-    const qint64 hours = qMax(count, 1);
-    return reservedDuring(t, room, now.date(), now.addSecs(hours * 3600).date());
+    const auto [first, last] = basketRowDays(now, count, byHour);
+    return reservedDuring(t, room, first, last);
+}
+
+std::optional<QSet<QString>> reservedAmongForBasketRow(Transaction &t, const QStringList &rooms, const QDateTime &now,
+                                                       int count, bool byHour)
+{
+    const auto [first, last] = basketRowDays(now, count, byHour);
+    QSet<QString> reserved;
+    if (rooms.isEmpty() || !first.isValid() || !last.isValid() || last < first)
+        return reserved;
+    QVariantList binds;
+    for (const QString &room : rooms)
+        binds << room.trimmed();
+    binds << last.toString(Qt::ISODate) << first.toString(Qt::ISODate);
+    const QList<Row> rows = t.select(QStringLiteral("SELECT DISTINCT fjh FROM u_kfydb WHERE fjh IN (%1) AND %2")
+                                         .arg(QStringList(rooms.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                                              reservationTakes(t.dialect())),
+                                     binds);
+    if (t.sqlcode == -1)
+        return std::nullopt;
+    for (const Row &row : rows)
+        reserved.insert(row.text(QStringLiteral("fjh")));
+    return reserved;
 }
 
 } // namespace booking_overlap

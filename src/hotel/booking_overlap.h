@@ -2,7 +2,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class Transaction;
 
@@ -45,5 +48,10 @@ Overlap reservedForStay(Transaction &t, const QString &room, const QDate &arriva
 // The same for a basket row arriving `now`: `count` planned days (reservedForStay), or, priced by
 // the hour, `count` hours: the days from now's date to the date `count` hours later.
 Overlap reservedForBasketRow(Transaction &t, const QString &room, const QDateTime &now, int count, bool byHour);
+
+// The rooms among `rooms` that reservedForBasketRow finds reserved, in one read (by their names
+// trimmed); none when the rows could not be read (t.sqlerrtext says why).
+std::optional<QSet<QString>> reservedAmongForBasketRow(Transaction &t, const QStringList &rooms, const QDateTime &now,
+                                                       int count, bool byHour);
 
 } // namespace booking_overlap

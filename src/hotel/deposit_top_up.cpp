@@ -6,13 +6,20 @@
 
 namespace deposit_top_up {
 
-bool creditAccount(Operation &op, const QString &guest, Money amount, const QString &failText,
-                   const QString &missingText)
+std::optional<Money> creditAccount(Operation &op, const QString &guest, Money amount, const QString &failText,
+                                   const QString &missingText)
 {
-    return op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), "
-                                             "csyfk = round(csyfk + ?, 2), 离开 = 0 "
-                                             "WHERE 客人编号 = ? AND 离开 <> 1"),
-                              {amount.toSql(), amount.toSql(), guest}, failText, missingText);
+    const auto row = op.selectOne(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), "
+                                                 "csyfk = round(csyfk + ?, 2), 离开 = 0 "
+                                                 "WHERE 客人编号 = ? AND 离开 <> 1 RETURNING 预付款"),
+                                  {amount.toSql(), amount.toSql(), guest}, failText);
+    if (!row) {
+        // A failed statement has failed the operation already.
+        if (op.transaction().sqlcode == 100)
+            op.fail(missingText);
+        return std::nullopt;
+    }
+    return row->money(QStringLiteral("预付款"));
 }
 
 bool book(Operation &op, const TopUp &topUp, const FailTexts &texts)
@@ -29,7 +36,7 @@ bool book(Operation &op, const TopUp &topUp, const FailTexts &texts)
             {amount, topUp.guest, topUp.room}, texts.stay, texts.stay))
         return false;
     const bool accountChanged =
-        taken ? creditAccount(op, topUp.guest, topUp.amount, texts.guest, texts.guest)
+        taken ? creditAccount(op, topUp.guest, topUp.amount, texts.guest, texts.guest).has_value()
               : op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ?"),
                                    {amount, topUp.guest, topUp.name}, texts.guest, texts.guest);
     if (!accountChanged)

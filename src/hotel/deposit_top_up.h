@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 class Operation;
 
@@ -52,8 +53,9 @@ struct FailTexts {
 // and csyfk grow by `amount` and the guest is in house again (离开 0), for an account of the
 // number that has not left (离开 1). A statement that fails reports `failText` and the
 // database's text; an unknown or departed guest changes no row and fails with `missingText`.
-bool creditAccount(Operation &op, const QString &guest, Money amount, const QString &failText,
-                   const QString &missingText);
+// The account's 预付款 after it; none when it failed.
+std::optional<Money> creditAccount(Operation &op, const QString &guest, Money amount, const QString &failText,
+                                   const QString &missingText);
 
 // D1 the stay rows of the guest and room, D2 the account (each must change a row; the order
 // deposit_refund keeps too, so that two PCs never wait for each other), then the booking. An amount that is not above 0 writes nothing (Account::Taken: an amount of 0 runs D2

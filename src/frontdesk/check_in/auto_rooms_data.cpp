@@ -120,25 +120,32 @@ Outcome choose(const Request &request)
     const auto rolledBack = [](const QString &title, const QString &text, bool fault) {
         return outcome(Outcome::Kind::RolledBack, title, text, fault);
     };
+    // The candidates in turn, those reserved during the stay passed over: their reservations are
+    // read for as many at a time as are still wanted.
     QStringList chosen;
-    for (const Candidate &candidate : std::as_const(*candidates)) {
-        if (chosen.size() == wanted)
-            break;
-        switch (booking_overlap::reservedForBasketRow(t, candidate.room, now, entry.days, request.byHour)) {
-        case booking_overlap::Overlap::None:
-            break;
-        case booking_overlap::Overlap::Reserved:
-            continue;
-        case booking_overlap::Overlap::Unknown:
+    QList<basket::Entry> entries;
+    for (qsizetype next = 0; chosen.size() < wanted && next < candidates->size();) {
+        const QList<Candidate> some = candidates->mid(next, wanted - chosen.size());
+        next += some.size();
+        QStringList rooms;
+        for (const Candidate &candidate : some)
+            rooms << candidate.room;
+        const auto reserved = booking_overlap::reservedAmongForBasketRow(t, rooms, now, entry.days, request.byHour);
+        if (!reserved) {
             op.failWithDatabaseText(kReservationsUnreadable);
             return rolledBack(kErrorTitle, op.failureText(), true);
         }
-        entry.room = candidate.room;
-        entry.beds = std::max(candidate.beds, 1);
-        if (!basket::insert(op, entry))
-            return rolledBack(kTitle, insertFailure(op.failureText()), false);
-        chosen << candidate.room;
+        for (const Candidate &candidate : some) {
+            if (reserved->contains(candidate.room.trimmed()))
+                continue;
+            entry.room = candidate.room;
+            entry.beds = std::max(candidate.beds, 1);
+            entries << entry;
+            chosen << candidate.room;
+        }
     }
+    if (!basket::insertAll(op, entries))
+        return rolledBack(kTitle, insertFailure(op.failureText()), false);
     if (chosen.size() < wanted) {
         op.fail(kTooFew);
         return rolledBack(kTitle, kTooFew, false);

@@ -67,8 +67,8 @@ struct Outcome {
 // guest, fewer
 // candidates than wanted, a contract stay without the unit's price, a price or candidate read
 // that failed. Otherwise each candidate in turn, until the count is reached: one reserved during
-// the stay (booking_overlap::reservedForBasketRow from the server's now) is passed over, the
-// others go in through basket::insert with the stay type's price (or the contract price) ×
+// the stay (booking_overlap::reservedAmongForBasketRow from the server's now) is passed over, the
+// others go in through basket::insertAll with the stay type's price (or the contract price) ×
 // the days × the discount. Candidates running out, an unreadable reservation, a refused insert
 // or a failed commit roll the whole run back. Shows nothing: the outcome says what to show.
 Outcome choose(const Request &request);

@@ -5,6 +5,8 @@
 #include "platform/operation.h"
 #include "platform/transaction.h"
 
+#include <QSet>
+#include <algorithm>
 #include <functional>
 
 namespace basket {
@@ -48,10 +50,11 @@ QString unknownRoomText(const QString &room)
 
 std::optional<Contents> read(Transaction &t, const QString &guest, Admission admission)
 {
-    const QList<Row> rows = t.select(QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh "
+    const QList<Row> rows = t.select(QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh, "
+                                                    "(SELECT g.姓名 FROM 客人信息表 g WHERE g.客人编号 = ?) AS guest_name "
                                                     "FROM 入住临时表 WHERE krbh = ? AND yd = ? AND 房间名称 IS NOT NULL AND 房间名称 <> '' "
                                                     "ORDER BY 房间名称"),
-                                     {guest, markOf(admission)});
+                                     {guest, guest, markOf(admission)});
     if (t.sqlcode == -1)
         return std::nullopt;
     Contents contents;
@@ -66,6 +69,7 @@ std::optional<Contents> read(Transaction &t, const QString &guest, Admission adm
         entry.beds = int(row.integer(QStringLiteral("使用床位数")));
         entry.pricing = row.text(QStringLiteral("记价方式"));
         entry.guest = row.text(QStringLiteral("krbh"));
+        contents.guestName = row.text(QStringLiteral("guest_name"));
         contents.total += entry.price;
         contents.entries.append(entry);
     }
@@ -80,22 +84,60 @@ bool holdRoom(Operation &op, const QString &room, const QString &failText)
 
 bool insert(Operation &op, const Entry &entry, Admission admission)
 {
-    // A second PC adding the same room waits at the claim and then finds the first one's row.
-    const bool held = admission == Admission::Reservation
-                          ? holdRoom(op, entry.room, kAddFailed)
-                          : stays::claimRoom(op, entry.room, kAddFailed, notLettableText(entry.room)) == stays::Claim::Held;
+    return insertAll(op, {entry}, admission);
+}
+
+bool insertAll(Operation &op, const QList<Entry> &entries, Admission admission)
+{
+    // A second PC adding the same room waits at the hold and then finds the first one's row.
+    QStringList rooms;
+    for (const Entry &entry : entries)
+        rooms << entry.room;
+    const auto held = stays::holdRooms(op, rooms,
+                                       admission == Admission::Reservation ? stays::Holding::AnyState : stays::Holding::Lettable,
+                                       kAddFailed);
     if (!held)
         return false;
-    // The casts tell the server the types of the selected values.
-    if (!op.execute(QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh, yd) "
-                                   "SELECT ?, ?, CAST(? AS INTEGER), CAST(? AS NUMERIC(14,4)), CAST(? AS INTEGER), ?, "
-                                   "CAST(? AS INTEGER), ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM 入住临时表 WHERE 房间名称 = ?)"),
-                    {text(entry.room), text(entry.type), entry.days, QVariant::fromValue(entry.price), entry.discount,
-                     text(entry.note), entry.beds, text(entry.pricing), text(entry.guest), markOf(admission), entry.room},
-                    kAddFailed))
-        return false;
-    if (op.transaction().sqlnrows == 0)
-        return op.fail(inBasketText(entry.room));
+    // The rows before the first room refused, each room once; the casts tell the server the
+    // types of the values.
+    QList<Entry> inserting;
+    QSet<QString> once;
+    for (const Entry &entry : entries) {
+        if (!held->contains(entry.room) || once.contains(entry.room))
+            break;
+        once.insert(entry.room);
+        inserting << entry;
+    }
+    QSet<QString> inserted;
+    constexpr qsizetype kRowsAtOnce = 100;
+    const QString row = QStringLiteral("(?, ?, CAST(? AS INTEGER), CAST(? AS NUMERIC(14,4)), CAST(? AS INTEGER), ?, "
+                                       "CAST(? AS INTEGER), ?, ?, ?)");
+    for (qsizetype from = 0; from < inserting.size(); from += kRowsAtOnce) {
+        const qsizetype count = std::min(kRowsAtOnce, inserting.size() - from);
+        QVariantList values;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const Entry &entry = inserting[i];
+            values << text(entry.room) << text(entry.type) << entry.days << QVariant::fromValue(entry.price) << entry.discount
+                   << text(entry.note) << entry.beds << text(entry.pricing) << text(entry.guest) << markOf(admission);
+        }
+        const QList<Row> rows = op.select(
+            QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh, yd) "
+                           "SELECT v.column1, v.column2, v.column3, v.column4, v.column5, v.column6, v.column7, v.column8, "
+                           "v.column9, v.column10 FROM (VALUES %1) v "
+                           "WHERE NOT EXISTS (SELECT 1 FROM 入住临时表 b WHERE b.房间名称 = v.column1) RETURNING 房间名称")
+                .arg(QStringList(count, row).join(QStringLiteral(", "))),
+            values, kAddFailed);
+        if (op.failed())
+            return false;
+        for (const Row &r : rows)
+            inserted.insert(r.text(QStringLiteral("房间名称")));
+    }
+    for (const Entry &entry : entries) {
+        if (!held->contains(entry.room))
+            return op.fail(admission == Admission::Reservation ? unknownRoomText(entry.room) : notLettableText(entry.room));
+        if (!inserted.remove(entry.room))
+            return op.fail(inBasketText(entry.room));
+    }
     return true;
 }
 

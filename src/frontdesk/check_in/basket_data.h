@@ -45,6 +45,7 @@ struct Entry {
 struct Contents {
     QList<Entry> entries;
     Money total;
+    QString guestName;  // 姓名 of the guest's account, read with the rows (empty without a row)
     int count() const { return int(entries.size()); }
 };
 // The guest's lines of that admission. None when the read failed (t holds the database's text).
@@ -70,6 +71,10 @@ bool holdRoom(Operation &op, const QString &room, const QString &failText);
 // succeed. A refused room fails the operation with inBasketText, notLettableText (check-in) or
 // unknownRoomText (reservation).
 bool insert(Operation &op, const Entry &entry, Admission admission = Admission::CheckIn);
+// Inserts the rows with the outcome insert() gives them one after the other, with one hold of
+// their rooms and one guarded insert for up to 100 of them: the first row insert() would refuse (a room
+// that is held twice is in a basket already) fails the operation with its text.
+bool insertAll(Operation &op, const QList<Entry> &entries, Admission admission = Admission::CheckIn);
 // Removes the guest's line of that admission, room and type (nothing when there is none).
 bool remove(Operation &op, const QString &guest, const QString &room, const QString &type,
             Admission admission = Admission::CheckIn);

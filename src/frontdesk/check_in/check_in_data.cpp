@@ -74,11 +74,7 @@ Outcome completeCheckIn(const Request &request)
         return english ? message(Outcome::Kind::EmptyBasket, kNoRoomTitleEnglish, kNoRoomEnglish)
                        : message(Outcome::Kind::EmptyBasket, kNoRoomTitle, kNoRoom);
 
-    const auto nameRow = op.selectOne(QStringLiteral("SELECT 姓名 FROM 客人信息表 WHERE 客人编号 = ?"), {guest},
-                                      stays::kGuestWriteFailed);
-    if (op.failed())
-        return failed();
-    const QString name = nameRow ? nameRow->text(QStringLiteral("姓名")) : QString();
+    const QString name = basket->guestName;
 
     QList<Money> prices;
     for (const basket::Entry &entry : basket->entries)
@@ -91,6 +87,7 @@ Outcome completeCheckIn(const Request &request)
     done.shownName = request.shownName.trimmed();
     done.at = at;
     done.deposit = request.deposit;
+    QList<stays::NewStay> newStays;
     for (qsizetype i = 0; i < basket->entries.size(); ++i) {
         const basket::Entry &entry = basket->entries[i];
         stays::NewStay stay;
@@ -106,25 +103,25 @@ Outcome completeCheckIn(const Request &request)
         stay.deposit = shares[i];
         stay.confidential = request.confidential;
         stay.checkIn = at;
-        const stays::Placement placement = stays::placeStay(op, stay);
-        if (placement != stays::Placement::Placed) {
-            Outcome refused = notPlaced(placement, op.failureText());
-            refused.room = entry.room;
-            return refused;
-        }
+        newStays << stay;
         done.rooms.append({entry.room, entry.days, entry.pricing, entry.beds, entry.price, shares[i]});
     }
+    const stays::Placing placing = stays::placeStays(op, newStays);
+    if (placing.placement != stays::Placement::Placed) {
+        Outcome refused = notPlaced(placing.placement, op.failureText());
+        refused.room = basket->entries.value(placing.at).room;
+        return refused;
+    }
 
-    if (!stays::creditGuest(op, guest, request.deposit))
+    // The account's balance after the deposit is the one the check-in leaves.
+    const auto balance = stays::creditGuest(op, guest, request.deposit);
+    if (!balance)
         return failed();
     const cash_journal::Party party{guest, name, done.roomNames()};
     if (!cash_journal::bookDeposit(op, {party, request.deposit, request.paidBy, at}))
         return failed();
     if (!basket::removeAll(op, guest, basket::Admission::CheckIn))
         return failed();
-    const auto balance = stays::guestBalance(op, guest, kUnknown);
-    if (!balance)
-        return message(Outcome::Kind::Failed, kUnknownTitle, op.failureText());
     done.balance = *balance;
     if (!op.commit())
         return failed();

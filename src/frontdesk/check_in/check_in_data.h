@@ -81,10 +81,10 @@ inline const QString kCashNotOnDuty = QStringLiteral("只有本机当班的前�
 
 // The action of 完成: a cash deposit is refused unless the operator is on duty at this terminal
 // (session::onDuty()). Then in one operation, with the server's time taken once, it reads the guest's
-// basket and name, puts the guest into every room of it (stays::placeStay, the deposit shared
-// by the rooms' prices), credits the deposit to the guest's account, books it (cash_journal:
-// jd_yjb, then jd_yhjz by card or the shift's cash movement), removes the basket rows, reads
-// the balance and commits. Shows nothing: the outcome says what to show.
+// basket and name, puts the guest into every room of it (stays::placeStays, the deposit shared
+// by the rooms' prices), credits the deposit to the guest's account (which gives the balance),
+// books it (cash_journal: jd_yjb, then jd_yhjz by card or the shift's cash movement), removes
+// the basket rows and commits. Shows nothing: the outcome says what to show.
 Outcome completeCheckIn(const Request &request);
 
 // The message after the commit. The operator on duty at this terminal (session::onDuty()) is

@@ -4,7 +4,9 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Operation;
@@ -38,6 +40,15 @@ inline const QString kOrdinary = QStringLiteral("普通");
 // with `takenText`; a failed statement with `failText` and the database's text.
 enum class Claim { Held, Taken, Failed };
 Claim claimRoom(Operation &op, const QString &room, const QString &failText, const QString &takenText);
+
+// Holds the rows of several rooms at once, as claimRoom holds one (a statement for up to 100
+// rooms, in the order given: callers give them by name, so that two PCs lock rooms alike): those
+// that can take a guest (Holding::Lettable), or every one there whatever its state
+// (Holding::AnyState).
+// The names of the rooms held; none when a statement failed (the operation has failed with
+// `failText` and the database's text). Refusing nothing itself: a room not held is the caller's.
+enum class Holding { Lettable, AnyState };
+std::optional<QSet<QString>> holdRooms(Operation &op, const QStringList &rooms, Holding holding, const QString &failText);
 
 struct NewStay {
     QString room;                      // 房间名称 (blanks around it are dropped)
@@ -74,13 +85,24 @@ enum class Placement {
 enum class SameRoom { CurrentOrEnded, CurrentOnly };
 Placement placeStay(Operation &op, const NewStay &stay, SameRoom sameRoom = SameRoom::CurrentOrEnded);
 
+// Puts one guest into several rooms (the stays all of stays.first().guest), with the outcome
+// placeStay gives them one after the other: the rooms claimed, their beds and the guest's
+// earlier stays read, the stays inserted and the rooms' states set, each in a statement for up
+// to 100 rooms. The first stay that placeStay would refuse (counting the beds of the stays before
+// it) fails the operation with its text, and nothing is written for it or after it.
+struct Placing {
+    Placement placement = Placement::Placed;
+    qsizetype at = -1;  // not Placed: the stay refused, or the first one of the statement that failed
+};
+Placing placeStays(Operation &op, const QList<NewStay> &stays, SameRoom sameRoom = SameRoom::CurrentOrEnded);
+
 // Beds of the room let to current stays; 0 when none. None when the read failed.
 std::optional<int> bedsInUse(Transaction &t, const QString &room);
 
 // The guest's account takes a deposit (deposit_top_up::creditAccount): 预付款 and csyfk grow by
 // it and the guest is in house (离开 0). A departed guest (离开 1) or an unknown number changes
-// no row and fails with kGuestWriteFailed.
-bool creditGuest(Operation &op, const QString &guest, Money deposit);
+// no row and fails with kGuestWriteFailed. The account's 预付款 after it; none when it failed.
+std::optional<Money> creditGuest(Operation &op, const QString &guest, Money deposit);
 
 // The guest's deposit balance (预付款) while not departed; none when the read failed or found no
 // row (the operation has failed with `failText`).

@@ -460,6 +460,49 @@ private slots:
         QCOMPARE(outcome.text, auto_rooms::kSaveFailed + QLatin1Char('\n') + basket::inBasketText(QStringLiteral("106")));
         QCOMPARE(f.basketRows(), (QStringList{kOtherGuest + "/103", kOtherGuest + "/106"}));
     }
+
+    // The other PC takes two of the three rooms chosen, one into its basket and one let: the
+    // first of them in room order is named, whichever way it was taken.
+    void twoRoomsLostToTheOtherPc_data()
+    {
+        QTest::addColumn<QString>("intoBasket");
+        QTest::addColumn<QString>("let");
+        QTest::addColumn<QString>("named");
+
+        QTest::newRow("the first into a basket, the last let")
+            << "101" << "108" << basket::inBasketText(QStringLiteral("101"));
+        QTest::newRow("the first let, the last into a basket")
+            << "108" << "101" << basket::notLettableText(QStringLiteral("101"));
+    }
+    void twoRoomsLostToTheOtherPc()
+    {
+        QFETCH(QString, intoBasket);
+        QFETCH(QString, let);
+        QFETCH(QString, named);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        basket::Entry theirs;
+        theirs.room = intoBasket;
+        theirs.type = kType;
+        theirs.guest = kOtherGuest;
+        OtherPc other(f.database.connectionSpec(), [&](Operation &op) {
+            return basket::insert(op, theirs)
+                   && op.executeChanging(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"),
+                                         {int(room_state::Occupied), let}, QStringLiteral("let"), QStringLiteral("let"));
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+
+        const Outcome outcome = auto_rooms::choose(request(kType, QStringLiteral("3")));
+        QVERIFY2(other.finish(), "the choice did not wait for the other PC's rooms");
+
+        QCOMPARE(outcome.kind, Outcome::Kind::RolledBack);
+        QCOMPARE(outcome.text, auto_rooms::kSaveFailed + QLatin1Char('\n') + named);
+        QStringList theirRows{kOtherGuest + "/103", kOtherGuest + "/" + intoBasket};
+        theirRows.sort();
+        QCOMPARE(f.basketRows(), theirRows);
+    }
 };
 
 QTEST_MAIN(AutoRoomsTest)

@@ -271,6 +271,48 @@ private slots:
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT MAX(fjh) FROM %1").arg(table)).toString(), rooms.join(u';'));
     }
 
+    // A basket larger than one statement takes (a hundred rooms): every room gets its stay and
+    // its state, and a room refused past the first hundred is named with nothing written.
+    void basketOfMoreRoomsThanAStatementTakes_data()
+    {
+        QTest::addColumn<int>("taken");  // the room made occupied after the basket was filled; 0: none
+        QTest::newRow("all placed") << 0;
+        QTest::newRow("the 150th taken") << 150;
+    }
+    void basketOfMoreRoomsThanAStatementTakes()
+    {
+        QFETCH(int, taken);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        constexpr int kRooms = 230;
+        const auto name = [](int n) { return QStringLiteral("A%1").arg(1000 + n); };
+        for (int n = 1; n <= kRooms; ++n)
+            f.hotel->room(name(n), {.beds = 1 + n % 2});
+        for (int n = 1; n <= kRooms; ++n)
+            QVERIFY(f.add(name(n), yuan("100")));
+        if (taken) {
+            QVERIFY(f.t().execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"),
+                                  {int(room_state::Occupied), name(taken)}));
+            QVERIFY(f.t().commit());
+        }
+        const QStringList before = f.snapshot();
+
+        const Outcome outcome = f.complete(Money::fromYuan(kRooms));
+
+        if (taken) {
+            QCOMPARE(outcome.kind, Kind::Refused);
+            QCOMPARE(outcome.text, stays::roomTakenText(name(taken)));
+            QCOMPARE(outcome.room, name(taken));
+            QCOMPARE(f.snapshot(), before);
+            return;
+        }
+        QCOMPARE(outcome.kind, Kind::Done);
+        QCOMPARE(f.count(QStringLiteral("客房客人入住表 WHERE 客人编号 = '%1' AND 床位使用数 = 1 AND 预付款 = 1").arg(kGuest)), kRooms);
+        for (int n = 1; n <= kRooms; ++n)
+            QCOMPARE(f.state(name(n)), int(n % 2 ? room_state::PartlyOccupied : room_state::Occupied));
+        QCOMPARE(f.count(QStringLiteral("入住临时表")), 0);
+    }
+
     // The deposit is booked by how it was paid; a deposit of 0 books nothing but still puts the
     // guest in house.
     void depositBookedByHowItWasPaid_data()
@@ -500,6 +542,61 @@ private slots:
         QCOMPARE(outcome.title, stays::kRoomTakenTitle);
         QCOMPARE(outcome.text, stays::roomTakenText(QStringLiteral("102")));
         QVERIFY(!outcome.emptyBasket);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    // Several rooms of the basket cannot take the guest: the first of them in the basket's order
+    // is refused and pointed at, as if the rooms were placed one after the other.
+    void firstRefusedRoomNamed_data()
+    {
+        QTest::addColumn<QString>("taken");     // made occupied after it went into the basket
+        QTest::addColumn<QString>("fewBeds");   // one bed, two wanted
+        QTest::addColumn<QString>("stayedIn");  // the guest stayed in it before
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("emptyBasket");
+
+        const QString sameRoom = stays::kSameRoomAgain;
+        QTest::newRow("taken before too few beds")
+            << "102" << "103" << "" << stays::kRoomTakenTitle << stays::roomTakenText(QStringLiteral("102")) << "102" << false;
+        QTest::newRow("too few beds before taken")
+            << "103" << "102" << "" << stays::kBedsTitle << stays::bedsExceededText(QStringLiteral("102")) << "102" << true;
+        QTest::newRow("stayed in before taken") << "102" << "" << "101" << stays::kSameRoomTitle << sameRoom << "101" << true;
+        QTest::newRow("taken before stayed in")
+            << "101" << "" << "103" << stays::kRoomTakenTitle << stays::roomTakenText(QStringLiteral("101")) << "101" << false;
+        QTest::newRow("the last room taken")
+            << "103" << "" << "" << stays::kRoomTakenTitle << stays::roomTakenText(QStringLiteral("103")) << "103" << false;
+    }
+    void firstRefusedRoomNamed()
+    {
+        QFETCH(QString, taken);
+        QFETCH(QString, fewBeds);
+        QFETCH(QString, stayedIn);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(QString, room);
+        QFETCH(bool, emptyBasket);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const QString &name : {QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")}) {
+            f.hotel->room(name, {.beds = name == fewBeds ? 1 : 2});
+            QVERIFY(f.add(name, yuan("300"), name == fewBeds ? 2 : 1));
+        }
+        if (!stayedIn.isEmpty())
+            f.hotel->pastStay(kGuest, stayedIn, {.checkOut = kNow.addDays(-30)});
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"),
+                              {int(room_state::Occupied), taken}));
+        QVERIFY(f.t().commit());
+        const QStringList before = f.snapshot();
+
+        const Outcome outcome = f.complete(yuan("900"));
+
+        QCOMPARE(outcome.kind, Kind::Refused);
+        QCOMPARE(outcome.title, title);
+        QCOMPARE(outcome.text, text);
+        QCOMPARE(outcome.room, room);
+        QCOMPARE(outcome.emptyBasket, emptyBasket);
         QCOMPARE(f.snapshot(), before);
     }
 
