@@ -35,7 +35,7 @@ ListRead<T> readList(Transaction &t, const QString &sql, const QVariantList &bin
 GuestRead readGuest(Transaction &t, const QString &number, const QString &name)
 {
     const std::optional<Row> row = t.selectOne(
-        QStringLiteral("SELECT 性别, 登记时间, 客人类型, 付费方式, 签单部门, 具体签单人, 预付款, yktkh, 证件号码 FROM 客人信息表 "
+        QStringLiteral("SELECT 性别, 登记时间, 客人类型, 付费方式, 签单部门, 具体签单人, 预付款, yktkh FROM 客人信息表 "
                        "WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
         {number, name});
     if (!row || t.sqlcode != 0)
@@ -49,7 +49,6 @@ GuestRead readGuest(Transaction &t, const QString &number, const QString &name)
     g.signer = text::trimSpaces(row->text(QStringLiteral("具体签单人")));
     g.deposit = row->money(QStringLiteral("预付款"));
     g.oneCard = text::trimSpaces(row->text(QStringLiteral("yktkh")));
-    g.idNumber = row->text(QStringLiteral("证件号码"));
     return {g, QString()};
 }
 

@@ -27,7 +27,6 @@ struct Guest {
     QString signer;              // 具体签单人, trimmed
     Money deposit;               // 预付款
     QString oneCard;             // yktkh, trimmed
-    QString idNumber;            // 证件号码
 };
 // The account of that number and exactly that name; none with why (the database's text, or
 // empty when there is no such account not yet settled).

@@ -70,11 +70,33 @@ Outcome failed(const QString &message)
 // The guest's bill as the database holds it now.
 struct StoredBill {
     Money deposit;
-    QString idNumber;  // 证件号码 of the account
+    QString idNumber;  // 证件号码 of the account, as locked
     int roomsInHouse = 0;
     QList<bill_data::Stay> stays;
     QList<OtherCharges> others;
 };
+
+// Reads the lines of the guest's bill (rooms in house, unsettled stays, open charges) into
+// `bill`; false when a read failed, `failure` then has the database's text.
+bool readLines(Transaction &t, const QString &guest, StoredBill &bill, QString &failure)
+{
+    const auto inHouse = bill_data::readRoomsInHouse(t, guest);
+    const auto stays = bill_data::readUnsettledStays(t, guest);
+    const auto others = bill_data::readOpenCharges(t, guest);
+    for (const QString &why : {inHouse.failure, stays.failure, others.failure}) {
+        if (!why.isEmpty())
+            failure = why;
+    }
+    if (!inHouse.rows || !stays.rows || !others.rows) {
+        if (failure.isEmpty())
+            failure = kReadFailed;
+        return false;
+    }
+    bill.roomsInHouse = int(inHouse.rows->size());
+    bill.stays = *stays.rows;
+    bill.others = *others.rows;
+    return true;
+}
 
 // Reads the bill; none when the guest is no longer an unsettled account. `failure` gets the
 // database's text of a failed read (empty: the account is gone).
@@ -84,19 +106,11 @@ std::optional<StoredBill> readBill(Transaction &t, const Request &request, QStri
     failure = guest.failure;
     if (!guest.guest)
         return std::nullopt;
-    const auto inHouse = bill_data::readRoomsInHouse(t, request.guest);
-    const auto stays = bill_data::readUnsettledStays(t, request.guest);
-    const auto others = bill_data::readOpenCharges(t, request.guest);
-    for (const QString &why : {inHouse.failure, stays.failure, others.failure}) {
-        if (!why.isEmpty())
-            failure = why;
-    }
-    if (!inHouse.rows || !stays.rows || !others.rows) {
-        if (failure.isEmpty())
-            failure = kReadFailed;
+    StoredBill bill;
+    bill.deposit = guest.guest->deposit;
+    if (!readLines(t, request.guest, bill, failure))
         return std::nullopt;
-    }
-    return StoredBill{guest.guest->deposit, guest.guest->idNumber, int(inHouse.rows->size()), *stays.rows, *others.rows};
+    return bill;
 }
 
 bool sameCharges(const OtherCharges &a, const OtherCharges &b)
@@ -249,11 +263,20 @@ int paymentCode(PaymentKind kind)
 
 // Locks the guest's account until the operation ends, so that the bill cannot change under
 // the settlement (charge postings and deposits take the account's lock too); an account
-// settled meanwhile on another PC fails the settlement.
-bool lockAccount(Operation &op, const Request &request)
+// settled meanwhile on another PC fails the settlement. `locked` gets the account's deposit and
+// document number as locked.
+bool lockAccount(Operation &op, const Request &request, StoredBill &locked)
 {
-    return op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
-                              {request.guest, request.guestName}, kGuestFailed, kGuestGone);
+    const QList<Row> account = op.select(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0 "
+                                                        "RETURNING 预付款, 证件号码"),
+                                         {request.guest, request.guestName}, kGuestFailed);
+    if (op.failed())
+        return false;
+    if (account.isEmpty())
+        return op.fail(kGuestGone);
+    locked.deposit = account.first().money(QStringLiteral("预付款"));
+    locked.idNumber = account.first().text(QStringLiteral("证件号码"));
+    return true;
 }
 
 // The guest's account leaves with its payment.
@@ -304,17 +327,14 @@ bool sameStored(const StoredBill &a, const StoredBill &b)
     return true;
 }
 
-// With the account locked, the bill must still be the one the checks saw (nothing posted,
-// settled or paid in on another PC since).
-// `idNumber` gets the account's document number as read then.
-bool billUnchanged(Operation &op, const Request &request, const StoredBill &checked, QString &idNumber)
+// With the account locked (`locked` holds its deposit), the bill must still be the one the
+// checks saw (nothing posted, settled or paid in on another PC since).
+bool billUnchanged(Operation &op, const Request &request, const StoredBill &checked, StoredBill &locked)
 {
     QString failure;
-    const std::optional<StoredBill> stored = readBill(op.transaction(), request, failure);
-    if (!stored)
-        return failure.isEmpty() ? op.fail(kGuestGone) : op.fail(kReadFailed + QLatin1Char('\n') + failure);
-    idNumber = stored->idNumber;
-    return sameStored(*stored, checked) || op.fail(kBillChanged);
+    if (!readLines(op.transaction(), request.guest, locked, failure))
+        return op.fail(kReadFailed + QLatin1Char('\n') + failure);
+    return sameStored(locked, checked) || op.fail(kBillChanged);
 }
 
 // The corrected other charges, the stays and the open charge rows.
@@ -749,8 +769,8 @@ Outcome settle(const Request &request, Prompts &prompts)
     Operation &cardOp = ownCardOp ? *ownCardOp : op;
     const QDateTime at = f_getdate();
     const QList<OtherCharges> corrected = correctedCharges(request, *stored);
-    QString idNumber;
-    const bool posted = lockAccount(op, request) && billUnchanged(op, request, *stored, idNumber)
+    StoredBill locked;
+    const bool posted = lockAccount(op, request, locked) && billUnchanged(op, request, *stored, locked)
                         && (request.runAway ? postRunAway(op, request, corrected, total, at)
                                             : postSettlement(op, request, corrected, total, at));
     if (!posted)
@@ -771,7 +791,7 @@ Outcome settle(const Request &request, Prompts &prompts)
     if (ownCardOp && !ownCardOp->commit(kCardCommitFailed))
         outcome.notices.append({kErrorTitle, ownCardOp->failureText(), true});
     if (!request.runAway) {
-        bookVipPoints(request, total, idNumber, outcome);
+        bookVipPoints(request, total, locked.idNumber, outcome);
         continueMergedBill(request, outcome);
     }
     return outcome;
