@@ -358,7 +358,7 @@ bool settleBill(Operation &op, const Request &request, const QList<OtherCharges>
     return settleStays(op, request.guest, stays, at);
 }
 
-// The shift's takings of the payment kind: cash and cheques, and the cash part of a joint payment.
+// The shift's takings of the payment kind: cash and cheques, and the cash share of a joint payment.
 QList<cash_journal::Movement> takingsOf(const Request &request, Money total, const QDateTime &at)
 {
     const cash_journal::Party party = partyOf(request);
@@ -379,7 +379,7 @@ QList<cash_journal::Movement> takingsOf(const Request &request, Money total, con
     return {};
 }
 
-// The bank-card part of the payment (the whole bill, or the joint card part).
+// The bank-card payment: the whole bill, or the card share of a joint payment.
 bool postBankCard(Operation &op, const Request &request, Money total, const QDateTime &at)
 {
     if (request.kind == PaymentKind::BankCard)
