@@ -27,18 +27,26 @@ QDateTime businessTime(const QDateTime &at)
     return at.isValid() ? at : f_getdate();
 }
 
-// Adds the movement's amounts to the terminal's row; changing no row fails.
-bool changeShift(Operation &op, const Movement &movement, const FailTexts &texts)
+// Adds the movements' amounts to the terminal's row in one update; changing no row fails.
+bool changeShift(Operation &op, const QList<Movement> &movements, const FailTexts &texts)
 {
+    std::optional<Money> deposits;
+    std::optional<Money> takings;
+    for (const Movement &movement : movements) {
+        if (movement.deposits)
+            deposits = deposits.value_or(Money()) + *movement.deposits;
+        if (movement.takings)
+            takings = takings.value_or(Money()) + *movement.takings;
+    }
     QStringList sets;
     QVariantList binds;
-    if (movement.deposits) {
+    if (deposits) {
         sets << QStringLiteral("qyf = round(qyf + ?, 2)");
-        binds << QVariant::fromValue(*movement.deposits);
+        binds << QVariant::fromValue(*deposits);
     }
-    if (movement.takings) {
+    if (takings) {
         sets << QStringLiteral("qyy = round(qyy + ?, 2)");
-        binds << QVariant::fromValue(*movement.takings);
+        binds << QVariant::fromValue(*takings);
     }
     const QString terminal = session::current().g_zd;
     binds << terminal;
@@ -113,19 +121,39 @@ bool refuseIfHandedOverSince(Operation &op, const QDateTime &at, const QString &
 
 bool record(Operation &op, const Movement &movement, const FailTexts &texts)
 {
-    if (!movement.deposits && !movement.takings)
+    return record(op, QList<Movement>{movement}, texts);
+}
+
+bool record(Operation &op, const QList<Movement> &movements, const FailTexts &texts)
+{
+    QList<Movement> moving;
+    for (const Movement &movement : movements) {
+        if (movement.deposits || movement.takings)
+            moving << movement;
+    }
+    if (moving.isEmpty())
         return true;
-    const Party &party = movement.party;
     const QString terminal = session::current().g_zd;
-    const QDateTime at = businessTime(movement.at);
+    const QVariant zdh = terminal.isEmpty() ? QVariant() : QVariant(terminal);
+    QStringList rows;
+    QVariantList binds;
+    QDateTime earliest;
+    for (const Movement &movement : std::as_const(moving)) {
+        const Party &party = movement.party;
+        const QDateTime at = businessTime(movement.at);
+        if (!earliest.isValid() || at < earliest)
+            earliest = at;
+        rows << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
+        binds << text(party.guest) << text(party.name) << text(party.roomList()) << amountOrNull(movement.deposits)
+              << amountOrNull(movement.takings) << at << text(session::current().login_name) << zdh;
+    }
     if (!op.execute(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {text(party.guest), text(party.name), text(party.roomList()), amountOrNull(movement.deposits),
-                     amountOrNull(movement.takings), at, text(session::current().login_name),
-                     terminal.isEmpty() ? QVariant() : QVariant(terminal)},
-                    texts.journal))
+                                   "VALUES ")
+                        + rows.join(QStringLiteral(", ")),
+                    binds, texts.journal))
         return false;
-    return changeShift(op, movement, texts) && refuseIfHandedOverSince(op, at, texts.shift);
+    // With the row held, the check at the earliest time covers every later one.
+    return changeShift(op, moving, texts) && refuseIfHandedOverSince(op, earliest, texts.shift);
 }
 
 bool writeDepositJournal(Operation &op, const Party &party, Money amount, const QString &note, const QDateTime &at,

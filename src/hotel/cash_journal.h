@@ -3,6 +3,7 @@
 #include "platform/money.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -96,6 +97,9 @@ bool refuseIfHandedOverSince(Operation &op, const QDateTime &at, const QString &
 // amounts of 0 included; a movement with neither amount writes nothing. With the terminal's row
 // held, a hand-over of the terminal at or after the movement's time fails it (kHandedOverText).
 bool record(Operation &op, const Movement &movement, const FailTexts &texts = {});
+// The movements of one operation at once: their journal rows in the order given, one change of
+// the terminal's row by their sums, one hand-over check at the earliest of their times.
+bool record(Operation &op, const QList<Movement> &movements, const FailTexts &texts = {});
 
 // One row of the deposit journal jd_yjb: the signed amount (a deposit taken above 0, one paid
 // back below), its note (sm), the rooms joined by ";", the logged-in operator. Written as given,

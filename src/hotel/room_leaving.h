@@ -3,6 +3,8 @@
 #include "hotel/room_state.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class Operation;
 
@@ -26,10 +28,16 @@ bool hold(Operation &op, const QString &room, const QString &failText);
 // without a row fails with `missingText`.
 bool settle(Operation &op, const QString &room, const QString &failText, const QString &missingText,
             room_state::State whenEmpty = room_state::ToClean);
+// The same for several rooms in one update; the first room without a row fails with its
+// `missingText`.
+bool settleRooms(Operation &op, const QStringList &rooms, const QString &failText,
+                 const std::function<QString(const QString &)> &missingText,
+                 room_state::State whenEmpty = room_state::ToClean);
 
 // Deletes the wake-up calls (u_krhx) of the guest's stay in the room, matched exactly by guest
 // number and room, as the stay leaves.
 bool dropWakeUpCalls(Operation &op, const QString &guest, const QString &room, const QString &failText);
+bool dropWakeUpCalls(Operation &op, const QString &guest, const QStringList &rooms, const QString &failText);
 
 // The wake-up calls of the guest's stay go with it to its new room (a room change).
 bool moveWakeUpCalls(Operation &op, const QString &guest, const QString &fromRoom, const QString &toRoom,

@@ -80,20 +80,44 @@ ClosedStay ClosedStay::ofCheckOut(const StayCopy &stay, const QString &roomType,
     return row;
 }
 
-std::optional<qint64> writeClosedStay(Operation &op, const ClosedStay &row, const FailTexts &texts)
+namespace {
+
+const QString kClosedStayInsert = QStringLiteral(
+    "INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, "
+    "客人编号, 姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, "
+    "预付款, 记价方式, czflag, czsm, hffj, ys_flag) VALUES ");
+const QString kClosedStayValues = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?)");
+
+void addClosedStay(const ClosedStay &row, QVariantList &binds)
 {
     const QDateTime checkOut = row.checkOut.isValid() ? row.checkOut : f_getdate();
     const QVariant auditMark = row.auditMark ? text(*row.auditMark) : QVariant();
-    const auto inserted = op.selectOne(
-        QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, "
-                       "客人编号, 姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, "
-                       "预付款, 记价方式, czflag, czsm, hffj, ys_flag) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?) RETURNING 历史编号"),
-        {text(row.room), text(row.roomType), row.bedsUsed, timeOrNull(row.checkIn), checkOut, row.plannedDays,
-         tenths(row.daysCharged), text(row.guest), text(row.name), row.discount, money(row.bookedPrice), money(row.due),
-         text(row.checkInClerk), text(session::current().login_name), text(row.note), money(row.deposit),
-         text(row.pricing), text(row.kind), text(row.changeNote), text(row.continuedIn), auditMark},
-        texts.history);
+    binds << text(row.room) << text(row.roomType) << row.bedsUsed << timeOrNull(row.checkIn) << checkOut
+          << row.plannedDays << tenths(row.daysCharged) << text(row.guest) << text(row.name) << row.discount
+          << money(row.bookedPrice) << money(row.due) << text(row.checkInClerk)
+          << text(session::current().login_name) << text(row.note) << money(row.deposit) << text(row.pricing)
+          << text(row.kind) << text(row.changeNote) << text(row.continuedIn) << auditMark;
+}
+
+const QString kUndoCopyInsert = QStringLiteral("INSERT INTO 客房客人入住表备份 (房间名称, 床位使用数, 入住时间, 预住天数, 客人编号, 姓名, "
+                                               "折扣, 预定价格, 入住处理服务员, 入住说明, 预付款, 记价方式) VALUES ");
+const QString kUndoCopyValues = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+void addUndoCopy(const StayCopy &stay, QVariantList &binds)
+{
+    binds << text(stay.room) << stay.bedsUsed << timeOrNull(stay.checkIn) << stay.plannedDays << text(stay.guest)
+          << text(stay.name) << stay.discount << money(stay.bookedPrice) << text(stay.checkInClerk)
+          << text(stay.checkInNote) << money(stay.deposit) << text(stay.pricing);
+}
+
+} // namespace
+
+std::optional<qint64> writeClosedStay(Operation &op, const ClosedStay &row, const FailTexts &texts)
+{
+    QVariantList binds;
+    addClosedStay(row, binds);
+    const auto inserted =
+        op.selectOne(kClosedStayInsert + kClosedStayValues + QStringLiteral(" RETURNING 历史编号"), binds, texts.history);
     if (op.failed())
         return std::nullopt;
     if (!inserted) {
@@ -103,14 +127,30 @@ std::optional<qint64> writeClosedStay(Operation &op, const ClosedStay &row, cons
     return inserted->integer(QStringLiteral("历史编号"));
 }
 
+bool writeClosedStays(Operation &op, const QList<ClosedStay> &rows, const FailTexts &texts)
+{
+    if (rows.isEmpty())
+        return true;
+    QVariantList binds;
+    for (const ClosedStay &row : rows)
+        addClosedStay(row, binds);
+    return op.execute(kClosedStayInsert + QStringList(rows.size(), kClosedStayValues).join(QStringLiteral(", ")), binds,
+                      texts.history);
+}
+
 bool writeUndoCopy(Operation &op, const StayCopy &stay, const FailTexts &texts)
 {
-    return op.execute(QStringLiteral("INSERT INTO 客房客人入住表备份 (房间名称, 床位使用数, 入住时间, 预住天数, 客人编号, 姓名, "
-                                     "折扣, 预定价格, 入住处理服务员, 入住说明, 预付款, 记价方式) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {text(stay.room), stay.bedsUsed, timeOrNull(stay.checkIn), stay.plannedDays, text(stay.guest),
-                       text(stay.name), stay.discount, money(stay.bookedPrice), text(stay.checkInClerk),
-                       text(stay.checkInNote), money(stay.deposit), text(stay.pricing)},
+    return writeUndoCopies(op, {stay}, texts);
+}
+
+bool writeUndoCopies(Operation &op, const QList<StayCopy> &stays, const FailTexts &texts)
+{
+    if (stays.isEmpty())
+        return true;
+    QVariantList binds;
+    for (const StayCopy &stay : stays)
+        addUndoCopy(stay, binds);
+    return op.execute(kUndoCopyInsert + QStringList(stays.size(), kUndoCopyValues).join(QStringLiteral(", ")), binds,
                       texts.undoCopy);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/money.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -100,8 +101,12 @@ struct FailTexts {
 // failed (the operation has failed).
 std::optional<qint64> writeClosedStay(Operation &op, const ClosedStay &row, const FailTexts &texts = {});
 
-// Writes the undo copy of a stay that check-out removes.
+// Several history rows in one insert, in the order given (their numbers are not read).
+bool writeClosedStays(Operation &op, const QList<ClosedStay> &rows, const FailTexts &texts = {});
+
+// Writes the undo copy of a stay that check-out removes; of several stays in one insert.
 bool writeUndoCopy(Operation &op, const StayCopy &stay, const FailTexts &texts = {});
+bool writeUndoCopies(Operation &op, const QList<StayCopy> &stays, const FailTexts &texts = {});
 
 // A room change re-points the guest's earlier room-change rows that name `fromRoom` (hffj) to
 // the room the stay now goes on in. None to re-point is no failure.

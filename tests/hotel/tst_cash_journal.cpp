@@ -425,6 +425,65 @@ private slots:
         QCOMPARE(f.shift(QStringLiteral("qyy")), booked ? kDeskTakings + yuan("300") : kDeskTakings);
     }
 
+    // The movements of one operation recorded at once: their rows in the order given, the shift
+    // changed by their sums, a movement with neither amount left out; a hand-over at or after the
+    // earliest of their times refuses them all.
+    void movementsRecordedAtOnce_data()
+    {
+        QTest::addColumn<QList<Movement>>("movements");
+        QTest::addColumn<bool>("handedOver");  // this terminal handed over at the clock's now
+        QTest::addColumn<QStringList>("rows"); // 预付款|营业款 of the journal rows, in order
+        QTest::addColumn<Money>("deposits");   // the change of qyf
+        QTest::addColumn<Money>("takings");    // the change of qyy
+
+        const QDateTime before = kClockNow.addSecs(-2);
+        const QDateTime after = kClockNow.addSecs(1);
+        QTest::newRow("takings and the deposit leaving")
+            << QList<Movement>{Movement::takingsIn(kGuest, yuan("300.10"), kAt), Movement::depositOut(kGuest, yuan("100"), kAt)}
+            << false << QStringList{"|300.10", "-100.00|"} << yuan("-100") << yuan("300.10");
+        QTest::newRow("a movement with neither amount")
+            << QList<Movement>{Movement{kGuest, std::nullopt, std::nullopt, kAt}, Movement::takingsIn(kGuest, yuan("5"), kAt)}
+            << false << QStringList{"|5.00"} << Money() << yuan("5");
+        QTest::newRow("all after the hand-over")
+            << QList<Movement>{Movement::takingsIn(kGuest, yuan("20"), after), Movement::depositIn(kGuest, yuan("30"), after)}
+            << true << QStringList{"|20.00", "30.00|"} << yuan("30") << yuan("20");
+        QTest::newRow("the later one first, the earlier behind the hand-over")
+            << QList<Movement>{Movement::takingsIn(kGuest, yuan("20"), after), Movement::depositIn(kGuest, yuan("30"), before)}
+            << true << QStringList{} << Money() << Money();
+    }
+    void movementsRecordedAtOnce()
+    {
+        QFETCH(QList<Movement>, movements);
+        QFETCH(bool, handedOver);
+        QFETCH(QStringList, rows);
+        QFETCH(Money, deposits);
+        QFETCH(Money, takings);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (handedOver) {
+            fixtures::Hotel hotel(f.t());
+            hotel.earlierShift(kDesk, {});
+            QVERIFY2(hotel.ok(), qPrintable(hotel.error()));
+        }
+        const Money qyf = f.shift(QStringLiteral("qyf"));
+        const Money qyy = f.shift(QStringLiteral("qyy"));
+
+        const bool done = f.run([&](Operation &op) { return record(op, movements); });
+
+        QCOMPARE(done, !rows.isEmpty());
+        QCOMPARE(f.reporter.texts(), done ? QStringList() : QStringList{FailTexts().shift + QLatin1Char('\n') + kHandedOverText});
+        QStringList written;
+        for (const Row &row : f.journal()) {
+            if (row.text(QStringLiteral("客人编号")) == kGuest.guest)
+                written << (row.isNull(QStringLiteral("预付款")) ? QString() : row.money(QStringLiteral("预付款")).toSql())
+                                   + QLatin1Char('|')
+                                   + (row.isNull(QStringLiteral("营业款")) ? QString() : row.money(QStringLiteral("营业款")).toSql());
+        }
+        QCOMPARE(written, rows);
+        QCOMPARE(f.shift(QStringLiteral("qyf")), qyf + deposits);
+        QCOMPARE(f.shift(QStringLiteral("qyy")), qyy + takings);
+    }
+
     void aFailureWritesNothing_data()
     {
         QTest::addColumn<QString>("terminal");

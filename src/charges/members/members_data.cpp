@@ -92,22 +92,18 @@ bool addSpend(Operation &op, const QString &card, Money amount)
 {
     if (text::trimSpaces(card).isEmpty())
         return true;
-    if (!op.execute(QStringLiteral("UPDATE u_hyb SET ljxf = ROUND(ljxf + ?, 2)") + kByCard,
-                    {QVariant::fromValue(amount), card}, kSpendFailed))
-        return false;
-    if (op.transaction().sqlnrows == 0)
-        return true;
-    // The row is this operation's until it ends, so the total read is the one just written.
-    const std::optional<Row> member =
-        op.selectOne(QStringLiteral("SELECT ljxf FROM u_hyb") + kByCard, {card}, kSpendFailed);
+    // The total as written comes back with the update; the row is this operation's until it ends.
+    const QList<Row> members = op.select(QStringLiteral("UPDATE u_hyb SET ljxf = ROUND(ljxf + ?, 2)") + kByCard
+                                             + QStringLiteral(" RETURNING ljxf"),
+                                         {QVariant::fromValue(amount), card}, kSpendFailed);
     if (op.failed())
         return false;
-    if (!member)
+    if (members.isEmpty())
         return true;
     const std::optional<star_levels::Levels> levels = star_levels::readLevels(op, kSpendFailed);
     if (!levels)
         return false;
-    const std::optional<QString> level = star_levels::levelOfSpend(*levels, member->money(QStringLiteral("ljxf")));
+    const std::optional<QString> level = star_levels::levelOfSpend(*levels, members.first().money(QStringLiteral("ljxf")));
     if (!level)
         return true;
     return op.execute(QStringLiteral("UPDATE u_hyb SET hyjb = ?") + kByCard, {*level, card}, kSpendFailed);

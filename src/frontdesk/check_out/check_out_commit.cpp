@@ -10,6 +10,8 @@
 #include "platform/operation.h"
 #include "platform/transaction.h"
 
+#include <QHash>
+
 
 namespace check_out {
 
@@ -22,7 +24,6 @@ const QString kStayDeleteFailed = QStringLiteral("删除客房客人入住表出
 const QString kWakeUpDeleteFailed = QStringLiteral("删除电话提醒服务出错!");
 const QString kRoomStateFailed = QStringLiteral("更新客房状态出错!");
 const QString kRoomMissing = QStringLiteral("房间 %1 不在客房信息表中!");
-const QString kLuggageReadFailed = QStringLiteral("读取物品寄存表出错!");
 const QString kCommitFailed = QStringLiteral("提交退房数据出错!");
 const QString kCardCommitFailed = QStringLiteral("退房已完成，但一卡通消费提交出错!");
 const QString kCardGone = QStringLiteral("一卡通卡号 %1 不存在!");
@@ -56,17 +57,13 @@ double daysOf(room_charge::Count count)
 
 // What the operator is told once the rooms are written: luggage left in each room, then the
 // stay's check-in note.
-bool gatherNotices(Operation &op, const Request &request, const LeavingStay &stay, QList<Notice> &notices)
+void gatherNotices(const Request &request, const LeavingStay &stay, QList<Notice> &notices)
 {
-    const auto luggage = luggageCount(op, stay.copy.room, stay.copy.name);
-    if (!luggage)
-        return false;
     const bool english = request.language == Language::English;
-    if (*luggage > 0)
+    if (stay.luggage > 0)
         notices.append({english ? kLuggageTitleEnglish : kLuggageTitle, english ? kLuggageEnglish : kLuggage});
     if (!stay.copy.checkInNote.isEmpty())
         notices.append({kNoteTitle, stay.copy.checkInNote});
-    return true;
 }
 
 // After the commit: the door cards of the rooms and (Chinese front desk) the police records.
@@ -110,66 +107,96 @@ bool lockRooms(Operation &op, const QStringList &rooms)
 std::optional<LeavingStays> readLeavingStays(Operation &op, const QString &guest, const QStringList &rooms)
 {
     LeavingStays result;
-    for (const QString &room : rooms) {
-        const auto row = op.selectOne(QStringLiteral("SELECT ") + stay_history::StayCopy::kColumns
-                                          + QStringLiteral(", ys_flag FROM 客房客人入住表 WHERE 房间名称 = ? AND 客人编号 = ?"),
-                                      {room, guest}, kStayReadFailed);
-        if (op.failed())
-            return std::nullopt;
-        if (!row) {
-            result.missing << kStayGone.arg(room);
-            continue;
-        }
+    if (rooms.isEmpty())
+        return result;
+    QVariantList binds{guest};
+    for (const QString &room : rooms)
+        binds << room;
+    const QList<Row> rows = op.select(
+        QStringLiteral("SELECT ") + stay_history::StayCopy::kColumns
+            + QStringLiteral(", ys_flag, (SELECT COUNT(*) FROM 物品寄存表 l WHERE l.房间号 = s.房间名称 AND l.寄存者姓名 = s.姓名 "
+                             "AND l.已取回 = 0) AS luggage FROM 客房客人入住表 s WHERE s.客人编号 = ? AND s.房间名称 IN (%1)")
+                  .arg(QStringList(rooms.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+        binds, kStayReadFailed);
+    if (op.failed())
+        return std::nullopt;
+    QHash<QString, LeavingStay> byRoom;
+    for (const Row &row : rows) {
         LeavingStay stay;
-        stay.copy = stay_history::StayCopy::fromRow(*row);
-        if (!row->isNull(QStringLiteral("ys_flag")))
-            stay.auditMark = row->text(QStringLiteral("ys_flag"));
-        result.stays << stay;
+        stay.copy = stay_history::StayCopy::fromRow(row);
+        if (!row.isNull(QStringLiteral("ys_flag")))
+            stay.auditMark = row.text(QStringLiteral("ys_flag"));
+        stay.luggage = row.integer(QStringLiteral("luggage"));
+        if (!byRoom.contains(stay.copy.room))
+            byRoom.insert(stay.copy.room, stay);
+    }
+    for (const QString &room : rooms) {
+        const auto found = byRoom.constFind(room);
+        if (found == byRoom.cend())
+            result.missing << kStayGone.arg(room);
+        else
+            result.stays << *found;
     }
     return result;
 }
 
 bool moveStay(Operation &op, const LeavingRoom &room, const LeavingStay &stay, const QDateTime &checkOut)
 {
-    if (!stay_history::writeUndoCopy(op, stay.copy))
-        return false;
-    stay_history::ClosedStay row = stay_history::ClosedStay::ofCheckOut(stay.copy, room.type, daysOf(room.days),
-                                                                        room.amount, QString(), checkOut);
-    row.auditMark = stay.auditMark;
-    if (!stay_history::writeClosedStay(op, row))
-        return false;
-    const QString &name = stay.copy.room;
-    const QString &guest = stay.copy.guest;
-    if (!op.executeChanging(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 房间名称 = ? AND 客人编号 = ?"), {name, guest},
-                            kStayDeleteFailed, kStayGone.arg(name)))
-        return false;
-    if (!room_leaving::dropWakeUpCalls(op, guest, name, kWakeUpDeleteFailed))
-        return false;
-    return room_leaving::settle(op, name, kRoomStateFailed, kRoomMissing.arg(name));
+    return moveStays(op, {room}, {stay}, checkOut);
 }
 
-std::optional<qint64> luggageCount(Operation &op, const QString &room, const QString &name)
+bool moveStays(Operation &op, const QList<LeavingRoom> &rooms, const QList<LeavingStay> &stays, const QDateTime &checkOut)
 {
-    const auto row = op.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM 物品寄存表 WHERE 房间号 = ? AND 寄存者姓名 = ? "
-                                                 "AND 已取回 = 0"),
-                                  {room, name}, kLuggageReadFailed);
+    if (stays.isEmpty())
+        return true;
+    QList<stay_history::StayCopy> copies;
+    QList<stay_history::ClosedStay> closed;
+    QStringList names;
+    QVariantList binds{stays.first().copy.guest};
+    for (qsizetype i = 0; i < stays.size(); ++i) {
+        const LeavingStay &stay = stays[i];
+        copies << stay.copy;
+        stay_history::ClosedStay row = stay_history::ClosedStay::ofCheckOut(stay.copy, rooms[i].type, daysOf(rooms[i].days),
+                                                                            rooms[i].amount, QString(), checkOut);
+        row.auditMark = stay.auditMark;
+        closed << row;
+        names << stay.copy.room;
+        binds << stay.copy.room;
+    }
+    if (!stay_history::writeUndoCopies(op, copies) || !stay_history::writeClosedStays(op, closed))
+        return false;
+    // Exactly the stays read: one gone meanwhile fails the move.
+    const QList<Row> deleted = op.select(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 IN (%1) RETURNING 房间名称")
+                                             .arg(QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                                         binds, kStayDeleteFailed);
     if (op.failed())
-        return std::nullopt;
-    return row ? row->integer(QStringLiteral("n")) : 0;
+        return false;
+    QHash<QString, int> gone;
+    for (const Row &row : deleted)
+        ++gone[row.text(QStringLiteral("房间名称"))];
+    for (const QString &name : std::as_const(names)) {
+        if (gone.value(name) == 0)
+            return op.fail(kStayGone.arg(name));
+        --gone[name];
+    }
+    const QString &guest = stays.first().copy.guest;
+    return room_leaving::dropWakeUpCalls(op, guest, names, kWakeUpDeleteFailed)
+           && room_leaving::settleRooms(op, names, kRoomStateFailed, [](const QString &name) { return kRoomMissing.arg(name); });
 }
 
 bool bookOneCard(Operation &op, const QString &card, Money amount, const QDateTime &at)
 {
     const QString number = card.trimmed();
-    const auto account = op.selectOne(QStringLiteral("SELECT hyklx FROM xy_hygl WHERE hybh = ?"), {number}, QString());
+    // The card's kind with the points rule, in one read.
+    // No rule reads as null: no points.
+    const auto account = op.selectOne(QStringLiteral("SELECT hyklx, (SELECT jfjf FROM xy_hysz_hyzc LIMIT 1) AS jfjf "
+                                                     "FROM xy_hygl WHERE hybh = ?"),
+                                      {number}, QString());
     if (op.failed())
         return false;
     if (!account || account->text(QStringLiteral("hyklx")).trimmed() != kDiscountCard)
         return true;
-    const QList<Row> policy = op.select(QStringLiteral("SELECT jfjf FROM xy_hysz_hyzc"), {}, QString());
-    if (op.failed())
-        return false;
-    const qint64 points = policy.isEmpty() ? 0 : stored_value::pointsFor(amount, policy.first().text(QStringLiteral("jfjf")));
+    const qint64 points = stored_value::pointsFor(amount, account->text(QStringLiteral("jfjf")));
     const QVariant spent = QVariant::fromValue(amount);
     return op.executeChanging(QStringLiteral("UPDATE xy_hygl SET dqjf = COALESCE(dqjf, 0) + ?, xfje = ROUND(COALESCE(xfje, 0) "
                                              "+ ?, 2), xfcs = COALESCE(xfcs, 0) + 1 WHERE hybh = ?"),
@@ -214,7 +241,9 @@ Outcome commit(const Request &request)
 
     if (request.memberCard && !members::addSpend(op, *request.memberCard, total))
         return opFailed();
-    if (request.oneCard && !bookOneCard(cardOp, *request.oneCard, total, f_getdate())) {
+    // The operation's one time: the card's journal and every room's check-out.
+    const QDateTime at = f_getdate();
+    if (request.oneCard && !bookOneCard(cardOp, *request.oneCard, total, at)) {
         Outcome refused;
         refused.kind = Outcome::Kind::CardRefused;
         refused.title = kFailedTitle;
@@ -222,12 +251,11 @@ Outcome commit(const Request &request)
         return refused;  // the operations going out of scope roll both connections back
     }
 
+    if (!moveStays(op, request.leaving, stays->stays, at))
+        return opFailed();
     Outcome outcome;
-    for (qsizetype i = 0; i < request.leaving.size(); ++i) {
-        const LeavingStay &stay = stays->stays[i];
-        if (!moveStay(op, request.leaving[i], stay, f_getdate()) || !gatherNotices(op, request, stay, outcome.notices))
-            return opFailed();
-    }
+    for (const LeavingStay &stay : std::as_const(stays->stays))
+        gatherNotices(request, stay, outcome.notices);
     if (!op.commit(kCommitFailed))
         return opFailed();
     if (ownCardOp && !ownCardOp->commit(kCardCommitFailed))

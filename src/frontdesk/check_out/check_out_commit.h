@@ -71,13 +71,14 @@ QString failureMessage(const QStringList &texts);
 struct LeavingStay {
     stay_history::StayCopy copy;
     std::optional<QString> auditMark;  // ys_flag; none: null
+    qint64 luggage = 0;                 // articles left in the room under the stay's name, not collected
 };
 
 // Locks the rooms' rows (客房信息表), in name order, so that the state each room gets is
 // worked out after any other PC's change of it has been committed.
 bool lockRooms(Operation &op, const QStringList &rooms);
 
-// The guest's stay in each room, in the order given. A room without one is listed in `missing`
+// The guest's stay in each room, in the order given, with its luggage, in one read. A room without one is listed in `missing`
 // ("房间 101 ..." texts); none when a read failed (the operation has failed).
 struct LeavingStays {
     QList<LeavingStay> stays;  // of the rooms found, in order
@@ -90,9 +91,9 @@ std::optional<LeavingStays> readLeavingStays(Operation &op, const QString &guest
 // the guest's wake-up calls for the room deleted, and the room to be cleaned when no stay is
 // left in it, else partly let.
 bool moveStay(Operation &op, const LeavingRoom &room, const LeavingStay &stay, const QDateTime &checkOut);
-
-// The articles left in `room` under `name` and not collected; none when the read failed.
-std::optional<qint64> luggageCount(Operation &op, const QString &room, const QString &name);
+// The same for the guest's stays in several rooms (stays[i] in rooms[i]), each step one statement
+// for all of them.
+bool moveStays(Operation &op, const QList<LeavingRoom> &rooms, const QList<LeavingStay> &stays, const QDateTime &checkOut);
 
 // Books a check-out of `amount` on the one-card card `card` (blanks ignored), on the member
 // connection's operation: only a discount card (折扣卡) earns; its points, spend and use count

@@ -70,10 +70,33 @@ Outcome failed(const QString &message)
 // The guest's bill as the database holds it now.
 struct StoredBill {
     Money deposit;
+    QString idNumber;  // 证件号码 of the account, as locked
     int roomsInHouse = 0;
     QList<bill_data::Stay> stays;
     QList<OtherCharges> others;
 };
+
+// Reads the lines of the guest's bill (rooms in house, unsettled stays, open charges) into
+// `bill`; false when a read failed, `failure` then has the database's text.
+bool readLines(Transaction &t, const QString &guest, StoredBill &bill, QString &failure)
+{
+    const auto inHouse = bill_data::readRoomsInHouse(t, guest);
+    const auto stays = bill_data::readUnsettledStays(t, guest);
+    const auto others = bill_data::readOpenCharges(t, guest);
+    for (const QString &why : {inHouse.failure, stays.failure, others.failure}) {
+        if (!why.isEmpty())
+            failure = why;
+    }
+    if (!inHouse.rows || !stays.rows || !others.rows) {
+        if (failure.isEmpty())
+            failure = kReadFailed;
+        return false;
+    }
+    bill.roomsInHouse = int(inHouse.rows->size());
+    bill.stays = *stays.rows;
+    bill.others = *others.rows;
+    return true;
+}
 
 // Reads the bill; none when the guest is no longer an unsettled account. `failure` gets the
 // database's text of a failed read (empty: the account is gone).
@@ -83,19 +106,11 @@ std::optional<StoredBill> readBill(Transaction &t, const Request &request, QStri
     failure = guest.failure;
     if (!guest.guest)
         return std::nullopt;
-    const auto inHouse = bill_data::readRoomsInHouse(t, request.guest);
-    const auto stays = bill_data::readUnsettledStays(t, request.guest);
-    const auto others = bill_data::readOpenCharges(t, request.guest);
-    for (const QString &why : {inHouse.failure, stays.failure, others.failure}) {
-        if (!why.isEmpty())
-            failure = why;
-    }
-    if (!inHouse.rows || !stays.rows || !others.rows) {
-        if (failure.isEmpty())
-            failure = kReadFailed;
+    StoredBill bill;
+    bill.deposit = guest.guest->deposit;
+    if (!readLines(t, request.guest, bill, failure))
         return std::nullopt;
-    }
-    return StoredBill{guest.guest->deposit, int(inHouse.rows->size()), *stays.rows, *others.rows};
+    return bill;
 }
 
 bool sameCharges(const OtherCharges &a, const OtherCharges &b)
@@ -248,11 +263,20 @@ int paymentCode(PaymentKind kind)
 
 // Locks the guest's account until the operation ends, so that the bill cannot change under
 // the settlement (charge postings and deposits take the account's lock too); an account
-// settled meanwhile on another PC fails the settlement.
-bool lockAccount(Operation &op, const Request &request)
+// settled meanwhile on another PC fails the settlement. `locked` gets the account's deposit and
+// document number as locked.
+bool lockAccount(Operation &op, const Request &request, StoredBill &locked)
 {
-    return op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
-                              {request.guest, request.guestName}, kGuestFailed, kGuestGone);
+    const QList<Row> account = op.select(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0 "
+                                                        "RETURNING 预付款, 证件号码"),
+                                         {request.guest, request.guestName}, kGuestFailed);
+    if (op.failed())
+        return false;
+    if (account.isEmpty())
+        return op.fail(kGuestGone);
+    locked.deposit = account.first().money(QStringLiteral("预付款"));
+    locked.idNumber = account.first().text(QStringLiteral("证件号码"));
+    return true;
 }
 
 // The guest's account leaves with its payment.
@@ -303,15 +327,14 @@ bool sameStored(const StoredBill &a, const StoredBill &b)
     return true;
 }
 
-// With the account locked, the bill must still be the one the checks saw (nothing posted,
-// settled or paid in on another PC since).
-bool billUnchanged(Operation &op, const Request &request, const StoredBill &checked)
+// With the account locked (`locked` holds its deposit), the bill must still be the one the
+// checks saw (nothing posted, settled or paid in on another PC since).
+bool billUnchanged(Operation &op, const Request &request, const StoredBill &checked, StoredBill &locked)
 {
     QString failure;
-    const std::optional<StoredBill> stored = readBill(op.transaction(), request, failure);
-    if (!stored)
-        return failure.isEmpty() ? op.fail(kGuestGone) : op.fail(kReadFailed + QLatin1Char('\n') + failure);
-    return sameStored(*stored, checked) || op.fail(kBillChanged);
+    if (!readLines(op.transaction(), request.guest, locked, failure))
+        return op.fail(kReadFailed + QLatin1Char('\n') + failure);
+    return sameStored(locked, checked) || op.fail(kBillChanged);
 }
 
 // The corrected other charges, the stays and the open charge rows.
@@ -323,42 +346,46 @@ bool settleBill(Operation &op, const Request &request, const QList<OtherCharges>
     }
     if (!settleOpenCharges(op, request.guest, at))
         return false;
+    QList<StayDue> stays;
     if (request.runAway) {
         const QList<Money> shares = request.deposit.split(int(request.rooms.size()));
-        for (qsizetype i = 0; i < request.rooms.size(); ++i) {
-            if (!settleStay(op, request.guest, request.rooms[i].historyId, shares[i], at, stay_history::kRunAwayNote))
-                return false;
-        }
-        return true;
+        for (qsizetype i = 0; i < request.rooms.size(); ++i)
+            stays << StayDue{request.rooms[i].historyId, shares[i]};
+        return settleStays(op, request.guest, stays, at, stay_history::kRunAwayNote);
     }
-    for (const RoomLine &line : request.rooms) {
-        if (!settleStay(op, request.guest, line.historyId, line.due, at))
-            return false;
-    }
-    return true;
+    for (const RoomLine &line : request.rooms)
+        stays << StayDue{line.historyId, line.due};
+    return settleStays(op, request.guest, stays, at);
 }
 
-// The money of the payment kind, but the card debit.
-bool postPayment(Operation &op, const Request &request, Money total, const QDateTime &at)
+// The shift's takings of the payment kind: cash and cheques, and the cash share of a joint payment.
+QList<cash_journal::Movement> takingsOf(const Request &request, Money total, const QDateTime &at)
 {
     const cash_journal::Party party = partyOf(request);
     switch (request.kind) {
     case PaymentKind::Cash:
     case PaymentKind::Cheque:
     case PaymentKind::UnknownCash:
-        return cash_journal::record(op, cash_journal::Movement::takingsIn(party, total, at));
-    case PaymentKind::BankCard:
-        return recordBankCard(op, request, total, at);
-    case PaymentKind::Joint: {
-        const JointParts &parts = *request.joint;
-        if (parts.cash > Money() && !cash_journal::record(op, cash_journal::Movement::takingsIn(party, parts.cash, at)))
-            return false;
-        return parts.bankCard <= Money() || recordBankCard(op, request, parts.bankCard, at);
-    }
+        return {cash_journal::Movement::takingsIn(party, total, at)};
+    case PaymentKind::Joint:
+        if (request.joint->cash > Money())
+            return {cash_journal::Movement::takingsIn(party, request.joint->cash, at)};
+        return {};
     case PaymentKind::SignBill:
+    case PaymentKind::BankCard:
     case PaymentKind::StoredValue:
-        return true;
+        return {};
     }
+    return {};
+}
+
+// The bank-card payment: the whole bill, or the card share of a joint payment.
+bool postBankCard(Operation &op, const Request &request, Money total, const QDateTime &at)
+{
+    if (request.kind == PaymentKind::BankCard)
+        return recordBankCard(op, request, total, at);
+    if (request.kind == PaymentKind::Joint && request.joint->bankCard > Money())
+        return recordBankCard(op, request, request.joint->bankCard, at);
     return true;
 }
 
@@ -441,18 +468,12 @@ Outcome settledOutcome(const Request &request, Money total)
     return outcome;
 }
 
-// After the commit: the VIP customer's points, in a small operation of the member connection.
-void bookVipPoints(const Request &request, Money total, Outcome &outcome)
+// After the commit: the VIP customer's points (by the account's document number), in a small
+// operation of the member connection.
+void bookVipPoints(const Request &request, Money total, const QString &idNumber, Outcome &outcome)
 {
-    const auto guest = db::sqlca().selectOne(QStringLiteral("SELECT 证件号码 FROM 客人信息表 WHERE 客人编号 = ?"),
-                                             {request.guest});
-    if (db::sqlca().sqlcode == -1) {
-        outcome.notices.append({kErrorTitle, kPointsFailed + QLatin1Char('\n') + db::sqlca().failureReason(), true});
-        return;
-    }
     CollectingReporter reporter;
     Operation op(db::sqlhy(), kErrorTitle, &reporter);
-    const QString idNumber = guest ? guest->text(QStringLiteral("证件号码")) : QString();
     if (!addVipPoints(op, request.guestName, idNumber, total) || !op.commit())
         outcome.notices.append({kErrorTitle, kPointsFailed + QLatin1Char('\n') + op.failureText(), true});
 }
@@ -508,7 +529,8 @@ bool postSettlement(Operation &op, const Request &request, const QList<OtherChar
     std::optional<qint64> signBillNumber;
     return writeSignBillOf(op, request, total, at, signBillNumber)
            && recordPayment(op, request, total, signBillNumber, at) && settleBill(op, request, corrected, at)
-           && postPayment(op, request, total, at) && closeDeposit(op, partyOf(request), request.deposit, at, false);
+           && postBankCard(op, request, total, at)
+           && closeDeposit(op, partyOf(request), request.deposit, at, false, takingsOf(request, total, at));
 }
 
 // The run-away guest, on the locked account.
@@ -585,16 +607,35 @@ bool writeBackCharges(Operation &op, const QString &guest, const OtherCharges &c
 
 bool settleStay(Operation &op, const QString &guest, qint64 historyId, Money due, const QDateTime &at, const QString &note)
 {
-    QString sets = QStringLiteral("已结账 = 1, 结帐时间 = ?, 结帐处理服务员 = ?, 应付价格 = ?");
-    QVariantList binds{at, text(session::current().login_name), money(due)};
+    return settleStays(op, guest, {StayDue{historyId, due}}, at, note);
+}
+
+bool settleStays(Operation &op, const QString &guest, const QList<StayDue> &stays, const QDateTime &at, const QString &note)
+{
+    if (stays.isEmpty())
+        return true;
+    QString dues;
+    QStringList ids;
+    QVariantList binds{at, text(session::current().login_name)};
+    for (const StayDue &stay : stays) {
+        dues += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC(14,4))");
+        binds << stay.historyId << money(stay.due);
+        ids << QStringLiteral("?");
+    }
+    QString sets = QStringLiteral("已结账 = 1, 结帐时间 = ?, 结帐处理服务员 = ?, 应付价格 = CASE 历史编号%1 END").arg(dues);
     if (!note.isEmpty()) {
         sets += QStringLiteral(", 说明 = ?");
         binds << note;
     }
-    binds << historyId << guest;
-    return op.executeChanging(
-        QStringLiteral("UPDATE 客房客人入住历史表 SET %1 WHERE 历史编号 = ? AND 客人编号 = ? AND 已结账 = 0").arg(sets), binds,
-        kHistoryFailed, kBillChanged);
+    binds << guest;
+    for (const StayDue &stay : stays)
+        binds << stay.historyId;
+    if (!op.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET %1 WHERE 客人编号 = ? AND 已结账 = 0 AND 历史编号 IN (%2)")
+                        .arg(sets, ids.join(QStringLiteral(", "))),
+                    binds, kHistoryFailed))
+        return false;
+    // Each stay is one row: one settled meanwhile changed fewer.
+    return op.transaction().sqlnrows == stays.size() || op.fail(kBillChanged);
 }
 
 std::optional<qint64> writeSignBill(Operation &op, const SignedBill &bill)
@@ -632,16 +673,21 @@ bool recordBankCard(Operation &op, const Request &request, Money amount, const Q
     return true;
 }
 
-bool closeDeposit(Operation &op, const cash_journal::Party &party, Money deposit, const QDateTime &at, bool keptByHotel)
+bool closeDeposit(Operation &op, const cash_journal::Party &party, Money deposit, const QDateTime &at, bool keptByHotel,
+                  const QList<cash_journal::Movement> &alongside)
 {
     const std::optional<cash_journal::DepositBack> split = cash_journal::splitDepositBack(op, party, deposit, at);
     if (!split)
         return false;
+    QList<cash_journal::Movement> movements = alongside;
     // A settlement's deposit row is written also when no cash deposit leaves the shift.
-    if (!keptByHotel)
-        return cash_journal::record(op, cash_journal::Movement::depositOut(party, split->cash, at))
-               && cash_journal::cardDepositBack(op, party, split->card, at);
-    if (!split->cash.isZero() && !cash_journal::record(op, cash_journal::Movement::skipOut(party, split->cash, at)))
+    if (!keptByHotel) {
+        movements << cash_journal::Movement::depositOut(party, split->cash, at);
+        return cash_journal::record(op, movements) && cash_journal::cardDepositBack(op, party, split->card, at);
+    }
+    if (!split->cash.isZero())
+        movements << cash_journal::Movement::skipOut(party, split->cash, at);
+    if (!cash_journal::record(op, movements))
         return false;
     return split->card.isZero()
            || (cash_journal::cardDepositBack(op, party, split->card, at)
@@ -723,13 +769,14 @@ Outcome settle(const Request &request, Prompts &prompts)
     Operation &cardOp = ownCardOp ? *ownCardOp : op;
     const QDateTime at = f_getdate();
     const QList<OtherCharges> corrected = correctedCharges(request, *stored);
-    const bool posted = lockAccount(op, request) && billUnchanged(op, request, *stored)
+    StoredBill locked;
+    const bool posted = lockAccount(op, request, locked) && billUnchanged(op, request, *stored, locked)
                         && (request.runAway ? postRunAway(op, request, corrected, total, at)
                                             : postSettlement(op, request, corrected, total, at));
     if (!posted)
         return failed(kFailed + QLatin1Char('\n') + op.failureText());
     if (cardPayment) {
-        const stored_value::Payment payment{request.storedValueCard, total, f_getdate(), kFrontDeskPlace,
+        const stored_value::Payment payment{request.storedValueCard, total, at, kFrontDeskPlace,
                                             session::current().g_mdmc, session::current().login_name, request.guest};
         if (!stored_value::pay(cardOp, payment, kCardFailed, stored_value::refusalText(stored_value::Refusal::NotEnough))) {
             Outcome outcome = failed(cardOp.failureText());
@@ -744,7 +791,7 @@ Outcome settle(const Request &request, Prompts &prompts)
     if (ownCardOp && !ownCardOp->commit(kCardCommitFailed))
         outcome.notices.append({kErrorTitle, ownCardOp->failureText(), true});
     if (!request.runAway) {
-        bookVipPoints(request, total, outcome);
+        bookVipPoints(request, total, locked.idNumber, outcome);
         continueMergedBill(request, outcome);
     }
     return outcome;

@@ -159,6 +159,13 @@ bool writeBackCharges(Operation &op, const QString &guest, const OtherCharges &c
 // share of the deposit with `note` 逃账). The stay must still be unsettled.
 bool settleStay(Operation &op, const QString &guest, qint64 historyId, Money due, const QDateTime &at,
                 const QString &note = {});
+// The same for several stays of the guest at once; any of them settled meanwhile fails them all.
+struct StayDue {
+    qint64 historyId = 0;
+    Money due;
+};
+bool settleStays(Operation &op, const QString &guest, const QList<StayDue> &stays, const QDateTime &at,
+                 const QString &note = {});
 
 // A sign bill: the credit-ledger line (jd_gzmxb) and the 签单结账表 row; the row's 签单编号 from
 // the insert. `rooms` may be empty (a joint part).
@@ -179,7 +186,9 @@ bool recordBankCard(Operation &op, const Request &request, Money amount, const Q
 // The guest's deposit leaves the shift the way it came: the cash part (deposit less the card
 // deposits held in jd_yhjz) out of qyf, the card part back in jd_yhjz. A run-away guest's
 // deposit is kept instead: the cash part becomes takings, the card part a card payment.
-bool closeDeposit(Operation &op, const cash_journal::Party &party, Money deposit, const QDateTime &at, bool keptByHotel);
+// The movements `alongside` (the payment's takings) are recorded with the deposit's, at once.
+bool closeDeposit(Operation &op, const cash_journal::Party &party, Money deposit, const QDateTime &at, bool keptByHotel,
+                  const QList<cash_journal::Movement> &alongside = {});
 
 // The run-away register jd_krtz.
 bool registerRunAway(Operation &op, const cash_journal::Party &party, Money due, Money received, const QDateTime &at);
