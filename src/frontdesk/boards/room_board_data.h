@@ -58,6 +58,7 @@ struct RoomEntry {
     std::optional<Money> price;  // none when the room's type has no row in 客房规格表
     bool reserved = false;       // a row of u_kfydb names the room (vacant, occupied, to be cleaned only)
     bool hourly = false;         // a stay of the room is priced by the hour (occupied only)
+    bool operator==(const RoomEntry &) const = default;
 };
 
 // The conditions of the three filter lists; an empty one restricts nothing.
@@ -86,6 +87,8 @@ struct StateCounts {
     int occupancyRate() const;
 };
 std::optional<StateCounts> readCounts(Transaction &t);
+// The same counted over rooms already read: those of every known state when read unfiltered.
+StateCounts countsOf(const QList<RoomEntry> &rooms);
 // Occupied rooms out of the vacant, occupied and to-be-cleaned ones, in whole percent (halves
 // up); 0 when there are none.
 int occupancyRate(int vacant, int occupied, int toClean);
