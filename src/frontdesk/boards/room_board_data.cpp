@@ -183,17 +183,21 @@ std::optional<QStringList> readFloors(Transaction &t)
     return names;
 }
 
+std::optional<PollMark> readChangeMark(Transaction &t)
+{
+    if (t.dialect().backend() == Dialect::Backend::SqlServer)
+        return readPollMark(t);
+    // A missing settings row reads as no change counted.
+    const auto row = t.selectOne(QStringLiteral("SELECT MAX(房态变更次数) AS changes FROM 系统设置表 WHERE 编号 = 1"));
+    if (t.sqlcode != 0 || !row)
+        return std::nullopt;
+    PollMark mark;
+    mark.changes = row->integer(QStringLiteral("changes"));
+    return mark;
+}
+
 std::optional<PollMark> readPollMark(Transaction &t)
 {
-    if (t.dialect().backend() != Dialect::Backend::SqlServer) {
-        // A missing settings row reads as no change counted.
-        const auto row = t.selectOne(QStringLiteral("SELECT MAX(房态变更次数) AS changes FROM 系统设置表 WHERE 编号 = 1"));
-        if (t.sqlcode != 0 || !row)
-            return std::nullopt;
-        PollMark mark;
-        mark.changes = row->integer(QStringLiteral("changes"));
-        return mark;
-    }
     // Four index lookups in one round trip; nothing of the rooms is read.
     const auto row = t.selectOne(QStringLiteral(
         "SELECT (SELECT MAX(入住时间) FROM 客房客人入住表) AS newest_in,"

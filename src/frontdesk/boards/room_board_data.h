@@ -98,22 +98,24 @@ int occupancyRate(int vacant, int occupied, int toClean);
 std::optional<QStringList> readTypes(Transaction &t);
 std::optional<QStringList> readFloors(Transaction &t);
 
-// The poll mark changes with every committed change a board shows. On SQLite and PostgreSQL it
-// is the count of those changes that triggers keep (系统设置表.房态变更次数, one row read): the
-// rooms, their types' prices, the stays, the check-outs and the reservations. Other servers sum
-// up the newest check-in and check-out instead: the newest 入住时间 and the number of current
-// stays, the newest 退房时间 and the number of check-outs stamped with it, so that a second
-// check-in or check-out within the same second changes the mark as well. None when the read
-// failed.
+// The poll mark sums up the newest check-in and check-out: the newest 入住时间 and the number
+// of current stays, the newest 退房时间 and the number of check-outs stamped with it, so that a
+// second check-in or check-out within the same second changes the mark as well. None when the
+// read failed.
 struct PollMark {
     QDateTime newestCheckIn;
     qint64 stays = 0;
     QDateTime newestCheckOut;
     qint64 checkOutsAtNewest = 0;
-    qint64 changes = 0;
+    qint64 changes = 0;  // the count of changes, in a mark of readChangeMark()
     bool operator==(const PollMark &) const = default;
 };
 std::optional<PollMark> readPollMark(Transaction &t);
+// The mark a board's poll compares, which changes with every committed change a board shows.
+// On SQLite and PostgreSQL it holds only the count of those changes that triggers keep
+// (系统设置表.房态变更次数, one row read): of the rooms, their types' prices, the stays, the
+// check-outs and the reservations. Other servers keep no count: there it is readPollMark().
+std::optional<PollMark> readChangeMark(Transaction &t);
 
 // The release of cleaned rooms: a room to be cleaned whose latest check-out lies more than the
 // waiting time before now becomes vacant, or partly occupied while beds of it are still let.

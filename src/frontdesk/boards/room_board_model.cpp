@@ -69,7 +69,7 @@ void BoardModel::clearFilters()
 
 bool BoardModel::refresh(Transaction &t)
 {
-    rememberMark(readPollMark(t));
+    rememberMark(readChangeMark(t));
     const auto rooms = readRooms(t, m_filter, m_options.pictureVariants);
     if (!rooms) {
         m_items.clear();

@@ -78,7 +78,7 @@ public:
     // The poll: a refresh is due when the mark read now differs from the one remembered at the
     // last refresh (a failed read is no change).
     bool refreshDue(const std::optional<PollMark> &markNow) const;
-    bool refreshDue(Transaction &t) const { return refreshDue(readPollMark(t)); }
+    bool refreshDue(Transaction &t) const { return refreshDue(readChangeMark(t)); }
     const std::optional<PollMark> &rememberedMark() const { return m_mark; }
 
     // The detail pane: the view for a room of this state (none when the state is null), which
