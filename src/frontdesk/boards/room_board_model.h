@@ -61,7 +61,7 @@ public:
     // read: the list is then empty and no mark is remembered, so that the next poll refreshes.
     // Counts that cannot be read keep their last texts.
     bool refresh(Transaction &t);
-    // The parts of a refresh, given what was read. Rooms that stand as at the last refresh, in
+    // The steps of a refresh, given what was read. Rooms that stand as at the last refresh, in
     // the same places, keep their items; only the others are made anew.
     void showRooms(const QList<RoomEntry> &rooms);
     void showCounts(const StateCounts &counts);
