@@ -187,8 +187,9 @@ std::optional<PollMark> readChangeMark(Transaction &t)
 {
     if (t.dialect().backend() == Dialect::Backend::SqlServer)
         return readPollMark(t);
-    // A missing settings row reads as no change counted.
-    const auto row = t.selectOne(QStringLiteral("SELECT MAX(房态变更次数) AS changes FROM 系统设置表 WHERE 编号 = 1"));
+    // A missing settings row reads as no change counted. The row's number is bound, so that the
+    // statement is prepared once per connection.
+    const auto row = t.selectOne(QStringLiteral("SELECT MAX(房态变更次数) AS changes FROM 系统设置表 WHERE 编号 = ?"), {1});
     if (t.sqlcode != 0 || !row)
         return std::nullopt;
     PollMark mark;
