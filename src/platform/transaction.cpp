@@ -640,9 +640,13 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
         for (int i = 0; i < record.count(); ++i)
             names.append(record.fieldName(i));
         const auto columns = QSharedPointer<const QStringList>::create(names);
+        const int columnCount = record.count();
+        QVector<QVariant> values;
         while (query.next()) {
-            QVector<QVariant> values(record.count());
-            for (int i = 0; i < record.count(); ++i)
+            // A sink that kept nothing of the last row gets its buffer again.
+            if (!take || values.size() != columnCount)
+                values = QVector<QVariant>(columnCount);
+            for (int i = 0; i < columnCount; ++i)
                 values[i] = query.value(i);
             if (take)
                 (*take)(names, values);

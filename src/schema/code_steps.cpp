@@ -21,12 +21,91 @@ bool cardPasswordDigests(Transaction &t)
     return true;
 }
 
+// A table whose changes the room boards show, and the columns whose updates count.
+struct BoardTable {
+    QString table;
+    QStringList columns;
+};
+
+QList<BoardTable> boardTables()
+{
+    return {
+        {QStringLiteral("客房信息表"),
+         {QStringLiteral("房间名称"), QStringLiteral("楼层名称"), QStringLiteral("当前状态"), QStringLiteral("床位数"),
+          QStringLiteral("规格名称")}},
+        {QStringLiteral("客房规格表"), {QStringLiteral("规格名称"), QStringLiteral("价格一")}},
+        {QStringLiteral("客房客人入住表"), {QStringLiteral("房间名称"), QStringLiteral("入住时间"), QStringLiteral("记价方式")}},
+        {QStringLiteral("客房客人入住历史表"), {QStringLiteral("退房时间")}},
+        {QStringLiteral("u_kfydb"), {QStringLiteral("fjh")}},
+    };
+}
+
+// "OLD.a <differs> NEW.a OR ..." over the columns.
+QString anyChanged(const QStringList &columns, const QString &differs)
+{
+    QStringList tests;
+    for (const QString &column : columns)
+        tests << QStringLiteral("OLD.%1 %2 NEW.%1").arg(column, differs);
+    return tests.join(QStringLiteral(" OR "));
+}
+
+// The boards' change mark: 房态变更次数 of 系统设置表 row 1 counts the committed changes of what
+// the room boards show, so that a board's poll reads one row. On PostgreSQL the count goes up
+// once per transaction as it commits (a deferred trigger), so two PCs wait on the row no longer
+// than a commit; the embedded database has one writer at a time and counts each changed row.
+// Other servers keep the column at 0 and the boards poll their tables.
+bool roomBoardMark(Transaction &t)
+{
+    if (!t.execute(QStringLiteral("ALTER TABLE 系统设置表 ADD 房态变更次数 BIGINT NOT NULL DEFAULT 0")))
+        return false;
+    const Dialect::Backend backend = t.dialect().backend();
+    if (backend == Dialect::Backend::Postgres) {
+        if (!t.execute(QStringLiteral(
+                "CREATE FUNCTION 房态变更计数() RETURNS trigger LANGUAGE plpgsql AS $$\n"
+                "BEGIN\n"
+                "    IF current_setting('hotel.room_board_counted', true) IS DISTINCT FROM 'y' THEN\n"
+                "        PERFORM set_config('hotel.room_board_counted', 'y', true);\n"
+                "        UPDATE 系统设置表 SET 房态变更次数 = 房态变更次数 + 1 WHERE 编号 = 1;\n"
+                "    END IF;\n"
+                "    RETURN NULL;\n"
+                "END\n"
+                "$$")))
+            return false;
+        for (const BoardTable &watched : boardTables()) {
+            const QString deferred = QStringLiteral(" ON %1 DEFERRABLE INITIALLY DEFERRED FOR EACH ROW ").arg(watched.table);
+            if (!t.execute(QStringLiteral("CREATE CONSTRAINT TRIGGER tr_%1_房态 AFTER INSERT OR DELETE").arg(watched.table)
+                           + deferred + QStringLiteral("EXECUTE FUNCTION 房态变更计数()"))
+                || !t.execute(QStringLiteral("CREATE CONSTRAINT TRIGGER tr_%1_房态_修改 AFTER UPDATE OF %2")
+                                  .arg(watched.table, watched.columns.join(QStringLiteral(", ")))
+                              + deferred
+                              + QStringLiteral("WHEN (%1) EXECUTE FUNCTION 房态变更计数()")
+                                    .arg(anyChanged(watched.columns, QStringLiteral("IS DISTINCT FROM")))))
+                return false;
+        }
+        return true;
+    }
+    if (backend != Dialect::Backend::Sqlite)
+        return true;
+    const QString count = QStringLiteral(" BEGIN UPDATE 系统设置表 SET 房态变更次数 = 房态变更次数 + 1 WHERE 编号 = 1; END");
+    for (const BoardTable &watched : boardTables()) {
+        if (!t.execute(QStringLiteral("CREATE TRIGGER tr_%1_房态_新增 AFTER INSERT ON %1").arg(watched.table) + count)
+            || !t.execute(QStringLiteral("CREATE TRIGGER tr_%1_房态_删除 AFTER DELETE ON %1").arg(watched.table) + count)
+            || !t.execute(QStringLiteral("CREATE TRIGGER tr_%1_房态_修改 AFTER UPDATE OF %2 ON %1 WHEN %3")
+                              .arg(watched.table, watched.columns.join(QStringLiteral(", ")),
+                                   anyChanged(watched.columns, QStringLiteral("IS NOT")))
+                          + count))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CodeStep codeStep(const QString &name)
 {
     static const QHash<QString, CodeStep> steps{
         {QStringLiteral("card_password_digests"), &cardPasswordDigests},
+        {QStringLiteral("room_board_mark"), &roomBoardMark},
     };
     return steps.value(name, nullptr);
 }

@@ -90,13 +90,10 @@ Query roomQuery(const RoomFilter &filter, bool variants)
 std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants)
 {
     const Query query = roomQuery(filter, variants);
-    const QList<Row> rows = t.select(query.sql, query.binds);
-    if (t.sqlcode == -1)
-        return std::nullopt;
-    // Columns by position, in the order of the select: a board reads thousands of rows.
+    // Columns by position, in the order of the select: a board reads thousands of rows, each
+    // straight into its room.
     enum { Name, Floor, State, Beds, Type, Price, Reserved, Hourly };
-    const auto textAt = [](const Row &row, int column) {
-        const QVariant value = row.value(column);
+    const auto textOf = [](const QVariant &value) {
         return value.isNull() ? QString() : text::trimSpaces(value.toString());
     };
     // Rooms share few prices: each distinct decimal text is parsed once.
@@ -109,22 +106,23 @@ std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filt
         return *known;
     };
     QList<RoomEntry> rooms;
-    rooms.reserve(rows.size());
-    for (const Row &row : rows) {
+    const bool read = t.selectEach(query.sql, query.binds, [&](const QStringList &, QVector<QVariant> &row) {
         RoomEntry room;
-        room.name = textAt(row, Name);
-        room.floor = textAt(row, Floor);
-        room.state = row.value(State).toInt();
-        room.beds = textAt(row, Beds);
-        room.type = textAt(row, Type);
-        if (const QVariant price = row.value(Price); !price.isNull())
+        room.name = textOf(row.at(Name));
+        room.floor = textOf(row.at(Floor));
+        room.state = row.at(State).toInt();
+        room.beds = textOf(row.at(Beds));
+        room.type = textOf(row.at(Type));
+        if (const QVariant &price = row.at(Price); !price.isNull())
             room.price = price.typeId() == QMetaType::QString ? parsedPrice(price) : Money::fromVariant(price);
         if (variants) {
-            room.reserved = row.value(Reserved).toInt() != 0;
-            room.hourly = row.value(Hourly).toInt() != 0;
+            room.reserved = row.at(Reserved).toInt() != 0;
+            room.hourly = row.at(Hourly).toInt() != 0;
         }
         rooms.append(std::move(room));
-    }
+    });
+    if (!read)
+        return std::nullopt;
     return rooms;
 }
 
@@ -140,6 +138,16 @@ int occupancyRate(int vacant, int occupied, int toClean)
 int StateCounts::occupancyRate() const
 {
     return room_board::occupancyRate(of(room_state::Vacant), of(room_state::Occupied), of(room_state::ToClean));
+}
+
+StateCounts countsOf(const QList<RoomEntry> &rooms)
+{
+    StateCounts counts;
+    for (const RoomEntry &room : rooms) {
+        if (room_state::isKnown(room.state))
+            ++counts.rooms[room.state];
+    }
+    return counts;
 }
 
 std::optional<StateCounts> readCounts(Transaction &t)
@@ -173,6 +181,20 @@ std::optional<QStringList> readFloors(Transaction &t)
     for (const Row &row : rows)
         names << trimmed(row, QStringLiteral("楼层名称"));
     return names;
+}
+
+std::optional<PollMark> readChangeMark(Transaction &t)
+{
+    if (t.dialect().backend() == Dialect::Backend::SqlServer)
+        return readPollMark(t);
+    // A missing settings row reads as no change counted. The row's number is bound, so that the
+    // statement is prepared once per connection.
+    const auto row = t.selectOne(QStringLiteral("SELECT MAX(房态变更次数) AS changes FROM 系统设置表 WHERE 编号 = ?"), {1});
+    if (t.sqlcode != 0 || !row)
+        return std::nullopt;
+    PollMark mark;
+    mark.changes = row->integer(QStringLiteral("changes"));
+    return mark;
 }
 
 std::optional<PollMark> readPollMark(Transaction &t)

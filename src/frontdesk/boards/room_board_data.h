@@ -58,6 +58,7 @@ struct RoomEntry {
     std::optional<Money> price;  // none when the room's type has no row in 客房规格表
     bool reserved = false;       // a row of u_kfydb names the room (vacant, occupied, to be cleaned only)
     bool hourly = false;         // a stay of the room is priced by the hour (occupied only)
+    bool operator==(const RoomEntry &) const = default;
 };
 
 // The conditions of the three filter lists; an empty one restricts nothing.
@@ -86,6 +87,8 @@ struct StateCounts {
     int occupancyRate() const;
 };
 std::optional<StateCounts> readCounts(Transaction &t);
+// The same counted over rooms already read: those of every known state when read unfiltered.
+StateCounts countsOf(const QList<RoomEntry> &rooms);
 // Occupied rooms out of the vacant, occupied and to-be-cleaned ones, in whole percent (halves
 // up); 0 when there are none.
 int occupancyRate(int vacant, int occupied, int toClean);
@@ -104,9 +107,15 @@ struct PollMark {
     qint64 stays = 0;
     QDateTime newestCheckOut;
     qint64 checkOutsAtNewest = 0;
+    qint64 changes = 0;  // the count of changes, in a mark of readChangeMark()
     bool operator==(const PollMark &) const = default;
 };
 std::optional<PollMark> readPollMark(Transaction &t);
+// The mark a board's poll compares, which changes with every committed change a board shows.
+// On SQLite and PostgreSQL it holds only the count of those changes that triggers keep
+// (系统设置表.房态变更次数, one row read): of the rooms, their types' prices, the stays, the
+// check-outs and the reservations. Other servers keep no count: there it is readPollMark().
+std::optional<PollMark> readChangeMark(Transaction &t);
 
 // The release of cleaned rooms: a room to be cleaned whose latest check-out lies more than the
 // waiting time before now becomes vacant, or partly occupied while beds of it are still let.

@@ -69,43 +69,54 @@ void BoardModel::clearFilters()
 
 bool BoardModel::refresh(Transaction &t)
 {
-    rememberMark(readPollMark(t));
+    rememberMark(readChangeMark(t));
     const auto rooms = readRooms(t, m_filter, m_options.pictureVariants);
     if (!rooms) {
         m_items.clear();
+        m_rooms.clear();
         // No mark: the next poll refreshes again.
         m_mark.reset();
         return false;
     }
     showRooms(*rooms);
-    if (const auto counts = readCounts(t))
+    // Unfiltered, the rooms read are every room of a known state: the counts are theirs.
+    const std::optional<StateCounts> counts = m_filter == RoomFilter() ? countsOf(*rooms) : readCounts(t);
+    if (counts)
         showCounts(*counts);
     return true;
 }
 
 QStringList BoardModel::itemTexts(const RoomEntry &room) const
 {
-    QString price = m_texts.currency;
-    if (room.price)
-        price += room.price->toPlain();
-    return {room.name, room.type, room.floor, m_texts.stateWords.value(room.state), price, room.beds + m_texts.bedsSuffix};
+    return {room.name, room.type, room.floor, m_texts.stateWords.value(room.state), priceText(room.price),
+            room.beds + m_texts.bedsSuffix};
+}
+
+QString BoardModel::priceText(const std::optional<Money> &price) const
+{
+    if (!price)
+        return m_texts.currency;
+    // A board lists thousands of rooms at few prices: each price is formatted once.
+    auto known = m_priceTexts.constFind(price->cents());
+    if (known == m_priceTexts.constEnd())
+        known = m_priceTexts.insert(price->cents(), m_texts.currency + price->toPlain());
+    return *known;
 }
 
 void BoardModel::showRooms(const QList<RoomEntry> &rooms)
 {
-    m_items.clear();
-    m_items.reserve(rooms.size());
-    for (const RoomEntry &room : rooms) {
-        QStringList texts = itemTexts(room);
-        // A board lists thousands of rooms at few prices: equal price texts share one string.
-        if (room.price) {
-            auto known = m_priceTexts.constFind(room.price->cents());
-            if (known == m_priceTexts.constEnd())
-                known = m_priceTexts.insert(room.price->cents(), texts.at(4));
-            texts[4] = *known;
-        }
-        m_items.append({std::move(texts), pictureOf(room, m_options.pictureVariants)});
+    QVector<ListItem> items;
+    items.reserve(rooms.size());
+    for (qsizetype i = 0; i < rooms.size(); ++i) {
+        const RoomEntry &room = rooms.at(i);
+        // A room as it stood at the last refresh, in the same place, keeps its item.
+        if (i < m_rooms.size() && m_rooms.at(i) == room)
+            items.append(m_items.at(i));
+        else
+            items.append({itemTexts(room), pictureOf(room, m_options.pictureVariants)});
     }
+    m_items = std::move(items);
+    m_rooms = rooms;
 }
 
 void BoardModel::showCounts(const StateCounts &counts)

@@ -61,7 +61,8 @@ public:
     // read: the list is then empty and no mark is remembered, so that the next poll refreshes.
     // Counts that cannot be read keep their last texts.
     bool refresh(Transaction &t);
-    // The parts of a refresh, given what was read.
+    // The steps of a refresh, given what was read. Rooms that stand as at the last refresh, in
+    // the same places, keep their items; only the others are made anew.
     void showRooms(const QList<RoomEntry> &rooms);
     void showCounts(const StateCounts &counts);
     void rememberMark(const std::optional<PollMark> &mark);
@@ -77,7 +78,7 @@ public:
     // The poll: a refresh is due when the mark read now differs from the one remembered at the
     // last refresh (a failed read is no change).
     bool refreshDue(const std::optional<PollMark> &markNow) const;
-    bool refreshDue(Transaction &t) const { return refreshDue(readPollMark(t)); }
+    bool refreshDue(Transaction &t) const { return refreshDue(readChangeMark(t)); }
     const std::optional<PollMark> &rememberedMark() const { return m_mark; }
 
     // The detail pane: the view for a room of this state (none when the state is null), which
@@ -96,12 +97,16 @@ public:
     static RoomPick pick(Transaction &t, const QString &room);
 
 private:
+    // The price column's text: the currency and the price, or the currency alone.
+    QString priceText(const std::optional<Money> &price) const;
+
     BoardTexts m_texts;
     BoardOptions m_options;
     RoomFilter m_filter;
+    QList<RoomEntry> m_rooms;  // the rooms shown, item by item
     QVector<ListItem> m_items;
     QStringList m_countTexts;
-    QHash<qint64, QString> m_priceTexts;  // the price texts made so far: rooms share few prices
+    mutable QHash<qint64, QString> m_priceTexts;  // the price texts made so far: rooms share few prices
     std::optional<PollMark> m_mark;
     DetailView m_detail = DetailView::None;
 };

@@ -10,6 +10,18 @@
 namespace {
 constexpr int kLargeIcon = 68;
 constexpr int kSmallIcon = 16;
+
+// An item's label, read in place: the list compares thousands of them on each refresh.
+const QString &labelOf(const room_list_view::Item &item)
+{
+    static const QString none;
+    return item.texts.isEmpty() ? none : item.texts.constFirst();
+}
+
+bool labelBefore(const room_list_view::Item &a, const room_list_view::Item &b)
+{
+    return labelOf(a) < labelOf(b);
+}
 } // namespace
 
 int room_list_view::Model::rowCount(const QModelIndex &parent) const
@@ -158,7 +170,7 @@ bool room_list_view::sameLabels(const QVector<Item> &items) const
     if (items.size() != m_model.items.size())
         return false;
     for (int row = 0; row < items.size(); ++row) {
-        if (items.at(row).texts.value(0) != m_model.items.at(row).texts.value(0))
+        if (labelOf(items.at(row)) != labelOf(m_model.items.at(row)))
             return false;
     }
     return true;
@@ -166,8 +178,9 @@ bool room_list_view::sameLabels(const QVector<Item> &items) const
 
 void room_list_view::sortByLabel(QVector<Item> &items)
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item &a, const Item &b) { return a.texts.value(0) < b.texts.value(0); });
+    // A refresh mostly reads the rooms in the order they stand in already.
+    if (!std::is_sorted(items.cbegin(), items.cend(), labelBefore))
+        std::stable_sort(items.begin(), items.end(), labelBefore);
 }
 
 void room_list_view::setItems(QVector<Item> items)

@@ -605,6 +605,88 @@ private slots:
         QVERIFY(!model.refreshDue(b.database.sqlca()));
     }
 
+    // The poll sees every change of what the board shows that another PC commits, and only
+    // those: a column the board does not show, a value written unchanged or a change rolled
+    // back leaves the board as it is.
+    void pollSeesWhatTheBoardShows_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<bool>("committed");
+        QTest::addColumn<bool>("refreshed");
+        const auto row = [](const char *name, QStringList statements, bool committed, bool refreshed) {
+            QTest::newRow(name) << statements << committed << refreshed;
+        };
+        row("room state", {"UPDATE 客房信息表 SET 当前状态 = 4 WHERE 房间名称 = '101'"}, true, true);
+        row("room's floor", {"UPDATE 客房信息表 SET 楼层名称 = '二楼' WHERE 房间名称 = '101'"}, true, true);
+        row("room added", {"INSERT INTO 客房信息表 (房间名称, 楼层名称, 当前状态, 床位数, 规格名称) VALUES ('105', '一楼', 0, 2, '标准间')"}, true, true);
+        row("room's remark", {"UPDATE 客房信息表 SET 说明 = '靠窗' WHERE 房间名称 = '101'"}, true, false);
+        row("state written unchanged", {"UPDATE 客房信息表 SET 当前状态 = 当前状态"}, true, false);
+        row("type's list price", {"UPDATE 客房规格表 SET 价格一 = 150 WHERE 规格名称 = '单人间'"}, true, true);
+        row("type's other price", {"UPDATE 客房规格表 SET 价格二 = 150 WHERE 规格名称 = '单人间'"}, true, false);
+        row("reservation", {"INSERT INTO u_kfydb (fjh, ksrq, jcrq) VALUES ('301', '2026-05-20 12:00:00', '2026-05-21 12:00:00')"}, true, true);
+        row("reservation withdrawn", {"DELETE FROM u_kfydb WHERE fjh = '203'"}, true, true);
+        row("stay by the hour", {"UPDATE 客房客人入住表 SET 记价方式 = '0' WHERE 房间名称 = '102'"}, true, true);
+        row("stay's deposit", {"UPDATE 客房客人入住表 SET 预付款 = round(预付款 + 50, 2) WHERE 房间名称 = '102'"}, true, false);
+        row("check-out", {"DELETE FROM 客房客人入住表 WHERE 房间名称 = '102'", "UPDATE 客房信息表 SET 当前状态 = 2 WHERE 房间名称 = '102'"}, true, true);
+        row("check-out rolled back", {"DELETE FROM 客房客人入住表 WHERE 房间名称 = '102'", "UPDATE 客房信息表 SET 当前状态 = 2 WHERE 房间名称 = '102'"}, false, false);
+    }
+    void pollSeesWhatTheBoardShows()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(bool, committed);
+        QFETCH(bool, refreshed);
+        Board b;
+        REQUIRE_BOARD(b);
+        b.stay(QStringLiteral("102"), QStringLiteral("王五"), kNow.addSecs(-3600));
+        QVERIFY(b.hotel.ok());
+        QVERIFY(b.reserve(QStringLiteral("203")));
+        w_search_room_info *w = b.open();
+        const int opened = w->refreshCount();
+
+        Transaction other(QStringLiteral("other_pc"));
+        QVERIFY(other.connect(b.database.connectionSpec()));
+        for (const QString &sql : statements)
+            QVERIFY2(other.execute(sql), qPrintable(other.sqlerrtext));
+        QVERIFY(committed ? other.commit() : other.rollback());
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), opened + (refreshed ? 1 : 0));
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), opened + (refreshed ? 1 : 0));
+    }
+
+    // Two PCs on a server: a change of one PC still open holds up no commit of the other (the
+    // change is counted as it commits), and the board sees both once they are committed.
+    void pollCountsChangesAsTheyCommit()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        Board b;
+        REQUIRE_BOARD(b);
+        w_search_room_info *w = b.open();
+        const int opened = w->refreshCount();
+
+        Transaction first(QStringLiteral("first_pc"));
+        Transaction second(QStringLiteral("second_pc"));
+        QVERIFY(first.connect(b.database.connectionSpec()));
+        QVERIFY(second.connect(b.database.connectionSpec()));
+        // Waiting on the first PC fails the second's statement instead of holding the test.
+        QVERIFY(second.execute(QStringLiteral("SET lock_timeout = 2000")) && second.commit());
+        QVERIFY(first.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 4 WHERE 房间名称 = '101'")));
+        QVERIFY(second.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 0 WHERE 房间名称 = '103'")));
+        QVERIFY2(second.commit(), qPrintable(second.sqlerrtext));
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), opened + 1);
+        QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("103")), 4), QStringLiteral("空闲"));
+        QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4), QStringLiteral("空闲"));
+
+        QVERIFY2(first.commit(), qPrintable(first.sqlerrtext));
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), opened + 2);
+        QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4), QStringLiteral("维修"));
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), opened + 2);
+    }
+
     // The release of cleaned rooms at opening: the whole time since the last check-out on the
     // server clock against zkftime, days included; beds still let give a partly occupied room.
     void releaseOfCleanedRooms_data()
