@@ -4,6 +4,8 @@
 #include "platform/operation.h"
 #include "platform/transaction.h"
 
+#include <algorithm>
+
 namespace charge_posting {
 
 namespace {
@@ -19,37 +21,35 @@ QString withReason(const QString &reason)
     return kPostingFailText + QLatin1Char('\n') + reason;
 }
 
-// Refuses a guest who is unknown, whose account is settled, or who is not where `presence` asks.
-// On the server the guest's row stays locked for sharing until the operation ends, so that a
-// settlement on another PC waits for the posting (or the posting sees the guest settled).
+// Refuses a guest who is unknown, whose account is settled, or who is not where `presence` asks,
+// in one read of his account and his stays. On the server the guest's row stays locked for
+// sharing until the operation ends, so that a settlement on another PC waits for the posting (or
+// the posting sees the guest settled).
 bool guestMayPost(Operation &op, const Charge &charge, Presence presence)
 {
     Transaction &t = op.transaction();
     if (!t.begin())
         return op.failWithDatabaseText(kPostingFailText);
+    const QString inHouse = QStringLiteral("(SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?)");
+    const QString leftUnsettled =
+        QStringLiteral("(SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 房间名称 = ? AND 已结账 = 0)");
+    QString stays = inHouse;
+    QVariantList binds{charge.guest, charge.room};
+    if (presence == Presence::InHouseOrLeftUnsettled) {
+        stays += QStringLiteral(" + ") + leftUnsettled;
+        binds << charge.guest << charge.room;
+    }
+    binds << charge.guest;
     const QString lock = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral(" FOR SHARE") : QString();
-    const auto guest = op.selectOne(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?") + lock, {charge.guest},
-                                    kPostingFailText);
+    const auto guest = op.selectOne(QStringLiteral("SELECT 离开, %1 AS n FROM 客人信息表 WHERE 客人编号 = ?%2").arg(stays, lock),
+                                    binds, kPostingFailText);
     if (op.failed())
         return false;
     if (!guest)
         return op.fail(withReason(kGuestMissingText));
     if (guest->integer(QStringLiteral("离开")) == 1)
         return op.fail(withReason(kGuestSettledText));
-
-    const QString inHouse = QStringLiteral("SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?");
-    const QString leftUnsettled =
-        QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 房间名称 = ? AND 已结账 = 0");
-    QString count = QStringLiteral("SELECT (%1) AS n").arg(inHouse);
-    QVariantList binds{charge.guest, charge.room};
-    if (presence == Presence::InHouseOrLeftUnsettled) {
-        count = QStringLiteral("SELECT (%1) + (%2) AS n").arg(inHouse, leftUnsettled);
-        binds << charge.guest << charge.room;
-    }
-    const auto stays = op.selectOne(count, binds, kPostingFailText);
-    if (op.failed())
-        return false;
-    if (!stays || stays->integer(QStringLiteral("n")) == 0)
+    if (guest->integer(QStringLiteral("n")) == 0)
         return op.fail(withReason(kNotInRoomText));
     return true;
 }
@@ -137,6 +137,32 @@ bool addOrOpenRow(Operation &op, const Charge &charge)
                           kPostingFailText);
 }
 
+// Checks the guest once, writes the detail row of every line, then adds the lines' total to the
+// open row `target` names (or opens it with the total): the rows posting each line alone would
+// leave, in one ledger statement.
+bool postLines(Operation &op, const QList<Charge> &lines, const Target &target, Presence presence)
+{
+    if (op.failed() || op.committed())
+        return false;
+    const Charge &first = lines.first();
+    if (!guestMayPost(op, first, presence))
+        return false;
+    QDateTime now;  // the server's time, read once for the lines that leave it to the posting
+    Charge ledger = first;
+    ledger.amount = Money();
+    for (const Charge &line : lines) {
+        if (!line.at.isValid() && !now.isValid())
+            now = f_getdate();
+        if (!insertDetail(op, line, line.at.isValid() ? line.at : now))
+            return false;
+        ledger.amount += line.amount;
+    }
+    // No key (the look-up found no row): a row another PC opened since takes the amount.
+    if (target.byGuestRoom || target.key.trimmed().isEmpty())
+        return addOrOpenRow(op, ledger);
+    return addByKey(op, ledger, target.key);
+}
+
 } // namespace
 
 QString ledgerColumn(Kind kind)
@@ -181,17 +207,24 @@ std::optional<OpenRow> findOpenRow(Transaction &t, Kind kind, const QString &gue
 
 bool post(Operation &op, const Charge &charge, const Target &target, Presence presence)
 {
-    if (op.failed() || op.committed())
-        return false;
-    if (!guestMayPost(op, charge, presence))
-        return false;
-    const QDateTime at = charge.at.isValid() ? charge.at : f_getdate();
-    if (!insertDetail(op, charge, at))
-        return false;
-    // No key (the look-up found no row): a row another PC opened since takes the amount.
-    if (target.byGuestRoom || target.key.trimmed().isEmpty())
-        return addOrOpenRow(op, charge);
-    return addByKey(op, charge, target.key);
+    return postLines(op, {charge}, target, presence);
+}
+
+bool postBill(Operation &op, const QList<Charge> &lines, Presence presence)
+{
+    if (lines.isEmpty())
+        return !op.failed() && !op.committed();
+    const Charge &first = lines.first();
+    const bool oneAccount = std::all_of(lines.cbegin(), lines.cend(), [&](const Charge &line) {
+        return line.kind == first.kind && line.guest == first.guest && line.room == first.room && !line.sumMustStayPositive;
+    });
+    if (oneAccount)
+        return postLines(op, lines, Target::byGuestAndRoom(), presence);
+    for (const Charge &line : lines) {
+        if (!post(op, line, Target::byGuestAndRoom(), presence))
+            return false;
+    }
+    return true;
 }
 
 } // namespace charge_posting

@@ -73,6 +73,26 @@ std::optional<StockItem> itemWithId(Transaction &t, qint64 id)
     return StockItem{row->integer(QStringLiteral("u_id")), row->text(QStringLiteral("kcjs")).trimmed() == QStringLiteral("是")};
 }
 
+std::optional<QList<StockItem>> itemsWithIds(Transaction &t, const QList<qint64> &ids)
+{
+    QList<StockItem> items;
+    if (ids.isEmpty())
+        return items;
+    QStringList marks;
+    QVariantList binds;
+    for (const qint64 id : ids) {
+        marks << QStringLiteral("?");
+        binds << id;
+    }
+    const QList<Row> rows =
+        t.select(QStringLiteral("SELECT u_id, kcjs FROM u_xfxmb WHERE u_id IN (%1)").arg(marks.join(QStringLiteral(", "))), binds);
+    if (t.sqlcode == -1)
+        return std::nullopt;
+    for (const Row &row : rows)
+        items.append({row.integer(QStringLiteral("u_id")), row.text(QStringLiteral("kcjs")).trimmed() == QStringLiteral("是")});
+    return items;
+}
+
 std::optional<Quantity> onHand(Transaction &t, qint64 itemId, const QString &warehouse)
 {
     const auto row = t.selectOne(QStringLiteral("SELECT kc FROM u_kcb WHERE xfxmid = ? AND ckmc = ?"), {itemId, warehouse});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -48,6 +49,9 @@ struct StockItem {
 std::optional<StockItem> itemNamed(Transaction &t, const QString &name);
 // The item of that u_id; nullopt when there is none or the read failed (t.sqlcode -1).
 std::optional<StockItem> itemWithId(Transaction &t, qint64 id);
+// The items of those u_ids, in one read: those that exist, in no set order; nullopt when the read
+// failed (t.sqlcode -1).
+std::optional<QList<StockItem>> itemsWithIds(Transaction &t, const QList<qint64> &ids);
 
 // The stock on hand of the item in the warehouse (u_kcb.kc); no row or a null kc is 0. nullopt
 // when the read failed (t.sqlcode -1, t.sqlerrtext).

@@ -139,18 +139,25 @@ QList<ItemTotal> itemsOf(const Bill &bill)
 }
 
 // Issues every counted item of the bill from the cash point's warehouse, each in one guarded
-// statement; an item no longer on hand refuses the whole settlement.
+// statement; an item no longer on hand refuses the whole settlement. The items are read at once.
 bool issueStock(Operation &op, const Bill &bill, std::optional<Refusal> &refusal)
 {
     const QString warehouse = bill.cashPoint.warehouse;
     if (text::trimSpaces(warehouse).isEmpty())
         return true;
+    const QList<ItemTotal> items = itemsOf(bill);
+    QList<qint64> ids;
+    for (const ItemTotal &item : items)
+        ids << item.itemId;
     Transaction &t = op.transaction();
-    for (const ItemTotal &item : itemsOf(bill)) {
-        const std::optional<stock_moves::StockItem> stock = stock_moves::itemWithId(t, item.itemId);
-        if (t.sqlcode == -1)
-            return op.failWithDatabaseText(kPostingFailed);
-        if (!stock || !stock->counted)
+    const std::optional<QList<stock_moves::StockItem>> stock = stock_moves::itemsWithIds(t, ids);
+    if (!stock)
+        return op.failWithDatabaseText(kPostingFailed);
+    for (const ItemTotal &item : items) {
+        const bool counted = std::any_of(stock->cbegin(), stock->cend(), [&](const stock_moves::StockItem &s) {
+            return s.id == item.itemId && s.counted;
+        });
+        if (!counted)
             continue;
         switch (stock_moves::issue(op, item.itemId, warehouse, bill.quantityOf(item.itemId), kPostingFailed)) {
         case stock_moves::Issue::Issued: break;
@@ -163,10 +170,11 @@ bool issueStock(Operation &op, const Bill &bill, std::optional<Refusal> &refusal
     return true;
 }
 
-// One 杂费详单表 row per line, each added to the guest's open row for the room.
+// One 杂费详单表 row per line, the bill's total added to the guest's open row for the room.
 bool postToRoom(Operation &op, const Bill &bill, const QDateTime &at)
 {
     const Party party = partyOf(bill);
+    QList<charge_posting::Charge> charges;
     for (const Line &line : bill.lines) {
         charge_posting::Charge charge;
         charge.kind = charge_posting::Kind::Sundry;
@@ -178,10 +186,9 @@ bool postToRoom(Operation &op, const Bill &bill, const QDateTime &at)
         charge.guestName = party.name;
         charge.item = line.item;
         charge.unitPrice = line.unitPrice;
-        if (!charge_posting::post(op, charge, charge_posting::Target::byGuestAndRoom(), charge_posting::Presence::InHouse))
-            return false;
+        charges << charge;
     }
-    return true;
+    return charge_posting::postBill(op, charges, charge_posting::Presence::InHouse);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "frontdesk/charge_entry/charge_entry_data.h"
+#include "fault_sweep.h"
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/charge_posting.h"
 #include "hotel/session.h"
@@ -521,6 +522,45 @@ private slots:
                  qPrintable(outcome.text));
         QCOMPARE(f.snapshot(), before);
         QVERIFY(!f.t().inTransaction());
+        QCOMPARE(f.messages.count(), 0);
+    }
+
+    // A room-account bill of counted and uncounted items fails cleanly at each of its
+    // statements: the bill stays unsettled, the failure is shown, and nothing is written; run
+    // without a fault it settles once, to the open row or to a new one.
+    void faultAtEveryStatementOfARoomBill_data()
+    {
+        QTest::addColumn<QString>("openRow");  // 杂费 of 赵一's open row in 301 before; empty: none
+        QTest::addColumn<QString>("sum");      // 杂费 of the open row after
+        QTest::newRow("open row") << "50" << "75.70";
+        QTest::newRow("no open row") << "" << "25.70";
+    }
+    void faultAtEveryStatementOfARoomBill()
+    {
+        QFETCH(QString, openRow);
+        QFETCH(QString, sum);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (!openRow.isEmpty())
+            f.exec(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
+                                  "VALUES ('301', ?, 0, 0, ?, 0, 0, 0, 0)"),
+                   {kGuest, openRow});
+        const Bill bill = f.bill(PaymentMode::RoomAccount);
+        Outcome outcome;
+        const auto swept = faults::sweep(f.t(), [&] { outcome = f.settle(bill); }, [&](const QString &where) {
+            const bool told = outcome.kind == Kind::Failed && outcome.title == QStringLiteral("错误")
+                              && outcome.text.startsWith(charge_posting::kPostingFailText + QLatin1Char('\n'));
+            if (!told)
+                qWarning("%s: %s", qPrintable(where), qPrintable(outcome.text));
+            return told;
+        });
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(outcome.kind, Kind::Settled);
+        QCOMPARE(f.stored().size(), 3);
+        QCOMPARE(f.beerAtBar(), QStringLiteral("7.00"));
+        QCOMPARE(f.lines(QStringLiteral("杂费详单表"), {"xmmc", "$je"}, QStringLiteral("ORDER BY u_id")),
+                 (QStringList{"啤酒|16.00", "矿泉水|2.50", "啤酒|7.20"}));
+        QCOMPARE(f.lines(QStringLiteral("附加费用表"), {"客人编号", "$杂费", "结账"}), QStringList{kGuest + "|" + sum + "|0"});
         QCOMPARE(f.messages.count(), 0);
     }
 
