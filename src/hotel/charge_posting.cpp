@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
+#include "platform/value_rows.h"
 
 #include <algorithm>
 
@@ -54,19 +55,24 @@ bool guestMayPost(Operation &op, const Charge &charge, Presence presence)
     return true;
 }
 
-bool insertDetail(Operation &op, const Charge &charge, const QDateTime &at)
+// The detail rows of the lines, all of one kind, in multi-row inserts in their order.
+bool insertDetails(Operation &op, const QList<Charge> &lines, const QDateTime &now)
 {
-    if (charge.kind == Kind::Sundry) {
-        return op.execute(QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq, dj) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {text(charge.guest), text(charge.guestName), text(charge.room), text(charge.item),
-                           charge.amount.toSql(), text(charge.operatorCode), at,
-                           charge.unitPrice ? QVariant(charge.unitPrice->toSql()) : QVariant()},
-                          kPostingFailText);
+    const auto insert = [&](const QString &sql, const QVariantList &binds) { return op.execute(sql, binds, kPostingFailText); };
+    QList<QVariantList> rows;
+    for (const Charge &charge : lines) {
+        const QDateTime at = charge.at.isValid() ? charge.at : now;
+        if (charge.kind == Kind::Sundry)
+            rows << QVariantList{text(charge.guest), text(charge.guestName), text(charge.room), text(charge.item),
+                                 charge.amount.toSql(), text(charge.operatorCode), at,
+                                 charge.unitPrice ? QVariant(charge.unitPrice->toSql()) : QVariant()};
+        else
+            rows << QVariantList{text(charge.guest), text(charge.room), charge.amount.toSql(), at, text(charge.operatorCode)};
     }
-    return op.execute(QStringLiteral("INSERT INTO %1 (krbh, fjh, je, rq, czy) VALUES (?, ?, ?, ?, ?)").arg(detailTable(charge.kind)),
-                      {text(charge.guest), text(charge.room), charge.amount.toSql(), at, text(charge.operatorCode)},
-                      kPostingFailText);
+    if (lines.first().kind == Kind::Sundry)
+        return value_rows::insertAll(QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq, dj)"), 8, rows, insert);
+    return value_rows::insertAll(QStringLiteral("INSERT INTO %1 (krbh, fjh, je, rq, czy)").arg(detailTable(lines.first().kind)), 5,
+                                 rows, insert);
 }
 
 // Adds the amount to the open row named by `where` ("附加编号 = ?" or the guest); with
@@ -137,7 +143,7 @@ bool addOrOpenRow(Operation &op, const Charge &charge)
                           kPostingFailText);
 }
 
-// Checks the guest once, writes the detail row of every line, then adds the lines' total to the
+// Checks the guest once, writes the detail rows of the lines, then adds the lines' total to the
 // open row `target` names (or opens it with the total): the rows posting each line alone would
 // leave, in one ledger statement.
 bool postLines(Operation &op, const QList<Charge> &lines, const Target &target, Presence presence)
@@ -147,16 +153,14 @@ bool postLines(Operation &op, const QList<Charge> &lines, const Target &target, 
     const Charge &first = lines.first();
     if (!guestMayPost(op, first, presence))
         return false;
-    QDateTime now;  // the server's time, read once for the lines that leave it to the posting
+    // The server's time, read once for the lines that leave it to the posting.
+    const bool timeNeeded = std::any_of(lines.cbegin(), lines.cend(), [](const Charge &line) { return !line.at.isValid(); });
+    if (!insertDetails(op, lines, timeNeeded ? f_getdate() : QDateTime()))
+        return false;
     Charge ledger = first;
     ledger.amount = Money();
-    for (const Charge &line : lines) {
-        if (!line.at.isValid() && !now.isValid())
-            now = f_getdate();
-        if (!insertDetail(op, line, line.at.isValid() ? line.at : now))
-            return false;
+    for (const Charge &line : lines)
         ledger.amount += line.amount;
-    }
     // No key (the look-up found no row): a row another PC opened since takes the amount.
     if (target.byGuestRoom || target.key.trimmed().isEmpty())
         return addOrOpenRow(op, ledger);

@@ -370,6 +370,9 @@ private slots:
                                        << QStringList{};
         QTest::newRow("not in the room") << QStringList{"赵一|102|5", "赵一|102|6"} << true << kNotInRoomText
                                          << QStringList{openRowPlus(Kind::Sundry, "0")} << QStringList{};
+        // More lines than one insert writes: the rows still land in the lines' order.
+        QTest::newRow("a long bill") << QStringList(120, QStringLiteral("赵一|101|0.01")) << true << ""
+                                     << QStringList{openRowPlus(Kind::Sundry, "1.20")} << QStringList{};
         QTest::newRow("two guests") << QStringList{"赵一|101|10", "孙三|102|3", "赵一|101|1"} << false << ""
                                     << QStringList{newRowWith(Kind::Sundry, "11")}
                                     << QStringList{QStringLiteral("102 0.00/0.00/3.00 paid 0.00/0.00/0.00 0")};

@@ -8,6 +8,7 @@
 #include "platform/operation.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
+#include "platform/value_rows.h"
 
 #include <algorithm>
 
@@ -102,21 +103,20 @@ std::optional<QString> drawNumber(Operation &op, const CashPoint &point, const Q
     return number;
 }
 
+// The bill's lines in multi-row inserts, in their order.
 bool storeLines(Operation &op, const Bill &bill, const QString &number, const QDateTime &at)
 {
     const Party party = partyOf(bill);
     const QString mode = paymentCode(bill.mode);
-    for (const Line &line : bill.lines) {
-        if (!op.execute(QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl, "
-                                       "xfxmid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {text(party.guest), text(party.name), text(party.room), text(line.item), text(line.model),
-                         line.unitPrice.toSql(), line.amount.toSql(), line.discount, text(line.operatorCode),
-                         line.addedAt.isValid() ? line.addedAt : at, number, mode, text(bill.cashPoint.name),
-                         line.quantity.toSql(), line.itemId == 0 ? QVariant() : QVariant(line.itemId)},
-                        kPostingFailed))
-            return false;
-    }
-    return true;
+    QList<QVariantList> rows;
+    for (const Line &line : bill.lines)
+        rows << QVariantList{text(party.guest), text(party.name), text(party.room), text(line.item), text(line.model),
+                             line.unitPrice.toSql(), line.amount.toSql(), line.discount, text(line.operatorCode),
+                             line.addedAt.isValid() ? line.addedAt : at, number, mode, text(bill.cashPoint.name),
+                             line.quantity.toSql(), line.itemId == 0 ? QVariant() : QVariant(line.itemId)};
+    return value_rows::insertAll(
+        QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl, xfxmid)"), 15, rows,
+        [&](const QString &sql, const QVariantList &binds) { return op.execute(sql, binds, kPostingFailed); });
 }
 
 // The items of the bill, each once, in the order they first appear.
