@@ -65,6 +65,15 @@ enum class Issue { Issued, NotEnough, Failed };
 // with its own message and lets it roll back); Failed has failed it with `failText`.
 Issue issue(Operation &op, qint64 itemId, const QString &warehouse, Quantity quantity, const QString &failText);
 
+// Several items issued from the warehouse as issue() issues each, in one guarded statement.
+// NotEnough names in `shortItem` the first of `takes` not on hand, and leaves the operation
+// running for the caller to refuse and roll back (the others may have been lowered meanwhile).
+struct Take {
+    qint64 itemId = 0;
+    Quantity quantity = Quantity::fromHundredths(0);
+};
+Issue issueAll(Operation &op, const QString &warehouse, const QList<Take> &takes, const QString &failText, qint64 &shortItem);
+
 // A text for a stock table's column of `bytes` GBK bytes: cut to fit, never splitting a
 // character; empty, never null, when there is none, so that every server stores the same.
 QString fitColumn(const QString &text, int bytes);

@@ -138,8 +138,9 @@ QList<ItemTotal> itemsOf(const Bill &bill)
     return items;
 }
 
-// Issues every counted item of the bill from the cash point's warehouse, each in one guarded
-// statement; an item no longer on hand refuses the whole settlement. The items are read at once.
+// Issues every counted item of the bill from the cash point's warehouse, the items read and
+// issued in one statement each, the issue guarded; an item no longer on hand refuses the whole
+// settlement.
 bool issueStock(Operation &op, const Bill &bill, std::optional<Refusal> &refusal)
 {
     const QString warehouse = bill.cashPoint.warehouse;
@@ -153,21 +154,23 @@ bool issueStock(Operation &op, const Bill &bill, std::optional<Refusal> &refusal
     const std::optional<QList<stock_moves::StockItem>> stock = stock_moves::itemsWithIds(t, ids);
     if (!stock)
         return op.failWithDatabaseText(kPostingFailed);
+    QList<stock_moves::Take> takes;
     for (const ItemTotal &item : items) {
         const bool counted = std::any_of(stock->cbegin(), stock->cend(), [&](const stock_moves::StockItem &s) {
             return s.id == item.itemId && s.counted;
         });
-        if (!counted)
-            continue;
-        switch (stock_moves::issue(op, item.itemId, warehouse, bill.quantityOf(item.itemId), kPostingFailed)) {
-        case stock_moves::Issue::Issued: break;
-        case stock_moves::Issue::Failed: return false;
-        case stock_moves::Issue::NotEnough:
-            refusal = Refusal{kStockTitle, kNotEnoughStock + QLatin1Char('\n') + item.name};
-            return op.fail(refusal->text);
-        }
+        if (counted)
+            takes.append({item.itemId, bill.quantityOf(item.itemId)});
     }
-    return true;
+    qint64 shortItem = 0;
+    switch (stock_moves::issueAll(op, warehouse, takes, kPostingFailed, shortItem)) {
+    case stock_moves::Issue::Issued: return true;
+    case stock_moves::Issue::Failed: return false;
+    case stock_moves::Issue::NotEnough: break;
+    }
+    const auto item = std::find_if(items.cbegin(), items.cend(), [&](const ItemTotal &i) { return i.itemId == shortItem; });
+    refusal = Refusal{kStockTitle, kNotEnoughStock + QLatin1Char('\n') + (item != items.cend() ? item->name : QString())};
+    return op.fail(refusal->text);
 }
 
 // One 杂费详单表 row per line, the bill's total added to the guest's open row for the room.

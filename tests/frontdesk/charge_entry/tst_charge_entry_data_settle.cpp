@@ -7,6 +7,7 @@
 #include "hotel_builder.h"
 #include "member_fixture.h"
 #include "message_recorder.h"
+#include "other_pc.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
 #include "refused_updates.h"
@@ -486,6 +487,75 @@ private slots:
         QCOMPARE(outcome.title, QStringLiteral("提示:"));
         QCOMPARE(outcome.text, QStringLiteral("所输数量超出了库存量!\n啤酒"));
         QCOMPARE(f.snapshot(), before);
+    }
+
+    // Several counted items are issued together, each by its own lines' quantity; the first
+    // item (in the order of their ids) short of stock refuses the bill by name, and nothing of
+    // the others is issued.
+    void stockOfSeveralItems_data()
+    {
+        QTest::addColumn<QString>("beer");  // 啤酒 at the bar before; the bill takes 3
+        QTest::addColumn<QString>("cola");  // 可乐 at the bar before; the bill takes 4
+        QTest::addColumn<QString>("shortOf");  // empty: settled
+        QTest::addColumn<QString>("after");    // 啤酒,可乐 after
+        QTest::newRow("both enough") << "3" << "5" << "" << "0.00,1.00";
+        QTest::newRow("cola short") << "10" << "3.99" << "可乐" << "10.00,3.99";
+        QTest::newRow("beer short") << "2" << "4" << "啤酒" << "2.00,4.00";
+        QTest::newRow("both short") << "2" << "0" << "啤酒" << "2.00,0.00";
+    }
+    void stockOfSeveralItems()
+    {
+        QFETCH(QString, beer);
+        QFETCH(QString, cola);
+        QFETCH(QString, shortOf);
+        QFETCH(QString, after);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 colaId = f.newItem(QStringLiteral("可乐"), QStringLiteral("是"));
+        f.exec(QStringLiteral("UPDATE u_kcb SET kc = ? WHERE xfxmid = ?"), {beer, f.beer});
+        f.exec(QStringLiteral("INSERT INTO u_kcb (xfxmid, ckmc, kc) VALUES (?, ?, ?)"), {colaId, kBar, cola});
+        Bill bill = f.bill(PaymentMode::RoomAccount);
+        bill.lines.insert(1, Fixture::line(colaId, QStringLiteral("可乐"), yuan("3"), units(4), 100, 90));
+        const QStringList before = f.snapshot();
+
+        const Outcome outcome = f.settle(bill);
+
+        const QString stock = f.lines(QStringLiteral("u_kcb"), {"$kc"}, QStringLiteral("ORDER BY xfxmid")).join(QLatin1Char(','));
+        QCOMPARE(stock, after);
+        if (shortOf.isEmpty()) {
+            QCOMPARE(outcome.kind, Kind::Settled);
+            return;
+        }
+        QCOMPARE(outcome.kind, Kind::Refused);
+        QCOMPARE(outcome.text, QStringLiteral("所输数量超出了库存量!\n") + shortOf);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    // Another PC sells the last of one item while this bill is settled: the bill waits for that
+    // sale, then is refused by the item's name, and issues nothing of the other items.
+    void stockSoldMeanwhileOnAnotherPc()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("two PCs at once need the server");
+        const qint64 colaId = f.newItem(QStringLiteral("可乐"), QStringLiteral("是"));
+        f.exec(QStringLiteral("INSERT INTO u_kcb (xfxmid, ckmc, kc) VALUES (?, ?, 5)"), {colaId, kBar});
+        OtherPc other(f.database.connectionSpec(), [&](Operation &op) {
+            return op.execute(QStringLiteral("UPDATE u_kcb SET kc = kc - 2 WHERE xfxmid = ?"), {colaId}, QString());
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        Bill bill = f.bill(PaymentMode::RoomAccount);
+        bill.lines.insert(1, Fixture::line(colaId, QStringLiteral("可乐"), yuan("3"), units(4), 100, 90));
+
+        const Outcome outcome = f.settle(bill);
+
+        QVERIFY2(other.finish(), "the settlement did not wait for the other PC's sale");
+        QCOMPARE(outcome.kind, Kind::Refused);
+        QCOMPARE(outcome.text, QStringLiteral("所输数量超出了库存量!\n可乐"));
+        QCOMPARE(f.lines(QStringLiteral("u_kcb"), {"$kc"}, QStringLiteral("ORDER BY xfxmid")).join(QLatin1Char(',')),
+                 QStringLiteral("10.00,3.00"));
+        QCOMPARE(f.lines(QStringLiteral("杂费详单表"), {"xmmc"}), QStringList{});
     }
 
     // A statement that fails anywhere rolls everything back and says why.
