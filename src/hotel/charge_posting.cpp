@@ -3,6 +3,9 @@
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
+#include "platform/value_rows.h"
+
+#include <algorithm>
 
 namespace charge_posting {
 
@@ -19,54 +22,57 @@ QString withReason(const QString &reason)
     return kPostingFailText + QLatin1Char('\n') + reason;
 }
 
-// Refuses a guest who is unknown, whose account is settled, or who is not where `presence` asks.
-// On the server the guest's row stays locked for sharing until the operation ends, so that a
-// settlement on another PC waits for the posting (or the posting sees the guest settled).
+// Refuses a guest who is unknown, whose account is settled, or who is not where `presence` asks,
+// in one read of his account and his stays. On the server the guest's row stays locked for
+// sharing until the operation ends, so that a settlement on another PC waits for the posting (or
+// the posting sees the guest settled).
 bool guestMayPost(Operation &op, const Charge &charge, Presence presence)
 {
     Transaction &t = op.transaction();
     if (!t.begin())
         return op.failWithDatabaseText(kPostingFailText);
+    const QString inHouse = QStringLiteral("(SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?)");
+    const QString leftUnsettled =
+        QStringLiteral("(SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 房间名称 = ? AND 已结账 = 0)");
+    QString stays = inHouse;
+    QVariantList binds{charge.guest, charge.room};
+    if (presence == Presence::InHouseOrLeftUnsettled) {
+        stays += QStringLiteral(" + ") + leftUnsettled;
+        binds << charge.guest << charge.room;
+    }
+    binds << charge.guest;
     const QString lock = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral(" FOR SHARE") : QString();
-    const auto guest = op.selectOne(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?") + lock, {charge.guest},
-                                    kPostingFailText);
+    const auto guest = op.selectOne(QStringLiteral("SELECT 离开, %1 AS n FROM 客人信息表 WHERE 客人编号 = ?%2").arg(stays, lock),
+                                    binds, kPostingFailText);
     if (op.failed())
         return false;
     if (!guest)
         return op.fail(withReason(kGuestMissingText));
     if (guest->integer(QStringLiteral("离开")) == 1)
         return op.fail(withReason(kGuestSettledText));
-
-    const QString inHouse = QStringLiteral("SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?");
-    const QString leftUnsettled =
-        QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 房间名称 = ? AND 已结账 = 0");
-    QString count = QStringLiteral("SELECT (%1) AS n").arg(inHouse);
-    QVariantList binds{charge.guest, charge.room};
-    if (presence == Presence::InHouseOrLeftUnsettled) {
-        count = QStringLiteral("SELECT (%1) + (%2) AS n").arg(inHouse, leftUnsettled);
-        binds << charge.guest << charge.room;
-    }
-    const auto stays = op.selectOne(count, binds, kPostingFailText);
-    if (op.failed())
-        return false;
-    if (!stays || stays->integer(QStringLiteral("n")) == 0)
+    if (guest->integer(QStringLiteral("n")) == 0)
         return op.fail(withReason(kNotInRoomText));
     return true;
 }
 
-bool insertDetail(Operation &op, const Charge &charge, const QDateTime &at)
+// The detail rows of the lines, all of one kind, in multi-row inserts in their order.
+bool insertDetails(Operation &op, const QList<Charge> &lines, const QDateTime &now)
 {
-    if (charge.kind == Kind::Sundry) {
-        return op.execute(QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq, dj) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {text(charge.guest), text(charge.guestName), text(charge.room), text(charge.item),
-                           charge.amount.toSql(), text(charge.operatorCode), at,
-                           charge.unitPrice ? QVariant(charge.unitPrice->toSql()) : QVariant()},
-                          kPostingFailText);
+    const auto insert = [&](const QString &sql, const QVariantList &binds) { return op.execute(sql, binds, kPostingFailText); };
+    QList<QVariantList> rows;
+    for (const Charge &charge : lines) {
+        const QDateTime at = charge.at.isValid() ? charge.at : now;
+        if (charge.kind == Kind::Sundry)
+            rows << QVariantList{text(charge.guest), text(charge.guestName), text(charge.room), text(charge.item),
+                                 charge.amount.toSql(), text(charge.operatorCode), at,
+                                 charge.unitPrice ? QVariant(charge.unitPrice->toSql()) : QVariant()};
+        else
+            rows << QVariantList{text(charge.guest), text(charge.room), charge.amount.toSql(), at, text(charge.operatorCode)};
     }
-    return op.execute(QStringLiteral("INSERT INTO %1 (krbh, fjh, je, rq, czy) VALUES (?, ?, ?, ?, ?)").arg(detailTable(charge.kind)),
-                      {text(charge.guest), text(charge.room), charge.amount.toSql(), at, text(charge.operatorCode)},
-                      kPostingFailText);
+    if (lines.first().kind == Kind::Sundry)
+        return value_rows::insertAll(QStringLiteral("INSERT INTO 杂费详单表 (krbh, krxm, fjh, xmmc, je, syy, rq, dj)"), 8, rows, insert);
+    return value_rows::insertAll(QStringLiteral("INSERT INTO %1 (krbh, fjh, je, rq, czy)").arg(detailTable(lines.first().kind)), 5,
+                                 rows, insert);
 }
 
 // Adds the amount to the open row named by `where` ("附加编号 = ?" or the guest); with
@@ -137,6 +143,30 @@ bool addOrOpenRow(Operation &op, const Charge &charge)
                           kPostingFailText);
 }
 
+// Checks the guest once, writes the detail rows of the lines, then adds the lines' total to the
+// open row `target` names (or opens it with the total): the rows posting each line alone would
+// leave, in one ledger statement.
+bool postLines(Operation &op, const QList<Charge> &lines, const Target &target, Presence presence)
+{
+    if (op.failed() || op.committed())
+        return false;
+    const Charge &first = lines.first();
+    if (!guestMayPost(op, first, presence))
+        return false;
+    // The server's time, read once for the lines that leave it to the posting.
+    const bool timeNeeded = std::any_of(lines.cbegin(), lines.cend(), [](const Charge &line) { return !line.at.isValid(); });
+    if (!insertDetails(op, lines, timeNeeded ? f_getdate() : QDateTime()))
+        return false;
+    Charge ledger = first;
+    ledger.amount = Money();
+    for (const Charge &line : lines)
+        ledger.amount += line.amount;
+    // No key (the look-up found no row): a row another PC opened since takes the amount.
+    if (target.byGuestRoom || target.key.trimmed().isEmpty())
+        return addOrOpenRow(op, ledger);
+    return addByKey(op, ledger, target.key);
+}
+
 } // namespace
 
 QString ledgerColumn(Kind kind)
@@ -181,17 +211,24 @@ std::optional<OpenRow> findOpenRow(Transaction &t, Kind kind, const QString &gue
 
 bool post(Operation &op, const Charge &charge, const Target &target, Presence presence)
 {
-    if (op.failed() || op.committed())
-        return false;
-    if (!guestMayPost(op, charge, presence))
-        return false;
-    const QDateTime at = charge.at.isValid() ? charge.at : f_getdate();
-    if (!insertDetail(op, charge, at))
-        return false;
-    // No key (the look-up found no row): a row another PC opened since takes the amount.
-    if (target.byGuestRoom || target.key.trimmed().isEmpty())
-        return addOrOpenRow(op, charge);
-    return addByKey(op, charge, target.key);
+    return postLines(op, {charge}, target, presence);
+}
+
+bool postBill(Operation &op, const QList<Charge> &lines, Presence presence)
+{
+    if (lines.isEmpty())
+        return !op.failed() && !op.committed();
+    const Charge &first = lines.first();
+    const bool oneAccount = std::all_of(lines.cbegin(), lines.cend(), [&](const Charge &line) {
+        return line.kind == first.kind && line.guest == first.guest && line.room == first.room && !line.sumMustStayPositive;
+    });
+    if (oneAccount)
+        return postLines(op, lines, Target::byGuestAndRoom(), presence);
+    for (const Charge &line : lines) {
+        if (!post(op, line, Target::byGuestAndRoom(), presence))
+            return false;
+    }
+    return true;
 }
 
 } // namespace charge_posting

@@ -3,6 +3,7 @@
 #include "platform/money.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -12,10 +13,10 @@ class Transaction;
 // The additional-charge ledger: what a guest owes besides room fees. 附加费用表 holds one open
 // row (结账 = 0) per guest and room with the sums of the three kinds of charge; each posting
 // also writes one detail row (u_dhfqd, u_cyfqd or 杂费详单表). Every writer posts through post()
-// below, in its own operation: the detail row, then the amount added to the open row in the
-// statement (never a sum computed from an earlier read), or the open row inserted. A unique
-// index keeps one open row per guest and room; an insert that clashes with a row another PC
-// opened meanwhile becomes the update of that row.
+// or postBill() below, in its own operation: the detail rows, then the amount added to the open
+// row in the statement (never a sum computed from an earlier read), or the open row inserted. A
+// unique index keeps one open row per guest and room; an insert that clashes with a row another
+// PC opened meanwhile becomes the update of that row.
 namespace charge_posting {
 
 enum class Kind { Telephone, Dining, Sundry };
@@ -87,5 +88,12 @@ struct Charge {
 // On PostgreSQL the guest's row is locked for sharing until the operation ends, so that a
 // settlement on another PC and the posting do not pass each other.
 bool post(Operation &op, const Charge &charge, const Target &target, Presence presence);
+
+// Posts the lines of one bill to the guest's open row for the room (Target::byGuestAndRoom()),
+// leaving the rows post() would leave for each line in turn, with the guest checked once, one
+// detail row per line, and the lines' total added to the open row (or the row opened with it)
+// in one statement. Lines of several guests, rooms or kinds, or that must keep the sum above
+// zero, are posted one by one. No lines: nothing is posted.
+bool postBill(Operation &op, const QList<Charge> &lines, Presence presence);
 
 } // namespace charge_posting

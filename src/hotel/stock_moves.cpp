@@ -5,6 +5,7 @@
 #include "platform/transaction.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace stock_moves {
 namespace {
@@ -73,6 +74,26 @@ std::optional<StockItem> itemWithId(Transaction &t, qint64 id)
     return StockItem{row->integer(QStringLiteral("u_id")), row->text(QStringLiteral("kcjs")).trimmed() == QStringLiteral("是")};
 }
 
+std::optional<QList<StockItem>> itemsWithIds(Transaction &t, const QList<qint64> &ids)
+{
+    QList<StockItem> items;
+    if (ids.isEmpty())
+        return items;
+    QStringList marks;
+    QVariantList binds;
+    for (const qint64 id : ids) {
+        marks << QStringLiteral("?");
+        binds << id;
+    }
+    const QList<Row> rows =
+        t.select(QStringLiteral("SELECT u_id, kcjs FROM u_xfxmb WHERE u_id IN (%1)").arg(marks.join(QStringLiteral(", "))), binds);
+    if (t.sqlcode == -1)
+        return std::nullopt;
+    for (const Row &row : rows)
+        items.append({row.integer(QStringLiteral("u_id")), row.text(QStringLiteral("kcjs")).trimmed() == QStringLiteral("是")});
+    return items;
+}
+
 std::optional<Quantity> onHand(Transaction &t, qint64 itemId, const QString &warehouse)
 {
     const auto row = t.selectOne(QStringLiteral("SELECT kc FROM u_kcb WHERE xfxmid = ? AND ckmc = ?"), {itemId, warehouse});
@@ -88,6 +109,38 @@ Issue issue(Operation &op, qint64 itemId, const QString &warehouse, Quantity qua
                     {amount, itemId, warehouse, amount}, failText))
         return Issue::Failed;
     return op.transaction().sqlnrows > 0 ? Issue::Issued : Issue::NotEnough;
+}
+
+Issue issueAll(Operation &op, const QString &warehouse, const QList<Take> &takes, const QString &failText, qint64 &shortItem)
+{
+    if (takes.isEmpty())
+        return Issue::Issued;
+    QString quantity = QStringLiteral("CASE xfxmid");
+    QVariantList quantityBinds;
+    QStringList marks;
+    QVariantList ids;
+    for (const Take &take : takes) {
+        quantity += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC)");
+        quantityBinds << take.itemId << take.quantity.toSql();
+        marks << QStringLiteral("?");
+        ids << take.itemId;
+    }
+    quantity += QStringLiteral(" END");
+    const QList<Row> issued = op.select(QStringLiteral("UPDATE u_kcb SET kc = round(kc - %1, 2) WHERE ckmc = ? AND xfxmid IN (%2) "
+                                                       "AND kc >= %1 RETURNING xfxmid")
+                                            .arg(quantity, marks.join(QStringLiteral(", "))),
+                                        quantityBinds + QVariantList{warehouse} + ids + quantityBinds, failText);
+    if (op.failed())
+        return Issue::Failed;
+    for (const Take &take : takes) {
+        const bool done = std::any_of(issued.cbegin(), issued.cend(),
+                                      [&](const Row &row) { return row.integer(QStringLiteral("xfxmid")) == take.itemId; });
+        if (!done) {
+            shortItem = take.itemId;
+            return Issue::NotEnough;
+        }
+    }
+    return Issue::Issued;
 }
 
 QString fitColumn(const QString &value, int bytes)

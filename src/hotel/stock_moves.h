@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -48,6 +49,9 @@ struct StockItem {
 std::optional<StockItem> itemNamed(Transaction &t, const QString &name);
 // The item of that u_id; nullopt when there is none or the read failed (t.sqlcode -1).
 std::optional<StockItem> itemWithId(Transaction &t, qint64 id);
+// The items of those u_ids, in one read: those that exist, in no set order; nullopt when the read
+// failed (t.sqlcode -1).
+std::optional<QList<StockItem>> itemsWithIds(Transaction &t, const QList<qint64> &ids);
 
 // The stock on hand of the item in the warehouse (u_kcb.kc); no row or a null kc is 0. nullopt
 // when the read failed (t.sqlcode -1, t.sqlerrtext).
@@ -60,6 +64,15 @@ enum class Issue { Issued, NotEnough, Failed };
 // counts as 0 on hand: NotEnough. NotEnough leaves the operation running (the caller refuses
 // with its own message and lets it roll back); Failed has failed it with `failText`.
 Issue issue(Operation &op, qint64 itemId, const QString &warehouse, Quantity quantity, const QString &failText);
+
+// Several items issued from the warehouse as issue() issues each, in one guarded statement.
+// NotEnough names in `shortItem` the first of `takes` not on hand, and leaves the operation
+// running for the caller to refuse and roll back (the others may have been lowered meanwhile).
+struct Take {
+    qint64 itemId = 0;
+    Quantity quantity = Quantity::fromHundredths(0);
+};
+Issue issueAll(Operation &op, const QString &warehouse, const QList<Take> &takes, const QString &failText, qint64 &shortItem);
 
 // A text for a stock table's column of `bytes` GBK bytes: cut to fit, never splitting a
 // character; empty, never null, when there is none, so that every server stores the same.

@@ -351,6 +351,76 @@ private slots:
         QCOMPARE(f.money(QStringLiteral("SELECT dj FROM 杂费详单表")), yuan("4.40"));
     }
 
+    // A bill's lines posted at once leave what posting them one by one leaves: a detail row per
+    // line in their order, the open row holding the lines' total (or a new one opened with it);
+    // a guest refused writes nothing. Lines of two guests go each to the guest's own row.
+    void postBillLeavesWhatEachLineWould_data()
+    {
+        QTest::addColumn<QStringList>("lines");  // "guest|room|amount", the guest by name
+        QTest::addColumn<bool>("openRow");       // 赵一's open row in 101 before
+        QTest::addColumn<QString>("reason");     // empty: posted
+        QTest::addColumn<QStringList>("ledger");  // 赵一's rows after
+        QTest::addColumn<QStringList>("otherLedger");  // 孙三's rows after
+        const QStringList mixed{"赵一|101|20.00", "赵一|101|-5.35", "赵一|101|0.10", "赵一|101|0.00"};
+        QTest::newRow("to the open row") << mixed << true << "" << QStringList{openRowPlus(Kind::Sundry, "14.75")} << QStringList{};
+        QTest::newRow("opens the row") << mixed << false << "" << QStringList{newRowWith(Kind::Sundry, "14.75")} << QStringList{};
+        QTest::newRow("to zero on a new row") << QStringList{"赵一|101|5", "赵一|101|-5"} << false << ""
+                                              << QStringList{newRowWith(Kind::Sundry, "0")} << QStringList{};
+        QTest::newRow("settled guest") << QStringList{"钱二|101|5", "钱二|101|6"} << false << kGuestSettledText << QStringList{}
+                                       << QStringList{};
+        QTest::newRow("not in the room") << QStringList{"赵一|102|5", "赵一|102|6"} << true << kNotInRoomText
+                                         << QStringList{openRowPlus(Kind::Sundry, "0")} << QStringList{};
+        // More lines than one insert writes: the rows still land in the lines' order.
+        QTest::newRow("a long bill") << QStringList(120, QStringLiteral("赵一|101|0.01")) << true << ""
+                                     << QStringList{openRowPlus(Kind::Sundry, "1.20")} << QStringList{};
+        QTest::newRow("two guests") << QStringList{"赵一|101|10", "孙三|102|3", "赵一|101|1"} << false << ""
+                                    << QStringList{newRowWith(Kind::Sundry, "11")}
+                                    << QStringList{QStringLiteral("102 0.00/0.00/3.00 paid 0.00/0.00/0.00 0")};
+    }
+    void postBillLeavesWhatEachLineWould()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, openRow);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, ledger);
+        QFETCH(QStringList, otherLedger);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (openRow)
+            QVERIFY(!f.addLedgerRow(f.guest, kRoom, 0).isEmpty());
+        const QMap<QString, QString> numbers{{"赵一", f.guest}, {"钱二", f.settledGuest}, {"孙三", f.leftGuest}};
+        QList<Charge> charges;
+        QStringList details;
+        for (const QString &line : lines) {
+            const QStringList fields = line.split(QLatin1Char('|'));
+            Charge charge = f.charge(Kind::Sundry, yuan(fields[2].toLatin1().constData()), numbers.value(fields[0]), fields[1]);
+            charge.item = QStringLiteral("项目%1").arg(charges.size());
+            charges << charge;
+            details << QStringLiteral("%1|%2|%3|%4").arg(charge.guest, charge.room, charge.item, charge.amount.toPlain());
+        }
+
+        Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+        const bool posted = postBill(op, charges, Presence::InHouseOrLeftUnsettled) && op.commit();
+
+        QCOMPARE(posted, reason.isEmpty());
+        QCOMPARE(f.ledger(), ledger);
+        QCOMPARE(f.ledger(f.leftGuest), otherLedger);
+        if (!posted) {
+            QCOMPARE(f.lastFailure(), kPostingFailText + QLatin1Char('\n') + reason);
+            QCOMPARE(f.detailRows(), 0);
+            return;
+        }
+        QStringList written;
+        Transaction &t = f.t();
+        for (const Row &row : t.select(QStringLiteral("SELECT * FROM 杂费详单表 ORDER BY u_id"))) {
+            QCOMPARE(row.dateTime(QStringLiteral("rq")), kAt);
+            written << QStringLiteral("%1|%2|%3|%4").arg(row.text(QStringLiteral("krbh")), row.text(QStringLiteral("fjh")),
+                                                          row.text(QStringLiteral("xmmc")), row.money(QStringLiteral("je")).toPlain());
+        }
+        t.rollback();
+        QCOMPARE(written, details);
+    }
+
     // Refused guests: nothing is written and the reason follows the heading.
     void refusesAGuestWhoMayNotPost_data()
     {

@@ -47,6 +47,7 @@ bool save(Operation &op, dw::DataStore &lines, const Batch &batch)
     if (!batch.roomAccount)
         return true;
     op.reportFailures(kPostingFailTitle, Operation::Order::MessageThenRollback);
+    QList<charge_posting::Charge> charges;
     for (int row = 1; row <= lines.rowCount(); ++row) {
         charge_posting::Charge charge;
         charge.kind = charge_posting::Kind::Sundry;
@@ -57,11 +58,9 @@ bool save(Operation &op, dw::DataStore &lines, const Batch &batch)
         charge.amount = lines.itemMoney(row, QStringLiteral("je"));
         charge.at = batch.postedAt;
         charge.operatorCode = batch.postingCashier;
-        if (!charge_posting::post(op, charge, charge_posting::Target::byGuestAndRoom(),
-                                  charge_posting::Presence::InHouse))
-            return false;
+        charges << charge;
     }
-    return true;
+    return charge_posting::postBill(op, charges, charge_posting::Presence::InHouse);
 }
 
 std::optional<QString> readGuestName(Transaction &t, const QString &guest, QString *failure)

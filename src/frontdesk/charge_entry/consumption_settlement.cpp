@@ -8,6 +8,7 @@
 #include "platform/operation.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
+#include "platform/value_rows.h"
 
 #include <algorithm>
 
@@ -102,21 +103,20 @@ std::optional<QString> drawNumber(Operation &op, const CashPoint &point, const Q
     return number;
 }
 
+// The bill's lines in multi-row inserts, in their order.
 bool storeLines(Operation &op, const Bill &bill, const QString &number, const QDateTime &at)
 {
     const Party party = partyOf(bill);
     const QString mode = paymentCode(bill.mode);
-    for (const Line &line : bill.lines) {
-        if (!op.execute(QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl, "
-                                       "xfxmid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {text(party.guest), text(party.name), text(party.room), text(line.item), text(line.model),
-                         line.unitPrice.toSql(), line.amount.toSql(), line.discount, text(line.operatorCode),
-                         line.addedAt.isValid() ? line.addedAt : at, number, mode, text(bill.cashPoint.name),
-                         line.quantity.toSql(), line.itemId == 0 ? QVariant() : QVariant(line.itemId)},
-                        kPostingFailed))
-            return false;
-    }
-    return true;
+    QList<QVariantList> rows;
+    for (const Line &line : bill.lines)
+        rows << QVariantList{text(party.guest), text(party.name), text(party.room), text(line.item), text(line.model),
+                             line.unitPrice.toSql(), line.amount.toSql(), line.discount, text(line.operatorCode),
+                             line.addedAt.isValid() ? line.addedAt : at, number, mode, text(bill.cashPoint.name),
+                             line.quantity.toSql(), line.itemId == 0 ? QVariant() : QVariant(line.itemId)};
+    return value_rows::insertAll(
+        QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl, xfxmid)"), 15, rows,
+        [&](const QString &sql, const QVariantList &binds) { return op.execute(sql, binds, kPostingFailed); });
 }
 
 // The items of the bill, each once, in the order they first appear.
@@ -138,35 +138,46 @@ QList<ItemTotal> itemsOf(const Bill &bill)
     return items;
 }
 
-// Issues every counted item of the bill from the cash point's warehouse, each in one guarded
-// statement; an item no longer on hand refuses the whole settlement.
+// Issues every counted item of the bill from the cash point's warehouse, the items read and
+// issued in one statement each, the issue guarded; an item no longer on hand refuses the whole
+// settlement.
 bool issueStock(Operation &op, const Bill &bill, std::optional<Refusal> &refusal)
 {
     const QString warehouse = bill.cashPoint.warehouse;
     if (text::trimSpaces(warehouse).isEmpty())
         return true;
+    const QList<ItemTotal> items = itemsOf(bill);
+    QList<qint64> ids;
+    for (const ItemTotal &item : items)
+        ids << item.itemId;
     Transaction &t = op.transaction();
-    for (const ItemTotal &item : itemsOf(bill)) {
-        const std::optional<stock_moves::StockItem> stock = stock_moves::itemWithId(t, item.itemId);
-        if (t.sqlcode == -1)
-            return op.failWithDatabaseText(kPostingFailed);
-        if (!stock || !stock->counted)
-            continue;
-        switch (stock_moves::issue(op, item.itemId, warehouse, bill.quantityOf(item.itemId), kPostingFailed)) {
-        case stock_moves::Issue::Issued: break;
-        case stock_moves::Issue::Failed: return false;
-        case stock_moves::Issue::NotEnough:
-            refusal = Refusal{kStockTitle, kNotEnoughStock + QLatin1Char('\n') + item.name};
-            return op.fail(refusal->text);
-        }
+    const std::optional<QList<stock_moves::StockItem>> stock = stock_moves::itemsWithIds(t, ids);
+    if (!stock)
+        return op.failWithDatabaseText(kPostingFailed);
+    QList<stock_moves::Take> takes;
+    for (const ItemTotal &item : items) {
+        const bool counted = std::any_of(stock->cbegin(), stock->cend(), [&](const stock_moves::StockItem &s) {
+            return s.id == item.itemId && s.counted;
+        });
+        if (counted)
+            takes.append({item.itemId, bill.quantityOf(item.itemId)});
     }
-    return true;
+    qint64 shortItem = 0;
+    switch (stock_moves::issueAll(op, warehouse, takes, kPostingFailed, shortItem)) {
+    case stock_moves::Issue::Issued: return true;
+    case stock_moves::Issue::Failed: return false;
+    case stock_moves::Issue::NotEnough: break;
+    }
+    const auto item = std::find_if(items.cbegin(), items.cend(), [&](const ItemTotal &i) { return i.itemId == shortItem; });
+    refusal = Refusal{kStockTitle, kNotEnoughStock + QLatin1Char('\n') + (item != items.cend() ? item->name : QString())};
+    return op.fail(refusal->text);
 }
 
-// One 杂费详单表 row per line, each added to the guest's open row for the room.
+// One 杂费详单表 row per line, the bill's total added to the guest's open row for the room.
 bool postToRoom(Operation &op, const Bill &bill, const QDateTime &at)
 {
     const Party party = partyOf(bill);
+    QList<charge_posting::Charge> charges;
     for (const Line &line : bill.lines) {
         charge_posting::Charge charge;
         charge.kind = charge_posting::Kind::Sundry;
@@ -178,10 +189,9 @@ bool postToRoom(Operation &op, const Bill &bill, const QDateTime &at)
         charge.guestName = party.name;
         charge.item = line.item;
         charge.unitPrice = line.unitPrice;
-        if (!charge_posting::post(op, charge, charge_posting::Target::byGuestAndRoom(), charge_posting::Presence::InHouse))
-            return false;
+        charges << charge;
     }
-    return true;
+    return charge_posting::postBill(op, charges, charge_posting::Presence::InHouse);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "frontdesk/charge_entry/charge_entry_data.h"
+#include "fault_sweep.h"
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/charge_posting.h"
 #include "hotel/session.h"
@@ -6,6 +7,7 @@
 #include "hotel_builder.h"
 #include "member_fixture.h"
 #include "message_recorder.h"
+#include "other_pc.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
 #include "refused_updates.h"
@@ -487,6 +489,75 @@ private slots:
         QCOMPARE(f.snapshot(), before);
     }
 
+    // Several counted items are issued together, each by its own lines' quantity; the first
+    // item (in the order of their ids) short of stock refuses the bill by name, and nothing of
+    // the others is issued.
+    void stockOfSeveralItems_data()
+    {
+        QTest::addColumn<QString>("beer");  // 啤酒 at the bar before; the bill takes 3
+        QTest::addColumn<QString>("cola");  // 可乐 at the bar before; the bill takes 4
+        QTest::addColumn<QString>("shortOf");  // empty: settled
+        QTest::addColumn<QString>("after");    // 啤酒,可乐 after
+        QTest::newRow("both enough") << "3" << "5" << "" << "0.00,1.00";
+        QTest::newRow("cola short") << "10" << "3.99" << "可乐" << "10.00,3.99";
+        QTest::newRow("beer short") << "2" << "4" << "啤酒" << "2.00,4.00";
+        QTest::newRow("both short") << "2" << "0" << "啤酒" << "2.00,0.00";
+    }
+    void stockOfSeveralItems()
+    {
+        QFETCH(QString, beer);
+        QFETCH(QString, cola);
+        QFETCH(QString, shortOf);
+        QFETCH(QString, after);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 colaId = f.newItem(QStringLiteral("可乐"), QStringLiteral("是"));
+        f.exec(QStringLiteral("UPDATE u_kcb SET kc = ? WHERE xfxmid = ?"), {beer, f.beer});
+        f.exec(QStringLiteral("INSERT INTO u_kcb (xfxmid, ckmc, kc) VALUES (?, ?, ?)"), {colaId, kBar, cola});
+        Bill bill = f.bill(PaymentMode::RoomAccount);
+        bill.lines.insert(1, Fixture::line(colaId, QStringLiteral("可乐"), yuan("3"), units(4), 100, 90));
+        const QStringList before = f.snapshot();
+
+        const Outcome outcome = f.settle(bill);
+
+        const QString stock = f.lines(QStringLiteral("u_kcb"), {"$kc"}, QStringLiteral("ORDER BY xfxmid")).join(QLatin1Char(','));
+        QCOMPARE(stock, after);
+        if (shortOf.isEmpty()) {
+            QCOMPARE(outcome.kind, Kind::Settled);
+            return;
+        }
+        QCOMPARE(outcome.kind, Kind::Refused);
+        QCOMPARE(outcome.text, QStringLiteral("所输数量超出了库存量!\n") + shortOf);
+        QCOMPARE(f.snapshot(), before);
+    }
+
+    // Another PC sells the last of one item while this bill is settled: the bill waits for that
+    // sale, then is refused by the item's name, and issues nothing of the other items.
+    void stockSoldMeanwhileOnAnotherPc()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("two PCs at once need the server");
+        const qint64 colaId = f.newItem(QStringLiteral("可乐"), QStringLiteral("是"));
+        f.exec(QStringLiteral("INSERT INTO u_kcb (xfxmid, ckmc, kc) VALUES (?, ?, 5)"), {colaId, kBar});
+        OtherPc other(f.database.connectionSpec(), [&](Operation &op) {
+            return op.execute(QStringLiteral("UPDATE u_kcb SET kc = kc - 2 WHERE xfxmid = ?"), {colaId}, QString());
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        Bill bill = f.bill(PaymentMode::RoomAccount);
+        bill.lines.insert(1, Fixture::line(colaId, QStringLiteral("可乐"), yuan("3"), units(4), 100, 90));
+
+        const Outcome outcome = f.settle(bill);
+
+        QVERIFY2(other.finish(), "the settlement did not wait for the other PC's sale");
+        QCOMPARE(outcome.kind, Kind::Refused);
+        QCOMPARE(outcome.text, QStringLiteral("所输数量超出了库存量!\n可乐"));
+        QCOMPARE(f.lines(QStringLiteral("u_kcb"), {"$kc"}, QStringLiteral("ORDER BY xfxmid")).join(QLatin1Char(',')),
+                 QStringLiteral("10.00,3.00"));
+        QCOMPARE(f.lines(QStringLiteral("杂费详单表"), {"xmmc"}), QStringList{});
+    }
+
     // A statement that fails anywhere rolls everything back and says why.
     void failingStatement_data()
     {
@@ -521,6 +592,45 @@ private slots:
                  qPrintable(outcome.text));
         QCOMPARE(f.snapshot(), before);
         QVERIFY(!f.t().inTransaction());
+        QCOMPARE(f.messages.count(), 0);
+    }
+
+    // A room-account bill of counted and uncounted items fails cleanly at each of its
+    // statements: the bill stays unsettled, the failure is shown, and nothing is written; run
+    // without a fault it settles once, to the open row or to a new one.
+    void faultAtEveryStatementOfARoomBill_data()
+    {
+        QTest::addColumn<QString>("openRow");  // 杂费 of 赵一's open row in 301 before; empty: none
+        QTest::addColumn<QString>("sum");      // 杂费 of the open row after
+        QTest::newRow("open row") << "50" << "75.70";
+        QTest::newRow("no open row") << "" << "25.70";
+    }
+    void faultAtEveryStatementOfARoomBill()
+    {
+        QFETCH(QString, openRow);
+        QFETCH(QString, sum);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (!openRow.isEmpty())
+            f.exec(QStringLiteral("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
+                                  "VALUES ('301', ?, 0, 0, ?, 0, 0, 0, 0)"),
+                   {kGuest, openRow});
+        const Bill bill = f.bill(PaymentMode::RoomAccount);
+        Outcome outcome;
+        const auto swept = faults::sweep(f.t(), [&] { outcome = f.settle(bill); }, [&](const QString &where) {
+            const bool told = outcome.kind == Kind::Failed && outcome.title == QStringLiteral("错误")
+                              && outcome.text.startsWith(charge_posting::kPostingFailText + QLatin1Char('\n'));
+            if (!told)
+                qWarning("%s: %s", qPrintable(where), qPrintable(outcome.text));
+            return told;
+        });
+        QVERIFY2(swept.ok, qPrintable(swept.problem));
+        QCOMPARE(outcome.kind, Kind::Settled);
+        QCOMPARE(f.stored().size(), 3);
+        QCOMPARE(f.beerAtBar(), QStringLiteral("7.00"));
+        QCOMPARE(f.lines(QStringLiteral("杂费详单表"), {"xmmc", "$je"}, QStringLiteral("ORDER BY u_id")),
+                 (QStringList{"啤酒|16.00", "矿泉水|2.50", "啤酒|7.20"}));
+        QCOMPARE(f.lines(QStringLiteral("附加费用表"), {"客人编号", "$杂费", "结账"}), QStringList{kGuest + "|" + sum + "|0"});
         QCOMPARE(f.messages.count(), 0);
     }
 
