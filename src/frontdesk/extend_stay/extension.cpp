@@ -134,15 +134,16 @@ Outcome extend(const Extension &e)
     if (!once.failedOnTheWay)
         return once.outcome;
     // Every failure is listed: the statements run again, each under a savepoint of its own so
-    // that one failure leaves the others to run, and nothing is kept. A failure that does not
-    // come again is the one listed.
+    // that one failure leaves the others to run, and nothing is kept. The list stands only when
+    // that run failed as far on (a failure that does not come again, or a database gone before
+    // the writes, leaves the first failure the one listed).
     FailureLog log(t);
     Attempt all;
     {
         Operation op(log);
         all = attempt(op, Run::Collecting, e, at);
     }
-    return all.outcome.kind == Kind::Extended ? once.outcome : all.outcome;
+    return all.failedOnTheWay ? all.outcome : once.outcome;
 }
 
 } // namespace extend_stay
