@@ -35,12 +35,15 @@ bool moveOpenRow(Operation &op, const Move &m, const QString &failText)
     for (int i = 0; i < 6; ++i)
         addBinds << key;
     addBinds << m.to.guest << m.to.room;
-    // The open row becomes the target's when the target has none; else it is added and goes.
+    // The open row becomes the target's when the target has none (nothing is left then); else it
+    // is added and goes.
+    bool moved = false;
     if (!op.addOrInsert(addOpenRowSql(), addBinds,
                         QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 附加编号 = ?"),
-                        {m.to.guest, m.to.room, key}, failText))
+                        {m.to.guest, m.to.room, key}, failText, &moved))
         return false;
-    return op.execute(QStringLiteral("DELETE FROM 附加费用表 WHERE 附加编号 = ? AND 客人编号 = ? AND 房间名称 = ?"),
+    return moved
+        || op.execute(QStringLiteral("DELETE FROM 附加费用表 WHERE 附加编号 = ? AND 客人编号 = ? AND 房间名称 = ?"),
                       {key, m.from.guest, m.from.room}, failText);
 }
 

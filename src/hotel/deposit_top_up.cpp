@@ -30,7 +30,7 @@ bool book(Operation &op, const TopUp &topUp, const FailTexts &texts)
     if (!session::onDuty())
         return op.fail(kNotOnDuty);
     const QVariant amount = topUp.amount.toSql();
-    if (!topUp.amount.isZero()
+    if (!topUp.amount.isZero() && !topUp.stayCredited
         && !op.executeChanging(
             QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ?"),
             {amount, topUp.guest, topUp.room}, texts.stay, texts.stay))

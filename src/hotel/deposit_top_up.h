@@ -41,6 +41,9 @@ struct TopUp {
     QDateTime at;   // invalid: the server clock's now
     QString note = kNote;  // jd_yjb.sm
     Account account = Account::TopUp;
+    // The caller's own update of the stay row added the amount to its 预付款 already (in the
+    // same statement that changed the stay): D1 is left out.
+    bool stayCredited = false;
 };
 
 struct FailTexts {
@@ -57,8 +60,9 @@ struct FailTexts {
 std::optional<Money> creditAccount(Operation &op, const QString &guest, Money amount, const QString &failText,
                                    const QString &missingText);
 
-// D1 the stay rows of the guest and room, D2 the account (each must change a row; the order
-// deposit_refund keeps too, so that two PCs never wait for each other), then the booking. An amount that is not above 0 writes nothing (Account::Taken: an amount of 0 runs D2
+// D1 the stay rows of the guest and room (unless stayCredited), D2 the account (each must change
+// a row; the order deposit_refund keeps too, so that two PCs never wait for each other), then the
+// booking. An amount that is not above 0 writes nothing (Account::Taken: an amount of 0 runs D2
 // alone). An operator who is not on duty (session::onDuty) fails the operation with kNotOnDuty
 // before any write.
 bool book(Operation &op, const TopUp &topUp, const FailTexts &texts = {});

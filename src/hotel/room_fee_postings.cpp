@@ -81,15 +81,17 @@ bool moveToRoom(Operation &op, const QString &guest, const QString &fromRoom, co
     if (!total)
         return true;
     const QString source = QStringLiteral("(SELECT s.%1 FROM jd_gffzb s WHERE s.krbh = ? AND s.fjh = ?)");
+    bool moved = false;
     if (!op.addOrInsert(QStringLiteral("UPDATE jd_gffzb SET zff = round(COALESCE(zff, 0) + COALESCE(%1, 0), 2), "
                                        "gfcs = COALESCE(gfcs, 0) + COALESCE(%2, 0) WHERE krbh = ? AND fjh = ?")
                             .arg(source.arg(QStringLiteral("zff")), source.arg(QStringLiteral("gfcs"))),
                         {guest, fromRoom, guest, fromRoom, guest, toRoom},
                         QStringLiteral("UPDATE jd_gffzb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {toRoom, guest, fromRoom},
-                        failText))
+                        failText, &moved))
         return false;
-    // Gone when it became the new room's total; else added into it.
-    return op.execute(QStringLiteral("DELETE FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {guest, fromRoom}, failText);
+    // Added into the new room's total, the old one goes; one that became the new room's is gone.
+    return moved
+        || op.execute(QStringLiteral("DELETE FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {guest, fromRoom}, failText);
 }
 
 bool moveToGuest(Operation &op, const QString &fromGuest, const QString &toGuest, const QString &room,

@@ -29,6 +29,12 @@ bool hold(Operation &op, const QString &room, const QString &failText)
     return op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ?"), {room}, failText);
 }
 
+std::optional<Row> hold(Operation &op, const QString &room, const QString &columns, const QString &failText)
+{
+    return op.selectOne(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ? RETURNING ") + columns, {room},
+                        failText);
+}
+
 bool settle(Operation &op, const QString &room, const QString &failText, const QString &missingText,
             room_state::State whenEmpty)
 {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "hotel/room_state.h"
+#include "platform/row.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class Operation;
 
@@ -23,6 +25,9 @@ namespace room_leaving {
 // Holds the room's row until the operation ends (a write that changes nothing). A room without
 // a row is no failure here.
 bool hold(Operation &op, const QString &room, const QString &failText);
+// The same hold, reading `columns` of the room's row with it: none when the room has no row or
+// the hold failed (the operation has failed then).
+std::optional<Row> hold(Operation &op, const QString &room, const QString &columns, const QString &failText);
 
 // Sets the state by the stays left in the room: 5 while one is left, else `whenEmpty`; a room
 // without a row fails with `missingText`.

@@ -201,15 +201,20 @@ QList<Row> Operation::select(const QString &sql, const QVariantList &binds, cons
 }
 
 bool Operation::addOrInsert(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
-                            const QVariantList &insertBinds, const QString &failText)
+                            const QVariantList &insertBinds, const QString &failText, bool *inserted)
 {
-    return runStatement([&] { return addOrInsertOnce(addSql, addBinds, insertSql, insertBinds); }, failText);
+    bool made = false;
+    const bool ok = runStatement([&] { return addOrInsertOnce(addSql, addBinds, insertSql, insertBinds, made); }, failText);
+    if (inserted)
+        *inserted = ok && made;
+    return ok;
 }
 
 bool Operation::addOrInsertOnce(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
-                                const QVariantList &insertBinds)
+                                const QVariantList &insertBinds, bool &inserted)
 {
     Transaction &t = m_transaction;
+    inserted = false;
     if (!t.execute(addSql, addBinds))
         return false;
     if (t.sqlcode == 0)
@@ -220,10 +225,11 @@ bool Operation::addOrInsertOnce(const QString &addSql, const QVariantList &addBi
     if (!t.savepoint(savepoint))
         return false;
     if (t.execute(insertSql, insertBinds)) {
-        const Status inserted = status();
+        const Status made = status();
         if (!t.releaseSavepoint(savepoint))
             return false;
-        restore(inserted);
+        restore(made);
+        inserted = true;
         return true;
     }
     // Another PC made the row since the addition looked: add to its row instead, once. Any other

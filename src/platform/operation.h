@@ -102,9 +102,10 @@ public:
     // unique key); when it changed no row, runs `insertSql` under a savepoint; when the unique key
     // refuses that insert because another PC made the row meanwhile, runs `addSql` once more,
     // which must then change the row. Race-free on every server. A failure says why with the text
-    // of the insert, unless the second addition failed itself.
+    // of the insert, unless the second addition failed itself. When given, `inserted` tells on
+    // success whether the insert made the row (else an addition changed it).
     bool addOrInsert(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
-                     const QVariantList &insertBinds, const QString &failText);
+                     const QVariantList &insertBinds, const QString &failText, bool *inserted = nullptr);
 
     // Where the next failures are shown and when: the title of their message, and whether the
     // message comes after the rollback (the default) or before it, while the transaction still
@@ -143,7 +144,7 @@ private:
     // the operation with `failText`. The transaction's status is the statement's afterwards.
     bool runStatement(const std::function<bool()> &statement, const QString &failText);
     bool addOrInsertOnce(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
-                         const QVariantList &insertBinds);
+                         const QVariantList &insertBinds, bool &inserted);
 
     Transaction &m_transaction;
     FailureLog *m_log = nullptr;

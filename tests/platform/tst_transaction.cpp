@@ -55,11 +55,11 @@ const QString kInsertTotal = QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, zf
 const QString kTotalGuest = QStringLiteral("26-05-10001");
 const QString kTotalRoom = QStringLiteral("101");
 
-bool addToTotal(Operation &op, const char *amount)
+bool addToTotal(Operation &op, const char *amount, bool *inserted = nullptr)
 {
     const QString sum = QString::fromLatin1(amount);
     return op.addOrInsert(kAddToTotal, {sum, kTotalGuest, kTotalRoom}, kInsertTotal, {kTotalGuest, kTotalRoom, sum},
-                          QStringLiteral("写入出错!"));
+                          QStringLiteral("写入出错!"), inserted);
 }
 
 // The totals as another PC sees them: "krbh fjh zff/gfcs" per row.
@@ -733,7 +733,10 @@ private slots:
             op.emplace(log);
         else
             op.emplace(t, QStringLiteral("错误"), &reporter);
-        QCOMPARE(addToTotal(*op, "10.10"), refused.isEmpty());
+        bool inserted = true;
+        QCOMPARE(addToTotal(*op, "10.10", &inserted), refused.isEmpty());
+        // Told apart, so that a caller moving a row deletes its source only after an addition.
+        QCOMPARE(inserted, refused.isEmpty() && !rowBefore);
         if (!refused.isEmpty()) {
             const QString text = op->failureText();
             QVERIFY2(text.startsWith(QStringLiteral("写入出错!")) && text.contains(QStringLiteral("refused")), qPrintable(text));
@@ -781,8 +784,10 @@ private slots:
             op.emplace(log);
         else
             op.emplace(database.sqlca(), QStringLiteral("错误"), &reporter);
-        const bool added = addToTotal(*op, "12.12") && op->commit();
+        bool inserted = true;
+        const bool added = addToTotal(*op, "12.12", &inserted) && op->commit();
         QVERIFY2(other.finish(), "this PC's insert did not wait for the other PC's row");
+        QVERIFY2(!inserted, "the insert the unique key refused was told as made");
         if (additionRefused) {
             QVERIFY(!added);
             const QString text = op->failureText();

@@ -7,8 +7,9 @@
 
 // The two extensions of a guest's stay in a room, each one transaction on sqlca:
 //   extend()           客人续住: more days at the stay's price, the charge of the added days
-//                      added to its booked price, and a deposit added (collect-then-decide:
-//                      every statement runs, one message lists the failures);
+//                      added to its booked price, and a deposit added (one message lists
+//                      every statement that fails: after a failure the statements run once
+//                      more, each under its own savepoint, to list them, and nothing is kept);
 //   extendAtNewPrice() 异价续房: the segment at the old price is closed (stay_segments, by the
 //                      billing rule g_gff), the stay starts again now at the new price for the
 //                      days given, and a deposit added (the first failure ends it).

@@ -131,10 +131,15 @@ Outcome extendAtNewPrice(const NewPriceExtension &e)
 
     // The stay starts again only as it was read: a second PC that restarted, lengthened or
     // repriced it meanwhile leaves no row to change here, and this segment is not closed twice.
+    // The deposit goes on the stay in the same statement.
+    const bool depositWithStay = e.deposit > Money();
     QVariantList binds{at, e.days, QVariant::fromValue(newBookedTotal(e)), text::trimSpaces(e.remark)};
+    if (depositWithStay)
+        binds << QVariant::fromValue(e.deposit);
     binds << address.binds();
     const QString sameStay = unchangedSince(stay->plannedDays, stay->bookedPrice, stay->checkIn, binds);
-    if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 入住时间 = ?, 预住天数 = ?, 预定价格 = ?, 入住说明 = ? WHERE ")
+    if (!op.executeChanging(QStringLiteral("UPDATE 客房客人入住表 SET 入住时间 = ?, 预住天数 = ?, 预定价格 = ?, 入住说明 = ?%1 WHERE ")
+                                    .arg(depositWithStay ? QStringLiteral(", 预付款 = round(预付款 + ?, 2)") : QString())
                                 + StayAddress::kWhere + sameStay,
                             binds, kStayWriteFailed, kStayChanged)) {
         if (op.failureText() == kStayChanged)
@@ -142,7 +147,8 @@ Outcome extendAtNewPrice(const NewPriceExtension &e)
         return failed();
     }
 
-    if (!deposit_top_up::book(op, {address.guest, e.stay.name, address.room, e.deposit, cash_journal::PaidBy::Cash, at}))
+    if (!deposit_top_up::book(op, {address.guest, e.stay.name, address.room, e.deposit, cash_journal::PaidBy::Cash, at,
+                                   deposit_top_up::kNote, deposit_top_up::Account::TopUp, depositWithStay}))
         return failed();
     if (!op.commit())
         return failed();

@@ -133,13 +133,18 @@ Outcome change(const Request &input)
     // after any other PC's stay has left it too; then the stay's row, before it is read, so that
     // a deposit another PC adds or refunds meanwhile is in the row that moves; then the guest's
     // account row (the stay-then-account order of the deposits), so that a charge another PC
-    // posts waits and then finds the stay in its new room.
-    if (!room_leaving::hold(op, r.oldRoom, kRoomWriteFailed)
+    // posts waits and then finds the stay in its new room. The room's type and the account's
+    // figures are read with their holds.
+    const std::optional<Row> oldRoom = room_leaving::hold(op, r.oldRoom, QStringLiteral("规格名称"), kRoomWriteFailed);
+    if (op.failed()
         || !op.execute(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 预付款 WHERE 客人编号 = ? AND 房间名称 = ?"),
-                       {r.guest, r.oldRoom}, kStayWriteFailed)
-        || !op.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ?"), {r.guest}, kAccountWriteFailed))
+                       {r.guest, r.oldRoom}, kStayWriteFailed))
         return writeFailed();
-    const std::optional<StayToMove> old = stayToMove(t, r.guest, r.oldRoom);
+    const std::optional<Row> account = op.selectOne(
+        QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? RETURNING 客人类型, 客人类别"), {r.guest}, kAccountWriteFailed);
+    if (op.failed())
+        return writeFailed();
+    const std::optional<StayToMove> old = stayToMove(t, r.guest, r.oldRoom, oldRoom, account);
     if (t.sqlcode < 0) {
         op.failWithDatabaseText(kReadFailed);
         return failed();

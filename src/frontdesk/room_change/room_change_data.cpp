@@ -13,14 +13,43 @@ struct RoomType {
     bool known = false;
 };
 
+RoomType typeIn(const std::optional<Row> &row)
+{
+    if (!row || row->isNull(QStringLiteral("规格名称")))
+        return RoomType{};
+    return RoomType{text::trimSpaces(row->text(QStringLiteral("规格名称"))), true};
+}
+
 std::optional<RoomType> typeOf(Transaction &t, const QString &room)
 {
     const auto row = t.selectOne(QStringLiteral("SELECT 规格名称 FROM 客房信息表 WHERE 房间名称 = ?"), {room});
     if (t.sqlcode < 0)
         return std::nullopt;
-    if (!row || row->isNull(QStringLiteral("规格名称")))
-        return RoomType{};
-    return RoomType{text::trimSpaces(row->text(QStringLiteral("规格名称"))), true};
+    return typeIn(row);
+}
+
+// The stay row of stayToMove, its room's type and the account left to add.
+std::optional<StayToMove> stayRow(Transaction &t, const QString &guest, const QString &room)
+{
+    const auto row = t.selectOne(QStringLiteral("SELECT ") + stay_history::StayCopy::kColumns
+                                     + QStringLiteral(", sfbm, ys_flag, ystf_flag FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
+                                 {guest, text::trimSpaces(room)});
+    if (!row)
+        return std::nullopt;
+    StayToMove found;
+    found.stay = stay_history::StayCopy::fromRow(*row);
+    found.privacy = row->text(QStringLiteral("sfbm"));
+    found.auditMark = row->isNull(QStringLiteral("ys_flag")) ? QVariant() : QVariant(row->text(QStringLiteral("ys_flag")));
+    found.releaseMark = row->isNull(QStringLiteral("ystf_flag")) ? QVariant() : QVariant(row->text(QStringLiteral("ystf_flag")));
+    return found;
+}
+
+void takeAccount(StayToMove &found, const std::optional<Row> &account)
+{
+    if (!account)
+        return;
+    found.stayType = text::trimSpaces(account->text(QStringLiteral("客人类型")));
+    found.category = text::trimSpaces(account->text(QStringLiteral("客人类别")));
 }
 
 } // namespace
@@ -52,28 +81,31 @@ QList<VacantRoom> vacantRooms(Transaction &t)
 
 std::optional<StayToMove> stayToMove(Transaction &t, const QString &guest, const QString &room)
 {
-    const auto row = t.selectOne(QStringLiteral("SELECT ") + stay_history::StayCopy::kColumns
-                                     + QStringLiteral(", sfbm, ys_flag, ystf_flag FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
-                                 {guest, text::trimSpaces(room)});
-    if (!row)
+    std::optional<StayToMove> found = stayRow(t, guest, room);
+    if (!found)
         return std::nullopt;
-    StayToMove found;
-    found.stay = stay_history::StayCopy::fromRow(*row);
-    found.privacy = row->text(QStringLiteral("sfbm"));
-    found.auditMark = row->isNull(QStringLiteral("ys_flag")) ? QVariant() : QVariant(row->text(QStringLiteral("ys_flag")));
-    found.releaseMark = row->isNull(QStringLiteral("ystf_flag")) ? QVariant() : QVariant(row->text(QStringLiteral("ystf_flag")));
-    const std::optional<RoomType> type = typeOf(t, found.stay.room);
+    const std::optional<RoomType> type = typeOf(t, found->stay.room);
     if (!type)
         return std::nullopt;
-    found.roomType = type->name;
-    found.roomTypeKnown = type->known;
+    found->roomType = type->name;
+    found->roomTypeKnown = type->known;
     const auto account = t.selectOne(QStringLiteral("SELECT 客人类型, 客人类别 FROM 客人信息表 WHERE 客人编号 = ?"), {guest});
     if (t.sqlcode < 0)
         return std::nullopt;
-    if (account) {
-        found.stayType = text::trimSpaces(account->text(QStringLiteral("客人类型")));
-        found.category = text::trimSpaces(account->text(QStringLiteral("客人类别")));
-    }
+    takeAccount(*found, account);
+    return found;
+}
+
+std::optional<StayToMove> stayToMove(Transaction &t, const QString &guest, const QString &room, const std::optional<Row> &roomRow,
+                                     const std::optional<Row> &accountRow)
+{
+    std::optional<StayToMove> found = stayRow(t, guest, room);
+    if (!found)
+        return std::nullopt;
+    const RoomType type = typeIn(roomRow);
+    found->roomType = type.name;
+    found->roomTypeKnown = type.known;
+    takeAccount(*found, accountRow);
     return found;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hotel/stay_history.h"
+#include "platform/row.h"
 
 #include <QList>
 #include <QString>
@@ -43,6 +44,10 @@ QList<VacantRoom> vacantRooms(Transaction &t);
 // The guest's stay in `room` (names compared without surrounding blanks); none when there is
 // none or the read failed.
 std::optional<StayToMove> stayToMove(Transaction &t, const QString &guest, const QString &room);
+// The same with the room's row (its 规格名称) and the guest's account row (客人类型, 客人类别)
+// read by the caller already, none where there is none: the stay row alone is read.
+std::optional<StayToMove> stayToMove(Transaction &t, const QString &guest, const QString &room, const std::optional<Row> &roomRow,
+                                     const std::optional<Row> &accountRow);
 
 // Whether a move from `fromRoom` to `toRoom` changes the room type: both rooms have a type and
 // the types differ (a room without a type moves as the same type). None when a read failed.
