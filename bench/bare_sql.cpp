@@ -20,7 +20,6 @@ void BareSql::start()
 {
     m_ok = true;
     m_statements = 0;
-    m_savepoints = 0;
 }
 
 bool BareSql::begin()
@@ -59,7 +58,7 @@ QSqlQuery *BareSql::run(const QString &sql, const QVariantList &binds)
         return nullptr;
     }
     for (qsizetype i = 0; i < binds.size(); ++i)
-        query->bindValue(int(i), binds.at(i));
+        query->bindValue(int(i), boundAsTheProgram(binds.at(i)));
     if (!query->exec()) {
         tell(sql, *query);
         m_ok = false;
@@ -95,19 +94,6 @@ int BareSql::change(const QString &sql, const QVariantList &binds)
     const int changed = query->numRowsAffected();
     query->finish();
     return changed;
-}
-
-void BareSql::control(const QString &sql)
-{
-    if (!m_ok)
-        return;
-    ++m_statements;
-    ++m_savepoints;
-    QSqlQuery query(m_db);
-    if (!query.exec(sql)) {
-        tell(sql, query);
-        m_ok = false;
-    }
 }
 
 QString BareSql::now()

@@ -1,8 +1,7 @@
-// Statements through the driver alone, as a benchmark's bare side runs them (an operation's least
-// SQL written by hand, or its own statements replayed): each text prepared once on the connection
-// and run again with new values (bench::preparedBare), every value of every row read, and every
-// statement sent counted (savepoints too, and apart: the program's own count leaves them out;
-// begin and commit not). A statement that fails is told
+// Statements through the driver alone, as an operation's least SQL written by hand runs them: each
+// text prepared once on the connection and run again with new values (bench::preparedBare), the
+// values bound as the program binds them (bench::boundAsTheProgram), every value of every row
+// read, and every statement sent counted (begin and commit not). A statement that fails is told
 // with its error and fails the run.
 #pragma once
 
@@ -34,8 +33,6 @@ public:
     QVariantList row(const QString &sql, const QVariantList &binds = {}) { return rows(sql, binds).value(0); }
     // A write: the rows it changed, -1 when it failed.
     int change(const QString &sql, const QVariantList &binds = {});
-    // A statement that takes no values and cannot be prepared everywhere (SAVEPOINT, RELEASE).
-    void control(const QString &sql);
     // The server's time as the program reads it (f_getdate), in the text it binds.
     QString now();
 
@@ -43,7 +40,6 @@ public:
     void check(bool condition) { m_ok = m_ok && condition; }
     bool ok() const { return m_ok; }
     int statements() const { return m_statements; }
-    int savepoints() const { return m_savepoints; }  // the control statements among them
     bool onPostgres() const { return m_dialect.backend() == Dialect::Backend::Postgres; }
     const Dialect &dialect() const { return m_dialect; }
 
@@ -55,7 +51,6 @@ private:
     bool m_ok = true;
     bool m_open = false;  // a transaction begun here
     int m_statements = 0;
-    int m_savepoints = 0;
 };
 
 } // namespace bench

@@ -3,7 +3,7 @@
 // ledger and detail rows, on SQLite and on
 // PostgreSQL: the posting window's save (the server's time, posting::postAmount()) against the
 // least SQL the posting needs (the time and the guest's checks in one read, the detail insert and
-// the ledger update, committed) and against its own statements replayed.
+// the ledger update, committed).
 //
 //     bench_charge_posting [--rounds N] [--only sqlite|postgres]
 //

@@ -1,6 +1,6 @@
 // Completing a check-in on a generated hotel of 2,000 rooms and 100,000 past stays, on SQLite
 // and on PostgreSQL: one guest into 3 rooms with a cash deposit, against its least SQL (the reads
-// it must make and the writes it must leave, by hand), with its own statements replayed beside.
+// it must make and the writes it must leave, by hand).
 //
 //     bench_check_in [--rounds N] [--only sqlite|postgres]
 //

@@ -2,9 +2,8 @@
 // SQLite and on PostgreSQL, each step against the bare SQL it runs: loading the guest (his
 // account, his one-card's kind, his 3 rooms; he has 50 sundry charge lines), one room's charge
 // (the room's reads and room_charge::compute), and the commit of the guest leaving his 3 rooms
-// with a member and a one-card discount card, the commit against its least SQL (its own
-// statements replayed beside). The guest's stays are put back between rounds of
-// the commit, outside the timing.
+// with a member and a one-card discount card, the commit against its least SQL. The guest's
+// stays are put back between rounds of the commit, outside the timing.
 //
 //     bench_check_out [--rounds N] [--only sqlite|postgres]
 //

@@ -50,12 +50,7 @@ int bareShiftDetail(Transaction &t, const QString &clerk, const Period &p)
     bool ok = true;
     int rows = 0;
     const QVariantList span{clerk, p.first, p.last};
-    const auto run = [&](const QString &sql, const QVariantList &binds) {
-        QVariantList bound;
-        for (const QVariant &v : binds)
-            bound << (v.typeId() == QMetaType::QDateTime ? QVariant(Dialect::canonical(v.toDateTime())) : v);
-        rows += int(bench::runBare(db, sql, bound, ok).size());
-    };
+    const auto run = [&](const QString &sql, const QVariantList &binds) { rows += int(bench::runBare(db, sql, binds, ok).size()); };
     run(QStringLiteral("SELECT fjh, xmmc, je, rq FROM 杂费详单表 WHERE syy = ? AND rq BETWEEN ? AND ?"), span);
     run(QStringLiteral("SELECT d.krbh, d.fjh, d.je, d.rq, d.sm, "
                        "(SELECT COUNT(*) FROM jd_yhjz c WHERE c.krbh = d.krbh AND c.fjh = d.fjh AND c.flag = '押金') "

@@ -132,7 +132,9 @@ void appendLiteral(QString &sql, const QVariant &value)
     }
 }
 
-QVariant bound(const QVariant &value)
+} // namespace
+
+QVariant boundAsTheProgram(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::QDateTime: return Dialect::canonical(value.toDateTime());
@@ -143,8 +145,6 @@ QVariant bound(const QVariant &value)
         return value;
     }
 }
-
-} // namespace
 
 BulkInsert::BulkInsert(Transaction &t, QString head, int columns)
     : t_(t), head_(std::move(head)), columns_(columns), rows_(kBatchRows),
@@ -157,7 +157,7 @@ bool BulkInsert::add(const QVariantList &row)
 {
     Q_ASSERT(row.size() == columns_);
     for (const QVariant &value : row)
-        pending_.append(bound(value));
+        pending_.append(boundAsTheProgram(value));
     if (pending_.size() < rows_ * columns_)
         return true;
     return write(batch_, batchPrepared_, rows_);
@@ -420,7 +420,7 @@ QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariant
     if (!ok)
         return rows;
     for (qsizetype i = 0; i < binds.size(); ++i)
-        query->bindValue(int(i), binds.at(i));
+        query->bindValue(int(i), boundAsTheProgram(binds.at(i)));
     ok = query->exec();
     // The record is asked for once: the PostgreSQL driver builds it anew, with its types, on each call.
     const int columns = ok ? query->record().count() : 0;

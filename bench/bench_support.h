@@ -198,8 +198,14 @@ void report(const QString &backend, const QString &what, const QString &work, co
 // bench_run_all's output before the line "  <operation> done".
 void reportStatements(int program, int least);
 
+// A value as the program binds it: date-times and dates in their canonical text (the driver
+// would write a QDateTime with a "T", which sorts after the stored times of that day), Money in
+// its SQL text, anything else as it is.
+QVariant boundAsTheProgram(const QVariant &value);
+
 // Runs a statement through the driver alone, every value of every row read; `ok` turns false
-// when it fails. Each text is prepared once on a connection and bound anew on each run.
+// when it fails. Each text is prepared once on a connection and bound anew on each run, its
+// values as the program binds them.
 QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok);
 // The statement of that text prepared on `db`'s connection, kept for the next run of it (bare_sql.h
 // runs through it too); null when it does not prepare.

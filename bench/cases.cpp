@@ -66,15 +66,10 @@ Result againstLeastSql(Transaction &t, int rounds, const Sides &sides)
 {
     Result result;
     bench::BareSql least(t);
-    bench::BareSql replay(t);
-    QList<double> programMs, leastMs, replayMs, ratios;
+    QList<double> programMs, leastMs, ratios;
     const auto restore = [&] {
         if (sides.restore)
             sides.restore();
-    };
-    const auto bare = [&](bench::BareSql &sql, const std::function<bool(bench::BareSql &)> &side) {
-        sql.start();
-        return timed([&] { result.allDone = side(sql) && result.allDone; });
     };
     for (int round = -1; round < rounds; ++round) {  // round -1 warms up
         restore();
@@ -85,28 +80,18 @@ Result againstLeastSql(Transaction &t, int rounds, const Sides &sides)
             ms = timed([&] { result.allDone = sides.program() && result.allDone; });
         const QStringList programRows = round < 0 && sides.written ? sides.written() : QStringList();
         restore();
-        const double floorMs = bare(least, sides.least);
+        least.start();
+        const double floorMs = timed([&] { result.allDone = sides.least(least) && result.allDone; });
         result.leastStatements = least.statements();
         if (round < 0 && sides.written)
             result.sameWrites = sameRows(QStringLiteral("least SQL"), programRows, sides.written()) && result.sameWrites;
-        double replayedMs = 0;
-        if (sides.replay) {
-            restore();
-            replayedMs = bare(replay, sides.replay);
-            result.replayStatements = replay.statements();
-            result.replaySavepoints = replay.savepoints();
-            if (round < 0 && sides.written)
-                result.sameWrites = sameRows(QStringLiteral("replay"), programRows, sides.written()) && result.sameWrites;
-        }
         if (round >= 0) {
             programMs << ms;
             leastMs << floorMs;
-            replayMs << replayedMs;
             ratios << ms / floorMs;
         }
     }
     result.medians = {median(programMs), median(leastMs), median(ratios)};
-    result.replayMs = sides.replay ? median(replayMs) : 0;
     return result;
 }
 
@@ -146,16 +131,8 @@ void reportFigures(const Result &result)
 {
     if (result.statements > 0 || result.leastStatements > 0)
         bench::reportStatements(result.statements, result.leastStatements);
-    if (result.replayMs > 0)
-        bench::out() << QStringLiteral("  its %1 statements%2 replayed %3 ms (ratio %4)")
-                            .arg(result.replayStatements)
-                            .arg(result.replaySavepoints > 0 ? QStringLiteral(" (%1 of them savepoints)").arg(result.replaySavepoints)
-                                                             : QString())
-                            .arg(result.replayMs, 0, 'f', 2)
-                            .arg(result.medians.firstMs / result.replayMs, 0, 'f', 2)
-                     << Qt::endl;
     if (!result.sameWrites)
-        bench::out() << "  a bare side left other rows than the operation!" << Qt::endl;
+        bench::out() << "  the least SQL left other rows than the operation!" << Qt::endl;
 }
 
 } // namespace cases

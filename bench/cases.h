@@ -1,8 +1,7 @@
 // The hot operations, each timed against its least SQL (bare_sql.h: the reads it must make and
 // the writes it must leave, by hand, set-based where the rows allow, prepared once, in one
-// transaction) on a hotel already built, interleaved round by round, with the program's own
-// statements replayed through the driver as a second figure; the single benchmarks and the
-// suite's runner (run_all.cpp) share them. Rooms and guests follow bench_hotel.h: guest i stays
+// transaction) on a hotel already built, interleaved round by round; the single benchmarks and
+// the suite's runner (run_all.cpp) share them. Rooms and guests follow bench_hotel.h: guest i stays
 // in room i. The operator is logged in as kClerk at kDesk, whose shift row (u_zbyb) the hotel holds.
 #pragma once
 
@@ -23,31 +22,27 @@ inline const QString kDesk = QStringLiteral("总台1");
 
 struct Result {
     bench::Medians medians;   // the operation against its least SQL
-    double replayMs = 0;      // its own statements replayed through the driver; 0 when not measured
-    int replayStatements = 0; // the replay's (as many as the operation's when the replay is faithful)
-    int replaySavepoints = 0; // of them savepoints, which the operation's count leaves out
     int statements = 0;       // the operation's statements, counted on a run outside the timing; 0: not counted
     int leastStatements = 0;  // its least SQL's
     bool allDone = true;      // false when a run of the operation or of its bare SQL did not complete
-    bool sameWrites = true;   // false when a bare side left other rows than the operation (told as it was seen)
+    bool sameWrites = true;   // false when the least SQL left other rows than the operation (told as it was seen)
 };
 
 // The statements `run` sends on `t` (every one, those before the operation's own transaction
 // included; begin, commit and savepoints not).
 int countStatements(Transaction &t, const std::function<void()> &run);
 
-// An operation and its bare sides. Each run gives true when it completed.
+// An operation and its least SQL. Each run gives true when it completed.
 struct Sides {
     std::function<void()> restore;                   // the state put back before each run, outside the timing; may be empty
     std::function<bool()> program;                   // the operation as the window runs it
     std::function<bool(bench::BareSql &)> least;     // its least SQL
-    std::function<bool(bench::BareSql &)> replay;    // its own statements through the driver; may be empty
     // The rows the last run left in the tables it writes, one text each, keys and times of its
-    // own left out: after the warm-up the least SQL's and the replay's must be the program's.
+    // own left out: after the warm-up the least SQL's must be the program's.
     std::function<QStringList()> written;
 };
 
-// The sides, each on the state `restore` puts back: once each to warm up (the operation's
+// Both sides, each on the state `restore` puts back: once each to warm up (the operation's
 // statements counted, the rows each leaves compared), then `rounds` times interleaved. The ratio
 // is the median of each round's operation ÷ least SQL.
 Result againstLeastSql(Transaction &t, int rounds, const Sides &sides);
@@ -58,8 +53,8 @@ QStringList rowTexts(Transaction &t, const QString &sql, const QVariantList &bin
 // The lines of a case: "<backend>: <what> <ms> ms, least SQL <ms> ms, ratio <r>", then its
 // figures (reportFigures), and a word when a run did not complete.
 void report(const QString &backend, const QString &what, const Result &result);
-// Its statements, program/least SQL (bench::reportStatements), and the replay beside: "its <n>
-// statements replayed <ms> ms (ratio <r>)".
+// Its statements, program/least SQL (bench::reportStatements), and a word when the least SQL
+// left other rows.
 void reportFigures(const Result &result);
 
 // Check-in of a new guest into three of `vacantRooms` (规格1 in the basket) with a cash deposit

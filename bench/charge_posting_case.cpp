@@ -1,7 +1,6 @@
 // Charge posting as the window posts an amount: the server's time, then posting::postAmount()
 // (the guest's checks, the detail row, the ledger row by the key the window looked up, the
-// commit), against the least SQL that reads and writes the same, and against its statements
-// replayed through the driver.
+// commit), against the least SQL that reads and writes the same.
 #include "bare_sql.h"
 #include "bench_hotel.h"
 #include "cases.h"
@@ -84,23 +83,6 @@ bool leastPosting(bench::BareSql &sql, const OpenRows &rows, qsizetype at)
     return sql.commit();
 }
 
-// The posting's own statements: the time, the account, the stay, the detail row, the ledger row.
-bool replayedPosting(bench::BareSql &sql, const OpenRows &rows, qsizetype at)
-{
-    const QString guest = guestNumber(rows.room(at));
-    const QString room = roomName(rows.room(at));
-    const QString now = sql.now();
-    sql.begin();
-    const QString lock = sql.onPostgres() ? QStringLiteral(" FOR SHARE") : QString();
-    const QVariantList account = sql.row(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?") + lock, {guest});
-    const QVariantList stays = sql.row(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?) AS n"), {guest, room});
-    sql.check(account.value(0).toInt() != 1 && stays.value(0).toInt() > 0);
-    sql.change(kDetailInsert, {guest, room, kAmount.toSql(), now, kClerk});
-    sql.check(sql.change(kLedgerUpdate, {kAmount.toSql(), rows.key(at).toLongLong(), guest, room, kAmount.toSql()}) == 1);
-    return sql.commit();
-}
-
 } // namespace
 
 Result chargePosting(Transaction &sqlca, int rounds, const QList<int> &inHouse)
@@ -118,7 +100,6 @@ Result chargePosting(Transaction &sqlca, int rounds, const QList<int> &inHouse)
     Sides sides;
     sides.program = [&] { return postCharge(rows, next()); };
     sides.least = [&](bench::BareSql &sql) { return leastPosting(sql, rows, next()); };
-    sides.replay = [&](bench::BareSql &sql) { return replayedPosting(sql, rows, next()); };
     sides.written = [&] {
         return rowTexts(sqlca, QStringLiteral("SELECT 'detail', je, czy, rq IS NULL FROM u_dhfqd WHERE krbh = ?"), {guestNumber(rows.room(last))})
                + rowTexts(sqlca, QStringLiteral("SELECT 'ledger', round(电话费 - ?, 2), 结账 FROM 附加费用表 WHERE 附加编号 = ?"),

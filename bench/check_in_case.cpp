@@ -1,5 +1,5 @@
 // Check-in: a new guest with three vacant rooms in his basket, completed with a cash deposit,
-// against its least SQL, and its own statements replayed beside.
+// against its least SQL.
 #include "bench_hotel.h"
 #include "cases.h"
 #include "frontdesk/check_in/check_in_data.h"
@@ -41,64 +41,13 @@ private:
     int m_guests = 0;
 };
 
-const QString kDeposit = QStringLiteral("900.00");
-
 // Each room's share of `deposit`, by the basket's prices (rows with the price at `priceColumn`).
-QList<Money> sharesOf(const QList<QVariantList> &basket, int priceColumn, const Money &deposit = Money::fromYuan(900))
+QList<Money> sharesOf(const QList<QVariantList> &basket, int priceColumn, const Money &deposit)
 {
     QList<Money> prices;
     for (const QVariantList &row : basket)
         prices << Money::fromVariant(row.value(priceColumn));
     return stays::depositShares(deposit, prices);
-}
-
-// The completion's own statements through the driver alone, with the same values: the server
-// time, the basket and the name, per room the claim, the beds, the once-per-room rule, the stay
-// and the state, then the account, the deposit, the movement, the shift and the hand-over since,
-// the basket and the balance.
-bool replayedCompletion(bench::BareSql &sql, const Dialect &dialect, const QString &guest)
-{
-    const auto run = [&](const QString &statement, const QVariantList &binds) { return sql.rows(statement, binds); };
-    const QString now = Dialect::canonical(
-        run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(dialect.now()), {}).value(0).value(0).toDateTime());
-    sql.begin();
-    const auto basket = run(QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh FROM 入住临时表 "
-                                           "WHERE krbh = ? AND yd = ? AND 房间名称 IS NOT NULL AND 房间名称 <> '' ORDER BY 房间名称"),
-                            {guest, QStringLiteral("0")});
-    const QString name = run(QStringLiteral("SELECT 姓名 FROM 客人信息表 WHERE 客人编号 = ?"), {guest}).value(0).value(0).toString();
-    const QList<Money> shares = sharesOf(basket, 3);
-    QStringList rooms;
-    for (qsizetype i = 0; i < basket.size(); ++i) {
-        const QVariantList &row = basket[i];
-        const QString room = row.value(0).toString();
-        rooms << room;
-        run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ? AND %1").arg(room_state::lettableSql()), {room});
-        const auto beds = run(QStringLiteral("SELECT r.床位数, (SELECT COALESCE(SUM(s.床位使用数), 0) FROM 客房客人入住表 s "
-                                             "WHERE s.房间名称 = r.房间名称) FROM 客房信息表 r WHERE r.房间名称 = ?"),
-                              {room});
-        run(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM 客房客人入住表 WHERE 房间名称 = ? AND 客人编号 = ?) "
-                           "OR EXISTS (SELECT 1 FROM 客房客人入住历史表 WHERE 房间名称 = ? AND 客人编号 = ?)"),
-            {room, guest, room, guest});
-        run(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, "
-                           "折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {room, beds.value(0).value(0), row.value(6), guest, name, kClerk, now, row.value(2), row.value(4),
-             Money::fromVariant(row.value(3)).toSql(), row.value(7), QStringLiteral("") + row.value(5).toString(), shares.value(i).toSql(), stays::kOrdinary});
-        const bool full = beds.value(0).value(0).toInt() == beds.value(0).value(1).toInt() + row.value(6).toInt();
-        run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"),
-            {int(full ? room_state::Occupied : room_state::PartlyOccupied), room});
-    }
-    run(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2), 离开 = 0 "
-                       "WHERE 客人编号 = ? AND 离开 <> 1"),
-        {kDeposit, kDeposit, guest});
-    run(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {guest, name, rooms.join(QLatin1Char(';')), kDeposit, now, kClerk, cash_journal::kCheckInDepositNote});
-    run(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {guest, name, rooms.join(QLatin1Char(';')), kDeposit, QVariant(), now, kClerk, kDesk});
-    run(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {kDeposit, kDesk});
-    run(QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?"), {kDesk, now});
-    run(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND yd = ?"), {guest, QStringLiteral("0")});
-    run(QStringLiteral("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ? AND 离开 <> 1"), {guest});
-    return sql.commit();
 }
 
 // The rows a check-in of `guest` leaves (his rooms and his number left out: each run has its own).
@@ -192,7 +141,7 @@ bool leastCheckIn(bench::BareSql &sql, const QString &guest, const Money &deposi
 
 int checkInRooms(int rounds)
 {
-    return 3 * (rounds + 1) * kRoomsPerCheckIn;  // the operation, its least SQL and its replay
+    return 2 * (rounds + 1) * kRoomsPerCheckIn;  // the operation's and its least SQL's
 }
 
 Result checkIn(Transaction &sqlca, int rounds, const QList<int> &vacantRooms)
@@ -219,7 +168,6 @@ Result checkIn(Transaction &sqlca, int rounds, const QList<int> &vacantRooms)
     };
     sides.program = [&] { return complete(guest); };
     sides.least = [&](bench::BareSql &sql) { return leastCheckIn(sql, guest, Money::fromYuan(900)); };
-    sides.replay = [&](bench::BareSql &sql) { return replayedCompletion(sql, sqlca.dialect(), guest); };
     sides.written = [&] { return writtenBy(sqlca, guest); };
     return againstLeastSql(sqlca, rounds, sides);
 }

@@ -134,7 +134,7 @@ void printTable(const QList<Line> &table)
         if (!line.result.allDone)
             mark = QStringLiteral("  a run did not complete!");
         else if (!line.result.sameWrites)
-            mark = QStringLiteral("  a bare side left other rows!");
+            mark = QStringLiteral("  the least SQL left other rows!");
         else if (ratio > kTargetRatio)
             mark = QStringLiteral("  above %1").arg(kTargetRatio, 0, 'f', 1);
         const QString statements = line.result.statements > 0
@@ -171,7 +171,7 @@ int main(int argc, char **argv)
     behaviour::write(QStringLiteral("ifstarttime"), QStringLiteral("0"));
 
     out() << "Hot operations against their least SQL (by hand: the reads they must make and the writes they must leave, "
-             "prepared, in one transaction), their own statements replayed beside; "
+             "prepared, in one transaction); "
           << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays() << " history stays; medians of " << options.rounds
           << " interleaved rounds, the ratio the median of each round's operation ÷ least SQL" << Qt::endl;
     QList<Line> table;

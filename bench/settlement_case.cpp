@@ -198,55 +198,6 @@ bool leastSettle(bench::BareSql &sql, const settlement::Request &request)
     return sql.commit();
 }
 
-// The posting's own statements through the driver, with the same values: the bill read for
-// the checks, the server time, then in one transaction the account locked, the bill read again,
-// the account's payment, the ledger rows and the stays settled, the takings' journal row, shift
-// sum and hand-over check, the card deposits read, the deposit's journal row, shift sum and
-// hand-over check; after the commit the VIP points.
-bool replayedSettle(bench::BareSql &sql, const settlement::Request &request)
-{
-    const auto readBill = [&] {
-        sql.rows(kGuestSql, {kGuest, kGuestName});
-        sql.rows(kRoomsSql, {kGuest});
-        sql.rows(kStaysSql, {kGuest});
-        sql.rows(kChargesSql, {kGuest});
-    };
-    const QString total = settlement::totalOf(request).toSql();
-    const QString roomList = roomListOf(request);
-    readBill();
-    const QString at = sql.now();
-    sql.begin();
-    sql.change(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"), {kGuest, kGuestName});
-    readBill();
-    sql.change(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = ?, 离开 = 1, 离开时间 = ?, 离开处理服务员 = ?, 实付款 = round(实付款 + ?, 2) "
-                              "WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
-               {int(settlement::CashCode), at, kClerk, total, kGuest, kGuestName});
-    sql.change(QStringLiteral("UPDATE 附加费用表 SET 结账 = 1, 结账日期 = ?, 操作员 = ? WHERE 客人编号 = ? AND 结账 = 0"), {at, kClerk, kGuest});
-    for (const settlement::RoomLine &line : request.rooms)
-        sql.change(QStringLiteral("UPDATE 客房客人入住历史表 SET 已结账 = 1, 结帐时间 = ?, 结帐处理服务员 = ?, 应付价格 = ? "
-                                  "WHERE 历史编号 = ? AND 客人编号 = ? AND 已结账 = 0"),
-                   {at, kClerk, line.due.toSql(), line.historyId, kGuest});
-    const QString journal = kJournalColumns + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    sql.change(journal, {kGuest, kGuestName, roomList, QVariant(), total, at, kClerk, kTerminal});
-    sql.change(QStringLiteral("UPDATE u_zbyb SET qyy = round(qyy + ?, 2) WHERE zdh = ?"), {total, kTerminal});
-    sql.rows(kHandedOverSql, {kTerminal, at});
-    sql.rows(QStringLiteral("SELECT SUM(je) AS held FROM jd_yhjz WHERE krbh = ? AND flag = ?"), {kGuest, cash_journal::kCardDepositFlag});
-    const QString depositBack = (-request.deposit).toSql();
-    sql.change(journal, {kGuest, kGuestName, roomList, depositBack, QVariant(), at, kClerk, kTerminal});
-    sql.change(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {depositBack, kTerminal});
-    sql.rows(kHandedOverSql, {kTerminal, at});
-    const bool settled = sql.commit();
-
-    const QVariant idNumber = sql.row(QStringLiteral("SELECT 证件号码 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).value(0);
-    sql.begin();
-    const QString rule = sql.row(QStringLiteral("SELECT jfjf FROM xy_hysz_hyzc")).value(0).toString();
-    const qint64 points = stored_value::pointsFor(settlement::totalOf(request), rule);
-    if (points != 0)
-        sql.change(QStringLiteral("UPDATE u_vipkh SET ljjf = COALESCE(ljjf, 0) + ? WHERE khmc = ? AND sfz = ?"),
-                   {points, kGuestName, idNumber});
-    return sql.commit() && settled;
-}
-
 // The account left and its three stays settled, as a posting leaves them.
 bool billSettled(Transaction &t)
 {
@@ -272,7 +223,7 @@ QStringList writtenBySettlement(Transaction &t)
            + rowTexts(t, QStringLiteral("SELECT 'vip', khmc, sfz, ljjf FROM u_vipkh WHERE khmc = ?"), {kGuestName});
 }
 
-// The posting against its least SQL and its replayed statements, the bill (and the guest's VIP
+// The posting against its least SQL, the bill (and the guest's VIP
 // points) put back before each, outside the timing. False when a settlement did not complete
 // without notices.
 bool timeSettle(Transaction &sqlca, const settlement::Request &request, int rounds, Result &result)
@@ -297,7 +248,6 @@ bool timeSettle(Transaction &sqlca, const settlement::Request &request, int roun
         return outcome.kind == settlement::Outcome::Kind::Settled && outcome.notices.isEmpty();
     };
     sides.least = [&](bench::BareSql &sql) { return leastSettle(sql, request); };
-    sides.replay = [&](bench::BareSql &sql) { return replayedSettle(sql, request); };
     sides.written = [&] { return writtenBySettlement(sqlca); };
     result = againstLeastSql(sqlca, rounds, sides);
     return billSettled(sqlca) && allDone && result.allDone;

@@ -69,40 +69,20 @@ QString oneDayAt(const QVariant &booked, const QVariant &plannedDays)
 }
 
 // The deposit's rows after the stay's: the account, the deposit row, the journal row, the shift
-// and the hand-over check after it. `stayToo` adds the stay's own deposit statement first;
-// `underSavepoints` runs each under its own savepoint, as a failure log does.
-void depositRows(bench::BareSql &sql, const StayToExtend &s, const QString &at, bool stayToo, bool underSavepoints = false)
+// and the hand-over check after it.
+void depositRows(bench::BareSql &sql, const StayToExtend &s, const QString &at)
 {
-    const auto step = [&](const std::function<void()> &statement) {
-        if (underSavepoints)
-            sql.control(QStringLiteral("SAVEPOINT operation_statement"));
-        statement();
-        if (underSavepoints)
-            sql.control(QStringLiteral("RELEASE SAVEPOINT operation_statement"));
-    };
     const QString amount = kDeposit.toSql();
-    if (stayToo)
-        step([&] {
-            sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ?"),
-                                 {amount, s.guest, s.room})
-                      == 1);
-        });
-    step([&] {
-        sql.check(sql.change(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ?"),
-                             {amount, s.guest, s.name})
-                  == 1);
-    });
-    step([&] {
-        sql.change(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, '补加押金')"),
-                   {s.guest, s.name, s.room, amount, at, kClerk});
-    });
-    step([&] {
-        sql.change(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {s.guest, s.name, s.room, amount, QVariant(), at, kClerk, kDesk});
-    });
-    step([&] { sql.check(sql.change(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {amount, kDesk}) == 1); });
-    step([&] { sql.check(sql.row(kHandedOverSql, {kDesk, at}).value(0).toInt() == 0); });
+    sql.check(sql.change(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ?"),
+                         {amount, s.guest, s.name})
+              == 1);
+    sql.change(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, '补加押金')"),
+               {s.guest, s.name, s.room, amount, at, kClerk});
+    sql.change(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {s.guest, s.name, s.room, amount, QVariant(), at, kClerk, kDesk});
+    sql.check(sql.change(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {amount, kDesk}) == 1);
+    sql.check(sql.row(kHandedOverSql, {kDesk, at}).value(0).toInt() == 0);
 }
 
 // 客人续住's least SQL: one read of the time and the stay, the reservations of the day added, the
@@ -123,37 +103,7 @@ bool leastExtension(bench::BareSql &sql, const StayToExtend &s)
                          {1, oneDayAt(stay.value(3), stay.value(2)), QStringLiteral("续住"), kDeposit.toSql(), s.id, s.guest, s.room,
                           stay.value(2), stay.value(3).toString(), Dialect::canonical(stay.value(1).toDateTime())})
               == 1);
-    depositRows(sql, s, at, false);
-    return sql.commit();
-}
-
-// 客人续住's own statements: the time, then each statement of the failure log under its savepoint
-// (the stay, the reservations apart, the stay lengthened, the deposit's statements).
-bool replayedExtension(bench::BareSql &sql, const StayToExtend &s)
-{
-    const auto step = [&](const std::function<void()> &statement) {
-        sql.control(QStringLiteral("SAVEPOINT operation_statement"));
-        statement();
-        sql.control(QStringLiteral("RELEASE SAVEPOINT operation_statement"));
-    };
-    const QString at = sql.now();
-    sql.begin();
-    QVariantList stay;
-    step([&] {
-        stay = sql.row(QStringLiteral("SELECT 入住时间, 预住天数, 预定价格, 记价方式 FROM 客房客人入住表 WHERE ") + kStayWhere,
-                       {s.id, s.guest, s.room});
-    });
-    const QDate added = stay.value(0).toDateTime().date().addDays(stay.value(1).toInt());
-    sql.check(!reservedBetween(sql, s.room, added, added));
-    step([&] {
-        sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = 预住天数 + ?, 预定价格 = round(预定价格 + ?, 2), 入住说明 = ? "
-                                            "WHERE ")
-                                 + kStayWhere + kSameStay,
-                             {1, oneDayAt(stay.value(2), stay.value(1)), QStringLiteral("续住"), s.id, s.guest, s.room, stay.value(1),
-                              stay.value(2).toString(), Dialect::canonical(stay.value(0).toDateTime())})
-                  == 1);
-    });
-    depositRows(sql, s, at, true, true);
+    depositRows(sql, s, at);
     return sql.commit();
 }
 
@@ -161,7 +111,6 @@ const QString kHistoryInsert =
     QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 规格名称, 床位使用数, 入住时间, 退房时间, 预住天数, 实住天数, 客人编号, "
                    "姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, czflag, "
                    "czsm, hffj) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, ?, '异价续房', ?, '')");
-const QString kStayColumns = QStringLiteral("床位使用数, 入住时间, 预住天数, 客人编号, 姓名, 折扣, 预定价格, 入住处理服务员, 入住说明, 预付款, 记价方式");
 
 // The figures 异价续房 works out from the stay row read (its columns from `c` on) at `at`: the
 // unit price, the days stayed by then and the fee they ran up, the new booked total.
@@ -232,27 +181,7 @@ bool leastNewPrice(bench::BareSql &sql, const StayToExtend &s)
                              + kStayWhere + kSameStay,
                          binds)
               == 1);
-    depositRows(sql, s, at, false);
-    return sql.commit();
-}
-
-// 异价续房's own statements: the time, the stay, the reservations, the room's type, the history
-// row, the restart, the deposit's statements.
-bool replayedNewPrice(bench::BareSql &sql, const StayToExtend &s)
-{
-    const QString at = sql.now();
-    sql.begin();
-    const QVariantList row =
-        sql.row(QStringLiteral("SELECT ") + kStayColumns + QStringLiteral(" FROM 客房客人入住表 WHERE ") + kStayWhere, {s.id, s.guest, s.room});
-    const QDate today = QDateTime::fromString(at, QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();
-    sql.check(!reservedBetween(sql, s.room, today, today.addDays(1)));
-    const QString type = sql.row(QStringLiteral("SELECT 规格名称 FROM 客房信息表 WHERE 房间名称 = ?"), {s.room}).value(0).toString();
-    sql.change(kHistoryInsert, historyRow(s, type, row, 0, at));
-    sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 入住时间 = ?, 预住天数 = ?, 预定价格 = ?, 入住说明 = ? WHERE ") + kStayWhere
-                             + kSameStay,
-                         restartBinds(s, row, 0, at))
-              == 1);
-    depositRows(sql, s, at, true);
+    depositRows(sql, s, at);
     return sql.commit();
 }
 
@@ -317,14 +246,13 @@ QStringList writtenBy(Transaction &t, const StayToExtend &s)
            + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk});
 }
 
-// `work` on requests `prepare` made for a third of the stays before the timing, against `least`
-// and `replay` on the other two thirds.
+// `work` on requests `prepare` made for half of the stays before the timing, against `least` on
+// the other half.
 template <typename Request>
 Result measure(Transaction &t, int rounds, QList<int> &letRooms,
                const std::function<std::optional<Request>(Transaction &, const StayToExtend &)> &prepare,
                const std::function<bool(const Request &)> &work,
-               const std::function<bool(bench::BareSql &, const StayToExtend &)> &least,
-               const std::function<bool(bench::BareSql &, const StayToExtend &)> &replay)
+               const std::function<bool(bench::BareSql &, const StayToExtend &)> &least)
 {
     Result result;
     const QList<StayToExtend> stays = takeStays(t, letRooms, extendStays(rounds));
@@ -333,8 +261,8 @@ Result measure(Transaction &t, int rounds, QList<int> &letRooms,
         return result;
     }
     QList<Request> requests;
-    QList<StayToExtend> workStays, leastStays, replayStays;
-    for (qsizetype i = 0; i + 2 < stays.size(); i += 3) {
+    QList<StayToExtend> workStays, leastStays;
+    for (qsizetype i = 0; i + 1 < stays.size(); i += 2) {
         const auto request = prepare(t, stays.at(i));
         result.allDone = request.has_value() && result.allDone;
         if (request) {
@@ -342,9 +270,8 @@ Result measure(Transaction &t, int rounds, QList<int> &letRooms,
             workStays << stays.at(i);
         }
         leastStays << stays.at(i + 1);
-        replayStays << stays.at(i + 2);
     }
-    qsizetype nextWork = 0, nextLeast = 0, nextReplay = 0;
+    qsizetype nextWork = 0, nextLeast = 0;
     StayToExtend last;
     Sides sides;
     // The desk's shift sums at 0 before each run: the rows a run leaves hold its own amounts alone.
@@ -359,11 +286,6 @@ Result measure(Transaction &t, int rounds, QList<int> &letRooms,
         if (nextLeast < leastStays.size())
             last = leastStays.at(nextLeast);
         return nextLeast < leastStays.size() && least(sql, leastStays.at(nextLeast++));
-    };
-    sides.replay = [&](bench::BareSql &sql) {
-        if (nextReplay < replayStays.size())
-            last = replayStays.at(nextReplay);
-        return nextReplay < replayStays.size() && replay(sql, replayStays.at(nextReplay++));
     };
     sides.written = [&] { return writtenBy(t, last); };
     const bool prepared = result.allDone;
@@ -388,7 +310,7 @@ bool addReservations(Transaction &t)
 
 int extendStays(int rounds)
 {
-    return 3 * (rounds + 1);  // the work's, the least SQL's and the replay's, warm-up included
+    return 2 * (rounds + 1);  // the work's and the least SQL's, warm-up included
 }
 
 Result extend(Transaction &t, int rounds, QList<int> &letRooms)
@@ -396,7 +318,7 @@ Result extend(Transaction &t, int rounds, QList<int> &letRooms)
     return measure<extend_stay::Extension>(
         t, rounds, letRooms, extension,
         [](const extend_stay::Extension &e) { return extend_stay::extend(e).kind == extend_stay::Outcome::Kind::Extended; },
-        leastExtension, replayedExtension);
+        leastExtension);
 }
 
 Result extendAtNewPrice(Transaction &t, int rounds, QList<int> &letRooms)
@@ -406,7 +328,7 @@ Result extendAtNewPrice(Transaction &t, int rounds, QList<int> &letRooms)
         [](const extend_stay::NewPriceExtension &e) {
             return extend_stay::extendAtNewPrice(e).kind == extend_stay::Outcome::Kind::Extended;
         },
-        leastNewPrice, replayedNewPrice);
+        leastNewPrice);
 }
 
 } // namespace cases

@@ -2,7 +2,7 @@
 // PostgreSQL: (a) 自动选房 choosing 100 vacant rooms of one type for the main guest's basket, and
 // (b) completing the check-in of a 100-room basket with a cash deposit. Each against its least SQL
 // (set-based: the rooms held, the basket rows, the stays and the rooms' states each in one
-// statement for all rooms), the statements the action runs replayed beside.
+// statement for all rooms).
 //
 //     bench_group_checkin [--rounds N] [--only sqlite|postgres]
 //
@@ -14,7 +14,6 @@
 #include "cases.h"
 #include "frontdesk/check_in/auto_rooms_data.h"
 #include "frontdesk/check_in/check_in_data.h"
-#include "frontdesk/check_in/stays_data.h"
 #include "hotel/room_state.h"
 #include "hotel/session.h"
 #include "platform/dialect.h"
@@ -101,21 +100,7 @@ bool generateHotel(Transaction &t)
         && t.execute(QStringLiteral("INSERT INTO u_zbyb (zdh, zby) VALUES (?, ?)"), {kDesk, kClerk}) && t.commit();
 }
 
-// The program's statements replayed through the driver (bare_sql.h), with the reads they need.
-struct Bare {
-    bench::BareSql &bare;
-
-    QList<QVariantList> run(const QString &statement, const QVariantList &binds = {}) { return bare.rows(statement, binds); }
-    QDateTime serverNow() { return Dialect::toDateTime(run(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(bare.dialect().now())).value(0).value(0)); }
-    QString now() { return Dialect::canonical(serverNow()); }
-};
-
 // --- (a) the choice ------------------------------------------------------------------------------
-
-const QString kCandidates = QStringLiteral("SELECT r.房间名称, r.床位数 FROM 客房信息表 r WHERE r.当前状态 = 0 AND r.规格名称 = ? "
-                                           "AND NOT EXISTS (SELECT 1 FROM 入住临时表 b WHERE b.房间名称 = r.房间名称) ORDER BY r.房间名称");
-const QString kBasketInsert = QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh, yd) "
-                                             "VALUES (?, ?, 2, ?, 90, '', ?, '1', ?, '0')");
 
 auto_rooms::Request choiceRequest()
 {
@@ -170,39 +155,6 @@ bool leastChoice(bench::BareSql &sql)
     return sql.commit();
 }
 
-// The statements the choice runs: the server time, the candidates, the stay type's price, and
-// per room its reservations, the hold on the room and the guarded insert.
-bool bareChoiceStatements(bench::BareSql &sql)
-{
-    Bare bare{sql};
-    const QDateTime now = bare.serverNow();
-    sql.begin();
-    const QString type = typeName(kChosenType);
-    const QList<QVariantList> candidates = bare.run(kCandidates, {type});
-    bare.run(QStringLiteral("SELECT 编号, 字串值30, 字串值200 FROM 系统设置表 WHERE TRIM(字串值200) = ? AND 编号 >= 3 AND 编号 <= 10"), {kStayType});
-    const double unit = bare.run(QStringLiteral("SELECT 价格一 FROM 客房规格表 WHERE 规格名称 = ?"), {type}).value(0).value(0).toDouble();
-    const QString price = Money::fromCents(qRound64(unit * 2 * 90)).toSql();
-    const QString first = now.date().toString(Qt::ISODate);
-    const QString last = now.date().addDays(1).toString(Qt::ISODate);
-    const QString reservedSql = QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM u_kfydb WHERE fjh = ? AND %1 <= %2 AND %1 <= ? "
-                                               "AND %2 >= ?) THEN 1 ELSE 0 END")
-                                    .arg(sql.dialect().dateText(QStringLiteral("ksrq")), sql.dialect().dateText(QStringLiteral("jcrq")));
-    qsizetype chosen = 0;
-    for (qsizetype i = 0; chosen < kGroupRooms && i < candidates.size(); ++i) {
-        const QString room = candidates[i].value(0).toString();
-        if (bare.run(reservedSql, {room, last, first}).value(0).value(0).toInt() != 0)
-            continue;
-        ++chosen;
-        bare.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ? AND %1").arg(room_state::lettableSql()), {room});
-        bare.run(QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh, yd) "
-                                "SELECT ?, ?, CAST(? AS INTEGER), CAST(? AS NUMERIC(14,4)), CAST(? AS INTEGER), ?, CAST(? AS INTEGER), ?, ?, ? "
-                                "WHERE NOT EXISTS (SELECT 1 FROM 入住临时表 WHERE 房间名称 = ?)"),
-                 {room, type, 2, price, 90, QStringLiteral(""), std::max(candidates[i].value(1).toInt(), 1), QStringLiteral("1"), kGroup,
-                  QStringLiteral("0"), room});
-    }
-    return sql.commit() && chosen == kGroupRooms;
-}
-
 // --- (b) the completion --------------------------------------------------------------------------
 
 // The basket of kCompleting as the group window leaves it, the rooms vacant and nobody's stay.
@@ -225,64 +177,6 @@ bool restoreCompletion(Transaction &t, const QList<int> &rooms)
         && t.commit();
 }
 
-// The completion's statements through the driver alone: the server time, the basket and the
-// name, per room the hold, the beds, the earlier stays, the stay and the room's state, then the
-// account, the deposit row, the period row, the shift and the hand-over since, the basket and
-// the balance.
-bool bareCompletion(bench::BareSql &sql)
-{
-    Bare bare{sql};
-    const QString now = bare.now();
-    sql.begin();
-    const QList<QVariantList> basket =
-        bare.run(QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh FROM 入住临时表 "
-                                "WHERE krbh = ? AND yd = '0' AND 房间名称 IS NOT NULL AND 房间名称 <> '' ORDER BY 房间名称"),
-                 {kCompleting});
-    const QString name = bare.run(QStringLiteral("SELECT 姓名 FROM 客人信息表 WHERE 客人编号 = ?"), {kCompleting}).value(0).value(0).toString();
-    QList<Money> prices;
-    for (const QVariantList &row : basket)
-        prices << Money::fromVariant(row.value(3));
-    const QList<Money> shares = stays::depositShares(kDeposit, prices);
-    QStringList rooms;
-    for (qsizetype i = 0; i < basket.size(); ++i) {
-        const QVariantList &row = basket[i];
-        const QString room = row.value(0).toString();
-        rooms << room;
-        QVariant beds = row.value(6);
-        {
-            bare.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ? AND %1").arg(room_state::lettableSql()), {room});
-            beds = bare.run(QStringLiteral("SELECT r.床位数, (SELECT COALESCE(SUM(s.床位使用数), 0) FROM 客房客人入住表 s "
-                                           "WHERE s.房间名称 = r.房间名称) FROM 客房信息表 r WHERE r.房间名称 = ?"),
-                            {room})
-                       .value(0)
-                       .value(0);
-            bare.run(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM 客房客人入住表 WHERE 房间名称 = ? AND 客人编号 = ?) "
-                                    "OR EXISTS (SELECT 1 FROM 客房客人入住历史表 WHERE 房间名称 = ? AND 客人编号 = ?)"),
-                     {room, kCompleting, room, kCompleting});
-        }
-        bare.run(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, "
-                                "折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {room, beds, row.value(6), kCompleting, name, kClerk, now, row.value(2), row.value(4),
-                  Money::fromVariant(row.value(3)).toSql(), row.value(7), QStringLiteral("") + row.value(5).toString(), shares.value(i).toSql(),
-                  QStringLiteral("普通")});
-        bare.run(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"), {int(room_state::Occupied), room});
-    }
-    const QString deposit = kDeposit.toSql();
-    const QString joined = rooms.join(QLatin1Char(';'));
-    bare.run(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2), 离开 = 0 "
-                            "WHERE 客人编号 = ? AND 离开 <> 1"),
-             {deposit, deposit, kCompleting});
-    bare.run(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-             {kCompleting, name, joined, deposit, now, kClerk, QStringLiteral("入住押金")});
-    bare.run(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 发生时间, 操作人员, zdh) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-             {kCompleting, name, joined, deposit, now, kClerk, kDesk});
-    bare.run(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ?"), {deposit, kDesk});
-    bare.run(QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?"), {kDesk, now});
-    bare.run(QStringLiteral("DELETE FROM 入住临时表 WHERE krbh = ? AND yd = '0'"), {kCompleting});
-    bare.run(QStringLiteral("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ? AND 离开 <> 1"), {kCompleting});
-    return sql.commit() && basket.size() == kGroupRooms;
-}
-
 void runBackend(const bench::Backend &backend, int rounds)
 {
     if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), generateHotel))
@@ -298,7 +192,6 @@ void runBackend(const bench::Backend &backend, int rounds)
     };
     choice.program = [&] { return auto_rooms::choose(request).kind == auto_rooms::Outcome::Kind::Chosen; };
     choice.least = leastChoice;
-    choice.replay = bareChoiceStatements;
     choice.written = [&] {
         return cases::rowTexts(sqlca, QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, yd "
                                                      "FROM 入住临时表 WHERE krbh = ?"),
@@ -327,7 +220,6 @@ void runBackend(const bench::Backend &backend, int rounds)
     };
     complete.program = [&] { return check_in::completeCheckIn(completion).kind == check_in::Outcome::Kind::Done; };
     complete.least = [](bench::BareSql &sql) { return cases::leastCheckIn(sql, kCompleting, kDeposit); };
-    complete.replay = bareCompletion;
     complete.written = [&] {
         return cases::rowTexts(sqlca, QStringLiteral("SELECT 'stay', 房间名称, 床位数, 床位使用数, 姓名, 入住处理服务员, 预住天数, 折扣, 预定价格, "
                                                      "记价方式, 入住说明, 预付款, sfbm FROM 客房客人入住表 WHERE 客人编号 = ?"),

@@ -154,19 +154,17 @@ int bareRows(Transaction &t, const QVariantList &arguments)
 {
     QString sql = kSearchSql;
     QVariantList binds;
-    // The arguments in the order they appear: first, last, pattern, pattern; the times as the
-    // program binds them (the driver would write a QDateTime with a "T", which sorts past the
-    // stored times of that day).
+    // The arguments in the order they appear: first, last, pattern, pattern; bound as the
+    // program binds them.
     sql.replace(QStringLiteral(":first"), QStringLiteral("?"));
     sql.replace(QStringLiteral(":last"), QStringLiteral("?"));
     sql.replace(QStringLiteral(":pattern"), QStringLiteral("?"));
-    binds << Dialect::canonical(arguments.at(0).toDateTime()) << Dialect::canonical(arguments.at(1).toDateTime())
-          << arguments.at(2) << arguments.at(2);
+    binds << arguments.at(0) << arguments.at(1) << arguments.at(2) << arguments.at(2);
     QSqlQuery q(t.database());
     q.setForwardOnly(true);
     q.prepare(sql);
     for (const QVariant &value : binds)
-        q.addBindValue(value);
+        q.addBindValue(bench::boundAsTheProgram(value));
     q.exec();
     int n = 0;
     while (q.next()) {

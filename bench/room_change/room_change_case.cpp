@@ -140,76 +140,6 @@ bool leastRoomChange(bench::BareSql &sql, const Move &m, const room_change::Prop
     return sql.commit();
 }
 
-// The room change's own statements through the driver, with the terms the window would pass:
-// the time; the old room, the stay and the account held; the stay, the old room's type, the
-// account, the new room and the price proposed read; the new room taken; the earlier changes,
-// the room fees (and their totals read) and the wake-up calls re-pointed; the segment closed;
-// the stay deleted and inserted in the new room; the open ledger row read, added to the new
-// room's (none), moved under a savepoint and deleted from the old room (nothing left); the
-// settled rows and the detail lines moved; the deposit rows read and re-pointed; the change
-// logged; the old room's state.
-bool replayedRoomChange(bench::BareSql &sql, const Move &m, const room_change::Proposal &terms)
-{
-    const QString g = m.guest();
-    const QString from = m.from();
-    const QString to = m.to();
-    const QString at = sql.now();
-    const QDateTime now = QDateTime::fromString(at, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    sql.begin();
-    sql.change(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ?"), {from});
-    sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 预付款 = 预付款 WHERE 客人编号 = ? AND 房间名称 = ?"), {g, from});
-    sql.change(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ?"), {g});
-    const StayRead stay{sql.row(QStringLiteral("SELECT ") + kStayColumns + QStringLiteral(" FROM 客房客人入住表 s WHERE s.客人编号 = ? AND s.房间名称 = ?"),
-                                {g, from}),
-                        0};
-    const QString oldType = sql.row(QStringLiteral("SELECT 规格名称 FROM 客房信息表 WHERE 房间名称 = ?"), {from}).value(0).toString();
-    const QVariantList guest = sql.row(QStringLiteral("SELECT 客人类型, 客人类别 FROM 客人信息表 WHERE 客人编号 = ?"), {g});
-    const QVariantList room = sql.row(QStringLiteral("SELECT 规格名称, 床位数 FROM 客房信息表 WHERE 房间名称 = ?"), {to});
-    sql.rows(QStringLiteral("SELECT 编号 FROM 系统设置表 WHERE 字串值200 = ?"), {guest.value(0)});
-    sql.rows(QStringLiteral("SELECT 价格一 FROM 客房规格表 WHERE 规格名称 = ?"), {room.value(0)});
-    const Written w = writtenFor(m, stay, oldType, terms, now);
-    sql.check(sql.change(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ? AND 当前状态 = ?"),
-                         {int(room_state::Occupied), to, int(room_state::Vacant)})
-              == 1);
-    sql.change(QStringLiteral("UPDATE 客房客人入住历史表 SET hffj = ? WHERE 客人编号 = ? AND hffj = ?"), {to, g, from});
-    sql.change(QStringLiteral("UPDATE jd_gffb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {to, g, from});
-    sql.check(sql.rows(QStringLiteral("SELECT zff FROM jd_gffzb WHERE krbh = ? AND fjh = ?"), {g, from}).isEmpty());
-    sql.change(QStringLiteral("UPDATE u_krhx SET fjh = ? WHERE krbh = ? AND fjh = ?"), {to, g, from});
-    sql.check(sql.rows(kHistoryInsert, w.history).size() == 1);
-    sql.check(sql.change(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"), {g, from}) == 1);
-    sql.change(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, "
-                              "预定价格, 记价方式, 入住说明, 预付款, sfbm, ys_flag, ystf_flag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {to, room.value(1), room.value(1), g, stay.name(), kClerk, at, terms.days, stay.at(4), terms.price.toSql(), stay.at(9),
-                w.remark, stay.at(8), stay.at(10), stay.at(11), stay.at(12)});
-    const QVariant open =
-        sql.row(QStringLiteral("SELECT 附加编号 FROM 附加费用表 WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0"), {g, from}).value(0);
-    QStringList sums;
-    for (const char *column : {"电话费", "餐饮费", "杂费", "yjdhf", "yjcyf", "yjzf"})
-        sums << QStringLiteral("%1 = round(COALESCE(%1, 0) + COALESCE((SELECT s.%1 FROM 附加费用表 s WHERE s.附加编号 = ?), 0), 2)")
-                    .arg(QString::fromUtf8(column));
-    sql.change(QStringLiteral("UPDATE 附加费用表 SET %1 WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0").arg(sums.join(QStringLiteral(", "))),
-               {open, open, open, open, open, open, g, to});
-    sql.control(QStringLiteral("SAVEPOINT insert_or_add"));
-    sql.change(QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 附加编号 = ?"), {g, to, open});
-    sql.control(QStringLiteral("RELEASE SAVEPOINT insert_or_add"));
-    sql.change(QStringLiteral("DELETE FROM 附加费用表 WHERE 附加编号 = ? AND 客人编号 = ? AND 房间名称 = ?"), {open, g, from});
-    sql.change(QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 <> 0"), {g, to, g, from});
-    for (const QString &table : kDetailTables)
-        sql.change(QStringLiteral("UPDATE %1 SET krbh = ?, fjh = ? WHERE krbh = ? AND fjh = ?").arg(table), {g, to, g, from});
-    for (const QVariantList &deposit : sql.rows(QStringLiteral("SELECT u_id, fjh FROM jd_yjb WHERE krbh = ?"), {g})) {
-        if (deposit.value(1).toString().split(QLatin1Char(';')).contains(from))
-            sql.change(QStringLiteral("UPDATE jd_yjb SET fjh = ? WHERE u_id = ?"), {to, deposit.value(0)});
-    }
-    sql.change(kLogInsert, {g, stay.name(), guest.value(1), from, to, oldType, room.value(0), w.oldRate.toSql(), w.newRate.toSql(), kClerk, at});
-    sql.check(sql.change(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 WHERE 房间名称 = ?) "
-                                        "THEN %1 ELSE %2 END WHERE 房间名称 = ?")
-                             .arg(int(room_state::PartlyOccupied))
-                             .arg(int(room_state::ToClean)),
-                         {from, from})
-              == 1);
-    return sql.commit();
-}
-
 // The least SQL of a cash deposit taken at the desk, in one transaction: the time, the stay and
 // the account credited, the deposit row, the journal row, the shift unless handed over since.
 bool leastDeposit(bench::BareSql &sql, const Move &m)
@@ -333,7 +263,7 @@ QStringList writtenBy(Transaction &t, const Move &m)
 
 int roomChanges(int rounds)
 {
-    return 3 * (rounds + 1);  // the work's, the least SQL's and the replay's, warm-up included
+    return 2 * (rounds + 1);  // the work's and the least SQL's, warm-up included
 }
 
 Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
@@ -348,24 +278,21 @@ Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
         Move move;
         room_change::Proposal terms;
     };
-    QList<BareMove> leastMoves, replayMoves;
+    QList<BareMove> leastMoves;
     QList<Move> workMoves;
     for (int i = 0; i <= rounds; ++i) {
         const Move workMove{letRooms.takeFirst()};
         const auto r = changeRequest(sqlca, workMove);
         const Move leastMove{letRooms.takeFirst()};
         const auto l = changeRequest(sqlca, leastMove);
-        const Move replayMove{letRooms.takeFirst()};
-        const auto p = changeRequest(sqlca, replayMove);
-        result.allDone = result.allDone && r && l && p;
-        if (r && l && p) {
+        result.allDone = result.allDone && r && l;
+        if (r && l) {
             requests << *r;
             workMoves << workMove;
             leastMoves.append({leastMove, *l->terms});
-            replayMoves.append({replayMove, *p->terms});
         }
     }
-    qsizetype nextWork = 0, nextLeast = 0, nextReplay = 0;
+    qsizetype nextWork = 0, nextLeast = 0;
     Move last;
     bool restored = true;
     Sides sides;
@@ -381,11 +308,6 @@ Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
         const qsizetype at = nextLeast++;
         last = leastMoves.value(at).move;
         return at < leastMoves.size() && leastRoomChange(sql, leastMoves.at(at).move, leastMoves.at(at).terms);
-    };
-    sides.replay = [&](bench::BareSql &sql) {
-        const qsizetype at = nextReplay++;
-        last = replayMoves.value(at).move;
-        return at < replayMoves.size() && replayedRoomChange(sql, replayMoves.at(at).move, replayMoves.at(at).terms);
     };
     sides.written = [&] { return writtenBy(sqlca, last); };
     const bool prepared = result.allDone;
