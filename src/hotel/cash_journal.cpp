@@ -215,7 +215,11 @@ std::optional<DepositBack> splitDepositBack(Operation &op, const Party &party, M
                                   {party.guest, kCardDepositFlag}, texts.cardDepositsRead);
     if (op.failed())
         return std::nullopt;
-    const Money held = row ? row->money(QStringLiteral("held")) : Money();
+    return depositBackOf(party, deposit, row ? row->money(QStringLiteral("held")) : Money(), at);
+}
+
+DepositBack depositBackOf(const Party &party, Money deposit, Money held, const QDateTime &at)
+{
     const Money card = deposit <= Money() ? Money() : std::clamp(held, Money(), deposit);
     return DepositBack{party, deposit - card, card, at};
 }

@@ -154,6 +154,9 @@ bool returnDeposit(Operation &op, const DepositBack &back, const FailTexts &text
 // cardDepositsRead).
 std::optional<DepositBack> splitDepositBack(Operation &op, const Party &party, Money deposit, const QDateTime &at,
                                             const FailTexts &texts = {});
+// The same split by the card deposits `held` that the caller read already (his jd_yhjz "押金"
+// rows summed; 0 for none).
+DepositBack depositBackOf(const Party &party, Money deposit, Money held, const QDateTime &at);
 
 // The guest's whole deposit going back the way it came: splitDepositBack, then returnDeposit.
 bool returnWholeDeposit(Operation &op, const Party &party, Money deposit, const QDateTime &at,

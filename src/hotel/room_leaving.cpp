@@ -29,6 +29,17 @@ bool hold(Operation &op, const QString &room, const QString &failText)
     return op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ?"), {room}, failText);
 }
 
+bool holdRooms(Operation &op, const QStringList &rooms, const QString &failText)
+{
+    QStringList ordered = rooms;
+    ordered.sort();
+    ordered.removeDuplicates();
+    if (ordered.isEmpty())
+        return true;
+    return op.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN (%1)").arg(marks(ordered.size())),
+                      valuesOf(ordered), failText);
+}
+
 std::optional<Row> hold(Operation &op, const QString &room, const QString &columns, const QString &failText)
 {
     return op.selectOne(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 = ? RETURNING ") + columns, {room},

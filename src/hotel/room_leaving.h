@@ -25,6 +25,8 @@ namespace room_leaving {
 // Holds the room's row until the operation ends (a write that changes nothing). A room without
 // a row is no failure here.
 bool hold(Operation &op, const QString &room, const QString &failText);
+// The same hold of several rooms (each once) in one update.
+bool holdRooms(Operation &op, const QStringList &rooms, const QString &failText);
 // The same hold, reading `columns` of the room's row with it: none when the room has no row or
 // the hold failed (the operation has failed then).
 std::optional<Row> hold(Operation &op, const QString &room, const QString &columns, const QString &failText);

@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 
+#include "platform/server_time.h"
+
 #include "platform/transaction.h"
 
 #include <QTime>
@@ -39,6 +41,13 @@ QDateTime f_getdate()
             return server;
     }
     return pcNow();
+}
+
+QDateTime serverTimeAsRead(const QDateTime &read)
+{
+    if (serverOverride())
+        return serverOverride()();
+    return read.isValid() ? read : pcNow();
 }
 
 namespace clocks {

@@ -6,7 +6,7 @@
 #include "hotel/room_leaving.h"
 #include "hotel/stored_value.h"
 #include "hotel/session.h"
-#include "platform/clock.h"
+#include "platform/server_time.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
 
@@ -94,14 +94,7 @@ QString failureMessage(const QStringList &texts)
 
 bool lockRooms(Operation &op, const QStringList &rooms)
 {
-    QStringList ordered = rooms;
-    ordered.sort();
-    ordered.removeDuplicates();
-    for (const QString &room : std::as_const(ordered)) {
-        if (!room_leaving::hold(op, room, kLockFailed))
-            return false;
-    }
-    return true;
+    return room_leaving::holdRooms(op, rooms, kLockFailed);
 }
 
 std::optional<LeavingStays> readLeavingStays(Operation &op, const QString &guest, const QStringList &rooms)
@@ -115,11 +108,13 @@ std::optional<LeavingStays> readLeavingStays(Operation &op, const QString &guest
     const QList<Row> rows = op.select(
         QStringLiteral("SELECT ") + stay_history::StayCopy::kColumns
             + QStringLiteral(", ys_flag, (SELECT COUNT(*) FROM 物品寄存表 l WHERE l.房间号 = s.房间名称 AND l.寄存者姓名 = s.姓名 "
-                             "AND l.已取回 = 0) AS luggage FROM 客房客人入住表 s WHERE s.客人编号 = ? AND s.房间名称 IN (%1)")
-                  .arg(QStringList(rooms.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                             "AND l.已取回 = 0) AS luggage, %2 AS now FROM 客房客人入住表 s WHERE s.客人编号 = ? AND s.房间名称 IN (%1)")
+                  .arg(QStringList(rooms.size(), QStringLiteral("?")).join(QStringLiteral(", ")), op.transaction().dialect().now()),
         binds, kStayReadFailed);
     if (op.failed())
         return std::nullopt;
+    if (!rows.isEmpty())
+        result.now = rows.first().dateTime(QStringLiteral("now"));
     QHash<QString, LeavingStay> byRoom;
     for (const Row &row : rows) {
         LeavingStay stay;
@@ -241,8 +236,8 @@ Outcome commit(const Request &request)
 
     if (request.memberCard && !members::addSpend(op, *request.memberCard, total))
         return opFailed();
-    // The operation's one time: the card's journal and every room's check-out.
-    const QDateTime at = f_getdate();
+    // The operation's one time, read with the stays: the card's journal and every room's check-out.
+    const QDateTime at = serverTimeAsRead(stays->now);
     if (request.oneCard && !bookOneCard(cardOp, *request.oneCard, total, at)) {
         Outcome refused;
         refused.kind = Outcome::Kind::CardRefused;

@@ -4,8 +4,8 @@
 #include "hotel/session.h"
 #include "hotel/stay_history.h"
 #include "hotel/stored_value.h"
-#include "platform/clock.h"
 #include "platform/operation.h"
+#include "platform/server_time.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 
@@ -72,44 +72,55 @@ struct StoredBill {
     Money deposit;
     QString idNumber;  // 证件号码 of the account, as locked
     int roomsInHouse = 0;
-    QList<bill_data::Stay> stays;
+    Money cardDeposits;  // his jd_yhjz "押金" rows summed
+    std::optional<QString> pointsRule;  // xy_hysz_hyzc.jfjf when read with the bill (empty: none)
+    QList<bill_data::Stay> stays;  // their number, due and audit mark
     QList<OtherCharges> others;
 };
 
-// Reads the lines of the guest's bill (rooms in house, unsettled stays, open charges) into
-// `bill`; false when a read failed, `failure` then has the database's text.
-bool readLines(Transaction &t, const QString &guest, StoredBill &bill, QString &failure)
+// Reads the bill: the account with its rooms in house, card deposits and unsettled stays in one
+// read (with `pointsRule` the VIP points rule too), then its open charges. None when the guest
+// is no longer an unsettled account; `failure` gets the database's text of a failed read (empty:
+// the account is gone).
+std::optional<StoredBill> readBill(Transaction &t, const Request &request, bool pointsRule, QString &failure)
 {
-    const auto inHouse = bill_data::readRoomsInHouse(t, guest);
-    const auto stays = bill_data::readUnsettledStays(t, guest);
-    const auto others = bill_data::readOpenCharges(t, guest);
-    for (const QString &why : {inHouse.failure, stays.failure, others.failure}) {
-        if (!why.isEmpty())
-            failure = why;
+    failure.clear();
+    const QList<Row> rows = t.select(
+        QStringLiteral("SELECT g.预付款, (SELECT COUNT(*) FROM 客房客人入住表 r WHERE r.客人编号 = g.客人编号) AS rooms, "
+                       "(SELECT SUM(je) FROM jd_yhjz WHERE krbh = g.客人编号 AND flag = ?) AS held%1, "
+                       "h.历史编号, h.应付价格, h.ys_flag FROM 客人信息表 g "
+                       "LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 AND h.已结账 = 0 "
+                       "WHERE g.客人编号 = ? AND g.姓名 = ? AND g.离开 = 0 ORDER BY h.历史编号")
+            .arg(pointsRule ? QStringLiteral(", (SELECT jfjf FROM xy_hysz_hyzc LIMIT 1) AS jfjf") : QString()),
+        {cash_journal::kCardDepositFlag, request.guest, request.guestName});
+    if (t.sqlcode == -1) {
+        failure = t.failureReason();
+        return std::nullopt;
     }
-    if (!inHouse.rows || !stays.rows || !others.rows) {
-        if (failure.isEmpty())
-            failure = kReadFailed;
-        return false;
-    }
-    bill.roomsInHouse = int(inHouse.rows->size());
-    bill.stays = *stays.rows;
-    bill.others = *others.rows;
-    return true;
-}
-
-// Reads the bill; none when the guest is no longer an unsettled account. `failure` gets the
-// database's text of a failed read (empty: the account is gone).
-std::optional<StoredBill> readBill(Transaction &t, const Request &request, QString &failure)
-{
-    const bill_data::GuestRead guest = bill_data::readGuest(t, request.guest, request.guestName);
-    failure = guest.failure;
-    if (!guest.guest)
+    if (rows.isEmpty())
         return std::nullopt;
     StoredBill bill;
-    bill.deposit = guest.guest->deposit;
-    if (!readLines(t, request.guest, bill, failure))
+    const Row &account = rows.first();
+    bill.deposit = account.money(QStringLiteral("预付款"));
+    bill.roomsInHouse = int(account.integer(QStringLiteral("rooms")));
+    bill.cardDeposits = account.money(QStringLiteral("held"));
+    if (pointsRule)
+        bill.pointsRule = account.text(QStringLiteral("jfjf"));
+    for (const Row &row : rows) {
+        if (row.isNull(QStringLiteral("历史编号")))
+            continue;
+        bill_data::Stay stay;
+        stay.historyId = row.integer(QStringLiteral("历史编号"));
+        stay.due = row.money(QStringLiteral("应付价格"));
+        stay.audited = text::trimSpaces(row.text(QStringLiteral("ys_flag"))) == QLatin1String("1");
+        bill.stays << stay;
+    }
+    const auto others = bill_data::readOpenCharges(t, request.guest);
+    if (!others.rows) {
+        failure = others.failure.isEmpty() ? kReadFailed : others.failure;
         return std::nullopt;
+    }
+    bill.others = *others.rows;
     return bill;
 }
 
@@ -263,19 +274,20 @@ int paymentCode(PaymentKind kind)
 
 // Locks the guest's account until the operation ends, so that the bill cannot change under
 // the settlement (charge postings and deposits take the account's lock too); an account
-// settled meanwhile on another PC fails the settlement. `locked` gets the account's deposit and
-// document number as locked.
-bool lockAccount(Operation &op, const Request &request, StoredBill &locked)
+// settled meanwhile on another PC fails the settlement. `idNumber` gets the account's document
+// number, `at` the server's time: the operation's one time.
+bool lockAccount(Operation &op, const Request &request, QString &idNumber, QDateTime &at)
 {
     const QList<Row> account = op.select(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0 "
-                                                        "RETURNING 预付款, 证件号码"),
+                                                        "RETURNING 证件号码, %1 AS now")
+                                             .arg(op.transaction().dialect().now()),
                                          {request.guest, request.guestName}, kGuestFailed);
     if (op.failed())
         return false;
     if (account.isEmpty())
         return op.fail(kGuestGone);
-    locked.deposit = account.first().money(QStringLiteral("预付款"));
-    locked.idNumber = account.first().text(QStringLiteral("证件号码"));
+    idNumber = account.first().text(QStringLiteral("证件号码"));
+    at = serverTimeAsRead(account.first().dateTime(QStringLiteral("now")));
     return true;
 }
 
@@ -327,13 +339,16 @@ bool sameStored(const StoredBill &a, const StoredBill &b)
     return true;
 }
 
-// With the account locked (`locked` holds its deposit), the bill must still be the one the
-// checks saw (nothing posted, settled or paid in on another PC since).
-bool billUnchanged(Operation &op, const Request &request, const StoredBill &checked, StoredBill &locked)
+// With the account locked, the bill read again into `locked` must still be the one the checks
+// saw (nothing posted, settled or paid in on another PC since).
+bool billUnchanged(Operation &op, const Request &request, bool pointsRule, const StoredBill &checked, StoredBill &locked)
 {
     QString failure;
-    if (!readLines(op.transaction(), request.guest, locked, failure))
-        return op.fail(kReadFailed + QLatin1Char('\n') + failure);
+    std::optional<StoredBill> now = readBill(op.transaction(), request, pointsRule, failure);
+    if (!now)
+        return op.fail(failure.isEmpty() ? kGuestGone : kReadFailed + QLatin1Char('\n') + failure);
+    now->idNumber = locked.idNumber;
+    locked = *now;
     return sameStored(locked, checked) || op.fail(kBillChanged);
 }
 
@@ -468,13 +483,26 @@ Outcome settledOutcome(const Request &request, Money total)
     return outcome;
 }
 
+// The VIP customer's points by the rule `jfjf` (none: no points).
+bool addVipPointsByRule(Operation &members, const QString &name, const QString &idNumber, Money total,
+                        const std::optional<QString> &jfjf)
+{
+    const qint64 points = jfjf ? stored_value::pointsFor(total, *jfjf) : 0;
+    if (points == 0)
+        return true;
+    return members.execute(QStringLiteral("UPDATE u_vipkh SET ljjf = COALESCE(ljjf, 0) + ? WHERE khmc = ? AND sfz = ?"),
+                           {points, text(name), text(idNumber)}, kPointsFailed);
+}
+
 // After the commit: the VIP customer's points (by the account's document number), in a small
-// operation of the member connection.
-void bookVipPoints(const Request &request, Money total, const QString &idNumber, Outcome &outcome)
+// operation of the member connection; by the rule read with the bill when it was.
+void bookVipPoints(const Request &request, Money total, const StoredBill &locked, Outcome &outcome)
 {
     CollectingReporter reporter;
     Operation op(db::sqlhy(), kErrorTitle, &reporter);
-    if (!addVipPoints(op, request.guestName, idNumber, total) || !op.commit())
+    const bool added = locked.pointsRule ? addVipPointsByRule(op, request.guestName, locked.idNumber, total, locked.pointsRule)
+                                         : addVipPoints(op, request.guestName, locked.idNumber, total);
+    if (!added || !op.commit())
         outcome.notices.append({kErrorTitle, kPointsFailed + QLatin1Char('\n') + op.failureText(), true});
 }
 
@@ -522,24 +550,49 @@ std::optional<Outcome> checkBill(const Request &request, const StoredBill &store
     return std::nullopt;
 }
 
-// A settlement of any payment kind but the card debit, on the locked account.
-bool postSettlement(Operation &op, const Request &request, const QList<OtherCharges> &corrected, Money total,
-                    const QDateTime &at)
+// The deposit leaves the shift as `split` divides it (closeDeposit).
+bool closeSplitDeposit(Operation &op, const cash_journal::DepositBack &split, bool keptByHotel,
+                       const QList<cash_journal::Movement> &alongside = {})
+{
+    const cash_journal::Party &party = split.party;
+    const QDateTime &at = split.at;
+    QList<cash_journal::Movement> movements = alongside;
+    // A settlement's deposit row is written also when no cash deposit leaves the shift.
+    if (!keptByHotel) {
+        movements << cash_journal::Movement::depositOut(party, split.cash, at);
+        return cash_journal::record(op, movements) && cash_journal::cardDepositBack(op, party, split.card, at);
+    }
+    if (!split.cash.isZero())
+        movements << cash_journal::Movement::skipOut(party, split.cash, at);
+    if (!cash_journal::record(op, movements))
+        return false;
+    return split.card.isZero()
+           || (cash_journal::cardDepositBack(op, party, split.card, at)
+               && cash_journal::cardPayment(op, party, split.card, at));
+}
+
+// A settlement of any payment kind but the card debit, on the locked account (`locked` as read
+// with the lock).
+bool postSettlement(Operation &op, const Request &request, const StoredBill &locked, const QList<OtherCharges> &corrected,
+                    Money total, const QDateTime &at)
 {
     std::optional<qint64> signBillNumber;
+    const cash_journal::Party party = partyOf(request);
     return writeSignBillOf(op, request, total, at, signBillNumber)
            && recordPayment(op, request, total, signBillNumber, at) && settleBill(op, request, corrected, at)
            && postBankCard(op, request, total, at)
-           && closeDeposit(op, partyOf(request), request.deposit, at, false, takingsOf(request, total, at));
+           && closeSplitDeposit(op, cash_journal::depositBackOf(party, request.deposit, locked.cardDeposits, at), false,
+                                takingsOf(request, total, at));
 }
 
 // The run-away guest, on the locked account.
-bool postRunAway(Operation &op, const Request &request, const QList<OtherCharges> &corrected, Money total,
-                 const QDateTime &at)
+bool postRunAway(Operation &op, const Request &request, const StoredBill &locked, const QList<OtherCharges> &corrected,
+                 Money total, const QDateTime &at)
 {
     const cash_journal::Party party = partyOf(request);
     return recordRunAway(op, request, total, at) && settleBill(op, request, corrected, at)
-           && closeDeposit(op, party, request.deposit, at, true) && registerRunAway(op, party, total, request.deposit, at);
+           && closeSplitDeposit(op, cash_journal::depositBackOf(party, request.deposit, locked.cardDeposits, at), true)
+           && registerRunAway(op, party, total, request.deposit, at);
 }
 
 } // namespace
@@ -677,21 +730,7 @@ bool closeDeposit(Operation &op, const cash_journal::Party &party, Money deposit
                   const QList<cash_journal::Movement> &alongside)
 {
     const std::optional<cash_journal::DepositBack> split = cash_journal::splitDepositBack(op, party, deposit, at);
-    if (!split)
-        return false;
-    QList<cash_journal::Movement> movements = alongside;
-    // A settlement's deposit row is written also when no cash deposit leaves the shift.
-    if (!keptByHotel) {
-        movements << cash_journal::Movement::depositOut(party, split->cash, at);
-        return cash_journal::record(op, movements) && cash_journal::cardDepositBack(op, party, split->card, at);
-    }
-    if (!split->cash.isZero())
-        movements << cash_journal::Movement::skipOut(party, split->cash, at);
-    if (!cash_journal::record(op, movements))
-        return false;
-    return split->card.isZero()
-           || (cash_journal::cardDepositBack(op, party, split->card, at)
-               && cash_journal::cardPayment(op, party, split->card, at));
+    return split && closeSplitDeposit(op, *split, keptByHotel, alongside);
 }
 
 bool registerRunAway(Operation &op, const cash_journal::Party &party, Money due, Money received, const QDateTime &at)
@@ -708,11 +747,8 @@ bool addVipPoints(Operation &members, const QString &name, const QString &idNumb
     const QList<Row> policy = members.select(QStringLiteral("SELECT jfjf FROM xy_hysz_hyzc"), {}, kPointsFailed);
     if (members.failed())
         return false;
-    const qint64 points = policy.isEmpty() ? 0 : stored_value::pointsFor(total, policy.first().text(QStringLiteral("jfjf")));
-    if (points == 0)
-        return true;
-    return members.execute(QStringLiteral("UPDATE u_vipkh SET ljjf = COALESCE(ljjf, 0) + ? WHERE khmc = ? AND sfz = ?"),
-                           {points, text(name), text(idNumber)}, kPointsFailed);
+    return addVipPointsByRule(members, name, idNumber, total,
+                              policy.isEmpty() ? std::nullopt : std::optional<QString>(policy.first().text(QStringLiteral("jfjf"))));
 }
 
 Outcome settle(const Request &request, Prompts &prompts)
@@ -725,7 +761,7 @@ Outcome settle(const Request &request, Prompts &prompts)
 
     // Every check first; nothing is written before the last one.
     QString readFailure;
-    const std::optional<StoredBill> stored = readBill(main, request, readFailure);
+    const std::optional<StoredBill> stored = readBill(main, request, false, readFailure);
     if (!stored) {
         if (!readFailure.isEmpty())
             return failed(kReadFailed + QLatin1Char('\n') + readFailure);
@@ -767,12 +803,14 @@ Outcome settle(const Request &request, Prompts &prompts)
     if (cardPayment && &members != &main)
         ownCardOp.emplace(members, kErrorTitle, &cardReporter);
     Operation &cardOp = ownCardOp ? *ownCardOp : op;
-    const QDateTime at = f_getdate();
     const QList<OtherCharges> corrected = correctedCharges(request, *stored);
+    // The points rule comes with the locked bill when the members' tables are on this connection.
+    const bool pointsRule = !request.runAway && &members == &main;
+    QDateTime at;
     StoredBill locked;
-    const bool posted = lockAccount(op, request, locked) && billUnchanged(op, request, *stored, locked)
-                        && (request.runAway ? postRunAway(op, request, corrected, total, at)
-                                            : postSettlement(op, request, corrected, total, at));
+    const bool posted = lockAccount(op, request, locked.idNumber, at) && billUnchanged(op, request, pointsRule, *stored, locked)
+                        && (request.runAway ? postRunAway(op, request, locked, corrected, total, at)
+                                            : postSettlement(op, request, locked, corrected, total, at));
     if (!posted)
         return failed(kFailed + QLatin1Char('\n') + op.failureText());
     if (cardPayment) {
@@ -791,7 +829,7 @@ Outcome settle(const Request &request, Prompts &prompts)
     if (ownCardOp && !ownCardOp->commit(kCardCommitFailed))
         outcome.notices.append({kErrorTitle, ownCardOp->failureText(), true});
     if (!request.runAway) {
-        bookVipPoints(request, total, locked.idNumber, outcome);
+        bookVipPoints(request, total, locked, outcome);
         continueMergedBill(request, outcome);
     }
     return outcome;

@@ -654,6 +654,33 @@ private slots:
         }
     }
 
+    // In chain mode the VIP points are the head office's: its rule, its customer; the hotel's
+    // own rule and customer row are left alone.
+    void vipPointsAtTheHeadOffice()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        HeadOffice office;
+        QVERIFY2(office.open(), qPrintable(office.t.sqlerrtext));
+        QVERIFY(office.t.execute(QStringLiteral("UPDATE xy_hysz_hyzc SET jfjf = '100'"))
+                && office.t.execute(QStringLiteral("INSERT INTO u_vipkh (vipbh, khmc, sfz, ljjf) VALUES ('V1', ?, ?, 5)"),
+                                    {kName, kIdNumber})
+                && office.t.commit());
+        const settlement::Request r = f.request();
+        db::setMemberTransaction(&office.t);
+        const auto restore = qScopeGuard([] { db::setMemberTransaction(nullptr); });
+
+        const Outcome outcome = f.settle(r);
+
+        QCOMPARE(outcome.kind, Kind::Settled);
+        QCOMPARE(outcome.notices.size(), 0);
+        const auto points = office.t.selectOne(QStringLiteral("SELECT ljjf FROM u_vipkh WHERE vipbh = 'V1'"));
+        office.t.rollback();
+        QVERIFY(points);
+        QCOMPARE(points->integer(QStringLiteral("ljjf")), 10);  // 540 / 100 points
+        QCOMPARE(f.lines(QStringLiteral("u_vipkh"), {"vipbh", "ljjf"}, "ORDER BY vipbh"), (QStringList{"V1|5", "V2|7"}));
+    }
+
     // A commit the server refuses leaves nothing; a member commit refused after the main commit
     // keeps the settlement and names the card debit that was lost.
     void refusedCommits_data()
