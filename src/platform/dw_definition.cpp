@@ -184,8 +184,10 @@ Definition &Definition::font(QFont value)
 
 int Definition::columnIndex(const QString &name) const
 {
+    // Names equal in any case have the same length.
     for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+        const QString &column = m_columns.at(i).name;
+        if (column.size() == name.size() && column.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

@@ -8,16 +8,42 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <atomic>
+#include <mutex>
+
+// The column names of one select, shared by all its rows. A name is found by comparing it with
+// each column in turn until the rows have asked for as many names as there are columns; from
+// then on (long lists read the same names row after row) through an index built once.
+class RowColumns {
+public:
+    explicit RowColumns(QStringList names);
+    RowColumns(const RowColumns &) = delete;
+    RowColumns &operator=(const RowColumns &) = delete;
+
+    const QStringList &names() const { return m_names; }
+    // The first column whose name equals `column` ignoring case; -1 when there is none.
+    int indexOf(const QString &column) const;
+
+private:
+    int scan(const QString &column) const;
+    void buildIndex() const;
+
+    QStringList m_names;
+    mutable std::atomic<qsizetype> m_lookups{0};
+    mutable std::once_flag m_indexBuilt;
+    // Each name as the select gives it, with the column the scan finds for it.
+    mutable QHash<QString, int> m_index;
+};
 
 // One row of a query result, read by column name. Names compare case-insensitively, because
 // servers differ in the case they give back for unquoted names.
 class Row {
 public:
     Row() = default;
-    Row(QSharedPointer<const QStringList> columns, QVector<QVariant> values);
+    Row(QSharedPointer<const RowColumns> columns, QVector<QVariant> values);
 
     int columnCount() const { return int(m_values.size()); }
-    QStringList columns() const { return m_columns ? *m_columns : QStringList(); }
+    QStringList columns() const { return m_columns ? m_columns->names() : QStringList(); }
     bool hasColumn(const QString &column) const { return indexOf(column) >= 0; }
 
     QVariant value(int index) const;
@@ -33,6 +59,6 @@ public:
 private:
     int indexOf(const QString &column) const;
 
-    QSharedPointer<const QStringList> m_columns;
+    QSharedPointer<const RowColumns> m_columns;
     QVector<QVariant> m_values;
 };

@@ -635,23 +635,33 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
         return outcome;
     }
     if (fetchRows && query.isSelect()) {
+        // The names once per statement, shared by every row read.
         const QSqlRecord record = query.record();
-        QStringList names;
-        for (int i = 0; i < record.count(); ++i)
-            names.append(record.fieldName(i));
-        const auto columns = QSharedPointer<const QStringList>::create(names);
         const int columnCount = record.count();
+        QStringList names;
+        names.reserve(columnCount);
+        for (int i = 0; i < columnCount; ++i)
+            names.append(record.fieldName(i));
+        QSharedPointer<const RowColumns> columns;
         QVector<QVariant> values;
         while (query.next()) {
             // A sink that kept nothing of the last row gets its buffer again.
-            if (!take || values.size() != columnCount)
-                values = QVector<QVariant>(columnCount);
-            for (int i = 0; i < columnCount; ++i)
-                values[i] = query.value(i);
-            if (take)
+            if (take && values.size() == columnCount) {
+                for (int i = 0; i < columnCount; ++i)
+                    values[i] = query.value(i);
+            } else {
+                values.clear();
+                values.reserve(columnCount);
+                for (int i = 0; i < columnCount; ++i)
+                    values.append(query.value(i));
+            }
+            if (take) {
                 (*take)(names, values);
-            else
+            } else {
+                if (!columns)
+                    columns = QSharedPointer<const RowColumns>::create(names);
                 outcome.rows.append(Row(columns, std::move(values)));
+            }
             ++outcome.affected;
         }
         if (query.lastError().isValid()) {

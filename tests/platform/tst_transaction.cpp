@@ -169,6 +169,30 @@ private slots:
         t.rollback();
     }
 
+    // Every row of a long list read by name gives, in any case, the first column of that name,
+    // also where two columns differ only in case.
+    void longListsReadByNameInAnyCase()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO u_xmlb (bh, xmlb) VALUES ('1', '饮料'), ('2', '香烟'), ('3', NULL), ('4', '水果')")));
+        const QList<Row> rows = t.select(QStringLiteral("SELECT bh AS Code, xmlb AS CODE, xmlb AS 类别 FROM u_xmlb ORDER BY bh"));
+        QCOMPARE(rows.size(), 4);
+        const QStringList codes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+        const QStringList kinds{QStringLiteral("饮料"), QStringLiteral("香烟"), QString(), QStringLiteral("水果")};
+        for (int i = 0; i < rows.size(); ++i) {
+            for (const QString &name : {QStringLiteral("CODE"), QStringLiteral("code"), QStringLiteral("Code"), QStringLiteral("cOdE")})
+                QCOMPARE(rows.at(i).text(name), codes.at(i));
+            QCOMPARE(rows.at(i).text(QStringLiteral("类别")), kinds.at(i));
+            QCOMPARE(rows.at(i).isNull(QStringLiteral("类别")), kinds.at(i).isNull());
+            QTest::ignoreMessage(QtWarningMsg, "Row: the query has no column nothing");
+            QVERIFY(!rows.at(i).value(QStringLiteral("nothing")).isValid());
+            QVERIFY(!rows.at(i).hasColumn(QStringLiteral("类别二")));
+        }
+        t.rollback();
+    }
+
     // A list of texts: the first column in the order read, a null as empty text; none when the
     // select fails, and no row is an empty list.
     void textsOfTheFirstColumn()

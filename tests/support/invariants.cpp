@@ -26,7 +26,7 @@ QString differs(const QString &a, const QString &b)
 
 Row makeRow(const QStringList &columns, const QVector<QVariant> &values)
 {
-    return Row(QSharedPointer<const QStringList>::create(columns), values);
+    return Row(QSharedPointer<const RowColumns>::create(columns), values);
 }
 
 QList<Violation> couldNotRun(const QString &rule, Transaction &t)

@@ -105,19 +105,35 @@ std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filt
             known = prices.insert(key, Money::fromVariant(price));
         return *known;
     };
+    // Whole numbers the database gives as such are taken as they are (a conversion would cost
+    // more than the rest of the row); the few bed counts are written as text once each.
+    const auto number = [](const QVariant &value) {
+        return value.typeId() == QMetaType::LongLong ? int(value.value<qlonglong>()) : value.toInt();
+    };
+    QHash<qlonglong, QString> bedTexts;
+    const auto bedsText = [&](const QVariant &beds) {
+        const int type = beds.typeId();
+        if (beds.isNull() || (type != QMetaType::LongLong && type != QMetaType::Int))
+            return textOf(beds);
+        const qlonglong count = type == QMetaType::Int ? beds.value<int>() : beds.value<qlonglong>();
+        auto known = bedTexts.constFind(count);
+        if (known == bedTexts.constEnd())
+            known = bedTexts.insert(count, textOf(beds));
+        return *known;
+    };
     QList<RoomEntry> rooms;
     const bool read = t.selectEach(query.sql, query.binds, [&](const QStringList &, QVector<QVariant> &row) {
         RoomEntry room;
         room.name = textOf(row.at(Name));
         room.floor = textOf(row.at(Floor));
-        room.state = row.at(State).toInt();
-        room.beds = textOf(row.at(Beds));
+        room.state = number(row.at(State));
+        room.beds = bedsText(row.at(Beds));
         room.type = textOf(row.at(Type));
         if (const QVariant &price = row.at(Price); !price.isNull())
             room.price = price.typeId() == QMetaType::QString ? parsedPrice(price) : Money::fromVariant(price);
         if (variants) {
-            room.reserved = row.at(Reserved).toInt() != 0;
-            room.hourly = row.at(Hourly).toInt() != 0;
+            room.reserved = number(row.at(Reserved)) != 0;
+            room.hourly = number(row.at(Hourly)) != 0;
         }
         rooms.append(std::move(room));
     });

@@ -6,6 +6,7 @@
 #include <QStackedLayout>
 #include <QTreeView>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 constexpr int kLargeIcon = 68;
@@ -179,8 +180,26 @@ bool room_list_view::sameLabels(const QVector<Item> &items) const
 void room_list_view::sortByLabel(QVector<Item> &items)
 {
     // A refresh mostly reads the rooms in the order they stand in already.
-    if (!std::is_sorted(items.cbegin(), items.cend(), labelBefore))
-        std::stable_sort(items.begin(), items.end(), labelBefore);
+    if (std::is_sorted(items.cbegin(), items.cend(), labelBefore))
+        return;
+    bool givenBefore = items.size() == m_givenLabels.size();
+    for (qsizetype i = 0; givenBefore && i < items.size(); ++i)
+        givenBefore = labelOf(items.at(i)) == m_givenLabels.at(i);
+    if (!givenBefore) {
+        m_givenLabels.clear();
+        m_givenLabels.reserve(items.size());
+        for (const Item &item : std::as_const(items))
+            m_givenLabels << labelOf(item);
+        m_sortedOrder.resize(items.size());
+        std::iota(m_sortedOrder.begin(), m_sortedOrder.end(), 0);
+        std::stable_sort(m_sortedOrder.begin(), m_sortedOrder.end(),
+                         [&](qsizetype a, qsizetype b) { return labelBefore(items.at(a), items.at(b)); });
+    }
+    QVector<Item> sorted;
+    sorted.reserve(items.size());
+    for (const qsizetype from : std::as_const(m_sortedOrder))
+        sorted.append(std::move(items[from]));
+    items = std::move(sorted);
 }
 
 void room_list_view::setItems(QVector<Item> items)

@@ -87,7 +87,8 @@ private:
     };
 
     QModelIndex indexAt(QObject *viewport, const QPoint &position) const;
-    static void sortByLabel(QVector<Item> &items);
+    // In the order of their labels, items of the same label in the order given.
+    void sortByLabel(QVector<Item> &items);
     bool sameLabels(const QVector<Item> &items) const;
 
     Model m_model;
@@ -96,4 +97,8 @@ private:
     QTreeView *m_report = nullptr;
     QList<int> m_widths;
     int m_view = 0;
+    // The labels of the last items sorted, in the order they were given, and the place each
+    // of them took: a refresh mostly gives the same rooms in the same order again.
+    QStringList m_givenLabels;
+    QVector<qsizetype> m_sortedOrder;
 };

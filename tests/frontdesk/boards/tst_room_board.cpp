@@ -394,6 +394,9 @@ private slots:
         QTest::newRow("partly occupied") << "202" << QStringList{"202", "标准间", "二楼", "未满", "￥180.56", "2张"} << 6;
         QTest::newRow("house use") << "203" << QStringList{"203", "King's 套房", "二楼", "自用", "￥880.00", "2张"} << 7;
         QTest::newRow("type without a row") << "106" << QStringList{"106", "消失的规格", "一楼", "空闲", "￥", "1张"} << 1;
+        // Rooms without beds and without a bed count read in the same list as the others.
+        QTest::newRow("no beds") << "107" << QStringList{"107", "单人间", "一楼", "空闲", "￥120.00", "0张"} << 1;
+        QTest::newRow("no bed count") << "108" << QStringList{"108", "单人间", "一楼", "空闲", "￥120.00", "张"} << 1;
     }
     void itemTextsAndPictures()
     {
@@ -404,7 +407,10 @@ private slots:
         REQUIRE_BOARD(b);
         b.hotel.room(QStringLiteral("105"), {.type = QStringLiteral("单人间"), .floor = QStringLiteral("一楼"),
                                              .state = room_state::Occupied, .beds = 1})
-            .room(QStringLiteral("106"), {.type = QStringLiteral("消失的规格"), .floor = QStringLiteral("一楼"), .beds = 1});
+            .room(QStringLiteral("106"), {.type = QStringLiteral("消失的规格"), .floor = QStringLiteral("一楼"), .beds = 1})
+            .room(QStringLiteral("107"), {.type = QStringLiteral("单人间"), .floor = QStringLiteral("一楼"), .beds = 0})
+            .room(QStringLiteral("108"), {.type = QStringLiteral("单人间"), .floor = QStringLiteral("一楼"), .beds = 0});
+        QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 床位数 = NULL WHERE 房间名称 = '108'")));
         b.stay(QStringLiteral("102"), QStringLiteral("王五"), kNow.addSecs(-600));
         b.stay(QStringLiteral("105"), QStringLiteral("赵六"), kNow.addSecs(-300), {.pricing = QStringLiteral("0")});
         QVERIFY(b.hotel.ok());
@@ -461,6 +467,32 @@ private slots:
 
     // Views, sorting by a heading (detailed view only, one direction flag for all columns) and
     // the refresh keeping the view.
+    // Rooms the database gives out of label order are listed in label order on every refresh,
+    // also after another PC has added and removed rooms.
+    void refreshesListInLabelOrder()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        b.hotel.room(QStringLiteral("100"), {.type = QStringLiteral("单人间"), .floor = QStringLiteral("一楼")})
+            .room(QStringLiteral("250"), {.type = QStringLiteral("单人间"), .floor = QStringLiteral("二楼")});
+        QVERIFY(b.hotel.ok());
+        w_search_room_info *w = b.open();
+        const QStringList before{"100", "101", "102", "103", "104", "201", "202", "203", "250", "301"};
+        QCOMPARE(b.labels(), before);
+        driver::click(w->cb_3);
+        QCOMPARE(b.labels(), before);
+        QVERIFY(b.exec(QStringLiteral("INSERT INTO 客房信息表 (房间名称, 楼层名称, 当前状态, 床位数, 规格名称)"
+                                      " VALUES ('150', '一楼', 0, 2, '标准间')")));
+        QVERIFY(b.exec(QStringLiteral("DELETE FROM 客房信息表 WHERE 房间名称 = '104'")));
+        const QStringList after{"100", "101", "102", "103", "150", "201", "202", "203", "250", "301"};
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            driver::click(w->cb_3);
+            QCOMPARE(b.labels(), after);
+            QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("150")), 2), QStringLiteral("标准间"));
+            QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("250")), 3), QStringLiteral("二楼"));
+        }
+    }
+
     void viewsAndSorting()
     {
         Board b;
