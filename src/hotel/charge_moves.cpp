@@ -53,12 +53,15 @@ bool move(Operation &op, const Move &m, const QString &failText)
 {
     if (m.from.guest == m.to.guest && m.from.room == m.to.room)
         return true;
-    if (!moveOpenRow(op, m, failText))
+    const QString moveRows = QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 客人编号 = ? AND 房间名称 = ? AND ");
+    const QVariantList rowBinds{m.to.guest, m.to.room, m.from.guest, m.from.room};
+    if (m.targetUnopened && !m.openOnly) {
+        if (!op.execute(moveRows + QStringLiteral("结账 IS NOT NULL"), rowBinds, failText))
+            return false;
+    } else if (!moveOpenRow(op, m, failText)
+               || (!m.openOnly && !op.execute(moveRows + QStringLiteral("结账 <> 0"), rowBinds, failText))) {
         return false;
-    if (!m.openOnly
-        && !op.execute(QStringLiteral("UPDATE 附加费用表 SET 客人编号 = ?, 房间名称 = ? WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 <> 0"),
-                       {m.to.guest, m.to.room, m.from.guest, m.from.room}, failText))
-        return false;
+    }
     for (const QString &table : {QStringLiteral("u_dhfqd"), QStringLiteral("u_cyfqd"), QStringLiteral("杂费详单表")}) {
         const bool named = !m.toName.isEmpty() && table == QStringLiteral("杂费详单表");
         QString sql = QStringLiteral("UPDATE %1 SET krbh = ?, fjh = ?%2 WHERE krbh = ? AND fjh = ?")

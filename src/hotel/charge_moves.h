@@ -31,6 +31,9 @@ struct Move {
     // settlement of the guest and room (the lines of settled rows stay with them). Settled rows
     // keep their guest and room.
     bool openOnly = false;
+    // The caller found no open row of the target and none can be opened before it commits (the
+    // target's stay is not there yet): the open and the settled rows move in one statement.
+    bool targetUnopened = false;
 };
 
 bool move(Operation &op, const Move &move, const QString &failText = kFailText);

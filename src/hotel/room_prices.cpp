@@ -44,15 +44,19 @@ std::optional<Money> standardPrice(Transaction &t, const QString &roomType, cons
     const QString stay = stayType.trimmed();
     if (stay == kContractStayType)
         return std::nullopt;
-    const auto type = settings_rows::stayType(t, stay);
-    if (!type || type->priceColumn.isEmpty())
+    // The stay type's settings row picks its price column of the room type's row, in one read;
+    // the columns come from the fixed list of price columns, never from the caller.
+    QString price = QStringLiteral("CASE c.编号");
+    for (int row = settings_rows::kFirstTypeRow; row <= settings_rows::kLastTypeRow; ++row)
+        price += QStringLiteral(" WHEN %1 THEN p.%2").arg(row).arg(settings_rows::priceColumn(row));
+    price += QStringLiteral(" END");
+    const auto row = t.selectOne(QStringLiteral("SELECT %1 AS price FROM 系统设置表 c LEFT JOIN 客房规格表 p ON p.规格名称 = ? "
+                                                "WHERE TRIM(c.字串值200) = ? AND c.编号 >= ? AND c.编号 <= ?")
+                                     .arg(price),
+                                 {roomType.trimmed(), stay, settings_rows::kFirstTypeRow, settings_rows::kLastTypeRow});
+    if (t.sqlcode != 0 || !row || row->isNull(QStringLiteral("price")))
         return std::nullopt;
-    // The column comes from the fixed list of price columns, never from the caller.
-    const auto row = t.selectOne(QStringLiteral("SELECT %1 FROM 客房规格表 WHERE 规格名称 = ?").arg(type->priceColumn),
-                                 {roomType.trimmed()});
-    if (t.sqlcode != 0 || !row || row->isNull(type->priceColumn))
-        return std::nullopt;
-    return row->money(type->priceColumn);
+    return row->money(QStringLiteral("price"));
 }
 
 bool pricesStayType(Transaction &t, const QString &stayType)

@@ -67,10 +67,17 @@ bool logChange(Operation &op, const Request &r, const StayToMove &old, const QSt
 }
 
 // The guest's deposit rows name the room, or all the rooms of a booking ("101;102"): the old
-// room is replaced by the new one, the other rooms kept.
-bool repointDeposits(Operation &op, const Request &r)
+// room is replaced by the new one, the other rooms kept. The rows of one room move in one
+// statement; those of several are read only when the stay's read found one.
+bool repointDeposits(Operation &op, const Request &r, bool severalRooms)
 {
-    const QList<Row> rows = op.select(QStringLiteral("SELECT u_id, fjh FROM jd_yjb WHERE krbh = ?"), {r.guest}, kRoomWriteFailed);
+    if (!op.execute(QStringLiteral("UPDATE jd_yjb SET fjh = ? WHERE krbh = ? AND TRIM(fjh) = ? AND fjh NOT LIKE '%;%'"),
+                    {r.newRoom, r.guest, r.oldRoom}, kRoomWriteFailed))
+        return false;
+    if (!severalRooms)
+        return true;
+    const QList<Row> rows =
+        op.select(QStringLiteral("SELECT u_id, fjh FROM jd_yjb WHERE krbh = ? AND fjh LIKE '%;%'"), {r.guest}, kRoomWriteFailed);
     if (op.failed())
         return false;
     for (const Row &row : rows) {
@@ -144,23 +151,18 @@ Outcome change(const Request &input)
         QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? RETURNING 客人类型, 客人类别"), {r.guest}, kAccountWriteFailed);
     if (op.failed())
         return writeFailed();
-    const std::optional<StayToMove> old = stayToMove(t, r.guest, r.oldRoom, oldRoom, account);
+    ReadWithStay with;
+    const std::optional<StayToMove> old = stayToMove(t, r.guest, r.oldRoom, oldRoom, account, r.newRoom, with);
     if (t.sqlcode < 0) {
         op.failWithDatabaseText(kReadFailed);
         return failed();
     }
     if (!old || text::trimSpaces(old->stay.pricing).isEmpty())
         return refused(kNoPricing);
-    const auto newRoom = t.selectOne(QStringLiteral("SELECT 规格名称, 床位数 FROM 客房信息表 WHERE 房间名称 = ?"), {r.newRoom});
-    if (t.sqlcode < 0) {
-        op.failWithDatabaseText(kReadFailed);
-        return failed();
-    }
-    const QString newType = newRoom ? text::trimSpaces(newRoom->text(QStringLiteral("规格名称"))) : QString();
-    const int beds = newRoom ? int(newRoom->integer(QStringLiteral("床位数"))) : 0;
-    // As changesType() tells it, from the types read with the stay and here.
-    const bool newTypeKnown = newRoom && !newRoom->isNull(QStringLiteral("规格名称"));
-    const bool typeChange = old->roomTypeKnown && newTypeKnown && old->roomType != newType;
+    const QString newType = with.newType;
+    const int beds = with.newBeds;
+    // As changesType() tells it, from the types read with the stay.
+    const bool typeChange = old->roomTypeKnown && with.newTypeKnown && old->roomType != newType;
 
     Terms terms{old->stay.checkIn, old->stay.plannedDays, old->stay.bookedPrice, old->stay.checkInNote};
     if (typeChange) {
@@ -215,9 +217,12 @@ Outcome change(const Request &input)
                             kStayWriteFailed, kStayWriteFailed)
         || !insertStay(op, r, *old, beds, terms))
         return writeFailed();
-    if (!charge_moves::move(op, {{r.guest, r.oldRoom}, {r.guest, r.newRoom}, {}}))
+    // The guest's account is held: no charge opens a row in the new room before the commit.
+    charge_moves::Move charges{{r.guest, r.oldRoom}, {r.guest, r.newRoom}, {}};
+    charges.targetUnopened = !with.openChargesThere;
+    if (!charge_moves::move(op, charges))
         return failed();
-    if (!repointDeposits(op, r) || !logChange(op, r, *old, newType, terms, at)
+    if (!repointDeposits(op, r, with.severalRoomDeposits) || !logChange(op, r, *old, newType, terms, at)
         || !room_leaving::settle(op, r.oldRoom, kRoomWriteFailed, kRoomWriteFailed))
         return writeFailed();
     if (!op.commit())

@@ -28,20 +28,26 @@ std::optional<RoomType> typeOf(Transaction &t, const QString &room)
     return typeIn(row);
 }
 
+const QString kStayRowColumns = stay_history::StayCopy::kColumns + QStringLiteral(", sfbm, ys_flag, ystf_flag");
+
 // The stay row of stayToMove, its room's type and the account left to add.
+StayToMove stayFrom(const Row &row)
+{
+    StayToMove found;
+    found.stay = stay_history::StayCopy::fromRow(row);
+    found.privacy = row.text(QStringLiteral("sfbm"));
+    found.auditMark = row.isNull(QStringLiteral("ys_flag")) ? QVariant() : QVariant(row.text(QStringLiteral("ys_flag")));
+    found.releaseMark = row.isNull(QStringLiteral("ystf_flag")) ? QVariant() : QVariant(row.text(QStringLiteral("ystf_flag")));
+    return found;
+}
+
 std::optional<StayToMove> stayRow(Transaction &t, const QString &guest, const QString &room)
 {
-    const auto row = t.selectOne(QStringLiteral("SELECT ") + stay_history::StayCopy::kColumns
-                                     + QStringLiteral(", sfbm, ys_flag, ystf_flag FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
+    const auto row = t.selectOne(QStringLiteral("SELECT ") + kStayRowColumns + QStringLiteral(" FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
                                  {guest, text::trimSpaces(room)});
     if (!row)
         return std::nullopt;
-    StayToMove found;
-    found.stay = stay_history::StayCopy::fromRow(*row);
-    found.privacy = row->text(QStringLiteral("sfbm"));
-    found.auditMark = row->isNull(QStringLiteral("ys_flag")) ? QVariant() : QVariant(row->text(QStringLiteral("ys_flag")));
-    found.releaseMark = row->isNull(QStringLiteral("ystf_flag")) ? QVariant() : QVariant(row->text(QStringLiteral("ystf_flag")));
-    return found;
+    return stayFrom(*row);
 }
 
 void takeAccount(StayToMove &found, const std::optional<Row> &account)
@@ -97,11 +103,26 @@ std::optional<StayToMove> stayToMove(Transaction &t, const QString &guest, const
 }
 
 std::optional<StayToMove> stayToMove(Transaction &t, const QString &guest, const QString &room, const std::optional<Row> &roomRow,
-                                     const std::optional<Row> &accountRow)
+                                     const std::optional<Row> &accountRow, const QString &newRoom, ReadWithStay &with)
 {
-    std::optional<StayToMove> found = stayRow(t, guest, room);
-    if (!found)
+    const QString ofNewRoom = QStringLiteral("(SELECT n.%1 FROM 客房信息表 n WHERE n.房间名称 = ?) AS 新房%1");
+    const auto row = t.selectOne(
+        QStringLiteral("SELECT %1, %2, %3, (SELECT COUNT(*) FROM jd_yjb d WHERE d.krbh = ? AND d.fjh LIKE '%;%') AS 多房押金, "
+                       "(SELECT COUNT(*) FROM 附加费用表 a WHERE a.客人编号 = ? AND a.房间名称 = ? AND a.结账 = 0) AS 新房未结 "
+                       "FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?")
+            .arg(kStayRowColumns, ofNewRoom.arg(QStringLiteral("规格名称")), ofNewRoom.arg(QStringLiteral("床位数"))),
+        {newRoom, newRoom, guest, guest, newRoom, guest, text::trimSpaces(room)});
+    if (!row)
         return std::nullopt;
+    with = {};
+    if (!row->isNull(QStringLiteral("新房规格名称"))) {
+        with.newType = text::trimSpaces(row->text(QStringLiteral("新房规格名称")));
+        with.newTypeKnown = true;
+    }
+    with.newBeds = int(row->integer(QStringLiteral("新房床位数")));
+    with.severalRoomDeposits = row->integer(QStringLiteral("多房押金")) > 0;
+    with.openChargesThere = row->integer(QStringLiteral("新房未结")) > 0;
+    std::optional<StayToMove> found = stayFrom(*row);
     const RoomType type = typeIn(roomRow);
     found->roomType = type.name;
     found->roomTypeKnown = type.known;

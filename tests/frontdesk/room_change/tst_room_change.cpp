@@ -136,6 +136,51 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh, zff, gfcs FROM jd_gffzb ORDER BY krbh"), {}, {"zff"}), totals);
     }
 
+    // In each deposit row of the guest a name that is the old room, spaces around it or not, is
+    // replaced by the new room; other names, and the rows of other guests, are kept as stored.
+    void repointsTheDepositRows_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("moved");
+        QTest::newRow("the room alone") << "101" << "102";
+        QTest::newRow("spaces around it") << " 101 " << "102";
+        QTest::newRow("a room it begins") << "1010" << "1010";
+        QTest::newRow("in a list, spaced") << "103; 101 " << "103;102";
+        QTest::newRow("twice in a list") << "101;101" << "102;102";
+        QTest::newRow("a list ending in ;") << "101;" << "102;";
+        QTest::newRow("a list without it") << "1010;103" << "1010;103";
+    }
+    void repointsTheDepositRows()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, moved);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QVERIFY(f.commit("DELETE FROM jd_yjb"));
+        QVERIFY(f.commit("INSERT INTO jd_yjb (krbh, fjh, je) VALUES (?, ?, 50), (?, '101', 20)", {kGuest, stored, kThird}));
+
+        QCOMPARE(change(request(QStringLiteral("102"))).kind, Kind::Changed);
+
+        QCOMPARE(f.rows(QStringLiteral("SELECT krbh, fjh FROM jd_yjb ORDER BY u_id")), (QStringList{kGuest + "|" + moved, kThird + "|101"}));
+    }
+
+    // An open charges row the guest still has in the new room takes the old room's open sums
+    // (the old one goes); the settled row follows the stay as it is.
+    void addsTheOpenChargesToTheNewRoomsOpenRow()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QVERIFY(f.commit("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('102', ?, 1, 2, 3, 0)", {kGuest}));
+
+        QCOMPARE(change(request(QStringLiteral("102"))).kind, Kind::Changed);
+
+        QCOMPARE(f.rows(QStringLiteral("SELECT 房间名称, 电话费, 餐饮费, 杂费, 结账 FROM 附加费用表 WHERE 客人编号 = ? ORDER BY 结账"), {kGuest},
+                        {"电话费", "餐饮费", "杂费"}),
+                 (QStringList{"102|11.00|22.00|33.00|0", "102|5.00|0.00|0.00|1"}));
+    }
+
     // A new room that is no longer vacant (another PC took it, or it changed meanwhile) refuses
     // the change and writes nothing.
     void aRoomTakenMeanwhileKeepsNothing_data()
