@@ -69,21 +69,8 @@ QSqlQuery *BareSql::run(const QString &sql, const QVariantList &binds)
 
 QList<QVariantList> BareSql::rows(const QString &sql, const QVariantList &binds)
 {
-    QList<QVariantList> rows;
     QSqlQuery *query = run(sql, binds);
-    if (!query)
-        return rows;
-    // The record is asked for once: the PostgreSQL driver builds it anew on each call.
-    const int columns = query->isSelect() ? query->record().count() : 0;
-    while (query->next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << query->value(c);
-        rows << row;
-    }
-    query->finish();
-    return rows;
+    return query ? readAllRows(*query) : QList<QVariantList>();
 }
 
 int BareSql::change(const QString &sql, const QVariantList &binds)

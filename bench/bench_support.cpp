@@ -414,24 +414,33 @@ QSqlQuery *preparedBare(QSqlDatabase &db, const QString &sql)
 
 QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok)
 {
-    QList<QVariantList> rows;
     QSqlQuery *query = ok ? preparedBare(db, sql) : nullptr;
     ok = ok && query;
     if (!ok)
-        return rows;
+        return {};
     for (qsizetype i = 0; i < binds.size(); ++i)
         query->bindValue(int(i), boundAsTheProgram(binds.at(i)));
     ok = query->exec();
+    if (!ok) {
+        query->finish();
+        return {};
+    }
+    return readAllRows(*query);
+}
+
+QList<QVariantList> readAllRows(QSqlQuery &query)
+{
+    QList<QVariantList> rows;
     // The record is asked for once: the PostgreSQL driver builds it anew, with its types, on each call.
-    const int columns = ok ? query->record().count() : 0;
-    while (ok && query->next()) {
+    const int columns = query.isSelect() ? query.record().count() : 0;
+    while (query.next()) {
         QVariantList row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            row << query->value(c);
+            row << query.value(c);
         rows << row;
     }
-    query->finish();
+    query.finish();
     return rows;
 }
 

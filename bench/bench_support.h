@@ -210,6 +210,8 @@ QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariant
 // The statement of that text prepared on `db`'s connection, kept for the next run of it (bare_sql.h
 // runs through it too); null when it does not prepare.
 QSqlQuery *preparedBare(QSqlDatabase &db, const QString &sql);
+// Every value of every row a statement that ran has left, and the statement finished.
+QList<QVariantList> readAllRows(QSqlQuery &query);
 
 // One operation measured on one backend; the closing table of them all in Markdown, one line
 // each: what, backend, work ms and bare ms with `decimals`, their ratio, rows.
