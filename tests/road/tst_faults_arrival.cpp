@@ -197,7 +197,7 @@ private slots:
         const auto swept = faults::sweep(
             f.t(), complete,
             [&](const QString &where) {
-                return faults_arrival::shownFailure(f.messages, {check_in::kWriteFailedTitle, check_in::kUnknownTitle}, where) &&
+                return faults_arrival::shownFailure(f.messages, {check_in::kWriteFailedTitle}, where) &&
                        typed.kept(where) &&
                        faults_arrival::holds(listed(*w, "dw_2").join(u','), rooms.join(u','), "the basket", where) &&
                        outside.unchanged(where);

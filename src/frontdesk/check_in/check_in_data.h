@@ -72,8 +72,6 @@ inline const QString kNoRoom = QStringLiteral("此操作未订任何房间！");
 inline const QString kNoRoomTitleEnglish = QStringLiteral("information");
 inline const QString kNoRoomEnglish = QStringLiteral("no room!");
 inline const QString kWriteFailedTitle = QStringLiteral("出错");
-inline const QString kUnknownTitle = QStringLiteral("错误");
-inline const QString kUnknown = QStringLiteral("未知错误！");  // the balance after the check-in cannot be read
 inline const QString kBasketReadFailed = QStringLiteral("读取入住房间出错!");
 // Cash goes into the shift of the operator on duty at this terminal: nobody else takes it.
 inline const QString kCashNotOnDutyTitle = QStringLiteral("提示");
