@@ -119,8 +119,8 @@ QString reportTime(const QDateTime &at)
 
 int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const QDateTime &builtAt)
 {
+    // The read replaces every row, filtered ones too: the view is reset once, by the read.
     store.setFilter({});
-    store.reset();
     store.setText(QStringLiteral("t_1"), title(hotelName));
     store.setText(QStringLiteral("t_2"), reportTime(builtAt));
     const int rows = store.retrieve(t);
