@@ -181,9 +181,9 @@ namespace {
 // A value the store holds as it is: text for a text column, a whole number for a number column.
 bool heldAsIs(const QVariant &value, Type type)
 {
-    return !value.isNull()
-        && ((type == Type::String && value.typeId() == QMetaType::QString)
-            || (type == Type::Long && value.typeId() == QMetaType::LongLong));
+    const int held = value.typeId();
+    return ((type == Type::String && held == QMetaType::QString) || (type == Type::Long && held == QMetaType::LongLong))
+        && !value.isNull();
 }
 
 std::optional<QVariant> convert(const QVariant &value, Type type)

@@ -189,12 +189,13 @@ void fill(dw::DataStore &grid, const QList<Room> &rooms, const QDate &start)
     for (int k = 1; k <= kDays; ++k)
         grid.setHeading(dayColumn(k), dayHeading(start.addDays(k - 1)));
     for (const Room &room : rooms) {
-        QVector<QVariant> values;
-        values.reserve(1 + kDays);
-        values.append(room.name);
+        QVector<QVariant> values(1 + kDays, freeCell);
+        values[0] = room.name;
         const QString days = cells(room, start);
-        for (int k = 0; k < kDays; ++k)
-            values.append(codeValue(days[k]));
+        for (int k = 0; k < kDays; ++k) {
+            if (days[k] != kFree)
+                values[k + 1] = codeValue(days[k]);
+        }
         grid.appendRow(std::move(values));
     }
 }
