@@ -108,7 +108,8 @@ void measureFutureGrid(const bench::Backend &backend, int rounds)
     const QDateTime from(start, QTime(0, 0));
     const QDateTime end(start.addDays(wlft::kDays), QTime(0, 0));
 
-    // The bare SQL: the same three selects, every value read, nothing else.
+    // The bare SQL: the same three selects, every value read, nothing else. The stays carry
+    // their pricing: a stay priced by the hour marks the dates of its hours, not its nights.
     QSqlDatabase database = sqlca.database();
     const auto bare = [&] {
         bool ok = true;
@@ -117,7 +118,7 @@ void measureFutureGrid(const bench::Backend &backend, int rounds)
                            .arg(room_state::OutOfOrder)
                            .arg(room_state::HouseUse),
                        {}, ok);
-        bench::runBare(database, QStringLiteral("SELECT 房间名称, 入住时间, 预住天数 FROM 客房客人入住表 WHERE 入住时间 < ?"),
+        bench::runBare(database, QStringLiteral("SELECT 房间名称, 入住时间, 预住天数, 记价方式 FROM 客房客人入住表 WHERE 入住时间 < ?"),
                        {end}, ok);
         bench::runBare(database, QStringLiteral("SELECT fjh, ksrq, jcrq FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?"),
                        {end, from}, ok);

@@ -78,6 +78,32 @@ bool unchanged(const Column &column, const QVariant &before, const QVariant &aft
     return (blank(before) && blank(after)) || compareValues(before, after, column.type) == 0;
 }
 
+// Two layouts with the same headings shown.
+bool sameHeadings(const Definition &a, const Definition &b)
+{
+    if (a.columns().size() != b.columns().size())
+        return false;
+    for (qsizetype c = 0; c < a.columns().size(); ++c) {
+        const Column &x = a.columns().at(c);
+        const Column &y = b.columns().at(c);
+        if (x.headingShown != y.headingShown || x.headingText != y.headingText)
+            return false;
+    }
+    return true;
+}
+
+// The grid shows every column of the layout, each at the layout's width (a hidden column, or one
+// the operator has resized, does not count as shown so).
+bool showsColumnsOf(const QTableView &grid, const Definition &definition)
+{
+    for (qsizetype c = 0; c < definition.columns().size(); ++c) {
+        const Column &column = definition.columns().at(c);
+        if (!column.isVisible || grid.isColumnHidden(int(c)) || grid.columnWidth(int(c)) != column.widthPx)
+            return false;
+    }
+    return true;
+}
+
 void refuseTyped(const QString &refusal)
 {
     msg::messageBox(QStringLiteral("提示"), refusal.isEmpty() ? QStringLiteral("输入的数据格式不正确!") : refusal,
@@ -318,12 +344,19 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
         && !store->definition().chartPresentation()
         && store->definition().name() == m_store->definition().name()
         && store->definition().columns().size() == m_store->definition().columns().size();
+    const bool sameColumns = sameGrid && sameHeadings(store->definition(), m_store->definition())
+        && showsColumnsOf(*m_grid, store->definition());
     m_store = std::move(store);
     m_selected.clear();
     m_currentRow = m_store->rowCount() > 0 ? 1 : 0;
     if (sameGrid) {
         m_model->resetAll();
-        applyColumnLayout();
+        // Columns already shown as the new layout has them need no new layout; the summary
+        // line sums the new rows.
+        if (sameColumns && m_summary)
+            m_summary->update();
+        else if (!sameColumns)
+            applyColumnLayout();
     } else {
         rebuild();
     }

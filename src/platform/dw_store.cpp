@@ -134,6 +134,10 @@ bool DataStore::sharesRowsWith(const DataStore &other) const
 
 void DataStore::notifyRows(const std::function<void(DataStore &)> &signal)
 {
+    if (m_rows->stores.size() == 1 && m_rows->stores.first() == this) {  // rows of its own
+        signal(*this);
+        return;
+    }
     const QVector<QPointer<DataStore>> stores = m_rows->stores;  // a slot may end a sharing store
     for (const QPointer<DataStore> &store : stores) {
         if (store)
@@ -174,6 +178,14 @@ int DataStore::columnNumber(const QString &column) const
 }
 
 namespace {
+// A value the store holds as it is: text for a text column, a whole number for a number column.
+bool heldAsIs(const QVariant &value, Type type)
+{
+    const int held = value.typeId();
+    return ((type == Type::String && held == QMetaType::QString) || (type == Type::Long && held == QMetaType::LongLong))
+        && !value.isNull();
+}
+
 std::optional<QVariant> convert(const QVariant &value, Type type)
 {
     if (value.isNull() || !value.isValid())
@@ -297,10 +309,7 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
         for (int c = 0; c < columns.size(); ++c) {
             QVariant &value = stored.values[c];
             const Type type = columns.at(c).type;
-            const bool asHeld = !value.isNull()
-                                && ((type == Type::String && value.typeId() == QMetaType::QString)
-                                    || (type == Type::Long && value.typeId() == QMetaType::LongLong));
-            if (!asHeld)
+            if (!heldAsIs(value, type))
                 value = convert(value, type).value_or(QVariant());
         }
         stored.original = stored.values;
@@ -346,6 +355,32 @@ int DataStore::insertRow(int before)
 {
     const int at = before >= 1 && before <= rowCount() ? before : rowCount() + 1;
     m_rows->primary.insert(at - 1, blankRow());
+    notifyRows([at](DataStore &s) { emit s.rowInserted(at); });
+    return at;
+}
+
+int DataStore::appendRow(QVector<QVariant> values)
+{
+    StoredRow stored = blankRow();
+    const qsizetype given = qMin(values.size(), stored.values.size());
+    values.resize(stored.values.size());
+    bool set = false;
+    for (qsizetype c = 0; c < values.size(); ++c) {
+        QVariant &value = values[c];
+        const Type type = m_def.columns().at(c).type;
+        if (c < given && heldAsIs(value, type)) {
+            set = true;
+            continue;
+        }
+        std::optional<QVariant> converted = c < given ? convert(value, type) : std::nullopt;
+        set = set || converted.has_value();
+        value = converted ? std::move(*converted) : stored.values.at(c);
+    }
+    stored.values = std::move(values);
+    if (set)
+        stored.status = RowStatus::NewModified;
+    m_rows->primary.append(std::move(stored));
+    const int at = rowCount();
     notifyRows([at](DataStore &s) { emit s.rowInserted(at); });
     return at;
 }
@@ -445,11 +480,15 @@ bool DataStore::setItem(int row, int column, const QVariant &value)
 {
     if (!validRow(row) || column < 1 || column > m_def.columns().size())
         return false;
-    const auto converted = convert(value, m_def.columns().at(column - 1).type);
-    if (!converted)
-        return false;
+    const Type type = m_def.columns().at(column - 1).type;
+    std::optional<QVariant> converted;
+    if (!heldAsIs(value, type)) {
+        converted = convert(value, type);
+        if (!converted)
+            return false;
+    }
     StoredRow &stored = m_rows->primary[row - 1];
-    stored.values[column - 1] = *converted;
+    stored.values[column - 1] = converted ? std::move(*converted) : value;
     if (stored.status == RowStatus::NotModified)
         stored.status = RowStatus::DataModified;
     else if (stored.status == RowStatus::New)

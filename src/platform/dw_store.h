@@ -60,6 +60,10 @@ public:
     int modifiedCount() const;
     // Appends a row (before = 0) or inserts it before `before`; returns its number.
     int insertRow(int before = 0);
+    // Appends a row holding `values` in the columns' order, as insertRow() and a setItem() of
+    // each value would leave it (a value that does not fit keeps the column's initial value),
+    // with one rowInserted() for the row; returns its number.
+    int appendRow(QVector<QVariant> values);
     // Moves a row to the delete buffer (a row never saved is dropped). False for no such row.
     bool deleteRow(int row);
     // Copies rows first..last to `target` before its row `before` (0 = append), as new rows.

@@ -103,6 +103,57 @@ private slots:
         QCOMPARE(cell(control, 1, QStringLiteral("je")).data().toString(), QStringLiteral("30.00"));
     }
 
+    // A store of the grid's own layout, shown in the grid already built: its headings and widths
+    // as its layout has them, over a column the operator widened too, and its rows' totals.
+    void storeOfTheSameLayoutShowsItsColumns_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("same layout") << "";
+        QTest::newRow("new heading") << "heading";
+        QTest::newRow("new width") << "width";
+        QTest::newRow("a column hidden") << "hidden";
+        QTest::newRow("a column the operator widened") << "widened";
+    }
+    void storeOfTheSameLayoutShowsItsColumns()
+    {
+        QFETCH(QString, change);
+        Computed total;
+        total.name = QStringLiteral("total");
+        total.expression = sum(QStringLiteral("je"));
+        total.format = QStringLiteral("#,##0.00");
+        total.underColumn = QStringLiteral("je");
+        Definition layout = guestList().computed(total);
+        layout.columns()[5].isVisible = true;
+        DataWindow control;
+        control.setDataObject(layout);
+        fill(control.store(), {{"101", "张三", "1000", "2009-06-20 08:00", 1}});
+        QTableView *grid = control.grid();
+
+        Definition next = layout;
+        if (change == QLatin1String("heading"))
+            next.columns()[2].heading(QStringLiteral("应收"));
+        if (change == QLatin1String("width"))
+            next.columns()[1].width(120);
+        if (change == QLatin1String("hidden"))
+            next.columns()[1].hidden();
+        if (change == QLatin1String("widened"))
+            grid->setColumnWidth(1, 200);
+        auto store = std::make_shared<DataStore>(next);
+        fill(*store, {{"102", "李四", "9.5", "2009-06-22 08:00", 3}, {"103", "王五", "30", "2009-06-21 08:00", 0}});
+        control.setStore(store);
+
+        QCOMPARE(control.grid(), grid);
+        for (int c = 0; c < next.columns().size(); ++c) {
+            const Column &column = next.columns().at(c);
+            QCOMPARE(grid->isColumnHidden(c), !column.isVisible);
+            if (column.isVisible)
+                QCOMPARE(grid->columnWidth(c), column.widthPx);
+            QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), column.headingText);
+        }
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(control.summaryText(QStringLiteral("total")), QStringLiteral("39.50"));
+    }
+
     // The summary band's fields under their columns, on a line below the rows, for the rows the
     // store shows: after a filter, an insert or a change too. A grid without one has no line.
     void summaryLineFollowsTheRowsShown()

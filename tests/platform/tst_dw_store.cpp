@@ -72,6 +72,48 @@ private slots:
         QCOMPARE(store.columnNumber(QStringLiteral("XM")), 2);
     }
 
+    // A row appended with its values is the row insertRow() and a setItem() of each value leave:
+    // the same items, types and state, and one signal for the row.
+    void appendedRowIsTheRowItemByItem_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        const QVariant when(QDateTime(QDate(2009, 6, 20), QTime(12, 0)));
+        QTest::newRow("texts to convert") << QVariantList{"101", "张三", "1,234.5", "2009-06-20 12:00", "1", "备注"};
+        QTest::newRow("values of the types")
+            << QVariantList{"101", "张三", QVariant::fromValue(Money::fromCents(50)), when, qint64(0), QString()};
+        QTest::newRow("numbers for text and whole numbers") << QVariantList{101, 7, 3, when, 2.6, "x"};
+        QTest::newRow("values that do not fit") << QVariantList{"101", "张三", "abc", "no date", "x1", "x"};
+        QTest::newRow("nulls") << QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()};
+        QTest::newRow("fewer values than columns") << QVariantList{"101", "张三"};
+        QTest::newRow("more values than columns") << QVariantList{"101", "张三", "1", when, "0", "b", "extra"};
+        QTest::newRow("no values") << QVariantList{};
+    }
+    void appendedRowIsTheRowItemByItem()
+    {
+        QFETCH(QVariantList, values);
+        Definition definition = guestList();
+        definition.columns()[2].initial(QStringLiteral("8"));
+        definition.columns()[4].initial(3);
+        DataStore byItem(definition);
+        const int row = byItem.insertRow();
+        for (int c = 0; c < values.size() && c < definition.columns().size(); ++c)
+            byItem.setItem(row, c + 1, values.at(c));
+
+        DataStore appended(definition);
+        appended.insertRow();
+        QSignalSpy inserted(&appended, &DataStore::rowInserted);
+        QSignalSpy changed(&appended, &DataStore::itemChanged);
+        QCOMPARE(appended.appendRow(QVector<QVariant>(values.begin(), values.end())), 2);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().first().toInt(), 2);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(appended.rowStatus(2), byItem.rowStatus(row));
+        for (int c = 1; c <= definition.columns().size(); ++c) {
+            QCOMPARE(appended.item(2, c), byItem.item(row, c));
+            QCOMPARE(appended.item(2, c).typeId(), byItem.item(row, c).typeId());
+        }
+    }
+
     void rowStatesFollowTheEdits()
     {
         DataStore store(guestList());

@@ -119,10 +119,14 @@ QString reportTime(const QDateTime &at)
 
 int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const QDateTime &builtAt)
 {
+    // The read replaces every row, filtered ones too: the view is reset once, by the read. A
+    // header text is set only when it changes, so a refill in the same minute lays out nothing.
     store.setFilter({});
-    store.reset();
-    store.setText(QStringLiteral("t_1"), title(hotelName));
-    store.setText(QStringLiteral("t_2"), reportTime(builtAt));
+    for (const auto &[name, text] : {std::pair{QStringLiteral("t_1"), title(hotelName)},
+                                     std::pair{QStringLiteral("t_2"), reportTime(builtAt)}}) {
+        if (store.text(name) != text)
+            store.setText(name, text);
+    }
     const int rows = store.retrieve(t);
     if (rows < 0)
         store.reset();

@@ -111,11 +111,7 @@ Rooms readRooms(Transaction &t, const QDate &start)
         QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 NOT IN (%1, %2) ORDER BY 房间名称")
             .arg(room_state::OutOfOrder)
             .arg(room_state::HouseUse),
-        {}, [&](const QStringList &, QVector<QVariant> &values) {
-            const QString name = roomKey(values[0]);
-            index.insert(name, result.rooms.size());
-            result.rooms.append(Room{name, {}, {}});
-        });
+        {}, [&](const QStringList &, QVector<QVariant> &values) { result.rooms.append(Room{roomKey(values[0]), {}, {}}); });
     if (!roomsRead) {
         result.rooms.clear();
         result.failure = t.failureReason();
@@ -123,6 +119,9 @@ Rooms readRooms(Transaction &t, const QDate &start)
     }
     if (result.rooms.isEmpty())
         return result;
+    index.reserve(result.rooms.size());
+    for (qsizetype i = 0; i < result.rooms.size(); ++i)
+        index.insert(result.rooms.at(i).name, i);
 
     const bool staysRead = t.selectEach(
         QStringLiteral("SELECT 房间名称, 入住时间, 预住天数, 记价方式 FROM 客房客人入住表 WHERE 入住时间 < ?"), {end},
@@ -189,13 +188,15 @@ void fill(dw::DataStore &grid, const QList<Room> &rooms, const QDate &start)
     grid.reset();
     for (int k = 1; k <= kDays; ++k)
         grid.setHeading(dayColumn(k), dayHeading(start.addDays(k - 1)));
-    const int roomColumn = grid.columnNumber(kRoomColumn);
     for (const Room &room : rooms) {
-        const int row = grid.insertRow();
-        grid.setItem(row, roomColumn, room.name);
+        QVector<QVariant> values(1 + kDays, freeCell);
+        values[0] = room.name;
         const QString days = cells(room, start);
-        for (int k = 1; k <= kDays; ++k)
-            grid.setItem(row, k + 1, codeValue(days[k - 1]));
+        for (int k = 0; k < kDays; ++k) {
+            if (days[k] != kFree)
+                values[k + 1] = codeValue(days[k]);
+        }
+        grid.appendRow(std::move(values));
     }
 }
 
