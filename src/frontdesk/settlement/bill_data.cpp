@@ -91,16 +91,20 @@ ListRead<settlement::OtherCharges> readOpenCharges(Transaction &t, const QString
     if (!rows.rows)
         return {std::nullopt, rows.failure};
     QList<settlement::OtherCharges> lines;
-    for (const Row &row : *rows.rows) {
-        const QString room = row.text(QStringLiteral("房间名称"));
-        if (lines.isEmpty() || lines.last().room != room)
-            lines.append(settlement::OtherCharges{room, Money(), Money(), Money()});
-        settlement::OtherCharges &line = lines.last();
-        line.telephone += row.money(QStringLiteral("电话费")) - row.money(QStringLiteral("yjdhf"));
-        line.dining += row.money(QStringLiteral("餐饮费")) - row.money(QStringLiteral("yjcyf"));
-        line.sundry += row.money(QStringLiteral("杂费")) - row.money(QStringLiteral("yjzf"));
-    }
+    for (const Row &row : *rows.rows)
+        addOpenCharge(lines, row);
     return {lines, QString()};
+}
+
+void addOpenCharge(QList<settlement::OtherCharges> &lines, const Row &row)
+{
+    const QString room = row.text(QStringLiteral("房间名称"));
+    if (lines.isEmpty() || lines.last().room != room)
+        lines.append(settlement::OtherCharges{room, Money(), Money(), Money()});
+    settlement::OtherCharges &line = lines.last();
+    line.telephone += row.money(QStringLiteral("电话费")) - row.money(QStringLiteral("yjdhf"));
+    line.dining += row.money(QStringLiteral("餐饮费")) - row.money(QStringLiteral("yjcyf"));
+    line.sundry += row.money(QStringLiteral("杂费")) - row.money(QStringLiteral("yjzf"));
 }
 
 bool inMergedBill(Transaction &t, const QString &guest)

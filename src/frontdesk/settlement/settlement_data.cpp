@@ -78,26 +78,34 @@ struct StoredBill {
     QList<OtherCharges> others;
 };
 
-// Reads the bill: the account with its rooms in house, card deposits and unsettled stays in one
-// read (with `pointsRule` the VIP points rule too), then its open charges. None when the guest
-// is no longer an unsettled account; `failure` gets the database's text of a failed read (empty:
-// the account is gone).
+// Reads the bill in one select: the account with its rooms in house, card deposits and unsettled
+// stays (with `pointsRule` the VIP points rule too), then its open charge rows. None when the
+// guest is no longer an unsettled account; `failure` gets the database's text of a failed read
+// (empty: the account is gone).
 std::optional<StoredBill> readBill(Transaction &t, const Request &request, bool pointsRule, QString &failure)
 {
     failure.clear();
+    const QString rule = pointsRule ? QStringLiteral("(SELECT jfjf FROM xy_hysz_hyzc LIMIT 1)") : QStringLiteral("NULL");
+    // The account's line comes first and types the columns the other two lines leave empty.
     const QList<Row> rows = t.select(
-        QStringLiteral("SELECT g.预付款, (SELECT COUNT(*) FROM 客房客人入住表 r WHERE r.客人编号 = g.客人编号) AS rooms, "
-                       "(SELECT SUM(je) FROM jd_yhjz WHERE krbh = g.客人编号 AND flag = ?) AS held%1, "
-                       "h.历史编号, h.应付价格, h.ys_flag FROM 客人信息表 g "
-                       "LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 AND h.已结账 = 0 "
-                       "WHERE g.客人编号 = ? AND g.姓名 = ? AND g.离开 = 0 ORDER BY h.历史编号")
-            .arg(pointsRule ? QStringLiteral(", (SELECT jfjf FROM xy_hysz_hyzc LIMIT 1) AS jfjf") : QString()),
-        {cash_journal::kCardDepositFlag, request.guest, request.guestName});
+        QStringLiteral("SELECT 0 AS line, 预付款, (SELECT COUNT(*) FROM 客房客人入住表 r WHERE r.客人编号 = g.客人编号) AS rooms, "
+                       "(SELECT SUM(je) FROM jd_yhjz WHERE krbh = g.客人编号 AND flag = ?) AS held, %1 AS jfjf, "
+                       "NULL AS 历史编号, NULL AS 应付价格, NULL AS ys_flag, CAST(NULL AS VARCHAR(20)) AS 房间名称, "
+                       "CAST(NULL AS BIGINT) AS 附加编号, CAST(NULL AS NUMERIC(14,4)) AS 电话费, CAST(NULL AS NUMERIC(14,4)) AS 餐饮费, "
+                       "CAST(NULL AS NUMERIC(14,4)) AS 杂费, CAST(NULL AS NUMERIC(14,4)) AS yjdhf, CAST(NULL AS NUMERIC(14,4)) AS yjcyf, "
+                       "CAST(NULL AS NUMERIC(14,4)) AS yjzf FROM 客人信息表 g WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0 "
+                       "UNION ALL SELECT 1, NULL, NULL, NULL, NULL, 历史编号, 应付价格, ys_flag, NULL, NULL, NULL, NULL, NULL, NULL, "
+                       "NULL, NULL FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 0 "
+                       "UNION ALL SELECT 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 房间名称, 附加编号, 电话费, 餐饮费, 杂费, "
+                       "yjdhf, yjcyf, yjzf FROM 附加费用表 WHERE 客人编号 = ? AND 结账 = 0 "
+                       "ORDER BY line, 历史编号, 房间名称, 附加编号")
+            .arg(rule),
+        {cash_journal::kCardDepositFlag, request.guest, request.guestName, request.guest, request.guest});
     if (t.sqlcode == -1) {
         failure = t.failureReason();
         return std::nullopt;
     }
-    if (rows.isEmpty())
+    if (rows.isEmpty() || rows.first().integer(QStringLiteral("line")) != 0)
         return std::nullopt;
     StoredBill bill;
     const Row &account = rows.first();
@@ -107,20 +115,17 @@ std::optional<StoredBill> readBill(Transaction &t, const Request &request, bool 
     if (pointsRule)
         bill.pointsRule = account.text(QStringLiteral("jfjf"));
     for (const Row &row : rows) {
-        if (row.isNull(QStringLiteral("历史编号")))
-            continue;
-        bill_data::Stay stay;
-        stay.historyId = row.integer(QStringLiteral("历史编号"));
-        stay.due = row.money(QStringLiteral("应付价格"));
-        stay.audited = text::trimSpaces(row.text(QStringLiteral("ys_flag"))) == QLatin1String("1");
-        bill.stays << stay;
+        const qint64 line = row.integer(QStringLiteral("line"));
+        if (line == 2)
+            bill_data::addOpenCharge(bill.others, row);
+        else if (line == 1) {
+            bill_data::Stay stay;
+            stay.historyId = row.integer(QStringLiteral("历史编号"));
+            stay.due = row.money(QStringLiteral("应付价格"));
+            stay.audited = text::trimSpaces(row.text(QStringLiteral("ys_flag"))) == QLatin1String("1");
+            bill.stays << stay;
+        }
     }
-    const auto others = bill_data::readOpenCharges(t, request.guest);
-    if (!others.rows) {
-        failure = others.failure.isEmpty() ? kReadFailed : others.failure;
-        return std::nullopt;
-    }
-    bill.others = *others.rows;
     return bill;
 }
 
