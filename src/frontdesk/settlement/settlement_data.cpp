@@ -289,9 +289,15 @@ int paymentCode(PaymentKind kind)
 // number, `at` the server's time: the operation's one time.
 bool lockAccount(Operation &op, const Request &request, QString &idNumber, QDateTime &at)
 {
-    const QList<Row> account = op.select(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0 "
-                                                        "RETURNING 证件号码, %1 AS now")
-                                             .arg(op.transaction().dialect().now()),
+    // The embedded database's transaction holds the write lock from its start; the server takes
+    // the row's lock an update would take.
+    Transaction &t = op.transaction();
+    if (!t.begin())
+        return op.failWithDatabaseText(kGuestFailed);
+    const QString lock = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral(" FOR NO KEY UPDATE") : QString();
+    const QList<Row> account = op.select(QStringLiteral("SELECT 证件号码, %1 AS now FROM 客人信息表 WHERE 客人编号 = ? AND 姓名 = ? "
+                                                        "AND 离开 = 0%2")
+                                             .arg(t.dialect().now(), lock),
                                          {request.guest, request.guestName}, kGuestFailed);
     if (op.failed())
         return false;
