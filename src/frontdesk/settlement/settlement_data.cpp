@@ -87,9 +87,9 @@ std::optional<StoredBill> readBill(Transaction &t, const Request &request, bool 
     failure.clear();
     enum Line { Account, Stay, Charge };
     // The lines share their columns: n the number of rooms in house, the stay's or the charge row's
-    // key; m1..m6 the deposit and card deposits, the stay's due, the charges and their parts paid;
-    // flag the points rule or the audit mark. The account's line types the columns the stays leave
-    // empty.
+    // key; m1..m6 the deposit and card deposits, the stay's due, the charges and what interim
+    // settlements paid of them; flag the points rule or the audit mark. The account's line types
+    // the columns the stays leave empty.
     const QString rule = pointsRule ? QStringLiteral("(SELECT jfjf FROM xy_hysz_hyzc LIMIT 1)") : QStringLiteral("NULL");
     const QList<Row> rows = t.select(
         QStringLiteral("SELECT 0 AS line, (SELECT COUNT(*) FROM 客房客人入住表 r WHERE r.客人编号 = g.客人编号) AS n, "
