@@ -91,16 +91,22 @@ ListRead<settlement::OtherCharges> readOpenCharges(Transaction &t, const QString
     if (!rows.rows)
         return {std::nullopt, rows.failure};
     QList<settlement::OtherCharges> lines;
-    for (const Row &row : *rows.rows) {
-        const QString room = row.text(QStringLiteral("房间名称"));
-        if (lines.isEmpty() || lines.last().room != room)
-            lines.append(settlement::OtherCharges{room, Money(), Money(), Money()});
-        settlement::OtherCharges &line = lines.last();
-        line.telephone += row.money(QStringLiteral("电话费")) - row.money(QStringLiteral("yjdhf"));
-        line.dining += row.money(QStringLiteral("餐饮费")) - row.money(QStringLiteral("yjcyf"));
-        line.sundry += row.money(QStringLiteral("杂费")) - row.money(QStringLiteral("yjzf"));
-    }
+    for (const Row &row : *rows.rows)
+        addOpenCharge(lines, {row.text(QStringLiteral("房间名称")),
+                              row.money(QStringLiteral("电话费")) - row.money(QStringLiteral("yjdhf")),
+                              row.money(QStringLiteral("餐饮费")) - row.money(QStringLiteral("yjcyf")),
+                              row.money(QStringLiteral("杂费")) - row.money(QStringLiteral("yjzf"))});
     return {lines, QString()};
+}
+
+void addOpenCharge(QList<settlement::OtherCharges> &lines, const settlement::OtherCharges &owed)
+{
+    if (lines.isEmpty() || lines.last().room != owed.room)
+        lines.append(settlement::OtherCharges{owed.room, Money(), Money(), Money()});
+    settlement::OtherCharges &line = lines.last();
+    line.telephone += owed.telephone;
+    line.dining += owed.dining;
+    line.sundry += owed.sundry;
 }
 
 bool inMergedBill(Transaction &t, const QString &guest)

@@ -68,6 +68,9 @@ ListRead<Stay> readUnsettledStays(Transaction &t, const QString &guest);
 // at an interim settlement (yjdhf, yjcyf, yjzf), each row counted once. Settled rows were paid
 // when they were settled and count no more.
 ListRead<settlement::OtherCharges> readOpenCharges(Transaction &t, const QString &guest);
+// What one open row of 附加费用表 still owes (each charge less what interim settlements paid of it)
+// added to `lines`, the rows read by room: a room's first row starts its line.
+void addOpenCharge(QList<settlement::OtherCharges> &lines, const settlement::OtherCharges &owed);
 
 // u_bzb lists the guest as a member of a merged bill (i_bz); a failed read is no.
 bool inMergedBill(Transaction &t, const QString &guest);

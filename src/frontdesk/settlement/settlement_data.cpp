@@ -78,49 +78,60 @@ struct StoredBill {
     QList<OtherCharges> others;
 };
 
-// Reads the bill: the account with its rooms in house, card deposits and unsettled stays in one
-// read (with `pointsRule` the VIP points rule too), then its open charges. None when the guest
-// is no longer an unsettled account; `failure` gets the database's text of a failed read (empty:
-// the account is gone).
+// Reads the bill in one select, a line each: the account with its rooms in house and card
+// deposits (with `pointsRule` the VIP points rule too), its unsettled stays, its open charge rows.
+// None when the guest is no longer an unsettled account; `failure` gets the database's text of a
+// failed read (empty: the account is gone).
 std::optional<StoredBill> readBill(Transaction &t, const Request &request, bool pointsRule, QString &failure)
 {
     failure.clear();
+    enum Line { Account, Stay, Charge };
+    // The lines share their columns: n the number of rooms in house, the stay's or the charge row's
+    // key; m1..m6 the deposit and card deposits, the stay's due, the charges and what interim
+    // settlements paid of them; flag the points rule or the audit mark. The account's line types
+    // the columns the stays leave empty.
+    const QString rule = pointsRule ? QStringLiteral("(SELECT jfjf FROM xy_hysz_hyzc LIMIT 1)") : QStringLiteral("NULL");
     const QList<Row> rows = t.select(
-        QStringLiteral("SELECT g.预付款, (SELECT COUNT(*) FROM 客房客人入住表 r WHERE r.客人编号 = g.客人编号) AS rooms, "
-                       "(SELECT SUM(je) FROM jd_yhjz WHERE krbh = g.客人编号 AND flag = ?) AS held%1, "
-                       "h.历史编号, h.应付价格, h.ys_flag FROM 客人信息表 g "
-                       "LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 AND h.已结账 = 0 "
-                       "WHERE g.客人编号 = ? AND g.姓名 = ? AND g.离开 = 0 ORDER BY h.历史编号")
-            .arg(pointsRule ? QStringLiteral(", (SELECT jfjf FROM xy_hysz_hyzc LIMIT 1) AS jfjf") : QString()),
-        {cash_journal::kCardDepositFlag, request.guest, request.guestName});
+        QStringLiteral("SELECT 0 AS line, (SELECT COUNT(*) FROM 客房客人入住表 r WHERE r.客人编号 = g.客人编号) AS n, "
+                       "CAST(NULL AS VARCHAR(20)) AS room, 预付款 AS m1, "
+                       "(SELECT SUM(je) FROM jd_yhjz WHERE krbh = g.客人编号 AND flag = ?) AS m2, CAST(NULL AS NUMERIC(14,4)) AS m3, "
+                       "CAST(NULL AS NUMERIC(14,4)) AS m4, CAST(NULL AS NUMERIC(14,4)) AS m5, CAST(NULL AS NUMERIC(14,4)) AS m6, "
+                       "%1 AS flag FROM 客人信息表 g WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0 "
+                       "UNION ALL SELECT 1, 历史编号, NULL, 应付价格, NULL, NULL, NULL, NULL, NULL, ys_flag FROM 客房客人入住历史表 "
+                       "WHERE 客人编号 = ? AND 已结账 = 0 "
+                       "UNION ALL SELECT 2, 附加编号, 房间名称, 电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf, NULL FROM 附加费用表 "
+                       "WHERE 客人编号 = ? AND 结账 = 0 "
+                       "ORDER BY line, room, n")
+            .arg(rule),
+        {cash_journal::kCardDepositFlag, request.guest, request.guestName, request.guest, request.guest});
     if (t.sqlcode == -1) {
         failure = t.failureReason();
         return std::nullopt;
     }
-    if (rows.isEmpty())
+    if (rows.isEmpty() || rows.first().integer(QStringLiteral("line")) != Account)
         return std::nullopt;
     StoredBill bill;
     const Row &account = rows.first();
-    bill.deposit = account.money(QStringLiteral("预付款"));
-    bill.roomsInHouse = int(account.integer(QStringLiteral("rooms")));
-    bill.cardDeposits = account.money(QStringLiteral("held"));
+    bill.roomsInHouse = int(account.integer(QStringLiteral("n")));
+    bill.deposit = account.money(QStringLiteral("m1"));
+    bill.cardDeposits = account.money(QStringLiteral("m2"));
     if (pointsRule)
-        bill.pointsRule = account.text(QStringLiteral("jfjf"));
+        bill.pointsRule = account.text(QStringLiteral("flag"));
     for (const Row &row : rows) {
-        if (row.isNull(QStringLiteral("历史编号")))
-            continue;
-        bill_data::Stay stay;
-        stay.historyId = row.integer(QStringLiteral("历史编号"));
-        stay.due = row.money(QStringLiteral("应付价格"));
-        stay.audited = text::trimSpaces(row.text(QStringLiteral("ys_flag"))) == QLatin1String("1");
-        bill.stays << stay;
+        const qint64 line = row.integer(QStringLiteral("line"));
+        if (line == Stay) {
+            bill_data::Stay stay;
+            stay.historyId = row.integer(QStringLiteral("n"));
+            stay.due = row.money(QStringLiteral("m1"));
+            stay.audited = text::trimSpaces(row.text(QStringLiteral("flag"))) == QLatin1String("1");
+            bill.stays << stay;
+        } else if (line == Charge) {
+            bill_data::addOpenCharge(bill.others, {row.text(QStringLiteral("room")),
+                                                   row.money(QStringLiteral("m1")) - row.money(QStringLiteral("m4")),
+                                                   row.money(QStringLiteral("m2")) - row.money(QStringLiteral("m5")),
+                                                   row.money(QStringLiteral("m3")) - row.money(QStringLiteral("m6"))});
+        }
     }
-    const auto others = bill_data::readOpenCharges(t, request.guest);
-    if (!others.rows) {
-        failure = others.failure.isEmpty() ? kReadFailed : others.failure;
-        return std::nullopt;
-    }
-    bill.others = *others.rows;
     return bill;
 }
 
@@ -278,9 +289,15 @@ int paymentCode(PaymentKind kind)
 // number, `at` the server's time: the operation's one time.
 bool lockAccount(Operation &op, const Request &request, QString &idNumber, QDateTime &at)
 {
-    const QList<Row> account = op.select(QStringLiteral("UPDATE 客人信息表 SET 离开 = 离开 WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0 "
-                                                        "RETURNING 证件号码, %1 AS now")
-                                             .arg(op.transaction().dialect().now()),
+    // The embedded database's transaction holds the write lock from its start; the server takes
+    // the row's lock an update would take.
+    Transaction &t = op.transaction();
+    if (!t.begin())
+        return op.failWithDatabaseText(kGuestFailed);
+    const QString lock = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral(" FOR NO KEY UPDATE") : QString();
+    const QList<Row> account = op.select(QStringLiteral("SELECT 证件号码, %1 AS now FROM 客人信息表 WHERE 客人编号 = ? AND 姓名 = ? "
+                                                        "AND 离开 = 0%2")
+                                             .arg(t.dialect().now(), lock),
                                          {request.guest, request.guestName}, kGuestFailed);
     if (op.failed())
         return false;

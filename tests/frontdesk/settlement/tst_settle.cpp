@@ -1,6 +1,7 @@
 #include "frontdesk/settlement/bill_data.h"
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/charge_posting.h"
+#include "hotel/deposit_top_up.h"
 #include "hotel/session.h"
 #include "hotel/stored_value.h"
 #include "hotel_builder.h"
@@ -1095,6 +1096,31 @@ private slots:
         QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 0);
         QCOMPARE(f.lines(QStringLiteral("附加费用表"), {"$餐饮费", "结账"}, QStringLiteral("WHERE 房间名称 = '301'")),
                  QStringList{"65.00|0"});
+        QCOMPARE(f.journal(), QStringList{});
+    }
+
+    // A deposit taken on another PC while the settlement waits for the guest's account: the
+    // deposit on screen is no longer the account's and nothing is settled.
+    void depositTakenMeanwhile()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("two PCs at once need the server");
+        const settlement::Request r = f.request();
+        OtherPc other(f.database.connectionSpec(), [](Operation &op) {
+            return deposit_top_up::creditAccount(op, kGuest, yuan("50"), QStringLiteral("出错"), QStringLiteral("无此客人"))
+                .has_value();
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+
+        const Outcome outcome = f.settle(r);
+
+        QVERIFY(other.finish());
+        QCOMPARE(outcome.kind, Kind::Failed);
+        QVERIFY2(outcome.text.endsWith(settlement::kBillChanged), qPrintable(outcome.text));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 0);
+        QCOMPARE(f.amount(QStringLiteral("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}), yuan("350"));
         QCOMPARE(f.journal(), QStringList{});
     }
 };
