@@ -42,22 +42,34 @@ std::optional<QString> billNumberAfter(const QString &prefix, const std::optiona
     return prefix + QStringLiteral("%1").arg(last + 1, kRunningDigits, 10, QLatin1Char('0'));
 }
 
-std::optional<QString> greatestBillNumber(Transaction &t, const QString &prefix)
+GreatestNumber greatestBillNumberColumn(const QString &prefix)
 {
     // Only numbers of exactly this prefix and four digits: cash point "1" does not see "12"'s.
     // Each of the four is tested against the ten digits, the same on every server and collation.
     // LIKE finds them by the index; the embedded database's LIKE ignores letter case, the exact
     // comparison of the prefix does not.
-    QString sql = QStringLiteral("SELECT MAX(dh) AS dh FROM u_xfsyb WHERE dh LIKE ? ESCAPE '\\' AND LENGTH(dh) = %1 "
+    QString sql = QStringLiteral("(SELECT MAX(dh) FROM u_xfsyb WHERE dh LIKE ? ESCAPE '\\' AND LENGTH(dh) = %1 "
                                  "AND SUBSTR(dh, 1, %2) = ?")
                       .arg(prefix.size() + kRunningDigits)
                       .arg(prefix.size());
     for (int i = 1; i <= kRunningDigits; ++i)
         sql += QStringLiteral(" AND SUBSTR(dh, %1, 1) IN ('0','1','2','3','4','5','6','7','8','9')").arg(prefix.size() + i);
-    const auto row = t.selectOne(sql, {text::beginsWithPattern(prefix), prefix});
-    if (!row || row->isNull(QStringLiteral("dh")))
+    sql += QStringLiteral(") AS ") + kGreatestNumberColumn;
+    return {sql, {text::beginsWithPattern(prefix), prefix}};
+}
+
+std::optional<QString> greatestBillNumberAsRead(const Row &read)
+{
+    if (read.isNull(kGreatestNumberColumn))
         return std::nullopt;
-    return row->text(QStringLiteral("dh"));
+    return read.text(kGreatestNumberColumn);
+}
+
+std::optional<QString> greatestBillNumber(Transaction &t, const QString &prefix)
+{
+    const GreatestNumber greatest = greatestBillNumberColumn(prefix);
+    const auto row = t.selectOne(QStringLiteral("SELECT ") + greatest.column, greatest.binds);
+    return row ? greatestBillNumberAsRead(*row) : std::nullopt;
 }
 
 QString nextBillNumber(Transaction &t, const CashPoint &point, const QDate &day)
