@@ -42,20 +42,25 @@ std::optional<QString> billNumberAfter(const QString &prefix, const std::optiona
     return prefix + QStringLiteral("%1").arg(last + 1, kRunningDigits, 10, QLatin1Char('0'));
 }
 
-GreatestNumber greatestBillNumberColumn(const QString &prefix)
+GreatestNumber greatestBillNumberColumn(const Dialect &dialect, const QString &prefix)
 {
     // Only numbers of exactly this prefix and four digits: cash point "1" does not see "12"'s.
     // Each of the four is tested against the ten digits, the same on every server and collation.
-    // LIKE finds them by the index; the embedded database's LIKE ignores letter case, the exact
-    // comparison of the prefix does not.
-    QString sql = QStringLiteral("(SELECT MAX(dh) FROM u_xfsyb WHERE dh LIKE ? ESCAPE '\\' AND LENGTH(dh) = %1 "
-                                 "AND SUBSTR(dh, 1, %2) = ?")
+    // The server's LIKE finds them by its pattern index. The embedded database compares dh
+    // byte by byte, so every such number lies between the prefix's 0000 and 9999: that range
+    // lets MAX take the greatest from the index's end instead of reading the day's numbers
+    // (its LIKE ignores letter case, and the exact comparison of the prefix does not).
+    const bool embedded = dialect.backend() == Dialect::Backend::Sqlite;
+    QString sql = QStringLiteral("(SELECT MAX(dh) FROM u_xfsyb WHERE %1 AND LENGTH(dh) = %2 AND SUBSTR(dh, 1, %3) = ?")
+                      .arg(embedded ? QStringLiteral("dh BETWEEN ? AND ?") : QStringLiteral("dh LIKE ? ESCAPE '\\'"))
                       .arg(prefix.size() + kRunningDigits)
                       .arg(prefix.size());
     for (int i = 1; i <= kRunningDigits; ++i)
         sql += QStringLiteral(" AND SUBSTR(dh, %1, 1) IN ('0','1','2','3','4','5','6','7','8','9')").arg(prefix.size() + i);
     sql += QStringLiteral(") AS ") + kGreatestNumberColumn;
-    return {sql, {text::beginsWithPattern(prefix), prefix}};
+    const QVariantList range = embedded ? QVariantList{prefix + QStringLiteral("0000"), prefix + QStringLiteral("9999")}
+                                        : QVariantList{text::beginsWithPattern(prefix)};
+    return {sql, range + QVariantList{prefix}};
 }
 
 std::optional<QString> greatestBillNumberAsRead(const Row &read)
@@ -67,7 +72,7 @@ std::optional<QString> greatestBillNumberAsRead(const Row &read)
 
 std::optional<QString> greatestBillNumber(Transaction &t, const QString &prefix)
 {
-    const GreatestNumber greatest = greatestBillNumberColumn(prefix);
+    const GreatestNumber greatest = greatestBillNumberColumn(t.dialect(), prefix);
     const auto row = t.selectOne(QStringLiteral("SELECT ") + greatest.column, greatest.binds);
     return row ? greatestBillNumberAsRead(*row) : std::nullopt;
 }

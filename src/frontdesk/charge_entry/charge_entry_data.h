@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <optional>
 
+class Dialect;
 class Row;
 class Transaction;
 
@@ -65,7 +66,7 @@ struct GreatestNumber {
     QVariantList binds;
 };
 inline const QString kGreatestNumberColumn = QStringLiteral("greatest_bill_number");
-GreatestNumber greatestBillNumberColumn(const QString &prefix);
+GreatestNumber greatestBillNumberColumn(const Dialect &dialect, const QString &prefix);
 std::optional<QString> greatestBillNumberAsRead(const Row &read);
 
 // --- lines ---

@@ -123,7 +123,7 @@ std::optional<Read> drawNumber(Operation &op, const Bill &bill, const QDate &day
     if (!lockNumber(op, bill.cashPoint))
         return std::nullopt;
     const QString prefix = billNumberPrefix(day, bill.cashPoint.number);
-    const GreatestNumber greatest = greatestBillNumberColumn(prefix);
+    const GreatestNumber greatest = greatestBillNumberColumn(op.transaction().dialect(), prefix);
     Read read;
     QString columns = greatest.column;
     QVariantList binds = greatest.binds;
