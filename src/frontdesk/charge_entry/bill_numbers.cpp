@@ -21,6 +21,20 @@ bool isRunningNumber(const QString &digits)
     return true;
 }
 
+// Where dh is of the prefix's numbers: every one lies between the prefix's 0000 and 9999 compared
+// byte by byte. The embedded database compares dh so, and MAX then takes the greatest from the
+// index's end; the server's pattern operators compare so whatever the collation, and its pattern
+// index finds them with one plan for every prefix. Elsewhere the prefix's LIKE.
+QString numbersOfPrefix(const Dialect &dialect)
+{
+    switch (dialect.backend()) {
+    case Dialect::Backend::Sqlite: return QStringLiteral("dh BETWEEN ? AND ?");
+    case Dialect::Backend::Postgres: return QStringLiteral("dh ~>=~ ? AND dh ~<=~ ?");
+    case Dialect::Backend::SqlServer: break;
+    }
+    return QStringLiteral("dh LIKE ? ESCAPE '\\'");
+}
+
 } // namespace
 
 QString billNumberPrefix(const QDate &day, const QString &cashPointNumber)
@@ -46,20 +60,16 @@ GreatestNumber greatestBillNumberColumn(const Dialect &dialect, const QString &p
 {
     // Only numbers of exactly this prefix and four digits: cash point "1" does not see "12"'s.
     // Each of the four is tested against the ten digits, the same on every server and collation.
-    // The server's LIKE finds them by its pattern index. The embedded database compares dh
-    // byte by byte, so every such number lies between the prefix's 0000 and 9999: that range
-    // lets MAX take the greatest from the index's end instead of reading the day's numbers
-    // (its LIKE ignores letter case, and the exact comparison of the prefix does not).
-    const bool embedded = dialect.backend() == Dialect::Backend::Sqlite;
     QString sql = QStringLiteral("(SELECT MAX(dh) FROM u_xfsyb WHERE %1 AND LENGTH(dh) = %2 AND SUBSTR(dh, 1, %3) = ?")
-                      .arg(embedded ? QStringLiteral("dh BETWEEN ? AND ?") : QStringLiteral("dh LIKE ? ESCAPE '\\'"))
+                      .arg(numbersOfPrefix(dialect))
                       .arg(prefix.size() + kRunningDigits)
                       .arg(prefix.size());
     for (int i = 1; i <= kRunningDigits; ++i)
         sql += QStringLiteral(" AND SUBSTR(dh, %1, 1) IN ('0','1','2','3','4','5','6','7','8','9')").arg(prefix.size() + i);
     sql += QStringLiteral(") AS ") + kGreatestNumberColumn;
-    const QVariantList range = embedded ? QVariantList{prefix + QStringLiteral("0000"), prefix + QStringLiteral("9999")}
-                                        : QVariantList{text::beginsWithPattern(prefix)};
+    const QVariantList range = dialect.backend() == Dialect::Backend::SqlServer
+                                   ? QVariantList{text::beginsWithPattern(prefix)}
+                                   : QVariantList{prefix + QStringLiteral("0000"), prefix + QStringLiteral("9999")};
     return {sql, range + QVariantList{prefix}};
 }
 
