@@ -59,13 +59,18 @@ std::optional<QString> billNumberAfter(const QString &prefix, const std::optiona
 GreatestNumber greatestBillNumberColumn(const Dialect &dialect, const QString &prefix)
 {
     // Only numbers of exactly this prefix and four digits: cash point "1" does not see "12"'s.
-    // Each of the four is tested against the ten digits, the same on every server and collation.
+    // Each of the four is tested against the ten digits, the same on every server and collation;
+    // the embedded database compares one character between '0' and '9' byte by byte, the same
+    // test without building a list per read.
+    const QString digit = dialect.backend() == Dialect::Backend::Sqlite
+                              ? QStringLiteral(" AND SUBSTR(dh, %1, 1) BETWEEN '0' AND '9'")
+                              : QStringLiteral(" AND SUBSTR(dh, %1, 1) IN ('0','1','2','3','4','5','6','7','8','9')");
     QString sql = QStringLiteral("(SELECT MAX(dh) FROM u_xfsyb WHERE %1 AND LENGTH(dh) = %2 AND SUBSTR(dh, 1, %3) = ?")
                       .arg(numbersOfPrefix(dialect))
                       .arg(prefix.size() + kRunningDigits)
                       .arg(prefix.size());
     for (int i = 1; i <= kRunningDigits; ++i)
-        sql += QStringLiteral(" AND SUBSTR(dh, %1, 1) IN ('0','1','2','3','4','5','6','7','8','9')").arg(prefix.size() + i);
+        sql += digit.arg(prefix.size() + i);
     sql += QStringLiteral(") AS ") + kGreatestNumberColumn;
     const QVariantList range = dialect.backend() == Dialect::Backend::SqlServer
                                    ? QVariantList{text::beginsWithPattern(prefix)}
