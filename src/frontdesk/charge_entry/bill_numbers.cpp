@@ -21,20 +21,6 @@ bool isRunningNumber(const QString &digits)
     return true;
 }
 
-// Where dh is of the prefix's numbers: every one lies between the prefix's 0000 and 9999 compared
-// byte by byte. The embedded database compares dh so, and MAX then takes the greatest from the
-// index's end; the server's pattern operators compare so whatever the collation, and its pattern
-// index finds them with one plan for every prefix. Elsewhere the prefix's LIKE.
-QString numbersOfPrefix(const Dialect &dialect)
-{
-    switch (dialect.backend()) {
-    case Dialect::Backend::Sqlite: return QStringLiteral("dh BETWEEN ? AND ?");
-    case Dialect::Backend::Postgres: return QStringLiteral("dh ~>=~ ? AND dh ~<=~ ?");
-    case Dialect::Backend::SqlServer: break;
-    }
-    return QStringLiteral("dh LIKE ? ESCAPE '\\'");
-}
-
 } // namespace
 
 QString billNumberPrefix(const QDate &day, const QString &cashPointNumber)
@@ -59,23 +45,41 @@ std::optional<QString> billNumberAfter(const QString &prefix, const std::optiona
 GreatestNumber greatestBillNumberColumn(const Dialect &dialect, const QString &prefix)
 {
     // Only numbers of exactly this prefix and four digits: cash point "1" does not see "12"'s.
-    // Each of the four is tested against the ten digits, the same on every server and collation;
-    // the embedded database compares one character between '0' and '9' byte by byte, the same
-    // test without building a list per read.
-    const QString digit = dialect.backend() == Dialect::Backend::Sqlite
-                              ? QStringLiteral(" AND SUBSTR(dh, %1, 1) BETWEEN '0' AND '9'")
-                              : QStringLiteral(" AND SUBSTR(dh, %1, 1) IN ('0','1','2','3','4','5','6','7','8','9')");
-    QString sql = QStringLiteral("(SELECT MAX(dh) FROM u_xfsyb WHERE %1 AND LENGTH(dh) = %2 AND SUBSTR(dh, 1, %3) = ?")
-                      .arg(numbersOfPrefix(dialect))
-                      .arg(prefix.size() + kRunningDigits)
-                      .arg(prefix.size());
-    for (int i = 1; i <= kRunningDigits; ++i)
-        sql += digit.arg(prefix.size() + i);
-    sql += QStringLiteral(") AS ") + kGreatestNumberColumn;
-    const QVariantList range = dialect.backend() == Dialect::Backend::SqlServer
-                                   ? QVariantList{text::beginsWithPattern(prefix)}
-                                   : QVariantList{prefix + QStringLiteral("0000"), prefix + QStringLiteral("9999")};
-    return {sql, range + QVariantList{prefix}};
+    // Each of the four is tested against the ten digits, the same on every server and collation.
+    // Every such number lies between the prefix's 0000 and 9999 compared byte by byte, and every
+    // text there begins with the prefix; among them the greatest byte by byte is the greatest.
+    // The embedded database compares dh so: MAX takes the greatest from the index's end, and a
+    // digit is one character between '0' and '9'. The server's pattern operators compare so
+    // whatever the collation: its pattern index is read backwards from the range's end, with one
+    // plan for every prefix, until one pattern finds the length and the digits right. Elsewhere
+    // the prefix's LIKE (which may ignore letter case) and the prefix compared.
+    const qsizetype length = prefix.size() + kRunningDigits;
+    const QVariantList range{prefix + QStringLiteral("0000"), prefix + QStringLiteral("9999")};
+    QString where;
+    QVariantList binds;
+    QString greatest = QStringLiteral("MAX(dh)");
+    QString order;
+    switch (dialect.backend()) {
+    case Dialect::Backend::Sqlite:
+        where = QStringLiteral("dh BETWEEN ? AND ? AND LENGTH(dh) = %1").arg(length);
+        for (int i = 1; i <= kRunningDigits; ++i)
+            where += QStringLiteral(" AND SUBSTR(dh, %1, 1) BETWEEN '0' AND '9'").arg(prefix.size() + i);
+        binds = range;
+        break;
+    case Dialect::Backend::Postgres:
+        where = QStringLiteral("dh ~>=~ ? AND dh ~<=~ ? AND dh ~ '^.{%1}[0123456789]{%2}$'").arg(prefix.size()).arg(kRunningDigits);
+        binds = range;
+        greatest = QStringLiteral("dh");
+        order = QStringLiteral(" ORDER BY dh USING ~>~ LIMIT 1");
+        break;
+    case Dialect::Backend::SqlServer:
+        where = QStringLiteral("dh LIKE ? ESCAPE '\\' AND LENGTH(dh) = %1 AND SUBSTR(dh, 1, %2) = ?").arg(length).arg(prefix.size());
+        for (int i = 1; i <= kRunningDigits; ++i)
+            where += QStringLiteral(" AND SUBSTR(dh, %1, 1) IN ('0','1','2','3','4','5','6','7','8','9')").arg(prefix.size() + i);
+        binds = {text::beginsWithPattern(prefix), prefix};
+        break;
+    }
+    return {QStringLiteral("(SELECT %1 FROM u_xfsyb WHERE %2%3) AS %4").arg(greatest, where, order, kGreatestNumberColumn), binds};
 }
 
 std::optional<QString> greatestBillNumberAsRead(const Row &read)
