@@ -177,9 +177,8 @@ bool storeLines(Operation &op, const Bill &bill, const QString &number, const QD
         [&](const QString &sql, const QVariantList &binds) { return op.execute(sql, binds, kPostingFailed); });
 }
 
-// Issues every counted item of the bill from the cash point's warehouse, the items read and
-// issued in one statement each, the issue guarded; an item no longer on hand refuses the whole
-// settlement.
+// Issues every counted item of the bill from the cash point's warehouse (the items as read with
+// the number) in one guarded statement; an item no longer on hand refuses the whole settlement.
 bool issueStock(Operation &op, const Bill &bill, const Read &read, std::optional<Refusal> &refusal)
 {
     if (!issuesStock(bill))
