@@ -149,9 +149,10 @@ QString rowsOf(qsizetype count, int marks)
 }
 
 // The least SQL of the settlement, in one transaction: the point's number locked; one read of the
-// greatest number, the guest in house (held for sharing on PostgreSQL), his stay in the room and
-// how many of the bill's items are counted; the lines in one insert; the counted items issued in
-// one guarded update; the detail rows in one insert; the ledger row once for the bill.
+// greatest number (from its index's end on SQLite), the guest in house (held for sharing on
+// PostgreSQL), his stay in the room and how many of the bill's items are counted; the lines in one
+// insert; the counted items issued in one guarded update; the detail rows in one insert; the
+// ledger row once for the bill.
 bool leastSettlement(bench::BareSql &sql, const charge_entry::Bill &bill)
 {
     sql.begin();
@@ -169,12 +170,17 @@ bool leastSettlement(bench::BareSql &sql, const charge_entry::Bill &bill)
     }
     const QString itemList = items.join(QStringLiteral(", "));
     const QString countedItems = QStringLiteral("SELECT u_id FROM u_xfxmb WHERE u_id IN (%1) AND TRIM(kcjs) = '是'").arg(itemList);
+    // SQLite compares dh byte by byte: the day's numbers of the point lie between its 0000 and 9999,
+    // and MAX takes the greatest from the index's end.
+    const QString numbers = sql.onPostgres() ? QStringLiteral("dh LIKE ?") : QStringLiteral("dh BETWEEN ? AND ?");
+    const QVariantList numberBinds = sql.onPostgres() ? QVariantList{prefix + QLatin1Char('%')}
+                                                      : QVariantList{prefix + QStringLiteral("0000"), prefix + QStringLiteral("9999")};
     const QVariantList read = sql.row(
-        QStringLiteral("SELECT (SELECT MAX(dh) FROM u_xfsyb WHERE dh LIKE ?) AS greatest, g.离开, "
+        QStringLiteral("SELECT (SELECT MAX(dh) FROM u_xfsyb WHERE %3) AS greatest, g.离开, "
                        "(SELECT COUNT(*) FROM 客房客人入住表 s WHERE s.客人编号 = g.客人编号 AND s.房间名称 = ?) AS stays, "
                        "(SELECT COUNT(*) FROM (%1) c) AS counted FROM 客人信息表 g WHERE g.客人编号 = ?%2")
-            .arg(countedItems, sql.onPostgres() ? QStringLiteral(" FOR SHARE OF g") : QString()),
-        QVariantList{prefix + QLatin1Char('%'), bill.room} + ids + QVariantList{bill.guest});
+            .arg(countedItems, sql.onPostgres() ? QStringLiteral(" FOR SHARE OF g") : QString(), numbers),
+        numberBinds + QVariantList{bill.room} + ids + QVariantList{bill.guest});
     sql.check(read.size() == 4 && read.value(1).toInt() != 1 && read.value(2).toInt() > 0);
     const int last = read.value(0).isNull() ? 0 : read.value(0).toString().right(4).toInt();
     const QString number = prefix + QStringLiteral("%1").arg(last + 1, 4, 10, QLatin1Char('0'));

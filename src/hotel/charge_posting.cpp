@@ -22,6 +22,22 @@ QString withReason(const QString &reason)
     return kPostingFailText + QLatin1Char('\n') + reason;
 }
 
+const QString kGuestLeftColumn = QStringLiteral("posting_guest_left");
+const QString kGuestStaysColumn = QStringLiteral("posting_guest_stays");
+
+// Refuses a guest who is unknown, whose account is settled, or who is not where the check asks,
+// as `read` (a row holding the check's columns) says.
+bool guestAsRead(Operation &op, const Row &read)
+{
+    if (read.isNull(kGuestLeftColumn))
+        return op.fail(withReason(kGuestMissingText));
+    if (read.integer(kGuestLeftColumn) == 1)
+        return op.fail(withReason(kGuestSettledText));
+    if (read.integer(kGuestStaysColumn) == 0)
+        return op.fail(withReason(kNotInRoomText));
+    return true;
+}
+
 // Refuses a guest who is unknown, whose account is settled, or who is not where `presence` asks,
 // in one read of his account and his stays. On the server the guest's row stays locked for
 // sharing until the operation ends, so that a settlement on another PC waits for the posting (or
@@ -31,28 +47,11 @@ bool guestMayPost(Operation &op, const Charge &charge, Presence presence)
     Transaction &t = op.transaction();
     if (!t.begin())
         return op.failWithDatabaseText(kPostingFailText);
-    const QString inHouse = QStringLiteral("(SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?)");
-    const QString leftUnsettled =
-        QStringLiteral("(SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 房间名称 = ? AND 已结账 = 0)");
-    QString stays = inHouse;
-    QVariantList binds{charge.guest, charge.room};
-    if (presence == Presence::InHouseOrLeftUnsettled) {
-        stays += QStringLiteral(" + ") + leftUnsettled;
-        binds << charge.guest << charge.room;
-    }
-    binds << charge.guest;
-    const QString lock = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral(" FOR SHARE") : QString();
-    const auto guest = op.selectOne(QStringLiteral("SELECT 离开, %1 AS n FROM 客人信息表 WHERE 客人编号 = ?%2").arg(stays, lock),
-                                    binds, kPostingFailText);
+    const GuestCheck check = guestCheck(t, charge.guest, charge.room, presence);
+    const auto read = op.selectOne(QStringLiteral("SELECT ") + check.columns, check.binds, kPostingFailText);
     if (op.failed())
         return false;
-    if (!guest)
-        return op.fail(withReason(kGuestMissingText));
-    if (guest->integer(QStringLiteral("离开")) == 1)
-        return op.fail(withReason(kGuestSettledText));
-    if (guest->integer(QStringLiteral("n")) == 0)
-        return op.fail(withReason(kNotInRoomText));
-    return true;
+    return read ? guestAsRead(op, *read) : op.fail(withReason(kGuestMissingText));
 }
 
 // The detail rows of the lines, all of one kind, in multi-row inserts in their order.
@@ -146,12 +145,13 @@ bool addOrOpenRow(Operation &op, const Charge &charge)
 // Checks the guest once, writes the detail rows of the lines, then adds the lines' total to the
 // open row `target` names (or opens it with the total): the rows posting each line alone would
 // leave, in one ledger statement.
-bool postLines(Operation &op, const QList<Charge> &lines, const Target &target, Presence presence)
+// `checked`: the guest's check as read by the caller (none: read here).
+bool postLines(Operation &op, const QList<Charge> &lines, const Target &target, Presence presence, const Row *checked = nullptr)
 {
     if (op.failed() || op.committed())
         return false;
     const Charge &first = lines.first();
-    if (!guestMayPost(op, first, presence))
+    if (!(checked ? guestAsRead(op, *checked) : guestMayPost(op, first, presence)))
         return false;
     // The server's time, read once for the lines that leave it to the posting.
     const bool timeNeeded = std::any_of(lines.cbegin(), lines.cend(), [](const Charge &line) { return !line.at.isValid(); });
@@ -187,6 +187,21 @@ QString detailTable(Kind kind)
     case Kind::Sundry: break;
     }
     return QStringLiteral("杂费详单表");
+}
+
+GuestCheck guestCheck(const Transaction &t, const QString &guest, const QString &room, Presence presence)
+{
+    // 离开 is never null: a null is a guest who is not there.
+    const QString lock = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral(" FOR SHARE") : QString();
+    QString stays = QStringLiteral("(SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?)");
+    QVariantList binds{guest, guest, room};
+    if (presence == Presence::InHouseOrLeftUnsettled) {
+        stays += QStringLiteral(" + (SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 房间名称 = ? AND 已结账 = 0)");
+        binds << guest << room;
+    }
+    const QString columns = QStringLiteral("(SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?%1) AS %2, %3 AS %4")
+                                .arg(lock, kGuestLeftColumn, stays, kGuestStaysColumn);
+    return {guest, room, presence, columns, binds};
 }
 
 std::optional<OpenRow> findOpenRow(Transaction &t, Kind kind, const QString &guest, const QString &room)
@@ -229,6 +244,19 @@ bool postBill(Operation &op, const QList<Charge> &lines, Presence presence)
             return false;
     }
     return true;
+}
+
+bool postBill(Operation &op, const QList<Charge> &lines, const GuestCheck &check, const Row &read)
+{
+    if (lines.isEmpty())
+        return !op.failed() && !op.committed();
+    const Charge &first = lines.first();
+    const bool checkedAccount = std::all_of(lines.cbegin(), lines.cend(), [&](const Charge &line) {
+        return line.kind == first.kind && line.guest == check.guest && line.room == check.room && !line.sumMustStayPositive;
+    });
+    if (!checkedAccount)
+        return postBill(op, lines, check.presence);
+    return postLines(op, lines, Target::byGuestAndRoom(), check.presence, &read);
 }
 
 } // namespace charge_posting

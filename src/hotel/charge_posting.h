@@ -5,9 +5,11 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 class Operation;
+class Row;
 class Transaction;
 
 // The additional-charge ledger: what a guest owes besides room fees. 附加费用表 holds one open
@@ -80,6 +82,19 @@ struct Charge {
     bool sumMustStayPositive = false;
 };
 
+// The guest check of a posting (unknown guest, account settled, not where `presence` asks) as
+// columns of one read, for a caller that reads other things in the same statement before it
+// posts: `columns` goes into its select list with `binds` in their place, and the row read is
+// handed to postBill() below. On PostgreSQL the read locks the guest's row for sharing.
+struct GuestCheck {
+    QString guest;
+    QString room;
+    Presence presence = Presence::InHouse;
+    QString columns;
+    QVariantList binds;
+};
+GuestCheck guestCheck(const Transaction &t, const QString &guest, const QString &room, Presence presence);
+
 // Posts one charge in the caller's operation: refuses a guest who is unknown, whose account is
 // settled (离开 = 1) or who is not in the room as `presence` asks, writes the detail row, then
 // adds the amount to the open row or inserts it (other charges 0, 结账 0, paid parts 0). Every
@@ -95,5 +110,8 @@ bool post(Operation &op, const Charge &charge, const Target &target, Presence pr
 // in one statement. Lines of several guests, rooms or kinds, or that must keep the sum above
 // zero, are posted one by one. No lines: nothing is posted.
 bool postBill(Operation &op, const QList<Charge> &lines, Presence presence);
+// postBill() with the guest checked by `read`, a row of this operation that holds `check`'s
+// columns; lines of another guest or room than the check's are checked anew.
+bool postBill(Operation &op, const QList<Charge> &lines, const GuestCheck &check, const Row &read);
 
 } // namespace charge_posting

@@ -2,6 +2,7 @@
 
 #include "platform/operation.h"
 #include "platform/text.h"
+#include "platform/row.h"
 #include "platform/transaction.h"
 
 #include <QRegularExpression>
@@ -74,24 +75,28 @@ std::optional<StockItem> itemWithId(Transaction &t, qint64 id)
     return StockItem{row->integer(QStringLiteral("u_id")), row->text(QStringLiteral("kcjs")).trimmed() == QStringLiteral("是")};
 }
 
-std::optional<QList<StockItem>> itemsWithIds(Transaction &t, const QList<qint64> &ids)
+ItemColumns itemColumns(const QList<qint64> &ids)
 {
-    QList<StockItem> items;
-    if (ids.isEmpty())
-        return items;
-    QStringList marks;
-    QVariantList binds;
-    for (const qint64 id : ids) {
-        marks << QStringLiteral("?");
-        binds << id;
+    ItemColumns items{ids, QString(), {}};
+    QStringList columns;
+    // kcjs as '' when null: a null column is an item that is not there.
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        columns << QStringLiteral("(SELECT COALESCE(kcjs, '') FROM u_xfxmb WHERE u_id = ?) AS stock_item_%1").arg(i);
+        items.binds << ids.at(i);
     }
-    const QList<Row> rows =
-        t.select(QStringLiteral("SELECT u_id, kcjs FROM u_xfxmb WHERE u_id IN (%1)").arg(marks.join(QStringLiteral(", "))), binds);
-    if (t.sqlcode == -1)
-        return std::nullopt;
-    for (const Row &row : rows)
-        items.append({row.integer(QStringLiteral("u_id")), row.text(QStringLiteral("kcjs")).trimmed() == QStringLiteral("是")});
+    items.columns = columns.join(QStringLiteral(", "));
     return items;
+}
+
+QList<StockItem> itemsAsRead(const ItemColumns &items, const Row &read)
+{
+    QList<StockItem> found;
+    for (qsizetype i = 0; i < items.ids.size(); ++i) {
+        const QString column = QStringLiteral("stock_item_%1").arg(i);
+        if (!read.isNull(column))
+            found.append({items.ids.at(i), read.text(column).trimmed() == QStringLiteral("是")});
+    }
+    return found;
 }
 
 std::optional<Quantity> onHand(Transaction &t, qint64 itemId, const QString &warehouse)

@@ -3,10 +3,12 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 #include <optional>
 
 class Operation;
+class Row;
 class Transaction;
 
 // The stock ledger: stock on hand (u_kcb.kc per item u_xfxmb.u_id and warehouse ckmc), the only
@@ -49,9 +51,16 @@ struct StockItem {
 std::optional<StockItem> itemNamed(Transaction &t, const QString &name);
 // The item of that u_id; nullopt when there is none or the read failed (t.sqlcode -1).
 std::optional<StockItem> itemWithId(Transaction &t, qint64 id);
-// The items of those u_ids, in one read: those that exist, in no set order; nullopt when the read
-// failed (t.sqlcode -1).
-std::optional<QList<StockItem>> itemsWithIds(Transaction &t, const QList<qint64> &ids);
+// The items of those u_ids as columns of one read of the caller's: `columns` goes into its select
+// list with `binds` in their place, and itemsAsRead() gives those that exist, in the order of
+// `ids`. No ids: no columns.
+struct ItemColumns {
+    QList<qint64> ids;
+    QString columns;
+    QVariantList binds;
+};
+ItemColumns itemColumns(const QList<qint64> &ids);
+QList<StockItem> itemsAsRead(const ItemColumns &items, const Row &read);
 
 // The stock on hand of the item in the warehouse (u_kcb.kc); no row or a null kc is 0. nullopt
 // when the read failed (t.sqlcode -1, t.sqlerrtext).

@@ -6,8 +6,11 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
+class Dialect;
+class Row;
 class Transaction;
 
 // The steps and actions of charge entry, without widgets: the bill numbers, the checks of a new
@@ -56,6 +59,15 @@ QString nextBillNumber(Transaction &t, const CashPoint &point, const QDate &day)
 // The greatest stored number of the prefix (the prefix followed by exactly four digits); none
 // when there is none yet or the read failed (t.sqlcode -1).
 std::optional<QString> greatestBillNumber(Transaction &t, const QString &prefix);
+// The same as a column of a read of the caller's: `column` goes into its select list with
+// `binds` in their place; greatestBillNumberAsRead() gives the number the row holds.
+struct GreatestNumber {
+    QString column;
+    QVariantList binds;
+};
+inline const QString kGreatestNumberColumn = QStringLiteral("greatest_bill_number");
+GreatestNumber greatestBillNumberColumn(const Dialect &dialect, const QString &prefix);
+std::optional<QString> greatestBillNumberAsRead(const Row &read);
 
 // --- lines ---
 

@@ -83,42 +83,6 @@ bool lockNumber(Operation &op, const CashPoint &point)
     return op.execute(QStringLiteral("UPDATE u_syd SET bh = bh"), {}, kPostingFailed);
 }
 
-// The bill's number, drawn under the lock; none when the operation failed or was refused.
-std::optional<QString> drawNumber(Operation &op, const CashPoint &point, const QDate &day, std::optional<Refusal> &refusal)
-{
-    if (!lockNumber(op, point))
-        return std::nullopt;
-    const QString prefix = billNumberPrefix(day, point.number);
-    Transaction &t = op.transaction();
-    const std::optional<QString> greatest = greatestBillNumber(t, prefix);
-    if (t.sqlcode == -1) {
-        op.failWithDatabaseText(kPostingFailed);
-        return std::nullopt;
-    }
-    const std::optional<QString> number = billNumberAfter(prefix, greatest);
-    if (!number) {
-        refusal = Refusal{kNoteTitle, kNumbersUsedUp};
-        op.fail(kNumbersUsedUp);
-    }
-    return number;
-}
-
-// The bill's lines in multi-row inserts, in their order.
-bool storeLines(Operation &op, const Bill &bill, const QString &number, const QDateTime &at)
-{
-    const Party party = partyOf(bill);
-    const QString mode = paymentCode(bill.mode);
-    QList<QVariantList> rows;
-    for (const Line &line : bill.lines)
-        rows << QVariantList{text(party.guest), text(party.name), text(party.room), text(line.item), text(line.model),
-                             line.unitPrice.toSql(), line.amount.toSql(), line.discount, text(line.operatorCode),
-                             line.addedAt.isValid() ? line.addedAt : at, number, mode, text(bill.cashPoint.name),
-                             line.quantity.toSql(), line.itemId == 0 ? QVariant() : QVariant(line.itemId)};
-    return value_rows::insertAll(
-        QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl, xfxmid)"), 15, rows,
-        [&](const QString &sql, const QVariantList &binds) { return op.execute(sql, binds, kPostingFailed); });
-}
-
 // The items of the bill, each once, in the order they first appear.
 struct ItemTotal {
     qint64 itemId = 0;
@@ -138,25 +102,93 @@ QList<ItemTotal> itemsOf(const Bill &bill)
     return items;
 }
 
-// Issues every counted item of the bill from the cash point's warehouse, the items read and
-// issued in one statement each, the issue guarded; an item no longer on hand refuses the whole
-// settlement.
-bool issueStock(Operation &op, const Bill &bill, std::optional<Refusal> &refusal)
+bool issuesStock(const Bill &bill)
 {
-    const QString warehouse = bill.cashPoint.warehouse;
-    if (text::trimSpaces(warehouse).isEmpty())
+    return !text::trimSpaces(bill.cashPoint.warehouse).isEmpty();
+}
+
+// What the settlement reads under the number's lock, in one statement: the greatest number of
+// the day, the bill's items when the point issues stock, the guest's check for a room account.
+struct Read {
+    QString number;
+    stock_moves::ItemColumns items;
+    std::optional<charge_posting::GuestCheck> guest;
+    Row row;
+};
+
+// The bill's number drawn under the lock, and what the later steps check, read with it; none when
+// the operation failed or was refused.
+std::optional<Read> drawNumber(Operation &op, const Bill &bill, const QDate &day, std::optional<Refusal> &refusal)
+{
+    if (!lockNumber(op, bill.cashPoint))
+        return std::nullopt;
+    const QString prefix = billNumberPrefix(day, bill.cashPoint.number);
+    const GreatestNumber greatest = greatestBillNumberColumn(op.transaction().dialect(), prefix);
+    Read read;
+    QString columns = greatest.column;
+    QVariantList binds = greatest.binds;
+    if (issuesStock(bill)) {
+        QList<qint64> ids;
+        for (const ItemTotal &item : itemsOf(bill))
+            ids << item.itemId;
+        read.items = stock_moves::itemColumns(ids);
+        if (!ids.isEmpty()) {
+            columns += QStringLiteral(", ") + read.items.columns;
+            binds += read.items.binds;
+        }
+    }
+    if (bill.mode == PaymentMode::RoomAccount) {
+        const Party party = partyOf(bill);
+        read.guest = charge_posting::guestCheck(op.transaction(), party.guest, party.room, charge_posting::Presence::InHouse);
+        columns += QStringLiteral(", ") + read.guest->columns;
+        binds += read.guest->binds;
+    }
+    const std::optional<Row> row = op.selectOne(QStringLiteral("SELECT ") + columns, binds, kPostingFailed);
+    if (op.failed())
+        return std::nullopt;
+    if (!row) {
+        op.fail(kPostingFailed);
+        return std::nullopt;
+    }
+    read.row = *row;
+    const std::optional<QString> number = billNumberAfter(prefix, greatestBillNumberAsRead(read.row));
+    if (!number) {
+        refusal = Refusal{kNoteTitle, kNumbersUsedUp};
+        op.fail(kNumbersUsedUp);
+        return std::nullopt;
+    }
+    read.number = *number;
+    return read;
+}
+
+// The bill's lines in multi-row inserts, in their order.
+bool storeLines(Operation &op, const Bill &bill, const QString &number, const QDateTime &at)
+{
+    const Party party = partyOf(bill);
+    const QString mode = paymentCode(bill.mode);
+    QList<QVariantList> rows;
+    for (const Line &line : bill.lines)
+        rows << QVariantList{text(party.guest), text(party.name), text(party.room), text(line.item), text(line.model),
+                             line.unitPrice.toSql(), line.amount.toSql(), line.discount, text(line.operatorCode),
+                             line.addedAt.isValid() ? line.addedAt : at, number, mode, text(bill.cashPoint.name),
+                             line.quantity.toSql(), line.itemId == 0 ? QVariant() : QVariant(line.itemId)};
+    return value_rows::insertAll(
+        QStringLiteral("INSERT INTO u_xfsyb (krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl, xfxmid)"), 15, rows,
+        [&](const QString &sql, const QVariantList &binds) { return op.execute(sql, binds, kPostingFailed); });
+}
+
+// Issues every counted item of the bill from the cash point's warehouse (the items as read with
+// the number) in one guarded statement; an item no longer on hand refuses the whole settlement.
+bool issueStock(Operation &op, const Bill &bill, const Read &read, std::optional<Refusal> &refusal)
+{
+    if (!issuesStock(bill))
         return true;
+    const QString warehouse = bill.cashPoint.warehouse;
     const QList<ItemTotal> items = itemsOf(bill);
-    QList<qint64> ids;
-    for (const ItemTotal &item : items)
-        ids << item.itemId;
-    Transaction &t = op.transaction();
-    const std::optional<QList<stock_moves::StockItem>> stock = stock_moves::itemsWithIds(t, ids);
-    if (!stock)
-        return op.failWithDatabaseText(kPostingFailed);
+    const QList<stock_moves::StockItem> stock = stock_moves::itemsAsRead(read.items, read.row);
     QList<stock_moves::Take> takes;
     for (const ItemTotal &item : items) {
-        const bool counted = std::any_of(stock->cbegin(), stock->cend(), [&](const stock_moves::StockItem &s) {
+        const bool counted = std::any_of(stock.cbegin(), stock.cend(), [&](const stock_moves::StockItem &s) {
             return s.id == item.itemId && s.counted;
         });
         if (counted)
@@ -174,7 +206,7 @@ bool issueStock(Operation &op, const Bill &bill, std::optional<Refusal> &refusal
 }
 
 // One 杂费详单表 row per line, the bill's total added to the guest's open row for the room.
-bool postToRoom(Operation &op, const Bill &bill, const QDateTime &at)
+bool postToRoom(Operation &op, const Bill &bill, const Read &read, const QDateTime &at)
 {
     const Party party = partyOf(bill);
     QList<charge_posting::Charge> charges;
@@ -191,7 +223,9 @@ bool postToRoom(Operation &op, const Bill &bill, const QDateTime &at)
         charge.unitPrice = line.unitPrice;
         charges << charge;
     }
-    return charge_posting::postBill(op, charges, charge_posting::Presence::InHouse);
+    if (!read.guest)
+        return charge_posting::postBill(op, charges, charge_posting::Presence::InHouse);
+    return charge_posting::postBill(op, charges, *read.guest, read.row);
 }
 
 } // namespace
@@ -228,16 +262,16 @@ Outcome settle(const Bill &bill, Prompts &prompts)
 
     const QDateTime at = pcNow();
     std::optional<Refusal> refusal;
-    const std::optional<QString> number = drawNumber(op, bill.cashPoint, at.date(), refusal);
-    const bool posted = number && storeLines(op, bill, *number, at) && issueStock(op, bill, refusal)
-                        && (bill.mode != PaymentMode::RoomAccount || postToRoom(op, bill, at));
+    const std::optional<Read> read = drawNumber(op, bill, at.date(), refusal);
+    const bool posted = read && storeLines(op, bill, read->number, at) && issueStock(op, bill, *read, refusal)
+                        && (bill.mode != PaymentMode::RoomAccount || postToRoom(op, bill, *read, at));
     if (!posted) {
         if (refusal)
             return outcomeOf(Outcome::Kind::Refused, refusal->title, refusal->text);
         return outcomeOf(Outcome::Kind::Failed, kErrorTitle, op.failureText());
     }
     if (bill.mode == PaymentMode::Card) {
-        const stored_value::Payment payment{card, total, at, QString(), QString(), session::current().login_name, *number};
+        const stored_value::Payment payment{card, total, at, QString(), QString(), session::current().login_name, read->number};
         if (!stored_value::pay(cardOp, payment, settlement::kCardFailed, kCardNotEnough))
             return outcomeOf(Outcome::Kind::Failed, kErrorTitle, cardOp.failureText(), Outcome::Focus::CardNumber);
     }
@@ -245,7 +279,7 @@ Outcome settle(const Bill &bill, Prompts &prompts)
         return outcomeOf(Outcome::Kind::Failed, kErrorTitle, op.failureText());
 
     Outcome outcome = outcomeOf(Outcome::Kind::Settled, kSettledTitle, kPrintQuestion);
-    outcome.number = *number;
+    outcome.number = read->number;
     outcome.lines = bill.lines;
     if (ownCardOp && !ownCardOp->commit(settlement::kCardCommitFailed))
         outcome.notice = ownCardOp->failureText();

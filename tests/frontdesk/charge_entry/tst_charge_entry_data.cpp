@@ -174,6 +174,8 @@ private slots:
         QTest::newRow("letter case counts") << "a" << QStringList{"260305A0004"} << "260305a0001";
         QTest::newRow("wildcards stand for themselves") << "1_" << QStringList{"260305120007"} << "2603051_0001";
         QTest::newRow("used up") << "1" << QStringList{"26030519999"} << "";
+        QTest::newRow("a letter among the digits") << "1" << QStringList{"26030510007", "2603051000a"} << "26030510008";
+        QTest::newRow("a wide digit") << "1" << QStringList{"26030510007", "2603051000９"} << "26030510008";
     }
     void nextNumber()
     {

@@ -558,6 +558,70 @@ private slots:
         QCOMPARE(f.lines(QStringLiteral("杂费详单表"), {"xmmc"}), QStringList{});
     }
 
+    // A bill with two reasons to refuse it gets the first in the settlement's order: the day's
+    // numbers, then the stock, then the guest's room account; nothing is written.
+    void firstRefusalInItsOrder_data()
+    {
+        QTest::addColumn<bool>("numbersUsedUp");
+        QTest::addColumn<QString>("onHand");  // 啤酒 at the bar; the bill takes 3
+        QTest::addColumn<QString>("room");    // the bill's room; 赵一 is in 301
+        QTest::addColumn<QString>("guest");
+        QTest::addColumn<QString>("text");
+        const QString posting = charge_posting::kPostingFailText + QLatin1Char('\n');
+        QTest::newRow("numbers used up, guest not in the room") << true << "10" << "302" << kGuest << charge_entry::kNumbersUsedUp;
+        QTest::newRow("numbers used up, stock short") << true << "2" << "301" << kGuest << charge_entry::kNumbersUsedUp;
+        QTest::newRow("stock short, guest not in the room") << false << "2" << "302" << kGuest << "所输数量超出了库存量!\n啤酒";
+        QTest::newRow("stock short, unknown guest") << false << "2" << "301" << "26-03-01999" << "所输数量超出了库存量!\n啤酒";
+        QTest::newRow("enough stock, guest not in the room") << false << "3" << "302" << kGuest
+                                                              << posting + charge_posting::kNotInRoomText;
+    }
+    void firstRefusalInItsOrder()
+    {
+        QFETCH(bool, numbersUsedUp);
+        QFETCH(QString, onHand);
+        QFETCH(QString, room);
+        QFETCH(QString, guest);
+        QFETCH(QString, text);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (numbersUsedUp)
+            f.storeNumbers({QStringLiteral("26030519999")});
+        f.exec(QStringLiteral("UPDATE u_kcb SET kc = ?"), {onHand});
+        Bill bill = f.bill(PaymentMode::RoomAccount);
+        bill.room = room;
+        bill.guest = guest;
+        const QStringList before = f.snapshot();
+
+        const Outcome outcome = f.settle(bill);
+
+        QCOMPARE(outcome.text, text);
+        QVERIFY(outcome.kind != Kind::Settled);
+        QCOMPARE(f.snapshot(), before);
+        QVERIFY(!f.t().inTransaction());
+    }
+
+    // The guest's settlement on another PC and a room bill do not pass each other: the bill
+    // waits for it, then finds the guest settled, and writes nothing.
+    void roomBillWaitingForTheGuestsSettlement()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("two PCs at once need the server");
+        const QStringList before = f.snapshot();
+        OtherPc settlement(f.database.connectionSpec(), [&](Operation &op) {
+            return op.execute(QStringLiteral("UPDATE 客人信息表 SET 离开 = 1 WHERE 客人编号 = ?"), {kGuest}, QString());
+        });
+        QVERIFY2(settlement.hold(), qPrintable(settlement.failure()));
+
+        const Outcome outcome = f.settle(f.bill(PaymentMode::RoomAccount));
+
+        QVERIFY2(settlement.finish(), "the bill did not wait for the settlement");
+        QCOMPARE(outcome.kind, Kind::Failed);
+        QCOMPARE(outcome.text, charge_posting::kPostingFailText + QLatin1Char('\n') + charge_posting::kGuestSettledText);
+        QCOMPARE(f.snapshot(), before);
+    }
+
     // A statement that fails anywhere rolls everything back and says why.
     void failingStatement_data()
     {
