@@ -146,23 +146,39 @@ void bareInterimLoad(Transaction &t)
                    {interimGuest}, ok);
 }
 
-const QString kSearchSql = earlier_guests::dw_search_user_his().sql();
+// The search's least SQL, written here: the departed guests of the span with their sign bill,
+// narrowed by the name's LIKE, and on the embedded database, for name letters with three plain
+// characters in a row, through the name's trigram index (its query bound as the last value).
+QString searchSql(bool trigrams)
+{
+    const QString select = QStringLiteral(
+        "SELECT g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, g.离开时间, "
+        "g.付费方式, g.签单编号, g.预付款, g.实付款, g.离开, g.黑名单, g.签单部门, s.签单编号, s.已结账, "
+        "g.房间名称, g.证件类型, g.证件号码 FROM 客人信息表 g LEFT JOIN 签单结账表 s ON s.签单编号 = g.签单编号 "
+        "WHERE ");
+    if (!trigrams)
+        return select + QStringLiteral("g.离开 = 1 AND g.登记时间 >= ? AND g.登记时间 <= ? AND (? = '' OR g.姓名 LIKE ?)");
+    return select
+        + QStringLiteral("+g.离开 = 1 AND +g.登记时间 >= ? AND +g.登记时间 <= ? AND g.姓名 LIKE ? AND g.rowid IN (SELECT rowid FROM ix_客人信息表_姓名_trigram "
+                         "WHERE ix_客人信息表_姓名_trigram MATCH ?) ORDER BY g.登记时间, g.姓名, g.rowid");
+}
 
-// The search's statement with its arguments bound, read through the driver: every value of
+// Whether the search for `arguments` (first, last, pattern, trigram query) goes through the
+// trigram index.
+bool throughTrigrams(Transaction &t, const QVariantList &arguments)
+{
+    return t.dialect().backend() == Dialect::Backend::Sqlite && !arguments.at(3).toString().isEmpty();
+}
+
+// The search's least SQL with its arguments bound, read through the driver: every value of
 // every row, nothing else.
 int bareRows(Transaction &t, const QVariantList &arguments)
 {
-    QString sql = kSearchSql;
-    QVariantList binds;
-    // The arguments in the order they appear: first, last, pattern, pattern; bound as the
-    // program binds them.
-    sql.replace(QStringLiteral(":first"), QStringLiteral("?"));
-    sql.replace(QStringLiteral(":last"), QStringLiteral("?"));
-    sql.replace(QStringLiteral(":pattern"), QStringLiteral("?"));
-    binds << arguments.at(0) << arguments.at(1) << arguments.at(2) << arguments.at(2);
+    const bool trigrams = throughTrigrams(t, arguments);
+    QVariantList binds{arguments.at(0), arguments.at(1), arguments.at(2), trigrams ? arguments.at(3) : arguments.at(2)};
     QSqlQuery q(t.database());
     q.setForwardOnly(true);
-    q.prepare(sql);
+    q.prepare(searchSql(trigrams));
     for (const QVariant &value : binds)
         q.addBindValue(bench::boundAsTheProgram(value));
     q.exec();
@@ -174,15 +190,15 @@ int bareRows(Transaction &t, const QVariantList &arguments)
     return n / kColumns;
 }
 
-// The plan of the search for one month and no name (constants of this program, written into
-// the statement only to ask for its plan), one line.
-QString planOf(Transaction &t)
+// The plan of the least SQL for `arguments` (constants of this program, written into the
+// statement only to ask for its plan), one line.
+QString planOf(Transaction &t, const QVariantList &arguments)
 {
-    QString sql = kSearchSql;
-    sql.replace(QStringLiteral(":first"), QStringLiteral("'2023-03-01 00:00:00'"));
-    sql.replace(QStringLiteral(":last"), QStringLiteral("'2023-03-31 23:59:59'"));
-    sql.replace(QStringLiteral(":pattern"), QStringLiteral("''"));
-    return bench::planOf(t, sql);
+    QStringList values;
+    for (const QVariant &value : arguments)
+        values << (value.metaType().id() == QMetaType::QDateTime ? Dialect::canonical(value.toDateTime()) : value.toString());
+    const bool trigrams = throughTrigrams(t, arguments);
+    return bench::planOf(t, searchSql(trigrams), {values.at(0), values.at(1), values.at(2), values.at(trigrams ? 3 : 2)});
 }
 
 struct Search {
@@ -211,6 +227,7 @@ void runBackend(const bench::Backend &backend, int rounds)
         {"one week, no name", QDate(2023, 3, 1), QDate(2023, 3, 7), QString()},
         {"one month, no name", QDate(2023, 3, 1), QDate(2023, 3, 31), QString()},
         {"one month, name \"张1\"", QDate(2023, 3, 1), QDate(2023, 3, 31), QStringLiteral("张1")},
+        {"one day, name \"张12\"", QDate(2023, 3, 1), QDate(2023, 3, 1), QStringLiteral("张12")},
         {"five years, name \"Smith12\"", kFirstDay, kFirstDay.addDays(kDays), QStringLiteral("Smith12")},
     };
     const auto measureSearches = [&](const QString &backendName) {
@@ -218,7 +235,8 @@ void runBackend(const bench::Backend &backend, int rounds)
             uo_1->of_setdatetime(QDateTime(search.first, QTime(0, 0)));
             uo_2->of_setdatetime(QDateTime(search.last, QTime(0, 0)));
             sle_1->setText(search.name);
-            const QVariantList arguments = earlier_guests::searchArguments(search.first, search.last, search.name);
+            const QVariantList arguments =
+                earlier_guests::searchQuery(sqlca.dialect(), search.first, search.last, search.name).arguments;
             const bench::Timing timing = bench::measureAgainstBare(
                 rounds,
                 [&] {
@@ -228,8 +246,11 @@ void runBackend(const bench::Backend &backend, int rounds)
                 },
                 [&] { bareRows(sqlca, arguments); });
             bench::report(backendName, QString::fromUtf8(search.what), QStringLiteral("search"), timing);
+            const int bare = bareRows(sqlca, arguments);
+            out() << backendName << ": " << dw_1->rowCount() << " rows"
+                  << (bare == dw_1->rowCount() ? QString() : QStringLiteral(" (DIFFERENT: the least SQL read %1)").arg(bare))
+                  << ", plan: " << planOf(sqlca, arguments) << Qt::endl;
         }
-        out() << backendName << ": plan: " << planOf(sqlca) << Qt::endl;
     };
     if (sqlca.dialect().backend() != Dialect::Backend::Sqlite) {
         measureSearches(backend.name);

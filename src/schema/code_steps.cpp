@@ -99,6 +99,25 @@ bool roomBoardMark(Transaction &t)
     return true;
 }
 
+// Letters inside a guest's name are found through a trigram index on the embedded database: an
+// FTS5 table over 客人信息表.姓名 (its rows by rowid, the names read from the table itself),
+// kept by triggers and filled from the names already there. The servers use their own indexes.
+bool guestNameTrigrams(Transaction &t)
+{
+    if (t.dialect().backend() != Dialect::Backend::Sqlite)
+        return true;
+    const QString index = QStringLiteral("ix_客人信息表_姓名_trigram");
+    const QString removeOld = QStringLiteral("INSERT INTO %1 (%1, rowid, 姓名) VALUES ('delete', OLD.rowid, OLD.姓名);").arg(index);
+    const QString addNew = QStringLiteral("INSERT INTO %1 (rowid, 姓名) VALUES (NEW.rowid, NEW.姓名);").arg(index);
+    return t.execute(QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(姓名, content='客人信息表', tokenize='trigram')").arg(index))
+        && t.execute(QStringLiteral("CREATE TRIGGER tr_客人信息表_姓名_新增 AFTER INSERT ON 客人信息表 BEGIN %1 END").arg(addNew))
+        && t.execute(QStringLiteral("CREATE TRIGGER tr_客人信息表_姓名_删除 AFTER DELETE ON 客人信息表 BEGIN %1 END").arg(removeOld))
+        && t.execute(QStringLiteral("CREATE TRIGGER tr_客人信息表_姓名_修改 AFTER UPDATE OF 姓名 ON 客人信息表 "
+                                    "WHEN OLD.姓名 IS NOT NEW.姓名 BEGIN %1 %2 END")
+                         .arg(removeOld, addNew))
+        && t.execute(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(index));
+}
+
 } // namespace
 
 CodeStep codeStep(const QString &name)
@@ -106,6 +125,7 @@ CodeStep codeStep(const QString &name)
     static const QHash<QString, CodeStep> steps{
         {QStringLiteral("card_password_digests"), &cardPasswordDigests},
         {QStringLiteral("room_board_mark"), &roomBoardMark},
+        {QStringLiteral("guest_name_trigrams"), &guestNameTrigrams},
     };
     return steps.value(name, nullptr);
 }

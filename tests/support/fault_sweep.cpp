@@ -10,7 +10,9 @@ namespace {
 QStringList tableNames(Transaction &t)
 {
     const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
-    const QString sql = sqlite ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+    // The tables of rows: a full-text index's table and the tables it keeps its index in
+    // (virtual, shadow) are an index of the rows, as an index is, and change with them.
+    const QString sql = sqlite ? QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = 'table' "
                                                 "AND name NOT LIKE 'sqlite_%' ORDER BY name")
                                : QStringLiteral("SELECT table_name FROM information_schema.tables "
                                                 "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE' "

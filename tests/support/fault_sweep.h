@@ -21,7 +21,8 @@
 //     QVERIFY2(swept.ok, qPrintable(swept.problem));   // and the action has now succeeded
 namespace faults {
 
-// Every table's rows as sorted text, read outside any operation.
+// Every table's rows as sorted text, read outside any operation (a full-text index's tables are
+// an index, not rows).
 class Snapshot {
 public:
     static Snapshot take(Transaction &t);

@@ -130,7 +130,7 @@ const dw::Definition &dw_search_user_his()
         dw::Definition(QStringLiteral("dw_search_user_his"))
             .select(departedGuestsSelect(QStringLiteral("g.登记时间 >= :first AND g.登记时间 <= :last "
                                                         "AND (:pattern = '' OR g.姓名 LIKE :pattern)")),
-                    {QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("pattern")})
+                    {QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("pattern"), QStringLiteral("letters")})
             .column(Column(QStringLiteral("客人编号")).hidden())
             .column(Column(QStringLiteral("姓名")).heading(QStringLiteral("姓名")).width(units::toPixelsX(288)))
             .column(Column(QStringLiteral("性别"), Type::Long)
@@ -166,6 +166,43 @@ QVariantList searchArguments(const QDate &firstDay, const QDate &lastDay, const 
     const QString part = text::trimSpaces(namePart);
     return {QDateTime(firstDay, QTime(0, 0, 0)), QDateTime(lastDay, QTime(23, 59, 59)),
             part.isEmpty() ? QStringLiteral("") : QLatin1Char('%') + part + QLatin1Char('%')};
+}
+
+SearchQuery searchQuery(const Dialect &dialect, const QDate &firstDay, const QDate &lastDay, const QString &nameLetters)
+{
+    QVariantList arguments = searchArguments(firstDay, lastDay, nameLetters);
+    const QString letters = trigramQuery(arguments.at(2).toString());
+    arguments << letters;
+    if (letters.isEmpty() || dialect.backend() != Dialect::Backend::Sqlite)
+        return {dw_search_user_his().sql(), arguments};
+    // The index's rows are the guests' rowids; the pattern itself still decides, and the order is
+    // the one the registration-time index gives the select above. The state and the span are kept
+    // off their indexes (+), which the planner would otherwise walk over the whole span.
+    return {guestsSelect(QStringLiteral("+g.离开 = 1"),
+                         QStringLiteral("+g.登记时间 >= :first AND +g.登记时间 <= :last AND ") + kNameLike
+                             + QStringLiteral(" AND g.rowid IN (SELECT rowid FROM ix_客人信息表_姓名_trigram "
+                                              "WHERE ix_客人信息表_姓名_trigram MATCH :letters)"))
+                + QStringLiteral(" ORDER BY g.登记时间, g.姓名, g.rowid"),
+            arguments};
+}
+
+QString trigramQuery(const QString &pattern)
+{
+    QStringList phrases;
+    QString run;
+    const auto endRun = [&] {
+        if (run.toUcs4().size() >= 3)
+            phrases << QLatin1Char('"') + QString(run).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        run.clear();
+    };
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_'))
+            endRun();
+        else
+            run += c;
+    }
+    endRun();
+    return phrases.join(QLatin1Char(' '));
 }
 
 QString namePattern(const QString &typed)

@@ -37,12 +37,28 @@ NameQuery nameQuery(const Dialect &dialect, const QString &typed);
 
 // dw_search_user_his, the lookup's list: the departed guests registered between :first and
 // :last (both included) whose name matches :pattern, unless :pattern is empty; shows 姓名, 性别,
-// 出生日期, 民族, 证件类型 and 证件号码. searchArguments gives its arguments.
+// 出生日期, 民族, 证件类型 and 证件号码. Retrieved with the select and arguments of searchQuery.
 const dw::Definition &dw_search_user_his();
 // The arguments of a search: the first day at 00:00:00, the last day at 23:59:59, and the name
 // part with blanks at both ends removed inside "%…%" (a "%" or "_" in it keeps its pattern
 // meaning), empty for a blank name part.
 QVariantList searchArguments(const QDate &firstDay, const QDate &lastDay, const QString &namePart);
+
+// How dw_search_user_his searches on a server: the rows of its select, in the order of the
+// registration-time index (登记时间, then 姓名). On the embedded database name letters with three
+// characters in a row that are no "%" or "_" narrows the guests through the name's trigram
+// index first (:letters, trigramQuery of the pattern). The arguments are searchArguments' and
+// :letters.
+struct SearchQuery {
+    QString select;
+    QVariantList arguments;
+};
+SearchQuery searchQuery(const Dialect &dialect, const QDate &firstDay, const QDate &lastDay, const QString &nameLetters);
+
+// The trigram index's query holding every name a LIKE pattern (no escape character) matches:
+// each run of three or more characters that are no "%" or "_" as a phrase in double quotes (a
+// quote in it doubled), all of them. Empty when the pattern has no such run.
+QString trigramQuery(const QString &pattern);
 
 // The LIKE pattern of the name typed so far: the text exactly as typed followed by "%"; a "%"
 // or "_" typed keeps its pattern meaning.

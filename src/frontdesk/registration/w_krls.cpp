@@ -72,7 +72,10 @@ void w_krls::onOpen()
 void w_krls::search()
 {
     dw_1->setTransObject(db::sqlca());
-    dw_1->retrieve(earlier_guests::searchArguments(dateOf(uo_1), dateOf(uo_2), sle_1->text()));
+    const earlier_guests::SearchQuery query =
+        earlier_guests::searchQuery(db::sqlca().dialect(), dateOf(uo_1), dateOf(uo_2), sle_1->text());
+    dw_1->store().setSqlSelect(query.select);
+    dw_1->retrieve(query.arguments);
 }
 
 void w_krls::copy(int row)

@@ -13,6 +13,7 @@
 #include "platform/globals.h"
 #include "platform/transaction.h"
 #include "response_script.h"
+#include "schema/migrations.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
@@ -57,22 +58,23 @@ struct Fixture {
     }
 };
 
-// The names the lookup lists after a search, sorted.
-QStringList search(const QDate &first, const QDate &last, const QString &namePart)
+// The names the lookup lists after a search, sorted unless asked for in the list's order.
+QStringList search(const QDate &first, const QDate &last, const QString &nameText, bool sorted = true)
 {
     w_krls w;
     message().clear();
     w.onOpen();
     child<uo_comctl_datetime>(w, QStringLiteral("uo_1"))->of_setdatetime(QDateTime(first, QTime(0, 0)));
     child<uo_comctl_datetime>(w, QStringLiteral("uo_2"))->of_setdatetime(QDateTime(last, QTime(0, 0)));
-    child<QLineEdit>(w, QStringLiteral("sle_1"))->setText(namePart);
+    child<QLineEdit>(w, QStringLiteral("sle_1"))->setText(nameText);
     if (!driver::click(w, QStringLiteral("uo_3")))
         return {QStringLiteral("<no search>")};
     auto *dw_1 = child<dw::DataWindow>(w, QStringLiteral("dw_1"));
     QStringList names;
     for (int row = 1; row <= dw_1->rowCount(); ++row)
         names << dw_1->store().itemString(row, QStringLiteral("姓名"));
-    names.sort();
+    if (sorted)
+        names.sort();
     return names;
 }
 
@@ -162,6 +164,154 @@ private slots:
                                     QStringLiteral("O'Brien"), QStringLiteral("王五")})
             f.departed(name);
         QCOMPARE(search(kFirst, kLast, part), found);
+    }
+
+    // Letters inside the name: letters with three characters in a row that are no pattern
+    // characters is looked up through the name's trigram index on the embedded database, and
+    // finds what the pattern finds there (ASCII letters in any case, other letters as they are);
+    // shorter runs search as before. PostgreSQL's LIKE keeps the letter case.
+    void lettersInsideTheName_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QStringList>("onSqlite");
+        QTest::addColumn<QStringList>("onPostgres");
+        const QStringList smith{QStringLiteral("Smith12"), QStringLiteral("XSMITH123")};
+        QTest::newRow("inner letters") << "mith12" << smith << QStringList{"Smith12"};
+        QTest::newRow("another letter case") << "SMITH" << QStringList{"Smith12", "XSMITH123", "smith9"} << QStringList{"XSMITH123"};
+        QTest::newRow("Chinese inside") << "小明华" << QStringList{"王小明华"} << QStringList{"王小明华"};
+        QTest::newRow("two characters") << "小明" << QStringList{"张小明", "王小明华"} << QStringList{"张小明", "王小明华"};
+        QTest::newRow("percent between runs") << "Smi%12" << smith << QStringList{"Smith12"};
+        QTest::newRow("underscore after a run") << "ith_2" << smith << QStringList{"Smith12"};
+        QTest::newRow("only short runs") << "mi_h1" << smith << QStringList{"Smith12"};
+        QTest::newRow("quotes inside") << "b\"c" << QStringList{"a\"b\"c"} << QStringList{"a\"b\"c"};
+        QTest::newRow("query words") << "\" OR \"" << QStringList() << QStringList();
+        QTest::newRow("accented letter") << "élan" << QStringList{"élan"} << QStringList{"élan"};
+        QTest::newRow("none") << "mith99" << QStringList() << QStringList();
+    }
+    void lettersInsideTheName()
+    {
+        QFETCH(QString, letters);
+        QFETCH(QStringList, onSqlite);
+        QFETCH(QStringList, onPostgres);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const char *name : {"Smith12", "XSMITH123", "smith9", "张小明", "王小明华", "a\"b\"c", "Élan", "élan", "无名"})
+            f.departed(QString::fromUtf8(name));
+        f.departed(QStringLiteral("Smith12在住"), QDateTime(kFirst, QTime(12, 0)), 0);
+        f.departed(QStringLiteral("Smith12早"), QDateTime(kFirst.addDays(-1), QTime(12, 0)));
+        Transaction &t = f.database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("UPDATE 客人信息表 SET 姓名 = NULL WHERE 客人编号 = ?"),
+                          {f.hotel.guestNumber(QStringLiteral("无名"))})
+                && t.commit());
+        QCOMPARE(search(kFirst, kLast, letters), t.dialect().backend() == Dialect::Backend::Sqlite ? onSqlite : onPostgres);
+    }
+
+    // The list comes in the order of registration, then of the name, whether the trigram index
+    // narrowed the guests or not.
+    void innerLettersKeepTheOrder()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (f.database.sqlca().dialect().backend() != Dialect::Backend::Sqlite)
+            QSKIP("PostgreSQL lists in the order of its plan");
+        const QDateTime noon(kFirst, QTime(12, 0));
+        f.departed(QStringLiteral("Smith3"), noon.addDays(1));
+        f.departed(QStringLiteral("Smith2"), noon);
+        f.departed(QStringLiteral("Smith1"), noon);
+        f.departed(QStringLiteral("Smith0"), noon.addSecs(1));
+        const QStringList inOrder{QStringLiteral("Smith1"), QStringLiteral("Smith2"), QStringLiteral("Smith0"),
+                                  QStringLiteral("Smith3")};
+        QCOMPARE(search(kFirst, kLast, QStringLiteral("mith"), false), inOrder);
+        QCOMPARE(search(kFirst, kLast, QStringLiteral("mi"), false), inOrder);
+    }
+
+    // A name changed, a guest deleted and one added leave the trigram index right: the search
+    // finds the names as they are now, and the index agrees with the table.
+    void innerLettersFollowTheNames()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const char *name : {"Smith12", "Brown34", "Black56"})
+            f.departed(QString::fromUtf8(name));
+        Transaction &t = f.database.sqlca();
+        QVERIFY2(t.execute(QStringLiteral("UPDATE 客人信息表 SET 姓名 = 'Jones78' WHERE 客人编号 = ?"),
+                           {f.hotel.guestNumber(QStringLiteral("Smith12"))})
+                     && t.execute(QStringLiteral("UPDATE 客人信息表 SET 证件号码 = 'X1', 姓名 = 姓名 WHERE 客人编号 = ?"),
+                                  {f.hotel.guestNumber(QStringLiteral("Black56"))})
+                     && t.execute(QStringLiteral("DELETE FROM 客人信息表 WHERE 客人编号 = ?"),
+                                  {f.hotel.guestNumber(QStringLiteral("Brown34"))})
+                     && t.commit(),
+                 qPrintable(t.sqlerrtext));
+        f.departed(QStringLiteral("Green90"));
+        QCOMPARE(search(kFirst, kLast, QStringLiteral("mith12")), QStringList());
+        QCOMPARE(search(kFirst, kLast, QStringLiteral("ones78")), QStringList{QStringLiteral("Jones78")});
+        QCOMPARE(search(kFirst, kLast, QStringLiteral("rown34")), QStringList());
+        QCOMPARE(search(kFirst, kLast, QStringLiteral("lack56")), QStringList{QStringLiteral("Black56")});
+        QCOMPARE(search(kFirst, kLast, QStringLiteral("reen90")), QStringList{QStringLiteral("Green90")});
+        if (t.dialect().backend() == Dialect::Backend::Sqlite) {
+            // Checked against the names in the table itself.
+            QVERIFY2(t.execute(QStringLiteral("INSERT INTO ix_客人信息表_姓名_trigram (ix_客人信息表_姓名_trigram, rank) "
+                                              "VALUES ('integrity-check', 1)")),
+                     qPrintable(t.sqlerrtext));
+            t.rollback();
+        }
+    }
+
+    // Guests registered before the database had the trigram index are found by inner letters
+    // once it is upgraded.
+    void innerLettersOfGuestsFromBeforeTheUpgrade()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QList<schema::Version> before;
+        for (const schema::Version &version : schema::versions()) {
+            if (version.number < schema::latestVersion())
+                before << version;
+        }
+        QString error;
+        QVERIFY2(schema::upgrade(t, before, &error), qPrintable(error));
+        QVERIFY2(t.execute(QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 登记时间, 离开) VALUES ('26-02-01001', 'Smith12', ?, 1)"),
+                           {QDateTime(kFirst, QTime(12, 0))})
+                     && t.commit(),
+                 qPrintable(t.sqlerrtext));
+        QVERIFY2(schema::upgrade(t, &error), qPrintable(error));
+        QCOMPARE(search(kFirst, kLast, QStringLiteral("mith12")), QStringList{QStringLiteral("Smith12")});
+    }
+
+    // On the embedded database a search for inner letters reads the trigram index, then the
+    // guests by rowid; fewer letters or none the registration-time index.
+    void innerLettersReadTheTrigramIndex_data()
+    {
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<QString>("plan");
+        QTest::newRow("inner letters") << "mith12" << "SEARCH g USING INTEGER PRIMARY KEY (rowid=?)";
+        QTest::newRow("two characters") << "小明" << "SEARCH g USING INDEX ix_客人信息表_离开_登记时间_姓名";
+        QTest::newRow("none") << "" << "SEARCH g USING INDEX ix_客人信息表_离开_登记时间_姓名";
+    }
+    void innerLettersReadTheTrigramIndex()
+    {
+        QFETCH(QString, letters);
+        QFETCH(QString, plan);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        if (t.dialect().backend() != Dialect::Backend::Sqlite)
+            QSKIP("PostgreSQL plans with its own indexes");
+        const earlier_guests::SearchQuery query = earlier_guests::searchQuery(t.dialect(), kFirst, kLast.addYears(5), letters);
+        QString sql = query.select;
+        QVariantList binds;
+        const QStringList names = earlier_guests::dw_search_user_his().arguments();
+        for (int i = 0; i < names.size(); ++i) {
+            while (sql.contains(QLatin1Char(':') + names.at(i))) {
+                sql.replace(sql.indexOf(QLatin1Char(':') + names.at(i)), names.at(i).size() + 1, QStringLiteral("?"));
+                binds << query.arguments.at(i);
+            }
+        }
+        QStringList steps;
+        for (const Row &row : t.select(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, binds))
+            steps << row.text(QStringLiteral("detail"));
+        QVERIFY2(steps.value(0).startsWith(plan), qPrintable(steps.join(QStringLiteral(" | "))));
     }
 
     // The registration's earlier-guest list for the name typed so far holds exactly the rows of
