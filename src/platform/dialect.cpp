@@ -2,8 +2,10 @@
 
 #include <QRegularExpression>
 
+#include <unistd.h>
+
 #include <array>
-#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -241,18 +243,33 @@ private:
         return slot.value;
     }
 
+    // The values are let go when TZ is no longer what it was. Looking TZ up walks the whole
+    // environment, so the entry found is watched instead: while the environment is the same
+    // list with the same "TZ=..." text in the same place, TZ is unchanged.
     void keepToZone()
     {
-        const char *zone = std::getenv("TZ");
-        if ((zone != nullptr) == m_zoneSet && (!zone || m_zone == zone))
+        if (m_entry && environ == m_environment && *m_entry && std::strcmp(*m_entry, m_zone.c_str()) == 0)
             return;
-        m_zoneSet = zone != nullptr;
-        m_zone = zone ? zone : "";
+        m_environment = environ;
+        m_entry = nullptr;
+        for (char **entry = environ; entry && *entry; ++entry) {
+            if (std::strncmp(*entry, "TZ=", 3) == 0) {
+                m_entry = entry;
+                break;
+            }
+        }
+        const std::string zone = m_entry ? *m_entry : "";
+        if (zone == m_zone && m_filled)
+            return;
+        m_zone = zone;
+        m_filled = true;
         for (Slot &slot : m_slots)
             slot = Slot();
     }
 
-    bool m_zoneSet = false;
+    char **m_environment = nullptr;
+    char **m_entry = nullptr;
+    bool m_filled = false;
     std::string m_zone;
     std::array<Slot, std::size_t(1) << kSlotBits> m_slots;
 };
