@@ -120,6 +120,11 @@ bool isRead(const QString &sql)
     return beginsWith(sql, {QLatin1String("select"), QLatin1String("with"), QLatin1String("pragma")});
 }
 
+bool isSelect(const QString &sql)
+{
+    return beginsWith(sql, {QLatin1String("select"), QLatin1String("with")});
+}
+
 bool isUpdateOrDelete(const QString &sql)
 {
     return beginsWith(sql, {QLatin1String("update"), QLatin1String("delete")});
@@ -622,12 +627,13 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     if (injectStatementFault())
         return outcome;
 
-    // Statements without values run as they stand (servers cannot prepare DDL); those with values
-    // are prepared once per text on this connection and bound anew on each run.
+    // Selects and statements with values are prepared once per text on this connection and bound
+    // anew on each run; other statements without values run as they stand (servers cannot
+    // prepare DDL).
     std::shared_ptr<Prepared> statement;
     std::optional<QSqlQuery> plain;
     bool ran;
-    if (binds.isEmpty()) {
+    if (binds.isEmpty() && !isSelect(sql)) {
         if (isDefinition(sql))
             m_prepared.clear();
         plain.emplace(database());
