@@ -239,6 +239,11 @@ bool IndexesAside::drop()
 
 bool IndexesAside::restore()
 {
+    // PostgreSQL builds no index on a table whose deferred triggers (the board's change mark)
+    // still wait for the commit: they run here instead.
+    if (t_.dialect().backend() == Dialect::Backend::Postgres && !definitions_.isEmpty()
+        && !t_.execute(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE")))
+        return false;
     for (const QString &definition : std::as_const(definitions_)) {
         if (!t_.execute(definition))
             return false;

@@ -2,7 +2,12 @@
 
 #include <QRegularExpression>
 
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
 #include <optional>
+#include <string>
 
 namespace {
 const QString kCanonicalFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -151,14 +156,46 @@ QString Dialect::likePrefixRange(const QString &expr, const QString &low, const 
     return {};
 }
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss" written by hand for the years of four digits: every bound date-time and
+// every date-time shown as text goes through here, and the format parser costs more than the rest.
+QString canonicalText(const QDateTime &value)
+{
+    int year = 0, month = 0, day = 0;
+    value.date().getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        return value.toString(kCanonicalFormat);
+    const QTime time = value.time();
+    char16_t text[19];
+    const auto put = [&text](int at, int number, int digits) {
+        for (int i = at + digits - 1; i >= at; --i, number /= 10)
+            text[i] = char16_t(u'0' + number % 10);
+    };
+    put(0, year, 4);
+    text[4] = u'-';
+    put(5, month, 2);
+    text[7] = u'-';
+    put(8, day, 2);
+    text[10] = u' ';
+    put(11, time.hour(), 2);
+    text[13] = u':';
+    put(14, time.minute(), 2);
+    text[16] = u':';
+    put(17, time.second(), 2);
+    return QString(reinterpret_cast<const QChar *>(text), 19);
+}
+
+} // namespace
+
 QString Dialect::canonical(const QDateTime &value)
 {
-    return value.isValid() ? value.toString(kCanonicalFormat) : QString();
+    return value.isValid() ? canonicalText(value) : QString();
 }
 
 QString Dialect::canonical(const QDate &value)
 {
-    return value.isValid() ? value.startOfDay().toString(kCanonicalFormat) : QString();
+    return value.isValid() ? canonicalText(value.startOfDay()) : QString();
 }
 
 namespace {
@@ -176,6 +213,73 @@ int digitsAt(const QString &text, qsizetype from, int count)
     return number;
 }
 
+// The local date-times last built, by their wall-clock value. Building one asks the C library
+// for the zone's offset at that moment, and long lists hold the same values again and again
+// (days, times on the hour, a guest's stays); a copy of the one built before is the same value.
+// Kept per thread, and only while the zone (TZ) is the one they were built in.
+class LocalTimes {
+public:
+    QDateTime at(const QDate &date, const QTime &time) { return find(date, time.msecsSinceStartOfDay(), time); }
+    // The start of the day, which is not midnight where the clocks go forward at midnight.
+    QDateTime startOf(const QDate &date) { return find(date, kStartOfDay, QTime()); }
+
+private:
+    static constexpr qint64 kStartOfDay = 86'400'000;
+    static constexpr int kSlotBits = 10;
+    struct Slot {
+        qint64 key = -1;
+        QDateTime value;
+    };
+
+    QDateTime find(const QDate &date, qint64 msecs, const QTime &time)
+    {
+        keepToZone();
+        const qint64 key = date.toJulianDay() * (kStartOfDay + 1) + msecs;
+        Slot &slot = m_slots[std::size_t(quint64(key) * 0x9E3779B97F4A7C15ull >> (64 - kSlotBits))];
+        if (slot.key != key) {
+            slot.value = msecs == kStartOfDay ? date.startOfDay() : QDateTime(date, time);
+            slot.key = key;
+        }
+        return slot.value;
+    }
+
+    // The values are let go when TZ is no longer what it was. Looking TZ up walks the whole
+    // environment, so the entry found is watched instead: while the environment is the same
+    // list with the same "TZ=..." text in the same place, TZ is unchanged.
+    void keepToZone()
+    {
+        if (m_entry && environ == m_environment && *m_entry && std::strcmp(*m_entry, m_zone.c_str()) == 0)
+            return;
+        m_environment = environ;
+        m_entry = nullptr;
+        for (char **entry = environ; entry && *entry; ++entry) {
+            if (std::strncmp(*entry, "TZ=", 3) == 0) {
+                m_entry = entry;
+                break;
+            }
+        }
+        const std::string zone = m_entry ? *m_entry : "";
+        if (zone == m_zone && m_filled)
+            return;
+        m_zone = zone;
+        m_filled = true;
+        for (Slot &slot : m_slots)
+            slot = Slot();
+    }
+
+    char **m_environment = nullptr;
+    char **m_entry = nullptr;
+    bool m_filled = false;
+    std::string m_zone;
+    std::array<Slot, std::size_t(1) << kSlotBits> m_slots;
+};
+
+LocalTimes &localTimes()
+{
+    thread_local LocalTimes times;
+    return times;
+}
+
 // "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss" read by hand: the embedded database gives every time as
 // text, and long lists read thousands of them. Nothing for any other form.
 std::optional<QDateTime> readCanonical(const QString &text)
@@ -187,13 +291,13 @@ std::optional<QDateTime> readCanonical(const QString &text)
     if (year < 0 || !date.isValid())
         return std::nullopt;
     if (text.size() == 10)
-        return date.startOfDay();
+        return localTimes().startOf(date);
     if (text.at(10) != u' ' || text.at(13) != u':' || text.at(16) != u':')
         return std::nullopt;
     const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
     if (!time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    return localTimes().at(date, time);
 }
 
 } // namespace
@@ -219,11 +323,11 @@ QDateTime Dialect::toDateTime(const QVariant &value)
     const qsizetype fraction = textValue.indexOf(QLatin1Char('.'), 19);
     if (fraction > 0)
         textValue.truncate(fraction);
-    if (textValue.size() == 10)
-        return QDate::fromString(textValue, QStringLiteral("yyyy-MM-dd")).startOfDay();
     if (textValue.size() == 16)
         textValue += QStringLiteral(":00");
     if (const auto read = readCanonical(textValue))
         return *read;
+    if (textValue.size() == 10)
+        return QDate::fromString(textValue, QStringLiteral("yyyy-MM-dd")).startOfDay();
     return QDateTime::fromString(textValue, kCanonicalFormat);
 }

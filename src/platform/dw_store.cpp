@@ -134,8 +134,10 @@ bool DataStore::sharesRowsWith(const DataStore &other) const
 
 void DataStore::notifyRows(const std::function<void(DataStore &)> &signal)
 {
-    if (m_rows->stores.size() == 1 && m_rows->stores.first() == this) {  // rows of its own
-        signal(*this);
+    // Most rows are shown by one store: its signal alone, without a copy of the list.
+    if (m_rows->stores.size() == 1) {
+        if (DataStore *only = m_rows->stores.first())
+            signal(*only);
         return;
     }
     const QVector<QPointer<DataStore>> stores = m_rows->stores;  // a slot may end a sharing store
@@ -193,7 +195,7 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
     const bool isText = value.typeId() == QMetaType::QString;
     switch (type) {
     case Type::String:
-        return QVariant(value.toString());
+        return isText ? value : QVariant(value.toString());
     case Type::Long: {
         if (isText) {
             bool ok = false;
@@ -206,6 +208,8 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
             }
             return QVariant(number);
         }
+        if (value.typeId() == QMetaType::LongLong)
+            return value;
         if (value.typeId() == QMetaType::Double)
             return QVariant(qint64(std::llround(value.toDouble())));
         return QVariant(value.toLongLong());
@@ -228,6 +232,12 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
     }
     case Type::DateTime:
     case Type::Date: {
+        // A local date-time is held as it is (what the reading below would build again).
+        if (value.typeId() == QMetaType::QDateTime) {
+            const QDateTime &held = *static_cast<const QDateTime *>(value.constData());
+            if (held.timeSpec() == Qt::LocalTime)
+                return held.isValid() ? std::optional<QVariant>(value) : std::nullopt;
+        }
         const QDateTime when = Dialect::toDateTime(value);
         return when.isValid() ? std::optional<QVariant>(QVariant(when)) : std::nullopt;
     }
@@ -480,15 +490,11 @@ bool DataStore::setItem(int row, int column, const QVariant &value)
 {
     if (!validRow(row) || column < 1 || column > m_def.columns().size())
         return false;
-    const Type type = m_def.columns().at(column - 1).type;
-    std::optional<QVariant> converted;
-    if (!heldAsIs(value, type)) {
-        converted = convert(value, type);
-        if (!converted)
-            return false;
-    }
+    auto converted = convert(value, m_def.columns().at(column - 1).type);  // a value of the column's type as it is
+    if (!converted)
+        return false;
     StoredRow &stored = m_rows->primary[row - 1];
-    stored.values[column - 1] = converted ? std::move(*converted) : value;
+    stored.values[column - 1] = std::move(*converted);
     if (stored.status == RowStatus::NotModified)
         stored.status = RowStatus::DataModified;
     else if (stored.status == RowStatus::New)

@@ -4,12 +4,13 @@
 
 #include <QAtomicInt>
 #include <QFile>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <initializer_list>
 
 namespace {
 
@@ -92,26 +93,47 @@ void createOwnerOnly(const ConnectionSpec &target)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// Whether the statement's first word (after ASCII white space) is one of `words`, in any case,
+// with no letter, digit or '_' of ASCII right after it. Read by hand: every statement asks.
+bool beginsWith(const QString &sql, std::initializer_list<QLatin1String> words)
+{
+    qsizetype at = 0;
+    while (at < sql.size() && (sql.at(at) == u' ' || (sql.at(at) >= u'\t' && sql.at(at) <= u'\r')))
+        ++at;
+    for (const QLatin1String word : words) {
+        const qsizetype end = at + word.size();
+        if (end > sql.size() || QStringView(sql).sliced(at, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+            continue;
+        if (end == sql.size())
+            return true;
+        const char16_t next = sql.at(end).unicode();
+        const bool wordGoesOn = (next >= u'a' && next <= u'z') || (next >= u'A' && next <= u'Z')
+                                || (next >= u'0' && next <= u'9') || next == u'_';
+        if (!wordGoesOn)
+            return true;
+    }
+    return false;
+}
+
 bool isRead(const QString &sql)
 {
-    static const QRegularExpression head(QStringLiteral(R"(^\s*(select|with|pragma)\b)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return head.match(sql).hasMatch();
+    return beginsWith(sql, {QLatin1String("select"), QLatin1String("with"), QLatin1String("pragma")});
+}
+
+bool isSelect(const QString &sql)
+{
+    return beginsWith(sql, {QLatin1String("select"), QLatin1String("with")});
 }
 
 bool isUpdateOrDelete(const QString &sql)
 {
-    static const QRegularExpression head(QStringLiteral(R"(^\s*(update|delete)\b)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return head.match(sql).hasMatch();
+    return beginsWith(sql, {QLatin1String("update"), QLatin1String("delete")});
 }
 
 // Statements that change the tables: the statements kept prepared are made anew after them.
 bool isDefinition(const QString &sql)
 {
-    static const QRegularExpression head(QStringLiteral(R"(^\s*(create|alter|drop)\b)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return head.match(sql).hasMatch();
+    return beginsWith(sql, {QLatin1String("create"), QLatin1String("alter"), QLatin1String("drop")});
 }
 
 // The statements kept prepared per connection; past this many texts they are all let go.
@@ -605,12 +627,13 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     if (injectStatementFault())
         return outcome;
 
-    // Statements without values run as they stand (servers cannot prepare DDL); those with values
-    // are prepared once per text on this connection and bound anew on each run.
+    // Selects and statements with values are prepared once per text on this connection and bound
+    // anew on each run; other statements without values run as they stand (servers cannot
+    // prepare DDL).
     std::shared_ptr<Prepared> statement;
     std::optional<QSqlQuery> plain;
     bool ran;
-    if (binds.isEmpty()) {
+    if (binds.isEmpty() && !isSelect(sql)) {
         if (isDefinition(sql))
             m_prepared.clear();
         plain.emplace(database());

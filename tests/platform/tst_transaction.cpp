@@ -10,9 +10,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <ctime>
 
 namespace {
 
@@ -112,6 +115,99 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QDateTime, read);
         QCOMPARE(Dialect::toDateTime(stored), read);
+    }
+
+    // A time read again after the machine's zone changed is the wall-clock time of the new zone;
+    // a time the clocks skip is none, and one they pass twice is one of the two, the same each
+    // time it is read.
+    void timesReadAgainInAnotherZone_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QList<int>>("offsets");  // none: no such time
+        QTest::newRow("China") << "2026-07-01 12:00:00" << QByteArray("Asia/Shanghai") << QList<int>{8 * 3600};
+        QTest::newRow("Berlin summer") << "2026-07-01 12:00:00" << QByteArray("Europe/Berlin") << QList<int>{2 * 3600};
+        QTest::newRow("China, a date") << "2026-07-01" << QByteArray("Asia/Shanghai") << QList<int>{8 * 3600};
+        QTest::newRow("Berlin, a date") << "2026-07-01" << QByteArray("Europe/Berlin") << QList<int>{2 * 3600};
+        QTest::newRow("New York winter") << "2026-01-15 23:59:59" << QByteArray("America/New_York") << QList<int>{-5 * 3600};
+        QTest::newRow("Berlin, clocks forward") << "2026-03-29 02:30:00" << QByteArray("Europe/Berlin") << QList<int>{};
+        QTest::newRow("Berlin, clocks back") << "2026-10-25 02:30:00" << QByteArray("Europe/Berlin") << QList<int>{3600, 7200};
+    }
+    void timesReadAgainInAnotherZone()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, zone);
+        QFETCH(QList<int>, offsets);
+        const QByteArray before = qgetenv("TZ");
+        const bool wasSet = qEnvironmentVariableIsSet("TZ");
+        const auto backToTheFirstZone = [&] {
+            if (wasSet)
+                qputenv("TZ", before);
+            else
+                qunsetenv("TZ");
+            tzset();
+        };
+        const auto restore = qScopeGuard(backToTheFirstZone);
+        const QDateTime first = Dialect::toDateTime(stored);
+        QVERIFY(first.isValid());
+        qputenv("TZ", zone);
+        tzset();
+        const QDateTime again = Dialect::toDateTime(stored);
+        QCOMPARE(again.isValid(), !offsets.isEmpty());
+        if (again.isValid()) {
+            QCOMPARE(again.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).left(stored.size()), stored);
+            QVERIFY2(offsets.contains(again.offsetFromUtc()), qPrintable(QString::number(again.offsetFromUtc())));
+            QCOMPARE(again.timeSpec(), Qt::LocalTime);
+        }
+        const QDateTime third = Dialect::toDateTime(stored);
+        QCOMPARE(third, again);
+        QCOMPARE(third.offsetFromUtc(), again.offsetFromUtc());
+        backToTheFirstZone();
+        QCOMPARE(Dialect::toDateTime(stored), first);
+        QCOMPARE(Dialect::toDateTime(stored).offsetFromUtc(), first.offsetFromUtc());
+    }
+
+    // Date-times are bound and shown in one text form, four digits of year and whole seconds.
+    void timesWrittenInTheCanonicalForm_data()
+    {
+        QTest::addColumn<QDateTime>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ordinary") << QDateTime(QDate(2026, 12, 18), QTime(9, 5, 7)) << "2026-12-18 09:05:07";
+        QTest::newRow("last second of a year") << QDateTime(QDate(2025, 12, 31), QTime(23, 59, 59)) << "2025-12-31 23:59:59";
+        QTest::newRow("milliseconds dropped") << QDateTime(QDate(2026, 2, 28), QTime(0, 0, 0, 999)) << "2026-02-28 00:00:00";
+        QTest::newRow("a year of three digits") << QDateTime(QDate(999, 1, 2), QTime(3, 4, 5)) << "0999-01-02 03:04:05";
+        QTest::newRow("none") << QDateTime() << "";
+    }
+    void timesWrittenInTheCanonicalForm()
+    {
+        QFETCH(QDateTime, value);
+        QFETCH(QString, text);
+        QCOMPARE(Dialect::canonical(value), text);
+        if (value.isValid())
+            QCOMPARE(Dialect::canonical(value.date()), text.left(10) + QStringLiteral(" 00:00:00"));
+    }
+
+    // Only a write begins a transaction: a read, however it is written, leaves none open.
+    void onlyWritesBeginATransaction_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("begins");
+        QTest::newRow("select") << "SELECT COUNT(*) FROM 房间楼层表" << false;
+        QTest::newRow("lower case after blank lines") << "\n\t  select 1" << false;
+        QTest::newRow("with") << "WITH f AS (SELECT 楼层名称 FROM 房间楼层表) SELECT COUNT(*) FROM f" << false;
+        QTest::newRow("insert") << "INSERT INTO 房间楼层表 (楼层名称) VALUES ('九楼')" << true;
+        QTest::newRow("update") << "  update 房间楼层表 SET 楼层名称 = 楼层名称" << true;
+    }
+    void onlyWritesBeginATransaction()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, begins);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QVERIFY2(t.execute(sql), qPrintable(t.sqlerrtext));
+        QCOMPARE(t.inTransaction(), begins);
+        t.rollback();
     }
 
     void statusModel()

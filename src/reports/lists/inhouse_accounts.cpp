@@ -50,10 +50,14 @@ constexpr int kSumsAt = 24;
 // The six sums of a row of kStaysWithCharges.
 Charges chargesOf(const Row &row)
 {
-    QVector<QVariant> sums;
-    for (int i = kSumsAt; i < kSumsAt + 6; ++i)
-        sums << row.value(i);
-    return chargesOf(sums, 0);
+    Charges c;
+    c.phone = Money::fromVariant(row.value(kSumsAt));
+    c.dining = Money::fromVariant(row.value(kSumsAt + 1));
+    c.sundry = Money::fromVariant(row.value(kSumsAt + 2));
+    c.paidPhone = Money::fromVariant(row.value(kSumsAt + 3));
+    c.paidDining = Money::fromVariant(row.value(kSumsAt + 4));
+    c.paidSundry = Money::fromVariant(row.value(kSumsAt + 5));
+    return c;
 }
 
 } // namespace

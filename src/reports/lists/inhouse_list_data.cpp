@@ -129,6 +129,10 @@ bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store
                 if (read[i].compare(from[c], Qt::CaseInsensitive) == 0)
                     at[c] = i;
     }
+    // The figures' columns, found once.
+    const int fj = store.columnNumber(QStringLiteral("fj")), zff = store.columnNumber(QStringLiteral("zff")),
+              dhf = store.columnNumber(QStringLiteral("dhf")), cyf = store.columnNumber(QStringLiteral("cyf")),
+              zf = store.columnNumber(QStringLiteral("zf")), fjmc = store.columnNumber(QStringLiteral("fjmc"));
     for (const inhouse_accounts::Stay &s : accounts.stays) {
         const int row = store.insertRow();
         for (int c = 0; c < at.size(); ++c)
@@ -137,12 +141,12 @@ bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store
         const inhouse_accounts::Charges &ch = s.charges;
         const std::optional<Money> balance =
             s.fee ? std::optional<Money>(s.deposit - *s.fee - ch.posted() + ch.paid()) : std::nullopt;
-        store.setItem(row, QStringLiteral("fj"), QVariant::fromValue(s.rate));
-        store.setItem(row, QStringLiteral("zff"), amount(s.fee));
-        store.setItem(row, QStringLiteral("dhf"), QVariant::fromValue(ch.unpaidPhone()));
-        store.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(ch.unpaidDining()));
-        store.setItem(row, QStringLiteral("zf"), QVariant::fromValue(ch.unpaidSundry()));
-        store.setItem(row, QStringLiteral("fjmc"), amount(balance));
+        store.setItem(row, fj, QVariant::fromValue(s.rate));
+        store.setItem(row, zff, amount(s.fee));
+        store.setItem(row, dhf, QVariant::fromValue(ch.unpaidPhone()));
+        store.setItem(row, cyf, QVariant::fromValue(ch.unpaidDining()));
+        store.setItem(row, zf, QVariant::fromValue(ch.unpaidSundry()));
+        store.setItem(row, fjmc, amount(balance));
     }
     store.resetUpdate();
     return true;
