@@ -97,6 +97,9 @@ public:
     static RoomPick pick(Transaction &t, const QString &room);
 
 private:
+    // A room read: only its key is kept. Then the rooms whose keys were kept become the list.
+    void keepKey(const RoomRead &room);
+    void showReadRooms();
     // The price column's text: the currency and the price, or the currency alone.
     QString priceText(const std::optional<Money> &price) const;
 
@@ -105,6 +108,11 @@ private:
     RoomFilter m_filter;
     QList<RoomEntry> m_rooms;  // the rooms shown, item by item
     QVector<ListItem> m_items;
+    // The keys of the rooms shown and of those being read, with where each room's key begins.
+    QVector<char16_t> m_shownKeys;
+    QVector<qsizetype> m_shownKeyStarts;
+    QVector<char16_t> m_readKeys;
+    QVector<qsizetype> m_readKeyStarts;
     QStringList m_countTexts;
     mutable QHash<qint64, QString> m_priceTexts;  // the price texts made so far: rooms share few prices
     std::optional<PollMark> m_mark;
