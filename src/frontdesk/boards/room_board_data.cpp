@@ -52,21 +52,25 @@ QString pictureResource(const QString &key)
     return QStringLiteral(":/frontdesk/boards/") + file.left(dot) + QStringLiteral(".png");
 }
 
-Query roomQuery(const RoomFilter &filter, bool variants)
+Query roomQuery(const RoomFilter &filter, bool variants, bool bindStates)
 {
     Query query;
     query.sql = QStringLiteral("SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一");
     if (variants) {
         // Reservations mark vacant, occupied and to-be-cleaned rooms only. A stay priced by
-        // anything but the day ("1") is an hourly stay. The states are bound, so that the board's
-        // select is prepared once per connection; the rows it reads do not depend on them.
+        // anything but the day ("1") is an hourly stay.
+        const QList<int> states{room_state::Vacant, room_state::Occupied, room_state::ToClean, room_state::Occupied};
+        QStringList marks;
+        for (const int state : states)
+            marks << (bindStates ? QStringLiteral("?") : QString::number(state));
+        if (bindStates)
+            query.binds << states[0] << states[1] << states[2] << states[3];
         query.sql += QStringLiteral(
-            ", CASE WHEN r.当前状态 IN (?, ?, ?) AND EXISTS (SELECT 1 FROM u_kfydb y"
-            " WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END AS reserved"
-            ", CASE WHEN r.当前状态 = ? AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称"
-            " AND COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END AS hourly");
-        query.binds << int(room_state::Vacant) << int(room_state::Occupied) << int(room_state::ToClean)
-                    << int(room_state::Occupied);
+                         ", CASE WHEN r.当前状态 IN (%1, %2, %3) AND EXISTS (SELECT 1 FROM u_kfydb y"
+                         " WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END AS reserved"
+                         ", CASE WHEN r.当前状态 = %4 AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称"
+                         " AND COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END AS hourly")
+                         .arg(marks[0], marks[1], marks[2], marks[3]);
     }
     query.sql += QStringLiteral(" FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE ")
         + room_state::knownSql(QStringLiteral("r.当前状态"));
@@ -97,7 +101,9 @@ RoomEntry RoomRead::entry() const
 
 bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take)
 {
-    const Query query = roomQuery(filter, variants);
+    // On SQLite the states are bound, so that the select is prepared once per connection (one
+    // without values is parsed on each run); PostgreSQL reads the bound form more slowly.
+    const Query query = roomQuery(filter, variants, t.dialect().backend() == Dialect::Backend::Sqlite);
     // Columns by position, in the order of the select: a board reads thousands of rows, each
     // looked at where it lies.
     enum { Name, Floor, State, Beds, Type, Price, Reserved, Hourly };

@@ -71,12 +71,13 @@ struct RoomFilter {
     bool operator==(const RoomFilter &) const = default;
 };
 
-// The select of the room list with its bound values.
+// The select of the room list with its bound values; the states of the variants are bound too
+// when `bindStates`, else written into the text.
 struct Query {
     QString sql;
     QVariantList binds;
 };
-Query roomQuery(const RoomFilter &filter, bool variants);
+Query roomQuery(const RoomFilter &filter, bool variants, bool bindStates);
 
 // The rooms of a known state matching the filter in one read, with reservations and hourly
 // stays when `variants`. None when the read failed (the transaction holds the database's text).

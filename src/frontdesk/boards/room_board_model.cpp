@@ -136,7 +136,9 @@ bool BoardModel::refresh(Transaction &t)
     }
     showReadRooms();
     // Unfiltered, the rooms read are every room of a known state: the counts are theirs.
-    const std::optional<StateCounts> counts = m_filter == RoomFilter() ? countsOf(m_rooms) : readCounts(t);
+    if (m_filter == RoomFilter() && !m_countsOfRooms)
+        m_countsOfRooms = countsOf(m_rooms);
+    const std::optional<StateCounts> counts = m_filter == RoomFilter() ? m_countsOfRooms : readCounts(t);
     if (counts)
         showCounts(*counts);
     return true;
@@ -180,6 +182,7 @@ void BoardModel::showReadRooms()
     // Mostly every room stands as at the last refresh, in the same place: then nothing of the
     // list is made or freed.
     if (count != m_rooms.size() || m_readKeys != m_shownKeys) {
+        m_countsOfRooms.reset();
         const auto keyEnd = [](const QVector<qsizetype> &starts, const QVector<char16_t> &keys, qsizetype place) {
             return place + 1 < starts.size() ? starts.at(place + 1) : keys.size();
         };

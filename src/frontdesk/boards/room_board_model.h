@@ -114,6 +114,7 @@ private:
     QVector<char16_t> m_readKeys;
     QVector<qsizetype> m_readKeyStarts;
     QStringList m_countTexts;
+    std::optional<StateCounts> m_countsOfRooms;  // counted over m_rooms since they last changed
     mutable QHash<qint64, QString> m_priceTexts;  // the price texts made so far: rooms share few prices
     std::optional<PollMark> m_mark;
     DetailView m_detail = DetailView::None;
