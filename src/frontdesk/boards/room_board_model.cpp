@@ -183,6 +183,7 @@ void BoardModel::showReadRooms()
     // list is made or freed.
     if (count != m_rooms.size() || m_readKeys != m_shownKeys) {
         m_countsOfRooms.reset();
+        ++m_itemsVersion;
         const auto keyEnd = [](const QVector<qsizetype> &starts, const QVector<char16_t> &keys, qsizetype place) {
             return place + 1 < starts.size() ? starts.at(place + 1) : keys.size();
         };

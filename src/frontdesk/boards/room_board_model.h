@@ -68,6 +68,8 @@ public:
     void rememberMark(const std::optional<PollMark> &mark);
 
     const QVector<ListItem> &items() const { return m_items; }
+    // Changes whenever the items do.
+    quint64 itemsVersion() const { return m_itemsVersion; }
     // The six texts of a room's item: name, type, floor, state word, price, beds.
     QStringList itemTexts(const RoomEntry &room) const;
     // The texts of the count labels st_13 to st_19: the rooms vacant, occupied, to be cleaned,
@@ -114,6 +116,7 @@ private:
     QVector<char16_t> m_readKeys;
     QVector<qsizetype> m_readKeyStarts;
     QStringList m_countTexts;
+    quint64 m_itemsVersion = 1;
     std::optional<StateCounts> m_countsOfRooms;  // counted over m_rooms since they last changed
     mutable QHash<qint64, QString> m_priceTexts;  // the price texts made so far: rooms share few prices
     std::optional<PollMark> m_mark;
