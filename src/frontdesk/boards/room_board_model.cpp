@@ -22,8 +22,8 @@ std::optional<QString> nameCondition(const QString &itemText, const QString &all
 
 // A room's key: every member of its entry end to end, each text after its length, so that two
 // rooms have the same key exactly when they are equal and a room is made again from its key.
-// The keys of a list lie in list order in one buffer: a refresh keeps only them of the rooms it
-// reads, and compares them with those shown reading memory in order.
+// The keys of a list lie in list order in one buffer: of the rooms it reads, a refresh keeps
+// only their keys, and compares them with those of the rooms shown reading memory in order.
 constexpr qsizetype kKeyHead = 2 + 1 + 4;  // the state, the flags, the price in cents
 
 void appendKey(const RoomRead &room, QVector<char16_t> &keys)
