@@ -52,23 +52,25 @@ QString pictureResource(const QString &key)
     return QStringLiteral(":/frontdesk/boards/") + file.left(dot) + QStringLiteral(".png");
 }
 
-Query roomQuery(const RoomFilter &filter, bool variants)
+Query roomQuery(const RoomFilter &filter, bool variants, bool bindStates)
 {
     Query query;
     query.sql = QStringLiteral("SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一");
     if (variants) {
-        // Reservations mark vacant, occupied and to-be-cleaned rooms only.
+        // Reservations mark vacant, occupied and to-be-cleaned rooms only. A stay priced by
+        // anything but the day ("1") is an hourly stay.
+        const QList<int> states{room_state::Vacant, room_state::Occupied, room_state::ToClean, room_state::Occupied};
+        QStringList marks;
+        for (const int state : states)
+            marks << (bindStates ? QStringLiteral("?") : QString::number(state));
+        if (bindStates)
+            query.binds << states[0] << states[1] << states[2] << states[3];
         query.sql += QStringLiteral(
                          ", CASE WHEN r.当前状态 IN (%1, %2, %3) AND EXISTS (SELECT 1 FROM u_kfydb y"
-                         " WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END AS reserved")
-                         .arg(room_state::Vacant)
-                         .arg(room_state::Occupied)
-                         .arg(room_state::ToClean);
-        // A stay priced by anything but the day ("1") is an hourly stay.
-        query.sql += QStringLiteral(
-                         ", CASE WHEN r.当前状态 = %1 AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称"
+                         " WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END AS reserved"
+                         ", CASE WHEN r.当前状态 = %4 AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称"
                          " AND COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END AS hourly")
-                         .arg(room_state::Occupied);
+                         .arg(marks[0], marks[1], marks[2], marks[3]);
     }
     query.sql += QStringLiteral(" FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE ")
         + room_state::knownSql(QStringLiteral("r.当前状态"));
@@ -87,14 +89,43 @@ Query roomQuery(const RoomFilter &filter, bool variants)
     return query;
 }
 
-std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants)
+RoomRead RoomRead::of(const RoomEntry &room)
 {
-    const Query query = roomQuery(filter, variants);
+    return {room.name, room.type, room.floor, room.beds, room.state, room.price, room.reserved, room.hourly};
+}
+
+RoomEntry RoomRead::entry() const
+{
+    return {name.toString(), type.toString(), floor.toString(), beds.toString(), state, price, reserved, hourly};
+}
+
+bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take)
+{
+    // On SQLite the states are bound, so that the select is prepared once per connection (one
+    // without values is parsed on each run); PostgreSQL reads the bound form more slowly.
+    const Query query = roomQuery(filter, variants, t.dialect().backend() == Dialect::Backend::Sqlite);
     // Columns by position, in the order of the select: a board reads thousands of rows, each
-    // straight into its room.
+    // looked at where it lies.
     enum { Name, Floor, State, Beds, Type, Price, Reserved, Hourly };
-    const auto textOf = [](const QVariant &value) {
-        return value.isNull() ? QString() : text::trimSpaces(value.toString());
+    // A text without surrounding spaces, seen in the value itself when it holds text, else in
+    // `converted`; a null is empty.
+    const auto textOf = [](const QVariant &value, QString &converted) -> QStringView {
+        if (value.isNull())
+            return {};
+        QStringView text;
+        if (value.typeId() == QMetaType::QString) {
+            text = *static_cast<const QString *>(value.constData());
+        } else {
+            converted = value.toString();
+            text = converted;
+        }
+        qsizetype begin = 0;
+        qsizetype end = text.size();
+        while (begin < end && text.at(begin) == QLatin1Char(' '))
+            ++begin;
+        while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+            --end;
+        return text.sliced(begin, end - begin);
     };
     // Rooms share few prices: each distinct decimal text is parsed once.
     QHash<QString, Money> prices;
@@ -111,33 +142,38 @@ std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filt
         return value.typeId() == QMetaType::LongLong ? int(value.value<qlonglong>()) : value.toInt();
     };
     QHash<qlonglong, QString> bedTexts;
+    QString converted[4];
     const auto bedsText = [&](const QVariant &beds) {
         const int type = beds.typeId();
         if (beds.isNull() || (type != QMetaType::LongLong && type != QMetaType::Int))
-            return textOf(beds);
+            return textOf(beds, converted[3]);
         const qlonglong count = type == QMetaType::Int ? beds.value<int>() : beds.value<qlonglong>();
         auto known = bedTexts.constFind(count);
         if (known == bedTexts.constEnd())
-            known = bedTexts.insert(count, textOf(beds));
-        return *known;
+            known = bedTexts.insert(count, QString::number(count));
+        return QStringView(*known);
     };
-    QList<RoomEntry> rooms;
-    const bool read = t.selectEach(query.sql, query.binds, [&](const QStringList &, QVector<QVariant> &row) {
-        RoomEntry room;
-        room.name = textOf(row.at(Name));
-        room.floor = textOf(row.at(Floor));
+    return t.selectEach(query.sql, query.binds, [&](const QStringList &, QVector<QVariant> &row) {
+        RoomRead room;
+        room.name = textOf(row.at(Name), converted[0]);
+        room.floor = textOf(row.at(Floor), converted[1]);
         room.state = number(row.at(State));
         room.beds = bedsText(row.at(Beds));
-        room.type = textOf(row.at(Type));
+        room.type = textOf(row.at(Type), converted[2]);
         if (const QVariant &price = row.at(Price); !price.isNull())
             room.price = price.typeId() == QMetaType::QString ? parsedPrice(price) : Money::fromVariant(price);
         if (variants) {
             room.reserved = number(row.at(Reserved)) != 0;
             room.hourly = number(row.at(Hourly)) != 0;
         }
-        rooms.append(std::move(room));
+        take(room);
     });
-    if (!read)
+}
+
+std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants)
+{
+    QList<RoomEntry> rooms;
+    if (!readRoomsEach(t, filter, variants, [&](const RoomRead &room) { rooms.append(room.entry()); }))
         return std::nullopt;
     return rooms;
 }
@@ -158,10 +194,17 @@ int StateCounts::occupancyRate() const
 
 StateCounts countsOf(const QList<RoomEntry> &rooms)
 {
-    StateCounts counts;
+    // Counted in place first: the map takes only the states found.
+    constexpr int kStates = room_state::HouseUse + 1;
+    int perState[kStates] = {};
     for (const RoomEntry &room : rooms) {
-        if (room_state::isKnown(room.state))
-            ++counts.rooms[room.state];
+        if (room.state >= 0 && room.state < kStates && room_state::isKnown(room.state))
+            ++perState[room.state];
+    }
+    StateCounts counts;
+    for (int state = 0; state < kStates; ++state) {
+        if (perState[state] > 0)
+            counts.rooms.insert(state, perState[state]);
     }
     return counts;
 }

@@ -9,7 +9,9 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 class FailureReporter;
@@ -69,16 +71,34 @@ struct RoomFilter {
     bool operator==(const RoomFilter &) const = default;
 };
 
-// The select of the room list with its bound values.
+// The select of the room list with its bound values; the states of the variants are bound too
+// when `bindStates`, else written into the text.
 struct Query {
     QString sql;
     QVariantList binds;
 };
-Query roomQuery(const RoomFilter &filter, bool variants);
+Query roomQuery(const RoomFilter &filter, bool variants, bool bindStates);
 
 // The rooms of a known state matching the filter in one read, with reservations and hourly
 // stays when `variants`. None when the read failed (the transaction holds the database's text).
 std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants);
+// A room as the read gives it: the texts are seen where the row holds them, valid only while
+// the room is being taken.
+struct RoomRead {
+    QStringView name;
+    QStringView type;
+    QStringView floor;
+    QStringView beds;
+    int state = room_state::Vacant;
+    std::optional<Money> price;
+    bool reserved = false;
+    bool hourly = false;
+    static RoomRead of(const RoomEntry &room);  // seeing the entry's texts
+    RoomEntry entry() const;                    // with texts of its own
+};
+// The same read handing each room to `take` as it comes. False when the read failed; the rooms
+// taken until then are not all of them.
+bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take);
 
 // The number of rooms per known state over the whole hotel, whatever the filters.
 struct StateCounts {

@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace room_board {
 namespace {
 
@@ -16,6 +18,58 @@ std::optional<QString> nameCondition(const QString &itemText, const QString &all
     if (name == allText)
         return std::nullopt;
     return name;
+}
+
+// A room's key: every member of its entry end to end, each text after its length, so that two
+// rooms have the same key exactly when they are equal and a room is made again from its key.
+// The keys of a list lie in list order in one buffer: of the rooms it reads, a refresh keeps
+// only their keys, and compares them with those of the rooms shown reading memory in order.
+constexpr qsizetype kKeyHead = 2 + 1 + 4;  // the state, the flags, the price in cents
+
+void appendKey(const RoomRead &room, QVector<char16_t> &keys)
+{
+    const QStringView texts[] = {room.name, room.type, room.floor, room.beds};
+    qsizetype length = kKeyHead;
+    for (const QStringView text : texts)
+        length += 2 + text.size();
+    const qsizetype at = keys.size();
+    keys.resize(at + length);
+    char16_t *out = keys.data() + at;
+    const auto put = [&out](quint64 n, int units) {
+        for (int i = 0; i < units; ++i, n >>= 16)
+            *out++ = char16_t(n & 0xFFFF);
+    };
+    put(quint32(room.state), 2);
+    put((room.reserved ? 1 : 0) | (room.hourly ? 2 : 0) | (room.price ? 4 : 0), 1);
+    put(room.price ? quint64(room.price->cents()) : 0, 4);
+    for (const QStringView text : texts) {
+        put(quint64(text.size()), 2);
+        out = std::copy(text.utf16(), text.utf16() + text.size(), out);
+    }
+}
+
+RoomEntry roomOfKey(const char16_t *key)
+{
+    const auto take = [&key](int units) {
+        quint64 n = 0;
+        for (int i = 0; i < units; ++i)
+            n |= quint64(*key++) << (16 * i);
+        return n;
+    };
+    RoomEntry room;
+    room.state = int(quint32(take(2)));
+    const quint64 flags = take(1);
+    const qint64 cents = qint64(take(4));
+    room.reserved = flags & 1;
+    room.hourly = flags & 2;
+    if (flags & 4)
+        room.price = Money::fromCents(cents);
+    for (QString *text : {&room.name, &room.type, &room.floor, &room.beds}) {
+        const qsizetype size = qsizetype(take(2));
+        *text = QString(reinterpret_cast<const QChar *>(key), size);
+        key += size;
+    }
+    return room;
 }
 
 } // namespace
@@ -70,17 +124,21 @@ void BoardModel::clearFilters()
 bool BoardModel::refresh(Transaction &t)
 {
     rememberMark(readChangeMark(t));
-    const auto rooms = readRooms(t, m_filter, m_options.pictureVariants);
-    if (!rooms) {
-        m_items.clear();
-        m_rooms.clear();
+    m_readKeys.clear();
+    m_readKeyStarts.clear();
+    if (!readRoomsEach(t, m_filter, m_options.pictureVariants, [this](const RoomRead &room) { keepKey(room); })) {
+        m_readKeys.clear();
+        m_readKeyStarts.clear();
+        showReadRooms();
         // No mark: the next poll refreshes again.
         m_mark.reset();
         return false;
     }
-    showRooms(*rooms);
+    showReadRooms();
     // Unfiltered, the rooms read are every room of a known state: the counts are theirs.
-    const std::optional<StateCounts> counts = m_filter == RoomFilter() ? countsOf(*rooms) : readCounts(t);
+    if (m_filter == RoomFilter() && !m_countsOfRooms)
+        m_countsOfRooms = countsOf(m_rooms);
+    const std::optional<StateCounts> counts = m_filter == RoomFilter() ? m_countsOfRooms : readCounts(t);
     if (counts)
         showCounts(*counts);
     return true;
@@ -105,18 +163,55 @@ QString BoardModel::priceText(const std::optional<Money> &price) const
 
 void BoardModel::showRooms(const QList<RoomEntry> &rooms)
 {
-    QVector<ListItem> items;
-    items.reserve(rooms.size());
-    for (qsizetype i = 0; i < rooms.size(); ++i) {
-        const RoomEntry &room = rooms.at(i);
-        // A room as it stood at the last refresh, in the same place, keeps its item.
-        if (i < m_rooms.size() && m_rooms.at(i) == room)
-            items.append(m_items.at(i));
-        else
-            items.append({itemTexts(room), pictureOf(room, m_options.pictureVariants)});
+    m_readKeys.clear();
+    m_readKeyStarts.clear();
+    for (const RoomEntry &room : rooms)
+        keepKey(RoomRead::of(room));
+    showReadRooms();
+}
+
+void BoardModel::keepKey(const RoomRead &room)
+{
+    m_readKeyStarts.append(m_readKeys.size());
+    appendKey(room, m_readKeys);
+}
+
+void BoardModel::showReadRooms()
+{
+    const qsizetype count = m_readKeyStarts.size();
+    // Mostly every room stands as at the last refresh, in the same place: then nothing of the
+    // list is made or freed.
+    if (count != m_rooms.size() || m_readKeys != m_shownKeys) {
+        m_countsOfRooms.reset();
+        ++m_itemsVersion;
+        const auto keyEnd = [](const QVector<qsizetype> &starts, const QVector<char16_t> &keys, qsizetype place) {
+            return place + 1 < starts.size() ? starts.at(place + 1) : keys.size();
+        };
+        for (qsizetype place = 0; place < count; ++place) {
+            const qsizetype start = m_readKeyStarts.at(place);
+            const qsizetype end = keyEnd(m_readKeyStarts, m_readKeys, place);
+            if (place < m_rooms.size()) {
+                const qsizetype shownStart = m_shownKeyStarts.at(place);
+                if (keyEnd(m_shownKeyStarts, m_shownKeys, place) - shownStart == end - start
+                    && std::equal(m_readKeys.cbegin() + start, m_readKeys.cbegin() + end, m_shownKeys.cbegin() + shownStart))
+                    continue;
+            }
+            RoomEntry room = roomOfKey(m_readKeys.constData() + start);
+            ListItem item{itemTexts(room), pictureOf(room, m_options.pictureVariants)};
+            if (place < m_rooms.size()) {
+                m_rooms[place] = std::move(room);
+                m_items[place] = std::move(item);
+            } else {
+                m_rooms.append(std::move(room));
+                m_items.append(std::move(item));
+            }
+        }
+        m_rooms.resize(count);
+        m_items.resize(count);
     }
-    m_items = std::move(items);
-    m_rooms = rooms;
+    // The keys read are those shown now; the other buffer takes the next read.
+    m_shownKeys.swap(m_readKeys);
+    m_shownKeyStarts.swap(m_readKeyStarts);
 }
 
 void BoardModel::showCounts(const StateCounts &counts)

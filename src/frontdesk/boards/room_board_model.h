@@ -68,6 +68,8 @@ public:
     void rememberMark(const std::optional<PollMark> &mark);
 
     const QVector<ListItem> &items() const { return m_items; }
+    // Changes whenever the items do.
+    quint64 itemsVersion() const { return m_itemsVersion; }
     // The six texts of a room's item: name, type, floor, state word, price, beds.
     QStringList itemTexts(const RoomEntry &room) const;
     // The texts of the count labels st_13 to st_19: the rooms vacant, occupied, to be cleaned,
@@ -97,6 +99,9 @@ public:
     static RoomPick pick(Transaction &t, const QString &room);
 
 private:
+    // A room read: only its key is kept. Then the rooms whose keys were kept become the list.
+    void keepKey(const RoomRead &room);
+    void showReadRooms();
     // The price column's text: the currency and the price, or the currency alone.
     QString priceText(const std::optional<Money> &price) const;
 
@@ -105,7 +110,14 @@ private:
     RoomFilter m_filter;
     QList<RoomEntry> m_rooms;  // the rooms shown, item by item
     QVector<ListItem> m_items;
+    // The keys of the rooms shown and of those being read, with where each room's key begins.
+    QVector<char16_t> m_shownKeys;
+    QVector<qsizetype> m_shownKeyStarts;
+    QVector<char16_t> m_readKeys;
+    QVector<qsizetype> m_readKeyStarts;
     QStringList m_countTexts;
+    quint64 m_itemsVersion = 1;
+    std::optional<StateCounts> m_countsOfRooms;  // counted over m_rooms since they last changed
     mutable QHash<qint64, QString> m_priceTexts;  // the price texts made so far: rooms share few prices
     std::optional<PollMark> m_mark;
     DetailView m_detail = DetailView::None;

@@ -132,6 +132,7 @@ void room_list_view::setLargePictures(const QList<QPixmap> &pictures)
 
 void room_list_view::setColumns(const QStringList &headings, const QList<int> &widths)
 {
+    ++m_itemsVersion;
     m_model.reset([&] {
         m_model.headings = headings;
         m_model.items.clear();
@@ -143,11 +144,12 @@ void room_list_view::setColumns(const QStringList &headings, const QList<int> &w
 
 void room_list_view::setColumnsAndItems(const QStringList &headings, const QList<int> &widths, QVector<Item> items)
 {
+    ++m_itemsVersion;
     sortByLabel(items);
     if (headings == m_model.headings && widths == m_widths && sameLabels(items)) {
         // The same rooms in the same places: only the rooms that changed are redrawn, and the
         // views keep their layout.
-        m_icons->selectionModel()->clear();
+        clearSelection();
         for (int row = 0; row < items.size(); ++row) {
             Item &current = m_model.items[row];
             if (current.texts == items.at(row).texts && current.picture == items.at(row).picture)
@@ -204,13 +206,20 @@ void room_list_view::sortByLabel(QVector<Item> &items)
 
 void room_list_view::setItems(QVector<Item> items)
 {
+    ++m_itemsVersion;
     sortByLabel(items);
     m_model.reset([&] { m_model.items = std::move(items); });
 }
 
 void room_list_view::clear()
 {
+    ++m_itemsVersion;
     m_model.reset([&] { m_model.items.clear(); });
+}
+
+void room_list_view::clearSelection()
+{
+    m_icons->selectionModel()->clear();
 }
 
 QString room_list_view::label(int index) const
@@ -285,6 +294,7 @@ void room_list_view::selectItem(int index)
 
 void room_list_view::sortByColumn(int column, Qt::SortOrder order)
 {
+    ++m_itemsVersion;
     const int c = column - 1;
     m_model.reorder([&] {
         std::stable_sort(m_model.items.begin(), m_model.items.end(), [c, order](const Item &a, const Item &b) {

@@ -42,6 +42,11 @@ public:
     // rebuilt. Either way the selection is gone and the items are in label order.
     void setColumnsAndItems(const QStringList &headings, const QList<int> &widths, QVector<Item> items);
     void clear();
+    // Changes whenever the items do (set, cleared, sorted): whoever set them can tell whether
+    // they stand as set.
+    quint64 itemsVersion() const { return m_itemsVersion; }
+    // No item selected and none current, as after setting the items.
+    void clearSelection();
 
     int itemCount() const { return int(m_model.items.size()); }
     QString label(int index) const;
@@ -101,4 +106,5 @@ private:
     // of them took: a refresh mostly gives the same rooms in the same order again.
     QStringList m_givenLabels;
     QVector<qsizetype> m_sortedOrder;
+    quint64 m_itemsVersion = 0;
 };

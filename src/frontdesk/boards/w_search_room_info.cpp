@@ -443,11 +443,19 @@ void w_search_room_info::refresh()
         return;
     }
     m_pollFailureShown = false;
-    QVector<room_list_view::Item> items;
-    items.reserve(m_model.items().size());
-    for (const room_board::ListItem &item : m_model.items())
-        items.append({item.texts, item.picture});
-    lv_1->setColumnsAndItems(m_texts.columns, widths, std::move(items));
+    // Items that stand as the list holds them since the last refresh are not handed over again.
+    if (m_model.itemsVersion() == m_itemsShown && lv_1->itemsVersion() == m_listVersionShown && widths == m_widthsShown) {
+        lv_1->clearSelection();
+    } else {
+        QVector<room_list_view::Item> items;
+        items.reserve(m_model.items().size());
+        for (const room_board::ListItem &item : m_model.items())
+            items.append({item.texts, item.picture});
+        lv_1->setColumnsAndItems(m_texts.columns, widths, std::move(items));
+        m_itemsShown = m_model.itemsVersion();
+        m_listVersionShown = lv_1->itemsVersion();
+        m_widthsShown = widths;
+    }
     showCounts();
     ++m_refreshes;
     emit refreshed();

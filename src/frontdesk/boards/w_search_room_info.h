@@ -124,6 +124,10 @@ private:
     bool m_polling = false;
     bool m_pollFailureShown = false;
     int m_refreshes = 0;
+    // What the list was last given: the model's items, the list's own version after and the widths.
+    quint64 m_itemsShown = 0;
+    quint64 m_listVersionShown = 0;
+    QList<int> m_widthsShown;
     QString m_microHelp;
 };
 

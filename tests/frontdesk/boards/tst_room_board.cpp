@@ -493,6 +493,23 @@ private slots:
         }
     }
 
+    // A refresh that finds every room as it stood leaves no room selected, as one that finds a
+    // room changed does; the changed room shows its texts as they are now.
+    void refreshClearsTheSelection()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        w_search_room_info *w = b.open();
+        for (const bool changeARoom : {false, true}) {
+            w->lv_1->selectItem(b.indexOf(QStringLiteral("102")));
+            QCOMPARE(w->lv_1->selectedIndex(), b.indexOf(QStringLiteral("102")));
+            if (changeARoom)
+                QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 床位数 = 3 WHERE 房间名称 = '103'")));
+            driver::click(w->cb_3);
+            QCOMPARE(w->lv_1->selectedIndex(), -1);
+        }
+        QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("103")), 6), QStringLiteral("3张"));
+    }
     void viewsAndSorting()
     {
         Board b;

@@ -3,6 +3,7 @@
 #include "hotel/room_state.h"
 
 #include <QTest>
+#include <functional>
 
 using room_board::BoardModel;
 using room_board::DetailView;
@@ -160,6 +161,62 @@ private slots:
         // Shown again, the list is replaced.
         model.showRooms({other});
         QCOMPARE(model.items().size(), 1);
+    }
+
+    // A list shown over another shows what a board showing it first would: a room changed in
+    // any member, also where a text moves from one column to the next, gets its item anew;
+    // rooms added or gone change the list.
+    void listShownOverAnother_data()
+    {
+        QTest::addColumn<QList<RoomEntry>>("before");
+        QTest::addColumn<QList<RoomEntry>>("after");
+        const auto three = [](const std::function<void(RoomEntry &)> &change = {}) {
+            QList<RoomEntry> rooms{entry(room_state::Vacant), entry(room_state::Occupied), entry(room_state::ToClean)};
+            rooms[1].name = QStringLiteral("102");
+            rooms[2].name = QStringLiteral("103");
+            if (change)
+                change(rooms[1]);
+            return rooms;
+        };
+        const auto noPrice = [](RoomEntry &r) { r.price.reset(); };
+        QTest::newRow("the same") << three() << three();
+        QTest::newRow("name") << three() << three([](RoomEntry &r) { r.name = QStringLiteral("1020"); });
+        QTest::newRow("type") << three() << three([](RoomEntry &r) { r.type = QStringLiteral("套间"); });
+        QTest::newRow("floor") << three() << three([](RoomEntry &r) { r.floor = QStringLiteral("二楼"); });
+        QTest::newRow("beds") << three() << three([](RoomEntry &r) { r.beds = QStringLiteral("3"); });
+        QTest::newRow("state") << three() << three([](RoomEntry &r) { r.state = room_state::HouseUse; });
+        QTest::newRow("price") << three() << three([](RoomEntry &r) { r.price = Money::fromCents(18057); });
+        QTest::newRow("price gone") << three() << three(noPrice);
+        QTest::newRow("a price of nothing where none was") << three(noPrice) << three([](RoomEntry &r) { r.price = Money(); });
+        QTest::newRow("reserved") << three() << three([](RoomEntry &r) { r.reserved = true; });
+        QTest::newRow("hourly") << three() << three([](RoomEntry &r) { r.hourly = true; });
+        QTest::newRow("text moved to the next column") << three() << three([](RoomEntry &r) {
+            r.type = QStringLiteral("标准");
+            r.floor = QStringLiteral("间一楼");
+        });
+        QTest::newRow("text moved to the column before") << three() << three([](RoomEntry &r) {
+            r.floor = QStringLiteral("一楼2");
+            r.beds.clear();
+        });
+        QTest::newRow("last room gone") << three() << three().mid(0, 2);
+        QTest::newRow("a room more") << three() << three() + QList<RoomEntry>{entry(room_state::Held)};
+        QTest::newRow("none left") << three() << QList<RoomEntry>();
+        QTest::newRow("none before") << QList<RoomEntry>() << three();
+    }
+    void listShownOverAnother()
+    {
+        QFETCH(QList<RoomEntry>, before);
+        QFETCH(QList<RoomEntry>, after);
+        BoardModel shownFirst(room_board::chineseTexts(), {});
+        shownFirst.showRooms(after);
+        BoardModel shownOver(room_board::chineseTexts(), {});
+        shownOver.showRooms(before);
+        shownOver.showRooms(after);
+        QCOMPARE(shownOver.items(), shownFirst.items());
+        // And back again.
+        shownFirst.showRooms(before);
+        shownOver.showRooms(before);
+        QCOMPARE(shownOver.items(), shownFirst.items());
     }
 
     // The count labels: held rooms and unknown states are counted nowhere; partly occupied,
