@@ -627,13 +627,15 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     if (injectStatementFault())
         return outcome;
 
-    // Selects and statements with values are prepared once per text on this connection and bound
-    // anew on each run; other statements without values run as they stand (servers cannot
-    // prepare DDL).
+    // Statements with values are prepared once per text on this connection and bound anew on
+    // each run, and so are selects without values on SQLite, which would parse them again each
+    // time. Other statements without values run as they stand (servers cannot prepare DDL); on
+    // PostgreSQL a plain select reads its rows faster than a prepared one.
     std::shared_ptr<Prepared> statement;
     std::optional<QSqlQuery> plain;
     bool ran;
-    if (binds.isEmpty() && !isSelect(sql)) {
+    const bool keptPrepared = !binds.isEmpty() || (isSelect(sql) && m_dialect.backend() == Dialect::Backend::Sqlite);
+    if (!keptPrepared) {
         if (isDefinition(sql))
             m_prepared.clear();
         plain.emplace(database());

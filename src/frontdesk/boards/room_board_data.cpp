@@ -52,7 +52,7 @@ QString pictureResource(const QString &key)
     return QStringLiteral(":/frontdesk/boards/") + file.left(dot) + QStringLiteral(".png");
 }
 
-Query roomQuery(const RoomFilter &filter, bool variants, bool bindStates)
+Query roomQuery(const RoomFilter &filter, bool variants)
 {
     Query query;
     query.sql = QStringLiteral("SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一");
@@ -62,9 +62,7 @@ Query roomQuery(const RoomFilter &filter, bool variants, bool bindStates)
         const QList<int> states{room_state::Vacant, room_state::Occupied, room_state::ToClean, room_state::Occupied};
         QStringList marks;
         for (const int state : states)
-            marks << (bindStates ? QStringLiteral("?") : QString::number(state));
-        if (bindStates)
-            query.binds << states[0] << states[1] << states[2] << states[3];
+            marks << QString::number(state);
         query.sql += QStringLiteral(
                          ", CASE WHEN r.当前状态 IN (%1, %2, %3) AND EXISTS (SELECT 1 FROM u_kfydb y"
                          " WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END AS reserved"
@@ -103,7 +101,7 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
 {
     // On SQLite the states are bound, so that the select is prepared once per connection (one
     // without values is parsed on each run); PostgreSQL reads the bound form more slowly.
-    const Query query = roomQuery(filter, variants, t.dialect().backend() == Dialect::Backend::Sqlite);
+    const Query query = roomQuery(filter, variants);
     // Columns by position, in the order of the select: a board reads thousands of rows, each
     // looked at where it lies.
     enum { Name, Floor, State, Beds, Type, Price, Reserved, Hourly };

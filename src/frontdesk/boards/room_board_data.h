@@ -71,13 +71,12 @@ struct RoomFilter {
     bool operator==(const RoomFilter &) const = default;
 };
 
-// The select of the room list with its bound values; the states of the variants are bound too
-// when `bindStates`, else written into the text.
+// The select of the room list with its bound values.
 struct Query {
     QString sql;
     QVariantList binds;
 };
-Query roomQuery(const RoomFilter &filter, bool variants, bool bindStates);
+Query roomQuery(const RoomFilter &filter, bool variants);
 
 // The rooms of a known state matching the filter in one read, with reservations and hourly
 // stays when `variants`. None when the read failed (the transaction holds the database's text).
