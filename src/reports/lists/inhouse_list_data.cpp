@@ -133,20 +133,23 @@ bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store
     const int fj = store.columnNumber(QStringLiteral("fj")), zff = store.columnNumber(QStringLiteral("zff")),
               dhf = store.columnNumber(QStringLiteral("dhf")), cyf = store.columnNumber(QStringLiteral("cyf")),
               zf = store.columnNumber(QStringLiteral("zf")), fjmc = store.columnNumber(QStringLiteral("fjmc"));
+    // Each stay's row appended whole; the columns it does not fill stay empty, as the layout
+    // gives them no initial value.
     for (const inhouse_accounts::Stay &s : accounts.stays) {
-        const int row = store.insertRow();
+        QVector<QVariant> values(from.size());
         for (int c = 0; c < at.size(); ++c)
             if (at[c] >= 0)
-                store.setItem(row, c + 1, s.row.value(at[c]));
+                values[c] = s.row.value(at[c]);
         const inhouse_accounts::Charges &ch = s.charges;
         const std::optional<Money> balance =
             s.fee ? std::optional<Money>(s.deposit - *s.fee - ch.posted() + ch.paid()) : std::nullopt;
-        store.setItem(row, fj, QVariant::fromValue(s.rate));
-        store.setItem(row, zff, amount(s.fee));
-        store.setItem(row, dhf, QVariant::fromValue(ch.unpaidPhone()));
-        store.setItem(row, cyf, QVariant::fromValue(ch.unpaidDining()));
-        store.setItem(row, zf, QVariant::fromValue(ch.unpaidSundry()));
-        store.setItem(row, fjmc, amount(balance));
+        values[fj - 1] = QVariant::fromValue(s.rate);
+        values[zff - 1] = amount(s.fee);
+        values[dhf - 1] = QVariant::fromValue(ch.unpaidPhone());
+        values[cyf - 1] = QVariant::fromValue(ch.unpaidDining());
+        values[zf - 1] = QVariant::fromValue(ch.unpaidSundry());
+        values[fjmc - 1] = amount(balance);
+        store.appendRow(std::move(values));
     }
     store.resetUpdate();
     return true;
