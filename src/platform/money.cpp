@@ -1,6 +1,8 @@
 #include "platform/money.h"
 
 #include <QRegularExpression>
+
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -123,10 +125,16 @@ Money Money::fromVariant(const QVariant &value)
     case QMetaType::ULongLong:
         return Money(value.toLongLong() * 100);
     case QMetaType::Double:
-    case QMetaType::Float:
+    case QMetaType::Float: {
         // Through six places of decimal text, so that a stored 300.005 (a four-place column read
-        // back as a double just below it) rounds as the server's own decimal text does.
-        return parseOrZero(QString::number(value.toDouble(), 'f', 6));
+        // back as a double just below it) rounds as the server's own decimal text does. Written
+        // by to_chars, exact as QString::number is and without its cost: lists read thousands.
+        char text[400];
+        const auto written = std::to_chars(text, text + sizeof text, value.toDouble(), std::chars_format::fixed, 6);
+        if (written.ec != std::errc())
+            return Money();
+        return parseOrZero(QString::fromLatin1(text, written.ptr - text));
+    }
     default:
         if (value.canConvert<Money>() && value.typeId() == qMetaTypeId<Money>())
             return value.value<Money>();

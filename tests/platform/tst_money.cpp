@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class MoneyTest : public QObject {
     Q_OBJECT
 private slots:
@@ -149,6 +151,28 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(qint64, cents);
         QCOMPARE(Money::fromVariant(value).cents(), cents);
+    }
+
+    // A double reads as its six-place decimal text reads: amounts near every cent and half
+    // cent, ties in the seventh place, and values out of range or not numbers at all.
+    void readsDoublesAsTheirSixPlaceText()
+    {
+        QList<double> values{0.0078125, -0.0078125, 2.675, 1.005, 0.0049999995, 1e15, 1e300, -0.0,
+                             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+        quint64 state = 1;
+        for (int i = 0; i < 200000; ++i) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            const qint64 halfCents = qint64(state >> 40) - (qint64(1) << 23);
+            const double nudge = double(qint64(state >> 20) % 2001 - 1000) * 1e-9;
+            values << double(halfCents) / 200.0 + nudge << double(halfCents) / 200.0;
+        }
+        for (const double value : values) {
+            const Money expected = Money::parseOrZero(QString::number(value, 'f', 6));
+            if (Money::fromVariant(QVariant(value)) != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 read as %2, not %3")
+                                     .arg(value, 0, 'g', 17)
+                                     .arg(Money::fromVariant(QVariant(value)).toPlain(), expected.toPlain())));
+        }
     }
 };
 
