@@ -75,7 +75,7 @@ QString containsPattern(const QString &part)
     return QLatin1Char('%') + likeEscaped(part) + QLatin1Char('%');
 }
 
-QString trimSpaces(const QString &text)
+QStringView trimSpaces(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -83,7 +83,13 @@ QString trimSpaces(const QString &text)
         ++begin;
     while (end > begin && text.at(end - 1) == QLatin1Char(' '))
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString trimSpaces(const QString &text)
+{
+    const QStringView trimmed = trimSpaces(QStringView(text));
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 std::optional<Repeat> firstRepeated(const QStringList &names, QString (*trim)(const QString &))

@@ -20,6 +20,7 @@ QString leftGbkBytes(const QString &text, int maxBytes);
 
 // Typed text is trimmed of leading and trailing space characters only (not tabs or new lines).
 QString trimSpaces(const QString &text);
+QStringView trimSpaces(QStringView text);  // the same, seen in the text itself
 
 // A LIKE pattern matching the texts that begin with `prefix` as typed, for a LIKE whose escape
 // character is the backslash: backslashes, percent signs and underscores stand for themselves.

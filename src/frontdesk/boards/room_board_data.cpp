@@ -99,8 +99,6 @@ RoomEntry RoomRead::entry() const
 
 bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take)
 {
-    // On SQLite the states are bound, so that the select is prepared once per connection (one
-    // without values is parsed on each run); PostgreSQL reads the bound form more slowly.
     const Query query = roomQuery(filter, variants);
     // Columns by position, in the order of the select: a board reads thousands of rows, each
     // looked at where it lies.
@@ -110,20 +108,10 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
     const auto textOf = [](const QVariant &value, QString &converted) -> QStringView {
         if (value.isNull())
             return {};
-        QStringView text;
-        if (value.typeId() == QMetaType::QString) {
-            text = *static_cast<const QString *>(value.constData());
-        } else {
-            converted = value.toString();
-            text = converted;
-        }
-        qsizetype begin = 0;
-        qsizetype end = text.size();
-        while (begin < end && text.at(begin) == QLatin1Char(' '))
-            ++begin;
-        while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-            --end;
-        return text.sliced(begin, end - begin);
+        if (value.typeId() == QMetaType::QString)
+            return text::trimSpaces(QStringView(*static_cast<const QString *>(value.constData())));
+        converted = value.toString();
+        return text::trimSpaces(QStringView(converted));
     };
     // Rooms share few prices: each distinct decimal text is parsed once.
     QHash<QString, Money> prices;

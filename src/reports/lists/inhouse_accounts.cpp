@@ -30,16 +30,17 @@ const QString kGuestCharges = QStringLiteral(
     "SELECT c.客人编号, %1 FROM 附加费用表 c JOIN 客人信息表 g ON g.客人编号 = c.客人编号 WHERE g.离开 = ? "
     "GROUP BY c.客人编号").arg(kSums);
 
-// The six sums from `first` on.
-Charges chargesOf(const QVector<QVariant> &v, int first)
+// The six sums from `first` on, of a row read by place (QVector<QVariant> or Row).
+template <typename Values>
+Charges chargesOf(const Values &v, int first)
 {
     Charges c;
-    c.phone = Money::fromVariant(v.at(first));
-    c.dining = Money::fromVariant(v.at(first + 1));
-    c.sundry = Money::fromVariant(v.at(first + 2));
-    c.paidPhone = Money::fromVariant(v.at(first + 3));
-    c.paidDining = Money::fromVariant(v.at(first + 4));
-    c.paidSundry = Money::fromVariant(v.at(first + 5));
+    c.phone = Money::fromVariant(v.value(first));
+    c.dining = Money::fromVariant(v.value(first + 1));
+    c.sundry = Money::fromVariant(v.value(first + 2));
+    c.paidPhone = Money::fromVariant(v.value(first + 3));
+    c.paidDining = Money::fromVariant(v.value(first + 4));
+    c.paidSundry = Money::fromVariant(v.value(first + 5));
     return c;
 }
 
@@ -50,14 +51,7 @@ constexpr int kSumsAt = 24;
 // The six sums of a row of kStaysWithCharges.
 Charges chargesOf(const Row &row)
 {
-    Charges c;
-    c.phone = Money::fromVariant(row.value(kSumsAt));
-    c.dining = Money::fromVariant(row.value(kSumsAt + 1));
-    c.sundry = Money::fromVariant(row.value(kSumsAt + 2));
-    c.paidPhone = Money::fromVariant(row.value(kSumsAt + 3));
-    c.paidDining = Money::fromVariant(row.value(kSumsAt + 4));
-    c.paidSundry = Money::fromVariant(row.value(kSumsAt + 5));
-    return c;
+    return chargesOf(row, kSumsAt);
 }
 
 } // namespace
