@@ -163,11 +163,13 @@ QString searchSql(bool trigrams)
                          "WHERE ix_客人信息表_姓名_trigram MATCH ?) ORDER BY g.登记时间, g.姓名, g.rowid");
 }
 
-// Whether the search for `arguments` (first, last, pattern, trigram query) goes through the
-// trigram index.
+// Whether the least SQL of the search for `arguments` (first, last, pattern, trigram query) goes
+// through the trigram index: on SQLite, for name letters over more than a month. Over a month or
+// less the registration-time index reads fewer entries than a common name has in all the years.
 bool throughTrigrams(Transaction &t, const QVariantList &arguments)
 {
-    return t.dialect().backend() == Dialect::Backend::Sqlite && !arguments.at(3).toString().isEmpty();
+    const qint64 span = arguments.at(0).toDateTime().date().daysTo(arguments.at(1).toDateTime().date());
+    return t.dialect().backend() == Dialect::Backend::Sqlite && !arguments.at(3).toString().isEmpty() && span >= 31;
 }
 
 // The search's least SQL with its arguments bound, read through the driver: every value of
@@ -228,6 +230,7 @@ void runBackend(const bench::Backend &backend, int rounds)
         {"one month, no name", QDate(2023, 3, 1), QDate(2023, 3, 31), QString()},
         {"one month, name \"张1\"", QDate(2023, 3, 1), QDate(2023, 3, 31), QStringLiteral("张1")},
         {"one day, name \"张12\"", QDate(2023, 3, 1), QDate(2023, 3, 1), QStringLiteral("张12")},
+        {"one year, name \"张12\"", QDate(2023, 1, 1), QDate(2023, 12, 31), QStringLiteral("张12")},
         {"five years, name \"Smith12\"", kFirstDay, kFirstDay.addDays(kDays), QStringLiteral("Smith12")},
     };
     const auto measureSearches = [&](const QString &backendName) {

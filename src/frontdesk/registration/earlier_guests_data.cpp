@@ -14,6 +14,10 @@ namespace {
 
 const QString kNameLike = QStringLiteral("g.姓名 LIKE :pattern");
 
+// The span in days (from the first day to the last) from which a search by name letters goes
+// through the trigram index.
+constexpr qint64 kTrigramSpanDays = 31;
+
 QString guestsSelect(const QString &stateTest, const QString &condition)
 {
     const QString select = QStringLiteral(
@@ -173,7 +177,10 @@ SearchQuery searchQuery(const Dialect &dialect, const QDate &firstDay, const QDa
     QVariantList arguments = searchArguments(firstDay, lastDay, nameLetters);
     const QString letters = trigramQuery(arguments.at(2).toString());
     arguments << letters;
-    if (letters.isEmpty() || dialect.backend() != Dialect::Backend::Sqlite)
+    // Over a month or less the registration-time index is the shorter way: the names are tested
+    // in the index itself, and a common name has far more guests in all the years than in a month.
+    const bool longSpan = firstDay.daysTo(lastDay) >= kTrigramSpanDays;
+    if (letters.isEmpty() || !longSpan || dialect.backend() != Dialect::Backend::Sqlite)
         return {dw_search_user_his().sql(), arguments};
     // The index's rows are the guests' rowids; the pattern itself still decides, and the order is
     // the one the registration-time index gives the select above. The state and the span are kept

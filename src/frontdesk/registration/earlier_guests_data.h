@@ -45,10 +45,10 @@ const dw::Definition &dw_search_user_his();
 QVariantList searchArguments(const QDate &firstDay, const QDate &lastDay, const QString &namePart);
 
 // How dw_search_user_his searches on a server: the rows of its select, in the order of the
-// registration-time index (登记时间, then 姓名). On the embedded database name letters with three
-// characters in a row that are no "%" or "_" narrows the guests through the name's trigram
-// index first (:letters, trigramQuery of the pattern). The arguments are searchArguments' and
-// :letters.
+// registration-time index (登记时间, then 姓名). On the embedded database, over more than a month
+// (the last day 31 days or more after the first), name letters with three characters in a row
+// that are no "%" or "_" narrow the guests through the name's trigram index first (:letters,
+// trigramQuery of the pattern). The arguments are searchArguments' and :letters.
 struct SearchQuery {
     QString select;
     QVariantList arguments;

@@ -35,6 +35,8 @@ namespace {
 
 const QDate kFirst(2026, 2, 1);
 const QDate kLast(2026, 2, 10);
+// A last day far enough on that name letters are searched through the trigram index.
+const QDate kLongLast = kFirst.addDays(45);
 
 struct Fixture {
     FakeServerClock clock{at(QStringLiteral("2026-03-05 10:00:00"))};
@@ -203,7 +205,9 @@ private slots:
         QVERIFY(t.execute(QStringLiteral("UPDATE 客人信息表 SET 姓名 = NULL WHERE 客人编号 = ?"),
                           {f.hotel.guestNumber(QStringLiteral("无名"))})
                 && t.commit());
-        QCOMPARE(search(kFirst, kLast, letters), t.dialect().backend() == Dialect::Backend::Sqlite ? onSqlite : onPostgres);
+        const QStringList expected = t.dialect().backend() == Dialect::Backend::Sqlite ? onSqlite : onPostgres;
+        QCOMPARE(search(kFirst, kLast, letters), expected);
+        QCOMPARE(search(kFirst, kLongLast, letters), expected);
     }
 
     // The list comes in the order of registration, then of the name, whether the trigram index
@@ -221,8 +225,8 @@ private slots:
         f.departed(QStringLiteral("Smith0"), noon.addSecs(1));
         const QStringList inOrder{QStringLiteral("Smith1"), QStringLiteral("Smith2"), QStringLiteral("Smith0"),
                                   QStringLiteral("Smith3")};
-        QCOMPARE(search(kFirst, kLast, QStringLiteral("mith"), false), inOrder);
-        QCOMPARE(search(kFirst, kLast, QStringLiteral("mi"), false), inOrder);
+        QCOMPARE(search(kFirst, kLongLast, QStringLiteral("mith"), false), inOrder);
+        QCOMPARE(search(kFirst, kLongLast, QStringLiteral("mi"), false), inOrder);
     }
 
     // A name changed, a guest deleted and one added leave the trigram index right: the search
@@ -243,11 +247,11 @@ private slots:
                      && t.commit(),
                  qPrintable(t.sqlerrtext));
         f.departed(QStringLiteral("Green90"));
-        QCOMPARE(search(kFirst, kLast, QStringLiteral("mith12")), QStringList());
-        QCOMPARE(search(kFirst, kLast, QStringLiteral("ones78")), QStringList{QStringLiteral("Jones78")});
-        QCOMPARE(search(kFirst, kLast, QStringLiteral("rown34")), QStringList());
-        QCOMPARE(search(kFirst, kLast, QStringLiteral("lack56")), QStringList{QStringLiteral("Black56")});
-        QCOMPARE(search(kFirst, kLast, QStringLiteral("reen90")), QStringList{QStringLiteral("Green90")});
+        QCOMPARE(search(kFirst, kLongLast, QStringLiteral("mith12")), QStringList());
+        QCOMPARE(search(kFirst, kLongLast, QStringLiteral("ones78")), QStringList{QStringLiteral("Jones78")});
+        QCOMPARE(search(kFirst, kLongLast, QStringLiteral("rown34")), QStringList());
+        QCOMPARE(search(kFirst, kLongLast, QStringLiteral("lack56")), QStringList{QStringLiteral("Black56")});
+        QCOMPARE(search(kFirst, kLongLast, QStringLiteral("reen90")), QStringList{QStringLiteral("Green90")});
         if (t.dialect().backend() == Dialect::Backend::Sqlite) {
             // Checked against the names in the table itself.
             QVERIFY2(t.execute(QStringLiteral("INSERT INTO ix_客人信息表_姓名_trigram (ix_客人信息表_姓名_trigram, rank) "
@@ -276,29 +280,37 @@ private slots:
                      && t.commit(),
                  qPrintable(t.sqlerrtext));
         QVERIFY2(schema::upgrade(t, &error), qPrintable(error));
-        QCOMPARE(search(kFirst, kLast, QStringLiteral("mith12")), QStringList{QStringLiteral("Smith12")});
+        QCOMPARE(search(kFirst, kLongLast, QStringLiteral("mith12")), QStringList{QStringLiteral("Smith12")});
     }
 
-    // On the embedded database a search for inner letters reads the trigram index, then the
-    // guests by rowid; fewer letters or none the registration-time index.
+    // On the embedded database a search for inner letters over more than a month reads the
+    // trigram index, then the guests by rowid; fewer letters, none, or a month or less the
+    // registration-time index.
     void innerLettersReadTheTrigramIndex_data()
     {
         QTest::addColumn<QString>("letters");
+        QTest::addColumn<QDate>("last");
         QTest::addColumn<QString>("plan");
-        QTest::newRow("inner letters") << "mith12" << "SEARCH g USING INTEGER PRIMARY KEY (rowid=?)";
-        QTest::newRow("two characters") << "小明" << "SEARCH g USING INDEX ix_客人信息表_离开_登记时间_姓名";
-        QTest::newRow("none") << "" << "SEARCH g USING INDEX ix_客人信息表_离开_登记时间_姓名";
+        const QString byRowid = QStringLiteral("SEARCH g USING INTEGER PRIMARY KEY (rowid=?)");
+        const QString byRegistration = QStringLiteral("SEARCH g USING INDEX ix_客人信息表_离开_登记时间_姓名");
+        QTest::newRow("inner letters, five years") << "mith12" << kFirst.addYears(5) << byRowid;
+        QTest::newRow("inner letters, 32 days") << "mith12" << kFirst.addDays(31) << byRowid;
+        QTest::newRow("inner letters, 31 days") << "mith12" << kFirst.addDays(30) << byRegistration;
+        QTest::newRow("inner letters, one day") << "mith12" << kFirst << byRegistration;
+        QTest::newRow("two characters") << "小明" << kFirst.addYears(5) << byRegistration;
+        QTest::newRow("none") << "" << kFirst.addYears(5) << byRegistration;
     }
     void innerLettersReadTheTrigramIndex()
     {
         QFETCH(QString, letters);
+        QFETCH(QDate, last);
         QFETCH(QString, plan);
         TestDatabase database;
         REQUIRE_DATABASE(database);
         Transaction &t = database.sqlca();
         if (t.dialect().backend() != Dialect::Backend::Sqlite)
             QSKIP("PostgreSQL plans with its own indexes");
-        const earlier_guests::SearchQuery query = earlier_guests::searchQuery(t.dialect(), kFirst, kLast.addYears(5), letters);
+        const earlier_guests::SearchQuery query = earlier_guests::searchQuery(t.dialect(), kFirst, last, letters);
         QString sql = query.select;
         QVariantList binds;
         const QStringList names = earlier_guests::dw_search_user_his().arguments();
