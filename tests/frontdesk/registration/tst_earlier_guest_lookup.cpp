@@ -58,6 +58,17 @@ struct Fixture {
     {
         hotel.guest(name, {.left = left, .registered = when});
     }
+
+    // A departed guest whose name is empty (NULL), registered on kFirst; false when it could not
+    // be written.
+    bool departedWithoutName()
+    {
+        departed(QStringLiteral("无名"));
+        Transaction &t = database.sqlca();
+        return t.execute(QStringLiteral("UPDATE 客人信息表 SET 姓名 = NULL WHERE 客人编号 = ?"),
+                         {hotel.guestNumber(QStringLiteral("无名"))})
+            && t.commit();
+    }
 };
 
 // The names the lookup lists after a search, sorted unless asked for in the list's order.
@@ -197,14 +208,12 @@ private slots:
         QFETCH(QStringList, onPostgres);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        for (const char *name : {"Smith12", "XSMITH123", "smith9", "张小明", "王小明华", "a\"b\"c", "Élan", "élan", "无名"})
+        for (const char *name : {"Smith12", "XSMITH123", "smith9", "张小明", "王小明华", "a\"b\"c", "Élan", "élan"})
             f.departed(QString::fromUtf8(name));
         f.departed(QStringLiteral("Smith12在住"), QDateTime(kFirst, QTime(12, 0)), 0);
         f.departed(QStringLiteral("Smith12早"), QDateTime(kFirst.addDays(-1), QTime(12, 0)));
+        QVERIFY(f.departedWithoutName());
         Transaction &t = f.database.sqlca();
-        QVERIFY(t.execute(QStringLiteral("UPDATE 客人信息表 SET 姓名 = NULL WHERE 客人编号 = ?"),
-                          {f.hotel.guestNumber(QStringLiteral("无名"))})
-                && t.commit());
         const QStringList expected = t.dialect().backend() == Dialect::Backend::Sqlite ? onSqlite : onPostgres;
         QCOMPARE(search(kFirst, kLast, letters), expected);
         QCOMPARE(search(kFirst, kLongLast, letters), expected);
@@ -357,13 +366,11 @@ private slots:
         QFETCH(QStringList, onPostgres);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        for (const char *name : {"王五", "王六", "王六一", "王兮", "zhang", "Zhao", "Z_x", "{x", "无名"})
+        for (const char *name : {"王五", "王六", "王六一", "王兮", "zhang", "Zhao", "Z_x", "{x"})
             f.departed(QString::fromUtf8(name));
         f.departed(QStringLiteral("王六在住"), QDateTime(kFirst, QTime(12, 0)), 0);
+        QVERIFY(f.departedWithoutName());
         Transaction &t = f.database.sqlca();
-        QVERIFY(t.execute(QStringLiteral("UPDATE 客人信息表 SET 姓名 = NULL WHERE 客人编号 = ?"),
-                          {f.hotel.guestNumber(QStringLiteral("无名"))})
-                && t.commit());
 
         const QStringList listed = listedForTyped(t, typed);
         QCOMPARE(listed, t.dialect().backend() == Dialect::Backend::Sqlite ? onSqlite : onPostgres);

@@ -154,6 +154,25 @@ struct Fixture {
 
     Outcome settle(const settlement::Request &request) { return settlement::settle(request, prompts); }
 
+    // Settles `request` while another PC has done `meanwhile` and holds it uncommitted; the other
+    // PC commits once it has seen this settlement wait for it. Nothing, with the reason in
+    // `failure`, when the other PC's work failed or it saw no wait.
+    std::optional<Outcome> settleWhileAnotherPcHolds(const settlement::Request &request,
+                                                     std::function<bool(Operation &)> meanwhile, QString &failure)
+    {
+        OtherPc other(database.connectionSpec(), std::move(meanwhile));
+        if (!other.hold()) {
+            failure = other.failure();
+            return std::nullopt;
+        }
+        const Outcome outcome = settle(request);
+        if (!other.finish()) {
+            failure = QStringLiteral("the other PC saw no wait or did not commit");
+            return std::nullopt;
+        }
+        return outcome;
+    }
+
     QVariant scalar(const QString &sql, const QVariantList &binds = {}) const { return database.scalar(sql, binds); }
     Money amount(const QString &sql, const QVariantList &binds = {}) const { return Money::fromVariant(scalar(sql, binds)); }
 
@@ -1029,15 +1048,14 @@ private slots:
         if (TestDatabase::backend() != QLatin1String("postgres"))
             QSKIP("two PCs at once need the server");
         const settlement::Request r = f.request(PaymentKind::StoredValue);
-        OtherPc other(f.database.connectionSpec(), [](Operation &op) {
+        const auto meanwhile = [](Operation &op) {
             return stored_value::pay(op, {kCard, yuan("600"), kNow, QStringLiteral("客房中心"), kStore, QStringLiteral("张三")},
                                      QStringLiteral("出错"), QStringLiteral("不足"));
-        });
-        QVERIFY2(other.hold(), qPrintable(other.failure()));
-
-        const Outcome outcome = f.settle(r);
-
-        QVERIFY(other.finish());
+        };
+        QString failure;
+        const std::optional<Outcome> settled = f.settleWhileAnotherPcHolds(r, meanwhile, failure);
+        QVERIFY2(settled, qPrintable(failure));
+        const Outcome &outcome = *settled;
         QCOMPARE(outcome.kind, Kind::Failed);
         QCOMPARE(outcome.text, stored_value::refusalText(stored_value::Refusal::NotEnough));
         QCOMPARE(f.amount(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard}), yuan("400"));
@@ -1075,7 +1093,7 @@ private slots:
         if (TestDatabase::backend() != QLatin1String("postgres"))
             QSKIP("two PCs at once need the server");
         const settlement::Request r = f.request();
-        OtherPc other(f.database.connectionSpec(), [](Operation &op) {
+        const auto meanwhile = [](Operation &op) {
             charge_posting::Charge charge;
             charge.kind = charge_posting::Kind::Dining;
             charge.guest = kGuest;
@@ -1085,12 +1103,11 @@ private slots:
             charge.operatorCode = QStringLiteral("张三");
             return charge_posting::post(op, charge, charge_posting::Target::byGuestAndRoom(),
                                         charge_posting::Presence::InHouseOrLeftUnsettled);
-        });
-        QVERIFY2(other.hold(), qPrintable(other.failure()));
-
-        const Outcome outcome = f.settle(r);
-
-        QVERIFY(other.finish());
+        };
+        QString failure;
+        const std::optional<Outcome> settled = f.settleWhileAnotherPcHolds(r, meanwhile, failure);
+        QVERIFY2(settled, qPrintable(failure));
+        const Outcome &outcome = *settled;
         QCOMPARE(outcome.kind, Kind::Failed);
         QVERIFY2(outcome.text.endsWith(settlement::kBillChanged), qPrintable(outcome.text));
         QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 0);
@@ -1108,15 +1125,14 @@ private slots:
         if (TestDatabase::backend() != QLatin1String("postgres"))
             QSKIP("two PCs at once need the server");
         const settlement::Request r = f.request();
-        OtherPc other(f.database.connectionSpec(), [](Operation &op) {
+        const auto meanwhile = [](Operation &op) {
             return deposit_top_up::creditAccount(op, kGuest, yuan("50"), QStringLiteral("出错"), QStringLiteral("无此客人"))
                 .has_value();
-        });
-        QVERIFY2(other.hold(), qPrintable(other.failure()));
-
-        const Outcome outcome = f.settle(r);
-
-        QVERIFY(other.finish());
+        };
+        QString failure;
+        const std::optional<Outcome> settled = f.settleWhileAnotherPcHolds(r, meanwhile, failure);
+        QVERIFY2(settled, qPrintable(failure));
+        const Outcome &outcome = *settled;
         QCOMPARE(outcome.kind, Kind::Failed);
         QVERIFY2(outcome.text.endsWith(settlement::kBillChanged), qPrintable(outcome.text));
         QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 0);
