@@ -492,6 +492,83 @@ private slots:
         booksBalance(desk);
     }
 
+    // A change of type that would leave a stored-value card's balance or a count card's uses
+    // behind is refused, as the card stands at 保存 (a top-up by another PC meanwhile counts);
+    // the window stays open and nothing is written. Other changes of type are saved.
+    void refusesATypeThatStrandsValue_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("balance");  // czje at opening
+        QTest::addColumn<int>("uses");         // cs at opening
+        QTest::addColumn<QString>("toppedUp"); // by another PC after opening; empty: none
+        QTest::addColumn<QString>("changedTo");
+        QTest::addColumn<QString>("refusal");  // empty: saved
+        const QString discount = card_issue::kDiscountCard;
+        QTest::newRow("stored value with a balance to a discount card")
+            << kStoredValue << "500.00" << 0 << "" << discount << strandedValueText(kCard, Money::fromYuan(500), discount);
+        QTest::newRow("stored value with a balance to a count card")
+            << kStoredValue << "0.01" << 0 << "" << kCount << strandedValueText(kCard, Money::fromCents(1), kCount);
+        QTest::newRow("stored value topped up after opening with 0")
+            << kStoredValue << "0.00" << 0 << "30" << discount << strandedValueText(kCard, Money::fromYuan(30), discount);
+        QTest::newRow("stored value with 0 to a discount card") << kStoredValue << "0.00" << 0 << "" << discount << "";
+        QTest::newRow("stored value with a balance stays stored value") << kStoredValue << "500.00" << 0 << "" << kStoredValue << "";
+        QTest::newRow("count card with uses to a stored-value card")
+            << kCount << "0.00" << 7 << "" << kStoredValue << strandedUsesText(kCard, 7, kStoredValue);
+        QTest::newRow("count card with uses to a discount card")
+            << kCount << "0.00" << 1 << "" << discount << strandedUsesText(kCard, 1, discount);
+        QTest::newRow("count card with no uses to a discount card") << kCount << "0.00" << 0 << "" << discount << "";
+        QTest::newRow("count card with uses stays a count card") << kCount << "0.00" << 7 << "" << kCount << "";
+        QTest::newRow("discount card to a stored-value card") << discount << "0.00" << 0 << "" << kStoredValue << "";
+    }
+    void refusesATypeThatStrandsValue()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, balance);
+        QFETCH(int, uses);
+        QFETCH(QString, toppedUp);
+        QFETCH(QString, changedTo);
+        QFETCH(QString, refusal);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        addLevelsAndGoods(desk);
+        fixtures::Members members = desk.members();
+        members.card(kCard, {.holder = QStringLiteral("张三"), .kind = kind, .balance = *Money::parse(balance), .uses = uses,
+                             .level = QStringLiteral("金卡")});
+        QVERIFY2(members.ok(), qPrintable(members.error()));
+
+        std::optional<faults::Snapshot> before;
+        bool closed = false;
+        QVERIFY(inChangeWindow(desk, kCard, [&](ResponseWindow &w) {
+            if (!toppedUp.isEmpty()) {
+                fixtures::Members other = desk.members();
+                QVERIFY2(other.topUp(kCard, *Money::parse(toppedUp)).ok(), qPrintable(other.error()));
+            }
+            QVERIFY(driver::choose(list(w, "ddlb_1"), changedTo));
+            retype(edit(w, "sle_2"), QStringLiteral("张三丰"));
+            before = faults::Snapshot::take(desk.sqlhy());
+            driver::click(w, QStringLiteral("cb_13"));
+            closed = w.closeRequested();
+            if (!closed)
+                QCOMPARE(edit(w, "sle_2")->text(), QStringLiteral("张三丰"));
+        }));
+
+        const QString kindAfter = desk.memberScalar(QStringLiteral("SELECT hyklx FROM xy_hygl WHERE hybh = ?"), {kCard}).toString();
+        if (refusal.isEmpty()) {
+            QCOMPARE(desk.messages.texts(), QStringList());
+            QVERIFY(closed);
+            QCOMPARE(kindAfter, changedTo);
+        } else {
+            QCOMPARE(desk.messages.count(), 1);
+            QCOMPARE(desk.messages.last().title, kError);
+            QCOMPARE(desk.messages.last().text, refusal);
+            QVERIFY(!closed);
+            const QString changed = before->difference(faults::Snapshot::take(desk.sqlhy()));
+            QVERIFY2(changed.isEmpty(), qPrintable(changed));
+            QCOMPARE(kindAfter, kind);
+        }
+        booksBalance(desk);
+    }
+
     // What the window does not save: nothing is written, and the window stays open after a
     // refusal with what the operator typed.
     void savesNothing_data()
