@@ -2,6 +2,7 @@
 
 #include "fault_sweep.h"
 #include "form_drive.h"
+#include "hotel/card_journal.h"
 #include "hotel/stored_value.h"
 #include "invariants.h"
 #include "issued_cards.h"
@@ -566,6 +567,36 @@ private slots:
             QVERIFY2(changed.isEmpty(), qPrintable(changed));
             QCOMPARE(kindAfter, kind);
         }
+        booksBalance(desk);
+    }
+
+    // Another PC tops up an empty stored-value card while it is changed into a discount card:
+    // the change waits for the top-up and then refuses, so the value is not stranded.
+    void aTopUpAtTheSameMomentKeepsTheType()
+    {
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        fixtures::Members members = desk.members();
+        members.card(kCard, {.kind = kStoredValue});
+        QVERIFY2(members.ok(), qPrintable(members.error()));
+        const std::optional<Loaded> loaded = load(db::sqlhy(), kCard);
+        QVERIFY(loaded);
+        OtherPc other(desk.database.connectionSpec(), [](Operation &op) {
+            return card_journal::credit(op, {kCard, QStringLiteral("K1"), {}, QStringLiteral("B"), {}}, Money::fromYuan(30), {})
+                .has_value();
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        Typed typed = typedOver(*loaded);
+        typed.form.kind = card_issue::kDiscountCard;
+        QVERIFY(!save(*loaded, typed));
+        QVERIFY2(other.finish(), "the change did not wait for the other PC's top-up");
+
+        QCOMPARE(desk.messages.last().text, strandedValueText(kCard, Money::fromYuan(30), card_issue::kDiscountCard));
+        QCOMPARE(accountOf(desk, kCard).section(QLatin1Char('|'), 2, 2), kStoredValue);
+        QCOMPARE(Money::fromVariant(desk.memberScalar(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard})),
+                 Money::fromYuan(30));
         booksBalance(desk);
     }
 
