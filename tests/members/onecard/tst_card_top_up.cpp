@@ -280,6 +280,7 @@ private slots:
         QCOMPARE(desk.messages.last().text,
                  top_up::amountRefusal(kind == kStoredValue ? top_up::Kind::StoredValue : top_up::Kind::Uses));
         QCOMPARE(before.difference(faults::Snapshot::take(desk.database.sqlca())), QString());
+        booksBalance(desk);
     }
 
     // The card changes between the opening and 确定: a payment from it keeps, the record and the
