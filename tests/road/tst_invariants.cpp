@@ -269,7 +269,7 @@ struct Fixture {
         Operation op(t());
         if (!op.execute(QStringLiteral("INSERT INTO u_vipkh (vipbh, khmc, ljjf) VALUES ('V01', '刘一', 100)"), {}, {}))
             return false;
-        const points_redemption::Customer customer{QStringLiteral("V01"), QStringLiteral("刘一"), {}, false, 100};
+        const points_redemption::Customer customer{QStringLiteral("V01"), QStringLiteral("刘一"), {}, 100};
         return points_redemption::redeem(op, {customer, 30, Money::fromYuan(30), {}, kClerk}).has_value() && op.commit();
     }
 

@@ -1926,7 +1926,7 @@ private:
         if (listed.isEmpty())
             return note(QStringLiteral("redeem points: no customer"), QString());
         const Row &r = any(listed);
-        points_redemption::Customer customer{r.text(QStringLiteral("vipbh")), r.text(QStringLiteral("khmc")), QString(), false,
+        points_redemption::Customer customer{r.text(QStringLiteral("vipbh")), r.text(QStringLiteral("khmc")), QString(),
                                              r.integer(QStringLiteral("ljjf"))};
         const qint64 held = customer.points;
         if (chance(8))

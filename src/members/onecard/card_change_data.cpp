@@ -20,7 +20,49 @@ QVariant stored(const QString &text)
     return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
 }
 
+// The guard that keeps a change of type from stranding what the card still holds: a stored-value
+// card's balance or a count card's uses left. Empty when the card keeps the type that holds it.
+QString keepsWhatItHolds(const QString &newKind, QVariantList &binds)
+{
+    QString guard;
+    if (newKind != card_issue::kStoredValueCard) {
+        guard += QStringLiteral(" AND NOT (COALESCE(hyklx, '') = ? AND COALESCE(czje, 0) <> 0)");
+        binds << card_issue::kStoredValueCard;
+    }
+    if (newKind != card_issue::kCountCard) {
+        guard += QStringLiteral(" AND NOT (COALESCE(hyklx, '') = ? AND COALESCE(cs, 0) <> 0)");
+        binds << card_issue::kCountCard;
+    }
+    return guard;
+}
+
+// Why the guarded update changed no row: the account is gone, or its type holds value still.
+void refuseUnchanged(Operation &members, const QString &card, const QString &newKind)
+{
+    const auto row = members.selectOne(QStringLiteral("SELECT hyklx, czje, cs FROM xy_hygl WHERE hybh = ?"), {card}, kFailText);
+    if (members.failed())
+        return;
+    if (!row) {
+        members.fail(goneText(card));
+        return;
+    }
+    if (row->text(QStringLiteral("hyklx")) == card_issue::kCountCard)
+        members.fail(strandedUsesText(card, row->integer(QStringLiteral("cs")), newKind));
+    else
+        members.fail(strandedValueText(card, row->money(QStringLiteral("czje")), newKind));
+}
+
 } // namespace
+
+QString strandedValueText(const QString &card, Money value, const QString &newKind)
+{
+    return QStringLiteral("储值卡%1还有储值金额%2元，不能改为%3，未修改!").arg(card, value.toPlain(), newKind);
+}
+
+QString strandedUsesText(const QString &card, qint64 uses, const QString &newKind)
+{
+    return QStringLiteral("计次卡%1还剩%2次，不能改为%3，未修改!").arg(card, QString::number(uses), newKind);
+}
 
 QString goneText(const QString &card)
 {
@@ -84,13 +126,18 @@ std::optional<qint64> change(Operation &members, const Loaded &loaded, const Typ
     if (password)
         binds << stored(*password);
     binds << loaded.card;
+    const QString guard = keepsWhatItHolds(f.kind, binds);
     const QString sql =
         QStringLiteral("UPDATE xy_hygl SET hyxm = ?, hyklx = ?, hyxb = ?, dqzt = ?, csrq = ?, "
                        "dqjf = CASE WHEN COALESCE(dqjf, 0) + ? < 0 THEN 0 ELSE COALESCE(dqjf, 0) + ? END, lxdh = ?, hydj = ?, "
-                       "xfcs = COALESCE(xfcs, 0) + ?, bz = ?, sbbm = ?%1 WHERE hybh = ?")
-            .arg(password ? QStringLiteral(", password = ?") : QString());
-    if (!members.executeChanging(sql, binds, kFailText, goneText(loaded.card)))
+                       "xfcs = COALESCE(xfcs, 0) + ?, bz = ?, sbbm = ?%1 WHERE hybh = ?%2")
+            .arg(password ? QStringLiteral(", password = ?") : QString(), guard);
+    if (!members.execute(sql, binds, kFailText))
         return std::nullopt;
+    if (members.transaction().sqlnrows != 1) {
+        refuseUnchanged(members, loaded.card, f.kind);
+        return std::nullopt;
+    }
     const auto card = members.selectOne(QStringLiteral("SELECT dqjf FROM xy_hygl WHERE hybh = ?"), {loaded.card}, kFailText);
     if (!card) {
         if (!members.failed())

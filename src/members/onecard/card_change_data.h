@@ -16,13 +16,17 @@ class Transaction;
 // row in one operation: the stored value, the uses left and the spend are never written, the
 // points and the number of payments change by what the operator changed of them (what a
 // settlement adds meanwhile survives), and the linked VIP profiles take the card's points as
-// they then stand.
+// they then stand. A change of type that would strand what the card holds (a stored-value
+// card's balance, a count card's uses left) is refused.
 namespace card_change {
 
 inline const QString kFailText = QStringLiteral("修改会员发生错误,错误原因");
 
 // The text shown when the account is not there (any more): nothing is written.
 QString goneText(const QString &card);
+// The texts shown when the type would change from one that still holds value: nothing is written.
+QString strandedValueText(const QString &card, Money value, const QString &newKind);
+QString strandedUsesText(const QString &card, qint64 uses, const QString &newKind);
 
 // The account as loaded; texts as stored (null as empty).
 struct Loaded {
@@ -63,7 +67,8 @@ std::optional<QString> passwordToStore(const QString &password, const QString &c
 
 // Writes the change of the loaded account in the caller's operation on the member connection
 // and returns the card's points after it. An account that is no longer there fails the
-// operation with goneText().
+// operation with goneText(); one whose type would change while it holds value, as it stands
+// now, with strandedValueText() or strandedUsesText().
 std::optional<qint64> change(Operation &members, const Loaded &loaded, const Typed &typed);
 
 // The save: one operation on sqlhy, committed. False after the failure was reported.

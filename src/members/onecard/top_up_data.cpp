@@ -6,7 +6,10 @@
 #include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
+
+#include <QRegularExpression>
 
 namespace top_up {
 
@@ -69,6 +72,24 @@ Money credited(Money amount, const QString &ratio)
 {
     const std::optional<qint64> ratioHundredths = hundredths(ratio);
     return ratioHundredths ? amount.times(*ratioHundredths, 100) : amount;
+}
+
+std::optional<Money> paidAmount(const QString &typed)
+{
+    static const QRegularExpression amount(QStringLiteral("^\\d{0,5}(\\.\\d{0,2})?$"));
+    const QString trimmed = text::trimSpaces(typed);
+    if (!amount.match(trimmed).hasMatch())
+        return std::nullopt;
+    const std::optional<Money> paid = Money::parse(trimmed);
+    if (!paid || *paid <= Money())
+        return std::nullopt;
+    return paid;
+}
+
+QString amountRefusal(Kind kind)
+{
+    return QStringLiteral("此次%1金额必须是大于0的数字,最多5位整数和2位小数!")
+        .arg(kind == Kind::StoredValue ? QStringLiteral("充值") : QStringLiteral("充次"));
 }
 
 QString failText(Kind kind)

@@ -31,6 +31,12 @@ QString policyRatio(Transaction &members);
 // from zero; the amount itself when the ratio is empty, no number or not above 0 (conversion off).
 Money credited(Money amount, const QString &ratio);
 
+// The amount paid as the operator typed it: above 0, at most five whole digits and two decimals.
+// Nothing for anything else (0, more decimals, letters).
+std::optional<Money> paidAmount(const QString &typed);
+// Why a typed amount is refused.
+QString amountRefusal(Kind kind);
+
 struct Request {
     Kind kind = Kind::StoredValue;
     QString card;      // hybh

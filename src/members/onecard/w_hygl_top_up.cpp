@@ -5,6 +5,7 @@
 #include "members/onecard/names.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -50,9 +50,8 @@ w_hygl_top_up::w_hygl_top_up(top_up::Kind kind, QWidget *parent)
     cb_2 = caption_buttons::caption(this, "cb_2", QStringLiteral("持卡人姓名:"));
     sle_1 = display(this, "sle_1", {});
     sle_2 = display(this, "sle_2", {});
+    // Five whole digits and two decimals, checked at 确定 so that what was typed stays to be mended.
     em_1 = ui::make<QLineEdit>(this, "em_1");
-    // "#####.00": five whole digits and two decimals.
-    em_1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}(\\.\\d{0,2})?")), em_1));
     red(em_1);
     em_1->installEventFilter(this);
     cb_8 = caption_buttons::command(this, "cb_8", QStringLiteral("确定"));
@@ -152,10 +151,16 @@ void w_hygl_top_up::showCredited()
 void w_hygl_top_up::post()
 {
     showCredited();
-    const Money amount = Money::parseOrZero(em_1->text());
-    if (amount <= Money())
+    if (text::trimSpaces(em_1->text()).isEmpty())
         return;
-    top_up::Request request{m_kind, ls_hykbh, sle_2->text(), amount, sle_5 ? sle_5->text() : QString(), 0};
+    const std::optional<Money> amount = top_up::paidAmount(em_1->text());
+    if (!amount) {
+        msg::messageBox(kHint, top_up::amountRefusal(m_kind), msg::Icon::StopSign);
+        em_1->setFocus();
+        em_1->selectAll();
+        return;
+    }
+    top_up::Request request{m_kind, ls_hykbh, sle_2->text(), *amount, sle_5 ? sle_5->text() : QString(), 0};
     if (sle_3) {
         bool whole = false;
         request.uses = sle_3->text().trimmed().toLongLong(&whole);

@@ -72,27 +72,29 @@ QVariant textOrEmpty(const QString &value)
     return value.isNull() ? QString(QLatin1String("")) : value;
 }
 
-// Why a guarded lowering changed no row: what `balanceSql` finds of the row.
-bool refuse(Operation &members, const QString &balanceSql, const QString &key, const QString &goneText)
+// Why a guarded lowering changed no row: too few points left fail the operation; true when
+// `balanceSql` finds no row at all, the operation left running.
+bool rowGone(Operation &members, const QString &balanceSql, const QString &key)
 {
     const std::optional<Row> row = members.selectOne(balanceSql, {key}, QStringLiteral("读取当前积分出错!"));
     if (members.failed())
         return false;
     if (!row)
-        return members.fail(goneText);
-    return members.fail(QStringLiteral("当前积分只剩%1，不够兑换，未兑换!").arg(row->integer(QStringLiteral("points"))));
+        return true;
+    members.fail(QStringLiteral("当前积分只剩%1，不够兑换，未兑换!").arg(row->integer(QStringLiteral("points"))));
+    return false;
 }
 
-// Lowers the card account's points, and the VIP record's follow them.
-std::optional<qint64> lowerCard(Operation &members, const Redemption &r)
+// Lowers the card account's points, and the VIP record's follow them. Nothing (and the
+// operation not failed) when the card has no account: the record's points count then.
+std::optional<qint64> lowerCard(Operation &members, const Redemption &r, bool *noAccount)
 {
     const Customer &c = r.customer;
     if (!members.execute(QStringLiteral("UPDATE xy_hygl SET dqjf = dqjf - ? WHERE hybh = ? AND dqjf >= ?"),
                          {r.points, c.card, r.points}, QStringLiteral("修改会员卡积分出错!")))
         return std::nullopt;
     if (members.transaction().sqlnrows != 1) {
-        refuse(members, QStringLiteral("SELECT dqjf AS points FROM xy_hygl WHERE hybh = ?"), c.card,
-               QStringLiteral("会员卡%1的帐户已不存在，未兑换!").arg(c.card));
+        *noAccount = rowGone(members, QStringLiteral("SELECT dqjf AS points FROM xy_hygl WHERE hybh = ?"), c.card);
         return std::nullopt;
     }
     const std::optional<Row> card = members.selectOne(QStringLiteral("SELECT dqjf FROM xy_hygl WHERE hybh = ?"), {c.card},
@@ -115,8 +117,8 @@ std::optional<qint64> lowerRecord(Operation &members, const Redemption &r)
                          {r.points, c.number, r.points}, QStringLiteral("修改客户积分出错!")))
         return std::nullopt;
     if (members.transaction().sqlnrows != 1) {
-        refuse(members, QStringLiteral("SELECT ljjf AS points FROM u_vipkh WHERE vipbh = ?"), c.number,
-               QStringLiteral("VIP客户%1已不存在，未兑换!").arg(c.number));
+        if (rowGone(members, QStringLiteral("SELECT ljjf AS points FROM u_vipkh WHERE vipbh = ?"), c.number))
+            members.fail(QStringLiteral("VIP客户%1已不存在，未兑换!").arg(c.number));
         return std::nullopt;
     }
     const std::optional<Row> record = members.selectOne(QStringLiteral("SELECT ljjf FROM u_vipkh WHERE vipbh = ?"),
@@ -160,8 +162,12 @@ std::optional<Balances> redeem(Operation &members, const Redemption &r)
     if (members.failed())
         return std::nullopt;
     // The lowering takes the row first: a second PC on the same points waits for this one and
-    // then finds what is left.
-    const std::optional<qint64> left = r.customer.cardAccount ? lowerCard(members, r) : lowerRecord(members, r);
+    // then finds what is left. Whether the card has an account is what the database holds now,
+    // not what the list showed.
+    bool noAccount = r.customer.card.isEmpty();
+    std::optional<qint64> left = noAccount ? std::nullopt : lowerCard(members, r, &noAccount);
+    if (noAccount)
+        left = lowerRecord(members, r);
     if (!left)
         return std::nullopt;
     const Balances balances{*left + r.points, *left};

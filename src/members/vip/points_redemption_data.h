@@ -9,18 +9,17 @@
 class Operation;
 
 // Turning a VIP customer's points into cash: the entry checked, then one operation on the member
-// connection lowers the points where they are kept (the card account's dqjf for a customer with
-// one, and u_vipkh.ljjf follows it; otherwise ljjf itself), relatively and only when enough are
-// left, and writes the journal row of u_djb.
+// connection lowers the points where they are kept (the card account's dqjf for a customer whose
+// card has one when the redemption runs, and u_vipkh.ljjf follows it; otherwise ljjf itself),
+// relatively and only when enough are left, and writes the journal row of u_djb.
 namespace points_redemption {
 
 // The customer picked in the list, held from the pick until the redemption.
 struct Customer {
     QString number;            // vipbh
     QString name;              // khmc
-    QString card;              // hykh; empty when none
-    bool cardAccount = false;  // xy_hygl holds an account of that number: its points count
-    qint64 points = 0;         // as the list showed them when picked
+    QString card;       // hykh; empty when none
+    qint64 points = 0;  // as the list showed them when picked
 };
 
 struct Redemption {
@@ -62,8 +61,7 @@ struct Balances {
 
 // Lowers the customer's points and writes the journal row (rq the server's time), in the
 // caller's operation on the member connection. Points no longer there (another PC redeemed
-// them meanwhile), a card account or a customer that is gone fail the operation with a text
-// saying so.
+// them meanwhile) or a customer that is gone fail the operation with a text saying so.
 std::optional<Balances> redeem(Operation &members, const Redemption &redemption);
 
 } // namespace points_redemption

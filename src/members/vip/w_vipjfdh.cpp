@@ -175,7 +175,6 @@ void w_vipjfdh::pick(int row)
     customer.number = list.itemString(row, QStringLiteral("vipbh"));
     customer.name = list.itemString(row, QStringLiteral("khmc"));
     customer.card = list.itemString(row, QStringLiteral("hykh"));
-    customer.cardAccount = !list.item(row, QStringLiteral("card_account")).isNull();
     customer.points = list.itemLong(row, QStringLiteral("ljjf"));
     m_picked = customer;
     sle_2->setText(QString::number(customer.points));

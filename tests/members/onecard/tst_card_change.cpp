@@ -2,6 +2,7 @@
 
 #include "fault_sweep.h"
 #include "form_drive.h"
+#include "hotel/card_journal.h"
 #include "hotel/stored_value.h"
 #include "invariants.h"
 #include "issued_cards.h"
@@ -489,6 +490,113 @@ private slots:
         QVERIFY(closed);
         QCOMPARE(desk.memberScalar(QStringLiteral("SELECT hyxm FROM xy_hygl WHERE hybh = ?"), {kCard}).toString(), QStringLiteral("张三丰"));
         QCOMPARE(desk.memberScalar(QStringLiteral("SELECT dqjf FROM xy_hygl WHERE hybh = ?"), {kCard}).toInt(), 900);
+        booksBalance(desk);
+    }
+
+    // A change of type that would leave a stored-value card's balance or a count card's uses
+    // behind is refused, as the card stands at 保存 (a top-up by another PC meanwhile counts);
+    // the window stays open and nothing is written. Other changes of type are saved.
+    void refusesATypeThatStrandsValue_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("balance");  // czje at opening
+        QTest::addColumn<int>("uses");         // cs at opening
+        QTest::addColumn<QString>("toppedUp"); // by another PC after opening; empty: none
+        QTest::addColumn<QString>("changedTo");
+        QTest::addColumn<QString>("refusal");  // empty: saved
+        const QString discount = card_issue::kDiscountCard;
+        QTest::newRow("stored value with a balance to a discount card")
+            << kStoredValue << "500.00" << 0 << "" << discount << strandedValueText(kCard, Money::fromYuan(500), discount);
+        QTest::newRow("stored value with a balance to a count card")
+            << kStoredValue << "0.01" << 0 << "" << kCount << strandedValueText(kCard, Money::fromCents(1), kCount);
+        QTest::newRow("stored value topped up after opening with 0")
+            << kStoredValue << "0.00" << 0 << "30" << discount << strandedValueText(kCard, Money::fromYuan(30), discount);
+        QTest::newRow("stored value with 0 to a discount card") << kStoredValue << "0.00" << 0 << "" << discount << "";
+        QTest::newRow("stored value with a balance stays stored value") << kStoredValue << "500.00" << 0 << "" << kStoredValue << "";
+        QTest::newRow("count card with uses to a stored-value card")
+            << kCount << "0.00" << 7 << "" << kStoredValue << strandedUsesText(kCard, 7, kStoredValue);
+        QTest::newRow("count card with uses to a discount card")
+            << kCount << "0.00" << 1 << "" << discount << strandedUsesText(kCard, 1, discount);
+        QTest::newRow("count card with no uses to a discount card") << kCount << "0.00" << 0 << "" << discount << "";
+        QTest::newRow("count card with uses stays a count card") << kCount << "0.00" << 7 << "" << kCount << "";
+        QTest::newRow("discount card to a stored-value card") << discount << "0.00" << 0 << "" << kStoredValue << "";
+    }
+    void refusesATypeThatStrandsValue()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, balance);
+        QFETCH(int, uses);
+        QFETCH(QString, toppedUp);
+        QFETCH(QString, changedTo);
+        QFETCH(QString, refusal);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        addLevelsAndGoods(desk);
+        fixtures::Members members = desk.members();
+        members.card(kCard, {.holder = QStringLiteral("张三"), .kind = kind, .balance = *Money::parse(balance), .uses = uses,
+                             .level = QStringLiteral("金卡")});
+        QVERIFY2(members.ok(), qPrintable(members.error()));
+
+        std::optional<faults::Snapshot> before;
+        bool closed = false;
+        QVERIFY(inChangeWindow(desk, kCard, [&](ResponseWindow &w) {
+            if (!toppedUp.isEmpty()) {
+                fixtures::Members other = desk.members();
+                QVERIFY2(other.topUp(kCard, *Money::parse(toppedUp)).ok(), qPrintable(other.error()));
+            }
+            QVERIFY(driver::choose(list(w, "ddlb_1"), changedTo));
+            retype(edit(w, "sle_2"), QStringLiteral("张三丰"));
+            before = faults::Snapshot::take(desk.sqlhy());
+            driver::click(w, QStringLiteral("cb_13"));
+            closed = w.closeRequested();
+            if (!closed)
+                QCOMPARE(edit(w, "sle_2")->text(), QStringLiteral("张三丰"));
+        }));
+
+        const QString kindAfter = desk.memberScalar(QStringLiteral("SELECT hyklx FROM xy_hygl WHERE hybh = ?"), {kCard}).toString();
+        if (refusal.isEmpty()) {
+            QCOMPARE(desk.messages.texts(), QStringList());
+            QVERIFY(closed);
+            QCOMPARE(kindAfter, changedTo);
+        } else {
+            QCOMPARE(desk.messages.count(), 1);
+            QCOMPARE(desk.messages.last().title, kError);
+            QCOMPARE(desk.messages.last().text, refusal);
+            QVERIFY(!closed);
+            const QString changed = before->difference(faults::Snapshot::take(desk.sqlhy()));
+            QVERIFY2(changed.isEmpty(), qPrintable(changed));
+            QCOMPARE(kindAfter, kind);
+        }
+        booksBalance(desk);
+    }
+
+    // Another PC tops up an empty stored-value card while it is changed into a discount card:
+    // the change waits for the top-up and then refuses, so the value is not stranded.
+    void aTopUpAtTheSameMomentKeepsTheType()
+    {
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database lets one PC write at a time");
+        fixtures::Members members = desk.members();
+        members.card(kCard, {.kind = kStoredValue});
+        QVERIFY2(members.ok(), qPrintable(members.error()));
+        const std::optional<Loaded> loaded = load(db::sqlhy(), kCard);
+        QVERIFY(loaded);
+        OtherPc other(desk.database.connectionSpec(), [](Operation &op) {
+            return card_journal::credit(op, {kCard, QStringLiteral("K1"), {}, QStringLiteral("B"), {}}, Money::fromYuan(30), {})
+                .has_value();
+        });
+        QVERIFY2(other.hold(), qPrintable(other.failure()));
+        Typed typed = typedOver(*loaded);
+        typed.form.kind = card_issue::kDiscountCard;
+        QVERIFY(!save(*loaded, typed));
+        QVERIFY2(other.finish(), "the change did not wait for the other PC's top-up");
+
+        QCOMPARE(desk.messages.last().text, strandedValueText(kCard, Money::fromYuan(30), card_issue::kDiscountCard));
+        QCOMPARE(accountOf(desk, kCard).section(QLatin1Char('|'), 2, 2), kStoredValue);
+        QCOMPARE(Money::fromVariant(desk.memberScalar(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard})),
+                 Money::fromYuan(30));
         booksBalance(desk);
     }
 

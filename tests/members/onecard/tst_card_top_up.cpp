@@ -81,6 +81,7 @@ const char *windowOf(const QString &kind)
 struct Seen {
     bool closed = false;
     QString credited;  // em_2 of 会员充值
+    QString amount;    // em_1, what the operator typed, while open
     QString listed;    // the manager's czje|cs of the card after the dialog
 };
 
@@ -101,6 +102,7 @@ Seen topUpInWindow(member_desk::Desk &desk, const QString &kind, const Typed &ty
             driver::settle();
             seen.closed = alive.isNull() || !alive->isVisible();
             if (!seen.closed) {
+                seen.amount = edit(window, "em_1")->text();
                 if (kind == kStoredValue)
                     seen.credited = edit(window, "em_2")->text();
                 window.close();
@@ -208,8 +210,8 @@ private slots:
         booksBalance(desk);
     }
 
-    // What is no posting: no amount (nothing happens, the dialog stays), uses that are no whole
-    // number of at least 1 (refused with a message). Nothing is written either way.
+    // What is no posting: no amount (nothing happens, the dialog stays), an amount of 0 or uses
+    // that are no whole number of at least 1 (refused with a message). Nothing is written either way.
     void writesNothingWithout_data()
     {
         QTest::addColumn<QString>("kind");
@@ -218,8 +220,8 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString refused = QStringLiteral("此次充次次数必须是不小于1的整数!");
         QTest::newRow("stored value, no amount") << kStoredValue << "" << "" << "";
-        QTest::newRow("stored value, 0.00") << kStoredValue << "0.00" << "" << "";
-        QTest::newRow("count, 0.00") << kCount << "0.00" << "5" << "";
+        QTest::newRow("stored value, 0.00") << kStoredValue << "0.00" << "" << top_up::amountRefusal(top_up::Kind::StoredValue);
+        QTest::newRow("count, 0.00") << kCount << "0.00" << "5" << top_up::amountRefusal(top_up::Kind::Uses);
         QTest::newRow("count, no uses") << kCount << "10" << "" << refused;
         QTest::newRow("count, 0 uses") << kCount << "10" << "0" << refused;
         QTest::newRow("count, negative uses") << kCount << "10" << "-2" << refused;
@@ -242,6 +244,43 @@ private slots:
         QVERIFY(!seen.closed);
         QCOMPARE(desk.messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(before.difference(faults::Snapshot::take(desk.database.sqlca())), QString());
+    }
+
+    // An amount that is no top-up is refused with a message; the dialog stays open with the
+    // amount as typed, and nothing is written.
+    void refusesAnAmountThatIsNoTopUp_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("stored value, 0") << kStoredValue << "0";
+        QTest::newRow("stored value, three decimals") << kStoredValue << "12.345";
+        QTest::newRow("stored value, letters") << kStoredValue << "abc";
+        QTest::newRow("stored value, a number and a letter") << kStoredValue << "12元";
+        QTest::newRow("stored value, six whole digits") << kStoredValue << "123456";
+        QTest::newRow("stored value, negative") << kStoredValue << "-5";
+        QTest::newRow("count card, three decimals") << kCount << "1.001";
+        QTest::newRow("count card, letters") << kCount << "十元";
+    }
+    void refusesAnAmountThatIsNoTopUp()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, amount);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kind);
+        const faults::Snapshot before = faults::Snapshot::take(desk.database.sqlca());
+        desk.messages.clear();
+
+        const Seen seen = topUpInWindow(desk, kind, {amount, QStringLiteral("5")});
+
+        QVERIFY(!seen.closed);
+        QCOMPARE(seen.amount, amount);
+        QCOMPARE(desk.messages.count(), 1);
+        QCOMPARE(desk.messages.last().title, QStringLiteral("提示"));
+        QCOMPARE(desk.messages.last().text,
+                 top_up::amountRefusal(kind == kStoredValue ? top_up::Kind::StoredValue : top_up::Kind::Uses));
+        QCOMPARE(before.difference(faults::Snapshot::take(desk.database.sqlca())), QString());
+        booksBalance(desk);
     }
 
     // The card changes between the opening and 确定: a payment from it keeps, the record and the

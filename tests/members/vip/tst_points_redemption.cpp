@@ -221,6 +221,57 @@ private slots:
         QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
 
+    // The card's account opened or closed by another PC after the list was read: the redemption
+    // lowers the points where they are kept when it runs, and the journal tells those.
+    void theAccountAsItStandsAtRedemption_data()
+    {
+        QTest::addColumn<bool>("accountAtPick");
+        QTest::addColumn<int>("shown");       // in the list when picked
+        QTest::addColumn<int>("before");      // where the points are kept at the redemption
+        QTest::addColumn<int>("cardAfter");   // -1: no account
+        QTest::addColumn<int>("recordAfter");
+        QTest::newRow("an account of 1000 opened meanwhile") << false << 800 << 1000 << 700 << 700;
+        QTest::newRow("the account closed meanwhile: the record's 800") << true << 900 << 800 << -1 << 500;
+    }
+    void theAccountAsItStandsAtRedemption()
+    {
+        QFETCH(bool, accountAtPick);
+        QFETCH(int, shown);
+        QFETCH(int, before);
+        QFETCH(int, cardAfter);
+        QFETCH(int, recordAfter);
+        Redeeming f;
+        REQUIRE_MEMBER_DESK(f.desk);
+        seed(f, kCard, accountAtPick, 800, 900);
+        QVERIFY(f.openPicking(QStringLiteral("300")));
+        QCOMPARE(f.text("sle_2"), QString::number(shown));
+
+        {
+            Transaction otherPc(QStringLiteral("other_pc"));
+            QVERIFY(otherPc.connect(f.desk.database.connectionSpec()));
+            if (accountAtPick) {
+                QVERIFY(otherPc.execute(QStringLiteral("DELETE FROM xy_hygl WHERE hybh = ?"), {kCard}) && otherPc.commit());
+            } else {
+                fixtures::Members other(otherPc);
+                other.card(kCard, {.points = 1000});
+                QVERIFY2(other.ok(), qPrintable(other.error()));
+            }
+            otherPc.disconnect();
+        }
+        f.redeem();
+
+        QCOMPARE(f.desk.messages.last().text, QStringLiteral("兑换积分成功!"));
+        if (cardAfter >= 0)
+            QCOMPARE(f.cardPoints(kCard).toInt(), cardAfter);
+        else
+            QCOMPARE(f.count(QStringLiteral("xy_hygl")), 0);
+        QCOMPARE(f.vipPoints(kZhang).toInt(), recordAfter);
+        QCOMPARE(f.desk.memberScalar(QStringLiteral("SELECT yjf || '|' || xjf FROM u_djb")).toString(),
+                 QStringLiteral("%1|%2").arg(before).arg(recordAfter));
+        const auto violations = invariants::check(f.desk.database.sqlca(), f.desk.sqlhy());
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+    }
+
     // Nothing is asked and nothing written when the entry is refused.
     void refusesWhatCannotBeRedeemed_data()
     {
@@ -324,7 +375,7 @@ private slots:
         seed(f, kCard, true, 800, 800);
         QVERIFY(f.openPicking(QStringLiteral("300")));
 
-        const Redemption theirs{{kZhang, QStringLiteral("张三"), kCard, true, 800}, otherPoints, Money::fromYuan(otherPoints),
+        const Redemption theirs{{kZhang, QStringLiteral("张三"), kCard, 800}, otherPoints, Money::fromYuan(otherPoints),
                                 QString(), QStringLiteral("另一台")};
         OtherPc other(f.desk.database.connectionSpec(), [&](Operation &op) { return redeem(op, theirs).has_value(); });
         QVERIFY2(other.hold(), qPrintable(other.failure()));
