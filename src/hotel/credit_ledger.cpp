@@ -7,8 +7,6 @@ namespace credit_ledger {
 
 namespace {
 
-const QString kMonthReadFailed = QStringLiteral("读取当前帐务月份出错!");
-
 // The accounting month ("yyyy-mm") a line booked at `at` belongs to.
 QString monthOf(const QDateTime &at)
 {
@@ -28,15 +26,15 @@ QString closedMonthText(const QString &month)
     return QStringLiteral("帐务月份%1已做月末处理，不能再记入该月，请重新操作!").arg(month);
 }
 
-bool holdMonth(Operation &op, const QString &month)
+bool holdMonth(Operation &op, const QString &month, const QString &failText)
 {
     // The embedded database's transaction holds the write lock from its start; on the server
     // the row's share lock waits for a close that moved the month, and holds off the next one.
     Transaction &t = op.transaction();
     if (!t.begin())
-        return op.failWithDatabaseText(kMonthReadFailed);
+        return op.failWithDatabaseText(failText);
     const QString lock = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral(" FOR SHARE") : QString();
-    const QList<Row> months = op.select(QStringLiteral("SELECT bqyf FROM jd_gzqb%1").arg(lock), {}, kMonthReadFailed);
+    const QList<Row> months = op.select(QStringLiteral("SELECT bqyf FROM jd_gzqb%1").arg(lock), {}, failText);
     if (op.failed())
         return false;
     // Months compare as texts.
@@ -48,7 +46,7 @@ bool holdMonth(Operation &op, const QString &month)
 
 bool write(Operation &op, const Line &line, const QString &failText)
 {
-    if (!holdMonth(op, monthOf(line.at)))
+    if (!holdMonth(op, monthOf(line.at), failText))
         return false;
     const QString amountColumn = line.side == Line::Side::Debit ? QStringLiteral("jfje") : QStringLiteral("dfje");
     return op.execute(QStringLiteral("INSERT INTO jd_gzmxb (gzdw, rq, zy, %1) VALUES (?, ?, ?, ?)").arg(amountColumn),

@@ -18,8 +18,9 @@ QString closedMonthText(const QString &month);
 
 // Step: holds the current accounting month until the operation ends (begun here when it is
 // not) and refuses with closedMonthText() when `month` ("yyyy-mm") is no longer open: the
-// current month is a later one. With no current month stored nothing is refused.
-bool holdMonth(Operation &op, const QString &month);
+// current month is a later one. With no current month stored nothing is refused. A read that
+// fails shows `failText`.
+bool holdMonth(Operation &op, const QString &month, const QString &failText);
 
 struct Line {
     enum class Side { Debit, Credit };  // jfje: charged to the unit; dfje: paid by it
@@ -31,7 +32,7 @@ struct Line {
 };
 
 // Step: books `line` in the month of its time, held as holdMonth() holds it; a line of a month
-// closed meanwhile is refused (nothing written). An insert that fails shows `failText`.
+// closed meanwhile is refused (nothing written). A statement that fails shows `failText`.
 bool write(Operation &op, const Line &line, const QString &failText);
 
 } // namespace credit_ledger
