@@ -588,9 +588,10 @@ private slots:
             f.hotel->ledgerLine(kUnit, {.when = signedAt, .debit = yuan("200")});
             QVERIFY2(f.ready(), qPrintable(f.hotel->error()));
             const qint64 first = f.scalar(QStringLiteral("SELECT MIN(签单编号) FROM 签单结账表")).toLongLong();
-            argument = QStringLiteral("%1|%2:120,%3:80").arg(kUnit).arg(first).arg(first + 1);
+            const qint64 last = f.scalar(QStringLiteral("SELECT MAX(签单编号) FROM 签单结账表")).toLongLong();
+            argument = QStringLiteral("%1|%2:120,%3:80").arg(kUnit).arg(first).arg(last);
             heldRow = QStringLiteral("UPDATE 签单结账表 SET 已结账 = 已结账 WHERE 签单编号 = ?");
-            heldBinds = {first + 1};
+            heldBinds = {last};
         } else {
             f.guestOwing(QStringLiteral("101"));
             argument = QStringLiteral("%1|%2|%3").arg(kGuest, kName, kUnit);
@@ -650,12 +651,12 @@ private slots:
                  f.money(QStringLiteral("SELECT COALESCE(SUM(jfje), 0) FROM jd_gzmxb")));
         QCOMPARE(f.money(QStringLiteral("SELECT bqdf FROM jd_gzyb WHERE gzdw = ? AND yf = ?"), {kUnit, kOpenMonth}),
                  f.money(QStringLiteral("SELECT COALESCE(SUM(dfje), 0) FROM jd_gzmxb")));
-        if (payment)
+        if (payment) {
             QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM 签单结账表 WHERE 已结账 = 0")), booked ? 0 : billsBefore);
-        else
-            QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), booked ? 1 : 0);
-        if (payment)
             QCOMPARE(f.money(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {terminalOf(1)}), booked ? yuan("200") : Money());
+        } else {
+            QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), booked ? 1 : 0);
+        }
         REQUIRE_BOOKS_BALANCE(f.t());
     }
 
