@@ -1,8 +1,10 @@
+#include "finance/credit/month_end_data.h"
 #include "finance/credit/sign_bill_payment_data.h"
 #include "finance/night_audit/room_fees_data.h"
 #include "finance/shift/operation_turn_model.h"
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/cash_journal.h"
+#include "hotel/credit_ledger.h"
 #include "hotel/session.h"
 #include "hotel/stored_value.h"
 #include "hotel_builder.h"
@@ -208,10 +210,64 @@ Said issue(const std::function<bool()> &ready)
     return pc.said(outcome == stock_posting::Outcome::Stored);
 }
 
+// --- the credit ledger's month-end against its writers ----------------------------------------
+
+// The server clock of the month-end: the month of kNow is over.
+const QDateTime kMonthOver = at(QStringLiteral("2026-06-01 00:00:10"));
+const QString kOpenMonth = QStringLiteral("2026-05");
+constexpr int kBehindGate = 4713;
+
+// `role` held back after its start until the parent lets go of the advisory lock kBehindGate.
+pcs::Role behind(const pcs::Role &role)
+{
+    return [role](const std::function<bool()> &ready) {
+        return role([&ready] {
+            if (!ready())
+                return false;
+            Transaction gate(QStringLiteral("behind"));
+            const bool passed = gate.connect(pcs::childTarget())
+                                && gate.selectOne(QStringLiteral("SELECT pg_advisory_lock_shared(?)"), {kBehindGate});
+            gate.disconnect();
+            return passed;
+        });
+    };
+}
+
+// Argument: month: 月末处理 of that month, at kMonthOver.
+Said closeMonth(const std::function<bool()> &ready)
+{
+    const Pc pc(pcs::number(), kNow.secsTo(kMonthOver));
+    if (!ready())
+        return {};
+    CollectingReporter reporter;
+    Operation op(db::sqlca(), QStringLiteral("错误"), &reporter);
+    const bool closed = month_end::close(op, pcs::argument(), f_getdate()).has_value() && op.commit();
+    return {closed ? kDone : kNotDone, QString(), reporter.texts().join(QLatin1Char('\n'))};
+}
+
+// Argument: guest|name|unit: the guest's bill settled as a sign bill of the unit.
+Said settleSigned(const std::function<bool()> &ready)
+{
+    const QStringList args = pcs::argument().split(QLatin1Char('|'));
+    const Pc pc;
+    settlement::Request request;
+    request.guest = args.value(0);
+    request.guestName = args.value(1);
+    request.kind = settlement::PaymentKind::SignBill;
+    request.signBill = settlement::SignBill{args.value(2), QStringLiteral("王主任")};
+    return pcs::settleBill(request, ready);
+}
+
 const std::map<QString, pcs::Role> kRoles{
     {QStringLiteral("hand over"), handOver},         {QStringLiteral("settle"), settle},
     {QStringLiteral("post room fees"), postRoomFees}, {QStringLiteral("pay bills"), payBills},
     {QStringLiteral("top up"), topUp},               {QStringLiteral("issue"), issue},
+    // the credit ledger's month-end
+    {QStringLiteral("close month"), closeMonth},
+    {QStringLiteral("close month behind"), behind(closeMonth)},
+    {QStringLiteral("pay bills behind"), behind(payBills)},
+    {QStringLiteral("settle signed"), settleSigned},
+    {QStringLiteral("settle signed behind"), behind(settleSigned)},
 };
 
 // --- the parent --------------------------------------------------------------------------------
@@ -490,6 +546,117 @@ private slots:
         QCOMPARE(f.money(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard}), yuan("150") - (paid ? bill : Money()));
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM xy_hyxf WHERE hykh = ?"), {kCard}), paid ? 1 : 0);
         QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), paid ? 1 : 0);
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
+    // --- a closed month stays closed ---------------------------------------------------------
+
+    // A credit-ledger line of May (a unit's payment, a bill signed at a settlement) and May's
+    // month-end at once. The close first: the line, its time in the month closed, is refused
+    // and nothing of its operation is written. The line first (its operation held at a later
+    // row while the close starts): the close waits for it and sums it into May.
+    void creditLineAgainstTheMonthEnd_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("lineFirst");
+        QTest::newRow("payment, the close first") << QStringLiteral("pay bills") << false;
+        QTest::newRow("payment, the line first") << QStringLiteral("pay bills") << true;
+        QTest::newRow("sign bill, the close first") << QStringLiteral("settle signed") << false;
+        QTest::newRow("sign bill, the line first") << QStringLiteral("settle signed") << true;
+    }
+    void creditLineAgainstTheMonthEnd()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, lineFirst);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const bool payment = writer == QLatin1String("pay bills");
+        const QDateTime signedAt = kNow.addDays(-3);
+        f.hotel->creditUnit(kUnit).ledgerMonth(kUnit, kOpenMonth, {.opening = Money()});
+        QString argument;
+        QString heldRow;
+        QVariantList heldBinds;
+        if (payment) {
+            // A guest who left, his 200 signed in two bills; the unit pays both.
+            const QString signer = QStringLiteral("26-05-28001");
+            f.hotel->room(QStringLiteral("102"), {.beds = 1})
+                .guest(QStringLiteral("钱二"), {.number = signer, .left = 1, .payment = 2, .signUnit = kUnit})
+                .pastStay(signer, QStringLiteral("102"), {.checkOut = signedAt, .due = yuan("200"), .settled = 1});
+            f.exec(QStringLiteral("UPDATE 客人信息表 SET 实付款 = 200 WHERE 客人编号 = ?"), {signer});
+            for (const char *amount : {"120", "80"})
+                f.hotel->signBill(signer, QStringLiteral("102"), yuan(amount), {.unit = kUnit, .when = signedAt});
+            f.hotel->ledgerLine(kUnit, {.when = signedAt, .debit = yuan("200")});
+            QVERIFY2(f.ready(), qPrintable(f.hotel->error()));
+            const qint64 first = f.scalar(QStringLiteral("SELECT MIN(签单编号) FROM 签单结账表")).toLongLong();
+            const qint64 last = f.scalar(QStringLiteral("SELECT MAX(签单编号) FROM 签单结账表")).toLongLong();
+            argument = QStringLiteral("%1|%2:120,%3:80").arg(kUnit).arg(first).arg(last);
+            heldRow = QStringLiteral("UPDATE 签单结账表 SET 已结账 = 已结账 WHERE 签单编号 = ?");
+            heldBinds = {last};
+        } else {
+            f.guestOwing(QStringLiteral("101"));
+            argument = QStringLiteral("%1|%2|%3").arg(kGuest, kName, kUnit);
+            heldRow = QStringLiteral("UPDATE u_zbyb SET qyy = qyy WHERE zdh = ?");
+            heldBinds = {terminalOf(1)};
+        }
+        f.exec(QStringLiteral("INSERT INTO jd_gzqb (bqyf) VALUES (?)"), {kOpenMonth});
+        QVERIFY2(f.ready(), qPrintable(f.hotel->error()));
+        REQUIRE_BOOKS_BALANCE(f.t());
+        const int linesBefore = f.count(QStringLiteral("SELECT COUNT(*) FROM jd_gzmxb"));
+        const int billsBefore = f.count(QStringLiteral("SELECT COUNT(*) FROM 签单结账表 WHERE 已结账 = 0"));
+
+        // The one held back starts when the parent lets go; the line first is held at its later row.
+        Transaction gate(QStringLiteral("behind_holder"));
+        QVERIFY2(gate.connect(f.database.connectionSpec())
+                     && gate.selectOne(QStringLiteral("SELECT pg_advisory_lock(?)"), {kBehindGate}),
+                 qPrintable(gate.sqlerrtext));
+        Transaction held(QStringLiteral("held_row"));
+        if (lineFirst)
+            QVERIFY2(held.connect(f.database.connectionSpec()) && held.execute(heldRow, heldBinds), qPrintable(held.sqlerrtext));
+        const auto letGo = [&gate] { gate.selectOne(QStringLiteral("SELECT pg_advisory_unlock(?)"), {kBehindGate}); };
+        // Until `n` sessions wait for a row, or PC `pc` (from 0) has ended.
+        const auto waitForRowWaits = [&f](Pcs &running, int n, int pc) {
+            const QDeadlineTimer deadline(20000);
+            while (!deadline.hasExpired() && !running.waitForEnd(pc, 50))
+                if (f.count(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                           "AND wait_event_type = 'Lock' AND wait_event <> 'advisory'")) >= n)
+                    return;
+        };
+
+        const QList<Pcs::Result> results = f.race(
+            {{lineFirst ? writer : writer + QStringLiteral(" behind"), argument},
+             {lineFirst ? QStringLiteral("close month behind") : QStringLiteral("close month"), kOpenMonth}},
+            [&](Pcs &running) {
+                if (lineFirst) {
+                    waitForRowWaits(running, 1, 0);
+                    letGo();
+                    waitForRowWaits(running, 2, 1);
+                    held.rollback();
+                } else {
+                    running.waitForEnd(1);
+                    letGo();
+                }
+            });
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY2(results[1].said->kind == kDone, qPrintable(Pcs::describe(results)));
+        const bool booked = results[0].said->kind == kDone;
+        QVERIFY2(booked == lineFirst, qPrintable(Pcs::describe(results)));
+        QVERIFY2(booked || results[0].said->text.contains(credit_ledger::closedMonthText(kOpenMonth)),
+                 qPrintable(Pcs::describe(results)));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM jd_gzmxb")), linesBefore + (booked ? 1 : 0));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT bqyf FROM jd_gzqb")).toString(), QStringLiteral("2026-06"));
+        // May's sums are those of every line, all of them booked in May.
+        QCOMPARE(f.money(QStringLiteral("SELECT bqjf FROM jd_gzyb WHERE gzdw = ? AND yf = ?"), {kUnit, kOpenMonth}),
+                 f.money(QStringLiteral("SELECT COALESCE(SUM(jfje), 0) FROM jd_gzmxb")));
+        QCOMPARE(f.money(QStringLiteral("SELECT bqdf FROM jd_gzyb WHERE gzdw = ? AND yf = ?"), {kUnit, kOpenMonth}),
+                 f.money(QStringLiteral("SELECT COALESCE(SUM(dfje), 0) FROM jd_gzmxb")));
+        if (payment) {
+            QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM 签单结账表 WHERE 已结账 = 0")), booked ? 0 : billsBefore);
+            QCOMPARE(f.money(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {terminalOf(1)}), booked ? yuan("200") : Money());
+        } else {
+            QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), booked ? 1 : 0);
+        }
         REQUIRE_BOOKS_BALANCE(f.t());
     }
 

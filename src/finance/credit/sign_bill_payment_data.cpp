@@ -1,6 +1,7 @@
 #include "finance/credit/sign_bill_payment_data.h"
 
 #include "hotel/cash_journal.h"
+#include "hotel/credit_ledger.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/dw_definition.h"
@@ -113,8 +114,7 @@ QString refusal()
 
 bool creditUnit(Operation &op, const QString &unit, Money amount, const QDateTime &at)
 {
-    return op.execute(QStringLiteral("INSERT INTO jd_gzmxb (gzdw, rq, zy, dfje) VALUES (?, ?, ?, ?)"),
-                      {text(unit), at, kLedgerSummary, QVariant::fromValue(amount)}, kLedgerFailed);
+    return credit_ledger::write(op, {unit, at, kLedgerSummary, credit_ledger::Line::Side::Credit, amount}, kLedgerFailed);
 }
 
 bool settleBills(Operation &op, const Payment &payment, const QDateTime &at)
@@ -165,10 +165,14 @@ Outcome post(Transaction &t, const Payment &payment)
 {
     if (const QString refused = refusal(); !refused.isEmpty())
         return {Outcome::Kind::Refused, kRefusedTitle, refused};
-    const QDateTime at = f_getdate();
     FailureLog log(t);
     Operation op(log);
-    book(op, payment, at);
+    // The time is the transaction's, taken once it has begun (the embedded database's write lock
+    // held): a month closed before is the ledger line's to refuse.
+    if (t.begin())
+        book(op, payment, f_getdate());
+    else
+        op.failWithDatabaseText(kLedgerFailed);
     if (!op.commit())
         return {Outcome::Kind::Failed, kFailedTitle, kFailed + QLatin1Char('\n') + log.text()};
     return {Outcome::Kind::Posted, kPostedTitle, postedText(payment.amount())};

@@ -63,6 +63,7 @@ QString refusal();
 
 // Steps. Each statement runs whatever the others gave (the collecting Operation records every
 // failure); `at` is the operation's business time.
+// The unit's credit line "收款" (credit_ledger::write: refused in a month closed meanwhile).
 bool creditUnit(Operation &op, const QString &unit, Money amount, const QDateTime &at);
 // Marks the payment's bills paid in one statement, each only while it is open and charged to the
 // unit; every bill it did not change fails with its own label (billFailedText).
@@ -77,8 +78,8 @@ struct Outcome {
     QString text;
 };
 
-// Checks the operator, then books the payment in one transaction on `t`, committed only when
-// no statement failed; a failure rolls everything back and lists every failed statement, one
+// Checks the operator, then books the payment in one transaction on `t` at the server's time
+// read inside it, committed only when no statement failed; a failure rolls everything back and lists every failed statement, one
 // per line, under kFailed. Nothing is shown.
 Outcome post(Transaction &t, const Payment &payment);
 

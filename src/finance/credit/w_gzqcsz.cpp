@@ -3,6 +3,7 @@
 #include "finance/credit/ledger_month_form.h"
 #include "finance/credit/names.h"
 #include "finance/credit/opening_balances_data.h"
+#include "hotel/credit_ledger.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/dw_export.h"
@@ -70,6 +71,8 @@ w_gzqcsz::w_gzqcsz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_g
     setFixedSize(kListWidth + 2 * kMargin, buttonsTop + kButtonHeight + kMargin);
 
     m_list = std::make_unique<EditableList>(*dw_1);
+    // The month shown must still be open: a close meanwhile has carried its balances on.
+    m_list->setGuard([this](Operation &op) { return credit_ledger::holdMonth(op, st_2->text(), QStringLiteral("保存数据不成功!")); });
     connect(cb_1, &QPushButton::clicked, this, [this] { m_list->save(); });
     connect(cb_2, &QPushButton::clicked, this, [this] { dw::saveAsTextChosen(dw_1->store(), this); });
     connect(cb_3, &QPushButton::clicked, this, &SheetWindow::closeLater);

@@ -1,6 +1,7 @@
 #include "frontdesk/settlement/settlement_data.h"
 
 #include "frontdesk/settlement/bill_data.h"
+#include "hotel/credit_ledger.h"
 #include "hotel/session.h"
 #include "hotel/stay_history.h"
 #include "hotel/stored_value.h"
@@ -711,8 +712,7 @@ bool settleStays(Operation &op, const QString &guest, const QList<StayDue> &stay
 std::optional<qint64> writeSignBill(Operation &op, const SignedBill &bill)
 {
     const QString unit = text::trimSpaces(bill.signer.unit);
-    if (!op.execute(QStringLiteral("INSERT INTO jd_gzmxb (gzdw, rq, zy, jfje) VALUES (?, ?, ?, ?)"),
-                    {unit, bill.at, text(bill.summary), money(bill.amount)}, kCreditFailed))
+    if (!credit_ledger::write(op, {unit, bill.at, bill.summary, credit_ledger::Line::Side::Debit, bill.amount}, kCreditFailed))
         return std::nullopt;
     const auto row = op.selectOne(QStringLiteral("INSERT INTO 签单结账表 (客人编号, 房间号, 部门名称, 签单人, 签单金额, 已结账, "
                                                  "签单日期) VALUES (?, ?, ?, ?, ?, 0, ?) RETURNING 签单编号"),

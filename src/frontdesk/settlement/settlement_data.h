@@ -167,8 +167,9 @@ struct StayDue {
 bool settleStays(Operation &op, const QString &guest, const QList<StayDue> &stays, const QDateTime &at,
                  const QString &note = {});
 
-// A sign bill: the credit-ledger line (jd_gzmxb) and the 签单结账表 row; the row's 签单编号 from
-// the insert. `rooms` may be empty (a joint part).
+// A sign bill: the credit-ledger line (jd_gzmxb, credit_ledger::write: refused in a month closed
+// meanwhile) and the 签单结账表 row; the row's 签单编号 from the insert. `rooms` may be empty (a
+// joint part).
 struct SignedBill {
     QString guest;
     QString rooms;

@@ -1,6 +1,10 @@
 #include "fault_sweep.h"
+#include "finance/credit/month_end_data.h"
 #include "finance/credit/names.h"
+#include "hotel/credit_ledger.h"
+#include "invariants.h"
 #include "ledger_desk.h"
+#include "other_pc.h"
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "scripted_files.h"
@@ -152,6 +156,34 @@ private slots:
         QVERIFY(f.messages.last().text.startsWith(QStringLiteral("保存数据不成功!")));
         QCOMPARE(f.balances(), before);
         QCOMPARE(f.shown(), kListed + kProposed);
+    }
+
+    // Another PC closes the month while the list is open (on the server: while this PC's save
+    // waits for it): the save is refused, nothing of it is written, the edits stay, and the
+    // closed month keeps the balances it was closed with.
+    void monthClosedMeanwhileRefuses()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QVERIFY(f.seed());
+        // B's February, never closed, is no part of it.
+        QVERIFY(f.t().execute(QStringLiteral("DELETE FROM jd_gzyb WHERE yf = '2009-02'")) && f.t().commit());
+        QVERIFY(f.open());
+        QVERIFY(f.type(1, QStringLiteral("qcye"), QStringLiteral("60")));
+        QVERIFY(f.type(3, QStringLiteral("qcye"), QStringLiteral("8")));
+        const QDateTime monthOver = at(QStringLiteral("2009-04-01 08:00:00"));
+        const QString raced = raceWithOtherPc(
+            f.database.connectionSpec(), [&](Operation &op) { return month_end::close(op, kMonth, monthOver).has_value(); },
+            [&] { f.click("cb_1"); });
+        QVERIFY2(raced.isEmpty(), qPrintable(raced));
+        QCOMPARE(f.messages.texts(), QStringList{credit_ledger::closedMonthText(kMonth)});
+        QCOMPARE(f.balances(), (QStringList{kA + QStringLiteral("|2009-03|100.00|0.00|0.00|100.00"),
+                                            kGone + QStringLiteral("|2009-03|-5.00|0.00|0.00|-5.00"),
+                                            kA + QStringLiteral("|2009-04|100.00|-|-|-"), kGone + QStringLiteral("|2009-04|-5.00|-|-|-")}));
+        QCOMPARE(f.shown().at(0), kMonth + QStringLiteral("|") + kA + QStringLiteral("|60.00"));
+        QCOMPARE(f.shown().at(2), kMonth + QStringLiteral("|") + kB + QStringLiteral("|8.00"));
+        REQUIRE_BOOKS_BALANCE(f.t());
     }
 
     // 导出 asks for the file ("请选择文件", the .xls filter) and writes the rows shown as

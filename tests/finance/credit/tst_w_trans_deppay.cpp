@@ -552,7 +552,7 @@ private slots:
                                   __FILE__, __LINE__);
         });
         QVERIFY2(swept.ok, qPrintable(swept.problem));
-        QCOMPARE(swept.statements, 5);
+        QCOMPARE(swept.statements, 6);
         QCOMPARE(f.messages.last().title, QStringLiteral("成功"));
         QCOMPARE(f.books(), QStringLiteral("1|1|800.35|0"));
     }
