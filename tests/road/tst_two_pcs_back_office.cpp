@@ -162,7 +162,7 @@ Said postRoomFees(const std::function<bool()> &ready)
             before = counted;
             continue;
         }
-        const auto posted = room_fees::post(op, *stays, at);
+        const auto posted = room_fees::post(op, *stays, at, *before > 0);
         return pc.said(posted && op.commit());
     }
 }
