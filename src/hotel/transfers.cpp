@@ -113,20 +113,37 @@ const char *columnOf(Figure figure)
     return "qyy";
 }
 
+// The hand-over's change of the terminal's account, guarded on the shift this PC's session holds
+// (its operator on duty and his start): a shift another PC handed over meanwhile is refused.
+bool takeShift(Operation &op, const QString &receiver, const QDateTime &at, Money shiftWriteOffs,
+               const QString &failText)
+{
+    const Session &s = session::current();
+    if (!op.execute(QStringLiteral("UPDATE u_zbyb SET zby = ?, jbsj = ?, jyf = round(jyf + qyf + xfyf - sjyf, 2), "
+                                   "jyy = round(jyy + qyy + xfyy - sjyy + ?, 2), "
+                                   "qyf = 0, qyy = 0, sjyf = 0, sjyy = 0, xfyf = 0, xfyy = 0 "
+                                   "WHERE zdh = ? AND zby = ? AND jbsj = ?"),
+                    {receiver, at, money(shiftWriteOffs), terminal(), s.login_front_name, s.login_front_time}, failText))
+        return false;
+    if (op.transaction().sqlcode != 100)
+        return true;
+    const auto account = op.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM u_zbyb WHERE zdh = ?"), {terminal()},
+                                      failText);
+    if (op.failed())
+        return false;
+    return op.fail(account && account->integer(QStringLiteral("n")) > 0
+                       ? failText + QLatin1Char('\n') + kHandedOverElsewhereText
+                       : cash_journal::noShiftRowText(failText, terminal()));
+}
+
 } // namespace
 
 std::optional<qint64> handOver(Operation &op, const HandOver &handOver, const QString &failText)
 {
     const QString receiver = text::trimSpaces(handOver.receiver);
     const QDateTime at = businessTime(handOver.at);
-    if (!op.execute(QStringLiteral("UPDATE u_zdszb SET zby = ? WHERE zdh = ?"), {receiver, terminal()}, failText))
-        return std::nullopt;
-    if (!changeAccount(op,
-                       QStringLiteral("zby = ?, jbsj = ?, jyf = round(jyf + qyf + xfyf - sjyf, 2), "
-                                      "jyy = round(jyy + qyy + xfyy - sjyy + ?, 2), "
-                                      "qyf = 0, qyy = 0, sjyf = 0, sjyy = 0, xfyf = 0, xfyy = 0"),
-                       {receiver, at, money(handOver.shiftWriteOffs)},
-                       failText))
+    if (!op.execute(QStringLiteral("UPDATE u_zdszb SET zby = ? WHERE zdh = ?"), {receiver, terminal()}, failText)
+        || !takeShift(op, receiver, at, handOver.shiftWriteOffs, failText))
         return std::nullopt;
     // Money another PC at the terminal took or transferred after the hand-over's time (while the
     // amounts were being confirmed) was just carried, though its time names the next shift:

@@ -32,11 +32,17 @@ inline const QString kHandUpFailed = QStringLiteral("上缴款操作写入数据
 inline const QString kHandDownFailed = QStringLiteral("下放款操作写入数据库失败！");
 inline const QString kCorrectionFailed = QStringLiteral("修改款项操作写入数据库失败！");
 
+// Why a hand-over is refused when the shift it hands over was handed over meanwhile (another PC
+// at the terminal); it follows the fail text on the next line.
+inline const QString kHandedOverElsewhereText = QStringLiteral("本终端的这一班已在其他机器上交接，请重新登录系统!");
+
 // What a cash drop's remark ends with.
 inline const QString kCashDropNote = QStringLiteral("前台投款");
 
-// The shift passes to `receiver` at `at` (the one hand-over time H): the terminal's row names
-// him (zby, and zby of u_zdszb), jbsj becomes H, what the shift holds goes into the carried
+// The shift this PC's session holds (login_front_name on duty since login_front_time) passes to
+// `receiver` at `at` (the one hand-over time H); when the terminal's row no longer holds that
+// shift (handed over at another PC meanwhile) it is refused with kHandedOverElsewhereText and
+// nothing is written. The terminal's row names him (zby, and zby of u_zdszb), jbsj becomes H, what the shift holds goes into the carried
 // columns (jyf + qyf + xfyf − sjyf, jyy + qyy + xfyy − sjyy + the shift's write-offs) and qyf,
 // qyy, sjyf, sjyy, xfyf and xfyy become 0, all in one statement, so that nothing posted by then
 // is lost. The journal row (kind 0) holds the amounts shown, which may differ from those

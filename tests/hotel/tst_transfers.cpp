@@ -269,6 +269,35 @@ private slots:
         QCOMPARE(row.text(QStringLiteral("zdh")), kDesk);
     }
 
+    // The session read the shift of 张三 begun at 08:00; another PC at the terminal has handed it
+    // over since (another operator on duty, or a later start): the hand-over is refused with the
+    // reason and writes nothing, the terminal keeps the other PC's shift.
+    void aShiftHandedOverElsewhereIsRefused_data()
+    {
+        QTest::addColumn<QString>("onDuty");
+        QTest::addColumn<QDateTime>("start");
+        QTest::newRow("another operator on duty") << QStringLiteral("王五") << kStart;
+        QTest::newRow("a later start") << kOnDuty << kStart.addSecs(3600);
+    }
+    void aShiftHandedOverElsewhereIsRefused()
+    {
+        QFETCH(QString, onDuty);
+        QFETCH(QDateTime, start);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.t().execute(QStringLiteral("UPDATE u_zbyb SET zby = ?, jbsj = ? WHERE zdh = ?"), {onDuty, start, kDesk})
+                && f.t().commit());
+        const auto account = f.account();
+
+        QVERIFY(!f.run([](Operation &op) { return handOver(op, {.receiver = QStringLiteral("赵六"), .at = kAt}); }));
+
+        QCOMPARE(f.reporter.texts(), QStringList{kHandOverFailed + QLatin1Char('\n') + kHandedOverElsewhereText});
+        QCOMPARE(f.account(), account);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT zby FROM u_zbyb WHERE zdh = ?"), {kDesk}).toString(), onDuty);
+        QCOMPARE(f.terminalValue(QStringLiteral("zby")).toString(), kOnDuty);
+        QCOMPARE(f.count(QStringLiteral("交缴接表")), 0);
+    }
+
     // Two transfers alike in every value (the same second, people and amounts) each get their
     // own key: the voucher prints the one just written.
     void equalTransfersGetTheirOwnKeys()

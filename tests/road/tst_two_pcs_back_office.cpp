@@ -7,6 +7,7 @@
 #include "hotel/credit_ledger.h"
 #include "hotel/session.h"
 #include "hotel/stored_value.h"
+#include "hotel/transfers.h"
 #include "hotel_builder.h"
 #include "invariants.h"
 #include "member_fixture.h"
@@ -18,6 +19,7 @@
 #include "platform/messagebox.h"
 #include "platform/operation.h"
 #include "platform/program.h"
+#include "platform/text.h"
 #include "stock/entry/stock_posting.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -78,18 +80,28 @@ struct Pc : pcs::LoggedInPc {
     }
 };
 
-// 员工交班 at PC 1's terminal: 前台1 hands the shift to 前台2, both passwords typed, the amounts
-// shown confirmed, no voucher. Done when the login passed to 前台2.
+// Argument: login|receiver, PC numbers (1|2 when empty). 员工交班 at PC 1's terminal: that PC's
+// clerk logged in there, the shift on duty (前台1's) read as the login reads it, handed to the
+// receiver's clerk, both passwords typed, the amounts shown confirmed, no voucher. Done when the
+// login passed to the receiver.
 Said handOver(const std::function<bool()> &ready)
 {
-    Pc pc(1);
+    const QStringList args = pcs::argument().split(QLatin1Char('|'));
+    const int login = args.value(0).isEmpty() ? 1 : args.value(0).toInt();
+    const int receiver = args.value(1).isEmpty() ? 2 : args.value(1).toInt();
+    Pc pc(login);
+    session::setTerminal(terminalOf(1));
+    const auto shift = db::sqlca().selectOne(QStringLiteral("SELECT zby, jbsj FROM u_zbyb WHERE zdh = ?"), {terminalOf(1)});
+    if (!shift)
+        return {QStringLiteral("not loaded"), QString(), db::sqlca().sqlerrtext};
+    session::setFrontDesk(text::trimSpaces(shift->text(QStringLiteral("zby"))), shift->dateTime(QStringLiteral("jbsj")));
     program::resetEnded();
     program::setEndHandler([](int) {});
     const operation_turn::Opening shown = operation_turn::open(db::sqlca());
     db::sqlca().rollback();
-    const operation_turn::Entry entry{.receiver = clerkOf(2),
+    const operation_turn::Entry entry{.receiver = clerkOf(receiver),
                                       .handingPassword = passwordOf(1),
-                                      .receivingPassword = passwordOf(2),
+                                      .receivingPassword = passwordOf(receiver),
                                       .deposits = shown.deposits,
                                       .takings = shown.takings,
                                       .total = shown.total,
@@ -101,7 +113,7 @@ Said handOver(const std::function<bool()> &ready)
         return {};
     const operation_turn::After after = operation_turn::commit(entry);
     program::setEndHandler(nullptr);
-    return pc.said(after == operation_turn::After::Ended && session::current().login_name == clerkOf(2));
+    return pc.said(after == operation_turn::After::Ended && session::current().login_name == clerkOf(receiver));
 }
 
 // Argument: guest|name|pc|seconds|card: the guest's bill settled at the terminal of that PC
@@ -152,7 +164,7 @@ Said postRoomFees(const std::function<bool()> &ready)
             before = counted;
             continue;
         }
-        const auto posted = room_fees::post(op, *stays, at);
+        const auto posted = room_fees::post(op, *stays, at, *before > 0);
         return pc.said(posted && op.commit());
     }
 }
@@ -390,6 +402,35 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM 期内发生明细表 WHERE 客人编号 = ? AND 营业款 <> 0"), {kGuest}), 1);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM 交缴接表 WHERE 交缴方式 = 0 AND 接班人员 = ?"), {clerkOf(2)}),
                  handedOver ? 1 : 0);
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
+    // Two PCs at PC 1's terminal hand its one shift over at the same moment, 前台1 logged in at
+    // one handing it to 前台2, 前台2 logged in at the other handing it to 前台3: one hand-over goes
+    // through, the other is refused and writes nothing; the terminal's clerk on duty is the
+    // winner's receiver.
+    void twoHandOversOfOneShift()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.hotel->account(clerkOf(3), {.password = passwordOf(3), .level = kLevel});
+        QVERIFY2(f.ready(), qPrintable(f.hotel->error()));
+        REQUIRE_BOOKS_BALANCE(f.t());
+
+        const QList<Pcs::Result> results =
+            f.race({{QStringLiteral("hand over"), QStringLiteral("1|2")}, {QStringLiteral("hand over"), QStringLiteral("2|3")}});
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString why = oneWins(results, transfers::kHandedOverElsewhereText);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        const QString receiver = clerkOf(winnerOf(results) + 1);
+        const QString terminal = terminalOf(1);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM 交缴接表 WHERE 交缴方式 = 0")), 1);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 接班人员 FROM 交缴接表 WHERE 交缴方式 = 0")).toString(), receiver);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT zby FROM u_zbyb WHERE zdh = ?"), {terminal}).toString(), receiver);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT zby FROM u_zdszb WHERE zdh = ?"), {terminal}).toString(), receiver);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM 员工登录表 WHERE 员工名称 = ?"), {receiver}), 1);
         REQUIRE_BOOKS_BALANCE(f.t());
     }
 

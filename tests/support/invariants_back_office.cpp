@@ -183,6 +183,18 @@ QList<Rule> rules()
          QStringLiteral("SELECT b.krbh, b.fjh, b.gfrq, COUNT(*) AS postings FROM jd_gffb b WHERE COALESCE(b.bz, '') = '' "
                         "AND NOT EXISTS (SELECT 1 FROM 客人换房表 c WHERE c.krbh = b.krbh AND c.new_fjh = b.fjh "
                         "AND c.sj >= b.gfrq) GROUP BY b.krbh, b.fjh, b.gfrq HAVING COUNT(*) > 1 ORDER BY 1, 2, 3")},
+        {QStringLiteral("no night's room fee (jd_gffb without a note) is posted for a stay that had left by its posting "
+                        "time (gfrq): the guest's stay of the room is still in house (客房客人入住表) or left at or after "
+                        "it (客房客人入住历史表 退房时间), its closed stay found by the guest or, once an account merge "
+                        "has moved it to another account, by the guest's undo copy of the check-out (客房客人入住表备份, "
+                        "the same room and 入住时间)"),
+         QStringLiteral("SELECT b.u_id, b.krbh, b.fjh, b.gfrq FROM jd_gffb b WHERE COALESCE(b.bz, '') = '' "
+                        "AND NOT EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.客人编号 = b.krbh AND s.房间名称 = b.fjh) "
+                        "AND NOT EXISTS (SELECT 1 FROM 客房客人入住历史表 h WHERE h.客人编号 = b.krbh AND h.房间名称 = b.fjh "
+                        "AND h.退房时间 >= b.gfrq) "
+                        "AND NOT EXISTS (SELECT 1 FROM 客房客人入住表备份 c JOIN 客房客人入住历史表 h "
+                        "ON h.房间名称 = c.房间名称 AND h.入住时间 = c.入住时间 WHERE c.客人编号 = b.krbh AND c.房间名称 = b.fjh "
+                        "AND h.退房时间 >= b.gfrq) ORDER BY 2, 3, 4")},
         {QStringLiteral("each sign bill (签单结账表) has its unit's charge line in the credit ledger at the time it was "
                         "signed (jd_gzmxb jfje, rq = 签单日期): per unit and time the lines' debits are the bills' amounts"),
          perTime(QStringLiteral("签单日期"), QStringLiteral("1 = 1"), QStringLiteral("jfje"))},

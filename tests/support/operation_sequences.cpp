@@ -1580,13 +1580,16 @@ private:
         for (const room_fees::Stay &s : all)
             shown << s.room + QLatin1Char('=') + yuan(s.fee);
         const QDateTime at = f_getdate();
-        std::optional<QList<room_fees::Posted>> posted;
+        // The window asks before a second posting of the day, and the auditor says yes.
+        const auto before = room_fees::postedOn(t, at.date());
+        t.rollback();
+        std::optional<room_fees::Outcome> posted;
         const bool done = actInOperation(!all.isEmpty(), [&](Operation &op) {
-            posted = room_fees::post(op, all, at);
+            posted = room_fees::post(op, all, at, before.value_or(0) > 0);
             return posted.has_value();
         }, {room_fees::kPostFailText, kCommitFailed});
         if (done)
-            m_posted = *posted;
+            m_posted = posted->posted;
         if (done || all.isEmpty())
             m_auditDue = false;
         note(QStringLiteral("night fees [%1]").arg(shown.join(QLatin1Char(' '))),

@@ -133,16 +133,38 @@ QList<Posted> postedIn(const dw::DataStore &d)
 
 namespace {
 
+// The first and the last second of `day`, bound as a posting time's range.
+QVariantList dayBounds(const QDate &day)
+{
+    return {QDateTime(day, QTime(0, 0, 0)), QDateTime(day, QTime(23, 59, 59))};
+}
+
 // The count of the day's postings (of one room, or of all when `room` is empty), with its binds.
 std::pair<QString, QVariantList> postedOnQuery(const QDate &day, const QString &room)
 {
     QString sql = QStringLiteral("SELECT COUNT(*) AS n FROM jd_gffb WHERE gfrq >= ? AND gfrq <= ?");
-    QVariantList binds{QDateTime(day, QTime(0, 0, 0)), QDateTime(day, QTime(23, 59, 59))};
+    QVariantList binds = dayBounds(day);
     if (!room.isEmpty()) {
         sql += QStringLiteral(" AND fjh = ?");
         binds << room;
     }
     return {sql, binds};
+}
+
+// Locks the stay's row while it is still in house and (unless `againConfirmed`) has no night's
+// fee on the day of `at`. False when it is not; none when the statement failed.
+std::optional<bool> holdStayToPost(Operation &op, const Stay &stay, const QDateTime &at, bool againConfirmed)
+{
+    QString sql = QStringLiteral("UPDATE 客房客人入住表 SET 客人编号 = 客人编号 WHERE 客人编号 = ? AND 房间名称 = ?");
+    QVariantList binds{stay.guest, stay.room};
+    if (!againConfirmed) {
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM jd_gffb p WHERE p.krbh = ? AND p.fjh = ? "
+                              "AND COALESCE(p.bz, '') = '' AND p.gfrq >= ? AND p.gfrq <= ?)");
+        binds << stay.guest << stay.room << dayBounds(at.date());
+    }
+    if (!op.execute(sql, binds, kPostFailText))
+        return std::nullopt;
+    return op.transaction().sqlcode != 100;
 }
 
 } // namespace
@@ -181,18 +203,35 @@ std::optional<qint64> holdPostings(Operation &op, const QDate &day, const QStrin
     return row->integer(QStringLiteral("n"));
 }
 
-std::optional<QList<Posted>> post(Operation &op, const QList<Stay> &stays, const QDateTime &at)
+std::optional<Outcome> post(Operation &op, const QList<Stay> &stays, const QDateTime &at, bool againConfirmed)
 {
-    QList<Posted> posted;
+    Outcome outcome;
     const QString clerk = session::current().login_name;
     for (const Stay &stay : stays) {
+        const auto inHouse = holdStayToPost(op, stay, at, againConfirmed);
+        if (!inHouse)
+            return std::nullopt;
+        if (!*inHouse) {
+            outcome.skipped << stay;
+            continue;
+        }
         const auto id = room_fee_postings::post(op, {stay.guest, stay.room, stay.roomType, stay.fee, at, QString()},
                                                 kPostFailText);
         if (!id)
             return std::nullopt;
-        posted << Posted{*id, stay.guest, stay.room, stay.roomType, stay.fee, at, clerk};
+        outcome.posted << Posted{*id, stay.guest, stay.room, stay.roomType, stay.fee, at, clerk};
     }
-    return posted;
+    return outcome;
+}
+
+QString doneText(const QList<Stay> &skipped)
+{
+    QStringList lines{kDone};
+    if (!skipped.isEmpty())
+        lines << kSkipped;
+    for (const Stay &stay : skipped)
+        lines << stay.room + QStringLiteral("房 ") + stay.guest;
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool cancel(Operation &op, const QList<Posted> &posted)

@@ -33,6 +33,8 @@ inline const QString kPostFailText = QStringLiteral("过房费出错!");
 inline const QString kCancelFailText = QStringLiteral("取消过房费出错!");
 inline const QString kReadFailText = QStringLiteral("读取入住客人出错!");
 inline const QString kCountFailText = QStringLiteral("读取本日过房费记录出错!");
+// After a posting, the stays it skipped: one line each follows.
+inline const QString kSkipped = QStringLiteral("以下客人已离店或本日已过房费，未过房费：");
 // The night-audit right that every write asks again.
 inline constexpr int kRight = 18;
 
@@ -84,9 +86,21 @@ std::optional<qint64> postedOn(Transaction &t, const QDate &day, const QString &
 // asked is counted. None when a statement failed (the operation has failed then).
 std::optional<qint64> holdPostings(Operation &op, const QDate &day, const QString &room = {});
 
-// Posts each stay's fee at `at` (one time for all), in order. The postings made, with their
-// u_id; none when a statement failed (the operation has failed then).
-std::optional<QList<Posted>> post(Operation &op, const QList<Stay> &stays, const QDateTime &at);
+// What a posting did: the postings made, with their u_id, and the stays it skipped.
+struct Outcome {
+    QList<Posted> posted;
+    QList<Stay> skipped;
+};
+
+// Posts each stay's fee at `at` (one time for all), in order. A stay is posted only while it is
+// still in house (its row of 客房客人入住表, locked by the posting, so a check-out of it waits or
+// has been committed) and, unless the operator confirmed a second posting of the day
+// (`againConfirmed`), has no night's fee on that day yet; the others are skipped. None when a
+// statement failed (the operation has failed then).
+std::optional<Outcome> post(Operation &op, const QList<Stay> &stays, const QDateTime &at, bool againConfirmed);
+// What the window says once a posting has been committed: kDone, followed, when it skipped
+// stays, by kSkipped and a line per stay ("101房 26-06-01001").
+QString doneText(const QList<Stay> &skipped);
 // Takes each posting back (room_fee_postings::cancel). False when a statement failed.
 bool cancel(Operation &op, const QList<Posted> &posted);
 

@@ -147,14 +147,15 @@ void w_gffcl::postRows(const QList<int> &rows, const QString &room)
             before = counted;
             continue;
         }
-        const auto posted = room_fees::post(op, stays, at);
-        if (!posted || !op.commit())
+        // Reaching here with postings counted, the operator asked for a second posting.
+        const auto outcome = room_fees::post(op, stays, at, *before > 0);
+        if (!outcome || !op.commit())
             return;
         // Shown once they are in: a failure leaves the list as it was.
-        for (const room_fees::Posted &one : *posted)
+        for (const room_fees::Posted &one : outcome->posted)
             room_fees::append(dw_2->store(), one);
         dw_2->store().resetUpdate();
-        msg::messageBox(room_fees::kDoneTitle, room_fees::kDone);
+        msg::messageBox(room_fees::kDoneTitle, room_fees::doneText(outcome->skipped));
         return;
     }
 }

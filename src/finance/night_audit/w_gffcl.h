@@ -33,7 +33,8 @@ private:
     void postCurrent();
     void dropCurrent();
     void cancelPosted();
-    // Posts the rows of dw_1 given (1-based) once the operator agreed; nothing for none.
+    // Posts the rows of dw_1 given (1-based) once the operator agreed; nothing for none. Stays
+    // that left since the list was read are skipped and named after the commit.
     void postRows(const QList<int> &rows, const QString &room);
     // The right of the night audit, asked again before a write; false (said) without it.
     bool mayWrite();

@@ -119,12 +119,10 @@ After commit(const Entry &entry)
     };
     // The corrections of the shift are read again and the account is carried by the hand-over's
     // own statement: what was posted since the window opened is carried too, while the journal
-    // row keeps the amounts shown.
-    const auto start = op.selectOne(QStringLiteral("SELECT jbsj FROM u_zbyb WHERE zdh = ?"), {s.g_zd}, transfers::kHandOverFailed);
-    if (op.failed())
-        return failed();
-    const auto corrections = shift_account::corrections(op, s.g_zd, start ? start->dateTime(QStringLiteral("jbsj")) : QDateTime(),
-                                                        at, shift_account::Bounds::AfterStart, transfers::kHandOverFailed);
+    // row keeps the amounts shown. The hand-over holds only while the terminal still has the
+    // shift this session read, so its start is the session's.
+    const auto corrections = shift_account::corrections(op, s.g_zd, s.login_front_time, at,
+                                                        shift_account::Bounds::AfterStart, transfers::kHandOverFailed);
     if (!corrections)
         return failed();
     const auto turnId = transfers::handOver(op, {.receiver = receiver,

@@ -4,10 +4,13 @@
 #include "finance/night_audit/room_fees_data.h"
 #include "finance/night_audit/w_gffcl.h"
 #include "frame_drive.h"
+#include "frontdesk/check_out/check_out_commit.h"
 #include "hotel/room_fee_postings.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
+#include "invariants.h"
 #include "message_recorder.h"
+#include "other_pc.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
@@ -253,6 +256,78 @@ private slots:
         QCOMPARE(f.totals(), (QStringList{f.guestA + " 101 标准间 333.34/2",
                                           f.guestB + " 101 标准间 600.00/2", f.guestC + " 102 豪华间 500.00/2", "26-06-01099 909  0.06/2"}));
         QCOMPARE(w->dw_2->rowCount(), 8);
+    }
+
+    // The list was read when the window opened; 乙 checks out of 101 at another PC a minute
+    // before the posting (its check-out still open while the posting runs, on the server): his
+    // stay is skipped and named after the commit, the others in house are posted, and no night's
+    // fee is posted for a stay that had left.
+    void aStayCheckedOutMeanwhileIsSkippedAndNamed()
+    {
+        Fixture f;
+        REQUIRE_FIXTURE(f);
+        // Only stays of the hotel's rooms and guests, so that the books can be checked.
+        f.exec(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 房间名称 = '909'"));
+        f.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1"));
+        REQUIRE_BOOKS_BALANCE(f.t());
+        const QPointer<w_gffcl> w = f.open();
+        QVERIFY(w);
+        QCOMPARE(w->dw_1->rowCount(), 3);
+
+        const QString guestB = f.guestB;
+        const auto checkOut = [guestB](Operation &op) {
+            const QString room = QStringLiteral("101");
+            if (!check_out::lockRooms(op, {room}))
+                return false;
+            const auto read = check_out::readLeavingStays(op, guestB, {room});
+            return read && read->stays.size() == 1
+                   && check_out::moveStay(op, {room, QStringLiteral("标准间"), room_charge::Count::whole(1), Money::fromYuan(300)},
+                                          read->stays.first(), kNow.addSecs(-60));
+        };
+        const QString raced = raceWithOtherPc(f.database.connectionSpec(), checkOut, [&] { driver::click(w->cb_1); });
+        QVERIFY2(raced.isEmpty(), qPrintable(raced));
+
+        QCOMPARE(f.messages.texts(), QStringList{room_fees::kDone + QLatin1Char('\n') + room_fees::kSkipped
+                                                 + QStringLiteral("\n101房 ") + f.guestB});
+        QCOMPARE(f.messages.last().title, QStringLiteral("提示"));
+        const QString time = QStringLiteral("2026-06-01 23:40:00");
+        QCOMPARE(f.journal(), (QStringList{f.guestA + "|101|标准间|166.67|" + time + "|" + time + "|夜审员|",
+                                           f.guestC + "|102|豪华间|250.00|" + time + "|" + time + "|夜审员|"}));
+        QCOMPARE(f.totals(), (QStringList{f.guestA + " 101 标准间 166.67/1", f.guestC + " 102 豪华间 250.00/1"}));
+        QCOMPARE(w->dw_2->rowCount(), 2);
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
+    // A stay posted on the day already is skipped by a posting that was not confirmed as a
+    // second one (another PC's night's fee for it, committed without the posting's count),
+    // and posted again when the second posting was confirmed.
+    void aStayPostedTodayIsPostedAgainOnlyWhenConfirmed_data()
+    {
+        QTest::addColumn<bool>("againConfirmed");
+        QTest::newRow("first posting of the day") << false;
+        QTest::newRow("second posting confirmed") << true;
+    }
+    void aStayPostedTodayIsPostedAgainOnlyWhenConfirmed()
+    {
+        QFETCH(bool, againConfirmed);
+        Fixture f;
+        REQUIRE_FIXTURE(f);
+        Transaction &t = f.t();
+        const auto stays = room_fees::readStays(t);
+        t.rollback();
+        QVERIFY(stays && stays->size() == 4);
+        {
+            Operation op(t);
+            QVERIFY(room_fee_postings::post(op, {f.guestC, QStringLiteral("102"), QStringLiteral("豪华间"), Money::fromYuan(250),
+                                                 kNow.addSecs(-3600), QString()})
+                    && op.commit());
+        }
+        Operation op(t);
+        const auto outcome = room_fees::post(op, *stays, kNow, againConfirmed);
+        QVERIFY(outcome && op.commit());
+        QCOMPARE(outcome->posted.size(), againConfirmed ? 4 : 3);
+        QCOMPARE(outcome->skipped.size(), againConfirmed ? 0 : 1);
+        QCOMPARE(f.totals().at(2), f.guestC + (againConfirmed ? " 102 豪华间 500.00/2" : " 102 豪华间 250.00/1"));
     }
 
     // The day window counts the postings of every writer from 00:00:00 to 23:59:59 of the
