@@ -29,6 +29,12 @@ bool addToTotal(Operation &op, const QString &addSql, const QVariantList &addBin
                       insertBinds, failText);
 }
 
+// A night's posting has no note: bz stays null.
+QVariant noteOrNull(const QString &note)
+{
+    return note.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(note);
+}
+
 } // namespace
 
 std::optional<qint64> post(Operation &op, const Posting &posting, const QString &failText)
@@ -38,7 +44,7 @@ std::optional<qint64> post(Operation &op, const Posting &posting, const QString 
     const auto row = op.selectOne(
         QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING u_id"),
         {text(posting.guest), text(posting.room), text(posting.roomType), fee, at, at, text(session::current().login_name),
-         text(posting.note)},
+         noteOrNull(posting.note)},
         failText);
     if (op.failed())
         return std::nullopt;

@@ -30,7 +30,7 @@ struct Posting {
     QString roomType;  // gg
     Money fee;         // ff, posted as it is (0 included)
     QDateTime at;      // gfrq and rzrq; invalid: the server clock's now
-    QString note;      // bz; '' for a night's posting
+    QString note;      // bz; empty (stored as null) for a night's posting
 };
 
 // Writes the jd_gffb row, dated by the posting's business time in both gfrq and rzrq (the period

@@ -59,6 +59,7 @@ std::optional<QList<Stay>> readStays(Transaction &t)
                        "FROM 客房客人入住表 s "
                        "LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 "
                        "LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 "
+                       "WHERE s.记价方式 = '1' "
                        "ORDER BY s.序号"),
         {}, [&stays](const QStringList &, QVector<QVariant> &v) {
             Stay stay;

@@ -68,8 +68,9 @@ const dw::Definition &d_gff1();
 // d_gff2: the postings of jd_gffb, shown read-only, filled by the window from what it posted.
 const dw::Definition &d_gff2();
 
-// Every open stay of 客房客人入住表 with its room type and guest type (one query, in the order
-// of 序号) and its nightly fee. None when the read failed (the transaction's status says why).
+// Every open stay of 客房客人入住表 priced by the day (记价方式 "1"; a stay by the hour is charged
+// by the hour at check-out) with its room type and guest type (one query, in the order of 序号)
+// and its nightly fee. None when the read failed (the transaction's status says why).
 std::optional<QList<Stay>> readStays(Transaction &t);
 void fill(dw::DataStore &d_gff1, const QList<Stay> &stays);
 Stay stayAt(const dw::DataStore &d_gff1, int row);

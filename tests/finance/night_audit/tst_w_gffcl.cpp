@@ -51,7 +51,8 @@ void clickRow(dw::DataWindow *list, int row)
 }
 
 // Rooms 101 (two guests sharing it: 500 for 3 nights and 300 for 0 nights), 102 (250, nights
-// not set) and a stay whose room and guest are in no table (0.05 for 2 nights).
+// not set), a stay whose room and guest are in no table (0.05 for 2 nights) and one by the hour
+// (910), which gets no night's fee.
 struct Fixture {
     TemporarySettings settings;
     TestDatabase database;
@@ -92,7 +93,9 @@ struct Fixture {
         exec(QStringLiteral("UPDATE 客人信息表 SET 客人类型 = '会员' WHERE 客人编号 = ?"), {guestA});
         exec(QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = NULL WHERE 客人编号 = ?"), {guestC});
         exec(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 预住天数, 预定价格, 记价方式) "
-                            "VALUES ('909', '26-06-01099', '丁', '2026-06-01 10:00:00', 2, 0.05, '0')"));
+                            "VALUES ('909', '26-06-01099', '丁', '2026-06-01 10:00:00', 2, 0.05, '1')"));
+        exec(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 预住天数, 预定价格, 记价方式) "
+                            "VALUES ('910', '26-06-01098', '戊', '2026-06-01 21:00:00', 1, 60, '0')"));
         frame.emplace(QList<int>{18});
         ready = frame->frame && session::rights(18);
     }
@@ -183,7 +186,7 @@ QStringList rowsOf(dw::DataWindow *list)
 class GffclTest : public QObject {
     Q_OBJECT
 private slots:
-    // Every open stay is one row, a shared room one per guest: the room type and guest type
+    // Every open stay by the day is one row, a shared room one per guest: the room type and guest type
     // looked up (empty when there is none), the fee of one night the agreed price over the
     // planned nights to the cent, half up, or the whole price when the nights are 0 or not set.
     void theStaysAreListedWithTheFeeOfOneNight()
@@ -228,6 +231,7 @@ private slots:
                                f.guestC + "|102|豪华间|250.00|" + time + "|" + time + "|夜审员|",
                                "26-06-01099|909||0.03|" + time + "|" + time + "|夜审员|"};
         QCOMPARE(f.journal(), once);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_gffb WHERE bz IS NULL")).toInt(), 4);
         QCOMPARE(f.totals(), (QStringList{f.guestA + " 101 标准间 166.67/1",
                                           f.guestB + " 101 标准间 300.00/1", f.guestC + " 102 豪华间 250.00/1", "26-06-01099 909  0.03/1"}));
         const QStringList listed{"101|标准间|166.67|2026-06-01 23:40|夜审员|" + f.guestA,
@@ -267,7 +271,7 @@ private slots:
         Fixture f;
         REQUIRE_FIXTURE(f);
         // Only stays of the hotel's rooms and guests, so that the books can be checked.
-        f.exec(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 房间名称 = '909'"));
+        f.exec(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 房间名称 IN ('909', '910')"));
         f.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1"));
         REQUIRE_BOOKS_BALANCE(f.t());
         const QPointer<w_gffcl> w = f.open();
