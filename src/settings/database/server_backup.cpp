@@ -1,11 +1,16 @@
 #include "settings/database/server_backup.h"
 
+#include "schema/migrations.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace server_backup {
 namespace {
@@ -32,34 +37,124 @@ backup_files::Result failed(const QString &reason)
     return result;
 }
 
-// Runs the tool and waits; false with what it said.
-bool run(const QString &tool, const QStringList &arguments, const ConnectionSpec &server, QString *reason)
+// The tool ends with the program: killed when the program dies, however it dies.
+void tieToProgram(QProcess &process)
+{
+    const pid_t program = ::getpid();
+    process.setChildProcessModifier([program] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != program)
+            ::_exit(127);
+    });
+}
+
+// The tool's process, started; false with the reason.
+bool start(QProcess &process, const QString &tool, const QStringList &arguments, const ConnectionSpec &server,
+           QString *reason)
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty()) {
         *reason = QStringLiteral("找不到数据库工具 %1").arg(tool);
         return false;
     }
-    QProcess process;
     process.setProcessEnvironment(toolEnvironment(server));
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    tieToProgram(process);
     process.start(program, arguments);
     if (!process.waitForStarted()) {
         *reason = process.errorString();
         return false;
     }
-    if (!process.waitForFinished(kToolTimeoutMs)) {
+    return true;
+}
+
+// Waits for the started tool until `deadline`; false with what it said. A tool that does not
+// end in time is killed.
+bool finished(QProcess &process, const QString &tool, const QDeadlineTimer &deadline, QString *reason)
+{
+    if (!process.waitForFinished(int(qMin<qint64>(deadline.remainingTime(), kToolTimeoutMs)))) {
         process.kill();
         process.waitForFinished();
         *reason = QStringLiteral("%1 没有按时完成").arg(tool);
         return false;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const QString said = QString::fromLocal8Bit(process.readAll()).trimmed();
+        const QByteArray output = process.processChannelMode() == QProcess::MergedChannels
+                                      ? process.readAllStandardOutput()
+                                      : process.readAllStandardError() + process.readAllStandardOutput();
+        const QString said = QString::fromLocal8Bit(output).trimmed();
         *reason = said.isEmpty() ? QStringLiteral("%1 出错（%2）").arg(tool).arg(process.exitCode()) : said;
         return false;
     }
     return true;
+}
+
+// Runs the tool and waits; false with what it said.
+bool run(const QString &tool, const QStringList &arguments, const ConnectionSpec &server, QString *reason)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    return start(process, tool, arguments, server, reason)
+           && finished(process, tool, QDeadlineTimer(kToolTimeoutMs), reason);
+}
+
+// The highest schema version in the rows of db_schema_version that the dump holds; 0 when the
+// dump holds no such table.
+std::optional<int> dumpedVersion(const QString &file, QString *reason)
+{
+    QProcess process;
+    const QStringList arguments{QStringLiteral("--data-only"), QStringLiteral("--table=db_schema_version"), QStringLiteral("--file=-"),
+                                QFileInfo(file).absoluteFilePath()};
+    if (!start(process, QStringLiteral("pg_restore"), arguments, ConnectionSpec{}, reason)
+        || !finished(process, QStringLiteral("pg_restore"), QDeadlineTimer(kToolTimeoutMs), reason))
+        return std::nullopt;
+    int version = 0;
+    qsizetype column = -1;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        if (column < 0 && line.startsWith("COPY ") && line.contains(".db_schema_version (")) {
+            QByteArray columns = line.mid(line.indexOf('(') + 1, line.indexOf(')') - line.indexOf('(') - 1);
+            column = columns.replace(' ', QByteArray()).split(',').indexOf(QByteArray("version"));
+        } else if (column >= 0 && line == "\\.") {
+            break;
+        } else if (column >= 0) {
+            version = qMax(version, line.split('\t').value(column).toInt());
+        }
+    }
+    return version;
+}
+
+// What the restore runs before the dump, in the dump's own transaction: every table, view,
+// sequence, routine and type of the program's schema dropped, so that the database holds only
+// what the dump holds. Objects of an extension stay with it; those a table owns go with it.
+QString dropEverything()
+{
+    return QStringLiteral(
+        "BEGIN;\n"
+        "DO $$\n"
+        "DECLARE\n"
+        "    object record;\n"
+        "BEGIN\n"
+        "    FOR object IN\n"
+        "        SELECT CASE c.relkind WHEN 'v' THEN 'VIEW' WHEN 'm' THEN 'MATERIALIZED VIEW' WHEN 'S' THEN 'SEQUENCE'\n"
+        "                              WHEN 'f' THEN 'FOREIGN TABLE' WHEN 'c' THEN 'TYPE' ELSE 'TABLE' END AS kind,\n"
+        "               format('%I.%I', n.nspname, c.relname) AS name\n"
+        "        FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace\n"
+        "        WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f', 'c')\n"
+        "          AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_class'::regclass AND d.objid = c.oid AND d.deptype IN ('e', 'i'))\n"
+        "        UNION ALL\n"
+        "        SELECT 'ROUTINE', format('%I.%I(%s)', n.nspname, p.proname, pg_get_function_identity_arguments(p.oid))\n"
+        "        FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace\n"
+        "        WHERE n.nspname = current_schema()\n"
+        "          AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_proc'::regclass AND d.objid = p.oid AND d.deptype IN ('e', 'i'))\n"
+        "        UNION ALL\n"
+        "        SELECT 'TYPE', format('%I.%I', n.nspname, t.typname)\n"
+        "        FROM pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace\n"
+        "        WHERE n.nspname = current_schema() AND t.typtype IN ('d', 'e', 'r')\n"
+        "          AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_type'::regclass AND d.objid = t.oid AND d.deptype IN ('e', 'i'))\n"
+        "    LOOP\n"
+        "        EXECUTE format('DROP %s IF EXISTS %s CASCADE', object.kind, object.name);\n"
+        "    END LOOP;\n"
+        "END\n"
+        "$$;");
 }
 
 QString literal(const QString &path)
@@ -83,11 +178,17 @@ QStringList dumpArguments(const ConnectionSpec &server, const QString &file)
     return QStringList{QStringLiteral("--format=custom"), QStringLiteral("--file=") + file} + connectionArguments(server);
 }
 
-QStringList restoreArguments(const ConnectionSpec &server, const QString &file)
+QStringList restoreArguments(const QString &file)
 {
     return QStringList{QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--single-transaction"),
-                       QStringLiteral("--exit-on-error")}
-           + connectionArguments(server) + QStringList{QFileInfo(file).absoluteFilePath()};
+                       QStringLiteral("--exit-on-error"), QStringLiteral("--file=-"), QFileInfo(file).absoluteFilePath()};
+}
+
+QStringList loadArguments(const ConnectionSpec &server)
+{
+    return QStringList{QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--set=ON_ERROR_STOP=1"),
+                       QStringLiteral("--command=") + dropEverything(), QStringLiteral("--file=-")}
+           + connectionArguments(server);
 }
 
 QProcessEnvironment toolEnvironment(const ConnectionSpec &server)
@@ -119,11 +220,33 @@ backup_files::Result restore(const ConnectionSpec &server, const QString &file, 
 {
     if (!QFileInfo(file).isFile())
         return failed(QStringLiteral("找不到文件 %1").arg(file));
+    QString reason;
+    const std::optional<int> version = dumpedVersion(file, &reason);
+    if (!version)
+        return failed(reason);
+    if (*version <= 0)
+        return failed(QStringLiteral("该文件不是本系统的数据库备份"));
+    if (*version > schema::latestVersion())
+        return failed(QStringLiteral("该文件的数据库版本（%1）比本程序的（%2）新").arg(*version).arg(schema::latestVersion()));
     if (progress)
         progress(QStringLiteral("\r\n正在恢复数据库..."));
-    QString reason;
-    if (!run(QStringLiteral("pg_restore"), restoreArguments(server, file), server, &reason))
+    // The dump's script, which commits only at its end, follows the drops in their open
+    // transaction: a script cut short or refused commits nothing.
+    QProcess script;
+    QProcess load;
+    script.setStandardOutputProcess(&load);
+    load.setProcessChannelMode(QProcess::MergedChannels);
+    const QDeadlineTimer deadline(kToolTimeoutMs);
+    if (!start(load, QStringLiteral("psql"), loadArguments(server), server, &reason)
+        || !start(script, QStringLiteral("pg_restore"), restoreArguments(file), server, &reason))
         return failed(reason);
+    const bool loaded = finished(load, QStringLiteral("psql"), deadline, &reason);
+    if (!loaded)
+        script.kill();
+    QString scriptReason;
+    const bool written = finished(script, QStringLiteral("pg_restore"), deadline, &scriptReason);
+    if (!loaded || !written)
+        return failed(loaded ? scriptReason : reason);
     backup_files::Result result;
     result.ok = true;
     result.file = file;

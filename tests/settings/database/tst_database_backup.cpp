@@ -1,5 +1,8 @@
+#include "invariants.h"
 #include "maintenance_desk.h"
+#include "schema/migrations.h"
 #include "settings/database/backup_files.h"
+#include "settings/database/local_backup.h"
 #include "settings/database/server_backup.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_imflatbutton.h"
@@ -12,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 // 数据库维护 as the administrator uses it: from the item of 系统维护, backing up into the backup
@@ -21,6 +25,83 @@ using namespace maintenance;
 namespace {
 
 const QDateTime kNow = at(QStringLiteral("2026-12-21 09:05:07"));
+
+bool toolsInstalled()
+{
+    for (const char *tool : {"pg_dump", "pg_restore", "psql"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return false;
+    return true;
+}
+
+// Each table of the connected database and its rows: what a restore gives back exactly.
+QMap<QString, qint64> tablesAndRows(Transaction &t)
+{
+    const QString query = t.dialect().backend() == Dialect::Backend::Postgres
+        ? QStringLiteral("SELECT table_name FROM information_schema.tables "
+                         "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE'")
+        : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    QMap<QString, qint64> tables;
+    for (const Row &row : t.select(query)) {
+        const QString table = row.value(0).toString();
+        const auto count = t.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM \"%1\"").arg(table));
+        tables.insert(table, count ? count->integer(QStringLiteral("n")) : -1);
+    }
+    t.rollback();
+    return tables;
+}
+
+// A backup of a hotel's database at schema version 1 with the rows its upgrade test keeps, and
+// what that database holds once upgraded in place: what a restore of the backup and the
+// upgrade at the next start must give.
+struct EarlierBackup {
+    QString file;
+    QMap<QString, qint64> upgraded;
+    QString problem;
+};
+
+EarlierBackup earlierBackup(const QString &folder)
+{
+    EarlierBackup made;
+    TestDatabase early(false);
+    if (!early.isReady()) {
+        made.problem = early.problem();
+        return made;
+    }
+    Transaction &t = early.sqlca();
+    QList<schema::Version> first;
+    for (const schema::Version &version : schema::versions())
+        if (version.number == 1)
+            first.append(version);
+    QString error;
+    if (!schema::upgrade(t, first, &error)) {
+        made.problem = error;
+        return made;
+    }
+    for (const QString &statement : schema::statementsOf(QStringLiteral(SCHEMA_ROWS_DIR "/v0002.sql"), t.dialect(), &error))
+        if (!t.execute(statement)) {
+            made.problem = t.sqlerrtext;
+            return made;
+        }
+    if (!t.commit()) {
+        made.problem = t.sqlerrtext;
+        return made;
+    }
+    const backup_files::Result backup = postgres()
+        ? server_backup::dump(early.connectionSpec(), folder + QStringLiteral("/early.backup"), {})
+        : local_backup::backup(early.connectionSpec().database, folder + QStringLiteral("/early.MKB"), {});
+    if (!backup.ok) {
+        made.problem = backup.reason;
+        return made;
+    }
+    if (!schema::upgrade(t, &error)) {
+        made.problem = error;
+        return made;
+    }
+    made.file = backup.file;
+    made.upgraded = tablesAndRows(t);
+    return made;
+}
 
 } // namespace
 
@@ -43,6 +124,8 @@ private slots:
     void restoreNeedsTheMaintenanceRightAtTheAction();
     void initialisesOnlyAfterBothAnswersAndASafetyBackup_data();
     void initialisesOnlyAfterBothAnswersAndASafetyBackup();
+
+    void anEarlierBackupGivesBackExactlyItsDatabase();
 
     void dumpsAndRestoresTheServerDatabase();
     void anotherConnectionRefusesTheServerRestore();
@@ -114,13 +197,15 @@ void DatabaseBackupTest::toolArgumentsHoldNoPassword()
     server.password = kPassword;
     server.database = QStringLiteral("tavrinel");
     const QStringList dump = server_backup::dumpArguments(server, QStringLiteral("/b/x.bak"));
-    const QStringList restore = server_backup::restoreArguments(server, QStringLiteral("/b/x.bak"));
+    const QStringList restore = server_backup::restoreArguments(QStringLiteral("/b/x.bak"));
+    const QStringList load = server_backup::loadArguments(server);
     QVERIFY(!dump.join(QLatin1Char(' ')).contains(kPassword));
     QVERIFY(!restore.join(QLatin1Char(' ')).contains(kPassword));
+    QVERIFY(!load.join(QLatin1Char(' ')).contains(kPassword));
     QVERIFY(dump.contains(QStringLiteral("--format=custom")));
     for (const char *option : {"--clean", "--if-exists", "--single-transaction"})
         QVERIFY(restore.contains(QLatin1String(option)));
-    QVERIFY(restore.contains(QStringLiteral("--dbname=tavrinel")));
+    QVERIFY(load.contains(QStringLiteral("--dbname=tavrinel")));
     QCOMPARE(server_backup::toolEnvironment(server).value(QStringLiteral("PGPASSWORD")), kPassword);
     server.password.clear();
     QVERIFY(!server_backup::toolEnvironment(server).contains(QStringLiteral("PGPASSWORD")));
@@ -412,6 +497,38 @@ void DatabaseBackupTest::initialisesOnlyAfterBothAnswersAndASafetyBackup()
     QCOMPARE(!w.isNull(), windowOpen);
     if (w)
         QVERIFY(!w->st_msg->isVisible());
+}
+
+// A backup of version 1 restored over today's database: afterwards the database holds what the
+// backup held and nothing of today's (neither the row of an old table nor the rows of a table
+// that came later), and the upgrade at the reconnection brings it to today's version as it would
+// have the database itself.
+void DatabaseBackupTest::anEarlierBackupGivesBackExactlyItsDatabase()
+{
+    if (postgres() && !toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
+    QTemporaryDir folder;
+    const EarlierBackup earlier = earlierBackup(folder.path());
+    QVERIFY2(earlier.problem.isEmpty(), qPrintable(earlier.problem));
+
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QVERIFY(desk.addMarker());
+    Transaction &t = desk.t();
+    QVERIFY(t.execute(QStringLiteral("INSERT INTO u_rsbm (bh, bmmc) VALUES ('01', '客房部')")) && t.commit());
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    if (postgres())
+        desk.serverWindowDoes(earlier.file, true);
+    QVERIFY(desk.restoreFrom(*w, earlier.file));
+    QCOMPARE(desk.messages.last().text, postgres() ? QStringLiteral("数据库恢复完成!") : QStringLiteral("数据库恢复完毕，请重新登录（推荐重新启动）"));
+    QVERIFY(!program::hasEnded());
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(schema::installedVersion(db::sqlca()), schema::latestVersion());
+    db::sqlca().rollback();
+    QCOMPARE(tablesAndRows(db::sqlca()), earlier.upgraded);
+    QCOMPARE(desk.markers(), 0);
+    REQUIRE_BOOKS_BALANCE(db::sqlca());
 }
 
 void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
