@@ -1,8 +1,8 @@
+#include "earlier_backup.h"
 #include "invariants.h"
 #include "maintenance_desk.h"
 #include "schema/migrations.h"
 #include "settings/database/backup_files.h"
-#include "settings/database/local_backup.h"
 #include "settings/database/server_backup.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_imflatbutton.h"
@@ -32,75 +32,6 @@ bool toolsInstalled()
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             return false;
     return true;
-}
-
-// Each table of the connected database and its rows: what a restore gives back exactly.
-QMap<QString, qint64> tablesAndRows(Transaction &t)
-{
-    const QString query = t.dialect().backend() == Dialect::Backend::Postgres
-        ? QStringLiteral("SELECT table_name FROM information_schema.tables "
-                         "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE'")
-        : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
-    QMap<QString, qint64> tables;
-    for (const Row &row : t.select(query)) {
-        const QString table = row.value(0).toString();
-        const auto count = t.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM \"%1\"").arg(table));
-        tables.insert(table, count ? count->integer(QStringLiteral("n")) : -1);
-    }
-    t.rollback();
-    return tables;
-}
-
-// A backup of a hotel's database at schema version 1 with the rows its upgrade test keeps, and
-// what that database holds once upgraded in place: what a restore of the backup and the
-// upgrade at the next start must give.
-struct EarlierBackup {
-    QString file;
-    QMap<QString, qint64> upgraded;
-    QString problem;
-};
-
-EarlierBackup earlierBackup(const QString &folder)
-{
-    EarlierBackup made;
-    TestDatabase early(false);
-    if (!early.isReady()) {
-        made.problem = early.problem();
-        return made;
-    }
-    Transaction &t = early.sqlca();
-    QList<schema::Version> first;
-    for (const schema::Version &version : schema::versions())
-        if (version.number == 1)
-            first.append(version);
-    QString error;
-    if (!schema::upgrade(t, first, &error)) {
-        made.problem = error;
-        return made;
-    }
-    for (const QString &statement : schema::statementsOf(QStringLiteral(SCHEMA_ROWS_DIR "/v0002.sql"), t.dialect(), &error))
-        if (!t.execute(statement)) {
-            made.problem = t.sqlerrtext;
-            return made;
-        }
-    if (!t.commit()) {
-        made.problem = t.sqlerrtext;
-        return made;
-    }
-    const backup_files::Result backup = postgres()
-        ? server_backup::dump(early.connectionSpec(), folder + QStringLiteral("/early.backup"), {})
-        : local_backup::backup(early.connectionSpec().database, folder + QStringLiteral("/early.MKB"), {});
-    if (!backup.ok) {
-        made.problem = backup.reason;
-        return made;
-    }
-    if (!schema::upgrade(t, &error)) {
-        made.problem = error;
-        return made;
-    }
-    made.file = backup.file;
-    made.upgraded = tablesAndRows(t);
-    return made;
 }
 
 } // namespace
@@ -508,7 +439,7 @@ void DatabaseBackupTest::anEarlierBackupGivesBackExactlyItsDatabase()
     if (postgres() && !toolsInstalled())
         QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
     QTemporaryDir folder;
-    const EarlierBackup earlier = earlierBackup(folder.path());
+    const earlier_backup::Made earlier = earlier_backup::make(folder.path());
     QVERIFY2(earlier.problem.isEmpty(), qPrintable(earlier.problem));
 
     Desk desk(kNow);
@@ -526,7 +457,7 @@ void DatabaseBackupTest::anEarlierBackupGivesBackExactlyItsDatabase()
     QVERIFY(db::sqlca().isConnected());
     QCOMPARE(schema::installedVersion(db::sqlca()), schema::latestVersion());
     db::sqlca().rollback();
-    QCOMPARE(tablesAndRows(db::sqlca()), earlier.upgraded);
+    QCOMPARE(earlier_backup::tablesAndRows(db::sqlca()), earlier.upgraded);
     QCOMPARE(desk.markers(), 0);
     REQUIRE_BOOKS_BALANCE(db::sqlca());
 }
@@ -535,9 +466,8 @@ void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
 {
     if (!postgres())
         QSKIP("the server database");
-    if (QStandardPaths::findExecutable(QStringLiteral("pg_dump")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pg_restore")).isEmpty())
-        QSKIP("pg_dump or pg_restore is not installed on this machine");
+    if (!toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
     Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     QPointer<w_database> w = desk.open();

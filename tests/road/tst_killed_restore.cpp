@@ -1,0 +1,192 @@
+#include "app/connection.h"
+#include "earlier_backup.h"
+#include "hotel_builder.h"
+#include "invariants.h"
+#include "pc_processes.h"
+#include "schema/migrations.h"
+#include "settings/database/local_backup.h"
+#include "settings/database/server_backup.h"
+#include "test_database.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+// The program killed (kill -9) in the middle of a restore of an earlier backup over today's
+// database: the database is today's or the backup's, never a mix, no tool of the restore runs on
+// without it, and the restore can then be done.
+namespace {
+
+using pcs::kDone;
+using pcs::kNotDone;
+using pcs::Pcs;
+using pcs::Said;
+
+bool server()
+{
+    return TestDatabase::backend() == QLatin1String("postgres");
+}
+
+// --- the PC ------------------------------------------------------------------------------------
+
+// Restores the backup the argument names over the parent's database, as the maintenance does
+// once it has closed its connection. The embedded restore stops for good once it has written
+// part of the pages; the server's waits at the parent's lock.
+Said restore(const std::function<bool()> &ready)
+{
+    const ConnectionSpec target = pcs::childTarget();
+    db::sqlca().disconnect();
+    if (!ready())
+        return {};
+    const auto stopMidway = [](const QString &text) {
+        if (text.endsWith(QLatin1String("100%")))
+            return;
+        pcs::tell("paused");
+        for (;;)
+            QThread::sleep(1);
+    };
+    const backup_files::Result result = server() ? server_backup::restore(target, pcs::argument(), {})
+                                                 : local_backup::restore(pcs::argument(), target.database, stopMidway);
+    return {result.ok ? kDone : kNotDone, QString(), result.reason};
+}
+
+const std::map<QString, pcs::Role> kRoles{{QStringLiteral("restore"), restore}};
+
+// --- the parent --------------------------------------------------------------------------------
+
+// The processes other than this one whose command line holds `needle`.
+QList<int> processesWith(const QByteArray &needle)
+{
+    QList<int> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const int pid = entry.toInt(&isNumber);
+        if (!isNumber || pid == QCoreApplication::applicationPid())
+            continue;
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(needle))
+            found << pid;
+    }
+    return found;
+}
+
+// Whether `condition` holds within `waitMs`.
+bool within(int waitMs, const std::function<bool()> &condition)
+{
+    const QDeadlineTimer deadline(waitMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+qint64 count(Transaction &t, const QString &sql)
+{
+    const auto row = t.selectOne(sql);
+    return row ? row->integer(QStringLiteral("n")) : -1;
+}
+
+} // namespace
+
+class KilledRestoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void killedMidway()
+    {
+        if (server()) {
+            for (const char *tool : {"pg_dump", "pg_restore", "psql"})
+                if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                    QSKIP("the PostgreSQL tools are not installed on this machine");
+        }
+        QTemporaryDir folder;
+        const earlier_backup::Made earlier = earlier_backup::make(folder.path());
+        QVERIFY2(earlier.problem.isEmpty(), qPrintable(earlier.problem));
+
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        fixtures::Hotel(t).floor(QStringLiteral("一楼")).room(QStringLiteral("101")).terminal(QStringLiteral("总台9"));
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO u_rsbm (bh, bmmc) VALUES ('01', '客房部')")) && t.commit());
+        const QMap<QString, qint64> today = earlier_backup::tablesAndRows(t);
+        QVERIFY(today != earlier.held);
+
+        // On the server another connection holds a table the restore drops, so that the restore
+        // waits in the middle of its transaction.
+        Transaction holder(QStringLiteral("holder"));
+        if (server()) {
+            QVERIFY(holder.connect(database.connectionSpec()));
+            QVERIFY2(holder.execute(QStringLiteral("LOCK TABLE u_zdszb IN ACCESS SHARE MODE")), qPrintable(holder.sqlerrtext));
+        }
+        const QByteArray tools[] = {QFile::encodeName(earlier.file), "--dbname=" + database.connectionSpec().database.toUtf8()};
+        {
+            Pcs running(database.connectionSpec());
+            running.start({{QStringLiteral("restore"), earlier.file}}, std::nullopt);
+            if (server()) {
+                QVERIFY(running.waitFor(0, "ready"));
+                QVERIFY2(within(20000, [&] {
+                             return count(holder, QStringLiteral("SELECT COUNT(*) AS n FROM pg_locks WHERE NOT granted AND locktype = 'relation' "
+                                                                 "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"))
+                                    > 0;
+                         }),
+                         "the restore did not reach the held table");
+            } else {
+                QVERIFY2(running.waitFor(0, "paused"), qPrintable(Pcs::describe(running.finish(1000))));
+                QVERIFY(QFile::exists(database.connectionSpec().database + QStringLiteral("-journal")));
+            }
+            running.kill(0);
+            running.finish(1000);
+        }
+        for (const QByteArray &tool : tools)
+            QVERIFY2(within(5000, [&] { return processesWith(tool).isEmpty(); }),
+                     qPrintable(QStringLiteral("a tool of the restore runs on: %1").arg(QString::fromUtf8(tool))));
+        if (server()) {
+            t.disconnect();
+            holder.rollback();
+            QVERIFY2(within(20000, [&] {
+                         return count(holder, QStringLiteral("SELECT COUNT(*) AS n FROM pg_stat_activity "
+                                                             "WHERE datname = current_database() AND pid <> pg_backend_pid()"))
+                                == 0;
+                     }),
+                     "the killed restore's connection stays");
+            holder.rollback();
+            holder.disconnect();
+            QVERIFY(t.connect(database.connectionSpec()));
+        }
+
+        // Today's database or the backup's, whole.
+        const QMap<QString, qint64> after = earlier_backup::tablesAndRows(t);
+        QVERIFY2(after == today || after == earlier.held, "the database holds a mix of today's and the backup's");
+        QString error;
+        QVERIFY2(connection::open(t, database.connectionSpec(), &error), qPrintable(error));
+        REQUIRE_BOOKS_BALANCE(t);
+
+        // The restore done again goes through, and the start after it upgrades the backup.
+        t.disconnect();
+        const backup_files::Result again = server() ? server_backup::restore(database.connectionSpec(), earlier.file, {})
+                                                    : local_backup::restore(earlier.file, database.connectionSpec().database, {});
+        QVERIFY2(again.ok, qPrintable(again.reason));
+        QVERIFY2(connection::open(t, database.connectionSpec(), &error), qPrintable(error));
+        QCOMPARE(schema::installedVersion(t), schema::latestVersion());
+        QCOMPARE(earlier_backup::tablesAndRows(t), earlier.upgraded);
+        REQUIRE_BOOKS_BALANCE(t);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (pcs::isChild())
+        return pcs::runChild(kRoles);
+    KilledRestoreTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_killed_restore.moc"
