@@ -74,6 +74,7 @@ backup_files::Result backupInto(const QString &folder, const backup_files::Progr
     QString reason;
     if (!backup_files::ensureFolder(folder, &reason))
         return failed(reason);
+    backup_files::removeLeftPending(folder);
     if (embedded()) {
         const QString file = localFile();
         if (file.trimmed().isEmpty() || !QFileInfo(file).isFile())

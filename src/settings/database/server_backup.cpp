@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -71,7 +73,7 @@ bool start(QProcess &process, const QString &tool, const QStringList &arguments,
 // end in time is killed.
 bool finished(QProcess &process, const QString &tool, const QDeadlineTimer &deadline, QString *reason)
 {
-    if (!process.waitForFinished(int(qMin<qint64>(deadline.remainingTime(), kToolTimeoutMs)))) {
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(int(qMin<qint64>(deadline.remainingTime(), kToolTimeoutMs)))) {
         process.kill();
         process.waitForFinished();
         *reason = QStringLiteral("%1 没有按时完成").arg(tool);
@@ -88,13 +90,55 @@ bool finished(QProcess &process, const QString &tool, const QDeadlineTimer &dead
     return true;
 }
 
-// Runs the tool and waits; false with what it said.
-bool run(const QString &tool, const QStringList &arguments, const ConnectionSpec &server, QString *reason)
+// Writes all of `bytes` to `fd`; false with the errno of the write that failed.
+bool writeAll(int fd, const QByteArray &bytes, int *error)
 {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+// Runs pg_dump into `pending`. The program writes the dump itself, so that a disk without room
+// is told as such; false with the reason.
+bool dumpInto(const ConnectionSpec &server, const QString &pending, QString *reason)
+{
+    const QString folder = QDir::toNativeSeparators(QFileInfo(pending).absolutePath());
+    const int fd = ::open(QFile::encodeName(pending).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = backup_files::cannotWrite(folder);
+        return false;
+    }
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    return start(process, tool, arguments, server, reason)
-           && finished(process, tool, QDeadlineTimer(kToolTimeoutMs), reason);
+    if (!start(process, QStringLiteral("pg_dump"), dumpArguments(server, QString()), server, reason)) {
+        ::close(fd);
+        return false;
+    }
+    const QDeadlineTimer deadline(kToolTimeoutMs);
+    int error = 0;
+    while ((process.state() != QProcess::NotRunning || process.bytesAvailable() > 0) && !deadline.hasExpired()) {
+        process.waitForReadyRead(100);
+        if (!writeAll(fd, process.readAllStandardOutput(), &error))
+            break;
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        process.kill();
+        process.waitForFinished();
+        const QString noRoom = backup_files::noRoomReason(error);
+        *reason = backup_files::cannotWrite(folder, noRoom.isEmpty() ? QStringLiteral("写入备份文件时出错") : noRoom);
+        return false;
+    }
+    return finished(process, QStringLiteral("pg_dump"), deadline, reason);
 }
 
 // The highest schema version in the rows of db_schema_version that the dump holds; 0 when the
@@ -175,7 +219,10 @@ QString bracketed(const QString &name)
 
 QStringList dumpArguments(const ConnectionSpec &server, const QString &file)
 {
-    return QStringList{QStringLiteral("--format=custom"), QStringLiteral("--file=") + file} + connectionArguments(server);
+    QStringList arguments{QStringLiteral("--format=custom")};
+    if (!file.isEmpty())
+        arguments << QStringLiteral("--file=") + file;
+    return arguments + connectionArguments(server);
 }
 
 QStringList restoreArguments(const QString &file)
@@ -212,7 +259,7 @@ backup_files::Result dump(const ConnectionSpec &server, const QString &file, con
         return failed(reason);
     if (progress)
         progress(QStringLiteral("\r\n正在备份数据库..."));
-    const bool done = run(QStringLiteral("pg_dump"), dumpArguments(server, pending), server, &reason);
+    const bool done = dumpInto(server, pending, &reason);
     return backup_files::finishPending(pending, target, done, reason);
 }
 
