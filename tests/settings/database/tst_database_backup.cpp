@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 // 数据库维护 as the administrator uses it: from the item of 系统维护, backing up into the backup
 // folder and restoring from a backup; in server mode through 网络版数据库备份及恢复.
@@ -32,6 +34,32 @@ bool toolsInstalled()
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
             return false;
     return true;
+}
+
+// While it lives, the file system takes no more than `bytes` of any file this program writes (its
+// file size limit), and refuses the rest as a full disk refuses it.
+struct RoomFor {
+    rlimit before{};
+    void (*signalBefore)(int) = nullptr;
+    explicit RoomFor(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~RoomFor()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signalBefore);
+    }
+};
+
+// The names in `folder` that a backup left half done: pending files and journals.
+QStringList halfDone(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.pending"), QStringLiteral("*-journal")}, QDir::Files | QDir::Hidden);
 }
 
 } // namespace
@@ -52,6 +80,8 @@ private slots:
     void aFailedSafetyBackupStopsTheRestore();
     void theFolderChooserAndTheDefaultFolder();
     void aMissingDatabaseFileIsReported();
+    void aFolderThatCannotBeWrittenIsNamedWithTheReason_data();
+    void aFolderThatCannotBeWrittenIsNamedWithTheReason();
     void restoreNeedsTheMaintenanceRightAtTheAction();
     void initialisesOnlyAfterBothAnswersAndASafetyBackup_data();
     void initialisesOnlyAfterBothAnswersAndASafetyBackup();
@@ -343,6 +373,68 @@ void DatabaseBackupTest::aMissingDatabaseFileIsReported()
     QCOMPARE(desk.messages.texts(), QStringList{QStringLiteral("找不到数据库文件或数据库文件名为空！")});
     QVERIFY(!w->st_msg->isVisible());
     QVERIFY(desk.backups().isEmpty());
+    QVERIFY(db::sqlca().isConnected());
+}
+
+void DatabaseBackupTest::aFolderThatCannotBeWrittenIsNamedWithTheReason_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a file in its place") << "file";
+    QTest::newRow("full") << "full";
+}
+
+// The backup into a folder that cannot take it: the message names the folder and why in the
+// window's words, and nothing half written stays there. The embedded database is backed up into
+// the chosen folder (a missing one is made, unless a file holds its parent's place), the server's
+// dump into the file typed.
+void DatabaseBackupTest::aFolderThatCannotBeWrittenIsNamedWithTheReason()
+{
+    QFETCH(QString, kind);
+    if (postgres() && !toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    const QString base = QDir::toNativeSeparators(desk.settings.programFolder());
+    const QString file = base + QStringLiteral("/notes.txt");
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    QString folder = base + QStringLiteral("/bak");
+    QString reason;
+    if (kind == QLatin1String("missing")) {
+        if (postgres()) {
+            reason = QStringLiteral("不能写入备份目录 %1：该目录不存在").arg(folder);
+        } else {
+            folder = file + QStringLiteral("/bak");
+            reason = QStringLiteral("不能建立备份目录 %1：%2 是一个文件，不是目录").arg(folder, file);
+        }
+    } else if (kind == QLatin1String("file")) {
+        folder = file;
+        reason = QStringLiteral("不能写入备份目录 %1：这是一个文件，不是目录").arg(folder);
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        reason = QStringLiteral("不能写入备份目录 %1：磁盘空间不足，写不下备份文件").arg(folder);
+    }
+    {
+        std::optional<RoomFor> room;
+        if (kind == QLatin1String("full"))
+            room.emplace(20000);
+        if (postgres()) {
+            desk.serverWindowDoes(folder + QStringLiteral("/night.bak"), false);
+        } else {
+            desk.folders.answer = folder;
+            QVERIFY(driver::click(w->cb_4));
+        }
+        QVERIFY(driver::click(w->cb_2));
+    }
+    QCOMPARE(desk.messages.last().text, (postgres() ? QStringLiteral("数据库备份失败!\r\n\n请到检查路径正确与否。\n")
+                                                    : QStringLiteral("数据库备份出错！\n"))
+                                            + reason);
+    QCOMPARE(desk.messages.last().icon, msg::Icon::StopSign);
+    if (QFileInfo(folder).isDir())
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(halfDone(base), QStringList());
     QVERIFY(db::sqlca().isConnected());
 }
 
