@@ -263,18 +263,31 @@ backup_files::Result dump(const ConnectionSpec &server, const QString &file, con
     return backup_files::finishPending(pending, target, done, reason);
 }
 
+bool isRestorable(const QString &file, QString *reason)
+{
+    if (!QFileInfo(file).isFile()) {
+        *reason = QStringLiteral("找不到文件 %1").arg(file);
+        return false;
+    }
+    const std::optional<int> version = dumpedVersion(file, reason);
+    if (!version)
+        return false;
+    if (*version <= 0) {
+        *reason = QStringLiteral("该文件不是本系统的数据库备份");
+        return false;
+    }
+    if (*version > schema::latestVersion()) {
+        *reason = QStringLiteral("该文件的数据库版本（%1）比本程序的（%2）新").arg(*version).arg(schema::latestVersion());
+        return false;
+    }
+    return true;
+}
+
 backup_files::Result restore(const ConnectionSpec &server, const QString &file, const backup_files::Progress &progress)
 {
-    if (!QFileInfo(file).isFile())
-        return failed(QStringLiteral("找不到文件 %1").arg(file));
     QString reason;
-    const std::optional<int> version = dumpedVersion(file, &reason);
-    if (!version)
+    if (!isRestorable(file, &reason))
         return failed(reason);
-    if (*version <= 0)
-        return failed(QStringLiteral("该文件不是本系统的数据库备份"));
-    if (*version > schema::latestVersion())
-        return failed(QStringLiteral("该文件的数据库版本（%1）比本程序的（%2）新").arg(*version).arg(schema::latestVersion()));
     if (progress)
         progress(QStringLiteral("\r\n正在恢复数据库..."));
     // The dump's script, which commits only at its end, follows the drops in their open

@@ -25,9 +25,10 @@ QProcessEnvironment toolEnvironment(const ConnectionSpec &server);
 // Dumps the server's database into `file` (readable by its owner only). An existing file is
 // replaced only once the dump is complete.
 backup_files::Result dump(const ConnectionSpec &server, const QString &file, const backup_files::Progress &progress);
+// Whether `file` is a dump of this program's schema, no newer than ours; the reason when not.
+bool isRestorable(const QString &file, QString *reason);
 // Restores `file` into the server's database, all or nothing: afterwards it holds what the dump
-// holds and nothing else. A file that is no dump of this program's schema, or of a newer one, is
-// refused. The tools end with the program.
+// holds and nothing else. A file that is not restorable is refused. The tools end with the program.
 backup_files::Result restore(const ConnectionSpec &server, const QString &file, const backup_files::Progress &progress);
 
 // How many other connections use `t`'s database now; none when the server cannot tell.

@@ -87,6 +87,8 @@ private slots:
     void initialisesOnlyAfterBothAnswersAndASafetyBackup();
 
     void anEarlierBackupGivesBackExactlyItsDatabase();
+    void theServerRefusesDumpsThatAreNoBackupOfOurs_data();
+    void theServerRefusesDumpsThatAreNoBackupOfOurs();
 
     void dumpsAndRestoresTheServerDatabase();
     void anotherConnectionRefusesTheServerRestore();
@@ -554,6 +556,58 @@ void DatabaseBackupTest::anEarlierBackupGivesBackExactlyItsDatabase()
     REQUIRE_BOOKS_BALANCE(db::sqlca());
 }
 
+void DatabaseBackupTest::theServerRefusesDumpsThatAreNoBackupOfOurs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a dump") << "text" << "pg_restore: error: ";
+    QTest::newRow("another program's database") << "foreign" << "该文件不是本系统的数据库备份";
+    QTest::newRow("a newer schema") << "newer"
+                                    << QStringLiteral("该文件的数据库版本（%1）比本程序的（%2）新").arg(schema::latestVersion() + 1).arg(schema::latestVersion());
+}
+
+// A file that is not a dump of this program's database as this program knows it: refused before
+// anything of today's database is touched.
+void DatabaseBackupTest::theServerRefusesDumpsThatAreNoBackupOfOurs()
+{
+    if (!postgres())
+        QSKIP("the server database");
+    if (!toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("chosen.bak"));
+    if (kind == QLatin1String("text")) {
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("PGDMP? no, a note of the night shift\n").repeated(100));
+    } else {
+        TestDatabase other(kind == QLatin1String("newer"));
+        REQUIRE_DATABASE(other);
+        Transaction &t = other.sqlca();
+        QVERIFY(kind == QLatin1String("newer")
+                    ? t.execute(QStringLiteral("INSERT INTO db_schema_version (version, description) SELECT MAX(version) + 1, 'later' FROM db_schema_version"))
+                    : t.execute(QStringLiteral("CREATE TABLE notes (line VARCHAR(40))")));
+        QVERIFY(t.commit());
+        const backup_files::Result dumped = server_backup::dump(other.connectionSpec(), file, {});
+        QVERIFY2(dumped.ok, qPrintable(dumped.reason));
+    }
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QVERIFY(desk.addMarker());
+    const QMap<QString, qint64> today = earlier_backup::tablesAndRows(db::sqlca());
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    desk.serverWindowDoes(file, true);
+    QVERIFY(desk.restoreFrom(*w, file));
+    const QString refused = QStringLiteral("警告：数据库恢复失败!\r\n\n请确认所选文件是否正确以及数据库是否在用!\n");
+    QVERIFY2(desk.messages.last().text.startsWith(refused + reason), qPrintable(desk.messages.last().text));
+    QVERIFY(desk.backups().isEmpty());
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(earlier_backup::tablesAndRows(db::sqlca()), today);
+}
+
 void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
 {
     if (!postgres())
@@ -592,7 +646,10 @@ void DatabaseBackupTest::anotherConnectionRefusesTheServerRestore()
     REQUIRE_DATABASE(desk.database);
     QVERIFY(desk.addMarker());
     const QString dump = desk.settings.programFolder() + QStringLiteral("/any.bak");
-    QFile(dump).open(QIODevice::WriteOnly);
+    if (toolsInstalled())
+        QVERIFY(server_backup::dump(desk.database.connectionSpec(), dump, {}).ok);
+    else
+        QFile(dump).open(QIODevice::WriteOnly);
     Transaction other(QStringLiteral("other-pc"));
     QVERIFY(other.connect(desk.database.connectionSpec()));
     QVERIFY(other.selectOne(QStringLiteral("SELECT 1 AS one")));
@@ -603,6 +660,8 @@ void DatabaseBackupTest::anotherConnectionRefusesTheServerRestore()
     QVERIFY(desk.restoreFrom(*w, dump));
     QVERIFY(enabledAgain);
     QVERIFY(desk.messages.last().text.startsWith(QStringLiteral("警告：数据库恢复失败!\r\n\n请确认所选文件是否正确以及数据库是否在用!")));
+    if (toolsInstalled())
+        QVERIFY2(desk.messages.last().text.endsWith(QStringLiteral("还有 1 个连接正在使用该数据库")), qPrintable(desk.messages.last().text));
     QCOMPARE(desk.messages.last().icon, msg::Icon::StopSign);
     QVERIFY(desk.backups().isEmpty());
     QVERIFY(db::sqlca().isConnected());
