@@ -169,9 +169,11 @@ std::optional<int> dumpedVersion(const QString &file, QString *reason)
 // What the restore runs before the dump, in the dump's own transaction: every table, view,
 // sequence, routine and type of the program's schema dropped, so that the database holds only
 // what the dump holds. Objects of an extension stay with it; those a table owns go with it.
+// The transaction is open before the dump's script begins it again: that warning is not said.
 QString dropEverything()
 {
     return QStringLiteral(
+        "SET client_min_messages = error;\n"
         "BEGIN;\n"
         "DO $$\n"
         "DECLARE\n"
@@ -233,7 +235,8 @@ QStringList restoreArguments(const QString &file)
 
 QStringList loadArguments(const ConnectionSpec &server)
 {
-    return QStringList{QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--set=ON_ERROR_STOP=1"),
+    return QStringList{QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--output=/dev/null"),
+                       QStringLiteral("--set=ON_ERROR_STOP=1"),
                        QStringLiteral("--command=") + dropEverything(), QStringLiteral("--file=-")}
            + connectionArguments(server);
 }

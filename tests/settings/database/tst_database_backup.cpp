@@ -1,6 +1,7 @@
 #include "earlier_backup.h"
 #include "invariants.h"
 #include "maintenance_desk.h"
+#include "test_server.h"
 #include "schema/migrations.h"
 #include "settings/database/backup_files.h"
 #include "settings/database/server_backup.h"
@@ -89,6 +90,7 @@ private slots:
     void anEarlierBackupGivesBackExactlyItsDatabase();
     void theServerRefusesDumpsThatAreNoBackupOfOurs_data();
     void theServerRefusesDumpsThatAreNoBackupOfOurs();
+    void aServerRestoreRefusedPartWayChangesNothing();
 
     void dumpsAndRestoresTheServerDatabase();
     void anotherConnectionRefusesTheServerRestore();
@@ -561,6 +563,7 @@ void DatabaseBackupTest::theServerRefusesDumpsThatAreNoBackupOfOurs_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("not a dump") << "text" << "pg_restore: error: ";
+    QTest::newRow("a dump cut short") << "cut" << "pg_restore: error: ";
     QTest::newRow("another program's database") << "foreign" << "该文件不是本系统的数据库备份";
     QTest::newRow("a newer schema") << "newer"
                                     << QStringLiteral("该文件的数据库版本（%1）比本程序的（%2）新").arg(schema::latestVersion() + 1).arg(schema::latestVersion());
@@ -582,6 +585,12 @@ void DatabaseBackupTest::theServerRefusesDumpsThatAreNoBackupOfOurs()
         QFile text(file);
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write(QByteArray("PGDMP? no, a note of the night shift\n").repeated(100));
+    } else if (kind == QLatin1String("cut")) {
+        TestDatabase whole;
+        REQUIRE_DATABASE(whole);
+        QVERIFY(server_backup::dump(whole.connectionSpec(), file, {}).ok);
+        QFile dump(file);
+        QVERIFY(dump.resize(dump.size() * 3 / 4));
     } else {
         TestDatabase other(kind == QLatin1String("newer"));
         REQUIRE_DATABASE(other);
@@ -606,6 +615,48 @@ void DatabaseBackupTest::theServerRefusesDumpsThatAreNoBackupOfOurs()
     QVERIFY(desk.backups().isEmpty());
     QVERIFY(db::sqlca().isConnected());
     QCOMPARE(earlier_backup::tablesAndRows(db::sqlca()), today);
+}
+
+// A dump that the server refuses part way, once the restore has dropped today's tables and
+// made some of the dump's (its table's owner is a login this server does not know): nothing of
+// it stays, today's database is whole.
+void DatabaseBackupTest::aServerRestoreRefusedPartWayChangesNothing()
+{
+    if (!postgres())
+        QSKIP("the server database");
+    if (!toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("strange.bak"));
+    const QString owner = QStringLiteral("owner_%1").arg(QCoreApplication::applicationPid());
+    ConnectionSpec server;
+    {
+        TestDatabase other;
+        REQUIRE_DATABASE(other);
+        server = other.connectionSpec();
+        Transaction &t = other.sqlca();
+        QVERIFY2(t.execute(QStringLiteral("CREATE ROLE %1").arg(owner)) && t.execute(QStringLiteral("ALTER TABLE u_zdszb OWNER TO %1").arg(owner)) && t.commit(),
+                 qPrintable(t.sqlerrtext));
+        const backup_files::Result dumped = server_backup::dump(server, file, {});
+        QVERIFY2(dumped.ok, qPrintable(dumped.reason));
+    }
+    QString problem;
+    QVERIFY2(test_server::runOnServer(server, QStringLiteral("DROP ROLE %1").arg(owner), &problem), qPrintable(problem));
+
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QVERIFY(desk.addMarker());
+    const QMap<QString, qint64> today = earlier_backup::tablesAndRows(db::sqlca());
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    desk.serverWindowDoes(file, true);
+    QVERIFY(desk.restoreFrom(*w, file));
+    const QString text = desk.messages.last().text;
+    QVERIFY2(text.startsWith(QStringLiteral("警告：数据库恢复失败!\r\n\n请确认所选文件是否正确以及数据库是否在用!\n")), qPrintable(text));
+    QVERIFY2(text.contains(owner) && !text.contains(QStringLiteral("WARNING")) && !text.contains(QStringLiteral("set_config")), qPrintable(text));
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(earlier_backup::tablesAndRows(db::sqlca()), today);
+    QCOMPARE(desk.markers(), 1);
 }
 
 void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
