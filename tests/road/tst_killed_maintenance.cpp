@@ -261,7 +261,8 @@ private slots:
         }
 
         // The next backup into the folder: it alone is there afterwards.
-        backup_service::installLink({.localDatabaseFile = [target] { return target.database; }, .server = [target] { return target; }, .reconnect = {}});
+        backup_service::installLink(
+            {.localDatabaseFile = [target] { return target.database; }, .server = [target] { return target; }, .reconnect = {}});
         const backup_files::Result next = backup_service::backupInto(folder.path(), {});
         backup_service::installLink({});
         QVERIFY2(next.ok, qPrintable(next.reason));

@@ -166,6 +166,15 @@ std::optional<int> dumpedVersion(const QString &file, QString *reason)
     return version;
 }
 
+// Rows of `catalog` (as `alias`) that are objects of their own: no member of an extension, no
+// part of another object.
+QString ownObjects(const QString &catalog, const QString &alias)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = '%1'::regclass AND d.objid = %2.oid "
+                          "AND d.deptype IN ('e', 'i'))")
+        .arg(catalog, alias);
+}
+
 // What the restore runs before the dump, in the dump's own transaction: every table, view,
 // sequence, routine and type of the program's schema dropped, so that the database holds only
 // what the dump holds. Objects of an extension stay with it; those a table owns go with it.
@@ -173,34 +182,33 @@ std::optional<int> dumpedVersion(const QString &file, QString *reason)
 QString dropEverything()
 {
     return QStringLiteral(
-        "SET client_min_messages = error;\n"
-        "BEGIN;\n"
-        "DO $$\n"
-        "DECLARE\n"
-        "    object record;\n"
-        "BEGIN\n"
-        "    FOR object IN\n"
-        "        SELECT CASE c.relkind WHEN 'v' THEN 'VIEW' WHEN 'm' THEN 'MATERIALIZED VIEW' WHEN 'S' THEN 'SEQUENCE'\n"
-        "                              WHEN 'f' THEN 'FOREIGN TABLE' WHEN 'c' THEN 'TYPE' ELSE 'TABLE' END AS kind,\n"
-        "               format('%I.%I', n.nspname, c.relname) AS name\n"
-        "        FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace\n"
-        "        WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f', 'c')\n"
-        "          AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_class'::regclass AND d.objid = c.oid AND d.deptype IN ('e', 'i'))\n"
-        "        UNION ALL\n"
-        "        SELECT 'ROUTINE', format('%I.%I(%s)', n.nspname, p.proname, pg_get_function_identity_arguments(p.oid))\n"
-        "        FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace\n"
-        "        WHERE n.nspname = current_schema()\n"
-        "          AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_proc'::regclass AND d.objid = p.oid AND d.deptype IN ('e', 'i'))\n"
-        "        UNION ALL\n"
-        "        SELECT 'TYPE', format('%I.%I', n.nspname, t.typname)\n"
-        "        FROM pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace\n"
-        "        WHERE n.nspname = current_schema() AND t.typtype IN ('d', 'e', 'r')\n"
-        "          AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_type'::regclass AND d.objid = t.oid AND d.deptype IN ('e', 'i'))\n"
-        "    LOOP\n"
-        "        EXECUTE format('DROP %s IF EXISTS %s CASCADE', object.kind, object.name);\n"
-        "    END LOOP;\n"
-        "END\n"
-        "$$;");
+               "SET client_min_messages = error;\n"
+               "BEGIN;\n"
+               "DO $$\n"
+               "DECLARE\n"
+               "    object record;\n"
+               "BEGIN\n"
+               "    FOR object IN\n"
+               "        SELECT CASE c.relkind WHEN 'v' THEN 'VIEW' WHEN 'm' THEN 'MATERIALIZED VIEW' WHEN 'S' THEN 'SEQUENCE'\n"
+               "                              WHEN 'f' THEN 'FOREIGN TABLE' WHEN 'c' THEN 'TYPE' ELSE 'TABLE' END AS kind,\n"
+               "               format('%I.%I', n.nspname, c.relname) AS name\n"
+               "        FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace\n"
+               "        WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f', 'c') AND %1\n"
+               "        UNION ALL\n"
+               "        SELECT 'ROUTINE', format('%I.%I(%s)', n.nspname, p.proname, pg_get_function_identity_arguments(p.oid))\n"
+               "        FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace\n"
+               "        WHERE n.nspname = current_schema() AND %2\n"
+               "        UNION ALL\n"
+               "        SELECT 'TYPE', format('%I.%I', n.nspname, t.typname)\n"
+               "        FROM pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace\n"
+               "        WHERE n.nspname = current_schema() AND t.typtype IN ('d', 'e', 'r') AND %3\n"
+               "    LOOP\n"
+               "        EXECUTE format('DROP %s IF EXISTS %s CASCADE', object.kind, object.name);\n"
+               "    END LOOP;\n"
+               "END\n"
+               "$$;")
+        .arg(ownObjects(QStringLiteral("pg_class"), QStringLiteral("c")), ownObjects(QStringLiteral("pg_proc"), QStringLiteral("p")),
+             ownObjects(QStringLiteral("pg_type"), QStringLiteral("t")));
 }
 
 QString literal(const QString &path)

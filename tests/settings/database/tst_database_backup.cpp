@@ -440,6 +440,7 @@ void DatabaseBackupTest::aFolderThatCannotBeWrittenIsNamedWithTheReason()
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(halfDone(base), QStringList());
     QVERIFY(db::sqlca().isConnected());
+    REQUIRE_BOOKS_BALANCE(db::sqlca());
 }
 
 void DatabaseBackupTest::restoreNeedsTheMaintenanceRightAtTheAction()
