@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cerrno>
 
 namespace backup_files {
 
@@ -45,18 +47,81 @@ QString newBackupPath(const QString &folder, const QString &extension)
     return join(folder, name);
 }
 
+namespace {
+
+const QString kPending = QStringLiteral(".pending");
+const QString kJournal = QStringLiteral("-journal");
+
+// What stands in the way of writing into `folder` as it is now; empty when nothing is seen.
+QString obstacle(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return QStringLiteral("该目录不存在");
+    if (!info.isDir())
+        return QStringLiteral("这是一个文件，不是目录");
+    if (!info.isWritable())
+        return QStringLiteral("没有写入该目录的权限");
+    return QString();
+}
+
+// Why `folder` could not be made: the first part of its path that exists is a file, or may not
+// be written.
+QString whyNotMade(const QString &folder)
+{
+    QFileInfo existing(folder);
+    while (!existing.exists() && !existing.isRoot())
+        existing = QFileInfo(existing.absolutePath());
+    const QString where = QDir::toNativeSeparators(existing.absoluteFilePath());
+    if (!existing.isDir())
+        return QStringLiteral("%1 是一个文件，不是目录").arg(where);
+    return QStringLiteral("没有在 %1 中建立目录的权限").arg(where);
+}
+
+QString folderOf(const QString &file)
+{
+    return QDir::toNativeSeparators(QFileInfo(file).absolutePath());
+}
+
+} // namespace
+
 QString pendingFile(const QString &target, QString *reason)
 {
-    const QString pending = target + QStringLiteral(".pending");
+    const QString pending = target + kPending;
     QFile::remove(pending);
+    QFile::remove(pending + kJournal);
     QFile empty(pending);
     if (!empty.open(QIODevice::WriteOnly)) {
-        *reason = empty.errorString();
+        *reason = cannotWrite(folderOf(target));
         return QString();
     }
     empty.close();
     paths::restrictToOwner(pending);
     return pending;
+}
+
+void removeLeftPending(const QString &folder)
+{
+    static const QRegularExpression left(QStringLiteral("^\\d{15,16}\\.(MKB|backup)\\.pending(-journal)?$"));
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        if (left.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+}
+
+QString cannotWrite(const QString &folder, const QString &why)
+{
+    QString reason = why.isEmpty() ? obstacle(folder) : why;
+    if (reason.isEmpty())
+        reason = QStringLiteral("不能在该目录中建立文件");
+    return QStringLiteral("不能写入备份目录 %1：%2").arg(folder, reason);
+}
+
+QString noRoomReason(int error)
+{
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+        return QStringLiteral("磁盘空间不足，写不下备份文件");
+    return QString();
 }
 
 Result finishPending(const QString &pending, const QString &target, bool written, const QString &reason)
@@ -84,16 +149,28 @@ Result finishPending(const QString &pending, const QString &target, bool written
 bool ensureFolder(const QString &folder, QString *reason)
 {
     const bool isDefault = QDir::cleanPath(QDir::fromNativeSeparators(folder)) == QDir::cleanPath(QDir::fromNativeSeparators(defaultFolder()));
-    const bool existed = QFileInfo(folder).isDir();
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir()) {
+        if (reason)
+            *reason = cannotWrite(folder);
+        return false;
+    }
+    const bool existed = info.isDir();
     if (!existed && !QDir().mkpath(folder)) {
         if (reason)
-            *reason = QStringLiteral("不能建立备份目录 %1").arg(folder);
+            *reason = QStringLiteral("不能建立备份目录 %1：%2").arg(folder, whyNotMade(folder));
         return false;
     }
     if ((!existed || isDefault)
         && !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         if (reason)
             *reason = QStringLiteral("不能设置备份目录 %1 的权限").arg(folder);
+        return false;
+    }
+    const QString blocked = obstacle(folder);
+    if (!blocked.isEmpty()) {
+        if (reason)
+            *reason = cannotWrite(folder, blocked);
         return false;
     }
     return true;

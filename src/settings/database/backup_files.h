@@ -35,9 +35,19 @@ QString newBackupPath(const QString &folder, const QString &extension = QStringL
 // `written`, else removes it.
 QString pendingFile(const QString &target, QString *reason);
 Result finishPending(const QString &pending, const QString &target, bool written, const QString &reason);
+// Removes what backups killed in `folder` left there: their pending files, and the journals
+// beside them.
+void removeLeftPending(const QString &folder);
 
 // Makes `folder` when it is missing, readable by its owner only; an existing folder keeps its
 // permissions unless it is the default folder. False with the reason.
 bool ensureFolder(const QString &folder, QString *reason);
+
+// Why a backup cannot be written into `folder`, said for the operator: "不能写入备份目录 <folder>："
+// and what stands in the way (the folder missing, a file in its place, no right to write);
+// `why` when given, else the folder as it is found now.
+QString cannotWrite(const QString &folder, const QString &why = QString());
+// The reason for a write refused with `error` (an errno) for lack of room; empty for others.
+QString noRoomReason(int error);
 
 } // namespace backup_files

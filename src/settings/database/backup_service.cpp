@@ -74,6 +74,7 @@ backup_files::Result backupInto(const QString &folder, const backup_files::Progr
     QString reason;
     if (!backup_files::ensureFolder(folder, &reason))
         return failed(reason);
+    backup_files::removeLeftPending(folder);
     if (embedded()) {
         const QString file = localFile();
         if (file.trimmed().isEmpty() || !QFileInfo(file).isFile())
@@ -120,8 +121,9 @@ backup_files::Result restoreLocal(const QString &file, const backup_files::Progr
 
 backup_files::Result restoreServer(const QString &file, const backup_files::Progress &progress)
 {
-    if (!QFileInfo(file).isFile())
-        return failed(QStringLiteral("找不到文件 %1").arg(file));
+    QString reason;
+    if (!server_backup::isRestorable(file, &reason))
+        return failed(reason);
     Transaction &sqlca = db::sqlca();
     sqlca.rollback();
     const std::optional<int> others = server_backup::otherConnections(sqlca);

@@ -38,8 +38,8 @@ backup_files::Result safetyBackup(const backup_files::Progress &progress);
 // The embedded database: `file` checked, a safety backup taken, sqlca closed, the file written
 // into the database and sqlca connected again.
 backup_files::Result restoreLocal(const QString &file, const backup_files::Progress &progress);
-// The server database: refused while other connections use it; a safety backup taken, sqlca
-// closed, the dump restored and sqlca connected again.
+// The server database: `file` checked, refused while other connections use it; a safety backup
+// taken, sqlca closed, the dump restored and sqlca connected again.
 backup_files::Result restoreServer(const QString &file, const backup_files::Progress &progress);
 
 } // namespace backup_service

@@ -4,11 +4,13 @@
 #include "platform/transaction.h"
 #include "schema/migrations.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QThread>
 #include <QUuid>
+#include <cerrno>
 #include <dlfcn.h>
 #include <sqlite3.h>
 
@@ -22,12 +24,17 @@ struct Api {
     decltype(&sqlite3_close) close = nullptr;
     decltype(&sqlite3_errmsg) errmsg = nullptr;
     decltype(&sqlite3_errstr) errstr = nullptr;
+    decltype(&sqlite3_system_errno) systemErrno = nullptr;
+    decltype(&sqlite3_exec) exec = nullptr;
     decltype(&sqlite3_backup_init) init = nullptr;
     decltype(&sqlite3_backup_step) step = nullptr;
     decltype(&sqlite3_backup_remaining) remaining = nullptr;
     decltype(&sqlite3_backup_pagecount) pagecount = nullptr;
     decltype(&sqlite3_backup_finish) finish = nullptr;
-    bool ready() const { return open && close && errmsg && errstr && init && step && remaining && pagecount && finish; }
+    bool ready() const
+    {
+        return open && close && errmsg && errstr && systemErrno && exec && init && step && remaining && pagecount && finish;
+    }
 };
 
 void *loadedLibrary()
@@ -54,6 +61,8 @@ const Api &api()
         a.close = reinterpret_cast<decltype(a.close)>(find("sqlite3_close"));
         a.errmsg = reinterpret_cast<decltype(a.errmsg)>(find("sqlite3_errmsg"));
         a.errstr = reinterpret_cast<decltype(a.errstr)>(find("sqlite3_errstr"));
+        a.systemErrno = reinterpret_cast<decltype(a.systemErrno)>(find("sqlite3_system_errno"));
+        a.exec = reinterpret_cast<decltype(a.exec)>(find("sqlite3_exec"));
         a.init = reinterpret_cast<decltype(a.init)>(find("sqlite3_backup_init"));
         a.step = reinterpret_cast<decltype(a.step)>(find("sqlite3_backup_step"));
         a.remaining = reinterpret_cast<decltype(a.remaining)>(find("sqlite3_backup_remaining"));
@@ -84,9 +93,10 @@ bool openFile(Connection &connection, const QString &file, int flags, QString *r
 }
 
 // Copies every page of `from` into `to`, `pages` at a time; a busy database is tried again
-// within `patience`. False with the reason; the target is then left as it was.
+// within `patience`. False with the reason; the target is then left as it was. `noRoom` tells
+// that the target's disk had no room for it.
 bool copyPages(Connection &from, Connection &to, const QString &text, const backup_files::Progress &progress,
-               const Patience &patience, QString *reason)
+               const Patience &patience, QString *reason, bool *noRoom = nullptr)
 {
     sqlite3_backup *copy = api().init(to.handle, "main", from.handle, "main");
     if (!copy) {
@@ -115,8 +125,21 @@ bool copyPages(Connection &from, Connection &to, const QString &text, const back
     const int finished = api().finish(copy);
     if (rc == SQLITE_DONE && finished == SQLITE_OK)
         return true;
+    const QString full = rc == SQLITE_FULL ? backup_files::noRoomReason(ENOSPC) : backup_files::noRoomReason(api().systemErrno(to.handle));
+    if (noRoom)
+        *noRoom = !full.isEmpty();
     *reason = rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? QStringLiteral("数据库正被其他连接使用（%1）").arg(QString::fromUtf8(api().errstr(rc)))
-                                                       : QString::fromUtf8(api().errmsg(to.handle));
+              : !full.isEmpty()                         ? full
+                                                        : QString::fromUtf8(api().errmsg(to.handle));
+    return false;
+}
+
+// The new backup file needs no journal: it is thrown away whole when its copy fails.
+bool withoutJournal(Connection &connection, QString *reason)
+{
+    if (api().exec(connection.handle, "PRAGMA journal_mode = OFF", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    *reason = QString::fromUtf8(api().errmsg(connection.handle));
     return false;
 }
 
@@ -141,13 +164,16 @@ backup_files::Result backup(const QString &databaseFile, const QString &target, 
     if (pending.isEmpty())
         return failed(reason);
     bool copied = false;
+    bool noRoom = false;
     {
         Connection from;
         Connection to;
         copied = openFile(from, databaseFile, SQLITE_OPEN_READONLY, &reason)
-                 && openFile(to, pending, SQLITE_OPEN_READWRITE, &reason)
-                 && copyPages(from, to, QStringLiteral("正在备份数据库..."), progress, patience, &reason);
+                 && openFile(to, pending, SQLITE_OPEN_READWRITE, &reason) && withoutJournal(to, &reason)
+                 && copyPages(from, to, QStringLiteral("正在备份数据库..."), progress, patience, &reason, &noRoom);
     }
+    if (noRoom)
+        reason = backup_files::cannotWrite(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), reason);
     return backup_files::finishPending(pending, target, copied, reason);
 }
 

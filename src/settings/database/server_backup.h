@@ -13,17 +13,22 @@
 // statements its master database runs.
 namespace server_backup {
 
-// The tools' arguments: a dump in the custom format, and a restore that replaces the objects
-// of the dump in one transaction. No password among them.
+// The tools' arguments: a dump in the custom format; a restore that writes the dump as one
+// transaction's script, and the load that runs it after dropping every object of the program's
+// schema, so that the database holds exactly the dump. No password among them.
 QStringList dumpArguments(const ConnectionSpec &server, const QString &file);
-QStringList restoreArguments(const ConnectionSpec &server, const QString &file);
+QStringList restoreArguments(const QString &file);
+QStringList loadArguments(const ConnectionSpec &server);
 // The environment of the tools: the password (when there is one) and bounded waits.
 QProcessEnvironment toolEnvironment(const ConnectionSpec &server);
 
 // Dumps the server's database into `file` (readable by its owner only). An existing file is
 // replaced only once the dump is complete.
 backup_files::Result dump(const ConnectionSpec &server, const QString &file, const backup_files::Progress &progress);
-// Restores `file` into the server's database, all or nothing.
+// Whether `file` is a dump of this program's schema, no newer than ours; the reason when not.
+bool isRestorable(const QString &file, QString *reason);
+// Restores `file` into the server's database, all or nothing: afterwards it holds what the dump
+// holds and nothing else. A file that is not restorable is refused. The tools end with the program.
 backup_files::Result restore(const ConnectionSpec &server, const QString &file, const backup_files::Progress &progress);
 
 // How many other connections use `t`'s database now; none when the server cannot tell.

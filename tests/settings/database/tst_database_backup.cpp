@@ -1,4 +1,8 @@
+#include "earlier_backup.h"
+#include "invariants.h"
 #include "maintenance_desk.h"
+#include "test_server.h"
+#include "schema/migrations.h"
 #include "settings/database/backup_files.h"
 #include "settings/database/server_backup.h"
 #include "uikit/nvo_color_edits.h"
@@ -12,7 +16,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 // 数据库维护 as the administrator uses it: from the item of 系统维护, backing up into the backup
 // folder and restoring from a backup; in server mode through 网络版数据库备份及恢复.
@@ -21,6 +28,40 @@ using namespace maintenance;
 namespace {
 
 const QDateTime kNow = at(QStringLiteral("2026-12-21 09:05:07"));
+
+bool toolsInstalled()
+{
+    for (const char *tool : {"pg_dump", "pg_restore", "psql"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return false;
+    return true;
+}
+
+// While it lives, the file system takes no more than `bytes` of any file this program writes (its
+// file size limit), and refuses the rest as a full disk refuses it.
+struct RoomFor {
+    rlimit before{};
+    void (*signalBefore)(int) = nullptr;
+    explicit RoomFor(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~RoomFor()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signalBefore);
+    }
+};
+
+// The names in `folder` that a backup left half done: pending files and journals.
+QStringList halfDone(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.pending"), QStringLiteral("*-journal")}, QDir::Files | QDir::Hidden);
+}
 
 } // namespace
 
@@ -40,9 +81,16 @@ private slots:
     void aFailedSafetyBackupStopsTheRestore();
     void theFolderChooserAndTheDefaultFolder();
     void aMissingDatabaseFileIsReported();
+    void aFolderThatCannotBeWrittenIsNamedWithTheReason_data();
+    void aFolderThatCannotBeWrittenIsNamedWithTheReason();
     void restoreNeedsTheMaintenanceRightAtTheAction();
     void initialisesOnlyAfterBothAnswersAndASafetyBackup_data();
     void initialisesOnlyAfterBothAnswersAndASafetyBackup();
+
+    void anEarlierBackupGivesBackExactlyItsDatabase();
+    void theServerRefusesDumpsThatAreNoBackupOfOurs_data();
+    void theServerRefusesDumpsThatAreNoBackupOfOurs();
+    void aServerRestoreRefusedPartWayChangesNothing();
 
     void dumpsAndRestoresTheServerDatabase();
     void anotherConnectionRefusesTheServerRestore();
@@ -114,13 +162,15 @@ void DatabaseBackupTest::toolArgumentsHoldNoPassword()
     server.password = kPassword;
     server.database = QStringLiteral("tavrinel");
     const QStringList dump = server_backup::dumpArguments(server, QStringLiteral("/b/x.bak"));
-    const QStringList restore = server_backup::restoreArguments(server, QStringLiteral("/b/x.bak"));
+    const QStringList restore = server_backup::restoreArguments(QStringLiteral("/b/x.bak"));
+    const QStringList load = server_backup::loadArguments(server);
     QVERIFY(!dump.join(QLatin1Char(' ')).contains(kPassword));
     QVERIFY(!restore.join(QLatin1Char(' ')).contains(kPassword));
+    QVERIFY(!load.join(QLatin1Char(' ')).contains(kPassword));
     QVERIFY(dump.contains(QStringLiteral("--format=custom")));
     for (const char *option : {"--clean", "--if-exists", "--single-transaction"})
         QVERIFY(restore.contains(QLatin1String(option)));
-    QVERIFY(restore.contains(QStringLiteral("--dbname=tavrinel")));
+    QVERIFY(load.contains(QStringLiteral("--dbname=tavrinel")));
     QCOMPARE(server_backup::toolEnvironment(server).value(QStringLiteral("PGPASSWORD")), kPassword);
     server.password.clear();
     QVERIFY(!server_backup::toolEnvironment(server).contains(QStringLiteral("PGPASSWORD")));
@@ -330,6 +380,69 @@ void DatabaseBackupTest::aMissingDatabaseFileIsReported()
     QVERIFY(db::sqlca().isConnected());
 }
 
+void DatabaseBackupTest::aFolderThatCannotBeWrittenIsNamedWithTheReason_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a file in its place") << "file";
+    QTest::newRow("full") << "full";
+}
+
+// The backup into a folder that cannot take it: the message names the folder and why in the
+// window's words, and nothing half written stays there. The embedded database is backed up into
+// the chosen folder (a missing one is made, unless a file holds its parent's place), the server's
+// dump into the file typed.
+void DatabaseBackupTest::aFolderThatCannotBeWrittenIsNamedWithTheReason()
+{
+    QFETCH(QString, kind);
+    if (postgres() && !toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    const QString base = QDir::toNativeSeparators(desk.settings.programFolder());
+    const QString file = base + QStringLiteral("/notes.txt");
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    QString folder = base + QStringLiteral("/bak");
+    QString reason;
+    if (kind == QLatin1String("missing")) {
+        if (postgres()) {
+            reason = QStringLiteral("不能写入备份目录 %1：该目录不存在").arg(folder);
+        } else {
+            folder = file + QStringLiteral("/bak");
+            reason = QStringLiteral("不能建立备份目录 %1：%2 是一个文件，不是目录").arg(folder, file);
+        }
+    } else if (kind == QLatin1String("file")) {
+        folder = file;
+        reason = QStringLiteral("不能写入备份目录 %1：这是一个文件，不是目录").arg(folder);
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+        reason = QStringLiteral("不能写入备份目录 %1：磁盘空间不足，写不下备份文件").arg(folder);
+    }
+    {
+        std::optional<RoomFor> room;
+        if (kind == QLatin1String("full"))
+            room.emplace(20000);
+        if (postgres()) {
+            desk.serverWindowDoes(folder + QStringLiteral("/night.bak"), false);
+        } else {
+            desk.folders.answer = folder;
+            QVERIFY(driver::click(w->cb_4));
+        }
+        QVERIFY(driver::click(w->cb_2));
+    }
+    QCOMPARE(desk.messages.last().text, (postgres() ? QStringLiteral("数据库备份失败!\r\n\n请到检查路径正确与否。\n")
+                                                    : QStringLiteral("数据库备份出错！\n"))
+                                            + reason);
+    QCOMPARE(desk.messages.last().icon, msg::Icon::StopSign);
+    if (QFileInfo(folder).isDir())
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(halfDone(base), QStringList());
+    QVERIFY(db::sqlca().isConnected());
+    REQUIRE_BOOKS_BALANCE(db::sqlca());
+}
+
 void DatabaseBackupTest::restoreNeedsTheMaintenanceRightAtTheAction()
 {
     Desk desk(kNow);
@@ -414,13 +527,145 @@ void DatabaseBackupTest::initialisesOnlyAfterBothAnswersAndASafetyBackup()
         QVERIFY(!w->st_msg->isVisible());
 }
 
+// A backup of version 1 restored over today's database: afterwards the database holds what the
+// backup held and nothing of today's (neither the row of an old table nor the rows of a table
+// that came later), and the upgrade at the reconnection brings it to today's version as it would
+// have the database itself.
+void DatabaseBackupTest::anEarlierBackupGivesBackExactlyItsDatabase()
+{
+    if (postgres() && !toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
+    QTemporaryDir folder;
+    const earlier_backup::Made earlier = earlier_backup::make(folder.path());
+    QVERIFY2(earlier.problem.isEmpty(), qPrintable(earlier.problem));
+
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QVERIFY(desk.addMarker());
+    Transaction &t = desk.t();
+    QVERIFY(t.execute(QStringLiteral("INSERT INTO u_rsbm (bh, bmmc) VALUES ('01', '客房部')")) && t.commit());
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    if (postgres())
+        desk.serverWindowDoes(earlier.file, true);
+    QVERIFY(desk.restoreFrom(*w, earlier.file));
+    QCOMPARE(desk.messages.last().text, postgres() ? QStringLiteral("数据库恢复完成!") : QStringLiteral("数据库恢复完毕，请重新登录（推荐重新启动）"));
+    QVERIFY(!program::hasEnded());
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(schema::installedVersion(db::sqlca()), schema::latestVersion());
+    db::sqlca().rollback();
+    QCOMPARE(earlier_backup::tablesAndRows(db::sqlca()), earlier.upgraded);
+    QCOMPARE(desk.markers(), 0);
+    REQUIRE_BOOKS_BALANCE(db::sqlca());
+}
+
+void DatabaseBackupTest::theServerRefusesDumpsThatAreNoBackupOfOurs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a dump") << "text" << "pg_restore: error: ";
+    QTest::newRow("a dump cut short") << "cut" << "pg_restore: error: ";
+    QTest::newRow("another program's database") << "foreign" << "该文件不是本系统的数据库备份";
+    QTest::newRow("a newer schema") << "newer"
+                                    << QStringLiteral("该文件的数据库版本（%1）比本程序的（%2）新").arg(schema::latestVersion() + 1).arg(schema::latestVersion());
+}
+
+// A file that is not a dump of this program's database as this program knows it: refused before
+// anything of today's database is touched.
+void DatabaseBackupTest::theServerRefusesDumpsThatAreNoBackupOfOurs()
+{
+    if (!postgres())
+        QSKIP("the server database");
+    if (!toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("chosen.bak"));
+    if (kind == QLatin1String("text")) {
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write(QByteArray("PGDMP? no, a note of the night shift\n").repeated(100));
+    } else if (kind == QLatin1String("cut")) {
+        TestDatabase whole;
+        REQUIRE_DATABASE(whole);
+        QVERIFY(server_backup::dump(whole.connectionSpec(), file, {}).ok);
+        QFile dump(file);
+        QVERIFY(dump.resize(dump.size() * 3 / 4));
+    } else {
+        TestDatabase other(kind == QLatin1String("newer"));
+        REQUIRE_DATABASE(other);
+        Transaction &t = other.sqlca();
+        QVERIFY(kind == QLatin1String("newer")
+                    ? t.execute(QStringLiteral("INSERT INTO db_schema_version (version, description) SELECT MAX(version) + 1, 'later' FROM db_schema_version"))
+                    : t.execute(QStringLiteral("CREATE TABLE notes (line VARCHAR(40))")));
+        QVERIFY(t.commit());
+        const backup_files::Result dumped = server_backup::dump(other.connectionSpec(), file, {});
+        QVERIFY2(dumped.ok, qPrintable(dumped.reason));
+    }
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QVERIFY(desk.addMarker());
+    const QMap<QString, qint64> today = earlier_backup::tablesAndRows(db::sqlca());
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    desk.serverWindowDoes(file, true);
+    QVERIFY(desk.restoreFrom(*w, file));
+    const QString refused = QStringLiteral("警告：数据库恢复失败!\r\n\n请确认所选文件是否正确以及数据库是否在用!\n");
+    QVERIFY2(desk.messages.last().text.startsWith(refused + reason), qPrintable(desk.messages.last().text));
+    QVERIFY(desk.backups().isEmpty());
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(earlier_backup::tablesAndRows(db::sqlca()), today);
+}
+
+// A dump that the server refuses part way, once the restore has dropped today's tables and
+// made some of the dump's (its table's owner is a login this server does not know): nothing of
+// it stays, today's database is whole.
+void DatabaseBackupTest::aServerRestoreRefusedPartWayChangesNothing()
+{
+    if (!postgres())
+        QSKIP("the server database");
+    if (!toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("strange.bak"));
+    const QString owner = QStringLiteral("owner_%1").arg(QCoreApplication::applicationPid());
+    ConnectionSpec server;
+    {
+        TestDatabase other;
+        REQUIRE_DATABASE(other);
+        server = other.connectionSpec();
+        Transaction &t = other.sqlca();
+        QVERIFY2(t.execute(QStringLiteral("CREATE ROLE %1").arg(owner)) && t.execute(QStringLiteral("ALTER TABLE u_zdszb OWNER TO %1").arg(owner)) && t.commit(),
+                 qPrintable(t.sqlerrtext));
+        const backup_files::Result dumped = server_backup::dump(server, file, {});
+        QVERIFY2(dumped.ok, qPrintable(dumped.reason));
+    }
+    QString problem;
+    QVERIFY2(test_server::runOnServer(server, QStringLiteral("DROP ROLE %1").arg(owner), &problem), qPrintable(problem));
+
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QVERIFY(desk.addMarker());
+    const QMap<QString, qint64> today = earlier_backup::tablesAndRows(db::sqlca());
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    desk.serverWindowDoes(file, true);
+    QVERIFY(desk.restoreFrom(*w, file));
+    const QString text = desk.messages.last().text;
+    QVERIFY2(text.startsWith(QStringLiteral("警告：数据库恢复失败!\r\n\n请确认所选文件是否正确以及数据库是否在用!\n")), qPrintable(text));
+    QVERIFY2(text.contains(owner) && !text.contains(QStringLiteral("WARNING")) && !text.contains(QStringLiteral("set_config")), qPrintable(text));
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(earlier_backup::tablesAndRows(db::sqlca()), today);
+    QCOMPARE(desk.markers(), 1);
+}
+
 void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
 {
     if (!postgres())
         QSKIP("the server database");
-    if (QStandardPaths::findExecutable(QStringLiteral("pg_dump")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pg_restore")).isEmpty())
-        QSKIP("pg_dump or pg_restore is not installed on this machine");
+    if (!toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
     Desk desk(kNow);
     REQUIRE_DATABASE(desk.database);
     QPointer<w_database> w = desk.open();
@@ -453,7 +698,10 @@ void DatabaseBackupTest::anotherConnectionRefusesTheServerRestore()
     REQUIRE_DATABASE(desk.database);
     QVERIFY(desk.addMarker());
     const QString dump = desk.settings.programFolder() + QStringLiteral("/any.bak");
-    QFile(dump).open(QIODevice::WriteOnly);
+    if (toolsInstalled())
+        QVERIFY(server_backup::dump(desk.database.connectionSpec(), dump, {}).ok);
+    else
+        QFile(dump).open(QIODevice::WriteOnly);
     Transaction other(QStringLiteral("other-pc"));
     QVERIFY(other.connect(desk.database.connectionSpec()));
     QVERIFY(other.selectOne(QStringLiteral("SELECT 1 AS one")));
@@ -464,6 +712,8 @@ void DatabaseBackupTest::anotherConnectionRefusesTheServerRestore()
     QVERIFY(desk.restoreFrom(*w, dump));
     QVERIFY(enabledAgain);
     QVERIFY(desk.messages.last().text.startsWith(QStringLiteral("警告：数据库恢复失败!\r\n\n请确认所选文件是否正确以及数据库是否在用!")));
+    if (toolsInstalled())
+        QVERIFY2(desk.messages.last().text.endsWith(QStringLiteral("还有 1 个连接正在使用该数据库")), qPrintable(desk.messages.last().text));
     QCOMPARE(desk.messages.last().icon, msg::Icon::StopSign);
     QVERIFY(desk.backups().isEmpty());
     QVERIFY(db::sqlca().isConnected());
