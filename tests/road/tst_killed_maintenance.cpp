@@ -17,11 +17,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <sys/file.h>
 
 // The program killed (kill -9) in the middle of the database's maintenance. Killed in a restore of
 // an earlier backup over today's database: the database is today's or the backup's, never a mix,
 // and the restore can then be done. Killed in a backup: the next backup leaves the folder with
-// nothing but itself. No tool of either runs on without the program.
+// nothing but itself and what another PC is writing there. No tool of either runs on without the
+// program.
 namespace {
 
 using pcs::kDone;
@@ -260,13 +262,21 @@ private slots:
             QVERIFY(t.connect(target));
         }
 
-        // The next backup into the folder: it alone is there afterwards.
+        // Another PC is writing a backup into the folder meanwhile: its pending file is held.
+        const QString elsewhere = backup_files::newBackupPath(folder.path(), extension) + QStringLiteral(".pending");
+        QFile written(elsewhere);
+        QVERIFY(written.open(QIODevice::WriteOnly) && ::flock(written.handle(), LOCK_EX | LOCK_NB) == 0);
+
+        // The next backup into the folder: the killed one's file has gone, the one being written
+        // elsewhere stays.
         backup_service::installLink(
             {.localDatabaseFile = [target] { return target.database; }, .server = [target] { return target; }, .reconnect = {}});
         const backup_files::Result next = backup_service::backupInto(folder.path(), {});
         backup_service::installLink({});
         QVERIFY2(next.ok, qPrintable(next.reason));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(next.file).fileName()});
+        QStringList left{QFileInfo(next.file).fileName(), QFileInfo(elsewhere).fileName()};
+        left.sort();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
         REQUIRE_BOOKS_BALANCE(t);
     }
 };

@@ -9,6 +9,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
+#ifdef Q_OS_UNIX
+#include <sys/file.h>
+#endif
 
 namespace backup_files {
 
@@ -52,6 +55,19 @@ namespace {
 const QString kPending = QStringLiteral(".pending");
 const QString kJournal = QStringLiteral("-journal");
 
+// Takes the file's lock without waiting; false when another process holds it. The lock ends
+// when the file is closed, also when the process is killed.
+bool holdExclusively(QFile &file)
+{
+#ifdef Q_OS_UNIX
+    return ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0;
+#else
+    // Elsewhere a file another process has open cannot be removed; this one is not kept open.
+    file.close();
+    return true;
+#endif
+}
+
 // What stands in the way of writing into `folder` as it is now; empty when nothing is seen.
 QString obstacle(const QString &folder)
 {
@@ -85,28 +101,43 @@ QString folderOf(const QString &file)
 
 } // namespace
 
-QString pendingFile(const QString &target, QString *reason)
+Pending pendingFile(const QString &target, QString *reason)
 {
-    const QString pending = target + kPending;
-    QFile::remove(pending);
-    QFile::remove(pending + kJournal);
-    QFile empty(pending);
-    if (!empty.open(QIODevice::WriteOnly)) {
+    const QString path = target + kPending;
+    QFile::remove(path);
+    QFile::remove(path + kJournal);
+    auto hold = std::make_unique<QFile>(path);
+    if (!hold->open(QIODevice::WriteOnly) || !holdExclusively(*hold)) {
+        hold.reset();
+        QFile::remove(path);
         *reason = cannotWrite(folderOf(target));
-        return QString();
+        return {};
     }
-    empty.close();
-    paths::restrictToOwner(pending);
-    return pending;
+    paths::restrictToOwner(path);
+    return {path, std::move(hold)};
 }
 
 void removeLeftPending(const QString &folder)
 {
-    static const QRegularExpression left(QStringLiteral("^\\d{15,16}\\.(MKB|backup)\\.pending(-journal)?$"));
+    static const QRegularExpression left(QStringLiteral("^\\d{15,16}\\.(MKB|backup)\\.pending$"));
     const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (left.match(name).hasMatch())
-            QFile::remove(dir.filePath(name));
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (!left.match(name).hasMatch())
+            continue;
+        const QString path = dir.filePath(name);
+        QFile pending(path);
+        // A pending file another backup still holds is being written.
+        if (!pending.open(QIODevice::ReadOnly) || !holdExclusively(pending))
+            continue;
+        QFile::remove(path);
+        QFile::remove(path + kJournal);
+    }
+    // Journals whose pending file has gone.
+    for (const QString &name : dir.entryList({QStringLiteral("*") + kPending + kJournal}, QDir::Files | QDir::Hidden)) {
+        const QString path = dir.filePath(name);
+        if (left.match(name.chopped(kJournal.size())).hasMatch() && !QFile::exists(path.chopped(kJournal.size())))
+            QFile::remove(path);
+    }
 }
 
 QString cannotWrite(const QString &folder, const QString &why)
@@ -124,8 +155,9 @@ QString noRoomReason(int error)
     return QString();
 }
 
-Result finishPending(const QString &pending, const QString &target, bool written, const QString &reason)
+Result finishPending(Pending held, const QString &target, bool written, const QString &reason)
 {
+    const QString pending = held.path;
     Result result;
     result.reason = reason;
     if (written && QFile::exists(target) && !QFile::remove(target)) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 #include <functional>
+#include <memory>
 
 // What every backup and restore shares: the backup file's name and folder, the outcome and the
 // progress texts shown while the work runs.
@@ -30,13 +32,19 @@ QString defaultFolder();
 // A new backup's full path in `folder`: the server's time now and a random number.
 QString newBackupPath(const QString &folder, const QString &extension = QStringLiteral(".MKB"));
 // A new backup is written beside its target under another name and then put in its place, so
-// that a failed one leaves no half file. pendingFile() makes the empty pending file, readable by its owner
-// only (empty on failure, with the reason); finishPending() replaces the target with it when
-// `written`, else removes it.
-QString pendingFile(const QString &target, QString *reason);
-Result finishPending(const QString &pending, const QString &target, bool written, const QString &reason);
-// Removes what backups killed in `folder` left there: their pending files, and the journals
-// beside them.
+// that a failed one leaves no half file. The pending file is held (locked) while the backup
+// writes it, so that another PC's backup into the same folder leaves it alone.
+struct Pending {
+    QString path;                // empty when it could not be made
+    std::unique_ptr<QFile> hold; // open while the backup runs; its lock ends with it
+};
+// Makes the empty pending file, readable by its owner only (an empty path on failure, with the
+// reason).
+Pending pendingFile(const QString &target, QString *reason);
+// Replaces the target with the pending file when `written`, else removes it; the hold ends.
+Result finishPending(Pending pending, const QString &target, bool written, const QString &reason);
+// Removes what backups killed in `folder` left there: their pending files that no running
+// backup holds, and the journals beside them.
 void removeLeftPending(const QString &folder);
 
 // Makes `folder` when it is missing, readable by its owner only; an existing folder keeps its

@@ -160,8 +160,8 @@ backup_files::Result backup(const QString &databaseFile, const QString &target, 
     if (!QFileInfo(databaseFile).isFile())
         return failed(QStringLiteral("找不到数据库文件 %1").arg(databaseFile));
     QString reason;
-    const QString pending = backup_files::pendingFile(target, &reason);
-    if (pending.isEmpty())
+    backup_files::Pending pending = backup_files::pendingFile(target, &reason);
+    if (pending.path.isEmpty())
         return failed(reason);
     bool copied = false;
     bool noRoom = false;
@@ -169,12 +169,12 @@ backup_files::Result backup(const QString &databaseFile, const QString &target, 
         Connection from;
         Connection to;
         copied = openFile(from, databaseFile, SQLITE_OPEN_READONLY, &reason)
-                 && openFile(to, pending, SQLITE_OPEN_READWRITE, &reason) && withoutJournal(to, &reason)
+                 && openFile(to, pending.path, SQLITE_OPEN_READWRITE, &reason) && withoutJournal(to, &reason)
                  && copyPages(from, to, QStringLiteral("正在备份数据库..."), progress, patience, &reason, &noRoom);
     }
     if (noRoom)
         reason = backup_files::cannotWrite(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), reason);
-    return backup_files::finishPending(pending, target, copied, reason);
+    return backup_files::finishPending(std::move(pending), target, copied, reason);
 }
 
 bool isRestorable(const QString &file, QString *reason)

@@ -265,13 +265,13 @@ backup_files::Result dump(const ConnectionSpec &server, const QString &file, con
 {
     const QString target = QFileInfo(file).absoluteFilePath();
     QString reason;
-    const QString pending = backup_files::pendingFile(target, &reason);
-    if (pending.isEmpty())
+    backup_files::Pending pending = backup_files::pendingFile(target, &reason);
+    if (pending.path.isEmpty())
         return failed(reason);
     if (progress)
         progress(QStringLiteral("\r\n正在备份数据库..."));
-    const bool done = dumpInto(server, pending, &reason);
-    return backup_files::finishPending(pending, target, done, reason);
+    const bool done = dumpInto(server, pending.path, &reason);
+    return backup_files::finishPending(std::move(pending), target, done, reason);
 }
 
 bool isRestorable(const QString &file, QString *reason)
