@@ -160,6 +160,18 @@ std::optional<Figures> debit(Operation &members, const Entry &entry, Money amoun
                   {kStoredValueCard, QVariant::fromValue(amount)}, failText, notEnoughText, notEnoughText);
 }
 
+std::optional<Figures> reverse(Operation &members, const Entry &entry, Money amount, const QString &failText)
+{
+    if (members.failed())
+        return std::nullopt;
+    if (amount.isNegative()) {
+        refuse(members, failText, kNotPositive);
+        return std::nullopt;
+    }
+    return change(members, entry, Kind::Reversal, amount, 0, {}, {}, failText, withReason(failText, kNoSuchCard),
+                  withReason(failText, kNoSuchCard));
+}
+
 std::optional<Figures> close(Operation &members, const Entry &entry, const QString &failText)
 {
     const std::optional<Figures> held = figuresOf(members, entry.card, failText);

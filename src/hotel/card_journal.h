@@ -51,6 +51,9 @@ std::optional<Figures> addUses(Operation &members, const Entry &entry, qint64 us
 // with `notEnoughText` alone.
 std::optional<Figures> debit(Operation &members, const Entry &entry, Money amount, const QString &failText,
                              const QString &notEnoughText);
+// A debit taken back (冲正): `amount` (not below zero) returned to the card, whatever its type
+// is now, for a payment whose bill could not be saved.
+std::optional<Figures> reverse(Operation &members, const Entry &entry, Money amount, const QString &failText);
 // Closes a card (销卡): what it still holds journalled out, czje and cs set to 0 (a row of
 // zeros for a card holding nothing). The account row stays for the caller to delete.
 std::optional<Figures> close(Operation &members, const Entry &entry, const QString &failText);

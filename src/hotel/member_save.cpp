@@ -1,19 +1,21 @@
 #include "hotel/member_save.h"
 
-void MemberSave::MembersReporter::report(const QString &title, const QString &text)
+void MemberSave::SecondReporter::report(const QString &title, const QString &text)
 {
     if (!holding)
         target->report(title, text);
 }
 
-MemberSave::MemberSave(Transaction &store, Transaction &members, const QString &errorTitle, FailureReporter *reporter)
-    : m_store(store), m_members(members), m_errorTitle(errorTitle), m_reporter(reporter)
+MemberSave::MemberSave(Transaction &store, Transaction &members, const QString &errorTitle, FailureReporter *reporter,
+                       Order order)
+    : m_store(store), m_members(members), m_errorTitle(errorTitle), m_reporter(reporter), m_order(order)
 {
-    m_storeOp.emplace(store, errorTitle, reporter);
-    if (&members != &store) {
-        m_membersReporter.target = &this->reporter();
-        m_membersOp.emplace(members, errorTitle, &m_membersReporter);
-    }
+    const bool apart = &members != &store;
+    const bool storeSecond = apart && order == Order::MembersFirst;
+    m_secondReporter.target = &this->reporter();
+    m_storeOp.emplace(store, errorTitle, storeSecond ? &m_secondReporter : reporter);
+    if (apart)
+        m_membersOp.emplace(members, errorTitle, storeSecond ? reporter : &m_secondReporter);
 }
 
 FailureReporter &MemberSave::reporter()
@@ -46,28 +48,33 @@ bool MemberSave::commit(const QString &failText, const Undo &undo, const QString
 {
     if (!m_membersOp)
         return m_storeOp->commit(failText);
+    const bool storeFirst = m_order == Order::StoreFirst;
+    Operation &first = storeFirst ? *m_storeOp : *m_membersOp;
+    Operation &second = storeFirst ? *m_membersOp : *m_storeOp;
+    Transaction &firstConnection = storeFirst ? m_store : m_members;
+    Transaction &secondConnection = storeFirst ? m_members : m_store;
     // A failed half has rolled back and said why; the other half is rolled back with it.
-    if (failed() || !m_storeOp->commit(failText)) {
-        if (m_members.inTransaction())
-            m_members.rollback();
-        if (m_store.inTransaction() && !m_storeOp->committed())
-            m_store.rollback();
+    if (failed() || !first.commit(failText)) {
+        if (secondConnection.inTransaction())
+            secondConnection.rollback();
+        if (firstConnection.inTransaction() && !first.committed())
+            firstConnection.rollback();
         return false;
     }
-    m_membersReporter.holding = true;
-    const bool committed = m_membersOp->commit(failText);
-    m_membersReporter.holding = false;
+    m_secondReporter.holding = true;
+    const bool committed = second.commit(failText);
+    m_secondReporter.holding = false;
     if (committed)
         return true;
 
-    // The store's half stands alone: take it back in an operation of its own.
+    // The first half stands alone: take it back in an operation of its own.
     CollectingReporter undoFailures;
     bool wasUndone = !undo;
     if (undo) {
-        Operation undoing(m_store, m_errorTitle, &undoFailures);
+        Operation undoing(firstConnection, m_errorTitle, &undoFailures);
         wasUndone = undo(undoing) && undoing.commit(failText);
     }
-    QString text = (wasUndone ? undone : notUndone) + QLatin1Char('\n') + m_membersOp->failureText();
+    QString text = (wasUndone ? undone : notUndone) + QLatin1Char('\n') + second.failureText();
     if (!undoFailures.isEmpty())
         text += QLatin1Char('\n') + undoFailures.texts().join(QLatin1Char('\n'));
     reporter().report(m_errorTitle, text);

@@ -8,30 +8,33 @@
 
 // A save that writes the store's database (sqlca: bills) and the member database (sqlhy:
 // accounts, card journal). When they are one connection it is one operation and one commit.
-// Otherwise (chain mode, the head office's member database) each has its own operation; the
-// store's commits first, then the member database's; when that second commit fails, `undo`
-// runs on the store in a new operation (tested, committed) and the failure's message says what
-// was undone, or that it could not be.
+// Otherwise (chain mode, the head office's member database) each has its own operation,
+// committed one after the other in the save's order (the store's first by default); when the
+// second commit fails, `undo` takes the first one's half back in a new operation on its
+// connection (tested, committed) and the failure's message says what was undone, or that it
+// could not be.
 class MemberSave {
 public:
+    enum class Order { StoreFirst, MembersFirst };
+
     MemberSave(Transaction &store, Transaction &members, const QString &errorTitle = QStringLiteral("错误"),
-               FailureReporter *reporter = nullptr);
+               FailureReporter *reporter = nullptr, Order order = Order::StoreFirst);
 
     Operation &store();
     Operation &members();
     bool oneConnection() const;
     bool failed() const;
 
-    // Undoes the store's committed half; returns whether it did.
-    using Undo = std::function<bool(Operation &store)>;
-    // Commits both as above. `undone`: the message after the member commit failed and the
+    // Undoes the half committed first, in an operation on its connection; returns whether it did.
+    using Undo = std::function<bool(Operation &first)>;
+    // Commits both as above. `undone`: the message after the second commit failed and the
     // undo went through (it names card, amount and bill numbers); `notUndone`: the message when
     // the undo failed too. Both are shown with the database's text of the failed commit.
     bool commit(const QString &failText, const Undo &undo, const QString &undone, const QString &notUndone);
 
 private:
-    // Passes the member operation's failures on, except the commit's, which commit() words itself.
-    class MembersReporter final : public FailureReporter {
+    // Passes the second operation's failures on, except its commit's, which commit() words itself.
+    class SecondReporter final : public FailureReporter {
     public:
         void report(const QString &title, const QString &text) override;
         FailureReporter *target = nullptr;
@@ -43,7 +46,8 @@ private:
     Transaction &m_members;
     QString m_errorTitle;
     FailureReporter *m_reporter;
-    MembersReporter m_membersReporter;
+    Order m_order;
+    SecondReporter m_secondReporter;
     std::optional<Operation> m_storeOp;
     std::optional<Operation> m_membersOp;
 };

@@ -80,30 +80,75 @@ QString refusalText(Refusal refusal)
     return {};
 }
 
+namespace {
+
+// The points `amount` earns by the rule now in force; nullopt when the rule could not be read.
+std::optional<qint64> pointsNow(Operation &members, Money amount, const QString &failText)
+{
+    const QList<Row> policy = members.select(QStringLiteral("SELECT jfjf FROM xy_hysz_hyzc"), {}, failText);
+    if (members.failed())
+        return std::nullopt;
+    return policy.isEmpty() ? 0 : pointsFor(amount, policy.first().text(QStringLiteral("jfjf")));
+}
+
+// The card's spend, use count and points changed by one payment (`sign` 1) or its reversal
+// (-1), and its movement row.
+bool recordSpend(Operation &members, const Payment &payment, const QDateTime &at, qint64 points, int sign,
+                 const QString &failText)
+{
+    const QString number = cardNumber(payment.card);
+    const QVariant amount = QVariant::fromValue(sign > 0 ? payment.amount : -payment.amount);
+    return members.execute(QStringLiteral("UPDATE xy_hygl SET dqjf = COALESCE(dqjf, 0) + ?, xfje = round(COALESCE(xfje, 0) + ?, 2), "
+                                          "xfcs = COALESCE(xfcs, 0) + ? WHERE hybh = ?"),
+                           {sign * points, amount, sign, number}, failText)
+           && members.execute(QStringLiteral("INSERT INTO xy_hyxf (hykh, zj, rq, xfze, czy, czd, mdmc, bcjf) "
+                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                              {number, amount, at, amount, text(payment.operatorCode), text(payment.place),
+                               text(payment.store), sign * points},
+                              failText);
+}
+
+} // namespace
+
 bool pay(Operation &members, const Payment &payment, const QString &failText, const QString &notEnoughText)
 {
     if (members.failed())
         return false;
     if (payment.amount.isNegative())
         return members.fail(failText.isEmpty() ? kNegativeAmount : failText + QLatin1Char('\n') + kNegativeAmount);
-    const QString number = cardNumber(payment.card);
-    const QList<Row> policy = members.select(QStringLiteral("SELECT jfjf FROM xy_hysz_hyzc"), {}, failText);
+    const std::optional<qint64> points = pointsNow(members, payment.amount, failText);
+    if (!points)
+        return false;
+    const QDateTime at = payment.at.isValid() ? payment.at : f_getdate();
+    const card_journal::Entry entry{cardNumber(payment.card), payment.reference, at, payment.operatorCode, payment.store};
+    return card_journal::debit(members, entry, payment.amount, failText, notEnoughText)
+           && recordSpend(members, payment, at, *points, 1, failText);
+}
+
+bool reverse(Operation &members, const Payment &payment, const QString &failText)
+{
     if (members.failed())
         return false;
-    const qint64 points = policy.isEmpty() ? 0 : pointsFor(payment.amount, policy.first().text(QStringLiteral("jfjf")));
-    const QDateTime at = payment.at.isValid() ? payment.at : f_getdate();
-    const card_journal::Entry entry{number, payment.reference, at, payment.operatorCode, payment.store};
-    if (!card_journal::debit(members, entry, payment.amount, failText, notEnoughText))
+    const std::optional<qint64> points = pointsNow(members, payment.amount, failText);
+    if (!points)
         return false;
-    const QVariant amount = QVariant::fromValue(payment.amount);
-    return members.execute(QStringLiteral("UPDATE xy_hygl SET dqjf = COALESCE(dqjf, 0) + ?, xfje = round(COALESCE(xfje, 0) + ?, 2), "
-                                          "xfcs = COALESCE(xfcs, 0) + 1 WHERE hybh = ?"),
-                           {points, amount, number}, failText)
-           && members.execute(QStringLiteral("INSERT INTO xy_hyxf (hykh, zj, rq, xfze, czy, czd, mdmc, bcjf) "
-                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                              {number, amount, at, amount, text(payment.operatorCode),
-                               text(payment.place), text(payment.store), points},
-                              failText);
+    // Dated as the payment it takes back.
+    const QDateTime at = payment.at.isValid() ? payment.at : f_getdate();
+    const card_journal::Entry entry{cardNumber(payment.card), payment.reference, at, payment.operatorCode, payment.store};
+    return card_journal::reverse(members, entry, payment.amount, failText)
+           && recordSpend(members, payment, at, *points, -1, failText);
+}
+
+QString reversedText(const Payment &payment, const QString &bill)
+{
+    return QStringLiteral("账单%1未能保存，储值卡%2已扣的%3元已退回卡中。")
+        .arg(bill, cardNumber(payment.card), payment.amount.toPlain());
+}
+
+QString notReversedText(const Payment &payment, const QString &bill)
+{
+    return QStringLiteral("账单%1未能保存，但储值卡%2已扣的%3元未能退回，请手工冲正！")
+        .arg(bill, cardNumber(payment.card), payment.amount.toPlain());
 }
 
 qint64 pointsFor(Money amount, const QString &jfjf)

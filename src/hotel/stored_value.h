@@ -68,6 +68,18 @@ struct Payment {
 // with `failText`. An invalid `at` is the server clock's now.
 bool pay(Operation &members, const Payment &payment, const QString &failText, const QString &notEnoughText);
 
+// Takes a committed payment back (its bill could not be saved), in the caller's operation on the
+// member connection: the amount returned through the card journal (card_journal::reverse, with
+// the payment's reference), xfje, xfcs and dqjf lowered by what the payment raised (the points
+// by the rule as it stands now) and a xy_hyxf row of the negative amount and points. A statement
+// that fails fails the operation with `failText` and the database's text.
+bool reverse(Operation &members, const Payment &payment, const QString &failText);
+
+// The messages when a bill paid by card could not be saved after the card's debit was committed:
+// the debit taken back (reverse), or not.
+QString reversedText(const Payment &payment, const QString &bill);
+QString notReversedText(const Payment &payment, const QString &bill);
+
 // The points a payment earns under the rule jfjf (0 or unset: none).
 qint64 pointsFor(Money amount, const QString &jfjf);
 

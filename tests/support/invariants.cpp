@@ -713,6 +713,47 @@ QList<Violation> billedCards(Transaction &store, Transaction &members)
     return {{kBilledCardRule, wrong}};
 }
 
+const QString kCardPaidRule = QStringLiteral(
+    "a guest settled by stored-value card (付费方式 6) has the card's payment in its journal (xy_hygl_mx 消费 under "
+    "his guest number), and no saved bill (such a guest's, or a cash point's bill, u_xfsyb dh) has its card payment "
+    "taken back (冲正)");
+
+// Card payments against the bills they paid: on the member connection the journal's payments and
+// reversals by card and number, on the store's the bills settled by card and the cash points' bills.
+QList<Violation> cardPaidBills(Transaction &store, Transaction &members)
+{
+    const QList<Row> payments = members.select(QStringLiteral(
+        "SELECT hybh, dh, SUM(CASE WHEN lx = '消费' THEN 1 ELSE 0 END) AS debits, "
+        "SUM(CASE WHEN lx = '冲正' THEN 1 ELSE 0 END) AS reversals FROM xy_hygl_mx "
+        "WHERE lx IN ('消费', '冲正') AND COALESCE(dh, '') <> '' GROUP BY hybh, dh ORDER BY hybh, dh"));
+    if (members.sqlcode == -1)
+        return couldNotRun(kCardPaidRule, members);
+    const auto settledByCard = store.selectTexts(QStringLiteral("SELECT 客人编号 FROM 客人信息表 WHERE 离开 = 1 AND 付费方式 = 6"));
+    const auto cashPointBills = store.selectTexts(QStringLiteral("SELECT DISTINCT dh FROM u_xfsyb WHERE dh IS NOT NULL"));
+    if (!settledByCard || !cashPointBills)
+        return couldNotRun(kCardPaidRule, store);
+    QSet<QString> bills;
+    for (const QString &bill : *settledByCard + *cashPointBills)
+        bills.insert(bill.trimmed());
+    QList<Row> wrong;
+    QSet<QString> paid;
+    for (const Row &payment : payments) {
+        const QString bill = payment.text(QStringLiteral("dh")).trimmed();
+        const bool reversed = payment.integer(QStringLiteral("reversals")) > 0;
+        if (payment.integer(QStringLiteral("debits")) > 0 && !reversed)
+            paid.insert(bill);
+        if (bills.contains(bill) && reversed)
+            wrong.append(payment);
+    }
+    for (const QString &guest : *settledByCard) {
+        if (!paid.contains(guest.trimmed()))
+            wrong.append(makeRow({QStringLiteral("客人编号")}, {guest}));
+    }
+    if (wrong.isEmpty())
+        return {};
+    return {{kCardPaidRule, wrong}};
+}
+
 } // namespace
 
 namespace detail {
@@ -752,6 +793,7 @@ QList<Violation> check(Transaction &t, Transaction &members)
     found.append(checkRules(members, cardRules()));
     found.append(cardBills(members, t));
     found.append(billedCards(t, members));
+    found.append(cardPaidBills(t, members));
     found.append(back_office::checkMembers(members));
     return found;
 }

@@ -1153,7 +1153,7 @@ private:
             },
             Faults::AtBackOffice);
         note(what, said(kindText(int(o.kind), {QStringLiteral("Settled"), QStringLiteral("Refused"), QStringLiteral("Failed")}),
-                        o.text + (o.notice.isEmpty() ? QString() : QStringLiteral(" / ") + o.notice)));
+                        o.text));
     }
 
     // Guests in house with a checked-out, unsettled stay (the interim settlement's finder lists

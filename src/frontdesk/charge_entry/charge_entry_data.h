@@ -127,9 +127,6 @@ struct Outcome {
     Focus focus = Focus::None;
     QString number;      // Settled: the bill number stored (the receipt prints it)
     QList<Line> lines;   // Settled: the lines stored, for the cashier's grid
-    // Settled, but something after the commit went wrong (the card debit on a member
-    // connection apart); shown after the question.
-    QString notice;
 };
 
 // Settles the bill: every check first (a room account needs a guest in house in that room; a
@@ -137,9 +134,11 @@ struct Outcome {
 // operation on sqlca: the cash point locked and the bill number drawn, the lines stored, the
 // stock of counted items issued (kc = kc - q where kc >= q), then the room account (one
 // 杂费详单表 row per line and the total on the open 附加费用表 row, through charge_posting) or
-// the card (stored_value::pay); the commit tested. A refusal or failure writes nothing and
-// leaves the bill as it was, for the operator to correct and press again. The amount charged
-// is the sum of the lines.
+// the card (stored_value::pay); the commit tested. With the cards at a head office the card's
+// operation commits first, and a bill that then cannot be saved takes the debit back
+// (stored_value::reverse), the message naming card, amount and bill. A refusal or failure
+// writes nothing (or nothing that stays) and leaves the bill as it was, for the operator to
+// correct and press again. The amount charged is the sum of the lines.
 Outcome settle(const Bill &bill, Prompts &prompts);
 
 } // namespace charge_entry

@@ -2,6 +2,7 @@
 
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/charge_posting.h"
+#include "hotel/member_save.h"
 #include "hotel/session.h"
 #include "hotel/stored_value.h"
 #include "platform/clock.h"
@@ -251,14 +252,13 @@ Outcome settle(const Bill &bill, Prompts &prompts)
             return outcomeOf(Outcome::Kind::Refused, kCardTitle, stored_value::kPasswordRefused);
     }
 
-    // One operation; the card debit in it, or in one of its own on a member connection apart.
+    // One operation; the card debit in it, or in one of its own on a member connection apart,
+    // committed first: a bill that then cannot be saved gives the card its money back.
     CollectingReporter reporter;
-    Operation op(main, kErrorTitle, &reporter);
-    CollectingReporter cardReporter;
-    std::optional<Operation> ownCardOp;
-    if (bill.mode == PaymentMode::Card && &members != &main)
-        ownCardOp.emplace(members, kErrorTitle, &cardReporter);
-    Operation &cardOp = ownCardOp ? *ownCardOp : op;
+    MemberSave save(main, bill.mode == PaymentMode::Card ? members : main, kErrorTitle, &reporter,
+                    MemberSave::Order::MembersFirst);
+    Operation &op = save.store();
+    Operation &cardOp = save.members();
 
     const QDateTime at = pcNow();
     std::optional<Refusal> refusal;
@@ -270,19 +270,19 @@ Outcome settle(const Bill &bill, Prompts &prompts)
             return outcomeOf(Outcome::Kind::Refused, refusal->title, refusal->text);
         return outcomeOf(Outcome::Kind::Failed, kErrorTitle, op.failureText());
     }
-    if (bill.mode == PaymentMode::Card) {
-        const stored_value::Payment payment{card, total, at, QString(), QString(), session::current().login_name, read->number};
-        if (!stored_value::pay(cardOp, payment, settlement::kCardFailed, kCardNotEnough))
-            return outcomeOf(Outcome::Kind::Failed, kErrorTitle, cardOp.failureText(), Outcome::Focus::CardNumber);
-    }
-    if (!op.commit(kPostingFailed))
-        return outcomeOf(Outcome::Kind::Failed, kErrorTitle, op.failureText());
+    const stored_value::Payment payment{card, total, at, QString(), QString(), session::current().login_name, read->number};
+    if (bill.mode == PaymentMode::Card && !stored_value::pay(cardOp, payment, settlement::kCardFailed, kCardNotEnough))
+        return outcomeOf(Outcome::Kind::Failed, kErrorTitle, cardOp.failureText(), Outcome::Focus::CardNumber);
+    const bool committed = save.commit(
+        kPostingFailed,
+        [&payment](Operation &office) { return stored_value::reverse(office, payment, settlement::kCardFailed); },
+        stored_value::reversedText(payment, read->number), stored_value::notReversedText(payment, read->number));
+    if (!committed)
+        return outcomeOf(Outcome::Kind::Failed, kErrorTitle, reporter.texts().join(QLatin1Char('\n')));
 
     Outcome outcome = outcomeOf(Outcome::Kind::Settled, kSettledTitle, kPrintQuestion);
     outcome.number = read->number;
     outcome.lines = bill.lines;
-    if (ownCardOp && !ownCardOp->commit(settlement::kCardCommitFailed))
-        outcome.notice = ownCardOp->failureText();
     return outcome;
 }
 

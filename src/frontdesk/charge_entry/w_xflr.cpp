@@ -422,9 +422,6 @@ void w_xflr::settleBill()
     m_settled = true;
     if (m_onSettled)
         m_onSettled(outcome);
-    // A card debit that failed after the bill was stored is told first, before any receipt.
-    if (!outcome.notice.isEmpty())
-        msg::messageBox(charge_entry::kErrorTitle, outcome.notice, msg::Icon::StopSign);
     if (msg::messageBox(outcome.title, outcome.text, msg::Icon::Question, msg::Buttons::YesNo, 2) == 1)
         windows::open(new w_syprint(m_bill.cashPoint.name, outcome.number));
     m_bill.lines.clear();

@@ -2,6 +2,7 @@
 
 #include "frontdesk/settlement/bill_data.h"
 #include "hotel/credit_ledger.h"
+#include "hotel/member_save.h"
 #include "hotel/session.h"
 #include "hotel/stay_history.h"
 #include "hotel/stored_value.h"
@@ -812,14 +813,12 @@ Outcome settle(const Request &request, Prompts &prompts)
             return refused(request, english(request) ? kCardPasswordEnglish : stored_value::kPasswordRefused);
     }
 
-    // One operation; the card debit in it, or in one of its own on a member connection apart.
+    // One operation; the card debit in it, or in one of its own on a member connection apart,
+    // committed first: a bill that then cannot be saved gives the card its money back.
     CollectingReporter reporter;
-    Operation op(main, kErrorTitle, &reporter);
-    CollectingReporter cardReporter;
-    std::optional<Operation> ownCardOp;
-    if (cardPayment && &members != &main)
-        ownCardOp.emplace(members, kErrorTitle, &cardReporter);
-    Operation &cardOp = ownCardOp ? *ownCardOp : op;
+    MemberSave save(main, cardPayment ? members : main, kErrorTitle, &reporter, MemberSave::Order::MembersFirst);
+    Operation &op = save.store();
+    Operation &cardOp = save.members();
     const QList<OtherCharges> corrected = correctedCharges(request, *stored);
     // The points rule comes with the locked bill when the members' tables are on this connection.
     const bool pointsRule = !request.runAway && &members == &main;
@@ -830,21 +829,21 @@ Outcome settle(const Request &request, Prompts &prompts)
                                             : postSettlement(op, request, locked, corrected, total, at));
     if (!posted)
         return failed(kFailed + QLatin1Char('\n') + op.failureText());
-    if (cardPayment) {
-        const stored_value::Payment payment{request.storedValueCard, total, at, kFrontDeskPlace,
-                                            session::current().g_mdmc, session::current().login_name, request.guest};
-        if (!stored_value::pay(cardOp, payment, kCardFailed, stored_value::refusalText(stored_value::Refusal::NotEnough))) {
-            Outcome outcome = failed(cardOp.failureText());
-            outcome.focus = Outcome::Focus::CardNumber;
-            return outcome;  // both operations roll back as they go out of scope
-        }
+    const stored_value::Payment payment{request.storedValueCard, total, at, kFrontDeskPlace,
+                                        session::current().g_mdmc, session::current().login_name, request.guest};
+    if (cardPayment
+        && !stored_value::pay(cardOp, payment, kCardFailed, stored_value::refusalText(stored_value::Refusal::NotEnough))) {
+        Outcome outcome = failed(cardOp.failureText());
+        outcome.focus = Outcome::Focus::CardNumber;
+        return outcome;  // both operations roll back as they go out of scope
     }
-    if (!op.commit(kCommitFailed))
-        return failed(kFailed + QLatin1Char('\n') + op.failureText());
+    const bool committed = save.commit(
+        kCommitFailed, [&payment](Operation &office) { return stored_value::reverse(office, payment, kCardFailed); },
+        stored_value::reversedText(payment, request.guest), stored_value::notReversedText(payment, request.guest));
+    if (!committed)
+        return failed(kFailed + QLatin1Char('\n') + reporter.texts().join(QLatin1Char('\n')));
 
     Outcome outcome = settledOutcome(request, total);
-    if (ownCardOp && !ownCardOp->commit(kCardCommitFailed))
-        outcome.notices.append({kErrorTitle, ownCardOp->failureText(), true});
     if (!request.runAway) {
         bookVipPoints(request, total, locked, outcome);
         continueMergedBill(request, outcome);

@@ -19,9 +19,11 @@ class Transaction;
 // questions (run-away, card password) and one operation on sqlca: the guest's payment, the
 // stays settled at the charges as corrected, the other charges written back and settled, the
 // money of the payment kind and the deposit leaving the shift (cash part; a card deposit goes
-// back in jd_yhjz). The card debit runs on sqlhy, in the same operation when sqlhy is sqlca.
-// After the commit (each commit tested): the VIP points and the end of a merged bill, each in
-// a small operation of its own. Nothing is shown here: the outcome says what the window shows.
+// back in jd_yhjz). The card debit runs on sqlhy, in the same operation when sqlhy is sqlca;
+// apart (chain mode) its operation commits first, and a bill that then cannot be saved takes
+// the debit back (stored_value::reverse), the message naming card, amount and bill. After
+// the commit (each commit tested): the VIP points and the end of a merged bill, each in a small
+// operation of its own. Nothing is shown here: the outcome says what the window shows.
 namespace settlement {
 
 // Messages. The refusals are titled kNoteTitle (English kNoteTitleEnglish, except the stored-value
@@ -33,7 +35,6 @@ inline const QString kErrorTitle = QStringLiteral("错误");
 inline const QString kPointsFailed = QStringLiteral("结账已完成，但VIP客户积分未能记入：");
 inline const QString kFailed = QStringLiteral("结账操作失败出现如下错误：");
 inline const QString kCardFailed = QStringLiteral("结帐发生错误,错误原因");
-inline const QString kCardCommitFailed = QStringLiteral("结账已完成，但储值卡扣款提交出错，储值卡未扣款：");
 inline const QString kRoomsInHouse = QStringLiteral("该客人还有房间未退房，请全部房间都退房以后再结账！");
 inline const QString kRoomsInHouseEnglish = QStringLiteral("please check out all rooms first!");
 inline const QString kGuestGone = QStringLiteral("该客人已经结账或客人资料不存在!");
@@ -115,7 +116,7 @@ struct Outcome {
     Focus focus = Focus::None;      // Refused: where the window puts the focus
     bool askToPrint = false;        // Settled: Yes prints the settlement voucher
     VoucherAmounts voucher;         // Settled
-    QList<Notice> notices;          // Settled: late failures (card commit, points, merged bill)
+    QList<Notice> notices;          // Settled: late failures (points, merged bill)
     std::optional<NextMember> next; // Settled in a merged bill with a member left
 };
 

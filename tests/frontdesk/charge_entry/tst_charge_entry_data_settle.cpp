@@ -5,6 +5,7 @@
 #include "hotel/session.h"
 #include "hotel/stored_value.h"
 #include "hotel_builder.h"
+#include "invariants.h"
 #include "member_fixture.h"
 #include "message_recorder.h"
 #include "other_pc.h"
@@ -166,6 +167,13 @@ struct Fixture {
         return l;
     }
 
+    // The beer no longer counted and the bar's stock row gone: a hotel whose books hold no stock.
+    void withoutStock()
+    {
+        exec(QStringLiteral("UPDATE u_xfxmb SET kcjs = '否'"));
+        exec(QStringLiteral("DELETE FROM u_kcb"));
+    }
+
     Outcome settle(const Bill &b) { return charge_entry::settle(b, prompts); }
 
     QVariant scalar(const QString &sql, const QVariantList &binds = {}) const { return database.scalar(sql, binds); }
@@ -282,7 +290,6 @@ private slots:
         QCOMPARE(outcome.number, QStringLiteral("26030510001"));
         QCOMPARE(outcome.lines.size(), 3);
         QCOMPARE(outcome.lines[2].amount, yuan("7.20"));
-        QVERIFY(outcome.notice.isEmpty());
         const QString code = charge_entry::paymentCode(mode);
         QCOMPARE(f.stored(), (QStringList{
                                  "26-03-01001|赵一|301|啤酒|听|8.00|16.00|100|李四|2026-03-05 09:56:00|26030510001|" + code
@@ -698,9 +705,91 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // With the cards at a head office the card's debit commits there first, then the bill: a
+    // commit that fails leaves the bill unstored with the card as it was (a bill that could not
+    // be stored after the debit gives the card its money back), or the bill stored with the card
+    // debited; never a stored bill the card did not pay. The message names card, amount and bill.
+    void headOfficeCommits_data()
+    {
+        QTest::addColumn<bool>("officeCommitFails");
+        QTest::addColumn<bool>("storeCommitFails");
+        QTest::addColumn<bool>("reversalRefused");
+        QTest::addColumn<QString>("card");         // czje|dqjf|xfje|xfcs of 8001 at the head office
+        QTest::addColumn<QStringList>("journal");  // its journal lx|je|dh
+        QTest::addColumn<QString>("message");      // the failure's text; empty: settled
+        const QString injected = QStringLiteral("入账操作出现如下错误：\n") + Transaction::kInjectedFault;
+        const QString debit = QStringLiteral("消费|-25.70|26030510001");
+        const QString reversal = QStringLiteral("冲正|25.70|26030510001");
+        QTest::newRow("both commit") << false << false << false << "974.30|5|25.70|1" << QStringList{debit} << "";
+        QTest::newRow("head-office commit fails") << true << false << false << "1000.00|3|0.00|0" << QStringList{} << injected;
+        QTest::newRow("store commit fails: the debit taken back")
+            << false << true << false << "1000.00|3|0.00|0" << QStringList{debit, reversal}
+            << QStringLiteral("账单26030510001未能保存，储值卡8001已扣的25.70元已退回卡中。\n") + injected;
+        QTest::newRow("store commit fails, the head office refuses the reversal")
+            << false << true << true << "974.30|5|25.70|1" << QStringList{debit}
+            << QStringLiteral("账单26030510001未能保存，但储值卡8001已扣的25.70元未能退回，请手工冲正！\n") + injected + "\n"
+                   + settlement::kCardFailed + "\nrefused";
+    }
+    void headOfficeCommits()
+    {
+        QFETCH(bool, officeCommitFails);
+        QFETCH(bool, storeCommitFails);
+        QFETCH(bool, reversalRefused);
+        QFETCH(QString, card);
+        QFETCH(QStringList, journal);
+        QFETCH(QString, message);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.withoutStock();
+        HeadOfficeDatabase office;
+        REQUIRE_HEAD_OFFICE(office);
+        Transaction &headOffice = office.sqlhy();
+        fixtures::Members(headOffice).card(kCard, {.points = 3, .balance = Money::fromYuan(1000)});
+        QVERIFY(headOffice.execute(QStringLiteral("INSERT INTO xy_hysz_hyzc (jfjf, zdvl) VALUES ('10', '0')")) && headOffice.commit());
+        if (reversalRefused)
+            QVERIFY(headOffice.execute(QStringLiteral("CREATE TRIGGER refuse_reversal BEFORE INSERT ON xy_hygl_mx WHEN NEW.lx = '冲正' "
+                                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"))
+                    && headOffice.commit());
+        const QStringList before = f.snapshot();
+        headOffice.armFaults({.failStatement = 0, .failCommit = officeCommitFails, .atStatement = {}});
+        f.t().armFaults({.failStatement = 0, .failCommit = storeCommitFails, .atStatement = {}});
+
+        const Outcome outcome = f.settle(f.bill(PaymentMode::Card));
+        headOffice.disarmFaults();
+        f.t().disarmFaults();
+
+        QVERIFY(!headOffice.inTransaction());
+        QVERIFY(!f.t().inTransaction());
+        const auto figures = headOffice.selectOne(QStringLiteral("SELECT czje, dqjf, xfje, xfcs FROM xy_hygl WHERE hybh = ?"), {kCard});
+        QVERIFY(figures);
+        QCOMPARE(QStringList({figures->money(QStringLiteral("czje")).toPlain(), figures->text(QStringLiteral("dqjf")),
+                              figures->money(QStringLiteral("xfje")).toPlain(), figures->text(QStringLiteral("xfcs"))})
+                     .join(QLatin1Char('|')),
+                 card);
+        QStringList journalled;
+        for (const Row &row : headOffice.select(QStringLiteral("SELECT lx, je, dh FROM xy_hygl_mx WHERE hybh = ? AND lx <> '发卡' "
+                                                                "ORDER BY id"),
+                                                {kCard}))
+            journalled << QStringList{row.text(QStringLiteral("lx")), row.money(QStringLiteral("je")).toPlain(),
+                                      row.text(QStringLiteral("dh"))}
+                              .join(QLatin1Char('|'));
+        headOffice.rollback();
+        QCOMPARE(journalled, journal);
+        if (message.isEmpty()) {
+            QCOMPARE(outcome.kind, Kind::Settled);
+            QCOMPARE(f.stored().size(), 3);
+        } else {
+            QCOMPARE(outcome.kind, Kind::Failed);
+            QCOMPARE(outcome.text, message);
+            QCOMPARE(f.snapshot(), before);
+        }
+        const auto violations = invariants::check(f.t(), headOffice);
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+    }
+
     // The commit is tested: refused at the server, nothing is stored and the bill stays for
-    // another try. With the cards at a head office, a refused card commit after the bill's
-    // commit keeps the bill and says the card was not debited.
+    // another try. With the cards at a head office a refused card commit stores nothing either;
+    // a refused bill commit after the card's takes the debit back.
     void refusedCommit_data()
     {
         QTest::addColumn<bool>("atHeadOffice");
@@ -714,6 +803,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         if (TestDatabase::backend() != QLatin1String("postgres"))
             QSKIP("a check deferred to the commit needs the server");
+        f.withoutStock();
         Transaction headOffice(QStringLiteral("head_office"));
         QVERIFY(headOffice.connect(f.database.connectionSpec()));
         QVERIFY(fixtures::refuseCommitsAfterInsert(atHeadOffice ? headOffice : f.t(),
@@ -724,18 +814,20 @@ private slots:
 
         const Outcome outcome = f.settle(f.bill(PaymentMode::Card));
 
+        QCOMPARE(outcome.kind, Kind::Failed);
+        QVERIFY2(outcome.text.contains(QStringLiteral("入账操作出现如下错误：\n")) && outcome.text.contains(QStringLiteral("refused at commit")),
+                 qPrintable(outcome.text));
+        QCOMPARE(f.lines(QStringLiteral("xy_hygl"), {"$czje"}, QStringLiteral("WHERE hybh = '8001'")), QStringList{"1000.00"});
         if (atHeadOffice) {
-            QCOMPARE(outcome.kind, Kind::Settled);
-            QVERIFY2(outcome.notice.startsWith(settlement::kCardCommitFailed) && outcome.notice.contains(QStringLiteral("refused at commit")),
-                     qPrintable(outcome.notice));
-            QCOMPARE(f.lines(QStringLiteral("u_xfsyb"), {"dh"}).size(), 3);
-            QCOMPARE(f.lines(QStringLiteral("xy_hygl"), {"$czje"}, QStringLiteral("WHERE hybh = '8001'")), QStringList{"1000.00"});
-        } else {
-            QCOMPARE(outcome.kind, Kind::Failed);
-            QVERIFY2(outcome.text.startsWith(QStringLiteral("入账操作出现如下错误：\n")) && outcome.text.contains(QStringLiteral("refused at commit")),
-                     qPrintable(outcome.text));
             QCOMPARE(f.snapshot(), before);
+        } else {
+            QVERIFY2(outcome.text.startsWith(QStringLiteral("账单26030510001未能保存，储值卡8001已扣的25.70元已退回卡中。\n")),
+                     qPrintable(outcome.text));
+            QCOMPARE(f.lines(QStringLiteral("xy_hyxf"), {"hykh", "$zj", "bcjf"}, QStringLiteral("ORDER BY zj")),
+                     (QStringList{"8001|-25.70|-2", "8001|25.70|2"}));
+            QCOMPARE(f.stored(), QStringList{});
         }
+        REQUIRE_BOOKS_BALANCE(f.t());
     }
 };
 

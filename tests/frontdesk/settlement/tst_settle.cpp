@@ -5,6 +5,7 @@
 #include "hotel/session.h"
 #include "hotel/stored_value.h"
 #include "hotel_builder.h"
+#include "invariants.h"
 #include "member_fixture.h"
 #include "message_recorder.h"
 #include "other_pc.h"
@@ -76,7 +77,8 @@ struct Fixture {
     ScriptedPrompts prompts;
     std::optional<fixtures::Hotel> hotel;
 
-    Fixture()
+    // `oneBill`: only 赵一's stay in 301 (300, no deposit) on a fresh shift, books that balance.
+    explicit Fixture(bool oneBill = false)
     {
         resetGlobals();
         session::logIn(kClerk, QStringLiteral("前台"), QString(), kNow);
@@ -85,6 +87,18 @@ struct Fixture {
         if (!database.isReady())
             return;
         hotel.emplace(database.sqlca());
+        if (oneBill) {
+            hotel->type(QStringLiteral("标准间"), {Money::fromYuan(300)})
+                .floor(QStringLiteral("三楼"))
+                .room(QStringLiteral("301"))
+                .guest(kName, {.number = kGuest, .idType = QStringLiteral("身份证"), .idNumber = kIdNumber})
+                .pastStay(kGuest, QStringLiteral("301"), {.due = yuan("300")})
+                .terminal(kTerminal)
+                .shift(kTerminal);
+            fixtures::Members(t()).card(kCard, {.balance = yuan("1000")});
+            exec(QStringLiteral("INSERT INTO xy_hysz_hyzc (jfjf, zdvl) VALUES ('10', '0')"));
+            return;
+        }
         hotel->type(QStringLiteral("标准间"), {Money::fromYuan(200)})
             .floor(QStringLiteral("三楼"))
             .room(QStringLiteral("301"))
@@ -254,7 +268,48 @@ struct HeadOffice {
         t.rollback();
         return row ? row->money(QStringLiteral("czje")).toPlain() + QLatin1Char('|') + row->text(QStringLiteral("n")) : QString();
     }
+    // What the card holds and has spent: czje|xfje|xfcs|dqjf, and the movements' sum and points.
+    QString spending()
+    {
+        const auto row = t.selectOne(QStringLiteral("SELECT czje, xfje, xfcs, dqjf, (SELECT SUM(zj) FROM xy_hyxf) AS zj, "
+                                                    "(SELECT SUM(bcjf) FROM xy_hyxf) AS bcjf FROM xy_hygl WHERE hybh = ?"),
+                                     {kCard});
+        t.rollback();
+        if (!row)
+            return t.sqlerrtext;
+        return QStringList{row->money(QStringLiteral("czje")).toPlain(), row->money(QStringLiteral("xfje")).toPlain(),
+                           row->text(QStringLiteral("xfcs")), row->text(QStringLiteral("dqjf")),
+                           row->money(QStringLiteral("zj")).toPlain(), row->text(QStringLiteral("bcjf"))}
+            .join(QLatin1Char('|'));
+    }
+    // The card's journal: lx|je|dh, in order.
+    QStringList journal()
+    {
+        const QList<Row> rows = t.select(QStringLiteral("SELECT lx, je, dh FROM xy_hygl_mx WHERE hybh = ? ORDER BY id"), {kCard});
+        t.rollback();
+        QStringList lines;
+        for (const Row &row : rows)
+            lines << QStringList{row.text(QStringLiteral("lx")), row.money(QStringLiteral("je")).toPlain(),
+                                 row.text(QStringLiteral("dh"))}
+                         .join(QLatin1Char('|'));
+        return lines;
+    }
+    // From now on the head office refuses `event` on `table` where `when` holds.
+    bool refuse(const QString &table, const QString &event, const QString &when)
+    {
+        return t.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %2 ON %1 WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                             .arg(table, event, when))
+               && t.commit();
+    }
 };
+
+// The card's state seen by a settlement in chain mode: untouched, or debited by the bill.
+// (The one bill of Fixture(true): 300.00, 30 points.)
+const QString kCardUntouched = QStringLiteral("1000.00|0.00|0|0|0.00|");
+const QString kCardDebited = QStringLiteral("700.00|300.00|1|30|300.00|30");
+// Debited and taken back: what it holds and has spent as before, the two movements cancelling.
+const QString kCardTakenBack = QStringLiteral("1000.00|0.00|0|0|0.00|0");
+const QString kCommitFailedText = QStringLiteral("提交结账数据出错!");
 
 } // namespace
 
@@ -701,8 +756,147 @@ private slots:
         QCOMPARE(f.lines(QStringLiteral("u_vipkh"), {"vipbh", "ljjf"}, "ORDER BY vipbh"), (QStringList{"V1|5", "V2|7"}));
     }
 
-    // A commit the server refuses leaves nothing; a member commit refused after the main commit
-    // keeps the settlement and names the card debit that was lost.
+    // In chain mode the card's debit commits at the head office first, then the bill: a commit
+    // that fails leaves the bill open and the card untouched, or the bill settled and the card
+    // debited, never a settled bill whose card was not debited. A bill that cannot be saved after
+    // the debit takes the debit back (冲正) in an operation of its own, or says that it could not.
+    void secondCommitLosesNothing_data()
+    {
+        QTest::addColumn<bool>("officeCommitFails");
+        QTest::addColumn<bool>("storeCommitFails");
+        QTest::addColumn<bool>("reversalRefused");
+        QTest::addColumn<QString>("card");        // kCard... of HeadOffice::spending()
+        QTest::addColumn<QStringList>("journal"); // the card's journal
+        QTest::addColumn<QString>("message");     // after kFailed and a new line; empty: settled
+        const QString start = QStringLiteral("发卡|1000.00|");
+        const QString debit = QStringLiteral("消费|-300.00|") + kGuest;
+        const QString reversal = QStringLiteral("冲正|300.00|") + kGuest;
+        const QString reversed = QStringLiteral("账单%1未能保存，储值卡8001已扣的300.00元已退回卡中。").arg(kGuest);
+        const QString notReversed = QStringLiteral("账单%1未能保存，但储值卡8001已扣的300.00元未能退回，请手工冲正！").arg(kGuest);
+        QTest::newRow("both commit") << false << false << false << kCardDebited << QStringList{start, debit} << "";
+        QTest::newRow("head-office commit fails") << true << false << false << kCardUntouched << QStringList{start}
+                                                  << kCommitFailedText + "\n" + Transaction::kInjectedFault;
+        QTest::newRow("store commit fails: the debit taken back")
+            << false << true << false << kCardTakenBack << QStringList{start, debit, reversal}
+            << reversed + "\n" + kCommitFailedText + "\n" + Transaction::kInjectedFault;
+        QTest::newRow("store commit fails, the head office refuses the reversal")
+            << false << true << true << kCardDebited << QStringList{start, debit}
+            << notReversed + "\n" + kCommitFailedText + "\n" + Transaction::kInjectedFault + "\n" + settlement::kCardFailed
+                   + "\nrefused";
+    }
+    void secondCommitLosesNothing()
+    {
+        QFETCH(bool, officeCommitFails);
+        QFETCH(bool, storeCommitFails);
+        QFETCH(bool, reversalRefused);
+        QFETCH(QString, card);
+        QFETCH(QStringList, journal);
+        QFETCH(QString, message);
+        Fixture f(true);
+        REQUIRE_DATABASE(f.database);
+        HeadOffice office;
+        QVERIFY2(office.open(), qPrintable(office.t.sqlerrtext));
+        if (reversalRefused)
+            QVERIFY2(office.refuse(QStringLiteral("xy_hygl_mx"), QStringLiteral("INSERT"), QStringLiteral("NEW.lx = '冲正'")),
+                     qPrintable(office.t.sqlerrtext));
+        const settlement::Request r = f.request(PaymentKind::StoredValue);
+        db::setMemberTransaction(&office.t);
+        const auto restore = qScopeGuard([] { db::setMemberTransaction(nullptr); });
+        const QStringList before = f.snapshot();
+        office.t.armFaults({.failStatement = 0, .failCommit = officeCommitFails, .atStatement = {}});
+        f.t().armFaults({.failStatement = 0, .failCommit = storeCommitFails, .atStatement = {}});
+
+        const Outcome outcome = f.settle(r);
+        office.t.disarmFaults();
+        f.t().disarmFaults();
+
+        QVERIFY(!office.t.inTransaction());
+        QVERIFY(!f.t().inTransaction());
+        QCOMPARE(office.spending(), card);
+        QCOMPARE(office.journal(), journal);
+        if (message.isEmpty()) {
+            QCOMPARE(outcome.kind, Kind::Settled);
+            QCOMPARE(outcome.notices.size(), 0);
+            QCOMPARE(f.scalar(QStringLiteral("SELECT 付费方式 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 6);
+        } else {
+            QCOMPARE(outcome.kind, Kind::Failed);
+            QCOMPARE(outcome.text, settlement::kFailed + QLatin1Char('\n') + message);
+            QCOMPARE(f.snapshot(), before);  // the bill open as it was
+        }
+        const auto violations = invariants::check(f.t(), office.t);
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+    }
+
+    // The head office failing at each of its steps in turn (a statement refused, or its commits
+    // failing from there on), with the store's commit going through or failing too: the bill
+    // stays open with the card as it was (or, when even the reversal fails, the debit left for
+    // the message to name), or it is settled with the card debited; never settled unpaid.
+    void headOfficeFailingAtEachStep_data()
+    {
+        QTest::addColumn<bool>("commitsFail");  // from the step on, else the step's statement refused
+        QTest::addColumn<bool>("storeCommitFails");
+        QTest::newRow("statement refused") << false << false;
+        QTest::newRow("commits fail") << true << false;
+        QTest::newRow("statement refused, the store's commit failing") << false << true;
+        QTest::newRow("commits fail, the store's commit failing") << true << true;
+    }
+    void headOfficeFailingAtEachStep()
+    {
+        QFETCH(bool, commitsFail);
+        QFETCH(bool, storeCommitFails);
+        const QString notReversed = QStringLiteral("账单%1未能保存，但储值卡8001已扣的300.00元未能退回，请手工冲正！").arg(kGuest);
+        bool reached = true;
+        int steps = 0;
+        for (int step = 1; reached; ++step) {
+            Fixture f(true);
+            REQUIRE_DATABASE(f.database);
+            HeadOffice office;
+            QVERIFY2(office.open(), qPrintable(office.t.sqlerrtext));
+            const settlement::Request r = f.request(PaymentKind::StoredValue);
+            db::setMemberTransaction(&office.t);
+            const auto restore = qScopeGuard([] { db::setMemberTransaction(nullptr); });
+            const QStringList before = f.snapshot();
+            Transaction &headOffice = office.t;
+            Transaction::FaultPlan plan{.failStatement = step, .failCommit = false, .atStatement = {}};
+            if (commitsFail)
+                plan.atStatement = [&headOffice] { headOffice.armFaults({.failStatement = 0, .failCommit = true, .atStatement = {}}); };
+            headOffice.armFaults(plan);
+            f.t().armFaults({.failStatement = 0, .failCommit = storeCommitFails, .atStatement = {}});
+
+            const Outcome outcome = f.settle(r);
+            reached = headOffice.faultHit();
+            headOffice.disarmFaults();
+            f.t().disarmFaults();
+
+            const QString where = QStringLiteral("step %1: ").arg(step);
+            QVERIFY2(!headOffice.inTransaction() && !f.t().inTransaction(), qPrintable(where + "a transaction left open"));
+            const QString card = office.spending();
+            const bool settled = f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt() == 1;
+            if (settled) {
+                QVERIFY2(card == kCardDebited, qPrintable(where + "settled, the card " + card));
+                QVERIFY2(outcome.kind == Kind::Settled, qPrintable(where + outcome.text));
+            } else {
+                QVERIFY2(outcome.kind == Kind::Failed, qPrintable(where + "the bill open, yet told " + outcome.text));
+                QVERIFY2(f.snapshot() == before, qPrintable(where + "the bill changed"));
+                // A debit left on the card is named: card, amount and bill.
+                const bool debited = card == kCardDebited;
+                QVERIFY2(debited || card == kCardUntouched || card == kCardTakenBack, qPrintable(where + "the card " + card));
+                QVERIFY2(!debited || outcome.text.contains(notReversed), qPrintable(where + outcome.text));
+                QVERIFY2(debited || !outcome.text.contains(notReversed), qPrintable(where + outcome.text));
+            }
+            // Past its last step (the VIP points' follow-up included) the head office fails nothing.
+            if (!reached)
+                QVERIFY2(settled != storeCommitFails, qPrintable(where + outcome.text));
+            const auto violations = invariants::check(f.t(), office.t);
+            QVERIFY2(violations.isEmpty(), qPrintable(where + invariants::describe(violations)));
+            steps = step;
+        }
+        // The debit's statements and, with the store's commit failing, the reversal's.
+        QVERIFY2(steps > (storeCommitFails ? 10 : 5), qPrintable(QString::number(steps)));
+    }
+
+    // On the server a check deferred to the commit refuses it: at the head office nothing is
+    // left; at the store the debit already committed is taken back.
     void refusedCommits_data()
     {
         QTest::addColumn<bool>("atHeadOffice");
@@ -712,7 +906,7 @@ private slots:
     void refusedCommits()
     {
         QFETCH(bool, atHeadOffice);
-        Fixture f;
+        Fixture f(true);
         REQUIRE_DATABASE(f.database);
         if (TestDatabase::backend() != QLatin1String("postgres"))
             QSKIP("a check deferred to the commit needs the server");
@@ -728,19 +922,25 @@ private slots:
 
         const Outcome outcome = f.settle(r);
 
+        QCOMPARE(outcome.kind, Kind::Failed);
+        QVERIFY2(outcome.text.contains(QStringLiteral("refused at commit")), qPrintable(outcome.text));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 0);
+        QCOMPARE(f.amount(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard}), yuan("1000"));
         if (atHeadOffice) {
-            QCOMPARE(outcome.kind, Kind::Settled);
-            QCOMPARE(outcome.notices.size(), 1);
-            QVERIFY(outcome.notices[0].error);
-            QVERIFY2(outcome.notices[0].text.startsWith(settlement::kCardCommitFailed), qPrintable(outcome.notices[0].text));
-            QVERIFY(outcome.notices[0].text.contains(QStringLiteral("refused at commit")));
-            QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 1);
-            QCOMPARE(f.amount(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard}), yuan("1000"));
-        } else {
-            QCOMPARE(outcome.kind, Kind::Failed);
-            QVERIFY2(outcome.text.contains(QStringLiteral("refused at commit")), qPrintable(outcome.text));
             QCOMPARE(f.snapshot(), before);
+        } else {
+            QVERIFY2(outcome.text.contains(QStringLiteral("储值卡8001已扣的300.00元已退回卡中")), qPrintable(outcome.text));
+            // The payment's movement and its negative, the rest as before.
+            QCOMPARE(f.lines(QStringLiteral("xy_hyxf"), {"hykh", "$zj", "bcjf"}, "ORDER BY zj"),
+                     (QStringList{"8001|-300.00|-30", "8001|300.00|30"}));
+            // The snapshot's movement lines are hykh|zj.
+            const auto withoutMovements = [](QStringList all) {
+                all.removeIf([](const QString &line) { return line.startsWith(QLatin1String("8001|")) && line.count('|') == 1; });
+                return all;
+            };
+            QCOMPARE(withoutMovements(f.snapshot()), withoutMovements(before));
         }
+        REQUIRE_BOOKS_BALANCE(f.t());
     }
 
     // A guest who left without paying: blacklisted, his deposit kept as the only money received
