@@ -18,17 +18,24 @@ const QString kName = QStringLiteral("name");
 const QString kMoney = QStringLiteral("money");
 const QString kGeneral = QStringLiteral("[general]");
 
+// The paid bills with their guest's name; the conditions add their terms after it.
+const QString kBills = QStringLiteral(
+    "SELECT 签单结账表.签单编号 AS payno, 客人信息表.姓名 AS name, 签单结账表.部门名称 AS depname, "
+    "签单结账表.签单金额 AS money, 签单结账表.签单人 AS depper, 签单结账表.结账人 AS payper, "
+    "签单结账表.结账日期 AS 签单结账表_结账日期, 签单结账表.签单日期 AS 签单结账表_签单日期, "
+    "客人信息表.客人编号 AS userid "
+    "FROM 客人信息表 JOIN 签单结账表 ON 客人信息表.客人编号 = 签单结账表.客人编号 "
+    "WHERE 签单结账表.已结账 = 1");
+// The values of the conditions' terms, in this order.
+const QStringList kArguments{QStringLiteral("signed_from"), QStringLiteral("signed_to"), QStringLiteral("paid_from"),
+                             QStringLiteral("paid_to"),     QStringLiteral("unit"),      QStringLiteral("name")};
+
 dw::Definition bills(const QString &name)
 {
     using dw::Column;
     using dw::Type;
     return dw::Definition(name)
-        .select(QStringLiteral("SELECT 签单结账表.签单编号 AS payno, 客人信息表.姓名 AS name, 签单结账表.部门名称 AS depname, "
-                               "签单结账表.签单金额 AS money, 签单结账表.签单人 AS depper, 签单结账表.结账人 AS payper, "
-                               "签单结账表.结账日期 AS 签单结账表_结账日期, 签单结账表.签单日期 AS 签单结账表_签单日期, "
-                               "客人信息表.客人编号 AS userid "
-                               "FROM 客人信息表 JOIN 签单结账表 ON 客人信息表.客人编号 = 签单结账表.客人编号 "
-                               "WHERE 签单结账表.已结账 = 1"))
+        .select(kBills, kArguments)
         .column(Column(QStringLiteral("payno"), Type::Long).heading(QStringLiteral("编号")).display(kGeneral).width(60))
         .column(Column(kName).heading(QStringLiteral("客人姓名")).width(100))
         .column(Column(kUnit).heading(QStringLiteral("单位名称")).width(160))
@@ -40,12 +47,15 @@ dw::Definition bills(const QString &name)
         .column(Column(QStringLiteral("userid")).heading(QString()).width(90));
 }
 
-dw::Predicate within(const QString &column, const DaySpan &span)
+// A span's terms on `column`: from the earlier day's 00:00 up to the later day's end.
+void within(const QString &column, const DaySpan &span, int firstArgument, QStringList &terms, QVariantList &values)
 {
     const QDate first = std::min(span.first, span.last);
     const QDate last = std::max(span.first, span.last);
-    return dw::where(column, dw::Op::Ge, QDateTime(first, QTime(0, 0)))
-           && dw::where(column, dw::Op::Lt, QDateTime(last.addDays(1), QTime(0, 0)));
+    terms << QStringLiteral("%1 >= :%2 AND %1 < :%3").arg(column, kArguments.at(firstArgument),
+                                                          kArguments.at(firstArgument + 1));
+    values[firstArgument] = QDateTime(first, QTime(0, 0));
+    values[firstArgument + 1] = QDateTime(last.addDays(1), QTime(0, 0));
 }
 
 } // namespace
@@ -79,18 +89,28 @@ const dw::Definition &dw_search_deppay2()
     return d;
 }
 
-dw::Predicate filterOf(const Conditions &c)
+Query queryOf(const Conditions &c)
 {
-    dw::Predicate keep;
+    QStringList terms;
+    Query q;
+    q.values = QVariantList(kArguments.size());
     if (c.signedOn)
-        keep = keep && within(kSigned, *c.signedOn);
+        within(QStringLiteral("签单结账表.签单日期"), *c.signedOn, 0, terms, q.values);
     if (c.paidOn)
-        keep = keep && within(kPaid, *c.paidOn);
-    if (const QString unit = text::trimSpaces(c.unit); !unit.isEmpty())
-        keep = keep && dw::where(kUnit, dw::Op::Eq, unit);
-    if (const QString name = text::trimSpaces(c.name); !name.isEmpty())
-        keep = keep && dw::where(kName, c.nameContains ? dw::Op::Contains : dw::Op::Eq, name);
-    return keep;
+        within(QStringLiteral("签单结账表.结账日期"), *c.paidOn, 2, terms, q.values);
+    if (const QString unit = text::trimSpaces(c.unit); !unit.isEmpty()) {
+        terms << QStringLiteral("TRIM(签单结账表.部门名称) = :unit");
+        q.values[4] = unit;
+    }
+    if (const QString name = text::trimSpaces(c.name); !name.isEmpty()) {
+        terms << (c.nameContains ? QStringLiteral("客人信息表.姓名 LIKE :name ESCAPE '\\'")
+                                 : QStringLiteral("TRIM(客人信息表.姓名) = :name"));
+        q.values[5] = c.nameContains ? text::containsPattern(name) : name;
+    }
+    q.sql = kBills;
+    for (const QString &term : std::as_const(terms))
+        q.sql += QStringLiteral(" AND ") + term;
+    return q;
 }
 
 Money total(const dw::DataStore &rows)

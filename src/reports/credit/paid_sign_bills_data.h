@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/dw_predicate.h"
 #include "platform/money.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -16,7 +16,7 @@ class Definition;
 } // namespace dw
 
 // The sign bills their unit has paid (签单结账表 已结账 = 1) with the signing guest's name, and
-// the conditions that narrow them on the workstation.
+// the conditions that narrow them, read by the database.
 namespace paid_sign_bills {
 
 // The list: one row per paid bill (payno, name, depname, money, depper, payper, the paid and
@@ -39,8 +39,13 @@ struct Conditions {
     bool nameContains = true;         // the name contains the text, or equals it
 };
 
-// The filter of the conditions; typed text is compared as a value, never read as a pattern.
-dw::Predicate filterOf(const Conditions &conditions);
+// The list's select narrowed by the conditions, and the values of its arguments (to retrieve
+// either list with); typed text is bound as a value, and a name searched for is no pattern.
+struct Query {
+    QString sql;
+    QVariantList values;
+};
+Query queryOf(const Conditions &conditions);
 
 // The sum of `money` over the shown rows, and its text in the total box ("￥" and the plain sum).
 Money total(const dw::DataStore &rows);

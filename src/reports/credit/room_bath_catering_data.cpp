@@ -79,26 +79,27 @@ bool build(Transaction &main, Transaction &restaurant, const reports::Span &span
            dw::DataStore &store)
 {
     store.reset();
+    reports::setHeader(store, {QStringLiteral("t_2"), QStringLiteral("t_4"), QStringLiteral("t_3")}, heading,
+                       QString::fromUtf8(kReportName), span);
     Units units(store);
     QList<credit_stays::Stay> stays;
-    bool read = credit_stays::read(main, span, stays);
+    if (!credit_stays::read(main, span, stays))
+        return false;
     for (const credit_stays::Stay &stay : std::as_const(stays))
         units.add(stay.unit, kKff, stay.due + stay.charges.allSundry + stay.charges.phone + stay.charges.dining);
-    QString failure = read ? QString() : main.sqlerrtext;
     if (!units.addBills(main, span, kXyf)) {
-        read = false;
-        failure = main.sqlerrtext;
+        store.reset();
+        return false;
     }
-    if (restaurant.isConnected())
-        units.addBills(restaurant, span, kCyf);
+    if (restaurant.isConnected() && !units.addBills(restaurant, span, kCyf)) {
+        main.sqlerrtext = restaurant.failureReason();
+        store.reset();
+        return false;
+    }
     for (int row = 1; row <= store.rowCount(); ++row)
         store.setItem(row, QStringLiteral("hj"), QVariant::fromValue(store.itemMoney(row, kKff) + store.itemMoney(row, kXyf)
                                                                       + store.itemMoney(row, kCyf)));
-    reports::setHeader(store, {QStringLiteral("t_2"), QStringLiteral("t_4"), QStringLiteral("t_3")}, heading,
-                       QString::fromUtf8(kReportName), span);
-    if (!read)
-        main.sqlerrtext = failure;
-    return read;
+    return true;
 }
 
 } // namespace room_bath_catering

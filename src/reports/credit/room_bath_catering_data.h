@@ -15,7 +15,7 @@ class Definition;
 //     item), telephone and dining lines, those counted once per guest and room;
 //  2. the bath and sauna bills, xy_jz of the main database: xyf += zj;
 //  3. the restaurant bills, xy_jz read through `restaurant` (sqlcy): cyf += zj; an unconnected
-//     or failing restaurant database adds nothing, silently.
+//     restaurant database adds nothing, silently.
 // A bill counts when its sj lies in the span, it names a unit (gzdw neither null nor empty) and
 // is not cancelled (jjfs "退单"); a null zj or 应付价格 counts 0. hj = kff + xyf + cyf; a totals
 // line below. Only reads.
@@ -29,8 +29,8 @@ inline constexpr char kReportName[] = "客房洗浴餐饮挂帐汇总报表";
 // t_4 (print time).
 const dw::Definition &d_gzhzzb();
 
-// Replaces the store's rows by the span's and sets its header texts. False when a read of the
-// main database failed (main.sqlerrtext tells why): the later passes still run.
+// Replaces the store's rows by the span's and sets its header texts. False when a read failed,
+// of either database (main.sqlerrtext tells why): the report is then empty, its header set.
 bool build(Transaction &main, Transaction &restaurant, const reports::Span &span, const reports::Heading &heading,
            dw::DataStore &store);
 

@@ -61,8 +61,11 @@ const dw::Definition &d_gzhzb()
 bool build(Transaction &t, const reports::Span &span, const reports::Heading &heading, dw::DataStore &store)
 {
     store.reset();
+    reports::setHeader(store, {QStringLiteral("t_2"), QStringLiteral("t_4"), QStringLiteral("t_3")}, heading,
+                       QString::fromUtf8(kReportName), span);
     QList<credit_stays::Stay> stays;
-    const bool read = credit_stays::read(t, span, stays);
+    if (!credit_stays::read(t, span, stays))
+        return false;
     QHash<QString, int> rowOf;
     for (const credit_stays::Stay &stay : std::as_const(stays)) {
         int row = rowOf.value(stay.unit);
@@ -82,9 +85,7 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
             total += store.itemMoney(row, QString::fromLatin1(a.column));
         store.setItem(row, QStringLiteral("hj"), QVariant::fromValue(total));
     }
-    reports::setHeader(store, {QStringLiteral("t_2"), QStringLiteral("t_4"), QStringLiteral("t_3")}, heading,
-                       QString::fromUtf8(kReportName), span);
-    return read;
+    return true;
 }
 
 } // namespace room_credit

@@ -24,7 +24,7 @@ inline constexpr char kReportName[] = "客房营业挂帐汇总报表";
 const dw::Definition &d_gzhzb();
 
 // Replaces the store's rows by the span's and sets its header texts. False when a read failed
-// (t.sqlerrtext tells why): the rows read before it stay, the header is set.
+// (t.sqlerrtext tells why): the report is then empty, its header set.
 bool build(Transaction &t, const reports::Span &span, const reports::Heading &heading, dw::DataStore &store);
 
 } // namespace room_credit

@@ -197,8 +197,9 @@ paid_sign_bills::Conditions w_search_deppay::conditions() const
 
 void w_search_deppay::query()
 {
-    dw_1->store().setFilter(paid_sign_bills::filterOf(conditions()));
-    dw_1->retrieve();
+    const paid_sign_bills::Query bills = paid_sign_bills::queryOf(conditions());
+    dw_1->store().setSqlSelect(bills.sql);
+    dw_1->retrieve(bills.values);
     sle_1->setText(paid_sign_bills::totalText(paid_sign_bills::total(dw_1->store())));
 }
 

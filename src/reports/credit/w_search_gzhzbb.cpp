@@ -2,6 +2,7 @@
 
 #include "hotel/report_heading.h"
 #include "platform/dw_control.h"
+#include "platform/transaction.h"
 #include "reports/credit/credit_report_frame.h"
 #include "reports/credit/names.h"
 #include "reports/credit/room_credit_data.h"
@@ -24,8 +25,9 @@ w_search_gzhzbb::w_search_gzhzbb(QWidget *parent)
 {
 }
 
-// No message: a failed read ends the run with what it gathered.
 void w_search_gzhzbb::run()
 {
-    room_credit::build(result()->transObject(), span(), reports::currentHeading(), store());
+    Transaction &t = result()->transObject();
+    if (!room_credit::build(t, span(), reports::currentHeading(), store()))
+        failedRead(t);
 }

@@ -26,8 +26,9 @@ w_search_gzhzzbb::w_search_gzhzzbb(QWidget *parent)
 {
 }
 
-// No message: a failed read ends its pass with what it gathered.
 void w_search_gzhzzbb::run()
 {
-    room_bath_catering::build(result()->transObject(), db::sqlcy(), span(), reports::currentHeading(), store());
+    Transaction &t = result()->transObject();
+    if (!room_bath_catering::build(t, db::sqlcy(), span(), reports::currentHeading(), store()))
+        failedRead(t);
 }

@@ -10,6 +10,7 @@
 #include "uikit/report_layout_parts.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <optional>
 
@@ -208,12 +209,17 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
     Shares initial;
     Shares deposit;
     Shares added;
+    // The span's lines of a guest and room stand on his first row there, so the totals count them once.
+    QSet<QString> linesShown;
     const auto addLine = [&](const Row &stay, bool isOpen) {
         const QString guest = stay.text(QStringLiteral("客人编号"));
         const QString room = stay.text(QStringLiteral("房间名称"));
         const QString key = keyOf(guest, room);
         const qint64 guestStays = beside.guestStays.value(guest);
+        const bool firstInRoom = !linesShown.contains(key);
+        linesShown.insert(key);
         const SpanLines lines = beside.lines.value(key);
+        const auto charged = [&](int kind) { return QVariant::fromValue(firstInRoom ? lines.of[kind] : Money()); };
         const bool known = !stay.isNull(QStringLiteral("known"));
         const auto money = [&](const char *column) -> std::optional<Money> {
             const QString name = QString::fromUtf8(column);
@@ -231,9 +237,9 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
         store.setItem(row, QStringLiteral("xm"), stay.text(QStringLiteral("姓名")));
         store.setItem(row, QStringLiteral("yyj"), cell(yyj));
         store.setItem(row, QStringLiteral("zyj"), cell(zyj));
-        store.setItem(row, QStringLiteral("zf"), QVariant::fromValue(lines.of[0]));
-        store.setItem(row, QStringLiteral("dhf"), QVariant::fromValue(lines.of[1]));
-        store.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(lines.of[2]));
+        store.setItem(row, QStringLiteral("zf"), charged(0));
+        store.setItem(row, QStringLiteral("dhf"), charged(1));
+        store.setItem(row, QStringLiteral("cyf"), charged(2));
         store.setItem(row, QStringLiteral("yjyj"), cell(yjyj));
         if (isOpen) {
             const std::optional<Money> zff = room_charge::accruedRoomFee(stay, settings, now);

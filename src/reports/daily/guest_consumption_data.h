@@ -11,8 +11,9 @@ class Definition;
 
 // The day's guest consumption (当日客人消费报表, d_rxf): one line per open stay, then one per stay
 // checked out in the span (its room marked "*"), with the guest's deposits shared over his stays,
-// the day's room price, the span's telephone, dining and sundry lines and added deposit of the
-// stay, the room fee so far and the balance. Only reads.
+// the day's room price, the span's telephone, dining and sundry lines of the guest and room (on
+// his first line there, so the totals count them once) and added deposit of the stay, the room
+// fee so far and the balance. Only reads.
 namespace guest_consumption {
 
 inline const QString kAddedDeposit = QStringLiteral("补加押金");

@@ -1,8 +1,8 @@
 #include "reports/flow/arrivals_data.h"
 
 #include "platform/dw_store.h"
-#include "platform/money.h"
 #include "platform/transaction.h"
+#include "reports/guests/guest_query_data.h"
 #include "uikit/report_layout_parts.h"
 
 #include <QHash>
@@ -60,24 +60,20 @@ dw::Definition layout()
     return d;
 }
 
-// Every stay of the span's guests of one kind, current ones first, in one read.
+// Every stay of the span's guests of one kind, current ones first, each guest's in the order
+// they were written, in one read.
 QString staysSelect()
 {
     const QString guests = QString::fromUtf8(kGuests);
     return QStringLiteral("SELECT 客人编号, kind, 房间名称, amount, days FROM ("
-                          " SELECT s.客人编号, 0 AS kind, s.房间名称, s.预定价格 AS amount, s.预住天数 AS days"
+                          " SELECT s.客人编号, 0 AS kind, s.序号 AS seq, s.房间名称, s.预定价格 AS amount, s.预住天数 AS days"
                           " FROM 客房客人入住表 s WHERE s.客人编号 IN (SELECT g.客人编号%1)"
                           " UNION ALL"
-                          " SELECT h.客人编号, 1, h.房间名称, h.应付价格, h.实住天数"
+                          " SELECT h.客人编号, 1, h.历史编号, h.房间名称, h.应付价格, h.实住天数"
                           " FROM 客房客人入住历史表 h WHERE h.客人编号 IN (SELECT g.客人编号%1)"
-                          ") r ORDER BY 客人编号, kind")
+                          ") r ORDER BY 客人编号, kind, seq")
         .arg(guests);
 }
-
-struct Lists {
-    QStringList rooms;
-    QStringList prices;
-};
 
 } // namespace
 
@@ -85,24 +81,6 @@ const dw::Definition &dw_search_user2()
 {
     static const dw::Definition d = layout();
     return d;
-}
-
-QVariant dayPrice(const QVariant &amount, const QVariant &days)
-{
-    // Days read as hundredths (0.5 -> 50), so amount cents / day hundredths is the day price.
-    const qint64 dayHundredths = Money::fromVariant(days).cents();
-    if (dayHundredths == 0)
-        return qint64(0);
-    if (amount.isNull())
-        return QVariant();
-    qint64 cents = Money::fromVariant(amount).cents();
-    qint64 divisor = dayHundredths;
-    if (divisor < 0) {
-        divisor = -divisor;
-        cents = -cents;
-    }
-    const qint64 whole = cents >= 0 ? (2 * cents + divisor) / (2 * divisor) : -((-2 * cents + divisor) / (2 * divisor));
-    return whole;
 }
 
 bool build(Transaction &t, const reports::Span &span, const QString &arrivalKind, dw::DataStore &store)
@@ -117,21 +95,17 @@ bool build(Transaction &t, const reports::Span &span, const QString &arrivalKind
         store.reset();
         return false;
     }
-    QHash<QString, Lists> byGuest;
+    QHash<QString, QList<guest_query::Stay>> byGuest;
     for (const Row &stay : stays) {
-        const QVariant room = stay.value(QStringLiteral("房间名称"));
-        const QVariant price = dayPrice(stay.value(QStringLiteral("amount")), stay.value(QStringLiteral("days")));
-        if (room.isNull() || price.isNull())
-            continue;
-        Lists &lists = byGuest[stay.value(QStringLiteral("客人编号")).toString().trimmed()];
-        const bool past = stay.value(QStringLiteral("kind")).toInt() == 1;
-        lists.rooms << room.toString().trimmed() + (past ? QStringLiteral("*") : QString());
-        lists.prices << QString::number(price.toLongLong());
+        byGuest[stay.text(QStringLiteral("客人编号")).trimmed()].append(
+            {stay.text(QStringLiteral("房间名称")).trimmed(), stay.value(QStringLiteral("amount")),
+             stay.value(QStringLiteral("days")), stay.integer(QStringLiteral("kind")) == 1});
     }
     for (int row = 1; row <= store.rowCount(); ++row) {
-        const Lists lists = byGuest.value(store.itemString(row, QStringLiteral("客人编号")).trimmed());
-        store.setItem(row, QStringLiteral("fjmc"), lists.rooms.join(QLatin1Char(';')));
-        store.setItem(row, QStringLiteral("fj"), lists.prices.join(QLatin1Char(';')));
+        const guest_query::StayTexts texts =
+            guest_query::stayTexts(byGuest.value(store.itemString(row, QStringLiteral("客人编号")).trimmed()));
+        store.setItem(row, QStringLiteral("fjmc"), texts.rooms);
+        store.setItem(row, QStringLiteral("fj"), texts.prices);
     }
     store.resetUpdate();
     return true;

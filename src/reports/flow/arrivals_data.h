@@ -16,8 +16,8 @@ class DataStore;
 // one arrival kind (yd_flag "1" from a reservation, "0" walk-in), no heading texts. Each line's
 // fjmc and fj are replaced by the guest's rooms and day prices: the current stays of
 // 客房客人入住表 first, then the past ones of 客房客人入住历史表 (room with a trailing "*"), joined
-// by ";". A stay without a room, or without an amount while its days are not 0, is left out.
-// Only reads.
+// by ";", as the guest query shows them: a stay without an amount while its days are not 0
+// leaves the whole price text empty. Only reads.
 namespace arrivals {
 
 inline constexpr char kReservedTitle[] = "预订入住客人报表";
@@ -26,10 +26,6 @@ inline constexpr char kReserved[] = "1";
 inline constexpr char kWalkIn[] = "0";
 
 const dw::Definition &dw_search_user2();
-
-// The day price of a stay: amount / days rounded to a whole number (halves away from zero), 0
-// when the days are null or 0; null when the amount is null and the days are not 0.
-QVariant dayPrice(const QVariant &amount, const QVariant &days);
 
 // Replaces the store's rows. False when a read failed (t.sqlerrtext): the store is then empty.
 bool build(Transaction &t, const reports::Span &span, const QString &arrivalKind, dw::DataStore &store);

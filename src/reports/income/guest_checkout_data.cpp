@@ -9,6 +9,7 @@
 #include "uikit/report_layout_parts.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -192,13 +193,24 @@ struct Facts {
     QHash<Key, Change> changes;               // the first change of a guest into a room
 };
 
+// A room's settled extras stand on the guest's first row there only: a room's extras are summed
+// over all its history rows of the guest.
+Extras firstInRoom(QSet<QString> &roomsShown, const Stay &s)
+{
+    if (roomsShown.contains(s.room))
+        return {};
+    roomsShown.insert(s.room);
+    return s.extras;
+}
+
 void roomRows(dw::DataStore &store, const Guest &guest, const Facts &f)
 {
     const auto ownRoom = [&guest](const QString &room) {
         return std::any_of(guest.stays.cbegin(), guest.stays.cend(), [&room](const Stay &s) { return s.room == room; });
     };
+    QSet<QString> roomsShown;
     for (const Stay &s : guest.stays) {
-        const Extras &e = s.extras;
+        const Extras e = firstInRoom(roomsShown, s);
         const int row = store.insertRow();
         setGuest(store, row, guest);
         store.setItem(row, col::fjmc, s.room);
@@ -233,11 +245,12 @@ void combinedRow(dw::DataStore &store, const Guest &guest)
     Money charges;
     bool chargeKnown = true;
     Extras all;
+    QSet<QString> roomsShown;
     for (const Stay &s : guest.stays) {
         rooms.prepend(s.room);
         chargeKnown = chargeKnown && !s.charge.isNull();
         charges = charges + Money::fromVariant(s.charge);
-        const Extras &e = s.extras;
+        const Extras e = firstInRoom(roomsShown, s);
         all.phone = all.phone + e.phone;
         all.dining = all.dining + e.dining;
         all.sundry = all.sundry + e.sundry;

@@ -16,9 +16,11 @@ const QString kRevenue = QStringLiteral("sy");
 const QString kPeriod = QStringLiteral("rq");
 const QString kType = QStringLiteral("gg");
 
-// The settled rows of the span with their room's current type, read once.
+// The settled rows of the span with their room's current type, read once; 应付价格 in
+// ten-thousandths (its four places), summed as it is and rounded once, where it is shown.
 const QString kSettled = QStringLiteral(
-    "SELECT h.结帐时间, h.应付价格, r.规格名称 FROM 客房客人入住历史表 h "
+    "SELECT h.结帐时间, CAST(ROUND(COALESCE(h.应付价格, 0) * 10000) AS BIGINT) AS charge, r.规格名称 "
+    "FROM 客房客人入住历史表 h "
     "LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称 WHERE h.结帐时间 BETWEEN ? AND ?");
 
 dw::Definition table(const QString &name, const QString &typeHeading)
@@ -30,31 +32,33 @@ dw::Definition table(const QString &name, const QString &typeHeading)
     return d;
 }
 
-// The day totals of the span, over all rooms and per type.
+// The day totals of the span in ten-thousandths, over all rooms and per type.
 struct Takings {
-    QHash<QDate, Money> byDay;
-    QHash<QDate, QHash<QString, Money>> byDayAndType;
+    QHash<QDate, qint64> byDay;
+    QHash<QDate, QHash<QString, qint64>> byDayAndType;
 
-    Money of(const QList<QDate> &days) const
+    qint64 of(const QList<QDate> &days) const
     {
-        Money sum;
+        qint64 sum = 0;
         for (const QDate &day : days)
             sum += byDay.value(day);
         return sum;
     }
-    Money of(const QList<QDate> &days, const QString &type) const
+    qint64 of(const QList<QDate> &days, const QString &type) const
     {
-        Money sum;
+        qint64 sum = 0;
         for (const QDate &day : days)
             sum += byDayAndType.value(day).value(type);
         return sum;
     }
 };
 
-// A day its total; a week or a month the average per day.
-Money shown(const Money &sum, const period_walk::Period &period)
+// A day its total; a week or a month the average per day: to cents once, half away from zero.
+Money shown(qint64 tenThousandths, const period_walk::Period &period)
 {
-    return period.divisor == 1 ? sum : sum.times(1, period.divisor);
+    const qint64 unit = 100 * qint64(period.divisor);
+    const qint64 magnitude = (2 * qAbs(tenThousandths) + unit) / (2 * unit);
+    return Money::fromCents(tenThousandths < 0 ? -magnitude : magnitude);
 }
 
 void append(dw::DataStore &chart, const QString &label, const Money &value, const QVariant &type)
@@ -107,7 +111,7 @@ bool build(Transaction &t, const reports::Span &span, period_walk::Breakdown bre
     Takings takings;
     for (const Row &row : settled) {
         const QDate day = row.dateTime(QStringLiteral("结帐时间")).date();
-        const Money charge = row.money(QStringLiteral("应付价格"));
+        const qint64 charge = row.integer(QStringLiteral("charge"));
         takings.byDay[day] += charge;
         takings.byDayAndType[day][row.text(QStringLiteral("规格名称"))] += charge;
     }

@@ -14,7 +14,8 @@ class Definition;
 // span, booked whole on the day of its 结帐时间, its type the room's current one (客房信息表; a
 // room without a row there has an empty type). A day shows its total; a week and a month the
 // average per calendar day (the week's days, the month's full length), to the cent, halves away
-// from zero. One read of the rows, summed in memory: nothing is written.
+// from zero: the charges' four places are summed as they are and rounded once, there. One read
+// of the rows, summed in memory: nothing is written.
 namespace room_fee_revenue {
 
 // The chart: values sy "收益", categories rq "日期", one series per gg "房间规格"; "客房收益分析".

@@ -18,9 +18,27 @@ namespace {
 const QString kTimed = QStringLiteral("timed");
 const QString kIncome = QStringLiteral("income");
 const QString kStays = QStringLiteral("hisno");
+// A group's revenue in ten-thousandths, as summed: the total is taken from these, rounded once.
+const QString kExact = QStringLiteral("exact");
 // The settled stays, in check-out order; %1: the condition on the check-out time.
 const QString kStaysSelect = QStringLiteral("SELECT 退房时间 AS timed, 应付价格, 历史编号 FROM 客房客人入住历史表"
                                             " WHERE 已结账 = 1%1 ORDER BY 退房时间, 历史编号");
+
+// Ten-thousandths of a yuan (the stays' four places) to cents, half away from zero.
+Money centsOf(qint64 tenThousandths)
+{
+    const qint64 magnitude = (qAbs(tenThousandths) + 50) / 100;
+    return Money::fromCents(tenThousandths < 0 ? -magnitude : magnitude);
+}
+
+// The groups' exact revenues summed, in ten-thousandths.
+qint64 exactTotal(const dw::DataStore &report, int firstRow, int lastRow)
+{
+    qint64 sum = 0;
+    for (int row = firstRow; row <= lastRow; ++row)
+        sum += report.itemLong(row, kExact);
+    return sum;
+}
 
 dw::Definition groupLayout(const char *name, Grouping grouping)
 {
@@ -32,7 +50,13 @@ dw::Definition groupLayout(const char *name, Grouping grouping)
                     .width(170))
         .column(dw::Column(kIncome, dw::Type::Decimal).heading(QStringLiteral("收入小计")).display(QStringLiteral("￥#,##0.00")).width(130))
         .column(dw::Column(kStays, dw::Type::Long).heading(QStringLiteral("人次")).width(80))
-        .computed(layout_parts::sumUnder("compute_4", kIncome, QStringLiteral("[general]")));
+        .column(layout_parts::hidden("exact", dw::Type::Long))
+        .computed(layout_parts::summaryUnder(
+            "compute_4",
+            [](const dw::Scope &scope) -> QVariant {
+                return QVariant::fromValue(centsOf(exactTotal(*scope.store, scope.firstRow, scope.lastRow)));
+            },
+            kIncome, QStringLiteral("[general]")));
 }
 
 // The range as a condition on the check-out time, with its values.
@@ -64,13 +88,6 @@ QString labelOf(Grouping grouping, const QDate &date)
         return QStringLiteral("%1年").arg(date.year());
     }
     return {};
-}
-
-// Ten-thousandths of a yuan (the stays' four places) to cents, half away from zero.
-Money centsOf(qint64 tenThousandths)
-{
-    const qint64 magnitude = (qAbs(tenThousandths) + 50) / 100;
-    return Money::fromCents(tenThousandths < 0 ? -magnitude : magnitude);
 }
 
 QString amountText(Money amount)
@@ -111,7 +128,8 @@ bool fillGroups(Transaction &t, const Range &range, Grouping grouping, dw::DataS
 {
     store.reset();
     // One line per check-out date, its amounts summed exactly in ten-thousandths; the dates are
-    // folded into their groups here and each group is rounded to cents once.
+    // folded into their groups here and each group is rounded to cents once, the total from the
+    // exact sums.
     const QString day = t.dialect().dateText(QStringLiteral("退房时间"));
     QVariantList binds;
     const QString condition = rangeCondition(range, binds);
@@ -141,11 +159,13 @@ bool fillGroups(Transaction &t, const Range &range, Grouping grouping, dw::DataS
     const int timed = store.columnNumber(kTimed);
     const int income = store.columnNumber(kIncome);
     const int stays = store.columnNumber(kStays);
+    const int exact = store.columnNumber(kExact);
     for (const Group &group : groups) {
         const int row = store.insertRow();
         store.setItem(row, timed, grouping == Grouping::Day ? QVariant(group.firstOut) : QVariant(group.label));
         store.setItem(row, income, QVariant::fromValue(centsOf(group.amount)));
         store.setItem(row, stays, group.stays);
+        store.setItem(row, exact, group.amount);
     }
     store.resetUpdate();
     return true;
@@ -168,7 +188,7 @@ Figures figuresOf(const dw::DataStore &report)
     if (groups == 0)
         return {QStringLiteral("0"), amountText({}), amountText({}), amountText({}), amountText({}),
                 QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-    Money total;
+    const qint64 exact = exactTotal(report, 1, groups);
     Money highest = report.itemMoney(1, kIncome);
     Money lowest = highest;
     qint64 stays = 0;
@@ -177,21 +197,20 @@ Figures figuresOf(const dw::DataStore &report)
     for (int row = 1; row <= groups; ++row) {
         const Money income = report.itemMoney(row, kIncome);
         const qint64 count = report.itemLong(row, kStays);
-        total += income;
         highest = std::max(highest, income);
         lowest = std::min(lowest, income);
         stays += count;
         most = std::max(most, count);
         fewest = std::min(fewest, count);
     }
-    // Means per group, rounded half away from zero.
-    const auto mean = [groups](qint64 sum) {
-        const qint64 magnitude = (2 * qAbs(sum) + groups) / (2 * qint64(groups));
+    // Means per group, rounded half away from zero; the revenue's from the exact total, to cents.
+    const auto mean = [groups](qint64 sum, qint64 unit) {
+        const qint64 magnitude = (2 * qAbs(sum) + unit * groups) / (2 * unit * qint64(groups));
         return sum < 0 ? -magnitude : magnitude;
     };
     return {QString::number(groups), amountText(highest), amountText(lowest),
-            amountText(Money::fromCents(mean(total.cents()))), amountText(total), QString::number(most),
-            QString::number(fewest), QString::number(mean(stays)), QString::number(stays)};
+            amountText(Money::fromCents(mean(exact, 100))), amountText(centsOf(exact)), QString::number(most),
+            QString::number(fewest), QString::number(mean(stays, 1)), QString::number(stays)};
 }
 
 } // namespace income_by_time

@@ -18,7 +18,9 @@ class Definition;
 // quarter or year of their check-out time (退房时间), optionally limited to whole check-out
 // dates. The report holds one line per group: the group's label (`timed`), its revenue
 // (`income`) and its number of stays (`hisno`), in time order, with the total revenue below.
-// The stays themselves are read only for the export.
+// The stays' four places are summed as they are: a group's revenue is rounded to cents once,
+// and the total (and the mean revenue) from the unrounded sums, once. The stays themselves are
+// read only for the export.
 //
 // Group labels: a day shows its first stay's check-out time; a week "2026年第53周" (ISO 8601:
 // Monday first, numbered in the ISO week-year, so 2027-01-01 falls in 2026's week 53); a month

@@ -242,6 +242,29 @@ private slots:
         QCOMPARE(rows(w->store()), QStringList{"茶 2 20.0"});
     }
 
+    // A point whose name was stored with blanks around it is chosen by its name alone; its lines
+    // count whether they carry the name as stored or trimmed.
+    void salesOfAPointNamedWithBlanks()
+    {
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.ready());
+        QVERIFY(pos_lines::addCashPoint(desk.database.sqlca(), QStringLiteral("004"), QStringLiteral(" 酒吧 ")));
+        for (const auto &[point, quantity] : {std::pair{" 酒吧 ", "1"}, std::pair{"酒吧", "2"}})
+            QVERIFY(desk.add({.cashPoint = QString::fromUtf8(point), .item = QStringLiteral("茶"), .kind = QStringLiteral("1"),
+                              .quantity = QString::fromLatin1(quantity), .amount = Money::fromYuan(10),
+                              .when = at(kDay, 12, 0)}));
+        QPointer<w_sysptj> w = desk.sales();
+        QVERIFY(w);
+        auto *choice = child<QComboBox>(*w, QStringLiteral("ddlb_1"));
+        const int bar = choice->findText(QStringLiteral("酒吧"));
+        QVERIFY(bar >= 0);
+        choice->setCurrentIndex(bar);
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        QCOMPARE(rows(w->store()), QStringList{"茶 3 20.0"});
+        QCOMPARE(desk.messages.count(), 0);
+    }
+
     void failedRead_data()
     {
         QTest::addColumn<QString>("item");

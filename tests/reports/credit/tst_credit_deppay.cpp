@@ -201,7 +201,7 @@ class CreditDeppayTest : public QObject {
     Q_OBJECT
 private slots:
     // The conditions combine: each checked condition narrows, an unchecked or blank one does
-    // not; spans are whole days (the last day to its end, whatever the PC's time) in either
+    // not, in the read itself; spans are whole days (the last day to its end, whatever the PC's time) in either
     // order; a typed name is plain text, its quote and "%" too. The total is the shown bills'.
     void conditions_data()
     {
@@ -313,6 +313,8 @@ private slots:
         QVERIFY(f.query());
         QCOMPARE(f.sortedGuests(), sorted(listed));
         QCOMPARE(f.total(), total);
+        // The database selects the bills: none read only to be hidden.
+        QCOMPARE(f.list()->store().filteredCount(), 0);
         QCOMPARE(f.messages.count(), 0);
     }
 

@@ -216,6 +216,55 @@ private slots:
         QCOMPARE(header(desk.store()).first(), QStringLiteral("测试酒店客房洗浴餐饮挂帐汇总报表"));
         QCOMPARE(desk.messages.count(), 0);
     }
+
+    // A read that fails after the stays were read (their charge lines): one "错误" box with the
+    // database's text and no rows, rather than the stays' room charges alone.
+    void roomBusinessFailedRead()
+    {
+        Desk<w_search_gzhzbb> desk(QStringLiteral("m_客房营业挂帐汇总报表"), names::w_search_gzhzbb);
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.factsAdded);
+        QVERIFY(desk.window);
+        Transaction &t = desk.database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("DROP TABLE u_cyfqd")) && t.commit());
+        QVERIFY(driver::click(*desk.window, QStringLiteral("cb_2")));
+        QCOMPARE(desk.messages.count(), 1);
+        QCOMPARE(desk.messages.last().title, QStringLiteral("错误"));
+        QVERIFY2(desk.messages.last().text.contains(QStringLiteral("u_cyfqd")), qPrintable(desk.messages.last().text));
+        QCOMPARE(desk.store().rowCount(), 0);
+        QCOMPARE(header(desk.store()).first(), QStringLiteral("测试酒店客房营业挂帐汇总报表"));
+    }
+
+    // Each pass's read failing after the ones before it read: the stays' charge lines, the bath
+    // bills, the restaurant's bills. One "错误" box naming the table, no rows.
+    void roomBathCateringFailedRead_data()
+    {
+        QTest::addColumn<bool>("inRestaurant");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("charge lines") << false << QStringLiteral("u_dhfqd");
+        QTest::newRow("bath bills") << false << QStringLiteral("xy_jz");
+        QTest::newRow("restaurant bills") << true << QStringLiteral("xy_jz");
+    }
+    void roomBathCateringFailedRead()
+    {
+        QFETCH(bool, inRestaurant);
+        QFETCH(QString, table);
+        Desk<w_search_gzhzzbb> desk(QStringLiteral("m_客房洗浴餐饮挂帐汇总报表"), names::w_search_gzhzzbb);
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.factsAdded);
+        QVERIFY(desk.window);
+        RestaurantDatabase pelvaro;
+        QVERIFY2(pelvaro.isReady(), qPrintable(pelvaro.problem()));
+        QVERIFY(addBills(db::sqlcy(), restaurantBills()));
+        Transaction &t = inRestaurant ? db::sqlcy() : desk.database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("DROP TABLE ") + table) && t.commit());
+        QVERIFY(driver::click(*desk.window, QStringLiteral("cb_2")));
+        QCOMPARE(desk.messages.count(), 1);
+        QCOMPARE(desk.messages.last().title, QStringLiteral("错误"));
+        QVERIFY2(desk.messages.last().text.contains(table), qPrintable(desk.messages.last().text));
+        QCOMPARE(desk.store().rowCount(), 0);
+        QCOMPARE(header(desk.store()).first(), QStringLiteral("测试酒店客房洗浴餐饮挂帐汇总报表"));
+    }
 };
 
 QTEST_MAIN(TestCreditUnitSummaries)

@@ -62,7 +62,7 @@ private slots:
 
     // 甲 holds 103 (by the day, 200 for 3 days) and 101, and left 101 earlier in the day: his
     // 1300 of deposits go over his three stays in cents, the 300 added in 101 over his two stays
-    // there; the span's lines of 101 stand on both of them. 乙 holds 201 by the day and 202 by the hour: 1000 over two, his balances add up to
+    // there; the span's lines of 101 stand once, on his first row there. 乙 holds 201 by the day and 202 by the hour: 1000 over two, his balances add up to
     // it less his charges. Extras count per guest and room; lines at the span's ends count, one
     // half a minute after it does not.
     void day()
@@ -111,7 +111,7 @@ private slots:
                          QStringLiteral("201 乙 500.00 300.00 0.00 0.00 0.00 0.00 300.00 500.00 160.00"),
                          QStringLiteral("202 乙 500.00 0.00 0.00 0.00 0.00 0.00 20.00 500.00 480.00"),
                          QStringLiteral("101 甲 433.33 200.00 12.00 0.00 0.00 150.00 200.00 433.33 221.33"),
-                         QStringLiteral("101* 甲 433.34 200.00 12.00 0.00 0.00 150.00 180.00 433.34 0.00"),
+                         QStringLiteral("101* 甲 433.34 200.00 0.00 0.00 0.00 150.00 180.00 433.34 0.00"),
                      }));
             // 乙's balances: his deposit less his room fees and extras.
             QCOMPARE(column(store, QStringLiteral("ye"), yi),
@@ -119,6 +119,8 @@ private slots:
             QCOMPARE(column(store, QStringLiteral("zyj"), jia), Money::fromYuan(1300));
             // The added deposit is the only one of the day.
             QCOMPARE(amount(store.evaluate(QStringLiteral("compute_6"))), QStringLiteral("300.00"));
+            // 甲's telephone once beside the report hotel's 38.00.
+            QCOMPARE(amount(store.evaluate(QStringLiteral("compute_3"))), QStringLiteral("50.00"));
             QCOMPARE(store.text(QStringLiteral("t_2")), QStringLiteral("测试酒店当日客人消费报表"));
             QCOMPARE(store.text(QStringLiteral("t_3")), QStringLiteral("报表时间:从26-03-10 00:00到26-03-10 23:59"));
             QCOMPARE(store.text(QStringLiteral("t_4")), QStringLiteral("打印时间:2026-03-10 20:00"));
@@ -138,6 +140,26 @@ private slots:
         QCOMPARE(lines(f.store(), {QStringLiteral("王七"), QStringLiteral("卫十一")}),
                  (QStringList{QStringLiteral("102* 王七 0.00 40.00 0.00 0.00 0.00 0.00 40.00 0.00 0.00"),
                               QStringLiteral("301* 卫十一 0.00 50.00 0.00 0.00 8.00 0.00 50.00 0.00 0.00")}));
+    }
+
+    // A guest with two rows of one room in the day (郑六 103, 冯八 301) has the room's lines on
+    // the first of them only: the totals are the day's lines, each once.
+    void linesOncePerRoom()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
+        const dw::DataStore &store = f.store();
+        QCOMPARE(lines(store, {QStringLiteral("郑六"), QStringLiteral("冯八")}),
+                 (QStringList{QStringLiteral("103* 郑六 0.00 200.00 6.00 0.00 15.00 0.00 200.00 0.00 0.00"),
+                              QStringLiteral("301* 冯八 0.00 0.00 0.00 0.00 100.00 0.00 0.00 0.00 0.00"),
+                              QStringLiteral("103* 郑六 0.00 180.00 0.00 0.00 0.00 0.00 180.00 0.00 0.00"),
+                              QStringLiteral("301* 冯八 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00")}));
+        // 当日电话费, 当日餐饮费, 当日杂费 of the whole day.
+        QCOMPARE(amount(store.evaluate(QStringLiteral("compute_3"))), QStringLiteral("38.00"));
+        QCOMPARE(amount(store.evaluate(QStringLiteral("compute_4"))), QStringLiteral("120.00"));
+        QCOMPARE(amount(store.evaluate(QStringLiteral("compute_5"))), QStringLiteral("168.00"));
     }
 
     // A span whose start lies after its end lists the open stays with no lines of the span and no

@@ -25,8 +25,9 @@ QString s(const char *text)
 
 const QDate kArrivals{2026, 6, 1};
 
-// 甲 now in 201 (180 for 3 days) after 202 (300 for 2); 乙 25 for 2 days; 丙 90 for half a
-// day; 丁 50 for 0 days and a stay without an amount; all four from a reservation. Walk-ins: 己
+// 甲 now in 201 (180 for 3 days) after 202 (300 for 2); 乙 25 for 2 days, then 40 for 2 in 202
+// (its room emptied by checkArrivals); 丙 90 for half a day; 丁 50 for 0 days and a stay without
+// an amount; all four from a reservation. Walk-ins: 己
 // at the first instant in 301 (180 for 1 day), 戊 at the last with no stay, 庚 the day after.
 bool addArrivals(fixtures::Hotel &h)
 {
@@ -40,6 +41,7 @@ bool addArrivals(fixtures::Hotel &h)
         .stay(s("甲"), s("201"), {.checkIn = at(kArrivals, 9, 0), .days = 3, .price = Money::fromYuan(180)})
         .pastStay(s("甲"), s("202"), {.checkOut = at(kArrivals, 8, 0), .days = 2, .due = Money::fromYuan(300)})
         .pastStay(s("乙"), s("101"), {.checkOut = at(kArrivals, 10, 0), .days = 2, .due = Money::fromYuan(25)})
+        .pastStay(s("乙"), s("202"), {.checkOut = at(kArrivals, 10, 30), .days = 2, .due = Money::fromYuan(40)})
         .pastStay(s("丙"), s("102"), {.checkOut = at(kArrivals, 11, 0), .due = Money::fromYuan(90),
                                       .daysStayed = QVariant(0.5)})
         .pastStay(s("丁"), s("103"), {.checkOut = at(kArrivals, 12, 0), .due = Money::fromYuan(50),
@@ -62,6 +64,10 @@ void checkArrivals(const char *menuItem, const char *windowName, const char *tit
     Transaction &t = f.database.sqlca();
     QVERIFY(t.execute(s("UPDATE 客人信息表 SET yd_flag = ? WHERE 姓名 IN (?, ?, ?, ?)"),
                       {s("1"), s("甲"), s("乙"), s("丙"), s("丁")}));
+    QVERIFY(t.execute(s("UPDATE 客房客人入住历史表 SET 房间名称 = NULL WHERE 房间名称 = ? AND 客人编号 ="
+                        " (SELECT 客人编号 FROM 客人信息表 WHERE 姓名 = ?)"),
+                      {s("202"), s("乙")}));
+    QCOMPARE(t.sqlnrows, 1);
     QVERIFY(t.commit());
     QCOMPARE(f.window->windowTitle(), s(title));
     QCOMPARE(driver::child<QGroupBox>(*f.window, QStringLiteral("gb_3"))->title(), s("登记时间"));
@@ -85,11 +91,13 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
     // The reservation report: current rooms, then past ones with "*"; day prices whole (300/2
-    // -> 150, 25/2 -> 13, 90/0.5 -> 180, 0 days -> 0); a stay without an amount left out.
+    // -> 150, 25/2 -> 13, 90/0.5 -> 180, 0 days -> 0); a stay without a room keeps its entries;
+    // a stay without an amount keeps its room and leaves the price text empty.
     void reservedGuests()
     {
         checkArrivals<w_search_ydrzkr>("m_预订入住客人报表", names::w_search_ydrzkr, "预订入住客人报表",
-                                       {s("甲|201;202*|60;150"), s("乙|101*|13"), s("丙|102*|180"), s("丁|103*|0")});
+                                       {s("甲|201;202*|60;150"), s("乙|101*;*|13;20"), s("丙|102*|180"),
+                                        s("丁|103*;301*|")});
     }
 
     // The walk-in report: the span's first and last instants in, the next day out; a guest without

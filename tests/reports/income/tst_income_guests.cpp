@@ -116,10 +116,11 @@ const QStringList kDayRows{
     QStringLiteral("李三 201 10:30 10:30 1 100.00 0.00 0.00 0.00 0.00 0.00 100.00 100.00"),
     QStringLiteral("钱一 101 11:00 11:00 1 200.00 20.00 30.00 45.00 295.00 0.00 0.00 295.00"),
     QStringLiteral("王七 102 16:00 16:00 1 40.00 0.00 0.00 0.00 40.00 0.00 0.00 40.00"),
+    // A guest's settled extras of a room on his first row there.
     QStringLiteral("郑六 103 10:00 18:00 1 200.00 6.00 0.00 15.00 221.00 0.00 0.00 221.00"),
-    QStringLiteral("郑六 103 18:00 18:00 1 180.00 6.00 0.00 15.00 201.00 0.00 0.00 201.00"),
+    QStringLiteral("郑六 103 18:00 18:00 1 180.00 0.00 0.00 0.00 180.00 0.00 0.00 180.00"),
     QStringLiteral("冯八 301 12:00 18:00 - 0.00 0.00 0.00 100.00 100.00 0.00 0.00 100.00"),
-    QStringLiteral("冯八 301 18:00 18:00 1 0.00 0.00 0.00 100.00 100.00 0.00 0.00 100.00"),
+    QStringLiteral("冯八 301 18:00 18:00 1 0.00 0.00 0.00 0.00 0.00 0.00 0.00 0.00"),
     QStringLiteral("褚十 101 22:00 22:00 1 200.00 0.00 0.00 0.00 200.00 0.00 0.00 200.00"),
     QStringLiteral("褚十 102 22:00 22:00 1 160.00 0.00 0.00 0.00 160.00 0.00 0.00 160.00"),
     // Combined: rooms latest first, the account's cash and one-card amounts, hj their sum.
@@ -144,7 +145,7 @@ void movedGuest(fixtures::Hotel &h, bool ownRow)
                       {.phone = Money::fromYuan(30), .settled = 1, .settledAt = at(kDay, 20, 0)});
 }
 
-enum class Facts { MovedFromRoomWithoutHistory, MovedFromRoomWithHistory, BillsPaidOff, OddStayRows };
+enum class Facts { MovedFromRoomWithoutHistory, MovedFromRoomWithHistory, BillsPaidOff, OddStayRows, CombinedBackInRoom };
 
 // Sets a column of a guest's history rows in a room.
 void setStayColumn(Transaction &t, const char *column, const QVariant &value, const QString &guest, const QString &room)
@@ -180,6 +181,19 @@ MoreFacts factsOf(Facts facts)
             setStayColumn(t, "实住天数", 1.5, QStringLiteral("王七"), QStringLiteral("102"));
             setStayColumn(t, "应付价格", QVariant(QMetaType(QMetaType::Double)), QStringLiteral("褚十"), QStringLiteral("102"));
         };
+    case Facts::CombinedBackInRoom:
+        // A combined payment over two history rows of 201, its settled telephone 30.00 summed over both.
+        return [](fixtures::Hotel &h, Transaction &) {
+            const QString guest = QStringLiteral("赵乙");
+            h.guest(guest, {.left = 1, .payment = 7, .leftAt = at(kDay, 20, 0)})
+                .combinedParts(guest, {.cash = Money::fromYuan(430)})
+                .pastStay(guest, QStringLiteral("201"), {.checkOut = at(kDay, 12, 0), .checkIn = at(kDay, 8, 0),
+                                                         .due = Money::fromYuan(100), .settled = 1})
+                .pastStay(guest, QStringLiteral("201"), {.checkOut = at(kDay, 20, 0), .checkIn = at(kDay, 14, 0),
+                                                         .due = Money::fromYuan(300), .settled = 1})
+                .extraCharges(guest, QStringLiteral("201"),
+                              {.phone = Money::fromYuan(30), .settled = 1, .settledAt = at(kDay, 20, 0)});
+        };
     }
     return {};
 }
@@ -208,7 +222,7 @@ private slots:
             QStringLiteral("注：该报表反映日期段内实收的营业款")));
         const dw::DataStore &store = f.window->store();
         QCOMPARE(lines(store), kDayRows);
-        QCOMPARE(totals(store), QStringLiteral("1630.00 52.00 80.00 275.00 1637.00 450.00 100.00 2187.00"));
+        QCOMPARE(totals(store), QStringLiteral("1630.00 46.00 80.00 160.00 1516.00 450.00 100.00 2066.00"));
         QCOMPARE(store.text(QStringLiteral("t_1")), QStringLiteral("测试酒店客人结帐汇总报表"));
         QCOMPARE(store.text(QStringLiteral("t_2")),
                  QStringLiteral("报告营业期间：2026年03月10日(00:00:00) 至 2026年03月10日(23:59:00)"));
@@ -233,6 +247,9 @@ private slots:
             << Facts::MovedFromRoomWithHistory << QStringList{QStringLiteral("赵甲")}
             << QStringList{QStringLiteral("赵甲 201 14:00 20:00 1 100.00 30.00 0.00 0.00 0.00 0.00 130.00 130.00"),
                            QStringLiteral("赵甲 202 20:00 20:00 1 300.00 0.00 0.00 0.00 0.00 0.00 300.00 300.00")};
+        QTest::newRow("combined payment back in a room: the room's extras once")
+            << Facts::CombinedBackInRoom << QStringList{QStringLiteral("赵乙")}
+            << QStringList{QStringLiteral("赵乙 201;201 - 20:00 - 400.00 30.00 0.00 0.00 430.00 0.00 0.00 430.00")};
         QTest::newRow("each bill paid off in the span once, with its amount; no name carried over")
             << Facts::BillsPaidOff << QStringList{QStringLiteral("孙二"), QStringLiteral("-")}
             << QStringList{QStringLiteral("孙二 102 - 16:00 - - - - - 150.00 0.00 0.00 150.00"),

@@ -8,6 +8,7 @@
 #include "platform/dw_store.h"
 #include "platform/globals.h"
 #include "platform/money.h"
+#include "platform/transaction.h"
 #include "printing/preview/names.h"
 #include "reports/occupancy/names.h"
 #include "scripted_files.h"
@@ -228,6 +229,41 @@ private slots:
             QCOMPARE(chartRows(chart(*w)), rows);
         }
         QCOMPARE(desk.messages.count(), 0);
+    }
+
+    // Charges of four places are summed as they are and rounded once, where the chart shows them:
+    // two of 10.004 on 02-27 make 20.01 that day (not 10.00 twice) and count so in the week's mean.
+    void fourPlacesRoundedOnce_data()
+    {
+        QTest::addColumn<QString>("breakdown");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("the day") << "rb_1" << "0227 20.01";
+        QTest::newRow("the week's mean per day") << "rb_2" << "第01周 67.22";
+    }
+    void fourPlacesRoundedOnce()
+    {
+        QFETCH(QString, breakdown);
+        QFETCH(QString, row);
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.ready);
+        Transaction &t = desk.database.sqlca();
+        const QDateTime settled = at(QStringLiteral("2008-02-27 10:00:00"));
+        fixtures::Hotel h(t);
+        h.guest(QStringLiteral("乙"), {.left = 1});
+        for (const char *room : {"101", "201"})
+            h.pastStay(QStringLiteral("乙"), QString::fromLatin1(room), {.checkOut = settled, .settled = 1});
+        QVERIFY2(h.ok(), qPrintable(h.error()));
+        QVERIFY(t.execute(QStringLiteral("UPDATE 客房客人入住历史表 SET 应付价格 = 10.004 WHERE 结帐时间 = ?"), {settled}));
+        QCOMPARE(t.sqlnrows, 2);
+        QVERIFY(t.commit());
+        QPointer<SheetWindow> w = desk.open();
+        QVERIFY(w);
+        setBound(*w, "uo_1", "em_1", QStringLiteral("2008-02-25"), QString());
+        setBound(*w, "uo_2", "em_2", QStringLiteral("2008-03-05"), QStringLiteral("2359"));
+        QVERIFY(driver::click(*w, breakdown));
+        QVERIFY(driver::click(*w, QStringLiteral("cb_2")));
+        QVERIFY2(chartRows(chart(*w)).contains(row), qPrintable(chartRows(chart(*w)).join(QLatin1Char(','))));
     }
 
     // Every opening starts from the frame's states, whatever the last one chose: today in both

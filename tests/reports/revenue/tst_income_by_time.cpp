@@ -352,6 +352,19 @@ private slots:
                  (QStringList{"2026-05-20 23:59:59|80.00|1", "2026-05-21 00:00:00|10.00|1", "2026-06-20 23:59:59|20.00|1"}));
     }
 
+    // Two days of 100.005 each: each day's line shows 100.01, the total and the mean take the
+    // stays' four places as summed, 200.01 and 100.01, in the figures and under the lines.
+    void totalRoundedOnce()
+    {
+        WindowFixture f({"2026-06-10 09:00:00|100.005|1", "2026-06-11 09:00:00|100.005|1"});
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QCOMPARE(lines(f.report(), Grouping::Day),
+                 (QStringList{"2026-06-10 09:00:00|100.01|1", "2026-06-11 09:00:00|100.01|1"}));
+        QCOMPARE(f.shownFigures(), (QStringList{"2", "￥100.01", "￥100.01", "￥100.01", "￥200.01", "1", "1", "1", "2"}));
+        QCOMPARE(f.report().evaluate(QStringLiteral("compute_4")).value<Money>().toPlain(), QStringLiteral("200.01"));
+    }
+
     // cb_5 saves the stays of the last refresh, one line each under their headings, and says so;
     // a cancelled dialog writes nothing and says nothing.
     void exportsStays()
