@@ -114,7 +114,7 @@ QList<Fee> readFees(Transaction &t)
 {
     QList<Fee> fees;
     const QList<Row> rows = t.select(QStringLiteral("SELECT s.客人编号, s.房间名称, r.规格名称, s.预定价格, s.预住天数 FROM 客房客人入住表 s "
-                                                    "LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称"));
+                                                    "LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE s.记价方式 = '1'"));
     for (const Row &row : rows) {
         const Money price = row.money(QStringLiteral("预定价格"));
         const qint64 nights = row.integer(QStringLiteral("预住天数"));
@@ -125,30 +125,40 @@ QList<Fee> readFees(Transaction &t)
     return fees;
 }
 
-// Posting every fee, bare: for each stay the journal row (its key read back) and the guest's
-// total for the room added to, or made when there is none, in one statement; one transaction.
+// Posting every fee, bare: for each stay its row locked while it is still in house and has no
+// fee of the day, the journal row (its key read back) and the guest's total for the room added
+// to, or made when there is none, in one statement; one transaction.
 // `prepareEach` prepares every statement anew, as a statement run through Transaction is.
 bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at, bool prepareEach = false)
 {
     QSqlDatabase db = t.database();
     bool ok = db.transaction();
-    const QString insertSql = QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) VALUES (?, ?, ?, ?, ?, ?, ?, '') "
+    const QString holdSql = QStringLiteral("UPDATE 客房客人入住表 SET 客人编号 = 客人编号 WHERE 客人编号 = ? AND 房间名称 = ? AND NOT EXISTS "
+                                           "(SELECT 1 FROM jd_gffb p WHERE p.krbh = ? AND p.fjh = ? AND COALESCE(p.bz, '') = '' "
+                                           "AND p.gfrq >= ? AND p.gfrq <= ?)");
+    const QString insertSql = QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) VALUES (?, ?, ?, ?, ?, ?, ?, NULL) "
                                              "RETURNING u_id");
     const QString totalSql = QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, ?, ?, ?, 1) ON CONFLICT (krbh, fjh) "
                                             "DO UPDATE SET zff = round(jd_gffzb.zff + excluded.zff, 2), gfcs = jd_gffzb.gfcs + 1");
-    std::optional<QSqlQuery> insert, total;
+    std::optional<QSqlQuery> hold, insert, total;
     const auto prepare = [&] {
+        hold.emplace(db);
         insert.emplace(db);
         total.emplace(db);
-        ok = ok && insert->prepare(insertSql) && total->prepare(totalSql);
+        ok = ok && hold->prepare(holdSql) && insert->prepare(insertSql) && total->prepare(totalSql);
     };
     prepare();
     const QVariant when = bound(at);
+    const QVariant dayStart = bound(QDateTime(at.date(), QTime(0, 0, 0)));
+    const QVariant dayEnd = bound(QDateTime(at.date(), QTime(23, 59, 59)));
     for (const Fee &f : fees) {
         if (!ok)
             break;
         if (prepareEach)
             prepare();
+        for (const QVariant &v : {QVariant(f.guest), QVariant(f.room), QVariant(f.guest), QVariant(f.room), dayStart, dayEnd})
+            hold->addBindValue(v);
+        ok = hold->exec() && hold->numRowsAffected() == 1;
         const QVariant fee = f.fee.toSql();
         insert->bindValue(0, f.guest);
         insert->bindValue(1, f.room);
@@ -165,6 +175,7 @@ bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at, bo
         total->bindValue(3, fee);
         ok = ok && total->exec();
     }
+    hold.reset();
     insert.reset();
     total.reset();
     return db.commit() && ok;
@@ -184,17 +195,17 @@ bool setPostAll(Transaction &t, const QDateTime &at)
             q.addBindValue(v);
         ok = ok && q.exec();
     };
-    run(QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) SELECT s.客人编号, s.房间名称, r.规格名称, %1, ?, ?, ?, '' "
-                       "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称")
+    run(QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) SELECT s.客人编号, s.房间名称, r.规格名称, %1, ?, ?, ?, NULL "
+                       "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE s.记价方式 = '1'")
             .arg(fee),
         {bound(at), bound(at), kAuditor});
     run(QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + (SELECT %1 FROM 客房客人入住表 s WHERE s.客人编号 = jd_gffzb.krbh "
                        "AND s.房间名称 = jd_gffzb.fjh), 2), gfcs = gfcs + 1 WHERE EXISTS (SELECT 1 FROM 客房客人入住表 s "
-                       "WHERE s.客人编号 = jd_gffzb.krbh AND s.房间名称 = jd_gffzb.fjh)")
+                       "WHERE s.客人编号 = jd_gffzb.krbh AND s.房间名称 = jd_gffzb.fjh AND s.记价方式 = '1')")
             .arg(fee),
         {});
     run(QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) SELECT s.客人编号, s.房间名称, r.规格名称, %1, 1 "
-                       "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE NOT EXISTS (SELECT 1 FROM jd_gffzb z "
+                       "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE s.记价方式 = '1' AND NOT EXISTS (SELECT 1 FROM jd_gffzb z "
                        "WHERE z.krbh = s.客人编号 AND z.fjh = s.房间名称)")
             .arg(fee),
         {});
@@ -502,8 +513,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
             [&] {
                 CollectingReporter reporter;
                 Operation op(sqlca, QStringLiteral("错误"), &reporter);
-                const auto done = room_fees::post(op, stays, at);
-                posted = done ? int(done->size()) : -1;
+                const auto done = room_fees::post(op, stays, at, false);
+                posted = done ? int(done->posted.size()) : -1;
                 failed = !done || !op.commit() || failed;
             },
             [&] { failed = !barePostAll(sqlca, fees, at) || failed; });
