@@ -548,6 +548,23 @@ bool DataStore::update(Operation &operation, const QString &failText)
         return conditions.join(QStringLiteral(" AND "));
     };
 
+    // A text GBK cannot hold is never written, whatever put it in the rows: nothing is.
+    const auto unencodable = [](const QVariant &value) {
+        return value.typeId() == QMetaType::QString && !text::gbkEncodable(value.toString());
+    };
+    for (const auto *buffer : {&m_rows->primary, &m_rows->filtered}) {
+        for (const StoredRow &row : *buffer) {
+            for (int c = 0; c < row.values.size(); ++c) {
+                const bool written = writable(c)
+                    && (row.status == RowStatus::NewModified
+                        || (row.status == RowStatus::DataModified
+                            && compareValues(row.values.at(c), row.original.at(c), m_def.columns().at(c).type) != 0));
+                if (written && unencodable(row.values.at(c)))
+                    return operation.fail(failText.isEmpty() ? text::kNotEncodable : failText + QLatin1Char('\n') + text::kNotEncodable);
+            }
+        }
+    }
+
     for (const StoredRow &row : std::as_const(m_rows->deleted)) {
         QVariantList binds;
         const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(updating.table, keyCondition(row, binds));

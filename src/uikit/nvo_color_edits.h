@@ -40,7 +40,7 @@ public:
     // Display-only: the text can be read and selected, not changed.
     bool displayOnly() const { return isReadOnly(); }
     void setDisplayOnly(bool displayOnly) { setReadOnly(displayOnly); }
-    // Limit of typed input in GBK bytes; 0 means none.
+    // Limit of typed input in GBK bytes; 0 means none. Either way what GBK cannot hold is refused.
     int limit() const { return m_limit; }
     void setLimit(int bytes);
     // Password display (each character shown as an asterisk); ui::makePasswordField makes one.
@@ -87,7 +87,7 @@ public:
     bool sorted() const { return m_sorted; }
     void setSorted(bool sorted);
     // Limit of the text typed into an editable list, in GBK bytes (what its column holds); 0
-    // means none. Set after the list is made editable.
+    // means none; either way what GBK cannot hold is refused. Set after the list is made editable.
     int limit() const { return m_limit; }
     void setLimit(int bytes);
 
