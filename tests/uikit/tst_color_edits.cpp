@@ -1,4 +1,6 @@
 #include "uikit/nvo_color_edits.h"
+#include "message_recorder.h"
+#include "platform/text.h"
 #include "window_driver.h"
 
 #include <QClipboard>
@@ -268,6 +270,35 @@ private slots:
         sle.setLimit(limit);
         driver::type(&sle, typed);
         QCOMPARE(sle.text(), kept);
+    }
+
+    // With a limit or without, the kit's edits refuse what GBK cannot hold with the message
+    // and keep the rest; an editable drop-down list does the same.
+    void editsRefuseWhatGbkCannotHold_data()
+    {
+        QTest::addColumn<bool>("dropDown");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("edit, no limit") << false << 0;
+        QTest::newRow("edit, a limit") << false << 6;
+        QTest::newRow("drop-down list, no limit") << true << 0;
+    }
+    void editsRefuseWhatGbkCannotHold()
+    {
+        QFETCH(bool, dropDown);
+        QFETCH(int, limit);
+        MessageRecorder recorder;
+        nvo_color_singlelineedit sle;
+        nvo_color_dropdownlist ddlb;
+        ddlb.setEditable(true);
+        QLineEdit *edit = dropDown ? ddlb.lineEdit() : &sle;
+        if (dropDown)
+            ddlb.setLimit(limit);
+        else
+            sle.setLimit(limit);
+        edit->clear();
+        driver::type(edit, QStringLiteral("中ẞϡ文"));
+        QCOMPARE(edit->text(), QStringLiteral("中文"));
+        QCOMPARE(recorder.texts(), QStringList{text::kNotEncodable});
     }
 
     // Pasting into a limited edit keeps what fits of the pasted text, never half a character;
