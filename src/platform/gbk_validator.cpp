@@ -82,7 +82,7 @@ GbkLimitValidator::GbkLimitValidator(int maxBytes, QObject *parent) : QValidator
 
 // Not in a text set by the program (setText resets the edit's modified flag), nor in a password
 // (its own rule refuses what GBK cannot hold, with its own message).
-bool GbkLimitValidator::refusesUnencodable() const
+bool GbkLimitValidator::isOperatorInput() const
 {
     const QLineEdit *edit = servedEdit(parent());
     if (!edit || edit->validator() != this)
@@ -92,16 +92,9 @@ bool GbkLimitValidator::refusesUnencodable() const
 
 QValidator::State GbkLimitValidator::validate(QString &input, int &position) const
 {
-    // Typing and pasting put the new text just before the cursor: of it, what GBK cannot hold
-    // is left out, and what fits stays; the text after the cursor is kept whole.
-    qsizetype cursor = qBound(qsizetype(0), qsizetype(position), input.size());
-    if (refusesUnencodable() && !text::gbkEncodable(input.left(cursor))) {
-        const QString kept = gbk_input::encodablePart(input.left(cursor));
-        input = kept + input.mid(cursor);
-        cursor = kept.size();
-        position = int(cursor);
-        gbk_input::tellRefused();
-    }
+    if (isOperatorInput())
+        gbk_input::refuseUnencodable(input, position);
+    const qsizetype cursor = qBound(qsizetype(0), qsizetype(position), input.size());
     if (m_maxBytes <= 0 || text::gbkLength(input) <= m_maxBytes)
         return Acceptable;
     const QString after = input.mid(cursor);
@@ -133,6 +126,18 @@ QString encodablePart(const QString &typed)
         i += width;
     }
     return kept;
+}
+
+bool refuseUnencodable(QString &input, int &position)
+{
+    const qsizetype cursor = qBound(qsizetype(0), qsizetype(position), input.size());
+    if (text::gbkEncodable(input.left(cursor)))
+        return false;
+    const QString kept = encodablePart(input.left(cursor));
+    input = kept + input.mid(cursor);
+    position = int(kept.size());
+    tellRefused();
+    return true;
 }
 
 void tellRefused()

@@ -22,7 +22,7 @@ public:
     int maxBytes() const { return m_maxBytes; }
 
 private:
-    bool refusesUnencodable() const;
+    bool isOperatorInput() const;
 
     int m_maxBytes;
 };
@@ -33,6 +33,11 @@ namespace gbk_input {
 
 // The typed text without the characters GBK cannot hold (a pair of surrogates is one character).
 QString encodablePart(const QString &typed);
+
+// What an edit's validation does with a change: the characters GBK cannot hold are left out of
+// the text before `position` (where typing and pasting put theirs; the text after it stays
+// whole), the position moves with it and the operator is told. False when there were none.
+bool refuseUnencodable(QString &input, int &position);
 
 // After the edit being handled: "不能输入无法识别的字符（如表情符号），请重新输入！" (once for
 // the edits of one event).

@@ -626,6 +626,10 @@ void nvo_color_editmask::setSpinRange(std::optional<double> minimum, std::option
 QValidator::State nvo_color_editmask::validate(QString &input, int &pos) const
 {
     if (m_type == MaskType::String) {
+        // Free text, or a mask's 'x' positions: what the operator types takes no character GBK
+        // cannot hold; a text the program sets is shown as it is.
+        if (lineEdit()->isModified())
+            gbk_input::refuseUnencodable(input, pos);
         input = fitString(input, pos);
         return QValidator::Acceptable;
     }

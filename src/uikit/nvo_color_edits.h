@@ -119,7 +119,8 @@ private:
 //    upper case, '^' in lower case; other characters are literals, put in by the mask. No mask:
 //    free text. The text fills from the left: each character goes to the next position that
 //    takes it (a character no position takes is passed over), and typing stops when the mask
-//    is full; a paste that does not fit keeps as much of its start as fits.
+//    is full; a paste that does not fit keeps as much of its start as fits. What GBK cannot hold
+//    is refused as in every stored text (text::kNotEncodable).
 //  - Numeric: '#' and '0' digits ('0' always shown), ',' a group separator shown between
 //    digits, '.' the decimal point ("###", "###,###,###.00", "##0.00"). A leading '-' may be typed.
 //  - Date, DateTime, Time: "yyyy", "yy", "mm" (month; minutes after "hh"), "dd", "hh", "ss"

@@ -273,31 +273,42 @@ private slots:
     }
 
     // With a limit or without, the kit's edits refuse what GBK cannot hold with the message
-    // and keep the rest; an editable drop-down list does the same.
+    // and keep the rest: the single-line edit, an editable drop-down list, a free-text edit mask.
     void editsRefuseWhatGbkCannotHold_data()
     {
-        QTest::addColumn<bool>("dropDown");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("limit");
-        QTest::newRow("edit, no limit") << false << 0;
-        QTest::newRow("edit, a limit") << false << 6;
-        QTest::newRow("drop-down list, no limit") << true << 0;
+        QTest::newRow("edit, no limit") << "edit" << 0;
+        QTest::newRow("edit, a limit") << "edit" << 6;
+        QTest::newRow("drop-down list, no limit") << "drop-down" << 0;
+        QTest::newRow("edit mask, free text") << "mask" << 0;
     }
     void editsRefuseWhatGbkCannotHold()
     {
-        QFETCH(bool, dropDown);
+        QFETCH(QString, kind);
         QFETCH(int, limit);
         MessageRecorder recorder;
         nvo_color_singlelineedit sle;
         nvo_color_dropdownlist ddlb;
-        ddlb.setEditable(true);
-        QLineEdit *edit = dropDown ? ddlb.lineEdit() : &sle;
-        if (dropDown)
+        nvo_color_editmask em;
+        QWidget *typed = &sle;
+        std::function<QString()> shown = [&] { return sle.text(); };
+        if (kind == QLatin1String("drop-down")) {
+            ddlb.setEditable(true);
             ddlb.setLimit(limit);
-        else
+            typed = ddlb.lineEdit();
+            shown = [&] { return ddlb.currentText(); };
+        } else if (kind == QLatin1String("mask")) {
+            em.setMask(nvo_color_editmask::MaskType::String, QString());
+            em.setText(QString());
+            typed = &em;
+            shown = [&] { return em.text(); };
+        } else {
             sle.setLimit(limit);
-        edit->clear();
-        driver::type(edit, QStringLiteral("中ẞϡ文"));
-        QCOMPARE(edit->text(), QStringLiteral("中文"));
+            sle.clear();
+        }
+        driver::type(typed, QStringLiteral("中ẞϡ文"));
+        QCOMPARE(shown(), QStringLiteral("中文"));
         QCOMPARE(recorder.texts(), QStringList{text::kNotEncodable});
     }
 
