@@ -20,6 +20,20 @@ qsizetype characterWidth(const QString &text, qsizetype i)
     return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
 }
 
+// The typed text without the characters GBK cannot hold (a pair of surrogates is one character).
+QString encodablePart(const QString &typed)
+{
+    QString kept;
+    for (qsizetype i = 0; i < typed.size();) {
+        const qsizetype width = characterWidth(typed, i);
+        const QString character = typed.mid(i, width);
+        if (text::gbkEncodable(character))
+            kept += character;
+        i += width;
+    }
+    return kept;
+}
+
 // The line edit a validator serves: its parent, or the edit of the drop-down list it was set on.
 const QLineEdit *servedEdit(const QObject *validatorParent)
 {
@@ -34,15 +48,15 @@ const QLineEdit *servedEdit(const QObject *validatorParent)
 // [position, position + added); true when something was taken out.
 bool refuseInDocument(QTextDocument *document, int position, int added)
 {
-    const QString text = document->toPlainText();  // one character per document position
-    qsizetype begin = qBound(qsizetype(0), qsizetype(position), text.size());
-    const qsizetype end = qMin(text.size(), qsizetype(position) + added);
-    if (begin > 0 && begin < text.size() && text.at(begin).isLowSurrogate() && text.at(begin - 1).isHighSurrogate())
+    const QString plain = document->toPlainText();  // one character per document position
+    qsizetype begin = qBound(qsizetype(0), qsizetype(position), plain.size());
+    const qsizetype end = qMin(plain.size(), qsizetype(position) + added);
+    if (begin > 0 && begin < plain.size() && plain.at(begin).isLowSurrogate() && plain.at(begin - 1).isHighSurrogate())
         --begin;
     QList<std::pair<qsizetype, qsizetype>> refused;  // start and width, from the end
     for (qsizetype i = begin; i < end;) {
-        const qsizetype width = characterWidth(text, i);
-        if (!text::gbkEncodable(text.mid(i, width)))
+        const qsizetype width = characterWidth(plain, i);
+        if (!text::gbkEncodable(plain.mid(i, width)))
             refused.prepend({i, width});
         i += width;
     }
@@ -114,19 +128,6 @@ void GbkLimitValidator::fixup(QString &input) const
 }
 
 namespace gbk_input {
-
-QString encodablePart(const QString &typed)
-{
-    QString kept;
-    for (qsizetype i = 0; i < typed.size();) {
-        const qsizetype width = characterWidth(typed, i);
-        const QString character = typed.mid(i, width);
-        if (text::gbkEncodable(character))
-            kept += character;
-        i += width;
-    }
-    return kept;
-}
 
 bool refuseUnencodable(QString &input, int &position)
 {

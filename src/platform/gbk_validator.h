@@ -31,9 +31,6 @@ private:
 // text::kNotEncodable, what GBK cannot hold, whether or not it has a length limit.
 namespace gbk_input {
 
-// The typed text without the characters GBK cannot hold (a pair of surrogates is one character).
-QString encodablePart(const QString &typed);
-
 // What an edit's validation does with a change: the characters GBK cannot hold are left out of
 // the text before `position` (where typing and pasting put theirs; the text after it stays
 // whole), the position moves with it and the operator is told. False when there were none.
