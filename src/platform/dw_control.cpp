@@ -106,8 +106,14 @@ bool showsColumnsOf(const QTableView &grid, const Definition &definition)
 
 void refuseTyped(const QString &refusal)
 {
+    // The box takes the focus from the editor, which commits it again: told once.
+    static bool telling = false;
+    if (telling)
+        return;
+    telling = true;
     msg::messageBox(QStringLiteral("提示"), refusal.isEmpty() ? QStringLiteral("输入的数据格式不正确!") : refusal,
                     msg::Icon::Exclamation);
+    telling = false;
 }
 
 QWidget *editorFor(const Column &column, QWidget *parent)
@@ -119,10 +125,38 @@ QWidget *editorFor(const Column &column, QWidget *parent)
         return combo;
     }
     auto *edit = new QLineEdit(parent);
-    if (column.byteLimit > 0)
+    // A text column takes what GBK holds, within its limit when it has one.
+    if (column.type == Type::String)
         edit->setValidator(new GbkLimitValidator(column.byteLimit, edit));
     return edit;
 }
+
+// The grid: an editor whose text was refused stays open with what was typed, so that it can be
+// corrected (a save first takes it, and is refused while it does not fit).
+class Grid final : public QTableView {
+public:
+    using QTableView::QTableView;
+    void keepEditorOpen() { m_keepEditor = true; }
+
+protected:
+    void commitData(QWidget *editor) override
+    {
+        m_keepEditor = false;
+        QTableView::commitData(editor);
+    }
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        if (m_keepEditor) {
+            m_keepEditor = false;
+            editor->setFocus();
+            return;
+        }
+        QTableView::closeEditor(editor, hint);
+    }
+
+private:
+    bool m_keepEditor = false;
+};
 
 } // namespace
 
@@ -224,6 +258,8 @@ public:
                 const auto typed = typedValue(column, value.toString(), refusal);
                 if (!typed) {
                     m_owner->m_lastCommitOk = false;
+                    if (auto *grid = dynamic_cast<Grid *>(m_owner->m_grid))
+                        grid->keepEditorOpen();
                     refuseTyped(refusal);
                     return false;
                 }
@@ -462,7 +498,7 @@ void DataWindow::rebuild()
         buildForm();
         return;
     }
-    m_grid = new QTableView(this);
+    m_grid = new Grid(this);
     m_grid->setObjectName(QStringLiteral("grid"));
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new ColumnDelegate(this, m_grid));
@@ -559,10 +595,13 @@ void DataWindow::buildForm()
                     QString refusal;
                     const auto typed = typedValue(column, edit->text(), refusal);
                     if (!typed) {
+                        // What was typed stays, to be corrected; the next take checks it again.
                         m_lastCommitOk = false;
+                        edit->setModified(true);
                         refuseTyped(refusal);
+                        return;
                     }
-                    if (!typed || !commitItem(m_currentRow, m_store->columnNumber(column.name), *typed))
+                    if (!commitItem(m_currentRow, m_store->columnNumber(column.name), *typed))
                         refreshForm();
                 });
             }

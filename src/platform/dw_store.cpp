@@ -548,6 +548,26 @@ bool DataStore::update(Operation &operation, const QString &failText)
         return conditions.join(QStringLiteral(" AND "));
     };
 
+    // The values a save writes: a changed row's changed values, a new row's values given.
+    auto written = [&](const StoredRow &row, int c) {
+        if (!writable(c))
+            return false;
+        if (row.status == RowStatus::NewModified)
+            return !row.values.at(c).isNull();
+        return row.status == RowStatus::DataModified
+            && compareValues(row.values.at(c), row.original.at(c), m_def.columns().at(c).type) != 0;
+    };
+    // A text GBK cannot hold is never written, whatever put it in the rows: then nothing is.
+    for (const auto *buffer : {&m_rows->primary, &m_rows->filtered}) {
+        for (const StoredRow &row : *buffer) {
+            for (int c = 0; c < row.values.size(); ++c) {
+                const QVariant &value = row.values.at(c);
+                if (written(row, c) && value.typeId() == QMetaType::QString && !text::gbkEncodable(value.toString()))
+                    return operation.fail(failText.isEmpty() ? text::kNotEncodable : failText + QLatin1Char('\n') + text::kNotEncodable);
+            }
+        }
+    }
+
     for (const StoredRow &row : std::as_const(m_rows->deleted)) {
         QVariantList binds;
         const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(updating.table, keyCondition(row, binds));
@@ -562,7 +582,7 @@ bool DataStore::update(Operation &operation, const QString &failText)
                 QStringList sets;
                 QVariantList binds;
                 for (int c = 0; c < row.values.size(); ++c) {
-                    if (writable(c) && compareValues(row.values.at(c), row.original.at(c), m_def.columns().at(c).type) != 0) {
+                    if (written(row, c)) {
                         sets << m_def.columns().at(c).name + QStringLiteral(" = ?");
                         binds << row.values.at(c);
                     }
@@ -577,7 +597,7 @@ bool DataStore::update(Operation &operation, const QString &failText)
                 QStringList names;
                 QVariantList binds;
                 for (int c = 0; c < row.values.size(); ++c) {
-                    if (writable(c) && !row.values.at(c).isNull()) {
+                    if (written(row, c)) {
                         names << m_def.columns().at(c).name;
                         binds << row.values.at(c);
                     }

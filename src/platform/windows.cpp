@@ -2,6 +2,7 @@
 
 #include "platform/busy_cursor.h"
 #include "platform/controls.h"
+#include "platform/gbk_validator.h"
 #include "platform/sheets.h"
 #include "platform/skin.h"
 
@@ -103,6 +104,7 @@ SheetWindow *open(SheetWindow *window)
     window->onOpen();
     if (!opened)
         return nullptr;
+    gbk_input::guardAll(window);
     ui::fitTexts(window);
     if (auto *placer = dynamic_cast<SheetPlacer *>(sheetHost); sheet && placer)
         placer->showSheet(window);
@@ -124,6 +126,7 @@ QVariant open(ResponseWindow *window)
     track(window);
     skin::apply(window);
     window->onOpen();
+    gbk_input::guardAll(window);
     ui::fitTexts(window);
     if (!window->closeRequested()) {
         if (responseAnswerer)

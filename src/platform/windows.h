@@ -109,7 +109,8 @@ public:
 void setResponseAnswerer(ResponseAnswerer *answerer);
 
 // Opens a work window (taking ownership) and runs its open event. Its texts are fitted to
-// their controls then and whenever they change (ui::fitTexts), in either kind of window.
+// their controls then and whenever they change (ui::fitTexts), in either kind of window, and its
+// edits refuse what GBK cannot hold (gbk_input::guardAll).
 SheetWindow *open(SheetWindow *window);
 SheetWindow *openWithParm(SheetWindow *window, const QVariant &parm);
 // Opens a response window (taking ownership), waits until it closes and deletes it. Returns

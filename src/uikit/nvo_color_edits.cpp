@@ -88,6 +88,7 @@ nvo_color_singlelineedit::nvo_color_singlelineedit(QWidget *parent)
     setDefaultFont(this, 9);
     resize(units::toPixelsX(480), units::toPixelsY(116));
     setBackColor(m_backColor);
+    setLimit(0);
 }
 
 void nvo_color_singlelineedit::setBackColor(long colour)
@@ -106,10 +107,8 @@ void nvo_color_singlelineedit::setLimit(int bytes)
 {
     m_limit = qMax(0, bytes);
     delete m_limitValidator;
-    if (m_limit > 0) {
-        m_limitValidator = new GbkLimitValidator(m_limit, this);
-        setValidator(m_limitValidator);
-    }
+    m_limitValidator = new GbkLimitValidator(m_limit, this);
+    setValidator(m_limitValidator);
 }
 
 bool nvo_color_singlelineedit::canEdit() const
@@ -170,7 +169,7 @@ void nvo_color_dropdownlist::setTextColor(long colour)
 void nvo_color_dropdownlist::setLimit(int bytes)
 {
     m_limit = qMax(0, bytes);
-    setValidator(m_limit > 0 ? new GbkLimitValidator(m_limit, this) : nullptr);
+    setValidator(new GbkLimitValidator(m_limit, this));
 }
 
 void nvo_color_dropdownlist::setSorted(bool sorted)
@@ -627,6 +626,10 @@ void nvo_color_editmask::setSpinRange(std::optional<double> minimum, std::option
 QValidator::State nvo_color_editmask::validate(QString &input, int &pos) const
 {
     if (m_type == MaskType::String) {
+        // Free text, or a mask's 'x' positions: what the operator types takes no character GBK
+        // cannot hold; a text the program sets is shown as it is.
+        if (lineEdit()->isModified())
+            gbk_input::refuseUnencodable(input, pos);
         input = fitString(input, pos);
         return QValidator::Acceptable;
     }

@@ -40,7 +40,7 @@ public:
     // Display-only: the text can be read and selected, not changed.
     bool displayOnly() const { return isReadOnly(); }
     void setDisplayOnly(bool displayOnly) { setReadOnly(displayOnly); }
-    // Limit of typed input in GBK bytes; 0 means none.
+    // Limit of typed input in GBK bytes; 0 means none. Either way what GBK cannot hold is refused.
     int limit() const { return m_limit; }
     void setLimit(int bytes);
     // Password display (each character shown as an asterisk); ui::makePasswordField makes one.
@@ -87,7 +87,7 @@ public:
     bool sorted() const { return m_sorted; }
     void setSorted(bool sorted);
     // Limit of the text typed into an editable list, in GBK bytes (what its column holds); 0
-    // means none. Set after the list is made editable.
+    // means none; either way what GBK cannot hold is refused. Set after the list is made editable.
     int limit() const { return m_limit; }
     void setLimit(int bytes);
 
@@ -119,7 +119,8 @@ private:
 //    upper case, '^' in lower case; other characters are literals, put in by the mask. No mask:
 //    free text. The text fills from the left: each character goes to the next position that
 //    takes it (a character no position takes is passed over), and typing stops when the mask
-//    is full; a paste that does not fit keeps as much of its start as fits.
+//    is full; a paste that does not fit keeps as much of its start as fits. What GBK cannot hold
+//    is refused as in every stored text (text::kNotEncodable).
 //  - Numeric: '#' and '0' digits ('0' always shown), ',' a group separator shown between
 //    digits, '.' the decimal point ("###", "###,###,###.00", "##0.00"). A leading '-' may be typed.
 //  - Date, DateTime, Time: "yyyy", "yy", "mm" (month; minutes after "hh"), "dd", "hh", "ss"

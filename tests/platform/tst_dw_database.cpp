@@ -2,6 +2,7 @@
 #include "message_recorder.h"
 #include "platform/dw_store.h"
 #include "platform/operation.h"
+#include "platform/text.h"
 #include "test_database.h"
 
 #include <QTest>
@@ -181,6 +182,51 @@ private slots:
         QCOMPARE(recorder.count(), 1);
         QVERIFY(recorder.last().text.startsWith(QStringLiteral("保存出错!")));
         QCOMPARE(database.scalar(QStringLiteral("SELECT zc FROM u_zdszb")).toString(), QStringLiteral("否"));
+        QCOMPARE(store.rowStatus(1), RowStatus::DataModified);
+        QCOMPARE(store.rowStatus(added), RowStatus::NewModified);
+    }
+
+    // A text GBK cannot hold, put in the rows by the program, is never written: the save fails
+    // with the message before any statement and keeps the edits; a text read so and left as it
+    // was does not stop the save.
+    void saveRefusesTextGbkCannotHold_data()
+    {
+        QTest::addColumn<QString>("edit");  // "new", "changed", "read so, unchanged"
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a new row") << "new" << false;
+        QTest::newRow("a changed value") << "changed" << false;
+        QTest::newRow("a value read so, left as it was") << "read so, unchanged" << true;
+    }
+    void saveRefusesTextGbkCannotHold()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, saved);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const QString unencodable = QStringLiteral("ẞϡ");
+        if (edit == QLatin1String("read so, unchanged")) {
+            QVERIFY(t.execute(QStringLiteral("UPDATE u_zdszb SET zc = ?"), {unencodable}) && t.commit());
+        }
+        DataStore store(terminals());
+        QCOMPARE(store.retrieve(t), 1);
+        const QString carried = database.scalar(QStringLiteral("SELECT zsjyf FROM u_zdszb")).toString();
+        store.setItem(1, QStringLiteral("zsjyf"), QStringLiteral("5"));
+        if (edit == QLatin1String("changed"))
+            store.setItem(1, QStringLiteral("zc"), unencodable);
+        const int added = store.insertRow();
+        store.setItem(added, QStringLiteral("zdh"), edit == QLatin1String("new") ? QStringLiteral("总台ẞ") : QStringLiteral("总台二"));
+
+        MessageRecorder recorder;
+        QCOMPARE(save(store, t), saved);
+        if (saved) {
+            QCOMPARE(recorder.count(), 0);
+            QCOMPARE(terminalNames(database), (QStringList{QStringLiteral("总台一号机"), QStringLiteral("总台二")}));
+            return;
+        }
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("保存出错!\n") + text::kNotEncodable});
+        QCOMPARE(terminalNames(database), QStringList{QStringLiteral("总台一号机")});
+        QCOMPARE(database.scalar(QStringLiteral("SELECT zsjyf FROM u_zdszb")).toString(), carried);
         QCOMPARE(store.rowStatus(1), RowStatus::DataModified);
         QCOMPARE(store.rowStatus(added), RowStatus::NewModified);
     }

@@ -1,4 +1,6 @@
 #include "uikit/nvo_color_edits.h"
+#include "message_recorder.h"
+#include "platform/text.h"
 #include "window_driver.h"
 
 #include <QClipboard>
@@ -268,6 +270,46 @@ private slots:
         sle.setLimit(limit);
         driver::type(&sle, typed);
         QCOMPARE(sle.text(), kept);
+    }
+
+    // With a limit or without, the kit's edits refuse what GBK cannot hold with the message
+    // and keep the rest: the single-line edit, an editable drop-down list, a free-text edit mask.
+    void editsRefuseWhatGbkCannotHold_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("edit, no limit") << "edit" << 0;
+        QTest::newRow("edit, a limit") << "edit" << 6;
+        QTest::newRow("drop-down list, no limit") << "drop-down" << 0;
+        QTest::newRow("edit mask, free text") << "mask" << 0;
+    }
+    void editsRefuseWhatGbkCannotHold()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, limit);
+        MessageRecorder recorder;
+        nvo_color_singlelineedit sle;
+        nvo_color_dropdownlist ddlb;
+        nvo_color_editmask em;
+        QWidget *typed = &sle;
+        std::function<QString()> shown = [&] { return sle.text(); };
+        if (kind == QLatin1String("drop-down")) {
+            ddlb.setEditable(true);
+            ddlb.setLimit(limit);
+            typed = ddlb.lineEdit();
+            shown = [&] { return ddlb.currentText(); };
+        } else if (kind == QLatin1String("mask")) {
+            em.setMask(nvo_color_editmask::MaskType::String, QString());
+            em.setText(QString());
+            typed = &em;
+            shown = [&] { return em.text(); };
+        } else {
+            sle.setLimit(limit);
+            sle.clear();
+        }
+        driver::type(typed, QStringLiteral("中ẞϡ文"));
+        QCOMPARE(shown(), QStringLiteral("中文"));
+        QCOMPARE(recorder.texts(), QStringList{text::kNotEncodable});
     }
 
     // Pasting into a limited edit keeps what fits of the pasted text, never half a character;

@@ -7,7 +7,6 @@
 #include "platform/dw_definition.h"
 #include "platform/messagebox.h"
 #include "platform/password_field.h"
-#include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
@@ -18,9 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTextCursor>
 
 namespace {
 
@@ -53,7 +50,7 @@ w_operation_turn::w_operation_turn(QWidget *parent) : ResponseWindow(QString::fr
     connect(cb_2, &QPushButton::clicked, this, [this] { closeLater(); });
     connect(cb_3, &QPushButton::clicked, this, [] { windows::openByName(QString::fromLatin1(names::w_operation_turn_mx)); });
     connect(cb_4, &QPushButton::clicked, this, [] { windows::openByName(QString::fromLatin1(names::w_printmx)); });
-    connect(mle_1, &QPlainTextEdit::textChanged, this, &w_operation_turn::keepRemarksWithinLimit);
+    ui::limitCharacters(mle_1, operation_turn::kRemarksCharacters);
 }
 
 void w_operation_turn::build()
@@ -227,30 +224,4 @@ void w_operation_turn::handOver()
         closeLater();
         break;
     }
-}
-
-void w_operation_turn::keepRemarksWithinLimit()
-{
-    const QString typed = mle_1->toPlainText();
-    QString kept;
-    bool refused = false;
-    for (qsizetype i = 0; i < typed.size();) {
-        const qsizetype width = typed.at(i).isHighSurrogate() && i + 1 < typed.size() ? 2 : 1;
-        const QString character = typed.mid(i, width);
-        if (text::gbkEncodable(character))
-            kept += character;
-        else
-            refused = true;
-        i += width;
-    }
-    kept.truncate(operation_turn::kRemarksCharacters);
-    if (kept == typed)
-        return;
-    {
-        const QSignalBlocker quiet(mle_1);
-        mle_1->setPlainText(kept);
-        mle_1->moveCursor(QTextCursor::End);
-    }
-    if (refused)
-        msg::messageBox(text::kNotEncodableTitle, text::kNotEncodable, msg::Icon::Exclamation);
 }

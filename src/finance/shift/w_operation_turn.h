@@ -29,7 +29,6 @@ private:
     void build();
     void layOut();
     void handOver();
-    void keepRemarksWithinLimit();
 
     QTabWidget *tab_1;  // an empty tab control: the frame behind everything
     QLabel *st_1, *st_2, *st_3, *st_6, *st_7, *st_8, *st_9, *st_10, *st_11;

@@ -686,6 +686,32 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // The remark, a box without a byte limit, takes no character GBK cannot hold: letters it
+    // lacks and an emoji from the input method are refused with the message and never stored.
+    void remarkRefusesWhatGbkCannotHold()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QPointer<SheetWindow> w = f.open(QString::fromLatin1(names::w_money_tkk));
+        QVERIFY(w);
+        fill(*w, editionOf(QString::fromLatin1(names::w_money_tkk)), QString(), QStringLiteral("450"), QStringLiteral("zs1234"));
+        auto *remark = child<QPlainTextEdit>(*w, QStringLiteral("mle_1"));
+        typeInto(*w, "mle_1", QStringLiteral("零ẞϡ钱"));
+        QCOMPARE(f.messages.texts(), QStringList{text::kNotEncodable});
+        remark->setFocus();
+        driver::commitInput(remark, QStringLiteral("\U0001F600"));
+        driver::settle();
+        QCOMPARE(remark->toPlainText(), QStringLiteral("零钱"));
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.last().text, text::kNotEncodable);
+        f.messages.clear();
+        f.messages.answer(1).answer(2);
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        driver::settle();
+        QCOMPARE(f.records(), QStringList{QStringLiteral("1|张三||0|450|零钱前台投款|15:20:00")});
+    }
+
     // No at the voucher question: committed, nothing printed, the window closed.
     void noVoucher()
     {

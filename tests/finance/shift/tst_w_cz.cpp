@@ -426,6 +426,71 @@ private slots:
         QCOMPARE(f.stored(), QStringList());
         QCOMPARE(f.list()->rowCount(), 1);
     }
+
+    // An amount the cell refuses (told when the cell is left or the save takes it) stays in the
+    // cell as typed, to be corrected: the save is refused with the cell's message and writes no
+    // line without its amount; corrected, the line is saved with it.
+    void refusedAmountStaysAndIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("leftWithTab");  // else saved while still typing
+        QTest::addColumn<QString>("refusal");
+        const QString noAmount = QStringLiteral("输入的数据格式不正确!");
+        QTest::newRow("letters, saved at once") << QStringLiteral("abc") << false << noAmount;
+        QTest::newRow("letters, cell left") << QStringLiteral("abc") << true << noAmount;
+        QTest::newRow("beyond the column, cell left") << QStringLiteral("10000000000") << true << Money::beyondColumnText();
+    }
+    void refusedAmountStaysAndIsNotSaved()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, leftWithTab);
+        QFETCH(QString, refusal);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.open());
+        QVERIFY(f.addLine(kTerminal, QStringLiteral("多收"), typed));
+        auto *amount = qobject_cast<QLineEdit *>(f.view()->viewport()->focusWidget());
+        QVERIFY(amount);
+        if (leftWithTab) {
+            QTest::keyClick(amount, Qt::Key_Tab);
+            driver::settle();
+            QCOMPARE(f.messages.texts(), QStringList{refusal});
+        }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            f.messages.clear();
+            f.click("cb_3");
+            QCOMPARE(f.messages.texts(), QStringList{refusal});
+            QCOMPARE(f.stored(), QStringList());
+            QVERIFY(amount && amount->isVisible());
+            QCOMPARE(amount->text(), typed);
+        }
+        QVERIFY(f.type(1, QStringLiteral("je"), QStringLiteral("12")));
+        f.server.set(kSaved);
+        f.messages.clear();
+        f.click("cb_3");
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.stored(), QStringList{QStringLiteral("总台1|多收|12|张三|10:30:00")});
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
+    // The content takes no character GBK cannot hold, though its column sets no length: refused
+    // with the message as it is typed, and the line is saved without it.
+    void contentRefusesWhatGbkCannotHold()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.open());
+        QVERIFY(f.addLine(kTerminal, QStringLiteral("多ẞϡ收"), QStringLiteral("5")));
+        driver::settle();
+        QCOMPARE(f.messages.texts(), QStringList{text::kNotEncodable});
+        f.server.set(kSaved);
+        f.messages.clear();
+        f.click("cb_3");
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.stored(), QStringList{QStringLiteral("总台1|多收|5|张三|10:30:00")});
+    }
 };
 
 QTEST_MAIN(WriteOffTest)

@@ -8,6 +8,7 @@
 #include "platform/dialect.h"
 #include "platform/globals.h"
 #include "platform/money.h"
+#include "platform/text.h"
 #include "refused_updates.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -137,6 +138,46 @@ private slots:
         // The same again is a second line.
         f.confirm();
         QCOMPARE(f.lines(), (QStringList{line, line}));
+    }
+
+    // A text field without a length limit takes no character GBK cannot hold: typed or picked
+    // from the input method, it is refused with the message and never stored; the rest stays.
+    void textsRefuseWhatGbkCannotHold_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("inputMethod");  // else typed key by key
+        QTest::addColumn<QString>("entered");
+        QTest::newRow("item, typed") << QStringLiteral("sle_xm") << false << QStringLiteral("ẞϡ");
+        QTest::newRow("remark, typed") << QStringLiteral("sle_bz") << false << QStringLiteral("ẞϡ");
+        QTest::newRow("approver, an emoji") << QStringLiteral("sle_spr") << true << QStringLiteral("\U0001F600");
+    }
+    void textsRefuseWhatGbkCannotHold()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, inputMethod);
+        QFETCH(QString, entered);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        f.fill("sle_xm", QStringLiteral("房租"));
+        f.fill("sle_je", QStringLiteral("10"));
+        f.fill("sle_spr", QStringLiteral("李四"));
+        f.fill("sle_bz", QStringLiteral("月结"));
+        auto *edit = child<QLineEdit>(*f.window, field);
+        const QString before = edit->text();
+        edit->setFocus();
+        edit->end(false);
+        if (inputMethod)
+            driver::commitInput(edit, entered);
+        else
+            driver::type(edit, entered);
+        driver::settle();
+        QCOMPARE(f.messages.texts(), QStringList{text::kNotEncodable});
+        QCOMPARE(edit->text(), before);
+        f.messages.clear();
+        f.confirm();
+        QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("录入成功!")});
+        QCOMPARE(f.lines(), QStringList{QStringLiteral("收入|房租|10|2026-06-01 15:20:07|财务员|李四|月结")});
     }
 
     // An amount that is no number, or none, is refused and nothing is written; what was typed stays.
