@@ -177,11 +177,11 @@ private slots:
         windows::openByName(QString::fromLatin1(names::w_operation_turn), &opened);
         QVERIFY(opened);
         driver::settle();
-        QCOMPARE(Money::parseOrZero(deposits).toPlain(), yuan(1500).toPlain());
-        QCOMPARE(detail.value(shift_detail::kCashDeposit).toPlain(), yuan(1500).toPlain());
-        QCOMPARE(detail.value(shift_detail::kCardDeposit).toPlain(), yuan(500).toPlain());
-        QCOMPARE(movementDeposits, yuan(1500).toPlain());
-        QCOMPARE(movers, (QStringList{kClerk, kClerk, kAuditor}));
+        // The hand-over's deposits, the detail's cash and card deposits, the movements' deposits
+        // and who wrote them.
+        QCOMPARE((QStringList{Money::parseOrZero(deposits).toPlain(), detail.value(shift_detail::kCashDeposit).toPlain(),
+                              detail.value(shift_detail::kCardDeposit).toPlain(), movementDeposits, movers.join(QLatin1Char(','))}),
+                 (QStringList{"1500.00", "1500.00", "500.00", "1500.00", kClerk + "," + kClerk + "," + kAuditor}));
         QCOMPARE(f.messages.count(), 0);
     }
 

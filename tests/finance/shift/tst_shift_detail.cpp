@@ -313,6 +313,41 @@ private slots:
         QVERIFY2(few <= 5, qPrintable(QString::number(few)));
     }
 
+    // The shift of a terminal: the operator on duty's rows, and another operator's whose money
+    // moved the terminal's account at their time (a deposit correction, a settlement); his rows
+    // at another terminal are not the shift's.
+    void terminalShiftTakesTheRowsWrittenAtIt()
+    {
+        using fixtures::PastStayFacts;
+        const QString desk = QStringLiteral("总台1");
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const auto moved = [&](const QString &guest, Money deposits, Money takings, int at, const QString &terminal) {
+            f.hotel.movement({.guest = guest, .deposits = deposits, .takings = takings, .when = minute(at), .clerk = kOther,
+                              .terminal = terminal});
+        };
+        f.hotel.sundry(QStringLiteral("饮料"), yuan(10), {.room = QStringLiteral("101"), .when = minute(1)})
+            .deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(2), .clerk = kOther})
+            .deposit(QStringLiteral("钱二"), yuan(300), {.room = QStringLiteral("102"), .when = minute(3), .clerk = kOther})
+            .pastStay(QStringLiteral("孙三"), QStringLiteral("103"),
+                      PastStayFacts{.checkOut = minute(4), .due = yuan(100), .settled = 1, .clerk = kOther});
+        moved(QStringLiteral("G1"), yuan(500), Money(), 2, desk);
+        moved(QStringLiteral("G2"), yuan(300), Money(), 3, QStringLiteral("总台2"));
+        moved(QStringLiteral("G3"), Money(), yuan(100), 4, desk);
+        QVERIFY2(f.hotel.ok(), qPrintable(f.hotel.error()));
+        const auto lines = [&](const QString &terminal) {
+            const shift_detail::Report report = shift_detail::buildShift(f.database.sqlca(), terminal, kOnDuty, kStart);
+            QStringList out{report.failure};
+            for (const shift_detail::Line &l : report.lines)
+                out << QStringLiteral("%1|%2|%3|%4").arg(l.order ? QString::number(*l.order) : QString(), l.item, l.room,
+                                                         l.amount.toPlain());
+            return out;
+        };
+        QCOMPARE(lines(desk), (QStringList{"", "1|饮料|101|10.00", "91|押金(现金)|101|500.00", "97|结帐退款|103|-100.00"}));
+        // A PC of no terminal: the operator on duty's rows only.
+        QCOMPARE(lines(QString()), (QStringList{"", "1|饮料|101|10.00"}));
+    }
+
     void followsRoomChanges_data()
     {
         QTest::addColumn<QStringList>("changes");  // "old>new"
