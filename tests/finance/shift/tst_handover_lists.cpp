@@ -2,6 +2,9 @@
 #include "finance/night_audit/audit_corrections_data.h"
 #include "finance/shift/names.h"
 #include "finance/shift/shift_detail_data.h"
+#include "frontdesk/check_out/check_out_commit.h"
+#include "frontdesk/settlement/bill.h"
+#include "frontdesk/settlement/settlement_data.h"
 #include "hotel/cash_journal.h"
 #include "hotel/deposit_top_up.h"
 #include "hotel/session.h"
@@ -35,6 +38,7 @@ const QString kClerk = QStringLiteral("李四");
 const QString kAuditor = QStringLiteral("周夜审");
 const QDateTime kShiftStart = at(QStringLiteral("2026-08-03 08:00:00"));
 const QDateTime kPosted = at(QStringLiteral("2026-08-03 10:00:00"));
+const QDateTime kSettled = at(QStringLiteral("2026-08-03 12:00:00"));
 const QDateTime kCorrected = at(QStringLiteral("2026-08-03 23:30:00"));
 const QDateTime kChecked = at(QStringLiteral("2026-08-03 23:45:00"));
 
@@ -43,8 +47,15 @@ Money yuan(qint64 n)
     return Money::fromYuan(n);
 }
 
-// 赵一 (101) and 孙三 (103) leave 1000 and 300 in cash with 李四, 钱二 (102) 500 by card. The night
-// auditor raises 赵一's prepayment to 1200 at 李四's terminal and 孙三's to 350 at another one.
+class Answers final : public settlement::Prompts {
+public:
+    bool confirmRunAway(const QString &, const QString &) override { return true; }
+    bool confirmCard(const QString &, const QString &, bool) override { return true; }
+};
+
+// 赵一 (101) and 孙三 (103) leave 1000 and 300 in cash with 李四, 钱二 (102) 500 by card; 钱二 leaves
+// and pays his 300 in cash. The night auditor raises 赵一's prepayment to 1200 at 李四's terminal
+// and 孙三's to 350 at another one.
 struct Fixture {
     TestDatabase database;
     TemporarySettings settings;
@@ -92,6 +103,20 @@ struct Fixture {
                 || !op.commit())
                 return;
         }
+        // 钱二 leaves 102 and pays its 300 in cash; his card deposit goes back to the card.
+        clock.set(kSettled);
+        check_out::Request leaving;
+        leaving.guest = qian;
+        leaving.guestName = QStringLiteral("钱二");
+        leaving.leaving = {{QStringLiteral("102"), QStringLiteral("标准间"), {}, yuan(300)}};
+        if (check_out::commit(leaving).kind != check_out::Outcome::Kind::Committed)
+            return;
+        bill::Bill b(settlement::Language::Chinese, false);
+        b.load(qian, QStringLiteral("钱二"));
+        const std::optional<settlement::Request> request = b.toRequest();
+        Answers answers;
+        if (!request || settlement::settle(*request, answers).kind != settlement::Outcome::Kind::Settled)
+            return;
         clock.set(kCorrected);
         if (!correct(kDesk, zhao, QStringLiteral("101"), yuan(1000), yuan(1200))
             || !correct(kOtherDesk, sun, QStringLiteral("103"), yuan(300), yuan(350)))
@@ -141,9 +166,10 @@ QMap<QString, Money> byItem(const dw::DataStore &report)
 class TestHandoverLists : public QObject {
     Q_OBJECT
 private slots:
-    // 交接班 shows 1500 of deposits in hand (1000 + 300 + the auditor's 200); the shift detail's
-    // cash deposits and the period movements' deposit total are the same 1500, with the card
-    // deposit apart.
+    // 交接班 shows 1500 of deposits in hand (1000 + 300 + the auditor's 200) and 300 of takings;
+    // the shift detail's cash deposits and the period movements' deposit total are the same 1500,
+    // with the card deposit apart, and the detail's refund is the 300 the drawer took at 钱二's
+    // settlement: what the drawer holds, 1800, is the cash deposits less the refunds.
     void listsSumToTheHandOverFigures()
     {
         Fixture f;
@@ -151,8 +177,10 @@ private slots:
         QVERIFY(f.ready);
         REQUIRE_BOOKS_BALANCE(f.t());
         QString deposits;
+        QString takings;
         QMap<QString, Money> detail;
         QString movementDeposits;
+        QString movementTakings;
         QStringList movers;
         f.script.on(QString::fromLatin1(names::w_printmx), [&](ResponseWindow &w) {
             detail = byItem(child<dw::DataWindow>(w, QStringLiteral("dw_1"))->store());
@@ -161,12 +189,14 @@ private slots:
         f.script.on(QString::fromLatin1(names::w_operation_turn_mx), [&](ResponseWindow &w) {
             const dw::DataStore &list = child<dw::DataWindow>(w, QStringLiteral("dw_1"))->store();
             movementDeposits = Money::fromVariant(list.evaluate(QStringLiteral("compute_1"))).toPlain();
+            movementTakings = Money::fromVariant(list.evaluate(QStringLiteral("compute_2"))).toPlain();
             for (int row = 1; row <= list.rowCount(); ++row)
                 movers << list.itemString(row, QStringLiteral("操作人员"));
             driver::click(w, QStringLiteral("cb_2"));
         });
         f.script.on(QString::fromLatin1(names::w_operation_turn), [&](ResponseWindow &w) {
             deposits = child<QLineEdit>(w, QStringLiteral("sle_4"))->text();
+            takings = child<QLineEdit>(w, QStringLiteral("sle_5"))->text();
             driver::click(w, QStringLiteral("cb_4"));
             driver::settle();
             driver::click(w, QStringLiteral("cb_3"));
@@ -177,11 +207,17 @@ private slots:
         windows::openByName(QString::fromLatin1(names::w_operation_turn), &opened);
         QVERIFY(opened);
         driver::settle();
-        // The hand-over's deposits, the detail's cash and card deposits, the movements' deposits
-        // and who wrote them.
-        QCOMPARE((QStringList{Money::parseOrZero(deposits).toPlain(), detail.value(shift_detail::kCashDeposit).toPlain(),
-                              detail.value(shift_detail::kCardDeposit).toPlain(), movementDeposits, movers.join(QLatin1Char(','))}),
-                 (QStringList{"1500.00", "1500.00", "500.00", "1500.00", kClerk + "," + kClerk + "," + kAuditor}));
+        // The hand-over's deposits and takings, the detail's cash and card deposits and refunds,
+        // what the drawer holds by the detail, the movements' deposits and takings and who wrote
+        // them (the two deposits, the settlement's deposit and takings rows, the correction).
+        const Money cashDeposits = detail.value(shift_detail::kCashDeposit);
+        const Money refunds = detail.value(shift_detail::kSettlementRefund);
+        QCOMPARE((QStringList{Money::parseOrZero(deposits).toPlain(), Money::parseOrZero(takings).toPlain(),
+                              cashDeposits.toPlain(), detail.value(shift_detail::kCardDeposit).toPlain(), refunds.toPlain(),
+                              (cashDeposits - refunds).toPlain(), movementDeposits, movementTakings,
+                              movers.join(QLatin1Char(','))}),
+                 (QStringList{"1500.00", "300.00", "1500.00", "500.00", "-300.00", "1800.00", "1500.00", "300.00",
+                              QStringList{kClerk, kClerk, kClerk, kClerk, kAuditor}.join(QLatin1Char(','))}));
         QCOMPARE(f.messages.count(), 0);
     }
 
