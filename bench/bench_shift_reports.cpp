@@ -53,7 +53,7 @@ int bareShiftDetail(Transaction &t, const QString &clerk, const Period &p)
     const auto run = [&](const QString &sql, const QVariantList &binds) { rows += int(bench::runBare(db, sql, binds, ok).size()); };
     run(QStringLiteral("SELECT fjh, xmmc, je, rq FROM 杂费详单表 WHERE syy = ? AND rq BETWEEN ? AND ?"), span);
     run(QStringLiteral("SELECT d.krbh, d.fjh, d.je, d.rq, d.sm, "
-                       "(SELECT COUNT(*) FROM jd_yhjz c WHERE c.krbh = d.krbh AND c.fjh = d.fjh AND c.flag = '押金') "
+                       "(SELECT COUNT(*) FROM jd_yhjz c WHERE c.krbh = d.krbh AND c.flag = '押金') "
                        "FROM jd_yjb d WHERE d.czr = ? AND d.rq BETWEEN ? AND ?"),
         span);
     run(QStringLiteral("SELECT krbh, old_fjh, new_fjh FROM 客人换房表 WHERE krbh IN "
@@ -81,7 +81,9 @@ int bareShiftDetail(Transaction &t, const QString &clerk, const Period &p)
                        "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = k.g AND c.fjh = k.r AND c.flag = '结帐'), "
                        "(SELECT COUNT(*) FROM 签单结账表 b WHERE b.客人编号 = k.g AND b.房间号 = k.r), "
                        "(SELECT SUM(a.电话费 + a.餐饮费 + a.杂费) FROM 附加费用表 a WHERE a.客人编号 = k.g AND a.房间名称 = k.r AND a.结账 = 1), "
-                       "g.xj, g.qd "
+                       "g.xj, g.qd, "
+                       "(SELECT SUM(b.签单金额) FROM 签单结账表 b WHERE b.客人编号 = k.g AND b.房间号 = k.r), "
+                       "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = k.g AND c.flag = '押金' AND c.je < 0) "
                        "FROM (SELECT DISTINCT 客人编号 AS g, 房间名称 AS r FROM 客房客人入住历史表 "
                        "WHERE 结帐处理服务员 = ? AND 结帐时间 BETWEEN ? AND ? AND 已结账 = 1) k "
                        "LEFT JOIN 客人信息表 g ON g.客人编号 = k.g"),

@@ -325,10 +325,13 @@ private:
     }
 
     // The shift detail (w_printmx) of each terminal's current shift (every time after its start):
-    // the deposits its operator on duty took since, as w_search_yjcx lists them from then on.
+    // the deposits its operator on duty took since, as w_search_yjcx lists them from then on. The
+    // period movements the hand-over lists (w_operation_turn_mx) sum to the shift's own deposits
+    // and takings in its cash account, whoever wrote them at the terminal; the takings less what
+    // the corrections of the figure 期内营业款 (w_cz, 交缴接表) took off it.
     static void currentShiftsAgree(Transaction &t, const reports::Span &whole, const reports::Heading &heading)
     {
-        const QList<Row> shifts = t.select(QStringLiteral("SELECT zby, jbsj FROM u_zbyb ORDER BY zdh"));
+        const QList<Row> shifts = t.select(QStringLiteral("SELECT zdh, zby, jbsj, qyf, qyy FROM u_zbyb ORDER BY zdh"));
         QVERIFY2(t.sqlcode != -1, qPrintable(t.sqlerrtext));
         QVERIFY(!shifts.isEmpty());
         for (const Row &shift : shifts) {
@@ -344,6 +347,15 @@ private:
             dw::DataStore listed(cash_journal::kDeposits.layout());
             QVERIFY2(cash_journal::build(t, cash_journal::kDeposits, {since.addSecs(1), whole.end}, heading, listed), qPrintable(t.sqlerrtext));
             QCOMPARE(deposits.toPlain(), byKey(listed, QStringLiteral("czr"), QStringLiteral("je")).value(onDuty).toPlain());
+
+            dw::DataStore movements(period_movements::dw_qnmx());
+            QVERIFY2(period_movements::retrieveShift(movements, t, shift.text(QStringLiteral("zdh")), since, whole.end) >= 0,
+                     qPrintable(movements.errorText()));
+            QCOMPARE(total(movements, QStringLiteral("预付款")).toPlain(), shift.money(QStringLiteral("qyf")).toPlain());
+            const Money corrected = money(t, QStringLiteral("SELECT SUM(营业款) FROM 交缴接表 WHERE 交缴方式 = 3 AND zdh = ? "
+                                                            "AND 说明 LIKE '【系统消息：将期内营业款%' AND 交缴时间 BETWEEN ? AND ?"),
+                                          {shift.text(QStringLiteral("zdh")), since, whole.end});
+            QCOMPARE((total(movements, QStringLiteral("营业款")) - corrected).toPlain(), shift.money(QStringLiteral("qyy")).toPlain());
         }
     }
 

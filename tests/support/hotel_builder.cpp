@@ -509,7 +509,8 @@ Hotel &Hotel::movement(const MovementFacts &facts, Where where)
                        {QStringLiteral("预付款"), facts.deposits ? money(*facts.deposits) : QVariant()},
                        {QStringLiteral("营业款"), facts.takings ? money(*facts.takings) : QVariant()},
                        {QStringLiteral("发生时间"), facts.when.isValid() ? facts.when : now()},
-                       {QStringLiteral("操作人员"), facts.clerk}});
+                       {QStringLiteral("操作人员"), facts.clerk},
+                       {QStringLiteral("zdh"), orNull(facts.terminal)}});
     });
 }
 

@@ -168,6 +168,7 @@ struct MovementFacts {
     std::optional<Money> takings{};  // 营业款
     QDateTime when{};  // 发生时间; invalid: now
     QString clerk = kSeededOperator;  // 操作人员
+    QString terminal{};  // zdh; empty: null
 };
 
 // u_zdszb, a front-desk terminal.

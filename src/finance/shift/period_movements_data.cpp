@@ -12,6 +12,7 @@ const QString kSelect = QStringLiteral(
     "SELECT 序号, 客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员 FROM 期内发生明细表 "
     "WHERE 发生时间 BETWEEN :t_time1 AND :t_time2");
 const QString kOfOperator = QStringLiteral(" AND 操作人员 = :czy");
+const QString kOfTerminal = QStringLiteral(" AND zdh = :zdh");
 const QString kOrder = QStringLiteral(" ORDER BY 发生时间, 序号");
 
 QString timeText(const QDateTime &time)
@@ -51,7 +52,7 @@ const dw::Definition &dw_qnmx()
                                        + Money::fromVariant(scope.store->sum(QStringLiteral("营业款"))));
         };
         return dw::Definition(QStringLiteral("dw_qnmx"))
-            .select(kSelect + kOrder, {QStringLiteral("t_time1"), QStringLiteral("t_time2"), QStringLiteral("czy")})
+            .select(kSelect + kOrder, {QStringLiteral("t_time1"), QStringLiteral("t_time2"), QStringLiteral("czy"), QStringLiteral("zdh")})
             .column(dw::Column(QStringLiteral("序号"), dw::Type::Long).hidden())
             .column(dw::Column(QStringLiteral("客人编号")).heading(QStringLiteral("客人编号")).width(100))
             .column(dw::Column(QStringLiteral("姓名")).heading(QStringLiteral("姓名")).width(90))
@@ -82,7 +83,13 @@ int retrieve(dw::DataStore &store, Transaction &t, const QDateTime &from, const 
              const std::optional<QString> &operatorName)
 {
     store.setSqlSelect(kSelect + (operatorName ? kOfOperator : QString()) + kOrder);
-    return store.retrieve(t, {from, to, operatorName.value_or(QString())});
+    return store.retrieve(t, {from, to, operatorName.value_or(QString()), QString()});
+}
+
+int retrieveShift(dw::DataStore &store, Transaction &t, const QString &terminal, const QDateTime &from, const QDateTime &to)
+{
+    store.setSqlSelect(kSelect + kOfTerminal + kOrder);
+    return store.retrieve(t, {from, to, QString(), terminal});
 }
 
 QString title(const QDateTime &from, const QDateTime &to)

@@ -21,6 +21,16 @@ using cash_journal::kCardSettlementFlag;
 const QString &kExtensionFlag = stay_history::kNewPriceExtension;
 const QString &kRoomChangeFlag = stay_history::kRoomChange;
 
+// Whose rows a report takes, and when: the operator's in the period; in a terminal's shift also
+// those the other operators at the terminal wrote, each with its money moving the terminal's
+// account at the row's time.
+struct Scope {
+    QString operatorName;
+    Period period;
+    QString terminal;
+    QStringList others;
+};
+
 // `column` in the period; the bounds are appended to `binds`.
 QString inPeriod(const QString &column, const Period &period, QVariantList &binds)
 {
@@ -29,6 +39,28 @@ QString inPeriod(const QString &column, const Period &period, QVariantList &bind
         return column + QStringLiteral(" > ?");
     binds << *period.end;
     return column + QStringLiteral(" BETWEEN ? AND ?");
+}
+
+// The rows of the scope: written by `writer` about `guest` at `time`; the binds are appended.
+QString inScope(const Scope &scope, const QString &writer, const QString &guest, const QString &time, QVariantList &binds)
+{
+    QString sql;
+    if (scope.others.isEmpty()) {
+        sql = writer + QStringLiteral(" = ?");
+        binds << scope.operatorName;
+    } else {
+        QStringList marks;
+        binds << scope.operatorName;
+        for (const QString &other : scope.others) {
+            marks << QStringLiteral("?");
+            binds << other;
+        }
+        sql = writer + QStringLiteral(" IN (?, ") + marks.join(QStringLiteral(", ")) + QStringLiteral(") AND (") + writer
+              + QStringLiteral(" = ? OR EXISTS (SELECT 1 FROM 期内发生明细表 m WHERE m.zdh = ? AND m.操作人员 = ") + writer
+              + QStringLiteral(" AND m.客人编号 = ") + guest + QStringLiteral(" AND m.发生时间 = ") + time + QStringLiteral("))");
+        binds << scope.operatorName << scope.terminal;
+    }
+    return sql + QStringLiteral(" AND ") + inPeriod(time, scope.period, binds);
 }
 
 QString text(const QVariant &value)
@@ -50,11 +82,12 @@ void read(Transaction &t, Report &report, const QString &sql, const QVariantList
 }
 
 // Sundry charges, numbered by the first appearance of their item.
-void sundries(Transaction &t, const QString &op, const Period &period, Report &report)
+void sundries(Transaction &t, const Scope &scope, Report &report)
 {
-    QVariantList binds{op};
-    const QString sql = QStringLiteral("SELECT fjh, xmmc, je, rq FROM 杂费详单表 WHERE syy = ? AND ")
-                        + inPeriod(QStringLiteral("rq"), period, binds) + QStringLiteral(" ORDER BY rq, u_id");
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT fjh, xmmc, je, rq FROM 杂费详单表 WHERE ")
+                        + inScope(scope, QStringLiteral("syy"), QStringLiteral("krbh"), QStringLiteral("rq"), binds)
+                        + QStringLiteral(" ORDER BY rq, u_id");
     QHash<QString, int> orderOf;
     read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
         const QString item = text(v[1]);
@@ -65,15 +98,17 @@ void sundries(Transaction &t, const QString &op, const Period &period, Report &r
     });
 }
 
-// Deposits, under the room the guest has moved on to; cash or card decided on the deposit's
-// own room. The room changes of these guests are read once.
-void deposits(Transaction &t, const QString &op, const Period &period, Report &report)
+// Deposits, under the room the guest has moved on to; by card when the guest has card deposit
+// rows, whatever room they name (a room change moves the deposit rows, not the card rows). The
+// room changes of these guests are read once.
+void deposits(Transaction &t, const Scope &scope, Report &report)
 {
-    QVariantList binds{kCardDepositFlag, op};
+    QVariantList binds{kCardDepositFlag};
     const QString sql =
         QStringLiteral("SELECT d.krbh, d.fjh, d.je, d.rq, CASE WHEN EXISTS (SELECT 1 FROM jd_yhjz c WHERE c.krbh = d.krbh "
-                       "AND c.fjh = d.fjh AND c.flag = ?) THEN 1 ELSE 0 END FROM jd_yjb d WHERE d.czr = ? AND ")
-        + inPeriod(QStringLiteral("d.rq"), period, binds) + QStringLiteral(" ORDER BY d.rq, d.u_id");
+                       "AND c.flag = ?) THEN 1 ELSE 0 END FROM jd_yjb d WHERE ")
+        + inScope(scope, QStringLiteral("d.czr"), QStringLiteral("d.krbh"), QStringLiteral("d.rq"), binds)
+        + QStringLiteral(" ORDER BY d.rq, d.u_id");
     struct Deposit {
         QString guest;
         QString room;
@@ -91,11 +126,12 @@ void deposits(Transaction &t, const QString &op, const Period &period, Report &r
         return;
 
     QHash<QString, QMultiHash<QString, QString>> changes;  // guest -> old room -> new rooms
-    QVariantList changeBinds{op};
+    QVariantList changeBinds;
     const QString changeSql =
         QStringLiteral("SELECT krbh, old_fjh, new_fjh FROM 客人换房表 WHERE old_fjh IS NOT NULL AND krbh IN "
-                       "(SELECT d.krbh FROM jd_yjb d WHERE d.czr = ? AND ")
-        + inPeriod(QStringLiteral("d.rq"), period, changeBinds) + QStringLiteral(")");
+                       "(SELECT d.krbh FROM jd_yjb d WHERE ")
+        + inScope(scope, QStringLiteral("d.czr"), QStringLiteral("d.krbh"), QStringLiteral("d.rq"), changeBinds)
+        + QStringLiteral(")");
     read(t, report, changeSql, changeBinds, [&](const QVector<QVariant> &v) {
         changes[text(v[0])].insert(text(v[1]), text(v[2]));
     });
@@ -111,17 +147,17 @@ void deposits(Transaction &t, const QString &op, const Period &period, Report &r
 
 // Checked out and not settled: the stay's charge with its extensions at another price and
 // the rooms the guest moved out of into it.
-void unsettled(Transaction &t, const QString &op, const Period &period, Report &report)
+void unsettled(Transaction &t, const Scope &scope, Report &report)
 {
-    QVariantList binds{kExtensionFlag, kRoomChangeFlag, op};
+    QVariantList binds{kExtensionFlag, kRoomChangeFlag};
     const QString sql =
         QStringLiteral("SELECT h.房间名称, h.退房时间, h.应付价格, "
                        "(SELECT SUM(e.应付价格) FROM 客房客人入住历史表 e WHERE e.客人编号 = h.客人编号 "
                        "AND e.房间名称 = h.房间名称 AND e.已结账 + 0 = 0 AND e.czflag = ?), "
                        "(SELECT SUM(m.应付价格) FROM 客房客人入住历史表 m WHERE m.客人编号 = h.客人编号 "
                        "AND m.hffj = h.房间名称 AND m.已结账 + 0 = 0 AND m.czflag = ?) "
-                       "FROM 客房客人入住历史表 h WHERE h.退房处理服务员 = ? AND ")
-        + inPeriod(QStringLiteral("h.退房时间"), period, binds)
+                       "FROM 客房客人入住历史表 h WHERE ")
+        + inScope(scope, QStringLiteral("h.退房处理服务员"), QStringLiteral("h.客人编号"), QStringLiteral("h.退房时间"), binds)
         + QStringLiteral(" AND h.已结账 + 0 = 0 AND COALESCE(h.czflag, '') <> ? AND COALESCE(h.czflag, '') <> ? "
                          "ORDER BY h.退房时间, h.历史编号");
     binds << kExtensionFlag << kRoomChangeFlag;
@@ -132,10 +168,13 @@ void unsettled(Transaction &t, const QString &op, const Period &period, Report &
 }
 
 // Settlements: each guest and room once, from its first history row; its payment kind, the
-// parts of a combined card payment on the guest's first card row, and the refund P − S − Q + B.
-void settlements(Transaction &t, const QString &op, const Period &period, Report &report)
+// parts of a combined card payment on the guest's first card row, and the refund: what left the
+// drawer, the cash deposits less what was not paid by card or signed for. The card deposits that
+// went back to the card at a settlement are the guest's (his minus "押金" rows at its time),
+// taken off once, on his first room of that settlement.
+void settlements(Transaction &t, const Scope &scope, Report &report)
 {
-    QVariantList binds{kCardSettlementFlag, kCardSettlementFlag, op};
+    QVariantList binds{kCardSettlementFlag, kCardSettlementFlag, kCardDepositFlag};
     const QString sql =
         QStringLiteral(
             "SELECT h.客人编号, h.房间名称, h.应付价格, h.结帐时间, h.折扣, "
@@ -148,13 +187,16 @@ void settlements(Transaction &t, const QString &op, const Period &period, Report
             "(SELECT COUNT(*) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND b.房间号 = h.房间名称), "
             "(SELECT SUM(x.电话费 + x.餐饮费 + x.杂费) FROM 附加费用表 x WHERE x.客人编号 = h.客人编号 "
             "AND x.房间名称 = h.房间名称 AND x.结账 = 1), "
-            "g.xj, g.qd "
-            "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
-            "WHERE h.结帐处理服务员 = ? AND ")
-        + inPeriod(QStringLiteral("h.结帐时间"), period, binds)
+            "g.xj, g.qd, "
+            "(SELECT SUM(b.签单金额) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND b.房间号 = h.房间名称), "
+            "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = h.客人编号 AND c.flag = ? AND c.je < 0 "
+            "AND c.rq = h.结帐时间) "
+            "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE ")
+        + inScope(scope, QStringLiteral("h.结帐处理服务员"), QStringLiteral("h.客人编号"), QStringLiteral("h.结帐时间"), binds)
         + QStringLiteral(" AND h.已结账 + 0 = 1 ORDER BY h.结帐时间, h.历史编号");
     QSet<std::pair<QString, QString>> listed;
     QSet<QString> guestsPaidByCard;
+    QSet<std::pair<QString, QDateTime>> cardDepositsTaken;  // guest, settlement time
     read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
         if (v[0].isNull() || v[1].isNull())
             return;
@@ -170,6 +212,12 @@ void settlements(Transaction &t, const QString &op, const Period &period, Report
         const Money card = Money::fromVariant(v[8]);
         const qint64 signedBills = v[9].toLongLong();
         const Money extras = Money::fromVariant(v[10]);
+        Money signedFor = Money::fromVariant(v[13]);
+        Money cashDeposits = deposited;
+        if (!cardDepositsTaken.contains({guest, at})) {
+            cardDepositsTaken.insert({guest, at});
+            cashDeposits += Money::fromVariant(v[14]);  // the minus rows
+        }
 
         Line main{room, at, charged, {}, std::nullopt, guest};
         QVector<Line> parts;
@@ -184,8 +232,10 @@ void settlements(Transaction &t, const QString &op, const Period &period, Report
             const Money signedPart = Money::fromVariant(v[12]);
             if (first && !cashPart.isZero())
                 parts.append({room, at, cashPart, kCashSettlement, kCashSettlementOrder, guest});
-            if (first && !signedPart.isZero())
+            if (first && !signedPart.isZero()) {
                 parts.append({room, at, signedPart, kSignedSettlement, kSignedSettlementOrder, guest});
+                signedFor += signedPart;
+            }
         } else if (v[2].isNull() || !Money::fromVariant(v[2]).isZero()) {
             const bool bySignBill = signedBills >= 1;
             main.item = bySignBill ? kSignedSettlement : kCashSettlement;
@@ -197,7 +247,7 @@ void settlements(Transaction &t, const QString &op, const Period &period, Report
         report.lines.append(main);
         report.lines += parts;
         report.lines.append(
-            {room, at, deposited - charged - extras + card, kSettlementRefund, kSettlementRefundOrder, guest});
+            {room, at, cashDeposits - charged - extras + card + signedFor, kSettlementRefund, kSettlementRefundOrder, guest});
     });
 }
 
@@ -263,18 +313,45 @@ std::optional<QStringList> operatorNames(Transaction &t)
     return t.selectTexts(QStringLiteral("SELECT 姓名 FROM 操作员工表"));
 }
 
-Report build(Transaction &t, const QString &operatorName, const Period &period)
+namespace {
+
+Report build(Transaction &t, const Scope &scope)
 {
     Report report;
-    sundries(t, operatorName, period, report);
-    deposits(t, operatorName, period, report);
-    unsettled(t, operatorName, period, report);
-    settlements(t, operatorName, period, report);
+    sundries(t, scope, report);
+    deposits(t, scope, report);
+    unsettled(t, scope, report);
+    settlements(t, scope, report);
     // Cash settlements and the cash parts of card settlements are never shown: the cash side of
     // a settlement shows through its refund row.
     report.lines.removeIf([](const Line &l) { return l.order == kCashSettlementOrder; });
     sortDisplayed(report.lines);
     return report;
+}
+
+} // namespace
+
+Report build(Transaction &t, const QString &operatorName, const Period &period)
+{
+    return build(t, Scope{operatorName, period, {}, {}});
+}
+
+Report buildShift(Transaction &t, const QString &terminal, const QString &onDuty, const QDateTime &start)
+{
+    Scope scope{onDuty, Period::currentShift(start), terminal, {}};
+    if (!terminal.isEmpty()) {
+        Report report;
+        read(t, report,
+             QStringLiteral("SELECT DISTINCT 操作人员 FROM 期内发生明细表 WHERE zdh = ? AND 发生时间 > ? AND 操作人员 <> ? "
+                            "ORDER BY 操作人员"),
+             {terminal, start, onDuty}, [&](const QVector<QVariant> &v) {
+                 if (!v[0].isNull())
+                     scope.others << v[0].toString();
+             });
+        if (!report.failure.isEmpty())
+            return report;
+    }
+    return build(t, scope);
 }
 
 QString headingTime(const QDateTime &time)

@@ -79,6 +79,12 @@ std::optional<QStringList> operatorNames(Transaction &t);
 // The report of `operatorName` over `period`.
 Report build(Transaction &t, const QString &operatorName, const Period &period);
 
+// The report of a terminal's shift since `start`, as its cash account (u_zbyb) holds it: the rows
+// of the operator on duty, and those another operator wrote at the terminal in the shift (a
+// night-audit correction), known by his movement at the terminal (期内发生明细表.zdh) at the
+// row's time.
+Report buildShift(Transaction &t, const QString &terminal, const QString &onDuty, const QDateTime &start);
+
 // Where a guest's deposit for `room` stands now: the room-change log (old room -> new rooms of
 // one guest) is followed while it gives exactly one next room, and stops at a room already
 // passed (A -> B -> A ends in A). The room itself when it has no single next room.

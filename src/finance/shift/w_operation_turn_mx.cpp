@@ -77,9 +77,13 @@ void w_operation_turn_mx::onOpen()
     ddlb_1->addItems(shift_detail::operatorNames(t).value_or(QStringList()));
     ddlb_1->setCurrentIndex(-1);
     dw_1->setTransObject(t);
-    // The operator on duty since his shift began; nobody on duty lists nothing.
+    // The terminal's shift since it began, whoever wrote at it: what its cash account holds. A PC
+    // of no terminal lists the operator on duty's; nobody on duty lists nothing.
     const Session &s = session::current();
-    list(s.login_front_time, f_getdate(), s.login_front_name);
+    if (s.g_zd.isEmpty() || s.login_front_name.isEmpty())
+        list(s.login_front_time, f_getdate(), s.login_front_name);
+    else
+        listShift(s.g_zd, s.login_front_time, f_getdate());
 }
 
 void w_operation_turn_mx::apply()
@@ -94,6 +98,13 @@ void w_operation_turn_mx::list(const QDateTime &from, const QDateTime &to, const
 {
     dw_1->store().setText(QStringLiteral("t_2"), period_movements::title(from, to));
     if (period_movements::retrieve(dw_1->store(), dw_1->transObject(), from, to, operatorName) < 0)
+        msg::messageBox(QStringLiteral("错误"), dw_1->store().errorText(), msg::Icon::StopSign);
+}
+
+void w_operation_turn_mx::listShift(const QString &terminal, const QDateTime &from, const QDateTime &to)
+{
+    dw_1->store().setText(QStringLiteral("t_2"), period_movements::title(from, to));
+    if (period_movements::retrieveShift(dw_1->store(), dw_1->transObject(), terminal, from, to) < 0)
         msg::messageBox(QStringLiteral("错误"), dw_1->store().errorText(), msg::Icon::StopSign);
 }
 

@@ -15,7 +15,8 @@ class DataWindow;
 }
 
 // "期内发生额明细": the movement journal of a period with its deposit and takings totals. Opens
-// on the operator on duty's movements since the shift began; "确定(&Y)" lists the chosen period,
+// on the movements of this PC's terminal since the shift began, whoever wrote them (a PC of no
+// terminal: the operator on duty's); "确定(&Y)" lists the chosen period,
 // of the chosen operator or, with none chosen, of everyone. "打印" previews the list as shown.
 class w_operation_turn_mx : public ResponseWindow {
     Q_OBJECT
@@ -28,6 +29,7 @@ private:
     void apply();    // cb_4
     void preview();  // cb_1
     void list(const QDateTime &from, const QDateTime &to, const std::optional<QString> &operatorName);
+    void listShift(const QString &terminal, const QDateTime &from, const QDateTime &to);
 
     QLabel *st_1 = nullptr;                 // 从
     uo_comctl_datetime *uo_1 = nullptr;     // start date

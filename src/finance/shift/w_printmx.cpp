@@ -68,11 +68,11 @@ void w_printmx::onOpen()
     ddlb_1->addItems(shift_detail::operatorNames(t).value_or(QStringList()));
     ddlb_1->setCurrentIndex(-1);
 
-    // The current shift: every movement after its start, headed up to the server's now.
+    // The terminal's current shift: every movement after its start, headed up to the server's now.
     const Session &s = session::current();
     const QString onDuty = s.login_front_name;
     const QDateTime start = s.login_front_time;
-    const shift_detail::Report report = shift_detail::build(t, onDuty, shift_detail::Period::currentShift(start));
+    const shift_detail::Report report = shift_detail::buildShift(t, s.g_zd, onDuty, start);
     shift_detail::fill(dw_1->store(), report, {tavrinel().hotel_name, start, f_getdate(), onDuty});
 }
 

@@ -16,9 +16,10 @@ namespace dw {
 class DataWindow;
 }
 
-// "打印交班明细": the shift detail of the operator on duty since the shift began, built when the
-// window opens; the query bar rebuilds it for a chosen operator and period (both ends included),
-// the print button previews what the report holds. Only reads.
+// "打印交班明细": the shift detail of this PC's terminal since the shift began (the operator on
+// duty's rows and those another operator wrote at the terminal), built when the window opens;
+// the query bar rebuilds it for a chosen operator and period (both ends included), the print
+// button previews what the report holds. Only reads.
 class w_printmx : public ResponseWindow {
     Q_OBJECT
 public:

@@ -79,7 +79,7 @@ const QList<Case> &cases()
                  .sundry(QStringLiteral("饮料"), yuan(7), {.room = QStringLiteral("104"), .when = minute(4), .clerk = kOther});
          },
          {"1|饮料|101|10.00|", "1|饮料|103|5.00|", "2|洗衣|102|20.00|"}},
-        {"deposit follows A to B to C, card decided on A",
+        {"deposit follows A to B to C; card by the guest's card rows, whatever their room",
          [](fixtures::Hotel &h) {
              h.deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(1)})
                  .roomChange(QStringLiteral("赵一"), QStringLiteral("101"), QStringLiteral("102"))
@@ -88,7 +88,49 @@ const QList<Case> &cases()
                  .deposit(QStringLiteral("钱二"), yuan(300), {.room = QStringLiteral("104"), .when = minute(2)})
                  .cardPayment(QStringLiteral("钱二"), QStringLiteral("103"), yuan(300), CardFacts{.flag = QStringLiteral("押金")});
          },
-         {"90|押金(银行卡)|103|500.00|", "91|押金(现金)|104|300.00|"}},
+         {"90|押金(银行卡)|103|500.00|", "90|押金(银行卡)|104|300.00|"}},
+        {"a card deposit moved with its guest to another room stays a card deposit",
+         [](fixtures::Hotel &h) {
+             h.cardPayment(QStringLiteral("赵一"), QStringLiteral("101"), yuan(500),
+                           CardFacts{.flag = QStringLiteral("押金"), .when = minute(1)})
+                 .deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("102"), .when = minute(1)})
+                 .roomChange(QStringLiteral("赵一"), QStringLiteral("101"), QStringLiteral("102"))
+                 .deposit(QStringLiteral("钱二"), yuan(200), {.room = QStringLiteral("103"), .when = minute(2)});
+         },
+         {"90|押金(银行卡)|102|500.00|", "91|押金(现金)|103|200.00|"}},
+        {"card deposits went back to the card: the refund is the cash deposits less the cash paid",
+         [](fixtures::Hotel &h) {
+             const auto card = [&](const char *guest, const char *room, qint64 amount, int at) {
+                 h.cardPayment(QString::fromUtf8(guest), QString::fromUtf8(room), yuan(amount),
+                               CardFacts{.flag = QStringLiteral("押金"), .when = minute(at)});
+             };
+             // 赵一: 500 by card, 300 paid in cash.
+             h.pastStay(QStringLiteral("赵一"), QStringLiteral("101"),
+                        PastStayFacts{.checkOut = minute(5), .due = yuan(300), .settled = 1, .deposit = yuan(500)});
+             card("赵一", "101", 500, 1);
+             card("赵一", "101", -500, 5);
+             // 钱二: 300 in cash and 200 by card, 400 paid in cash.
+             h.pastStay(QStringLiteral("钱二"), QStringLiteral("102"),
+                        PastStayFacts{.checkOut = minute(6), .due = yuan(400), .settled = 1, .deposit = yuan(500)});
+             card("钱二", "102", 200, 1);
+             card("钱二", "102", -200, 6);
+             // 孙三: two rooms settled at once, 500 by card; the card goes back once, on the first.
+             h.pastStay(QStringLiteral("孙三"), QStringLiteral("103"),
+                        PastStayFacts{.checkOut = minute(7), .due = yuan(100), .settled = 1, .deposit = yuan(300)})
+                 .pastStay(QStringLiteral("孙三"), QStringLiteral("104"),
+                           PastStayFacts{.checkOut = minute(7), .due = yuan(100), .settled = 1, .deposit = yuan(200)});
+             card("孙三", "103", 500, 1);
+             card("孙三", "103;104", -500, 7);
+         },
+         {"97|结帐退款|101|-300.00|G1", "97|结帐退款|102|-100.00|G2", "97|结帐退款|103|-300.00|G3",
+          "97|结帐退款|104|100.00|G3"}},
+        {"a sign-bill guest gets his cash deposit back",
+         [](fixtures::Hotel &h) {
+             h.pastStay(QStringLiteral("赵一"), QStringLiteral("101"),
+                        PastStayFacts{.checkOut = minute(5), .due = yuan(300), .settled = 1, .deposit = yuan(200)})
+                 .signBill(QStringLiteral("赵一"), QStringLiteral("101"), yuan(300));
+         },
+         {"95|签单结帐|101|300.00|G1", "97|结帐退款|101|200.00|G1"}},
         {"deposit walk stops at a repeated room; a room left twice stays",
          [](fixtures::Hotel &h) {
              h.deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(1)})
@@ -125,7 +167,7 @@ const QList<Case> &cases()
                  .cardPayment(QStringLiteral("赵一"), QStringLiteral("101"), yuan(250));
          },
          {"93|银行卡结帐|101|250.00|G1", "97|结帐退款|101|290.00|G1"}},
-        {"card parts once, on the guest's first card room; the cash part removed",
+        {"card parts once, on the guest's first card room; the cash part removed, the signed part refunded",
          [](fixtures::Hotel &h) {
              h.pastStay(QStringLiteral("赵一"), QStringLiteral("101"), PastStayFacts{.checkOut = minute(5), .due = yuan(100), .settled = 1})
                  .pastStay(QStringLiteral("赵一"), QStringLiteral("102"), PastStayFacts{.checkOut = minute(6), .due = yuan(200), .settled = 1})
@@ -134,7 +176,7 @@ const QList<Case> &cases()
                  .combinedParts(QStringLiteral("赵一"), yuan(50), yuan(80));
          },
          {"93|银行卡结帐|101|100.00|G1", "93|银行卡结帐|102|150.00|G1", "95|签单结帐|101|80.00|G1",
-          "97|结帐退款|101|0.00|G1", "97|结帐退款|102|-50.00|G1"}},
+          "97|结帐退款|101|80.00|G1", "97|结帐退款|102|-50.00|G1"}},
         {"sign bill, free of charge, and charge 0 with a discount (no item, first)",
          [](fixtures::Hotel &h) {
              h.pastStay(QStringLiteral("赵一"), QStringLiteral("101"), PastStayFacts{.checkOut = minute(5), .due = yuan(300), .settled = 1})
@@ -144,7 +186,7 @@ const QList<Case> &cases()
                  .pastStay(QStringLiteral("孙三"), QStringLiteral("103"),
                            PastStayFacts{.checkOut = minute(7), .due = Money(), .settled = 1, .discount = 50});
          },
-         {"||103|0.00|G3", "94|免单结帐|102|0.00|G2", "95|签单结帐|101|300.00|G1", "97|结帐退款|101|-300.00|G1",
+         {"||103|0.00|G3", "94|免单结帐|102|0.00|G2", "95|签单结帐|101|300.00|G1", "97|结帐退款|101|0.00|G1",
           "97|结帐退款|102|0.00|G2", "97|结帐退款|103|0.00|G3"}},
     };
     return all;
@@ -269,6 +311,41 @@ private slots:
         QVERIFY(manyLines > fewLines * 5);
         QCOMPARE(many, few);
         QVERIFY2(few <= 5, qPrintable(QString::number(few)));
+    }
+
+    // The shift of a terminal: the operator on duty's rows, and another operator's whose money
+    // moved the terminal's account at their time (a deposit correction, a settlement); his rows
+    // at another terminal are not the shift's.
+    void terminalShiftTakesTheRowsWrittenAtIt()
+    {
+        using fixtures::PastStayFacts;
+        const QString desk = QStringLiteral("总台1");
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const auto moved = [&](const QString &guest, Money deposits, Money takings, int at, const QString &terminal) {
+            f.hotel.movement({.guest = guest, .deposits = deposits, .takings = takings, .when = minute(at), .clerk = kOther,
+                              .terminal = terminal});
+        };
+        f.hotel.sundry(QStringLiteral("饮料"), yuan(10), {.room = QStringLiteral("101"), .when = minute(1)})
+            .deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(2), .clerk = kOther})
+            .deposit(QStringLiteral("钱二"), yuan(300), {.room = QStringLiteral("102"), .when = minute(3), .clerk = kOther})
+            .pastStay(QStringLiteral("孙三"), QStringLiteral("103"),
+                      PastStayFacts{.checkOut = minute(4), .due = yuan(100), .settled = 1, .clerk = kOther});
+        moved(QStringLiteral("G1"), yuan(500), Money(), 2, desk);
+        moved(QStringLiteral("G2"), yuan(300), Money(), 3, QStringLiteral("总台2"));
+        moved(QStringLiteral("G3"), Money(), yuan(100), 4, desk);
+        QVERIFY2(f.hotel.ok(), qPrintable(f.hotel.error()));
+        const auto lines = [&](const QString &terminal) {
+            const shift_detail::Report report = shift_detail::buildShift(f.database.sqlca(), terminal, kOnDuty, kStart);
+            QStringList out{report.failure};
+            for (const shift_detail::Line &l : report.lines)
+                out << QStringLiteral("%1|%2|%3|%4").arg(l.order ? QString::number(*l.order) : QString(), l.item, l.room,
+                                                         l.amount.toPlain());
+            return out;
+        };
+        QCOMPARE(lines(desk), (QStringList{"", "1|饮料|101|10.00", "91|押金(现金)|101|500.00", "97|结帐退款|103|-100.00"}));
+        // A PC of no terminal: the operator on duty's rows only.
+        QCOMPARE(lines(QString()), (QStringList{"", "1|饮料|101|10.00"}));
     }
 
     void followsRoomChanges_data()

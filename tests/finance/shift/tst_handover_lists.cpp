@@ -1,0 +1,250 @@
+#include "app/all_windows.h"
+#include "finance/night_audit/audit_corrections_data.h"
+#include "finance/shift/names.h"
+#include "finance/shift/shift_detail_data.h"
+#include "frontdesk/check_out/check_out_commit.h"
+#include "frontdesk/settlement/bill.h"
+#include "frontdesk/settlement/settlement_data.h"
+#include "hotel/cash_journal.h"
+#include "hotel/deposit_top_up.h"
+#include "hotel/session.h"
+#include "hotel_builder.h"
+#include "invariants.h"
+#include "message_recorder.h"
+#include "platform/dw_control.h"
+#include "platform/globals.h"
+#include "platform/operation.h"
+#include "response_script.h"
+#include "test_database.h"
+#include "test_environment.h"
+#include "uikit/nvo_color_edits.h"
+#include "uikit/uo_comctl_datetime.h"
+#include "window_driver.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+// The lists of the shift being handed over, opened from 交接班 as the operator checks his shift:
+// the shift detail and the period movements take the terminal's shift, so they sum to the figures
+// the hand-over window shows, the night auditor's correction at the terminal included and his
+// correction at another terminal left out. The detail of a chosen period stays the operator's.
+using driver::child;
+
+namespace {
+
+const QString kDesk = QStringLiteral("总台1");
+const QString kOtherDesk = QStringLiteral("总台2");
+const QString kClerk = QStringLiteral("李四");
+const QString kAuditor = QStringLiteral("周夜审");
+const QDateTime kShiftStart = at(QStringLiteral("2026-08-03 08:00:00"));
+const QDateTime kPosted = at(QStringLiteral("2026-08-03 10:00:00"));
+const QDateTime kSettled = at(QStringLiteral("2026-08-03 12:00:00"));
+const QDateTime kCorrected = at(QStringLiteral("2026-08-03 23:30:00"));
+const QDateTime kChecked = at(QStringLiteral("2026-08-03 23:45:00"));
+
+Money yuan(qint64 n)
+{
+    return Money::fromYuan(n);
+}
+
+class Answers final : public settlement::Prompts {
+public:
+    bool confirmRunAway(const QString &, const QString &) override { return true; }
+    bool confirmCard(const QString &, const QString &, bool) override { return true; }
+};
+
+// 赵一 (101) and 孙三 (103) leave 1000 and 300 in cash with 李四, 钱二 (102) 500 by card; 钱二 leaves
+// and pays his 300 in cash. The night auditor raises 赵一's prepayment to 1200 at 李四's terminal
+// and 孙三's to 350 at another one.
+struct Fixture {
+    TestDatabase database;
+    TemporarySettings settings;
+    FakeServerClock clock{kPosted};
+    FakePcClock pcClock{kChecked};
+    MessageRecorder messages;
+    ResponseScript script;
+    bool ready = false;
+
+    Fixture()
+    {
+        resetGlobals();
+        driver::closeWorkWindows();
+        registerAllWindows();
+        if (!database.isReady())
+            return;
+        fixtures::Hotel h(t());
+        h.type(QStringLiteral("标准间")).floor(QStringLiteral("一楼")).account(kClerk).account(kAuditor);
+        for (const char *room : {"101", "102", "103"})
+            h.room(QString::fromLatin1(room), {.state = room_state::Occupied});
+        h.guest(QStringLiteral("赵一"))
+            .stay(QStringLiteral("赵一"), QStringLiteral("101"))
+            .guest(QStringLiteral("钱二"))
+            .stay(QStringLiteral("钱二"), QStringLiteral("102"))
+            .guest(QStringLiteral("孙三"))
+            .stay(QStringLiteral("孙三"), QStringLiteral("103"))
+            .terminal(kDesk, {.onDuty = kClerk})
+            .shift(kDesk, {.onDuty = kClerk, .start = kShiftStart})
+            .terminal(kOtherDesk, {.onDuty = kAuditor})
+            .shift(kOtherDesk, {.onDuty = kAuditor, .start = kShiftStart});
+        if (!h.ok())
+            return;
+        const QString zhao = h.guestNumber(QStringLiteral("赵一"));
+        const QString qian = h.guestNumber(QStringLiteral("钱二"));
+        const QString sun = h.guestNumber(QStringLiteral("孙三"));
+        onDuty(kClerk);
+        {
+            Operation op(t());
+            if (!deposit_top_up::book(op, {zhao, QStringLiteral("赵一"), QStringLiteral("101"), yuan(1000),
+                                           cash_journal::PaidBy::Cash, kPosted})
+                || !deposit_top_up::book(op, {qian, QStringLiteral("钱二"), QStringLiteral("102"), yuan(500),
+                                              cash_journal::PaidBy::BankCard, kPosted})
+                || !deposit_top_up::book(op, {sun, QStringLiteral("孙三"), QStringLiteral("103"), yuan(300),
+                                              cash_journal::PaidBy::Cash, kPosted})
+                || !op.commit())
+                return;
+        }
+        // 钱二 leaves 102 and pays its 300 in cash; his card deposit goes back to the card.
+        clock.set(kSettled);
+        check_out::Request leaving;
+        leaving.guest = qian;
+        leaving.guestName = QStringLiteral("钱二");
+        leaving.leaving = {{QStringLiteral("102"), QStringLiteral("标准间"), {}, yuan(300)}};
+        if (check_out::commit(leaving).kind != check_out::Outcome::Kind::Committed)
+            return;
+        bill::Bill b(settlement::Language::Chinese, false);
+        b.load(qian, QStringLiteral("钱二"));
+        const std::optional<settlement::Request> request = b.toRequest();
+        Answers answers;
+        if (!request || settlement::settle(*request, answers).kind != settlement::Outcome::Kind::Settled)
+            return;
+        clock.set(kCorrected);
+        if (!correct(kDesk, zhao, QStringLiteral("101"), yuan(1000), yuan(1200))
+            || !correct(kOtherDesk, sun, QStringLiteral("103"), yuan(300), yuan(350)))
+            return;
+        resetGlobals();
+        clock.set(kChecked);
+        onDuty(kClerk);
+        ready = true;
+    }
+    ~Fixture()
+    {
+        driver::closeWorkWindows();
+        resetGlobals();
+    }
+
+    Transaction &t() { return database.sqlca(); }
+
+    void onDuty(const QString &name, const QString &terminal = kDesk)
+    {
+        session::logIn(name, QStringLiteral("前台"), QString(), kShiftStart);
+        session::setTerminal(terminal);
+        session::setFrontDesk(kClerk, kShiftStart);
+    }
+
+    // The night auditor's prepayment correction at `terminal`, where 李四 is on duty.
+    bool correct(const QString &terminal, const QString &guest, const QString &room, Money from, Money to)
+    {
+        onDuty(kAuditor, terminal);
+        session::Rights rights;
+        rights.flags[18 - 1] = 1;  // 夜审
+        session::setRights(rights);
+        return audit_corrections::prepayment(t(), {guest, room, from, to, kCorrected}).done();
+    }
+};
+
+// The amounts of a shift detail by item.
+QMap<QString, Money> byItem(const dw::DataStore &report)
+{
+    QMap<QString, Money> sums;
+    for (int row = 1; row <= report.rowCount(); ++row)
+        sums[report.itemString(row, QStringLiteral("xm"))] += report.itemMoney(row, QStringLiteral("je"));
+    return sums;
+}
+
+} // namespace
+
+class TestHandoverLists : public QObject {
+    Q_OBJECT
+private slots:
+    // 交接班 shows 1500 of deposits in hand (1000 + 300 + the auditor's 200) and 300 of takings;
+    // the shift detail's cash deposits and the period movements' deposit total are the same 1500,
+    // with the card deposit apart, and the detail's refund is the 300 the drawer took at 钱二's
+    // settlement: what the drawer holds, 1800, is the cash deposits less the refunds.
+    void listsSumToTheHandOverFigures()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        REQUIRE_BOOKS_BALANCE(f.t());
+        QString deposits;
+        QString takings;
+        QMap<QString, Money> detail;
+        QString movementDeposits;
+        QString movementTakings;
+        QStringList movers;
+        f.script.on(QString::fromLatin1(names::w_printmx), [&](ResponseWindow &w) {
+            detail = byItem(child<dw::DataWindow>(w, QStringLiteral("dw_1"))->store());
+            driver::click(w, QStringLiteral("uo_2"));
+        });
+        f.script.on(QString::fromLatin1(names::w_operation_turn_mx), [&](ResponseWindow &w) {
+            const dw::DataStore &list = child<dw::DataWindow>(w, QStringLiteral("dw_1"))->store();
+            movementDeposits = Money::fromVariant(list.evaluate(QStringLiteral("compute_1"))).toPlain();
+            movementTakings = Money::fromVariant(list.evaluate(QStringLiteral("compute_2"))).toPlain();
+            for (int row = 1; row <= list.rowCount(); ++row)
+                movers << list.itemString(row, QStringLiteral("操作人员"));
+            driver::click(w, QStringLiteral("cb_2"));
+        });
+        f.script.on(QString::fromLatin1(names::w_operation_turn), [&](ResponseWindow &w) {
+            deposits = child<QLineEdit>(w, QStringLiteral("sle_4"))->text();
+            takings = child<QLineEdit>(w, QStringLiteral("sle_5"))->text();
+            driver::click(w, QStringLiteral("cb_4"));
+            driver::settle();
+            driver::click(w, QStringLiteral("cb_3"));
+            driver::settle();
+            driver::click(w, QStringLiteral("cb_2"));
+        });
+        bool opened = false;
+        windows::openByName(QString::fromLatin1(names::w_operation_turn), &opened);
+        QVERIFY(opened);
+        driver::settle();
+        // The hand-over's deposits and takings, the detail's cash and card deposits and refunds,
+        // what the drawer holds by the detail, the movements' deposits and takings and who wrote
+        // them (the two deposits, the settlement's deposit and takings rows, the correction).
+        const Money cashDeposits = detail.value(shift_detail::kCashDeposit);
+        const Money refunds = detail.value(shift_detail::kSettlementRefund);
+        QCOMPARE((QStringList{Money::parseOrZero(deposits).toPlain(), Money::parseOrZero(takings).toPlain(),
+                              cashDeposits.toPlain(), detail.value(shift_detail::kCardDeposit).toPlain(), refunds.toPlain(),
+                              (cashDeposits - refunds).toPlain(), movementDeposits, movementTakings,
+                              movers.join(QLatin1Char(','))}),
+                 (QStringList{"1500.00", "300.00", "1500.00", "500.00", "-300.00", "1800.00", "1500.00", "300.00",
+                              QStringList{kClerk, kClerk, kClerk, kClerk, kAuditor}.join(QLatin1Char(','))}));
+        QCOMPARE(f.messages.count(), 0);
+    }
+
+    // "确定(&Y)" over the day for 李四 lists his own deposits only, as before.
+    void chosenPeriodStaysTheOperators()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QMap<QString, Money> detail;
+        f.script.on(QString::fromLatin1(names::w_printmx), [&](ResponseWindow &w) {
+            child<uo_comctl_datetime>(w, QStringLiteral("uo_3"))->of_setdatetime(QDateTime(kShiftStart.date(), QTime(12, 0)));
+            child<uo_comctl_datetime>(w, QStringLiteral("uo_4"))->of_setdatetime(QDateTime(kShiftStart.date(), QTime(12, 0)));
+            auto *ddlb = child<nvo_color_dropdownlist>(w, QStringLiteral("ddlb_1"));
+            ddlb->setCurrentIndex(ddlb->findText(kClerk));
+            driver::click(w, QStringLiteral("cb_4"));
+            detail = byItem(child<dw::DataWindow>(w, QStringLiteral("dw_1"))->store());
+            driver::click(w, QStringLiteral("uo_2"));
+        });
+        bool opened = false;
+        windows::openByName(QString::fromLatin1(names::w_printmx), &opened);
+        QVERIFY(opened);
+        driver::settle();
+        QCOMPARE(detail.value(shift_detail::kCashDeposit).toPlain(), yuan(1300).toPlain());
+        QCOMPARE(detail.value(shift_detail::kCardDeposit).toPlain(), yuan(500).toPlain());
+    }
+};
+
+QTEST_MAIN(TestHandoverLists)
+#include "tst_handover_lists.moc"
