@@ -1,6 +1,7 @@
 #include "platform/transaction.h"
 
 #include "platform/busy_cursor.h"
+#include "platform/sql_words.h"
 
 #include <QAtomicInt>
 #include <QFile>
@@ -93,47 +94,42 @@ void createOwnerOnly(const ConnectionSpec &target)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-// Whether the statement's first word (after ASCII white space) is one of `words`, in any case,
-// with no letter, digit or '_' of ASCII right after it. Read by hand: every statement asks.
-bool beginsWith(const QString &sql, std::initializer_list<QLatin1String> words)
+bool isOneOf(const QString &word, std::initializer_list<QLatin1String> words)
 {
-    qsizetype at = 0;
-    while (at < sql.size() && (sql.at(at) == u' ' || (sql.at(at) >= u'\t' && sql.at(at) <= u'\r')))
-        ++at;
-    for (const QLatin1String word : words) {
-        const qsizetype end = at + word.size();
-        if (end > sql.size() || QStringView(sql).sliced(at, word.size()).compare(word, Qt::CaseInsensitive) != 0)
-            continue;
-        if (end == sql.size())
-            return true;
-        const char16_t next = sql.at(end).unicode();
-        const bool wordGoesOn = (next >= u'a' && next <= u'z') || (next >= u'A' && next <= u'Z')
-                                || (next >= u'0' && next <= u'9') || next == u'_';
-        if (!wordGoesOn)
+    for (const QLatin1String candidate : words) {
+        if (word == candidate)
             return true;
     }
     return false;
 }
 
-bool isRead(const QString &sql)
+// A statement that only reads runs outside any transaction: a SELECT or PRAGMA, or a WITH none
+// of whose parts changes rows.
+bool isRead(const QString &sql, Dialect::Backend backend)
 {
-    return beginsWith(sql, {QLatin1String("select"), QLatin1String("with"), QLatin1String("pragma")});
+    const QString word = sql::leadingKeyword(sql, backend);
+    if (isOneOf(word, {QLatin1String("select"), QLatin1String("pragma")}))
+        return true;
+    return word == QLatin1String("with") && !sql::changesRows(sql::statementKeywords(sql, backend));
 }
 
-bool isSelect(const QString &sql)
+bool isSelect(const QString &sql, Dialect::Backend backend)
 {
-    return beginsWith(sql, {QLatin1String("select"), QLatin1String("with")});
+    return isOneOf(sql::leadingKeyword(sql, backend), {QLatin1String("select"), QLatin1String("with")});
 }
 
-bool isUpdateOrDelete(const QString &sql)
+// An UPDATE or DELETE, also as the statement a WITH leads to.
+bool isUpdateOrDelete(const QString &sql, Dialect::Backend backend)
 {
-    return beginsWith(sql, {QLatin1String("update"), QLatin1String("delete")});
+    const QStringList keywords = sql::statementKeywords(sql, backend);
+    return !keywords.isEmpty() && isOneOf(keywords.last(), {QLatin1String("update"), QLatin1String("delete")});
 }
 
 // Statements that change the tables: the statements kept prepared are made anew after them.
-bool isDefinition(const QString &sql)
+bool isDefinition(const QString &sql, Dialect::Backend backend)
 {
-    return beginsWith(sql, {QLatin1String("create"), QLatin1String("alter"), QLatin1String("drop")});
+    return isOneOf(sql::leadingKeyword(sql, backend),
+                   {QLatin1String("create"), QLatin1String("alter"), QLatin1String("drop")});
 }
 
 // The statements kept prepared per connection; past this many texts they are all let go.
@@ -622,7 +618,7 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     const busy_cursor::Scope whileRunning;
     if (m_operations > 0)
         holdBusyCursor();
-    if (!isRead(sql) && !begin())
+    if (!isRead(sql, m_dialect.backend()) && !begin())
         return outcome;
     if (injectStatementFault())
         return outcome;
@@ -634,9 +630,9 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     std::shared_ptr<Prepared> statement;
     std::optional<QSqlQuery> plain;
     bool ran;
-    const bool keptPrepared = !binds.isEmpty() || (isSelect(sql) && m_dialect.backend() == Dialect::Backend::Sqlite);
+    const bool keptPrepared = !binds.isEmpty() || (isSelect(sql, m_dialect.backend()) && m_dialect.backend() == Dialect::Backend::Sqlite);
     if (!keptPrepared) {
-        if (isDefinition(sql))
+        if (isDefinition(sql, m_dialect.backend()))
             m_prepared.clear();
         plain.emplace(database());
         plain->setForwardOnly(true);
@@ -693,6 +689,11 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
             setError(query.lastError());
             return outcome;
         }
+    } else if (m_dialect.backend() == Dialect::Backend::Sqlite
+               && !sql::changesRows(sql::statementKeywords(sql, Dialect::Backend::Sqlite))) {
+        // The embedded driver's count is that of the last insert, update or delete on the
+        // connection, also after a statement that changed no row.
+        outcome.affected = 0;
     } else {
         outcome.affected = query.numRowsAffected();
     }
@@ -705,7 +706,7 @@ bool Transaction::execute(const QString &sql, const QVariantList &binds)
     const Outcome outcome = run(sql, binds, false);
     if (!outcome.ok)
         return false;
-    const bool changedNothing = isUpdateOrDelete(sql) && outcome.affected == 0;
+    const bool changedNothing = isUpdateOrDelete(sql, m_dialect.backend()) && outcome.affected == 0;
     setOk(changedNothing ? 100 : 0, outcome.affected);
     return true;
 }

@@ -27,9 +27,12 @@ const std::array<Preset, 4> &presets();
 
 enum class Kind {
     Blank,    // nothing to run: only blanks, line breaks and comments
-    Query,    // first word SELECT, WITH, VALUES, TABLE, SHOW, EXPLAIN or PRAGMA
+    Query,    // first word SELECT, WITH, VALUES, TABLE, SHOW or EXPLAIN
     Change,   // anything else
-    Refused,  // more than one statement, or an open quote or comment
+    // More than one statement, an open quote or comment, or a statement that changes the
+    // connection rather than the data (PRAGMA, ATTACH, DETACH, VACUUM, SET, RESET, COPY, LISTEN):
+    // what those set outlives the question's answer.
+    Refused,
 };
 
 struct Statement {
@@ -40,9 +43,9 @@ struct Statement {
     QString refusal;  // why it is refused
 };
 
-// Reads the typed text with the quoting and comment rules of `backend`: a ";" inside quotes
-// ('…', "…", and on PostgreSQL E'…' and $tag$…$tag$) or comments (-- …, /* … */, nested on
-// PostgreSQL) ends no statement.
+// Reads the typed text with the quoting and comment rules of `backend` (sql::Scanner): a ";"
+// inside quotes or comments ends no statement. The first word is read past blanks, comments and
+// opening brackets, in any case.
 Statement read(const QString &typed, Dialect::Backend backend);
 
 // The rows of a query: every row is counted, the first `keep` are kept.
