@@ -100,24 +100,56 @@ Statement read(const QString &typed, Dialect::Backend backend)
     return statement;
 }
 
-std::optional<Rows> query(Transaction &t, const QString &sql, int keep)
+const QString &stoppedText()
+{
+    static const QString text = QStringLiteral("SQL语句已停止执行，没有保存任何数据！");
+    return text;
+}
+
+namespace {
+
+// Runs `statement` aside while `waiting` waits; true when the operator stopped it.
+bool runStoppable(Transaction &t, const std::function<bool()> &statement, const Waiting &waiting, bool &ran)
+{
+    if (!waiting) {
+        ran = statement();
+        return false;
+    }
+    bool stopped = false;
+    ran = t.runAside(statement, [&](const Transaction::Stop &stop) {
+        waiting([&] {
+            stopped = true;
+            stop();
+        });
+    });
+    return stopped && !ran;
+}
+
+} // namespace
+
+std::optional<Rows> query(Transaction &t, const QString &sql, int keep, const Waiting &waiting, bool &stopped)
 {
     Rows rows;
+    stopped = false;
     const bool ok = t.readOnly([&] {
-        return t.selectEach(sql, {}, [&](const QStringList &columns, QVector<QVariant> &values) {
-            if (rows.columns.isEmpty())
-                rows.columns = columns;
-            if (rows.rows.size() < keep)
-                rows.rows.append(values);
-            ++rows.count;
-        });
+        bool ran = false;
+        stopped = runStoppable(t, [&] {
+            return t.selectEach(sql, {}, [&](const QStringList &columns, QVector<QVariant> &values) {
+                if (rows.columns.isEmpty())
+                    rows.columns = columns;
+                if (rows.rows.size() < keep)
+                    rows.rows.append(values);
+                ++rows.count;
+            });
+        }, waiting, ran);
+        return ran;
     });
     if (!ok)
         return std::nullopt;
     return rows;
 }
 
-std::optional<qint64> change(Operation &op, const QString &sql)
+std::optional<qint64> change(Operation &op, const QString &sql, const Waiting &waiting)
 {
     Transaction &t = op.transaction();
     // The statement runs inside the operation's transaction, whatever its first word.
@@ -125,8 +157,15 @@ std::optional<qint64> change(Operation &op, const QString &sql)
         op.failWithDatabaseText(QString());
         return std::nullopt;
     }
-    if (!op.execute(sql, {}, QString()))
+    bool ran = false;
+    if (runStoppable(t, [&] { return t.execute(sql); }, waiting, ran)) {
+        op.fail(stoppedText());
         return std::nullopt;
+    }
+    if (!ran) {
+        op.failWithDatabaseText(QString());
+        return std::nullopt;
+    }
     return qMax<qint64>(0, t.sqlnrows);
 }
 

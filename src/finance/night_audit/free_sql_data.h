@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <optional>
 
 class Operation;
@@ -55,12 +56,20 @@ struct Rows {
     qint64 count = 0;
     bool cut() const { return count > rows.size(); }
 };
-// Runs a query read-only (Transaction::readOnly), outside any operation; none when it failed
-// (the transaction's status says why: its sqlerrtext is the database's text).
-std::optional<Rows> query(Transaction &t, const QString &sql, int keep);
+// How the console waits while a statement runs (on a thread of its own, Transaction::runAside):
+// called as it starts, with what stops it. Without one the statement runs on the caller's thread.
+using Waiting = std::function<void(const std::function<void()> &stop)>;
+// Said when the operator stopped a statement: nothing of it is kept.
+const QString &stoppedText();
 
-// The step of a changing statement: runs it in the operation, which reports a failure. The rows
-// it affected; none when it failed. An update or delete that changed no row leaves sqlcode 100.
-std::optional<qint64> change(Operation &op, const QString &sql);
+// Runs a query read-only (Transaction::readOnly), outside any operation; none when it failed
+// (the transaction's status says why: its sqlerrtext is the database's text) or was stopped
+// (`stopped` says so).
+std::optional<Rows> query(Transaction &t, const QString &sql, int keep, const Waiting &waiting, bool &stopped);
+
+// The step of a changing statement: runs it in the operation, which reports a failure (a stop
+// with stoppedText()). The rows it affected; none when it failed. An update or delete that
+// changed no row leaves sqlcode 100.
+std::optional<qint64> change(Operation &op, const QString &sql, const Waiting &waiting = {});
 
 } // namespace free_sql

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "platform/busy_cursor.h"
 #include "platform/windows.h"
+
+#include <QPointer>
+#include <functional>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
+class QProgressDialog;
 class QPushButton;
 class ole_skin;
 namespace dw {
@@ -21,6 +27,8 @@ class w_zysql : public ResponseWindow {
 public:
     // The most rows of a query the grid shows.
     static constexpr int kShownRows = 1000;
+    // A statement that runs longer shows so, with 停止 that stops it.
+    static constexpr int kShowRunningAfterMs = 500;
 
     explicit w_zysql(QWidget *parent = nullptr);
     void onOpen() override;
@@ -32,6 +40,9 @@ private:
     // Enter in the preset list: the preset into the statement box.
     void presetIntoStatement();
     void run();  // cb_1
+    // While a statement runs: dlg_running after a moment, its 停止 calling `stop`.
+    void showRunning(const std::function<void()> &stop);
+    void endRunning();
     void showRows(const QStringList &columns, const QList<QVector<QVariant>> &rows, qint64 count);
     void clearRows();
     void popUpMenu(const QPoint &globalPosition);
@@ -46,4 +57,6 @@ private:
     QLabel *st_rows = nullptr;      // the count of a query's rows
     dw::DataWindow *dw_1 = nullptr;  // a query's rows
     ole_skin *ole_1 = nullptr;
+    QPointer<QProgressDialog> m_running;
+    std::optional<busy_cursor::OverModal> m_arrowOverRunning;
 };

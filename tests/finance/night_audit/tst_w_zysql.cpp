@@ -25,7 +25,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QElapsedTimer>
 #include <QTest>
 
 // The night auditor's SQL console as he meets it: opened from the night audit window with the
@@ -487,6 +491,60 @@ private slots:
         QCOMPARE(f.database.scalar(f.database.sqlca().dialect().tableExistsQuery(), {QStringLiteral("scratch_rows")}),
                  QVariant());
         QCOMPARE(f.figure("qyy"), QStringLiteral("0"));
+    }
+
+    // A statement that runs long shows so after a moment, and the operator's 停止 ends it at the
+    // database: nothing of it is kept, and the console runs the next statement as before.
+    void longStatementStops_data()
+    {
+        QTest::addColumn<QString>("statement");
+        const QString endless = TestDatabase::backend() == QLatin1String("postgres")
+                                    ? QStringLiteral("(SELECT COUNT(*) FROM pg_sleep(300))")
+                                    : QStringLiteral("(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                                     " WHERE i < 5000000000) SELECT COUNT(*) FROM n)");
+        QTest::newRow("query") << QStringLiteral("select %1 as a").arg(endless);
+        QTest::newRow("change") << QStringLiteral("update u_zbyb set jyf = %1").arg(endless);
+    }
+    void longStatementStops()
+    {
+        QFETCH(QString, statement);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QStringList shown;
+        QElapsedTimer running;
+        qint64 stoppedAfter = -1;
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            QTimer watch;
+            watch.setInterval(50);
+            QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+                auto *dialog = w.findChild<QProgressDialog *>(QStringLiteral("dlg_running"));
+                if (!dialog || !dialog->isVisible())
+                    return;
+                watch.stop();
+                shown << dialog->windowTitle() << dialog->labelText();
+                for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                    shown << button->text();
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+            });
+            watch.start();
+            running.start();
+            run(w, statement);
+            stoppedAfter = running.elapsed();
+            watch.stop();
+            QVERIFY(!f.database.sqlca().inTransaction());
+            QVERIFY(!w.findChild<QProgressDialog *>());
+            f.messages.answer(1);
+            run(w, QStringLiteral("update u_zbyb set jyy = 250 where zdh = '总台一号机'"));
+        }));
+        QCOMPARE(shown, (QStringList{QStringLiteral("执行SQL"), QStringLiteral("正在执行SQL语句，请稍候……"),
+                                     QStringLiteral("停止")}));
+        QVERIFY2(stoppedAfter < 30000, qPrintable(QString::number(stoppedAfter)));
+        QCOMPARE(f.messages.texts(),
+                 (QStringList{QStringLiteral("SQL语句已停止执行，没有保存任何数据！"), kAsk.arg(1)}));
+        QCOMPARE(f.figure("jyf"), QStringLiteral("100"));
+        QCOMPARE(f.figure("jyy"), QStringLiteral("250"));
     }
 
     // The database refusing the statement itself: its text is shown and nothing is kept.
