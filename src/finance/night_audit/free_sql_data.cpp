@@ -4,6 +4,9 @@
 #include "platform/sql_words.h"
 #include "platform/transaction.h"
 
+#include <QObject>
+#include <memory>
+
 namespace free_sql {
 
 namespace {
@@ -116,11 +119,12 @@ bool runStoppable(Transaction &t, const std::function<bool()> &statement, const 
         return false;
     }
     bool stopped = false;
+    std::unique_ptr<QObject> shown;
     ran = t.runAside(statement, [&](const Transaction::Stop &stop) {
-        waiting([&] {
+        shown.reset(waiting([&] {
             stopped = true;
             stop();
-        });
+        }));
     });
     return stopped && !ran;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 class Operation;
+class QObject;
 class Transaction;
 
 // The statement the night auditor types into the SQL console, and its two ways of running: a
@@ -57,8 +58,9 @@ struct Rows {
     bool cut() const { return count > rows.size(); }
 };
 // How the console waits while a statement runs (on a thread of its own, Transaction::runAside):
-// called as it starts, with what stops it. Without one the statement runs on the caller's thread.
-using Waiting = std::function<void(const std::function<void()> &stop)>;
+// called as it starts, with what stops it; what it returns (what shows meanwhile) is deleted as
+// the statement ends. Without one the statement runs on the caller's thread.
+using Waiting = std::function<QObject *(const std::function<void()> &stop)>;
 // Said when the operator stopped a statement: nothing of it is kept.
 const QString &stoppedText();
 

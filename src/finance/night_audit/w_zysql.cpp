@@ -4,6 +4,7 @@
 #include "finance/night_audit/m_popupmain2.h"
 #include "finance/night_audit/names.h"
 #include "hotel/session.h"
+#include "platform/busy_cursor.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
@@ -169,8 +170,8 @@ void w_zysql::run()
     case free_sql::Kind::Query: {
         bool stopped = false;
         const std::optional<free_sql::Rows> rows = free_sql::query(
-            t, statement.text, kShownRows, [this](const std::function<void()> &stop) { showRunning(stop); }, stopped);
-        endRunning();
+            t, statement.text, kShownRows, [this](const std::function<void()> &stop) { return showRunning(stop); },
+            stopped);
         if (!rows) {
             clearRows();
             if (stopped)
@@ -189,8 +190,7 @@ void w_zysql::run()
     clearRows();
     Operation op(t);
     const std::optional<qint64> changed =
-        free_sql::change(op, statement.text, [this](const std::function<void()> &stop) { showRunning(stop); });
-    endRunning();
+        free_sql::change(op, statement.text, [this](const std::function<void()> &stop) { return showRunning(stop); });
     if (!changed)
         return;  // rolled back and shown
     if (t.sqlcode == 100) {
@@ -207,7 +207,7 @@ void w_zysql::run()
         t.rollback();
 }
 
-void w_zysql::showRunning(const std::function<void()> &stop)
+QObject *w_zysql::showRunning(const std::function<void()> &stop)
 {
     auto *dialog = ui::named(new QProgressDialog(kRunning, QStringLiteral("停止"), 0, 0, this), "dlg_running");
     dialog->setWindowTitle(QStringLiteral("执行SQL"));
@@ -217,17 +217,16 @@ void w_zysql::showRunning(const std::function<void()> &stop)
     dialog->setMinimumDuration(kShowRunningAfterMs);
     // 停止 hides the dialog; the statement ends as soon as the database has stopped it.
     connect(dialog, &QProgressDialog::canceled, dialog, [stop] { stop(); });
-    QTimer::singleShot(kShowRunningAfterMs, dialog, [this, dialog] {
-        m_arrowOverRunning.emplace();
+    QTimer::singleShot(kShowRunningAfterMs, dialog, [dialog] {
+        // The arrow over the dialog while it shows, for 停止.
+        struct ArrowOver : QObject {
+            using QObject::QObject;
+            busy_cursor::OverModal arrow;
+        };
+        new ArrowOver(dialog);
         dialog->show();
     });
-    m_running = dialog;
-}
-
-void w_zysql::endRunning()
-{
-    m_arrowOverRunning.reset();
-    delete m_running;
+    return dialog;
 }
 
 void w_zysql::clearRows()

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "platform/busy_cursor.h"
 #include "platform/windows.h"
 
-#include <QPointer>
 #include <functional>
-#include <optional>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
-class QProgressDialog;
 class QPushButton;
 class ole_skin;
 namespace dw {
@@ -41,8 +37,7 @@ private:
     void presetIntoStatement();
     void run();  // cb_1
     // While a statement runs: dlg_running after a moment, its 停止 calling `stop`.
-    void showRunning(const std::function<void()> &stop);
-    void endRunning();
+    QObject *showRunning(const std::function<void()> &stop);
     void showRows(const QStringList &columns, const QList<QVector<QVariant>> &rows, qint64 count);
     void clearRows();
     void popUpMenu(const QPoint &globalPosition);
@@ -57,6 +52,4 @@ private:
     QLabel *st_rows = nullptr;      // the count of a query's rows
     dw::DataWindow *dw_1 = nullptr;  // a query's rows
     ole_skin *ole_1 = nullptr;
-    QPointer<QProgressDialog> m_running;
-    std::optional<busy_cursor::OverModal> m_arrowOverRunning;
 };
