@@ -16,8 +16,9 @@ class DataWindow;
 
 // "执行SQL": the night auditor types, picks or pastes one statement and runs it. A query shows
 // its rows below the statement, read-only; any other statement runs in one transaction and is
-// kept only when the auditor answers Yes to the count of rows it changed. Only an operator with
-// the night-audit right opens it or runs anything in it.
+// kept only when the auditor answers Yes to the count of rows it changed. A statement that
+// changes the connection rather than the data is refused; one that runs long shows so and stops
+// at 停止. Only an operator with the night-audit right opens it or runs anything in it.
 class w_zysql : public ResponseWindow {
     Q_OBJECT
 public:
