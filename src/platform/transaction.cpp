@@ -1,16 +1,21 @@
 #include "platform/transaction.h"
 
 #include "platform/busy_cursor.h"
+#include "platform/sql_words.h"
 
 #include <QAtomicInt>
+#include <QEventLoop>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
+#include <dlfcn.h>
 #include <initializer_list>
+#include <sqlite3.h>
 
 namespace {
 
@@ -93,47 +98,87 @@ void createOwnerOnly(const ConnectionSpec &target)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-// Whether the statement's first word (after ASCII white space) is one of `words`, in any case,
-// with no letter, digit or '_' of ASCII right after it. Read by hand: every statement asks.
-bool beginsWith(const QString &sql, std::initializer_list<QLatin1String> words)
+bool isOneOf(const QString &word, std::initializer_list<QLatin1String> words)
 {
-    qsizetype at = 0;
-    while (at < sql.size() && (sql.at(at) == u' ' || (sql.at(at) >= u'\t' && sql.at(at) <= u'\r')))
-        ++at;
-    for (const QLatin1String word : words) {
-        const qsizetype end = at + word.size();
-        if (end > sql.size() || QStringView(sql).sliced(at, word.size()).compare(word, Qt::CaseInsensitive) != 0)
-            continue;
-        if (end == sql.size())
-            return true;
-        const char16_t next = sql.at(end).unicode();
-        const bool wordGoesOn = (next >= u'a' && next <= u'z') || (next >= u'A' && next <= u'Z')
-                                || (next >= u'0' && next <= u'9') || next == u'_';
-        if (!wordGoesOn)
+    for (const QLatin1String candidate : words) {
+        if (word == candidate)
             return true;
     }
     return false;
 }
 
-bool isRead(const QString &sql)
+// A statement that only reads runs outside any transaction: a SELECT or PRAGMA, or a WITH none
+// of whose parts changes rows.
+bool isRead(const QString &sql, Dialect::Backend backend)
 {
-    return beginsWith(sql, {QLatin1String("select"), QLatin1String("with"), QLatin1String("pragma")});
+    const QString word = sql::leadingKeyword(sql, backend);
+    if (isOneOf(word, {QLatin1String("select"), QLatin1String("pragma")}))
+        return true;
+    return word == QLatin1String("with") && !sql::changesRows(sql::statementKeywords(sql, backend));
 }
 
-bool isSelect(const QString &sql)
+bool isSelect(const QString &sql, Dialect::Backend backend)
 {
-    return beginsWith(sql, {QLatin1String("select"), QLatin1String("with")});
+    return isOneOf(sql::leadingKeyword(sql, backend), {QLatin1String("select"), QLatin1String("with")});
 }
 
-bool isUpdateOrDelete(const QString &sql)
+// An UPDATE or DELETE, also as the statement a WITH leads to.
+bool isUpdateOrDelete(const QString &sql, Dialect::Backend backend)
 {
-    return beginsWith(sql, {QLatin1String("update"), QLatin1String("delete")});
+    const QStringList keywords = sql::statementKeywords(sql, backend);
+    return !keywords.isEmpty() && isOneOf(keywords.last(), {QLatin1String("update"), QLatin1String("delete")});
 }
 
 // Statements that change the tables: the statements kept prepared are made anew after them.
-bool isDefinition(const QString &sql)
+bool isDefinition(const QString &sql, Dialect::Backend backend)
 {
-    return beginsWith(sql, {QLatin1String("create"), QLatin1String("alter"), QLatin1String("drop")});
+    return isOneOf(sql::leadingKeyword(sql, backend),
+                   {QLatin1String("create"), QLatin1String("alter"), QLatin1String("drop")});
+}
+
+// A function of a database library the Qt driver has loaded (the program links no copy of its own).
+void *loadedFunction(const char *library, const char *name)
+{
+    void *handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    return handle ? dlsym(handle, name) : nullptr;
+}
+
+// What stops the statement running on the driver's connection, from any thread: SQLite's
+// interrupt, or PostgreSQL's cancel request (made ready here, on the connection's own thread).
+// Nothing when the driver gives no handle.
+Transaction::Stop stopperFor(const QSqlDriver *driver)
+{
+    const QVariant handle = driver ? driver->handle() : QVariant();
+    if (!handle.isValid() || !handle.data())
+        return {};
+    void *connection = *static_cast<void *const *>(handle.constData());
+    if (!connection)
+        return {};
+    const QByteArray type = handle.typeName();
+    if (type == "sqlite3*") {
+        const auto interrupt = reinterpret_cast<decltype(&sqlite3_interrupt)>(
+            loadedFunction("libsqlite3.so.0", "sqlite3_interrupt"));
+        if (!interrupt)
+            return {};
+        return [interrupt, connection] { interrupt(static_cast<sqlite3 *>(connection)); };
+    }
+    if (type == "PGconn*" || type == "pg_conn*") {
+        using GetCancel = void *(*)(void *);
+        using Cancel = int (*)(void *, char *, int);
+        using FreeCancel = void (*)(void *);
+        const auto getCancel = reinterpret_cast<GetCancel>(loadedFunction("libpq.so.5", "PQgetCancel"));
+        const auto cancel = reinterpret_cast<Cancel>(loadedFunction("libpq.so.5", "PQcancel"));
+        const auto freeCancel = reinterpret_cast<FreeCancel>(loadedFunction("libpq.so.5", "PQfreeCancel"));
+        void *request = getCancel && cancel && freeCancel ? getCancel(connection) : nullptr;
+        if (!request)
+            return {};
+        const std::shared_ptr<void> kept(request, freeCancel);
+        return [cancel, kept] {
+            char reason[256];
+            cancel(kept.get(), reason, int(sizeof reason));
+        };
+    }
+    return {};
 }
 
 // The statements kept prepared per connection; past this many texts they are all let go.
@@ -266,7 +311,8 @@ void Transaction::disconnect()
 
 void Transaction::holdBusyCursor()
 {
-    if (m_busyCursorHeld)
+    // The cursor is the window system's, set from its thread alone.
+    if (m_busyCursorHeld || m_aside)
         return;
     m_busyCursorHeld = true;
     busy_cursor::hold();
@@ -275,7 +321,7 @@ void Transaction::holdBusyCursor()
 void Transaction::settleBusyCursor()
 {
     // A transaction the database has ended does no more work until it is rolled back.
-    if (!m_busyCursorHeld || m_operations > 0 || (m_inTransaction && !m_endedByDatabase))
+    if (!m_busyCursorHeld || m_aside || m_operations > 0 || (m_inTransaction && !m_endedByDatabase))
         return;
     m_busyCursorHeld = false;
     busy_cursor::release();
@@ -401,6 +447,11 @@ bool Transaction::runControl(const QString &sql)
 
 bool Transaction::requireConnection()
 {
+    // Lent to another thread: that thread alone uses the connection until it gives it back.
+    if (m_aside && QThread::currentThread() != m_aside) {
+        setError(failureText(Failure::Busy), Failure::Busy);
+        return false;
+    }
     // A connection the driver has found broken is lost as well.
     if (!m_renew && QSqlDatabase::contains(m_connectionName) && !isConnected())
         connectionLost(Failure::Unreachable);
@@ -528,6 +579,32 @@ bool Transaction::readOnly(const std::function<bool()> &read)
     return switched && result;
 }
 
+bool Transaction::runAside(const std::function<bool()> &work, const std::function<void(const Stop &stop)> &started)
+{
+    if (!requireConnection() || !requireLiveTransaction())
+        return false;
+    QSqlDriver *driver = database().driver();
+    const Stop stopper = stopperFor(driver);
+    const Stop stop = stopper ? stopper : Stop([] {});
+    QThread *home = QThread::currentThread();
+    bool result = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        result = work();
+        driver->moveToThread(home);
+    }));
+    QEventLoop waiting;
+    QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    driver->moveToThread(worker.get());
+    m_aside = worker.get();
+    worker->start();
+    started(stop);
+    if (!worker->isFinished())
+        waiting.exec();
+    worker->wait();
+    m_aside = nullptr;
+    return result;
+}
+
 bool Transaction::savepoint(const QString &name)
 {
     if (!begin())
@@ -619,10 +696,12 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     if (!requireConnection() || !requireLiveTransaction())
         return outcome;
     // The busy cursor while the statement runs, and on until its operation or transaction ends.
-    const busy_cursor::Scope whileRunning;
+    std::optional<busy_cursor::Scope> whileRunning;
+    if (!m_aside)
+        whileRunning.emplace();
     if (m_operations > 0)
         holdBusyCursor();
-    if (!isRead(sql) && !begin())
+    if (!isRead(sql, m_dialect.backend()) && !begin())
         return outcome;
     if (injectStatementFault())
         return outcome;
@@ -634,9 +713,9 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     std::shared_ptr<Prepared> statement;
     std::optional<QSqlQuery> plain;
     bool ran;
-    const bool keptPrepared = !binds.isEmpty() || (isSelect(sql) && m_dialect.backend() == Dialect::Backend::Sqlite);
+    const bool keptPrepared = !binds.isEmpty() || (isSelect(sql, m_dialect.backend()) && m_dialect.backend() == Dialect::Backend::Sqlite);
     if (!keptPrepared) {
-        if (isDefinition(sql))
+        if (isDefinition(sql, m_dialect.backend()))
             m_prepared.clear();
         plain.emplace(database());
         plain->setForwardOnly(true);
@@ -693,6 +772,11 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
             setError(query.lastError());
             return outcome;
         }
+    } else if (m_dialect.backend() == Dialect::Backend::Sqlite
+               && !sql::changesRows(sql::statementKeywords(sql, Dialect::Backend::Sqlite))) {
+        // The embedded driver's count is that of the last insert, update or delete on the
+        // connection, also after a statement that changed no row.
+        outcome.affected = 0;
     } else {
         outcome.affected = query.numRowsAffected();
     }
@@ -705,7 +789,7 @@ bool Transaction::execute(const QString &sql, const QVariantList &binds)
     const Outcome outcome = run(sql, binds, false);
     if (!outcome.ok)
         return false;
-    const bool changedNothing = isUpdateOrDelete(sql) && outcome.affected == 0;
+    const bool changedNothing = isUpdateOrDelete(sql, m_dialect.backend()) && outcome.affected == 0;
     setOk(changedNothing ? 100 : 0, outcome.affected);
     return true;
 }

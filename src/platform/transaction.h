@@ -108,6 +108,15 @@ public:
     // written); the status afterwards is the read's. Returns what `read` returned.
     bool readOnly(const std::function<bool()> &read);
 
+    // Runs `work` (statements of this transaction) on a thread of its own, the connection lent
+    // to it until the work ends; this thread goes on with its events meanwhile, and any other use
+    // of the transaction fails as busy. `started` is called here as the work starts, with what
+    // stops its running statement (an interrupt on SQLite, the server's cancel on PostgreSQL: the
+    // statement then fails), which may be called until `started`'s caller returns. Returns what
+    // `work` returned.
+    using Stop = std::function<void()>;
+    bool runAside(const std::function<bool()> &work, const std::function<void(const Stop &stop)> &started);
+
     // Savepoints inside the open transaction (used to let one statement fail on its own).
     bool savepoint(const QString &name);
     bool releaseSavepoint(const QString &name);
@@ -189,6 +198,8 @@ private:
     ConnectionSpec m_spec;
     Dialect m_dialect;
     bool m_inTransaction = false;
+    // The thread runAside() lent the connection to, while it runs.
+    class QThread *m_aside = nullptr;
     // Inside readOnly(): a refused write is the statement's own failure.
     bool m_readOnlyRead = false;
     // The database ended the open transaction itself; set until rollback().

@@ -197,6 +197,19 @@ private slots:
         QTest::newRow("with") << "WITH f AS (SELECT 楼层名称 FROM 房间楼层表) SELECT COUNT(*) FROM f" << false;
         QTest::newRow("insert") << "INSERT INTO 房间楼层表 (楼层名称) VALUES ('九楼')" << true;
         QTest::newRow("update") << "  update 房间楼层表 SET 楼层名称 = 楼层名称" << true;
+        QTest::newRow("behind comments") << "/* count; */ -- the floors\n  SELECT COUNT(*) FROM 房间楼层表" << false;
+        QTest::newRow("with, its parts named and materialized")
+            << "with recursive \"f\"(n) as materialized (select 1 union all select n + 1 from \"f\" where n < 3),"
+               " g as not materialized (select n from \"f\") select count(*) from g"
+            << false;
+        QTest::newRow("with, a write behind it") << "WITH f AS (SELECT 1) DELETE FROM 房间楼层表" << true;
+        if (TestDatabase::backend() == QLatin1String("postgres")) {
+            QTest::newRow("bracketed") << "(SELECT 1) UNION (SELECT 2)" << false;
+            QTest::newRow("with, a search clause")
+                << "WITH RECURSIVE t(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM t WHERE n < 3)"
+                   " SEARCH DEPTH FIRST BY n SET ord SELECT n FROM t ORDER BY ord"
+                << false;
+        }
     }
     void onlyWritesBeginATransaction()
     {
@@ -207,6 +220,61 @@ private slots:
         Transaction &t = database.sqlca();
         QVERIFY2(t.execute(sql), qPrintable(t.sqlerrtext));
         QCOMPARE(t.inTransaction(), begins);
+        t.rollback();
+    }
+
+    // A statement that begins with WITH but writes is a write like any other: it runs in the
+    // transaction, a rollback takes it back, and an update or delete of no row says so.
+    void writesBehindWithAreTakenBack_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("sqlcode");
+        QTest::newRow("insert") << "WITH f(n) AS (SELECT '九楼') INSERT INTO 房间楼层表 (楼层名称) SELECT n FROM f" << 0;
+        QTest::newRow("update") << "with f as (select '一楼' as n) update 房间楼层表 set 楼层名称 = '二楼'"
+                                   " where 楼层名称 in (select n from f)"
+                                << 0;
+        QTest::newRow("delete, recursive, behind a comment")
+            << "-- the first floor\nWITH RECURSIVE f(n) AS (SELECT '一楼') DELETE FROM 房间楼层表"
+               " WHERE 楼层名称 IN (SELECT n FROM f)"
+            << 0;
+        QTest::newRow("update of no row") << "WITH f AS (SELECT '七楼' AS n) UPDATE 房间楼层表 SET 楼层名称 = '八楼'"
+                                             " WHERE 楼层名称 IN (SELECT n FROM f)"
+                                          << 100;
+        if (TestDatabase::backend() == QLatin1String("postgres")) {
+            QTest::newRow("a part that deletes")
+                << "WITH d AS (DELETE FROM 房间楼层表 RETURNING 楼层名称) SELECT COUNT(*) FROM d" << 0;
+        }
+    }
+    void writesBehindWithAreTakenBack()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, sqlcode);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼')")));
+        QVERIFY(t.commit());
+        QVERIFY2(t.execute(sql), qPrintable(t.sqlerrtext));
+        QCOMPARE(t.sqlcode, sqlcode);
+        QVERIFY(t.inTransaction());
+        QVERIFY(t.rollback());
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 1);
+        QCOMPARE(count(database, QStringLiteral("房间楼层表"), QStringLiteral("楼层名称 = '一楼'")), 1);
+    }
+
+    // The rows a statement changed are its own: a statement that changes none counts none,
+    // whatever changed before it on the connection.
+    void rowsChangedAreTheStatementsOwn()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼'), ('二楼'), ('三楼')")));
+        QCOMPARE(t.sqlnrows, 3);
+        QVERIFY2(t.execute(QStringLiteral("CREATE TABLE scratch_rows (a INTEGER)")), qPrintable(t.sqlerrtext));
+        QCOMPARE(t.sqlnrows, 0);
+        QVERIFY2(t.execute(QStringLiteral("DROP TABLE scratch_rows")), qPrintable(t.sqlerrtext));
+        QCOMPARE(t.sqlnrows, 0);
         t.rollback();
     }
 

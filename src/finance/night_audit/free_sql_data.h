@@ -8,9 +8,11 @@
 #include <QVariant>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <optional>
 
 class Operation;
+class QObject;
 class Transaction;
 
 // The statement the night auditor types into the SQL console, and its two ways of running: a
@@ -27,9 +29,12 @@ const std::array<Preset, 4> &presets();
 
 enum class Kind {
     Blank,    // nothing to run: only blanks, line breaks and comments
-    Query,    // first word SELECT, WITH, VALUES, TABLE, SHOW, EXPLAIN or PRAGMA
+    Query,    // first word SELECT, WITH, VALUES, TABLE, SHOW or EXPLAIN
     Change,   // anything else
-    Refused,  // more than one statement, or an open quote or comment
+    // More than one statement, an open quote or comment, or a statement that changes the
+    // connection rather than the data (PRAGMA, ATTACH, DETACH, VACUUM, SET, RESET, COPY, LISTEN):
+    // what those set outlives the question's answer.
+    Refused,
 };
 
 struct Statement {
@@ -40,9 +45,9 @@ struct Statement {
     QString refusal;  // why it is refused
 };
 
-// Reads the typed text with the quoting and comment rules of `backend`: a ";" inside quotes
-// ('…', "…", and on PostgreSQL E'…' and $tag$…$tag$) or comments (-- …, /* … */, nested on
-// PostgreSQL) ends no statement.
+// Reads the typed text with the quoting and comment rules of `backend` (sql::Scanner): a ";"
+// inside quotes or comments ends no statement. The first word is read past blanks, comments and
+// opening brackets, in any case.
 Statement read(const QString &typed, Dialect::Backend backend);
 
 // The rows of a query: every row is counted, the first `keep` are kept.
@@ -52,12 +57,21 @@ struct Rows {
     qint64 count = 0;
     bool cut() const { return count > rows.size(); }
 };
-// Runs a query read-only (Transaction::readOnly), outside any operation; none when it failed
-// (the transaction's status says why: its sqlerrtext is the database's text).
-std::optional<Rows> query(Transaction &t, const QString &sql, int keep);
+// How the console waits while a statement runs (on a thread of its own, Transaction::runAside):
+// called as it starts, with what stops it; what it returns (what shows meanwhile) is deleted as
+// the statement ends. Without one the statement runs on the caller's thread.
+using Waiting = std::function<QObject *(const std::function<void()> &stop)>;
+// Said when the operator stopped a statement: nothing of it is kept.
+const QString &stoppedText();
 
-// The step of a changing statement: runs it in the operation, which reports a failure. The rows
-// it affected; none when it failed. An update or delete that changed no row leaves sqlcode 100.
-std::optional<qint64> change(Operation &op, const QString &sql);
+// Runs a query read-only (Transaction::readOnly), outside any operation; none when it failed
+// (the transaction's status says why: its sqlerrtext is the database's text) or was stopped
+// (`stopped` says so).
+std::optional<Rows> query(Transaction &t, const QString &sql, int keep, const Waiting &waiting, bool &stopped);
+
+// The step of a changing statement: runs it in the operation, which reports a failure (a stop
+// with stoppedText()). The rows it affected; none when it failed. An update or delete that
+// changed no row leaves sqlcode 100.
+std::optional<qint64> change(Operation &op, const QString &sql, const Waiting &waiting = {});
 
 } // namespace free_sql

@@ -4,6 +4,7 @@
 #include "finance/night_audit/m_popupmain2.h"
 #include "finance/night_audit/names.h"
 #include "hotel/session.h"
+#include "platform/busy_cursor.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QTimer>
 
 namespace {
 
@@ -29,6 +32,7 @@ const QString kNoRight = QStringLiteral("你没有夜审的权限！");
 const QString kAsk = QStringLiteral("SQL语句执行成功影响的记录数为%1是否保存?");
 // An update or delete that changed no row: nothing to keep, so no question.
 const QString kNoRowChanged = QStringLiteral("SQL语句执行成功影响的记录数为0");
+const QString kRunning = QStringLiteral("正在执行SQL语句，请稍候……");
 
 QFont blueArial(QWidget *control)
 {
@@ -164,10 +168,16 @@ void w_zysql::run()
         msg::messageBox(QStringLiteral("提示："), statement.refusal, msg::Icon::Exclamation);
         return;
     case free_sql::Kind::Query: {
-        const std::optional<free_sql::Rows> rows = free_sql::query(t, statement.text, kShownRows);
+        bool stopped = false;
+        const std::optional<free_sql::Rows> rows = free_sql::query(
+            t, statement.text, kShownRows, [this](const std::function<void()> &stop) { return showRunning(stop); },
+            stopped);
         if (!rows) {
             clearRows();
-            msg::messageBox(QStringLiteral("错误"), t.sqlerrtext, msg::Icon::StopSign);
+            if (stopped)
+                msg::messageBox(QStringLiteral("提示："), free_sql::stoppedText(), msg::Icon::Exclamation);
+            else
+                msg::messageBox(QStringLiteral("错误"), t.sqlerrtext, msg::Icon::StopSign);
             return;
         }
         showRows(rows->columns, rows->rows, rows->count);
@@ -179,7 +189,8 @@ void w_zysql::run()
 
     clearRows();
     Operation op(t);
-    const std::optional<qint64> changed = free_sql::change(op, statement.text);
+    const std::optional<qint64> changed =
+        free_sql::change(op, statement.text, [this](const std::function<void()> &stop) { return showRunning(stop); });
     if (!changed)
         return;  // rolled back and shown
     if (t.sqlcode == 100) {
@@ -194,6 +205,28 @@ void w_zysql::run()
         op.commit();
     else
         t.rollback();
+}
+
+QObject *w_zysql::showRunning(const std::function<void()> &stop)
+{
+    auto *dialog = ui::named(new QProgressDialog(kRunning, QStringLiteral("停止"), 0, 0, this), "dlg_running");
+    dialog->setWindowTitle(QStringLiteral("执行SQL"));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setMinimumDuration(kShowRunningAfterMs);
+    // 停止 hides the dialog; the statement ends as soon as the database has stopped it.
+    connect(dialog, &QProgressDialog::canceled, dialog, [stop] { stop(); });
+    QTimer::singleShot(kShowRunningAfterMs, dialog, [dialog] {
+        // The arrow over the dialog while it shows, for 停止.
+        struct ArrowOver : QObject {
+            using QObject::QObject;
+            busy_cursor::OverModal arrow;
+        };
+        new ArrowOver(dialog);
+        dialog->show();
+    });
+    return dialog;
 }
 
 void w_zysql::clearRows()

@@ -2,6 +2,8 @@
 
 #include "platform/windows.h"
 
+#include <functional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -14,13 +16,16 @@ class DataWindow;
 
 // "执行SQL": the night auditor types, picks or pastes one statement and runs it. A query shows
 // its rows below the statement, read-only; any other statement runs in one transaction and is
-// kept only when the auditor answers Yes to the count of rows it changed. Only an operator with
-// the night-audit right opens it or runs anything in it.
+// kept only when the auditor answers Yes to the count of rows it changed. A statement that
+// changes the connection rather than the data is refused; one that runs long shows so and stops
+// at 停止. Only an operator with the night-audit right opens it or runs anything in it.
 class w_zysql : public ResponseWindow {
     Q_OBJECT
 public:
     // The most rows of a query the grid shows.
     static constexpr int kShownRows = 1000;
+    // A statement that runs longer shows so, with 停止 that stops it.
+    static constexpr int kShowRunningAfterMs = 500;
 
     explicit w_zysql(QWidget *parent = nullptr);
     void onOpen() override;
@@ -32,6 +37,8 @@ private:
     // Enter in the preset list: the preset into the statement box.
     void presetIntoStatement();
     void run();  // cb_1
+    // While a statement runs: dlg_running after a moment, its 停止 calling `stop`.
+    QObject *showRunning(const std::function<void()> &stop);
     void showRows(const QStringList &columns, const QList<QVector<QVariant>> &rows, qint64 count);
     void clearRows();
     void popUpMenu(const QPoint &globalPosition);

@@ -18,11 +18,18 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QElapsedTimer>
 #include <QTest>
 
 // The night auditor's SQL console as he meets it: opened from the night audit window with the
@@ -391,6 +398,153 @@ private slots:
         // The console writes no journal of its own.
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 交缴接表")).toInt(), 0);
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 期内发生明细表")).toInt(), 0);
+    }
+
+    // A statement that changes the program's connection rather than the data is refused before
+    // it runs, however it is written; a change answered No leaves no trace. What each leaves on
+    // the connection (read there before and after) stays as it was, and no file is made.
+    void connectionUnchanged_data()
+    {
+        QTest::addColumn<QString>("statement");  // %1: a folder of the test's own
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("state");  // read on the program's connection
+        const QString refused = QStringLiteral("不能执行改变数据库连接设置的SQL语句（%1）！");
+        const QString pragma = refused.arg(QStringLiteral("PRAGMA"));
+        if (TestDatabase::backend() == QLatin1String("postgres")) {
+            QTest::newRow("set, kept") << QStringLiteral("SET statement_timeout = 1") << 1
+                                       << refused.arg(QStringLiteral("SET")) << QStringLiteral("SELECT current_setting('statement_timeout')");
+            QTest::newRow("set behind a comment, kept")
+                << QStringLiteral("/* for now */ set search_path to pg_catalog") << 1 << refused.arg(QStringLiteral("SET"))
+                << QStringLiteral("SELECT current_setting('search_path')");
+            QTest::newRow("reset, kept") << QStringLiteral("reset all") << 1 << refused.arg(QStringLiteral("RESET"))
+                                         << QStringLiteral("SELECT current_setting('client_min_messages')");
+            QTest::newRow("copy to a file") << QStringLiteral("COPY u_zbyb TO '%1/u_zbyb.csv'") << 2
+                                            << refused.arg(QStringLiteral("COPY")) << QStringLiteral("SELECT 1");
+            QTest::newRow("copy from a file") << QStringLiteral("copy u_zbyb from '%1/u_zbyb.csv'") << 2
+                                              << refused.arg(QStringLiteral("COPY"))
+                                              << QStringLiteral("SELECT COUNT(*) FROM u_zbyb");
+            QTest::newRow("listen, kept") << QStringLiteral("LISTEN books") << 1 << refused.arg(QStringLiteral("LISTEN"))
+                                          << QStringLiteral("SELECT COUNT(*) FROM pg_listening_channels()");
+        } else {
+            QTest::newRow("journal off") << QStringLiteral("PRAGMA journal_mode=off") << 2 << pragma
+                                         << QStringLiteral("PRAGMA journal_mode");
+            QTest::newRow("writable schema, behind comments")
+                << QStringLiteral("/* for a moment */ (pragma Writable_Schema = 1);") << 2 << pragma
+                << QStringLiteral("PRAGMA writable_schema");
+            QTest::newRow("query only off") << QStringLiteral("  PRAGMA query_only = 0") << 2 << pragma
+                                            << QStringLiteral("PRAGMA query_only");
+            QTest::newRow("attach") << QStringLiteral("ATTACH DATABASE '%1/other.db' AS other") << 2
+                                    << refused.arg(QStringLiteral("ATTACH"))
+                                    << QStringLiteral("SELECT COUNT(*) FROM pragma_database_list");
+            QTest::newRow("detach") << QStringLiteral("detach database main") << 2 << refused.arg(QStringLiteral("DETACH"))
+                                    << QStringLiteral("SELECT COUNT(*) FROM pragma_database_list");
+        }
+        QTest::newRow("vacuum") << QStringLiteral("VACUUM") << 2 << refused.arg(QStringLiteral("VACUUM"))
+                                << QStringLiteral("SELECT 1");
+        QTest::newRow("insert, answered No") << QStringLiteral("insert into u_zbyb (zdh) values ('总台三号机')") << 2
+                                             << kAsk.arg(1) << QStringLiteral("SELECT COUNT(*) FROM u_zbyb");
+    }
+    void connectionUnchanged()
+    {
+        QFETCH(QString, statement);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, state);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // Where the server itself may write.
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                 | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        Transaction &program = f.database.sqlca();
+        const auto stateNow = [&] {
+            const std::optional<Row> row = program.selectOne(state);
+            return row ? row->value(0).toString() : program.sqlerrtext;
+        };
+        const QString before = stateNow();
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answer(answer);
+            run(w, statement.contains(QLatin1String("%1")) ? statement.arg(folder.path()) : statement);
+            QVERIFY(!program.inTransaction());
+        }));
+        QCOMPARE(f.messages.texts(), QStringList{message});
+        QCOMPARE(stateNow(), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_zbyb")).toInt(), 2);
+    }
+
+    // The question counts the rows of the statement asked about, not of one before it.
+    void askedCountIsTheStatementsOwn()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answer(2).answer(2);
+            run(w, QStringLiteral("update u_zbyb set qyy = 1"));
+            run(w, QStringLiteral("create table scratch_rows (a integer)"));
+        }));
+        QCOMPARE(f.messages.texts(), (QStringList{kAsk.arg(2), kAsk.arg(0)}));
+        QCOMPARE(f.database.scalar(f.database.sqlca().dialect().tableExistsQuery(), {QStringLiteral("scratch_rows")}),
+                 QVariant());
+        QCOMPARE(f.figure("qyy"), QStringLiteral("0"));
+    }
+
+    // A statement that runs long shows so after a moment, and the operator's 停止 ends it at the
+    // database: nothing of it is kept, and the console runs the next statement as before.
+    void longStatementStops_data()
+    {
+        QTest::addColumn<QString>("statement");
+        const QString endless = TestDatabase::backend() == QLatin1String("postgres")
+                                    ? QStringLiteral("(SELECT COUNT(*) FROM pg_sleep(300))")
+                                    : QStringLiteral("(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                                     " WHERE i < 5000000000) SELECT COUNT(*) FROM n)");
+        QTest::newRow("query") << QStringLiteral("select %1 as a").arg(endless);
+        QTest::newRow("change") << QStringLiteral("update u_zbyb set jyf = %1").arg(endless);
+    }
+    void longStatementStops()
+    {
+        QFETCH(QString, statement);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QStringList shown;
+        QElapsedTimer running;
+        qint64 stoppedAfter = -1;
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            QTimer watch;
+            watch.setInterval(50);
+            QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+                auto *dialog = w.findChild<QProgressDialog *>(QStringLiteral("dlg_running"));
+                if (!dialog || !dialog->isVisible())
+                    return;
+                watch.stop();
+                shown << dialog->windowTitle() << dialog->labelText();
+                for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                    shown << button->text();
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+            });
+            watch.start();
+            running.start();
+            run(w, statement);
+            stoppedAfter = running.elapsed();
+            watch.stop();
+            QVERIFY(!f.database.sqlca().inTransaction());
+            QVERIFY(!w.findChild<QProgressDialog *>());
+            f.messages.answer(1);
+            run(w, QStringLiteral("update u_zbyb set jyy = 250 where zdh = '总台一号机'"));
+        }));
+        QCOMPARE(shown, (QStringList{QStringLiteral("执行SQL"), QStringLiteral("正在执行SQL语句，请稍候……"),
+                                     QStringLiteral("停止")}));
+        QVERIFY2(stoppedAfter < 30000, qPrintable(QString::number(stoppedAfter)));
+        QCOMPARE(f.messages.texts(),
+                 (QStringList{QStringLiteral("SQL语句已停止执行，没有保存任何数据！"), kAsk.arg(1)}));
+        QCOMPARE(f.figure("jyf"), QStringLiteral("100"));
+        QCOMPARE(f.figure("jyy"), QStringLiteral("250"));
     }
 
     // The database refusing the statement itself: its text is shown and nothing is kept.
