@@ -68,6 +68,12 @@ Outcome failed(const QString &message)
     return outcomeOf(Outcome::Kind::Failed, kErrorTitle, message);
 }
 
+// A posting or its commit that failed: kFailed and the failure, under an empty title.
+Outcome postingFailed(const Operation &op)
+{
+    return outcomeOf(Outcome::Kind::Failed, QString(), kFailed + QLatin1Char('\n') + op.failureText());
+}
+
 // The guest's bill as the database holds it now.
 struct StoredBill {
     Money deposit;
@@ -829,7 +835,7 @@ Outcome settle(const Request &request, Prompts &prompts)
                         && (request.runAway ? postRunAway(op, request, locked, corrected, total, at)
                                             : postSettlement(op, request, locked, corrected, total, at));
     if (!posted)
-        return failed(kFailed + QLatin1Char('\n') + op.failureText());
+        return postingFailed(op);
     if (cardPayment) {
         const stored_value::Payment payment{request.storedValueCard, total, at, kFrontDeskPlace,
                                             session::current().g_mdmc, session::current().login_name, request.guest};
@@ -840,7 +846,7 @@ Outcome settle(const Request &request, Prompts &prompts)
         }
     }
     if (!op.commit(kCommitFailed))
-        return failed(kFailed + QLatin1Char('\n') + op.failureText());
+        return postingFailed(op);
 
     Outcome outcome = settledOutcome(request, total);
     if (ownCardOp && !ownCardOp->commit(kCardCommitFailed))
