@@ -123,7 +123,9 @@ Outcome check(Key key, const QString &operatorName, const QString &password, int
         tell(texts.title, fill(texts.journalFailed, {journalFailure}));
         return Outcome::Failed;
     }
-    session::setPower(s.rights->packed().value_or(0));
+    // The Enter login packs the rights; the button login leaves them as they were.
+    if (key == Key::Enter)
+        session::setPower(s.rights->packed().value_or(0));
 
     decideDuty(s.has(1), texts);
     session::recordButtonLogin();

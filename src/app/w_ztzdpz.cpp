@@ -75,11 +75,12 @@ void w_ztzdpz::onOpen()
     ddlb_1->setFocus();
 }
 
-// Both lists show the names as stored; a read that fails leaves a list as far as it got.
+// Both lists show the names as stored (the terminals in their names' order; the operators' list
+// sorts itself); a read that fails leaves a list as far as it got.
 void w_ztzdpz::fillTerminals()
 {
     ddlb_1->clear();
-    for (const Row &row : db::sqlca().select(QStringLiteral("SELECT zdh FROM u_zdszb")))
+    for (const Row &row : db::sqlca().select(QStringLiteral("SELECT zdh FROM u_zdszb ORDER BY zdh")))
         ddlb_1->addItem(row.text(QStringLiteral("zdh")));
     ddlb_1->setCurrentIndex(ddlb_1->count() > 0 ? 0 : -1);
 }

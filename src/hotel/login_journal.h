@@ -5,7 +5,7 @@
 class Operation;
 
 // The login journal (员工登录表): one row per login, exit and shift hand-over, stamped with the
-// database server's clock inside the statement (never the PC's).
+// server clock (f_getdate, never the PC's).
 namespace login_journal {
 
 enum Event : int {

@@ -193,8 +193,9 @@ private slots:
         QCOMPARE(session::current().login_front_name, frontName);
     }
 
-    // The journal row takes the server's own time inside the statement; the operator's login
-    // time is the server clock as the program reads it (here replaced).
+    // The journal rows and the operator's login time take the server clock as the program reads
+    // it (here replaced); the Enter login packs the rights, the button login leaves them as they
+    // were.
     void journalsTheLoginAndPacksTheRights()
     {
         LoginFixture f;
@@ -207,19 +208,17 @@ private slots:
         QCOMPARE(session::current().login_power, 32);  // flag 5
         QCOMPARE(session::current().login_time, at(QStringLiteral("1999-12-17 09:30:00")));
         QCOMPARE(login::check(login::Key::Button, QStringLiteral("张三"), QStringLiteral("密码1"), tretry), login::Outcome::LoggedIn);
-        QCOMPARE(session::current().login_power, 2 + 4 + (1 << 17));
+        QCOMPARE(session::current().login_power, 32);
         Transaction &t = f.database.sqlca();
         QStringList journal;
-        const QString serverNow = t.dialect().now();
-        for (const Row &row : t.select(QStringLiteral("SELECT 登录事件, 登录时间, 员工名称, 登录权限, %1 AS server_now "
-                                                      "FROM 员工登录表 ORDER BY 员工名称")
-                                           .arg(serverNow))) {
-            journal << QStringLiteral("%1 %2 %3").arg(row.integer(QStringLiteral("登录事件"))).arg(row.text(QStringLiteral("员工名称")))
-                           .arg(row.integer(QStringLiteral("登录权限")));
-            const QDateTime stamped = row.dateTime(QStringLiteral("登录时间"));
-            QVERIFY2(qAbs(stamped.secsTo(row.dateTime(QStringLiteral("server_now")))) < 60, qPrintable(stamped.toString()));
-        }
-        QCOMPARE(journal, (QStringList{QStringLiteral("1 张三 0"), QStringLiteral("1 李四 8")}));
+        for (const Row &row : t.select(QStringLiteral("SELECT 登录事件, 登录时间, 员工名称, 登录权限 FROM 员工登录表 ORDER BY 员工名称")))
+            journal << QStringLiteral("%1 %2 %3 %4")
+                           .arg(row.integer(QStringLiteral("登录事件")))
+                           .arg(row.text(QStringLiteral("员工名称")))
+                           .arg(row.integer(QStringLiteral("登录权限")))
+                           .arg(row.dateTime(QStringLiteral("登录时间")).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        QCOMPARE(journal, (QStringList{QStringLiteral("1 张三 0 1999-12-17 09:30:00"),
+                                       QStringLiteral("1 李四 8 1999-12-17 09:30:00")}));
     }
 
     // A journal that cannot be written: nothing is kept, the operator is told why, the window closes.

@@ -154,11 +154,9 @@ private slots:
             QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("cb_1"))->text(), QStringLiteral("确定"));
             QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("cb_2"))->text(), QStringLiteral("退出"));
             auto *terminals = window.findChild<QComboBox *>(QStringLiteral("ddlb_1"));
-            QStringList names = items(terminals);
-            names.sort();
             QStringList expected{kFirst, kFree, kTaken, blanks};
             expected.sort();
-            QCOMPARE(names, expected);  // every terminal, names as stored
+            QCOMPARE(items(terminals), expected);  // every terminal, names as stored, in their order
             QCOMPARE(terminals->currentIndex(), 0);
             // Operators sorted (pinyin order of GBK), barred ones included.
             auto *operators = window.findChild<QComboBox *>(QStringLiteral("ddlb_2"));

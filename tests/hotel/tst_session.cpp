@@ -126,8 +126,8 @@ private slots:
         QVERIFY(handover::current().g_fjh.isEmpty());
     }
 
-    // The journal row takes the server's time inside the statement, not the replaceable clock.
-    void journalRowsTakeTheServersTime()
+    // The journal row takes the program's one server clock (here replaced).
+    void journalRowsTakeTheServerClock()
     {
         TestDatabase database;
         REQUIRE_DATABASE(database);
@@ -138,13 +138,11 @@ private slots:
             QVERIFY(login_journal::write(op, login_journal::Exit, QStringLiteral("张三"), 6, QStringLiteral("写入出错")));
             QVERIFY(op.commit());
         }
-        const auto row = t.selectOne(QStringLiteral("SELECT 登录事件, 登录时间, 员工名称, 登录权限, %1 AS server_now FROM 员工登录表")
-                                         .arg(t.dialect().now()));
+        const auto row = t.selectOne(QStringLiteral("SELECT 登录事件, 登录时间, 员工名称, 登录权限 FROM 员工登录表"));
         QVERIFY(row);
         QCOMPARE(row->integer(QStringLiteral("登录事件")), 2);
         QCOMPARE(row->integer(QStringLiteral("登录权限")), 6);
-        const QDateTime stamped = row->dateTime(QStringLiteral("登录时间"));
-        QVERIFY(qAbs(stamped.secsTo(row->dateTime(QStringLiteral("server_now")))) < 60);
+        QCOMPARE(row->dateTime(QStringLiteral("登录时间")), at(QStringLiteral("1999-01-01 00:00:00")));
     }
 
     void stateTexts_data()

@@ -414,13 +414,9 @@ private slots:
             const QVariant who =
                 f.database.scalar(QStringLiteral("SELECT 员工名称 FROM 员工登录表 WHERE 登录事件 = 2 AND 登录权限 = 0"));
             QCOMPARE(who.toString(), QStringLiteral("张三"));
-            // Stamped by the server's clock inside the statement, not by the program's (faked) one.
-            Transaction &t = f.database.sqlca();
-            const QDateTime stamped = Dialect::toDateTime(
-                f.database.scalar(QStringLiteral("SELECT 登录时间 FROM 员工登录表 WHERE 登录事件 = 2")));
-            const QDateTime serverNow =
-                Dialect::toDateTime(f.database.scalar(QStringLiteral("SELECT ") + t.dialect().now()));
-            QVERIFY2(qAbs(stamped.secsTo(serverNow)) <= 5, qPrintable(stamped.toString(Qt::ISODate)));
+            // Stamped by the program's server clock (faked).
+            QCOMPARE(Dialect::toDateTime(f.database.scalar(QStringLiteral("SELECT 登录时间 FROM 员工登录表 WHERE 登录事件 = 2"))),
+                     at(QStringLiteral("2024-05-06 18:30:00")));
             shell_test::processEvents();
             QVERIFY(!w_main::instance());
         }

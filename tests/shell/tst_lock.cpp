@@ -81,12 +81,6 @@ void tryPassword(w_lock &window, const QString &typed)
     driver::click(button(window));
 }
 
-// The database server's own clock, read by a statement of its own.
-QDateTime serverNow(TestDatabase &database)
-{
-    return Dialect::toDateTime(database.scalar(QStringLiteral("SELECT ") + database.sqlca().dialect().now()));
-}
-
 } // namespace
 
 class LockTest : public QObject {
@@ -249,9 +243,8 @@ private slots:
         const QVariant time = f.database.scalar(QStringLiteral("SELECT 登录时间 FROM 员工登录表 WHERE 登录事件 = 2"));
         QCOMPARE(name.toString(), kOperator);
         QCOMPARE(right.toInt(), 0);
-        // Stamped by the server's clock inside the statement, not by the program's (faked) one.
-        const QDateTime stamped = Dialect::toDateTime(time);
-        QVERIFY2(qAbs(stamped.secsTo(serverNow(f.database))) <= 5, qPrintable(stamped.toString(Qt::ISODate)));
+        // Stamped by the program's server clock (faked).
+        QCOMPARE(Dialect::toDateTime(time), at(QStringLiteral("2009-06-20 23:10:05")));
         QCOMPARE(f.recorder.count(), 0);
     }
 

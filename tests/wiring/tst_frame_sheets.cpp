@@ -307,6 +307,42 @@ private slots:
         QVERIFY(reservations->isVisible());
     }
 
+    // Report windows that open as windows of their own beside the frame, from their menu rows
+    // (one of the full edition and one built hidden, shown for the choice): they belong to the
+    // frame, are no sheet of its work area, and keep their size.
+    void reportWindowsOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("guest check-out summary") << "m_客人结帐汇总报表" << "w_report_jzmx" << false;
+        QTest::newRow("business income") << "m_营业收入统计报表" << "w_report_yysr" << false;
+        QTest::newRow("operator performance") << "m_营业员业绩查询" << "w_yjcx" << false;
+        QTest::newRow("room occupancy analysis") << "m_客房入住分析报表" << "w_search_kfrzbb" << true;
+        QTest::newRow("occupancy rate analysis") << "m_客房入住率分析" << "w_search_jyfxrzl" << false;
+        QTest::newRow("room fee revenue analysis") << "m_客房收益分析" << "w_search_jyfxkfsy" << false;
+        QTest::newRow("stores summary") << "m_各门店营业综合分析报表" << "w_search_mdyycx" << true;
+    }
+    void reportWindowsOfTheirOwn()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QFETCH(bool, hidden);
+        Desk d(false);
+        REQUIRE_DATABASE(d.f.database);
+        QVERIFY(d.ready);
+        QVERIFY(hidden ? frame_drive::chooseHiddenMenuItem(item) : frame_drive::chooseMenuItem(item));
+        driver::settle();
+        const QPointer<QWidget> opened = windows::find(window);
+        QVERIFY(opened);
+        QVERIFY(opened->isWindow());
+        QVERIFY(!qobject_cast<QMdiSubWindow *>(opened->parentWidget()));
+        QCOMPARE(opened->parentWidget(), static_cast<QWidget *>(d.frame.data()));
+        QVERIFY(opened->isVisible());
+        QCOMPARE(opened->minimumSize(), opened->maximumSize());
+        opened->close();
+    }
+
     // In every sheet, Alt and a letter that also opens a frame menu reaches the sheet's control
     // (its button clicks, its label's field takes the focus); the menu stays shut.
     void windowMnemonicsComeBeforeTheFrameMenu()

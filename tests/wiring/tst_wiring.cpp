@@ -9,25 +9,40 @@
 #include "platform/dw_definition.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
+#include "platform/program.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
 #include "printing/preview/names.h"
+#include "recording_printer.h"
 #include "response_script.h"
+#include "shell/names.h"
+#include "shell/w_main.h"
 #include "shell/dispatch.h"
 #include "shell/main_menu.h"
 #include "shell/outlook_bar.h"
 #include "test_database.h"
 #include "test_environment.h"
 
+#include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 // Every window that a menu item, an outlook button, a room pop-up entry or a dispatch row names
 // is either registered or on the list of windows still to come; every registered window opens
-// and closes headless; every item the operator can choose on the frame's menu opens its window.
+// and closes headless; every item the operator can choose on the frame's menu does its work.
 class WiringTest : public QObject {
     Q_OBJECT
+
+    // Every kind of row but the log-out, which is built disabled and is never enabled.
+    static constexpr dispatch::Action kChoosableKinds[] = {
+        dispatch::Action::Open,          dispatch::Action::Lock,          dispatch::Action::Exit,
+        dispatch::Action::PrinterSetup,  dispatch::Action::PhoneReminder, dispatch::Action::SettleLeft,
+        dispatch::Action::RoomGraph,     dispatch::Action::MemberCardTopUps,
+    };
 
     static QSet<QString> pending()
     {
@@ -43,6 +58,109 @@ class WiringTest : public QObject {
         if (window.isEmpty() || windows::isAvailable(window) || pending().contains(window))
             return {};
         return window + QStringLiteral(" is neither registered nor on the list of windows still to come");
+    }
+
+    // Why choosing `item` did not do its row's work; empty when it did. Whatever it opened is
+    // closed again, and a locked frame shown again.
+    static QString problemOfChoosing(QAction &item, const dispatch::Target &target, const QString &language,
+                                     QPointer<w_main> &frame, MessageRecorder &recorder, ResponseScript &responses,
+                                     const RecordingPrinter &printer, const int &ended)
+    {
+        const qsizetype boxes = recorder.boxes().size();
+        switch (target.action) {
+        case dispatch::Action::Open:
+        case dispatch::Action::SettleLeft:
+        case dispatch::Action::RoomGraph:
+        case dispatch::Action::MemberCardTopUps: {
+            // An English edition is registered under the Chinese window's name and "_e".
+            const QString english = target.window + QStringLiteral("_e");
+            const QString window =
+                language != QLatin1String("c") && windows::isAvailable(english) ? english : target.window;
+            const qsizetype answered = responses.opened().size();
+            item.trigger();
+            const QPointer<QWidget> sheet = windows::find(window);
+            driver::settle();
+            QString problem;
+            if (!sheet && !responses.opened().mid(answered).contains(window))
+                problem = window + QStringLiteral(" did not open");
+            else if (target.action == dispatch::Action::RoomGraph
+                     && !textsSince(recorder, boxes).contains(QStringLiteral("本功能占未完善")))
+                problem = QStringLiteral("no notice before the room chart");
+            // Whatever opened closes before the next item.
+            for (const QString &name : {window, target.window}) {
+                if (QWidget *open = windows::find(name))
+                    open->close();
+            }
+            driver::settle();
+            return problem;
+        }
+        case dispatch::Action::PhoneReminder: {
+            item.trigger();
+            driver::settle();
+            const QString expected = item.text().section(QLatin1Char('\t'), 0, 0) + QStringLiteral("功能未能启动！");
+            return textsSince(recorder, boxes) == QStringList{expected} ? QString() : QStringLiteral("no notice: ") + expected;
+        }
+        case dispatch::Action::PrinterSetup: {
+            const int before = printer.timesChosen();
+            item.trigger();
+            driver::settle();
+            return printer.timesChosen() == before + 1 ? QString() : QStringLiteral("no printer set-up");
+        }
+        case dispatch::Action::Lock: {
+            bool hidden = false;
+            responses.on(QString::fromLatin1(names::w_lock), [&](ResponseWindow &lock) {
+                hidden = !frame->isVisible();
+                lock.close();
+            });
+            const qsizetype answered = responses.opened().size();
+            const int endings = ended;
+            item.trigger();
+            driver::settle();
+            const bool locked = responses.opened().mid(answered).contains(QString::fromLatin1(names::w_lock));
+            // Closed without the password, the lock ends the program.
+            const bool endedByLock = ended == endings + 1;
+            program::resetEnded();
+            if (frame)
+                frame->show();
+            driver::settle();
+            return locked && hidden && endedByLock ? QString() : QStringLiteral("the frame was not locked");
+        }
+        case dispatch::Action::Logout:
+            item.trigger();
+            driver::settle();
+            return session::current().login_name.isEmpty() ? QString() : QStringLiteral("still logged in");
+        case dispatch::Action::Exit:
+            item.trigger();
+            driver::settle();
+            return !frame || !frame->isVisible() ? QString() : QStringLiteral("the frame stayed open");
+        }
+        return QStringLiteral("a kind of row the test does not know");
+    }
+
+    // Shows the item and the hidden menus above it; returns those it showed.
+    static QList<QAction *> showWithItsMenus(QAction *item)
+    {
+        QList<QAction *> shown;
+        for (QAction *entry = item; entry;) {
+            if (!entry->isVisible()) {
+                entry->setVisible(true);
+                shown << entry;
+            }
+            QAction *above = nullptr;
+            for (QObject *holder : entry->associatedObjects())
+                if (auto *sub = qobject_cast<QMenu *>(holder))
+                    above = sub->menuAction();
+            entry = above;
+        }
+        return shown;
+    }
+
+    static QStringList textsSince(const MessageRecorder &recorder, qsizetype from)
+    {
+        QStringList texts;
+        for (const msg::Box &box : recorder.boxes().mid(from))
+            texts << box.text;
+        return texts;
     }
 
 private slots:
@@ -110,16 +228,19 @@ private slots:
     }
 
     // An operator with every right, on duty, in the full edition with the one-card and restaurant
-    // links: every item of the frame's menu that he can choose (shown and enabled, under shown
-    // and enabled menus) opens its window when chosen, the English edition where one is built
-    // and he works in English. A row that the menu offers but that opens nothing fails here.
-    void everyChoosableItemOpensItsWindow_data()
+    // links: every item of the frame's menu that he can choose (enabled, under enabled menus;
+    // one built hidden shown as a switch would show it) does its work when chosen, and every kind
+    // of row he can choose is among them. A row that opens a window opens it (the English edition
+    // where one is built and he works in English), the room chart after its notice; the routines
+    // tell that the phone reminder cannot start, show the printer's set-up, lock the frame behind
+    // the lock window, log out and, last, close the frame. A row that does nothing fails here.
+    void everyChoosableItemActs_data()
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("Chinese") << "c";
         QTest::newRow("English") << "e";
     }
-    void everyChoosableItemOpensItsWindow()
+    void everyChoosableItemActs()
     {
         QFETCH(QString, language);
         TemporarySettings settings;
@@ -142,40 +263,69 @@ private slots:
         session::setFrontDesk(QStringLiteral("张三"), QDateTime());
         MessageRecorder recorder;
         ResponseScript responses;
+        RecordingPrinter printer;
+        int ended = 0;
+        program::resetEnded();
+        program::setEndHandler([&ended](int) { ++ended; });
+        const auto restoreEnding = qScopeGuard([] {
+            program::setEndHandler(nullptr);
+            program::resetEnded();
+        });
         frame_drive::Frame frame;
         QVERIFY(frame.frame);
 
-        QStringList chosen;
-        QStringList problems;
-        for (QAction *item : main_menu::entries(frame.frame->menuBar())) {
-            if (item->isSeparator() || item->menu() || !main_menu::canChoose(frame.frame->menuBar(), item))
-                continue;
+        // The rows that leave the frame come last: the lock, the log-out, then the exit.
+        const auto leaving = [](const QAction *item) {
             const dispatch::Target *target = dispatch::find(item->objectName());
-            if (!target || !(target->action == dispatch::Action::Open || target->action == dispatch::Action::SettleLeft
-                             || target->action == dispatch::Action::MemberCardTopUps))
-                continue;
-            // An English edition is registered under the Chinese window's name and "_e".
-            const QString english = target->window + QStringLiteral("_e");
-            const QString window =
-                language != QLatin1String("c") && windows::isAvailable(english) ? english : target->window;
-            const qsizetype answered = responses.opened().size();
-            chosen << item->objectName();
-            item->trigger();
-            const QPointer<QWidget> sheet = windows::find(window);
-            driver::settle();
-            if (!sheet && !responses.opened().mid(answered).contains(window))
-                problems << item->objectName() + QStringLiteral(": ") + window + QStringLiteral(" did not open");
-            // Whatever opened closes before the next item.
-            for (const QString &name : {window, target->window}) {
-                if (QWidget *open = windows::find(name))
-                    open->close();
+            if (!target)
+                return 0;
+            switch (target->action) {
+            case dispatch::Action::Lock:
+                return 1;
+            case dispatch::Action::Logout:
+                return 2;
+            case dispatch::Action::Exit:
+                return 3;
+            default:
+                return 0;
             }
-            driver::settle();
+        };
+        QList<QAction *> entries = main_menu::entries(frame.frame->menuBar());
+        std::stable_sort(entries.begin(), entries.end(),
+                         [&](const QAction *a, const QAction *b) { return leaving(a) < leaving(b); });
+        // The exit takes the frame's menu with it.
+        const QList<QPointer<QAction>> items(entries.begin(), entries.end());
+
+        QStringList chosen;
+        QSet<int> kinds;
+        QStringList problems;
+        for (const QPointer<QAction> &item : items) {
+            if (!frame.frame || !item || item->isSeparator() || item->menu())
+                continue;
+            const QString name = item->objectName();
+            const dispatch::Target *target = dispatch::find(name);
+            if (!target)
+                continue;
+            // A row built hidden (or under a hidden menu) is shown for the choice, as a switch
+            // would show it, and hidden again.
+            const QList<QAction *> shown = showWithItsMenus(item);
+            if (main_menu::canChoose(frame.frame->menuBar(), item)) {
+                if (const QString problem = problemOfChoosing(*item, *target, language, frame.frame, recorder,
+                                                              responses, printer, ended);
+                    !problem.isEmpty())
+                    problems << name + QStringLiteral(": ") + problem;
+                chosen << name;
+                kinds.insert(int(target->action));
+            }
+            for (QAction *entry : shown)
+                entry->setVisible(false);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QVERIFY(chosen.contains(QStringLiteral("m_团体登记")));
         QVERIFY(chosen.contains(QStringLiteral("m_团体入住")));
         QVERIFY(chosen.contains(QStringLiteral("m_客人登记")));
+        for (dispatch::Action kind : kChoosableKinds)
+            QVERIFY2(kinds.contains(int(kind)), qPrintable(QStringLiteral("no row of kind %1 was chosen").arg(int(kind))));
     }
 
     void everyRegisteredWindowOpensAndCloses_data()

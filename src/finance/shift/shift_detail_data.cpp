@@ -310,7 +310,7 @@ QString followRoomChanges(const QMultiHash<QString, QString> &nextRooms, const Q
 
 std::optional<QStringList> operatorNames(Transaction &t)
 {
-    return t.selectTexts(QStringLiteral("SELECT 姓名 FROM 操作员工表"));
+    return t.selectTexts(QStringLiteral("SELECT 姓名 FROM 操作员工表 ORDER BY 姓名"));
 }
 
 namespace {

@@ -72,7 +72,7 @@ struct Report {
     QString failure;
 };
 
-// Every operator's name (姓名 of 操作员工表, barred ones too), as the database gives them; none
+// Every operator's name (姓名 of 操作员工表, barred ones too), in the names' order; none
 // when the read failed.
 std::optional<QStringList> operatorNames(Transaction &t);
 

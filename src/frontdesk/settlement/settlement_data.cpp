@@ -69,6 +69,12 @@ Outcome failed(const QString &message)
     return outcomeOf(Outcome::Kind::Failed, kErrorTitle, message);
 }
 
+// A posting or its commit that failed: kFailed and the failure, under an empty title.
+Outcome postingFailed(const QString &failure)
+{
+    return outcomeOf(Outcome::Kind::Failed, QString(), kFailed + QLatin1Char('\n') + failure);
+}
+
 // The guest's bill as the database holds it now.
 struct StoredBill {
     Money deposit;
@@ -828,7 +834,7 @@ Outcome settle(const Request &request, Prompts &prompts)
                         && (request.runAway ? postRunAway(op, request, locked, corrected, total, at)
                                             : postSettlement(op, request, locked, corrected, total, at));
     if (!posted)
-        return failed(kFailed + QLatin1Char('\n') + op.failureText());
+        return postingFailed(op.failureText());
     const stored_value::Payment payment{request.storedValueCard, total, at, kFrontDeskPlace,
                                         session::current().g_mdmc, session::current().login_name, request.guest};
     if (cardPayment
@@ -841,7 +847,7 @@ Outcome settle(const Request &request, Prompts &prompts)
         kCommitFailed, [&payment](Operation &office) { return stored_value::reverse(office, payment, kCardFailed); },
         stored_value::reversedText(payment, request.guest), stored_value::notReversedText(payment, request.guest));
     if (!committed)
-        return failed(kFailed + QLatin1Char('\n') + reporter.texts().join(QLatin1Char('\n')));
+        return postingFailed(reporter.texts().join(QLatin1Char('\n')));
 
     Outcome outcome = settledOutcome(request, total);
     if (!request.runAway) {

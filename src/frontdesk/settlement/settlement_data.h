@@ -33,7 +33,7 @@ inline const QString kNoteTitleEnglish = QStringLiteral("information");
 inline const QString kErrorTitle = QStringLiteral("错误");
 // A settlement that stands but whose VIP points could not be booked.
 inline const QString kPointsFailed = QStringLiteral("结账已完成，但VIP客户积分未能记入：");
-inline const QString kFailed = QStringLiteral("结账操作失败出现如下错误：");
+inline const QString kFailed = QStringLiteral("结账操作失败出现如下错误：");  // under an empty title
 inline const QString kCardFailed = QStringLiteral("结帐发生错误,错误原因");
 inline const QString kRoomsInHouse = QStringLiteral("该客人还有房间未退房，请全部房间都退房以后再结账！");
 inline const QString kRoomsInHouseEnglish = QStringLiteral("please check out all rooms first!");

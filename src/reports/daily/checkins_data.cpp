@@ -53,7 +53,7 @@ dw::Definition layout(const Category &c)
         .column(shown("记价方式", "记价方式").codeTable(dw::CodeTable{{QStringLiteral("1"), QStringLiteral("按天")},
                                                                      {QStringLiteral("0"), QStringLiteral("按小时")}}))
         .column(shown("预付款", "预付款", Type::Decimal))
-        .column(shown("入住说明", "入住说明", Type::String, 160))
+        .column(shown("入住说明", c.remarkHeading, Type::String, 160))
         .column(hidden("床位数", Type::Long))
         .column(hidden("床位使用数", Type::Long))
         .column(hidden("序号", Type::Long))

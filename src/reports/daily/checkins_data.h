@@ -20,10 +20,11 @@ struct Category {
     const char *reportName;  // t_5's text after the hotel's name
     const char *category;    // 散客, 团体
     const char *categoryColumn;  // the column of 客人类别
+    const char *remarkHeading;   // the heading over 入住说明
 };
 
-inline constexpr Category kSingles{"dw_rbb_rz", "当日入住散客报表", "散客", "客人类别"};
-inline constexpr Category kGroups{"dw_rbb_rz2", "当日入住团体报表", "团体", "客人信息表_客人类别"};
+inline constexpr Category kSingles{"dw_rbb_rz", "当日入住散客报表", "散客", "客人类别", "入住说明"};
+inline constexpr Category kGroups{"dw_rbb_rz2", "当日入住团体报表", "团体", "客人信息表_客人类别", "说明"};
 
 const dw::Definition &dw_rbb_rz();
 const dw::Definition &dw_rbb_rz2();

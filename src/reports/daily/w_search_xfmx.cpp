@@ -13,7 +13,8 @@
 namespace {
 
 // 3744 units wide by design; narrowed to fit the frame, the list scrolls sideways. Resizable,
-// the run button "查询", the report in dw_1; em_2 opens at "23:59" (end of the day).
+// the run button "查询", the report in dw_1 (a row click highlights nothing); em_2 opens at
+// "23:59" (end of the day).
 reports::Options windowOptions()
 {
     reports::Options o = daily_reports::dayWindowOptions(
@@ -26,6 +27,7 @@ reports::Options windowOptions()
     o.resizable = true;
     o.resultName = QStringLiteral("dw_1");
     o.commandButtons.runCaption = QStringLiteral("查询");
+    o.rowHighlight = false;
     return o;
 }
 

@@ -17,7 +17,7 @@ reports::Options windowOptions()
     reports::Options o;
     o.title = QStringLiteral("客人结帐汇总报表");
     o.sizeUnits = {3600, 2000};
-    o.resizable = true;
+    o.placement = reports::Placement::TopLevel;
     o.buttons = reports::Buttons::Command;
     o.commandButtons.print = QStringLiteral("cb_3");
     o.commandButtons.printCaption = QStringLiteral("打  印");

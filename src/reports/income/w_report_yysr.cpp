@@ -15,6 +15,7 @@ reports::Options windowOptions()
     reports::Options o;
     o.title = QStringLiteral("营业收入统计报表");
     o.sizeUnits = {2900, 2000};
+    o.placement = reports::Placement::TopLevel;
     o.buttons = reports::Buttons::Command;
     o.commandButtons = {.run = QStringLiteral("cb_2"),
                         .runCaption = QStringLiteral("确定(&Y)"),

@@ -34,6 +34,7 @@ reports::Options windowOptions()
     reports::Options o;
     o.title = QStringLiteral("前台服务员业绩查询");
     o.sizeUnits = {kWidth, kHeight};
+    o.placement = reports::Placement::TopLevel;
     o.buttons = reports::Buttons::Command;
     o.commandButtons = {.run = QStringLiteral("cb_4"),
                         .runCaption = QStringLiteral("确定(&Y)"),

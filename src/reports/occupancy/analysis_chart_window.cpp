@@ -30,6 +30,7 @@ reports::Options frameOptions(const AnalysisChartWindow::Design &design)
 {
     reports::Options o;
     o.title = design.title;
+    o.placement = reports::Placement::TopLevel;
     o.spanCaption = design.spanCaption;
     o.buttonRows = 2;
     o.resultName = QStringLiteral("dw_1");

@@ -17,6 +17,7 @@ reports::Options windowOptions()
     reports::Options o;
     o.title = QStringLiteral("客房入住分析报表");
     o.sizeUnits = QSize(3600, 2000);
+    o.placement = reports::Placement::TopLevel;
     o.note = QStringLiteral("注:该报表统计需要启用后台自动取房费入报表系统");
     return o;
 }

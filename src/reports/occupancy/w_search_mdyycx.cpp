@@ -17,6 +17,7 @@ reports::Options windowOptions()
     reports::Options o;
     o.title = QStringLiteral("各门店营业综合分析报表");
     o.sizeUnits = {3049, 2000};
+    o.placement = reports::Placement::TopLevel;
     o.spanCaption = QStringLiteral("选择日期段");
     o.horizontalScroll = false;
     return o;

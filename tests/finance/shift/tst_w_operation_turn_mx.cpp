@@ -149,6 +149,30 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // The operator list holds every operator in the names' order, whatever order they were
+    // written or changed in.
+    void listsTheOperatorsInNameOrder()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.hotel.account(QStringLiteral("乙丙"));
+        QVERIFY(f.hotel.ok());
+        Transaction &t = f.database.sqlca();
+        QVERIFY(t.execute(QStringLiteral("UPDATE 操作员工表 SET 说明 = 'x' WHERE 姓名 = ?"), {kOnDuty}) && t.commit());
+        QStringList expected = t.selectTexts(QStringLiteral("SELECT 姓名 FROM 操作员工表")).value_or(QStringList());
+        expected.sort();
+        QCOMPARE(expected.size(), 3);
+        session::setFrontDesk(kOnDuty, kStart);
+        f.open([&](ResponseWindow &w) {
+            const auto *list = child<nvo_color_dropdownlist>(w, QStringLiteral("ddlb_1"));
+            QStringList offered;
+            for (int i = 0; i < list->count(); ++i)
+                offered << list->itemText(i);
+            QCOMPARE(offered, expected);
+            driver::click(w, QStringLiteral("cb_2"));
+        });
+    }
+
     // "确定(&Y)" lists the chosen period, both ends included: everyone's movements while no
     // operator is chosen, the chosen one's (a quote in his name included) once one is; the same
     // list on a second click.

@@ -627,7 +627,8 @@ private slots:
         QCOMPARE(f.prompts.asked, QStringList{"8001|使用储值卡结帐,请退客人押金:300元|"});
     }
 
-    // A statement refused anywhere in the posting rolls every statement back, on both connections.
+    // A statement refused anywhere in the posting rolls every statement back, on both connections;
+    // the posting's failure comes under an empty title, the card's under "错误".
     void faultAtEachStatementLeavesNothing_data()
     {
         QTest::addColumn<PaymentKind>("kind");
@@ -671,10 +672,9 @@ private slots:
 
         QCOMPARE(outcome.kind, Kind::Failed);
         QVERIFY2(outcome.text.contains(QStringLiteral("refused")), qPrintable(outcome.text));
-        QVERIFY2(outcome.text.startsWith(kind == PaymentKind::StoredValue && table.startsWith(QLatin1String("xy_"))
-                                             ? settlement::kCardFailed
-                                             : settlement::kFailed),
-                 qPrintable(outcome.text));
+        const bool cardFailed = kind == PaymentKind::StoredValue && table.startsWith(QLatin1String("xy_"));
+        QVERIFY2(outcome.text.startsWith(cardFailed ? settlement::kCardFailed : settlement::kFailed), qPrintable(outcome.text));
+        QCOMPARE(outcome.title, cardFailed ? settlement::kErrorTitle : QString());
         QCOMPARE(f.snapshot(), before);
         QCOMPARE(f.messages.count(), 0);
     }

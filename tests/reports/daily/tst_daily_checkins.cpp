@@ -61,6 +61,7 @@ struct CheckinCase {
     const char *categoryColumn;
     QStringList rows;
     const char *deposits;
+    const char *remarkHeading;
 };
 
 template <class Window>
@@ -74,6 +75,8 @@ void checkCheckins(const CheckinCase &c, const char *windowName, const char *tit
     QCOMPARE(f.window->windowTitle(), s(title));
     QCOMPARE(driver::child<QGroupBox>(*f.window, QStringLiteral("gb_3"))->title(), s("入住时间"));
     QCOMPARE(f.store().rowCount(), 0);
+    const int remark = f.store().definition().columnIndex(s("入住说明"));
+    QCOMPARE(f.window->result()->grid()->model()->headerData(remark, Qt::Horizontal).toString(), s(c.remarkHeading));
     for (int run = 0; run < 2; ++run) {
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
         QCOMPARE(storeLines(f.store(), kCheckinColumns), c.rows);
@@ -95,7 +98,7 @@ class CheckinsTest : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
-    // 散客 and 团体 split the day's check-ins: the open stays first (the bounds included,
+    // 散客 and 团体 split the day's check-ins (the groups' remark headed "说明"): the open stays first (the bounds included,
     // 23:59:30 and another category out), then the history ones with "*" and no remark (卫十一
     // has no guest row); 吴五's two rooms and 甲's open and past stay each listed; the total
     // of 预付款 takes the history rows too.
@@ -116,13 +119,13 @@ private slots:
                   s("王七|102*|26-03-10 13:00|按小时|0|"), s("冯八|301*|26-03-10 14:00|按天|0|"),
                   s("蒋十二|301*|26-03-10 21:30|按天|0|"), s("陈九|201*|26-03-10 16:00|按天|0|"),
                   s("甲|101*|26-03-10 08:00|按小时|50|")},
-                 "150.00"},
+                 "150.00", "入住说明"},
                 names::w_search_rbb_rz, "当日入住散客报表");
         } else {
             checkCheckins<w_search_rbb_rz2>({"m_当日入住团体报表", "团体", "客人信息表_客人类别",
                                              {s("乙|201|26-03-10 23:59|按天|250.5|"), s("褚十|101*|26-03-10 12:00|按天|0|"),
                                               s("褚十|102*|26-03-10 17:00|按天|0|")},
-                                             "250.50"},
+                                             "250.50", "说明"},
                                             names::w_search_rbb_rz2, "当日入住团体报表");
         }
     }

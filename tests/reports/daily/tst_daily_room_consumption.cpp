@@ -200,6 +200,24 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // A click on a row of the list highlights nothing.
+    void rowClickHighlightsNothing()
+    {
+        Desk f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        fixtures::Hotel h(f.database.sqlca());
+        QVERIFY2(addStays(h, f.database.sqlca()), qPrintable(h.error()));
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_1")));
+        dw::DataWindow *list = f.window->result();
+        QVERIFY(list->rowCount() > 1);
+        const QRect cell = list->grid()->visualRect(list->grid()->model()->index(1, 0));
+        QTest::mouseClick(list->grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        driver::settle();
+        for (int row = 1; row <= list->rowCount(); ++row)
+            QVERIFY(!list->isSelected(row));
+    }
+
     // The category columns: headings set as texts (a quote in a name kept), the columns beyond
     // the categories hidden; "其他" takes a 13th and later category, items without a category
     // and lines of no known item, shown when it holds something or there are over 12
