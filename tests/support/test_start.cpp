@@ -2,14 +2,27 @@
 #include "platform/ui_font.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 // Every test starts as the program does: its windows write in the UI font, so what a test
-// measures and draws does not depend on the other fonts of the machine it runs on. Linked into
-// each test program (hotel_test), run when its application object is made.
+// measures and draws does not depend on the other fonts of the machine it runs on; and it has a
+// runtime folder of its own. Linked into each test program (hotel_test), run when its
+// application object is made.
 namespace {
+
+// The test's own runtime folder, so a copy of the program running on the machine holds no lock
+// the test takes.
+void ownRuntimeFolder()
+{
+    static QTemporaryDir folder;
+    if (folder.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.path()));
+}
 
 void startAsTheProgram()
 {
+    ownRuntimeFolder();
     local_zone::readOnce();  // local times converted without a file check per value
     ui::useUiFont();
 }
