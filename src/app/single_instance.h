@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// One copy of the program per window title on this machine: a lock held while the program
-// runs. False when another running copy holds the lock for `title`.
+// One copy of the program per window title for the user on this machine: a lock in his runtime
+// folder held while the program runs. False when another running copy holds the lock for `title`.
 bool claimSingleInstance(const QString &title);
 // Lets the lock go (tests).
 void releaseSingleInstance();

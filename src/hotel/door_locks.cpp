@@ -1,6 +1,7 @@
 #include "hotel/door_locks.h"
 
 #include "platform/globals.h"
+#include "platform/messagebox.h"
 
 namespace door_locks {
 namespace {
@@ -72,6 +73,14 @@ QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const Q
 QStringList writeGuestCards(const QString &guest, const QStringList &rooms)
 {
     return enabled() && !rooms.isEmpty() ? driver().writeGuestCards(guest, rooms) : QStringList();
+}
+
+void tellRoomsLeft(const QStringList &rooms, CardStep step)
+{
+    if (rooms.isEmpty())
+        return;
+    const QString &text = step == CardStep::Cancel ? kNotCancelled : kNotWritten;
+    msg::messageBox(kRoomsLeftTitle, text.arg(rooms.join(QStringLiteral("、"))), msg::Icon::Exclamation);
 }
 
 } // namespace door_locks

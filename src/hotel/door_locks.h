@@ -46,4 +46,14 @@ QStringList cancelCheckInCard(const QString &room);
 QStringList changeRoomCard(const QString &guest, const QString &oldRoom, const QString &newRoom);
 QStringList writeGuestCards(const QString &guest, const QStringList &rooms);
 
+// What a card step does to the card: writes one, or makes it useless.
+enum class CardStep { Write, Cancel };
+
+// After the operation's commit, the operator is told the rooms a card call left: without their
+// card (Write), or with a card that still opens (Cancel). Nothing when there are none.
+inline const QString kRoomsLeftTitle = QStringLiteral("提示");
+inline const QString kNotWritten = QStringLiteral("【%1】房卡未写成功，请重新写卡!");
+inline const QString kNotCancelled = QStringLiteral("【%1】房卡未销成功，该卡仍能开门，请重新销卡!");
+void tellRoomsLeft(const QStringList &rooms, CardStep step);
+
 } // namespace door_locks

@@ -27,6 +27,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,6 +293,26 @@ private slots:
         QVERIFY(claimSingleInstance(QStringLiteral("管理系统 V1.0")));  // another copy of this hotel runs
         QVERIFY(!pc.start());
         QCOMPARE(pc.recorder.last().text, QStringLiteral("对不起，泰瑞宁酒店管理系统已经运行！"));
+    }
+
+    // The lock is the user's, in his runtime folder: one a copy holds in the machine's
+    // temporary folder (another user's, or a copy outside this test) does not stop the start.
+    void aLockInTheTemporaryFolderIsNotTheUsers()
+    {
+        EMBEDDED_ONLY();
+        const QString title = QStringLiteral("管理系统 V1.0");
+        const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        QVERIFY(runtime.absolutePath() != QDir::temp().absolutePath());
+        QVERIFY(claimSingleInstance(title));
+        const QStringList locks = runtime.entryList({QStringLiteral("tavrinel-*.lock")}, QDir::Files | QDir::Hidden);
+        releaseSingleInstance();
+        QCOMPARE(locks.size(), 1);
+        QLockFile elsewhere(QDir::temp().filePath(locks.first()));
+        QVERIFY(elsewhere.tryLock(0));
+
+        NewPc pc;
+        pc.setUpBefore();
+        QVERIFY2(pc.start(), qPrintable(pc.recorder.texts().join(QLatin1Char('\n'))));
     }
 
     void clockCheckNotConfirmedEndsStartUp()

@@ -20,6 +20,9 @@ public:
     QPagedPaintDevice *begin(const dw::PrintJob &job) override;
     bool end() override;
     bool choose(QWidget *) override { ++m_chosen; return true; }
+    bool available() const override { return m_available; }
+    // A PC without a printer: nothing can be printed.
+    void unplug() { m_available = false; }
 
     const QVector<Job> &jobs() const { return m_jobs; }
     int timesChosen() const { return m_chosen; }
@@ -31,4 +34,5 @@ private:
     QVector<Job> m_jobs;
     std::unique_ptr<dw::PdfPrinter> m_pdf;
     int m_chosen = 0;
+    bool m_available = true;
 };

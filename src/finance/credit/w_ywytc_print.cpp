@@ -22,6 +22,7 @@ void w_ywytc_print::onOpen()
     m_turnid = qint64(std::trunc(message().doubleParm));
     dw_1->setStore(commission::voucher(db::sqlca(), m_turnid, tavrinel().hotel_name));
     // What the printer makes of it is not reported.
-    dw::print(dw_1->store(), dw::currentPrinter());
+    if (dw::readyToPrint(dw::currentPrinter()))
+        dw::print(dw_1->store(), dw::currentPrinter());
     closeLater();
 }

@@ -23,6 +23,7 @@ void w_list_payoff::onOpen()
     const auto parm = message().powerObjectParm.value<payoff_voucher::Parm>();
     dw_1->setStore(payoff_voucher::voucher(db::sqlca(), parm.id, parm.totalText));
     // What the printer makes of it is not reported.
-    dw::print(dw_1->store(), dw::currentPrinter());
+    if (dw::readyToPrint(dw::currentPrinter()))
+        dw::print(dw_1->store(), dw::currentPrinter());
     closeLater();
 }

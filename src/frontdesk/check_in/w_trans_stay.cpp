@@ -875,7 +875,7 @@ void w_trans_stay::complete()
 void w_trans_stay::afterCheckIn(const check_in::CheckedIn &done)
 {
     m_checkedIn = true;
-    door_locks::writeCheckInCards(done.guest, done.roomNames());
+    door_locks::tellRoomsLeft(door_locks::writeCheckInCards(done.guest, done.roomNames()), door_locks::CardStep::Write);
     if (m_edition.policeReports && police_reports::enabled())
         reportToPolice(done.guest);
     const check_in::Summary summary = check_in::summary(done, m_edition.language, session::onDuty());

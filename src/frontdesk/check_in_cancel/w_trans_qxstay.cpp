@@ -193,7 +193,7 @@ void w_trans_qxstay::cancelStay()
     if (outcome.lastStay) {
         if (outcome.refund)
             msg::messageBox(cancel_form::kRefundTitle, cancel_form::refundText(*outcome.refund), msg::Icon::Information);
-        door_locks::cancelCheckInCard(request.room);
+        door_locks::tellRoomsLeft(door_locks::cancelCheckInCard(request.room), door_locks::CardStep::Cancel);
         msg::messageBox(cancel_form::kDoneTitle, cancel_form::kDone, msg::Icon::Information);
     }
     // The cancelled stay no longer shows.

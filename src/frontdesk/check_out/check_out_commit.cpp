@@ -70,8 +70,10 @@ void gatherNotices(const Request &request, const LeavingStay &stay, QList<Notice
 void afterCommit(const Request &request, Outcome &outcome)
 {
     const QStringList rooms = roomsOf(request);
+    QStringList cardsLeft;
     for (const QString &room : rooms)
-        door_locks::cancelCard(room);
+        cardsLeft << door_locks::cancelCard(room);
+    door_locks::tellRoomsLeft(cardsLeft, door_locks::CardStep::Cancel);
     if (request.language == Language::English)
         return;
     for (const QString &room : rooms) {

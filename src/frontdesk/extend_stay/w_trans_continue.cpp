@@ -618,7 +618,7 @@ void w_trans_continue::confirm()
     }
 
     const extend_stay::StayRef &stay = request.samePrice ? request.samePrice->stay : request.newPrice->stay;
-    door_locks::renewCard(stay.guest, stay.room);
+    door_locks::tellRoomsLeft(door_locks::renewCard(stay.guest, stay.room), door_locks::CardStep::Write);
     if (request.samePrice) {
         msg::messageBox(m_edition.reportTitle, extend_form::samePriceReport(m_edition, shown, *request.samePrice, outcome));
         offerVoucher(shown, request.samePrice->deposit);

@@ -260,7 +260,8 @@ Listing listGuests(Transaction &t, dw::DataStore &guests, int stayor, const Cond
 
 int roomRow(const dw::DataStore &guests, const QString &typed)
 {
-    return guests.find(dw::where(QStringLiteral("room"), dw::Op::Like, QLatin1Char('%') + typed + QLatin1Char('%')));
+    // The text as typed, a percent sign or underscore standing for itself as in the SQL searches.
+    return guests.find(dw::where(QStringLiteral("room"), dw::Op::Contains, typed));
 }
 
 Choice choiceAt(const dw::DataStore &guests, int row, const QString &column)

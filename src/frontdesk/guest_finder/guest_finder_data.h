@@ -84,8 +84,8 @@ struct Listing {
 inline const QString kListUnreadable = QStringLiteral("查找客人出错！");
 Listing listGuests(Transaction &t, dw::DataStore &guests, int stayor, const Conditions &conditions);
 
-// The first row whose room list contains `typed` as it stands (untrimmed; % and _ as in a LIKE
-// pattern, letter case counts); 0 when none.
+// The first row whose room list contains `typed` as it stands (untrimmed; % and _ stand for
+// themselves, letter case counts); 0 when none.
 int roomRow(const dw::DataStore &guests, const QString &typed);
 
 // --- the choice ------------------------------------------------------------------------------

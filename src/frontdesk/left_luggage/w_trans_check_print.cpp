@@ -22,6 +22,7 @@ void w_trans_check_print::onOpen()
     m_turnid = qint64(std::trunc(message().doubleParm));
     dw_1->setStore(luggage::voucher(db::sqlca(), m_turnid, tavrinel().hotel_name));
     // What the printer makes of it is not reported.
-    dw::print(dw_1->store(), dw::currentPrinter());
+    if (dw::readyToPrint(dw::currentPrinter()))
+        dw::print(dw_1->store(), dw::currentPrinter());
     closeLater();
 }

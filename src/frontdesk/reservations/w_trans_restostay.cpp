@@ -394,7 +394,7 @@ void w_trans_restostay::convert(const reservations::Conversion &conversion)
 
 void w_trans_restostay::afterConversion(const reservations::Outcome &outcome, const reservations::Converted &done)
 {
-    door_locks::writeCheckInCards(done.guest, done.rooms);
+    door_locks::tellRoomsLeft(door_locks::writeCheckInCards(done.guest, done.rooms), door_locks::CardStep::Write);
     if (police_reports::enabled())
         reportToPolice(done.guest);
     if (msg::messageBox(outcome.title, outcome.text, msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)

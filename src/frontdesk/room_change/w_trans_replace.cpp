@@ -31,6 +31,15 @@ void showReadFailure(const QString &databaseText)
     msg::messageBox(replace_reads::kReadFailedTitle, replace_reads::failureMessage(databaseText), msg::Icon::StopSign);
 }
 
+// The rooms the card change left: the old room's card still opens, or the new room has none.
+void tellCardsLeft(const QStringList &left, const room_change::Request &request)
+{
+    if (left.contains(request.oldRoom))
+        door_locks::tellRoomsLeft({request.oldRoom}, door_locks::CardStep::Cancel);
+    if (left.contains(request.newRoom))
+        door_locks::tellRoomsLeft({request.newRoom}, door_locks::CardStep::Write);
+}
+
 } // namespace
 
 w_trans_replace::w_trans_replace(const char *windowName, QWidget *parent)
@@ -296,7 +305,7 @@ void w_trans_replace::change()
             fillRooms(m_onlyRoom, m_edition.listEntries);
         return;
     }
-    door_locks::changeRoomCard(request.guest, request.oldRoom, request.newRoom);
+    tellCardsLeft(door_locks::changeRoomCard(request.guest, request.oldRoom, request.newRoom), request);
     msg::messageBox(m_edition.changedTitle, m_edition.changedText, msg::Icon::Information);
     fillRooms(QString(), m_edition.refilledVacantEntries);
     closeLater();

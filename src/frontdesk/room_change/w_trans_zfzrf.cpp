@@ -229,7 +229,7 @@ void w_trans_zfzrf::convert()
         return;
     case hourly_to_daily::Outcome::Kind::Converted:
         msg::messageBox(hourly_to_daily::kConvertedTitle, hourly_to_daily::kConvertedText, msg::Icon::Information);
-        door_locks::writeGuestCards(request.guest, outcome.rooms);
+        door_locks::tellRoomsLeft(door_locks::writeGuestCards(request.guest, outcome.rooms), door_locks::CardStep::Write);
         break;
     }
     ue_1();

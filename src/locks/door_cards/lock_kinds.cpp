@@ -5,22 +5,28 @@
 
 namespace door_cards {
 
-std::optional<LockKind> lockKind(QString *failure)
+std::optional<LockKind> lockKind(QString *failure, CardStep step)
 {
-    switch (lockKindSetting()) {
-    case 0:
-        return LockKind::IcCard;
-    case 1:
-        return LockKind::LockServer;
-    case 2:
-        return LockKind::CardEncoder;
-    default:
-        if (failure)
-            *failure = QStringLiteral("%1 的 [%2] 节 lx=%3 不是本系统支持的门锁类型，门卡未写。")
-                           .arg(kLockIni, kLockSection)
-                           .arg(lockKindSetting());
-        return std::nullopt;
+    const QString setting = lockKindSetting();
+    bool number = setting.isEmpty();
+    const int kind = number ? 0 : setting.toInt(&number);
+    if (number) {
+        switch (kind) {
+        case 0:
+            return LockKind::IcCard;
+        case 1:
+            return LockKind::LockServer;
+        case 2:
+            return LockKind::CardEncoder;
+        default:
+            break;
+        }
     }
+    if (failure)
+        *failure = QStringLiteral("%1 的 [%2] 节 lx=%3 不是本系统支持的门锁类型，%4")
+                       .arg(kLockIni, kLockSection, setting,
+                            step == CardStep::Cancel ? QStringLiteral("门卡未销。") : QStringLiteral("门卡未写。"));
+    return std::nullopt;
 }
 
 const KindWindows &windowsOf(LockKind kind)

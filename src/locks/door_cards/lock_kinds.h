@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hotel/door_locks.h"
+
 #include <QString>
 #include <optional>
 
@@ -15,8 +17,9 @@ enum class LockKind {
 };
 
 // The hotel's lock kind; nothing when lx names none of them, `failure` (when given) then holding
-// the message naming the key.
-std::optional<LockKind> lockKind(QString *failure = nullptr);
+// the message naming the key and saying the card of `step` was not written or not cancelled.
+using door_locks::CardStep;
+std::optional<LockKind> lockKind(QString *failure = nullptr, CardStep step = CardStep::Write);
 
 // The card windows of a lock kind (names.h), each opened with the card parameter
 // (card_window_parm.h) and answering the rooms it left without a card.

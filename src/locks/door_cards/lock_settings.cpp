@@ -44,11 +44,9 @@ CodeSetting systemPassword()
     return codeSetting(QStringLiteral("syspass"), QStringLiteral("门锁系统密码 "));
 }
 
-int lockKindSetting()
+QString lockKindSetting()
 {
-    bool ok = false;
-    const int kind = lockSetting(QStringLiteral("lx")).toInt(&ok);
-    return ok ? kind : 0;
+    return lockSetting(QStringLiteral("lx")).trimmed();
 }
 
 QString cardFolder()

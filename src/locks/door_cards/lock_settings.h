@@ -4,7 +4,8 @@
 
 // The lock settings. In log.ini, section [MK] (shared by every PC of the installation):
 //   lx          the hotel's lock kind, which every card operation goes to (lock_kinds.h):
-//               0 or missing the IC-card locks, 1 the lock server, 2 the card encoder
+//               0 or missing the IC-card locks, 1 the lock server, 2 the card encoder; any
+//               other value (one that is not a number too) names no lock kind
 //   SERVERNAME  the lock server's host (default "localhost"), LOGID its user (default "qt"),
 //   LOGPASS     its password (default empty) - handed to the lock server only, never logged
 //               or shown
@@ -35,8 +36,8 @@ struct CodeSetting {
 CodeSetting systemCode();      // syscode
 CodeSetting systemPassword();  // syspass
 
-// [MK] lx as a whole number; 0 when missing or not a number.
-int lockKindSetting();
+// [MK] lx as written, without its blanks; empty when missing.
+QString lockKindSetting();
 
 // The folder of the simulated drivers' cards (not created here).
 QString cardFolder();

@@ -9,10 +9,10 @@ namespace door_cards {
 namespace {
 
 // The windows of the hotel's lock kind; nullptr after the message when the setting names none.
-const KindWindows *kindWindows()
+const KindWindows *kindWindows(CardStep step = CardStep::Write)
 {
     QString failure;
-    if (const std::optional<LockKind> kind = lockKind(&failure))
+    if (const std::optional<LockKind> kind = lockKind(&failure, step))
         return &windowsOf(*kind);
     msg::messageBox(QStringLiteral("错误"), failure, msg::Icon::StopSign);
     return nullptr;
@@ -60,7 +60,7 @@ QStringList WindowDoorLocks::renewCard(const QString &guest, const QString &room
 
 QStringList WindowDoorLocks::cancelCard(const QString &room)
 {
-    const KindWindows *kind = kindWindows();
+    const KindWindows *kind = kindWindows(CardStep::Cancel);
     return left(kind ? run(kind->cancel, {QString(), {room}}) : QStringList{room});
 }
 

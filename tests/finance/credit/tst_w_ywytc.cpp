@@ -168,6 +168,26 @@ private slots:
         QCOMPARE(f.messages.count(), 1);
     }
 
+    // Yes on a PC without a printer: the posting stays, the missing printer is said.
+    void withoutPrinterTheVoucherIsNotPrinted()
+    {
+        Fixture f([](fixtures::Hotel &h) {
+            salespersons(h);
+            h.guest(QStringLiteral("赵一"), {.left = 1, .salesperson = QStringLiteral("01")});
+            settledStay(h, QStringLiteral("赵一"), QStringLiteral("8101"), QStringLiteral("100"));
+        });
+        REQUIRE_FIXTURE(f);
+        QVERIFY(f.open());
+        QVERIFY(f.clickSalesperson(QStringLiteral("01")));
+        f.printer.unplug();
+        f.messages.answer(1);
+        f.click("cb_5");
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 业务员提成表")).toInt(), 1);
+        QVERIFY(f.printer.jobs().isEmpty());
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.last().text, QStringLiteral("没有可用的打印机，无法打印。"));
+    }
+
     // The voucher reads the one record of its 编号, whatever else the salesperson has; titled
     // with the hotel's name, printed without a record when the number finds none.
     void voucherHoldsTheOneRecord_data()

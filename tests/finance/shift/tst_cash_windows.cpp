@@ -731,6 +731,28 @@ private slots:
         QVERIFY(!w);
     }
 
+    // Yes at the voucher question on a PC without a printer: committed, the missing printer
+    // said, nothing printed.
+    void voucherWithoutPrinter()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QPointer<SheetWindow> w = f.open(QString::fromLatin1(names::w_money_up));
+        QVERIFY(w);
+        fill(*w, money_transfer::up(), QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("zs1234"),
+             QStringLiteral("中文"));
+        f.printer.unplug();
+        f.messages.answer(1).answer(1);
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        driver::settle();
+        QCOMPARE(f.records(), QStringList{QStringLiteral("1|张三|李财|0|100||15:20:00")});
+        QCOMPARE(f.vouchers(), QStringList());
+        QCOMPARE(f.messages.count(), 3);
+        QCOMPARE(f.messages.last().text, QStringLiteral("没有可用的打印机，无法打印。"));
+        QVERIFY(!w);
+    }
+
     // A fault at each statement of each transfer: the rollback leaves the database as it was,
     // the window's failure is shown, nothing is printed and the window stays open with what was
     // typed and chosen, from which the clean run then commits and prints.

@@ -219,7 +219,7 @@ private slots:
         QVERIFY(listing.failureText.size() > guest_finder::kListUnreadable.size() + 1);
     }
 
-    // The first row whose room list contains the text as typed (untrimmed, % and _ as wildcards).
+    // The first row whose room list contains the text as typed (untrimmed, % and _ as themselves).
     void findingARoom_data()
     {
         QTest::addColumn<QString>("typed");
@@ -227,8 +227,9 @@ private slots:
         QTest::newRow("empty: the first row") << "" << 1;
         QTest::newRow("part of a room") << "10" << 3;
         QTest::newRow("past stay") << "05*" << 4;
-        QTest::newRow("_ one character") << "2_0" << 3;
-        QTest::newRow("% any run") << "0%*" << 2;
+        QTest::newRow("_ is no wildcard") << "2_0" << 0;
+        QTest::newRow("% is no wildcard") << "0%*" << 0;
+        QTest::newRow("% as typed") << "9%" << 5;
         QTest::newRow("blanks stay in the text") << " 101" << 0;
         QTest::newRow("nowhere") << "999" << 0;
     }
@@ -237,7 +238,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, row);
         dw::DataStore guests(guest_finder::dw_select_user6());
-        for (const char *rooms : {"", "301*", "101;210*", "205*"})
+        for (const char *rooms : {"", "301*", "101;210*", "205*", "A9%"})
             guests.setItem(guests.insertRow(), QStringLiteral("room"), QString::fromUtf8(rooms));
         QCOMPARE(guest_finder::roomRow(guests, typed), row);
     }

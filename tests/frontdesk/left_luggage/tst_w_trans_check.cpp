@@ -259,6 +259,19 @@ private slots:
         QCOMPARE(f.printer.jobs().size(), 2);
     }
 
+    // On a PC without a printer the deposit is kept and the missing printer is said.
+    void withoutPrinterTheVoucherIsNotPrinted()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.open();
+        f.printer.unplug();
+        f.enter({QStringLiteral("赵一"), QStringLiteral("101"), QStringLiteral("伞")});
+        QCOMPARE(f.listed().size(), 1);
+        QVERIFY(f.printer.jobs().isEmpty());
+        QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("没有可用的打印机，无法打印。")});
+    }
+
     void aRefusedEntryKeepsWhatWasTyped_data()
     {
         QTest::addColumn<QString>("name");

@@ -434,6 +434,25 @@ private slots:
         QVERIFY(!w);
     }
 
+    // A room the lock gave no card is named once the conversion is committed.
+    void aRoomLeftWithoutCardIsNamed()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.reserve(kGuest, QStringLiteral("8101"), yuan("288")));
+        f.locks.refused = QStringList{QStringLiteral("8101")};
+        QPointer<w_trans_restostay> w = f.open();
+        QVERIFY(w);
+        QVERIFY(doubleClickGuest(*w, kGuest));
+        clickRow(*w, 1);
+        f.messages.answer(1).answer(2);  // convert; no voucher
+        driver::click(*w, QStringLiteral("cb_3"));
+        driver::settle();
+        QCOMPARE(f.staysOf(kGuest).size(), 1);
+        QCOMPARE(f.messages.texts().mid(1, 1), QStringList{QStringLiteral("【8101】房卡未写成功，请重新写卡!")});
+        QVERIFY(!w);
+    }
+
     // A guest who stayed in the room before (a history row, settled or not) takes his
     // reservation of it up: only a current stay of his in the room refuses him.
     void anEarlierStayInTheRoomIsNoRefusal_data()

@@ -101,6 +101,8 @@ struct Fixture {
             for (int opening = 0; opening < 3; ++opening) {
                 responses.on(QString::fromLatin1(window), [this](ResponseWindow &w) {
                     cards << QStringLiteral("%1 %2 | %3").arg(w.windowName(), message().stringParm, cardProbe());
+                    // Every card of the call done: no room left.
+                    w.closeWithReturn(message().stringParm.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|'));
                 });
             }
         }

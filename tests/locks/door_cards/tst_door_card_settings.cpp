@@ -127,14 +127,16 @@ private slots:
         server.reset();
     }
 
-    // lx names the hotel's lock kind; any other value stops every card step with the key named.
+    // lx names the hotel's lock kind; any other value (one that is not a number too) stops every
+    // card step with the key named, saying the card was not written, or not cancelled.
     void lockKindChoice_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("kind");  // -1: none
         QTest::newRow("missing") << "" << int(LockKind::IcCard);
         QTest::newRow("0") << "lx=0" << int(LockKind::IcCard);
-        QTest::newRow("not a number") << "lx=abc" << int(LockKind::IcCard);
+        QTest::newRow("not a number") << "lx=abc" << -1;
+        QTest::newRow("blank") << "lx=" << int(LockKind::IcCard);
         QTest::newRow("1") << "lx=1" << int(LockKind::LockServer);
         QTest::newRow("2") << "lx=2" << int(LockKind::CardEncoder);
         QTest::newRow("unknown kind") << "lx=3" << -1;
@@ -154,7 +156,10 @@ private slots:
             QCOMPARE(QString::fromLatin1(set->name), QStringLiteral("simulated"));
             QVERIFY(failure.isEmpty());
         } else {
-            QVERIFY2(failure.contains(QStringLiteral("lx=3")), qPrintable(failure));
+            QVERIFY2(failure.contains(line) && failure.endsWith(QStringLiteral("门卡未写。")), qPrintable(failure));
+            QString cancelFailure;
+            QVERIFY(!lockKind(&cancelFailure, CardStep::Cancel));
+            QVERIFY2(cancelFailure.contains(line) && cancelFailure.endsWith(QStringLiteral("门卡未销。")), qPrintable(cancelFailure));
         }
     }
 
