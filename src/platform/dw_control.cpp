@@ -125,8 +125,8 @@ QWidget *editorFor(const Column &column, QWidget *parent)
         return combo;
     }
     auto *edit = new QLineEdit(parent);
-    // A text column takes what GBK holds, within its limit when it has one.
-    if (column.type == Type::String)
+    // A text column takes what GBK holds; any column with a limit is held to it.
+    if (column.type == Type::String || column.byteLimit > 0)
         edit->setValidator(new GbkLimitValidator(column.byteLimit, edit));
     return edit;
 }

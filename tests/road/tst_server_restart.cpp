@@ -128,7 +128,7 @@ private slots:
     }
 
     // The cash settlement of a guest who has checked out, the server stopped in its middle
-    // (before its 8th statement).
+    // (before its 8th statement); its failure is told under no title.
     void settlementCompletesAfterTheServerCameBack()
     {
         const QDateTime now = at(QStringLiteral("2026-06-01 11:00:00"));
@@ -176,7 +176,7 @@ private slots:
         QVERIFY2(database.sqlca().faultHit(), qPrintable(messages.texts().join(u'\n')));
         QVERIFY(m_server->resume());
         QVERIFY(w);
-        QVERIFY2(toldGone(messages, settlement::kErrorTitle), qPrintable(messages.texts().join(u'\n')));
+        QVERIFY2(toldGone(messages, QString()), qPrintable(messages.texts().join(u'\n')));
         QCOMPARE(database.scalar(left, {guest}).toInt(), 0);
         QVERIFY(departure_faults::made().prints.isEmpty());
 
