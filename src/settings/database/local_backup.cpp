@@ -172,6 +172,8 @@ backup_files::Result backup(const QString &databaseFile, const QString &target, 
                  && openFile(to, pending.path, SQLITE_OPEN_READWRITE, &reason) && withoutJournal(to, &reason)
                  && copyPages(from, to, QStringLiteral("正在备份数据库..."), progress, patience, &reason, &noRoom);
     }
+    if (copied && progress)
+        progress(QStringLiteral("\r\n正在写入备份文件..."));
     if (noRoom)
         reason = backup_files::cannotWrite(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), reason);
     return backup_files::finishPending(std::move(pending), target, copied, reason);

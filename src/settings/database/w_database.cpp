@@ -182,7 +182,9 @@ void w_database::backUp()
         windows::openByName(QString::fromLatin1(names::w_sjwh));
         return;
     }
+    say(QStringLiteral("\r\n正在尝试与服务器建立联系，请等待 ……"));
     say(QStringLiteral("\r\n正在备份数据库，这大约需要几分钟时间！"));
+    say(QStringLiteral("\r\n正在查找数据库..."));
     showFolder(backup_files::cleanFolder(m_folder));
     const QString database = backup_service::link().localDatabaseFile ? backup_service::link().localDatabaseFile() : QString();
     if (!QFileInfo(database).isFile()) {

@@ -57,6 +57,20 @@ struct RoomFor {
     }
 };
 
+// The texts the message panel showed, in order, each as it was painted.
+struct PanelWatch : QObject {
+    QLabel *panel;
+    QStringList shown;
+    explicit PanelWatch(QLabel *watched) : panel(watched) { panel->installEventFilter(this); }
+    ~PanelWatch() override { panel->removeEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && (shown.isEmpty() || shown.last() != panel->text()))
+            shown << panel->text();
+        return false;
+    }
+};
+
 // The names in `folder` that a backup left half done: pending files and journals.
 QStringList halfDone(const QString &folder)
 {
@@ -81,6 +95,8 @@ private slots:
     void aFailedSafetyBackupStopsTheRestore();
     void theFolderChooserAndTheDefaultFolder();
     void aMissingDatabaseFileIsReported();
+    void theBackupTellsEachStepOnItsPanel_data();
+    void theBackupTellsEachStepOnItsPanel();
     void aFolderThatCannotBeWrittenIsNamedWithTheReason_data();
     void aFolderThatCannotBeWrittenIsNamedWithTheReason();
     void restoreNeedsTheMaintenanceRightAtTheAction();
@@ -378,6 +394,51 @@ void DatabaseBackupTest::aMissingDatabaseFileIsReported()
     QVERIFY(!w->st_msg->isVisible());
     QVERIFY(desk.backups().isEmpty());
     QVERIFY(db::sqlca().isConnected());
+}
+
+void DatabaseBackupTest::theBackupTellsEachStepOnItsPanel_data()
+{
+    QTest::addColumn<bool>("fileFound");
+    QTest::newRow("the database file found") << true;
+    QTest::newRow("no database file") << false;
+}
+
+// The panel shows each step of the backup as it comes: the connection, the wait, the search for
+// the database, the copy as it goes, the writing; without the database file it stops at the
+// search. In server mode the server's window does the backup and the panel stays hidden.
+void DatabaseBackupTest::theBackupTellsEachStepOnItsPanel()
+{
+    QFETCH(bool, fileFound);
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    if (!fileFound)
+        registry::set(Desk::connection_key(), QStringLiteral("DatabaseFile"), desk.settings.programFolder() + QStringLiteral("/gone.db"));
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    PanelWatch panel(w->st_msg);
+    if (postgres())
+        desk.responses.on(QString::fromLatin1(names::w_sjwh), [](ResponseWindow &window) { window.closeLater(); });
+    QVERIFY(driver::click(w->cb_2));
+    QVERIFY(!w->st_msg->isVisible());
+    if (postgres()) {
+        QCOMPARE(desk.responses.opened(), QStringList{QString::fromLatin1(names::w_sjwh)});
+        QCOMPARE(panel.shown, QStringList());
+        return;
+    }
+    QStringList told{QStringLiteral("\r\n正在尝试与服务器建立联系，请等待 ……"), QStringLiteral("\r\n正在备份数据库，这大约需要几分钟时间！"),
+                     QStringLiteral("\r\n正在查找数据库...")};
+    if (fileFound) {
+        const QString copying = QStringLiteral("\r\n正在备份数据库... ");
+        QVERIFY2(panel.shown.size() > told.size() + 1, qPrintable(panel.shown.join(QLatin1Char('|'))));
+        const QStringList copy = panel.shown.mid(told.size(), panel.shown.size() - told.size() - 1);
+        for (const QString &text : copy)
+            QVERIFY2(text.startsWith(copying) && text.endsWith(QLatin1Char('%')), qPrintable(text));
+        QCOMPARE(copy.last(), copying + QStringLiteral("100%"));
+        told << copy << QStringLiteral("\r\n正在写入备份文件...");
+    }
+    QCOMPARE(panel.shown, told);
+    QCOMPARE(desk.messages.texts(), QStringList{fileFound ? QStringLiteral("数据库备份完毕！") : QStringLiteral("找不到数据库文件或数据库文件名为空！")});
+    REQUIRE_BOOKS_BALANCE(db::sqlca());
 }
 
 void DatabaseBackupTest::aFolderThatCannotBeWrittenIsNamedWithTheReason_data()
