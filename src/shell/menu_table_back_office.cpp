@@ -188,7 +188,8 @@ const Row kRows[] = {
      .window = names::w_sysz, .rule = kMaintenance},
     {.name = "m_消费项目设置", .parent = "m_系统维护", .caption = "商品项目设置", .pattern = kSheet, .steps = CloseWork,
      .window = names::w_xfxmsz, .rule = kMaintenance},
-    {.name = "m_计费规则", .parent = "m_系统维护", .caption = "计费规则", .visible = false, .pattern = kSheet,
+    // Shown, so that a hotel can choose nightly posting and reach the night audit's room fees.
+    {.name = "m_计费规则", .parent = "m_系统维护", .caption = "计费规则", .pattern = kSheet,
      .steps = CloseWork, .window = names::w_jfgz, .rule = kMaintenance},
     {.name = "m_-10", .parent = "m_系统维护", .kind = kSep, .caption = "-"},
     {.name = "m_操作员管理", .parent = "m_系统维护", .kind = kSub, .caption = "操作员管理", .rule = enabledBy(6)},

@@ -2,6 +2,8 @@
 #include "charges/rules/names.h"
 #include "charges/rules/posting_rule_data.h"
 #include "charges/rules/w_jfgz.h"
+#include "frame_drive.h"
+#include "hotel/session.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/transaction.h"
@@ -75,6 +77,19 @@ private slots:
         registerAllWindows();
         for (const char *name : {names::w_jfgz, names::w_zdfjfgz})
             QVERIFY2(windows::isAvailable(QLatin1String(name)), name);
+    }
+
+    // The maintenance operator reaches the window from its menu item, which is shown.
+    void reachedFromItsMenuItem()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        registerAllWindows();
+        session::logIn(QStringLiteral("维护员"), QStringLiteral("维护"), QString(), at(kServerNow));
+        const frame_drive::Frame frame(QList<int>{5});
+        QVERIFY(frame.frame);
+        QVERIFY(frame_drive::fromMenu<w_jfgz>(QStringLiteral("m_计费规则"), names::w_jfgz));
+        driver::closeWorkWindows();
     }
 
     // What start-up puts in g_gff and what the window shows when it opens.
