@@ -92,16 +92,9 @@ inline bool chooseMenuItem(const QString &name, const driver::Where &where = dri
     return true;
 }
 
-// Chooses the item `name` that the frame builds hidden, or under a hidden menu (and that no
-// switch shows), as chooseMenuItem would if it were shown: it and the hidden menus above it are
-// shown for the choice, the frame's rights still deciding, and hidden again. Fails the running
-// test when the item and every menu above it are shown already.
-inline bool chooseHiddenMenuItem(const QString &name, const driver::Where &where = driver::Where::current())
+// Shows the menu item and the hidden menus above it; returns those it showed.
+inline QList<QAction *> showWithItsMenus(QAction *item)
 {
-    QMenuBar *menu = m_main();
-    QAction *item = menu ? main_menu::find(menu, name) : nullptr;
-    if (!item)
-        return chooseMenuItem(name, where);
     QList<QAction *> shown;
     for (QAction *entry = item; entry;) {
         if (!entry->isVisible()) {
@@ -114,6 +107,20 @@ inline bool chooseHiddenMenuItem(const QString &name, const driver::Where &where
                 above = sub->menuAction();
         entry = above;
     }
+    return shown;
+}
+
+// Chooses the item `name` that the frame builds hidden, or under a hidden menu (and that no
+// switch shows), as chooseMenuItem would if it were shown: it and the hidden menus above it are
+// shown for the choice, the frame's rights still deciding, and hidden again. Fails the running
+// test when the item and every menu above it are shown already.
+inline bool chooseHiddenMenuItem(const QString &name, const driver::Where &where = driver::Where::current())
+{
+    QMenuBar *menu = m_main();
+    QAction *item = menu ? main_menu::find(menu, name) : nullptr;
+    if (!item)
+        return chooseMenuItem(name, where);
+    const QList<QAction *> shown = showWithItsMenus(item);
     // The item, or a menu above it, must be hidden (the 应收帐管理 items are shown in a hidden menu).
     if (shown.isEmpty())
         return driver::detail::fail(QStringLiteral("%1 is shown: choose it with chooseMenuItem").arg(name), where);

@@ -137,24 +137,6 @@ class WiringTest : public QObject {
         return QStringLiteral("a kind of row the test does not know");
     }
 
-    // Shows the item and the hidden menus above it; returns those it showed.
-    static QList<QAction *> showWithItsMenus(QAction *item)
-    {
-        QList<QAction *> shown;
-        for (QAction *entry = item; entry;) {
-            if (!entry->isVisible()) {
-                entry->setVisible(true);
-                shown << entry;
-            }
-            QAction *above = nullptr;
-            for (QObject *holder : entry->associatedObjects())
-                if (auto *sub = qobject_cast<QMenu *>(holder))
-                    above = sub->menuAction();
-            entry = above;
-        }
-        return shown;
-    }
-
     static QStringList textsSince(const MessageRecorder &recorder, qsizetype from)
     {
         QStringList texts;
@@ -308,7 +290,7 @@ private slots:
                 continue;
             // A row built hidden (or under a hidden menu) is shown for the choice, as a switch
             // would show it, and hidden again.
-            const QList<QAction *> shown = showWithItsMenus(item);
+            const QList<QAction *> shown = frame_drive::showWithItsMenus(item);
             if (main_menu::canChoose(frame.frame->menuBar(), item)) {
                 if (const QString problem = problemOfChoosing(*item, *target, language, frame.frame, recorder,
                                                               responses, printer, ended);
