@@ -35,7 +35,8 @@ Rule readRule(Transaction &t);
 // server's clock is f_getdate().
 QDateTime nightAuditTime(int mode, const QTime &typed);
 
-inline const QString kSaved = QStringLiteral("操作成功!");
+// Other PCs read the mode at start-up, so there it counts from their next start.
+inline const QString kSaved = QStringLiteral("操作成功!\n本机立即生效，其他电脑在下次启动系统后生效。");
 // Step: writes mode and time (inserted when the table is empty, else set in every row); a
 // failure shows the database's text alone.
 bool writeRule(Operation &op, int mode, const QDateTime &yssj);

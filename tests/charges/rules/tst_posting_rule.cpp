@@ -174,6 +174,8 @@ private slots:
         QVERIFY(click(window, "cb_1"));
 
         QCOMPARE(f.recorder.texts(), QStringList{posting_rule::kSaved});
+        // Other PCs take the rule at their next start, and the message says so.
+        QCOMPARE(f.recorder.last().text, QStringLiteral("操作成功!\n本机立即生效，其他电脑在下次启动系统后生效。"));
         QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
         QCOMPARE(tavrinel().g_gff, mode);
         const qint64 expectedRows = qMax<qint64>(1, rows.size());

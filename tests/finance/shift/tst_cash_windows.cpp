@@ -731,22 +731,32 @@ private slots:
         QVERIFY(!w);
     }
 
-    // Yes at the voucher question on a PC without a printer: committed, the missing printer
-    // said, nothing printed.
+    // Yes at the voucher question on a PC without a printer, in each window: committed, the
+    // missing printer said, nothing printed.
+    void voucherWithoutPrinter_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("drop") << QString::fromLatin1(names::w_money_tkk) << QStringLiteral("1|张三||0|100|前台投款|15:20:00");
+        QTest::newRow("up") << QString::fromLatin1(names::w_money_up) << QStringLiteral("1|张三|李财|0|100||15:20:00");
+        QTest::newRow("down") << QString::fromLatin1(names::w_money_down) << QStringLiteral("2|张三|李财|0|100||15:20:00");
+    }
     void voucherWithoutPrinter()
     {
+        QFETCH(QString, window);
+        QFETCH(QString, record);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
-        QPointer<SheetWindow> w = f.open(QString::fromLatin1(names::w_money_up));
+        QPointer<SheetWindow> w = f.open(window);
         QVERIFY(w);
-        fill(*w, money_transfer::up(), QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("zs1234"),
+        fill(*w, editionOf(window), QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("zs1234"),
              QStringLiteral("中文"));
         f.printer.unplug();
         f.messages.answer(1).answer(1);
         QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
         driver::settle();
-        QCOMPARE(f.records(), QStringList{QStringLiteral("1|张三|李财|0|100||15:20:00")});
+        QCOMPARE(f.records(), QStringList{record});
         QCOMPARE(f.vouchers(), QStringList());
         QCOMPARE(f.messages.count(), 3);
         QCOMPARE(f.messages.last().text, QStringLiteral("没有可用的打印机，无法打印。"));

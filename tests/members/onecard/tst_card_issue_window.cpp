@@ -152,6 +152,34 @@ private slots:
         QCOMPARE(f.journalRows(), 0);
     }
 
+    // Before any level is set up the level list is empty: each card type is refused at the
+    // level, the focus in the level list, whatever else the form holds.
+    void noLevelSetUp_data()
+    {
+        QTest::addColumn<Entry>("entry");
+        QTest::newRow("discount") << Entry{.number = "A1"};
+        QTest::newRow("stored value") << Entry{.number = "A1", .kind = "储值卡", .amount = "100", .password = "1", .confirmation = "1"};
+        QTest::newRow("count") << Entry{.number = "A1", .kind = "计次卡", .amount = "100", .uses = "10"};
+    }
+    void noLevelSetUp()
+    {
+        QFETCH(Entry, entry);
+        member_desk::Desk desk{{.chain = true}};
+        REQUIRE_MEMBER_DESK(desk);
+        QVERIFY(addGoods(desk, kGoods, {QStringLiteral("酒水")}));
+        bool stayed = false;
+        QVERIFY(inIssueWindow(desk, [&](ResponseWindow &w) {
+            QCOMPARE(list(w, "ddlb_4")->count(), 0);
+            fillIn(desk, w, entry);
+            driver::click(w, QStringLiteral("cb_13"));
+            stayed = !w.closeRequested();
+            QCOMPARE(focused(), QStringLiteral("ddlb_4"));
+        }));
+        QVERIFY(stayed);
+        QCOMPARE(desk.messages.texts(), QStringList{QStringLiteral("请选择会员卡等级.")});
+        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl")).toInt(), 0);
+    }
+
     // Each card type issued: a discount card with its level's points and no money, a stored
     // value of 99.50 exact with its bill and journal, a count card with its uses and the goods
     // picked, its bill for the amount paid. The form closes and the manager is told.

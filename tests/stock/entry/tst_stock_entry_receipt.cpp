@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -127,6 +128,18 @@ void fill(w_rklr &w, const Typed &typed)
     driver::type(w.sle_bz, QStringLiteral("首批"));
 }
 
+// The catalogue's items, uncommitted.
+bool addCatalogue(Transaction &t)
+{
+    for (const Item &item : kItems) {
+        if (!t.execute(QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, ggsm, cd) VALUES (?, ?, ?, ?)"),
+                       {QString::fromUtf8(item.name), item.code ? QVariant(QString::fromLatin1(item.code)) : QVariant(),
+                        QString::fromUtf8(item.model), QString::fromUtf8(item.origin)}))
+            return false;
+    }
+    return true;
+}
+
 qint64 count(Transaction &t, const QString &table)
 {
     const std::optional<Row> row = t.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(table));
@@ -179,11 +192,7 @@ private slots:
         desk = std::make_unique<back_office::Desk>(kNow, QList<int>{14});
         REQUIRE_DATABASE(desk->database);
         Transaction &t = desk->t();
-        for (const Item &item : kItems)
-            QVERIFY2(t.execute(QStringLiteral("INSERT INTO u_xfxmb (xmmc, jc, ggsm, cd) VALUES (?, ?, ?, ?)"),
-                               {QString::fromUtf8(item.name), item.code ? QVariant(QString::fromLatin1(item.code)) : QVariant(),
-                                QString::fromUtf8(item.model), QString::fromUtf8(item.origin)}),
-                     qPrintable(t.sqlerrtext));
+        QVERIFY2(addCatalogue(t), qPrintable(t.sqlerrtext));
         for (const char *supplier : {"百川商贸", "东方食品"})
             QVERIFY(t.execute(QStringLiteral("INSERT INTO jd_kfghsb (mc) VALUES (?)"), {QString::fromUtf8(supplier)}));
         for (const char *warehouse : {"一号库", "二号库"})
@@ -357,6 +366,27 @@ private slots:
             QCOMPARE(focusName(), QStringLiteral("sle_spmc"));
         });
         QVERIFY(t.execute(QStringLiteral("DELETE FROM u_xfxmb WHERE jc = 'NEW'")) && t.commit());
+        QCOMPARE(count(t, QStringLiteral("u_rkb")), 0);
+    }
+
+    // Before any goods are set up the pick list is empty: the goods typed are no goods, and the
+    // save refuses the line with the focus in the goods name.
+    void noGoodsSetUp()
+    {
+        Transaction &t = desk->t();
+        QVERIFY(t.execute(QStringLiteral("DELETE FROM u_xfxmb")) && t.commit());
+        const auto restore = qScopeGuard([&t] { QVERIFY(addCatalogue(t) && t.commit()); });
+        throughEntry(kReceipt, [&](w_rklr &w) {
+            reachGoods(w);
+            QCOMPARE(listed(w), QStringList());
+            Typed typed;
+            fill(w, typed);
+            QCOMPARE(w.i_xfxmid(), 0);
+            QVERIFY(driver::click(w.cb_1));
+            QCOMPARE(desk->messages.texts(), QStringList{kRequired});
+            QCOMPARE(focusName(), QStringLiteral("sle_spmc"));
+            QVERIFY(w.isVisible());
+        });
         QCOMPARE(count(t, QStringLiteral("u_rkb")), 0);
     }
 
