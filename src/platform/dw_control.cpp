@@ -747,6 +747,35 @@ bool DataWindow::setColumn(const QString &column)
     return true;
 }
 
+void DataWindow::focusEditableCell()
+{
+    if (m_grid) {
+        const auto editable = [this](int column) {
+            const QModelIndex cell = m_model->index(qMax(0, m_currentRow - 1), column);
+            return !m_grid->isColumnHidden(column) && (m_model->flags(cell) & Qt::ItemIsEditable);
+        };
+        const QModelIndex current = m_grid->currentIndex();
+        if (!current.isValid() || !editable(current.column())) {
+            const QHeaderView *header = m_grid->horizontalHeader();
+            for (int visual = 0; visual < header->count(); ++visual) {
+                if (editable(header->logicalIndex(visual))) {
+                    m_grid->setCurrentIndex(m_model->index(qMax(0, m_currentRow - 1), header->logicalIndex(visual)));
+                    break;
+                }
+            }
+        }
+        m_grid->setFocus();
+    } else if (m_form) {
+        for (const Column &column : m_store->definition().columns()) {
+            QWidget *editor = m_form->findChild<QWidget *>(column.name, Qt::FindDirectChildrenOnly);
+            if (editor && editor->isEnabled() && !editor->isHidden()) {
+                editor->setFocus();
+                break;
+            }
+        }
+    }
+}
+
 bool DataWindow::acceptText()
 {
     m_lastCommitOk = true;

@@ -56,6 +56,9 @@ public:
     bool setColumn(const QString &column);
     // Takes what is being typed into the current cell; false when the value was refused.
     bool acceptText();
+    // The current cell takes the focus, so that keys typed go into it; when its column cannot
+    // be edited, the current row's first editable cell becomes current first.
+    void focusEditableCell();
 
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return m_readOnly; }

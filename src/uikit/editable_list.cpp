@@ -16,6 +16,7 @@ int EditableList::addRow()
     const int row = m_grid.store().insertRow(0);
     m_grid.scrollToRow(row);
     m_grid.setRow(row);
+    m_grid.focusEditableCell();
     return row;
 }
 

@@ -23,8 +23,9 @@ class EditableList {
 public:
     explicit EditableList(dw::DataWindow &grid);
 
-    // Appends an empty row, scrolls to it and makes it current; the current column stays.
-    // Returns its number.
+    // Appends an empty row, scrolls to it and makes it current; the current column stays when it
+    // can be edited, else the row's first editable cell becomes current; that cell takes the
+    // focus and the keys. Returns its number.
     int addRow();
 
     // Says why the current row must stay (shown under "提示"), or nothing when it may go.
