@@ -172,6 +172,12 @@ QString Money::toFormatted() const
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
+Money Money::fromTenThousandths(qint64 tenThousandths, qint64 divisor)
+{
+    Q_ASSERT(divisor != 0);
+    return Money(roundedDivision(tenThousandths, 100 * divisor));
+}
+
 Money Money::times(qint64 numerator, qint64 denominator) const
 {
     Q_ASSERT(denominator != 0);

@@ -14,6 +14,9 @@ public:
     constexpr Money() = default;
     static constexpr Money fromCents(qint64 cents) { return Money(cents); }
     static Money fromYuan(qint64 yuan) { return Money(yuan * 100); }
+    // An amount in ten-thousandths (a four-place column summed exactly), divided by `divisor`,
+    // to cents once, half away from zero.
+    static Money fromTenThousandths(qint64 tenThousandths, qint64 divisor = 1);
 
     // Accepts "1234", "1,234.5", "-12.30", " 12.345 " (half away from zero), "¥12" is refused.
     // Empty or malformed text gives no value.

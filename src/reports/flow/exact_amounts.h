@@ -11,8 +11,7 @@ QString tenThousandths(const QString &column);
 
 inline Money toCents(qint64 tenThousandths)
 {
-    const qint64 magnitude = (qAbs(tenThousandths) + 50) / 100;
-    return Money::fromCents(tenThousandths < 0 ? -magnitude : magnitude);
+    return Money::fromTenThousandths(tenThousandths);
 }
 
 } // namespace exact_amounts

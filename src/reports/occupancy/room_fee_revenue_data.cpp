@@ -56,9 +56,7 @@ struct Takings {
 // A day its total; a week or a month the average per day: to cents once, half away from zero.
 Money shown(qint64 tenThousandths, const period_walk::Period &period)
 {
-    const qint64 unit = 100 * qint64(period.divisor);
-    const qint64 magnitude = (2 * qAbs(tenThousandths) + unit) / (2 * unit);
-    return Money::fromCents(tenThousandths < 0 ? -magnitude : magnitude);
+    return Money::fromTenThousandths(tenThousandths, period.divisor);
 }
 
 void append(dw::DataStore &chart, const QString &label, const Money &value, const QVariant &type)

@@ -24,13 +24,6 @@ const QString kExact = QStringLiteral("exact");
 const QString kStaysSelect = QStringLiteral("SELECT 退房时间 AS timed, 应付价格, 历史编号 FROM 客房客人入住历史表"
                                             " WHERE 已结账 = 1%1 ORDER BY 退房时间, 历史编号");
 
-// Ten-thousandths of a yuan (the stays' four places) to cents, half away from zero.
-Money centsOf(qint64 tenThousandths)
-{
-    const qint64 magnitude = (qAbs(tenThousandths) + 50) / 100;
-    return Money::fromCents(tenThousandths < 0 ? -magnitude : magnitude);
-}
-
 // The groups' exact revenues summed, in ten-thousandths.
 qint64 exactTotal(const dw::DataStore &report, int firstRow, int lastRow)
 {
@@ -54,7 +47,7 @@ dw::Definition groupLayout(const char *name, Grouping grouping)
         .computed(layout_parts::summaryUnder(
             "compute_4",
             [](const dw::Scope &scope) -> QVariant {
-                return QVariant::fromValue(centsOf(exactTotal(*scope.store, scope.firstRow, scope.lastRow)));
+                return QVariant::fromValue(Money::fromTenThousandths(exactTotal(*scope.store, scope.firstRow, scope.lastRow)));
             },
             kIncome, QStringLiteral("[general]")));
 }
@@ -163,7 +156,7 @@ bool fillGroups(Transaction &t, const Range &range, Grouping grouping, dw::DataS
     for (const Group &group : groups) {
         const int row = store.insertRow();
         store.setItem(row, timed, grouping == Grouping::Day ? QVariant(group.firstOut) : QVariant(group.label));
-        store.setItem(row, income, QVariant::fromValue(centsOf(group.amount)));
+        store.setItem(row, income, QVariant::fromValue(Money::fromTenThousandths(group.amount)));
         store.setItem(row, stays, group.stays);
         store.setItem(row, exact, group.amount);
     }
@@ -204,13 +197,10 @@ Figures figuresOf(const dw::DataStore &report)
         fewest = std::min(fewest, count);
     }
     // Means per group, rounded half away from zero; the revenue's from the exact total, to cents.
-    const auto mean = [groups](qint64 sum, qint64 unit) {
-        const qint64 magnitude = (2 * qAbs(sum) + unit * groups) / (2 * unit * qint64(groups));
-        return sum < 0 ? -magnitude : magnitude;
-    };
+    const qint64 meanStays = (2 * stays + groups) / (2 * qint64(groups));
     return {QString::number(groups), amountText(highest), amountText(lowest),
-            amountText(Money::fromCents(mean(exact, 100))), amountText(centsOf(exact)), QString::number(most),
-            QString::number(fewest), QString::number(mean(stays, 1)), QString::number(stays)};
+            amountText(Money::fromTenThousandths(exact, groups)), amountText(Money::fromTenThousandths(exact)),
+            QString::number(most), QString::number(fewest), QString::number(meanStays), QString::number(stays)};
 }
 
 } // namespace income_by_time
