@@ -108,7 +108,9 @@ ChartData chartData(const DataStore &store, const ChartPresentation &chart)
     const QString oneSeries = value && !value->headingText.isEmpty() ? value->headingText : chart.valueAxisTitle;
     for (int row = 1; row <= store.rowCount(); ++row) {
         const int c = indexOf(data.categories, shownText(store, row, chart.categoryColumn));
-        const int s = indexOf(data.series, chart.seriesColumn.isEmpty() ? oneSeries : shownText(store, row, chart.seriesColumn));
+        // A row without a series value counts in the series named by the value.
+        const QString series = chart.seriesColumn.isEmpty() ? QString() : shownText(store, row, chart.seriesColumn);
+        const int s = indexOf(data.series, series.isEmpty() ? oneSeries : series);
         if (s == data.values.size())
             data.values.append(QVector<double>());
         for (QVector<double> &line : data.values)

@@ -22,7 +22,8 @@ struct ChartData {
 // The shown rows of `store` as `chart` presents them: categories and series in the order of
 // their first row (as the columns display them), the values of rows with the same category and
 // series added up, a null value counting 0. Without a series column the rows form one series,
-// named by the value column's heading. No rows: no series.
+// named by the value column's heading, as do the rows whose series value is empty (a legend
+// entry always has a name). No rows: no series.
 ChartData chartData(const DataStore &store, const ChartPresentation &chart);
 
 // A chart of one kind: the presentation's title, the category axis and the values axis with

@@ -10,6 +10,19 @@ namespace files {
 namespace {
 Chooser *installed = nullptr;
 
+// Qt's own dialog, never the desktop's: it speaks the program's language (the Qt catalogue the
+// start installs), where the desktop's speaks the desktop's.
+void speakProgramLanguage(QFileDialog &dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+}
+
+QString chosenFile(QFileDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+}
+
 int choose(bool save, const QString &title, QString &path, const QString &defaultExtension, const QString &filter,
            QWidget *parent)
 {
@@ -17,14 +30,16 @@ int choose(bool save, const QString &title, QString &path, const QString &defaul
     QString chosen;
     if (installed) {
         chosen = installed->choose(save, title, defaultExtension, qtFilter(filter));
-    } else if (save) {
-        QFileDialog dialog(parent, title, path, qtFilter(filter));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(defaultExtension);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            chosen = dialog.selectedFiles().first();
     } else {
-        chosen = QFileDialog::getOpenFileName(parent, title, path, qtFilter(filter));
+        QFileDialog dialog(parent, title, path, qtFilter(filter));
+        speakProgramLanguage(dialog);
+        if (save) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(defaultExtension);
+        } else {
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        }
+        chosen = chosenFile(dialog);
     }
     if (chosen.isEmpty())
         return 0;
@@ -48,6 +63,16 @@ int getFileSaveName(const QString &title, QString &path, const QString &defaultE
 int getFileOpenName(const QString &title, QString &path, const QString &defaultExtension, const QString &filter, QWidget *parent)
 {
     return choose(false, title, path, defaultExtension, filter, parent);
+}
+
+QString chooseFolder(const QString &title, QWidget *parent)
+{
+    const busy_cursor::OverModal arrow;
+    QFileDialog dialog(parent, title);
+    speakProgramLanguage(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenFile(dialog);
 }
 
 QString qtFilter(const QString &runtimeFilter)

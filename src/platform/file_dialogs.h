@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// The open and save file dialogs, with the runtime's filter text ("description,*.ext" pairs
+// The open and save file dialogs (Qt's own, in the program's language, whatever the desktop's
+// dialogs speak), with the runtime's filter text ("description,*.ext" pairs
 // separated by commas) and results (1 chosen, 0 cancelled, -1 failed). Tests install a chooser
 // that answers without a dialog.
 namespace files {
@@ -23,6 +24,10 @@ int getFileSaveName(const QString &title, QString &path, const QString &defaultE
                     QWidget *parent = nullptr);
 int getFileOpenName(const QString &title, QString &path, const QString &defaultExtension, const QString &filter,
                     QWidget *parent = nullptr);
+
+// The folder chooser's dialog: the chosen folder, or an empty text for cancel. Like the file
+// dialogs, it is Qt's own dialog in the program's language.
+QString chooseFolder(const QString &title, QWidget *parent = nullptr);
 
 // "PowerSoft Report (*.PSR),*.PSR,All (*.*),*.*" -> "PowerSoft Report (*.PSR);;All (*.*)".
 QString qtFilter(const QString &runtimeFilter);

@@ -3,9 +3,11 @@
 #include "platform/busy_cursor.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace msg {
 namespace {
@@ -37,12 +39,33 @@ QMessageBox::Icon dialogIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The width a desktop's title bar needs to write `title` whole: about two lines of its font
+// high, it holds the window's icon and three buttons (minimise, maximise, close), each square,
+// with a line's height of margin at each end. Qt sizes a box by its text and keeps only a
+// little room for the title, so a short text's box showed its title cut to an ellipsis.
+int titleBarWidth(const QString &title)
+{
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int line = metrics.height();
+    return metrics.horizontalAdvance(title) + 4 * (2 * line) + 2 * line;
+}
+
+void keepTitleWhole(QMessageBox &dialog)
+{
+    auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(titleBarWidth(dialog.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class ScreenHandler final : public Handler {
 public:
     int show(const Box &box) override
     {
         QMessageBox dialog(dialogIcon(box.icon), box.title, box.text, QMessageBox::NoButton,
                            QApplication::activeWindow());
+        keepTitleWhole(dialog);
         const auto kinds = standardButtons(box.buttons);
         QList<QAbstractButton *> buttons;
         for (auto kind : kinds)

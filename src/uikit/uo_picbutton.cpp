@@ -1,11 +1,14 @@
 #include "uikit/uo_picbutton.h"
 
+#include "platform/controls.h"
 #include "platform/units.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace uikit {
 namespace {
@@ -88,6 +91,51 @@ QString pictureResource(const QString &name)
 
 } // namespace uikit
 
+namespace {
+
+// Room left between the picture and the caption, in pixels.
+constexpr int kPictureGap = 2;
+
+// The inner button: its caption, without the blanks that stand for the picture, centred in the
+// part of the button right of the picture, so that the picture never covers a character.
+class CaptionBesidePicture final : public QPushButton, public ui::OwnTextRoom {
+public:
+    CaptionBesidePicture(const QString &caption, const QLabel *picture, QWidget *parent)
+        : QPushButton(caption, parent), m_picture(picture)
+    {
+    }
+
+    QString roomText() const override { return text().trimmed(); }
+    QRect textRoom() const override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const QRect picture = m_picture->geometry().translated(-pos());
+        room.setLeft(qMax(room.left(), picture.right() + 1 + kPictureGap));
+        return room;
+    }
+    int textFlags() const override { return Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);  // the bevel and the focus
+        option.text = roomText();
+        option.rect = textRoom();
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    }
+
+private:
+    const QLabel *m_picture;
+};
+
+} // namespace
+
 QPoint uo_picbutton::pictureOrigin(QSize objectUnits)
 {
     return QPoint(objectUnits.width() / 16, objectUnits.height() / 7);
@@ -116,7 +164,7 @@ uo_picbutton::uo_picbutton(const QString &caption, const QString &pictureName, Q
         m_picture->resize(units::toPixelsX(stretchTo.width()), units::toPixelsY(stretchTo.height()));
     }
 
-    m_button = new QPushButton(caption, this);
+    m_button = new CaptionBesidePicture(caption, m_picture, this);
     m_button->setObjectName(QStringLiteral("cb_1"));
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(10);

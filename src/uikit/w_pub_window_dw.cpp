@@ -56,6 +56,9 @@ QSize toPixels(QSize unitsSize)
     return QSize(units::toPixelsX(unitsSize.width()), units::toPixelsY(unitsSize.height()));
 }
 
+// Pixels between the frame's lower edge and a control kept below the list.
+constexpr int kGapAboveControl = 2;
+
 uo_flat_button *flatButton(QWidget *parent, const char *name, int x)
 {
     auto *button = ui::make<uo_flat_button>(parent, name, units::rect(x, 0, 178, 172));
@@ -137,6 +140,20 @@ void w_pub_window_dw<Window>::layoutList()
     const QSize window = toUnits(outerSize());
     r_1->resize(toPixels(pub_window_dw::frameSize(window, toUnits(r_1->pos()))));
     dw_1->resize(toPixels(pub_window_dw::listSize(window, toUnits(dw_1->pos()))));
+    if (!m_belowList)
+        return;
+    // The frame's edge keeps a gap to the control; the list keeps its margin inside the frame.
+    const int margin = r_1->geometry().bottom() - dw_1->geometry().bottom();
+    const int frameEnd = m_belowList->y() - kGapAboveControl;
+    r_1->resize(r_1->width(), std::clamp(frameEnd - r_1->y(), 0, r_1->height()));
+    dw_1->resize(dw_1->width(), std::clamp(frameEnd - margin - dw_1->y(), 0, dw_1->height()));
+}
+
+template <class Window>
+void w_pub_window_dw<Window>::keepBelowList(QWidget *control)
+{
+    m_belowList = control;
+    layoutList();
 }
 
 template <class Window>

@@ -4,6 +4,7 @@
 #include "platform/windows.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <array>
 
@@ -30,7 +31,8 @@ QSize listSize(QSize windowUnits, QPoint topLeft);
 // sortable list `dw_1` below them and the border `r_1` around it.
 //  - Open: captions the buttons and binds the list to sqlca; it reads nothing. A descendant's
 //    onOpen() calls this one first.
-//  - Resize: the frame and the list fill the window (pub_window_dw::frameSize / listSize).
+//  - Resize: the frame and the list fill the window (pub_window_dw::frameSize / listSize), or
+//    end above the control a descendant keeps below them (keepBelowList).
 //  - The pointer over a flat button frames that button only; over the window or the list, none.
 //  - `uo_2` is enabled exactly when the last read of the list returned rows.
 //  - Releasing `uo_5` closes the window; the others do nothing here. A descendant connects its
@@ -54,6 +56,9 @@ public:
 protected:
     // Sizes the frame and the list for the window's present size.
     void layoutList();
+    // The frame and the list end above `control` (a hint under the list), however the window
+    // is sized.
+    void keepBelowList(QWidget *control);
     // The window's size with its border and title bar.
     QSize outerSize() const;
     std::array<uo_flat_button *, 5> flatButtons() const { return {uo_1, uo_2, uo_3, uo_4, uo_5}; }
@@ -64,6 +69,8 @@ protected:
 
 private:
     void hideHoverFrames(uo_flat_button *except = nullptr);
+
+    QPointer<QWidget> m_belowList;
 };
 
 extern template class w_pub_window_dw<SheetWindow>;

@@ -24,19 +24,21 @@ void enterMovesTo(QLineEdit *field, QWidget *next)
 LevelDialog::LevelDialog(const QString &name, Mode mode, QWidget *parent) : w_renskin(name, parent), m_mode(mode)
 {
     const bool adding = mode == Mode::Add;
-    const int top = adding ? 180 : 80;  // the number's row comes first when adding
+    // The number's row comes first when adding, a row's step above the others.
+    constexpr int kRowStep = 150;
+    const int top = adding ? 80 + kRowStep : 80;
     if (adding) {
         cb_6 = caption_buttons::caption(this, "cb_6", QStringLiteral("等级编号:"), units::rect(110, 80, 330, 92));
         sle_bh = ui::make<QLineEdit>(this, "sle_bh", units::rect(450, 84, 700, 84));
     }
     cb_1 = caption_buttons::caption(this, "cb_1", QStringLiteral("会员等级:"), units::rect(110, top, 330, 92));
     sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(450, top + 4, 700, 84));
-    cb_2 = caption_buttons::caption(this, "cb_2", QStringLiteral("初始积分:"), units::rect(110, top + 150, 330, 92));
-    points = ui::make<QLineEdit>(this, adding ? "sle_2" : "em_1", units::rect(450, top + 154, 700, 84));
+    cb_2 = caption_buttons::caption(this, "cb_2", QStringLiteral("初始积分:"), units::rect(110, top + kRowStep, 330, 92));
+    points = ui::make<QLineEdit>(this, adding ? "sle_2" : "em_1", units::rect(450, top + kRowStep + 4, 700, 84));
     if (!adding)
         points->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), points));
-    cb_3 = caption_buttons::caption(this, "cb_3", QStringLiteral("折扣比率:"), units::rect(110, top + 300, 330, 92));
-    em_2 = ui::make<QLineEdit>(this, "em_2", units::rect(450, top + 304, 700, 84));
+    cb_3 = caption_buttons::caption(this, "cb_3", QStringLiteral("折扣比率:"), units::rect(110, top + 2 * kRowStep, 330, 92));
+    em_2 = ui::make<QLineEdit>(this, "em_2", units::rect(450, top + 2 * kRowStep + 4, 700, 84));
     cb_4 = caption_buttons::command(this, "cb_4", QStringLiteral("确定"), units::rect(250, top + 500, 300, 110));
     cb_5 = caption_buttons::command(this, "cb_5", QStringLiteral("取消"), units::rect(700, top + 500, 300, 110));
     ole_1->hide();

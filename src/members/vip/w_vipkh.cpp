@@ -111,14 +111,15 @@ w_vipkh::w_vipkh(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_vip
     list(ddlb_mc, kEthnicGroups);
 
     st_9 = labelBefore(this, "st_9", QStringLiteral("出生日期："), 37, 343, 312);
-    // The fields of the rows below are placed so that every label and the whole date show in
-    // the program's font.
+    // The fields of the rows below are placed so that every label, the whole date and an
+    // 18-character ID number show in the program's font, also where the desktop hints it fully
+    // (whole-pixel advances, a twentieth wider).
     em_2 = field<nvo_color_editmask>(this, "em_2", 343, 312, 640);
     em_2->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy年mm月dd日"));
     st_5 = labelBefore(this, "st_5", QStringLiteral("身份证："), 992, 1240, 312);
-    sle_sfz = field<QLineEdit>(this, "sle_sfz", 1240, 312, 610);
-    st_12 = labelBefore(this, "st_12", QStringLiteral("单位名称："), 1859, 2152, 312);
-    sle_dwmc = field<QLineEdit>(this, "sle_dwmc", 2152, 312, 581);
+    sle_sfz = field<QLineEdit>(this, "sle_sfz", 1240, 312, 680);
+    st_12 = labelBefore(this, "st_12", QStringLiteral("单位名称："), 1929, 2222, 312);
+    sle_dwmc = field<QLineEdit>(this, "sle_dwmc", 2222, 312, 511);
 
     st_7 = labelBefore(this, "st_7", QStringLiteral("联系电话："), 37, 343, 428);
     sle_lxdh = field<QLineEdit>(this, "sle_lxdh", 343, 428, 740);

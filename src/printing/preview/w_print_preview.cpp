@@ -5,6 +5,7 @@
 #include "platform/dw_export.h"
 #include "platform/dw_preview.h"
 #include "platform/dw_print.h"
+#include "platform/dw_store.h"
 #include "platform/file_dialogs.h"
 #include "platform/messagebox.h"
 #include "platform/units.h"
@@ -37,6 +38,27 @@ const dw::DataStore *callerStore(const QVariant &parameter)
     if (auto *control = qobject_cast<dw::DataWindow *>(object))
         return &control->store();
     return qobject_cast<dw::DataStore *>(object);
+}
+
+// The window the caller's rows stand in (the one that opened the preview), or none.
+QString openerTitle(const QVariant &parameter)
+{
+    for (QObject *o = parameter.value<QObject *>(); o; o = o->parent()) {
+        if (qobject_cast<SheetWindow *>(o) || qobject_cast<ResponseWindow *>(o))
+            return static_cast<QWidget *>(o)->windowTitle();
+    }
+    return {};
+}
+
+// The report's print document name where its layout gives one; a layout that names none
+// (its document name is its own name, which no operator knows) takes the opener's title.
+QString documentTitle(const dw::DataStore &copy, const QVariant &parameter)
+{
+    const QString document = copy.printSpec().documentName;
+    if (document != copy.definition().name())
+        return document;
+    const QString opener = openerTitle(parameter);
+    return opener.isEmpty() ? document : opener;
 }
 
 } // namespace
@@ -149,7 +171,7 @@ void w_print_preview::onOpen()
     }
     dw_print->setRulers(true);
     ue_set_page();
-    setWindowTitle(dw_print->store().printSpec().documentName + QStringLiteral("  预览"));
+    setWindowTitle(documentTitle(dw_print->store(), message().powerObjectParm) + QStringLiteral("  预览"));
     ddlb_pre->setEditText(QStringLiteral("100%"));
     em_font->setText(QStringLiteral("100"));
     if (dw_print->store().rowCount() == 0) {

@@ -1,7 +1,8 @@
 #include "settings/database/nvo_folderbrowse.h"
 
+#include "platform/file_dialogs.h"
+
 #include <QDir>
-#include <QFileDialog>
 
 namespace {
 
@@ -22,6 +23,6 @@ QString nvo_folderbrowse::browseforfolder(QWidget *awi_parent, const QString &as
 {
     const QString chosen = installedChooser()
                                ? installedChooser()->chooseFolder(awi_parent, as_caption)
-                               : QFileDialog::getExistingDirectory(awi_parent, as_caption, QString(), QFileDialog::ShowDirsOnly);
+                               : files::chooseFolder(as_caption, awi_parent);
     return chosen.isEmpty() ? QString() : QDir::toNativeSeparators(chosen);
 }

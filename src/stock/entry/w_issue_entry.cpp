@@ -87,6 +87,7 @@ void w_issue_entry::build()
     st_11 = ui::label(gb_1, "st_11", QStringLiteral("日    期："));
     em_fhrq = ui::make<nvo_color_editmask>(gb_1, "em_fhrq");
     em_fhrq->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy-mm-dd"));
+    em_fhrq->setFont(sle_spmc->font());  // at the other fields' size, not its class's larger one
     st_13 = ui::label(gb_1, "st_13", QStringLiteral("备注："));
     sle_bz = edit(gb_1, "sle_bz");
     for (QWidget *people : {static_cast<QWidget *>(st_9), static_cast<QWidget *>(ddlb_llbm), static_cast<QWidget *>(st_10),

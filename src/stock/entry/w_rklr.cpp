@@ -46,10 +46,13 @@ QLabel *caption(QWidget *parent, const char *name, const QString &text, int row,
     return ui::label(parent, name, text, units::rect(kColumnLeft[column], rowY(row) + 12, kLabelWidth, 64));
 }
 
+// Every field writes at the window's size, an edit mask too (its class's own size is larger).
 template <typename T>
 T *field(QWidget *parent, const char *name, int row, int column, int width = kFieldWidth)
 {
-    return ui::make<T>(parent, name, units::rect(kColumnLeft[column] + kLabelWidth, rowY(row), width, kFieldHeight));
+    T *control = ui::make<T>(parent, name, units::rect(kColumnLeft[column] + kLabelWidth, rowY(row), width, kFieldHeight));
+    control->setFont(parent->font());
+    return control;
 }
 
 QLineEdit *lineEdit(QWidget *parent, const char *name, int row, int column, int limitBytes = 0, int width = kFieldWidth)

@@ -59,9 +59,8 @@ w_kcbs::w_kcbs(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::fromLati
     dw_1->setDataObject(stock_list::dw_kcb2());
     dw_1->setReadOnly(true);
     setFixedSize(units::toPixelsX(2501), units::toPixelsY(1752));
-    layoutList();
-    // The hint stands over the list's lower edge.
-    st_2->raise();
+    // The hint stands under the list.
+    keepBelowList(st_2);
 
     ui::setTabOrder({sle_kc, cb_4, cb_5, cb_2, cb_3, ddlb_ck, dw_1});
     connect(cb_2, &QPushButton::clicked, this, &w_kcbs::query);
