@@ -1215,6 +1215,14 @@ bool removeSqliteFile(const QString &path)
     return !QFile::exists(path);
 }
 
+// Whether the SQLite file alone is its database, to be copied or renamed as a file: the last of
+// its connections to close folded its write-ahead log into it; a log still beside it (a
+// connection open elsewhere) would be left behind.
+bool wholeInItsFile(const QString &path)
+{
+    return !QFile::exists(path + QStringLiteral("-wal"));
+}
+
 // The target of the history of `settings` kept under schema version `version`.
 ConnectionSpec keptTarget(const bench::Backend &backend, const Options &options, int version)
 {
@@ -1254,7 +1262,7 @@ std::optional<Summary> upgradeEarlier(const bench::Backend &backend, const Optio
         // An incomplete history of the current version in the way is given up.
         const ConnectionSpec now = keptTarget(backend, options, schema::latestVersion());
         const bool renamed =
-            sqlite ? removeSqliteFile(now.database) && QFile::rename(old.database, now.database)
+            sqlite ? wholeInItsFile(old.database) && removeSqliteFile(now.database) && QFile::rename(old.database, now.database)
                    : test_server::runOnServer(old, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(now.database), &error)
                          && test_server::runOnServer(old, QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(old.database, now.database), &error);
         if (!renamed) {
@@ -1322,7 +1330,8 @@ std::optional<Summary> generateOn(const bench::Backend &backend, const Options &
         target = backend.target;
         QString error;
         const bool copied =
-            sqlite ? removeSqliteFile(target.database) && QFile::copy(kept.target.database, target.database)
+            sqlite ? wholeInItsFile(kept.target.database) && removeSqliteFile(target.database)
+                         && QFile::copy(kept.target.database, target.database)
                    : test_server::runOnServer(target, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(target.database), &error)
                          && test_server::runOnServer(
                              target, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(target.database, name), &error);

@@ -86,6 +86,20 @@ void keepStatisticsCurrent(const QSqlDatabase &database, const ConnectionSpec &t
     pragma.exec(QStringLiteral("PRAGMA optimize"));
 }
 
+// An embedded file keeps a write-ahead log, synced at every commit (one sync where the rollback
+// journal takes four, as durable). The log's index is shared memory beside the file: the file is
+// local to its PC. One that cannot be switched now (read-only, another connection writing) keeps
+// its rollback journal until a later connection switches it.
+void useWriteAheadLog(const QSqlDatabase &database, const ConnectionSpec &target)
+{
+    if (target.driver != QLatin1String("QSQLITE") || inMemory(target)
+        || target.options.contains(QLatin1String("QSQLITE_OPEN_READONLY")))
+        return;
+    QSqlQuery pragma(database);
+    pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    pragma.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+}
+
 // A new embedded database file holds operator digests and guests' documents: it is made empty
 // and readable by its owner only before the database opens it (its journals take its mode).
 void createOwnerOnly(const ConnectionSpec &target)
@@ -279,6 +293,7 @@ bool Transaction::connect(const ConnectionSpec &target)
         QSqlDatabase::removeDatabase(m_connectionName);
         return false;
     }
+    useWriteAheadLog(database, target);
     if (m_dialect.backend() == Dialect::Backend::Postgres) {
         QSqlQuery setup(database);
         setup.exec(QStringLiteral("SET client_min_messages TO warning"));

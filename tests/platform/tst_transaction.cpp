@@ -549,6 +549,45 @@ private slots:
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
+    // The embedded file is written through a write-ahead log synced at every commit, on every
+    // connection to it and on the thread a connection is lent to: a new file, and one an earlier
+    // start kept with a rollback journal.
+    void embeddedFileKeepsASyncedWriteAheadLog_data()
+    {
+        QTest::addColumn<bool>("rollbackJournalBefore");
+        QTest::newRow("new file") << false;
+        QTest::newRow("file of a rollback journal") << true;
+    }
+    void embeddedFileKeepsASyncedWriteAheadLog()
+    {
+        QFETCH(bool, rollbackJournalBefore);
+        QTemporaryDir folder;
+        ConnectionSpec target;
+        target.database = folder.filePath(QStringLiteral("hotel.db"));
+        Transaction t(QStringLiteral("journal"));
+        if (rollbackJournalBefore) {
+            QVERIFY(t.connect(target));
+            QCOMPARE(t.selectTexts(QStringLiteral("PRAGMA journal_mode = DELETE")).value_or(QStringList()), QStringList{QStringLiteral("delete")});
+            QVERIFY(t.execute(QStringLiteral("CREATE TABLE t (a INTEGER)")) && t.commit());
+            t.disconnect();
+        }
+        const auto journalAndSync = [](Transaction &on) {
+            return on.selectTexts(QStringLiteral("PRAGMA journal_mode")).value_or(QStringList()).join(QLatin1Char(','))
+                 + QLatin1Char('/') + on.selectTexts(QStringLiteral("PRAGMA synchronous")).value_or(QStringList()).join(QLatin1Char(','));
+        };
+        const QString expected = QStringLiteral("wal/2");
+        QVERIFY(t.connect(target));
+        QCOMPARE(journalAndSync(t), expected);
+        SecondPc other(target);
+        QCOMPARE(journalAndSync(other.transaction), expected);
+        QString aside;
+        QVERIFY(t.runAside([&] {
+            aside = journalAndSync(t);
+            return true;
+        }, [](const Transaction::Stop &) {}));
+        QCOMPARE(aside, expected);
+    }
+
     // An embedded file that could not be written when it was opened is written once it can be
     // again, without a restart: the action after the refused one opens it anew.
     void embeddedFileWritableAgainIsWritten()
@@ -858,9 +897,13 @@ private slots:
                                              "INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION refuse_busy()")));
             QVERIFY(t.commit());
         } else {
-            // Another PC's open read keeps the commit from writing the file.
+            // Another PC's open read keeps the commit from writing a file kept with a rollback
+            // journal (its read also keeps the writer from switching the file to a write-ahead log).
+            database.sqlca().disconnect();
             target.options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
             QVERIFY(reader.connect(database.connectionSpec()));
+            QCOMPARE(reader.selectTexts(QStringLiteral("PRAGMA journal_mode = DELETE")).value_or(QStringList()),
+                     QStringList{QStringLiteral("delete")});
             QSqlQuery hold(reader.database());
             QVERIFY(hold.exec(QStringLiteral("BEGIN")));
             QVERIFY(hold.exec(QStringLiteral("SELECT COUNT(*) FROM 房间楼层表")) && hold.next());

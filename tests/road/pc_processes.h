@@ -288,6 +288,13 @@ public:
         return false;
     }
 
+    // What PC `i` (from 0) has said so far, line by line.
+    QList<QByteArray> linesSoFar(int i)
+    {
+        read(i);
+        return m_lines[i];
+    }
+
     // Waits until PC `i` (from 0) has ended; false when the time is up.
     bool waitForEnd(int i, int waitMs = 20000)
     {

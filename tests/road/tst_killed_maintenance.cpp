@@ -74,7 +74,23 @@ Said backUp(const std::function<bool()> &ready)
     return {result.ok ? kDone : kNotDone, QString(), result.reason};
 }
 
-const std::map<QString, pcs::Role> kRoles{{QStringLiteral("restore"), restore}, {QStringLiteral("back up"), backUp}};
+// Commits a few departments, then stops for good: killed there, the database's write-ahead log
+// holds commits its file has not taken in.
+Said commitAndStop(const std::function<bool()> &ready)
+{
+    if (!ready())
+        return {};
+    Transaction &t = db::sqlca();
+    for (int n = 1; n <= 10; ++n)
+        if (!t.execute(QStringLiteral("INSERT INTO u_rsbm (bh, bmmc) VALUES (?, '部门')"), {QString::number(90 + n)}) || !t.commit())
+            return {kNotDone, QString(), t.sqlerrtext};
+    pcs::tell("paused");
+    for (;;)
+        QThread::sleep(1);
+}
+
+const std::map<QString, pcs::Role> kRoles{
+    {QStringLiteral("restore"), restore}, {QStringLiteral("back up"), backUp}, {QStringLiteral("commit and stop"), commitAndStop}};
 
 // --- the parent --------------------------------------------------------------------------------
 
@@ -92,6 +108,12 @@ QList<int> processesWith(const QByteArray &needle)
             found << pid;
     }
     return found;
+}
+
+// The files in the folder of `file`.
+QStringList filesBeside(const QString &file)
+{
+    return QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 // Whether `condition` holds within `waitMs`.
@@ -188,6 +210,10 @@ private slots:
         if (server())
             QVERIFY2(holder.hold(database.connectionSpec(), QStringLiteral("u_zdszb"), QStringLiteral("ACCESS SHARE")),
                      qPrintable(holder.t.sqlerrtext));
+        // The program's own connection is closed before a restore of the embedded file: one
+        // still holding the file open refuses it.
+        if (!server())
+            t.disconnect();
         {
             Pcs running(database.connectionSpec());
             running.start({{QStringLiteral("restore"), earlier.file}}, std::nullopt);
@@ -206,8 +232,8 @@ private slots:
         if (server()) {
             t.disconnect();
             QVERIFY2(holder.letGo(), "the killed restore's connection stays");
-            QVERIFY(t.connect(database.connectionSpec()));
         }
+        QVERIFY(t.connect(database.connectionSpec()));
 
         // Today's database or the backup's, whole.
         const QMap<QString, qint64> after = earlier_backup::tablesAndRows(t);
@@ -224,6 +250,47 @@ private slots:
         QVERIFY2(connection::open(t, database.connectionSpec(), &error), qPrintable(error));
         QCOMPARE(schema::installedVersion(t), schema::latestVersion());
         QCOMPARE(earlier_backup::tablesAndRows(t), earlier.upgraded);
+        REQUIRE_BOOKS_BALANCE(t);
+    }
+
+    // A backup and a restore of the embedded file leave nothing beside either file, and the
+    // restore gives back exactly the backup, also over a database whose write-ahead log holds the
+    // commits of a PC killed before the file took them in.
+    void restoreReplacesTheDatabaseWhole()
+    {
+        if (server())
+            QSKIP("the embedded database file");
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        fixtures::Hotel(t).floor(QStringLiteral("一楼")).room(QStringLiteral("101")).terminal(QStringLiteral("总台9"));
+        const ConnectionSpec target = database.connectionSpec();
+        QTemporaryDir folder;
+        backup_service::installLink(
+            {.localDatabaseFile = [target] { return target.database; }, .server = [target] { return target; }, .reconnect = {}});
+        const backup_files::Result backup = backup_service::backupInto(folder.path(), {});
+        backup_service::installLink({});
+        QVERIFY2(backup.ok, qPrintable(backup.reason));
+        const QMap<QString, qint64> backedUp = earlier_backup::tablesAndRows(t);
+        const QStringList backupAlone{QFileInfo(backup.file).fileName()};
+        QCOMPARE(filesBeside(backup.file), backupAlone);
+
+        t.disconnect();
+        {
+            Pcs running(target);
+            running.start({{QStringLiteral("commit and stop"), QString()}}, std::nullopt);
+            QVERIFY2(running.waitFor(0, "paused"), qPrintable(Pcs::describe(running.finish(1000))));
+            running.kill(0);
+            running.finish(1000);
+        }
+        QVERIFY2(QFileInfo(target.database + QStringLiteral("-wal")).size() > 0, "the killed PC's commits are not in a log");
+
+        const backup_files::Result restored = local_backup::restore(backup.file, target.database, {});
+        QVERIFY2(restored.ok, qPrintable(restored.reason));
+        QCOMPARE(filesBeside(target.database), QStringList{QFileInfo(target.database).fileName()});
+        QCOMPARE(filesBeside(backup.file), backupAlone);
+        QVERIFY(t.connect(target));
+        QCOMPARE(earlier_backup::tablesAndRows(t), backedUp);
         REQUIRE_BOOKS_BALANCE(t);
     }
 

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlDriver>
 #include <QTest>
 #include <QThread>
@@ -121,7 +123,22 @@ Said settle(const std::function<bool()> &ready)
     return {QStringLiteral("ended"), outcome.title, outcome.text};
 }
 
-const std::map<QString, pcs::Role> kRoles{{QStringLiteral("check in"), checkIn}, {QStringLiteral("settle"), settle}};
+// Commits one department after another, numbered from the argument on, and says each number as
+// soon as its commit has returned, until it is killed.
+Said commitInALoop(const std::function<bool()> &ready)
+{
+    if (!ready())
+        return {};
+    Transaction &t = db::sqlca();
+    for (int n = pcs::argument().toInt();; ++n) {
+        if (!t.execute(QStringLiteral("INSERT INTO u_rsbm (bh, bmmc) VALUES (?, '部门')"), {QString::number(n)}) || !t.commit())
+            return {QStringLiteral("failed"), QString(), t.sqlerrtext};
+        pcs::tell("committed " + QByteArray::number(n));
+    }
+}
+
+const std::map<QString, pcs::Role> kRoles{
+    {QStringLiteral("check in"), checkIn}, {QStringLiteral("settle"), settle}, {QStringLiteral("commit in a loop"), commitInALoop}};
 
 // --- the parent --------------------------------------------------------------------------------
 
@@ -189,6 +206,31 @@ struct Fixture {
             return QStringLiteral("the PC did not pause:\n") + Pcs::describe(results);
         return writing ? QString() : QStringLiteral("the PC paused before it wrote anything");
     }
+
+    // Runs a PC committing departments from `first` on and kills it at a random moment once it
+    // has committed some; the last number it said was committed, or 0 with `problem` set.
+    int killWhileCommitting(int first, QString *problem)
+    {
+        Pcs running(database.connectionSpec());
+        running.start({{QStringLiteral("commit in a loop"), QString::number(first)}}, std::nullopt);
+        const bool committing = running.waitFor(0, "committed " + QByteArray::number(first + 20), 20000);
+        if (committing) {
+            QThread::msleep(QRandomGenerator::global()->bounded(1, 60));
+            running.kill(0);
+        }
+        // What it said before it died: each line was written after its commit returned.
+        const QList<QByteArray> said = running.linesSoFar(0);
+        const QList<Pcs::Result> results = running.finish(5000);
+        if (!committing) {
+            *problem = QStringLiteral("the PC did not commit:\n") + Pcs::describe(results);
+            return 0;
+        }
+        int acknowledged = 0;
+        for (const QByteArray &line : said)
+            if (line.startsWith("committed "))
+                acknowledged = line.mid(10).toInt();
+        return acknowledged;
+    }
 };
 
 } // namespace
@@ -200,6 +242,40 @@ private slots:
     {
         if (TestDatabase::backend() != QLatin1String("sqlite"))
             QSKIP("a killed PC is the embedded database's concern");
+    }
+
+    // A PC killed at a random moment while it commits, mostly inside a commit's write to the disk,
+    // again and again on the same file: every commit it was told of is in the file when it is
+    // opened again, each once, and the file is sound. The commits go through the write-ahead log,
+    // which the next opening takes in.
+    void acknowledgedCommitsSurviveAKill()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const QString file = f.database.connectionSpec().database;
+        int committed = 0;
+        for (int kill = 1; kill <= 4; ++kill) {
+            // The killed PC is the file's only connection: its log is left as the kill found it.
+            f.t().disconnect();
+            QString problem;
+            const int acknowledged = f.killWhileCommitting(committed + 1, &problem);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QVERIFY2(QFileInfo(file + QStringLiteral("-wal")).size() > 0, "the commits did not go through a write-ahead log");
+
+            QVERIFY(f.t().connect(f.database.connectionSpec()));
+            QCOMPARE(f.database.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            const auto held = f.t().selectOne(QStringLiteral("SELECT COUNT(*) AS n, COUNT(DISTINCT bh) AS distinct_n, "
+                                                             "MAX(CAST(bh AS INTEGER)) AS last FROM u_rsbm"));
+            f.t().rollback();
+            QVERIFY(held);
+            const qint64 last = held->integer(QStringLiteral("last"));
+            // The commit the kill met may have reached the disk before it was said.
+            QVERIFY2(last == acknowledged || last == acknowledged + 1,
+                     qPrintable(QStringLiteral("told of %1 commits, %2 in the file").arg(acknowledged).arg(last)));
+            QCOMPARE(held->integer(QStringLiteral("n")), last);
+            QCOMPARE(held->integer(QStringLiteral("distinct_n")), last);
+            committed = int(last);
+        }
     }
 
     // Killed after the first stay is written, after the deposit's journal row, and after the

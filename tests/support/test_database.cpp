@@ -125,7 +125,8 @@ TestDatabase::TestDatabase(bool withSchema)
                 m_problem = tpl.problem;
                 return;
             }
-            if (!QFile::copy(tpl.location, m_spec.database)) {
+            // The template's connection has closed: its write-ahead log is folded into the file.
+            if (QFile::exists(tpl.location + QStringLiteral("-wal")) || !QFile::copy(tpl.location, m_spec.database)) {
                 m_problem = QStringLiteral("cannot copy the template database");
                 return;
             }

@@ -53,7 +53,15 @@ QString newBackupPath(const QString &folder, const QString &extension)
 namespace {
 
 const QString kPending = QStringLiteral(".pending");
-const QString kJournal = QStringLiteral("-journal");
+// The files the database writes beside a pending file while it is made.
+const QStringList kJournals{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+void removeWithJournals(const QString &path)
+{
+    QFile::remove(path);
+    for (const QString &journal : kJournals)
+        QFile::remove(path + journal);
+}
 
 // Takes the file's lock without waiting; false when another process holds it. The lock ends
 // when the file is closed, also when the process is killed.
@@ -104,8 +112,7 @@ QString folderOf(const QString &file)
 Pending pendingFile(const QString &target, QString *reason)
 {
     const QString path = target + kPending;
-    QFile::remove(path);
-    QFile::remove(path + kJournal);
+    removeWithJournals(path);
     auto hold = std::make_unique<QFile>(path);
     if (!hold->open(QIODevice::WriteOnly) || !holdExclusively(*hold)) {
         hold.reset();
@@ -129,14 +136,15 @@ void removeLeftPending(const QString &folder)
         // A pending file another backup still holds is being written.
         if (!pending.open(QIODevice::ReadOnly) || !holdExclusively(pending))
             continue;
-        QFile::remove(path);
-        QFile::remove(path + kJournal);
+        removeWithJournals(path);
     }
     // Journals whose pending file has gone.
-    for (const QString &name : dir.entryList({QStringLiteral("*") + kPending + kJournal}, QDir::Files | QDir::Hidden)) {
-        const QString path = dir.filePath(name);
-        if (left.match(name.chopped(kJournal.size())).hasMatch() && !QFile::exists(path.chopped(kJournal.size())))
-            QFile::remove(path);
+    for (const QString &journal : kJournals) {
+        for (const QString &name : dir.entryList({QStringLiteral("*") + kPending + journal}, QDir::Files | QDir::Hidden)) {
+            const QString path = dir.filePath(name);
+            if (left.match(name.chopped(journal.size())).hasMatch() && !QFile::exists(path.chopped(journal.size())))
+                QFile::remove(path);
+        }
     }
 }
 
@@ -169,7 +177,7 @@ Result finishPending(Pending held, const QString &target, bool written, const QS
         result.reason = QStringLiteral("不能写入备份文件 %1").arg(target);
     }
     if (!written) {
-        QFile::remove(pending);
+        removeWithJournals(pending);
         return result;
     }
     result.ok = true;

@@ -92,6 +92,11 @@ bool openFile(Connection &connection, const QString &file, int flags, QString *r
     return false;
 }
 
+QString busyReason(int rc)
+{
+    return QStringLiteral("数据库正被其他连接使用（%1）").arg(QString::fromUtf8(api().errstr(rc)));
+}
+
 // Copies every page of `from` into `to`, `pages` at a time; a busy database is tried again
 // within `patience`. False with the reason; the target is then left as it was. `noRoom` tells
 // that the target's disk had no room for it.
@@ -128,7 +133,7 @@ bool copyPages(Connection &from, Connection &to, const QString &text, const back
     const QString full = rc == SQLITE_FULL ? backup_files::noRoomReason(ENOSPC) : backup_files::noRoomReason(api().systemErrno(to.handle));
     if (noRoom)
         *noRoom = !full.isEmpty();
-    *reason = rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? QStringLiteral("数据库正被其他连接使用（%1）").arg(QString::fromUtf8(api().errstr(rc)))
+    *reason = rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? busyReason(rc)
               : !full.isEmpty()                         ? full
                                                         : QString::fromUtf8(api().errmsg(to.handle));
     return false;
@@ -141,6 +146,32 @@ bool withoutJournal(Connection &connection, QString *reason)
         return true;
     *reason = QString::fromUtf8(api().errmsg(connection.handle));
     return false;
+}
+
+// The file kept with a rollback journal: a write-ahead log it has is folded into it and removed
+// (its header, copied from a database that keeps one, says so no more), so that the file alone is
+// the database, readable anywhere without files beside it. The database does this only when no
+// other connection holds the file open; a busy file is tried again within `patience`.
+bool withRollbackJournal(Connection &connection, const Patience &patience, QString *reason)
+{
+    const auto keepMode = [](void *mode, int columns, char **values, char **) {
+        if (columns > 0 && values[0])
+            *static_cast<QByteArray *>(mode) = values[0];
+        return 0;
+    };
+    for (int attempt = 1;; ++attempt) {
+        QByteArray mode;
+        const int rc = api().exec(connection.handle, "PRAGMA journal_mode = DELETE", keepMode, &mode, nullptr);
+        if (rc == SQLITE_OK && mode == "delete")
+            return true;
+        const bool busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED || (rc == SQLITE_OK && mode == "wal");
+        if (busy && attempt < patience.attempts) {
+            QThread::msleep(static_cast<unsigned long>(patience.pauseMs));
+            continue;
+        }
+        *reason = busy ? busyReason(rc == SQLITE_OK ? SQLITE_BUSY : rc) : QString::fromUtf8(api().errmsg(connection.handle));
+        return false;
+    }
 }
 
 backup_files::Result failed(const QString &reason)
@@ -168,9 +199,11 @@ backup_files::Result backup(const QString &databaseFile, const QString &target, 
     {
         Connection from;
         Connection to;
-        copied = openFile(from, databaseFile, SQLITE_OPEN_READONLY, &reason)
+        // Read and written: the last connection to close folds the database's log into its file.
+        copied = openFile(from, databaseFile, SQLITE_OPEN_READWRITE, &reason)
                  && openFile(to, pending.path, SQLITE_OPEN_READWRITE, &reason) && withoutJournal(to, &reason)
-                 && copyPages(from, to, QStringLiteral("正在备份数据库..."), progress, patience, &reason, &noRoom);
+                 && copyPages(from, to, QStringLiteral("正在备份数据库..."), progress, patience, &reason, &noRoom)
+                 && withRollbackJournal(to, patience, &reason);
     }
     if (copied && progress)
         progress(QStringLiteral("\r\n正在写入备份文件..."));
@@ -222,8 +255,11 @@ backup_files::Result restore(const QString &source, const QString &databaseFile,
     const bool created = !QFile::exists(databaseFile);
     Connection from;
     Connection to;
+    // The database's own log is folded in and gone before the copy, which then writes through a
+    // rollback journal: nothing of the replaced database can be applied to the restored one.
     if (!openFile(from, source, SQLITE_OPEN_READONLY, &reason)
         || !openFile(to, databaseFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &reason)
+        || !withRollbackJournal(to, patience, &reason)
         || !copyPages(from, to, QStringLiteral("正在恢复数据库..."), progress, patience, &reason))
         return failed(reason);
     if (created)

@@ -23,8 +23,9 @@ backup_files::Result backup(const QString &databaseFile, const QString &target, 
 // reason when it is not.
 bool isRestorable(const QString &file, QString *reason);
 
-// Writes `source` into `databaseFile` (all or nothing). The caller has closed its connections
-// to the file; other connections that hold it are waited for within `patience`.
+// Writes `source` into `databaseFile` (all or nothing); the file alone is then the database.
+// The caller has closed its connections to the file; other connections that hold it open are
+// waited for within `patience`, and the restore is refused while one still does.
 backup_files::Result restore(const QString &source, const QString &databaseFile, const backup_files::Progress &progress,
                              const Patience &patience = {});
 

@@ -263,7 +263,8 @@ void DatabaseBackupTest::refusesFilesThatAreNoBackupOfOurs()
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write(QByteArray("SQLite format 3? no, a note of the night shift\n").repeated(100));
     } else {
-        QVERIFY(QFile::copy(desk.database.connectionSpec().database, file));
+        // Copied as the program backs it up: the file of a connected database lacks its log.
+        QVERIFY(local_backup::backup(desk.database.connectionSpec().database, file, {}).ok);
         Transaction edit(QStringLiteral("edit"));
         ConnectionSpec target;
         target.database = file;
