@@ -238,15 +238,15 @@ reports::Span monthBefore(const QDateTime &end)
     return {QDateTime(first, QTime(0, 0)), QDateTime(first.addMonths(1).addDays(-1), QTime(23, 59))};
 }
 
-// The room journal, bare: the history rows settled in the span with their guest's type (the
-// lines), and the charges of their guest and room pairs over all time, the three charge tables'
+// The room journal, bare: the history rows settled in the span with their guest's type looked up
+// row by row (the lines), and the charges of their guest and room pairs over all time, the three charge tables'
 // lines of the pairs summed by pair in one grouping (the report shows them on the pair's first line).
 Reads bareRoomJournal(Transaction &t, const reports::Span &span)
 {
     const QString settled = QStringLiteral("FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ?");
-    const QString lines = QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.应付价格 AS f_zff, g.客人类型 "
-                                         "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
-                                         "WHERE h.结帐时间 BETWEEN ? AND ? ORDER BY h.结帐时间, h.历史编号");
+    const QString lines = QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.应付价格 AS f_zff, "
+                                         "(SELECT g.客人类型 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) "
+                                         "FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? ORDER BY h.结帐时间, h.历史编号");
     const QString charges = QStringLiteral(
         "WITH p AS (SELECT DISTINCT h.客人编号 AS krbh, h.房间名称 AS fjh %1) "
         "SELECT p.krbh, p.fjh, x.dhf AS f_dhf, y.cyf AS f_cyf, z.zf AS f_zf, z.swf AS f_swf, z.hcf AS f_hcf, z.csf AS f_csf FROM p "

@@ -23,10 +23,13 @@ QString categoryColumn(int n)
     return QStringLiteral("lb_%1").arg(n);
 }
 
-// The guests of the listed stays; the span binds twice.
-const QString kListedGuests = QStringLiteral(
-    "SELECT 客人编号 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
-    " UNION SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
+// The guest and room pairs of the listed stays, p (krbh, fjh), before a select that reads their
+// lines through the pair's index; the span binds twice. (The guests' lines of other rooms stand
+// on no row: read by guest, PostgreSQL hashes the whole table against them.)
+const QString kListedPairs = QStringLiteral(
+    "WITH p AS (SELECT DISTINCT 客人编号 AS krbh, 房间名称 AS fjh FROM ("
+    "SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
+    " UNION ALL SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?) s) ");
 // The guests of the checked-out rows; the span binds once.
 const QString kLeftGuests = QStringLiteral("SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
 
@@ -149,10 +152,10 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     // The consumption of every listed guest by room and category of the item, in one statement.
     // The rows are read by position: the statements name their columns in this order.
     QHash<QString, RoomSums> sums;
-    const QList<Row> lines = t.select(QStringLiteral("SELECT s.krbh, s.fjmc, x.xmlb, SUM(s.je) AS je FROM u_xfsyb s"
-                                                     " LEFT JOIN u_xfxmb x ON x.u_id = s.xfxmid"
-                                                     " WHERE s.krbh IN (%1) GROUP BY s.krbh, s.fjmc, x.xmlb")
-                                          .arg(kListedGuests),
+    const QList<Row> lines = t.select(kListedPairs
+                                          + QStringLiteral("SELECT s.krbh, s.fjmc, x.xmlb, SUM(s.je) AS je FROM p"
+                                                           " JOIN u_xfsyb s ON s.krbh = p.krbh AND s.fjmc = p.fjh"
+                                                           " LEFT JOIN u_xfxmb x ON x.u_id = s.xfxmid GROUP BY s.krbh, s.fjmc, x.xmlb"),
                                       twice);
     if (t.sqlcode == -1)
         return false;
@@ -165,10 +168,10 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
             room.hasOther = true;
     }
     const QList<Row> extras = t.select(
-        QStringLiteral("SELECT 客人编号, 房间名称, SUM(电话费) AS dh, SUM(餐饮费) AS cy,"
-                       " SUM(COALESCE(电话费, 0) + COALESCE(餐饮费, 0) + COALESCE(杂费, 0)) AS fj FROM 附加费用表"
-                       " WHERE 客人编号 IN (%1) GROUP BY 客人编号, 房间名称")
-            .arg(kListedGuests),
+        kListedPairs
+            + QStringLiteral("SELECT a.客人编号, a.房间名称, SUM(a.电话费) AS dh, SUM(a.餐饮费) AS cy,"
+                             " SUM(COALESCE(a.电话费, 0) + COALESCE(a.餐饮费, 0) + COALESCE(a.杂费, 0)) AS fj FROM p"
+                             " JOIN 附加费用表 a ON a.客人编号 = p.krbh AND a.房间名称 = p.fjh GROUP BY a.客人编号, a.房间名称"),
         twice);
     if (t.sqlcode == -1)
         return false;
@@ -248,11 +251,12 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         }
     }
 
-    // With the guest's deposit and paid amount (null: no account row).
+    // With the guest's deposit and paid amount (null: no account row), looked up row by row (a
+    // join has PostgreSQL hash the whole guest table).
     const QList<Row> left = t.select(QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员,"
-                                                    " h.历史编号, g.预付款 AS deposit, g.实付款 AS paid FROM 客房客人入住历史表 h"
-                                                    " LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
-                                                    " WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号"),
+                                                    " h.历史编号, (SELECT g.预付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) AS deposit,"
+                                                    " (SELECT g.实付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) AS paid"
+                                                    " FROM 客房客人入住历史表 h WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号"),
                                      once);
     if (t.sqlcode == -1)
         return false;
