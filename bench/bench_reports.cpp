@@ -318,21 +318,22 @@ Reads bareRevenueByRoom(Transaction &t, const reports::Span &span)
 }
 
 // The complimentary rooms, bare: the stays settled in the span at no charge (折扣 0 or none), the
-// lines, and the settled other charges of their guest and room pairs over all time (the report
-// shows them on the pair's first line).
+// lines, read once; the first line of each guest and room pair (by a window over the pairs)
+// with the settled other charges of the pair over all time, each a look-up of the pair.
 Reads bareComplimentary(Transaction &t, const reports::Span &span)
 {
-    const QString chosen = QStringLiteral("FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? AND (h.折扣 = 0 OR h.折扣 IS NULL)");
-    const QString lines = QStringLiteral("SELECT h.历史编号, h.房间名称, h.规格名称, h.客人编号, h.姓名, h.入住时间, h.退房时间, h.结帐时间, "
-                                         "h.实住天数 AS f_实住天数, h.折扣, h.预定价格, h.应付价格 AS f_应付价格, h.已结账 %1 "
-                                         "ORDER BY h.结帐时间, h.历史编号")
-                              .arg(chosen);
-    const QString extras = QStringLiteral("SELECT a.客人编号, a.房间名称, SUM(a.电话费) AS f_dhf, SUM(a.餐饮费) AS f_cyf, SUM(a.杂费) AS f_zf "
-                                          "FROM (SELECT DISTINCT h.客人编号, h.房间名称 %1) p JOIN 附加费用表 a "
-                                          "ON a.客人编号 = p.客人编号 AND a.房间名称 = p.房间名称 AND a.结账 = 1 "
-                                          "GROUP BY a.客人编号, a.房间名称")
-                               .arg(chosen);
-    return bareAll(t, {{lines, spanBinds(span), true}, {extras, spanBinds(span)}});
+    const QString extra = QStringLiteral("CASE WHEN c.k = 1 THEN (SELECT SUM(a.%1) FROM 附加费用表 a WHERE a.客人编号 = c.客人编号 "
+                                         "AND a.房间名称 = c.房间名称 AND a.结账 = 1) END");
+    const QString sql = QStringLiteral(
+        "SELECT c.历史编号, c.房间名称, c.规格名称, c.客人编号, c.姓名, c.入住时间, c.退房时间, c.结帐时间, c.实住天数 AS f_实住天数, "
+        "c.折扣, c.预定价格, c.应付价格 AS f_应付价格, c.已结账, %1 AS f_dhf, %2 AS f_cyf, %3 AS f_zf FROM ("
+        "SELECT h.历史编号, h.房间名称, h.规格名称, h.客人编号, h.姓名, h.入住时间, h.退房时间, h.结帐时间, h.实住天数, h.折扣, "
+        "h.预定价格, h.应付价格, h.已结账, "
+        "ROW_NUMBER() OVER (PARTITION BY h.客人编号, h.房间名称 ORDER BY h.结帐时间, h.历史编号) AS k "
+        "FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? AND (h.折扣 = 0 OR h.折扣 IS NULL)) c "
+        "ORDER BY c.结帐时间, c.历史编号")
+                            .arg(extra.arg(QStringLiteral("电话费")), extra.arg(QStringLiteral("餐饮费")), extra.arg(QStringLiteral("杂费")));
+    return bare(t, sql, spanBinds(span), true);
 }
 
 // The guests who left in the span paying by cash, bank card, one-card or a combination.
@@ -388,19 +389,25 @@ Reads bareBusinessIncome(Transaction &t, const reports::Span &span)
     return bareAll(t, {{stays, binds}, {extras, binds}, {bills, binds}, {hourly, binds}, {hourlyExtras, binds}});
 }
 
-// The operators' performance, bare: the four tables' rows of the span put together and counted
-// and summed per operator's name in one grouping.
+// The operators' performance, bare: the operators (the lines), and each of the four tables' rows
+// of the span counted or summed per operator's name, one grouping each.
 Reads bareOperatorPerformance(Transaction &t, const reports::Span &span)
 {
-    const QString sql = QStringLiteral(
-        "SELECT who, SUM(opened) AS f_kfcs, SUM(closed) AS f_tfcs, SUM(deposit) AS f_skyj, SUM(takings) AS f_skyy FROM ("
-        "SELECT 入住处理服务员 AS who, 1 AS opened, 0 AS closed, 0 AS deposit, 0 AS takings FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ? "
-        "UNION ALL SELECT 开房处理服务员, 1, 0, 0, 0 FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ? "
-        "UNION ALL SELECT 退房处理服务员, 0, 1, 0, 0 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ? "
-        "UNION ALL SELECT 操作人员, 0, 0, 预付款, 营业款 FROM 期内发生明细表 WHERE 发生时间 BETWEEN ? AND ?"
-        ") r GROUP BY who");
     const QVariantList binds = spanBinds(span);
-    return bareAll(t, {{sql, binds + binds + binds + binds}, {QStringLiteral("SELECT 姓名 FROM 操作员工表"), {}, true}});
+    return bareAll(
+        t, {{QStringLiteral("SELECT 姓名 FROM 操作员工表"), {}, true},
+            {QStringLiteral("SELECT 入住处理服务员, COUNT(*) AS f_kfcs FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ? "
+                            "GROUP BY 入住处理服务员"),
+             binds},
+            {QStringLiteral("SELECT 开房处理服务员, COUNT(*) AS f_kfcs FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ? "
+                            "GROUP BY 开房处理服务员"),
+             binds},
+            {QStringLiteral("SELECT 退房处理服务员, COUNT(*) AS f_tfcs FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ? "
+                            "GROUP BY 退房处理服务员"),
+             binds},
+            {QStringLiteral("SELECT 操作人员, SUM(预付款) AS f_skyj, SUM(营业款) AS f_skyy FROM 期内发生明细表 WHERE 发生时间 BETWEEN ? AND ? "
+                            "GROUP BY 操作人员"),
+             binds}});
 }
 
 // A run that takes longer than this is not repeated: its one time is reported with one of the
@@ -549,35 +556,32 @@ void measureIncomeReports(const QString &name, int rounds, const reports::Span &
     }
 }
 
-// The room consumption detail, bare: the month's open and checked-out stays with their guest's
-// account and the extras of their guest and room joined in SQL, the consumption lines of those
-// stays grouped by item category, the guests' history counts and sign bills, the hand-ups and
-// hand-downs, the categories.
+// The room consumption detail, bare: the month's open and checked-out stays (the lines), the
+// latter with their guest's deposit and paid amount looked up row by row; the extras and the
+// consumption lines by item category of the stays' guest and room pairs, each pair read once
+// (its extras counted for each of its lines, as the report shows them); the guests' history
+// counts and sign bills, the hand-ups and hand-downs, the categories.
 Reads bareRoomConsumption(Transaction &t, const reports::Span &span)
 {
     const QVariantList b = spanBinds(span);
-    const QString stays = QStringLiteral(
+    const QString pairs = QStringLiteral(
+        "WITH p AS (SELECT 客人编号 AS krbh, 房间名称 AS fjh, COUNT(*) AS n FROM ("
         "SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
-        " UNION SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
+        " UNION ALL SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?) s GROUP BY 客人编号, 房间名称) ");
     const QString left = QStringLiteral("SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
     return bareAll(
         t, {{QStringLiteral("SELECT xmlb FROM u_xmlb ORDER BY xmlb"), {}},
-            {QStringLiteral("SELECT s.序号, s.房间名称, s.姓名, s.预付款 AS f_yj, SUM(a.电话费) AS f_dhf, SUM(a.餐饮费) AS f_cyf"
-                            " FROM 客房客人入住表 s"
-                            " LEFT JOIN 附加费用表 a ON a.客人编号 = s.客人编号 AND a.房间名称 = s.房间名称"
-                            " WHERE s.入住时间 BETWEEN ? AND ? GROUP BY s.序号, s.房间名称, s.姓名, s.预付款"),
+            {QStringLiteral("SELECT 序号, 房间名称, 姓名, 预付款 AS f_yj FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"), b, true},
+            {QStringLiteral("SELECT h.历史编号, h.房间名称, h.姓名, h.预付款 AS f_yj, h.应付价格 AS f_fj, h.退房处理服务员,"
+                            " (SELECT g.预付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号),"
+                            " (SELECT g.实付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号)"
+                            " FROM 客房客人入住历史表 h WHERE h.退房时间 BETWEEN ? AND ?"),
              b, true},
-            {QStringLiteral("SELECT h.历史编号, h.房间名称, h.姓名, h.预付款 AS f_yj, h.应付价格 AS f_fj, h.退房处理服务员, g.预付款,"
-                            " g.实付款, SUM(a.电话费) AS f_dhf, SUM(a.餐饮费) AS f_cyf, SUM(a.杂费) FROM 客房客人入住历史表 h"
-                            " LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
-                            " LEFT JOIN 附加费用表 a ON a.客人编号 = h.客人编号 AND a.房间名称 = h.房间名称"
-                            " WHERE h.退房时间 BETWEEN ? AND ?"
-                            " GROUP BY h.历史编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员, g.预付款, g.实付款"),
-             b, true},
-            {QStringLiteral("SELECT l.krbh, l.fjmc, x.xmlb, SUM(l.je) FROM (%1) s"
-                            " JOIN u_xfsyb l ON l.krbh = s.客人编号 AND l.fjmc = s.房间名称"
-                            " LEFT JOIN u_xfxmb x ON x.u_id = l.xfxmid GROUP BY l.krbh, l.fjmc, x.xmlb")
-                 .arg(stays),
+            {pairs + QStringLiteral("SELECT p.krbh, p.fjh, p.n * SUM(a.电话费) AS f_dhf, p.n * SUM(a.餐饮费) AS f_cyf, SUM(a.杂费)"
+                                    " FROM p JOIN 附加费用表 a ON a.客人编号 = p.krbh AND a.房间名称 = p.fjh GROUP BY p.krbh, p.fjh, p.n"),
+             b + b},
+            {pairs + QStringLiteral("SELECT l.krbh, l.fjmc, x.xmlb, SUM(l.je) FROM p JOIN u_xfsyb l ON l.krbh = p.krbh AND l.fjmc = p.fjh"
+                                    " LEFT JOIN u_xfxmb x ON x.u_id = l.xfxmid GROUP BY l.krbh, l.fjmc, x.xmlb"),
              b + b},
             {QStringLiteral("SELECT 客人编号, COUNT(*), MAX(历史编号) FROM 客房客人入住历史表 WHERE 客人编号 IN (%1)"
                             " GROUP BY 客人编号")
