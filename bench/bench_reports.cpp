@@ -247,18 +247,31 @@ Reads bareRoomJournal(Transaction &t, const reports::Span &span)
     const QString lines = QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.应付价格 AS f_zff, "
                                          "(SELECT g.客人类型 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) "
                                          "FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? ORDER BY h.结帐时间, h.历史编号");
-    const QString charges = QStringLiteral(
-        "WITH p AS (SELECT DISTINCT h.客人编号 AS krbh, h.房间名称 AS fjh %1) "
-        "SELECT p.krbh, p.fjh, x.dhf AS f_dhf, y.cyf AS f_cyf, z.zf AS f_zf, z.swf AS f_swf, z.hcf AS f_hcf, z.csf AS f_csf FROM p "
-        "LEFT JOIN (SELECT d.krbh, d.fjh, SUM(d.je) AS dhf FROM p JOIN u_dhfqd d ON d.krbh = p.krbh AND d.fjh = p.fjh "
-        "GROUP BY d.krbh, d.fjh) x ON x.krbh = p.krbh AND x.fjh = p.fjh "
-        "LEFT JOIN (SELECT c.krbh, c.fjh, SUM(c.je) AS cyf FROM p JOIN u_cyfqd c ON c.krbh = p.krbh AND c.fjh = p.fjh "
-        "GROUP BY c.krbh, c.fjh) y ON y.krbh = p.krbh AND y.fjh = p.fjh "
-        "LEFT JOIN (SELECT z.krbh, z.fjh, SUM(CASE WHEN z.xmmc NOT IN (?, ?, ?) THEN z.je END) AS zf, "
-        "SUM(CASE WHEN z.xmmc = ? THEN z.je END) AS swf, SUM(CASE WHEN z.xmmc = ? THEN z.je END) AS hcf, "
-        "SUM(CASE WHEN z.xmmc = ? THEN z.je END) AS csf FROM p JOIN 杂费详单表 z ON z.krbh = p.krbh AND z.fjh = p.fjh "
-        "GROUP BY z.krbh, z.fjh) z ON z.krbh = p.krbh AND z.fjh = p.fjh")
-            .arg(settled);
+    // Each pair's lines looked up through the pair's index: on PostgreSQL by LATERAL (a join would
+    // hash whole charge tables), on the embedded database by joins whose outer loop the pairs
+    // stay (CROSS JOIN), in one grouping per table.
+    const QString sundries = QStringLiteral(
+        "SUM(CASE WHEN z.xmmc NOT IN (?, ?, ?) THEN z.je END) AS zf, SUM(CASE WHEN z.xmmc = ? THEN z.je END) AS swf, "
+        "SUM(CASE WHEN z.xmmc = ? THEN z.je END) AS hcf, SUM(CASE WHEN z.xmmc = ? THEN z.je END) AS csf");
+    const QString pairs = QStringLiteral("WITH p AS (SELECT DISTINCT h.客人编号 AS krbh, h.房间名称 AS fjh %1) ").arg(settled);
+    const QString charges =
+        t.dialect().backend() == Dialect::Backend::Postgres
+            ? pairs
+                  + QStringLiteral(
+                      "SELECT p.krbh, p.fjh, d.je AS f_dhf, c.je AS f_cyf, z.zf AS f_zf, z.swf AS f_swf, z.hcf AS f_hcf, z.csf AS f_csf "
+                      "FROM p CROSS JOIN LATERAL (SELECT SUM(d.je) AS je FROM u_dhfqd d WHERE d.krbh = p.krbh AND d.fjh = p.fjh) d "
+                      "CROSS JOIN LATERAL (SELECT SUM(c.je) AS je FROM u_cyfqd c WHERE c.krbh = p.krbh AND c.fjh = p.fjh) c "
+                      "CROSS JOIN LATERAL (SELECT %1 FROM 杂费详单表 z WHERE z.krbh = p.krbh AND z.fjh = p.fjh) z")
+                        .arg(sundries)
+            : pairs
+                  + QStringLiteral(
+                      "SELECT d.krbh, d.fjh, SUM(d.je) AS f_dhf, 0 AS f_cyf, 0 AS f_zf, 0 AS f_swf, 0 AS f_hcf, 0 AS f_csf "
+                      "FROM p CROSS JOIN u_dhfqd d WHERE d.krbh = p.krbh AND d.fjh = p.fjh GROUP BY d.krbh, d.fjh "
+                      "UNION ALL SELECT c.krbh, c.fjh, 0, SUM(c.je), 0, 0, 0, 0 "
+                      "FROM p CROSS JOIN u_cyfqd c WHERE c.krbh = p.krbh AND c.fjh = p.fjh GROUP BY c.krbh, c.fjh "
+                      "UNION ALL SELECT z.krbh, z.fjh, 0, 0, %1 "
+                      "FROM p CROSS JOIN 杂费详单表 z WHERE z.krbh = p.krbh AND z.fjh = p.fjh GROUP BY z.krbh, z.fjh")
+                        .arg(sundries);
     const QString business = QStringLiteral("商务费"), meeting = QStringLiteral("会场费"), shop = QStringLiteral("超市费");
     return bareAll(t, {{lines, spanBinds(span), true},
                        {charges, spanBinds(span) + QVariantList{business, meeting, shop, business, meeting, shop}}});
@@ -269,11 +282,11 @@ Reads bareRoomJournal(Transaction &t, const reports::Span &span)
 Reads bareRoomTakings(Transaction &t, const reports::Span &span)
 {
     const QString sql = QStringLiteral("%1 UNION ALL %2 UNION ALL %3 UNION ALL %4")
-                            .arg(QStringLiteral("SELECT fjh, SUM(ff) AS f_zff, NULL AS f_dhf, NULL AS f_cyf, NULL AS f_zf "
+                            .arg(QStringLiteral("SELECT fjh, SUM(ff) AS f_zff, 0 AS f_dhf, 0 AS f_cyf, 0 AS f_zf "
                                                 "FROM jd_gffb WHERE rzrq BETWEEN ? AND ? GROUP BY fjh"),
-                                 QStringLiteral("SELECT fjh, NULL, SUM(je), NULL, NULL FROM u_dhfqd WHERE rq BETWEEN ? AND ? GROUP BY fjh"),
-                                 QStringLiteral("SELECT fjh, NULL, NULL, SUM(je), NULL FROM u_cyfqd WHERE rq BETWEEN ? AND ? GROUP BY fjh"),
-                                 QStringLiteral("SELECT fjh, NULL, NULL, NULL, SUM(je) FROM 杂费详单表 WHERE rq BETWEEN ? AND ? GROUP BY fjh"));
+                                 QStringLiteral("SELECT fjh, 0, SUM(je), 0, 0 FROM u_dhfqd WHERE rq BETWEEN ? AND ? GROUP BY fjh"),
+                                 QStringLiteral("SELECT fjh, 0, 0, SUM(je), 0 FROM u_cyfqd WHERE rq BETWEEN ? AND ? GROUP BY fjh"),
+                                 QStringLiteral("SELECT fjh, 0, 0, 0, SUM(je) FROM 杂费详单表 WHERE rq BETWEEN ? AND ? GROUP BY fjh"));
     const QVariantList span2 = spanBinds(span);
     return bareAll(t, {{QStringLiteral("SELECT 房间名称, 规格名称 FROM 客房信息表 ORDER BY 房间名称"), {}, true},
                        {sql, span2 + span2 + span2 + span2}});
@@ -714,11 +727,11 @@ Reads bareRoomCredit(Transaction &t, const reports::Span &span)
         "WITH p AS (SELECT DISTINCT h.客人编号 AS krbh, h.房间名称 AS fjh %1) "
         "SELECT 1, p.krbh, p.fjh, CASE WHEN x.xmmc NOT IN (?, ?, ?) THEN SUM(x.je) END AS f_zf, "
         "CASE WHEN x.xmmc = ? THEN SUM(x.je) END AS f_swf, CASE WHEN x.xmmc = ? THEN SUM(x.je) END AS f_hcf, "
-        "CASE WHEN x.xmmc = ? THEN SUM(x.je) END AS f_csf, NULL AS f_dhf, NULL AS f_cyf "
+        "CASE WHEN x.xmmc = ? THEN SUM(x.je) END AS f_csf, 0 AS f_dhf, 0 AS f_cyf "
         "FROM p JOIN 杂费详单表 x ON x.krbh = p.krbh AND x.fjh = p.fjh GROUP BY p.krbh, p.fjh, x.xmmc "
-        "UNION ALL SELECT 2, p.krbh, p.fjh, NULL, NULL, NULL, NULL, SUM(x.je), NULL FROM p JOIN u_dhfqd x "
+        "UNION ALL SELECT 2, p.krbh, p.fjh, 0, 0, 0, 0, SUM(x.je), 0 FROM p JOIN u_dhfqd x "
         "ON x.krbh = p.krbh AND x.fjh = p.fjh GROUP BY p.krbh, p.fjh "
-        "UNION ALL SELECT 3, p.krbh, p.fjh, NULL, NULL, NULL, NULL, NULL, SUM(x.je) FROM p JOIN u_cyfqd x "
+        "UNION ALL SELECT 3, p.krbh, p.fjh, 0, 0, 0, 0, 0, SUM(x.je) FROM p JOIN u_cyfqd x "
         "ON x.krbh = p.krbh AND x.fjh = p.fjh GROUP BY p.krbh, p.fjh").arg(settled);
     const QVariantList binds = spanBinds(span);
     const QString business = QStringLiteral("商务费"), meeting = QStringLiteral("会场费"), shop = QStringLiteral("超市费");
