@@ -1,8 +1,9 @@
 // The room-revenue, income, occupancy, daily, credit, guest-flow and cash reports on five years of seeded
 // front-desk history (shift_history.h: 2,000 rooms, about a million stays and three million charge
 // lines; the consumption lines and items of vip_history.h and cash_point_history.h), on SQLite
-// and on PostgreSQL: each report's builder against the bare SQL that reads the same rows, written
-// here by hand and run prepared on the same connection. The month is the last whole one before
+// and on PostgreSQL: each report's builder against the least SQL that reads its figures, written
+// here by hand and run prepared on the same connection; the figures it reads (the report's lines,
+// its columns' totals) are compared with the report's, and a difference fails the run. The month is the last whole one before
 // the end, its bounds as the windows give them (00:00 to 23:59); revenue by time runs over the
 // five years by month, the occupancy rate over the twelve months before the end, the day's guest
 // consumption over the last whole day before the end on the house as it stands, the guest
@@ -17,7 +18,8 @@
 //
 // The history is the kept one (shift_history.h says where, and --fresh makes it anew); the
 // reports only read it. Each report gives a line as it is measured, and at the end one table of
-// all (report, backend, builder ms, bare ms, ratio, rows) in Markdown.
+// all (report, backend, builder ms, bare ms, ratio, rows) in Markdown. Where the figures differ it
+// says "<backend>: FIGURES DIFFER: <report>: ..." and the program ends with status 1.
 
 #include "bench_support.h"
 #include "platform/clock.h"
