@@ -1,8 +1,9 @@
 // The room-revenue, income, occupancy, daily, credit, guest-flow and cash reports on five years of seeded
 // front-desk history (shift_history.h: 2,000 rooms, about a million stays and three million charge
 // lines; the consumption lines and items of vip_history.h and cash_point_history.h), on SQLite
-// and on PostgreSQL: each report's builder against the bare SQL that reads the same rows, written
-// here by hand and run prepared on the same connection. The month is the last whole one before
+// and on PostgreSQL: each report's builder against the least SQL that reads its figures, written
+// here by hand and run prepared on the same connection; the figures it reads (the report's lines,
+// its columns' totals) are compared with the report's, and a difference fails the run. The month is the last whole one before
 // the end, its bounds as the windows give them (00:00 to 23:59); revenue by time runs over the
 // five years by month, the occupancy rate over the twelve months before the end, the day's guest
 // consumption over the last whole day before the end on the house as it stands, the guest
@@ -17,12 +18,14 @@
 //
 // The history is the kept one (shift_history.h says where, and --fresh makes it anew); the
 // reports only read it. Each report gives a line as it is measured, and at the end one table of
-// all (report, backend, builder ms, bare ms, ratio, rows) in Markdown.
+// all (report, backend, builder ms, bare ms, ratio, rows) in Markdown. Where the figures differ it
+// says "<backend>: FIGURES DIFFER: <report>: ..." and the program ends with status 1.
 
 #include "bench_support.h"
 #include "platform/clock.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
+#include "platform/money.h"
 #include "platform/report_span.h"
 #include "platform/transaction.h"
 #include "shift_history.h"
@@ -55,6 +58,8 @@
 #include "hotel/room_charge_settings.h"
 
 #include <QCoreApplication>
+#include <QMap>
+#include <QSqlRecord>
 #include <functional>
 
 namespace {
@@ -74,13 +79,153 @@ QString &reportFilter()
     return text;
 }
 
-// The statement through the driver alone, every value of every row read; the rows, or -1.
-int bare(Transaction &t, const QString &sql, const QVariantList &binds)
+// What one statement of the bare SQL read: its columns' names (as the server gives them, in lower
+// case) and every value of every row; `lines` when each row is a line of the report.
+struct Read {
+    QStringList names;
+    QList<QVariantList> rows;
+    bool lines = false;
+};
+
+// The bare SQL's reads in order; `failed` when a statement failed. `unchecked` says why a
+// report's figures cannot be read by SQL alone (they are the program's reckoning over the rows).
+struct Reads {
+    QList<Read> reads;
+    bool failed = false;
+    QString unchecked;
+};
+
+Reads operator+(Reads a, const Reads &b)
+{
+    a.reads += b.reads;
+    a.failed = a.failed || b.failed;
+    return a;
+}
+
+Reads unchecked(Reads reads, const QString &why)
+{
+    reads.unchecked = why;
+    return reads;
+}
+
+// The statement through the driver alone, every value of every row read.
+Reads bare(Transaction &t, const QString &sql, const QVariantList &binds, bool lines = false)
 {
     QSqlDatabase db = t.database();
-    bool ok = true;
-    const int rows = int(bench::runBare(db, sql, binds, ok).size());
-    return ok ? rows : -1;
+    QSqlQuery *query = bench::preparedBare(db, sql);
+    if (!query)
+        return Reads{{}, true};
+    for (qsizetype i = 0; i < binds.size(); ++i)
+        query->bindValue(int(i), bench::boundAsTheProgram(binds.at(i)));
+    if (!query->exec()) {
+        query->finish();
+        return Reads{{}, true};
+    }
+    Read read;
+    read.lines = lines;
+    // The names while the statement is active: a finished one has none.
+    const QSqlRecord record = query->record();
+    for (int c = 0; c < record.count(); ++c)
+        read.names << record.fieldName(c).toLower();
+    read.rows = bench::readAllRows(*query);
+    return Reads{{read}, false};
+}
+
+// A statement of the bare SQL: its text, its values, and whether its rows are the report's lines.
+struct Statement {
+    QString sql;
+    QVariantList binds;
+    bool lines = false;
+};
+
+// Several statements, bare, in order; it stops at one that fails.
+Reads bareAll(Transaction &t, const QList<Statement> &statements)
+{
+    Reads all;
+    for (const Statement &statement : statements) {
+        all = all + bare(t, statement.sql, statement.binds, statement.lines);
+        if (all.failed)
+            break;
+    }
+    return all;
+}
+
+// The figures a report is checked by: its lines, and the totals of its columns. The bare SQL
+// gives a total by naming a column "f_<the report's column>": its values over all the rows of
+// every statement are added up; its lines are the rows of the statements read as lines.
+struct Figures {
+    std::optional<qint64> lines;
+    QMap<QString, Money> totals;
+};
+
+Figures figuresOf(const Reads &bareReads)
+{
+    Figures figures;
+    for (const Read &read : bareReads.reads) {
+        if (read.lines)
+            figures.lines = figures.lines.value_or(0) + read.rows.size();
+        for (qsizetype c = 0; c < read.names.size(); ++c) {
+            if (!read.names.at(c).startsWith(QLatin1String("f_")))
+                continue;
+            Money &total = figures.totals[read.names.at(c).mid(2)];
+            for (const QVariantList &row : read.rows)
+                total += Money::fromVariant(row.at(c));
+        }
+    }
+    return figures;
+}
+
+// The same figures of the report's rows; a column the report does not have is said.
+Figures figuresOf(const dw::DataStore &store, const Figures &asked, QStringList &unknown)
+{
+    Figures figures;
+    if (asked.lines)
+        figures.lines = store.rowCount();
+    for (auto it = asked.totals.cbegin(); it != asked.totals.cend(); ++it) {
+        if (store.columnNumber(it.key()) == 0) {
+            unknown << it.key();
+            continue;
+        }
+        Money &total = figures.totals[it.key()];
+        for (int row = 1; row <= store.rowCount(); ++row)
+            total += store.itemMoney(row, it.key());
+    }
+    return figures;
+}
+
+// Set when a bare SQL read other figures than its report: the run then fails.
+bool &figuresDiffered()
+{
+    static bool differed = false;
+    return differed;
+}
+
+// Says where the bare SQL's figures and the report's differ; true when they agree.
+bool sameFigures(const QString &backend, const QString &report, const dw::DataStore &store, const Reads &bareReads)
+{
+    if (!bareReads.unchecked.isEmpty()) {
+        out() << backend << ": " << report << ": figures not compared: " << bareReads.unchecked << Qt::endl;
+        return true;
+    }
+    const Figures fromBare = figuresOf(bareReads);
+    QStringList unknown;
+    const Figures fromReport = figuresOf(store, fromBare, unknown);
+    QStringList differences;
+    if (!fromBare.lines && fromBare.totals.isEmpty())
+        differences << QStringLiteral("the bare SQL reads no figures");
+    for (const QString &column : unknown)
+        differences << QStringLiteral("the report has no column %1").arg(column);
+    if (fromBare.lines != fromReport.lines)
+        differences << QStringLiteral("lines %1, bare %2").arg(fromReport.lines.value_or(0)).arg(fromBare.lines.value_or(0));
+    for (auto it = fromReport.totals.cbegin(); it != fromReport.totals.cend(); ++it)
+        if (it.value() != fromBare.totals.value(it.key()))
+            differences << QStringLiteral("%1 %2, bare %3")
+                               .arg(it.key(), it.value().toPlain(), fromBare.totals.value(it.key()).toPlain());
+    if (differences.isEmpty())
+        return true;
+    out() << backend << ": FIGURES DIFFER: " << report << ": " << differences.join(QStringLiteral("; ")) << Qt::endl;
+    figuresDiffered() = true;
+    return false;
 }
 
 QVariantList spanBinds(const reports::Span &span)
@@ -95,105 +240,115 @@ reports::Span monthBefore(const QDateTime &end)
     return {QDateTime(first, QTime(0, 0)), QDateTime(first.addMonths(1).addDays(-1), QTime(23, 59))};
 }
 
-// The room journal, bare: the history rows settled in the span with their guest's type and the
-// charges of their guest and room over all time, each sum a look-up of the pair.
-int bareRoomJournal(Transaction &t, const reports::Span &span)
+// The room journal, bare: the history rows settled in the span with their guest's type looked up
+// row by row (the lines), and the charges of their guest and room pairs over all time, the three charge tables'
+// lines of the pairs summed by pair in one grouping (the report shows them on the pair's first line).
+Reads bareRoomJournal(Transaction &t, const reports::Span &span)
 {
-    const QString pair = QStringLiteral("x.krbh = h.客人编号 AND x.fjh = h.房间名称");
-    const QString sql =
-        QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.应付价格, g.客人类型, "
-                       "(SELECT SUM(x.je) FROM u_dhfqd x WHERE %1), "
-                       "(SELECT SUM(x.je) FROM u_cyfqd x WHERE %1), "
-                       "(SELECT SUM(x.je) FROM 杂费详单表 x WHERE %1 AND x.xmmc <> ? AND x.xmmc <> ? AND x.xmmc <> ?), "
-                       "(SELECT SUM(x.je) FROM 杂费详单表 x WHERE %1 AND x.xmmc = ?), "
-                       "(SELECT SUM(x.je) FROM 杂费详单表 x WHERE %1 AND x.xmmc = ?), "
-                       "(SELECT SUM(x.je) FROM 杂费详单表 x WHERE %1 AND x.xmmc = ?) "
-                       "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
-                       "WHERE h.结帐时间 BETWEEN ? AND ? ORDER BY h.结帐时间, h.历史编号")
-            .arg(pair);
+    const QString settled = QStringLiteral("FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ?");
+    const QString lines = QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.应付价格 AS f_zff, "
+                                         "(SELECT g.客人类型 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) "
+                                         "FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? ORDER BY h.结帐时间, h.历史编号");
+    // Each pair's lines looked up through the pair's index: on PostgreSQL by LATERAL (a join would
+    // hash whole charge tables), on the embedded database by joins whose outer loop the pairs
+    // stay (CROSS JOIN), in one grouping per table.
+    const QString sundries = QStringLiteral(
+        "SUM(CASE WHEN z.xmmc NOT IN (?, ?, ?) THEN z.je END) AS zf, SUM(CASE WHEN z.xmmc = ? THEN z.je END) AS swf, "
+        "SUM(CASE WHEN z.xmmc = ? THEN z.je END) AS hcf, SUM(CASE WHEN z.xmmc = ? THEN z.je END) AS csf");
+    const QString pairs = QStringLiteral("WITH p AS (SELECT DISTINCT h.客人编号 AS krbh, h.房间名称 AS fjh %1) ").arg(settled);
+    const QString charges =
+        t.dialect().backend() == Dialect::Backend::Postgres
+            ? pairs
+                  + QStringLiteral(
+                      "SELECT p.krbh, p.fjh, d.je AS f_dhf, c.je AS f_cyf, z.zf AS f_zf, z.swf AS f_swf, z.hcf AS f_hcf, z.csf AS f_csf "
+                      "FROM p CROSS JOIN LATERAL (SELECT SUM(d.je) AS je FROM u_dhfqd d WHERE d.krbh = p.krbh AND d.fjh = p.fjh) d "
+                      "CROSS JOIN LATERAL (SELECT SUM(c.je) AS je FROM u_cyfqd c WHERE c.krbh = p.krbh AND c.fjh = p.fjh) c "
+                      "CROSS JOIN LATERAL (SELECT %1 FROM 杂费详单表 z WHERE z.krbh = p.krbh AND z.fjh = p.fjh) z")
+                        .arg(sundries)
+            : pairs
+                  + QStringLiteral(
+                      "SELECT d.krbh, d.fjh, SUM(d.je) AS f_dhf, 0 AS f_cyf, 0 AS f_zf, 0 AS f_swf, 0 AS f_hcf, 0 AS f_csf "
+                      "FROM p CROSS JOIN u_dhfqd d WHERE d.krbh = p.krbh AND d.fjh = p.fjh GROUP BY d.krbh, d.fjh "
+                      "UNION ALL SELECT c.krbh, c.fjh, 0, SUM(c.je), 0, 0, 0, 0 "
+                      "FROM p CROSS JOIN u_cyfqd c WHERE c.krbh = p.krbh AND c.fjh = p.fjh GROUP BY c.krbh, c.fjh "
+                      "UNION ALL SELECT z.krbh, z.fjh, 0, 0, %1 "
+                      "FROM p CROSS JOIN 杂费详单表 z WHERE z.krbh = p.krbh AND z.fjh = p.fjh GROUP BY z.krbh, z.fjh")
+                        .arg(sundries);
     const QString business = QStringLiteral("商务费"), meeting = QStringLiteral("会场费"), shop = QStringLiteral("超市费");
-    return bare(t, sql, QVariantList{business, meeting, shop, business, meeting, shop} + spanBinds(span));
+    return bareAll(t, {{lines, spanBinds(span), true},
+                       {charges, spanBinds(span) + QVariantList{business, meeting, shop, business, meeting, shop}}});
 }
 
-// The rooms' takings, bare: every room with its room fees posted and its charges in the span,
-// each sum a look-up of the room's rows by date.
-int bareRoomTakings(Transaction &t, const reports::Span &span)
+// The rooms' takings, bare: every room (the lines), and the room fees posted and the charges in
+// the span summed by room, one grouping per table.
+Reads bareRoomTakings(Transaction &t, const reports::Span &span)
 {
-    const QString sql = QStringLiteral(
-        "SELECT r.房间名称, r.规格名称, "
-        "(SELECT SUM(x.ff) FROM jd_gffb x WHERE x.fjh = r.房间名称 AND x.rzrq BETWEEN ? AND ?), "
-        "(SELECT SUM(x.je) FROM u_dhfqd x WHERE x.fjh = r.房间名称 AND x.rq BETWEEN ? AND ?), "
-        "(SELECT SUM(x.je) FROM u_cyfqd x WHERE x.fjh = r.房间名称 AND x.rq BETWEEN ? AND ?), "
-        "(SELECT SUM(x.je) FROM 杂费详单表 x WHERE x.fjh = r.房间名称 AND x.rq BETWEEN ? AND ?) "
-        "FROM 客房信息表 r ORDER BY r.房间名称");
+    const QString sql = QStringLiteral("%1 UNION ALL %2 UNION ALL %3 UNION ALL %4")
+                            .arg(QStringLiteral("SELECT fjh, SUM(ff) AS f_zff, 0 AS f_dhf, 0 AS f_cyf, 0 AS f_zf "
+                                                "FROM jd_gffb WHERE rzrq BETWEEN ? AND ? GROUP BY fjh"),
+                                 QStringLiteral("SELECT fjh, 0, SUM(je), 0, 0 FROM u_dhfqd WHERE rq BETWEEN ? AND ? GROUP BY fjh"),
+                                 QStringLiteral("SELECT fjh, 0, 0, SUM(je), 0 FROM u_cyfqd WHERE rq BETWEEN ? AND ? GROUP BY fjh"),
+                                 QStringLiteral("SELECT fjh, 0, 0, 0, SUM(je) FROM 杂费详单表 WHERE rq BETWEEN ? AND ? GROUP BY fjh"));
     const QVariantList span2 = spanBinds(span);
-    return bare(t, sql, span2 + span2 + span2 + span2);
+    return bareAll(t, {{QStringLiteral("SELECT 房间名称, 规格名称 FROM 客房信息表 ORDER BY 房间名称"), {}, true},
+                       {sql, span2 + span2 + span2 + span2}});
 }
 
 // Revenue by time, bare: the settled stays of the span grouped by the month of their check-out.
-int bareIncomeByMonth(Transaction &t, const reports::Span &span)
+Reads bareIncomeByMonth(Transaction &t, const reports::Span &span)
 {
     const QString month = t.dialect().backend() == Dialect::Backend::Sqlite ? QStringLiteral("substr(退房时间, 1, 7)")
                                                                              : QStringLiteral("to_char(退房时间, 'YYYY-MM')");
-    const QString sql = QStringLiteral("SELECT %1 AS m, MIN(退房时间), SUM(应付价格), COUNT(历史编号) FROM 客房客人入住历史表 "
-                                       "WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ? GROUP BY %1 ORDER BY m")
+    const QString sql = QStringLiteral("SELECT %1 AS m, MIN(退房时间), SUM(应付价格) AS f_income, COUNT(历史编号) AS f_hisno "
+                                       "FROM 客房客人入住历史表 WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ? GROUP BY %1 ORDER BY m")
                             .arg(month);
-    return bare(t, sql, spanBinds(span));
+    return bare(t, sql, spanBinds(span), true);
 }
 
-// The rate discounts, bare: the history rows checked out in the span with their guest's
-// category, the signer of the guest's latest sign bill for the room and the list price of the
-// row's pricing mode.
-int bareRateDiscount(Transaction &t, const reports::Span &span)
+// The rate discounts, bare: the history rows checked out in the span (the lines) with their
+// guest's category, the signer of the guest's latest sign bill for the room and the list price of
+// the row's pricing mode.
+Reads bareRateDiscount(Transaction &t, const reports::Span &span)
 {
     const QString sql = QStringLiteral(
         "SELECT h.房间名称, h.规格名称, h.客人编号, h.姓名, h.开房处理服务员, h.退房处理服务员, h.入住时间, h.退房时间, "
-        "h.预住天数, h.实住天数, h.折扣, h.预定价格, h.应付价格, h.已结账, h.记价方式, h.历史编号, h.已提成, h.预付款, "
-        "h.床位使用数, g.客人类别, "
+        "h.预住天数, h.实住天数 AS f_实住天数, h.折扣, h.预定价格 AS f_预定价格, h.应付价格, h.已结账, h.记价方式, h.历史编号, "
+        "h.已提成, h.预付款 AS f_预付款, h.床位使用数, g.客人类别, "
         "(SELECT s.签单人 FROM 签单结账表 s WHERE s.客人编号 = h.客人编号 AND s.房间号 = h.房间名称 AND TRIM(s.签单人) <> '' "
         "ORDER BY s.签单编号 DESC LIMIT 1), "
-        "CASE WHEN h.记价方式 = '1' THEN p.价格一 ELSE p.价格四 END "
+        "CASE WHEN h.记价方式 = '1' THEN p.价格一 ELSE p.价格四 END AS f_yfj "
         "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
         "LEFT JOIN 客房规格表 p ON p.规格名称 = h.规格名称 "
         "WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号");
-    return bare(t, sql, spanBinds(span));
+    return bare(t, sql, spanBinds(span), true);
 }
 
 // Revenue by room, bare: the settled stays checked out in the span, grouped by room.
-int bareRevenueByRoom(Transaction &t, const reports::Span &span)
+Reads bareRevenueByRoom(Transaction &t, const reports::Span &span)
 {
-    const QString sql = QStringLiteral("SELECT 房间名称, MIN(规格名称), SUM(应付价格), SUM(实住天数), COUNT(*) FROM 客房客人入住历史表 "
+    const QString sql = QStringLiteral("SELECT 房间名称, MIN(规格名称), SUM(应付价格) AS f_应付价格, SUM(实住天数) AS f_实住天数, "
+                                       "COUNT(*) AS f_总人次 FROM 客房客人入住历史表 "
                                        "WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ? GROUP BY 房间名称 ORDER BY 房间名称");
-    return bare(t, sql, spanBinds(span));
+    return bare(t, sql, spanBinds(span), true);
 }
 
-// The complimentary rooms, bare: the stays settled in the span at no charge (折扣 0 or none) with
-// the settled other charges of their guest and room over all time.
-int bareComplimentary(Transaction &t, const reports::Span &span)
+// The complimentary rooms, bare: the stays settled in the span at no charge (折扣 0 or none), the
+// lines, read once; the first line of each guest and room pair (by a window over the pairs)
+// with the settled other charges of the pair over all time, each a look-up of the pair.
+Reads bareComplimentary(Transaction &t, const reports::Span &span)
 {
-    const QString pair = QStringLiteral("a.客人编号 = h.客人编号 AND a.房间名称 = h.房间名称 AND a.结账 = 1");
-    const QString sql = QStringLiteral("SELECT h.历史编号, h.房间名称, h.规格名称, h.客人编号, h.姓名, h.入住时间, h.退房时间, h.结帐时间, "
-                                       "h.实住天数, h.折扣, h.预定价格, h.应付价格, h.已结账, "
-                                       "(SELECT SUM(a.电话费) FROM 附加费用表 a WHERE %1), "
-                                       "(SELECT SUM(a.餐饮费) FROM 附加费用表 a WHERE %1), "
-                                       "(SELECT SUM(a.杂费) FROM 附加费用表 a WHERE %1) "
-                                       "FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? AND (h.折扣 = 0 OR h.折扣 IS NULL) "
-                                       "ORDER BY h.结帐时间, h.历史编号")
-                            .arg(pair);
-    return bare(t, sql, spanBinds(span));
-}
-
-// Several statements, bare, their rows added up; -1 when one failed.
-int bareAll(Transaction &t, const QList<std::pair<QString, QVariantList>> &statements)
-{
-    int rows = 0;
-    for (const auto &[sql, binds] : statements) {
-        const int read = bare(t, sql, binds);
-        if (read < 0)
-            return -1;
-        rows += read;
-    }
-    return rows;
+    const QString extra = QStringLiteral("CASE WHEN c.k = 1 THEN (SELECT SUM(a.%1) FROM 附加费用表 a WHERE a.客人编号 = c.客人编号 "
+                                         "AND a.房间名称 = c.房间名称 AND a.结账 = 1) END");
+    const QString sql = QStringLiteral(
+        "SELECT c.历史编号, c.房间名称, c.规格名称, c.客人编号, c.姓名, c.入住时间, c.退房时间, c.结帐时间, c.实住天数 AS f_实住天数, "
+        "c.折扣, c.预定价格, c.应付价格 AS f_应付价格, c.已结账, %1 AS f_dhf, %2 AS f_cyf, %3 AS f_zf FROM ("
+        "SELECT h.历史编号, h.房间名称, h.规格名称, h.客人编号, h.姓名, h.入住时间, h.退房时间, h.结帐时间, h.实住天数, h.折扣, "
+        "h.预定价格, h.应付价格, h.已结账, "
+        "ROW_NUMBER() OVER (PARTITION BY h.客人编号, h.房间名称 ORDER BY h.结帐时间, h.历史编号) AS k "
+        "FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? AND (h.折扣 = 0 OR h.折扣 IS NULL)) c "
+        "ORDER BY c.结帐时间, c.历史编号")
+                            .arg(extra.arg(QStringLiteral("电话费")), extra.arg(QStringLiteral("餐饮费")), extra.arg(QStringLiteral("杂费")));
+    return bare(t, sql, spanBinds(span), true);
 }
 
 // The guests who left in the span paying by cash, bank card, one-card or a combination.
@@ -202,11 +357,11 @@ const QString kLeftPaying = QStringLiteral("g.离开 = 1 AND g.离开时间 BETW
 // The guest check-out summary, bare: the leaving guests' stay rows, each with the settled extras
 // of its guest and room summed; their room changes with the settled extras of the room left; the
 // sign bills paid off in the span with their guest's name.
-int bareGuestCheckout(Transaction &t, const reports::Span &span)
+Reads bareGuestCheckout(Transaction &t, const reports::Span &span)
 {
     const QString stays =
         QStringLiteral("SELECT g.客人编号, g.姓名, g.离开时间, g.付费方式, g.xj, g.ykt, g.yhk, "
-                       "h.房间名称, h.入住时间, h.退房时间, h.实住天数, h.应付价格, SUM(x.电话费), SUM(x.餐饮费), SUM(x.杂费) "
+                       "h.房间名称, h.入住时间, h.退房时间, h.实住天数, h.应付价格 AS f_kff, SUM(x.电话费), SUM(x.餐饮费), SUM(x.杂费) "
                        "FROM 客人信息表 g JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 "
                        "LEFT JOIN 附加费用表 x ON x.客人编号 = h.客人编号 AND x.房间名称 = h.房间名称 AND x.结账 = 1 "
                        "WHERE %1 GROUP BY g.客人编号, h.历史编号 ORDER BY g.离开时间, g.客人编号, h.入住时间, h.历史编号")
@@ -228,39 +383,46 @@ int bareGuestCheckout(Transaction &t, const reports::Span &span)
 // guests (kinds 1, 2, 5, 6, 7) with each of their stay rows and each of their settled extras rows,
 // the sign bills paid off in the span with their guest's category, the hourly stays settled in it
 // and the settled extras of their rooms booked in it.
-int bareBusinessIncome(Transaction &t, const reports::Span &span)
+Reads bareBusinessIncome(Transaction &t, const reports::Span &span)
 {
     const QString leaving = QStringLiteral("g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? AND g.付费方式 IN (1, 2, 5, 6, 7)");
-    const QString stays = QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, h.应付价格 "
+    // A leaving guest's figures stand twice: on the sum line and on his category's line.
+    const QString stays = QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, 2 * h.应付价格 AS f_kff "
                                          "FROM 客人信息表 g LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE %1")
                               .arg(leaving);
-    const QString extras = QStringLiteral("SELECT f.客人编号, f.电话费, f.餐饮费, f.杂费 "
+    const QString extras = QStringLiteral("SELECT f.客人编号, 2 * f.电话费 AS f_dhf, 2 * f.餐饮费 AS f_cyf, 2 * f.杂费 AS f_zf "
                                           "FROM 客人信息表 g JOIN 附加费用表 f ON f.客人编号 = g.客人编号 WHERE f.结账 = 1 AND %1")
                                .arg(leaving);
     const QString bills = QStringLiteral("SELECT g.客人类别, s.签单金额 FROM 签单结账表 s LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 "
                                          "WHERE s.已结账 = 1 AND s.结账日期 BETWEEN ? AND ?");
-    const QString hourly = QStringLiteral("SELECT h.应付价格 FROM 客房客人入住历史表 h "
+    const QString hourly = QStringLiteral("SELECT h.应付价格 AS f_kff FROM 客房客人入住历史表 h "
                                           "WHERE h.结帐时间 BETWEEN ? AND ? AND h.已结账 + 0 = 1 AND h.记价方式 = '0'");
-    const QString hourlyExtras = QStringLiteral("SELECT f.电话费, f.餐饮费, f.杂费 FROM 附加费用表 f "
+    const QString hourlyExtras = QStringLiteral("SELECT f.电话费 AS f_dhf, f.餐饮费 AS f_cyf, f.杂费 AS f_zf FROM 附加费用表 f "
                                                 "JOIN 客房客人入住历史表 h ON h.客人编号 = f.客人编号 AND h.房间名称 = f.房间名称 "
                                                 "WHERE f.结账日期 BETWEEN ? AND ? AND f.结账 = 1 AND h.记价方式 = '0'");
     const QVariantList binds = spanBinds(span);
     return bareAll(t, {{stays, binds}, {extras, binds}, {bills, binds}, {hourly, binds}, {hourlyExtras, binds}});
 }
 
-// The operators' performance, bare: the four tables' rows of the span put together and counted
-// and summed per operator's name in one grouping.
-int bareOperatorPerformance(Transaction &t, const reports::Span &span)
+// The operators' performance, bare: the operators (the lines), and each of the four tables' rows
+// of the span counted or summed per operator's name, one grouping each.
+Reads bareOperatorPerformance(Transaction &t, const reports::Span &span)
 {
-    const QString sql = QStringLiteral(
-        "SELECT who, SUM(opened), SUM(closed), SUM(deposit), SUM(takings) FROM ("
-        "SELECT 入住处理服务员 AS who, 1 AS opened, 0 AS closed, 0 AS deposit, 0 AS takings FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ? "
-        "UNION ALL SELECT 开房处理服务员, 1, 0, 0, 0 FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ? "
-        "UNION ALL SELECT 退房处理服务员, 0, 1, 0, 0 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ? "
-        "UNION ALL SELECT 操作人员, 0, 0, 预付款, 营业款 FROM 期内发生明细表 WHERE 发生时间 BETWEEN ? AND ?"
-        ") r GROUP BY who");
     const QVariantList binds = spanBinds(span);
-    return bareAll(t, {{sql, binds + binds + binds + binds}, {QStringLiteral("SELECT 姓名 FROM 操作员工表"), {}}});
+    return bareAll(
+        t, {{QStringLiteral("SELECT 姓名 FROM 操作员工表"), {}, true},
+            {QStringLiteral("SELECT 入住处理服务员, COUNT(*) AS f_kfcs FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ? "
+                            "GROUP BY 入住处理服务员"),
+             binds},
+            {QStringLiteral("SELECT 开房处理服务员, COUNT(*) AS f_kfcs FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ? "
+                            "GROUP BY 开房处理服务员"),
+             binds},
+            {QStringLiteral("SELECT 退房处理服务员, COUNT(*) AS f_tfcs FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ? "
+                            "GROUP BY 退房处理服务员"),
+             binds},
+            {QStringLiteral("SELECT 操作人员, SUM(预付款) AS f_skyj, SUM(营业款) AS f_skyy FROM 期内发生明细表 WHERE 发生时间 BETWEEN ? AND ? "
+                            "GROUP BY 操作人员"),
+             binds}});
 }
 
 // A run that takes longer than this is not repeated: its one time is reported with one of the
@@ -269,76 +431,79 @@ constexpr qint64 kRepeatBelowMs = 20000;
 
 using Options = shift_history::Options;
 
-// One report: its builder filling `store` (false on a failed read) against its bare SQL.
+// One report: its builder filling `store` (false on a failed read) against its bare SQL, whose
+// figures must be the report's.
 void measureReport(const QString &backend, int rounds, const QString &report, dw::DataStore &store,
-                   const std::function<bool()> &build, const std::function<int()> &bareWork)
+                   const std::function<bool()> &build, const std::function<Reads()> &bareWork)
 {
     if (!report.contains(reportFilter()))
         return;
     bool failed = false;
-    int bareRows = 0;
+    Reads bareReads;
     const bench::Timing timing = bench::measureAgainstBareUnlessSlow(
         rounds, kRepeatBelowMs,
         [&] {
             failed = !build() || failed;
             return int(store.rowCount());
         },
-        [&] { bareRows = bareWork(); });
+        [&] { bareReads = bareWork(); });
     bench::report(backend, report, QStringLiteral("build"), timing);
     if (failed)
         out() << backend << ": " << report << " failed: " << db::sqlca().sqlerrtext << Qt::endl;
-    if (bareRows < 0)
+    if (bareReads.failed)
         out() << backend << ": the bare SQL of " << report << " failed" << Qt::endl;
+    if (!failed && !bareReads.failed)
+        sameFigures(backend, report, store, bareReads);
+    else
+        figuresDiffered() = true;
     table() << bench::Measured{report, backend, timing};
 }
 
 // The occupancy reports, bare: the stays overlapping the span (history and in house) with their
 // guest's category and their room's type, each looked up by its key.
 // (COALESCE: the embedded database walks the 退房时间 index, as the engine does.)
-int bareOccupiedStays(Transaction &t, const reports::Span &span)
+Reads bareOccupiedStays(Transaction &t, const reports::Span &span)
 {
     const QString category = QStringLiteral("(SELECT g.客人类别 FROM 客人信息表 g WHERE g.客人编号 = x.客人编号)");
     const QString type = QStringLiteral("(SELECT r.规格名称 FROM 客房信息表 r WHERE r.房间名称 = x.房间名称)");
     const QString end = Dialect::canonical(span.end);
-    const int past = bare(t,
+    const Reads past = bare(t,
                           QStringLiteral("SELECT x.入住时间, x.退房时间, %1, %2 FROM 客房客人入住历史表 x "
                                          "WHERE COALESCE(x.入住时间, x.入住时间) < ? AND x.退房时间 > ?")
                               .arg(category, type),
                           {end, Dialect::canonical(span.start)});
-    const int present = bare(
+    const Reads present = bare(
         t, QStringLiteral("SELECT x.入住时间, %1, %2 FROM 客房客人入住表 x WHERE x.入住时间 < ?").arg(category, type), {end});
-    const int rooms = bare(t, QStringLiteral("SELECT 规格名称, COUNT(*) FROM 客房信息表 WHERE 当前状态 IN (0, 1, 2) GROUP BY 规格名称"), {});
-    const int types = bare(t, QStringLiteral("SELECT 规格名称 FROM 客房规格表"), {});
-    return past < 0 || present < 0 || rooms < 0 || types < 0 ? -1 : past + present + rooms + types;
+    const Reads rooms = bare(t, QStringLiteral("SELECT 规格名称, COUNT(*) FROM 客房信息表 WHERE 当前状态 IN (0, 1, 2) GROUP BY 规格名称"), {});
+    const Reads types = bare(t, QStringLiteral("SELECT 规格名称 FROM 客房规格表"), {});
+    return past + present + rooms + types;
 }
 
 // The room occupancy analysis, bare: the stays as above, and the fees and stays of the span by
 // room type and by guest category.
-int bareOccupancyAnalysis(Transaction &t, const reports::Span &span)
+Reads bareOccupancyAnalysis(Transaction &t, const reports::Span &span)
 {
     const QVariantList bounds = spanBinds(span);
     const QStringList grouped{
-        QStringLiteral("SELECT gg, SUM(ff) FROM jd_gffb WHERE rzrq BETWEEN ? AND ? GROUP BY gg"),
-        QStringLiteral("SELECT g.客人类别, SUM(f.ff) FROM jd_gffb f, 客人信息表 g WHERE g.客人编号 = f.krbh "
+        QStringLiteral("SELECT gg, SUM(ff) AS f_cyf FROM jd_gffb WHERE rzrq BETWEEN ? AND ? GROUP BY gg"),
+        QStringLiteral("SELECT g.客人类别, SUM(f.ff) AS f_cyf FROM jd_gffb f, 客人信息表 g WHERE g.客人编号 = f.krbh "
                        "AND f.rzrq BETWEEN ? AND ? GROUP BY g.客人类别"),
-        QStringLiteral("SELECT r.规格名称, COUNT(*) FROM 客房客人入住历史表 h, 客房信息表 r WHERE r.房间名称 = h.房间名称 "
+        QStringLiteral("SELECT r.规格名称, COUNT(*) AS f_hcf FROM 客房客人入住历史表 h, 客房信息表 r WHERE r.房间名称 = h.房间名称 "
                        "AND h.退房时间 BETWEEN ? AND ? GROUP BY r.规格名称"),
-        QStringLiteral("SELECT g.客人类别, COUNT(*) FROM 客房客人入住历史表 h, 客人信息表 g WHERE g.客人编号 = h.客人编号 "
+        QStringLiteral("SELECT g.客人类别, COUNT(*) AS f_hcf FROM 客房客人入住历史表 h, 客人信息表 g WHERE g.客人编号 = h.客人编号 "
                        "AND h.退房时间 BETWEEN ? AND ? GROUP BY g.客人类别"),
     };
-    int rows = bareOccupiedStays(t, span);
+    Reads reads = bareOccupiedStays(t, span);
     for (const QString &sql : grouped) {
-        const int n = bare(t, sql, bounds);
-        rows = rows < 0 || n < 0 ? -1 : rows + n;
+        reads = reads + bare(t, sql, bounds);
     }
-    for (const QString &sql : {QStringLiteral("SELECT r.规格名称, COUNT(*) FROM 客房客人入住表 s, 客房信息表 r "
+    for (const QString &sql : {QStringLiteral("SELECT r.规格名称, COUNT(*) AS f_hcf FROM 客房客人入住表 s, 客房信息表 r "
                                               "WHERE r.房间名称 = s.房间名称 GROUP BY r.规格名称"),
-                               QStringLiteral("SELECT g.客人类别, COUNT(*) FROM 客房客人入住表 s, 客人信息表 g "
+                               QStringLiteral("SELECT g.客人类别, COUNT(*) AS f_hcf FROM 客房客人入住表 s, 客人信息表 g "
                                               "WHERE g.客人编号 = s.客人编号 GROUP BY g.客人类别")}) {
-        const int n = bare(t, sql, {});
-        rows = rows < 0 || n < 0 ? -1 : rows + n;
+        reads = reads + bare(t, sql, {});
     }
-    return rows;
+    return reads;
 }
 
 // The twelve whole months before the end, 00:00 of the first day to 23:59 of the last.
@@ -375,7 +540,10 @@ void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, 
                           return days
                                  && occupancy_rate::build(sqlca, year, *days, period_walk::Breakdown::Month, true, store);
                       },
-                      [&] { return bareOccupiedStays(sqlca, year); });
+                      [&] {
+                          return unchecked(bareOccupiedStays(sqlca, year),
+                                           QStringLiteral("the rates are the program's walk over the stays' days"));
+                      });
     }
 }
 
@@ -403,34 +571,32 @@ void measureIncomeReports(const QString &name, int rounds, const reports::Span &
     }
 }
 
-// The room consumption detail, bare: the month's open and checked-out stays with their guest's
-// account and the extras of their guest and room joined in SQL, the consumption lines of those
-// stays grouped by item category, the guests' history counts and sign bills, the hand-ups and
-// hand-downs, the categories.
-int bareRoomConsumption(Transaction &t, const reports::Span &span)
+// The room consumption detail, bare: the month's open and checked-out stays (the lines), the
+// latter with their guest's deposit and paid amount looked up row by row; the extras and the
+// consumption lines by item category of the stays' guest and room pairs, each pair read once
+// (its extras counted for each of its lines, as the report shows them); the guests' history
+// counts and sign bills, the hand-ups and hand-downs, the categories.
+Reads bareRoomConsumption(Transaction &t, const reports::Span &span)
 {
     const QVariantList b = spanBinds(span);
-    const QString stays = QStringLiteral(
+    const QString pairs = QStringLiteral(
+        "WITH p AS (SELECT 客人编号 AS krbh, 房间名称 AS fjh, COUNT(*) AS n FROM ("
         "SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
-        " UNION SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
+        " UNION ALL SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?) s GROUP BY 客人编号, 房间名称) ");
     const QString left = QStringLiteral("SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
     return bareAll(
         t, {{QStringLiteral("SELECT xmlb FROM u_xmlb ORDER BY xmlb"), {}},
-            {QStringLiteral("SELECT s.序号, s.房间名称, s.姓名, s.预付款, SUM(a.电话费), SUM(a.餐饮费) FROM 客房客人入住表 s"
-                            " LEFT JOIN 附加费用表 a ON a.客人编号 = s.客人编号 AND a.房间名称 = s.房间名称"
-                            " WHERE s.入住时间 BETWEEN ? AND ? GROUP BY s.序号, s.房间名称, s.姓名, s.预付款"),
-             b},
-            {QStringLiteral("SELECT h.历史编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员, g.预付款, g.实付款,"
-                            " SUM(a.电话费), SUM(a.餐饮费), SUM(a.杂费) FROM 客房客人入住历史表 h"
-                            " LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
-                            " LEFT JOIN 附加费用表 a ON a.客人编号 = h.客人编号 AND a.房间名称 = h.房间名称"
-                            " WHERE h.退房时间 BETWEEN ? AND ?"
-                            " GROUP BY h.历史编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员, g.预付款, g.实付款"),
-             b},
-            {QStringLiteral("SELECT l.krbh, l.fjmc, x.xmlb, SUM(l.je) FROM (%1) s"
-                            " JOIN u_xfsyb l ON l.krbh = s.客人编号 AND l.fjmc = s.房间名称"
-                            " LEFT JOIN u_xfxmb x ON x.u_id = l.xfxmid GROUP BY l.krbh, l.fjmc, x.xmlb")
-                 .arg(stays),
+            {QStringLiteral("SELECT 序号, 房间名称, 姓名, 预付款 AS f_yj FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"), b, true},
+            {QStringLiteral("SELECT h.历史编号, h.房间名称, h.姓名, h.预付款 AS f_yj, h.应付价格 AS f_fj, h.退房处理服务员,"
+                            " (SELECT g.预付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号),"
+                            " (SELECT g.实付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号)"
+                            " FROM 客房客人入住历史表 h WHERE h.退房时间 BETWEEN ? AND ?"),
+             b, true},
+            {pairs + QStringLiteral("SELECT p.krbh, p.fjh, p.n * SUM(a.电话费) AS f_dhf, p.n * SUM(a.餐饮费) AS f_cyf, SUM(a.杂费)"
+                                    " FROM p JOIN 附加费用表 a ON a.客人编号 = p.krbh AND a.房间名称 = p.fjh GROUP BY p.krbh, p.fjh, p.n"),
+             b + b},
+            {pairs + QStringLiteral("SELECT l.krbh, l.fjmc, x.xmlb, SUM(l.je) FROM p JOIN u_xfsyb l ON l.krbh = p.krbh AND l.fjmc = p.fjh"
+                                    " LEFT JOIN u_xfxmb x ON x.u_id = l.xfxmid GROUP BY l.krbh, l.fjmc, x.xmlb"),
              b + b},
             {QStringLiteral("SELECT 客人编号, COUNT(*), MAX(历史编号) FROM 客房客人入住历史表 WHERE 客人编号 IN (%1)"
                             " GROUP BY 客人编号")
@@ -477,7 +643,7 @@ void measureDailyRoomConsumption(const bench::Backend &backend, const Options &o
 
 // The guest consumption summary, bare: the accounts registered in the span, then their history
 // rows, their charges summed per guest and their open stays, each joined to the accounts.
-int bareGuestSummary(Transaction &t, const reports::Span &days)
+Reads bareGuestSummary(Transaction &t, const reports::Span &days)
 {
     const QString chosen = QStringLiteral("g.离开 <> 3 AND g.登记时间 BETWEEN ? AND ?");
     const QString guests = QStringLiteral("SELECT g.客人编号, g.姓名, g.性别, g.登记时间, g.离开时间, g.离开 FROM 客人信息表 g "
@@ -486,14 +652,14 @@ int bareGuestSummary(Transaction &t, const reports::Span &days)
     const QString history = QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格 FROM 客人信息表 g "
                                            "JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE %1 ORDER BY h.历史编号")
                                 .arg(chosen);
-    const QString extras = QStringLiteral("SELECT f.客人编号, SUM(f.电话费), SUM(f.餐饮费), SUM(f.杂费) FROM 客人信息表 g "
+    const QString extras = QStringLiteral("SELECT f.客人编号, SUM(f.电话费) AS f_dhf, SUM(f.餐饮费) AS f_cyf, SUM(f.杂费) AS f_cf FROM 客人信息表 g "
                                           "JOIN 附加费用表 f ON f.客人编号 = g.客人编号 WHERE %1 GROUP BY f.客人编号")
                                .arg(chosen);
     const QString open = QStringLiteral("SELECT s.客人编号, s.房间名称, s.预住天数, s.预定价格, s.入住时间, s.记价方式 FROM 客人信息表 g "
                                         "JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE %1 ORDER BY s.序号")
                              .arg(chosen);
     const QVariantList binds = spanBinds(days);
-    return bareAll(t, {{guests, binds}, {history, binds}, {extras, binds}, {open, binds}});
+    return bareAll(t, {{guests, binds, true}, {history, binds}, {extras, binds}, {open, binds}});
 }
 
 // The daily guest consumption summary over the last three registration days before the end.
@@ -513,7 +679,7 @@ void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &
 // The day's guest consumption, bare: the open stays and the day's check-outs, each with its
 // guest's deposits; the stay counts of their guests by room; the day's telephone, dining and
 // sundry lines and added deposits by guest and room; the other charges of the open stays.
-int bareDayGuestConsumption(Transaction &t, const reports::Span &day)
+Reads bareDayGuestConsumption(Transaction &t, const reports::Span &day)
 {
     const QString open = QStringLiteral(
         "SELECT s.客人编号, s.房间名称, s.姓名, s.预住天数, s.预定价格, s.入住时间, s.记价方式, g.csyfk, g.预付款 "
@@ -528,43 +694,50 @@ int bareDayGuestConsumption(Transaction &t, const reports::Span &day)
         "SELECT h.客人编号, h.房间名称 FROM 客房客人入住历史表 h WHERE h.客人编号 IN "
         "(SELECT 客人编号 FROM 客房客人入住表 UNION SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?)"
         ") e GROUP BY e.客人编号, e.房间名称");
-    const auto dayLines = [](const char *table, const char *condition) {
-        return QStringLiteral("SELECT krbh, fjh, SUM(je) FROM %1 WHERE rq BETWEEN ? AND ?%2 GROUP BY krbh, fjh")
-            .arg(QString::fromUtf8(table), QString::fromUtf8(condition));
+    // The day's lines of the guests and rooms listed (the report shows no others).
+    const auto dayLines = [](const char *table, const char *condition, const char *figure) {
+        return QStringLiteral("SELECT x.krbh, x.fjh, SUM(x.je) AS f_%3 FROM %1 x WHERE x.rq BETWEEN ? AND ?%2 AND ("
+                              "EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.客人编号 = x.krbh AND s.房间名称 = x.fjh) OR "
+                              "EXISTS (SELECT 1 FROM 客房客人入住历史表 h WHERE h.客人编号 = x.krbh AND h.房间名称 = x.fjh "
+                              "AND h.退房时间 BETWEEN ? AND ?)) GROUP BY x.krbh, x.fjh")
+            .arg(QString::fromUtf8(table), QString::fromUtf8(condition), QLatin1String(figure));
     };
     const QString extras = QStringLiteral(
         "SELECT s.客人编号, s.房间名称, SUM(a.电话费), SUM(a.餐饮费), SUM(a.杂费), SUM(a.yjdhf), SUM(a.yjcyf), SUM(a.yjzf) "
         "FROM (SELECT DISTINCT 客人编号, 房间名称 FROM 客房客人入住表) s "
         "JOIN 附加费用表 a ON a.客人编号 = s.客人编号 AND a.房间名称 = s.房间名称 GROUP BY s.客人编号, s.房间名称");
     const QVariantList binds = spanBinds(day);
-    return bareAll(t, {{open, {}},
-                       {left, binds},
+    return bareAll(t, {{open, {}, true},
+                       {left, binds, true},
                        {counts, binds},
-                       {dayLines("杂费详单表", ""), binds},
-                       {dayLines("u_dhfqd", ""), binds},
-                       {dayLines("u_cyfqd", ""), binds},
-                       {dayLines("jd_yjb", " AND sm = ?"), binds + QVariantList{guest_consumption::kAddedDeposit}},
+                       {dayLines("杂费详单表", "", "zf"), binds + binds},
+                       {dayLines("u_dhfqd", "", "dhf"), binds + binds},
+                       {dayLines("u_cyfqd", "", "cyf"), binds + binds},
+                       {dayLines("jd_yjb", " AND x.sm = ?", "yjyj"), binds + QVariantList{guest_consumption::kAddedDeposit} + binds},
                        {extras, {}}});
 }
 
 // The room business credit summary, bare: the stays settled in the span whose guest names a
 // credit unit, and the charge lines of each of their guest and room summed by table (sundries by
 // item) in one statement over the pairs.
-int bareRoomCredit(Transaction &t, const reports::Span &span)
+Reads bareRoomCredit(Transaction &t, const reports::Span &span)
 {
     const QString settled = QStringLiteral("FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
                                            "WHERE h.结帐时间 BETWEEN ? AND ? AND g.签单部门 <> ''");
-    const QString stays = QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格, g.签单部门 %1 ORDER BY h.历史编号").arg(settled);
+    const QString stays = QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格 AS f_zff, g.签单部门 %1 ORDER BY h.历史编号").arg(settled);
     const QString charges = QStringLiteral(
         "WITH p AS (SELECT DISTINCT h.客人编号 AS krbh, h.房间名称 AS fjh %1) "
-        "SELECT 1, p.krbh, p.fjh, x.xmmc, SUM(x.je) FROM p JOIN 杂费详单表 x ON x.krbh = p.krbh AND x.fjh = p.fjh "
-        "GROUP BY p.krbh, p.fjh, x.xmmc "
-        "UNION ALL SELECT 2, p.krbh, p.fjh, NULL, SUM(x.je) FROM p JOIN u_dhfqd x ON x.krbh = p.krbh AND x.fjh = p.fjh "
-        "GROUP BY p.krbh, p.fjh "
-        "UNION ALL SELECT 3, p.krbh, p.fjh, NULL, SUM(x.je) FROM p JOIN u_cyfqd x ON x.krbh = p.krbh AND x.fjh = p.fjh "
-        "GROUP BY p.krbh, p.fjh").arg(settled);
+        "SELECT 1, p.krbh, p.fjh, CASE WHEN x.xmmc NOT IN (?, ?, ?) THEN SUM(x.je) END AS f_zf, "
+        "CASE WHEN x.xmmc = ? THEN SUM(x.je) END AS f_swf, CASE WHEN x.xmmc = ? THEN SUM(x.je) END AS f_hcf, "
+        "CASE WHEN x.xmmc = ? THEN SUM(x.je) END AS f_csf, 0 AS f_dhf, 0 AS f_cyf "
+        "FROM p JOIN 杂费详单表 x ON x.krbh = p.krbh AND x.fjh = p.fjh GROUP BY p.krbh, p.fjh, x.xmmc "
+        "UNION ALL SELECT 2, p.krbh, p.fjh, 0, 0, 0, 0, SUM(x.je), 0 FROM p JOIN u_dhfqd x "
+        "ON x.krbh = p.krbh AND x.fjh = p.fjh GROUP BY p.krbh, p.fjh "
+        "UNION ALL SELECT 3, p.krbh, p.fjh, 0, 0, 0, 0, 0, SUM(x.je) FROM p JOIN u_cyfqd x "
+        "ON x.krbh = p.krbh AND x.fjh = p.fjh GROUP BY p.krbh, p.fjh").arg(settled);
     const QVariantList binds = spanBinds(span);
-    return bareAll(t, {{stays, binds}, {charges, binds}});
+    const QString business = QStringLiteral("商务费"), meeting = QStringLiteral("会场费"), shop = QStringLiteral("超市费");
+    return bareAll(t, {{stays, binds}, {charges, binds + QVariantList{business, meeting, shop, business, meeting, shop}}});
 }
 
 // The last whole day before the end, 00:00 to 23:59.
@@ -597,7 +770,7 @@ void measureDailyAndCredit(const QString &name, int rounds, const QDateTime &end
 
 // The guest query, bare: the two counts, the guests of the condition, and the current and past
 // stays of those guests in one ordered pass.
-int bareGuestQuery(Transaction &t, const QString &where, const QVariantList &binds)
+Reads bareGuestQuery(Transaction &t, const QString &where, const QVariantList &binds)
 {
     const QString listed = QStringLiteral(" IN (SELECT g.客人编号 FROM 客人信息表 g WHERE ") + where + QStringLiteral(")");
     return bareAll(t, {{QStringLiteral("SELECT COUNT(CASE WHEN 离开 = 0 THEN 1 END), COUNT(CASE WHEN 离开 IN (0, 1) THEN 1 END)"
@@ -607,7 +780,7 @@ int bareGuestQuery(Transaction &t, const QString &where, const QVariantList &bin
                                        " g.离开时间, g.付费方式, g.签单编号, g.预付款, g.实付款, g.离开, g.黑名单, g.签单部门,"
                                        " g.客人类别, g.到何处, g.从何处, g.gb FROM 客人信息表 g WHERE ")
                             + where + QStringLiteral(" ORDER BY g.客人编号"),
-                        binds},
+                        binds, true},
                        {QStringLiteral("SELECT s.客人编号, 0 AS past, s.序号 AS seq, s.房间名称, s.预定价格, s.预住天数"
                                        " FROM 客房客人入住表 s WHERE s.客人编号")
                             + listed
@@ -643,22 +816,24 @@ void measureGuestQuery(const QString &name, int rounds, const QDateTime &end)
 
 // The in-house list, bare: the open stays of the guests in house with their guest's columns,
 // each with the sums of the charges of its guest and room, joined and summed in SQL.
-int bareInHouseList(Transaction &t)
+Reads bareInHouseList(Transaction &t)
 {
     const QString guest = QStringLiteral("g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, "
                                          "g.离开时间, g.付费方式, g.签单编号, g.实付款, g.离开, g.黑名单, g.签单部门, g.客人类别, g.gb");
     const QString stay = QStringLiteral("s.序号, s.房间名称, s.入住时间, s.预住天数, s.预付款, s.预定价格, s.记价方式");
-    const QString sql = QStringLiteral("SELECT %1, %2, SUM(x.电话费), SUM(x.餐饮费), SUM(x.杂费), SUM(x.yjdhf), SUM(x.yjcyf), "
-                                       "SUM(x.yjzf) FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 "
+    const QString sql = QStringLiteral("SELECT %1, %2, SUM(COALESCE(x.电话费, 0) - COALESCE(x.yjdhf, 0)) AS f_dhf, "
+                                       "SUM(COALESCE(x.餐饮费, 0) - COALESCE(x.yjcyf, 0)) AS f_cyf, "
+                                       "SUM(COALESCE(x.杂费, 0) - COALESCE(x.yjzf, 0)) AS f_zf "
+                                       "FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 "
                                        "LEFT JOIN 附加费用表 x ON x.客人编号 = s.客人编号 AND x.房间名称 = s.房间名称 "
                                        "WHERE g.离开 = ? GROUP BY %1, %2 ORDER BY s.序号")
                             .arg(guest, stay);
-    return bare(t, sql, {0});
+    return bare(t, sql, {0}, true);
 }
 
 // The deposit-short reminder, bare: the guests in house with their deposit and the sums of all
 // their charges; their open stays' pricing columns; their closed stays' rooms and amounts due.
-int bareDepositShort(Transaction &t)
+Reads bareDepositShort(Transaction &t)
 {
     const QString guests = QStringLiteral(
         "SELECT g.客人编号, g.姓名, g.预付款, SUM(x.电话费), SUM(x.餐饮费), SUM(x.杂费), SUM(x.yjdhf), SUM(x.yjcyf), SUM(x.yjzf) "
@@ -685,29 +860,33 @@ void measureFrontDeskLists(const QString &name, int rounds, const reports::Headi
         dw::DataStore store(deposit_short::dw_yjdq());
         measureReport(name, rounds, QStringLiteral("deposit-short reminder"), store,
                       [&] { return deposit_short::build(sqlca, 100, room_charge::readSettings(), f_getdate(), store); },
-                      [&] { return bareDepositShort(sqlca); });
+                      [&] {
+                          return unchecked(bareDepositShort(sqlca),
+                                           QStringLiteral("who is short depends on the room fees accrued, reckoned by the program"));
+                      });
     }
 }
 
 // The deposits taken and refunded, bare: the journal's rows of the span as the report lists them.
-int bareDeposits(Transaction &t, const reports::Span &span)
+Reads bareDeposits(Transaction &t, const reports::Span &span)
 {
-    return bare(t, QStringLiteral("SELECT u_id, krbh, xm, fjh, je, rq, czr, sm FROM jd_yjb WHERE rq BETWEEN ? AND ?"), spanBinds(span));
+    return bare(t, QStringLiteral("SELECT u_id, krbh, xm, fjh, je AS f_je, rq, czr, sm FROM jd_yjb WHERE rq BETWEEN ? AND ?"),
+                spanBinds(span), true);
 }
 
 // The hand-over records, bare: the journal's rows of the span, every kind and operator.
-int bareHandOverRecords(Transaction &t, const reports::Span &span)
+Reads bareHandOverRecords(Transaction &t, const reports::Span &span)
 {
     return bare(t,
-                QStringLiteral("SELECT 交缴编号, 交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明 FROM 交缴接表 "
-                               "WHERE 交缴时间 BETWEEN ? AND ?"),
-                spanBinds(span));
+                QStringLiteral("SELECT 交缴编号, 交缴时间, 交缴方式, 交班人员, 接班人员, 预付款 AS f_预付款, 营业款 AS f_营业款, 说明 "
+                               "FROM 交缴接表 WHERE 交缴时间 BETWEEN ? AND ?"),
+                spanBinds(span), true);
 }
 
 // The nationality analysis, bare: the stays settled in the span with their guest's nationality
 // ("其他" for none), grouped by it in SQL: the stays counted, their room fees, and the fees of
 // each guest of the line summed once; the lines in the order of their first stay (by settlement).
-int bareNationality(Transaction &t, const reports::Span &span)
+Reads bareNationality(Transaction &t, const reports::Span &span)
 {
     const QString sql = QStringLiteral(
         "WITH s AS (SELECT h.历史编号 AS id, h.结帐时间 AS settled, h.客人编号 AS krbh, h.应付价格 AS kff, "
@@ -716,24 +895,26 @@ int bareNationality(Transaction &t, const reports::Span &span)
         "l AS (SELECT gb, COUNT(*) AS rc, SUM(COALESCE(kff, 0)) AS kff, MIN(settled) AS first, MIN(id) AS id FROM s GROUP BY gb), "
         "f AS (SELECT p.gb, SUM(a.电话费) AS dhf, SUM(a.餐饮费) AS cyf, SUM(a.杂费) AS zf "
         "FROM (SELECT DISTINCT gb, krbh FROM s) p JOIN 附加费用表 a ON a.客人编号 = p.krbh GROUP BY p.gb) "
-        "SELECT l.gb, l.rc, l.kff, f.dhf, f.cyf, f.zf FROM l LEFT JOIN f ON f.gb = l.gb ORDER BY l.first, l.id");
-    return bare(t, sql, QVariantList{QStringLiteral("其他")} + spanBinds(span));
+        "SELECT l.gb, l.rc AS f_rc, l.kff AS f_kff, f.dhf AS f_dhf, f.cyf AS f_cyf, f.zf AS f_zf FROM l LEFT JOIN f ON f.gb = l.gb "
+        "ORDER BY l.first, l.id");
+    return bare(t, sql, QVariantList{QStringLiteral("其他")} + spanBinds(span), true);
 }
 
 // The travel-agency performance, bare: the accounts of an agency settled and left in the span,
 // each with its stays' room fees and its other charges summed per account, grouped by agency in
 // SQL; the lines in the order of their first account (by departure).
-int bareAgencyPerformance(Transaction &t, const reports::Span &span)
+Reads bareAgencyPerformance(Transaction &t, const reports::Span &span)
 {
     const QString sql = QStringLiteral(
-        "SELECT p.lxs, COUNT(*), SUM(p.persons), SUM(p.ff), SUM(p.dhf), SUM(p.cyf), SUM(p.zf) FROM ("
+        "SELECT p.lxs, COUNT(*) AS f_zcs, SUM(p.persons) AS f_zrs, SUM(p.ff) AS f_ff, SUM(p.dhf) AS f_dhf, SUM(p.cyf) AS f_cyf, "
+        "SUM(p.zf) AS f_zf FROM ("
         "SELECT g.客人编号 AS krbh, g.离开时间 AS departed, g.lxs, COALESCE(g.随行人数, 0) AS persons, "
         "(SELECT SUM(x.应付价格) FROM 客房客人入住历史表 x WHERE x.客人编号 = g.客人编号) AS ff, "
         "SUM(a.电话费) AS dhf, SUM(a.餐饮费) AS cyf, SUM(a.杂费) AS zf "
         "FROM 客人信息表 g LEFT JOIN 附加费用表 a ON a.客人编号 = g.客人编号 "
         "WHERE g.离开 = 1 AND g.lxs <> '' AND g.离开时间 BETWEEN ? AND ? GROUP BY g.客人编号, g.离开时间, g.lxs, g.随行人数) p "
         "GROUP BY p.lxs ORDER BY MIN(p.departed), MIN(p.krbh)");
-    return bare(t, sql, spanBinds(span));
+    return bare(t, sql, spanBinds(span), true);
 }
 
 // The guest-flow and cash reports: the deposits of the month; the hand-over records of every
@@ -854,5 +1035,9 @@ int main(int argc, char **argv)
         reportFilter() = app.arguments().at(filter + 1);
     shift_history::runReadingBench(app.arguments(), QStringLiteral("Room-revenue and income reports"), QStringLiteral("builder ÷ bare SQL"), runBackend);
     bench::printTable(table(), QStringLiteral("report"), QStringLiteral("builder ms"), 1);
+    if (figuresDiffered()) {
+        out() << "A bare SQL read other figures than its report, or failed (FIGURES DIFFER above)." << Qt::endl;
+        return 1;
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "reports/daily/room_consumption_data.h"
 
+#include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
@@ -27,6 +28,26 @@ QString categoryColumn(int n)
 const QString kListedGuests = QStringLiteral(
     "SELECT 客人编号 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
     " UNION SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
+// The same stays' guest and room pairs, as p (krbh, fjh).
+const QString kListedPairs = QStringLiteral(
+    "WITH p AS (SELECT DISTINCT 客人编号 AS krbh, 房间名称 AS fjh FROM ("
+    "SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
+    " UNION ALL SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?) s) ");
+
+// `columns` of the rows of `table` (as x) of the listed stays' guests, grouped by `groupBy`; the
+// span binds twice. Only the stays' own rooms are looked up later. PostgreSQL reads them through
+// the pairs (by guest it hashes the whole table against the guests), the embedded database by
+// guest (walking the guest's index in order, without sorting pairs).
+QString ofListedGuests(const Dialect &dialect, const QString &columns, const QString &table, const QString &guest,
+                       const QString &room, const QString &groupBy)
+{
+    if (dialect.backend() == Dialect::Backend::Postgres)
+        return kListedPairs
+               + QStringLiteral("SELECT %1 FROM p JOIN %2 ON x.%3 = p.krbh AND x.%4 = p.fjh GROUP BY %5")
+                     .arg(columns, table, guest, room, groupBy);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE x.%3 IN (%4) GROUP BY %5").arg(columns, table, guest, kListedGuests, groupBy);
+}
+
 // The guests of the checked-out rows; the span binds once.
 const QString kLeftGuests = QStringLiteral("SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
 
@@ -149,10 +170,10 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     // The consumption of every listed guest by room and category of the item, in one statement.
     // The rows are read by position: the statements name their columns in this order.
     QHash<QString, RoomSums> sums;
-    const QList<Row> lines = t.select(QStringLiteral("SELECT s.krbh, s.fjmc, x.xmlb, SUM(s.je) AS je FROM u_xfsyb s"
-                                                     " LEFT JOIN u_xfxmb x ON x.u_id = s.xfxmid"
-                                                     " WHERE s.krbh IN (%1) GROUP BY s.krbh, s.fjmc, x.xmlb")
-                                          .arg(kListedGuests),
+    const QList<Row> lines = t.select(ofListedGuests(t.dialect(), QStringLiteral("x.krbh, x.fjmc, c.xmlb, SUM(x.je) AS je"),
+                                                     QStringLiteral("u_xfsyb x LEFT JOIN u_xfxmb c ON c.u_id = x.xfxmid"),
+                                                     QStringLiteral("krbh"), QStringLiteral("fjmc"),
+                                                     QStringLiteral("x.krbh, x.fjmc, c.xmlb")),
                                       twice);
     if (t.sqlcode == -1)
         return false;
@@ -165,10 +186,11 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
             room.hasOther = true;
     }
     const QList<Row> extras = t.select(
-        QStringLiteral("SELECT 客人编号, 房间名称, SUM(电话费) AS dh, SUM(餐饮费) AS cy,"
-                       " SUM(COALESCE(电话费, 0) + COALESCE(餐饮费, 0) + COALESCE(杂费, 0)) AS fj FROM 附加费用表"
-                       " WHERE 客人编号 IN (%1) GROUP BY 客人编号, 房间名称")
-            .arg(kListedGuests),
+        ofListedGuests(t.dialect(),
+                       QStringLiteral("x.客人编号, x.房间名称, SUM(x.电话费) AS dh, SUM(x.餐饮费) AS cy,"
+                                      " SUM(COALESCE(x.电话费, 0) + COALESCE(x.餐饮费, 0) + COALESCE(x.杂费, 0)) AS fj"),
+                       QStringLiteral("附加费用表 x"), QStringLiteral("客人编号"), QStringLiteral("房间名称"),
+                       QStringLiteral("x.客人编号, x.房间名称")),
         twice);
     if (t.sqlcode == -1)
         return false;
@@ -248,11 +270,12 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         }
     }
 
-    // With the guest's deposit and paid amount (null: no account row).
+    // With the guest's deposit and paid amount (null: no account row), looked up row by row (a
+    // join has PostgreSQL hash the whole guest table).
     const QList<Row> left = t.select(QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员,"
-                                                    " h.历史编号, g.预付款 AS deposit, g.实付款 AS paid FROM 客房客人入住历史表 h"
-                                                    " LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
-                                                    " WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号"),
+                                                    " h.历史编号, (SELECT g.预付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) AS deposit,"
+                                                    " (SELECT g.实付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) AS paid"
+                                                    " FROM 客房客人入住历史表 h WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号"),
                                      once);
     if (t.sqlcode == -1)
         return false;

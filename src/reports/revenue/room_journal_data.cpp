@@ -24,7 +24,8 @@ const QString kShop = QStringLiteral("超市费");
 // The history rows settled in the span, and the charges of their guest and room pairs over all
 // time: one grouped read per charge table, each walking its (krbh, fjh) index for the pairs of
 // the span only (CROSS JOIN keeps the pairs the outer loop on the embedded database, which
-// would otherwise scan a whole charge table against them), joined back to the rows. The amounts
+// would otherwise scan a whole charge table against them), joined back to the rows. The guest's
+// type is looked up row by row (a join has PostgreSQL hash the whole guest table). The amounts
 // are rounded to cents once, in the sums.
 const QString kSelect = QStringLiteral(
     "WITH h AS (SELECT 历史编号 AS id, 客人编号 AS krbh, 房间名称 AS fjh, 姓名 AS xm, 应付价格 AS zff, "
@@ -40,9 +41,9 @@ const QString kSelect = QStringLiteral(
     "FROM p CROSS JOIN u_dhfqd d WHERE d.krbh = p.krbh AND d.fjh = p.fjh GROUP BY d.krbh, d.fjh), "
     "c AS (SELECT c.krbh, c.fjh, ROUND(SUM(c.je), 2) AS cyf "
     "FROM p CROSS JOIN u_cyfqd c WHERE c.krbh = p.krbh AND c.fjh = p.fjh GROUP BY c.krbh, c.fjh) "
-    "SELECT h.krbh, h.fjh, h.xm, h.zff, g.客人类型, d.dhf, c.cyf, z.zf, z.swf, z.hcf, z.csf "
-    "FROM h LEFT JOIN 客人信息表 g ON g.客人编号 = h.krbh "
-    "LEFT JOIN z ON z.krbh = h.krbh AND z.fjh = h.fjh "
+    "SELECT h.krbh, h.fjh, h.xm, h.zff, (SELECT g.客人类型 FROM 客人信息表 g WHERE g.客人编号 = h.krbh), "
+    "d.dhf, c.cyf, z.zf, z.swf, z.hcf, z.csf "
+    "FROM h LEFT JOIN z ON z.krbh = h.krbh AND z.fjh = h.fjh "
     "LEFT JOIN d ON d.krbh = h.krbh AND d.fjh = h.fjh "
     "LEFT JOIN c ON c.krbh = h.krbh AND c.fjh = h.fjh "
     "ORDER BY h.jzsj, h.id");
