@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
 // The back office's focus and keys as the operator meets them, through the frame's menu: where
 // the keys go after a button, what Esc closes.
@@ -101,6 +102,34 @@ private slots:
         QVERIFY(typeAtFocus(w, QStringLiteral("07")));
         QVERIFY(list->acceptText());
         QCOMPARE(list->store().itemString(row, column), QStringLiteral("07"));
+    }
+
+    // 工资录入: the employee a double-click puts on the sheet takes the keys in his line's first
+    // editable cell, so what is typed at once is in the line.
+    void payrollLineTakesTheKeys()
+    {
+        Transaction &t = desk->t();
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO u_rsbm (bh, bmmc) VALUES ('1', '财务部')")));
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO u_rsygxx (bh, xm, xb, bm) VALUES ('001', '张三', '男', '财务部')")));
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO u_rsgzxm (bh, gzxm, flag) VALUES ('1', '基本工资', '1')")));
+        QVERIFY(t.execute(QStringLiteral("DELETE FROM u_rscsh")));
+        QVERIFY(t.execute(QStringLiteral("INSERT INTO u_rscsh (id, nd, yf) VALUES (1, '2009', '6')")));
+        QVERIFY(t.commit());
+        QPointer<SheetWindow> w = frame_drive::fromMenu(QStringLiteral("m_工资录入"), names::w_rsgzlr);
+        QVERIFY(w);
+        auto *tree = driver::child<QTreeWidget>(*w, QStringLiteral("tv_1"));
+        const QList<QTreeWidgetItem *> found = tree->findItems(QStringLiteral("张三"), Qt::MatchExactly | Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);
+        tree->scrollToItem(found.first());
+        const QPoint centre = tree->visualItemRect(found.first()).center();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
+        driver::settle();
+        auto *sheet = driver::child<dw::DataWindow>(*w, QStringLiteral("dw_1"));
+        QCOMPARE(sheet->rowCount(), 1);
+        QVERIFY(typeAtFocus(w, QStringLiteral("1200")));
+        QVERIFY(sheet->acceptText());
+        QCOMPARE(sheet->store().item(1, sheet->getColumnName()).toDouble(), 1200.0);
     }
 
     // Esc in a work window does what its close button does: the window closes.
