@@ -5,6 +5,12 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QDoubleValidator>
+#include <QFocusEvent>
+#include <QIntValidator>
+#include <QSpinBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -471,6 +477,85 @@ void limitCharacters(QPlainTextEdit *edit, int characters)
 int lineHeight(const QFont &font)
 {
     return QFontMetrics(font).boundingRect(QRect(), Qt::TextSingleLine, kLineSample).height();
+}
+
+namespace {
+
+constexpr char kNumericProperty[] = "numericField";
+constexpr char kSelectsProperty[] = "selectsOnEntry";
+
+void selectWhole(QWidget *field)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->selectAll();
+    else if (auto *box = qobject_cast<QAbstractSpinBox *>(field))
+        box->selectAll();
+}
+
+// Selects a numeric field's text as the focus enters it; after a click, once the press has
+// placed the cursor.
+class SelectOnEntry final : public QObject {
+public:
+    static SelectOnEntry *instance()
+    {
+        static QPointer<SelectOnEntry> filter;
+        if (!filter)
+            filter = new SelectOnEntry(QCoreApplication::instance());
+        return filter;
+    }
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        auto *field = static_cast<QWidget *>(watched);
+        switch (static_cast<QFocusEvent *>(event)->reason()) {
+        case Qt::MouseFocusReason:
+            QTimer::singleShot(0, field, [field] { selectWhole(field); });
+            break;
+        case Qt::PopupFocusReason:
+        case Qt::ActiveWindowFocusReason:
+            break;
+        default:
+            selectWhole(field);
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void markNumeric(QWidget *field, bool numeric)
+{
+    field->setProperty(kNumericProperty, numeric);
+}
+
+bool isNumeric(const QWidget *field)
+{
+    const QVariant marked = field->property(kNumericProperty);
+    if (marked.isValid())
+        return marked.toBool();
+    if (qobject_cast<const QSpinBox *>(field) || qobject_cast<const QDoubleSpinBox *>(field))
+        return true;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(field))
+        return qobject_cast<const QIntValidator *>(edit->validator()) || qobject_cast<const QDoubleValidator *>(edit->validator());
+    return false;
+}
+
+void selectNumbersOnEntry(QWidget *window)
+{
+    QList<QWidget *> fields;
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        fields << edit;
+    for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>())
+        fields << box;
+    for (QWidget *field : std::as_const(fields)) {
+        if (!isNumeric(field) || field->property(kSelectsProperty).toBool())
+            continue;
+        field->setProperty(kSelectsProperty, true);
+        field->installEventFilter(SelectOnEntry::instance());
+    }
 }
 
 void fitTexts(QWidget *window)

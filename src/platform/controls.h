@@ -75,6 +75,15 @@ bool chooseFirstStartingWith(QComboBox *list, const QString &prefix);
 // them (kept for the save, gone when another value is shown).
 void showValue(QComboBox *list, const QStringList &items, const QString &value);
 
+// Amount and quantity fields: entered by a click, Tab or the window moving the focus there,
+// their text is selected, so that what is typed replaces it. Number spin boxes and line edits
+// with a number validator are such fields; another is marked (markNumeric; the UI kit's masked
+// edit marks itself when its mask is numeric). windows::open applies this to every such field
+// of a window.
+void markNumeric(QWidget *field, bool numeric = true);
+bool isNumeric(const QWidget *field);
+void selectNumbersOnEntry(QWidget *window);
+
 // Texts and their room. The designs' sizes were made for a 9-point font whose lines are 12
 // pixels high; the fonts of this PC may need more (a Chinese fallback font's lines are half as
 // high again), so sizes that hold text are checked against the font actually used.

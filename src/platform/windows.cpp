@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QHash>
 #include <QList>
 #include <QMdiArea>
@@ -105,6 +106,7 @@ SheetWindow *open(SheetWindow *window)
     if (!opened)
         return nullptr;
     gbk_input::guardAll(window);
+    ui::selectNumbersOnEntry(window);
     ui::fitTexts(window);
     if (auto *placer = dynamic_cast<SheetPlacer *>(sheetHost); sheet && placer)
         placer->showSheet(window);
@@ -127,6 +129,7 @@ QVariant open(ResponseWindow *window)
     skin::apply(window);
     window->onOpen();
     gbk_input::guardAll(window);
+    ui::selectNumbersOnEntry(window);
     ui::fitTexts(window);
     if (!window->closeRequested()) {
         if (responseAnswerer)
@@ -314,6 +317,45 @@ void f_childwin()
 
 } // namespace windows
 
+namespace windows {
+
+bool clickEscapeButton(QWidget *window, const QList<QPointer<QWidget>> &buttons)
+{
+    for (QWidget *button : buttons) {
+        if (!button || !button->isVisibleTo(window) || !button->isEnabled())
+            continue;
+        if (auto *push = qobject_cast<QAbstractButton *>(button))
+            push->click();
+        else
+            QMetaObject::invokeMethod(button, "click");
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+QList<QPointer<QWidget>> guarded(const QList<QWidget *> &buttons)
+{
+    QList<QPointer<QWidget>> list;
+    for (QWidget *button : buttons)
+        list.append(button);
+    return list;
+}
+
+} // namespace
+
+} // namespace windows
+
+namespace {
+
+bool isPlainEscape(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
 SheetWindow::SheetWindow(const QString &windowName, QWidget *parent) : QWidget(parent)
 {
     setObjectName(windowName);
@@ -352,6 +394,20 @@ void SheetWindow::closeEvent(QCloseEvent *event)
     }
     onClose();
     event->accept();
+}
+
+void SheetWindow::setEscapeButtons(const QList<QWidget *> &buttons)
+{
+    m_escapeButtons = windows::guarded(buttons);
+}
+
+void SheetWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (isPlainEscape(event) && windows::clickEscapeButton(this, m_escapeButtons)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 ResponseWindow::ResponseWindow(const QString &windowName, QWidget *parent) : QDialog(parent)
@@ -393,4 +449,18 @@ void ResponseWindow::done(int result)
     onClose();
     m_closed = true;
     QDialog::done(result);
+}
+
+void ResponseWindow::setEscapeButtons(const QList<QWidget *> &buttons)
+{
+    m_escapeButtons = windows::guarded(buttons);
+}
+
+void ResponseWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (isPlainEscape(event) && windows::clickEscapeButton(this, m_escapeButtons)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -38,6 +38,15 @@ public:
     virtual void onClose() {}
 };
 
+// Esc that no control of a window took clicks the window's escape button: its cancel or close
+// button, declared by the window (setEscapeButton), while it is shown and enabled. A button is
+// a QAbstractButton or a control with an invokable click() (the UI kit's picture and flat
+// buttons). A response window without one closes as by its close box.
+namespace windows {
+// Clicks the first of the buttons shown and enabled in the window; false when none is.
+bool clickEscapeButton(QWidget *window, const QList<QPointer<QWidget>> &buttons);
+}
+
 // A work window: a sheet of the frame (or a top-level window when there is no frame).
 // Closing it deletes it.
 class SheetWindow : public QWidget, public WindowEvents {
@@ -53,12 +62,17 @@ public:
     // A window that opens on its own, beside the frame, instead of as its sheet (the print preview).
     void setFrameSheet(bool sheet) { m_frameSheet = sheet; }
     bool isFrameSheet() const { return m_frameSheet; }
+    // The button Esc clicks (null: Esc does nothing here); of several, the one shown.
+    void setEscapeButton(QWidget *button) { setEscapeButtons({button}); }
+    void setEscapeButtons(const QList<QWidget *> &buttons);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_frameSheet = true;
+    QList<QPointer<QWidget>> m_escapeButtons;
 };
 
 // A response window: modal; the caller waits until it closes and then reads what it returned.
@@ -80,8 +94,16 @@ public:
     bool closeRequested() const { return m_closeRequested; }
 
     void done(int result) override;
+    // The button Esc clicks (null: Esc closes the window without a return value); of several,
+    // the one shown.
+    void setEscapeButton(QWidget *button) { setEscapeButtons({button}); }
+    void setEscapeButtons(const QList<QWidget *> &buttons);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QList<QPointer<QWidget>> m_escapeButtons;
     QVariant m_return;
     bool m_hasReturn = false;
     bool m_closed = false;
@@ -110,7 +132,8 @@ void setResponseAnswerer(ResponseAnswerer *answerer);
 
 // Opens a work window (taking ownership) and runs its open event. Its texts are fitted to
 // their controls then and whenever they change (ui::fitTexts), in either kind of window, and its
-// edits refuse what GBK cannot hold (gbk_input::guardAll).
+// edits refuse what GBK cannot hold (gbk_input::guardAll), and its amount and quantity fields
+// select their text as they are entered (ui::selectNumbersOnEntry).
 SheetWindow *open(SheetWindow *window);
 SheetWindow *openWithParm(SheetWindow *window, const QVariant &parm);
 // Opens a response window (taking ownership), waits until it closes and deletes it. Returns

@@ -159,6 +159,8 @@ w_about::w_about(QWidget *parent) : ResponseWindow(names::w_about, parent)
         closeLater();
     });
     connect(cb_3, &uo_xpbutton::clicked, this, &w_about::systemAbout);
+    // Esc does what 确定 does.
+    setEscapeButton(cb_1);
 }
 
 void w_about::onOpen()

@@ -30,7 +30,7 @@ private:
 };
 
 // "关于系统": product title with the connection mode and edition, the version, the maker's
-// rights notice and contact lines; closed only by its OK button.
+// rights notice and contact lines; closed only by its OK button (and Esc, which clicks it).
 class w_about : public ResponseWindow {
     Q_OBJECT
 public:
@@ -41,7 +41,7 @@ public:
 
     explicit w_about(QWidget *parent = nullptr);
     void onOpen() override;
-    // Only the OK button closes the window.
+    // Only the OK button closes the window (Esc clicks it).
     bool onCloseQuery() override;
 
 private:

@@ -243,6 +243,7 @@ void nvo_color_editmask::setMask(MaskType type, const QString &mask)
     const QString current = text();
     m_type = type;
     m_mask = mask;
+    ui::markNumeric(this, type == MaskType::Numeric);
     applyMask();
     setText(current);
 }

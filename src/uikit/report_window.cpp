@@ -271,6 +271,7 @@ void BasicReportWindow<Window>::showButtonSet(bool commands)
     printButton = shown.value(1);
     exportButton = shown.value(2);
     closeButton = shown.value(3);
+    this->setEscapeButton(closeButton);
 }
 
 template <class Window>

@@ -36,7 +36,8 @@ class Definition;
 //    cancelled dialog writes nothing. Spreadsheet asks for a name in the save dialog and saves a
 //    real spreadsheet with headings, then shows "数据导出成功！" (title "成功") on success only.
 //    None has no export button.
-//  - Close: closes the window once the click has been handled; nothing is asked or kept.
+//  - Close: closes the window once the click has been handled; nothing is asked or kept. Esc
+//    clicks the close button shown.
 //  - Row click (when highlighting): a row clicked becomes current and the only one highlighted;
 //    a click outside the rows changes nothing; headings never sort.
 //  - Open: the skin step first (when the window takes a skin), the first dates, the window

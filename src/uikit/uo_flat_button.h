@@ -22,6 +22,8 @@ public:
     void uo_up() {}
     // Shows (true) or hides (false) the frame; its colours stay as they are.
     void uo_focuse(bool value);
+    // The button's action, as a release over it runs it (Esc clicks a window's close button so).
+    Q_INVOKABLE void click() { emit mouseup(); }
 
 signals:
     // The mouse moved over the button (after the button showed its frame).

@@ -179,6 +179,11 @@ uo_picbutton::uo_picbutton(const QString &caption, const QString &pictureName, Q
     layoutControls();
 }
 
+void uo_picbutton::click()
+{
+    m_button->click();
+}
+
 void uo_picbutton::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);

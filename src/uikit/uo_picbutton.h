@@ -26,6 +26,8 @@ public:
     // Where the picture goes for an object of this size, both in layout units: a sixteenth of
     // the width across, a seventh of the height down.
     static QPoint pictureOrigin(QSize objectUnits);
+    // A click of the button, as the mouse or Space makes one (Esc clicks a window's close button so).
+    Q_INVOKABLE void click();
 
 signals:
     void clicked();

@@ -103,6 +103,7 @@ w_pub_window_dw<Window>::w_pub_window_dw(const QString &windowName, QWidget *par
     // Deleting needs a row: 删除 follows the last read.
     QObject::connect(dw_1, &dw::DataWindow::retrieveEnd, this, [this](int rows) { uo_2->setEnabled(rows > 0); });
     QObject::connect(uo_5, &uo_flat_button::mouseup, this, [this] { this->closeLater(); });
+    this->setEscapeButton(uo_5);
     this->resize(units::toPixelsX(2569), units::toPixelsY(1516));
     layoutList();
 }

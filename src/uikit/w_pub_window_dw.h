@@ -35,7 +35,8 @@ QSize listSize(QSize windowUnits, QPoint topLeft);
 //    end above the control a descendant keeps below them (keepBelowList).
 //  - The pointer over a flat button frames that button only; over the window or the list, none.
 //  - `uo_2` is enabled exactly when the last read of the list returned rows.
-//  - Releasing `uo_5` closes the window; the others do nothing here. A descendant connects its
+//  - Releasing `uo_5` closes the window, and so does Esc (its escape button); the others do
+//    nothing here. A descendant connects its
 //    own handling to uo_N's mouseup; it runs after this.
 // A descendant places the controls anew where its layout differs, then calls layoutList().
 template <class Window>

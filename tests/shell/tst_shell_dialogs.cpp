@@ -467,29 +467,35 @@ private slots:
         QCOMPARE(script.opened(), QStringList{QString::fromLatin1(names::w_about)});
     }
 
-    // Only the OK button closes the box: not the close command, not Esc.
+    // Only the OK button closes the box, and Esc, which does what OK does: not the close command.
+    void aboutClosesOnlyByOk_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("OK") << false;
+        QTest::newRow("Esc") << true;
+    }
     void aboutClosesOnlyByOk()
     {
+        QFETCH(bool, byEscape);
         ResponseScript script;
         bool openAfterClose = false;
-        bool openAfterEsc = false;
-        bool closedByOk = false;
+        bool closed = false;
         script.on(QString::fromLatin1(names::w_about), [&](ResponseWindow &window) {
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QVERIFY(!window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
             window.close();
             openAfterClose = window.isVisible() && !window.isClosed();
-            QTest::keyClick(&window, Qt::Key_Escape);
-            openAfterEsc = window.isVisible() && !window.isClosed();
-            window.findChild<uo_xpbutton *>(QStringLiteral("cb_1"))->click();
+            if (byEscape)
+                QTest::keyClick(&window, Qt::Key_Escape);
+            else
+                window.findChild<uo_xpbutton *>(QStringLiteral("cb_1"))->click();
             QCoreApplication::processEvents();
-            closedByOk = window.isClosed();
+            closed = window.isClosed();
         });
         windows::open(new w_about);
         QVERIFY(openAfterClose);
-        QVERIFY(openAfterEsc);
-        QVERIFY(closedByOk);
+        QVERIFY(closed);
     }
 
     // The hidden system button shows the system's about box and leaves the window open.

@@ -80,6 +80,7 @@ void w_swsf::build()
     connect(uo_2, &uo_picbutton::clicked, this, &w_swsf::deleteLine);
     connect(uo_5, &uo_picbutton::clicked, this, &w_swsf::save);
     connect(uo_4, &uo_picbutton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(uo_4);
 }
 
 void w_swsf::placeControls()

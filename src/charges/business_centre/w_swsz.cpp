@@ -57,6 +57,7 @@ w_swsz::w_swsz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_swsz)
             [this] { m_list->deleteCurrentRow(QStringLiteral("你确实想删除吗!")); });
     connect(uo_3, &uo_picbutton::clicked, this, [this] { m_list->save(); });
     connect(uo_4, &uo_picbutton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(uo_4);
 }
 
 w_swsz::~w_swsz() = default;

@@ -67,6 +67,7 @@ w_sysz::w_sysz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_sysz)
     connect(cb_2, &QPushButton::clicked, this, &w_sysz::deleteRow);
     connect(cb_3, &QPushButton::clicked, this, &w_sysz::save);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
 }
 
 w_sysz::~w_sysz() = default;

@@ -73,6 +73,7 @@ w_xfxmsz::w_xfxmsz(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::from
     connect(cb_3, &QPushButton::clicked, this, [this] { print_preview::open(dw_1); });
     connect(cb_4, &QPushButton::clicked, this, [] { windows::openByName(names::w_xflbsz); });
     connect(cb_5, &QPushButton::clicked, this, [this] { closeLater(); });
+    setEscapeButton(cb_5);
 }
 
 void w_xfxmsz::onOpen()

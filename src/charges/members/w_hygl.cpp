@@ -79,6 +79,7 @@ w_hygl::w_hygl(QWidget *parent) : SheetWindow(names::w_hygl, parent)
     connect(cb_3, &QPushButton::clicked, this, &w_hygl::deleteMember);
     connect(cb_4, &QPushButton::clicked, this, &w_hygl::save);
     connect(cb_5, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_5);
 }
 
 w_hygl::~w_hygl() = default;

@@ -38,6 +38,7 @@ w_jfgz::w_jfgz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_jfgz)
 
     connect(cb_1, &QPushButton::clicked, this, &w_jfgz::save);
     connect(cb_2, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_2);
 }
 
 void w_jfgz::onOpen()

@@ -99,6 +99,7 @@ w_zdfjfgz::w_zdfjfgz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w
     connect(cb_2, &QPushButton::clicked, this, [this] { m_list->deleteCurrentRow(QStringLiteral("你确实想删除吗!")); });
     connect(cb_3, &QPushButton::clicked, this, &w_zdfjfgz::saveAll);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
 }
 
 w_zdfjfgz::~w_zdfjfgz() = default;

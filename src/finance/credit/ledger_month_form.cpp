@@ -29,6 +29,7 @@ Controls build(SheetWindow *window)
     ui::setTabOrder({c.em_1, c.cb_1, c.cb_2});
     window->resize(266, 136);
     QObject::connect(c.cb_2, &QPushButton::clicked, window, &SheetWindow::closeLater);
+    window->setEscapeButton(c.cb_2);
     return c;
 }
 

@@ -53,6 +53,7 @@ LedgerReportWindow::LedgerReportWindow(const char *name, const QString &title, c
     connect(cb_4, &QPushButton::clicked, this, &LedgerReportWindow::print);
     connect(cb_2, &QPushButton::clicked, this, &LedgerReportWindow::save);
     connect(cb_3, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_3);
 }
 
 nvo_color_editmask *LedgerReportWindow::dateField(const char *name, const QString &mask, const QRect &geometry)

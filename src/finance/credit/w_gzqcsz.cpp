@@ -76,6 +76,7 @@ w_gzqcsz::w_gzqcsz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_g
     connect(cb_1, &QPushButton::clicked, this, [this] { m_list->save(); });
     connect(cb_2, &QPushButton::clicked, this, [this] { dw::saveAsTextChosen(dw_1->store(), this); });
     connect(cb_3, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_3);
 }
 
 w_gzqcsz::~w_gzqcsz() = default;

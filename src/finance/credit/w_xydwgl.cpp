@@ -163,6 +163,7 @@ w_xydwgl::w_xydwgl(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_x
     connect(cb_6, &QPushButton::clicked, this, &w_xydwgl::deletePrice);
     connect(cb_7, &QPushButton::clicked, this, &w_xydwgl::savePrices);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
 }
 
 w_xydwgl::~w_xydwgl() = default;

@@ -127,6 +127,7 @@ w_ywy::w_ywy(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ywy), p
     connect(cb_2, &QPushButton::clicked, this, &w_ywy::deleteRow);
     connect(cb_3, &QPushButton::clicked, this, &w_ywy::save);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
     connect(cb_5, &QPushButton::clicked, this, &w_ywy::post);
     connect(cb_6, &QPushButton::clicked, this, &w_ywy::query);
     connect(dw_1, &dw::DataWindow::clicked, this, [this](int row, const QString &) { select(row); });

@@ -64,6 +64,7 @@ w_gffcl::w_gffcl(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_gff
     connect(cb_5, &QPushButton::clicked, this, &w_gffcl::dropCurrent);
     connect(cb_2, &QPushButton::clicked, this, &w_gffcl::cancelPosted);
     connect(cb_3, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_3);
 }
 
 void w_gffcl::onOpen()

@@ -56,6 +56,7 @@ w_search_fwcl::w_search_fwcl(QWidget *parent) : SheetWindow(QString::fromLatin1(
     connect(cb_4, &QPushButton::clicked, this, &w_search_fwcl::save);
     connect(uo_5, &uo_picbutton::clicked, this, &SheetWindow::closeLater);
     connect(cb_3, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButtons({uo_5, cb_3});
 }
 
 void w_search_fwcl::build()

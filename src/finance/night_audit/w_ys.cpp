@@ -128,6 +128,7 @@ w_ys::w_ys(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ys), pare
     ui::setTabOrder({uo_1, em_1, uo_2, em_2, cb_2, cb_8, cb_5, cb_1, cb_7, cb_6, dw_1, cb_3, dw_2, cb_4});
     connect(cb_2, &QPushButton::clicked, this, &w_ys::reload);
     connect(cb_8, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_8);
     connect(cb_5, &QPushButton::clicked, this, [] { windows::openByName(QString::fromLatin1(names::w_zysql)); });
     connect(cb_6, &QPushButton::clicked, this, [] { windows::openByName(QString::fromLatin1(names::w_gffcl)); });
     connect(cb_1, &QPushButton::clicked, this, &w_ys::reviewStates);

@@ -103,6 +103,7 @@ w_cz::w_cz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_cz), pare
     connect(cb_2, &QPushButton::clicked, this, &w_cz::deleteLine);
     connect(cb_3, &QPushButton::clicked, this, &w_cz::save);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
 }
 
 w_cz::~w_cz() = default;

@@ -59,6 +59,7 @@ w_szlr::w_szlr(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_szlr)
     ui::setTabOrder({rb_1, sle_xm, sle_je, sle_jsr, sle_spr, sle_bz, uo_1, cb_1, cb_2});
     connect(cb_1, &QPushButton::clicked, this, &w_szlr::save);
     connect(cb_2, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_2);
 }
 
 void w_szlr::onOpen()

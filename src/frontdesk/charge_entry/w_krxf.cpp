@@ -162,6 +162,7 @@ void w_krxf::connectControls()
     connect(uo_3, &uo_picbutton::clicked, this, &w_krxf::nextBill);
     connect(cb_2, &QPushButton::clicked, this, &SheetWindow::closeLater);
     connect(uo_1, &uo_picbutton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButtons({cb_2, uo_1});
 }
 
 // --- opening -------------------------------------------------------------------------------------

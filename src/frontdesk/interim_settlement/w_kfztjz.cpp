@@ -139,6 +139,7 @@ w_kfztjz::w_kfztjz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_k
     connect(ddlb_1, &QComboBox::activated, this, &w_kfztjz::showUnsettled);
     connect(cb_3, &QPushButton::clicked, this, &w_kfztjz::settle);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
 }
 
 void w_kfztjz::onOpen()

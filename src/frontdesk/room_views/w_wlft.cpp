@@ -71,6 +71,7 @@ w_wlft::w_wlft(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_wlft)
     connect(uo_4, &uo_picbutton::clicked, this, &w_wlft::preview);
     connect(uo_6, &uo_picbutton::clicked, this, &w_wlft::save);
     connect(uo_5, &uo_picbutton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(uo_5);
     centre();
 }
 

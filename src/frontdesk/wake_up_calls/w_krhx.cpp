@@ -56,6 +56,7 @@ w_krhx::w_krhx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_krhx)
     connect(cb_2, &QPushButton::clicked, this, &w_krhx::deleteCall);
     connect(cb_3, &QPushButton::clicked, this, &w_krhx::save);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
 }
 
 w_krhx::~w_krhx() = default;

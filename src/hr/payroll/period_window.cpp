@@ -59,6 +59,7 @@ PeriodWindow::PeriodWindow(const QString &name, const QString &title, QWidget *p
     ui::setTabOrder({em_1, em_2, uo_1, uo_2});
 
     connect(uo_2, &uo_picbutton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(uo_2);
 }
 
 Period PeriodWindow::shown() const

@@ -170,6 +170,8 @@ void w_rsgzlr::putOnSheet(QTreeWidgetItem *item)
         dw_1->selectRow(0, false);
         dw_1->selectRow(row, true);
     }
+    // What is typed next goes into the employee's line.
+    dw_1->focusEditableCell();
 }
 
 void w_rsgzlr::generate()

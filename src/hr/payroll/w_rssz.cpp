@@ -67,6 +67,7 @@ w_rssz::w_rssz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_rssz)
             [this] { selected().deleteCurrentRow(QStringLiteral("你确实想删除吗!")); });
     connect(uo_3, &uo_picbutton::clicked, this, [this] { selected().save(); });
     connect(uo_4, &uo_picbutton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(uo_4);
 }
 
 w_rssz::~w_rssz() = default;

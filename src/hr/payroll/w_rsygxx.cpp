@@ -169,6 +169,7 @@ w_rsygxx::w_rsygxx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_r
     connect(cb_3, &QPushButton::clicked, this, &w_rsygxx::save);
     connect(cb_6, &QPushButton::clicked, this, &w_rsygxx::deleteRow);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
 }
 
 void w_rsygxx::onOpen()

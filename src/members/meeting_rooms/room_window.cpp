@@ -86,6 +86,7 @@ RoomWindow::RoomWindow(const char *windowName, const QString &title, Form form, 
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cb_2, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_2);
 }
 
 void RoomWindow::onOpen()

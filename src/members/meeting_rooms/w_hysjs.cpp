@@ -104,6 +104,7 @@ w_hysjs::w_hysjs(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_hys
 
     connect(cb_1, &QPushButton::clicked, this, &w_hysjs::settle);
     connect(cb_2, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_2);
 }
 
 void w_hysjs::onOpen()

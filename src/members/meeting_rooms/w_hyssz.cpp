@@ -73,6 +73,7 @@ w_hyssz::w_hyssz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_hys
     connect(cb_2, &QPushButton::clicked, this, &w_hyssz::deleteRoom);
     connect(cb_3, &QPushButton::clicked, this, &w_hyssz::save);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
 }
 
 w_hyssz::~w_hyssz() = default;

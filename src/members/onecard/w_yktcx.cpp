@@ -46,6 +46,7 @@ w_yktcx::w_yktcx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ykt
     connect(uo_4, &uo_picbutton::clicked, this, &w_yktcx::print);
     connect(uo_6, &uo_picbutton::clicked, this, &w_yktcx::save);
     connect(uo_2, &uo_picbutton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(uo_2);
 }
 
 void w_yktcx::build()

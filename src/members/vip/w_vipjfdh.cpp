@@ -58,6 +58,7 @@ w_vipjfdh::w_vipjfdh(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w
     connect(sle_4, &QLineEdit::textChanged, this, &w_vipjfdh::showAmount);
     connect(cb_2, &QPushButton::clicked, this, &w_vipjfdh::redeem);
     connect(cb_3, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_3);
 }
 
 void w_vipjfdh::build()

@@ -184,6 +184,7 @@ w_vipkh::w_vipkh(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_vip
     connect(cb_3, &QPushButton::clicked, this, &w_vipkh::save);
     connect(cb_6, &QPushButton::clicked, this, &w_vipkh::deleteRow);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
 }
 
 w_vipkh::~w_vipkh()

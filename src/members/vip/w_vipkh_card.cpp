@@ -46,6 +46,7 @@ w_vipkh_card::w_vipkh_card(QWidget *parent)
 
     connect(uo_1, &uo_picbutton::clicked, this, &w_vipkh_card::print);
     connect(uo_2, &uo_picbutton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(uo_2);
 }
 
 void w_vipkh_card::onOpen()

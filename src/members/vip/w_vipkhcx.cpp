@@ -35,6 +35,7 @@ w_vipkhcx::w_vipkhcx(QWidget *parent)
     connect(cb_3, &QPushButton::clicked, this, &w_vipkhcx::save);
     connect(cb_4, &QPushButton::clicked, this, &w_vipkhcx::print);
     connect(cb_2, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_2);
     connect(dw_1, &dw::DataWindow::rowFocusChanged, this, &w_vipkhcx::showPhoto);
     connect(dw_1, &dw::DataWindow::doubleClicked, this, [this](int row, const QString &) { openCard(row); });
 }

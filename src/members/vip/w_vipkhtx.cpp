@@ -61,6 +61,7 @@ w_vipkhtx::w_vipkhtx(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w
     connect(cb_3, &QPushButton::clicked, this, &w_vipkhtx::save);
     connect(cb_4, &QPushButton::clicked, this, &w_vipkhtx::print);
     connect(cb_2, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_2);
 }
 
 void w_vipkhtx::onOpen()

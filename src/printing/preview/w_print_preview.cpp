@@ -159,6 +159,7 @@ w_print_preview::w_print_preview(QWidget *parent) : SheetWindow(QString::fromLat
     connect(cb_print, &QPushButton::clicked, this, &w_print_preview::printNow);
     connect(cb_saveas, &QPushButton::clicked, this, &w_print_preview::saveAs);
     connect(cb_exit, &QPushButton::clicked, this, [this] { closeLater(); });
+    setEscapeButton(cb_exit);
 }
 
 void w_print_preview::onOpen()

@@ -132,6 +132,7 @@ w_printtool::w_printtool(QWidget *parent) : SheetWindow(QString::fromLatin1(name
     connect(cb_ok, &QPushButton::clicked, this, &w_printtool::apply);
     connect(dw_1, &dw::DataWindow::clicked, this, &w_printtool::listClicked);
     connect(cb_cancel, &QPushButton::clicked, this, [this] { closeLater(); });
+    setEscapeButton(cb_cancel);
 }
 
 void w_printtool::onOpen()

@@ -55,6 +55,7 @@ w_search_deppay::w_search_deppay(QWidget *parent) : SheetWindow(QString::fromLat
     connect(cb_2, &QPushButton::clicked, this, &w_search_deppay::print);
     connect(cb_3, &QPushButton::clicked, this, &w_search_deppay::exportBills);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
     connect(cb_5, &QPushButton::clicked, this, &w_search_deppay::reloadUnits);
     connect(cbx_6, &QCheckBox::clicked, this, &w_search_deppay::toggleLayout);
     connect(dw_1, &dw::DataWindow::clicked, this, &w_search_deppay::takeGuest);

@@ -118,6 +118,7 @@ w_code_list::w_code_list(const code_lists::Member &member, QWidget *parent)
     connect(cb_2, &QPushButton::clicked, this, &w_code_list::deleteRow);
     connect(cb_3, &QPushButton::clicked, this, &w_code_list::save);
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
 }
 
 w_code_list::~w_code_list() = default;

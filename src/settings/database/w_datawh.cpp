@@ -52,6 +52,7 @@ w_datawh::w_datawh(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_d
     ui::setTabOrder({uo_1, em_1, uo_2, em_2, cbx[0], cbx[1], cbx[2], cbx[3], cbx[4], cbx[5], cb_1, cb_2});
     connect(cb_1, &QPushButton::clicked, this, &w_datawh::cleanUp);
     connect(cb_2, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_2);
 }
 
 w_datawh::~w_datawh() = default;

@@ -79,6 +79,11 @@ bool PickListPanel::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
+        // Esc closes the list that is open, not the window under it.
+        if (key->key() == Qt::Key_Escape && m_tab->isVisible()) {
+            m_tab->hide();
+            return true;
+        }
         break;
     }
     case QEvent::KeyRelease: {

@@ -75,6 +75,7 @@ void w_issue_entry::build()
     sle_dw = edit(gb_1, "sle_dw", false);
     st_6 = ui::label(gb_1, "st_6", QStringLiteral("数量："));
     sle_sl = edit(gb_1, "sle_sl");
+    ui::markNumeric(sle_sl);
     st_9 = ui::label(gb_1, "st_9", QStringLiteral("领料部门："));
     ddlb_llbm = ui::make<QComboBox>(gb_1, "ddlb_llbm");
     st_10 = ui::label(gb_1, "st_10", QStringLiteral("发料人："));

@@ -107,6 +107,7 @@ w_rklr::w_rklr(const receipt_entry::Kind &kind, QWidget *parent)
     sle_dw = lineEdit(this, "sle_dw", 4, 0, receipt_entry::kUnitBytes);
     st_6 = caption(this, "st_6", QStringLiteral("数量："), 4, 1);
     sle_sl = lineEdit(this, "sle_sl", 4, 1);
+    ui::markNumeric(sle_sl);
     st_7 = caption(this, "st_7", QStringLiteral("单价："), 4, 2);
     em_dj = field<nvo_color_editmask>(this, "em_dj", 4, 2);
     em_dj->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###,###.00"));
@@ -122,6 +123,7 @@ w_rklr::w_rklr(const receipt_entry::Kind &kind, QWidget *parent)
     em_jhrq->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy-mm-dd"));
     st_12 = caption(this, "st_12", QStringLiteral("告警数量："), 6, 1);
     sle_gjsl = lineEdit(this, "sle_gjsl", 6, 1);
+    ui::markNumeric(sle_gjsl);
     st_13 = caption(this, "st_13", QStringLiteral("备    注："), 7, 0);
     sle_bz = lineEdit(this, "sle_bz", 7, 0, receipt_entry::kRemarkBytes, kWideWidth);
     sle_gg->setEnabled(false);

@@ -31,6 +31,7 @@ w_spsz::w_spsz(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::fromLati
     connect(uo_2, &uo_flat_button::mouseup, this, &w_spsz::deleteGoods);
     connect(uo_3, &uo_flat_button::mouseup, this, [this] { print_preview::open(dw_1); });
     connect(uo_4, &uo_flat_button::mouseup, this, [this] { closeLater(); });
+    setEscapeButton(uo_4);
 }
 
 void w_spsz::onOpen()

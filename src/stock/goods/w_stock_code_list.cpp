@@ -53,6 +53,7 @@ w_stock_code_list::w_stock_code_list(const stock_code_lists::Member &member, QWi
     connect(cb_2, &QPushButton::clicked, this, [this] { m_list->deleteCurrentRow(kDeleteQuestion); });
     connect(cb_3, &QPushButton::clicked, this, [this] { m_list->save(); });
     connect(cb_4, &QPushButton::clicked, this, &SheetWindow::closeLater);
+    setEscapeButton(cb_4);
 }
 
 w_stock_code_list::~w_stock_code_list() = default;

@@ -73,6 +73,7 @@ w_stock_list::w_stock_list(const stock_lists::Member &member, QWidget *parent)
     });
     connect(cb_3, &QPushButton::clicked, this, [this] { print_preview::open(dw_1); });
     connect(cb_5, &QPushButton::clicked, this, [this] { closeLater(); });
+    setEscapeButton(cb_5);
     connect(cb_4, &QPushButton::clicked, this, &w_stock_list::query);
 }
 

@@ -45,6 +45,7 @@ w_kcbs::w_kcbs(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::fromLati
     gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(1477, 0, 974, 180));
     st_1 = ui::label(this, "st_1", QStringLiteral("输入新库存量："), units::rect(1495, 72, 393, 72));
     sle_kc = ui::make<QLineEdit>(this, "sle_kc", units::rect(1897, 72, 238, 88));
+    ui::markNumeric(sle_kc);
     cb_4 = commandButton(this, "cb_4", QStringLiteral("确定(&Y)"), QRect(2153, 68, 265, 88));
     st_2 = ui::label(this, "st_2", QStringLiteral("注：先单击某行再修改库存量"), units::rect(14, 1560, 965, 72));
     ui::setTextColour(st_2, QColor(0, 0, 255));
@@ -66,6 +67,7 @@ w_kcbs::w_kcbs(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::fromLati
     connect(cb_2, &QPushButton::clicked, this, &w_kcbs::query);
     connect(cb_3, &QPushButton::clicked, this, [this] { print_preview::open(dw_1); });
     connect(cb_5, &QPushButton::clicked, this, [this] { closeLater(); });
+    setEscapeButton(cb_5);
     connect(cb_4, &QPushButton::clicked, this, &w_kcbs::correct);
     connect(dw_1, &dw::DataWindow::clicked, this, [this](int row, const QString &) { pick(row); });
 }

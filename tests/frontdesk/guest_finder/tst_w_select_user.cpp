@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using driver::child;
@@ -398,6 +399,45 @@ private slots:
             QCOMPARE(f.recorder.count(), 0);
         });
         QCOMPARE(registration(), handed);
+    }
+
+    // Enter on the list's current row hands its guest over, as a double-click on it does: the row
+    // clicked, or the row Down moved to from it.
+    void pickingWithTheKeys_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::newRow("the row clicked") << 0;
+        QTest::newRow("the row below it") << 1;
+    }
+    void pickingWithTheKeys()
+    {
+        QFETCH(int, downs);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+
+        QString expected;
+        f.find(1, Language::Chinese, [&](w_select_user &finder) {
+            finder.show();
+            finder.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&finder));
+            uo_dwsort *dw_1 = list(finder);
+            QVERIFY(dw_1->rowCount() > downs);
+            QTableView *grid = dw_1->grid();
+            const QModelIndex first = grid->model()->index(0, dw_1->store().columnNumber(QStringLiteral("name")) - 1);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(first).center());
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(grid, Qt::Key_Down);
+            QCOMPARE(dw_1->getRow(), 1 + downs);
+            const dw::DataStore &guests = dw_1->store();
+            expected = guests.itemString(1 + downs, QStringLiteral("no")) + QLatin1Char('|')
+                       + guests.itemString(1 + downs, QStringLiteral("name")).trimmed();
+            QTest::keyClick(grid, Qt::Key_Return);
+            driver::settle();
+            QVERIFY(finder.closeRequested());
+            QCOMPARE(f.recorder.count(), 0);
+        });
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(registration(), expected);
     }
 
     // Each opener gets the pairs it reads and its button runs: at once while the finder is open,
