@@ -362,6 +362,14 @@ QStringList unknownProblems(const QStringList &problems)
     return unknown;
 }
 
+// The sweeps over every registered window run on SQLite only: what a window draws does not
+// depend on the database, and a server database made for each of some three hundred windows
+// takes minutes.
+bool sweepsHere()
+{
+    return TestDatabase::backend() != QLatin1String("postgres");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Make)
@@ -389,6 +397,8 @@ private slots:
     void registeredWindowsFit()
     {
         QFETCH(QString, window);
+        if (!sweepsHere())
+            QSKIP("every registered window is measured on SQLite");
         Desk desk;
         REQUIRE_DATABASE(desk.database);
         QVERIFY(desk.ready());
@@ -412,6 +422,8 @@ private slots:
     void englishWindowsSpeakEnglish()
     {
         QFETCH(QString, window);
+        if (!sweepsHere())
+            QSKIP("every registered window is measured on SQLite");
         Desk desk;
         REQUIRE_DATABASE(desk.database);
         QVERIFY(desk.ready());
