@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -419,6 +421,10 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
     m_storeConnections << connect(m_store.get(), &DataStore::rowInserted, this, refreshSummary);
     m_storeConnections << connect(m_store.get(), &DataStore::rowRemoved, this, refreshSummary);
     m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, refreshSummary);
+    for (auto signal : {&DataStore::rowsReset, &DataStore::layoutChanged})
+        m_storeConnections << connect(m_store.get(), signal, this, &DataWindow::fitColumnsSoon);
+    m_storeConnections << connect(m_store.get(), &DataStore::rowInserted, this, &DataWindow::fitColumnsSoon);
+    m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, &DataWindow::fitColumnsSoon);
     if (m_chart) {
         for (auto signal : {&DataStore::rowsReset, &DataStore::layoutChanged})
             m_storeConnections << connect(m_store.get(), signal, this, &DataWindow::redrawChartSoon);
@@ -546,6 +552,93 @@ QString DataWindow::summaryText(const QString &computedName) const
     return m_summary ? m_summary->text(computedName) : QString();
 }
 
+namespace {
+
+// Rows a column's width is measured on: more than a screen shows or is scrolled to soon.
+constexpr int kMeasuredRows = 500;
+
+// Texts a cell shows whole: dates, times and numbers, and short texts (a name, an operator, a
+// code); a longer text keeps the layout's width and is cut.
+bool shownWhole(const Column &column, const QString &text)
+{
+    constexpr int kShortText = 5;
+    static const QRegularExpression figures(QStringLiteral("^[-+0-9,.:/ ]+$"));
+    return column.type != Type::String || text.size() <= kShortText || figures.match(text).hasMatch();
+}
+
+} // namespace
+
+int DataWindow::neededWidth(int column) const
+{
+    const Column &definition = m_store->definition().columns().at(column);
+    int needed = 0;
+    if (const QString heading = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); !heading.isEmpty()) {
+        const QHeaderView *header = m_grid->horizontalHeader();
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.text = heading;
+        option.rect = QRect(0, 0, 1000, qMax(header->height(), header->sizeHint().height()));
+        const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        needed = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading).width() + option.rect.width() - room.width();
+    }
+    if (definition.editStyle != EditStyle::CheckBox) {
+        QStyleOptionViewItem option;
+        option.initFrom(m_grid->viewport());
+        option.font = m_grid->font();
+        option.fontMetrics = m_grid->fontMetrics();
+        option.features = QStyleOptionViewItem::HasDisplay;
+        // The style gives a text the cell less its margins, or less where the text is shorter.
+        option.rect = QRect(0, 0, 200, m_grid->verticalHeader()->defaultSectionSize());
+        option.text = QString(option.rect.width(), QLatin1Char('0'));
+        const int margins = option.rect.width() - m_grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, m_grid).width()
+            + (m_grid->showGrid() ? 1 : 0);
+        const int rows = qMin(rowCount(), kMeasuredRows);
+        for (int row = 1; row <= rows; ++row) {
+            const QString text = displayText(definition, m_store->item(row, column + 1));
+            if (!text.isEmpty() && shownWhole(definition, text))
+                needed = qMax(needed, m_grid->fontMetrics().horizontalAdvance(text) + margins);
+        }
+    }
+    if (m_summary) {
+        for (const SummaryLine::Field &field : m_summary->fields()) {
+            const Computed *computed = nullptr;
+            for (const Computed &c : m_store->definition().computeds())
+                if (c.name == field.name)
+                    computed = &c;
+            if (computed && computed->underColumn == definition.name && !(computed->alignment & Qt::TextDontClip))
+                needed = qMax(needed, SummaryLine::widthFor(QFontMetrics(field.font), field.text));
+        }
+    }
+    return needed;
+}
+
+void DataWindow::fitColumns()
+{
+    m_columnsStale = false;
+    if (!m_grid)
+        return;
+    const auto &columns = m_store->definition().columns();
+    for (int c = 0; c < columns.size(); ++c) {
+        if (m_grid->isColumnHidden(c))
+            continue;
+        const int needed = neededWidth(c);
+        if (m_grid->columnWidth(c) < needed)
+            m_grid->setColumnWidth(c, needed);
+    }
+}
+
+// Rows filled by code arrive one by one: the columns are measured once for a burst of them.
+void DataWindow::fitColumnsSoon()
+{
+    if (m_columnsStale || !m_grid)
+        return;
+    m_columnsStale = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_columnsStale)
+            fitColumns();
+    }, Qt::QueuedConnection);
+}
+
 void DataWindow::applyColumnLayout()
 {
     if (m_summary)
@@ -557,6 +650,7 @@ void DataWindow::applyColumnLayout()
             m_grid->setColumnWidth(c, columns.at(c).widthPx);
         }
         emit m_model->headerDataChanged(Qt::Horizontal, 0, qMax(0, int(columns.size()) - 1));
+        fitColumns();
     }
     if (m_form)
         buildForm();

@@ -96,6 +96,11 @@ private:
     void buildForm();
     void refreshForm();
     void applyColumnLayout();
+    // Each shown column at least as wide as its heading, its dates, times, numbers and short
+    // texts and its total need; the layout's width where that is more.
+    void fitColumns();
+    void fitColumnsSoon();
+    int neededWidth(int column) const;
     void onHeaderClicked(int section);
     bool commitItem(int row, int column, const QVariant &value);
     QString columnName(int index) const;
@@ -113,6 +118,7 @@ private:
     QChartView *m_chartView = nullptr;
     Chart *m_chart = nullptr;  // owned by the view
     bool m_chartStale = false;
+    bool m_columnsStale = false;
     int m_currentRow = 0;
     QSet<int> m_selected;
     bool m_readOnly = false;

@@ -130,11 +130,17 @@ QString formatValue(const QVariant &value, Type type, const QString &format)
             return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         return when.toString(qtDatePicture(picture));
     }
-    if (type == Type::String)
-        return value.toString();
-
     if (general || isDatePicture(picture))
-        return generalNumber(value, type);
+        return type == Type::String ? value.toString() : generalNumber(value, type);
+    // A text column with a number picture (an amount the query gives as text) shows its numbers
+    // as the picture gives them.
+    if (type == Type::String) {
+        bool number = false;
+        value.toString().trimmed().toDouble(&number);
+        if (!number)
+            return value.toString();
+        type = Type::Real;
+    }
     const QString positive = picture.section(QLatin1Char(';'), 0, 0);
     switch (type) {
     case Type::Decimal: return formatNumber(Money::fromVariant(value).cents(), 2, positive);

@@ -11,6 +11,7 @@
 // "yyyy年mm月dd日", "MM-DD", "yyyy-mm", "[shortdate] [time]". "mm" is minutes right after hours, else the month.
 namespace dw {
 
+// A text value under a number picture is formatted as the number it holds.
 QString formatValue(const QVariant &value, Type type, const QString &format);
 // A computed value (its type taken from the value itself) with a display format.
 QString formatComputed(const QVariant &value, const QString &format);

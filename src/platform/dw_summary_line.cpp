@@ -53,9 +53,9 @@ QSize SummaryLine::sizeHint() const
     return {0, m_window.store().definition().rowHeightPx() + 2};
 }
 
-void SummaryLine::paintEvent(QPaintEvent *)
+QList<SummaryLine::Field> SummaryLine::fields() const
 {
-    QPainter painter(this);
+    QList<Field> shown;
     const Definition &d = m_window.store().definition();
     const int offset = m_grid.viewport()->mapTo(&m_window, QPoint(0, 0)).x() - x();
     for (const Computed &c : d.computeds()) {
@@ -63,11 +63,27 @@ void SummaryLine::paintEvent(QPaintEvent *)
         if (column < 0 || m_grid.isColumnHidden(column))
             continue;
         const int left = offset + m_grid.horizontalHeader()->sectionViewportPosition(column);
-        const QRect cell(left, 0, m_grid.columnWidth(column), height());
-        if (c.font != QFont())
-            painter.setFont(c.font);
-        painter.drawText(cell.adjusted(kCellPadding, 0, -kCellPadding, 0), c.alignment, text(c.name));
-        painter.setFont(font());
+        QRect cell(left, 0, m_grid.columnWidth(column), height());
+        // A field drawn unclipped runs on over the columns after its own.
+        if (c.alignment & Qt::TextDontClip)
+            cell.setRight(qMax(cell.right(), width() - 1));
+        shown << Field{c.name, text(c.name), c.format, cell.adjusted(kCellPadding, 0, -kCellPadding, 0), c.alignment,
+                       c.font != QFont() ? c.font : font()};
+    }
+    return shown;
+}
+
+int SummaryLine::widthFor(const QFontMetrics &metrics, const QString &text)
+{
+    return metrics.horizontalAdvance(text) + 2 * kCellPadding;
+}
+
+void SummaryLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    for (const Field &field : fields()) {
+        painter.setFont(field.font);
+        painter.drawText(field.room, field.alignment, field.text);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
 #include <QWidget>
 
 class QTableView;
@@ -20,6 +22,19 @@ public:
     static bool hasFields(const DataWindow &window);
     // The text a summary field shows; empty for a field not shown here.
     QString text(const QString &computedName) const;
+    // A field as it is written: its text, in the room its column gives it (in this line's pixels;
+    // to the line's end for a field drawn unclipped).
+    struct Field {
+        QString name;
+        QString text;
+        QString format;
+        QRect room;
+        Qt::Alignment alignment;
+        QFont font;
+    };
+    QList<Field> fields() const;
+    // The width a column needs to show `text` whole in this line.
+    static int widthFor(const QFontMetrics &metrics, const QString &text);
 
     QSize sizeHint() const override;
 

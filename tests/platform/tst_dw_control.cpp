@@ -186,6 +186,63 @@ private slots:
         QCOMPARE(control.summaryText(QStringLiteral("total")), QStringLiteral("40.25"));
     }
 
+    // A column shows its heading, its dates, amounts and short texts (an operator's name) and
+    // its total whole, growing from the layout's width where they need more; a long note keeps
+    // the layout's width, and a wide column is not narrowed.
+    void columnsGrowToShowWhatTheyHold_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("date and time") << "rq" << "2026-12-27 23:59:58" << true;
+        QTest::newRow("amount") << "je" << "-123456789.45" << true;
+        QTest::newRow("operator") << "fjh" << "系统管理员" << true;
+        QTest::newRow("long note") << "xm" << "加床一张，早餐两份，晚到" << false;
+        QTest::newRow("fits already") << "xm" << "王五" << false;
+    }
+    void columnsGrowToShowWhatTheyHold()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QFETCH(bool, grows);
+        Computed total;
+        total.name = QStringLiteral("total");
+        total.expression = sum(QStringLiteral("je"));
+        total.format = QStringLiteral("#,##0.00");
+        total.underColumn = QStringLiteral("je");
+        Definition layout = guestList().computed(total);
+        for (Column &c : layout.columns())
+            c.width(30);
+        layout.columns()[1].width(80);
+        DataWindow control;
+        control.setDataObject(layout);
+        control.resize(800, 300);
+        control.show();
+        fill(control.store(), {{"101", "张三", "1", "2009-06-20 08:00", 1}});
+        QCoreApplication::processEvents();
+        QTableView *grid = control.grid();
+        const int index = control.store().columnNumber(column) - 1;
+        const int before = grid->columnWidth(index);
+        // Each heading shows whole from the start.
+        for (int c = 0; c < layout.columns().size(); ++c) {
+            if (!grid->isColumnHidden(c))
+                QVERIFY2(grid->columnWidth(c) > grid->horizontalHeader()->fontMetrics().horizontalAdvance(layout.columns().at(c).headingText),
+                         qPrintable(layout.columns().at(c).headingText));
+        }
+        QVERIFY(control.store().setItem(1, column, value));
+        QCoreApplication::processEvents();
+        const QString shown = cell(control, 1, column).data().toString();
+        const int needed = grid->fontMetrics().horizontalAdvance(shown);
+        if (grows) {
+            QVERIFY2(grid->columnWidth(index) > needed, qPrintable(QStringLiteral("%1 < %2").arg(grid->columnWidth(index)).arg(needed)));
+        } else {
+            QCOMPARE(grid->columnWidth(index), before);
+        }
+        // The total of the amounts shows whole under its column.
+        const QString totalText = control.summaryText(QStringLiteral("total"));
+        QVERIFY(grid->columnWidth(2) > grid->fontMetrics().horizontalAdvance(totalText));
+    }
+
     void editsGoThroughTheItemCheck()
     {
         DataWindow control;

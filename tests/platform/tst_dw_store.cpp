@@ -39,6 +39,11 @@ private slots:
         QTest::newRow("time only") << when << int(Type::DateTime) << "hh:mm" << "07:05";
         QTest::newRow("short date and time") << when << int(Type::DateTime) << "[shortdate] [time]" << "2009-06-20 07:05:09";
         QTest::newRow("null") << QVariant() << int(Type::Decimal) << "0.00" << "";
+        // A text column under a number picture holds amounts as the database gives them.
+        QTest::newRow("text amount") << QVariant(QStringLiteral("5.0")) << int(Type::String) << "0.00" << "5.00";
+        QTest::newRow("text whole amount") << QVariant(QStringLiteral("-10")) << int(Type::String) << "#,##0.00" << "-10.00";
+        QTest::newRow("text that is no number") << QVariant(QStringLiteral("合计")) << int(Type::String) << "0.00" << "合计";
+        QTest::newRow("text general") << QVariant(QStringLiteral("5.0")) << int(Type::String) << "" << "5.0";
     }
     void formatsValues()
     {

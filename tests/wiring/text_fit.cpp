@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/dw_format.h"
+#include "platform/dw_summary_line.h"
 #include "platform/ui_font.h"
 
 #include <QAbstractButton>
@@ -307,6 +308,25 @@ bool seeThrough(const QWidget *control)
 const QRegularExpression kDateTimeOrAmount(QStringLiteral(
     "^(-?[0-9,]+\\.[0-9]+|[0-9]{2,4}[-/][0-9]{1,2}([-/][0-9]{1,2})?( [0-9]{1,2}:[0-9]{2}(:[0-9]{2})?)?|[0-9]{1,2}:[0-9]{2}(:[0-9]{2})?)$"));
 
+// What a cell shows whole: dates, times and numbers, and short texts (names, operators, codes).
+bool shownWhole(const QString &value)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^-?[0-9,]+$"));
+    constexpr int kShortText = 5;
+    return kDateTimeOrAmount.match(value).hasMatch() || wholeNumber.match(value).hasMatch()
+        || (!value.trimmed().isEmpty() && value.size() <= kShortText);
+}
+
+// The decimals a number picture gives, or nothing for a picture that is not a number's.
+std::optional<int> pictureDecimals(const QString &format)
+{
+    static const QRegularExpression number(QStringLiteral("^[^#0]*[#0,]*[#0](?:\\.([#0]*))?[^#0]*$"));
+    const auto match = number.match(format.section(QLatin1Char(';'), 0, 0).trimmed());
+    if (!match.hasMatch() || format.contains(QRegularExpression(QStringLiteral("[ymdhs]"), QRegularExpression::CaseInsensitiveOption)))
+        return std::nullopt;
+    return int(match.captured(1).size());
+}
+
 // Full-length values of the columns that show dates, times and amounts.
 std::optional<QVariant> sampleValue(dw::Type type)
 {
@@ -525,7 +545,7 @@ QList<Misfit> cutColumns(QWidget *window)
             QStringList values;
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QString value = model->index(row, column).data().toString();
-                if (kDateTimeOrAmount.match(value).hasMatch())
+                if (shownWhole(value))
                     values << value;
             }
             if (values.isEmpty() && model->rowCount() == 0 && owner) {
@@ -541,6 +561,91 @@ QList<Misfit> cutColumns(QWidget *window)
                     found << Misfit{name, value, QSize(width, grid->fontMetrics().height()), room.size()};
                     break;
                 }
+            }
+        }
+    }
+    return found;
+}
+
+QList<Misfit> cutSummaries(QWidget *window)
+{
+    QList<Misfit> found;
+    for (const QWidget *control : shownControls(window)) {
+        auto *line = dynamic_cast<const dw::SummaryLine *>(control);
+        if (!line)
+            continue;
+        // A total wider than its column is cut; so is the last one where the view cuts its
+        // column by less than half (as the columns are counted; in a wider list the operator
+        // scrolls).
+        const QRect visible = visiblePart(line, window, line->rect());
+        const QList<dw::SummaryLine::Field> fields = line->fields();
+        int lastRight = 0;
+        for (const dw::SummaryLine::Field &field : fields)
+            lastRight = qMax(lastRight, field.room.right());
+        for (const dw::SummaryLine::Field &field : fields) {
+            if (field.text.isEmpty())
+                continue;
+            const QRect written = QFontMetrics(field.font).boundingRect(field.room, int(field.alignment), field.text);
+            const int overflow = field.room.right() - visible.right();
+            const bool cutByView = field.room.right() == lastRight && overflow > 0 && overflow < field.room.width() / 2;
+            const QRect room = cutByView ? field.room & visible : field.room;
+            if (!room.contains(written))
+                found << Misfit{pathOf(line, window) + QLatin1Char(' ') + field.name, field.text, written.size(), room.size()};
+        }
+    }
+    return found;
+}
+
+QList<Misfit> unformattedNumbers(QWidget *window)
+{
+    static const QRegularExpression numeric(QStringLiteral("^-?[0-9,]+(\\.([0-9]*))?$"));
+    QList<Misfit> found;
+    for (const QWidget *control : shownControls(window)) {
+        auto *list = qobject_cast<const dw::DataWindow *>(control);
+        if (!list || !list->grid())
+            continue;
+        const QAbstractItemModel *model = list->grid()->model();
+        const auto &columns = list->store().definition().columns();
+        // In a list whose amounts are shown with two places, every amount is.
+        bool amountsInCents = false;
+        for (const dw::Column &column : columns)
+            amountsInCents = amountsInCents || (column.type == dw::Type::Decimal && column.isVisible && pictureDecimals(column.format) == 2);
+        const auto decimalsOf = [amountsInCents](const dw::Column &column) -> std::optional<int> {
+            const bool general = column.format.trimmed().isEmpty() || column.format.trimmed() == QLatin1String("[general]");
+            if (general && amountsInCents && column.type == dw::Type::Decimal)
+                return 2;
+            return pictureDecimals(column.format);
+        };
+        const QString path = pathOf(list, window);
+        const auto misread = [](const QString &shown, int decimals) {
+            const auto match = numeric.match(shown);
+            return !shown.isEmpty() && match.hasMatch() && match.captured(2).size() != decimals;
+        };
+        for (const QWidget *child : list->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            auto *line = dynamic_cast<const dw::SummaryLine *>(child);
+            if (!line || !line->isVisibleTo(window))
+                continue;
+            for (const dw::SummaryLine::Field &field : line->fields()) {
+                const bool general = field.format.trimmed().isEmpty();
+                const std::optional<int> decimals = general && amountsInCents ? std::optional<int>(2) : pictureDecimals(field.format);
+                if (decimals && misread(field.text, *decimals))
+                    found << Misfit{path + QStringLiteral("/summary ") + field.name,
+                                    field.text + QStringLiteral("\" shown where %1 decimal(s) are given").arg(*decimals),
+                                    QSize(), QSize()};
+            }
+        }
+        for (int column = 0; column < columns.size(); ++column) {
+            const std::optional<int> decimals = decimalsOf(columns.at(column));
+            if (!columns.at(column).isVisible || !decimals || !columns.at(column).codes.isEmpty())
+                continue;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString shown = model->index(row, column).data().toString();
+                if (!misread(shown, *decimals))
+                    continue;
+                found << Misfit{path + QStringLiteral(" column %1").arg(column + 1),
+                                shown + QStringLiteral("\" shown where %1 decimal(s) are given").arg(*decimals),
+                                QSize(), QSize()};
+                break;
             }
         }
     }
@@ -646,6 +751,7 @@ QStringList everyProblem(QWidget *window)
     QStringList lines;
     for (const QList<Misfit> &kind : {cutTexts(window), overlappingTexts(window), coveredTexts(window),
                                       shrunkenPictures(window), hiddenButtonsShowing(window), cutColumns(window),
+                                      cutSummaries(window), unformattedNumbers(window),
                                       cutTextAreas(window),
                                       foreignFonts(window), placeholdersShowing(window)}) {
         for (const Misfit &misfit : kind)

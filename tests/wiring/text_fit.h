@@ -39,9 +39,17 @@ QList<Misfit> shrunkenPictures(QWidget *window);
 // draws for them): the window drawn with them moved away differs where they stand.
 QList<Misfit> hiddenButtonsShowing(QWidget *window);
 
-// Grid columns whose heading, or whose date, time or amount (as the column formats it, a value
-// on the screen or, where none is, a full-length one), is wider than the column gives it.
+// Grid columns whose heading, or whose date, time, number or short text (a name, an operator,
+// up to five characters; as the column formats it, a value on the screen or, where none is, a
+// full-length one), is wider than the column gives it.
 QList<Misfit> cutColumns(QWidget *window);
+
+// A list's totals (the summary line under its columns) wider than their column gives them.
+QList<Misfit> cutSummaries(QWidget *window);
+
+// Numbers of a list and its totals shown with other decimals than their format gives ("5.0"
+// where "0.00" gives two places), and amounts shown whole in a list that shows amounts with two.
+QList<Misfit> unformattedNumbers(QWidget *window);
 
 // Read-only text areas (a summary, a note shown) whose lines do not all show in their view.
 QList<Misfit> cutTextAreas(QWidget *window);

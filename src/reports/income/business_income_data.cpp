@@ -70,9 +70,12 @@ struct Figures {
     }
 };
 
-dw::Column amount(const char *name, const char *heading, const QString &format = {})
+// Every amount, and its total, with two places.
+const QString kAmountFormat = QStringLiteral("0.00");
+
+dw::Column amount(const char *name, const char *heading)
 {
-    return dw::Column(QLatin1String(name), dw::Type::Decimal).heading(QString::fromUtf8(heading)).display(format).width(86);
+    return dw::Column(QLatin1String(name), dw::Type::Decimal).heading(QString::fromUtf8(heading)).display(kAmountFormat).width(86);
 }
 
 using layout_parts::headerText;
@@ -84,6 +87,7 @@ dw::Computed summaryFigure(const char *name, const char *column)
     c.name = QLatin1String(name);
     c.band = dw::Band::Summary;
     c.underColumn = QLatin1String(column);
+    c.format = kAmountFormat;
     c.expression = [column = c.underColumn](const dw::Scope &scope) -> QVariant {
         if (!scope.store || scope.store->rowCount() < 1)
             return {};
@@ -98,7 +102,7 @@ dw::Definition layout()
     dw::Definition d(QStringLiteral("dw_yysr"));
     d.column(dw::Column(QStringLiteral("lb")).heading(QStringLiteral("栏目")).width(70))
         .column(amount("kff", "客房费"))
-        .column(amount("dhf", "电话费", QStringLiteral("0.00")))
+        .column(amount("dhf", "电话费"))
         .column(amount("cyf", "餐饮费"))
         .column(amount("zf", "杂费"))
         .column(amount("xj", "现金"))
