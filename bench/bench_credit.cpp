@@ -584,10 +584,9 @@ void runBackend(const bench::Backend &backend, const Options &options)
                 return rows;
             const QString room = stays.itemString(1, QStringLiteral("name"));
             const auto stay = guest_charges::readStay(sqlca, subjects.guest, room, stays.itemLong(1, QStringLiteral("历史编号")));
-            const auto charges = guest_charges::settledCharges(sqlca, subjects.guest, room);
-            failed = !stay.value || !charges.value || failed;
-            if (stay.value && charges.value)
-                page = {QString::number(stay.value->due.cents()), QString::number(charges.value->cents())};
+            failed = !stay.value || failed;
+            if (stay.value)
+                page = {QString::number(stay.value->due.cents()), QString::number(stay.value->settledCharges.cents())};
             return rows;
         };
         const QString what = QStringLiteral("guest charge detail");
