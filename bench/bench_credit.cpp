@@ -4,7 +4,8 @@
 // SQLite and on PostgreSQL: the customer statement of one unit over a month, the account balance
 // table over 12 months, the month-end close of the current month, the busiest salesperson's
 // commission list, a guest's charge detail and a unit paying 500 of its sign bills at the desk.
-// Each against the bare SQL that reads and writes the same, written here by hand.
+// Each against the least SQL that reads and writes the same, written here by hand, after a check
+// that the floor gives the program's rows or leaves its rows (a difference is said and fails the run).
 //
 //     bench_credit [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--check] [--fresh]
 //
