@@ -29,7 +29,7 @@ function padded(s, columns,    n) {
     return n > 0 ? s sprintf("%" n "s", "") : s
 }
 
-# A row of the table; its ratio op ÷ bare unless `given` (the front desk's median of each round's ratio).
+# A row of the table; its ratio op ÷ bare unless `given` (the ratio the benchmark printed).
 function keep(label, backend, op, bare, limit, given,    key, at) {
     key = label SUBSEP backend
     if (!(key in op_ms)) {
@@ -125,9 +125,11 @@ bench_of(FILENAME) ~ /^front_desk/ {
     op = words[nop] + 0
     split(halves[2], words, " ")
     bare = words[1] + 0
+    # The ratio as the benchmark reckoned it, from its unrounded medians.
+    given = $NF + 0
 
     if (bench == "bench_night_audit" && what !~ /^hand-over/) {
-        keep("night audit: " what, backend, op, bare, 0)
+        keep("night audit: " what, backend, op, bare, 0, given)
         if (!(backend in audit_op))
             audited[++naudited] = backend
         audit_op[backend] += op
@@ -135,7 +137,7 @@ bench_of(FILENAME) ~ /^front_desk/ {
     } else {
         if (bench == "bench_night_audit")
             keep_audit()
-        keep(what, backend, op, bare, what ~ /, 1 month$/ ? month_ms : 0)
+        keep(what, backend, op, bare, what ~ /, 1 month$/ ? month_ms : 0, given)
     }
 }
 
