@@ -4,7 +4,8 @@
 // SQLite and on PostgreSQL: the customer statement of one unit over a month, the account balance
 // table over 12 months, the month-end close of the current month, the busiest salesperson's
 // commission list, a guest's charge detail and a unit paying 500 of its sign bills at the desk.
-// Each against the bare SQL that reads and writes the same, written here by hand.
+// Each against the least SQL that reads and writes the same, written here by hand, after a check
+// that the floor gives the program's rows or leaves its rows (a difference is said and fails the run).
 //
 //     bench_credit [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--check] [--fresh]
 //
@@ -46,11 +47,79 @@ QVariant bound(const QDateTime &at)
     return Dialect::canonical(at);
 }
 
-// Runs a statement through the driver alone, every row read; the number of rows.
-int bareRows(Transaction &t, const QString &sql, const QVariantList &binds, bool &ok)
+// Runs a writing statement through the driver alone, prepared once; the rows it changed, -1 when
+// it failed.
+qint64 changedRows(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok)
 {
-    QSqlDatabase db = t.database();
-    return int(bench::runBare(db, sql, binds, ok).size());
+    QSqlQuery *query = bench::preparedBare(db, sql);
+    if (!ok || !query)
+        return ok = false, -1;
+    for (int i = 0; i < binds.size(); ++i)
+        query->bindValue(i, binds.at(i));
+    if (!query->exec())
+        return ok = false, -1;
+    const qint64 rows = query->numRowsAffected();
+    query->finish();
+    return rows;
+}
+
+// How the checks compare a value: as text, as an amount in whole cents, or as a sum (empty is 0).
+enum class As { Text, Amount, Sum };
+
+// A value as the checks compare it, empty as "-".
+QString shown(const QVariant &value, As as)
+{
+    if (as == As::Sum)
+        return QString::number(Money::fromVariant(value).cents());
+    if (value.isNull())
+        return QStringLiteral("-");
+    if (as == As::Amount)
+        return QString::number(Money::fromVariant(value).cents());
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return Dialect::canonical(value.toDateTime());
+    return value.toString().trimmed();
+}
+
+// A column the checks compare: its name in the program's list and its place in the floor's rows.
+struct Compared {
+    const char *column;
+    int at;
+    As as = As::Text;
+};
+
+QStringList programRows(const dw::DataStore &store, const QList<Compared> &columns)
+{
+    QStringList rows;
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        QStringList values;
+        for (const Compared &c : columns)
+            values << shown(store.item(row, QString::fromUtf8(c.column)), c.as);
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList floorRows(const QList<QVariantList> &rows, const QList<Compared> &columns)
+{
+    QStringList texts;
+    for (const QVariantList &row : rows) {
+        QStringList values;
+        for (const Compared &c : columns)
+            values << shown(row.at(c.at), c.as);
+        texts << values.join(QLatin1Char('|'));
+    }
+    return texts;
+}
+
+// Where two runs' rows differ, empty when they are the same, in order.
+QString difference(const QStringList &program, const QStringList &floor)
+{
+    for (qsizetype i = 0; i < std::min(program.size(), floor.size()); ++i)
+        if (program.at(i) != floor.at(i))
+            return QStringLiteral("row %1: the program %2, the floor %3").arg(i + 1).arg(program.at(i), floor.at(i));
+    if (program.size() != floor.size())
+        return QStringLiteral("the program %1 rows, the floor %2").arg(program.size()).arg(floor.size());
+    return {};
 }
 
 QString nextMonth(const QString &month)
@@ -64,122 +133,87 @@ QDateTime firstOf(const QString &month)
 }
 
 // The customer statement, bare: the unit's lines of the range, both days whole, in time order,
-// and its person in charge for the heading.
-int bareStatement(Transaction &t, const QString &unit, const QDate &from, const QDate &to)
+// its person in charge joined to them for the heading (read alone only when there is no line).
+QList<QVariantList> bareStatement(Transaction &t, const QString &unit, const QDate &from, const QDate &to, bool &ok)
 {
-    bool ok = true;
-    const int rows = bareRows(t,
-                              QStringLiteral("SELECT gzdw, khbh, rq, zy, jfje, dfje, u_id FROM jd_gzmxb WHERE gzdw = ? AND rq BETWEEN ? AND ? "
-                                             "ORDER BY rq, u_id"),
-                              {unit, bound(from.startOfDay()), bound(QDateTime(to, QTime(23, 59, 59)))}, ok);
-    bareRows(t, QStringLiteral("SELECT 负责人 FROM 签单部门表 WHERE 部门名称 = ?"), {unit}, ok);
-    return ok ? rows : -1;
+    QSqlDatabase db = t.database();
+    QList<QVariantList> lines =
+        bench::runBare(db,
+                       QStringLiteral("SELECT m.gzdw, m.khbh, m.rq, m.zy, m.jfje, m.dfje, m.u_id, d.负责人 FROM jd_gzmxb m "
+                                      "LEFT JOIN 签单部门表 d ON d.部门名称 = ? WHERE m.gzdw = ? AND m.rq BETWEEN ? AND ? ORDER BY m.rq, m.u_id"),
+                       {unit, unit, bound(from.startOfDay()), bound(QDateTime(to, QTime(23, 59, 59)))}, ok);
+    if (lines.isEmpty())
+        bench::runBare(db, QStringLiteral("SELECT 负责人 FROM 签单部门表 WHERE 部门名称 = ?"), {unit}, ok);
+    return lines;
 }
+
+const QList<Compared> kStatementColumns{{"u_id", 6}, {"jfje", 4, As::Amount}, {"dfje", 5, As::Amount}, {"fzr", 7}};
 
 // The balance table, bare: every unit with its row of the start month (whether there is one, and
 // its opening balance) and the sums of its debits and credits over the range, in one statement,
 // by name.
-int bareBalanceTable(Transaction &t, const QString &first, const QString &last)
+QList<QVariantList> bareBalanceTable(Transaction &t, const QString &first, const QString &last, bool &ok)
+{
+    QSqlDatabase db = t.database();
+    return bench::runBare(db,
+                          QStringLiteral("SELECT d.部门名称, o.u_id, o.qcye, s.jf, s.df FROM 签单部门表 d "
+                                         "LEFT JOIN jd_gzyb o ON o.gzdw = d.部门名称 AND o.yf = ? "
+                                         "LEFT JOIN (SELECT gzdw, SUM(bqjf) AS jf, SUM(bqdf) AS df FROM jd_gzyb "
+                                         "WHERE yf >= ? AND yf <= ? GROUP BY gzdw) s ON s.gzdw = d.部门名称 ORDER BY d.部门名称"),
+                          {first, first, last}, ok);
+}
+
+// A unit with no row in the start month opens at 0; one whose row has no opening balance, at none.
+QList<QVariantList> withOpenings(QList<QVariantList> rows)
+{
+    for (QVariantList &row : rows)
+        if (row.at(1).isNull())
+            row[2] = QVariant::fromValue(Money());
+    return rows;
+}
+
+const QList<Compared> kBalanceColumns{{"gzdw", 0}, {"qcye", 2, As::Amount}, {"bqjf", 3, As::Sum}, {"bqdf", 4, As::Sum}};
+
+// The month-end close, bare: the current month, the server's time and whether the following
+// month has rows read in one statement; the month's rows given their units' sums of the month's
+// lines and their closing balances (none without an opening one) in one update, the following
+// month's rows opened with those in one insert, the current month moved on where it still is
+// the month; one transaction.
+bool bareMonthEnd(Transaction &t, const QString &month)
+{
+    QSqlDatabase db = t.database();
+    bool ok = db.transaction();
+    const QString next = nextMonth(month);
+    const QList<QVariantList> current = bench::runBare(
+        db, QStringLiteral("SELECT q.bqyf, CURRENT_TIMESTAMP, (SELECT COUNT(*) FROM jd_gzyb WHERE yf = ?) FROM jd_gzqb q"), {next}, ok);
+    ok = ok && current.size() == 1 && current.first().at(0).toString().trimmed() == month
+      && Dialect::toDateTime(current.first().at(1)) >= firstOf(next) && current.first().at(2).toLongLong() == 0;
+    const QVariant from = bound(firstOf(month)), to = bound(firstOf(next));
+    const qint64 closed = changedRows(
+        db,
+        QStringLiteral("UPDATE jd_gzyb SET (bqjf, bqdf, qmye) = (SELECT ROUND(COALESCE(SUM(m.jfje), 0), 2), ROUND(COALESCE(SUM(m.dfje), 0), 2), "
+                       "ROUND(jd_gzyb.qcye - COALESCE(SUM(m.jfje), 0) + COALESCE(SUM(m.dfje), 0), 2) FROM jd_gzmxb m "
+                       "WHERE m.gzdw = jd_gzyb.gzdw AND m.rq >= ? AND m.rq < ?) WHERE yf = ?"),
+        {from, to, month}, ok);
+    const qint64 opened =
+        changedRows(db, QStringLiteral("INSERT INTO jd_gzyb (gzdw, qcye, yf) SELECT gzdw, qmye, ? FROM jd_gzyb WHERE yf = ?"), {next, month}, ok);
+    ok = ok && opened == closed
+      && changedRows(db, QStringLiteral("UPDATE jd_gzqb SET bqyf = ? WHERE bqyf = ?"), {next, month}, ok) == 1;
+    return db.commit() && ok;
+}
+
+// What a close leaves: the month's and the following month's rows and the current month.
+QStringList closedState(Transaction &t, const QString &month)
 {
     bool ok = true;
-    const int rows = bareRows(t,
-                              QStringLiteral("SELECT d.部门名称, o.u_id, o.qcye, s.jf, s.df FROM 签单部门表 d "
-                                             "LEFT JOIN jd_gzyb o ON o.gzdw = d.部门名称 AND o.yf = ? "
-                                             "LEFT JOIN (SELECT gzdw, SUM(bqjf) AS jf, SUM(bqdf) AS df FROM jd_gzyb "
-                                             "WHERE yf >= ? AND yf <= ? GROUP BY gzdw) s ON s.gzdw = d.部门名称 ORDER BY d.部门名称"),
-                              {first, first, last}, ok);
-    return ok ? rows : -1;
-}
-
-// The month-end close, bare: the current month and the server's date read, the following month
-// found empty, the month's rows read with their units' sums of the month's lines in one
-// statement, each row's period and closing balance reckoned here and written, the following
-// month's rows made, the current month moved on; one transaction. The rows are written one
-// update and one insert a row (statements prepared once), or in one update and one insert.
-enum class Writes { RowByRow, TwoStatements };
-
-bool bareMonthEnd(Transaction &t, const QString &month, Writes writes = Writes::RowByRow)
-{
     QSqlDatabase db = t.database();
-    bool ok = db.transaction();
-    const QString next = nextMonth(month);
-    bareRows(t, QStringLiteral("SELECT bqyf FROM jd_gzqb"), {}, ok);
-    bareRows(t, QStringLiteral("SELECT CURRENT_TIMESTAMP"), {}, ok);
-    bareRows(t, QStringLiteral("SELECT COUNT(*) FROM jd_gzyb WHERE yf = ?"), {next}, ok);
     const QList<QVariantList> rows =
-        bench::runBare(db,
-                       QStringLiteral("SELECT y.u_id, y.gzdw, y.qcye, s.jf, s.df FROM jd_gzyb y LEFT JOIN "
-                                      "(SELECT gzdw, SUM(jfje) AS jf, SUM(dfje) AS df FROM jd_gzmxb WHERE rq >= ? AND rq < ? GROUP BY gzdw) s "
-                                      "ON s.gzdw = y.gzdw WHERE y.yf = ?"),
-                       {bound(firstOf(month)), bound(firstOf(next)), month}, ok);
-    if (writes == Writes::TwoStatements) {
-        QStringList updated, inserted;
-        QVariantList updates, inserts;
-        for (const QVariantList &row : rows) {
-            const Money debits = Money::fromVariant(row.at(3));
-            const Money credits = Money::fromVariant(row.at(4));
-            const QVariant closing = row.at(2).isNull() ? QVariant() : (Money::fromVariant(row.at(2)) - debits + credits).toSql();
-            updated << QStringLiteral("(CAST(? AS BIGINT), CAST(? AS NUMERIC(12,2)), CAST(? AS NUMERIC(12,2)), CAST(? AS NUMERIC(12,2)))");
-            updates << row.at(0) << debits.toSql() << credits.toSql() << closing;
-            inserted << QStringLiteral("(?, ?, ?)");
-            inserts << row.at(1) << closing << next;
-        }
-        const auto run = [&](const QString &sql, const QVariantList &binds) { bench::runBare(db, sql, binds, ok); };
-        if (!rows.isEmpty()) {
-            run(QStringLiteral("UPDATE jd_gzyb SET bqjf = v.column2, bqdf = v.column3, qmye = v.column4 FROM (VALUES %1) AS v "
-                               "WHERE jd_gzyb.u_id = v.column1")
-                    .arg(updated.join(QLatin1Char(','))),
-                updates);
-            run(QStringLiteral("INSERT INTO jd_gzyb (gzdw, qcye, yf) VALUES %1").arg(inserted.join(QLatin1Char(','))), inserts);
-        }
-        run(QStringLiteral("UPDATE jd_gzqb SET bqyf = ? WHERE bqyf = ?"), {next, month});
-        return db.commit() && ok;
-    }
-    std::optional<QSqlQuery> update, insert;
-    update.emplace(db);
-    insert.emplace(db);
-    ok = ok && update->prepare(QStringLiteral("UPDATE jd_gzyb SET bqjf = ?, bqdf = ?, qmye = ? WHERE u_id = ?"))
-      && insert->prepare(QStringLiteral("INSERT INTO jd_gzyb (gzdw, qcye, yf) VALUES (?, ?, ?)"));
-    for (const QVariantList &row : rows) {
-        if (!ok)
-            break;
-        const Money debits = Money::fromVariant(row.at(3));
-        const Money credits = Money::fromVariant(row.at(4));
-        const QVariant closing = row.at(2).isNull() ? QVariant() : (Money::fromVariant(row.at(2)) - debits + credits).toSql();
-        update->bindValue(0, debits.toSql());
-        update->bindValue(1, credits.toSql());
-        update->bindValue(2, closing);
-        update->bindValue(3, row.at(0));
-        insert->bindValue(0, row.at(1));
-        insert->bindValue(1, closing);
-        insert->bindValue(2, next);
-        ok = update->exec() && insert->exec();
-    }
-    QSqlQuery current(db);
-    ok = ok && current.prepare(QStringLiteral("UPDATE jd_gzqb SET bqyf = ? WHERE bqyf = ?"));
-    current.addBindValue(next);
-    current.addBindValue(month);
-    ok = ok && current.exec() && current.numRowsAffected() == 1;
-    update.reset();
-    insert.reset();
-    return db.commit() && ok;
-}
-
-// The same close in three set statements, the floor no row-by-row form reaches.
-bool setMonthEnd(Transaction &t, const QString &month)
-{
-    QSqlDatabase db = t.database();
-    bool ok = db.transaction();
-    const QString next = nextMonth(month);
-    const auto run = [&](const QString &sql, const QVariantList &binds) { bench::runBare(db, sql, binds, ok); };
-    const QString sum = QStringLiteral("COALESCE((SELECT SUM(m.%1) FROM jd_gzmxb m WHERE m.gzdw = jd_gzyb.gzdw AND m.rq >= ? AND m.rq < ?), 0)");
-    const QVariant from = bound(firstOf(month)), to = bound(firstOf(next));
-    run(QStringLiteral("UPDATE jd_gzyb SET bqjf = %1, bqdf = %2, qmye = qcye - %1 + %2 WHERE yf = ?")
-            .arg(sum.arg(QStringLiteral("jfje")), sum.arg(QStringLiteral("dfje"))),
-        {from, to, from, to, from, to, from, to, month});
-    run(QStringLiteral("INSERT INTO jd_gzyb (gzdw, qcye, yf) SELECT gzdw, qmye, ? FROM jd_gzyb WHERE yf = ?"), {next, month});
-    run(QStringLiteral("UPDATE jd_gzqb SET bqyf = ? WHERE bqyf = ?"), {next, month});
-    return db.commit() && ok;
+        bench::runBare(db, QStringLiteral("SELECT gzdw, yf, qcye, bqjf, bqdf, qmye FROM jd_gzyb WHERE yf IN (?, ?) ORDER BY yf, gzdw"),
+                       {month, nextMonth(month)}, ok);
+    QStringList state = floorRows(rows, {{"", 0}, {"", 1}, {"", 2, As::Amount}, {"", 3, As::Amount}, {"", 4, As::Amount}, {"", 5, As::Amount}});
+    state << floorRows(bench::runBare(db, QStringLiteral("SELECT bqyf FROM jd_gzqb"), {}, ok), {{"", 0}});
+    t.rollback();
+    return ok ? state : QStringList{QStringLiteral("the state could not be read")};
 }
 
 // The month as it was before the close, put back between runs outside the timing.
@@ -194,40 +228,46 @@ bool reopenMonth(Transaction &t, const QString &month)
 // guests' and his columns, by 历史编号 (the order of the rooms in his record). The stays are found
 // through his guests, their settled test made on the rows found (+: no index for it), so that
 // SQLite does not walk every settled stay of the history.
-int bareCommissionList(Transaction &t, const QString &salesperson)
-{
-    bool ok = true;
-    const int rows = bareRows(t,
-                              QStringLiteral("SELECT g.客人编号, g.姓名, g.随行人数, h.房间名称, h.规格名称, h.入住时间, h.实住天数, h.应付价格, "
-                                             "h.已结账, g.业务员编号, s.业务员姓名, h.历史编号, h.已提成 FROM 客房客人入住历史表 h "
-                                             "JOIN 客人信息表 g ON g.客人编号 = h.客人编号 JOIN 业务员表 s ON s.业务员编号 = g.业务员编号 "
-                                             "WHERE +h.已结账 = 1 AND h.已提成 = 0 AND g.业务员编号 <> '无' AND g.业务员编号 = ? ORDER BY h.历史编号"),
-                              {salesperson}, ok);
-    return ok ? rows : -1;
-}
-
-// A guest's charge detail, bare: his stays for the list, by 历史编号, the first one's row for the
-// detail page and his settled other charges in its room.
-int bareChargeDetail(Transaction &t, const QString &guest)
+QList<QVariantList> bareCommissionList(Transaction &t, const QString &salesperson, bool &ok)
 {
     QSqlDatabase db = t.database();
-    bool ok = true;
-    const QList<QVariantList> stays = bench::runBare(
-        db, QStringLiteral("SELECT 房间名称, 入住时间, 退房时间, 实住天数, 应付价格, 客人编号, 历史编号 FROM 客房客人入住历史表 WHERE 客人编号 = ? "
-                           "ORDER BY 历史编号"),
-        {guest}, ok);
-    if (stays.isEmpty())
-        return ok ? 0 : -1;
-    const QVariant room = stays.first().at(0);
-    bareRows(t,
-             QStringLiteral("SELECT 历史编号, 预住天数, 折扣, 预定价格, 入住时间, 退房时间, 应付价格, 实住天数, 开房处理服务员, 退房处理服务员, 说明 "
-                            "FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 房间名称 = ? AND 历史编号 = ?"),
-             {guest, room, stays.first().at(6)}, ok);
-    bareRows(t,
-             QStringLiteral("SELECT SUM(电话费), SUM(餐饮费), SUM(杂费) FROM 附加费用表 WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 1"),
-             {guest, room}, ok);
-    return ok ? int(stays.size()) : -1;
+    return bench::runBare(db,
+                          QStringLiteral("SELECT g.客人编号, g.姓名, g.随行人数, h.房间名称, h.规格名称, h.入住时间, h.实住天数, h.应付价格, "
+                                         "h.已结账, g.业务员编号, s.业务员姓名, h.历史编号, h.已提成 FROM 客房客人入住历史表 h "
+                                         "JOIN 客人信息表 g ON g.客人编号 = h.客人编号 JOIN 业务员表 s ON s.业务员编号 = g.业务员编号 "
+                                         "WHERE +h.已结账 = 1 AND h.已提成 = 0 AND g.业务员编号 <> '无' AND g.业务员编号 = ? ORDER BY h.历史编号"),
+                          {salesperson}, ok);
 }
+
+const QList<Compared> kCommissionColumns{{"历史编号", 11}, {"客人编号", 0}, {"房间名称", 3}, {"应付价格", 7, As::Amount}, {"业务员姓名", 10}};
+
+// A guest's charge detail, bare: his stays for the list, by 历史编号, with the columns of the
+// detail page (the first one's shown), and the sum of his settled other charges in its room.
+struct ChargeDetail {
+    QList<QVariantList> stays;
+    QVariant charges;
+};
+
+ChargeDetail bareChargeDetail(Transaction &t, const QString &guest, bool &ok)
+{
+    QSqlDatabase db = t.database();
+    ChargeDetail detail;
+    detail.stays = bench::runBare(
+        db, QStringLiteral("SELECT 房间名称, 入住时间, 退房时间, 实住天数, 应付价格, 客人编号, 历史编号, 预住天数, 折扣, 预定价格, "
+                           "开房处理服务员, 退房处理服务员, 说明 FROM 客房客人入住历史表 WHERE 客人编号 = ? ORDER BY 历史编号"),
+        {guest}, ok);
+    if (detail.stays.isEmpty())
+        return detail;
+    const QList<QVariantList> sum = bench::runBare(
+        db,
+        QStringLiteral("SELECT SUM(COALESCE(电话费, 0) + COALESCE(餐饮费, 0) + COALESCE(杂费, 0)) FROM 附加费用表 "
+                       "WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 1"),
+        {guest, detail.stays.first().at(0)}, ok);
+    detail.charges = sum.isEmpty() ? QVariant() : sum.first().at(0);
+    return detail;
+}
+
+const QList<Compared> kChargeColumns{{"历史编号", 6}, {"name", 0}, {"money", 4, As::Amount}};
 
 // What the cases run on, found outside the timing.
 struct Subjects {
@@ -296,6 +336,28 @@ public:
     bool ok() const { return ok_; }
     const sign_bill_payment::Payment &payment() const { return payment_; }
 
+    // What a payment leaves: the bills paid, the ledger's new lines, the journal's new movements
+    // and the shift's takings.
+    QStringList state()
+    {
+        bool ok = true;
+        QSqlDatabase db = t_.database();
+        const auto read = [&](const QString &sql, const QVariantList &binds, const QList<Compared> &columns) {
+            return floorRows(bench::runBare(db, sql, binds, ok), columns);
+        };
+        QStringList state = read(QStringLiteral("SELECT COUNT(*), MIN(结账人), MAX(结账人), MIN(结账操作员), MAX(结账操作员) FROM 签单结账表 "
+                                                "WHERE 已结账 = 1 AND 签单编号 IN (%1)")
+                                     .arg(numbers_.join(QLatin1Char(','))),
+                                 {}, {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}});
+        state << read(QStringLiteral("SELECT gzdw, zy, jfje, dfje FROM jd_gzmxb WHERE u_id > ? ORDER BY u_id"), {lastLedger_},
+                      {{"", 0}, {"", 1}, {"", 2, As::Amount}, {"", 3, As::Amount}});
+        state << read(QStringLiteral("SELECT 客人编号, 姓名, 房间名称, 预付款, 营业款, 操作人员, zdh FROM 期内发生明细表 WHERE 序号 > ? ORDER BY 序号"),
+                      {lastJournal_}, {{"", 0}, {"", 1}, {"", 2}, {"", 3, As::Amount}, {"", 4, As::Amount}, {"", 5}, {"", 6}});
+        state << read(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {terminal_}, {{"", 0, As::Amount}});
+        t_.rollback();
+        return ok ? state : QStringList{QStringLiteral("the state could not be read")};
+    }
+
     // The bills open again, the ledger line, the movement and the shift's takings as before.
     void putBack()
     {
@@ -320,9 +382,10 @@ private:
     bool ok_ = false;
 };
 
-// The payment, bare: the ledger's credit line, the bills marked paid while open in one prepared
-// update that gives back the bills it changed (each must be among them), the takings movement in
-// the cash journal and the terminal's shift; one transaction.
+// The payment, bare: the ledger's credit line, written unless its month is closed; the bills
+// marked paid while open in one update that gives back the bills it changed (each must be among
+// them); the takings movement in the cash journal; the terminal's shift given the takings unless
+// it was handed over since; one transaction, each guard in its statement.
 bool barePayment(Transaction &t, const sign_bill_payment::Payment &payment, const QString &terminal, const QString &clerk,
                  const QDateTime &at)
 {
@@ -330,12 +393,12 @@ bool barePayment(Transaction &t, const sign_bill_payment::Payment &payment, cons
     bool ok = db.transaction();
     const QVariant when = bound(at);
     const QVariant amount = payment.amount().toSql();
-    QSqlQuery q(db);
-    ok = ok && q.prepare(QStringLiteral("INSERT INTO jd_gzmxb (gzdw, rq, zy, dfje) VALUES (?, ?, '收款', ?)"));
-    q.addBindValue(payment.unit);
-    q.addBindValue(when);
-    q.addBindValue(amount);
-    ok = ok && q.exec();
+    ok = changedRows(db,
+                     QStringLiteral("INSERT INTO jd_gzmxb (gzdw, rq, zy, dfje) SELECT ?, ?, '收款', ? "
+                                    "WHERE NOT EXISTS (SELECT 1 FROM jd_gzqb WHERE bqyf > ?)"),
+                     {payment.unit, when, amount, at.date().toString(QStringLiteral("yyyy-MM"))}, ok)
+          == 1
+      && ok;
     QStringList marks;
     QVariantList binds{when, clerk, payment.payer, payment.unit};
     for (const sign_bill_payment::Bill &b : payment.bills) {
@@ -349,21 +412,18 @@ bool barePayment(Transaction &t, const sign_bill_payment::Payment &payment, cons
                            .arg(marks.join(QStringLiteral(", "))),
                        binds, ok);
     ok = ok && paid.size() == payment.bills.size();
-    QSqlQuery movement(db);
-    ok = ok && movement.prepare(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) "
-                                               "VALUES (?, ?, '', NULL, ?, ?, ?, ?)"));
-    movement.addBindValue(cash_journal::kSignedBillsGuest);
-    movement.addBindValue(payment.unit);
-    movement.addBindValue(amount);
-    movement.addBindValue(when);
-    movement.addBindValue(clerk);
-    movement.addBindValue(terminal);
-    ok = ok && movement.exec();
-    QSqlQuery shift(db);
-    ok = ok && shift.prepare(QStringLiteral("UPDATE u_zbyb SET qyy = round(qyy + ?, 2) WHERE zdh = ?"));
-    shift.addBindValue(amount);
-    shift.addBindValue(terminal);
-    ok = ok && shift.exec() && shift.numRowsAffected() == 1;
+    ok = changedRows(db,
+                     QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) "
+                                    "VALUES (?, ?, '', NULL, ?, ?, ?, ?)"),
+                     {cash_journal::kSignedBillsGuest, payment.unit, amount, when, clerk, terminal}, ok)
+          == 1
+      && ok;
+    ok = changedRows(db,
+                     QStringLiteral("UPDATE u_zbyb SET qyy = round(qyy + ?, 2) WHERE zdh = ? AND NOT EXISTS (SELECT 1 FROM 交缴接表 "
+                                    "WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?)"),
+                     {amount, terminal, terminal, when}, ok)
+          == 1
+      && ok;
     return db.commit() && ok;
 }
 
@@ -389,6 +449,13 @@ Options parse(const QStringList &arguments)
     o.settings.credit.accounts = true;
     o.settings.credit.salespersons = 50;
     return o;
+}
+
+// Whether a backend's run failed: the benchmark then fails.
+bool &anyFailed()
+{
+    static bool failed = false;
+    return failed;
 }
 
 // An operation's run, giving the rows it showed or wrote.
@@ -426,22 +493,45 @@ void runBackend(const bench::Backend &backend, const Options &options)
         const bench::Timing timing = bench::measureAgainstBare(rounds, work, [&] { failed = bare() < 0 || failed; });
         bench::report(backend.name, what, verb, timing);
     };
+    // A floor that leaves other rows or figures than the program is said and fails the run.
+    const auto check = [&](const QString &what, const QString &difference) {
+        if (difference.isEmpty())
+            return;
+        out() << backend.name << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
+        failed = true;
+    };
+    const auto counted = [](const QList<QVariantList> &rows, bool ok) { return ok ? int(rows.size()) : -1; };
 
     // (1) The customer statement of one unit over a month.
     {
         dw::DataStore lines(statement::d_gzmxb());
         const QString from = monthFrom.toString(QStringLiteral("yyyy-MM-dd")), to = monthTo.toString(QStringLiteral("yyyy-MM-dd"));
-        measure(QStringLiteral("statement, 1 unit, 1 month"), QStringLiteral("retrieve"),
-                [&] { return statement::show(lines, sqlca, subjects.unit, from, to); },
-                [&] { return bareStatement(sqlca, subjects.unit, monthFrom, monthTo); });
+        const QString what = QStringLiteral("statement, 1 unit, 1 month");
+        bool ok = true;
+        statement::show(lines, sqlca, subjects.unit, from, to);
+        check(what, difference(programRows(lines, kStatementColumns),
+                               floorRows(bareStatement(sqlca, subjects.unit, monthFrom, monthTo, ok), kStatementColumns)));
+        measure(what, QStringLiteral("retrieve"), [&] { return statement::show(lines, sqlca, subjects.unit, from, to); },
+                [&] {
+                    bool read = true;
+                    const auto rows = bareStatement(sqlca, subjects.unit, monthFrom, monthTo, read);
+                    return counted(rows, read);
+                });
     }
 
     // (2) The balance table over twelve months.
     {
         dw::DataStore table(balance_table::d_gzyb());
-        measure(QStringLiteral("balance table, 12 months"), QStringLiteral("build"),
-                [&] { return balance_table::build(table, sqlca, rangeFirst, rangeLast); },
-                [&] { return bareBalanceTable(sqlca, rangeFirst, rangeLast); });
+        const QString what = QStringLiteral("balance table, 12 months");
+        bool ok = true;
+        balance_table::build(table, sqlca, rangeFirst, rangeLast);
+        check(what, difference(programRows(table, kBalanceColumns), floorRows(withOpenings(bareBalanceTable(sqlca, rangeFirst, rangeLast, ok)), kBalanceColumns)));
+        measure(what, QStringLiteral("build"), [&] { return balance_table::build(table, sqlca, rangeFirst, rangeLast); },
+                [&] {
+                    bool read = true;
+                    const auto rows = bareBalanceTable(sqlca, rangeFirst, rangeLast, read);
+                    return counted(rows, read);
+                });
     }
 
     // (3) The month-end close of the current month, put back before each run.
@@ -458,49 +548,67 @@ void runBackend(const bench::Backend &backend, const Options &options)
             return closed ? closed->units : -1;
         };
         const auto reopen = [&] { failed = !reopenMonth(sqlca, current) || failed; };
-        const auto bare = [&](Writes writes) { failed = !bareMonthEnd(sqlca, current, writes) || failed; };
-        // The least SQL that keeps the balance rule in code: the reads, one update, one insert.
-        int rows = 0;
-        const bench::Medians medians = bench::restoredMedians(
-            rounds, reopen, [&] { rows = close(); }, [&] { bare(Writes::TwoStatements); });
+        const auto bare = [&] { failed = !bareMonthEnd(sqlca, current) || failed; };
+        reopen();
+        int rows = close();
+        const QStringList program = closedState(sqlca, current);
+        reopen();
+        bare();
+        check(QStringLiteral("month-end close"), difference(program, closedState(sqlca, current)));
+        const bench::Medians medians = bench::restoredMedians(rounds, reopen, [&] { rows = close(); }, bare);
         bench::report(backend.name, QStringLiteral("month-end close"), QStringLiteral("close"), {medians.firstMs, medians.secondMs, rows});
-        const bench::Medians rowByRow = bench::restoredMedians(
-            rounds, reopen, [&] { bare(Writes::RowByRow); }, [&] { failed = !setMonthEnd(sqlca, current) || failed; });
-        out() << backend.name << ": the bare close with an update and an insert a row " << QString::number(rowByRow.firstMs, 'f', 2)
-              << " ms; the floor, the balances reckoned in three set statements " << QString::number(rowByRow.secondMs, 'f', 2) << " ms"
-              << Qt::endl;
         reopen();
     }
 
     // (4) The busiest salesperson's commission list.
     {
         dw::DataStore stays(commission::dw_ywytc());
-        measure(QStringLiteral("commission list"), QStringLiteral("retrieve"),
-                [&] { return stays.retrieve(sqlca, {subjects.salesperson}); },
-                [&] { return bareCommissionList(sqlca, subjects.salesperson); });
-        // Where the time goes: the list's own query read through the driver alone.
-        const double queryMs = bench::medianMs(rounds, [&] {
-            bool ok = true;
-            failed = bareRows(sqlca, stays.definition().sql(), {subjects.salesperson}, ok) < 0 || !ok || failed;
-        });
-        out() << backend.name << ": of which the list's own query " << QString::number(queryMs, 'f', 2) << " ms" << Qt::endl;
+        const QString what = QStringLiteral("commission list");
+        bool ok = true;
+        stays.retrieve(sqlca, {subjects.salesperson});
+        check(what, difference(programRows(stays, kCommissionColumns), floorRows(bareCommissionList(sqlca, subjects.salesperson, ok), kCommissionColumns)));
+        measure(what, QStringLiteral("retrieve"), [&] { return stays.retrieve(sqlca, {subjects.salesperson}); },
+                [&] {
+                    bool read = true;
+                    const auto rows = bareCommissionList(sqlca, subjects.salesperson, read);
+                    return counted(rows, read);
+                });
     }
 
     // (5) A sign-bill guest's charge detail: the list and the first stay's page.
     {
         dw::DataStore stays(guest_charges::dw_trans_deppay2_more());
-        measure(QStringLiteral("guest charge detail"), QStringLiteral("open"),
+        // The list, and the first stay's page: its due and the room's settled charges.
+        const auto open = [&](QStringList &page) {
+            const int rows = stays.retrieve(sqlca, {subjects.guest});
+            if (rows < 1)
+                return rows;
+            const QString room = stays.itemString(1, QStringLiteral("name"));
+            const auto stay = guest_charges::readStay(sqlca, subjects.guest, room, stays.itemLong(1, QStringLiteral("历史编号")));
+            failed = !stay.value || failed;
+            if (stay.value)
+                page = {QString::number(stay.value->due.cents()), QString::number(stay.value->settledCharges.cents())};
+            return rows;
+        };
+        const QString what = QStringLiteral("guest charge detail");
+        QStringList page;
+        open(page);
+        bool ok = true;
+        const ChargeDetail detail = bareChargeDetail(sqlca, subjects.guest, ok);
+        QStringList floorPage;
+        if (!detail.stays.isEmpty())
+            floorPage = {shown(detail.stays.first().at(4), As::Sum), shown(detail.charges, As::Sum)};
+        check(what, difference(programRows(stays, kChargeColumns) + page, floorRows(detail.stays, kChargeColumns) + floorPage));
+        measure(what, QStringLiteral("open"),
                 [&] {
-                    const int rows = stays.retrieve(sqlca, {subjects.guest});
-                    if (rows < 1)
-                        return rows;
-                    const QString room = stays.itemString(1, QStringLiteral("name"));
-                    const auto stay = guest_charges::readStay(sqlca, subjects.guest, room, stays.itemLong(1, QStringLiteral("历史编号")));
-                    const auto charges = guest_charges::settledCharges(sqlca, subjects.guest, room);
-                    failed = !stay.value || !charges.value || failed;
-                    return rows;
+                    QStringList shownPage;
+                    return open(shownPage);
                 },
-                [&] { return bareChargeDetail(sqlca, subjects.guest); });
+                [&] {
+                    bool read = true;
+                    const auto rows = bareChargeDetail(sqlca, subjects.guest, read).stays;
+                    return counted(rows, read);
+                });
     }
 
     // (6) A unit paying kBillsPaid sign bills at the desk, the bills opened again before each run.
@@ -513,15 +621,21 @@ void runBackend(const bench::Backend &backend, const Options &options)
             out() << backend.name << ": no unit with " << kBillsPaid << " sign bills to pay: " << sqlca.sqlerrtext << Qt::endl;
             failed = true;
         } else {
+            const auto pay = [&] {
+                const sign_bill_payment::Outcome done = sign_bill_payment::post(sqlca, paying.payment());
+                if (done.kind != sign_bill_payment::Outcome::Kind::Posted && !failed)
+                    out() << backend.name << ": the payment failed: " << done.text << Qt::endl;
+                failed = done.kind != sign_bill_payment::Outcome::Kind::Posted || failed;
+            };
+            const auto bare = [&] { failed = !barePayment(sqlca, paying.payment(), terminal, clerk, f_getdate()) || failed; };
+            pay();
+            const QStringList program = paying.state();
+            paying.putBack();
+            bare();
+            check(QStringLiteral("unit settlement"), difference(program, paying.state()));
+            paying.putBack();
             const bench::Medians medians = bench::restoredMedians(
-                rounds, [&] { paying.putBack(); },
-                [&] {
-                    const sign_bill_payment::Outcome done = sign_bill_payment::post(sqlca, paying.payment());
-                    if (done.kind != sign_bill_payment::Outcome::Kind::Posted && !failed)
-                        out() << backend.name << ": the payment failed: " << done.text << Qt::endl;
-                    failed = done.kind != sign_bill_payment::Outcome::Kind::Posted || failed;
-                },
-                [&] { failed = !barePayment(sqlca, paying.payment(), terminal, clerk, f_getdate()) || failed; });
+                rounds, [&] { paying.putBack(); }, pay, bare);
             bench::report(backend.name, QStringLiteral("unit settlement, %1 sign bills").arg(kBillsPaid), QStringLiteral("pay"),
                           {medians.firstMs, medians.secondMs, kBillsPaid});
             paying.putBack();
@@ -529,8 +643,10 @@ void runBackend(const bench::Backend &backend, const Options &options)
         }
     }
 
-    if (failed)
-        out() << backend.name << ": a bare run or a put-back failed: " << sqlca.sqlerrtext << Qt::endl;
+    if (failed) {
+        out() << backend.name << ": a bare run, a put-back or a check failed: " << sqlca.sqlerrtext << Qt::endl;
+        anyFailed() = true;
+    }
     sqlca.disconnect();
 }
 
@@ -546,5 +662,5 @@ int main(int argc, char **argv)
           << " salespersons, seed " << options.settings.seed << "; medians of " << options.common.rounds
           << " interleaved rounds, the ratio the median of each round's operation ÷ bare SQL" << Qt::endl;
     shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
-    return 0;
+    return anyFailed() ? 1 : 0;
 }

@@ -1,13 +1,15 @@
 // The monthly in/out summary and the stock query on five years of generated stock movements
 // (stock_history.h: 2,000 goods, 10 warehouses, 500,000 receipt and issue lines, 50,000
 // stock-takes, 20,000 stock rows), on SQLite and on PostgreSQL. Each read, as its window reads
-// it, against bare SQL written here by hand that reads the same rows, run on the same connection,
-// what the window does with the rows done in plain code:
+// it, against the least SQL written here by hand that reads the same figures, run on the same
+// connection (each floor's rows compared with the program's first: a difference is said and fails
+// the run):
 // - the in/out summary of the first warehouse over the last whole month before the history's
 //   end (its first day 00:00:00 to its last day 23:59:59): the month's receipt, issue and
-//   stock-take lines of the warehouse summed per goods name, with the stock on hand of each;
-//   and the same over the twelve whole months before the end;
-// - the stock query's list (dw_kcb2): every stock row with its goods' category, by warehouse.
+//   stock-take lines of the warehouse summed per goods name, with the stock on hand of each, in
+//   one statement; and the same over the twelve whole months before the end;
+// - the stock query's list (dw_kcb2): every stock row with its goods' category, by warehouse
+//   (its names' GBK order made in code).
 //
 //     bench_stock_summary [--rounds N] [--only sqlite|postgres]
 //
@@ -29,6 +31,8 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace {
 
@@ -76,61 +80,148 @@ QList<QVariantList> rows(Transaction &t, const QString &sql, const QVariantList 
     return result;
 }
 
-const QString kReceipts = QStringLiteral("SELECT xfxmid, spmc, sl, flag FROM u_rkb WHERE cfck = ? AND jhrq BETWEEN ? AND ?");
-const QString kIssues = QStringLiteral("SELECT xfxmid, spmc, sl, flag FROM u_ckb WHERE ckmc = ? AND fhrq BETWEEN ? AND ?");
-const QString kStockTakes = QStringLiteral("SELECT xfxmid, spmc, ykc, xkc FROM u_bsb WHERE ckmc = ? AND rq BETWEEN ? AND ?");
-const QString kStock = QStringLiteral("SELECT spmc, kc FROM u_kcb WHERE ckmc = ?");
+// The in/out summary in one statement: the warehouse's counted lines of the span (receipts,
+// issues, stock-takes) with the column each goes into (1 rks, 2 rkths, 3 cks, 4 ckths, 5 pypks)
+// and its amount in hundredths, grouped per name with the name's stock on hand; a column's
+// empties counted beside its sum (a sum with an empty value in it is empty). The name's first
+// line, by source and entry, orders the rows and gives the item: `first` is source · 10⁹ + u_id,
+// and MIN(first · 10⁷ + xfxmid) holds both.
+const QString kSummary = QStringLiteral(
+    "SELECT g.spmc, g.firstItem, g.v1, g.e1, g.v2, g.e2, g.v3, g.e3, g.v4, g.e4, g.v5, g.e5, s.kc, s.empties FROM ("
+    "SELECT spmc, MIN(first * 10000000 + xfxmid) AS firstItem, "
+    "SUM(v) FILTER (WHERE col = 1) AS v1, COUNT(*) FILTER (WHERE col = 1 AND v IS NULL) AS e1, "
+    "SUM(v) FILTER (WHERE col = 2) AS v2, COUNT(*) FILTER (WHERE col = 2 AND v IS NULL) AS e2, "
+    "SUM(v) FILTER (WHERE col = 3) AS v3, COUNT(*) FILTER (WHERE col = 3 AND v IS NULL) AS e3, "
+    "SUM(v) FILTER (WHERE col = 4) AS v4, COUNT(*) FILTER (WHERE col = 4 AND v IS NULL) AS e4, "
+    "SUM(v) FILTER (WHERE col = 5) AS v5, COUNT(*) FILTER (WHERE col = 5 AND v IS NULL) AS e5 FROM ("
+    "SELECT spmc, xfxmid, CAST(u_id AS BIGINT) AS first, CASE flag WHEN 'rk' THEN 1 ELSE 4 END AS col, sl * 100 AS v FROM u_rkb "
+    "WHERE cfck = ? AND jhrq BETWEEN ? AND ? AND flag IN ('rk', 'llth') "
+    "UNION ALL SELECT spmc, xfxmid, 1000000000 + CAST(u_id AS BIGINT), CASE flag WHEN 'ck' THEN 3 ELSE 2 END, sl * 100 FROM u_ckb "
+    "WHERE ckmc = ? AND fhrq BETWEEN ? AND ? AND flag IN ('ck', 'rkth') "
+    "UNION ALL SELECT spmc, xfxmid, 2000000000 + CAST(u_id AS BIGINT), 5, CAST(ROUND((xkc - ykc) * 100) AS BIGINT) FROM u_bsb "
+    "WHERE ckmc = ? AND rq BETWEEN ? AND ?) l GROUP BY spmc) g "
+    "LEFT JOIN (SELECT spmc, SUM(CAST(ROUND(kc * 100) AS BIGINT)) AS kc, COUNT(*) - COUNT(kc) AS empties FROM u_kcb "
+    "WHERE ckmc = ? GROUP BY spmc) s ON s.spmc = g.spmc ORDER BY g.firstItem");
 
-struct SummaryRow {
-    qint64 item = 0;
-    QString name;
-    Money received, toSupplier, issued, fromDepartments, counted, onHand;
-};
-
-// The lines read one by one, in the order the database gives them, summed per goods name.
-int summary(Transaction &t, const QString &warehouse, const reports::Span &days)
+QVariantList summaryBinds(const QString &warehouse, const reports::Span &days)
 {
-    const QVariantList binds = QVariantList{warehouse} + days.binds();
-    QList<SummaryRow> list;
+    const QVariantList span = QVariantList{warehouse} + days.binds();
+    return span + span + span + QVariantList{warehouse};
+}
+
+// A sum of hundredths as the report shows it: empty when a value in it was.
+std::optional<in_out_summary::Quantity> quantity(const QVariant &sum, const QVariant &empties)
+{
+    if (empties.toLongLong() > 0)
+        return std::nullopt;
+    return in_out_summary::Quantity::fromHundredths(sum.toLongLong());
+}
+
+QList<in_out_summary::Row> summary(Transaction &t, const QString &warehouse, const reports::Span &days)
+{
+    QList<in_out_summary::Row> list;
+    for (const QVariantList &line : rows(t, kSummary, summaryBinds(warehouse, days))) {
+        in_out_summary::Row row;
+        row.xmmc = line.at(0).toString();
+        row.xfxmid = line.at(1).toLongLong() % 10000000;
+        row.rks = quantity(line.at(2), line.at(3));
+        row.rkths = quantity(line.at(4), line.at(5));
+        row.cks = quantity(line.at(6), line.at(7));
+        row.ckths = quantity(line.at(8), line.at(9));
+        row.pypks = quantity(line.at(10), line.at(11));
+        row.kc = quantity(line.at(12), line.at(13));
+        list << row;
+    }
+    return list;
+}
+
+// The same figures from the lines themselves, summed here: the warehouse's counted lines of the
+// span in one statement, as above but ungrouped, and its stock rows; a name's sums, first line
+// and item kept as its lines come, the rows put in the order of their first lines at the end.
+const QString kLines = QStringLiteral(
+    "SELECT spmc, xfxmid, CAST(u_id AS BIGINT), CASE flag WHEN 'rk' THEN 1 ELSE 4 END, sl * 100 FROM u_rkb "
+    "WHERE cfck = ? AND jhrq BETWEEN ? AND ? AND flag IN ('rk', 'llth') "
+    "UNION ALL SELECT spmc, xfxmid, 1000000000 + CAST(u_id AS BIGINT), CASE flag WHEN 'ck' THEN 3 ELSE 2 END, sl * 100 FROM u_ckb "
+    "WHERE ckmc = ? AND fhrq BETWEEN ? AND ? AND flag IN ('ck', 'rkth') "
+    "UNION ALL SELECT spmc, xfxmid, 2000000000 + CAST(u_id AS BIGINT), 5, CAST(ROUND((xkc - ykc) * 100) AS BIGINT) FROM u_bsb "
+    "WHERE ckmc = ? AND rq BETWEEN ? AND ?");
+const QString kStock = QStringLiteral("SELECT spmc, CAST(ROUND(kc * 100) AS BIGINT) FROM u_kcb WHERE ckmc = ?");
+
+std::optional<in_out_summary::Quantity> plus(const std::optional<in_out_summary::Quantity> &sum, const QVariant &value)
+{
+    if (!sum || value.isNull())
+        return std::nullopt;
+    return in_out_summary::Quantity::fromHundredths(sum->hundredths() + value.toLongLong());
+}
+
+QList<in_out_summary::Row> summedLines(Transaction &t, const QString &warehouse, const reports::Span &days)
+{
+    using in_out_summary::Row;
+    const QVariantList span = QVariantList{warehouse} + days.binds();
+    QList<Row> list;
+    QList<qint64> firsts;
     QHash<QString, int> index;
-    const auto rowOf = [&](const QVariantList &line) -> SummaryRow & {
-        const QString name = line.at(1).toString();
+    const std::array<std::optional<in_out_summary::Quantity> Row::*, 5> columns{&Row::rks, &Row::rkths, &Row::cks, &Row::ckths,
+                                                                               &Row::pypks};
+    for (const QVariantList &line : rows(t, kLines, span + span + span)) {
+        const QString name = line.at(0).toString();
+        const qint64 first = line.at(2).toLongLong();
         auto at = index.constFind(name);
         if (at == index.constEnd()) {
+            Row row;
+            row.xmmc = name;
+            row.xfxmid = line.at(1).toLongLong();
+            row.rks = row.rkths = row.cks = row.ckths = row.pypks = row.kc = in_out_summary::Quantity::fromHundredths(0);
             at = index.insert(name, int(list.size()));
-            list << SummaryRow{line.at(0).toLongLong(), name, {}, {}, {}, {}, {}, {}};
+            list << row;
+            firsts << first;
+        } else if (first < firsts.at(*at)) {
+            firsts[*at] = first;
+            list[*at].xfxmid = line.at(1).toLongLong();
         }
-        return list[*at];
-    };
-    for (const QVariantList &line : rows(t, kReceipts, binds)) {
-        SummaryRow &row = rowOf(line);
-        (line.at(3).toString() == QLatin1String("rk") ? row.received : row.fromDepartments) += Money::fromVariant(line.at(2));
+        Row &row = list[*at];
+        auto &column = row.*columns.at(line.at(3).toInt() - 1);
+        column = plus(column, line.at(4));
     }
-    for (const QVariantList &line : rows(t, kIssues, binds)) {
-        SummaryRow &row = rowOf(line);
-        (line.at(3).toString() == QLatin1String("ck") ? row.issued : row.toSupplier) += Money::fromVariant(line.at(2));
-    }
-    for (const QVariantList &line : rows(t, kStockTakes, binds))
-        rowOf(line).counted += Money::fromVariant(line.at(3)) - Money::fromVariant(line.at(2));
     for (const QVariantList &stock : rows(t, kStock, {warehouse})) {
         const auto at = index.constFind(stock.at(0).toString());
         if (at != index.constEnd())
-            list[*at].onHand += Money::fromVariant(stock.at(1));
+            list[*at].kc = plus(list.at(*at).kc, stock.at(1));
     }
-    return int(list.size());
+    QList<int> order(list.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return firsts.at(a) < firsts.at(b); });
+    QList<Row> sorted;
+    sorted.reserve(list.size());
+    for (const int at : std::as_const(order))
+        sorted << list.at(at);
+    return sorted;
 }
 
-// dw_kcb2's statement, its rows in the list's order: by warehouse, names compared by their GBK
-// bytes (the key made once per row).
-int stockList(Transaction &t)
+// The stock query's list: every stock row with its goods' category, by warehouse, names compared
+// by their GBK bytes (the key made once a warehouse); the rows' u_id in that order.
+const QString kStockList = QStringLiteral("SELECT k.ckmc, k.spmc, x.xmlb, k.gg, k.cd, k.dw, k.kc, k.gjsl, k.u_id, k.kh, k.cjf, k.jxs, "
+                                          "k.jhrq, k.xfxmid FROM u_kcb k JOIN u_xfxmb x ON x.u_id = k.xfxmid");
+
+QList<qint64> stockList(Transaction &t)
 {
-    const QList<QVariantList> list = rows(t, stock_list::dw_kcb2().sql(), {});
+    const QList<QVariantList> list = rows(t, kStockList, {});
+    QHash<QString, QByteArray> keys;
     QVector<std::pair<QByteArray, int>> order;
     order.reserve(list.size());
-    for (int i = 0; i < list.size(); ++i)
-        order.append({text::toGbk(list.at(i).at(0).toString()), i});
+    for (int i = 0; i < list.size(); ++i) {
+        const QString warehouse = list.at(i).at(0).toString();
+        auto key = keys.constFind(warehouse);
+        if (key == keys.constEnd())
+            key = keys.insert(warehouse, text::toGbk(warehouse));
+        order.append({*key, i});
+    }
     std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    return int(order.size());
+    QList<qint64> ids;
+    ids.reserve(order.size());
+    for (const auto &[key, at] : std::as_const(order))
+        ids << list.at(at).at(8).toLongLong();
+    return ids;
 }
 
 } // namespace bare
@@ -141,6 +232,82 @@ QString planOf(Transaction &t, const QString &sql, const QVariantList &values)
     for (const QVariant &value : values)
         texts << value.toString();
     return bench::planOf(t, sql, texts);
+}
+
+QString shown(const std::optional<in_out_summary::Quantity> &q)
+{
+    return q ? QString::number(q->hundredths()) : QStringLiteral("empty");
+}
+
+QString shown(const in_out_summary::Row &r)
+{
+    return QStringLiteral("%1 item %2: %3 %4 %5 %6 %7 on hand %8")
+        .arg(r.xmmc)
+        .arg(r.xfxmid)
+        .arg(shown(r.rks), shown(r.rkths), shown(r.cks), shown(r.ckths), shown(r.pypks), shown(r.kc));
+}
+
+// Where the floor's rows differ from the program's, empty when they are the same, in order.
+QString difference(const QList<in_out_summary::Row> &program, const QList<in_out_summary::Row> &floor)
+{
+    for (qsizetype i = 0; i < std::min(program.size(), floor.size()); ++i) {
+        const QString a = shown(program.at(i)), b = shown(floor.at(i));
+        if (a != b)
+            return QStringLiteral("row %1: the program %2, the floor %3").arg(i + 1).arg(a, b);
+    }
+    if (program.size() != floor.size())
+        return QStringLiteral("the program %1 rows, the floor %2").arg(program.size()).arg(floor.size());
+    return {};
+}
+
+// Failed when a floor differs from the program.
+bool &differed()
+{
+    static bool found = false;
+    return found;
+}
+
+void check(const QString &backend, const QString &what, const QString &difference)
+{
+    if (difference.isEmpty())
+        return;
+    out() << backend << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
+    differed() = true;
+}
+
+// The summary against the faster of its two floors (grouped in one statement, or the lines summed
+// in code), each first checked to give the program's rows.
+void measureSummary(Transaction &t, const QString &backend, int rounds, const QString &warehouse, const QDate &from, const QDate &to,
+                    dw::DataStore &report)
+{
+    const QString what = QStringLiteral("in/out summary, %1, %2").arg(warehouse, from.addMonths(1) > to ? QStringLiteral("1 month")
+                                                                                                       : QStringLiteral("1 year"));
+    const reports::Span days = reports::Span::ofDays(from, to);
+    const auto read = in_out_summary::read(t, warehouse, from, to);
+    const QString failed = QStringLiteral("the program's read failed");
+    check(backend, what + QStringLiteral(" (grouped)"), read ? difference(*read, bare::summary(t, warehouse, days)) : failed);
+    check(backend, what + QStringLiteral(" (lines)"), read ? difference(*read, bare::summedLines(t, warehouse, days)) : failed);
+    const std::function<void()> grouped = [&] { bare::summary(t, warehouse, days); };
+    const std::function<void()> lines = [&] { bare::summedLines(t, warehouse, days); };
+    const double groupedMs = bench::medianMs(rounds, grouped), linesMs = bench::medianMs(rounds, lines);
+    out() << backend << ": the floors of " << what << ": grouped in one statement " << QString::number(groupedMs, 'f', 2)
+          << " ms, the lines summed in code " << QString::number(linesMs, 'f', 2) << " ms" << Qt::endl;
+    results().measure(backend, rounds, what, [&] { return program::summary(t, warehouse, from, to, report); },
+                      groupedMs <= linesMs ? grouped : lines);
+}
+
+void checkStockList(Transaction &t, const QString &backend, const QString &what, dw::DataStore &list)
+{
+    const QList<qint64> floor = bare::stockList(t);
+    if (program::stockList(t, list) != floor.size())
+        return check(backend, what, QStringLiteral("the program %1 rows, the floor %2").arg(list.rowCount()).arg(floor.size()));
+    for (int row = 1; row <= list.rowCount(); ++row)
+        if (list.itemLong(row, QStringLiteral("u_id")) != floor.at(row - 1))
+            return check(backend, what,
+                         QStringLiteral("row %1: the program u_id %2, the floor %3")
+                             .arg(row)
+                             .arg(list.itemLong(row, QStringLiteral("u_id")))
+                             .arg(floor.at(row - 1)));
 }
 
 void runBackend(const bench::Backend &backend, int rounds)
@@ -167,21 +334,17 @@ void runBackend(const bench::Backend &backend, int rounds)
     const QDate yearFirst = first.addMonths(-11);
 
     dw::DataStore report(in_out_summary::d_crkhz());
-    results().measure(name, rounds, QStringLiteral("in/out summary, %1, 1 month").arg(warehouse),
-                      [&] { return program::summary(sqlca, warehouse, first, last, report); },
-                      [&] { bare::summary(sqlca, warehouse, days); });
-    results().measure(name, rounds, QStringLiteral("in/out summary, %1, 1 year").arg(warehouse),
-                      [&] { return program::summary(sqlca, warehouse, yearFirst, last, report); },
-                      [&] { bare::summary(sqlca, warehouse, reports::Span::ofDays(yearFirst, last)); });
+    measureSummary(sqlca, name, rounds, warehouse, first, last, report);
+    measureSummary(sqlca, name, rounds, warehouse, yearFirst, last, report);
     dw::DataStore list(stock_list::dw_kcb2());
-    results().measure(name, rounds, QStringLiteral("stock query list (dw_kcb2)"), [&] { return program::stockList(sqlca, list); },
-                      [&] { bare::stockList(sqlca); });
+    const QString stock = QStringLiteral("stock query list (dw_kcb2)");
+    checkStockList(sqlca, name, stock, list);
+    results().measure(name, rounds, stock, [&] { return program::stockList(sqlca, list); }, [&] { bare::stockList(sqlca); });
 
-    const QVariantList binds = QVariantList{warehouse} + days.binds();
-    results().plan(QStringLiteral("%1 receipt lines, bare: %2").arg(name, planOf(sqlca, bare::kReceipts, binds)));
-    results().plan(QStringLiteral("%1 issue lines, bare: %2").arg(name, planOf(sqlca, bare::kIssues, binds)));
-    results().plan(QStringLiteral("%1 stock-takes, bare: %2").arg(name, planOf(sqlca, bare::kStockTakes, binds)));
-    results().plan(QStringLiteral("%1 stock rows, bare: %2").arg(name, planOf(sqlca, bare::kStock, {warehouse})));
+    results().plan(QStringLiteral("%1 in/out summary grouped, bare: %2").arg(name, planOf(sqlca, bare::kSummary, bare::summaryBinds(warehouse, days))));
+    const QVariantList span = QVariantList{warehouse} + days.binds();
+    results().plan(QStringLiteral("%1 in/out summary's lines, bare: %2").arg(name, planOf(sqlca, bare::kLines, span + span + span)));
+    results().plan(QStringLiteral("%1 stock list, bare: %2").arg(name, planOf(sqlca, bare::kStockList, {})));
     sqlca.disconnect();
 }
 
@@ -195,5 +358,5 @@ int main(int argc, char **argv)
     out() << "In/out summary and stock query, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     results().print(QStringLiteral("read"), QStringLiteral("program ms"), 2);
-    return 0;
+    return differed() ? 1 : 0;
 }

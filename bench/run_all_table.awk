@@ -1,12 +1,11 @@
 # The suite's table (bench/run_all) from the benchmarks' outputs, one file each, named by the
 # benchmark: the front desk's table of bench_run_all as it stands (on each server it ran on), with
-# the statements program/least its cases printed, and from the back office's
-# lines "<backend>: <what> <rows> rows, <verb> <ms> ms, bare SQL <ms> ms, ratio <r>" the rows the
-# suite keeps: the night audit's five steps summed and the hand-over after them, the credit month
-# end and a unit's sign bills settled, the stock summary over a year, and of each report group
-# its slowest report.
-# A ratio above 1.5, the night audit above 2 s or a month's report above 1 s on SQLite is marked;
-# the exit status is 1 when anything is marked.
+# the statements program/least its cases printed, and every back-office line
+# "<backend>: <what> <rows> rows, <verb> <ms> ms, bare SQL <ms> ms, ratio <r>" as a row of its
+# own (each audit step, each report and each span), with the night audit's five steps also summed.
+# Every row is judged: a ratio above 1.5, the night audit above 2 s or a month's report (a row
+# "…, 1 month") above 1 s, on any backend, marks the row; the failures are listed again after
+# the table and the exit status is 1 when there is any.
 
 function trim(s) {
     sub(/^ +/, "", s)
@@ -19,7 +18,18 @@ function bench_of(file,    n, p) {
     return p[n]
 }
 
-# A row of the table; its ratio op ÷ bare unless `given` (the front desk's median of each round's ratio).
+# The columns `s` takes on a terminal: a UTF-8 character of three bytes (the Chinese) takes two.
+function width(s,    rest) {
+    rest = s
+    return length(s) - int(gsub(/[\200-\277]/, "", rest) / 2)
+}
+
+function padded(s, columns,    n) {
+    n = columns - width(s)
+    return n > 0 ? s sprintf("%" n "s", "") : s
+}
+
+# A row of the table; its ratio op ÷ bare unless `given` (the ratio the benchmark printed).
 function keep(label, backend, op, bare, limit, given,    key, at) {
     key = label SUBSEP backend
     if (!(key in op_ms)) {
@@ -36,40 +46,33 @@ function keep(label, backend, op, bare, limit, given,    key, at) {
     ratios[key] = given != "" ? given : (bare > 0 ? op / bare : 0)
 }
 
-function add(label, backend, op, bare, limit,    key) {
-    key = label SUBSEP backend
-    if (key in op_ms)
-        keep(label, backend, op_ms[key] + op, bare_ms[key] + bare, limit)
-    else
-        keep(label, backend, op, bare, limit)
+# Why the row of `key` fails, "" when it holds.
+function fault(key,    why) {
+    why = ""
+    if (ratios[key] > target_ratio)
+        why = sprintf("above %.1f", target_ratio)
+    if (limits[key] > 0 && op_ms[key] > limits[key])
+        why = why (why != "" ? ", " : "") sprintf("over %d ms", limits[key])
+    return why
 }
 
-# The slowest report of `group` on `backend` so far.
-function heaviest(group, backend, what, op, bare, limit,    key) {
-    key = group SUBSEP backend
-    if (!(key in slowest) || op > slowest[key]) {
-        slowest[key] = op
-        keep(group, backend, op, bare, limit)
-        names[group SUBSEP backend] = what
-    }
-}
-
-function report_group(what) {
-    if (what ~ /^nationality analysis/)
-        return "guest flow and cash: nationality analysis"
-    if (what ~ /^(room journal|per-room summary|revenue by|rate discount|complimentary rooms|occupancy|guest check-out summary|business income|operator performance)/)
-        return "room revenue, income, occupancy: heaviest"
-    if (what ~ /^(day's guest consumption|guest consumption summary|room consumption detail|room business credit)/)
-        return "daily and credit reports: heaviest"
-    if (what ~ /^(guest query|in-house list|deposit-short)/)
-        return "guests and front-desk lists: heaviest"
-    return ""
+# The night audit's five steps summed, a row after them: kept at the hand-over or the file's end.
+function keep_audit(    i) {
+    for (i = 1; i <= naudited; ++i)
+        keep("night audit (5 steps)", audited[i], audit_op[audited[i]], audit_bare[audited[i]], audit_ms)
+    naudited = 0
+    split("", audit_op)
+    split("", audit_bare)
 }
 
 BEGIN {
     target_ratio = 1.5
     audit_ms = 2000
     month_ms = 1000
+}
+
+FNR == 1 {
+    keep_audit()
 }
 
 # The front desk's outputs (front_desk, front_desk_durable): the backend of the hotel built, the
@@ -122,51 +125,50 @@ bench_of(FILENAME) ~ /^front_desk/ {
     op = words[nop] + 0
     split(halves[2], words, " ")
     bare = words[1] + 0
+    # The ratio as the benchmark reckoned it, from its unrounded medians.
+    given = $NF + 0
 
-    if (backend == "SQLite" && what ~ /1 month/ && op > month_ms)
-        slow_months[++nslow] = sprintf("%s (%s) %.2f ms", what, bench, op)
-
-    if (bench == "bench_night_audit" && what ~ /^hand-over/)
-        keep("hand-over", backend, op, bare, 0)
-    else if (bench == "bench_night_audit")
-        add("night audit (5 steps)", backend, op, bare, audit_ms)
-    else if (bench == "bench_credit" && what ~ /^month-end close/)
-        keep("credit month end, 200 units", backend, op, bare, 0)
-    else if (bench == "bench_credit" && what ~ /^unit settlement/)
-        keep("unit settles 500 sign bills", backend, op, bare, 0)
-    else if (bench == "bench_stock_summary" && what ~ /^in\/out summary.*1 year/)
-        keep("stock in/out summary, 1 year", backend, op, bare, 0)
-    else if (bench == "bench_reports") {
-        group = report_group(what)
-        if (group != "")
-            heaviest(group, backend, what, op, bare, what ~ /1 month/ && backend == "SQLite" ? month_ms : 0)
+    if (bench == "bench_night_audit" && what !~ /^hand-over/) {
+        keep("night audit: " what, backend, op, bare, 0, given)
+        if (!(backend in audit_op))
+            audited[++naudited] = backend
+        audit_op[backend] += op
+        audit_bare[backend] += bare
+    } else {
+        if (bench == "bench_night_audit")
+            keep_audit()
+        keep(what, backend, op, bare, what ~ /, 1 month$/ ? month_ms : 0, given)
     }
 }
 
 END {
-    marked = 0
-    printf "%-42s  %-18s  %9s  %9s  %6s  %10s\n", "operation", "backend", "op ms", "bare ms", "ratio", "statements"
+    keep_audit()
+    columns = 42
+    for (l = 1; l <= nlabels; ++l)
+        for (k = 1; k <= nkeys[l]; ++k)
+            if (width(labels[keys[l, k]]) > columns)
+                columns = width(labels[keys[l, k]])
+    failures = 0
+    printf "%s  %-18s  %9s  %9s  %6s  %10s\n", padded("operation", columns), "backend", "op ms", "bare ms", "ratio", "statements"
     for (l = 1; l <= nlabels; ++l)
     for (k = 1; k <= nkeys[l]; ++k) {
         key = keys[l, k]
-        ratio = ratios[key]
-        mark = ""
-        if (ratio > target_ratio)
-            mark = mark sprintf("  above %.1f", target_ratio)
-        if (limits[key] > 0 && op_ms[key] > limits[key])
-            mark = mark sprintf("  over %d ms", limits[key])
-        if (mark != "")
-            marked = 1
-        printf "%-42s  %-18s  %9.2f  %9.2f  %6.2f  %10s%s\n", labels[key], backends[key], op_ms[key], bare_ms[key], ratio,
-               ((key in statements) ? statements[key] : ""), mark
-        if (key in names)
-            printf "    (%s)\n", names[key]
+        why = fault(key)
+        line = sprintf("%s  %-18s  %9.2f  %9.2f  %6.2f  %10s", padded(labels[key], columns), backends[key], op_ms[key],
+                       bare_ms[key], ratios[key], ((key in statements) ? statements[key] : ""))
+        if (why != "")
+            line = line "  <- " why
+        sub(/ +$/, "", line)
+        print line
+        if (why != "")
+            failed[++failures] = sprintf("%s (%s): %s", labels[key], backends[key], why)
     }
-    for (i = 1; i <= nslow; ++i) {
-        if (i == 1)
-            print "A month's report over 1 s on SQLite:"
-        print "    " slow_months[i]
-        marked = 1
+    if (failures == 0) {
+        print "Every row holds."
+        exit 0
     }
-    exit marked
+    printf "%d row%s failed:\n", failures, failures == 1 ? "" : "s"
+    for (i = 1; i <= failures; ++i)
+        print "    " failed[i]
+    exit 1
 }

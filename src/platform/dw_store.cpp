@@ -665,8 +665,10 @@ void DataStore::sort()
     }
     if (keys.isEmpty())
         return;
-    // Text keys compare by their GBK bytes, times as local times; compute them once per row.
+    // Text keys compare by their GBK bytes, times as local times; compute them once per row, a
+    // text's bytes once per text.
     QVector<QVector<QVariant>> sortValues(m_rows->primary.size());
+    QHash<QString, QVariant> gbk;
     for (int r = 0; r < m_rows->primary.size(); ++r) {
         sortValues[r].reserve(keys.size());
         for (const auto &[c, type] : keys) {
@@ -675,7 +677,10 @@ void DataStore::sort()
                 QString s = v.toString();
                 while (s.endsWith(QLatin1Char(' ')))
                     s.chop(1);
-                sortValues[r].append(text::toGbk(s));
+                auto known = gbk.constFind(s);
+                if (known == gbk.constEnd())
+                    known = gbk.insert(s, QVariant(text::toGbk(s)));
+                sortValues[r].append(*known);
             } else if ((type == Type::DateTime || type == Type::Date) && !v.isNull()) {
                 sortValues[r].append(Dialect::toDateTime(v));
             } else {

@@ -7,16 +7,18 @@
 
 namespace text {
 
+// One converter a thread, opened once (opening one costs more than most conversions); stateless,
+// so that no conversion carries anything into the next.
 QByteArray toGbk(const QString &text)
 {
-    QStringEncoder encoder("GBK");
+    thread_local QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
     Q_ASSERT(encoder.isValid());
     return encoder.encode(text);
 }
 
 QString fromGbk(const QByteArray &bytes)
 {
-    QStringDecoder decoder("GBK");
+    thread_local QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     Q_ASSERT(decoder.isValid());
     return decoder.decode(bytes);
 }

@@ -26,11 +26,24 @@ const dw::Definition &dw_trans_deppay2_more()
     return d;
 }
 
+namespace {
+
+// An amount of the extra charges in whole cents, an empty one 0: summed exactly on every server.
+QString cents(const char *column)
+{
+    return QStringLiteral("CAST(ROUND(COALESCE(a.%1, 0) * 100) AS BIGINT)").arg(QString::fromUtf8(column));
+}
+
+} // namespace
+
 Read<StayDetail> readStay(Transaction &transaction, const QString &guest, const QString &room, qint64 historyId)
 {
     const std::optional<Row> row = transaction.selectOne(
-        QStringLiteral("SELECT 历史编号, 预住天数, 折扣, 预定价格, 入住时间, 退房时间, 应付价格, 实住天数, 开房处理服务员, "
-                       "退房处理服务员, 说明 FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 房间名称 = ? AND 历史编号 = ?"),
+        QStringLiteral("SELECT h.历史编号, h.预住天数, h.折扣, h.预定价格, h.入住时间, h.退房时间, h.应付价格, h.实住天数, h.开房处理服务员, "
+                       "h.退房处理服务员, h.说明, (SELECT SUM(%1 + %2 + %3) FROM 附加费用表 a WHERE a.客人编号 = h.客人编号 "
+                       "AND a.房间名称 = h.房间名称 AND a.结账 = 1) AS charges FROM 客房客人入住历史表 h "
+                       "WHERE h.客人编号 = ? AND h.房间名称 = ? AND h.历史编号 = ?")
+            .arg(cents("电话费"), cents("餐饮费"), cents("杂费")),
         {guest, room, historyId});
     if (!row)
         return {std::nullopt, transaction.sqlcode == 100 ? QString() : transaction.sqlerrtext};
@@ -46,20 +59,8 @@ Read<StayDetail> readStay(Transaction &transaction, const QString &guest, const 
     stay.checkInClerk = text::trimSpaces(row->text(QStringLiteral("开房处理服务员")));
     stay.checkOutClerk = text::trimSpaces(row->text(QStringLiteral("退房处理服务员")));
     stay.note = text::trimSpaces(row->text(QStringLiteral("说明")));
+    stay.settledCharges = Money::fromCents(row->integer(QStringLiteral("charges")));
     return {stay, {}};
-}
-
-Read<Money> settledCharges(Transaction &transaction, const QString &guest, const QString &room)
-{
-    const QList<Row> rows = transaction.select(
-        QStringLiteral("SELECT 电话费, 餐饮费, 杂费 FROM 附加费用表 WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 1"),
-        {guest, room});
-    if (transaction.sqlcode == -1)
-        return {std::nullopt, transaction.sqlerrtext};
-    Money total;
-    for (const Row &row : rows)
-        total += row.money(QStringLiteral("电话费")) + row.money(QStringLiteral("餐饮费")) + row.money(QStringLiteral("杂费"));
-    return {total, {}};
 }
 
 QString amountText(Money amount)

@@ -35,6 +35,10 @@ struct StayDetail {
     QString checkInClerk;    // 开房处理服务员, trimmed
     QString checkOutClerk;   // 退房处理服务员, trimmed
     QString note;            // 说明, trimmed
+    // The guest's settled telephone, dining and sundry charges in the stay's room (附加费用表):
+    // every settled row of that guest and room (a merge of accounts can leave two), an empty
+    // amount counting 0; zero when there is none.
+    Money settledCharges;
 };
 
 // The outcome of a read: the value, or why there is none (`failure` holds the database's text,
@@ -45,12 +49,8 @@ struct Read {
     QString failure;
 };
 
-// The guest's stay in `room` with that history number.
+// The guest's stay in `room` with that history number, with his settled charges in the room.
 Read<StayDetail> readStay(Transaction &transaction, const QString &guest, const QString &room, qint64 historyId);
-// The settled extra charges of the guest in `room`, telephone + dining + sundry: every settled
-// row of that guest and room (a merge of accounts can leave two), an empty amount counting 0;
-// zero when there is none. No value only when the read failed.
-Read<Money> settledCharges(Transaction &transaction, const QString &guest, const QString &room);
 
 // What the detail page shows of an amount (whole cents, no trailing zeros: "120", "42.5") and of
 // the days stayed (the whole days, a fraction dropped).

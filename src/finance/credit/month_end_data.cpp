@@ -14,48 +14,22 @@ const QString kReadFail = QStringLiteral("读取帐户余额出错!");
 const QString kCloseFail = QStringLiteral("写入本月发生额出错!");
 const QString kOpenFail = QStringLiteral("写入下月期初余额出错!");
 
-QVariant orNull(const std::optional<Money> &amount)
+// Gives every unit row of `month` its sums of the lines booked in the span and its closing
+// balance (ledger::closingBalance: none without an opening one), and makes its row of `next`
+// with that balance as the opening one, in two set statements; the rows closed.
+std::optional<int> closeRows(Operation &op, const QString &month, const QString &next, const ledger::MonthSpan &span)
 {
-    return amount ? QVariant::fromValue(*amount) : QVariant();
-}
-
-// Rows written by one statement: 4 values a row stay far below every server's bind limit.
-constexpr qsizetype kRowsAStatement = 1000;
-
-// "(a, b), (a, b), ..." for `count` rows of `row`.
-QString valuesOf(qsizetype count, const QString &row)
-{
-    return QStringList(count, row).join(QStringLiteral(", "));
-}
-
-// Writes the sums and closing balances of `rows` (as the month's read gives them) in one
-// update, and their units' rows of `next` with those balances as opening ones in one insert.
-// The update must change every row read: one deleted meanwhile fails the close.
-bool closeRows(Operation &op, const QList<Row> &rows, const QString &month, const QString &next)
-{
-    QVariantList closings, openings;
-    for (const Row &row : rows) {
-        const Money debits = row.money(QStringLiteral("jf"));
-        const Money credits = row.money(QStringLiteral("df"));
-        const std::optional<Money> opening =
-            row.isNull(QStringLiteral("qcye")) ? std::nullopt : std::optional<Money>(row.money(QStringLiteral("qcye")));
-        const QVariant balance = orNull(ledger::closingBalance(opening, debits, credits));
-        closings << row.value(QStringLiteral("u_id")) << QVariant::fromValue(debits) << QVariant::fromValue(credits) << balance;
-        openings << row.value(QStringLiteral("gzdw")) << next << balance;
-    }
-    // Typed values: the server cannot tell a bound NULL's type from a VALUES list alone.
-    const QString update =
-        QStringLiteral("UPDATE jd_gzyb SET bqjf = v.column2, bqdf = v.column3, qmye = v.column4 FROM (VALUES %1) AS v"
-                       " WHERE jd_gzyb.u_id = v.column1")
-            .arg(valuesOf(rows.size(), QStringLiteral("(CAST(? AS BIGINT), CAST(? AS NUMERIC(12,2)), CAST(? AS NUMERIC(12,2)),"
-                                                      " CAST(? AS NUMERIC(12,2)))")));
-    if (!op.execute(update, closings, kCloseFail))
-        return false;
-    if (op.transaction().sqlnrows != rows.size())
-        return op.fail(QStringLiteral("帐务月份%1的余额记录已被删除，月末处理未做!").arg(month));
-    return op.execute(QStringLiteral("INSERT INTO jd_gzyb (gzdw, yf, qcye) VALUES %1")
-                          .arg(valuesOf(rows.size(), QStringLiteral("(?, ?, CAST(? AS NUMERIC(12,2)))"))),
-                      openings, kOpenFail);
+    const QString debits = QStringLiteral("COALESCE(SUM(m.jfje), 0)"), credits = QStringLiteral("COALESCE(SUM(m.dfje), 0)");
+    if (!op.execute(QStringLiteral("UPDATE jd_gzyb SET (bqjf, bqdf, qmye) = (SELECT ROUND(%1, 2), ROUND(%2, 2), ROUND(jd_gzyb.qcye - %1 + %2, 2)"
+                                   " FROM jd_gzmxb m WHERE m.gzdw = jd_gzyb.gzdw AND m.rq >= ? AND m.rq < ?) WHERE yf = ?")
+                        .arg(debits, credits),
+                    {span.from, span.until, month}, kCloseFail))
+        return std::nullopt;
+    const int closed = int(op.transaction().sqlnrows);
+    if (!op.execute(QStringLiteral("INSERT INTO jd_gzyb (gzdw, yf, qcye) SELECT gzdw, ?, qmye FROM jd_gzyb WHERE yf = ?"), {next, month},
+                    kOpenFail))
+        return std::nullopt;
+    return closed;
 }
 
 } // namespace
@@ -100,20 +74,10 @@ std::optional<Closed> close(Operation &op, const QString &month, const QDateTime
     // The month moves on first: a second PC closing the same month waits here and is then refused.
     if (!ledger_month::advance(op, closing, closed.next))
         return std::nullopt;
-    const QList<Row> rows = op.select(QStringLiteral("SELECT y.u_id, y.gzdw, y.qcye, SUM(m.jfje) AS jf, SUM(m.dfje) AS df"
-                                                     " FROM jd_gzyb y"
-                                                     " LEFT JOIN jd_gzmxb m ON m.gzdw = y.gzdw AND m.rq >= ? AND m.rq < ?"
-                                                     " WHERE y.yf = ?"
-                                                     " GROUP BY y.u_id, y.gzdw, y.qcye ORDER BY y.u_id"),
-                                      {span.from, span.until, closing}, kReadFail);
-    if (op.failed())
+    const std::optional<int> units = closeRows(op, closing, closed.next, span);
+    if (!units)
         return std::nullopt;
-    for (qsizetype first = 0; first < rows.size(); first += kRowsAStatement) {
-        const QList<Row> chunk = rows.mid(first, kRowsAStatement);
-        if (!closeRows(op, chunk, closing, closed.next))
-            return std::nullopt;
-        closed.units += int(chunk.size());
-    }
+    closed.units = *units;
     return closed;
 }
 

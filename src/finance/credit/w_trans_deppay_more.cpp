@@ -183,11 +183,5 @@ void w_trans_deppay_more::loadDetail()
     sle_10->setText(stay.value->checkInClerk);
     sle_11->setText(stay.value->checkOutClerk);
     mle_1->setPlainText(stay.value->note);
-
-    const Read<Money> charges = settledCharges(db::sqlca(), m_filteruser, m_roomName);
-    if (!charges.value) {
-        msg::messageBox(kReadFailedTitle, kReadFailed + QLatin1Char('\n') + charges.failure);
-        return;
-    }
-    sle_12->setText(amountText(*charges.value));
+    sle_12->setText(amountText(stay.value->settledCharges));
 }

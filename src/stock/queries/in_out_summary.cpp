@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <numeric>
 
 namespace in_out_summary {
 
@@ -21,41 +22,44 @@ struct Source {
     const char *table;
     const char *warehouse;
     const char *day;
-    const char *kind;      // the kind of a line (a constant where the table has one kind)
-    const char *groupBy;
-    const char *quantity;  // what a line adds
-    const char *sum;       // the group's sum of it in hundredths, exact on every server
+    const char *kind;        // the kind of a line (a constant where the table has one kind)
+    const char *hundredths;  // what a line adds, in whole hundredths: exact on every server
     QHash<QString, Column> columns;
 };
 
 const Source &receipts()
 {
-    static const Source s{"u_rkb", "cfck", "jhrq", "flag", "spmc, flag, xfxmid", "sl", "SUM(sl) * 100", {{QStringLiteral("rk"), &Row::rks}, {QStringLiteral("llth"), &Row::ckths}}};
+    static const Source s{"u_rkb", "cfck", "jhrq", "flag", "sl * 100", {{QStringLiteral("rk"), &Row::rks}, {QStringLiteral("llth"), &Row::ckths}}};
     return s;
 }
 
 const Source &issues()
 {
-    static const Source s{"u_ckb", "ckmc", "fhrq", "flag", "spmc, flag, xfxmid", "sl", "SUM(sl) * 100", {{QStringLiteral("ck"), &Row::cks}, {QStringLiteral("rkth"), &Row::rkths}}};
+    static const Source s{"u_ckb", "ckmc", "fhrq", "flag", "sl * 100", {{QStringLiteral("ck"), &Row::cks}, {QStringLiteral("rkth"), &Row::rkths}}};
     return s;
 }
 
 // The stock-takes' two places are summed as whole hundredths, never as binary fractions.
 const Source &stockTakes()
 {
-    static const Source s{"u_bsb", "ckmc", "rq", "'pc'", "spmc, xfxmid", "xkc - ykc", "SUM(CAST(ROUND((xkc - ykc) * 100) AS BIGINT))",
-                          {{QStringLiteral("pc"), &Row::pypks}}};
+    static const Source s{"u_bsb", "ckmc", "rq", "'pc'", "CAST(ROUND((xkc - ykc) * 100) AS BIGINT)", {{QStringLiteral("pc"), &Row::pypks}}};
     return s;
 }
 
-// Per name, kind and item: the first line (by entry), the sum and how many of the values summed
-// are empty. The group holding a name's first line carries that line's item.
-QString groupedLines(const Source &s)
+const Source *const kSources[] = {&receipts(), &issues(), &stockTakes()};
+
+// Every line of the three tables for the warehouse and the span, in one read: the source's
+// place among them, the name, the kind, the line's number and item and its amount in hundredths.
+QString lines()
 {
-    return QStringLiteral("SELECT spmc, %1 AS kind, MIN(u_id) AS first_line, xfxmid, %2 AS total, COUNT(*) - COUNT(%3) AS empties "
-                          "FROM %4 WHERE %5 = ? AND %6 BETWEEN ? AND ? GROUP BY %7")
-        .arg(QLatin1String(s.kind), QLatin1String(s.sum), QLatin1String(s.quantity), QLatin1String(s.table), QLatin1String(s.warehouse),
-             QLatin1String(s.day), QLatin1String(s.groupBy));
+    QStringList reads;
+    for (int source = 0; source < 3; ++source) {
+        const Source &s = *kSources[source];
+        reads << QStringLiteral("SELECT %1 AS source, spmc, %2 AS kind, u_id, xfxmid, %3 AS hundredths FROM %4 WHERE %5 = ? AND %6 BETWEEN ? AND ?")
+                     .arg(QString::number(source), QLatin1String(s.kind), QLatin1String(s.hundredths), QLatin1String(s.table),
+                          QLatin1String(s.warehouse), QLatin1String(s.day));
+    }
+    return reads.join(QStringLiteral(" UNION ALL "));
 }
 
 std::optional<Quantity> plus(const std::optional<Quantity> &a, const std::optional<Quantity> &b)
@@ -65,45 +69,50 @@ std::optional<Quantity> plus(const std::optional<Quantity> &a, const std::option
     return Quantity::fromHundredths(a->hundredths() + b->hundredths());
 }
 
-// One name's lines of one kind and item, as the grouped read gives them.
-struct Group {
-    qint64 firstLine = 0;
-    QString name;
-    QString kind;
-    qint64 item = 0;
-    std::optional<Quantity> total;
-};
-
 class Summary {
 public:
-    bool add(Transaction &t, const Source &s, const QVariantList &binds)
+    // The lines summed per name as they come; each name's row placed by its first line: the
+    // source, then the line's number.
+    bool add(Transaction &t, const QVariantList &binds)
     {
-        QVector<Group> groups;
-        const bool read = t.selectEach(groupedLines(s), binds, [&](const QStringList &, QVector<QVariant> &v) {
-            const bool empty = v.at(5).toLongLong() > 0;
-            groups.append({v.at(2).toLongLong(), v.at(0).toString(), v.at(1).toString(), v.at(3).toLongLong(),
-                           empty ? std::nullopt : std::optional(Quantity::fromHundredths(v.at(4).toLongLong()))});
+        QList<std::pair<int, qint64>> firsts;
+        const bool read = t.selectEach(lines(), binds + binds + binds, [&](const QStringList &, QVector<QVariant> &v) {
+            const int source = v.at(0).toInt();
+            const Source &s = *kSources[source];
+            const auto column = s.columns.constFind(v.at(2).toString());
+            if (column == s.columns.constEnd())
+                return;
+            const QString name = v.at(1).toString();
+            const std::pair<int, qint64> first{source, v.at(3).toLongLong()};
+            auto at = m_index.constFind(name);
+            if (at == m_index.constEnd()) {
+                Row row;
+                row.xfxmid = v.at(4).toLongLong();
+                row.xmmc = name;
+                row.rks = row.rkths = row.cks = row.ckths = row.pypks = Quantity::fromHundredths(0);
+                at = m_index.insert(name, int(m_rows.size()));
+                m_rows << row;
+                firsts << first;
+            } else if (first < firsts.at(*at)) {
+                firsts[*at] = first;
+                m_rows[*at].xfxmid = v.at(4).toLongLong();
+            }
+            Row &row = m_rows[*at];
+            const QVariant &amount = v.at(5);
+            row.*(*column) = plus(row.*(*column), amount.isNull() ? std::nullopt : std::optional(Quantity::fromHundredths(amount.toLongLong())));
         });
         if (!read)
             return false;
-        // In the order of the names' first lines.
-        std::sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return a.firstLine < b.firstLine; });
-        for (const Group &group : std::as_const(groups)) {
-            const auto column = s.columns.constFind(group.kind);
-            if (column == s.columns.constEnd())
-                continue;
-            auto at = m_index.constFind(group.name);
-            if (at == m_index.constEnd()) {
-                Row row;
-                row.xfxmid = group.item;
-                row.xmmc = group.name;
-                row.rks = row.rkths = row.cks = row.ckths = row.pypks = Quantity::fromHundredths(0);
-                at = m_index.insert(group.name, int(m_rows.size()));
-                m_rows << row;
-            }
-            Row &row = m_rows[*at];
-            row.*(*column) = plus(row.*(*column), group.total);
+        QList<int> order(m_rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return firsts.at(a) < firsts.at(b); });
+        QList<Row> rows;
+        rows.reserve(m_rows.size());
+        for (const int at : std::as_const(order)) {
+            m_index[m_rows.at(at).xmmc] = int(rows.size());
+            rows << m_rows.at(at);
         }
+        m_rows = rows;
         return true;
     }
 
@@ -159,8 +168,7 @@ std::optional<QList<Row>> read(Transaction &t, const QString &warehouse, const Q
     const QString named = warehouse.isNull() ? QStringLiteral("") : warehouse;
     const QVariantList binds = QVariantList{named} + reports::Span::ofDays(from, to).binds();
     Summary summary;
-    if (!summary.add(t, receipts(), binds) || !summary.add(t, issues(), binds) || !summary.add(t, stockTakes(), binds)
-        || !summary.addStock(t, named))
+    if (!summary.add(t, binds) || !summary.addStock(t, named))
         return std::nullopt;
     return summary.rows();
 }
