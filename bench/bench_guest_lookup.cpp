@@ -1,8 +1,10 @@
 // Earlier-guest list of the walk-in registration on 100,000 departed guests (--guests N), on
 // SQLite and on PostgreSQL: a key released in the name field (the list read for the name typed
-// so far) against the bare SQL that reads the same rows, and whether the read goes through the
-// name index. On SQLite once before the planner has measured the tables and once after the
-// program has had them measured (on closing its connection).
+// so far) against its least SQL written by hand and prepared once, checked first to read the
+// rows the list's statement reads and the guests the window lists, and whether the read goes
+// through the name index. On SQLite once before the planner has measured the tables and once
+// after the program has had them measured (on closing its connection). The exit status is 1
+// when the least SQL read other rows or was slower than the list.
 //
 //     bench_guest_lookup [--rounds N] [--only sqlite|postgres] [--guests N]
 //
@@ -13,6 +15,7 @@
 #include "frontdesk/guest_finder/guest_finder_data.h"
 #include "frontdesk/registration/earlier_guests_data.h"
 #include "frontdesk/registration/w_trans_register.h"
+#include "platform/dialect.h"
 #include "platform/dw_control.h"
 #include "platform/dw_definition.h"
 #include "platform/dw_store.h"
@@ -24,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -31,7 +35,6 @@ using bench::out;
 
 int departedGuests = 100000;
 constexpr int kInHouse = 5000;
-constexpr int kColumns = 21;
 
 const QStringList kSurnames{QStringLiteral("张"), QStringLiteral("王"), QStringLiteral("李"), QStringLiteral("赵"),
                             QStringLiteral("Smith"), QStringLiteral("陈"), QStringLiteral("刘"), QStringLiteral("杨")};
@@ -91,23 +94,119 @@ std::pair<QString, QVariantList> listStatement(Transaction &t, const QString &ty
     return {sql, values};
 }
 
-// The list's statement for `typed` with its arguments bound, read through the driver: every
-// value of every row, nothing else.
-int bareRows(Transaction &t, const QString &typed)
+// The least SQL of the list for a name typed as plain text (no "%", "_" or backslash), by hand:
+// the departed guests whose name begins with it, read as a range of the name's prefix index (on
+// SQLite without letter case for ASCII, as its LIKE reads; on PostgreSQL byte by byte, as its
+// LIKE and the pattern index read), with the columns the list holds and their sign bill.
+QString leastSelect(const Dialect &dialect)
+{
+    const QString columns = QStringLiteral(
+        "SELECT g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, g.离开时间, "
+        "g.付费方式, g.签单编号, g.预付款, g.实付款, g.离开, g.黑名单, g.签单部门, s.签单编号, s.已结账, "
+        "g.房间名称, g.证件类型, g.证件号码 ");
+    if (dialect.backend() == Dialect::Backend::Sqlite)
+        return columns
+            + QStringLiteral("FROM 客人信息表 g INDEXED BY ix_客人信息表_姓名_prefix "
+                             "LEFT JOIN 签单结账表 s ON s.签单编号 = g.签单编号 "
+                             "WHERE g.姓名 COLLATE NOCASE >= ? AND g.姓名 COLLATE NOCASE < ? AND g.离开 = 1");
+    return columns
+        + QStringLiteral("FROM 客人信息表 g LEFT JOIN 签单结账表 s ON s.签单编号 = g.签单编号 "
+                         "WHERE g.姓名 ~>=~ ? AND g.姓名 ~<~ ? AND g.离开 = 1");
+}
+
+// The range's bounds for `typed`: the text itself and the first text past every text beginning
+// with it (its last character one up, lower-cased first where the range ignores letter case).
+// Nothing for a text that is no plain one.
+QVariantList leastBounds(const Dialect &dialect, const QString &typed)
+{
+    if (typed.isEmpty() || typed.contains(QLatin1Char('%')) || typed.contains(QLatin1Char('_'))
+        || typed.contains(QLatin1Char('\\')))
+        return {};
+    QList<uint> past = typed.toUcs4();
+    uint &last = past.last();
+    if (dialect.backend() == Dialect::Backend::Sqlite && last >= 'A' && last <= 'Z')
+        last += 'a' - 'A';
+    ++last;
+    return {typed, QString::fromUcs4(reinterpret_cast<const char32_t *>(past.constData()), past.size())};
+}
+
+// The least SQL run for `typed`, prepared once on the connection, every value of every row
+// read (and kept in `rows` when given); the rows read, -1 when it failed.
+int leastRows(Transaction &t, const QString &typed, QList<QVariantList> *rows = nullptr)
+{
+    const QVariantList bounds = leastBounds(t.dialect(), typed);
+    QSqlDatabase db = t.database();
+    QSqlQuery *query = bench::preparedBare(db, leastSelect(t.dialect()));
+    if (!query || bounds.isEmpty())
+        return -1;
+    for (int i = 0; i < bounds.size(); ++i)
+        query->bindValue(i, bounds.at(i));
+    if (!query->exec())
+        return -1;
+    const int columns = query->record().count();
+    int read = 0;
+    while (query->next()) {
+        QVariantList row;
+        for (int c = 0; c < columns; ++c) {
+            const QVariant value = query->value(c);
+            if (rows)
+                row << value;
+        }
+        if (rows)
+            rows->append(row);
+        ++read;
+    }
+    query->finish();
+    return read;
+}
+
+// Rows as texts, one per row, its values joined by '|', sorted.
+QStringList rowTexts(const QList<QVariantList> &rows)
+{
+    QStringList texts;
+    for (const QVariantList &row : rows) {
+        QStringList values;
+        for (const QVariant &value : row)
+            values << (value.isNull() ? QStringLiteral("<null>") : value.toString());
+        texts << values.join(QLatin1Char('|'));
+    }
+    texts.sort();
+    return texts;
+}
+
+// The rows of the list's statement for `typed`, read through the driver (to check the least
+// SQL's rows against, never timed).
+QList<QVariantList> listRows(Transaction &t, const QString &typed, bool &ok)
 {
     const auto [sql, values] = listStatement(t, typed, [](const QVariant &) { return QStringLiteral("?"); });
-    QSqlQuery q(t.database());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &value : values)
-        q.addBindValue(value);
-    q.exec();
-    int n = 0;
-    while (q.next()) {
-        for (int c = 0; c < kColumns; ++c)
-            n += q.value(c).isValid() ? 1 : 0;
-    }
-    return n / kColumns;
+    QSqlDatabase db = t.database();
+    ok = true;
+    return bench::runBare(db, sql, values, ok);
+}
+
+// The guests the window lists, each as 客人编号|姓名|性别|证件号码 (the columns it shows and picks
+// by), sorted.
+QStringList listedGuests(const dw::DataStore &store)
+{
+    QStringList texts;
+    for (int row = 1; row <= store.rowCount(); ++row)
+        texts << QStringList{store.itemString(row, QStringLiteral("客人编号")), store.itemString(row, QStringLiteral("姓名")),
+                             QString::number(store.itemLong(row, QStringLiteral("性别"))),
+                             store.itemString(row, QStringLiteral("证件号码"))}
+                     .join(QLatin1Char('|'));
+    texts.sort();
+    return texts;
+}
+
+// The same of the least SQL's rows.
+QStringList leastGuests(const QList<QVariantList> &rows)
+{
+    QStringList texts;
+    for (const QVariantList &row : rows)
+        texts << QStringList{row.at(0).toString(), row.at(1).toString(), QString::number(row.at(2).toLongLong()), row.at(20).toString()}
+                     .join(QLatin1Char('|'));
+    texts.sort();
+    return texts;
 }
 
 // The plan of the list's statement for `typed` (its arguments, constants of this program,
@@ -147,7 +246,7 @@ void measureFinder(const QString &backendName, Transaction &sqlca, int rounds)
     out() << backendName << ": finder plan: " << bench::planOf(sqlca, sql, {query->values.at(0).toString()}) << Qt::endl;
 }
 
-void runBackend(const bench::Backend &backend, int rounds)
+void runBackend(const bench::Backend &backend, int rounds, bool &failed)
 {
     if (!bench::connectAndGenerate(backend, QStringLiteral("make the guests"), generateGuests))
         return;
@@ -159,25 +258,43 @@ void runBackend(const bench::Backend &backend, int rounds)
     auto *name = window->findChild<QLineEdit *>(QStringLiteral("sle_2"));
     auto *dw_3 = window->findChild<dw::DataWindow *>(QStringLiteral("dw_3"));
 
-    // The operator has typed `typed`; a key is released.
-    const auto measure = [&](const QString &typed) {
+    // The operator has typed `typed`; a key is released. Against the least SQL, prepared once,
+    // after a check that it reads the rows of the list's statement and the guests the window lists.
+    const auto measure = [&](const QString &backendName, const QString &typed) {
         name->setText(typed);
-        return bench::measureAgainstBare(
-            rounds,
-            [&] {
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed.right(1));
-                QApplication::sendEvent(name, &release);
-                QCoreApplication::processEvents();  // whatever the view does after it
-                return dw_3->rowCount();
-            },
-            [&] { bareRows(sqlca, typed); });
+        const auto release = [&] {
+            QKeyEvent key(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed.right(1));
+            QApplication::sendEvent(name, &key);
+            QCoreApplication::processEvents();  // whatever the view does after it
+            return dw_3->rowCount();
+        };
+        release();
+        QList<QVariantList> least;
+        bool listRead = false;
+        const bool sameRows = leastRows(sqlca, typed, &least) >= 0 && rowTexts(least) == rowTexts(listRows(sqlca, typed, listRead))
+            && listRead && leastGuests(least) == listedGuests(dw_3->store());
+        bool ok = true;
+        const bench::Timing timing =
+            bench::measureAgainstBare(rounds, release, [&] { ok = leastRows(sqlca, typed) >= 0 && ok; });
+        const QString what = QStringLiteral("name \"") + typed + QStringLiteral("\"");
+        bench::report(backendName, what, QStringLiteral("key release"), timing);
+        if (!sameRows || !ok) {
+            out() << backendName << ": " << what << ": the least SQL read other rows than the list!" << Qt::endl;
+            failed = true;
+        } else if (timing.bareMs > timing.workMs) {
+            out() << backendName << ": " << what << ": the least SQL is slower than the list!" << Qt::endl;
+            failed = true;
+        }
     };
 
     const auto measureAll = [&](const QString &backendName) {
         for (const QString &typed : {QStringLiteral("张8888"), QStringLiteral("张12"), QStringLiteral("张"), QStringLiteral("Smith9")})
-            bench::report(backendName, QStringLiteral("name \"") + typed + QStringLiteral("\""), QStringLiteral("key release"),
-                          measure(typed));
+            measure(backendName, typed);
         out() << backendName << ": plan: " << planOf(sqlca, QStringLiteral("张12")) << Qt::endl;
+        QStringList bounds;
+        for (const QVariant &bound : leastBounds(sqlca.dialect(), QStringLiteral("张12")))
+            bounds << bound.toString();
+        out() << backendName << ": least SQL plan: " << bench::planOf(sqlca, leastSelect(sqlca.dialect()), bounds) << Qt::endl;
         measureFinder(backendName, sqlca, rounds);
     };
     if (sqlca.dialect().backend() != Dialect::Backend::Sqlite) {
@@ -206,9 +323,10 @@ int main(int argc, char **argv)
     const bench::Options options = bench::parseOptions(app.arguments(), 9);
     departedGuests = bench::countOption(app.arguments(), QStringLiteral("--guests"), departedGuests);
     const bench::Workspace work;
+    bool failed = false;
 
     out() << "Earlier-guest list, " << departedGuests << " departed guests, median of " << options.rounds << " rounds"
           << Qt::endl;
-    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds, failed); });
+    return failed ? 1 : 0;
 }

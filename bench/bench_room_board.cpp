@@ -14,6 +14,8 @@
 #include "frontdesk/boards/room_list_view.h"
 #include "frontdesk/boards/w_search_room_info.h"
 #include "hotel/room_state.h"
+#include "platform/dialect.h"
+#include "platform/money.h"
 #include "platform/settings.h"
 #include "platform/transaction.h"
 #include "platform/windows.h"
@@ -73,33 +75,101 @@ void runBackend(const bench::Backend &backend, int rounds)
         return;
     Transaction &sqlca = db::sqlca();
 
-    // The least SQL: the rooms with their type's price and marks in one statement, prepared once,
-    // every value read; the counts of each state from the rows read.
-    const QString roomSelect = QStringLiteral(
+    // The least SQL: the rooms with their type's price and marks in one statement, every value
+    // read, the counts of each state from the rows read. Its forms read the same rows: the marks
+    // looked up room by room or joined as sets read once each, the statement prepared once or
+    // sent as it stands; which is fastest depends on the database and the machine, and the floor
+    // is the fastest of them, timed before the rounds.
+    const QString marksByRoom = QStringLiteral(
         "SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一, "
         "CASE WHEN r.当前状态 IN (%1, %2, %3) AND EXISTS (SELECT 1 FROM u_kfydb y WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END, "
         "CASE WHEN r.当前状态 = %2 AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称 "
         "AND COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END "
-        "FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE %4")
-                                   .arg(room_state::Vacant)
-                                   .arg(room_state::Occupied)
-                                   .arg(room_state::ToClean)
-                                   .arg(room_state::knownSql(QStringLiteral("r.当前状态")));
+        "FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE %4");
+    const QString marksAsSets = QStringLiteral(
+        "SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一, "
+        "CASE WHEN y.fjh IS NOT NULL AND r.当前状态 IN (%1, %2, %3) THEN 1 ELSE 0 END, "
+        "CASE WHEN h.房间名称 IS NOT NULL AND r.当前状态 = %2 THEN 1 ELSE 0 END "
+        "FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 "
+        "LEFT JOIN (SELECT DISTINCT fjh FROM u_kfydb) y ON y.fjh = r.房间名称 "
+        "LEFT JOIN (SELECT DISTINCT 房间名称 FROM 客房客人入住表 WHERE COALESCE(记价方式, '') <> '1') h "
+        "ON h.房间名称 = r.房间名称 WHERE %4");
+    const auto filled = [](const QString &sql) {
+        return sql.arg(room_state::Vacant)
+            .arg(room_state::Occupied)
+            .arg(room_state::ToClean)
+            .arg(room_state::knownSql(QStringLiteral("r.当前状态")));
+    };
+    struct Form {
+        QString name;
+        QString sql;
+        bool prepared;
+    };
+    const QList<Form> forms{{QStringLiteral("marks by room, prepared"), filled(marksByRoom), true},
+                            {QStringLiteral("marks by room, sent as it stands"), filled(marksByRoom), false},
+                            {QStringLiteral("marks as sets, prepared"), filled(marksAsSets), true},
+                            {QStringLiteral("marks as sets, sent as it stands"), filled(marksAsSets), false}};
     QSqlDatabase database = sqlca.database();
-    const auto bare = [&] {
-        QSqlQuery *rooms = bench::preparedBare(database, roomSelect);
+    QSqlQuery plain(database);
+    plain.setForwardOnly(true);
+    // The rows read, each as its values' texts (for the check against the program's read).
+    QStringList rowsRead;
+    const auto bare = [&](const Form &form, bool keepRows) {
+        QSqlQuery *rooms = form.prepared ? bench::preparedBare(database, form.sql) : &plain;
         QHash<int, int> counts;
         int n = 0;
-        if (rooms && rooms->exec()) {
+        if (rooms && (form.prepared ? rooms->exec() : rooms->exec(form.sql))) {
             while (rooms->next()) {
-                for (int c = 0; c < 8; ++c)
-                    n += rooms->value(c).isValid() ? 1 : 0;
+                QStringList texts;
+                for (int c = 0; c < 8; ++c) {
+                    const QVariant value = rooms->value(c);
+                    n += value.isValid() ? 1 : 0;
+                    if (keepRows)
+                        texts << value.toString().trimmed();
+                }
                 ++counts[rooms->value(2).toInt()];
+                if (keepRows)
+                    rowsRead << texts.join(QLatin1Char('|'));
             }
             rooms->finish();
         }
         return n + int(counts.size());
     };
+    // The rows the program's read gives, in the same texts.
+    const auto programRows = [&] {
+        QStringList texts;
+        for (const room_board::RoomEntry &room : room_board::readRooms(sqlca, {}, true).value_or(QList<room_board::RoomEntry>()))
+            texts << QStringList{room.name, room.floor, QString::number(room.state), room.beds, room.type,
+                                 room.price ? room.price->toPlain() : QString(), QString::number(int(room.reserved)),
+                                 QString::number(int(room.hourly))}
+                         .join(QLatin1Char('|'));
+        sqlca.rollback();
+        texts.sort();
+        return texts;
+    };
+    // Each form's rows against the program's; the fastest form is the floor.
+    const QStringList program = programRows();
+    bool sameRows = true;
+    const Form *fastest = nullptr;
+    double fastestMs = 0;
+    for (const Form &form : forms) {
+        rowsRead.clear();
+        bare(form, true);
+        for (QString &row : rowsRead) {
+            // The price as an amount, the way the program's read gives it.
+            QStringList values = row.split(QLatin1Char('|'));
+            if (!values[5].isEmpty())
+                values[5] = Money::parseOrZero(values[5]).toPlain();
+            row = values.join(QLatin1Char('|'));
+        }
+        rowsRead.sort();
+        sameRows = sameRows && rowsRead == program;
+        const double ms = medianMs(rounds, [&] { bare(form, false); });
+        if (!fastest || ms < fastestMs) {
+            fastest = &form;
+            fastestMs = ms;
+        }
+    }
     auto *board = static_cast<w_search_room_info *>(windows::open(new w_search_room_info));
     QCoreApplication::sendPostedEvents();  // the board's first load
     const int listed = board->lv_1->itemCount();
@@ -110,9 +180,9 @@ void runBackend(const bench::Backend &backend, int rounds)
         QCoreApplication::processEvents();  // whatever the views do after it
     };
     const int statements = cases::countStatements(sqlca, refresh);
-    const bench::Medians medians = bench::interleavedMedians(rounds, bare, refresh);
-    const double bareMs = medians.firstMs;
-    const double refreshMs = medians.secondMs;
+    const bench::Medians medians = bench::interleavedMedians(rounds, refresh, [&] { bare(*fastest, false); });
+    const double refreshMs = medians.firstMs;
+    const double bareMs = medians.secondMs;
     // A refresh that rebuilds the list (other rooms than before, as after a filter change).
     const double rebuildMs = medianMs(rounds, [&] {
         board->lv_1->clear();
@@ -129,11 +199,12 @@ void runBackend(const bench::Backend &backend, int rounds)
                  .arg(listed)
                  .arg(refreshMs, 0, 'f', 2)
                  .arg(bareMs, 0, 'f', 2)
-                 .arg(refreshMs / bareMs, 0, 'f', 2)
+                 .arg(medians.ratio, 0, 'f', 2)
                  .arg(pollMs, 0, 'f', 3)
                  .arg(idle ? QString() : QStringLiteral(" (the idle poll refreshed!)"))
                  .arg(rebuildMs, 0, 'f', 2)
-          << Qt::endl;
+          << (sameRows ? QString() : QStringLiteral(" (the least SQL read other rows than the board!)")) << Qt::endl;
+    out() << "  least SQL: " << fastest->name << Qt::endl;
     bench::reportStatements(statements, 1);
     delete board;
     sqlca.disconnect();

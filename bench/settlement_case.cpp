@@ -135,9 +135,9 @@ bool sameBill(const settlement::Request &request, const QList<QVariantList> &sta
 
 // The least SQL of the posting, in one transaction: one read of the time, the account (locked
 // on PostgreSQL; on SQLite the first write takes the lock), its rooms in house, its card deposits
-// and the points rule; the stays and the ledger rows to check against the screen; then the
-// account, the ledger rows, the stays (one statement), both journal rows (one statement), the
-// shift's two sums, the hand-over check after them, and the VIP points.
+// and the points rule; one read of the stays and the ledger rows to check against the screen;
+// then the account, the ledger rows, the stays (one statement), both journal rows (one
+// statement), the shift's two sums, the hand-over check after them, and the VIP points.
 bool leastSettle(bench::BareSql &sql, const settlement::Request &request)
 {
     const QString total = settlement::totalOf(request).toSql();
@@ -154,11 +154,21 @@ bool leastSettle(bench::BareSql &sql, const settlement::Request &request)
     const Money held = Money::fromVariant(account.value(4));
     sql.check(account.size() == 6 && Money::fromVariant(account.value(1)) == request.deposit && account.value(3).toInt() == 0
               && held.isZero());
-    const QList<QVariantList> stays =
-        sql.rows(QStringLiteral("SELECT 历史编号, 应付价格 FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 0"), {kGuest});
-    const QList<QVariantList> charges =
-        sql.rows(QStringLiteral("SELECT 房间名称, 电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf FROM 附加费用表 WHERE 客人编号 = ? AND 结账 = 0"),
-                 {kGuest});
+    // The open ledger rows and the stays in one read: a ledger row's room and sums, a stay's key
+    // and due.
+    QList<QVariantList> stays;
+    QList<QVariantList> charges;
+    for (const QVariantList &line :
+         sql.rows(QStringLiteral("SELECT 房间名称, 电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf, NULL AS stay FROM 附加费用表 "
+                                 "WHERE 客人编号 = ? AND 结账 = 0 "
+                                 "UNION ALL SELECT NULL, 应付价格, NULL, NULL, NULL, NULL, NULL, 历史编号 FROM 客房客人入住历史表 "
+                                 "WHERE 客人编号 = ? AND 已结账 = 0"),
+                  {kGuest, kGuest})) {
+        if (line.value(7).isNull())
+            charges << line.mid(0, 7);
+        else
+            stays << QVariantList{line.value(7), line.value(1)};
+    }
     sql.check(sameBill(request, stays, charges));
 
     sql.check(sql.change(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = ?, 离开 = 1, 离开时间 = ?, 离开处理服务员 = ?, "

@@ -292,10 +292,10 @@ int paymentCode(PaymentKind kind)
 }
 
 // Locks the guest's account until the operation ends, so that the bill cannot change under
-// the settlement (charge postings and deposits take the account's lock too); an account
-// settled meanwhile on another PC fails the settlement. `idNumber` gets the account's document
-// number, `at` the server's time: the operation's one time.
-bool lockAccount(Operation &op, const Request &request, QString &idNumber, QDateTime &at)
+// the settlement (charge postings and deposits take the account's lock too). An account no
+// longer unsettled (settled meanwhile on another PC) gives false with `gone`. `idNumber` gets the
+// account's document number, `at` the server's time: the operation's one time.
+bool lockAccount(Operation &op, const Request &request, QString &idNumber, QDateTime &at, bool &gone)
 {
     // The embedded database's transaction holds the write lock from its start; the server takes
     // the row's lock an update would take.
@@ -309,8 +309,9 @@ bool lockAccount(Operation &op, const Request &request, QString &idNumber, QDate
                                          {request.guest, request.guestName}, kGuestFailed);
     if (op.failed())
         return false;
-    if (account.isEmpty())
-        return op.fail(kGuestGone);
+    gone = account.isEmpty();
+    if (gone)
+        return false;
     idNumber = account.first().text(QStringLiteral("证件号码"));
     at = serverTimeAsRead(account.first().dateTime(QStringLiteral("now")));
     return true;
@@ -346,27 +347,9 @@ bool recordRunAway(Operation &op, const Request &request, Money total, const QDa
                               kGuestFailed, kGuestGone);
 }
 
-bool sameStored(const StoredBill &a, const StoredBill &b)
-{
-    if (a.deposit != b.deposit || a.roomsInHouse != b.roomsInHouse || a.stays.size() != b.stays.size()
-        || a.others.size() != b.others.size())
-        return false;
-    for (qsizetype i = 0; i < a.stays.size(); ++i) {
-        const bill_data::Stay &x = a.stays[i];
-        const bill_data::Stay &y = b.stays[i];
-        if (x.historyId != y.historyId || x.due != y.due || x.audited != y.audited)
-            return false;
-    }
-    for (qsizetype i = 0; i < a.others.size(); ++i) {
-        if (a.others[i].room != b.others[i].room || !sameCharges(a.others[i], b.others[i]))
-            return false;
-    }
-    return true;
-}
-
-// With the account locked, the bill read again into `locked` must still be the one the checks
-// saw (nothing posted, settled or paid in on another PC since).
-bool billUnchanged(Operation &op, const Request &request, bool pointsRule, const StoredBill &checked, StoredBill &locked)
+// With the account locked, the bill as it stands now, read into `locked` (the document number
+// the lock read kept): the one read the posting is checked and made on.
+bool readLockedBill(Operation &op, const Request &request, bool pointsRule, StoredBill &locked)
 {
     QString failure;
     std::optional<StoredBill> now = readBill(op.transaction(), request, pointsRule, failure);
@@ -374,7 +357,7 @@ bool billUnchanged(Operation &op, const Request &request, bool pointsRule, const
         return op.fail(failure.isEmpty() ? kGuestGone : kReadFailed + QLatin1Char('\n') + failure);
     now->idNumber = locked.idNumber;
     locked = *now;
-    return sameStored(locked, checked) || op.fail(kBillChanged);
+    return true;
 }
 
 // The corrected other charges, the stays and the open charge rows.
@@ -620,6 +603,45 @@ bool postRunAway(Operation &op, const Request &request, const StoredBill &locked
            && registerRunAway(op, party, total, request.deposit, at);
 }
 
+// The checks of a settlement that asks the operator something, on the bill read before the
+// transaction, then the questions: the outcome when a check refuses or the operator declines.
+std::optional<Outcome> checkAndAsk(const Request &request, Money total, bool cardPayment, Prompts &prompts)
+{
+    Transaction &members = db::sqlhy();
+    QString readFailure;
+    const std::optional<StoredBill> stored = readBill(db::sqlca(), request, false, readFailure);
+    if (!stored) {
+        if (!readFailure.isEmpty())
+            return failed(kReadFailed + QLatin1Char('\n') + readFailure);
+        return refused(request, kGuestGone);
+    }
+    if (std::optional<Outcome> refusal = checkBill(request, *stored, total))
+        return refusal;
+    if (cardPayment) {
+        const stored_value::Refusal refusal = stored_value::refusalFor(members, request.storedValueCard, total);
+        if (refusal == stored_value::Refusal::Unreadable)
+            return failed(stored_value::refusalText(refusal) + QLatin1Char('\n') + members.failureReason());
+        // The card's refusals keep their Chinese title in the English edition too.
+        if (refusal != stored_value::Refusal::None) {
+            Outcome outcome = refused(request, stored_value::refusalText(refusal), Outcome::Focus::CardNumber);
+            outcome.title = kNoteTitle;
+            return outcome;
+        }
+    }
+    if (request.runAway) {
+        const Question question = runAwayQuestion(request.language);
+        if (!prompts.confirmRunAway(question.title, question.text))
+            return outcomeOf(Outcome::Kind::Declined, {}, {});
+    }
+    if (cardPayment) {
+        const bool passwordRequired = stored_value::passwordRequired(members);
+        const QString card = text::trimSpaces(request.storedValueCard);
+        if (!prompts.confirmCard(card, cardNoticeText(request.deposit, passwordRequired), passwordRequired))
+            return refused(request, english(request) ? kCardPasswordEnglish : stored_value::kPasswordRefused);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString jointRefusal(const JointParts &parts, Money total)
@@ -782,41 +804,12 @@ Outcome settle(const Request &request, Prompts &prompts)
     const Money total = totalOf(request);
     Transaction &main = db::sqlca();
     Transaction &members = db::sqlhy();
-
-    // Every check first; nothing is written before the last one.
-    QString readFailure;
-    const std::optional<StoredBill> stored = readBill(main, request, false, readFailure);
-    if (!stored) {
-        if (!readFailure.isEmpty())
-            return failed(kReadFailed + QLatin1Char('\n') + readFailure);
-        return refused(request, kGuestGone);
-    }
-    if (std::optional<Outcome> refusal = checkBill(request, *stored, total))
-        return *refusal;
     const bool cardPayment = !request.runAway && request.kind == PaymentKind::StoredValue;
-    if (cardPayment) {
-        const stored_value::Refusal refusal = stored_value::refusalFor(members, request.storedValueCard, total);
-        if (refusal == stored_value::Refusal::Unreadable)
-            return failed(stored_value::refusalText(refusal) + QLatin1Char('\n') + members.failureReason());
-        // The card's refusals keep their Chinese title in the English edition too.
-        if (refusal != stored_value::Refusal::None) {
-            Outcome outcome = refused(request, stored_value::refusalText(refusal), Outcome::Focus::CardNumber);
-            outcome.title = kNoteTitle;
-            return outcome;
-        }
-    }
-
-    // The operator's questions.
-    if (request.runAway) {
-        const Question question = runAwayQuestion(request.language);
-        if (!prompts.confirmRunAway(question.title, question.text))
-            return outcomeOf(Outcome::Kind::Declined, {}, {});
-    }
-    if (cardPayment) {
-        const bool passwordRequired = stored_value::passwordRequired(members);
-        const QString card = text::trimSpaces(request.storedValueCard);
-        if (!prompts.confirmCard(card, cardNoticeText(request.deposit, passwordRequired), passwordRequired))
-            return refused(request, english(request) ? kCardPasswordEnglish : stored_value::kPasswordRefused);
+    // A settlement that asks the operator first is checked before its questions too, on the bill
+    // as it stands then: no transaction is held while he answers.
+    if (request.runAway || cardPayment) {
+        if (std::optional<Outcome> stop = checkAndAsk(request, total, cardPayment, prompts))
+            return *stop;
     }
 
     // One operation; the card debit in it, or in one of its own on a member connection apart,
@@ -825,14 +818,22 @@ Outcome settle(const Request &request, Prompts &prompts)
     MemberSave save(main, cardPayment ? members : main, kErrorTitle, &reporter, MemberSave::Order::MembersFirst);
     Operation &op = save.store();
     Operation &cardOp = save.members();
-    const QList<OtherCharges> corrected = correctedCharges(request, *stored);
     // The points rule comes with the locked bill when the members' tables are on this connection.
     const bool pointsRule = !request.runAway && &members == &main;
     QDateTime at;
     StoredBill locked;
-    const bool posted = lockAccount(op, request, locked.idNumber, at) && billUnchanged(op, request, pointsRule, *stored, locked)
-                        && (request.runAway ? postRunAway(op, request, locked, corrected, total, at)
-                                            : postSettlement(op, request, locked, corrected, total, at));
+    bool gone = false;
+    if (!lockAccount(op, request, locked.idNumber, at, gone))
+        return gone ? refused(request, kGuestGone) : postingFailed(op.failureText());
+    if (!readLockedBill(op, request, pointsRule, locked))
+        return postingFailed(op.failureText());
+    // Every check on the bill as locked, before anything is written; a refusal rolls back as the
+    // operations go out of scope.
+    if (std::optional<Outcome> refusal = checkBill(request, locked, total))
+        return *refusal;
+    const QList<OtherCharges> corrected = correctedCharges(request, locked);
+    const bool posted = request.runAway ? postRunAway(op, request, locked, corrected, total, at)
+                                        : postSettlement(op, request, locked, corrected, total, at);
     if (!posted)
         return postingFailed(op.failureText());
     const stored_value::Payment payment{request.storedValueCard, total, at, kFrontDeskPlace,

@@ -12,12 +12,15 @@
 class Operation;
 class Transaction;
 
-// Posting a settlement (确认 of the settlement window), without widgets. Every check comes
-// first and writes nothing: rooms still in house, the bill as read at loading still the one in
-// the database, corrected charges (≥ 0, only with the price-change right and before the night
-// audit), the joint split, the sign-bill unit, the stored-value card. Then the operator's
-// questions (run-away, card password) and one operation on sqlca: the guest's payment, the
-// stays settled at the charges as corrected, the other charges written back and settled, the
+// Posting a settlement (确认 of the settlement window), without widgets. One operation on
+// sqlca locks the guest's account and reads his bill once; every check comes first on it and
+// writes nothing: rooms still in house, the bill as read at loading still the one in the
+// database, corrected charges (≥ 0, only with the price-change right and before the night
+// audit), the joint split, the sign-bill unit. A settlement that asks the operator (run-away,
+// card password) is checked before its questions as well, with the stored-value card, on the
+// bill as it stands then (no transaction is held while he answers). Then the posting: the
+// guest's payment, the stays settled at the charges as corrected, the other charges written
+// back and settled, the
 // money of the payment kind and the deposit leaving the shift (cash part; a card deposit goes
 // back in jd_yhjz). The card debit runs on sqlhy, in the same operation when sqlhy is sqlca;
 // apart (chain mode) its operation commits first, and a bill that then cannot be saved takes

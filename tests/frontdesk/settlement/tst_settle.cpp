@@ -1264,8 +1264,39 @@ private slots:
         QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_hyxf")).toInt(), 1);
     }
 
-    // A charge posted on another PC while the settlement waits for the guest's account makes the
-    // bill the operator saw out of date: nothing is settled.
+    // A settlement that asks the operator nothing reads the bill it checks and posts in its own
+    // transaction, with the guest's account locked: its first statement already runs inside it.
+    void billReadInsideItsTransaction_data()
+    {
+        QTest::addColumn<PaymentKind>("kind");
+        QTest::newRow("cash") << PaymentKind::Cash;
+        QTest::newRow("sign bill") << PaymentKind::SignBill;
+        QTest::newRow("bank card") << PaymentKind::BankCard;
+        QTest::newRow("joint") << PaymentKind::Joint;
+    }
+    void billReadInsideItsTransaction()
+    {
+        QFETCH(PaymentKind, kind);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const settlement::Request r = f.request(kind);
+        Transaction &t = f.t();
+        std::optional<bool> firstInTransaction;
+        Outcome outcome;
+        {
+            // The fault plan counts inside an operation: this one holds what runs before the
+            // settlement's own.
+            CollectingReporter silent;
+            Operation around(t, QString(), &silent);
+            t.armFaults({.failStatement = 1, .failCommit = false, .atStatement = [&] { firstInTransaction = t.inTransaction(); }});
+            outcome = f.settle(r);
+            t.disarmFaults();
+        }
+        QCOMPARE(outcome.kind, Kind::Settled);
+        QCOMPARE(firstInTransaction, std::optional<bool>(true));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 1);
+    }
+
     // A charge committed on another PC after the bill was loaded is no correction of the operator:
     // the bill no longer stands as loaded and nothing is written (the charge stays owed).
     void chargeCommittedAfterLoading()
@@ -1286,6 +1317,9 @@ private slots:
         QCOMPARE(f.journal(), QStringList{});
     }
 
+    // A charge posted on another PC while the settlement waits for the guest's account makes the
+    // bill the operator saw out of date: refused as a change made before the confirm is, nothing
+    // settled.
     void chargePostedMeanwhile()
     {
         Fixture f;
@@ -1308,7 +1342,7 @@ private slots:
         const std::optional<Outcome> settled = f.settleWhileAnotherPcHolds(r, meanwhile, failure);
         QVERIFY2(settled, qPrintable(failure));
         const Outcome &outcome = *settled;
-        QCOMPARE(outcome.kind, Kind::Failed);
+        QCOMPARE(outcome.kind, Kind::Refused);
         QVERIFY2(outcome.text.endsWith(settlement::kBillChanged), qPrintable(outcome.text));
         QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 0);
         QCOMPARE(f.lines(QStringLiteral("附加费用表"), {"$餐饮费", "结账"}, QStringLiteral("WHERE 房间名称 = '301'")),
@@ -1317,7 +1351,7 @@ private slots:
     }
 
     // A deposit taken on another PC while the settlement waits for the guest's account: the
-    // deposit on screen is no longer the account's and nothing is settled.
+    // deposit on screen is no longer the account's; refused, nothing settled.
     void depositTakenMeanwhile()
     {
         Fixture f;
@@ -1333,7 +1367,7 @@ private slots:
         const std::optional<Outcome> settled = f.settleWhileAnotherPcHolds(r, meanwhile, failure);
         QVERIFY2(settled, qPrintable(failure));
         const Outcome &outcome = *settled;
-        QCOMPARE(outcome.kind, Kind::Failed);
+        QCOMPARE(outcome.kind, Kind::Refused);
         QVERIFY2(outcome.text.endsWith(settlement::kBillChanged), qPrintable(outcome.text));
         QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 0);
         QCOMPARE(f.amount(QStringLiteral("SELECT 预付款 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}), yuan("350"));
