@@ -2,9 +2,10 @@
 // in the evening with 1,800 of the 2,000 rooms in house, on SQLite and on PostgreSQL: the audit
 // lists reloaded for the day, the room-state review, the night's room fees posted for every
 // in-house stay in one transaction, the housekeeping table built and every room waiting to be
-// cleaned set clean. Each against the bare SQL that reads and writes the same, written here by
-// hand; the sum of the five is the night's work. Then, apart from the night's work, a hand-over
-// at the first terminal, the shift under way carried to the next operator.
+// cleaned set clean. Each against the least SQL that reads and writes the same, written here by
+// hand (the posting set-based), and checked to read or leave what the program does; the sum of
+// the five is the night's work. Then, apart from the night's work, a hand-over at the first
+// terminal, the shift under way carried to the next operator.
 //
 //     bench_night_audit [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R]
 //                       [--check] [--fresh]
@@ -151,35 +152,36 @@ QList<Fee> readFees(Transaction &t)
 }
 
 // Posting every fee, bare and set-based: the fees of the list in one statement, each journal row
-// written while its stay is still in house and has no night's fee of the day; on PostgreSQL the
-// stays locked by it and the guests' totals added to (or made) in the same statement, on SQLite
-// in a second one from the rows the first wrote (the write lock held, they are those from the
-// first key returned on). One transaction.
+// written, in the list's order, while its stay is still in house and has no night's fee of the
+// day; on PostgreSQL the stays locked by it and the guests' totals added to (or made) in the same
+// statement, grouped by their key (measured faster than one upsert per row in the order written),
+// on SQLite in a second one from the rows the first wrote (the write lock held, they are those
+// from the first key returned on). One transaction.
 bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
 {
     QSqlDatabase db = t.database();
     bool ok = db.transaction();
     const bool server = t.dialect().backend() == Dialect::Backend::Postgres;
     QVariantList binds;
-    for (const Fee &f : fees)
-        binds << f.guest << f.room << f.roomType << f.fee.toSql();
+    for (qsizetype i = 0; i < fees.size(); ++i)
+        binds << i << fees[i].guest << fees[i].room << fees[i].roomType << fees[i].fee.toSql();
     binds << bound(at) << bound(at) << kAuditor << bound(QDateTime(at.date(), QTime(0, 0, 0)))
           << bound(QDateTime(at.date(), QTime(23, 59, 59)));
-    const QString values = QStringList(fees.size(), QStringLiteral("(?, ?, ?, CAST(? AS NUMERIC(12,2)))")).join(QStringLiteral(", "));
+    const QString values =
+        QStringList(fees.size(), QStringLiteral("(CAST(? AS INTEGER), ?, ?, ?, CAST(? AS NUMERIC(12,2)))")).join(QStringLiteral(", "));
     const QString insert = QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) "
                                           "SELECT v.krbh, v.fjh, v.gg, v.ff, ?, ?, ?, NULL FROM v "
                                           "JOIN 客房客人入住表 s ON s.客人编号 = v.krbh AND s.房间名称 = v.fjh "
                                           "WHERE NOT EXISTS (SELECT 1 FROM jd_gffb p WHERE p.krbh = v.krbh AND p.fjh = v.fjh "
-                                          "AND COALESCE(p.bz, '') = '' AND p.gfrq >= ? AND p.gfrq <= ?)");
-    const QString upsert = QStringLiteral(" ON CONFLICT (krbh, fjh) DO UPDATE SET zff = round(jd_gffzb.zff + excluded.zff, 2), "
-                                          "gfcs = jd_gffzb.gfcs + 1");
-    const QString head = QStringLiteral("WITH v (krbh, fjh, gg, ff) AS (VALUES %1)").arg(values);
+                                          "AND COALESCE(p.bz, '') = '' AND p.gfrq >= ? AND p.gfrq <= ?) ORDER BY v.n");
+    const QString totals = QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) SELECT krbh, fjh, MIN(gg), SUM(ff), COUNT(*) FROM %1 "
+                                          "GROUP BY krbh, fjh ON CONFLICT (krbh, fjh) DO UPDATE SET zff = round(jd_gffzb.zff + excluded.zff, 2), "
+                                          "gfcs = jd_gffzb.gfcs + excluded.gfcs");
+    const QString head = QStringLiteral("WITH v (n, krbh, fjh, gg, ff) AS (VALUES %1)").arg(values);
     if (server) {
         bench::runBare(db,
-                       head + QStringLiteral(", posted AS (") + insert
-                           + QStringLiteral(" FOR UPDATE OF s RETURNING krbh, fjh, gg, ff), t AS (INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) "
-                                            "SELECT krbh, fjh, gg, ff, 1 FROM posted")
-                           + upsert + QStringLiteral(") SELECT krbh, fjh FROM posted"),
+                       head + QStringLiteral(", posted AS (") + insert + QStringLiteral(" FOR UPDATE OF s RETURNING krbh, fjh, gg, ff), t AS (")
+                           + totals.arg(QStringLiteral("posted")) + QStringLiteral(") SELECT krbh, fjh FROM posted"),
                        binds, ok);
     } else {
         const QList<QVariantList> keys = bench::runBare(db, head + QLatin1Char(' ') + insert + QStringLiteral(" RETURNING u_id"), binds, ok);
@@ -187,11 +189,7 @@ bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
         for (const QVariantList &key : keys)
             first = first == 0 ? key.at(0).toLongLong() : std::min(first, key.at(0).toLongLong());
         if (!keys.isEmpty())
-            bench::runBare(db,
-                           QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) SELECT krbh, fjh, gg, ff, 1 FROM jd_gffb "
-                                          "WHERE u_id >= ?")
-                               + upsert,
-                           {first}, ok);
+            bench::runBare(db, totals.arg(QStringLiteral("jd_gffb WHERE u_id >= ?")), {first}, ok);
     }
     return db.commit() && ok;
 }
@@ -316,7 +314,11 @@ public:
         lastPosting_ = last ? last->integer(QStringLiteral("n")) : 0;
         for (const Row &row : t.select(QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 = ?"), {room_state::ToClean}))
             toClean_ << row.text(QStringLiteral("房间名称"));
-        ok_ = t.sqlcode != -1 && t.execute(QStringLiteral("CREATE TABLE bench_gffzb AS SELECT * FROM jd_gffzb")) && t.commit();
+        // A posting touches the totals of the stays in house alone: those are kept.
+        ok_ = t.sqlcode != -1
+           && t.execute(QStringLiteral("CREATE TABLE bench_gffzb AS SELECT z.* FROM jd_gffzb z JOIN 客房客人入住表 s "
+                                       "ON s.客人编号 = z.krbh AND s.房间名称 = z.fjh"))
+           && t.commit();
     }
     bool ok() const { return ok_; }
     qsizetype toClean() const { return toClean_.size(); }
@@ -324,9 +326,16 @@ public:
 
     void postings()
     {
-        ok_ = ok_ && t_.execute(QStringLiteral("DELETE FROM jd_gffb WHERE u_id > ?"), {lastPosting_})
-           && t_.execute(QStringLiteral("DELETE FROM jd_gffzb")) && t_.execute(QStringLiteral("INSERT INTO jd_gffzb SELECT * FROM bench_gffzb"))
-           && t_.commit();
+        ok_ = ok_
+           && t_.execute(QStringLiteral("DELETE FROM jd_gffzb WHERE EXISTS (SELECT 1 FROM jd_gffb p WHERE p.u_id > ? "
+                                        "AND p.krbh = jd_gffzb.krbh AND p.fjh = jd_gffzb.fjh)"),
+                         {lastPosting_})
+           && t_.execute(QStringLiteral("INSERT INTO jd_gffzb SELECT b.* FROM bench_gffzb b WHERE EXISTS (SELECT 1 FROM jd_gffb p "
+                                        "WHERE p.u_id > ? AND p.krbh = b.krbh AND p.fjh = b.fjh)"),
+                         {lastPosting_})
+           && t_.execute(QStringLiteral("DELETE FROM jd_gffb WHERE u_id > ?"), {lastPosting_}) && t_.commit();
+        if (!ok_)
+            t_.rollback();
     }
     void rooms()
     {
