@@ -156,7 +156,7 @@ QList<Fee> readFees(Transaction &t)
 // day; on PostgreSQL the stays locked by it and the guests' totals added to (or made) in the same
 // statement, grouped by their key (measured faster than one upsert per row in the order written),
 // on SQLite in a second one from the rows the first wrote (the write lock held, they are those
-// from the first key returned on). One transaction.
+// from the first key returned to the last). One transaction.
 bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
 {
     QSqlDatabase db = t.database();
@@ -185,11 +185,15 @@ bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
                        binds, ok);
     } else {
         const QList<QVariantList> keys = bench::runBare(db, head + QLatin1Char(' ') + insert + QStringLiteral(" RETURNING u_id"), binds, ok);
-        qint64 first = 0;
-        for (const QVariantList &key : keys)
-            first = first == 0 ? key.at(0).toLongLong() : std::min(first, key.at(0).toLongLong());
+        qint64 first = 0, last = 0;
+        for (const QVariantList &key : keys) {
+            const qint64 id = key.at(0).toLongLong();
+            first = first == 0 ? id : std::min(first, id);
+            last = std::max(last, id);
+        }
+        // Both ends, so that the rows are found by their key rather than through the index of the grouping.
         if (!keys.isEmpty())
-            bench::runBare(db, totals.arg(QStringLiteral("jd_gffb WHERE u_id >= ?")), {first}, ok);
+            bench::runBare(db, totals.arg(QStringLiteral("jd_gffb WHERE u_id >= ? AND u_id <= ?")), {first, last}, ok);
     }
     return db.commit() && ok;
 }
