@@ -2,9 +2,10 @@
 // in the evening with 1,800 of the 2,000 rooms in house, on SQLite and on PostgreSQL: the audit
 // lists reloaded for the day, the room-state review, the night's room fees posted for every
 // in-house stay in one transaction, the housekeeping table built and every room waiting to be
-// cleaned set clean. Each against the bare SQL that reads and writes the same, written here by
-// hand; the sum of the five is the night's work. Then, apart from the night's work, a hand-over
-// at the first terminal, the shift under way carried to the next operator.
+// cleaned set clean. Each against the least SQL that reads and writes the same, written here by
+// hand (the posting set-based), and checked to read or leave what the program does; the sum of
+// the five is the night's work. Then, apart from the night's work, a hand-over at the first
+// terminal, the shift under way carried to the next operator.
 //
 //     bench_night_audit [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R]
 //                       [--check] [--fresh]
@@ -56,48 +57,73 @@ QVariant bound(const QDateTime &at)
     return Dialect::canonical(at);
 }
 
-// Runs a statement through the driver alone, every row read; the number of rows.
-int bareRows(Transaction &t, const QString &sql, const QVariantList &binds, bool &ok)
+// The reload of the audit lists, bare: the stays checked in during the day and after them the
+// history rows checked in during the day (their rooms marked "*"), and every history row of the
+// guest accounts settled during the day with their account's columns, each in the lists' order.
+// The keys of the rows read, one line each ("room|guest" of the check-ins, "guest|history" of the
+// settled), or none when a statement failed.
+std::optional<QStringList> bareReload(Transaction &t, const Day &day)
 {
+    bool ok = true;
     QSqlDatabase db = t.database();
-    return int(bench::runBare(db, sql, binds, ok).size());
+    const QVariantList span{bound(day.from), bound(day.to), bound(day.from), bound(day.to)};
+    const QList<QVariantList> checkIns = bench::runBare(
+        db,
+        QStringLiteral("SELECT 房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, 预定价格, "
+                       "入住说明, 记价方式, 序号, 预付款, ys_flag, 0 AS e FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ? "
+                       "UNION ALL SELECT 房间名称 || '*', NULL, NULL, 客人编号, 姓名, 开房处理服务员, 入住时间, 预住天数, 折扣, 预定价格, "
+                       "NULL, 记价方式, NULL, 预付款, NULL, 1 FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ? "
+                       "ORDER BY 16, 7, 1, 4"),
+        span, ok);
+    const QList<QVariantList> settled = bench::runBare(
+        db,
+        QStringLiteral("SELECT h.房间名称, h.规格名称, h.床位使用数, h.客人编号, h.姓名, h.开房处理服务员, h.退房处理服务员, h.入住时间, "
+                       "h.退房时间, h.预住天数, h.实住天数, h.折扣, h.预定价格, h.应付价格, h.已结账, h.说明, h.记价方式, h.历史编号, "
+                       "h.已提成, h.预付款, g.离开时间, g.离开, g.实付款, g.客人编号, g.付费方式, g.离开处理服务员 "
+                       "FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+                       "WHERE g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? ORDER BY g.离开时间, h.客人编号, h.历史编号"),
+        {bound(day.from), bound(day.to)}, ok);
+    if (!ok)
+        return std::nullopt;
+    QStringList keys;
+    for (const QVariantList &row : checkIns)
+        keys << row.at(0).toString().trimmed() + QLatin1Char('|') + row.at(3).toString().trimmed();
+    for (const QVariantList &row : settled)
+        keys << row.at(3).toString().trimmed() + QLatin1Char('|') + QString::number(row.at(17).toLongLong());
+    return keys;
 }
 
-// The reload of the audit lists, bare: the stays checked in during the day, the history rows
-// checked in during the day (the list marks their rooms), and every history row of the guest
-// accounts settled during the day with their account's columns.
-int bareReload(Transaction &t, const Day &day)
+// The same keys of the lists the program read.
+QStringList reloadedKeys(const dw::DataStore &checkIns, const dw::DataStore &settled)
 {
-    bool ok = true;
-    const QVariantList span{bound(day.from), bound(day.to)};
-    int rows = bareRows(t,
-                        QStringLiteral("SELECT 房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, 预定价格, "
-                                       "入住说明, 记价方式, 序号, 预付款, ys_flag FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"),
-                        span, ok);
-    rows += bareRows(t,
-                     QStringLiteral("SELECT 客人编号, 房间名称, 姓名, 开房处理服务员, 入住时间, 记价方式, 预付款, 预住天数, 折扣, 预定价格 "
-                                    "FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ?"),
-                     span, ok);
-    rows += bareRows(t,
-                     QStringLiteral("SELECT h.房间名称, h.规格名称, h.床位使用数, h.客人编号, h.姓名, h.开房处理服务员, h.退房处理服务员, h.入住时间, "
-                                    "h.退房时间, h.预住天数, h.实住天数, h.折扣, h.预定价格, h.应付价格, h.已结账, h.说明, h.记价方式, h.历史编号, "
-                                    "h.已提成, h.预付款, g.离开时间, g.离开, g.实付款, g.客人编号, g.付费方式, g.离开处理服务员 "
-                                    "FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
-                                    "WHERE g.离开 = 1 AND g.离开时间 BETWEEN ? AND ?"),
-                     span, ok);
-    return ok ? rows : -1;
+    QStringList keys;
+    for (int row = 1; row <= checkIns.rowCount(); ++row)
+        keys << checkIns.itemString(row, QStringLiteral("房间名称")).trimmed() + QLatin1Char('|')
+                    + checkIns.itemString(row, QStringLiteral("客人编号")).trimmed();
+    for (int row = 1; row <= settled.rowCount(); ++row)
+        keys << settled.itemString(row, QStringLiteral("客人编号")).trimmed() + QLatin1Char('|')
+                    + QString::number(settled.itemLong(row, QStringLiteral("历史编号")));
+    return keys;
 }
 
-// The room-state review, bare: the stays whose room is neither occupied nor partly occupied.
-int bareReview(Transaction &t)
+// The room-state review, bare: the rooms of the stays whose room is neither occupied nor partly
+// occupied, sorted; none when the statement failed.
+std::optional<QStringList> bareReview(Transaction &t)
 {
     bool ok = true;
-    const int rows = bareRows(t,
-                              QStringLiteral("SELECT s.房间名称, r.当前状态 FROM 客房客人入住表 s JOIN 客房信息表 r ON r.房间名称 = s.房间名称 "
-                                             "WHERE %1")
-                                  .arg(room_state::notHeldByStaySql(QStringLiteral("r.当前状态"))),
-                              {}, ok);
-    return ok ? rows : -1;
+    QSqlDatabase db = t.database();
+    const QList<QVariantList> rows = bench::runBare(
+        db,
+        QStringLiteral("SELECT s.房间名称 FROM 客房客人入住表 s JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE %1")
+            .arg(room_state::notHeldByStaySql(QStringLiteral("r.当前状态"))),
+        {}, ok);
+    if (!ok)
+        return std::nullopt;
+    QStringList rooms;
+    for (const QVariantList &row : rows)
+        rooms << row.at(0).toString().trimmed();
+    rooms.sort();
+    return rooms;
 }
 
 // One stay's fee as the posting list holds it.
@@ -125,113 +151,140 @@ QList<Fee> readFees(Transaction &t)
     return fees;
 }
 
-// Posting every fee, bare: for each stay its row locked while it is still in house and has no
-// fee of the day, the journal row (its key read back) and the guest's total for the room added
-// to, or made when there is none, in one statement; one transaction.
-// `prepareEach` prepares every statement anew, as a statement run through Transaction is.
-bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at, bool prepareEach = false)
+// Posting every fee, bare and set-based: the fees of the list in one statement, each journal row
+// written, in the list's order, while its stay is still in house and has no night's fee of the
+// day; on PostgreSQL the stays locked by it and the guests' totals added to (or made) in the same
+// statement, grouped by their key (measured faster than one upsert per row in the order written),
+// on SQLite in a second one from the rows the first wrote (the write lock held, they are those
+// from the first key returned to the last). One transaction.
+bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
 {
     QSqlDatabase db = t.database();
     bool ok = db.transaction();
-    const QString holdSql = QStringLiteral("UPDATE 客房客人入住表 SET 客人编号 = 客人编号 WHERE 客人编号 = ? AND 房间名称 = ? AND NOT EXISTS "
-                                           "(SELECT 1 FROM jd_gffb p WHERE p.krbh = ? AND p.fjh = ? AND COALESCE(p.bz, '') = '' "
-                                           "AND p.gfrq >= ? AND p.gfrq <= ?)");
-    const QString insertSql = QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) VALUES (?, ?, ?, ?, ?, ?, ?, NULL) "
-                                             "RETURNING u_id");
-    const QString totalSql = QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, ?, ?, ?, 1) ON CONFLICT (krbh, fjh) "
-                                            "DO UPDATE SET zff = round(jd_gffzb.zff + excluded.zff, 2), gfcs = jd_gffzb.gfcs + 1");
-    std::optional<QSqlQuery> hold, insert, total;
-    const auto prepare = [&] {
-        hold.emplace(db);
-        insert.emplace(db);
-        total.emplace(db);
-        ok = ok && hold->prepare(holdSql) && insert->prepare(insertSql) && total->prepare(totalSql);
-    };
-    prepare();
-    const QVariant when = bound(at);
-    const QVariant dayStart = bound(QDateTime(at.date(), QTime(0, 0, 0)));
-    const QVariant dayEnd = bound(QDateTime(at.date(), QTime(23, 59, 59)));
-    for (const Fee &f : fees) {
-        if (!ok)
-            break;
-        if (prepareEach)
-            prepare();
-        for (const QVariant &v : {QVariant(f.guest), QVariant(f.room), QVariant(f.guest), QVariant(f.room), dayStart, dayEnd})
-            hold->addBindValue(v);
-        ok = hold->exec() && hold->numRowsAffected() == 1;
-        const QVariant fee = f.fee.toSql();
-        insert->bindValue(0, f.guest);
-        insert->bindValue(1, f.room);
-        insert->bindValue(2, f.roomType);
-        insert->bindValue(3, fee);
-        insert->bindValue(4, when);
-        insert->bindValue(5, when);
-        insert->bindValue(6, kAuditor);
-        ok = insert->exec() && insert->next() && !insert->value(0).isNull();
-        insert->finish();
-        total->bindValue(0, f.guest);
-        total->bindValue(1, f.room);
-        total->bindValue(2, f.roomType);
-        total->bindValue(3, fee);
-        ok = ok && total->exec();
+    const bool server = t.dialect().backend() == Dialect::Backend::Postgres;
+    QVariantList binds;
+    for (qsizetype i = 0; i < fees.size(); ++i)
+        binds << i << fees[i].guest << fees[i].room << fees[i].roomType << fees[i].fee.toSql();
+    binds << bound(at) << bound(at) << kAuditor << bound(QDateTime(at.date(), QTime(0, 0, 0)))
+          << bound(QDateTime(at.date(), QTime(23, 59, 59)));
+    const QString values =
+        QStringList(fees.size(), QStringLiteral("(CAST(? AS INTEGER), ?, ?, ?, CAST(? AS NUMERIC(12,2)))")).join(QStringLiteral(", "));
+    const QString insert = QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) "
+                                          "SELECT v.krbh, v.fjh, v.gg, v.ff, ?, ?, ?, NULL FROM v "
+                                          "JOIN 客房客人入住表 s ON s.客人编号 = v.krbh AND s.房间名称 = v.fjh "
+                                          "WHERE NOT EXISTS (SELECT 1 FROM jd_gffb p WHERE p.krbh = v.krbh AND p.fjh = v.fjh "
+                                          "AND COALESCE(p.bz, '') = '' AND p.gfrq >= ? AND p.gfrq <= ?) ORDER BY v.n");
+    const QString totals = QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) SELECT krbh, fjh, MIN(gg), SUM(ff), COUNT(*) FROM %1 "
+                                          "GROUP BY krbh, fjh ON CONFLICT (krbh, fjh) DO UPDATE SET zff = round(jd_gffzb.zff + excluded.zff, 2), "
+                                          "gfcs = jd_gffzb.gfcs + excluded.gfcs");
+    const QString head = QStringLiteral("WITH v (n, krbh, fjh, gg, ff) AS (VALUES %1)").arg(values);
+    if (server) {
+        bench::runBare(db,
+                       head + QStringLiteral(", posted AS (") + insert + QStringLiteral(" FOR UPDATE OF s RETURNING krbh, fjh, gg, ff), t AS (")
+                           + totals.arg(QStringLiteral("posted")) + QStringLiteral(") SELECT krbh, fjh FROM posted"),
+                       binds, ok);
+    } else {
+        const QList<QVariantList> keys = bench::runBare(db, head + QLatin1Char(' ') + insert + QStringLiteral(" RETURNING u_id"), binds, ok);
+        qint64 first = 0, last = 0;
+        for (const QVariantList &key : keys) {
+            const qint64 id = key.at(0).toLongLong();
+            first = first == 0 ? id : std::min(first, id);
+            last = std::max(last, id);
+        }
+        // Both ends, so that the rows are found by their key rather than through the index of the grouping.
+        if (!keys.isEmpty())
+            bench::runBare(db, totals.arg(QStringLiteral("jd_gffb WHERE u_id >= ? AND u_id <= ?")), {first, last}, ok);
     }
-    hold.reset();
-    insert.reset();
-    total.reset();
     return db.commit() && ok;
 }
 
-// The same in three statements over the whole list, the floor no per-row form reaches: the
-// journal rows from the stays, the totals added to, the missing totals made.
-bool setPostAll(Transaction &t, const QDateTime &at)
+// What a posting left, one line a journal row after `lastPosting` with its guest's total, in the
+// order of guest and room: the same after the program's posting and after the bare one.
+QStringList postingsLeft(Transaction &t, qint64 lastPosting)
 {
-    QSqlDatabase db = t.database();
-    bool ok = db.transaction();
-    const QString fee = QStringLiteral("round(CASE WHEN COALESCE(s.预住天数, 0) <> 0 THEN s.预定价格 / s.预住天数 ELSE s.预定价格 END, 2)");
-    const auto run = [&](const QString &sql, const QVariantList &binds) {
-        QSqlQuery q(db);
-        ok = ok && q.prepare(sql);
-        for (const QVariant &v : binds)
-            q.addBindValue(v);
-        ok = ok && q.exec();
-    };
-    run(QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) SELECT s.客人编号, s.房间名称, r.规格名称, %1, ?, ?, ?, NULL "
-                       "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE s.记价方式 = '1'")
-            .arg(fee),
-        {bound(at), bound(at), kAuditor});
-    run(QStringLiteral("UPDATE jd_gffzb SET zff = round(zff + (SELECT %1 FROM 客房客人入住表 s WHERE s.客人编号 = jd_gffzb.krbh "
-                       "AND s.房间名称 = jd_gffzb.fjh), 2), gfcs = gfcs + 1 WHERE EXISTS (SELECT 1 FROM 客房客人入住表 s "
-                       "WHERE s.客人编号 = jd_gffzb.krbh AND s.房间名称 = jd_gffzb.fjh AND s.记价方式 = '1')")
-            .arg(fee),
-        {});
-    run(QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) SELECT s.客人编号, s.房间名称, r.规格名称, %1, 1 "
-                       "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE s.记价方式 = '1' AND NOT EXISTS (SELECT 1 FROM jd_gffzb z "
-                       "WHERE z.krbh = s.客人编号 AND z.fjh = s.房间名称)")
-            .arg(fee),
-        {});
-    return db.commit() && ok;
+    QStringList lines;
+    for (const Row &row : t.select(QStringLiteral("SELECT p.krbh, p.fjh, p.gg, p.ff, p.rzrq, p.gfrq, p.czr, p.bz, z.zff, z.gfcs "
+                                                  "FROM jd_gffb p LEFT JOIN jd_gffzb z ON z.krbh = p.krbh AND z.fjh = p.fjh "
+                                                  "WHERE p.u_id > ? ORDER BY p.krbh, p.fjh, p.u_id"),
+                                   {lastPosting})) {
+        lines << QStringList{row.text(QStringLiteral("krbh")), row.text(QStringLiteral("fjh")), row.text(QStringLiteral("gg")),
+                             row.money(QStringLiteral("ff")).toPlain(), Dialect::canonical(row.dateTime(QStringLiteral("rzrq"))),
+                             Dialect::canonical(row.dateTime(QStringLiteral("gfrq"))), row.text(QStringLiteral("czr")),
+                             row.text(QStringLiteral("bz")), row.money(QStringLiteral("zff")).toPlain(),
+                             QString::number(row.integer(QStringLiteral("gfcs")))}
+                     .join(QLatin1Char('|'));
+    }
+    t.rollback();
+    return lines;
 }
 
 // The housekeeping table, bare: every room with its state and clean flag, the rooms' stays
-// (guest, check-in, how many), and the latest departure of each room waiting to be cleaned.
-int bareHousekeeping(Transaction &t)
+// (guest, check-in, how many), and the latest departure of each room waiting to be cleaned; the
+// table's rows made of them, "room|state|guest" each in the order of the rooms (the guest of an
+// occupied room with one stay, of a room to clean with one latest departure). None when a
+// statement failed.
+struct BareHousekeeping {
+    QList<QVariantList> rooms, stays, departures;
+};
+
+std::optional<BareHousekeeping> bareHousekeeping(Transaction &t)
 {
     bool ok = true;
-    int rows = bareRows(t, QStringLiteral("SELECT 房间名称, 规格名称, 当前状态, 清洁 FROM 客房信息表"), {}, ok);
-    bareRows(t,
-             QStringLiteral("SELECT 房间名称, MIN(客人编号), MIN(姓名), MIN(入住时间), COUNT(*) FROM 客房客人入住表 GROUP BY 房间名称"), {},
-             ok);
-    bareRows(t,
-             QStringLiteral("SELECT h.房间名称, h.客人编号, h.姓名, h.入住时间, h.退房时间 FROM 客房信息表 r "
-                            "JOIN 客房客人入住历史表 h ON h.房间名称 = r.房间名称 WHERE r.当前状态 = %1 "
-                            "AND h.退房时间 = (SELECT MAX(x.退房时间) FROM 客房客人入住历史表 x WHERE x.房间名称 = r.房间名称)")
-                 .arg(room_state::ToClean),
-             {}, ok);
-    return ok ? rows : -1;
+    QSqlDatabase db = t.database();
+    BareHousekeeping read;
+    read.rooms = bench::runBare(db, QStringLiteral("SELECT 房间名称, 规格名称, 当前状态, 清洁 FROM 客房信息表 ORDER BY 房间名称"), {}, ok);
+    read.stays = bench::runBare(
+        db, QStringLiteral("SELECT 房间名称, MIN(客人编号), MIN(姓名), MIN(入住时间), COUNT(*) FROM 客房客人入住表 GROUP BY 房间名称"), {}, ok);
+    read.departures = bench::runBare(db,
+                                     QStringLiteral("SELECT h.房间名称, h.客人编号, h.姓名, h.入住时间, h.退房时间 FROM 客房信息表 r "
+                                                    "JOIN 客房客人入住历史表 h ON h.房间名称 = r.房间名称 WHERE r.当前状态 = %1 "
+                                                    "AND h.退房时间 = (SELECT MAX(x.退房时间) FROM 客房客人入住历史表 x WHERE x.房间名称 = r.房间名称)")
+                                         .arg(room_state::ToClean),
+                                     {}, ok);
+    if (!ok)
+        return std::nullopt;
+    return read;
 }
 
-// Every room waiting to be cleaned set clean, bare: vacant, or partly occupied while a stay is
-// still in it; one statement guarded on the state, one transaction.
+QStringList housekeepingLines(const BareHousekeeping &read)
+{
+    QHash<QString, QString> stayGuest, departedGuest;
+    for (const QVariantList &row : read.stays) {
+        if (row.at(4).toLongLong() == 1)
+            stayGuest.insert(row.at(0).toString(), row.at(1).toString());
+    }
+    QHash<QString, int> departures;
+    for (const QVariantList &row : read.departures) {
+        departures[row.at(0).toString()] += 1;
+        departedGuest.insert(row.at(0).toString(), row.at(1).toString());
+    }
+    QStringList lines;
+    for (const QVariantList &row : read.rooms) {
+        const QString room = row.at(0).toString();
+        const qint64 state = row.at(2).toLongLong();
+        const bool dirty = state == room_state::Occupied && row.at(3).toString() == QStringLiteral("否");
+        QString guest;
+        if (state == room_state::Occupied)
+            guest = stayGuest.value(room);
+        else if (state == room_state::ToClean && departures.value(room) == 1)
+            guest = departedGuest.value(room);
+        lines << room + QLatin1Char('|') + (dirty ? ftcx::kOccupiedDirty : QString::number(state)) + QLatin1Char('|') + guest;
+    }
+    return lines;
+}
+
+// The same lines of the table the program built.
+QStringList housekeepingLines(const dw::DataStore &table)
+{
+    QStringList lines;
+    for (int row = 1; row <= table.rowCount(); ++row)
+        lines << table.itemString(row, QStringLiteral("fjh")) + QLatin1Char('|') + table.itemString(row, QStringLiteral("state"))
+                     + QLatin1Char('|') + table.itemString(row, QStringLiteral("krbh"));
+    return lines;
+}
+
+// Every room waiting to be cleaned set clean, bare: partly occupied while a stay in it uses beds,
+// else vacant; one statement guarded on the state, one transaction.
 bool bareReleaseAll(Transaction &t)
 {
     QSqlDatabase db = t.database();
@@ -239,11 +292,21 @@ bool bareReleaseAll(Transaction &t)
     QSqlQuery q(db);
     ok = ok
       && q.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 s "
-                               "WHERE s.房间名称 = 客房信息表.房间名称) THEN %1 ELSE %2 END WHERE 当前状态 = %3")
+                               "WHERE s.房间名称 = 客房信息表.房间名称 AND s.床位使用数 <> 0) THEN %1 ELSE %2 END WHERE 当前状态 = %3")
                     .arg(room_state::PartlyOccupied)
                     .arg(room_state::Vacant)
                     .arg(room_state::ToClean));
     return db.commit() && ok;
+}
+
+// The rooms' states, one "room|state" line each in the order of the rooms.
+QStringList roomStates(Transaction &t)
+{
+    QStringList lines;
+    for (const Row &row : t.select(QStringLiteral("SELECT 房间名称, 当前状态 FROM 客房信息表 ORDER BY 房间名称")))
+        lines << row.text(QStringLiteral("房间名称")) + QLatin1Char('|') + QString::number(row.integer(QStringLiteral("当前状态")));
+    t.rollback();
+    return lines;
 }
 
 // What the posting and the release change, put back between runs outside the timing.
@@ -255,16 +318,28 @@ public:
         lastPosting_ = last ? last->integer(QStringLiteral("n")) : 0;
         for (const Row &row : t.select(QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 = ?"), {room_state::ToClean}))
             toClean_ << row.text(QStringLiteral("房间名称"));
-        ok_ = t.sqlcode != -1 && t.execute(QStringLiteral("CREATE TABLE bench_gffzb AS SELECT * FROM jd_gffzb")) && t.commit();
+        // A posting touches the totals of the stays in house alone: those are kept.
+        ok_ = t.sqlcode != -1
+           && t.execute(QStringLiteral("CREATE TABLE bench_gffzb AS SELECT z.* FROM jd_gffzb z JOIN 客房客人入住表 s "
+                                       "ON s.客人编号 = z.krbh AND s.房间名称 = z.fjh"))
+           && t.commit();
     }
     bool ok() const { return ok_; }
     qsizetype toClean() const { return toClean_.size(); }
+    qint64 lastPosting() const { return lastPosting_; }
 
     void postings()
     {
-        ok_ = ok_ && t_.execute(QStringLiteral("DELETE FROM jd_gffb WHERE u_id > ?"), {lastPosting_})
-           && t_.execute(QStringLiteral("DELETE FROM jd_gffzb")) && t_.execute(QStringLiteral("INSERT INTO jd_gffzb SELECT * FROM bench_gffzb"))
-           && t_.commit();
+        ok_ = ok_
+           && t_.execute(QStringLiteral("DELETE FROM jd_gffzb WHERE EXISTS (SELECT 1 FROM jd_gffb p WHERE p.u_id > ? "
+                                        "AND p.krbh = jd_gffzb.krbh AND p.fjh = jd_gffzb.fjh)"),
+                         {lastPosting_})
+           && t_.execute(QStringLiteral("INSERT INTO jd_gffzb SELECT b.* FROM bench_gffzb b WHERE EXISTS (SELECT 1 FROM jd_gffb p "
+                                        "WHERE p.u_id > ? AND p.krbh = b.krbh AND p.fjh = b.fjh)"),
+                         {lastPosting_})
+           && t_.execute(QStringLiteral("DELETE FROM jd_gffb WHERE u_id > ?"), {lastPosting_}) && t_.commit();
+        if (!ok_)
+            t_.rollback();
     }
     void rooms()
     {
@@ -395,11 +470,14 @@ bool bareHandOver(Transaction &t, const HandOver &h, const QString &terminal, co
         read(QStringLiteral("SELECT sum(je) FROM 冲帐费用表 WHERE zdh = ? AND czsj > ? AND czsj <= ?"), {terminal, since, when});
     const QVariant carried = writeOffs.isEmpty() || writeOffs.first().at(0).isNull() ? QVariant(QStringLiteral("0")) : writeOffs.first().at(0);
     const auto write = [&](const QString &sql, const QVariantList &binds, bool oneRow) {
-        QSqlQuery q(db);
-        ok = ok && q.prepare(sql);
-        for (const QVariant &v : binds)
-            q.addBindValue(v);
-        ok = ok && q.exec() && (!oneRow || q.numRowsAffected() == 1);
+        QSqlQuery *q = ok ? bench::preparedBare(db, sql) : nullptr;
+        ok = ok && q;
+        if (!ok)
+            return;
+        for (qsizetype i = 0; i < binds.size(); ++i)
+            q->bindValue(int(i), bench::boundAsTheProgram(binds.at(i)));
+        ok = q->exec() && (!oneRow || q->numRowsAffected() == 1);
+        q->finish();
     };
     write(QStringLiteral("UPDATE u_zdszb SET zby = ? WHERE zdh = ?"), {h.receiver(), terminal}, false);
     write(QStringLiteral("UPDATE u_zbyb SET zby = ?, jbsj = ?, jyf = round(jyf + qyf + xfyf - sjyf, 2), "
@@ -462,6 +540,14 @@ void runBackend(const bench::Backend &backend, const Options &options)
         bench::report(backend.name, what, work, timing);
         whole += timing.workMs;
     };
+    // The bare SQL of a step must read or leave what the program does.
+    const auto sameAsTheProgram = [&](const QString &what, const QStringList &program, const std::optional<QStringList> &bare) {
+        if (bare && *bare == program)
+            return;
+        out() << backend.name << ": the bare SQL of " << what << " gives " << (bare ? bare->size() : -1) << " lines, the program "
+              << program.size() << ", not the same" << Qt::endl;
+        failed = true;
+    };
 
     // (1) The audit lists of the day.
     {
@@ -474,8 +560,9 @@ void runBackend(const bench::Backend &backend, const Options &options)
                 failed = in < 0 || out < 0 || failed;
                 return in + out;
             },
-            [&] { failed = bareReload(sqlca, day) < 0 || failed; });
+            [&] { failed = !bareReload(sqlca, day) || failed; });
         reportOne(QStringLiteral("audit lists, 1 day"), QStringLiteral("reload"), timing);
+        sameAsTheProgram(QStringLiteral("audit lists"), reloadedKeys(checkIns, settled), bareReload(sqlca, day));
     }
 
     // (2) The room-state review.
@@ -487,8 +574,11 @@ void runBackend(const bench::Backend &backend, const Options &options)
                 failed = !rooms || failed;
                 return rooms ? int(rooms->size()) : -1;
             },
-            [&] { failed = bareReview(sqlca) < 0 || failed; });
+            [&] { failed = !bareReview(sqlca) || failed; });
         reportOne(QStringLiteral("room-state review"), QStringLiteral("review"), timing);
+        QStringList rooms = audit_lists::roomsInWrongState(sqlca).value_or(QStringList{QStringLiteral("(not read)")});
+        rooms.sort();
+        sameAsTheProgram(QStringLiteral("room-state review"), rooms, bareReview(sqlca));
     }
 
     Restore restore(sqlca);
@@ -519,16 +609,17 @@ void runBackend(const bench::Backend &backend, const Options &options)
             },
             [&] { failed = !barePostAll(sqlca, fees, at) || failed; });
         reportOne(QStringLiteral("post all room fees"), QStringLiteral("post"), {medians.firstMs, medians.secondMs, posted});
-        const bench::Medians floor = bench::restoredMedians(
-            rounds, [&] { restore.postings(); }, [&] { failed = !setPostAll(sqlca, at) || failed; },
-            [&] { failed = !barePostAll(sqlca, fees, at) || failed; });
-        out() << backend.name << ": of which the floor, the same in three set statements " << QString::number(floor.firstMs, 'f', 2)
-              << " ms (the bare rows one by one " << QString::number(floor.secondMs, 'f', 2) << " ms)" << Qt::endl;
-        const bench::Medians prepared = bench::restoredMedians(
-            rounds, [&] { restore.postings(); }, [&] { failed = !barePostAll(sqlca, fees, at, true) || failed; },
-            [&] { failed = !barePostAll(sqlca, fees, at) || failed; });
-        out() << backend.name << ": the bare rows with each statement prepared anew " << QString::number(prepared.firstMs, 'f', 2)
-              << " ms (prepared once " << QString::number(prepared.secondMs, 'f', 2) << " ms)" << Qt::endl;
+        // The bare posting leaves what the program's leaves.
+        restore.postings();
+        const QStringList bareLeft = barePostAll(sqlca, fees, at) ? postingsLeft(sqlca, restore.lastPosting()) : QStringList();
+        restore.postings();
+        {
+            Operation op(sqlca);
+            failed = !room_fees::post(op, stays, at, false) || !op.commit() || failed;
+        }
+        const QStringList programLeft = postingsLeft(sqlca, restore.lastPosting());
+        sameAsTheProgram(QStringLiteral("post all room fees"), programLeft, bareLeft);
+        failed = programLeft.size() != posted || failed;
         restore.postings();
     }
 
@@ -540,14 +631,11 @@ void runBackend(const bench::Backend &backend, const Options &options)
             [&] {
                 return housekeeping::build(table, sqlca, QStringLiteral("酒店"), QDateTime::currentDateTime());
             },
-            [&] { failed = bareHousekeeping(sqlca) < 0 || failed; });
+            [&] { failed = !bareHousekeeping(sqlca) || failed; });
         reportOne(QStringLiteral("housekeeping table"), QStringLiteral("build"), timing);
-        // Where the time goes: the table's own query read through the driver alone.
-        const double queryMs = bench::medianMs(rounds, [&] {
-            bool ok = true;
-            failed = bareRows(sqlca, table.definition().sql(), {}, ok) < 0 || !ok || failed;
-        });
-        out() << backend.name << ": of which the table's own query " << QString::number(queryMs, 'f', 2) << " ms" << Qt::endl;
+        const auto bare = bareHousekeeping(sqlca);
+        sameAsTheProgram(QStringLiteral("housekeeping table"), housekeepingLines(table),
+                         bare ? std::optional<QStringList>(housekeepingLines(*bare)) : std::nullopt);
     }
 
     // (5) Every room waiting to be cleaned set clean.
@@ -564,6 +652,15 @@ void runBackend(const bench::Backend &backend, const Options &options)
             },
             [&] { failed = !bareReleaseAll(sqlca) || failed; });
         reportOne(QStringLiteral("all VD to VC"), QStringLiteral("update"), {medians.firstMs, medians.secondMs, changed});
+        restore.rooms();
+        failed = !bareReleaseAll(sqlca) || failed;
+        const QStringList bareLeft = roomStates(sqlca);
+        restore.rooms();
+        {
+            Operation op(sqlca);
+            failed = !housekeeping::releaseAll(op, QString()) || !op.commit() || failed;
+        }
+        sameAsTheProgram(QStringLiteral("all VD to VC"), roomStates(sqlca), bareLeft);
         restore.rooms();
     }
 

@@ -39,6 +39,25 @@ struct Posting {
 // PCs posting at once never make two). The new row's u_id, taken from the insert itself; none when it failed.
 std::optional<qint64> post(Operation &op, const Posting &posting, const QString &failText = kFailText);
 
+// A night's fee of a stay, as the night audit posts it (no note).
+struct Night {
+    QString guest;     // krbh
+    QString room;      // fjh
+    QString roomType;  // gg
+    Money fee;         // ff
+};
+
+// Posts the nights at `at` as post() does each, set-based: a night is posted only while its stay
+// (the guest's row of 客房客人入住表 for the room) is still in house and, when `oncePerDay`, has
+// no night's fee on the day of `at` yet (one listed twice is then posted once). The checks are in
+// the statement that posts: on the server it locks the stays it posts, so that a check-out of
+// one waits for the posting or has been committed before it; the guests' totals are added to in
+// the same statement (two on the embedded database). The u_id of each night posted, none for
+// one skipped, in the order given (the journal rows in that order); none when a statement
+// failed.
+std::optional<QList<std::optional<qint64>>> postNights(Operation &op, const QList<Night> &nights, const QDateTime &at,
+                                                       bool oncePerDay, const QString &failText = kFailText);
+
 // What cancel() took back: the journal row as it stood when deleted.
 struct Cancelled {
     QString guest;  // krbh

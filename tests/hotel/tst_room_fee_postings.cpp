@@ -3,6 +3,7 @@
 #include "other_pc.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
+#include "platform/value_rows.h"
 #include "refused_updates.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -274,6 +275,82 @@ private slots:
             return row.text(QStringLiteral("krbh")) + QLatin1Char(' ') + row.text(QStringLiteral("fjh"));
         });
         QCOMPARE(found, owners);
+    }
+
+    // A hotel's nights, more than one statement takes: each stay in house gets its night's fee,
+    // the journal rows in the order listed with the keys returned, and its total made or added
+    // to, to the cent. A stay not in house is skipped; posted once a day, so are a stay with a
+    // night's fee of the day already (a room change's fee of the day does not count) and a stay
+    // listed again, in the same statement or a later one.
+    void aHotelsNightsArePostedForTheStaysInHouse_data()
+    {
+        QTest::addColumn<bool>("oncePerDay");
+        QTest::newRow("once a day") << true;
+        QTest::newRow("a second posting of the day") << false;
+    }
+    void aHotelsNightsArePostedForTheStaysInHouse()
+    {
+        QFETCH(bool, oncePerDay);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        constexpr int kStays = 2101;
+        QList<QVariantList> stays;
+        QList<Night> nights;
+        for (int i = 1; i <= kStays; ++i) {
+            const QString number = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+            stays << QVariantList{QStringLiteral("R") + number, QStringLiteral("G") + number, QStringLiteral("客"),
+                                  kClockNow.addDays(-1), 1, QStringLiteral("100"), QStringLiteral("1")};
+            nights << Night{QStringLiteral("G") + number, QStringLiteral("R") + number, kType, Money::fromCents(10000 + i)};
+        }
+        QVERIFY(value_rows::insertAll(
+                    QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 预住天数, 预定价格, 记价方式)"), 7, stays,
+                    [&f](const QString &sql, const QVariantList &binds) { return f.t().execute(sql, binds); })
+                && f.t().commit());
+        const QDateTime earlier = at(QStringLiteral("2026-05-10 00:00:00"));
+        QVERIFY2(f.post({QStringLiteral("G0002"), QStringLiteral("R0002"), kType, yuan("1"), earlier, QString()}), qPrintable(f.failures()));
+        QVERIFY2(f.post({QStringLiteral("G0003"), QStringLiteral("R0003"), kType, yuan("2"), earlier, kRoomChangeNote}),
+                 qPrintable(f.failures()));
+        // Stay 1 listed again in the same statement and in the next.
+        nights.insert(1, nights.first());
+        nights << Night{QStringLiteral("G9999"), QStringLiteral("R9999"), kType, yuan("5")} << nights.first();
+
+        Operation op(f.t(), QStringLiteral("错误"), &f.reporter);
+        const auto ids = postNights(op, nights, kClockNow, oncePerDay);
+        QVERIFY2(ids && op.commit(), qPrintable(f.failures()));
+        QCOMPARE(ids->size(), nights.size());
+        QList<qsizetype> skipped;
+        QStringList expected;
+        Money postedFees;
+        for (qsizetype i = 0; i < nights.size(); ++i) {
+            if (!ids->at(i)) {
+                skipped << i;
+                continue;
+            }
+            expected << QStringLiteral("%1 %2 %3 %4").arg(*ids->at(i)).arg(nights[i].guest, nights[i].room, nights[i].fee.toPlain());
+            postedFees += nights[i].fee;
+        }
+        QCOMPARE(skipped, oncePerDay ? (QList<qsizetype>{1, 2, kStays + 1, kStays + 2}) : QList<qsizetype>{kStays + 1});
+        const QStringList journal =
+            f.rows(QStringLiteral("SELECT u_id, krbh, fjh, ff FROM jd_gffb WHERE u_id > %1 ORDER BY u_id").arg(f.ids.last()),
+                   [](const Row &row) {
+                       return QStringLiteral("%1 %2 %3 %4")
+                           .arg(row.integer(QStringLiteral("u_id")))
+                           .arg(row.text(QStringLiteral("krbh")), row.text(QStringLiteral("fjh")),
+                                row.money(QStringLiteral("ff")).toPlain());
+                   });
+        QCOMPARE(journal, expected);
+
+        const QStringList sums = f.rows(QStringLiteral("SELECT COUNT(*) AS n, SUM(gfcs) AS postings, SUM(zff) AS fees FROM jd_gffzb"),
+                                        [](const Row &row) {
+                                            return QStringLiteral("%1 %2 %3")
+                                                .arg(row.integer(QStringLiteral("n")))
+                                                .arg(row.integer(QStringLiteral("postings")))
+                                                .arg(row.money(QStringLiteral("fees")).toPlain());
+                                        });
+        QCOMPARE(sums, QStringList{QStringLiteral("%1 %2 %3").arg(kStays).arg(expected.size() + 2).arg((postedFees + yuan("3")).toPlain())});
+        const QStringList firstThree = f.totals().mid(0, 3);
+        QCOMPARE(firstThree, oncePerDay ? (QStringList{"G0001 R0001 标准间 100.01/1", "G0002 R0002 标准间 1.00/1", "G0003 R0003 标准间 102.03/2"})
+                                        : (QStringList{"G0001 R0001 标准间 300.03/3", "G0002 R0002 标准间 101.02/2", "G0003 R0003 标准间 102.03/2"}));
     }
 
     // Two PCs posting the first fee of a guest in a room at once make one total with both.

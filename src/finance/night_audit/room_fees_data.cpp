@@ -152,22 +152,6 @@ std::pair<QString, QVariantList> postedOnQuery(const QDate &day, const QString &
     return {sql, binds};
 }
 
-// Locks the stay's row while it is still in house and (unless `againConfirmed`) has no night's
-// fee on the day of `at`. False when it is not; none when the statement failed.
-std::optional<bool> holdStayToPost(Operation &op, const Stay &stay, const QDateTime &at, bool againConfirmed)
-{
-    QString sql = QStringLiteral("UPDATE 客房客人入住表 SET 客人编号 = 客人编号 WHERE 客人编号 = ? AND 房间名称 = ?");
-    QVariantList binds{stay.guest, stay.room};
-    if (!againConfirmed) {
-        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM jd_gffb p WHERE p.krbh = ? AND p.fjh = ? "
-                              "AND COALESCE(p.bz, '') = '' AND p.gfrq >= ? AND p.gfrq <= ?)");
-        binds << stay.guest << stay.room << dayBounds(at.date());
-    }
-    if (!op.execute(sql, binds, kPostFailText))
-        return std::nullopt;
-    return op.transaction().sqlcode != 100;
-}
-
 } // namespace
 
 std::optional<qint64> postedOn(Transaction &t, const QDate &day, const QString &room)
@@ -206,21 +190,20 @@ std::optional<qint64> holdPostings(Operation &op, const QDate &day, const QStrin
 
 std::optional<Outcome> post(Operation &op, const QList<Stay> &stays, const QDateTime &at, bool againConfirmed)
 {
+    QList<room_fee_postings::Night> nights;
+    for (const Stay &stay : stays)
+        nights << room_fee_postings::Night{stay.guest, stay.room, stay.roomType, stay.fee};
+    const auto ids = room_fee_postings::postNights(op, nights, at, !againConfirmed, kPostFailText);
+    if (!ids)
+        return std::nullopt;
     Outcome outcome;
     const QString clerk = session::current().login_name;
-    for (const Stay &stay : stays) {
-        const auto inHouse = holdStayToPost(op, stay, at, againConfirmed);
-        if (!inHouse)
-            return std::nullopt;
-        if (!*inHouse) {
+    for (qsizetype i = 0; i < stays.size(); ++i) {
+        const Stay &stay = stays[i];
+        if (const std::optional<qint64> id = ids->at(i))
+            outcome.posted << Posted{*id, stay.guest, stay.room, stay.roomType, stay.fee, at, clerk};
+        else
             outcome.skipped << stay;
-            continue;
-        }
-        const auto id = room_fee_postings::post(op, {stay.guest, stay.room, stay.roomType, stay.fee, at, QString()},
-                                                kPostFailText);
-        if (!id)
-            return std::nullopt;
-        outcome.posted << Posted{*id, stay.guest, stay.room, stay.roomType, stay.fee, at, clerk};
     }
     return outcome;
 }

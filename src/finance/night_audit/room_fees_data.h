@@ -93,11 +93,12 @@ struct Outcome {
     QList<Stay> skipped;
 };
 
-// Posts each stay's fee at `at` (one time for all), in order. A stay is posted only while it is
-// still in house (its row of 客房客人入住表, locked by the posting, so a check-out of it waits or
-// has been committed) and, unless the operator confirmed a second posting of the day
-// (`againConfirmed`), has no night's fee on that day yet; the others are skipped. None when a
-// statement failed (the operation has failed then).
+// Posts each stay's fee at `at` (one time for all), in order, set-based
+// (room_fee_postings::postNights). A stay is posted only while it is still in house (its row of
+// 客房客人入住表, locked by the posting, so a check-out of it waits or has been committed) and,
+// unless the operator confirmed a second posting of the day (`againConfirmed`), has no night's
+// fee on that day yet; the others are skipped. None when a statement failed (the operation has
+// failed then).
 std::optional<Outcome> post(Operation &op, const QList<Stay> &stays, const QDateTime &at, bool againConfirmed);
 // What the window says once a posting has been committed: kDone, followed, when it skipped
 // stays, by kSkipped and a line per stay ("101房 26-06-01001").
