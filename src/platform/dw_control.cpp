@@ -619,7 +619,8 @@ void DataWindow::fitColumns()
         return;
     const auto &columns = m_store->definition().columns();
     for (int c = 0; c < columns.size(); ++c) {
-        if (m_grid->isColumnHidden(c))
+        // A column set to no width is hidden by its width (the print tool's unmarked columns).
+        if (m_grid->isColumnHidden(c) || m_grid->columnWidth(c) == 0)
             continue;
         const int needed = neededWidth(c);
         if (m_grid->columnWidth(c) < needed)

@@ -2,7 +2,6 @@
 
 #include "platform/dw_store.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace dw {
@@ -62,38 +61,9 @@ Definition &Definition::select(QString sql, QStringList arguments)
     return *this;
 }
 
-namespace {
-
-// In a layout whose amounts show two places, an amount column without a format of its own
-// shows them so too: a list does not mix "5" and "5.00".
-void showAmountsAlike(QVector<Column> &columns)
-{
-    static const QRegularExpression inCents(QStringLiteral("^[^#0]*[#0,]*[#0]\\.[#0]{2}[^#0]*$"));
-    const auto general = [](const Column &c) {
-        const QString format = c.format.trimmed();
-        return format.isEmpty() || format.compare(QLatin1String("[general]"), Qt::CaseInsensitive) == 0;
-    };
-    QString amounts;
-    for (const Column &c : std::as_const(columns)) {
-        if (c.type == Type::Decimal && c.codes.isEmpty() && inCents.match(c.format.section(QLatin1Char(';'), 0, 0).trimmed()).hasMatch()) {
-            amounts = c.format;
-            break;
-        }
-    }
-    if (amounts.isEmpty())
-        return;
-    for (Column &c : columns) {
-        if (c.type == Type::Decimal && c.codes.isEmpty() && general(c))
-            c.format = amounts;
-    }
-}
-
-} // namespace
-
 Definition &Definition::column(Column column)
 {
     m_columns.append(std::move(column));
-    showAmountsAlike(m_columns);
     return *this;
 }
 

@@ -610,12 +610,7 @@ QList<Misfit> unformattedNumbers(QWidget *window)
         bool amountsInCents = false;
         for (const dw::Column &column : columns)
             amountsInCents = amountsInCents || (column.type == dw::Type::Decimal && column.isVisible && pictureDecimals(column.format) == 2);
-        const auto decimalsOf = [amountsInCents](const dw::Column &column) -> std::optional<int> {
-            const bool general = column.format.trimmed().isEmpty() || column.format.trimmed() == QLatin1String("[general]");
-            if (general && amountsInCents && column.type == dw::Type::Decimal)
-                return 2;
-            return pictureDecimals(column.format);
-        };
+        const auto decimalsOf = [](const dw::Column &column) { return pictureDecimals(column.format); };
         const QString path = pathOf(list, window);
         const auto misread = [](const QString &shown, int decimals) {
             const auto match = numeric.match(shown);
