@@ -45,7 +45,6 @@
 #include <QTableView>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 
 // Every window drawn headless with the fonts this machine has (text_fit.h): no text is cut by
@@ -336,32 +335,6 @@ bool chineseInItsPart(const QString &window, const QString &control)
     return controls.contains(QStringLiteral("*")) || controls.contains(control);
 }
 
-// Places the measure finds that are known and not mended yet, each by its window and control
-// (the start of the problem's line): empty this list as they are mended.
-const QStringList kKnownMisfits = {
-    // A list wider than its view whose last column or total the view cuts by less than half
-    // (the operator scrolls to it): the layouts' widths leave it so.
-    QStringLiteral("w_room_del: dw_1/grid column 5"),
-    QStringLiteral("w_search_gzhzbb: dw_2/summary compute_9"),
-    QStringLiteral("w_search_ylcx: dw_1/grid column 6"),
-    QStringLiteral("w_szzcx: dw_1/summary compute_3"),
-};
-
-// The problems less the known ones, which are reported as such.
-QStringList unknownProblems(const QStringList &problems)
-{
-    QStringList unknown;
-    for (const QString &problem : problems) {
-        const bool known = std::any_of(kKnownMisfits.begin(), kKnownMisfits.end(),
-                                       [&problem](const QString &place) { return problem.startsWith(place + QLatin1Char(' ')); });
-        if (known)
-            qInfo().noquote() << "known, not mended yet:" << problem;
-        else
-            unknown << problem;
-    }
-    return unknown;
-}
-
 // The sweeps over every registered window run on SQLite only: what a window draws does not
 // depend on the database, and a server database made for each of some three hundred windows
 // takes minutes.
@@ -404,7 +377,7 @@ private slots:
         QVERIFY(desk.ready());
         if (window == QLatin1String(names::w_search_user_info))
             QVERIFY(furnishGuest(desk.database.sqlca()));
-        QStringList problems = unknownProblems(measureRegistered(desk, window, problemsWithSampleRows));
+        QStringList problems = measureRegistered(desk, window, problemsWithSampleRows);
         problems << desk.recorder.texts();
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }

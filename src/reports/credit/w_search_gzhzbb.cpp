@@ -12,7 +12,8 @@ namespace {
 reports::Options windowOptions()
 {
     reports::Options o = credit_reports::frameOptions(QString::fromUtf8(room_credit::kReportName));
-    o.sizeUnits = {3113, 2196};
+    // Wide enough for every column and its total.
+    o.sizeUnits = {3720, 2196};
     o.spanCaption = QStringLiteral("结帐时间");
     o.horizontalScroll = true;
     return o;

@@ -4,7 +4,8 @@
 #include "reports/flow/names.h"
 
 w_szzcx::w_szzcx(QWidget *parent)
-    : LedgerWindow({.name = names::w_szzcx, .title = QStringLiteral("收支帐查询"), .width = 3400, .exports = true},
+    // Wide enough for the totals; the notes are scrolled to.
+    : LedgerWindow({.name = names::w_szzcx, .title = QStringLiteral("收支帐查询"), .width = 3500, .exports = true},
                    ledger::d_szb(), parent)
 {
 }

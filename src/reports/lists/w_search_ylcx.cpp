@@ -7,8 +7,9 @@
 #include "reports/lists/names.h"
 
 w_search_ylcx::w_search_ylcx(QWidget *parent)
+    // Wide enough for every column: the list does not scroll sideways.
     : reports::ReportWindow(QString::fromLatin1(names::w_search_ylcx),
-                            front_desk_lists::listWindowOptions({QString::fromUtf8(departures::kTitle), {2350, 1696}, false}),
+                            front_desk_lists::listWindowOptions({QString::fromUtf8(departures::kTitle), {2480, 1696}, false}),
                             departures::d_ylcx(), parent)
 {
 }

@@ -133,10 +133,11 @@ const dw::Definition &dw_room_del()
 {
     static const dw::Definition d = [] {
         dw::Definition def(QStringLiteral("dw_room_del"));
+        // The columns fit the list beside its vertical scroll bar.
         def.select(QStringLiteral("SELECT 房间名称 AS name, 规格名称 AS type, 楼层名称 AS floor, 当前状态 AS size, "
                                   "床位数 AS bed, 记价方式 AS jjfs FROM 客房信息表"))
-            .column(dw::Column(QStringLiteral("name")).heading(QStringLiteral("房间名称")).width(100))
-            .column(dw::Column(QStringLiteral("type")).heading(QStringLiteral("规格名称")).width(106))
+            .column(dw::Column(QStringLiteral("name")).heading(QStringLiteral("房间名称")).width(90))
+            .column(dw::Column(QStringLiteral("type")).heading(QStringLiteral("规格名称")).width(98))
             .column(dw::Column(QStringLiteral("floor")).heading(QStringLiteral("楼层名称")).width(60))
             .column(dw::Column(QStringLiteral("size"), dw::Type::Long)
                         .heading(QStringLiteral("当前状态"))
