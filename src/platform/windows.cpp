@@ -319,8 +319,10 @@ void f_childwin()
 
 namespace windows {
 
-bool clickEscapeButton(QWidget *window, const QList<QPointer<QWidget>> &buttons)
+bool answerEscape(QWidget *window, const QList<QPointer<QWidget>> &buttons, const QKeyEvent *event)
 {
+    if (event->key() != Qt::Key_Escape || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
     for (QWidget *button : buttons) {
         if (!button || !button->isVisibleTo(window) || !button->isEnabled())
             continue;
@@ -346,15 +348,6 @@ QList<QPointer<QWidget>> guarded(const QList<QWidget *> &buttons)
 } // namespace
 
 } // namespace windows
-
-namespace {
-
-bool isPlainEscape(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-} // namespace
 
 SheetWindow::SheetWindow(const QString &windowName, QWidget *parent) : QWidget(parent)
 {
@@ -403,7 +396,7 @@ void SheetWindow::setEscapeButtons(const QList<QWidget *> &buttons)
 
 void SheetWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (isPlainEscape(event) && windows::clickEscapeButton(this, m_escapeButtons)) {
+    if (windows::answerEscape(this, m_escapeButtons, event)) {
         event->accept();
         return;
     }
@@ -458,7 +451,7 @@ void ResponseWindow::setEscapeButtons(const QList<QWidget *> &buttons)
 
 void ResponseWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (isPlainEscape(event) && windows::clickEscapeButton(this, m_escapeButtons)) {
+    if (windows::answerEscape(this, m_escapeButtons, event)) {
         event->accept();
         return;
     }

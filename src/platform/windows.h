@@ -42,9 +42,12 @@ public:
 // button, declared by the window (setEscapeButton), while it is shown and enabled. A button is
 // a QAbstractButton or a control with an invokable click() (the UI kit's picture and flat
 // buttons). A response window without one closes as by its close box.
+class QKeyEvent;
+
 namespace windows {
-// Clicks the first of the buttons shown and enabled in the window; false when none is.
-bool clickEscapeButton(QWidget *window, const QList<QPointer<QWidget>> &buttons);
+// On a plain Esc, clicks the first of the buttons shown and enabled in the window; false when
+// the key is another or no button answers it.
+bool answerEscape(QWidget *window, const QList<QPointer<QWidget>> &buttons, const QKeyEvent *event);
 }
 
 // A work window: a sheet of the frame (or a top-level window when there is no frame).

@@ -20,9 +20,8 @@ class Transaction;
 // card password) is checked before its questions as well, with the stored-value card, on the
 // bill as it stands then (no transaction is held while he answers). Then the posting: the
 // guest's payment, the stays settled at the charges as corrected, the other charges written
-// back and settled, the
-// money of the payment kind and the deposit leaving the shift (cash part; a card deposit goes
-// back in jd_yhjz). The card debit runs on sqlhy, in the same operation when sqlhy is sqlca;
+// back and settled, the money of the payment kind and the deposit leaving the shift (cash part;
+// a card deposit goes back in jd_yhjz). The card debit runs on sqlhy, in the same operation when sqlhy is sqlca;
 // apart (chain mode) its operation commits first, and a bill that then cannot be saved takes
 // the debit back (stored_value::reverse), the message naming card, amount and bill. After
 // the commit (each commit tested): the VIP points and the end of a merged bill, each in a small
