@@ -107,15 +107,18 @@ QStringList reloadedKeys(const dw::DataStore &checkIns, const dw::DataStore &set
 }
 
 // The room-state review, bare: the rooms of the stays whose room is neither occupied nor partly
-// occupied, sorted; none when the statement failed.
+// occupied (found by the range of its state), in the stays' order; sorted; none when the
+// statement failed.
 std::optional<QStringList> bareReview(Transaction &t)
 {
     bool ok = true;
     QSqlDatabase db = t.database();
     const QList<QVariantList> rows = bench::runBare(
         db,
-        QStringLiteral("SELECT s.房间名称 FROM 客房客人入住表 s JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE %1")
-            .arg(room_state::notHeldByStaySql(QStringLiteral("r.当前状态"))),
+        QStringLiteral("SELECT s.房间名称 FROM 客房信息表 r JOIN 客房客人入住表 s ON s.房间名称 = r.房间名称 "
+                       "WHERE r.当前状态 < %1 OR r.当前状态 > %1 AND r.当前状态 < %2 OR r.当前状态 > %2 ORDER BY s.序号")
+            .arg(room_state::Occupied)
+            .arg(room_state::PartlyOccupied),
         {}, ok);
     if (!ok)
         return std::nullopt;
