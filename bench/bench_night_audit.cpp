@@ -107,15 +107,18 @@ QStringList reloadedKeys(const dw::DataStore &checkIns, const dw::DataStore &set
 }
 
 // The room-state review, bare: the rooms of the stays whose room is neither occupied nor partly
-// occupied, sorted; none when the statement failed.
+// occupied (found by the range of its state), in the stays' order; sorted; none when the
+// statement failed.
 std::optional<QStringList> bareReview(Transaction &t)
 {
     bool ok = true;
     QSqlDatabase db = t.database();
     const QList<QVariantList> rows = bench::runBare(
         db,
-        QStringLiteral("SELECT s.房间名称 FROM 客房客人入住表 s JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE %1")
-            .arg(room_state::notHeldByStaySql(QStringLiteral("r.当前状态"))),
+        QStringLiteral("SELECT s.房间名称 FROM 客房信息表 r JOIN 客房客人入住表 s ON s.房间名称 = r.房间名称 "
+                       "WHERE r.当前状态 < %1 OR r.当前状态 > %1 AND r.当前状态 < %2 OR r.当前状态 > %2 ORDER BY s.序号")
+            .arg(room_state::Occupied)
+            .arg(room_state::PartlyOccupied),
         {}, ok);
     if (!ok)
         return std::nullopt;
@@ -284,18 +287,20 @@ QStringList housekeepingLines(const dw::DataStore &table)
 }
 
 // Every room waiting to be cleaned set clean, bare: partly occupied while a stay in it uses beds,
-// else vacant; one statement guarded on the state, one transaction.
+// else vacant (looked up by the room's key for each room set clean, never by a scan of every
+// stay); one statement guarded on the state, prepared once; one transaction.
 bool bareReleaseAll(Transaction &t)
 {
     QSqlDatabase db = t.database();
     bool ok = db.transaction();
-    QSqlQuery q(db);
-    ok = ok
-      && q.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN EXISTS (SELECT 1 FROM 客房客人入住表 s "
-                               "WHERE s.房间名称 = 客房信息表.房间名称 AND s.床位使用数 <> 0) THEN %1 ELSE %2 END WHERE 当前状态 = %3")
-                    .arg(room_state::PartlyOccupied)
-                    .arg(room_state::Vacant)
-                    .arg(room_state::ToClean));
+    bench::runBare(db,
+                   QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN (SELECT 1 FROM 客房客人入住表 s "
+                                  "WHERE s.房间名称 = 客房信息表.房间名称 AND s.床位使用数 <> 0 LIMIT 1) IS NULL THEN %1 ELSE %2 END "
+                                  "WHERE 当前状态 = %3")
+                       .arg(room_state::Vacant)
+                       .arg(room_state::PartlyOccupied)
+                       .arg(room_state::ToClean),
+                   {}, ok);
     return db.commit() && ok;
 }
 
@@ -389,6 +394,7 @@ public:
     bool ok() const { return ok_; }
     const QString &handing() const { return handing_; }
     const QString &receiver() const { return receiver_; }
+    const QDateTime &since() const { return since_; }
 
     // The shift and the terminal's operator as before, the records written since gone; the
     // handing operator logged in on duty again and the window's figures read as it opens.
@@ -450,25 +456,27 @@ public:
     QStringList errors;
 };
 
-// The hand-over, bare: both operators' stored rows, the shift's start and its write-offs since,
-// the terminal's operator, the account carried into the next shift, the journal row (its key
-// read back), the receiving level's rights and the login journal's row; one transaction.
-bool bareHandOver(Transaction &t, const HandOver &h, const QString &terminal, const QDateTime &at)
+// The hand-over, bare: both operators' stored rows and the server's time in one read; then in
+// one transaction the terminal's operator, the account carried into the next shift with the
+// shift's write-offs while the terminal still has the shift begun at the handing operator's
+// start (one row changed), the journal row while the terminal has no money or transfer timed
+// after the hand-over (its key read back), the receiving level's rights and the login journal's
+// row.
+bool bareHandOver(Transaction &t, const HandOver &h, const QString &terminal)
 {
     QSqlDatabase db = t.database();
     bool ok = true;
     const auto read = [&](const QString &sql, const QVariantList &binds) {
         return bench::runBare(db, sql, binds, ok);
     };
-    const QVariant when = bound(at);
-    read(QStringLiteral("SELECT 密码, 等级名称 FROM 操作员工表 WHERE 姓名 = ?"), {h.handing()});
-    read(QStringLiteral("SELECT 密码, 等级名称 FROM 操作员工表 WHERE 姓名 = ?"), {h.receiver()});
-    ok = db.transaction() && ok;
-    const QList<QVariantList> start = read(QStringLiteral("SELECT jbsj FROM u_zbyb WHERE zdh = ?"), {terminal});
-    const QVariant since = start.isEmpty() ? QVariant() : start.first().at(0);
-    const QList<QVariantList> writeOffs =
-        read(QStringLiteral("SELECT sum(je) FROM 冲帐费用表 WHERE zdh = ? AND czsj > ? AND czsj <= ?"), {terminal, since, when});
-    const QVariant carried = writeOffs.isEmpty() || writeOffs.first().at(0).isNull() ? QVariant(QStringLiteral("0")) : writeOffs.first().at(0);
+    const QList<QVariantList> stored =
+        read(QStringLiteral("SELECT 姓名, 密码, 等级名称, %1 FROM 操作员工表 WHERE 姓名 IN (?, ?)").arg(t.dialect().now()),
+             {h.handing(), h.receiver()});
+    ok = ok && stored.size() == 2;
+    if (!ok)
+        return false;
+    const QVariant when = stored.first().at(3);
+    ok = db.transaction();
     const auto write = [&](const QString &sql, const QVariantList &binds, bool oneRow) {
         QSqlQuery *q = ok ? bench::preparedBare(db, sql) : nullptr;
         ok = ok && q;
@@ -481,14 +489,17 @@ bool bareHandOver(Transaction &t, const HandOver &h, const QString &terminal, co
     };
     write(QStringLiteral("UPDATE u_zdszb SET zby = ? WHERE zdh = ?"), {h.receiver(), terminal}, false);
     write(QStringLiteral("UPDATE u_zbyb SET zby = ?, jbsj = ?, jyf = round(jyf + qyf + xfyf - sjyf, 2), "
-                         "jyy = round(jyy + qyy + xfyy - sjyy + ?, 2), qyf = 0, qyy = 0, sjyf = 0, sjyy = 0, xfyf = 0, xfyy = 0 "
-                         "WHERE zdh = ?"),
-          {h.receiver(), when, carried, terminal}, true);
+                         "jyy = round(jyy + qyy + xfyy - sjyy + COALESCE((SELECT sum(je) FROM 冲帐费用表 "
+                         "WHERE zdh = ? AND czsj > ? AND czsj <= ?), 0), 2), "
+                         "qyf = 0, qyy = 0, sjyf = 0, sjyy = 0, xfyf = 0, xfyy = 0 WHERE zdh = ? AND zby = ? AND jbsj = ?"),
+          {h.receiver(), when, terminal, h.since(), when, terminal, h.handing(), h.since()}, true);
     const operation_turn::Entry &e = h.entry();
     const QList<QVariantList> key =
         read(QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明, zdh) "
-                            "VALUES (?, 0, ?, ?, ?, ?, ?, ?) RETURNING 交缴编号"),
-             {when, h.handing(), h.receiver(), e.deposits, e.takings, QStringLiteral("冲帐金额:%1元").arg(e.corrections), terminal});
+                            "SELECT ?, 0, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM 期内发生明细表 WHERE zdh = ? AND 发生时间 > ?) "
+                            "AND NOT EXISTS (SELECT 1 FROM 交缴接表 WHERE zdh = ? AND 交缴方式 <> 0 AND 交缴时间 > ?) RETURNING 交缴编号"),
+             {when, h.handing(), h.receiver(), e.deposits, e.takings, QStringLiteral("冲帐金额:%1元").arg(e.corrections), terminal,
+              terminal, when, terminal, when});
     ok = ok && key.size() == 1;
     QStringList flags;
     for (int k = 1; k <= 18; ++k)
@@ -685,7 +696,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
                         out() << backend.name << ": the hand-over failed: " << answers.errors.join(QLatin1Char(' ')) << Qt::endl;
                     failed = after != operation_turn::After::Ended || !answers.errors.isEmpty() || failed;
                 },
-                [&] { failed = !bareHandOver(sqlca, handOver, terminal, QDateTime::currentDateTime()) || failed; });
+                [&] { failed = !bareHandOver(sqlca, handOver, terminal) || failed; });
             bench::report(backend.name, QStringLiteral("hand-over"), QStringLiteral("hand over"), {medians.firstMs, medians.secondMs, 1});
             handOver.putBack();
             failed = !handOver.ok() || failed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 class Operation;
@@ -14,7 +15,10 @@ enum Event : int {
     Exit = 2,
 };
 
-// A step: writes the row for `operatorName` with `power` as its 登录权限.
+// A step: writes the row for `operatorName` with `power` as its 登录权限, stamped now.
 bool write(Operation &op, Event event, const QString &operatorName, qint64 power, const QString &failText);
+// The same, stamped `at`: a server time the action has read already.
+bool write(Operation &op, Event event, const QString &operatorName, qint64 power, const QDateTime &at,
+           const QString &failText);
 
 } // namespace login_journal

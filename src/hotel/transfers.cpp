@@ -35,17 +35,23 @@ QString terminal()
     return session::current().g_zd;
 }
 
-// The journal row, with the terminal and the operator on duty; its key.
+const QString kInsertRecord = QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明, zdh) ");
+
+// The values of a journal row, with the terminal and the operator on duty.
+QVariantList recordValues(Kind kind, const QDateTime &at, const QString &receiver, Money deposits, Money takings,
+                          const QString &remark)
+{
+    const QString zdh = terminal();
+    return {businessTime(at), int(kind), text(session::current().login_front_name), text(receiver), money(deposits),
+            money(takings), text(remark), zdh.isEmpty() ? QVariant() : QVariant(zdh)};
+}
+
+// The journal row; its key.
 std::optional<qint64> insertRecord(Operation &op, Kind kind, const QDateTime &at, const QString &receiver,
                                    Money deposits, Money takings, const QString &remark, const QString &failText)
 {
-    const QString zdh = terminal();
-    const auto row = op.selectOne(
-        QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明, zdh) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING 交缴编号"),
-        {businessTime(at), int(kind), text(session::current().login_front_name), text(receiver), money(deposits), money(takings),
-         text(remark), zdh.isEmpty() ? QVariant() : QVariant(zdh)},
-        failText);
+    const auto row = op.selectOne(kInsertRecord + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING 交缴编号"),
+                                  recordValues(kind, at, receiver, deposits, takings, remark), failText);
     if (op.failed())
         return std::nullopt;
     if (!row) {
@@ -147,22 +153,27 @@ std::optional<qint64> handOver(Operation &op, const HandOver &handOver, const QS
         return std::nullopt;
     // Money another PC at the terminal took or transferred after the hand-over's time (while the
     // amounts were being confirmed) was just carried, though its time names the next shift:
-    // refused. The other order, money timed up to the hand-over committing after it, is refused
+    // refused, tested by the journal row's insert, a statement after the account's lock was
+    // taken. The other order, money timed up to the hand-over committing after it, is refused
     // by cash_journal::refuseIfHandedOverSince.
-    const auto later = op.selectOne(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM 期内发生明细表 WHERE zdh = ? AND 发生时间 > ?) "
-                       "+ (SELECT COUNT(*) FROM 交缴接表 WHERE zdh = ? AND 交缴方式 <> 0 AND 交缴时间 > ?) AS n"),
-        {terminal(), at, terminal(), at}, failText);
+    const QString remark = text::trimSpaces(handOver.remark) + QStringLiteral("冲帐金额:")
+                           + handOver.shownWriteOffs.toShortText() + QStringLiteral("元");
+    QVariantList binds = recordValues(Kind::HandOver, at, receiver, handOver.shownDeposits, handOver.shownTakings, remark);
+    binds << terminal() << at << terminal() << at;
+    const auto row = op.selectOne(
+        kInsertRecord
+            + QStringLiteral("SELECT ?, ?, ?, ?, ?, ?, ?, ? "
+                             "WHERE NOT EXISTS (SELECT 1 FROM 期内发生明细表 WHERE zdh = ? AND 发生时间 > ?) "
+                             "AND NOT EXISTS (SELECT 1 FROM 交缴接表 WHERE zdh = ? AND 交缴方式 <> 0 AND 交缴时间 > ?) "
+                             "RETURNING 交缴编号"),
+        binds, failText);
     if (op.failed())
         return std::nullopt;
-    if (later && later->integer(QStringLiteral("n")) > 0) {
+    if (!row) {
         op.fail(failText + QLatin1Char('\n') + kMovedSinceText);
         return std::nullopt;
     }
-    const QString remark = text::trimSpaces(handOver.remark) + QStringLiteral("冲帐金额:")
-                           + handOver.shownWriteOffs.toShortText() + QStringLiteral("元");
-    return insertRecord(op, Kind::HandOver, at, receiver, handOver.shownDeposits, handOver.shownTakings,
-                        remark, failText);
+    return row->integer(QStringLiteral("交缴编号"));
 }
 
 std::optional<qint64> cashDrop(Operation &op, const CashDrop &drop, const QString &failText)

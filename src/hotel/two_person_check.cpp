@@ -15,6 +15,11 @@ Result refused(Outcome outcome, const QString &message)
     return result;
 }
 
+Stored storedOf(const Row &row)
+{
+    return Stored{text::trimSpaces(row.text(QStringLiteral("密码"))), text::trimSpaces(row.text(QStringLiteral("等级名称")))};
+}
+
 } // namespace
 
 std::optional<Stored> readStored(Transaction &t, const QString &name)
@@ -22,7 +27,7 @@ std::optional<Stored> readStored(Transaction &t, const QString &name)
     const auto row = t.selectOne(QStringLiteral("SELECT 密码, 等级名称 FROM 操作员工表 WHERE 姓名 = ?"), {name});
     if (!row)
         return std::nullopt;
-    return Stored{text::trimSpaces(row->text(QStringLiteral("密码"))), text::trimSpaces(row->text(QStringLiteral("等级名称")))};
+    return storedOf(*row);
 }
 
 bool passes(const QString &storedDigest, const QString &typed)
@@ -34,10 +39,18 @@ bool passes(const QString &storedDigest, const QString &typed)
 Result check(Transaction &t, const Person &onDuty, const Person &other, const QString &otherRefused,
              const QString &onDutyRefused)
 {
-    const auto onDutyRow = readStored(t, onDuty.name);
-    if (!onDutyRow)
+    // Both stored rows in one read, each marked by whose it is.
+    const QList<Row> rows = t.select(QStringLiteral("SELECT 0 AS who, 密码, 等级名称 FROM 操作员工表 WHERE 姓名 = ? "
+                                                    "UNION ALL SELECT 1, 密码, 等级名称 FROM 操作员工表 WHERE 姓名 = ?"),
+                                     {onDuty.name, other.name});
+    std::optional<Stored> onDutyRow, otherRow;
+    for (const Row &row : rows) {
+        std::optional<Stored> &whose = row.integer(QStringLiteral("who")) == 0 ? onDutyRow : otherRow;
+        if (!whose)
+            whose = storedOf(row);
+    }
+    if (!onDutyRow || t.sqlcode == -1)
         return refused(Outcome::OnDutyUnreadable, kOnDutyUnreadable);
-    const auto otherRow = readStored(t, other.name);
     if (!otherRow)
         return refused(Outcome::OtherUnreadable, kOtherUnreadable);
     if (!passes(onDutyRow->digest, onDuty.typed))

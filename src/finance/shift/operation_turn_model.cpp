@@ -100,7 +100,7 @@ After commit(const Entry &entry)
     const QString receivingDigest = checked.other.digest;
     const QString level = checked.other.level;
 
-    // One time for the hand-over: the journal row, the new shift's start and the new login.
+    // One time for the hand-over: the journal rows, the new shift's start and the new login.
     const QDateTime at = f_getdate();
     const Money deposits = Money::parseOrZero(entry.deposits);
     const Money takings = Money::parseOrZero(entry.takings);
@@ -142,7 +142,7 @@ After commit(const Entry &entry)
         program::end();
         return After::Ended;
     }
-    if (!login_journal::write(op, login_journal::HandOver, receiver, s.login_power, transfers::kHandOverFailed) || !op.commit(transfers::kHandOverFailed))
+    if (!login_journal::write(op, login_journal::HandOver, receiver, s.login_power, at, transfers::kHandOverFailed) || !op.commit(transfers::kHandOverFailed))
         return failed();
 
     // The login passes to the receiving operator.

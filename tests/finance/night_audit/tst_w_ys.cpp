@@ -392,6 +392,33 @@ private slots:
         QCOMPARE(f.messages.last().title, QStringLiteral("提示："));
     }
 
+    // Every state a stay's room can be in: only occupied and partly occupied pass the review.
+    void reviewJudgesEachState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("reported");
+        for (const room_state::State state : room_state::kAll)
+            QTest::addRow("state %d", int(state)) << int(state)
+                                                  << (state != room_state::Occupied && state != room_state::PartlyOccupied);
+    }
+    void reviewJudgesEachState()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, reported);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        f.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = '102'"), {state});
+        QPointer<SheetWindow> w = f.open();
+        QVERIFY(w);
+        driver::click(*w, QStringLiteral("cb_1"));
+        QStringList expected;
+        if (reported)
+            expected << QStringLiteral("房间：102房态不正确，请审查!");
+        expected << QStringLiteral("审查房态完成!");
+        QCOMPARE(f.messages.texts(), expected);
+    }
+
     // The unlock asks first; Yes empties every basket in one committed delete, and the count is
     // shown only once the rows are gone for every other PC. No deletes nothing; without the right
     // nothing is deleted; a failure rolls back and shows the database's text.

@@ -667,7 +667,7 @@ private slots:
             return true;
         });
         QVERIFY2(swept.ok, qPrintable(swept.problem));
-        QVERIFY(swept.statements >= 7);  // the shift start and write-offs read, the three writes of the transfer, the rights, the journal
+        QVERIFY(swept.statements >= 6);  // the write-offs read, the three writes of the transfer, the rights, the journal
         QCOMPARE(f.ended, 1);
         QCOMPARE(session::current().login_name, kLi);
         QCOMPARE(f.count(QStringLiteral("交缴接表")), 1);
