@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
 #include <optional>
 
 namespace room_consumption {
@@ -34,18 +35,19 @@ const QString kListedPairs = QStringLiteral(
     "SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
     " UNION ALL SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?) s) ");
 
-// `columns` of the rows of `table` (as x) of the listed stays' guests, grouped by `groupBy`; the
-// span binds twice. Only the stays' own rooms are looked up later. PostgreSQL reads them through
-// the pairs (by guest it hashes the whole table against the guests), the embedded database by
-// guest (walking the guest's index in order, without sorting pairs).
+// `columns` of the rows of `table` (as x) of the listed stays' guests, grouped by `groupBy` when
+// given; the span binds twice. Only the stays' own rooms are looked up later. PostgreSQL reads
+// them through the pairs (by guest it hashes the whole table against the guests), the embedded
+// database by guest (walking the guest's index in order, without sorting pairs).
 QString ofListedGuests(const Dialect &dialect, const QString &columns, const QString &table, const QString &guest,
-                       const QString &room, const QString &groupBy)
+                       const QString &room, const QString &groupBy = QString())
 {
+    const QString grouped = groupBy.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + groupBy;
     if (dialect.backend() == Dialect::Backend::Postgres)
         return kListedPairs
-               + QStringLiteral("SELECT %1 FROM p JOIN %2 ON x.%3 = p.krbh AND x.%4 = p.fjh GROUP BY %5")
-                     .arg(columns, table, guest, room, groupBy);
-    return QStringLiteral("SELECT %1 FROM %2 WHERE x.%3 IN (%4) GROUP BY %5").arg(columns, table, guest, kListedGuests, groupBy);
+               + QStringLiteral("SELECT %1 FROM p JOIN %2 ON x.%3 = p.krbh AND x.%4 = p.fjh").arg(columns, table, guest, room)
+               + grouped;
+    return QStringLiteral("SELECT %1 FROM %2 WHERE x.%3 IN (%4)").arg(columns, table, guest, kListedGuests) + grouped;
 }
 
 // The guests of the checked-out rows; the span binds once.
@@ -112,12 +114,14 @@ QString pairKey(const QString &guest, const QString &room)
 
 // What a guest's lines in one room add up to, per category column (1 … 12; 0 for 其他).
 struct RoomSums {
-    QHash<int, Money> byColumn;
+    std::array<Money, kCategoryColumns + 1> byColumn;
     bool hasOther = false;
     Money phone;
     Money dining;
     Money extras;  // 电话费 + 餐饮费 + 杂费, an empty one counting 0
 };
+
+const RoomSums kNothingConsumed;
 
 struct SignedRoom {
     bool named = false;
@@ -167,24 +171,29 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         store.setColumnVisible(categoryColumn(n), used);
     }
 
-    // The consumption of every listed guest by room and category of the item, in one statement.
-    // The rows are read by position: the statements name their columns in this order.
-    QHash<QString, RoomSums> sums;
-    const QList<Row> lines = t.select(ofListedGuests(t.dialect(), QStringLiteral("x.krbh, x.fjmc, c.xmlb, SUM(x.je) AS je"),
-                                                     QStringLiteral("u_xfsyb x LEFT JOIN u_xfxmb c ON c.u_id = x.xfxmid"),
-                                                     QStringLiteral("krbh"), QStringLiteral("fjmc"),
-                                                     QStringLiteral("x.krbh, x.fjmc, c.xmlb")),
-                                      twice);
+    // The items' columns by item id: an item of no listed category is left out (其他).
+    QHash<qint64, int> columnOfItem;
+    const QList<Row> items = t.select(QStringLiteral("SELECT u_id, xmlb FROM u_xfxmb WHERE xmlb IS NOT NULL"));
     if (t.sqlcode == -1)
         return false;
-    for (const Row &r : lines) {
-        RoomSums &room = sums[pairKey(r.value(0).toString(), r.value(1).toString())];
-        const QVariant category = r.value(2);
-        const int n = category.isNull() ? 0 : columnOf.value(category.toString(), 0);
-        room.byColumn[n] += Money::fromVariant(r.value(3));
-        if (n == 0)
-            room.hasOther = true;
-    }
+    for (const Row &r : items)
+        if (const int n = columnOf.value(r.value(1).toString(), 0))
+            columnOfItem.insert(r.value(0).toLongLong(), n);
+
+    // The consumption of every listed guest by room, each line added to its item's column. The
+    // rows are read by position: the statements name their columns in this order.
+    QHash<QString, RoomSums> sums;
+    const bool linesRead = t.selectEach(
+        ofListedGuests(t.dialect(), QStringLiteral("x.krbh, x.fjmc, x.xfxmid, x.je"), QStringLiteral("u_xfsyb x"),
+                       QStringLiteral("krbh"), QStringLiteral("fjmc")),
+        twice, [&](const QStringList &, QVector<QVariant> &line) {
+            RoomSums &room = sums[pairKey(line.at(0).toString(), line.at(1).toString())];
+            const int n = line.at(2).isNull() ? 0 : columnOfItem.value(line.at(2).toLongLong(), 0);
+            room.byColumn[n] += Money::fromVariant(line.at(3));
+            room.hasOther = room.hasOther || n == 0;
+        });
+    if (!linesRead)
+        return false;
     const QList<Row> extras = t.select(
         ofListedGuests(t.dialect(),
                        QStringLiteral("x.客人编号, x.房间名称, SUM(x.电话费) AS dh, SUM(x.餐饮费) AS cy,"
@@ -216,26 +225,27 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     // consumption; `due` is the room fee of a checked-out stay, in the subtotal too.
     bool otherShown = categories->size() > kCategoryColumns;
     const auto addRow = [&](const Row &stay, const std::optional<Money> &due) {
-        const RoomSums consumed = sums.value(pairKey(stay.value(0).toString(), stay.value(1).toString()));
+        const auto found = sums.constFind(pairKey(stay.value(0).toString(), stay.value(1).toString()));
+        const RoomSums &consumed = found == sums.cend() ? kNothingConsumed : *found;
         const int row = store.insertRow();
         store.setItem(row, fh, stay.value(1));
         store.setItem(row, krxm, stay.value(2));
         store.setItem(row, yj, stay.value(3).isNull() ? QVariant() : QVariant::fromValue(Money::fromVariant(stay.value(3))));
         Money subtotal = consumed.phone + consumed.dining + due.value_or(Money());
         for (int i = 0; i < lb.size(); ++i) {
-            const Money amount = consumed.byColumn.value(i + 1);
+            const Money amount = consumed.byColumn[i + 1];
             store.setItem(row, lb[i], QVariant::fromValue(amount));
             subtotal += amount;
         }
         if (consumed.hasOther) {
-            store.setItem(row, qt, QVariant::fromValue(consumed.byColumn.value(0)));
-            subtotal += consumed.byColumn.value(0);
+            store.setItem(row, qt, QVariant::fromValue(consumed.byColumn[0]));
+            subtotal += consumed.byColumn[0];
             otherShown = true;
         }
         store.setItem(row, dhf, QVariant::fromValue(consumed.phone));
         store.setItem(row, cyf, QVariant::fromValue(consumed.dining));
         store.setItem(row, subtotalColumn, QVariant::fromValue(subtotal));
-        return std::pair{row, consumed};
+        return std::pair<int, const RoomSums &>{row, consumed};
     };
 
     const QList<Row> open = t.select(QStringLiteral("SELECT 客人编号, 房间名称, 姓名, 预付款 FROM 客房客人入住表"
@@ -246,16 +256,7 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     for (const Row &stay : open)
         addRow(stay, std::nullopt);
 
-    // The guests checked out: their history rows, counted for the refund; their sign bills.
-    QHash<QString, std::pair<qint64, qint64>> historyOf;  // rows, the last 历史编号
-    const QList<Row> counts = t.select(QStringLiteral("SELECT 客人编号, COUNT(*) AS n, MAX(历史编号) AS last_row FROM 客房客人入住历史表"
-                                                      " WHERE 客人编号 IN (%1) GROUP BY 客人编号")
-                                           .arg(kLeftGuests),
-                                       once);
-    if (t.sqlcode == -1)
-        return false;
-    for (const Row &r : counts)
-        historyOf.insert(r.value(0).toString(), {r.value(1).toLongLong(), r.value(2).toLongLong()});
+    // The guests checked out: their sign bills.
     QHash<QString, SignedRoom> signedRooms;
     const QList<Row> bills = t.select(
         QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE 客人编号 IN (%1)").arg(kLeftGuests), once);
@@ -270,13 +271,18 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         }
     }
 
-    // With the guest's deposit and paid amount (null: no account row), looked up row by row (a
-    // join has PostgreSQL hash the whole guest table).
-    const QList<Row> left = t.select(QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员,"
-                                                    " h.历史编号, (SELECT g.预付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) AS deposit,"
-                                                    " (SELECT g.实付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) AS paid"
-                                                    " FROM 客房客人入住历史表 h WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号"),
-                                     once);
+    // With the guest's deposit and paid amount (null: no account row) and, when the deposit is
+    // over the paid amount, the count of his history rows and the last of them, for the refund.
+    const QString guestRows = QStringLiteral("FROM 客房客人入住历史表 o WHERE o.客人编号 = h.客人编号");
+    const QList<Row> left =
+        t.select(QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员, h.历史编号,"
+                                " g.预付款 AS deposit, g.实付款 AS paid,"
+                                " CASE WHEN g.预付款 > g.实付款 THEN (SELECT COUNT(*) %1) END AS n,"
+                                " CASE WHEN g.预付款 > g.实付款 THEN (SELECT MAX(o.历史编号) %1) END AS last_row"
+                                " FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
+                                " WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号")
+                     .arg(guestRows),
+                 once);
     if (t.sqlcode == -1)
         return false;
     for (const Row &stay : left) {
@@ -290,7 +296,8 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         Money refund;
         const Money deposit = Money::fromVariant(stay.value(7));
         const Money paid = Money::fromVariant(stay.value(8));
-        const auto [rows, last] = historyOf.value(guest);
+        const qint64 rows = stay.value(9).toLongLong();
+        const qint64 last = stay.value(10).toLongLong();
         if (!stay.value(7).isNull() && !stay.value(8).isNull() && deposit > paid && rows > 0) {
             const QList<Money> shares = (deposit - paid).split(int(rows));
             refund = stay.value(6).toLongLong() == last ? shares.last() : shares.first();
