@@ -29,25 +29,14 @@ QString categoryColumn(int n)
 const QString kListedGuests = QStringLiteral(
     "SELECT 客人编号 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
     " UNION SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
-// The same stays' guest and room pairs, as p (krbh, fjh).
-const QString kListedPairs = QStringLiteral(
-    "WITH p AS (SELECT DISTINCT 客人编号 AS krbh, 房间名称 AS fjh FROM ("
-    "SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
-    " UNION ALL SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?) s) ");
-
-// `columns` of the rows of `table` (as x) of the listed stays' guests, grouped by `groupBy` when
-// given; the span binds twice. Only the stays' own rooms are looked up later. PostgreSQL reads
-// them through the pairs (by guest it hashes the whole table against the guests), the embedded
-// database by guest (walking the guest's index in order, without sorting pairs).
-QString ofListedGuests(const Dialect &dialect, const QString &columns, const QString &table, const QString &guest,
-                       const QString &room, const QString &groupBy = QString())
+// The condition that `column` holds one of the guests `guests` selects. PostgreSQL is given them
+// as an array, whose guests it looks up one by one in the column's index (a sub-select it hashes
+// against the whole table); the embedded database walks the index for each guest of the sub-select.
+QString ofGuests(const Dialect &dialect, const QString &column, const QString &guests)
 {
-    const QString grouped = groupBy.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + groupBy;
     if (dialect.backend() == Dialect::Backend::Postgres)
-        return kListedPairs
-               + QStringLiteral("SELECT %1 FROM p JOIN %2 ON x.%3 = p.krbh AND x.%4 = p.fjh").arg(columns, table, guest, room)
-               + grouped;
-    return QStringLiteral("SELECT %1 FROM %2 WHERE x.%3 IN (%4)").arg(columns, table, guest, kListedGuests) + grouped;
+        return QStringLiteral("%1 = ANY (ARRAY(%2))").arg(column, guests);
+    return QStringLiteral("%1 IN (%2)").arg(column, guests);
 }
 
 // The guests of the checked-out rows; the span binds once.
@@ -180,12 +169,13 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         if (const int n = columnOf.value(r.value(1).toString(), 0))
             columnOfItem.insert(r.value(0).toLongLong(), n);
 
-    // The consumption of every listed guest by room, each line added to its item's column. The
-    // rows are read by position: the statements name their columns in this order.
+    // The consumption of every listed guest by room, each line added to its item's column (his
+    // other rooms' sums are never looked up). The rows are read by position: the statements name
+    // their columns in this order.
     QHash<QString, RoomSums> sums;
     const bool linesRead = t.selectEach(
-        ofListedGuests(t.dialect(), QStringLiteral("x.krbh, x.fjmc, x.xfxmid, x.je"), QStringLiteral("u_xfsyb x"),
-                       QStringLiteral("krbh"), QStringLiteral("fjmc")),
+        QStringLiteral("SELECT krbh, fjmc, xfxmid, je FROM u_xfsyb WHERE %1")
+            .arg(ofGuests(t.dialect(), QStringLiteral("krbh"), kListedGuests)),
         twice, [&](const QStringList &, QVector<QVariant> &line) {
             RoomSums &room = sums[pairKey(line.at(0).toString(), line.at(1).toString())];
             const int n = line.at(2).isNull() ? 0 : columnOfItem.value(line.at(2).toLongLong(), 0);
@@ -194,13 +184,11 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         });
     if (!linesRead)
         return false;
-    const QList<Row> extras = t.select(
-        ofListedGuests(t.dialect(),
-                       QStringLiteral("x.客人编号, x.房间名称, SUM(x.电话费) AS dh, SUM(x.餐饮费) AS cy,"
-                                      " SUM(COALESCE(x.电话费, 0) + COALESCE(x.餐饮费, 0) + COALESCE(x.杂费, 0)) AS fj"),
-                       QStringLiteral("附加费用表 x"), QStringLiteral("客人编号"), QStringLiteral("房间名称"),
-                       QStringLiteral("x.客人编号, x.房间名称")),
-        twice);
+    const QList<Row> extras = t.select(QStringLiteral("SELECT 客人编号, 房间名称, SUM(电话费) AS dh, SUM(餐饮费) AS cy,"
+                                                      " SUM(COALESCE(电话费, 0) + COALESCE(餐饮费, 0) + COALESCE(杂费, 0)) AS fj"
+                                                      " FROM 附加费用表 WHERE %1 GROUP BY 客人编号, 房间名称")
+                                           .arg(ofGuests(t.dialect(), QStringLiteral("客人编号"), kListedGuests)),
+                                       twice);
     if (t.sqlcode == -1)
         return false;
     for (const Row &r : extras) {
@@ -259,7 +247,9 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     // The guests checked out: their sign bills.
     QHash<QString, SignedRoom> signedRooms;
     const QList<Row> bills = t.select(
-        QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE 客人编号 IN (%1)").arg(kLeftGuests), once);
+        QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE %1")
+            .arg(ofGuests(t.dialect(), QStringLiteral("客人编号"), kLeftGuests)),
+        once);
     if (t.sqlcode == -1)
         return false;
     for (const Row &r : bills) {
