@@ -198,42 +198,46 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         room.extras = Money::fromVariant(r.value(4));
     }
 
-    // The report's columns by number, looked up once.
-    const auto number = [&](const QString &column) { return store.columnNumber(column); };
-    const int fh = number(QStringLiteral("fh")), krxm = number(QStringLiteral("krxm")), yj = number(QStringLiteral("yj")),
-              fj = number(QStringLiteral("fj")), dhf = number(QStringLiteral("dhf")), cyf = number(QStringLiteral("cyf")),
-              qt = number(kOther), tyj = number(QStringLiteral("tyj")), gz = number(QStringLiteral("gz")),
-              sgz = number(QStringLiteral("sgz")), tfr = number(QStringLiteral("tfr")),
-              subtotalColumn = number(QStringLiteral("compute_1"));
+    // The report's columns by index, looked up once; each row is appended whole.
+    const auto index = [&](const QString &column) { return store.columnNumber(column) - 1; };
+    const int fh = index(QStringLiteral("fh")), krxm = index(QStringLiteral("krxm")), yj = index(QStringLiteral("yj")),
+              fj = index(QStringLiteral("fj")), dhf = index(QStringLiteral("dhf")), cyf = index(QStringLiteral("cyf")),
+              qt = index(kOther), tyj = index(QStringLiteral("tyj")), gz = index(QStringLiteral("gz")),
+              sgz = index(QStringLiteral("sgz")), tfr = index(QStringLiteral("tfr")),
+              subtotalColumn = index(QStringLiteral("compute_1"));
+    const qsizetype columns = store.definition().columns().size();
     QList<int> lb;
     for (int n = 1; n <= kCategoryColumns && n <= categories->size(); ++n)
-        lb << number(categoryColumn(n));
+        lb << index(categoryColumn(n));
 
-    // A row of a stay (guest, room, name, deposit in the first four values) with its
-    // consumption; `due` is the room fee of a checked-out stay, in the subtotal too.
+    // The values of a stay's row (guest, room, name, deposit in the stay's first four values)
+    // with its consumption; `due` is the room fee of a checked-out stay, in the subtotal too.
     bool otherShown = categories->size() > kCategoryColumns;
-    const auto addRow = [&](const Row &stay, const std::optional<Money> &due) {
-        const auto found = sums.constFind(pairKey(stay.value(0).toString(), stay.value(1).toString()));
-        const RoomSums &consumed = found == sums.cend() ? kNothingConsumed : *found;
-        const int row = store.insertRow();
-        store.setItem(row, fh, stay.value(1));
-        store.setItem(row, krxm, stay.value(2));
-        store.setItem(row, yj, stay.value(3).isNull() ? QVariant() : QVariant::fromValue(Money::fromVariant(stay.value(3))));
+    const auto rowOf = [&](const Row &stay, const RoomSums &consumed, const std::optional<Money> &due) {
+        QVector<QVariant> values(columns);
+        values[fh] = stay.value(1);
+        values[krxm] = stay.value(2);
+        if (!stay.value(3).isNull())
+            values[yj] = QVariant::fromValue(Money::fromVariant(stay.value(3)));
         Money subtotal = consumed.phone + consumed.dining + due.value_or(Money());
         for (int i = 0; i < lb.size(); ++i) {
             const Money amount = consumed.byColumn[i + 1];
-            store.setItem(row, lb[i], QVariant::fromValue(amount));
+            values[lb[i]] = QVariant::fromValue(amount);
             subtotal += amount;
         }
         if (consumed.hasOther) {
-            store.setItem(row, qt, QVariant::fromValue(consumed.byColumn[0]));
+            values[qt] = QVariant::fromValue(consumed.byColumn[0]);
             subtotal += consumed.byColumn[0];
             otherShown = true;
         }
-        store.setItem(row, dhf, QVariant::fromValue(consumed.phone));
-        store.setItem(row, cyf, QVariant::fromValue(consumed.dining));
-        store.setItem(row, subtotalColumn, QVariant::fromValue(subtotal));
-        return std::pair<int, const RoomSums &>{row, consumed};
+        values[dhf] = QVariant::fromValue(consumed.phone);
+        values[cyf] = QVariant::fromValue(consumed.dining);
+        values[subtotalColumn] = QVariant::fromValue(subtotal);
+        return values;
+    };
+    const auto consumedIn = [&](const QString &guest, const QString &room) -> const RoomSums & {
+        const auto found = sums.constFind(pairKey(guest, room));
+        return found == sums.cend() ? kNothingConsumed : *found;
     };
 
     const QList<Row> open = t.select(QStringLiteral("SELECT 客人编号, 房间名称, 姓名, 预付款 FROM 客房客人入住表"
@@ -242,7 +246,7 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     if (t.sqlcode == -1)
         return false;
     for (const Row &stay : open)
-        addRow(stay, std::nullopt);
+        store.appendRow(rowOf(stay, consumedIn(stay.value(0).toString(), stay.value(1).toString()), std::nullopt));
 
     // The guests checked out: their sign bills.
     QHash<QString, SignedRoom> signedRooms;
@@ -277,11 +281,13 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         return false;
     for (const Row &stay : left) {
         const QString guest = stay.value(0).toString();
+        const QString room = stay.value(1).toString();
         const std::optional<Money> due =
             stay.value(4).isNull() ? std::nullopt : std::optional(Money::fromVariant(stay.value(4)));
-        const auto [row, consumed] = addRow(stay, due);
-        store.setItem(row, fj, cell(due));
-        store.setItem(row, tfr, stay.value(5));
+        const RoomSums &consumed = consumedIn(guest, room);
+        QVector<QVariant> values = rowOf(stay, consumed, due);
+        values[fj] = cell(due);
+        values[tfr] = stay.value(5);
 
         Money refund;
         const Money deposit = Money::fromVariant(stay.value(7));
@@ -292,15 +298,16 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
             const QList<Money> shares = (deposit - paid).split(int(rows));
             refund = stay.value(6).toLongLong() == last ? shares.last() : shares.first();
         }
-        store.setItem(row, tyj, QVariant::fromValue(refund));
+        values[tyj] = QVariant::fromValue(refund);
 
-        const SignedRoom signedRoom = signedRooms.value(pairKey(guest, stay.value(1).toString()));
+        const SignedRoom signedRoom = signedRooms.value(pairKey(guest, room));
         if (signedRoom.named && due) {
             const Money credit = *due + consumed.extras;
-            store.setItem(row, gz, QVariant::fromValue(credit));
+            values[gz] = QVariant::fromValue(credit);
             if (signedRoom.settled)
-                store.setItem(row, sgz, QVariant::fromValue(credit));
+                values[sgz] = QVariant::fromValue(credit);
         }
+        store.appendRow(std::move(values));
     }
     store.setColumnVisible(kOther, otherShown);
     return handedRead;
