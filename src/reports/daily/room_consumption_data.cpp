@@ -96,9 +96,11 @@ QVariant cell(const std::optional<Money> &m)
     return m ? QVariant::fromValue(*m) : QVariant();
 }
 
-QString pairKey(const QString &guest, const QString &room)
+using PairKey = std::pair<QString, QString>;
+
+PairKey pairKey(const QString &guest, const QString &room)
 {
-    return guest + QLatin1Char('\n') + room;
+    return {guest, room};
 }
 
 // What a guest's lines in one room add up to, per category column (1 … 12; 0 for 其他).
@@ -172,31 +174,43 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     // The consumption of every listed guest by room, each line added to its item's column (his
     // other rooms' sums are never looked up). The rows are read by position: the statements name
     // their columns in this order.
-    QHash<QString, RoomSums> sums;
+    QHash<PairKey, RoomSums> sums;
+    // A guest's lines come one room after another: each run of a room is looked up once.
+    QString lastGuest;
+    QString lastRoom;
+    RoomSums *lastSums = nullptr;
+    const auto sumsOf = [&](const QVariant &guest, const QVariant &room) -> RoomSums & {
+        if (!lastSums || guest.toString() != lastGuest || room.toString() != lastRoom) {
+            lastGuest = guest.toString();
+            lastRoom = room.toString();
+            lastSums = &sums[pairKey(lastGuest, lastRoom)];
+        }
+        return *lastSums;
+    };
     const bool linesRead = t.selectEach(
         QStringLiteral("SELECT krbh, fjmc, xfxmid, je FROM u_xfsyb WHERE %1")
             .arg(ofGuests(t.dialect(), QStringLiteral("krbh"), kListedGuests)),
         twice, [&](const QStringList &, QVector<QVariant> &line) {
-            RoomSums &room = sums[pairKey(line.at(0).toString(), line.at(1).toString())];
+            RoomSums &room = sumsOf(line.at(0), line.at(1));
             const int n = line.at(2).isNull() ? 0 : columnOfItem.value(line.at(2).toLongLong(), 0);
             room.byColumn[n] += Money::fromVariant(line.at(3));
             room.hasOther = room.hasOther || n == 0;
         });
     if (!linesRead)
         return false;
-    const QList<Row> extras = t.select(QStringLiteral("SELECT 客人编号, 房间名称, SUM(电话费) AS dh, SUM(餐饮费) AS cy,"
-                                                      " SUM(COALESCE(电话费, 0) + COALESCE(餐饮费, 0) + COALESCE(杂费, 0)) AS fj"
-                                                      " FROM 附加费用表 WHERE %1 GROUP BY 客人编号, 房间名称")
-                                           .arg(ofGuests(t.dialect(), QStringLiteral("客人编号"), kListedGuests)),
-                                       twice);
-    if (t.sqlcode == -1)
+    const bool extrasRead = t.selectEach(
+        QStringLiteral("SELECT 客人编号, 房间名称, 电话费, 餐饮费, 杂费 FROM 附加费用表 WHERE %1")
+            .arg(ofGuests(t.dialect(), QStringLiteral("客人编号"), kListedGuests)),
+        twice, [&](const QStringList &, QVector<QVariant> &extra) {
+            RoomSums &room = sumsOf(extra.at(0), extra.at(1));
+            const Money phone = Money::fromVariant(extra.at(2));
+            const Money dining = Money::fromVariant(extra.at(3));
+            room.phone += phone;
+            room.dining += dining;
+            room.extras += phone + dining + Money::fromVariant(extra.at(4));
+        });
+    if (!extrasRead)
         return false;
-    for (const Row &r : extras) {
-        RoomSums &room = sums[pairKey(r.value(0).toString(), r.value(1).toString())];
-        room.phone = Money::fromVariant(r.value(2));
-        room.dining = Money::fromVariant(r.value(3));
-        room.extras = Money::fromVariant(r.value(4));
-    }
 
     // The report's columns by index, looked up once; each row is appended whole.
     const auto index = [&](const QString &column) { return store.columnNumber(column) - 1; };
@@ -213,12 +227,12 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     // The values of a stay's row (guest, room, name, deposit in the stay's first four values)
     // with its consumption; `due` is the room fee of a checked-out stay, in the subtotal too.
     bool otherShown = categories->size() > kCategoryColumns;
-    const auto rowOf = [&](const Row &stay, const RoomSums &consumed, const std::optional<Money> &due) {
+    const auto rowOf = [&](const QVector<QVariant> &stay, const RoomSums &consumed, const std::optional<Money> &due) {
         QVector<QVariant> values(columns);
-        values[fh] = stay.value(1);
-        values[krxm] = stay.value(2);
-        if (!stay.value(3).isNull())
-            values[yj] = QVariant::fromValue(Money::fromVariant(stay.value(3)));
+        values[fh] = stay.at(1);
+        values[krxm] = stay.at(2);
+        if (!stay.at(3).isNull())
+            values[yj] = QVariant::fromValue(Money::fromVariant(stay.at(3)));
         Money subtotal = consumed.phone + consumed.dining + due.value_or(Money());
         for (int i = 0; i < lb.size(); ++i) {
             const Money amount = consumed.byColumn[i + 1];
@@ -240,63 +254,58 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         return found == sums.cend() ? kNothingConsumed : *found;
     };
 
-    const QList<Row> open = t.select(QStringLiteral("SELECT 客人编号, 房间名称, 姓名, 预付款 FROM 客房客人入住表"
-                                                    " WHERE 入住时间 BETWEEN ? AND ? ORDER BY 序号"),
-                                     once);
-    if (t.sqlcode == -1)
+    const bool openRead = t.selectEach(QStringLiteral("SELECT 客人编号, 房间名称, 姓名, 预付款 FROM 客房客人入住表"
+                                                     " WHERE 入住时间 BETWEEN ? AND ? ORDER BY 序号"),
+                                      once, [&](const QStringList &, QVector<QVariant> &stay) {
+                                          const RoomSums &consumed = consumedIn(stay.at(0).toString(), stay.at(1).toString());
+                                          store.appendRow(rowOf(stay, consumed, std::nullopt));
+                                      });
+    if (!openRead)
         return false;
-    for (const Row &stay : open)
-        store.appendRow(rowOf(stay, consumedIn(stay.value(0).toString(), stay.value(1).toString()), std::nullopt));
 
     // The guests checked out: their sign bills.
-    QHash<QString, SignedRoom> signedRooms;
-    const QList<Row> bills = t.select(
-        QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE %1")
-            .arg(ofGuests(t.dialect(), QStringLiteral("客人编号"), kLeftGuests)),
-        once);
-    if (t.sqlcode == -1)
+    QHash<PairKey, SignedRoom> signedRooms;
+    const bool billsRead = t.selectEach(QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE %1")
+                                            .arg(ofGuests(t.dialect(), QStringLiteral("客人编号"), kLeftGuests)),
+                                        once, [&](const QStringList &, QVector<QVariant> &bill) {
+                                            const QString guest = bill.at(0).toString();
+                                            const bool settled = bill.at(2).toLongLong() == 1;
+                                            for (const QString &room : bill.at(1).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                                                SignedRoom &signedRoom = signedRooms[pairKey(guest, room)];
+                                                signedRoom.named = true;
+                                                signedRoom.settled = signedRoom.settled || settled;
+                                            }
+                                        });
+    if (!billsRead)
         return false;
-    for (const Row &r : bills) {
-        const QString guest = r.value(0).toString();
-        for (const QString &room : r.value(1).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            SignedRoom &signedRoom = signedRooms[pairKey(guest, room)];
-            signedRoom.named = true;
-            signedRoom.settled = signedRoom.settled || r.value(2).toLongLong() == 1;
-        }
-    }
 
     // With the guest's deposit and paid amount (null: no account row) and, when the deposit is
     // over the paid amount, the count of his history rows and the last of them, for the refund.
     const QString guestRows = QStringLiteral("FROM 客房客人入住历史表 o WHERE o.客人编号 = h.客人编号");
-    const QList<Row> left =
-        t.select(QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员, h.历史编号,"
-                                " g.预付款 AS deposit, g.实付款 AS paid,"
-                                " CASE WHEN g.预付款 > g.实付款 THEN (SELECT COUNT(*) %1) END AS n,"
-                                " CASE WHEN g.预付款 > g.实付款 THEN (SELECT MAX(o.历史编号) %1) END AS last_row"
-                                " FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
-                                " WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号")
-                     .arg(guestRows),
-                 once);
-    if (t.sqlcode == -1)
-        return false;
-    for (const Row &stay : left) {
-        const QString guest = stay.value(0).toString();
-        const QString room = stay.value(1).toString();
-        const std::optional<Money> due =
-            stay.value(4).isNull() ? std::nullopt : std::optional(Money::fromVariant(stay.value(4)));
+    const QString leftRows = QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员, h.历史编号,"
+                                            " g.预付款 AS deposit, g.实付款 AS paid,"
+                                            " CASE WHEN g.预付款 > g.实付款 THEN (SELECT COUNT(*) %1) END AS n,"
+                                            " CASE WHEN g.预付款 > g.实付款 THEN (SELECT MAX(o.历史编号) %1) END AS last_row"
+                                            " FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
+                                            " WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号")
+                                 .arg(guestRows);
+    const bool leftRead = t.selectEach(leftRows, once, [&](const QStringList &, QVector<QVariant> &stay) {
+        const QString guest = stay.at(0).toString();
+        const QString room = stay.at(1).toString();
+        const std::optional<Money> due = stay.at(4).isNull() ? std::nullopt : std::optional(Money::fromVariant(stay.at(4)));
         const RoomSums &consumed = consumedIn(guest, room);
         QVector<QVariant> values = rowOf(stay, consumed, due);
         values[fj] = cell(due);
-        values[tfr] = stay.value(5);
+        values[tfr] = stay.at(5);
 
         Money refund;
-        const Money deposit = Money::fromVariant(stay.value(7));
-        const Money paid = Money::fromVariant(stay.value(8));
-        const qint64 rows = stay.value(9).toLongLong();
-        const qint64 last = stay.value(10).toLongLong();
-        if (!stay.value(7).isNull() && !stay.value(8).isNull() && deposit > paid && rows > 0) {
+        const Money deposit = Money::fromVariant(stay.at(7));
+        const Money paid = Money::fromVariant(stay.at(8));
+        const qint64 rows = stay.at(9).toLongLong();
+        const qint64 last = stay.at(10).toLongLong();
+        if (!stay.at(7).isNull() && !stay.at(8).isNull() && deposit > paid && rows > 0) {
             const QList<Money> shares = (deposit - paid).split(int(rows));
-            refund = stay.value(6).toLongLong() == last ? shares.last() : shares.first();
+            refund = stay.at(6).toLongLong() == last ? shares.last() : shares.first();
         }
         values[tyj] = QVariant::fromValue(refund);
 
@@ -308,7 +317,9 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
                 values[sgz] = QVariant::fromValue(credit);
         }
         store.appendRow(std::move(values));
-    }
+    });
+    if (!leftRead)
+        return false;
     store.setColumnVisible(kOther, otherShown);
     return handedRead;
 }
