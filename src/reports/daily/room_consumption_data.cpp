@@ -112,8 +112,6 @@ struct RoomSums {
     Money extras;  // 电话费 + 餐饮费 + 杂费, an empty one counting 0
 };
 
-const RoomSums kNothingConsumed;
-
 struct SignedRoom {
     bool named = false;
     bool settled = false;
@@ -198,19 +196,30 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         });
     if (!linesRead)
         return false;
-    const bool extrasRead = t.selectEach(
-        QStringLiteral("SELECT 客人编号, 房间名称, 电话费, 餐饮费, 杂费 FROM 附加费用表 WHERE %1")
-            .arg(ofGuests(t.dialect(), QStringLiteral("客人编号"), kListedGuests)),
-        twice, [&](const QStringList &, QVector<QVariant> &extra) {
-            RoomSums &room = sumsOf(extra.at(0), extra.at(1));
-            const Money phone = Money::fromVariant(extra.at(2));
-            const Money dining = Money::fromVariant(extra.at(3));
-            room.phone += phone;
-            room.dining += dining;
-            room.extras += phone + dining + Money::fromVariant(extra.at(4));
-        });
-    if (!extrasRead)
-        return false;
+    // The extras of the stays' guest and room pairs: PostgreSQL looks them up stay by stay with
+    // the stays (apart, by guest, they take it longer); the embedded database reads them by guest.
+    const bool extrasWithStays = t.dialect().backend() == Dialect::Backend::Postgres;
+    const QString extrasOfStay = QStringLiteral(
+        " LEFT JOIN LATERAL (SELECT SUM(a.电话费) AS dh, SUM(a.餐饮费) AS cy,"
+        " SUM(COALESCE(a.电话费, 0) + COALESCE(a.餐饮费, 0) + COALESCE(a.杂费, 0)) AS fj FROM 附加费用表 a"
+        " WHERE a.客人编号 = %1.客人编号 AND a.房间名称 = %1.房间名称) a ON true");
+    const QString extrasColumns = extrasWithStays ? QStringLiteral(", a.dh, a.cy, a.fj") : QString();
+    const auto extrasJoined = [&](const char *stay) { return extrasWithStays ? extrasOfStay.arg(QLatin1String(stay)) : QString(); };
+    if (!extrasWithStays) {
+        const bool extrasRead = t.selectEach(
+            QStringLiteral("SELECT 客人编号, 房间名称, 电话费, 餐饮费, 杂费 FROM 附加费用表 WHERE %1")
+                .arg(ofGuests(t.dialect(), QStringLiteral("客人编号"), kListedGuests)),
+            twice, [&](const QStringList &, QVector<QVariant> &extra) {
+                RoomSums &room = sumsOf(extra.at(0), extra.at(1));
+                const Money phone = Money::fromVariant(extra.at(2));
+                const Money dining = Money::fromVariant(extra.at(3));
+                room.phone += phone;
+                room.dining += dining;
+                room.extras += phone + dining + Money::fromVariant(extra.at(4));
+            });
+        if (!extrasRead)
+            return false;
+    }
 
     // The report's columns by index, looked up once; each row is appended whole.
     const auto index = [&](const QString &column) { return store.columnNumber(column) - 1; };
@@ -249,17 +258,26 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         values[subtotalColumn] = QVariant::fromValue(subtotal);
         return values;
     };
-    const auto consumedIn = [&](const QString &guest, const QString &room) -> const RoomSums & {
-        const auto found = sums.constFind(pairKey(guest, room));
-        return found == sums.cend() ? kNothingConsumed : *found;
+    // What a stay (guest and room in its first two values) consumed; its extras, when read with
+    // it, are its three values from `extrasAt`.
+    const auto consumedIn = [&](const QVector<QVariant> &stay, int extrasAt) {
+        const auto found = sums.constFind(pairKey(stay.at(0).toString(), stay.at(1).toString()));
+        RoomSums consumed = found == sums.cend() ? RoomSums() : *found;
+        if (extrasWithStays) {
+            consumed.phone = Money::fromVariant(stay.at(extrasAt));
+            consumed.dining = Money::fromVariant(stay.at(extrasAt + 1));
+            consumed.extras = Money::fromVariant(stay.at(extrasAt + 2));
+        }
+        return consumed;
     };
 
-    const bool openRead = t.selectEach(QStringLiteral("SELECT 客人编号, 房间名称, 姓名, 预付款 FROM 客房客人入住表"
-                                                     " WHERE 入住时间 BETWEEN ? AND ? ORDER BY 序号"),
-                                      once, [&](const QStringList &, QVector<QVariant> &stay) {
-                                          const RoomSums &consumed = consumedIn(stay.at(0).toString(), stay.at(1).toString());
-                                          store.appendRow(rowOf(stay, consumed, std::nullopt));
-                                      });
+    const bool openRead =
+        t.selectEach(QStringLiteral("SELECT s.客人编号, s.房间名称, s.姓名, s.预付款%1 FROM 客房客人入住表 s%2"
+                                    " WHERE s.入住时间 BETWEEN ? AND ? ORDER BY s.序号")
+                         .arg(extrasColumns, extrasJoined("s")),
+                     once, [&](const QStringList &, QVector<QVariant> &stay) {
+                         store.appendRow(rowOf(stay, consumedIn(stay, 4), std::nullopt));
+                     });
     if (!openRead)
         return false;
 
@@ -286,14 +304,14 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
                                             " g.预付款 AS deposit, g.实付款 AS paid,"
                                             " CASE WHEN g.预付款 > g.实付款 THEN (SELECT COUNT(*) %1) END AS n,"
                                             " CASE WHEN g.预付款 > g.实付款 THEN (SELECT MAX(o.历史编号) %1) END AS last_row"
-                                            " FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
+                                            "%2 FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号%3"
                                             " WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号")
-                                 .arg(guestRows);
+                                 .arg(guestRows, extrasColumns, extrasJoined("h"));
     const bool leftRead = t.selectEach(leftRows, once, [&](const QStringList &, QVector<QVariant> &stay) {
         const QString guest = stay.at(0).toString();
         const QString room = stay.at(1).toString();
         const std::optional<Money> due = stay.at(4).isNull() ? std::nullopt : std::optional(Money::fromVariant(stay.at(4)));
-        const RoomSums &consumed = consumedIn(guest, room);
+        const RoomSums consumed = consumedIn(stay, 11);
         QVector<QVariant> values = rowOf(stay, consumed, due);
         values[fj] = cell(due);
         values[tfr] = stay.at(5);
