@@ -571,41 +571,62 @@ void measureIncomeReports(const QString &name, int rounds, const reports::Span &
     }
 }
 
-// The room consumption detail, bare: the month's open and checked-out stays (the lines), the
-// latter with their guest's deposit and paid amount looked up row by row; the extras and the
-// consumption lines by item category of the stays' guest and room pairs, each pair read once
-// (its extras counted for each of its lines, as the report shows them); the guests' history
-// counts and sign bills, the hand-ups and hand-downs, the categories.
+// The room consumption detail, bare: the categories and the items' categories; the month's open
+// and checked-out stays (the lines), the latter with their guest's deposit and paid amount and,
+// for a guest owed a refund, his history rows counted; each stay's extras (its guest and room's
+// rows, so a pair listed twice counts twice, as the report shows it); the consumption lines of
+// the stays' guests as they stand; their sign bills, the hand-ups and hand-downs. PostgreSQL
+// looks the extras up stay by stay and is given the guests as an array; the embedded database
+// joins the extras to the stays and walks each sub-selected guest's index.
 Reads bareRoomConsumption(Transaction &t, const reports::Span &span)
 {
     const QVariantList b = spanBinds(span);
-    const QString pairs = QStringLiteral(
-        "WITH p AS (SELECT 客人编号 AS krbh, 房间名称 AS fjh, COUNT(*) AS n FROM ("
-        "SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
-        " UNION ALL SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?) s GROUP BY 客人编号, 房间名称) ");
-    const QString left = QStringLiteral("SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
-    return bareAll(
-        t, {{QStringLiteral("SELECT xmlb FROM u_xmlb ORDER BY xmlb"), {}},
-            {QStringLiteral("SELECT 序号, 房间名称, 姓名, 预付款 AS f_yj FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"), b, true},
-            {QStringLiteral("SELECT h.历史编号, h.房间名称, h.姓名, h.预付款 AS f_yj, h.应付价格 AS f_fj, h.退房处理服务员,"
-                            " (SELECT g.预付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号),"
-                            " (SELECT g.实付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号)"
-                            " FROM 客房客人入住历史表 h WHERE h.退房时间 BETWEEN ? AND ?"),
-             b, true},
-            {pairs + QStringLiteral("SELECT p.krbh, p.fjh, p.n * SUM(a.电话费) AS f_dhf, p.n * SUM(a.餐饮费) AS f_cyf, SUM(a.杂费)"
-                                    " FROM p JOIN 附加费用表 a ON a.客人编号 = p.krbh AND a.房间名称 = p.fjh GROUP BY p.krbh, p.fjh, p.n"),
-             b + b},
-            {pairs + QStringLiteral("SELECT l.krbh, l.fjmc, x.xmlb, SUM(l.je) FROM p JOIN u_xfsyb l ON l.krbh = p.krbh AND l.fjmc = p.fjh"
-                                    " LEFT JOIN u_xfxmb x ON x.u_id = l.xfxmid GROUP BY l.krbh, l.fjmc, x.xmlb"),
-             b + b},
-            {QStringLiteral("SELECT 客人编号, COUNT(*), MAX(历史编号) FROM 客房客人入住历史表 WHERE 客人编号 IN (%1)"
-                            " GROUP BY 客人编号")
-                 .arg(left),
-             b},
-            {QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE 客人编号 IN (%1)").arg(left), b},
-            {QStringLiteral("SELECT 交缴方式, SUM(营业款) FROM 交缴接表 WHERE 交缴时间 BETWEEN ? AND ? AND 交缴方式 IN (1, 2)"
-                            " GROUP BY 交缴方式"),
-             b}});
+    const bool postgres = t.dialect().backend() == Dialect::Backend::Postgres;
+    const QString open = QStringLiteral("FROM 客房客人入住表 s WHERE s.入住时间 BETWEEN ? AND ?");
+    const QString left = QStringLiteral("FROM 客房客人入住历史表 h WHERE h.退房时间 BETWEEN ? AND ?");
+    const QString guests = QStringLiteral("SELECT s.客人编号 %1 UNION SELECT h.客人编号 %2").arg(open, left);
+    const auto ofGuests = [&](const QString &column, const QString &selected) {
+        return postgres ? QStringLiteral("%1 = ANY (ARRAY(%2))").arg(column, selected)
+                        : QStringLiteral("%1 IN (%2)").arg(column, selected);
+    };
+    const QString counted = QStringLiteral("CASE WHEN g.预付款 > g.实付款 THEN (SELECT %1 FROM 客房客人入住历史表 o"
+                                           " WHERE o.客人编号 = h.客人编号) END");
+    const QString leftRows = QStringLiteral("SELECT h.历史编号, h.房间名称, h.姓名, h.预付款 AS f_yj, h.应付价格 AS f_fj, h.退房处理服务员,"
+                                            " g.预付款, g.实付款, %1, %2")
+                                 .arg(counted.arg(QStringLiteral("COUNT(*)")), counted.arg(QStringLiteral("MAX(o.历史编号)")));
+    const QString guestJoin = QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 ");
+    QList<Statement> statements{{QStringLiteral("SELECT xmlb FROM u_xmlb ORDER BY xmlb"), {}},
+                                {QStringLiteral("SELECT u_id, xmlb FROM u_xfxmb WHERE xmlb IS NOT NULL"), {}}};
+    if (postgres) {
+        const QString extras = QStringLiteral(
+            " LEFT JOIN LATERAL (SELECT SUM(a.电话费) AS f_dhf, SUM(a.餐饮费) AS f_cyf, SUM(a.杂费) AS zf FROM 附加费用表 a"
+            " WHERE a.客人编号 = %1.客人编号 AND a.房间名称 = %1.房间名称) a ON true ");
+        statements << Statement{QStringLiteral("SELECT s.序号, s.房间名称, s.姓名, s.预付款 AS f_yj, a.* FROM 客房客人入住表 s")
+                                    + extras.arg(QLatin1Char('s')) + QStringLiteral("WHERE s.入住时间 BETWEEN ? AND ?"),
+                                b, true}
+                   << Statement{leftRows + QStringLiteral(", a.* FROM 客房客人入住历史表 h") + guestJoin + extras.arg(QLatin1Char('h'))
+                                    + QStringLiteral("WHERE h.退房时间 BETWEEN ? AND ?"),
+                                b, true};
+    } else {
+        statements << Statement{QStringLiteral("SELECT s.序号, s.房间名称, s.姓名, s.预付款 AS f_yj ") + open, b, true}
+                   << Statement{leftRows + QStringLiteral(" FROM 客房客人入住历史表 h") + guestJoin
+                                    + QStringLiteral("WHERE h.退房时间 BETWEEN ? AND ?"),
+                                b, true}
+                   << Statement{QStringLiteral("SELECT a.电话费 AS f_dhf, a.餐饮费 AS f_cyf, a.杂费 FROM (SELECT s.客人编号, s.房间名称 %1"
+                                               " UNION ALL SELECT h.客人编号, h.房间名称 %2) x"
+                                               " JOIN 附加费用表 a ON a.客人编号 = x.客人编号 AND a.房间名称 = x.房间名称")
+                                    .arg(open, left),
+                                b + b};
+    }
+    statements << Statement{QStringLiteral("SELECT krbh, fjmc, xfxmid, je FROM u_xfsyb WHERE %1").arg(ofGuests(QStringLiteral("krbh"), guests)),
+                            b + b}
+               << Statement{QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE %1")
+                                .arg(ofGuests(QStringLiteral("客人编号"), QStringLiteral("SELECT h.客人编号 ") + left)),
+                            b}
+               << Statement{QStringLiteral("SELECT 交缴方式, SUM(营业款) FROM 交缴接表 WHERE 交缴时间 BETWEEN ? AND ? AND 交缴方式 IN (1, 2)"
+                                           " GROUP BY 交缴方式"),
+                            b};
+    return bareAll(t, statements);
 }
 
 // The daily room consumption detail on the history with its consumption lines over the cash

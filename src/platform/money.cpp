@@ -22,27 +22,30 @@ qint64 roundedDivision(qint64 numerator, qint64 denominator)
 
 // Plain "[+-]digits[.digits]" (ASCII digits, no thousands commas) read by hand, as the pattern
 // below reads it: lists read thousands of decimals as such text. Nothing for any other form.
-std::optional<std::optional<Money>> parsePlain(const QString &text)
+// `Text` is a QString or a QLatin1String (a double's text, read without making a QString).
+template <typename Text>
+std::optional<std::optional<Money>> parsePlain(const Text &text)
 {
     const qsizetype n = text.size();
+    const auto at = [&text](qsizetype i) { return char16_t(text.at(i).unicode()); };
     qsizetype i = 0;
     bool negative = false;
-    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        negative = text.at(i) == u'-';
+    if (i < n && (at(i) == u'+' || at(i) == u'-')) {
+        negative = at(i) == u'-';
         ++i;
     }
     qint64 whole = 0;
     qsizetype wholeDigits = 0;
-    for (; i < n && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i, ++wholeDigits) {
+    for (; i < n && at(i) >= u'0' && at(i) <= u'9'; ++i, ++wholeDigits) {
         if (wholeDigits < 15)
-            whole = whole * 10 + (text.at(i).unicode() - u'0');
+            whole = whole * 10 + (at(i) - u'0');
     }
     qint64 thousandths = 0;
     qsizetype fractionDigits = 0;
-    if (i < n && text.at(i) == u'.') {
-        for (++i; i < n && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i, ++fractionDigits) {
+    if (i < n && at(i) == u'.') {
+        for (++i; i < n && at(i) >= u'0' && at(i) <= u'9'; ++i, ++fractionDigits) {
             if (fractionDigits < 3)
-                thousandths = thousandths * 10 + (text.at(i).unicode() - u'0');
+                thousandths = thousandths * 10 + (at(i) - u'0');
         }
     }
     if (i != n)
@@ -133,7 +136,11 @@ Money Money::fromVariant(const QVariant &value)
         const auto written = std::to_chars(text, text + sizeof text, value.toDouble(), std::chars_format::fixed, 6);
         if (written.ec != std::errc())
             return Money();
-        return parseOrZero(QString::fromLatin1(text, written.ptr - text));
+        // to_chars writes the plain form: read in place, as parse() reads the same text.
+        const QLatin1String plain(text, written.ptr - text);
+        if (const auto read = parsePlain(plain))
+            return read->value_or(Money());
+        return parseOrZero(QString(plain));
     }
     default:
         if (value.canConvert<Money>() && value.typeId() == qMetaTypeId<Money>())

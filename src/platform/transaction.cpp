@@ -299,6 +299,9 @@ bool Transaction::connect(const ConnectionSpec &target)
         setup.exec(QStringLiteral("SET client_min_messages TO warning"));
         // Statements kept prepared are still planned for their values, as fresh ones were.
         setup.exec(QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
+        // Statements are compiled by no JIT: a month's report over thousands of index look-ups
+        // crosses its cost thresholds and spends longer compiling than reading.
+        setup.exec(QStringLiteral("SET jit TO off"));
     }
     setOk(0, 0);
     return true;

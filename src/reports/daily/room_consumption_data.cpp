@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
 #include <optional>
 
 namespace room_consumption {
@@ -28,24 +29,14 @@ QString categoryColumn(int n)
 const QString kListedGuests = QStringLiteral(
     "SELECT 客人编号 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
     " UNION SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
-// The same stays' guest and room pairs, as p (krbh, fjh).
-const QString kListedPairs = QStringLiteral(
-    "WITH p AS (SELECT DISTINCT 客人编号 AS krbh, 房间名称 AS fjh FROM ("
-    "SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?"
-    " UNION ALL SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?) s) ");
-
-// `columns` of the rows of `table` (as x) of the listed stays' guests, grouped by `groupBy`; the
-// span binds twice. Only the stays' own rooms are looked up later. PostgreSQL reads them through
-// the pairs (by guest it hashes the whole table against the guests), the embedded database by
-// guest (walking the guest's index in order, without sorting pairs).
-QString ofListedGuests(const Dialect &dialect, const QString &columns, const QString &table, const QString &guest,
-                       const QString &room, const QString &groupBy)
+// The condition that `column` holds one of the guests `guests` selects. PostgreSQL is given them
+// as an array, whose guests it looks up one by one in the column's index (a sub-select it hashes
+// against the whole table); the embedded database walks the index for each guest of the sub-select.
+QString ofGuests(const Dialect &dialect, const QString &column, const QString &guests)
 {
     if (dialect.backend() == Dialect::Backend::Postgres)
-        return kListedPairs
-               + QStringLiteral("SELECT %1 FROM p JOIN %2 ON x.%3 = p.krbh AND x.%4 = p.fjh GROUP BY %5")
-                     .arg(columns, table, guest, room, groupBy);
-    return QStringLiteral("SELECT %1 FROM %2 WHERE x.%3 IN (%4) GROUP BY %5").arg(columns, table, guest, kListedGuests, groupBy);
+        return QStringLiteral("%1 = ANY (ARRAY(%2))").arg(column, guests);
+    return QStringLiteral("%1 IN (%2)").arg(column, guests);
 }
 
 // The guests of the checked-out rows; the span binds once.
@@ -105,14 +96,16 @@ QVariant cell(const std::optional<Money> &m)
     return m ? QVariant::fromValue(*m) : QVariant();
 }
 
-QString pairKey(const QString &guest, const QString &room)
+using PairKey = std::pair<QString, QString>;
+
+PairKey pairKey(const QString &guest, const QString &room)
 {
-    return guest + QLatin1Char('\n') + room;
+    return {guest, room};
 }
 
 // What a guest's lines in one room add up to, per category column (1 … 12; 0 for 其他).
 struct RoomSums {
-    QHash<int, Money> byColumn;
+    std::array<Money, kCategoryColumns + 1> byColumn;
     bool hasOther = false;
     Money phone;
     Money dining;
@@ -167,144 +160,184 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         store.setColumnVisible(categoryColumn(n), used);
     }
 
-    // The consumption of every listed guest by room and category of the item, in one statement.
-    // The rows are read by position: the statements name their columns in this order.
-    QHash<QString, RoomSums> sums;
-    const QList<Row> lines = t.select(ofListedGuests(t.dialect(), QStringLiteral("x.krbh, x.fjmc, c.xmlb, SUM(x.je) AS je"),
-                                                     QStringLiteral("u_xfsyb x LEFT JOIN u_xfxmb c ON c.u_id = x.xfxmid"),
-                                                     QStringLiteral("krbh"), QStringLiteral("fjmc"),
-                                                     QStringLiteral("x.krbh, x.fjmc, c.xmlb")),
-                                      twice);
+    // The items' columns by item id: an item of no listed category is left out (其他).
+    QHash<qint64, int> columnOfItem;
+    const QList<Row> items = t.select(QStringLiteral("SELECT u_id, xmlb FROM u_xfxmb WHERE xmlb IS NOT NULL"));
     if (t.sqlcode == -1)
         return false;
-    for (const Row &r : lines) {
-        RoomSums &room = sums[pairKey(r.value(0).toString(), r.value(1).toString())];
-        const QVariant category = r.value(2);
-        const int n = category.isNull() ? 0 : columnOf.value(category.toString(), 0);
-        room.byColumn[n] += Money::fromVariant(r.value(3));
-        if (n == 0)
-            room.hasOther = true;
-    }
-    const QList<Row> extras = t.select(
-        ofListedGuests(t.dialect(),
-                       QStringLiteral("x.客人编号, x.房间名称, SUM(x.电话费) AS dh, SUM(x.餐饮费) AS cy,"
-                                      " SUM(COALESCE(x.电话费, 0) + COALESCE(x.餐饮费, 0) + COALESCE(x.杂费, 0)) AS fj"),
-                       QStringLiteral("附加费用表 x"), QStringLiteral("客人编号"), QStringLiteral("房间名称"),
-                       QStringLiteral("x.客人编号, x.房间名称")),
-        twice);
-    if (t.sqlcode == -1)
+    for (const Row &r : items)
+        if (const int n = columnOf.value(r.value(1).toString(), 0))
+            columnOfItem.insert(r.value(0).toLongLong(), n);
+
+    // The consumption of every listed guest by room, each line added to its item's column (his
+    // other rooms' sums are never looked up). The rows are read by position: the statements name
+    // their columns in this order.
+    QHash<PairKey, RoomSums> sums;
+    // A guest's lines come one room after another: each run of a room is looked up once.
+    QString lastGuest;
+    QString lastRoom;
+    RoomSums *lastSums = nullptr;
+    const auto sumsOf = [&](const QVariant &guest, const QVariant &room) -> RoomSums & {
+        if (!lastSums || guest.toString() != lastGuest || room.toString() != lastRoom) {
+            lastGuest = guest.toString();
+            lastRoom = room.toString();
+            lastSums = &sums[pairKey(lastGuest, lastRoom)];
+        }
+        return *lastSums;
+    };
+    const bool linesRead = t.selectEach(
+        QStringLiteral("SELECT krbh, fjmc, xfxmid, je FROM u_xfsyb WHERE %1")
+            .arg(ofGuests(t.dialect(), QStringLiteral("krbh"), kListedGuests)),
+        twice, [&](const QStringList &, QVector<QVariant> &line) {
+            RoomSums &room = sumsOf(line.at(0), line.at(1));
+            const int n = line.at(2).isNull() ? 0 : columnOfItem.value(line.at(2).toLongLong(), 0);
+            room.byColumn[n] += Money::fromVariant(line.at(3));
+            room.hasOther = room.hasOther || n == 0;
+        });
+    if (!linesRead)
         return false;
-    for (const Row &r : extras) {
-        RoomSums &room = sums[pairKey(r.value(0).toString(), r.value(1).toString())];
-        room.phone = Money::fromVariant(r.value(2));
-        room.dining = Money::fromVariant(r.value(3));
-        room.extras = Money::fromVariant(r.value(4));
+    // The extras of the stays' guest and room pairs: PostgreSQL looks them up stay by stay with
+    // the stays (apart, by guest, they take it longer); the embedded database reads them by guest.
+    const bool extrasWithStays = t.dialect().backend() == Dialect::Backend::Postgres;
+    const QString extrasOfStay = QStringLiteral(
+        " LEFT JOIN LATERAL (SELECT SUM(a.电话费) AS dh, SUM(a.餐饮费) AS cy,"
+        " SUM(COALESCE(a.电话费, 0) + COALESCE(a.餐饮费, 0) + COALESCE(a.杂费, 0)) AS fj FROM 附加费用表 a"
+        " WHERE a.客人编号 = %1.客人编号 AND a.房间名称 = %1.房间名称) a ON true");
+    const QString extrasColumns = extrasWithStays ? QStringLiteral(", a.dh, a.cy, a.fj") : QString();
+    const auto extrasJoined = [&](const char *stay) { return extrasWithStays ? extrasOfStay.arg(QLatin1String(stay)) : QString(); };
+    if (!extrasWithStays) {
+        const bool extrasRead = t.selectEach(
+            QStringLiteral("SELECT 客人编号, 房间名称, 电话费, 餐饮费, 杂费 FROM 附加费用表 WHERE %1")
+                .arg(ofGuests(t.dialect(), QStringLiteral("客人编号"), kListedGuests)),
+            twice, [&](const QStringList &, QVector<QVariant> &extra) {
+                RoomSums &room = sumsOf(extra.at(0), extra.at(1));
+                const Money phone = Money::fromVariant(extra.at(2));
+                const Money dining = Money::fromVariant(extra.at(3));
+                room.phone += phone;
+                room.dining += dining;
+                room.extras += phone + dining + Money::fromVariant(extra.at(4));
+            });
+        if (!extrasRead)
+            return false;
     }
 
-    // The report's columns by number, looked up once.
-    const auto number = [&](const QString &column) { return store.columnNumber(column); };
-    const int fh = number(QStringLiteral("fh")), krxm = number(QStringLiteral("krxm")), yj = number(QStringLiteral("yj")),
-              fj = number(QStringLiteral("fj")), dhf = number(QStringLiteral("dhf")), cyf = number(QStringLiteral("cyf")),
-              qt = number(kOther), tyj = number(QStringLiteral("tyj")), gz = number(QStringLiteral("gz")),
-              sgz = number(QStringLiteral("sgz")), tfr = number(QStringLiteral("tfr")),
-              subtotalColumn = number(QStringLiteral("compute_1"));
+    // The report's columns by index, looked up once; each row is appended whole.
+    const auto index = [&](const QString &column) { return store.columnNumber(column) - 1; };
+    const int fh = index(QStringLiteral("fh")), krxm = index(QStringLiteral("krxm")), yj = index(QStringLiteral("yj")),
+              fj = index(QStringLiteral("fj")), dhf = index(QStringLiteral("dhf")), cyf = index(QStringLiteral("cyf")),
+              qt = index(kOther), tyj = index(QStringLiteral("tyj")), gz = index(QStringLiteral("gz")),
+              sgz = index(QStringLiteral("sgz")), tfr = index(QStringLiteral("tfr")),
+              subtotalColumn = index(QStringLiteral("compute_1"));
+    const qsizetype columns = store.definition().columns().size();
     QList<int> lb;
     for (int n = 1; n <= kCategoryColumns && n <= categories->size(); ++n)
-        lb << number(categoryColumn(n));
+        lb << index(categoryColumn(n));
 
-    // A row of a stay (guest, room, name, deposit in the first four values) with its
-    // consumption; `due` is the room fee of a checked-out stay, in the subtotal too.
+    // The values of a stay's row (guest, room, name, deposit in the stay's first four values)
+    // with its consumption; `due` is the room fee of a checked-out stay, in the subtotal too.
     bool otherShown = categories->size() > kCategoryColumns;
-    const auto addRow = [&](const Row &stay, const std::optional<Money> &due) {
-        const RoomSums consumed = sums.value(pairKey(stay.value(0).toString(), stay.value(1).toString()));
-        const int row = store.insertRow();
-        store.setItem(row, fh, stay.value(1));
-        store.setItem(row, krxm, stay.value(2));
-        store.setItem(row, yj, stay.value(3).isNull() ? QVariant() : QVariant::fromValue(Money::fromVariant(stay.value(3))));
+    const auto rowOf = [&](const QVector<QVariant> &stay, const RoomSums &consumed, const std::optional<Money> &due) {
+        QVector<QVariant> values(columns);
+        values[fh] = stay.at(1);
+        values[krxm] = stay.at(2);
+        if (!stay.at(3).isNull())
+            values[yj] = QVariant::fromValue(Money::fromVariant(stay.at(3)));
         Money subtotal = consumed.phone + consumed.dining + due.value_or(Money());
         for (int i = 0; i < lb.size(); ++i) {
-            const Money amount = consumed.byColumn.value(i + 1);
-            store.setItem(row, lb[i], QVariant::fromValue(amount));
+            const Money amount = consumed.byColumn[i + 1];
+            values[lb[i]] = QVariant::fromValue(amount);
             subtotal += amount;
         }
         if (consumed.hasOther) {
-            store.setItem(row, qt, QVariant::fromValue(consumed.byColumn.value(0)));
-            subtotal += consumed.byColumn.value(0);
+            values[qt] = QVariant::fromValue(consumed.byColumn[0]);
+            subtotal += consumed.byColumn[0];
             otherShown = true;
         }
-        store.setItem(row, dhf, QVariant::fromValue(consumed.phone));
-        store.setItem(row, cyf, QVariant::fromValue(consumed.dining));
-        store.setItem(row, subtotalColumn, QVariant::fromValue(subtotal));
-        return std::pair{row, consumed};
+        values[dhf] = QVariant::fromValue(consumed.phone);
+        values[cyf] = QVariant::fromValue(consumed.dining);
+        values[subtotalColumn] = QVariant::fromValue(subtotal);
+        return values;
+    };
+    // What a stay (guest and room in its first two values) consumed; its extras, when read with
+    // it, are its three values from `extrasAt`.
+    const auto consumedIn = [&](const QVector<QVariant> &stay, int extrasAt) {
+        const auto found = sums.constFind(pairKey(stay.at(0).toString(), stay.at(1).toString()));
+        RoomSums consumed = found == sums.cend() ? RoomSums() : *found;
+        if (extrasWithStays) {
+            consumed.phone = Money::fromVariant(stay.at(extrasAt));
+            consumed.dining = Money::fromVariant(stay.at(extrasAt + 1));
+            consumed.extras = Money::fromVariant(stay.at(extrasAt + 2));
+        }
+        return consumed;
     };
 
-    const QList<Row> open = t.select(QStringLiteral("SELECT 客人编号, 房间名称, 姓名, 预付款 FROM 客房客人入住表"
-                                                    " WHERE 入住时间 BETWEEN ? AND ? ORDER BY 序号"),
-                                     once);
-    if (t.sqlcode == -1)
+    const bool openRead =
+        t.selectEach(QStringLiteral("SELECT s.客人编号, s.房间名称, s.姓名, s.预付款%1 FROM 客房客人入住表 s%2"
+                                    " WHERE s.入住时间 BETWEEN ? AND ? ORDER BY s.序号")
+                         .arg(extrasColumns, extrasJoined("s")),
+                     once, [&](const QStringList &, QVector<QVariant> &stay) {
+                         store.appendRow(rowOf(stay, consumedIn(stay, 4), std::nullopt));
+                     });
+    if (!openRead)
         return false;
-    for (const Row &stay : open)
-        addRow(stay, std::nullopt);
 
-    // The guests checked out: their history rows, counted for the refund; their sign bills.
-    QHash<QString, std::pair<qint64, qint64>> historyOf;  // rows, the last 历史编号
-    const QList<Row> counts = t.select(QStringLiteral("SELECT 客人编号, COUNT(*) AS n, MAX(历史编号) AS last_row FROM 客房客人入住历史表"
-                                                      " WHERE 客人编号 IN (%1) GROUP BY 客人编号")
-                                           .arg(kLeftGuests),
-                                       once);
-    if (t.sqlcode == -1)
+    // The guests checked out: their sign bills.
+    QHash<PairKey, SignedRoom> signedRooms;
+    const bool billsRead = t.selectEach(QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE %1")
+                                            .arg(ofGuests(t.dialect(), QStringLiteral("客人编号"), kLeftGuests)),
+                                        once, [&](const QStringList &, QVector<QVariant> &bill) {
+                                            const QString guest = bill.at(0).toString();
+                                            const bool settled = bill.at(2).toLongLong() == 1;
+                                            for (const QString &room : bill.at(1).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                                                SignedRoom &signedRoom = signedRooms[pairKey(guest, room)];
+                                                signedRoom.named = true;
+                                                signedRoom.settled = signedRoom.settled || settled;
+                                            }
+                                        });
+    if (!billsRead)
         return false;
-    for (const Row &r : counts)
-        historyOf.insert(r.value(0).toString(), {r.value(1).toLongLong(), r.value(2).toLongLong()});
-    QHash<QString, SignedRoom> signedRooms;
-    const QList<Row> bills = t.select(
-        QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE 客人编号 IN (%1)").arg(kLeftGuests), once);
-    if (t.sqlcode == -1)
-        return false;
-    for (const Row &r : bills) {
-        const QString guest = r.value(0).toString();
-        for (const QString &room : r.value(1).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            SignedRoom &signedRoom = signedRooms[pairKey(guest, room)];
-            signedRoom.named = true;
-            signedRoom.settled = signedRoom.settled || r.value(2).toLongLong() == 1;
-        }
-    }
 
-    // With the guest's deposit and paid amount (null: no account row), looked up row by row (a
-    // join has PostgreSQL hash the whole guest table).
-    const QList<Row> left = t.select(QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员,"
-                                                    " h.历史编号, (SELECT g.预付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) AS deposit,"
-                                                    " (SELECT g.实付款 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) AS paid"
-                                                    " FROM 客房客人入住历史表 h WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号"),
-                                     once);
-    if (t.sqlcode == -1)
-        return false;
-    for (const Row &stay : left) {
-        const QString guest = stay.value(0).toString();
-        const std::optional<Money> due =
-            stay.value(4).isNull() ? std::nullopt : std::optional(Money::fromVariant(stay.value(4)));
-        const auto [row, consumed] = addRow(stay, due);
-        store.setItem(row, fj, cell(due));
-        store.setItem(row, tfr, stay.value(5));
+    // With the guest's deposit and paid amount (null: no account row) and, when the deposit is
+    // over the paid amount, the count of his history rows and the last of them, for the refund.
+    const QString guestRows = QStringLiteral("FROM 客房客人入住历史表 o WHERE o.客人编号 = h.客人编号");
+    const QString leftRows = QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员, h.历史编号,"
+                                            " g.预付款 AS deposit, g.实付款 AS paid,"
+                                            " CASE WHEN g.预付款 > g.实付款 THEN (SELECT COUNT(*) %1) END AS n,"
+                                            " CASE WHEN g.预付款 > g.实付款 THEN (SELECT MAX(o.历史编号) %1) END AS last_row"
+                                            "%2 FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号%3"
+                                            " WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号")
+                                 .arg(guestRows, extrasColumns, extrasJoined("h"));
+    const bool leftRead = t.selectEach(leftRows, once, [&](const QStringList &, QVector<QVariant> &stay) {
+        const QString guest = stay.at(0).toString();
+        const QString room = stay.at(1).toString();
+        const std::optional<Money> due = stay.at(4).isNull() ? std::nullopt : std::optional(Money::fromVariant(stay.at(4)));
+        const RoomSums consumed = consumedIn(stay, 11);
+        QVector<QVariant> values = rowOf(stay, consumed, due);
+        values[fj] = cell(due);
+        values[tfr] = stay.at(5);
 
         Money refund;
-        const Money deposit = Money::fromVariant(stay.value(7));
-        const Money paid = Money::fromVariant(stay.value(8));
-        const auto [rows, last] = historyOf.value(guest);
-        if (!stay.value(7).isNull() && !stay.value(8).isNull() && deposit > paid && rows > 0) {
+        const Money deposit = Money::fromVariant(stay.at(7));
+        const Money paid = Money::fromVariant(stay.at(8));
+        const qint64 rows = stay.at(9).toLongLong();
+        const qint64 last = stay.at(10).toLongLong();
+        if (!stay.at(7).isNull() && !stay.at(8).isNull() && deposit > paid && rows > 0) {
             const QList<Money> shares = (deposit - paid).split(int(rows));
-            refund = stay.value(6).toLongLong() == last ? shares.last() : shares.first();
+            refund = stay.at(6).toLongLong() == last ? shares.last() : shares.first();
         }
-        store.setItem(row, tyj, QVariant::fromValue(refund));
+        values[tyj] = QVariant::fromValue(refund);
 
-        const SignedRoom signedRoom = signedRooms.value(pairKey(guest, stay.value(1).toString()));
+        const SignedRoom signedRoom = signedRooms.value(pairKey(guest, room));
         if (signedRoom.named && due) {
             const Money credit = *due + consumed.extras;
-            store.setItem(row, gz, QVariant::fromValue(credit));
+            values[gz] = QVariant::fromValue(credit);
             if (signedRoom.settled)
-                store.setItem(row, sgz, QVariant::fromValue(credit));
+                values[sgz] = QVariant::fromValue(credit);
         }
-    }
+        store.appendRow(std::move(values));
+    });
+    if (!leftRead)
+        return false;
     store.setColumnVisible(kOther, otherShown);
     return handedRead;
 }

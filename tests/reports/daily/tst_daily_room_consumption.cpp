@@ -279,6 +279,44 @@ private slots:
         QCOMPARE(sum(f.store(), QStringLiteral("compute_22")), Money::parseOrZero(other).toPlain());
     }
 
+    // Each row shows all its guest's consumption in its room, whenever posted: 甲 in house with
+    // extras and lines in 101 (his line in 102 is no one's here); 乙 out of 102 twice within the
+    // span, each row with the room's lines and extras whole (his line in 103 not among them) and
+    // 街帐 of its own fee, his bill naming 102.
+    void eachRowShowsItsRoomsConsumption()
+    {
+        Desk f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        Transaction &t = f.database.sqlca();
+        fixtures::Hotel h(t);
+        const auto out = [&](int hour) { return at(kE, hour, 0); };
+        for (const char *name : {"甲", "乙"})
+            h.guest(s(name), {.left = 1, .registered = at(kE.addDays(-1), 8, 0)});
+        h.stay(s("甲"), s("101"), {.checkIn = out(9), .deposit = Money::fromYuan(300)})
+            .extraCharges(s("甲"), s("101"), {.phone = Money::fromYuan(2), .dining = Money::fromYuan(3)})
+            .pastStay(s("乙"), s("102"), {.checkOut = out(10), .checkIn = out(8), .due = Money::fromYuan(100)})
+            .pastStay(s("乙"), s("102"), {.checkOut = out(15), .checkIn = out(12), .due = Money::fromYuan(120)})
+            .extraCharges(s("乙"), s("102"), {.phone = Money::fromYuan(1), .dining = Money::fromYuan(2),
+                                              .sundry = Money::fromYuan(4)})
+            .signBill(s("乙"), s("102"), Money::fromYuan(50));
+        QVERIFY2(h.ok() && t.commit(), qPrintable(h.error()));
+        QVERIFY(addCategories(t, 1, false));
+        for (const auto &[room, amount] : {std::pair{"102", "5"}, std::pair{"103", "50"}})
+            QVERIFY(run(t,
+                        QStringLiteral("INSERT INTO u_xfsyb (krbh, fjmc, je, xfxmid) SELECT ?, CAST(? AS VARCHAR(61)),"
+                                       " CAST(? AS NUMERIC(12, 2)), u_id FROM u_xfxmb WHERE xmmc = ?"),
+                        {h.guestNumber(s("乙")), QString::fromLatin1(room), QString::fromLatin1(amount), s("品1")}));
+        QVERIFY(t.commit());
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_1")));
+
+        const QStringList columns{QStringLiteral("fh"),   QStringLiteral("krxm"), QStringLiteral("fj"),
+                                  QStringLiteral("dhf"),  QStringLiteral("cyf"),  QStringLiteral("lb_1"),
+                                  QStringLiteral("qt"),   QStringLiteral("gz"),   QStringLiteral("compute_1")};
+        QCOMPARE(storeLines(f.store(), columns), QStringList({s("101|甲||2|3|1|77||83"), s("102|乙|100|1|2|5||107|108"),
+                                                             s("102|乙|120|1|2|5||127|128")}));
+    }
+
     // Print hands the report to the preview and prints one job; export writes each row once.
     void printsAndExports()
     {
