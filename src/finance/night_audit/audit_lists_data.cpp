@@ -219,11 +219,9 @@ bool markRoom(Operation &op, const QString &room, const QString &mark)
 std::optional<QStringList> roomsInWrongState(Transaction &t)
 {
     // The states as ranges: the rooms are found through the index of their state, not by a scan.
-    // They are bound, so the statement is kept prepared on every backend.
     return t.selectTexts(QStringLiteral(
-                             "SELECT s.房间名称 FROM 客房客人入住表 s JOIN 客房信息表 r ON r.房间名称 = s.房间名称 "
-                             "WHERE r.当前状态 < ? OR r.当前状态 > ? AND r.当前状态 < ? OR r.当前状态 > ? ORDER BY s.序号"),
-                         {1, 1, 5, 5});
+        "SELECT s.房间名称 FROM 客房客人入住表 s JOIN 客房信息表 r ON r.房间名称 = s.房间名称 "
+        "WHERE r.当前状态 < 1 OR r.当前状态 > 1 AND r.当前状态 < 5 OR r.当前状态 > 5 ORDER BY s.序号"));
 }
 
 QString wrongStateText(const QString &room)
