@@ -298,7 +298,8 @@ void measureFinder(const QString &backendName, Transaction &sqlca, int rounds, b
         out() << backendName << ": " << what << ": the least SQL is slower than the list!" << Qt::endl;
         failed = true;
     }
-    out() << backendName << ": finder least SQL plan: " << bench::planOf(sqlca, kFinderGuests, {pattern}) << Qt::endl;
+    out() << backendName << ": finder least SQL plan: " << bench::planOf(sqlca, kFinderGuests, {pattern}) << " ; "
+          << bench::planOf(sqlca, kFinderRooms, {pattern, pattern}) << Qt::endl;
 }
 
 void runBackend(const bench::Backend &backend, int rounds, bool &failed)

@@ -572,15 +572,8 @@ int DataWindow::neededWidth(int column) const
 {
     const Column &definition = m_store->definition().columns().at(column);
     int needed = 0;
-    if (const QString heading = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); !heading.isEmpty()) {
-        const QHeaderView *header = m_grid->horizontalHeader();
-        QStyleOptionHeader option;
-        option.initFrom(header);
-        option.text = heading;
-        option.rect = QRect(0, 0, 1000, qMax(header->height(), header->sizeHint().height()));
-        const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
-        needed = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading).width() + option.rect.width() - room.width();
-    }
+    if (const QString heading = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); !heading.isEmpty())
+        needed = headingWidth(heading);
     if (definition.editStyle != EditStyle::CheckBox) {
         QStyleOptionViewItem option;
         option.initFrom(m_grid->viewport());
@@ -610,6 +603,26 @@ int DataWindow::neededWidth(int column) const
         }
     }
     return needed;
+}
+
+int DataWindow::headingWidth(const QString &heading) const
+{
+    const QHeaderView *header = m_grid->horizontalHeader();
+    // A list read again keeps its headings: they are measured once, not at every read.
+    if (const QString font = header->font().key() + header->style()->name(); font != m_headingFont) {
+        m_headingFont = font;
+        m_headingWidths.clear();
+    }
+    if (const auto known = m_headingWidths.constFind(heading); known != m_headingWidths.cend())
+        return *known;
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = heading;
+    option.rect = QRect(0, 0, 1000, qMax(header->height(), header->sizeHint().height()));
+    const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    const int width = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading).width() + option.rect.width() - room.width();
+    m_headingWidths.insert(heading, width);
+    return width;
 }
 
 void DataWindow::fitColumns()

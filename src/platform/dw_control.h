@@ -3,6 +3,7 @@
 #include "platform/dw_store.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -101,6 +102,7 @@ private:
     void fitColumns();
     void fitColumnsSoon();
     int neededWidth(int column) const;
+    int headingWidth(const QString &heading) const;
     void onHeaderClicked(int section);
     bool commitItem(int row, int column, const QVariant &value);
     QString columnName(int index) const;
@@ -119,6 +121,9 @@ private:
     Chart *m_chart = nullptr;  // owned by the view
     bool m_chartStale = false;
     bool m_columnsStale = false;
+    // The widths headings need, measured once per text in the header's font.
+    mutable QHash<QString, int> m_headingWidths;
+    mutable QString m_headingFont;
     int m_currentRow = 0;
     QSet<int> m_selected;
     bool m_readOnly = false;
