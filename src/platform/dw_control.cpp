@@ -589,7 +589,7 @@ int DataWindow::neededWidth(int column) const
         for (int row = 1; row <= rows; ++row) {
             const QString text = displayText(definition, m_store->item(row, column + 1));
             if (!text.isEmpty() && shownWhole(definition, text))
-                needed = qMax(needed, m_grid->fontMetrics().horizontalAdvance(text) + margins);
+                needed = qMax(needed, cellTextWidth(text) + margins);
         }
     }
     if (m_summary) {
@@ -605,16 +605,22 @@ int DataWindow::neededWidth(int column) const
     return needed;
 }
 
+void DataWindow::keepMeasuresToFonts() const
+{
+    const QString fonts = m_grid->horizontalHeader()->font().key() + QLatin1Char('|') + m_grid->font().key()
+        + QLatin1Char('|') + m_grid->style()->name();
+    if (fonts == m_measuredFonts)
+        return;
+    m_measuredFonts = fonts;
+    m_headingWidths.clear();
+    m_cellTextWidths.clear();
+}
+
 int DataWindow::headingWidth(const QString &heading) const
 {
-    const QHeaderView *header = m_grid->horizontalHeader();
-    // A list read again keeps its headings: they are measured once, not at every read.
-    if (const QString font = header->font().key() + header->style()->name(); font != m_headingFont) {
-        m_headingFont = font;
-        m_headingWidths.clear();
-    }
     if (const auto known = m_headingWidths.constFind(heading); known != m_headingWidths.cend())
         return *known;
+    const QHeaderView *header = m_grid->horizontalHeader();
     QStyleOptionHeader option;
     option.initFrom(header);
     option.text = heading;
@@ -625,11 +631,24 @@ int DataWindow::headingWidth(const QString &heading) const
     return width;
 }
 
+int DataWindow::cellTextWidth(const QString &text) const
+{
+    constexpr qsizetype kKeptTexts = 8192;
+    if (const auto known = m_cellTextWidths.constFind(text); known != m_cellTextWidths.cend())
+        return *known;
+    if (m_cellTextWidths.size() >= kKeptTexts)
+        m_cellTextWidths.clear();
+    const int width = m_grid->fontMetrics().horizontalAdvance(text);
+    m_cellTextWidths.insert(text, width);
+    return width;
+}
+
 void DataWindow::fitColumns()
 {
     m_columnsStale = false;
     if (!m_grid)
         return;
+    keepMeasuresToFonts();
     const auto &columns = m_store->definition().columns();
     for (int c = 0; c < columns.size(); ++c) {
         // A column set to no width is hidden by its width (the print tool's unmarked columns).

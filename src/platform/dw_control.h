@@ -103,6 +103,8 @@ private:
     void fitColumnsSoon();
     int neededWidth(int column) const;
     int headingWidth(const QString &heading) const;
+    int cellTextWidth(const QString &text) const;
+    void keepMeasuresToFonts() const;
     void onHeaderClicked(int section);
     bool commitItem(int row, int column, const QVariant &value);
     QString columnName(int index) const;
@@ -121,9 +123,11 @@ private:
     Chart *m_chart = nullptr;  // owned by the view
     bool m_chartStale = false;
     bool m_columnsStale = false;
-    // The widths headings need, measured once per text in the header's font.
+    // The widths headings and cell texts need, measured once per text in the fonts they had
+    // (a list read again mostly shows the texts it showed).
     mutable QHash<QString, int> m_headingWidths;
-    mutable QString m_headingFont;
+    mutable QHash<QString, int> m_cellTextWidths;
+    mutable QString m_measuredFonts;
     int m_currentRow = 0;
     QSet<int> m_selected;
     bool m_readOnly = false;
