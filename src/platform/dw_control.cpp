@@ -557,13 +557,13 @@ namespace {
 // Rows a column's width is measured on: more than a screen shows or is scrolled to soon.
 constexpr int kMeasuredRows = 500;
 
-// Texts a cell shows whole: dates, times and numbers, and short texts (a name, an operator, a
-// code); a longer text keeps the layout's width and is cut.
-bool shownWhole(const Column &column, const QString &text)
+// Texts a cell shows whole: dates, times and numbers, and in a text column short texts (a
+// name, an operator, a code) and figures; a longer text keeps the layout's width and is cut.
+bool shownWholeAsText(const QString &text)
 {
     constexpr int kShortText = 5;
     static const QRegularExpression figures(QStringLiteral("^[-+0-9,.:/ ]+$"));
-    return column.type != Type::String || text.size() <= kShortText || figures.match(text).hasMatch();
+    return text.size() <= kShortText || figures.match(text).hasMatch();
 }
 
 } // namespace
@@ -588,8 +588,8 @@ int DataWindow::neededWidth(int column) const
         const int rows = qMin(rowCount(), kMeasuredRows);
         for (int row = 1; row <= rows; ++row) {
             const QString text = displayText(definition, m_store->item(row, column + 1));
-            if (!text.isEmpty() && shownWhole(definition, text))
-                needed = qMax(needed, cellTextWidth(text) + margins);
+            if (!text.isEmpty())
+                needed = qMax(needed, cellTextWidth(definition, text) + margins);
         }
     }
     if (m_summary) {
@@ -631,16 +631,19 @@ int DataWindow::headingWidth(const QString &heading) const
     return width;
 }
 
-int DataWindow::cellTextWidth(const QString &text) const
+int DataWindow::cellTextWidth(const Column &column, const QString &text) const
 {
     constexpr qsizetype kKeptTexts = 8192;
-    if (const auto known = m_cellTextWidths.constFind(text); known != m_cellTextWidths.cend())
+    auto known = m_cellTextWidths.constFind(text);
+    if (known == m_cellTextWidths.cend()) {
+        if (m_cellTextWidths.size() >= kKeptTexts)
+            m_cellTextWidths.clear();
+        // -1: a text column cuts it, and it is not measured for one.
+        known = m_cellTextWidths.insert(text, shownWholeAsText(text) ? m_grid->fontMetrics().horizontalAdvance(text) : -1);
+    }
+    if (*known >= 0)
         return *known;
-    if (m_cellTextWidths.size() >= kKeptTexts)
-        m_cellTextWidths.clear();
-    const int width = m_grid->fontMetrics().horizontalAdvance(text);
-    m_cellTextWidths.insert(text, width);
-    return width;
+    return column.type == Type::String ? 0 : m_grid->fontMetrics().horizontalAdvance(text);
 }
 
 void DataWindow::fitColumns()

@@ -103,7 +103,8 @@ private:
     void fitColumnsSoon();
     int neededWidth(int column) const;
     int headingWidth(const QString &heading) const;
-    int cellTextWidth(const QString &text) const;
+    // The width a text needs in a cell of the column; 0 for one the column cuts.
+    int cellTextWidth(const Column &column, const QString &text) const;
     void keepMeasuresToFonts() const;
     void onHeaderClicked(int section);
     bool commitItem(int row, int column, const QVariant &value);
