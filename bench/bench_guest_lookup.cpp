@@ -19,11 +19,13 @@
 #include "platform/dw_control.h"
 #include "platform/dw_definition.h"
 #include "platform/dw_store.h"
+#include "platform/money.h"
 #include "platform/settings.h"
 #include "platform/transaction.h"
 #include "platform/windows.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -218,32 +220,86 @@ QString planOf(Transaction &t, const QString &typed)
                             }).first);
 }
 
+// The finder's least SQL by hand: the guests not settled whose name holds the pattern, with
+// the columns the list shows, and in one more statement the rooms of their current stays then
+// of their past ones (part 0 and 1), each in the order written.
+const QString kFinderGuests = QStringLiteral(
+    "SELECT 客人编号, 姓名, 性别, 登记时间, 客人类型, 预付款, 证件号码 FROM 客人信息表 "
+    "WHERE 离开 <> 1 AND LOWER(姓名) LIKE LOWER(?) ESCAPE '\\'");
+const QString kFinderRooms = QStringLiteral(
+    "SELECT s.客人编号, s.房间名称, 0 AS part, s.序号 AS seq FROM 客人信息表 g "
+    "JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 <> 1 AND LOWER(g.姓名) LIKE LOWER(?) ESCAPE '\\' "
+    "UNION ALL SELECT h.客人编号, h.房间名称, 1, h.历史编号 FROM 客人信息表 g "
+    "JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE g.离开 <> 1 AND LOWER(g.姓名) LIKE LOWER(?) ESCAPE '\\' "
+    "ORDER BY part, seq");
+
+// The finder's rows as the least SQL reads them, each as no|name|room|sex|time|usert|pay|证件号码
+// (the rooms joined as the list joins them), sorted; `ok` false when a read failed.
+QStringList finderLeastRows(QSqlDatabase &db, const QString &pattern, bool &ok)
+{
+    const QList<QVariantList> guests = bench::runBare(db, kFinderGuests, {pattern}, ok);
+    QHash<QString, QStringList> rooms;
+    for (const QVariantList &stay : bench::runBare(db, kFinderRooms, {pattern, pattern}, ok)) {
+        if (!stay.at(1).isNull())
+            rooms[stay.at(0).toString()] << stay.at(1).toString() + (stay.at(2).toInt() == 1 ? QStringLiteral("*") : QString());
+    }
+    QStringList texts;
+    for (const QVariantList &g : guests)
+        texts << QStringList{g.at(0).toString(), g.at(1).toString(), rooms.value(g.at(0).toString()).join(QLatin1Char(';')),
+                             g.at(2).isNull() ? QStringLiteral("<null>") : QString::number(g.at(2).toLongLong()),
+                             Dialect::toDateTime(g.at(3)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), g.at(4).toString(),
+                             Money::fromVariant(g.at(5)).toPlain(), g.at(6).toString()}
+                     .join(QLatin1Char('|'));
+    texts.sort();
+    return texts;
+}
+
+// The same of the finder's list.
+QStringList finderListed(const dw::DataStore &guests)
+{
+    QStringList texts;
+    for (int row = 1; row <= guests.rowCount(); ++row)
+        texts << QStringList{guests.itemString(row, QStringLiteral("no")), guests.itemString(row, QStringLiteral("name")),
+                             guests.itemString(row, QStringLiteral("room")),
+                             guests.item(row, QStringLiteral("sex")).isNull() ? QStringLiteral("<null>")
+                                                                             : QString::number(guests.itemLong(row, QStringLiteral("sex"))),
+                             guests.itemDateTime(row, QStringLiteral("time")).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                             guests.itemString(row, QStringLiteral("usert")), guests.itemMoney(row, QStringLiteral("pay")).toPlain(),
+                             guests.itemString(row, QStringLiteral("证件号码"))}
+                     .join(QLatin1Char('|'));
+    texts.sort();
+    return texts;
+}
+
 // The guest finder as check-in opens it (the guests not settled), narrowed by letters of the
-// name, against the bare reads of its list and of the listed guests' rooms.
-void measureFinder(const QString &backendName, Transaction &sqlca, int rounds)
+// name, against its least SQL, checked first to read the rows the finder lists.
+void measureFinder(const QString &backendName, Transaction &sqlca, int rounds, bool &failed)
 {
     using namespace guest_finder;
     dw::DataStore guests(listDefinition(Language::Chinese));
     const Conditions conditions = withText({}, Field::Name, QStringLiteral("张10"));
-    const std::optional<Query> query = listQuery(1, conditions);
-    QString sql = query->sql;
-    sql.replace(QStringLiteral(":pattern"), QStringLiteral("?"));
-    const QString listed = QStringLiteral(" WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表") + sql.mid(sql.indexOf(QStringLiteral(" WHERE ")))
-        + QLatin1Char(')');
+    const QString pattern = listQuery(1, conditions)->values.at(0).toString();
     QSqlDatabase db = sqlca.database();
-    bench::report(backendName, QStringLiteral("finder, check-in, name with \"张10\""), QStringLiteral("list"),
-                  bench::measureAgainstBare(
-                      rounds, [&] { return listGuests(sqlca, guests, 1, conditions).rows; },
-                      [&] {
-                          bool ok = true;
-                          bench::runBare(db, sql, query->values, ok);
-                          bench::runBare(db, QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住表") + listed + QStringLiteral(" ORDER BY 序号"),
-                                         query->values, ok);
-                          bench::runBare(db, QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住历史表") + listed
-                                                 + QStringLiteral(" ORDER BY 历史编号"),
-                                         query->values, ok);
-                      }));
-    out() << backendName << ": finder plan: " << bench::planOf(sqlca, sql, {query->values.at(0).toString()}) << Qt::endl;
+    const QString what = QStringLiteral("finder, check-in, name with \"张10\"");
+    listGuests(sqlca, guests, 1, conditions);
+    bool ok = true;
+    const bool sameRows = finderLeastRows(db, pattern, ok) == finderListed(guests) && ok;
+    const bench::Timing timing = bench::measureAgainstBare(
+        rounds, [&] { return listGuests(sqlca, guests, 1, conditions).rows; },
+        [&] {
+            bench::runBare(db, kFinderGuests, {pattern}, ok);
+            bench::runBare(db, kFinderRooms, {pattern, pattern}, ok);
+        });
+    bench::report(backendName, what, QStringLiteral("list"), timing);
+    if (!sameRows || !ok) {
+        out() << backendName << ": " << what << ": the least SQL read other rows than the list!" << Qt::endl;
+        failed = true;
+    } else if (timing.bareMs > timing.workMs) {
+        out() << backendName << ": " << what << ": the least SQL is slower than the list!" << Qt::endl;
+        failed = true;
+    }
+    out() << backendName << ": finder least SQL plan: " << bench::planOf(sqlca, kFinderGuests, {pattern}) << " ; "
+          << bench::planOf(sqlca, kFinderRooms, {pattern, pattern}) << Qt::endl;
 }
 
 void runBackend(const bench::Backend &backend, int rounds, bool &failed)
@@ -295,7 +351,7 @@ void runBackend(const bench::Backend &backend, int rounds, bool &failed)
         for (const QVariant &bound : leastBounds(sqlca.dialect(), QStringLiteral("张12")))
             bounds << bound.toString();
         out() << backendName << ": least SQL plan: " << bench::planOf(sqlca, leastSelect(sqlca.dialect()), bounds) << Qt::endl;
-        measureFinder(backendName, sqlca, rounds);
+        measureFinder(backendName, sqlca, rounds, failed);
     };
     if (sqlca.dialect().backend() != Dialect::Backend::Sqlite) {
         measureAll(backend.name);

@@ -557,13 +557,13 @@ namespace {
 // Rows a column's width is measured on: more than a screen shows or is scrolled to soon.
 constexpr int kMeasuredRows = 500;
 
-// Texts a cell shows whole: dates, times and numbers, and short texts (a name, an operator, a
-// code); a longer text keeps the layout's width and is cut.
-bool shownWhole(const Column &column, const QString &text)
+// Texts a cell shows whole: dates, times and numbers, and in a text column short texts (a
+// name, an operator, a code) and figures; a longer text keeps the layout's width and is cut.
+bool shownWholeAsText(const QString &text)
 {
     constexpr int kShortText = 5;
     static const QRegularExpression figures(QStringLiteral("^[-+0-9,.:/ ]+$"));
-    return column.type != Type::String || text.size() <= kShortText || figures.match(text).hasMatch();
+    return text.size() <= kShortText || figures.match(text).hasMatch();
 }
 
 } // namespace
@@ -572,15 +572,8 @@ int DataWindow::neededWidth(int column) const
 {
     const Column &definition = m_store->definition().columns().at(column);
     int needed = 0;
-    if (const QString heading = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); !heading.isEmpty()) {
-        const QHeaderView *header = m_grid->horizontalHeader();
-        QStyleOptionHeader option;
-        option.initFrom(header);
-        option.text = heading;
-        option.rect = QRect(0, 0, 1000, qMax(header->height(), header->sizeHint().height()));
-        const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
-        needed = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading).width() + option.rect.width() - room.width();
-    }
+    if (const QString heading = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); !heading.isEmpty())
+        needed = headingWidth(heading);
     if (definition.editStyle != EditStyle::CheckBox) {
         QStyleOptionViewItem option;
         option.initFrom(m_grid->viewport());
@@ -595,8 +588,8 @@ int DataWindow::neededWidth(int column) const
         const int rows = qMin(rowCount(), kMeasuredRows);
         for (int row = 1; row <= rows; ++row) {
             const QString text = displayText(definition, m_store->item(row, column + 1));
-            if (!text.isEmpty() && shownWhole(definition, text))
-                needed = qMax(needed, m_grid->fontMetrics().horizontalAdvance(text) + margins);
+            if (!text.isEmpty())
+                needed = qMax(needed, cellTextWidth(definition, text) + margins);
         }
     }
     if (m_summary) {
@@ -612,11 +605,53 @@ int DataWindow::neededWidth(int column) const
     return needed;
 }
 
+void DataWindow::keepMeasuresToFonts() const
+{
+    const QString fonts = m_grid->horizontalHeader()->font().key() + QLatin1Char('|') + m_grid->font().key()
+        + QLatin1Char('|') + m_grid->style()->name();
+    if (fonts == m_measuredFonts)
+        return;
+    m_measuredFonts = fonts;
+    m_headingWidths.clear();
+    m_cellTextWidths.clear();
+}
+
+int DataWindow::headingWidth(const QString &heading) const
+{
+    if (const auto known = m_headingWidths.constFind(heading); known != m_headingWidths.cend())
+        return *known;
+    const QHeaderView *header = m_grid->horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = heading;
+    option.rect = QRect(0, 0, 1000, qMax(header->height(), header->sizeHint().height()));
+    const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    const int width = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading).width() + option.rect.width() - room.width();
+    m_headingWidths.insert(heading, width);
+    return width;
+}
+
+int DataWindow::cellTextWidth(const Column &column, const QString &text) const
+{
+    constexpr qsizetype kKeptTexts = 8192;
+    auto known = m_cellTextWidths.constFind(text);
+    if (known == m_cellTextWidths.cend()) {
+        if (m_cellTextWidths.size() >= kKeptTexts)
+            m_cellTextWidths.clear();
+        // -1: a text column cuts it, and it is not measured for one.
+        known = m_cellTextWidths.insert(text, shownWholeAsText(text) ? m_grid->fontMetrics().horizontalAdvance(text) : -1);
+    }
+    if (*known >= 0)
+        return *known;
+    return column.type == Type::String ? 0 : m_grid->fontMetrics().horizontalAdvance(text);
+}
+
 void DataWindow::fitColumns()
 {
     m_columnsStale = false;
     if (!m_grid)
         return;
+    keepMeasuresToFonts();
     const auto &columns = m_store->definition().columns();
     for (int c = 0; c < columns.size(); ++c) {
         // A column set to no width is hidden by its width (the print tool's unmarked columns).

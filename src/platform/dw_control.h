@@ -3,6 +3,7 @@
 #include "platform/dw_store.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -101,6 +102,10 @@ private:
     void fitColumns();
     void fitColumnsSoon();
     int neededWidth(int column) const;
+    int headingWidth(const QString &heading) const;
+    // The width a text needs in a cell of the column; 0 for one the column cuts.
+    int cellTextWidth(const Column &column, const QString &text) const;
+    void keepMeasuresToFonts() const;
     void onHeaderClicked(int section);
     bool commitItem(int row, int column, const QVariant &value);
     QString columnName(int index) const;
@@ -119,6 +124,11 @@ private:
     Chart *m_chart = nullptr;  // owned by the view
     bool m_chartStale = false;
     bool m_columnsStale = false;
+    // The widths headings and cell texts need, measured once per text in the fonts they had
+    // (a list read again mostly shows the texts it showed).
+    mutable QHash<QString, int> m_headingWidths;
+    mutable QHash<QString, int> m_cellTextWidths;
+    mutable QString m_measuredFonts;
     int m_currentRow = 0;
     QSet<int> m_selected;
     bool m_readOnly = false;

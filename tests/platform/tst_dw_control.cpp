@@ -243,6 +243,38 @@ private slots:
         QVERIFY(grid->columnWidth(2) > grid->fontMetrics().horizontalAdvance(totalText));
     }
 
+    // Headings and texts measured once are measured again in a larger font: the same rows
+    // read again grow their columns to it.
+    void columnsFitAgainInALargerFont()
+    {
+        Definition layout = guestList();
+        for (Column &c : layout.columns())
+            c.width(30);
+        DataWindow control;
+        control.setDataObject(layout);
+        control.resize(800, 300);
+        control.show();
+        const auto readAgain = [&] {
+            control.store().reset();
+            fill(control.store(), {{"101", "张三", "1", "2009-06-20 08:00", 1}});
+            QCoreApplication::processEvents();
+        };
+        readAgain();
+        QTableView *grid = control.grid();
+        const int date = control.store().columnNumber(QStringLiteral("rq")) - 1;
+        const int room = control.store().columnNumber(QStringLiteral("fjh")) - 1;
+        const int dateBefore = grid->columnWidth(date);
+        QFont larger = grid->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        grid->setFont(larger);
+        grid->horizontalHeader()->setFont(larger);
+        readAgain();
+        const QString shown = cell(control, 1, QStringLiteral("rq")).data().toString();
+        QVERIFY(grid->columnWidth(date) > dateBefore);
+        QVERIFY(grid->columnWidth(date) > QFontMetrics(larger).horizontalAdvance(shown));
+        QVERIFY(grid->columnWidth(room) > QFontMetrics(larger).horizontalAdvance(layout.columns().at(room).headingText));
+    }
+
     void editsGoThroughTheItemCheck()
     {
         DataWindow control;

@@ -122,8 +122,12 @@ NameQuery nameQuery(const Dialect &dialect, const QString &typed)
     if (range.isEmpty() || high.isEmpty())
         return {dw_dj().sql(), arguments};
     // The state test is kept off its own index (+), which the planner would otherwise walk over
-    // every departed guest instead of the name range.
-    return {guestsSelect(QStringLiteral("+g.离开 = 1"), kNameLike + QStringLiteral(" AND ") + range), arguments};
+    // every departed guest instead of the name range. The range narrows the names, so the
+    // pattern is no bare argument: the embedded database plans again at every new value of a
+    // bare LIKE pattern, a parse per key.
+    return {guestsSelect(QStringLiteral("+g.离开 = 1"),
+                         QStringLiteral("g.姓名 LIKE (:pattern || '') AND ") + range),
+            arguments};
 }
 
 const dw::Definition &dw_search_user_his()
