@@ -592,11 +592,18 @@ int DataWindow::neededWidth(int column) const
         option.text = QString(option.rect.width(), QLatin1Char('0'));
         const int margins = option.rect.width() - m_grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, m_grid).width()
             + (m_grid->showGrid() ? 1 : 0);
+        // A list repeats its texts (codes, states, types): each is measured once.
+        const QFontMetrics metrics = m_grid->fontMetrics();
+        QHash<QString, int> widths;
         const int rows = qMin(rowCount(), kMeasuredRows);
         for (int row = 1; row <= rows; ++row) {
             const QString text = displayText(definition, m_store->item(row, column + 1));
-            if (!text.isEmpty() && shownWhole(definition, text))
-                needed = qMax(needed, m_grid->fontMetrics().horizontalAdvance(text) + margins);
+            if (text.isEmpty())
+                continue;
+            auto known = widths.constFind(text);
+            if (known == widths.constEnd())
+                known = widths.insert(text, shownWhole(definition, text) ? metrics.horizontalAdvance(text) + margins : 0);
+            needed = qMax(needed, *known);
         }
     }
     if (m_summary) {
