@@ -17,6 +17,8 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -25,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace dw {
 
@@ -320,9 +323,88 @@ public:
             model->setData(index, edit->text(), Qt::EditRole);
     }
 
+    // A cell on a background of its own is drawn once per look and copied from then on: a grid
+    // of codes shows a few looks many times, and laying out a cell's text costs more than a copy.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        if (!drawnOnce(cell, *painter)) {
+            style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+            return;
+        }
+        if (m_style != style || m_font != cell.font) {
+            m_looks.clear();
+            m_style = style;
+            m_font = cell.font;
+        }
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        const CellLook look{cell.text,
+                            cell.rect.size(),
+                            cell.backgroundBrush.color().rgba(),
+                            cell.palette.color(cell.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive, QPalette::Text).rgba(),
+                            int(cell.displayAlignment),
+                            int(cell.textElideMode),
+                            int(cell.features),
+                            int(cell.state),
+                            int(cell.direction),
+                            ratio};
+        auto drawn = m_looks.constFind(look);
+        if (drawn == m_looks.constEnd()) {
+            constexpr qsizetype kLooksKept = 2000;
+            if (m_looks.size() >= kLooksKept)
+                m_looks.clear();
+            QImage image((QSizeF(cell.rect.size()) * ratio).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            QPainter onImage(&image);
+            QStyleOptionViewItem atOrigin = cell;
+            atOrigin.rect.moveTo(0, 0);
+            style->drawControl(QStyle::CE_ItemViewItem, &atOrigin, &onImage, widget);
+            onImage.end();
+            drawn = m_looks.insert(look, image);
+        }
+        painter->drawImage(cell.rect.topLeft(), *drawn);
+    }
+
 private:
+    struct CellLook {
+        QString text;
+        QSize size;
+        QRgb background;
+        QRgb foreground;
+        int alignment;
+        int elide;
+        int features;
+        int state;
+        int direction;
+        qreal ratio;
+        bool operator==(const CellLook &) const = default;
+    };
+    friend size_t qHash(const CellLook &look, size_t seed = 0)
+    {
+        return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.background, look.foreground,
+                          look.alignment, look.state);
+    }
+
+    // A plain text cell on an opaque background of its own, not selected, current, hovered or
+    // edited, painted without scaling: its look is all in the option.
+    static bool drawnOnce(const QStyleOptionViewItem &cell, const QPainter &painter)
+    {
+        constexpr auto plain = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::Alternate | QStyleOptionViewItem::WrapText;
+        constexpr auto marked = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Editing;
+        const QTransform &transform = painter.transform();
+        return (cell.features & ~plain) == 0 && !(cell.state & marked) && cell.backgroundBrush.style() == Qt::SolidPattern
+            && cell.backgroundBrush.color().alpha() == 255 && !cell.rect.isEmpty() && transform.type() <= QTransform::TxTranslate
+            && transform.dx() == std::floor(transform.dx()) && transform.dy() == std::floor(transform.dy());
+    }
+
     const DataWindow *m_owner;
     mutable QPointer<QWidget> m_openEditor;
+    mutable QHash<CellLook, QImage> m_looks;
+    mutable const QStyle *m_style = nullptr;
+    mutable QFont m_font;
 };
 
 namespace {
