@@ -344,7 +344,7 @@ public:
         const CellLook look{cell.text,
                             cell.rect.size(),
                             cell.backgroundBrush.color().rgba(),
-                            cell.palette.color(cell.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive, QPalette::Text).rgba(),
+                            cell.palette.color(textGroup(cell.state), QPalette::Text).rgba(),
                             int(cell.displayAlignment),
                             int(cell.textElideMode),
                             int(cell.features),
@@ -386,6 +386,14 @@ private:
     {
         return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.background, look.foreground,
                           look.alignment, look.state);
+    }
+
+    // The palette group a cell's text is drawn in.
+    static QPalette::ColorGroup textGroup(QStyle::State state)
+    {
+        if (!(state & QStyle::State_Enabled))
+            return QPalette::Disabled;
+        return state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
     }
 
     // A plain text cell on an opaque background of its own, not selected, current, hovered or
