@@ -658,7 +658,7 @@ bool shownWhole(const Column &column, const QString &text)
 
 } // namespace
 
-int DataWindow::neededWidth(int column) const
+int DataWindow::neededWidth(int column, int headerHeight, int cellMargins) const
 {
     const Column &definition = m_store->definition().columns().at(column);
     int needed = 0;
@@ -667,33 +667,16 @@ int DataWindow::neededWidth(int column) const
         QStyleOptionHeader option;
         option.initFrom(header);
         option.text = heading;
-        option.rect = QRect(0, 0, 1000, qMax(header->height(), header->sizeHint().height()));
+        option.rect = QRect(0, 0, 1000, headerHeight);
         const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
         needed = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading).width() + option.rect.width() - room.width();
     }
     if (definition.editStyle != EditStyle::CheckBox) {
-        QStyleOptionViewItem option;
-        option.initFrom(m_grid->viewport());
-        option.font = m_grid->font();
-        option.fontMetrics = m_grid->fontMetrics();
-        option.features = QStyleOptionViewItem::HasDisplay;
-        // The style gives a text the cell less its margins, or less where the text is shorter.
-        option.rect = QRect(0, 0, 200, m_grid->verticalHeader()->defaultSectionSize());
-        option.text = QString(option.rect.width(), QLatin1Char('0'));
-        const int margins = option.rect.width() - m_grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, m_grid).width()
-            + (m_grid->showGrid() ? 1 : 0);
-        // A list repeats its texts (codes, states, types): each is measured once.
-        const QFontMetrics metrics = m_grid->fontMetrics();
-        QHash<QString, int> widths;
         const int rows = qMin(rowCount(), kMeasuredRows);
         for (int row = 1; row <= rows; ++row) {
             const QString text = displayText(definition, m_store->item(row, column + 1));
-            if (text.isEmpty())
-                continue;
-            auto known = widths.constFind(text);
-            if (known == widths.constEnd())
-                known = widths.insert(text, shownWhole(definition, text) ? metrics.horizontalAdvance(text) + margins : 0);
-            needed = qMax(needed, *known);
+            if (!text.isEmpty() && shownWhole(definition, text))
+                needed = qMax(needed, textWidth(text) + cellMargins);
         }
     }
     if (m_summary) {
@@ -709,17 +692,44 @@ int DataWindow::neededWidth(int column) const
     return needed;
 }
 
+int DataWindow::textWidth(const QString &text) const
+{
+    // A list repeats its texts (codes, states, types), and shows them again when read again:
+    // each is measured once in the grid's font.
+    constexpr qsizetype kWidthsKept = 20000;
+    if (m_measuredFont != m_grid->font() || m_textWidths.size() >= kWidthsKept) {
+        m_textWidths.clear();
+        m_measuredFont = m_grid->font();
+    }
+    auto known = m_textWidths.constFind(text);
+    if (known == m_textWidths.constEnd())
+        known = m_textWidths.insert(text, m_grid->fontMetrics().horizontalAdvance(text));
+    return *known;
+}
+
 void DataWindow::fitColumns()
 {
     m_columnsStale = false;
     if (!m_grid)
         return;
+    const QHeaderView *header = m_grid->horizontalHeader();
+    const int headerHeight = qMax(header->height(), header->sizeHint().height());
+    QStyleOptionViewItem option;
+    option.initFrom(m_grid->viewport());
+    option.font = m_grid->font();
+    option.fontMetrics = m_grid->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    // The style gives a text the cell less its margins, or less where the text is shorter.
+    option.rect = QRect(0, 0, 200, m_grid->verticalHeader()->defaultSectionSize());
+    option.text = QString(option.rect.width(), QLatin1Char('0'));
+    const int cellMargins = option.rect.width() - m_grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, m_grid).width()
+        + (m_grid->showGrid() ? 1 : 0);
     const auto &columns = m_store->definition().columns();
     for (int c = 0; c < columns.size(); ++c) {
         // A column set to no width is hidden by its width (the print tool's unmarked columns).
         if (m_grid->isColumnHidden(c) || m_grid->columnWidth(c) == 0)
             continue;
-        const int needed = neededWidth(c);
+        const int needed = neededWidth(c, headerHeight, cellMargins);
         if (m_grid->columnWidth(c) < needed)
             m_grid->setColumnWidth(c, needed);
     }

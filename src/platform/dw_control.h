@@ -3,6 +3,8 @@
 #include "platform/dw_store.h"
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -100,7 +102,8 @@ private:
     // texts and its total need; the layout's width where that is more.
     void fitColumns();
     void fitColumnsSoon();
-    int neededWidth(int column) const;
+    int neededWidth(int column, int headerHeight, int cellMargins) const;
+    int textWidth(const QString &text) const;
     void onHeaderClicked(int section);
     bool commitItem(int row, int column, const QVariant &value);
     QString columnName(int index) const;
@@ -119,6 +122,9 @@ private:
     Chart *m_chart = nullptr;  // owned by the view
     bool m_chartStale = false;
     bool m_columnsStale = false;
+    // The widths of the texts measured in the grid's font: a list read again shows them again.
+    mutable QHash<QString, int> m_textWidths;
+    mutable QFont m_measuredFont;
     int m_currentRow = 0;
     QSet<int> m_selected;
     bool m_readOnly = false;

@@ -6,7 +6,6 @@
 #include "platform/transaction.h"
 
 #include <QSet>
-#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -151,10 +150,6 @@ void DataStore::notifyRows(const std::function<void(DataStore &)> &signal)
 DataStore::~DataStore()
 {
     m_rows->stores.removeAll(this);
-    if (m_rows.use_count() == 1) {
-        release(m_rows->primary);
-        release(m_rows->filtered);
-    }
 }
 
 void DataStore::setDefinition(Definition definition)
@@ -274,21 +269,6 @@ DataStore::StoredRow DataStore::blankRow() const
     return row;
 }
 
-void DataStore::release(QVector<StoredRow> &rows)
-{
-    // A long list's values take longer to free than the operator should wait: a worker frees
-    // them. Values are texts, numbers, amounts and times, which any thread may let go of.
-    constexpr qsizetype kValuesFreedAside = 20000;
-    const qsizetype values = rows.isEmpty() ? 0 : rows.size() * rows.first().values.size();
-    if (values < kValuesFreedAside) {
-        rows.clear();
-        return;
-    }
-    auto freed = std::make_shared<QVector<StoredRow>>(std::move(rows));
-    rows = {};
-    QThreadPool::globalInstance()->start([freed]() mutable { freed.reset(); });
-}
-
 int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
 {
     m_error.clear();
@@ -357,8 +337,7 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
     for (Column &column : guessed)
         m_def.column(std::move(column));
     m_rows->primary.swap(rows);
-    release(rows);
-    release(m_rows->filtered);
+    m_rows->filtered.clear();
     m_rows->deleted.clear();
     if (!m_rows->sort.isEmpty())
         sort();
@@ -370,8 +349,8 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
 
 void DataStore::reset()
 {
-    release(m_rows->primary);
-    release(m_rows->filtered);
+    m_rows->primary.clear();
+    m_rows->filtered.clear();
     m_rows->deleted.clear();
     notifyRows([](DataStore &s) { emit s.rowsReset(); });
 }

@@ -165,8 +165,6 @@ private:
     QVariant normalized(int columnIndex, const QVariant &value) const;
     QVariant initialValue(int columnIndex) const;
     StoredRow blankRow() const;
-    // Empties `rows`; a long list's values are freed by a worker.
-    static void release(QVector<StoredRow> &rows);
     int lastOf(int last) const;
     bool changeText(const QString &textName, const std::function<void(Text &)> &change);
     bool changeColumn(const QString &column, const std::function<void(Column &)> &change);
