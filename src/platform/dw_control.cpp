@@ -17,6 +17,8 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -25,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace dw {
 
@@ -320,9 +323,96 @@ public:
             model->setData(index, edit->text(), Qt::EditRole);
     }
 
+    // A cell on a background of its own is drawn once per look and copied from then on: a grid
+    // of codes shows a few looks many times, and laying out a cell's text costs more than a copy.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        if (!drawnOnce(cell, *painter)) {
+            style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+            return;
+        }
+        if (m_style != style || m_font != cell.font) {
+            m_looks.clear();
+            m_style = style;
+            m_font = cell.font;
+        }
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        const CellLook look{cell.text,
+                            cell.rect.size(),
+                            cell.backgroundBrush.color().rgba(),
+                            cell.palette.color(textGroup(cell.state), QPalette::Text).rgba(),
+                            int(cell.displayAlignment),
+                            int(cell.textElideMode),
+                            int(cell.features),
+                            int(cell.state),
+                            int(cell.direction),
+                            ratio};
+        auto drawn = m_looks.constFind(look);
+        if (drawn == m_looks.constEnd()) {
+            constexpr qsizetype kLooksKept = 2000;
+            if (m_looks.size() >= kLooksKept)
+                m_looks.clear();
+            QImage image((QSizeF(cell.rect.size()) * ratio).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            QPainter onImage(&image);
+            QStyleOptionViewItem atOrigin = cell;
+            atOrigin.rect.moveTo(0, 0);
+            style->drawControl(QStyle::CE_ItemViewItem, &atOrigin, &onImage, widget);
+            onImage.end();
+            drawn = m_looks.insert(look, image);
+        }
+        painter->drawImage(cell.rect.topLeft(), *drawn);
+    }
+
 private:
+    struct CellLook {
+        QString text;
+        QSize size;
+        QRgb background;
+        QRgb foreground;
+        int alignment;
+        int elide;
+        int features;
+        int state;
+        int direction;
+        qreal ratio;
+        bool operator==(const CellLook &) const = default;
+    };
+    friend size_t qHash(const CellLook &look, size_t seed = 0)
+    {
+        return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.background, look.foreground,
+                          look.alignment, look.state);
+    }
+
+    // The palette group a cell's text is drawn in.
+    static QPalette::ColorGroup textGroup(QStyle::State state)
+    {
+        if (!(state & QStyle::State_Enabled))
+            return QPalette::Disabled;
+        return state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    }
+
+    // A plain text cell on an opaque background of its own, not selected, current, hovered or
+    // edited, painted without scaling: its look is all in the option.
+    static bool drawnOnce(const QStyleOptionViewItem &cell, const QPainter &painter)
+    {
+        constexpr auto plain = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::Alternate | QStyleOptionViewItem::WrapText;
+        constexpr auto marked = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Editing;
+        const QTransform &transform = painter.transform();
+        return (cell.features & ~plain) == 0 && !(cell.state & marked) && cell.backgroundBrush.style() == Qt::SolidPattern
+            && cell.backgroundBrush.color().alpha() == 255 && !cell.rect.isEmpty() && transform.type() <= QTransform::TxTranslate
+            && transform.dx() == std::floor(transform.dx()) && transform.dy() == std::floor(transform.dy());
+    }
+
     const DataWindow *m_owner;
     mutable QPointer<QWidget> m_openEditor;
+    mutable QHash<CellLook, QImage> m_looks;
+    mutable const QStyle *m_style = nullptr;
+    mutable QFont m_font;
 };
 
 namespace {
@@ -568,28 +658,18 @@ bool shownWholeAsText(const QString &text)
 
 } // namespace
 
-int DataWindow::neededWidth(int column) const
+int DataWindow::neededWidth(int column, int cellMargins) const
 {
     const Column &definition = m_store->definition().columns().at(column);
     int needed = 0;
     if (const QString heading = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); !heading.isEmpty())
         needed = headingWidth(heading);
     if (definition.editStyle != EditStyle::CheckBox) {
-        QStyleOptionViewItem option;
-        option.initFrom(m_grid->viewport());
-        option.font = m_grid->font();
-        option.fontMetrics = m_grid->fontMetrics();
-        option.features = QStyleOptionViewItem::HasDisplay;
-        // The style gives a text the cell less its margins, or less where the text is shorter.
-        option.rect = QRect(0, 0, 200, m_grid->verticalHeader()->defaultSectionSize());
-        option.text = QString(option.rect.width(), QLatin1Char('0'));
-        const int margins = option.rect.width() - m_grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, m_grid).width()
-            + (m_grid->showGrid() ? 1 : 0);
         const int rows = qMin(rowCount(), kMeasuredRows);
         for (int row = 1; row <= rows; ++row) {
             const QString text = displayText(definition, m_store->item(row, column + 1));
             if (!text.isEmpty())
-                needed = qMax(needed, cellTextWidth(definition, text) + margins);
+                needed = qMax(needed, cellTextWidth(definition, text) + cellMargins);
         }
     }
     if (m_summary) {
@@ -652,12 +732,22 @@ void DataWindow::fitColumns()
     if (!m_grid)
         return;
     keepMeasuresToFonts();
+    QStyleOptionViewItem option;
+    option.initFrom(m_grid->viewport());
+    option.font = m_grid->font();
+    option.fontMetrics = m_grid->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    // The style gives a text the cell less its margins, or less where the text is shorter.
+    option.rect = QRect(0, 0, 200, m_grid->verticalHeader()->defaultSectionSize());
+    option.text = QString(option.rect.width(), QLatin1Char('0'));
+    const int cellMargins = option.rect.width() - m_grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, m_grid).width()
+        + (m_grid->showGrid() ? 1 : 0);
     const auto &columns = m_store->definition().columns();
     for (int c = 0; c < columns.size(); ++c) {
         // A column set to no width is hidden by its width (the print tool's unmarked columns).
         if (m_grid->isColumnHidden(c) || m_grid->columnWidth(c) == 0)
             continue;
-        const int needed = neededWidth(c);
+        const int needed = neededWidth(c, cellMargins);
         if (m_grid->columnWidth(c) < needed)
             m_grid->setColumnWidth(c, needed);
     }

@@ -101,7 +101,7 @@ private:
     // texts and its total need; the layout's width where that is more.
     void fitColumns();
     void fitColumnsSoon();
-    int neededWidth(int column) const;
+    int neededWidth(int column, int cellMargins) const;
     int headingWidth(const QString &heading) const;
     // The width a text needs in a cell of the column; 0 for one the column cuts.
     int cellTextWidth(const Column &column, const QString &text) const;

@@ -251,15 +251,19 @@ QVariant DataStore::normalized(int columnIndex, const QVariant &value) const
     return convert(value, m_def.columns().at(columnIndex).type).value_or(QVariant());
 }
 
+QVariant DataStore::initialValue(int columnIndex) const
+{
+    const QVariant &initial = m_def.columns().at(columnIndex).initialValue;
+    return initial.isValid() ? normalized(columnIndex, initial) : QVariant();
+}
+
 DataStore::StoredRow DataStore::blankRow() const
 {
     StoredRow row;
     row.sequence = m_rows->nextSequence++;
     row.values.resize(m_def.columns().size());
-    for (int c = 0; c < row.values.size(); ++c) {
-        if (m_def.columns().at(c).initialValue.isValid())
-            row.values[c] = normalized(c, m_def.columns().at(c).initialValue);
-    }
+    for (int c = 0; c < row.values.size(); ++c)
+        row.values[c] = initialValue(c);
     row.original = row.values;
     row.status = RowStatus::New;
     return row;
@@ -371,11 +375,11 @@ int DataStore::insertRow(int before)
 
 int DataStore::appendRow(QVector<QVariant> values)
 {
-    StoredRow stored = blankRow();
-    const qsizetype given = qMin(values.size(), stored.values.size());
-    values.resize(stored.values.size());
+    const qsizetype columns = m_def.columns().size();
+    const qsizetype given = qMin(values.size(), columns);
+    values.resize(columns);
     bool set = false;
-    for (qsizetype c = 0; c < values.size(); ++c) {
+    for (qsizetype c = 0; c < columns; ++c) {
         QVariant &value = values[c];
         const Type type = m_def.columns().at(c).type;
         if (c < given && heldAsIs(value, type)) {
@@ -384,11 +388,15 @@ int DataStore::appendRow(QVector<QVariant> values)
         }
         std::optional<QVariant> converted = c < given ? convert(value, type) : std::nullopt;
         set = set || converted.has_value();
-        value = converted ? std::move(*converted) : stored.values.at(c);
+        value = converted ? std::move(*converted) : initialValue(int(c));
     }
+    // The values are taken as they are; a new row's original values are never read (it is
+    // inserted whole), so they share the values until a save marks the row saved.
+    StoredRow stored;
+    stored.sequence = m_rows->nextSequence++;
     stored.values = std::move(values);
-    if (set)
-        stored.status = RowStatus::NewModified;
+    stored.original = stored.values;
+    stored.status = set ? RowStatus::NewModified : RowStatus::New;
     m_rows->primary.append(std::move(stored));
     const int at = rowCount();
     notifyRows([at](DataStore &s) { emit s.rowInserted(at); });

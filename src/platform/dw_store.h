@@ -163,6 +163,7 @@ private:
     int resolve(const QString &column) const;  // 0-based, -1 unknown
     bool validRow(int row) const { return row >= 1 && row <= m_rows->primary.size(); }
     QVariant normalized(int columnIndex, const QVariant &value) const;
+    QVariant initialValue(int columnIndex) const;
     StoredRow blankRow() const;
     int lastOf(int last) const;
     bool changeText(const QString &textName, const std::function<void(Text &)> &change);

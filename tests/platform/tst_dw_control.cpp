@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
@@ -101,6 +102,44 @@ private slots:
         control.store().setHeadingVisible(QStringLiteral("je"), false);
         QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString());
         QCOMPARE(cell(control, 1, QStringLiteral("je")).data().toString(), QStringLiteral("30.00"));
+    }
+
+    // A cell on a background of its own is drawn once per look and copied from then on: it shows
+    // just what the style draws for it, also after its text and its colours change.
+    void cellsOnTheirOwnBackgroundShowWhatTheStyleDraws()
+    {
+        DataWindow control;
+        loadGuests(control);
+        QColor text(Qt::black);
+        control.setCellBackground([](int row, const QString &column) -> std::optional<QColor> {
+            if (column != QLatin1String("xm"))
+                return std::nullopt;
+            return row == 2 ? QColor(255, 0, 0) : QColor(0, 255, 0);
+        });
+        control.setCellForeground([&text](int, const QString &column) -> std::optional<QColor> {
+            return column == QLatin1String("xm") ? std::optional<QColor>(text) : std::nullopt;
+        });
+        control.resize(600, 200);
+        QTableView *grid = control.grid();
+        const int xm = control.store().columnNumber(QStringLiteral("xm")) - 1;
+        QStyledItemDelegate plain;
+        const auto expectDrawnAsByTheStyle = [&] {
+            const QImage kept = grid->viewport()->grab().toImage();
+            grid->setItemDelegateForColumn(xm, &plain);
+            const QImage drawn = grid->viewport()->grab().toImage();
+            grid->setItemDelegateForColumn(xm, nullptr);
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                const QRect rect = grid->visualRect(grid->model()->index(row, xm));
+                QVERIFY(!rect.isEmpty());
+                QCOMPARE(kept.copy(rect), drawn.copy(rect));
+            }
+        };
+        expectDrawnAsByTheStyle();
+        expectDrawnAsByTheStyle();  // from the looks kept
+        // Row 3's text on row 2's background, and another text colour for every cell.
+        control.store().setItem(2, QStringLiteral("xm"), QStringLiteral("李四"));
+        text = QColor(0, 0, 255);
+        expectDrawnAsByTheStyle();
     }
 
     // A store of the grid's own layout, shown in the grid already built: its headings and widths

@@ -189,13 +189,11 @@ void fill(dw::DataStore &grid, const QList<Room> &rooms, const QDate &start)
     for (int k = 1; k <= kDays; ++k)
         grid.setHeading(dayColumn(k), dayHeading(start.addDays(k - 1)));
     for (const Room &room : rooms) {
-        QVector<QVariant> values(1 + kDays, freeCell);
-        values[0] = room.name;
-        const QString days = cells(room, start);
-        for (int k = 0; k < kDays; ++k) {
-            if (days[k] != kFree)
-                values[k + 1] = codeValue(days[k]);
-        }
+        QVector<QVariant> values;
+        values.reserve(1 + kDays);
+        values.append(QVariant(room.name));
+        for (const QChar code : cells(room, start))
+            values.append(codeValue(code));
         grid.appendRow(std::move(values));
     }
 }
