@@ -815,7 +815,8 @@ void measureGuestQuery(const QString &name, int rounds, const QDateTime &end)
 }
 
 // The in-house list, bare: the open stays of the guests in house with their guest's columns,
-// each with the sums of the charges of its guest and room, joined and summed in SQL.
+// each with the sums of the charges of its guest and room, joined and summed in SQL, grouped by
+// the stay's and the guest's keys.
 Reads bareInHouseList(Transaction &t)
 {
     const QString guest = QStringLiteral("g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, "
@@ -826,7 +827,7 @@ Reads bareInHouseList(Transaction &t)
                                        "SUM(COALESCE(x.杂费, 0) - COALESCE(x.yjzf, 0)) AS f_zf "
                                        "FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 "
                                        "LEFT JOIN 附加费用表 x ON x.客人编号 = s.客人编号 AND x.房间名称 = s.房间名称 "
-                                       "WHERE g.离开 = ? GROUP BY %1, %2 ORDER BY s.序号")
+                                       "WHERE g.离开 = ? GROUP BY s.序号, g.客人编号 ORDER BY s.序号")
                             .arg(guest, stay);
     return bare(t, sql, {0}, true);
 }

@@ -21,11 +21,13 @@ const QString kStays = QStringLiteral(
     "SELECT s.客人编号, s.房间名称, s.入住时间, s.预住天数, s.预付款, s.预定价格, s.记价方式 "
     "FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY s.序号");
 
-// The stays with the charges of their guest and room summed beside them.
+// The stays with the charges of their guest and room summed beside them, grouped by the keys of
+// the stay and its guest (their other columns follow from them; sorting by all of them costs the
+// embedded database a third of the read).
 const QString kStaysWithCharges = QStringLiteral(
     "SELECT %1, %2 FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 "
     "LEFT JOIN 附加费用表 c ON c.客人编号 = s.客人编号 AND c.房间名称 = s.房间名称 WHERE g.离开 = ? "
-    "GROUP BY %1 ORDER BY s.序号").arg(kStayColumns, kSums);
+    "GROUP BY s.序号, g.客人编号 ORDER BY s.序号").arg(kStayColumns, kSums);
 
 // The charges of the guests in house by guest. PostgreSQL looks them up by the guests' keys (a
 // join hashes the whole charge table for a few thousand guests).
