@@ -103,7 +103,8 @@ bool readStays(Transaction &t, const Where &w, QHash<QString, QList<Stay>> &stay
         " FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE %1 ORDER BY h.客人编号, h.历史编号");
     // Read by place straight into the stays.
     for (const bool isPast : {false, true}) {
-        const bool read = t.selectEach((isPast ? past : current).arg(w.placed), w.binds, [&](const QStringList &, QVector<QVariant> &v) {
+        const QString sql = (isPast ? past : current).arg(w.placed);
+        const bool read = t.selectEach(sql, w.binds, [&](const QStringList &, QVector<QVariant> &v) {
             stays[v.at(0).toString()].append({v.at(1).toString(), v.at(2), v.at(3), isPast});
         });
         if (!read)
