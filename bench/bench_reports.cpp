@@ -836,7 +836,8 @@ void measureGuestQuery(const QString &name, int rounds, const QDateTime &end)
 }
 
 // The in-house list, bare: the open stays of the guests in house with their guest's columns,
-// each with the sums of the charges of its guest and room, joined and summed in SQL.
+// each with the sums of the charges of its guest and room, joined and summed in SQL, grouped by
+// the stay's and the guest's keys.
 Reads bareInHouseList(Transaction &t)
 {
     const QString guest = QStringLiteral("g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, "
@@ -847,21 +848,35 @@ Reads bareInHouseList(Transaction &t)
                                        "SUM(COALESCE(x.杂费, 0) - COALESCE(x.yjzf, 0)) AS f_zf "
                                        "FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 "
                                        "LEFT JOIN 附加费用表 x ON x.客人编号 = s.客人编号 AND x.房间名称 = s.房间名称 "
-                                       "WHERE g.离开 = ? GROUP BY %1, %2 ORDER BY s.序号")
+                                       "WHERE g.离开 = ? GROUP BY s.序号, g.客人编号 ORDER BY s.序号")
                             .arg(guest, stay);
     return bare(t, sql, {0}, true);
 }
 
 // The deposit-short reminder, bare: the guests in house with their deposit and the sums of all
 // their charges; their open stays' pricing columns; their closed stays' rooms and amounts due.
+// On PostgreSQL each guest's charges and closed stays are looked up by his key (a join hashes the
+// whole charge and history tables for a few thousand guests; OFFSET 0 keeps the planner from
+// turning the look-up of the closed stays back into that join).
 Reads bareDepositShort(Transaction &t)
 {
+    const QString open = QStringLiteral("SELECT s.客人编号, s.房间名称, s.预住天数, s.预定价格, s.入住时间, s.记价方式 FROM 客人信息表 g "
+                                        "JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY s.序号");
+    if (t.dialect().backend() == Dialect::Backend::Postgres) {
+        const QString guests = QStringLiteral(
+            "SELECT g.客人编号, g.姓名, g.预付款, x.* FROM 客人信息表 g "
+            "CROSS JOIN LATERAL (SELECT SUM(x.电话费), SUM(x.餐饮费), SUM(x.杂费), SUM(x.yjdhf), SUM(x.yjcyf), SUM(x.yjzf) "
+            "FROM 附加费用表 x WHERE x.客人编号 = g.客人编号) x WHERE g.离开 = ? ORDER BY g.客人编号");
+        const QString closed = QStringLiteral(
+            "SELECT h.客人编号, h.房间名称, h.应付价格 FROM 客人信息表 g CROSS JOIN LATERAL (SELECT h.客人编号, h.房间名称, "
+            "h.应付价格, h.历史编号 FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号 OFFSET 0) h WHERE g.离开 = ? "
+            "ORDER BY h.历史编号");
+        return bareAll(t, {{guests, {0}}, {open, {0}}, {closed, {0}}});
+    }
     const QString guests = QStringLiteral(
         "SELECT g.客人编号, g.姓名, g.预付款, SUM(x.电话费), SUM(x.餐饮费), SUM(x.杂费), SUM(x.yjdhf), SUM(x.yjcyf), SUM(x.yjzf) "
         "FROM 客人信息表 g LEFT JOIN 附加费用表 x ON x.客人编号 = g.客人编号 WHERE g.离开 = ? "
         "GROUP BY g.客人编号, g.姓名, g.预付款 ORDER BY g.客人编号");
-    const QString open = QStringLiteral("SELECT s.客人编号, s.房间名称, s.预住天数, s.预定价格, s.入住时间, s.记价方式 FROM 客人信息表 g "
-                                        "JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY s.序号");
     const QString closed = QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格 FROM 客人信息表 g "
                                           "JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY h.历史编号");
     return bareAll(t, {{guests, {0}}, {open, {0}}, {closed, {0}}});
@@ -905,10 +920,25 @@ Reads bareHandOverRecords(Transaction &t, const reports::Span &span)
 }
 
 // The nationality analysis, bare: the stays settled in the span with their guest's nationality
-// ("其他" for none), grouped by it in SQL: the stays counted, their room fees, and the fees of
-// each guest of the line summed once; the lines in the order of their first stay (by settlement).
+// ("其他" for none), grouped by it in SQL: the stays counted and their room fees, the lines in the
+// order of their first stay (by settlement); and the fees of the guests of those stays summed
+// once per guest by the nationality (a guest's stays share his). On PostgreSQL in two statements,
+// each grouping in parallel (one statement materialises the stays and scans them serially).
 Reads bareNationality(Transaction &t, const reports::Span &span)
 {
+    const QVariantList binds = QVariantList{QStringLiteral("其他")} + spanBinds(span);
+    if (t.dialect().backend() == Dialect::Backend::Postgres) {
+        const QString gb = QStringLiteral("COALESCE(NULLIF(g.gb, ''), ?)");
+        const QString lines = QStringLiteral(
+            "SELECT %1 AS gb, COUNT(*) AS f_rc, SUM(COALESCE(h.应付价格, 0)) AS f_kff, MIN(h.结帐时间) AS first, "
+            "MIN(h.历史编号) AS id FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+            "WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY 1 ORDER BY 4, 5").arg(gb);
+        const QString fees = QStringLiteral(
+            "SELECT %1 AS gb, SUM(a.电话费) AS f_dhf, SUM(a.餐饮费) AS f_cyf, SUM(a.杂费) AS f_zf "
+            "FROM 附加费用表 a LEFT JOIN 客人信息表 g ON g.客人编号 = a.客人编号 WHERE a.客人编号 IN "
+            "(SELECT h.客人编号 FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ?) GROUP BY 1").arg(gb);
+        return bareAll(t, {{lines, binds, true}, {fees, binds}});
+    }
     const QString sql = QStringLiteral(
         "WITH s AS (SELECT h.历史编号 AS id, h.结帐时间 AS settled, h.客人编号 AS krbh, h.应付价格 AS kff, "
         "CASE WHEN g.gb IS NULL OR g.gb = '' THEN ? ELSE g.gb END AS gb "
@@ -918,7 +948,7 @@ Reads bareNationality(Transaction &t, const reports::Span &span)
         "FROM (SELECT DISTINCT gb, krbh FROM s) p JOIN 附加费用表 a ON a.客人编号 = p.krbh GROUP BY p.gb) "
         "SELECT l.gb, l.rc AS f_rc, l.kff AS f_kff, f.dhf AS f_dhf, f.cyf AS f_cyf, f.zf AS f_zf FROM l LEFT JOIN f ON f.gb = l.gb "
         "ORDER BY l.first, l.id");
-    return bare(t, sql, QVariantList{QStringLiteral("其他")} + spanBinds(span), true);
+    return bare(t, sql, binds, true);
 }
 
 // The travel-agency performance, bare: the accounts of an agency settled and left in the span,

@@ -117,6 +117,7 @@ DataStore::DataStore(Definition definition, QObject *parent)
 {
     m_rows->stores.append(this);
     setSort(m_def.initialSort());
+    noteBlankValues();
 }
 
 std::shared_ptr<DataStore> DataStore::sharingRowsOf(DataStore &primary)
@@ -155,6 +156,7 @@ DataStore::~DataStore()
 void DataStore::setDefinition(Definition definition)
 {
     m_def = std::move(definition);
+    noteBlankValues();
     if (m_rows->stores.size() > 1) {  // a new layout ends the sharing: the others keep the rows
         m_rows->stores.removeAll(this);
         m_rows = std::make_shared<Rows>();
@@ -251,20 +253,22 @@ QVariant DataStore::normalized(int columnIndex, const QVariant &value) const
     return convert(value, m_def.columns().at(columnIndex).type).value_or(QVariant());
 }
 
-QVariant DataStore::initialValue(int columnIndex) const
+void DataStore::noteBlankValues()
 {
-    const QVariant &initial = m_def.columns().at(columnIndex).initialValue;
-    return initial.isValid() ? normalized(columnIndex, initial) : QVariant();
+    m_blankValues = QVector<QVariant>(m_def.columns().size());
+    for (int c = 0; c < m_blankValues.size(); ++c) {
+        if (m_def.columns().at(c).initialValue.isValid())
+            m_blankValues[c] = normalized(c, m_def.columns().at(c).initialValue);
+    }
 }
 
 DataStore::StoredRow DataStore::blankRow() const
 {
     StoredRow row;
     row.sequence = m_rows->nextSequence++;
-    row.values.resize(m_def.columns().size());
-    for (int c = 0; c < row.values.size(); ++c)
-        row.values[c] = initialValue(c);
-    row.original = row.values;
+    // Shared until a value is set: appending rows copies no blank values.
+    row.values = m_blankValues;
+    row.original = m_blankValues;
     row.status = RowStatus::New;
     return row;
 }
@@ -336,6 +340,8 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
     }
     for (Column &column : guessed)
         m_def.column(std::move(column));
+    if (!guessed.isEmpty())
+        noteBlankValues();
     m_rows->primary.swap(rows);
     m_rows->filtered.clear();
     m_rows->deleted.clear();
@@ -388,7 +394,7 @@ int DataStore::appendRow(QVector<QVariant> values)
         }
         std::optional<QVariant> converted = c < given ? convert(value, type) : std::nullopt;
         set = set || converted.has_value();
-        value = converted ? std::move(*converted) : initialValue(int(c));
+        value = converted ? std::move(*converted) : m_blankValues.at(qsizetype(c));
     }
     // The values are taken as they are; a new row's original values are never read (it is
     // inserted whole), so they share the values until a save marks the row saved.

@@ -163,8 +163,8 @@ private:
     int resolve(const QString &column) const;  // 0-based, -1 unknown
     bool validRow(int row) const { return row >= 1 && row <= m_rows->primary.size(); }
     QVariant normalized(int columnIndex, const QVariant &value) const;
-    QVariant initialValue(int columnIndex) const;
     StoredRow blankRow() const;
+    void noteBlankValues();
     int lastOf(int last) const;
     bool changeText(const QString &textName, const std::function<void(Text &)> &change);
     bool changeColumn(const QString &column, const std::function<void(Column &)> &change);
@@ -185,6 +185,8 @@ private:
     void notifyRows(const std::function<void(DataStore &)> &signal);
 
     Definition m_def;
+    // A row's values before anything is set: each column's initial value, of its type.
+    QVector<QVariant> m_blankValues;
     std::shared_ptr<Rows> m_rows;
     QString m_error;
 };

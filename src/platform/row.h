@@ -10,6 +10,7 @@
 #include <QVector>
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 // The column names of one select, shared by all its rows. A name is found by comparing it with
 // each column in turn until the rows have asked for as many names as there are columns; from
@@ -47,6 +48,8 @@ public:
     bool hasColumn(const QString &column) const { return indexOf(column) >= 0; }
 
     QVariant value(int index) const;
+    // The values in the select's order, moved out: the row is left without values.
+    QVector<QVariant> takeValues() { return std::exchange(m_values, {}); }
     QVariant value(const QString &column) const;
     bool isNull(const QString &column) const;
 

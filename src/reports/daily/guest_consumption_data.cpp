@@ -231,32 +231,25 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
         const std::optional<Money> zyj = known ? deposit.next(guest, money("deposit"), guestStays) : Money();
         const std::optional<Money> yjyj = added.next(key, lines.of[3], qMax<qint64>(1, beside.roomStays.value(key)));
 
-        const int row = store.insertRow();
-        store.setItem(row, QStringLiteral("fjh"), isOpen ? room : room + QLatin1Char('*'));
-        store.setItem(row, QStringLiteral("krbh"), guest);
-        store.setItem(row, QStringLiteral("xm"), stay.text(QStringLiteral("姓名")));
-        store.setItem(row, QStringLiteral("yyj"), cell(yyj));
-        store.setItem(row, QStringLiteral("zyj"), cell(zyj));
-        store.setItem(row, QStringLiteral("zf"), charged(0));
-        store.setItem(row, QStringLiteral("dhf"), charged(1));
-        store.setItem(row, QStringLiteral("cyf"), charged(2));
-        store.setItem(row, QStringLiteral("yjyj"), cell(yjyj));
+        std::optional<Money> ff;
+        std::optional<Money> zff;
+        std::optional<Money> ye;
         if (isOpen) {
-            const std::optional<Money> zff = room_charge::accruedRoomFee(stay, settings, now);
-            store.setItem(row, QStringLiteral("ff"), cell(byDay(stay) ? dayPrice(stay) : Money()));
-            store.setItem(row, QStringLiteral("zff"), cell(zff));
-            std::optional<Money> ye;
+            zff = room_charge::accruedRoomFee(stay, settings, now);
+            ff = byDay(stay) ? dayPrice(stay) : Money();
             if (zyj && zff) {
                 const Extras extras = beside.extras.value(key);
                 ye = *zyj - *zff - extras.charged + extras.paid;
             }
-            store.setItem(row, QStringLiteral("ye"), cell(ye));
         } else {
             const std::optional<Money> due = money("应付价格");
-            store.setItem(row, QStringLiteral("ff"), cell(byDay(stay) ? dayPrice(stay) : due));
-            store.setItem(row, QStringLiteral("zff"), cell(due));
-            store.setItem(row, QStringLiteral("ye"), QVariant::fromValue(Money()));
+            ff = byDay(stay) ? dayPrice(stay) : due;
+            zff = due;
+            ye = Money();
         }
+        // The line whole, in the layout's column order.
+        store.appendRow({isOpen ? room : room + QLatin1Char('*'), guest, stay.text(QStringLiteral("姓名")), cell(yyj),
+                         cell(ff), charged(1), charged(2), charged(0), cell(yjyj), cell(zff), cell(zyj), cell(ye)});
     };
     for (const Row &stay : open)
         addLine(stay, true);

@@ -5,6 +5,7 @@
 #include "reports/flow/exact_amounts.h"
 #include "uikit/report_layout_parts.h"
 
+#include <QHash>
 #include <QVector>
 
 namespace nationality {
@@ -39,27 +40,45 @@ dw::Definition layout()
     return d;
 }
 
-// The lines in one statement, grouped on the server: per nationality (其他 for none) the span's
-// stays counted and their room fees, and the fees of each of their guests summed once (a guest's
-// stays share his nationality); the lines in the order of their first stay, by settlement time
-// then key. Amounts in ten-thousandths.
+// A stay's nationality, of its guest row as `guest`: 其他 for none.
+QString nationalityOf(const char *guest)
+{
+    return QStringLiteral("CASE WHEN %1.gb IS NULL OR %1.gb = '' THEN '%2' ELSE %1.gb END")
+        .arg(QLatin1String(guest), QString::fromUtf8(kOther));
+}
+
+// The lines, grouped on the server: per nationality the span's stays counted and their room
+// fees, in the order of their first stay (by settlement time, then key: the line's earliest
+// settlement, then the least key of its stays settled then). Amounts in ten-thousandths.
 QString linesSelect()
 {
     return QStringLiteral(
-               "WITH s AS (SELECT h.客人编号 AS krbh, %1 AS kff,"
-               " CASE WHEN g.gb IS NULL OR g.gb = '' THEN '%5' ELSE g.gb END AS gb,"
-               " ROW_NUMBER() OVER (ORDER BY h.结帐时间, h.历史编号) AS seq"
-               " FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
-               " WHERE h.结帐时间 BETWEEN ? AND ?),"
-               " l AS (SELECT gb, COUNT(*) AS rc, CAST(SUM(kff) AS BIGINT) AS kff, MIN(seq) AS first FROM s GROUP BY gb),"
-               " f AS (SELECT p.gb, CAST(SUM(%2) AS BIGINT) AS dhf, CAST(SUM(%3) AS BIGINT) AS cyf,"
-               " CAST(SUM(%4) AS BIGINT) AS zf FROM (SELECT DISTINCT gb, krbh FROM s WHERE krbh IS NOT NULL) p"
-               " JOIN 附加费用表 a ON a.客人编号 = p.krbh GROUP BY p.gb)"
-               " SELECT l.gb, l.rc, l.kff, COALESCE(f.dhf, 0) AS dhf, COALESCE(f.cyf, 0) AS cyf, COALESCE(f.zf, 0) AS zf"
-               " FROM l LEFT JOIN f ON f.gb = l.gb ORDER BY l.first")
-        .arg(tenThousandths(QStringLiteral("h.应付价格")), tenThousandths(QStringLiteral("a.电话费")),
-             tenThousandths(QStringLiteral("a.餐饮费")), tenThousandths(QStringLiteral("a.杂费")), QString::fromUtf8(kOther));
+               "SELECT l.gb, l.rc, l.kff FROM (SELECT %1 AS gb, COUNT(*) AS rc, CAST(SUM(%2) AS BIGINT) AS kff,"
+               " MIN(h.结帐时间) AS first FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
+               " WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY 1) l"
+               " ORDER BY l.first, (SELECT MIN(x.历史编号) FROM 客房客人入住历史表 x LEFT JOIN 客人信息表 y"
+               " ON y.客人编号 = x.客人编号 WHERE x.结帐时间 = l.first AND %3 = l.gb)")
+        .arg(nationalityOf("g"), tenThousandths(QStringLiteral("h.应付价格")), nationalityOf("y"));
 }
+
+// The fees of the guests of the span's stays, each guest's once, by his nationality (his stays
+// share it); a statement of its own, so that each groups in parallel on PostgreSQL. Amounts in
+// ten-thousandths.
+QString feesSelect()
+{
+    return QStringLiteral(
+               "SELECT %1 AS gb, CAST(SUM(%2) AS BIGINT), CAST(SUM(%3) AS BIGINT), CAST(SUM(%4) AS BIGINT)"
+               " FROM 附加费用表 a LEFT JOIN 客人信息表 g ON g.客人编号 = a.客人编号"
+               " WHERE a.客人编号 IN (SELECT h.客人编号 FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ?) GROUP BY 1")
+        .arg(nationalityOf("g"), tenThousandths(QStringLiteral("a.电话费")), tenThousandths(QStringLiteral("a.餐饮费")),
+             tenThousandths(QStringLiteral("a.杂费")));
+}
+
+struct Fees {
+    qint64 phone = 0;
+    qint64 dining = 0;
+    qint64 sundry = 0;
+};
 
 } // namespace
 
@@ -73,14 +92,16 @@ bool build(Transaction &t, const reports::Span &span, dw::DataStore &store)
 {
     store.reset();
     using exact_amounts::toCents;
-    const bool read = t.selectEach(linesSelect(), span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
-        const int row = store.insertRow();
-        store.setItem(row, QStringLiteral("gb"), v.at(0).toString());
-        store.setItem(row, QStringLiteral("rc"), v.at(1).toLongLong());
-        store.setItem(row, QStringLiteral("kff"), QVariant::fromValue(toCents(v.at(2).toLongLong())));
-        store.setItem(row, QStringLiteral("dhf"), QVariant::fromValue(toCents(v.at(3).toLongLong())));
-        store.setItem(row, QStringLiteral("cyf"), QVariant::fromValue(toCents(v.at(4).toLongLong())));
-        store.setItem(row, QStringLiteral("zf"), QVariant::fromValue(toCents(v.at(5).toLongLong())));
+    QHash<QString, Fees> fees;
+    const bool feesRead = t.selectEach(feesSelect(), span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
+        fees.insert(v.at(0).toString(), {v.at(1).toLongLong(), v.at(2).toLongLong(), v.at(3).toLongLong()});
+    });
+    const bool read = feesRead && t.selectEach(linesSelect(), span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
+        const QString gb = v.at(0).toString();
+        const Fees f = fees.value(gb);
+        store.appendRow({gb, v.at(1).toLongLong(), QVariant::fromValue(toCents(v.at(2).toLongLong())),
+                         QVariant::fromValue(toCents(f.phone)), QVariant::fromValue(toCents(f.dining)),
+                         QVariant::fromValue(toCents(f.sundry))});
     });
     if (!read) {
         store.reset();

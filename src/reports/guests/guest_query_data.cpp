@@ -9,6 +9,7 @@
 #include "platform/units.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace guest_query {
 
@@ -22,7 +23,16 @@ const QStringList kArguments{QStringLiteral("type"), QStringLiteral("state"), QS
 struct Where {
     QString sql;  // on the guest rows as g; "1 = 1" when nothing is asked
     QVariantList values;  // in the order of kArguments
+    QString placed;  // the same with "?" for each argument, bound by `binds` in their order
+    QVariantList binds;
 };
+
+// A term with its ":argument" as "?".
+QString placed(const QString &term)
+{
+    static const QRegularExpression argument(QStringLiteral(":[A-Za-z_]+"));
+    return QString(term).replace(argument, QStringLiteral("?"));
+}
 
 Where whereOf(const Conditions &c)
 {
@@ -32,6 +42,7 @@ Where whereOf(const Conditions &c)
     const auto add = [&](const char *term, int argument, const QVariant &value) {
         terms << QString::fromUtf8(term);
         w.values[argument] = value;
+        w.binds << value;
     };
     if (!c.guestType.isEmpty())
         add("g.客人类型 = :type", 0, c.guestType);
@@ -60,6 +71,7 @@ Where whereOf(const Conditions &c)
     if (!c.signUnit.isEmpty())
         add("g.签单部门 = :unit", 6, c.signUnit);
     w.sql = terms.isEmpty() ? QStringLiteral("1 = 1") : terms.join(QStringLiteral(" AND "));
+    w.placed = placed(w.sql);
     return w;
 }
 
@@ -69,6 +81,8 @@ Where whereOf(const Name &n)
     w.values = QVariantList(kArguments.size());
     w.values[7] = n.contains ? text::containsPattern(n.name) : n.name;
     w.sql = n.contains ? QStringLiteral("g.姓名 LIKE :name ESCAPE '\\'") : QStringLiteral("g.姓名 = :name");
+    w.placed = placed(w.sql);
+    w.binds = {w.values[7]};
     return w;
 }
 
@@ -87,18 +101,14 @@ bool readStays(Transaction &t, const Where &w, QHash<QString, QList<Stay>> &stay
     const QString past = QStringLiteral(
         "SELECT h.客人编号 AS guest, h.房间名称 AS room, h.应付价格 AS amount, h.实住天数 AS days"
         " FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE %1 ORDER BY h.客人编号, h.历史编号");
+    // Read by place straight into the stays.
     for (const bool isPast : {false, true}) {
-        dw::Definition bound(QStringLiteral("stays"));
-        bound.select((isPast ? past : current).arg(w.sql), kArguments);
-        dw::DataStore rows(bound);
-        if (rows.retrieve(t, w.values) < 0) {
-            t.sqlerrtext = rows.errorText().isEmpty() ? t.sqlerrtext : rows.errorText();
+        const QString sql = (isPast ? past : current).arg(w.placed);
+        const bool read = t.selectEach(sql, w.binds, [&](const QStringList &, QVector<QVariant> &v) {
+            stays[v.at(0).toString()].append({v.at(1).toString(), v.at(2), v.at(3), isPast});
+        });
+        if (!read)
             return false;
-        }
-        for (int row = 1; row <= rows.rowCount(); ++row)
-            stays[rows.itemString(row, QStringLiteral("guest"))].append(
-                {rows.itemString(row, QStringLiteral("room")), rows.item(row, QStringLiteral("amount")),
-                 rows.item(row, QStringLiteral("days")), isPast});
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "reports/lists/deposit_short_data.h"
 
+#include "platform/dialect.h"
 #include "platform/dw_definition.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
@@ -20,9 +21,16 @@ constexpr int kInHouse = 0;
 const QString kGuests =
     QStringLiteral("SELECT 客人编号, 姓名, 预付款 FROM 客人信息表 WHERE 离开 = ? ORDER BY 客人编号");
 
-const QString kHistory = QStringLiteral(
-    "SELECT h.客人编号, h.房间名称, h.应付价格 FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
-    "WHERE g.离开 = ? ORDER BY h.历史编号");
+// The closed stays of the guests in house. PostgreSQL looks them up by the guests' keys (a join
+// hashes the whole history for a few thousand guests).
+QString history(const Dialect &dialect)
+{
+    if (dialect.backend() == Dialect::Backend::Postgres)
+        return QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格 FROM 客房客人入住历史表 h WHERE h.客人编号 = ANY (ARRAY("
+                              "SELECT g.客人编号 FROM 客人信息表 g WHERE g.离开 = ?)) ORDER BY h.历史编号");
+    return QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格 FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+                          "WHERE g.离开 = ? ORDER BY h.历史编号");
+}
 
 struct Guest {
     Money roomFees;  // open stays and closed rows
@@ -76,7 +84,7 @@ bool build(Transaction &t, qint64 margin, const room_charge::Settings &settings,
         g.roomFees += s.fee.value_or(Money());
         g.rooms += s.room + QLatin1Char(';');
     }
-    const bool historyRead = t.selectEach(kHistory, {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
+    const bool historyRead = t.selectEach(history(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
         Guest &g = guests[v.at(0).toString()];
         g.roomFees += Money::fromVariant(v.at(2));
         g.historyRooms += v.at(1).toString() + QLatin1Char(';');

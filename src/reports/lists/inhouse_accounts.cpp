@@ -1,6 +1,7 @@
 #include "reports/lists/inhouse_accounts.h"
 
 #include "hotel/room_charge_report.h"
+#include "platform/dialect.h"
 #include "platform/transaction.h"
 #include "reports/lists/day_rate.h"
 
@@ -20,15 +21,24 @@ const QString kStays = QStringLiteral(
     "SELECT s.客人编号, s.房间名称, s.入住时间, s.预住天数, s.预付款, s.预定价格, s.记价方式 "
     "FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY s.序号");
 
-// The stays with the charges of their guest and room summed beside them.
+// The stays with the charges of their guest and room summed beside them, grouped by the keys of
+// the stay and its guest (their other columns follow from them; sorting by all of them costs the
+// embedded database a third of the read).
 const QString kStaysWithCharges = QStringLiteral(
     "SELECT %1, %2 FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 "
     "LEFT JOIN 附加费用表 c ON c.客人编号 = s.客人编号 AND c.房间名称 = s.房间名称 WHERE g.离开 = ? "
-    "GROUP BY %1 ORDER BY s.序号").arg(kStayColumns, kSums);
+    "GROUP BY s.序号, g.客人编号 ORDER BY s.序号").arg(kStayColumns, kSums);
 
-const QString kGuestCharges = QStringLiteral(
-    "SELECT c.客人编号, %1 FROM 附加费用表 c JOIN 客人信息表 g ON g.客人编号 = c.客人编号 WHERE g.离开 = ? "
-    "GROUP BY c.客人编号").arg(kSums);
+// The charges of the guests in house by guest. PostgreSQL looks them up by the guests' keys (a
+// join hashes the whole charge table for a few thousand guests).
+QString guestCharges(const Dialect &dialect)
+{
+    if (dialect.backend() == Dialect::Backend::Postgres)
+        return QStringLiteral("SELECT c.客人编号, %1 FROM 附加费用表 c WHERE c.客人编号 = ANY (ARRAY("
+                              "SELECT g.客人编号 FROM 客人信息表 g WHERE g.离开 = ?)) GROUP BY c.客人编号").arg(kSums);
+    return QStringLiteral("SELECT c.客人编号, %1 FROM 附加费用表 c JOIN 客人信息表 g ON g.客人编号 = c.客人编号 WHERE g.离开 = ? "
+                          "GROUP BY c.客人编号").arg(kSums);
+}
 
 // The six sums from `first` on, of a row read by place (QVector<QVariant> or Row).
 template <typename Values>
@@ -62,7 +72,7 @@ bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime
     out = InHouse();
     const bool byStay = chargesBy == ChargesBy::Stay;
     if (!byStay) {
-        const bool chargesRead = t.selectEach(kGuestCharges, {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
+        const bool chargesRead = t.selectEach(guestCharges(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
             out.guestCharges.insert(v.at(0).toString(), chargesOf(v, 1));
         });
         if (!chargesRead) {
@@ -88,7 +98,7 @@ bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime
         s.fee = room_charge::accruedRoomFee(row, settings, now);
         if (byStay)
             s.charges = chargesOf(row);
-        out.stays << s;
+        out.stays << std::move(s);
     }
     return true;
 }

@@ -135,11 +135,12 @@ bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store
               zf = store.columnNumber(QStringLiteral("zf")), fjmc = store.columnNumber(QStringLiteral("fjmc"));
     // Each stay's row appended whole; the columns it does not fill stay empty, as the layout
     // gives them no initial value.
-    for (const inhouse_accounts::Stay &s : accounts.stays) {
+    for (inhouse_accounts::Stay &s : accounts.stays) {
+        QVector<QVariant> read = s.row.takeValues();
         QVector<QVariant> values(from.size());
         for (int c = 0; c < at.size(); ++c)
             if (at[c] >= 0)
-                values[c] = s.row.value(at[c]);
+                values[c] = std::move(read[at[c]]);
         const inhouse_accounts::Charges &ch = s.charges;
         const std::optional<Money> balance =
             s.fee ? std::optional<Money>(s.deposit - *s.fee - ch.posted() + ch.paid()) : std::nullopt;
