@@ -271,6 +271,18 @@ QStringList finderListed(const dw::DataStore &guests)
     return texts;
 }
 
+// A floor that read other rows than the program, or is slower than it, fails the run.
+void judgeLeast(const QString &backendName, const QString &what, bool sameRows, const bench::Timing &timing, bool &failed)
+{
+    if (!sameRows) {
+        out() << backendName << ": " << what << ": the least SQL read other rows than the list!" << Qt::endl;
+        failed = true;
+    } else if (timing.bareMs > timing.workMs) {
+        out() << backendName << ": " << what << ": the least SQL is slower than the list!" << Qt::endl;
+        failed = true;
+    }
+}
+
 // The guest finder as check-in opens it (the guests not settled), narrowed by letters of the
 // name, against its least SQL, checked first to read the rows the finder lists.
 void measureFinder(const QString &backendName, Transaction &sqlca, int rounds, bool &failed)
@@ -291,13 +303,7 @@ void measureFinder(const QString &backendName, Transaction &sqlca, int rounds, b
             bench::runBare(db, kFinderRooms, {pattern, pattern}, ok);
         });
     bench::report(backendName, what, QStringLiteral("list"), timing);
-    if (!sameRows || !ok) {
-        out() << backendName << ": " << what << ": the least SQL read other rows than the list!" << Qt::endl;
-        failed = true;
-    } else if (timing.bareMs > timing.workMs) {
-        out() << backendName << ": " << what << ": the least SQL is slower than the list!" << Qt::endl;
-        failed = true;
-    }
+    judgeLeast(backendName, what, sameRows && ok, timing, failed);
     out() << backendName << ": finder least SQL plan: " << bench::planOf(sqlca, kFinderGuests, {pattern}) << " ; "
           << bench::planOf(sqlca, kFinderRooms, {pattern, pattern}) << Qt::endl;
 }
@@ -334,13 +340,7 @@ void runBackend(const bench::Backend &backend, int rounds, bool &failed)
             bench::measureAgainstBare(rounds, release, [&] { ok = leastRows(sqlca, typed) >= 0 && ok; });
         const QString what = QStringLiteral("name \"") + typed + QStringLiteral("\"");
         bench::report(backendName, what, QStringLiteral("key release"), timing);
-        if (!sameRows || !ok) {
-            out() << backendName << ": " << what << ": the least SQL read other rows than the list!" << Qt::endl;
-            failed = true;
-        } else if (timing.bareMs > timing.workMs) {
-            out() << backendName << ": " << what << ": the least SQL is slower than the list!" << Qt::endl;
-            failed = true;
-        }
+        judgeLeast(backendName, what, sameRows && ok, timing, failed);
     };
 
     const auto measureAll = [&](const QString &backendName) {

@@ -9,6 +9,8 @@
 #include "reports/lists/list_window_frame.h"
 #include "uikit/report_layout_parts.h"
 
+#include <algorithm>
+
 namespace inhouse_list {
 
 namespace {
@@ -129,6 +131,10 @@ bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store
                 if (read[i].compare(from[c], Qt::CaseInsensitive) == 0)
                     at[c] = i;
     }
+    // Whether a column is the last to show its read value, which it may then take.
+    QVector<bool> lastUse(at.size());
+    for (int c = 0; c < at.size(); ++c)
+        lastUse[c] = at[c] >= 0 && std::find(at.cbegin() + c + 1, at.cend(), at[c]) == at.cend();
     // The figures' columns, found once.
     const int fj = store.columnNumber(QStringLiteral("fj")), zff = store.columnNumber(QStringLiteral("zff")),
               dhf = store.columnNumber(QStringLiteral("dhf")), cyf = store.columnNumber(QStringLiteral("cyf")),
@@ -140,7 +146,7 @@ bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store
         QVector<QVariant> values(from.size());
         for (int c = 0; c < at.size(); ++c)
             if (at[c] >= 0)
-                values[c] = std::move(read[at[c]]);
+                values[c] = lastUse[c] ? std::move(read[at[c]]) : read.at(at[c]);
         const inhouse_accounts::Charges &ch = s.charges;
         const std::optional<Money> balance =
             s.fee ? std::optional<Money>(s.deposit - *s.fee - ch.posted() + ch.paid()) : std::nullopt;
