@@ -13,7 +13,24 @@
 namespace dw {
 namespace {
 
-// ":name" arguments -> "?" with the bound values in the order they appear.
+Type guessType(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return Type::Long;
+    case QMetaType::Double:
+        return Type::Real;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return Type::DateTime;
+    default:
+        return Type::String;
+    }
+}
+
+} // namespace
+
 std::pair<QString, QVariantList> bindArguments(const QString &sql, const QStringList &names, const QVariantList &values,
                                                QString *error)
 {
@@ -49,24 +66,6 @@ std::pair<QString, QVariantList> bindArguments(const QString &sql, const QString
     }
     return {out, binds};
 }
-
-Type guessType(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return Type::Long;
-    case QMetaType::Double:
-        return Type::Real;
-    case QMetaType::QDateTime:
-    case QMetaType::QDate:
-        return Type::DateTime;
-    default:
-        return Type::String;
-    }
-}
-
-} // namespace
 
 int compareValues(const QVariant &a, const QVariant &b, Type type)
 {

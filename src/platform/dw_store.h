@@ -17,6 +17,11 @@ namespace dw {
 
 enum class RowStatus { NotModified, DataModified, New, NewModified };
 
+// A select's ":name" arguments as "?", with the values of `names` bound in the order they
+// appear; none, and `error` says which, when a name has no value.
+std::pair<QString, QVariantList> bindArguments(const QString &sql, const QStringList &names, const QVariantList &values,
+                                               QString *error);
+
 struct SortKey {
     QString column;
     bool ascending = true;

@@ -38,6 +38,17 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
+// The amounts' total, shown under them.
+Computed amountTotal()
+{
+    Computed total;
+    total.name = QStringLiteral("total");
+    total.expression = sum(QStringLiteral("je"));
+    total.format = QStringLiteral("#,##0.00");
+    total.underColumn = QStringLiteral("je");
+    return total;
+}
+
 QModelIndex cell(DataWindow &control, int row, const QString &column)
 {
     return control.grid()->model()->index(row - 1, control.store().columnNumber(column) - 1);
@@ -156,11 +167,7 @@ private slots:
     void storeOfTheSameLayoutShowsItsColumns()
     {
         QFETCH(QString, change);
-        Computed total;
-        total.name = QStringLiteral("total");
-        total.expression = sum(QStringLiteral("je"));
-        total.format = QStringLiteral("#,##0.00");
-        total.underColumn = QStringLiteral("je");
+        const Computed total = amountTotal();
         Definition layout = guestList().computed(total);
         layout.columns()[5].isVisible = true;
         DataWindow control;
@@ -203,11 +210,7 @@ private slots:
         QCOMPARE(plain.summaryText(QStringLiteral("total")), QString());
 
         DataWindow control;
-        Computed total;
-        total.name = QStringLiteral("total");
-        total.expression = sum(QStringLiteral("je"));
-        total.format = QStringLiteral("#,##0.00");
-        total.underColumn = QStringLiteral("je");
+        const Computed total = amountTotal();
         Computed hidden = total;
         hidden.name = QStringLiteral("hidden");
         hidden.visible = false;
@@ -244,11 +247,7 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QString, value);
         QFETCH(bool, grows);
-        Computed total;
-        total.name = QStringLiteral("total");
-        total.expression = sum(QStringLiteral("je"));
-        total.format = QStringLiteral("#,##0.00");
-        total.underColumn = QStringLiteral("je");
+        const Computed total = amountTotal();
         Definition layout = guestList().computed(total);
         for (Column &c : layout.columns())
             c.width(30);

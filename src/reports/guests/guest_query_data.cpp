@@ -9,7 +9,6 @@
 #include "platform/units.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace guest_query {
 
@@ -23,16 +22,7 @@ const QStringList kArguments{QStringLiteral("type"), QStringLiteral("state"), QS
 struct Where {
     QString sql;  // on the guest rows as g; "1 = 1" when nothing is asked
     QVariantList values;  // in the order of kArguments
-    QString placed;  // the same with "?" for each argument, bound by `binds` in their order
-    QVariantList binds;
 };
-
-// A term with its ":argument" as "?".
-QString placed(const QString &term)
-{
-    static const QRegularExpression argument(QStringLiteral(":[A-Za-z_]+"));
-    return QString(term).replace(argument, QStringLiteral("?"));
-}
 
 Where whereOf(const Conditions &c)
 {
@@ -42,7 +32,6 @@ Where whereOf(const Conditions &c)
     const auto add = [&](const char *term, int argument, const QVariant &value) {
         terms << QString::fromUtf8(term);
         w.values[argument] = value;
-        w.binds << value;
     };
     if (!c.guestType.isEmpty())
         add("g.客人类型 = :type", 0, c.guestType);
@@ -71,7 +60,6 @@ Where whereOf(const Conditions &c)
     if (!c.signUnit.isEmpty())
         add("g.签单部门 = :unit", 6, c.signUnit);
     w.sql = terms.isEmpty() ? QStringLiteral("1 = 1") : terms.join(QStringLiteral(" AND "));
-    w.placed = placed(w.sql);
     return w;
 }
 
@@ -81,8 +69,6 @@ Where whereOf(const Name &n)
     w.values = QVariantList(kArguments.size());
     w.values[7] = n.contains ? text::containsPattern(n.name) : n.name;
     w.sql = n.contains ? QStringLiteral("g.姓名 LIKE :name ESCAPE '\\'") : QStringLiteral("g.姓名 = :name");
-    w.placed = placed(w.sql);
-    w.binds = {w.values[7]};
     return w;
 }
 
@@ -103,8 +89,13 @@ bool readStays(Transaction &t, const Where &w, QHash<QString, QList<Stay>> &stay
         " FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE %1 ORDER BY h.客人编号, h.历史编号");
     // Read by place straight into the stays.
     for (const bool isPast : {false, true}) {
-        const QString sql = (isPast ? past : current).arg(w.placed);
-        const bool read = t.selectEach(sql, w.binds, [&](const QStringList &, QVector<QVariant> &v) {
+        QString error;
+        const auto [sql, binds] = dw::bindArguments((isPast ? past : current).arg(w.sql), kArguments, w.values, &error);
+        if (sql.isEmpty()) {
+            t.sqlerrtext = error;
+            return false;
+        }
+        const bool read = t.selectEach(sql, binds, [&](const QStringList &, QVector<QVariant> &v) {
             stays[v.at(0).toString()].append({v.at(1).toString(), v.at(2), v.at(3), isPast});
         });
         if (!read)
