@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# A test that hangs fails after 15 minutes and is named, instead of holding up the whole run.
+ctest --test-dir build --output-on-failure --timeout 900 -j "$(nproc)"

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QList>
+#include <QThread>
 #include <optional>
 
 namespace busy_cursor {
@@ -31,10 +32,16 @@ std::optional<Qt::CursorShape> wanted(const State &s)
     return Qt::ArrowCursor;
 }
 
+// The cursor is the window system's and is set from its thread alone; work on a connection of
+// another thread does not show in it (nor touch the holds, which that thread does not own).
+bool onWindowThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return qobject_cast<const QGuiApplication *>(application) && QThread::currentThread() == application->thread();
+}
+
 void apply()
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return;
     State &s = state();
     const std::optional<Qt::CursorShape> shape = wanted(s);
     if (shape == s.shown)
@@ -52,12 +59,16 @@ void apply()
 
 void hold()
 {
+    if (!onWindowThread())
+        return;
     ++state().holds;
     apply();
 }
 
 void release()
 {
+    if (!onWindowThread())
+        return;
     State &s = state();
     if (s.holds <= 0)
         return;
@@ -70,12 +81,16 @@ void release()
 
 OverModal::OverModal()
 {
+    if (!onWindowThread())
+        return;
     state().modalBases.append(state().holds);
     apply();
 }
 
 OverModal::~OverModal()
 {
+    if (!onWindowThread())
+        return;
     State &s = state();
     if (!s.modalBases.isEmpty())
         s.modalBases.removeLast();

@@ -3,7 +3,8 @@
 // The wait cursor while the database works (another PC's lock can hold a statement for seconds).
 // Holds count: the cursor shows from the first until the last ends. A modal box or dialog shown
 // meanwhile has the arrow over it, and holds taken while it shows bring the busy cursor back.
-// Without a window system (a console program) nothing shows.
+// Without a window system (a console program), or for work on a thread other than the window
+// system's, nothing shows.
 namespace busy_cursor {
 
 void hold();

@@ -9,8 +9,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QTest>
+#include <future>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -204,6 +206,41 @@ private slots:
         }
         QCOMPARE(boxes.seen, QStringList{QStringLiteral("arrow")});
         QCOMPARE(shownCursor(), QStringLiteral("none"));
+    }
+    // A connection of another thread (a second PC inside one program): its operation shows no
+    // busy cursor, and the holds of the window system's own operations are theirs alone.
+    void anotherThreadsOperationLeavesTheCursorAlone()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        std::promise<bool> underWay;
+        std::promise<void> mayEnd;
+        std::thread worker([&] {
+            Transaction pc(QStringLiteral("worker"));
+            CollectingReporter reporter;
+            {
+                const bool connected = pc.connect(database.connectionSpec());
+                Operation op(pc, QStringLiteral("出错"), &reporter);
+                op.select(kFloors, {}, QStringLiteral("读楼层出错!"));
+                underWay.set_value(connected && !op.failed());
+                mayEnd.get_future().wait();
+            }
+            pc.disconnect();
+        });
+        const bool working = underWay.get_future().get();
+        const QString whileItWorks = shownCursor();
+        QString duringOwn;
+        {
+            Operation op(database.sqlca());
+            op.select(kFloors, {}, QStringLiteral("读楼层出错!"));
+            duringOwn = shownCursor();
+        }
+        const QString afterOwn = shownCursor();
+        mayEnd.set_value();
+        worker.join();
+        QVERIFY2(working, qPrintable(QStringLiteral("the other thread's read failed")));
+        QCOMPARE((QStringList{whileItWorks, duringOwn, afterOwn, shownCursor()}),
+                 (QStringList{QStringLiteral("none"), QStringLiteral("busy"), QStringLiteral("none"), QStringLiteral("none")}));
     }
 };
 
