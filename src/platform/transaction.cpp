@@ -197,6 +197,8 @@ Transaction::Stop stopperFor(const QSqlDriver *driver)
 
 // The statements kept prepared per connection; past this many texts they are all let go.
 constexpr qsizetype kPreparedKept = 300;
+// A read of at most this many rows is few (see keepsPrepared).
+constexpr qsizetype kFewRows = 100;
 
 QVariant boundValue(const QVariant &value)
 {
@@ -310,6 +312,7 @@ bool Transaction::connect(const ConnectionSpec &target)
 void Transaction::disconnect()
 {
     m_prepared.clear();
+    m_rowsReadWithoutValues.clear();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     {
@@ -708,6 +711,32 @@ std::shared_ptr<Transaction::Prepared> Transaction::prepared(const QString &sql,
     return statement;
 }
 
+// Statements with values are prepared once per text on this connection and bound anew on each
+// run, and so are selects without values on SQLite, which would parse them again each time. On
+// a server a select without values runs as it stands the first time (preparing a statement run
+// once costs a round trip more); run again, it is prepared when its last run read few rows,
+// sparing the server its planning. A large read stays as it stands: the driver takes a plain
+// select's rows while the server still sends them, a prepared one's only once all have come.
+// Other statements without values run as they stand (servers cannot prepare DDL).
+bool Transaction::keepsPrepared(const QString &sql, bool withValues) const
+{
+    if (withValues)
+        return true;
+    if (!isSelect(sql, m_dialect.backend()))
+        return false;
+    if (m_dialect.backend() == Dialect::Backend::Sqlite)
+        return true;
+    const auto last = m_rowsReadWithoutValues.constFind(sql);
+    return last != m_rowsReadWithoutValues.cend() && *last <= kFewRows;
+}
+
+void Transaction::noteRowsRead(const QString &sql, qsizetype rows)
+{
+    if (m_rowsReadWithoutValues.size() >= kPreparedKept && !m_rowsReadWithoutValues.contains(sql))
+        m_rowsReadWithoutValues.clear();
+    m_rowsReadWithoutValues.insert(sql, rows);
+}
+
 Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take)
 {
     Outcome outcome;
@@ -724,15 +753,10 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     if (injectStatementFault())
         return outcome;
 
-    // Statements with values are prepared once per text on this connection and bound anew on
-    // each run, and so are selects without values on SQLite, which would parse them again each
-    // time. Other statements without values run as they stand (servers cannot prepare DDL); on
-    // PostgreSQL a plain select reads its rows faster than a prepared one.
     std::shared_ptr<Prepared> statement;
     std::optional<QSqlQuery> plain;
     bool ran;
-    const bool keptPrepared = !binds.isEmpty() || (isSelect(sql, m_dialect.backend()) && m_dialect.backend() == Dialect::Backend::Sqlite);
-    if (!keptPrepared) {
+    if (!keepsPrepared(sql, !binds.isEmpty())) {
         if (isDefinition(sql, m_dialect.backend()))
             m_prepared.clear();
         plain.emplace(database());
@@ -790,6 +814,8 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
             setError(query.lastError());
             return outcome;
         }
+        if (binds.isEmpty() && m_dialect.backend() != Dialect::Backend::Sqlite)
+            noteRowsRead(sql, outcome.affected);
     } else if (m_dialect.backend() == Dialect::Backend::Sqlite
                && !sql::changesRows(sql::statementKeywords(sql, Dialect::Backend::Sqlite))) {
         // The embedded driver's count is that of the last insert, update or delete on the

@@ -176,6 +176,8 @@ private:
     // The prepared statement for `sql` with `bindCount` values: the one kept for the text unless
     // it is in use (a row sink running the same text) or was prepared for another count.
     std::shared_ptr<Prepared> prepared(const QString &sql, qsizetype bindCount);
+    bool keepsPrepared(const QString &sql, bool withValues) const;
+    void noteRowsRead(const QString &sql, qsizetype rows);
     Outcome run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take = nullptr);
     bool runControl(const QString &sql);
     bool requireConnection();
@@ -208,8 +210,10 @@ private:
     bool m_renew = false;
     int m_operations = 0;
     bool m_busyCursorHeld = false;
-    // Bound statements prepared on this connection, by their text; gone with the connection.
+    // Statements prepared on this connection, by their text; gone with the connection.
     QHash<QString, std::shared_ptr<Prepared>> m_prepared;
+    // The rows each select without values last read on this connection (servers; see keepsPrepared).
+    QHash<QString, qsizetype> m_rowsReadWithoutValues;
     bool m_faultsArmed = false;
     FaultPlan m_faultPlan;
     int m_counted = 0;
