@@ -144,17 +144,23 @@ bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store
     for (inhouse_accounts::Stay &s : accounts.stays) {
         QVector<QVariant> read = s.row.takeValues();
         QVector<QVariant> values(from.size());
-        for (int c = 0; c < at.size(); ++c)
-            if (at[c] >= 0)
-                values[c] = lastUse[c] ? std::move(read[at[c]]) : read.at(at[c]);
-        const inhouse_accounts::Charges &ch = s.charges;
+        QVariant *value = values.data();
+        QVariant *readValue = read.data();
+        for (int c = 0; c < at.size(); ++c) {
+            if (at[c] < 0)
+                continue;
+            if (lastUse[c])
+                value[c].swap(readValue[at[c]]);
+            else
+                value[c] = readValue[at[c]];
+        }
         const std::optional<Money> balance =
-            s.fee ? std::optional<Money>(s.deposit - *s.fee - ch.posted() + ch.paid()) : std::nullopt;
+            s.fee ? std::optional<Money>(s.deposit - *s.fee - s.unpaid.total()) : std::nullopt;
         values[fj - 1] = QVariant::fromValue(s.rate);
         values[zff - 1] = amount(s.fee);
-        values[dhf - 1] = QVariant::fromValue(ch.unpaidPhone());
-        values[cyf - 1] = QVariant::fromValue(ch.unpaidDining());
-        values[zf - 1] = QVariant::fromValue(ch.unpaidSundry());
+        values[dhf - 1] = QVariant::fromValue(s.unpaid.phone);
+        values[cyf - 1] = QVariant::fromValue(s.unpaid.dining);
+        values[zf - 1] = QVariant::fromValue(s.unpaid.sundry);
         values[fjmc - 1] = amount(balance);
         store.appendRow(std::move(values));
     }
