@@ -74,7 +74,7 @@ bool build(Transaction &t, qint64 margin, const room_charge::Settings &settings,
 {
     store.reset();
     inhouse_accounts::InHouse accounts;
-    if (!inhouse_accounts::read(t, settings, now, inhouse_accounts::ChargesBy::Guest, accounts))
+    if (!inhouse_accounts::read(t, settings, now, accounts))
         return false;
     QHash<QString, Guest> guests;
     for (auto c = accounts.guestCharges.cbegin(); c != accounts.guestCharges.cend(); ++c)

@@ -102,37 +102,31 @@ constexpr int kInHouse = 0;
 
 } // namespace
 
-bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, ChargesBy chargesBy,
-          InHouse &out)
+bool eachStay(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, const StaySink &take)
+{
+    // Each stay goes on as it is read; its values move into its row.
+    QSharedPointer<const RowColumns> columns;
+    return t.selectEach(kStaysWithCharges, {kInHouse}, [&](const QStringList &names, QVector<QVariant> &v) {
+        if (!columns)
+            columns = QSharedPointer<const RowColumns>::create(names);
+        Stay s = stayOf(v, settings, now);
+        s.unpaid = unpaidOf(v);
+        s.row = Row(columns, std::move(v));
+        take(s);
+    });
+}
+
+bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, InHouse &out)
 {
     out = InHouse();
-    const bool byStay = chargesBy == ChargesBy::Stay;
-    if (!byStay) {
-        const bool chargesRead = t.selectEach(guestCharges(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
-            out.guestCharges.insert(v.at(0).toString(), chargesOf(v, 1));
-        });
-        if (!chargesRead) {
-            out = InHouse();
-            return false;
-        }
-    }
-    // Each stay is read straight into its place; its values move into its row.
-    QSharedPointer<const RowColumns> columns;
-    const bool staysRead = t.selectEach(byStay ? kStaysWithCharges : kStays, {kInHouse},
-                                        [&](const QStringList &names, QVector<QVariant> &v) {
-                                            if (!columns)
-                                                columns = QSharedPointer<const RowColumns>::create(names);
-                                            Stay s = stayOf(v, settings, now);
-                                            if (byStay)
-                                                s.unpaid = unpaidOf(v);
-                                            s.row = Row(columns, std::move(v));
-                                            out.stays << std::move(s);
-                                        });
-    if (!staysRead) {
+    const bool read = t.selectEach(guestCharges(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
+        out.guestCharges.insert(v.at(0).toString(), chargesOf(v, 1));
+    }) && t.selectEach(kStays, {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
+        out.stays << stayOf(v, settings, now);
+    });
+    if (!read)
         out = InHouse();
-        return false;
-    }
-    return true;
+    return read;
 }
 
 } // namespace inhouse_accounts
