@@ -12,14 +12,15 @@ namespace {
 const QString kSums = QStringLiteral("SUM(c.电话费), SUM(c.餐饮费), SUM(c.杂费), SUM(c.yjdhf), SUM(c.yjcyf), SUM(c.yjzf)");
 
 // Each charge less its part paid, summed. The columns are never empty, so only a stay without
-// charges sums to none. They hold whole cents, so the sum of the differences is the difference
-// of the sums.
+// charges sums to none; they hold whole cents (every write rounds them), so the sum of the
+// differences is the difference of the sums.
 const QString kUnpaidSums = QStringLiteral("SUM(c.电话费 - c.yjdhf), SUM(c.餐饮费 - c.yjcyf), SUM(c.杂费 - c.yjzf)");
 
 // What a stay's figures need, first in both reads of the stays, in this order.
 const QString kStayColumns = QStringLiteral("s.客人编号, s.房间名称, s.入住时间, s.预住天数, s.预付款, s.预定价格, s.记价方式");
 enum StayColumn { kGuest, kRoom, kCheckIn, kPlannedDays, kDeposit, kPrice, kPricing };
 
+// The guest's columns the in-house list shows, and the stay's key.
 const QString kGuestColumns = QStringLiteral(
     "g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, g.离开时间, g.付费方式, g.签单编号, "
     "g.实付款, g.离开, g.黑名单, g.签单部门, g.客人类别, g.gb, s.序号");
@@ -85,16 +86,17 @@ Stay stayOf(QVector<QVariant> &v, const room_charge::Settings &settings, const Q
     const QVariant &price = v.at(kPrice);
     if (price.isNull())
         return s;
-    room_charge::Stay fee;
-    fee.plannedDays = int(v.at(kPlannedDays).toLongLong());
-    fee.price = Money::fromVariant(price);
-    s.rate = front_desk_lists::dayRate(fee.price, v.at(kPlannedDays).toLongLong());
+    const qint64 plannedDays = v.at(kPlannedDays).toLongLong();
+    room_charge::Stay priced;
+    priced.plannedDays = int(plannedDays);
+    priced.price = Money::fromVariant(price);
+    s.rate = front_desk_lists::dayRate(priced.price, plannedDays);
     if (checkIn.isNull())
         return s;
-    fee.checkIn = when;
+    priced.checkIn = when;
     if (!v.at(kPricing).isNull())
-        fee.pricing = v.at(kPricing).toString();
-    s.fee = room_charge::accruedRoomFee(fee, settings, now);
+        priced.pricing = v.at(kPricing).toString();
+    s.fee = room_charge::accruedRoomFee(priced, settings, now);
     return s;
 }
 
