@@ -836,16 +836,15 @@ void measureGuestQuery(const QString &name, int rounds, const QDateTime &end)
 }
 
 // The in-house list, bare: the open stays of the guests in house with their guest's columns,
-// each with the sums of the charges of its guest and room, joined and summed in SQL, grouped by
-// the stay's and the guest's keys.
+// each with what is unpaid of the charges of its guest and room, joined and summed in SQL (the
+// charge columns are never empty), grouped by the stay's and the guest's keys.
 Reads bareInHouseList(Transaction &t)
 {
     const QString guest = QStringLiteral("g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, "
                                          "g.离开时间, g.付费方式, g.签单编号, g.实付款, g.离开, g.黑名单, g.签单部门, g.客人类别, g.gb");
     const QString stay = QStringLiteral("s.序号, s.房间名称, s.入住时间, s.预住天数, s.预付款, s.预定价格, s.记价方式");
-    const QString sql = QStringLiteral("SELECT %1, %2, SUM(COALESCE(x.电话费, 0) - COALESCE(x.yjdhf, 0)) AS f_dhf, "
-                                       "SUM(COALESCE(x.餐饮费, 0) - COALESCE(x.yjcyf, 0)) AS f_cyf, "
-                                       "SUM(COALESCE(x.杂费, 0) - COALESCE(x.yjzf, 0)) AS f_zf "
+    const QString sql = QStringLiteral("SELECT %1, %2, SUM(x.电话费 - x.yjdhf) AS f_dhf, SUM(x.餐饮费 - x.yjcyf) AS f_cyf, "
+                                       "SUM(x.杂费 - x.yjzf) AS f_zf "
                                        "FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 "
                                        "LEFT JOIN 附加费用表 x ON x.客人编号 = s.客人编号 AND x.房间名称 = s.房间名称 "
                                        "WHERE g.离开 = ? GROUP BY s.序号, g.客人编号 ORDER BY s.序号")

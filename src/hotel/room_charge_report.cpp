@@ -23,12 +23,19 @@ std::optional<Money> accruedRoomFee(const Row &stay, const Settings &settings, c
     if (stay.isNull(QStringLiteral("预定价格")) || stay.isNull(QStringLiteral("入住时间")))
         return std::nullopt;
 
-    Inputs in;
-    in.stay.plannedDays = int(stay.integer(QStringLiteral("预住天数")));
-    in.stay.price = stay.money(QStringLiteral("预定价格"));
-    in.stay.checkIn = stay.dateTime(QStringLiteral("入住时间"));
+    Stay read;
+    read.plannedDays = int(stay.integer(QStringLiteral("预住天数")));
+    read.price = stay.money(QStringLiteral("预定价格"));
+    read.checkIn = stay.dateTime(QStringLiteral("入住时间"));
     if (!stay.isNull(QStringLiteral("记价方式")))
-        in.stay.pricing = stay.text(QStringLiteral("记价方式"));
+        read.pricing = stay.text(QStringLiteral("记价方式"));
+    return accruedRoomFee(read, settings, now);
+}
+
+Money accruedRoomFee(const Stay &stay, const Settings &settings, const QDateTime &now)
+{
+    Inputs in;
+    in.stay = stay;
     in.settings = settings;
     in.now = now;
     return compute(in, Form::Report).charge;

@@ -24,6 +24,9 @@ std::optional<Money> accruedRoomFee(Transaction &t, const QString &guest, const 
 // the settings and the server time a report reads once for its whole run.
 std::optional<Money> accruedRoomFee(const Row &stay, const Settings &settings, const QDateTime &now);
 
+// The same for an open stay whose 预定价格 and 入住时间 are not empty, its columns read already.
+Money accruedRoomFee(const Stay &stay, const Settings &settings, const QDateTime &now);
+
 // wf_jsff with a_flag other than 0: 应付价格 of the stay history row numbered `historyNumber`
 // (历史编号), as check-out recorded it. Zero when there is no such row, it cannot be read or
 // the value is empty.

@@ -181,12 +181,32 @@ int DataStore::columnNumber(const QString &column) const
 }
 
 namespace {
-// A value the store holds as it is: text for a text column, a whole number for a number column.
+// A value the store holds as it is (what converting it gives): text for a text column, a whole
+// number for a number column, money for a decimal column, a valid local date-time for a date or
+// date-time column.
 bool heldAsIs(const QVariant &value, Type type)
 {
+    if (value.isNull())
+        return false;
     const int held = value.typeId();
-    return ((type == Type::String && held == QMetaType::QString) || (type == Type::Long && held == QMetaType::LongLong))
-        && !value.isNull();
+    switch (type) {
+    case Type::String:
+        return held == QMetaType::QString;
+    case Type::Long:
+        return held == QMetaType::LongLong;
+    case Type::Decimal:
+        return held == qMetaTypeId<Money>();
+    case Type::DateTime:
+    case Type::Date: {
+        if (held != QMetaType::QDateTime)
+            return false;
+        const QDateTime &when = *static_cast<const QDateTime *>(value.constData());
+        return when.timeSpec() == Qt::LocalTime && when.isValid();
+    }
+    case Type::Real:
+        break;
+    }
+    return false;
 }
 
 std::optional<QVariant> convert(const QVariant &value, Type type)

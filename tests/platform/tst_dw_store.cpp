@@ -87,6 +87,10 @@ private slots:
         QTest::newRow("values of the types")
             << QVariantList{"101", "张三", QVariant::fromValue(Money::fromCents(50)), when, qint64(0), QString()};
         QTest::newRow("numbers for text and whole numbers") << QVariantList{101, 7, 3, when, 2.6, "x"};
+        QTest::newRow("a date-time of another zone")
+            << QVariantList{"101", "张三", QVariant::fromValue(Money::fromCents(50)),
+                            QDateTime(QDate(2009, 6, 20), QTime(12, 0), Qt::OffsetFromUTC, 20700), qint64(0), QString()};
+        QTest::newRow("a date-time that is none") << QVariantList{"101", "张三", 3, QDateTime(), qint64(0), QString()};
         QTest::newRow("values that do not fit") << QVariantList{"101", "张三", "abc", "no date", "x1", "x"};
         QTest::newRow("nulls") << QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()};
         QTest::newRow("fewer values than columns") << QVariantList{"101", "张三"};

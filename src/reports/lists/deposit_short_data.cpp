@@ -74,7 +74,7 @@ bool build(Transaction &t, qint64 margin, const room_charge::Settings &settings,
 {
     store.reset();
     inhouse_accounts::InHouse accounts;
-    if (!inhouse_accounts::read(t, settings, now, inhouse_accounts::ChargesBy::Guest, accounts))
+    if (!inhouse_accounts::read(t, settings, now, accounts))
         return false;
     QHash<QString, Guest> guests;
     for (auto c = accounts.guestCharges.cbegin(); c != accounts.guestCharges.cend(); ++c)
@@ -110,9 +110,10 @@ bool build(Transaction &t, qint64 margin, const room_charge::Settings &settings,
         store.setItem(r, QStringLiteral("yfk"), QVariant::fromValue(deposit));
         store.setItem(r, QStringLiteral("yxf"), QVariant::fromValue(consumed));
         store.setItem(r, QStringLiteral("kff"), QVariant::fromValue(g.roomFees));
-        store.setItem(r, QStringLiteral("dhf"), QVariant::fromValue(g.charges.unpaidPhone()));
-        store.setItem(r, QStringLiteral("cyf"), QVariant::fromValue(g.charges.unpaidDining()));
-        store.setItem(r, QStringLiteral("cf"), QVariant::fromValue(g.charges.unpaidSundry()));
+        const inhouse_accounts::Unpaid unpaid = g.charges.unpaid();
+        store.setItem(r, QStringLiteral("dhf"), QVariant::fromValue(unpaid.phone));
+        store.setItem(r, QStringLiteral("cyf"), QVariant::fromValue(unpaid.dining));
+        store.setItem(r, QStringLiteral("cf"), QVariant::fromValue(unpaid.sundry));
         store.setItem(r, QStringLiteral("cz"), QVariant::fromValue(consumed - deposit - g.charges.paid()));
     }
     store.resetUpdate();

@@ -11,23 +11,34 @@ namespace {
 
 const QString kSums = QStringLiteral("SUM(c.电话费), SUM(c.餐饮费), SUM(c.杂费), SUM(c.yjdhf), SUM(c.yjcyf), SUM(c.yjzf)");
 
-const QString kStayColumns = QStringLiteral(
-    "g.客人编号, g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, g.离开时间, "
-    "g.付费方式, g.签单编号, g.实付款, g.离开, g.黑名单, g.签单部门, g.客人类别, g.gb, "
-    "s.序号, s.房间名称, s.入住时间, s.预住天数, s.预付款, s.预定价格, s.记价方式");
+// Each charge less its part paid, summed. The columns are never empty, so only a stay without
+// charges sums to none; they hold whole cents (every write rounds them), so the sum of the
+// differences is the difference of the sums.
+const QString kUnpaidSums = QStringLiteral("SUM(c.电话费 - c.yjdhf), SUM(c.餐饮费 - c.yjcyf), SUM(c.杂费 - c.yjzf)");
+
+// What a stay's figures need, first in both reads of the stays, in this order.
+const QString kStayColumns = QStringLiteral("s.客人编号, s.房间名称, s.入住时间, s.预住天数, s.预付款, s.预定价格, s.记价方式");
+enum StayColumn { kGuest, kRoom, kCheckIn, kPlannedDays, kDeposit, kPrice, kPricing };
+
+// The guest's columns the in-house list shows, and the stay's key.
+const QString kGuestColumns = QStringLiteral(
+    "g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, g.离开时间, g.付费方式, g.签单编号, "
+    "g.实付款, g.离开, g.黑名单, g.签单部门, g.客人类别, g.gb, s.序号");
 
 // The stays with what their fee needs.
 const QString kStays = QStringLiteral(
-    "SELECT s.客人编号, s.房间名称, s.入住时间, s.预住天数, s.预付款, s.预定价格, s.记价方式 "
-    "FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY s.序号");
+    "SELECT %1 FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY s.序号")
+                           .arg(kStayColumns);
 
-// The stays with the charges of their guest and room summed beside them, grouped by the keys of
-// the stay and its guest (their other columns follow from them; sorting by all of them costs the
-// embedded database a third of the read).
+// The stays with their guest's columns and what is unpaid of the charges of their guest and room
+// beside them, grouped by the keys of the stay and its guest (their other columns follow from
+// them; sorting by all of them costs the embedded database a third of the read).
 const QString kStaysWithCharges = QStringLiteral(
-    "SELECT %1, %2 FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 "
+    "SELECT %1, %2, %3 FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 "
     "LEFT JOIN 附加费用表 c ON c.客人编号 = s.客人编号 AND c.房间名称 = s.房间名称 WHERE g.离开 = ? "
-    "GROUP BY s.序号, g.客人编号 ORDER BY s.序号").arg(kStayColumns, kSums);
+    "GROUP BY s.序号, g.客人编号 ORDER BY s.序号").arg(kStayColumns, kGuestColumns, kUnpaidSums);
+// Where the unpaid sums stand in a row of kStaysWithCharges.
+constexpr int kUnpaidAt = 24;
 
 // The charges of the guests in house by guest. PostgreSQL looks them up by the guests' keys (a
 // join hashes the whole charge table for a few thousand guests).
@@ -40,67 +51,84 @@ QString guestCharges(const Dialect &dialect)
                           "GROUP BY c.客人编号").arg(kSums);
 }
 
-// The six sums from `first` on, of a row read by place (QVector<QVariant> or Row).
-template <typename Values>
-Charges chargesOf(const Values &v, int first)
+// The six sums from `first` on of a row read by place.
+Charges chargesOf(const QVector<QVariant> &v, int first)
 {
     Charges c;
-    c.phone = Money::fromVariant(v.value(first));
-    c.dining = Money::fromVariant(v.value(first + 1));
-    c.sundry = Money::fromVariant(v.value(first + 2));
-    c.paidPhone = Money::fromVariant(v.value(first + 3));
-    c.paidDining = Money::fromVariant(v.value(first + 4));
-    c.paidSundry = Money::fromVariant(v.value(first + 5));
+    c.phone = Money::fromVariant(v.at(first));
+    c.dining = Money::fromVariant(v.at(first + 1));
+    c.sundry = Money::fromVariant(v.at(first + 2));
+    c.paidPhone = Money::fromVariant(v.at(first + 3));
+    c.paidDining = Money::fromVariant(v.at(first + 4));
+    c.paidSundry = Money::fromVariant(v.at(first + 5));
     return c;
 }
 
-constexpr int kInHouse = 0;
-// Where the sums stand in a row of kStaysWithCharges.
-constexpr int kSumsAt = 24;
-
-// The six sums of a row of kStaysWithCharges.
-Charges chargesOf(const Row &row)
+// The unpaid sums of a row of kStaysWithCharges.
+Unpaid unpaidOf(const QVector<QVariant> &v)
 {
-    return chargesOf(row, kSumsAt);
+    return {Money::fromVariant(v.at(kUnpaidAt)), Money::fromVariant(v.at(kUnpaidAt + 1)),
+            Money::fromVariant(v.at(kUnpaidAt + 2))};
 }
+
+// The figures of the stay read by place in `v`. Its 入住时间 is made a local date-time in place,
+// so that whoever shows it does not read it again.
+Stay stayOf(QVector<QVariant> &v, const room_charge::Settings &settings, const QDateTime &now)
+{
+    Stay s;
+    s.guest = v.at(kGuest).toString();
+    s.room = v.at(kRoom).toString();
+    s.deposit = Money::fromVariant(v.at(kDeposit));
+    QVariant &checkIn = v[kCheckIn];
+    const QDateTime when = Dialect::toDateTime(checkIn);
+    if (when.isValid())
+        checkIn = when;
+    const QVariant &price = v.at(kPrice);
+    if (price.isNull())
+        return s;
+    const qint64 plannedDays = v.at(kPlannedDays).toLongLong();
+    room_charge::Stay priced;
+    priced.plannedDays = int(plannedDays);
+    priced.price = Money::fromVariant(price);
+    s.rate = front_desk_lists::dayRate(priced.price, plannedDays);
+    if (checkIn.isNull())
+        return s;
+    priced.checkIn = when;
+    if (!v.at(kPricing).isNull())
+        priced.pricing = v.at(kPricing).toString();
+    s.fee = room_charge::accruedRoomFee(priced, settings, now);
+    return s;
+}
+
+constexpr int kInHouse = 0;
 
 } // namespace
 
-bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, ChargesBy chargesBy,
-          InHouse &out)
+bool eachStay(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, const StaySink &take)
+{
+    // Each stay goes on as it is read; its values move into its row.
+    QSharedPointer<const RowColumns> columns;
+    return t.selectEach(kStaysWithCharges, {kInHouse}, [&](const QStringList &names, QVector<QVariant> &v) {
+        if (!columns)
+            columns = QSharedPointer<const RowColumns>::create(names);
+        Stay s = stayOf(v, settings, now);
+        s.unpaid = unpaidOf(v);
+        s.row = Row(columns, std::move(v));
+        take(s);
+    });
+}
+
+bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, InHouse &out)
 {
     out = InHouse();
-    const bool byStay = chargesBy == ChargesBy::Stay;
-    if (!byStay) {
-        const bool chargesRead = t.selectEach(guestCharges(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
-            out.guestCharges.insert(v.at(0).toString(), chargesOf(v, 1));
-        });
-        if (!chargesRead) {
-            out = InHouse();
-            return false;
-        }
-    }
-    const QList<Row> rows = t.select(byStay ? kStaysWithCharges : kStays, {kInHouse});
-    if (t.sqlcode == -1) {
+    const bool read = t.selectEach(guestCharges(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
+        out.guestCharges.insert(v.at(0).toString(), chargesOf(v, 1));
+    }) && t.selectEach(kStays, {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
+        out.stays << stayOf(v, settings, now);
+    });
+    if (!read)
         out = InHouse();
-        return false;
-    }
-    out.stays.reserve(rows.size());
-    for (const Row &row : rows) {
-        Stay s;
-        s.row = row;
-        s.guest = row.text(QStringLiteral("客人编号"));
-        s.room = row.text(QStringLiteral("房间名称"));
-        s.rate = row.isNull(QStringLiteral("预定价格"))
-                     ? Money()
-                     : front_desk_lists::dayRate(row.money(QStringLiteral("预定价格")), row.integer(QStringLiteral("预住天数")));
-        s.deposit = row.money(QStringLiteral("预付款"));
-        s.fee = room_charge::accruedRoomFee(row, settings, now);
-        if (byStay)
-            s.charges = chargesOf(row);
-        out.stays << std::move(s);
-    }
-    return true;
+    return read;
 }
 
 } // namespace inhouse_accounts

@@ -105,6 +105,61 @@ QVariant amount(const std::optional<Money> &m)
     return m ? QVariant::fromValue(*m) : QVariant();
 }
 
+// Where the list's columns take their values from a stay's row, found once.
+struct Placing {
+    QVector<int> at;        // each column's place in the stay's row (-1: a figure)
+    QVector<bool> lastUse;  // whether the column is the last to show its read value, which it may then take
+    int fj = 0, zff = 0, dhf = 0, cyf = 0, zf = 0, fjmc = 0;  // the figures' columns
+};
+
+Placing placing(const dw::DataStore &store, const QStringList &read)
+{
+    const QVector<QString> from = sources(store.definition());
+    Placing p;
+    p.at = QVector<int>(from.size(), -1);
+    for (int c = 0; c < from.size(); ++c)
+        for (int i = 0; !from[c].isEmpty() && p.at[c] < 0 && i < read.size(); ++i)
+            if (read[i].compare(from[c], Qt::CaseInsensitive) == 0)
+                p.at[c] = i;
+    p.lastUse = QVector<bool>(p.at.size());
+    for (int c = 0; c < p.at.size(); ++c)
+        p.lastUse[c] = p.at[c] >= 0 && std::find(p.at.cbegin() + c + 1, p.at.cend(), p.at[c]) == p.at.cend();
+    p.fj = store.columnNumber(QStringLiteral("fj"));
+    p.zff = store.columnNumber(QStringLiteral("zff"));
+    p.dhf = store.columnNumber(QStringLiteral("dhf"));
+    p.cyf = store.columnNumber(QStringLiteral("cyf"));
+    p.zf = store.columnNumber(QStringLiteral("zf"));
+    p.fjmc = store.columnNumber(QStringLiteral("fjmc"));
+    return p;
+}
+
+// The stay's line: its read values, taken from its row, and its figures. The columns it does not
+// fill stay empty, as the layout gives them no initial value.
+QVector<QVariant> lineOf(inhouse_accounts::Stay &s, const Placing &p)
+{
+    QVector<QVariant> read = s.row.takeValues();
+    QVector<QVariant> values(p.at.size());
+    QVariant *value = values.data();
+    QVariant *readValue = read.data();
+    for (int c = 0; c < p.at.size(); ++c) {
+        if (p.at[c] < 0)
+            continue;
+        if (p.lastUse[c])
+            value[c].swap(readValue[p.at[c]]);
+        else
+            value[c] = readValue[p.at[c]];
+    }
+    const std::optional<Money> balance =
+        s.fee ? std::optional<Money>(s.deposit - *s.fee - s.unpaid.total()) : std::nullopt;
+    value[p.fj - 1] = QVariant::fromValue(s.rate);
+    value[p.zff - 1] = amount(s.fee);
+    value[p.dhf - 1] = QVariant::fromValue(s.unpaid.phone);
+    value[p.cyf - 1] = QVariant::fromValue(s.unpaid.dining);
+    value[p.zf - 1] = QVariant::fromValue(s.unpaid.sundry);
+    value[p.fjmc - 1] = amount(balance);
+    return values;
+}
+
 } // namespace
 
 const dw::Definition &dw_search_user_cx9()
@@ -117,46 +172,16 @@ bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store
 {
     store.reset();
     front_desk_lists::setHeading(store, heading, QString::fromUtf8(kTitle));
-    inhouse_accounts::InHouse accounts;
-    if (!inhouse_accounts::read(t, room_charge::readSettings(), f_getdate(),
-                                inhouse_accounts::ChargesBy::Stay, accounts))
+    // Each stay's line is appended whole as it is read.
+    std::optional<Placing> p;
+    const bool read = inhouse_accounts::eachStay(t, room_charge::readSettings(), f_getdate(), [&](inhouse_accounts::Stay &s) {
+        if (!p)
+            p = placing(store, s.row.columns());
+        store.appendRow(lineOf(s, *p));
+    });
+    if (!read) {
+        store.reset();
         return false;
-    const QVector<QString> from = sources(store.definition());
-    // Each column's place in the stay rows, found once (-1: a figure).
-    QVector<int> at(from.size(), -1);
-    if (!accounts.stays.isEmpty()) {
-        const QStringList read = accounts.stays.first().row.columns();
-        for (int c = 0; c < from.size(); ++c)
-            for (int i = 0; !from[c].isEmpty() && at[c] < 0 && i < read.size(); ++i)
-                if (read[i].compare(from[c], Qt::CaseInsensitive) == 0)
-                    at[c] = i;
-    }
-    // Whether a column is the last to show its read value, which it may then take.
-    QVector<bool> lastUse(at.size());
-    for (int c = 0; c < at.size(); ++c)
-        lastUse[c] = at[c] >= 0 && std::find(at.cbegin() + c + 1, at.cend(), at[c]) == at.cend();
-    // The figures' columns, found once.
-    const int fj = store.columnNumber(QStringLiteral("fj")), zff = store.columnNumber(QStringLiteral("zff")),
-              dhf = store.columnNumber(QStringLiteral("dhf")), cyf = store.columnNumber(QStringLiteral("cyf")),
-              zf = store.columnNumber(QStringLiteral("zf")), fjmc = store.columnNumber(QStringLiteral("fjmc"));
-    // Each stay's row appended whole; the columns it does not fill stay empty, as the layout
-    // gives them no initial value.
-    for (inhouse_accounts::Stay &s : accounts.stays) {
-        QVector<QVariant> read = s.row.takeValues();
-        QVector<QVariant> values(from.size());
-        for (int c = 0; c < at.size(); ++c)
-            if (at[c] >= 0)
-                values[c] = lastUse[c] ? std::move(read[at[c]]) : read.at(at[c]);
-        const inhouse_accounts::Charges &ch = s.charges;
-        const std::optional<Money> balance =
-            s.fee ? std::optional<Money>(s.deposit - *s.fee - ch.posted() + ch.paid()) : std::nullopt;
-        values[fj - 1] = QVariant::fromValue(s.rate);
-        values[zff - 1] = amount(s.fee);
-        values[dhf - 1] = QVariant::fromValue(ch.unpaidPhone());
-        values[cyf - 1] = QVariant::fromValue(ch.unpaidDining());
-        values[zf - 1] = QVariant::fromValue(ch.unpaidSundry());
-        values[fjmc - 1] = amount(balance);
-        store.appendRow(std::move(values));
     }
     store.resetUpdate();
     return true;

@@ -118,6 +118,26 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // A stay's charges over every row of its guest and room: the row settled at an earlier
+    // settlement, partly paid, beside the open one; each charge less its paid part.
+    void unpaidOverEveryChargeRow()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        Transaction &t = f.database.sqlca();
+        QVERIFY(addStays(t));
+        QVERIFY(t.execute(s("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账, yjdhf, yjcyf, yjzf) "
+                            "VALUES (?, ?, ?, ?, ?, 1, ?, ?, 0)"),
+                          {s("201"), s("26-03-10101"), s("20.00"), s("8.40"), s("3.00"), s("20.00"), s("5.20")})
+                && t.commit());
+        QVERIFY(f.reopen());
+        // 客人编号|房间号|房价|预付款|总房费|电话费|餐饮费|杂费|余额
+        QCOMPARE(storeLines(f.store(), kFigures).first(), s("26-03-10101|201|300|500.00|300|2.5|3.2|8|186.3"));
+        QCOMPARE(QStringList({total(f.store(), "compute_3"), total(f.store(), "compute_4"), total(f.store(), "compute_5"),
+                              total(f.store(), "compute_2")}),
+                 QStringList({s("2.50"), s("3.20"), s("8.00"), s("-80.37")}));
+    }
+
     // The list cannot be typed into, scrolls sideways inside the frame; print and export take
     // the lines as worked out, each once.
     void readOnlyPrintAndExport()
