@@ -181,12 +181,21 @@ int DataStore::columnNumber(const QString &column) const
 }
 
 namespace {
-// A value the store holds as it is: text for a text column, a whole number for a number column.
+// A value the store holds as it is: text for a text column, a whole number for a number column,
+// a valid local date-time for a date or date-time column.
 bool heldAsIs(const QVariant &value, Type type)
 {
-    const int held = value.typeId();
-    return ((type == Type::String && held == QMetaType::QString) || (type == Type::Long && held == QMetaType::LongLong))
-        && !value.isNull();
+    switch (value.typeId()) {
+    case QMetaType::QString: return type == Type::String && !value.isNull();
+    case QMetaType::LongLong: return type == Type::Long && !value.isNull();
+    case QMetaType::QDateTime: {
+        if (type != Type::DateTime && type != Type::Date)
+            return false;
+        const QDateTime &held = *static_cast<const QDateTime *>(value.constData());
+        return held.timeSpec() == Qt::LocalTime && held.isValid();
+    }
+    default: return false;
+    }
 }
 
 std::optional<QVariant> convert(const QVariant &value, Type type)
@@ -211,6 +220,8 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
         }
         if (value.typeId() == QMetaType::LongLong)
             return value;
+        if (value.typeId() == QMetaType::Int)
+            return QVariant(qint64(*static_cast<const int *>(value.constData())));
         if (value.typeId() == QMetaType::Double)
             return QVariant(qint64(std::llround(value.toDouble())));
         return QVariant(value.toLongLong());
@@ -234,11 +245,8 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
     case Type::DateTime:
     case Type::Date: {
         // A local date-time is held as it is (what the reading below would build again).
-        if (value.typeId() == QMetaType::QDateTime) {
-            const QDateTime &held = *static_cast<const QDateTime *>(value.constData());
-            if (held.timeSpec() == Qt::LocalTime)
-                return held.isValid() ? std::optional<QVariant>(value) : std::nullopt;
-        }
+        if (heldAsIs(value, type))
+            return value;
         const QDateTime when = Dialect::toDateTime(value);
         return when.isValid() ? std::optional<QVariant>(QVariant(when)) : std::nullopt;
     }
