@@ -231,6 +231,8 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
         }
         if (value.typeId() == QMetaType::LongLong)
             return value;
+        if (value.typeId() == QMetaType::Int)
+            return QVariant(qint64(*static_cast<const int *>(value.constData())));
         if (value.typeId() == QMetaType::Double)
             return QVariant(qint64(std::llround(value.toDouble())));
         return QVariant(value.toLongLong());
@@ -254,11 +256,8 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
     case Type::DateTime:
     case Type::Date: {
         // A local date-time is held as it is (what the reading below would build again).
-        if (value.typeId() == QMetaType::QDateTime) {
-            const QDateTime &held = *static_cast<const QDateTime *>(value.constData());
-            if (held.timeSpec() == Qt::LocalTime)
-                return held.isValid() ? std::optional<QVariant>(value) : std::nullopt;
-        }
+        if (heldAsIs(value, type))
+            return value;
         const QDateTime when = Dialect::toDateTime(value);
         return when.isValid() ? std::optional<QVariant>(QVariant(when)) : std::nullopt;
     }

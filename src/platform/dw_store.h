@@ -22,6 +22,23 @@ enum class RowStatus { NotModified, DataModified, New, NewModified };
 std::pair<QString, QVariantList> bindArguments(const QString &sql, const QStringList &names, const QVariantList &values,
                                                QString *error);
 
+namespace detail {
+// A store's row: its values, those read or last saved, its state and its order of arrival.
+struct StoredRow {
+    QVector<QVariant> values;
+    QVector<QVariant> original;
+    RowStatus status = RowStatus::New;
+    quint64 sequence = 0;  // order of arrival, kept through filtering
+};
+} // namespace detail
+
+} // namespace dw
+
+// Moved as bytes when a row buffer grows: a long read is not copied row by row.
+Q_DECLARE_TYPEINFO(dw::detail::StoredRow, Q_RELOCATABLE_TYPE);
+
+namespace dw {
+
 struct SortKey {
     QString column;
     bool ascending = true;
@@ -159,12 +176,7 @@ signals:
     void layoutChanged();  // texts, headings, visibility or widths
 
 private:
-    struct StoredRow {
-        QVector<QVariant> values;
-        QVector<QVariant> original;
-        RowStatus status = RowStatus::New;
-        quint64 sequence = 0;  // order of arrival, kept through filtering
-    };
+    using StoredRow = detail::StoredRow;
     int resolve(const QString &column) const;  // 0-based, -1 unknown
     bool validRow(int row) const { return row >= 1 && row <= m_rows->primary.size(); }
     QVariant normalized(int columnIndex, const QVariant &value) const;
