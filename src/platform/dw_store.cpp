@@ -213,10 +213,12 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
 {
     if (value.isNull() || !value.isValid())
         return QVariant();
+    if (heldAsIs(value, type))
+        return value;
     const bool isText = value.typeId() == QMetaType::QString;
     switch (type) {
     case Type::String:
-        return isText ? value : QVariant(value.toString());
+        return QVariant(value.toString());
     case Type::Long: {
         if (isText) {
             bool ok = false;
@@ -229,8 +231,6 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
             }
             return QVariant(number);
         }
-        if (value.typeId() == QMetaType::LongLong)
-            return value;
         if (value.typeId() == QMetaType::Int)
             return QVariant(qint64(*static_cast<const int *>(value.constData())));
         if (value.typeId() == QMetaType::Double)
@@ -238,8 +238,6 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
         return QVariant(value.toLongLong());
     }
     case Type::Decimal: {
-        if (value.typeId() == qMetaTypeId<Money>())
-            return value;
         if (isText) {
             const auto money = Money::parse(value.toString());
             return money ? std::optional<QVariant>(QVariant::fromValue(*money)) : std::nullopt;
@@ -255,9 +253,6 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
     }
     case Type::DateTime:
     case Type::Date: {
-        // A local date-time is held as it is (what the reading below would build again).
-        if (heldAsIs(value, type))
-            return value;
         const QDateTime when = Dialect::toDateTime(value);
         return when.isValid() ? std::optional<QVariant>(QVariant(when)) : std::nullopt;
     }
