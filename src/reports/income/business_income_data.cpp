@@ -31,6 +31,10 @@ const QString kExtrasCents = QStringLiteral(
     "CAST(ROUND(SUM(f.电话费) * 100) AS INTEGER), CAST(ROUND(SUM(f.餐饮费) * 100) AS INTEGER), "
     "CAST(ROUND(SUM(f.杂费) * 100) AS INTEGER)");
 
+// By guest on the embedded database, in the order its leaving-time index gives the guests (time,
+// then row), which needs no sorting: a guest's joined rows follow each other.
+const QString kByGuestInOrder = QStringLiteral("g.离开时间, g.rowid");
+
 // PostgreSQL looks each guest's stays and extras up by its number through LATERAL, with the
 // guest (joins have it hash whole charge tables): the extras' cents follow the stays'. The embedded
 // database groups each join by guest, the extras read apart.
@@ -50,13 +54,13 @@ QString guestsSelect(const Dialect &dialect)
                      .arg(kStayCents, kExtrasCents, kLeftWhere);
     return kGuestFigures
            + QStringLiteral("%1 FROM 客人信息表 g LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 "
-                            "WHERE %2 GROUP BY g.客人编号")
-                 .arg(kStayCents, kLeftWhere);
+                            "WHERE %2 GROUP BY %3")
+                 .arg(kStayCents, kLeftWhere, kByGuestInOrder);
 }
 
 const QString kGuestExtras = QStringLiteral(
     "SELECT f.客人编号, %1 FROM 客人信息表 g JOIN 附加费用表 f ON f.客人编号 = g.客人编号 AND f.结账 = 1 "
-    "WHERE %2 GROUP BY f.客人编号").arg(kExtrasCents, kLeftWhere);
+    "WHERE %2 GROUP BY %3").arg(kExtrasCents, kLeftWhere, kByGuestInOrder);
 
 // Sign bills paid off in the span: all, those of group guests, those of individual guests.
 const QString kPaidOff = QStringLiteral(
