@@ -472,20 +472,24 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
 }
 
 // The occupancy reports, bare: the stays overlapping the span (history and in house) with their
-// guest's category and their room's type, each looked up by its key.
+// guest's category and their room's type: the rooms joined, the guests joined on the embedded
+// database and looked up stay by stay on PostgreSQL (a join there hashes the whole guest table).
 // (COALESCE: the embedded database walks the 退房时间 index, as the engine does.)
 Reads bareOccupiedStays(Transaction &t, const reports::Span &span)
 {
-    const QString category = QStringLiteral("(SELECT g.客人类别 FROM 客人信息表 g WHERE g.客人编号 = x.客人编号)");
-    const QString type = QStringLiteral("(SELECT r.规格名称 FROM 客房信息表 r WHERE r.房间名称 = x.房间名称)");
+    const bool postgres = t.dialect().backend() == Dialect::Backend::Postgres;
+    const QString category =
+        postgres ? QStringLiteral("(SELECT g.客人类别 FROM 客人信息表 g WHERE g.客人编号 = x.客人编号)") : QStringLiteral("g.客人类别");
+    const QString joins = QStringLiteral("%1 LEFT JOIN 客房信息表 r ON r.房间名称 = x.房间名称")
+                              .arg(postgres ? QString() : QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = x.客人编号"));
     const QString end = Dialect::canonical(span.end);
     const Reads past = bare(t,
-                          QStringLiteral("SELECT x.入住时间, x.退房时间, %1, %2 FROM 客房客人入住历史表 x "
+                          QStringLiteral("SELECT x.入住时间, x.退房时间, %1, r.规格名称 FROM 客房客人入住历史表 x%2 "
                                          "WHERE COALESCE(x.入住时间, x.入住时间) < ? AND x.退房时间 > ?")
-                              .arg(category, type),
+                              .arg(category, joins),
                           {end, Dialect::canonical(span.start)});
     const Reads present = bare(
-        t, QStringLiteral("SELECT x.入住时间, %1, %2 FROM 客房客人入住表 x WHERE x.入住时间 < ?").arg(category, type), {end});
+        t, QStringLiteral("SELECT x.入住时间, %1, r.规格名称 FROM 客房客人入住表 x%2 WHERE x.入住时间 < ?").arg(category, joins), {end});
     const Reads rooms = bare(t, QStringLiteral("SELECT 规格名称, COUNT(*) FROM 客房信息表 WHERE 当前状态 IN (0, 1, 2) GROUP BY 规格名称"), {});
     const Reads types = bare(t, QStringLiteral("SELECT 规格名称 FROM 客房规格表"), {});
     return past + present + rooms + types;
