@@ -387,9 +387,18 @@ Reads bareBusinessIncome(Transaction &t, const reports::Span &span)
 {
     const QString leaving = QStringLiteral("g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? AND g.付费方式 IN (1, 2, 5, 6, 7)");
     // A leaving guest's figures stand twice: on the sum line and on his category's line.
-    const QString stays = QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, 2 * h.应付价格 AS f_kff "
-                                         "FROM 客人信息表 g LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE %1")
-                              .arg(leaving);
+    // PostgreSQL hashes whole charge tables for the joins: there each guest's stays and extras are
+    // summed through the guest's index by LATERAL, in one statement.
+    const bool postgres = t.dialect().backend() == Dialect::Backend::Postgres;
+    const QString stays =
+        (postgres ? QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, 2 * h.je AS f_kff, "
+                                   "2 * f.dh AS f_dhf, 2 * f.cy AS f_cyf, 2 * f.za AS f_zf FROM 客人信息表 g "
+                                   "CROSS JOIN LATERAL (SELECT SUM(h.应付价格) AS je FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号) h "
+                                   "CROSS JOIN LATERAL (SELECT SUM(f.电话费) AS dh, SUM(f.餐饮费) AS cy, SUM(f.杂费) AS za "
+                                   "FROM 附加费用表 f WHERE f.客人编号 = g.客人编号 AND f.结账 = 1) f WHERE %1")
+                  : QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, 2 * h.应付价格 AS f_kff "
+                                   "FROM 客人信息表 g LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE %1"))
+            .arg(leaving);
     const QString extras = QStringLiteral("SELECT f.客人编号, 2 * f.电话费 AS f_dhf, 2 * f.餐饮费 AS f_cyf, 2 * f.杂费 AS f_zf "
                                           "FROM 客人信息表 g JOIN 附加费用表 f ON f.客人编号 = g.客人编号 WHERE f.结账 = 1 AND %1")
                                .arg(leaving);
@@ -401,7 +410,10 @@ Reads bareBusinessIncome(Transaction &t, const reports::Span &span)
                                                 "JOIN 客房客人入住历史表 h ON h.客人编号 = f.客人编号 AND h.房间名称 = f.房间名称 "
                                                 "WHERE f.结账日期 BETWEEN ? AND ? AND f.结账 = 1 AND h.记价方式 = '0'");
     const QVariantList binds = spanBinds(span);
-    return bareAll(t, {{stays, binds}, {extras, binds}, {bills, binds}, {hourly, binds}, {hourlyExtras, binds}});
+    QList<Statement> statements{{stays, binds}};
+    if (!postgres)
+        statements.append({extras, binds});
+    return bareAll(t, statements + QList<Statement>{{bills, binds}, {hourly, binds}, {hourlyExtras, binds}});
 }
 
 // The operators' performance, bare: the operators (the lines), and each of the four tables' rows
@@ -460,20 +472,24 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
 }
 
 // The occupancy reports, bare: the stays overlapping the span (history and in house) with their
-// guest's category and their room's type, each looked up by its key.
+// guest's category and their room's type: the rooms joined, the guests joined on the embedded
+// database and looked up stay by stay on PostgreSQL (a join there hashes the whole guest table).
 // (COALESCE: the embedded database walks the 退房时间 index, as the engine does.)
 Reads bareOccupiedStays(Transaction &t, const reports::Span &span)
 {
-    const QString category = QStringLiteral("(SELECT g.客人类别 FROM 客人信息表 g WHERE g.客人编号 = x.客人编号)");
-    const QString type = QStringLiteral("(SELECT r.规格名称 FROM 客房信息表 r WHERE r.房间名称 = x.房间名称)");
+    const bool postgres = t.dialect().backend() == Dialect::Backend::Postgres;
+    const QString category =
+        postgres ? QStringLiteral("(SELECT g.客人类别 FROM 客人信息表 g WHERE g.客人编号 = x.客人编号)") : QStringLiteral("g.客人类别");
+    const QString joins = QStringLiteral("%1 LEFT JOIN 客房信息表 r ON r.房间名称 = x.房间名称")
+                              .arg(postgres ? QString() : QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = x.客人编号"));
     const QString end = Dialect::canonical(span.end);
     const Reads past = bare(t,
-                          QStringLiteral("SELECT x.入住时间, x.退房时间, %1, %2 FROM 客房客人入住历史表 x "
+                          QStringLiteral("SELECT x.入住时间, x.退房时间, %1, r.规格名称 FROM 客房客人入住历史表 x%2 "
                                          "WHERE COALESCE(x.入住时间, x.入住时间) < ? AND x.退房时间 > ?")
-                              .arg(category, type),
+                              .arg(category, joins),
                           {end, Dialect::canonical(span.start)});
     const Reads present = bare(
-        t, QStringLiteral("SELECT x.入住时间, %1, %2 FROM 客房客人入住表 x WHERE x.入住时间 < ?").arg(category, type), {end});
+        t, QStringLiteral("SELECT x.入住时间, %1, r.规格名称 FROM 客房客人入住表 x%2 WHERE x.入住时间 < ?").arg(category, joins), {end});
     const Reads rooms = bare(t, QStringLiteral("SELECT 规格名称, COUNT(*) FROM 客房信息表 WHERE 当前状态 IN (0, 1, 2) GROUP BY 规格名称"), {});
     const Reads types = bare(t, QStringLiteral("SELECT 规格名称 FROM 客房规格表"), {});
     return past + present + rooms + types;

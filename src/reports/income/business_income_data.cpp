@@ -1,5 +1,6 @@
 #include "reports/income/business_income_data.h"
 
+#include "platform/dialect.h"
 #include "platform/dw_definition.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
@@ -18,22 +19,48 @@ const QString kGroup = QStringLiteral("团体");
 const QString kIndividual = QStringLiteral("散客");
 
 // The guests settled and left in the span with the payment kinds reported, each with all its
-// stays' room charges; and the same guests' settled extras. Two grouped reads by joins, each
-// guest's rows looked up by its number (per-guest sub-selects cost a PostgreSQL server more in
-// compiling than in running). Amounts in cents: whole numbers come from the driver as they are,
-// without decimal text.
+// stays' room charges; and the same guests' settled extras. Amounts in cents: whole numbers come
+// from the driver as they are, without decimal text.
 const QString kLeftWhere = QStringLiteral(
     "g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? AND g.付费方式 IN (1, 2, 5, 6, 7)");
-const QString kGuests = QStringLiteral(
+const QString kGuestFigures = QStringLiteral(
     "SELECT g.客人编号, g.客人类别, g.付费方式, CAST(ROUND(g.xj * 100) AS INTEGER), CAST(ROUND(g.ykt * 100) AS INTEGER), "
-    "CAST(ROUND(g.qd * 100) AS INTEGER), CAST(ROUND(g.yhk * 100) AS INTEGER), CAST(ROUND(SUM(h.应付价格) * 100) AS INTEGER) "
-    "FROM 客人信息表 g LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 "
-    "WHERE %1 GROUP BY g.客人编号").arg(kLeftWhere);
+    "CAST(ROUND(g.qd * 100) AS INTEGER), CAST(ROUND(g.yhk * 100) AS INTEGER), ");
+const QString kStayCents = QStringLiteral("CAST(ROUND(SUM(h.应付价格) * 100) AS INTEGER)");
+const QString kExtrasCents = QStringLiteral(
+    "CAST(ROUND(SUM(f.电话费) * 100) AS INTEGER), CAST(ROUND(SUM(f.餐饮费) * 100) AS INTEGER), "
+    "CAST(ROUND(SUM(f.杂费) * 100) AS INTEGER)");
+
+// By guest on the embedded database, in the order its leaving-time index gives the guests (time,
+// then row), which needs no sorting: a guest's joined rows follow each other.
+const QString kByGuestInOrder = QStringLiteral("g.离开时间, g.rowid");
+
+// PostgreSQL looks each guest's stays and extras up by its number through LATERAL, with the
+// guest (joins have it hash whole charge tables): the extras' cents follow the stays'. The embedded
+// database groups each join by guest, the extras read apart.
+bool extrasWithGuests(const Dialect &dialect)
+{
+    return dialect.backend() == Dialect::Backend::Postgres;
+}
+
+QString guestsSelect(const Dialect &dialect)
+{
+    if (extrasWithGuests(dialect))
+        return kGuestFigures
+               + QStringLiteral("h.c, f.* FROM 客人信息表 g "
+                                "CROSS JOIN LATERAL (SELECT %1 AS c FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号) h "
+                                "CROSS JOIN LATERAL (SELECT %2 FROM 附加费用表 f WHERE f.客人编号 = g.客人编号 AND f.结账 = 1) f "
+                                "WHERE %3")
+                     .arg(kStayCents, kExtrasCents, kLeftWhere);
+    return kGuestFigures
+           + QStringLiteral("%1 FROM 客人信息表 g LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 "
+                            "WHERE %2 GROUP BY %3")
+                 .arg(kStayCents, kLeftWhere, kByGuestInOrder);
+}
+
 const QString kGuestExtras = QStringLiteral(
-    "SELECT f.客人编号, CAST(ROUND(SUM(f.电话费) * 100) AS INTEGER), CAST(ROUND(SUM(f.餐饮费) * 100) AS INTEGER), "
-    "CAST(ROUND(SUM(f.杂费) * 100) AS INTEGER) "
-    "FROM 客人信息表 g JOIN 附加费用表 f ON f.客人编号 = g.客人编号 AND f.结账 = 1 "
-    "WHERE %1 GROUP BY f.客人编号").arg(kLeftWhere);
+    "SELECT f.客人编号, %1 FROM 客人信息表 g JOIN 附加费用表 f ON f.客人编号 = g.客人编号 AND f.结账 = 1 "
+    "WHERE %2 GROUP BY %3").arg(kExtrasCents, kLeftWhere, kByGuestInOrder);
 
 // Sign bills paid off in the span: all, those of group guests, those of individual guests.
 const QString kPaidOff = QStringLiteral(
@@ -195,22 +222,27 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
                   QStringLiteral("打印时间：") + heading.printedAt.date().toString(QStringLiteral("yyyy-MM-dd")));
 
     const QVariantList bounds = span.binds();
-    QHash<QString, Figures> extras;  // dhf, cyf, zf by guest
-    const bool extrasRead = t.selectEach(kGuestExtras, bounds, [&](const QStringList &, QVector<QVariant> &v) {
-        Figures &guest = extras[v.at(0).toString()];
-        guest.dhf = cents(v.at(1));
-        guest.cyf = cents(v.at(2));
-        guest.zf = cents(v.at(3));
-    });
-    if (!extrasRead)
+    // dhf, cyf, zf from three values in cents
+    const auto extrasFrom = [](const QVector<QVariant> &v, int first) {
+        Figures f;
+        f.dhf = cents(v.at(first));
+        f.cyf = cents(v.at(first + 1));
+        f.zf = cents(v.at(first + 2));
+        return f;
+    };
+    const bool withGuests = extrasWithGuests(t.dialect());
+    QHash<QString, Figures> extras;  // by guest, when read apart
+    if (!withGuests
+        && !t.selectEach(kGuestExtras, bounds,
+                         [&](const QStringList &, QVector<QVariant> &v) { extras.insert(v.at(0).toString(), extrasFrom(v, 1)); }))
         return failed(t, store);
     Figures all, group, individual;
     int guests = 0;
-    const bool read = t.selectEach(kGuests, bounds, [&](const QStringList &, QVector<QVariant> &v) {
+    const bool read = t.selectEach(guestsSelect(t.dialect()), bounds, [&](const QStringList &, QVector<QVariant> &v) {
         ++guests;
         Figures &category = v.at(1).toString() == kGroup ? group : individual;
         const int kind = v.at(2).toInt();
-        Figures guest = extras.value(v.at(0).toString());
+        Figures guest = withGuests ? extrasFrom(v, 8) : extras.value(v.at(0).toString());
         guest.kff = cents(v.at(7));
         const Money consumed = guest.charges();
         switch (kind) {

@@ -6,6 +6,7 @@
 #include "platform/transaction.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace occupancy_days {
 
@@ -13,21 +14,38 @@ namespace {
 
 const QString kGroup = QStringLiteral("团体");
 
+// The guest's category of the stay rows `s` as the select's column and the join it needs:
+// PostgreSQL looks it up stay by stay (a join has it hash the whole guest table), the embedded
+// database joins.
+std::pair<QString, QString> guestCategory(const Dialect &dialect, QChar s)
+{
+    if (dialect.backend() == Dialect::Backend::Postgres)
+        return {QStringLiteral("(SELECT g.客人类别 FROM 客人信息表 g WHERE g.客人编号 = %1.客人编号)").arg(s), QString()};
+    return {QStringLiteral("g.客人类别"), QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = %1.客人编号").arg(s)};
+}
+
 // The stays overlapping the span, with the guest's category and the room's type now. COALESCE
 // keeps the embedded database on the 退房时间 index: of a span near the present few stays left
 // after its start, while nearly all arrived before its end.
-const QString kHistory = QStringLiteral(
-    "SELECT h.入住时间 AS arrived, h.退房时间 AS departed, g.客人类别 AS category, r.规格名称 AS type"
-    " FROM 客房客人入住历史表 h"
-    " LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号"
-    " LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称"
-    " WHERE COALESCE(h.入住时间, h.入住时间) < ? AND h.退房时间 > ?");
-const QString kCurrent = QStringLiteral(
-    "SELECT s.入住时间 AS arrived, g.客人类别 AS category, r.规格名称 AS type"
-    " FROM 客房客人入住表 s"
-    " LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号"
-    " LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称"
-    " WHERE s.入住时间 < ?");
+QString historySelect(const Dialect &dialect)
+{
+    const auto [category, guestJoin] = guestCategory(dialect, QLatin1Char('h'));
+    return QStringLiteral("SELECT h.入住时间 AS arrived, h.退房时间 AS departed, %1 AS category, r.规格名称 AS type"
+                          " FROM 客房客人入住历史表 h%2"
+                          " LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称"
+                          " WHERE COALESCE(h.入住时间, h.入住时间) < ? AND h.退房时间 > ?")
+        .arg(category, guestJoin);
+}
+
+QString currentSelect(const Dialect &dialect)
+{
+    const auto [category, guestJoin] = guestCategory(dialect, QLatin1Char('s'));
+    return QStringLiteral("SELECT s.入住时间 AS arrived, %1 AS category, r.规格名称 AS type"
+                          " FROM 客房客人入住表 s%2"
+                          " LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称"
+                          " WHERE s.入住时间 < ?")
+        .arg(category, guestJoin);
+}
 
 struct Stay {
     QDateTime arrived;
@@ -147,7 +165,8 @@ std::optional<Occupancy> read(Transaction &t, const reports::Span &span, const Q
     Walk walk(cut, times, out);
     const QString start = Dialect::canonical(cut.start);
     const QString end = Dialect::canonical(cut.end);
-    if (!readStays(t, kHistory, {end, start}, true, walk) || !readStays(t, kCurrent, {end}, false, walk))
+    if (!readStays(t, historySelect(t.dialect()), {end, start}, true, walk)
+        || !readStays(t, currentSelect(t.dialect()), {end}, false, walk))
         return std::nullopt;
     return out;
 }

@@ -15,25 +15,22 @@ namespace {
 
 using namespace layout_parts;
 
-const QString kFj = QStringLiteral("fj");
-const QString kYfj = QStringLiteral("yfj");
-const QString kZk = QStringLiteral("zk");
-const QString kDays = QStringLiteral("实住天数");
-
 // One read: each history row with its guest's category, the signer of the guest's latest sign
-// bill for the room that names one, and the list price of its pricing mode.
+// bill for the room that names one, and the list price of its pricing mode; in the layout's
+// column order (zk is worked out here; cyf and zf stay empty), so that each row is appended as
+// read.
 const QString kSelect = QStringLiteral(
-    "SELECT h.房间名称 AS fjmc, g.客人类别 AS lb, h.客人编号 AS krbh, h.姓名, h.开房处理服务员, h.退房处理服务员, "
-    "h.入住时间, h.退房时间, h.预住天数, h.实住天数, h.预定价格, h.应付价格 AS fj, h.已结账, "
+    "SELECT h.客人编号, h.姓名, g.客人类别, h.房间名称, h.应付价格, "
+    "CASE WHEN h.记价方式 = '1' THEN p.价格一 ELSE p.价格四 END, NULL, "
     "(SELECT s.签单人 FROM 签单结账表 s WHERE s.签单编号 = "
     "   (SELECT MAX(b.签单编号) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND b.房间号 = h.房间名称 "
-    "    AND TRIM(b.签单人) <> '')) AS sqr, "
-    "h.记价方式, h.历史编号, h.已提成, h.预付款, h.床位使用数, "
-    "CASE WHEN h.记价方式 = '1' THEN p.价格一 ELSE p.价格四 END AS yfj "
+    "    AND TRIM(b.签单人) <> '')), "
+    "h.开房处理服务员, h.退房处理服务员, h.入住时间, h.退房时间, h.预住天数, h.实住天数, h.预定价格, h.已结账, "
+    "h.记价方式, h.历史编号, h.已提成, h.预付款, h.床位使用数 "
     "FROM 客房客人入住历史表 h "
     "LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
     "LEFT JOIN 客房规格表 p ON p.规格名称 = h.规格名称 "
-    "WHERE h.退房时间 BETWEEN :t_time1 AND :t_time2 "
+    "WHERE h.退房时间 BETWEEN ? AND ? "
     "ORDER BY h.历史编号");
 
 // The charge per day: divided by the days stayed (kept to a tenth) when they are set and not 0.
@@ -54,7 +51,6 @@ Money rate(Money paid, Money list)
 const dw::Definition &dw_rbb_zkb()
 {
     static const dw::Definition d = dw::Definition(QStringLiteral("dw_rbb_zkb"))
-            .select(kSelect, {QStringLiteral("t_time1"), QStringLiteral("t_time2")})
             .column(shown("krbh", "客人编号", dw::Type::String, 110).display(QStringLiteral("[general]")))
             .column(shown("姓名", "姓名", dw::Type::String, 90))
             .column(shown("lb", "客人类别", dw::Type::String, 80))
@@ -89,23 +85,24 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
     store.reset();
     reports::setHeader(store, {QStringLiteral("t_5"), QStringLiteral("t_3"), QStringLiteral("t_2")}, heading,
                        QString::fromUtf8(kReportName), span);
-    if (store.retrieve(t, {span.start, span.end}) < 0) {
+    // The layout's columns by index, looked up once.
+    const auto index = [&](const char *column) { return store.columnNumber(QString::fromUtf8(column)) - 1; };
+    const int fj = index("fj"), yfj = index("yfj"), zk = index("zk"), days = index("实住天数");
+    const bool read = t.selectEach(kSelect, span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
+        const Money list = Money::fromVariant(v[yfj]);
+        if (list.isZero())
+            v[yfj] = QVariant();
+        if (!v[fj].isNull()) {
+            const Money paid = perDay(Money::fromVariant(v[fj]), v[days]);
+            v[fj] = QVariant::fromValue(paid);
+            if (!list.isZero())
+                v[zk] = QVariant::fromValue(rate(paid, list));
+        }
+        store.appendRow(std::move(v));
+    });
+    if (!read)
         store.reset();
-        return false;
-    }
-    // The slots zk (never read) and yfj, fj (read as stored) take the report's figures.
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        const bool listed = !store.item(row, kYfj).isNull() && !store.itemMoney(row, kYfj).isZero();
-        if (!listed)
-            store.setItem(row, kYfj, QVariant());
-        if (store.item(row, kFj).isNull())
-            continue;
-        const Money paid = perDay(store.itemMoney(row, kFj), store.item(row, kDays));
-        store.setItem(row, kFj, QVariant::fromValue(paid));
-        if (listed)
-            store.setItem(row, kZk, QVariant::fromValue(rate(paid, store.itemMoney(row, kYfj))));
-    }
-    return true;
+    return read;
 }
 
 } // namespace rate_discount

@@ -27,10 +27,10 @@ namespace rate_discount {
 
 inline constexpr char kReportName[] = "客房房价折扣报表";
 
-// Columns fjmc, lb, krbh, 姓名, 开房处理服务员, 退房处理服务员, 入住时间, 退房时间, 预住天数, 实住天数,
-// zk, 预定价格, fj, 已结账, sqr, 记价方式, 历史编号, 已提成, 预付款, 床位使用数, yfj, cyf, zf; shown
-// krbh, 姓名, lb, fjmc, fj, yfj, zk, sqr (cyf and zf stay empty: the history keeps no such
-// figures). Header texts t_5 (title), t_3 (print time), t_2 (period).
+// Columns krbh, 姓名, lb, fjmc, fj, yfj, zk, sqr (shown), 开房处理服务员, 退房处理服务员, 入住时间,
+// 退房时间, 预住天数, 实住天数, 预定价格, 已结账, 记价方式, 历史编号, 已提成, 预付款, 床位使用数, cyf, zf
+// (cyf and zf stay empty: the history keeps no such figures). Header texts t_5 (title), t_3
+// (print time), t_2 (period).
 const dw::Definition &dw_rbb_zkb();
 
 // Replaces the store's rows by the span's rows and sets t_5, t_3 and t_2 from the heading and

@@ -1,13 +1,16 @@
 #include "reports/revenue/room_journal_data.h"
 
+#include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
 #include "uikit/report_layout_parts.h"
 
-#include <QSet>
+#include <QHash>
 
+#include <array>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace room_journal {
@@ -21,35 +24,62 @@ const QString kBusiness = QStringLiteral("商务费");
 const QString kMeeting = QStringLiteral("会场费");
 const QString kShop = QStringLiteral("超市费");
 
-// The history rows settled in the span, and the charges of their guest and room pairs over all
-// time: one grouped read per charge table, each walking its (krbh, fjh) index for the pairs of
-// the span only (CROSS JOIN keeps the pairs the outer loop on the embedded database, which
-// would otherwise scan a whole charge table against them), joined back to the rows. The guest's
-// type is looked up row by row (a join has PostgreSQL hash the whole guest table). The amounts
-// are rounded to cents once, in the sums.
-const QString kSelect = QStringLiteral(
-    "WITH h AS (SELECT 历史编号 AS id, 客人编号 AS krbh, 房间名称 AS fjh, 姓名 AS xm, 应付价格 AS zff, "
-    "结帐时间 AS jzsj FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ?), "
-    "p AS (SELECT DISTINCT krbh, fjh FROM h), "
-    "z AS (SELECT z.krbh, z.fjh, "
-    "ROUND(SUM(CASE WHEN z.xmmc <> ? AND z.xmmc <> ? AND z.xmmc <> ? THEN z.je END), 2) AS zf, "
-    "ROUND(SUM(CASE WHEN z.xmmc = ? THEN z.je END), 2) AS swf, "
-    "ROUND(SUM(CASE WHEN z.xmmc = ? THEN z.je END), 2) AS hcf, "
-    "ROUND(SUM(CASE WHEN z.xmmc = ? THEN z.je END), 2) AS csf "
-    "FROM p CROSS JOIN 杂费详单表 z WHERE z.krbh = p.krbh AND z.fjh = p.fjh GROUP BY z.krbh, z.fjh), "
-    "d AS (SELECT d.krbh, d.fjh, ROUND(SUM(d.je), 2) AS dhf "
-    "FROM p CROSS JOIN u_dhfqd d WHERE d.krbh = p.krbh AND d.fjh = p.fjh GROUP BY d.krbh, d.fjh), "
-    "c AS (SELECT c.krbh, c.fjh, ROUND(SUM(c.je), 2) AS cyf "
-    "FROM p CROSS JOIN u_cyfqd c WHERE c.krbh = p.krbh AND c.fjh = p.fjh GROUP BY c.krbh, c.fjh) "
-    "SELECT h.krbh, h.fjh, h.xm, h.zff, (SELECT g.客人类型 FROM 客人信息表 g WHERE g.客人编号 = h.krbh), "
-    "d.dhf, c.cyf, z.zf, z.swf, z.hcf, z.csf "
-    "FROM h LEFT JOIN z ON z.krbh = h.krbh AND z.fjh = h.fjh "
-    "LEFT JOIN d ON d.krbh = h.krbh AND d.fjh = h.fjh "
-    "LEFT JOIN c ON c.krbh = h.krbh AND c.fjh = h.fjh "
-    "ORDER BY h.jzsj, h.id");
+// The history rows settled in the span, by settlement time, then history number. The guest's
+// type is looked up row by row (a join has PostgreSQL hash the whole guest table).
+const QString kLines = QStringLiteral(
+    "SELECT h.客人编号, h.房间名称, h.姓名, h.应付价格, "
+    "(SELECT g.客人类型 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) "
+    "FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? ORDER BY h.结帐时间, h.历史编号");
 
-// The charge columns in the order the select gives them (from its sixth value on).
+// The guest and room pairs settled in the span.
+const QString kPairs = QStringLiteral(
+    "WITH p AS (SELECT DISTINCT 客人编号 AS krbh, 房间名称 AS fjh FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ?) ");
+
+// The sundry sums, rounded to cents: other named items, 商务费, 会场费, 超市费.
+const QString kSundries = QStringLiteral(
+    "ROUND(SUM(CASE WHEN z.xmmc <> ? AND z.xmmc <> ? AND z.xmmc <> ? THEN z.je END), 2), "
+    "ROUND(SUM(CASE WHEN z.xmmc = ? THEN z.je END), 2), ROUND(SUM(CASE WHEN z.xmmc = ? THEN z.je END), 2), "
+    "ROUND(SUM(CASE WHEN z.xmmc = ? THEN z.je END), 2)");
+
+// The charges of the pairs over all time, each charge table walked through its (krbh, fjh) index
+// for the pairs only: guest, room, then phone, dining and the four sundry sums (an empty sum is
+// null). PostgreSQL looks each pair up by LATERAL (a join would hash whole charge tables); the
+// embedded database keeps the pairs the outer loop by CROSS JOIN, one grouped read per table.
+QString chargesSelect(const Dialect &dialect)
+{
+    if (dialect.backend() == Dialect::Backend::Postgres)
+        return kPairs
+               + QStringLiteral(
+                   "SELECT p.krbh, p.fjh, d.je, c.je, z.* FROM p "
+                   "CROSS JOIN LATERAL (SELECT ROUND(SUM(d.je), 2) AS je FROM u_dhfqd d WHERE d.krbh = p.krbh AND d.fjh = p.fjh) d "
+                   "CROSS JOIN LATERAL (SELECT ROUND(SUM(c.je), 2) AS je FROM u_cyfqd c WHERE c.krbh = p.krbh AND c.fjh = p.fjh) c "
+                   "CROSS JOIN LATERAL (SELECT %1 FROM 杂费详单表 z WHERE z.krbh = p.krbh AND z.fjh = p.fjh) z")
+                     .arg(kSundries);
+    return kPairs
+           + QStringLiteral(
+               "SELECT d.krbh, d.fjh, ROUND(SUM(d.je), 2), NULL, NULL, NULL, NULL, NULL "
+               "FROM p CROSS JOIN u_dhfqd d WHERE d.krbh = p.krbh AND d.fjh = p.fjh GROUP BY d.krbh, d.fjh "
+               "UNION ALL SELECT c.krbh, c.fjh, NULL, ROUND(SUM(c.je), 2), NULL, NULL, NULL, NULL "
+               "FROM p CROSS JOIN u_cyfqd c WHERE c.krbh = p.krbh AND c.fjh = p.fjh GROUP BY c.krbh, c.fjh "
+               "UNION ALL SELECT z.krbh, z.fjh, NULL, NULL, %1 "
+               "FROM p CROSS JOIN 杂费详单表 z WHERE z.krbh = p.krbh AND z.fjh = p.fjh GROUP BY z.krbh, z.fjh")
+                 .arg(kSundries);
+}
+
+// The charge columns in the order the charges select gives them (from its third value on).
 const char *const kCharges[] = {"dhf", "cyf", "zf", "swf", "hcf", "csf"};
+using Charges = std::array<Money, std::size(kCharges)>;
+using Pair = std::pair<QString, QString>;
+
+// Each pair's charges, summed over the rows the charges select gives for it.
+bool readCharges(Transaction &t, const QVariantList &binds, QHash<Pair, Charges> &charges)
+{
+    return t.selectEach(chargesSelect(t.dialect()), binds, [&](const QStringList &, QVector<QVariant> &v) {
+        Charges &sums = charges[Pair{v[0].toString(), v[1].toString()}];
+        for (size_t i = 0; i < sums.size(); ++i)
+            sums[i] += Money::fromVariant(v[2 + int(i)]);
+    });
+}
 
 } // namespace
 
@@ -114,42 +144,47 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
     reports::setHeader(store, {QStringLiteral("t_2"), QStringLiteral("t_4"), QStringLiteral("t_3")}, heading,
                        QStringLiteral("客房流水报表"), span);
 
+    // The lines are read first, then the charges of their pairs: in one read transaction, and so
+    // that a stay settled meanwhile cannot give a line without its charges.
+    QList<QVector<QVariant>> lines;
+    QHash<Pair, Charges> charges;
     const QVariantList binds = span.binds() + QVariantList{kBusiness, kMeeting, kShop, kBusiness, kMeeting, kShop};
-    const int krbh = store.columnNumber(QStringLiteral("krbh"));
-    const int fjh = store.columnNumber(QStringLiteral("fjh"));
-    const int xm = store.columnNumber(QStringLiteral("xm"));
-    const int krlx = store.columnNumber(QStringLiteral("krlx"));
-    const int zff = store.columnNumber(QStringLiteral("zff"));
-    const int hj = store.columnNumber(QStringLiteral("hj"));
-    int charges[std::size(kCharges)];
-    for (size_t i = 0; i < std::size(kCharges); ++i)
-        charges[i] = store.columnNumber(QLatin1String(kCharges[i]));
-    // A guest's charges in a room go on the first line of that pair only.
-    QSet<std::pair<QString, QString>> charged;
-    const bool ok = t.selectEach(kSelect, binds, [&](const QStringList &, QVector<QVariant> &v) {
-        const int row = store.insertRow();
-        store.setItem(row, krbh, v[0]);
-        store.setItem(row, fjh, v[1]);
-        store.setItem(row, xm, v[2]);
-        store.setItem(row, krlx, v[4]);
-        bool first = false;
-        if (const std::pair pair{v[0].toString(), v[1].toString()}; !charged.contains(pair)) {
-            charged.insert(pair);
-            first = true;
+    const auto read = [&] {
+        return t.selectEach(kLines, span.binds(), [&](const QStringList &, QVector<QVariant> &v) { lines.append(std::move(v)); })
+               && readCharges(t, binds, charges);
+    };
+    const bool ok = t.inTransaction() ? read() : t.readOnly(read);
+    if (ok) {
+        // The report's columns by index, looked up once; each line is appended whole.
+        const auto index = [&](const char *column) { return store.columnNumber(QLatin1String(column)) - 1; };
+        const int fjh = index("fjh"), krbh = index("krbh"), xm = index("xm"), krlx = index("krlx"), zff = index("zff"),
+                  hj = index("hj");
+        std::array<int, std::tuple_size_v<Charges>> charged;
+        for (size_t i = 0; i < charged.size(); ++i)
+            charged[i] = index(kCharges[i]);
+        const qsizetype columns = store.definition().columns().size();
+        for (QVector<QVariant> &v : lines) {
+            // A guest's charges in a room go on the first line of that pair only.
+            const Charges sums = charges.take(Pair{v[0].toString(), v[1].toString()});
+            QVector<QVariant> row(columns);
+            row[krbh] = std::move(v[0]);
+            row[fjh] = std::move(v[1]);
+            row[xm] = std::move(v[2]);
+            row[krlx] = std::move(v[4]);
+            Money total;
+            for (size_t i = 0; i < sums.size(); ++i) {
+                row[charged[i]] = QVariant::fromValue(sums[i]);
+                total += sums[i];
+            }
+            // No room fee due: the fee and the total stay empty.
+            if (!v[3].isNull()) {
+                const Money fee = Money::fromVariant(v[3]);
+                row[zff] = QVariant::fromValue(fee);
+                row[hj] = QVariant::fromValue(fee + total);
+            }
+            store.appendRow(std::move(row));
         }
-        Money sum;
-        for (size_t i = 0; i < std::size(kCharges); ++i) {
-            const Money amount = first ? Money::fromVariant(v[5 + int(i)]) : Money();
-            store.setItem(row, charges[i], QVariant::fromValue(amount));
-            sum += amount;
-        }
-        // No room fee due: the fee and the total stay empty.
-        if (!v[3].isNull()) {
-            const Money fee = Money::fromVariant(v[3]);
-            store.setItem(row, zff, QVariant::fromValue(fee));
-            store.setItem(row, hj, QVariant::fromValue(fee + sum));
-        }
-    });
+    }
     if (!ok)
         store.reset();
     return ok;

@@ -121,21 +121,21 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
 {
     store.reset();
     setHeader(t, span, heading, store);
-    const QList<Row> lines = t.select(grouping == Grouping::Room ? kByRoom : kByType, {span.start, span.end});
-    if (t.sqlcode == -1)
-        return false;
     const bool byRoom = grouping == Grouping::Room;
-    for (const Row &line : lines) {
-        const int row = store.insertRow();
-        if (byRoom)
-            store.setItem(row, kRoom, line.text(kRoom));
-        store.setItem(row, kType, line.text(kType));
-        const Money amount = line.money(kAmount);
-        const Money units = line.money(kUnits);
-        store.setItem(row, kAmount, QVariant::fromValue(amount));
-        store.setItem(row, kUnits, QVariant::fromValue(units));
-        store.setItem(row, kStays, line.integer(kStays));
-        store.setItem(row, kAverage, QVariant::fromValue(averagePerUnit(amount, units)));
+    // The select gives the layout's columns up to 总人次 in order; the average is added after.
+    const qsizetype amount = byRoom ? 2 : 1;
+    const qsizetype units = amount + 1;
+    const bool read = t.selectEach(byRoom ? kByRoom : kByType, span.binds(), [&](const QStringList &, QVector<QVariant> &v) {
+        const Money paid = Money::fromVariant(v[amount]);
+        const Money stayed = Money::fromVariant(v[units]);
+        v[amount] = QVariant::fromValue(paid);
+        v[units] = QVariant::fromValue(stayed);
+        v.append(QVariant::fromValue(averagePerUnit(paid, stayed)));
+        store.appendRow(std::move(v));
+    });
+    if (!read) {
+        store.reset();
+        return false;
     }
     store.setSort(QStringList{byRoom ? kRoom : kType});
     store.sort();

@@ -186,6 +186,36 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // Two guests who left at the same moment keep their own figures: 卫一 cash, stay 100.00 and
+    // telephone 10.00 (散客); 蒋二 signed, stay 50.00 and dining 20.00 (团体).
+    void guestsLeavingTogether()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        const QDate day = kDay.addDays(2);
+        const QDateTime left = at(day, 10, 0);
+        fixtures::Hotel h(f.database.sqlca());
+        h.guest(QStringLiteral("卫一"), {.left = 1, .registered = at(day, 8, 0), .payment = 1, .leftAt = left})
+            .pastStay(QStringLiteral("卫一"), QStringLiteral("101"), {.checkOut = left, .due = Money::fromYuan(100), .settled = 1})
+            .extraCharges(QStringLiteral("卫一"), QStringLiteral("101"), {.phone = Money::fromYuan(10), .settledAt = left})
+            .guest(QStringLiteral("蒋二"),
+                   {.left = 1, .registered = at(day, 8, 0), .kind = QStringLiteral("团体"), .payment = 2, .leftAt = left})
+            .pastStay(QStringLiteral("蒋二"), QStringLiteral("102"), {.checkOut = left, .due = Money::fromYuan(50), .settled = 1})
+            .extraCharges(QStringLiteral("蒋二"), QStringLiteral("102"), {.dining = Money::fromYuan(20), .settledAt = left});
+        QVERIFY2(h.ok(), qPrintable(h.error()));
+        f.setSpan(at(day, 0, 0), at(day, 23, 59));
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
+        QCOMPARE(lines(f.store()),
+                 (QStringList{QStringLiteral("汇总 150.00 10.00 20.00 0.00 110.00 70.00 0.00 0.00 180.00 0.00 110.00"),
+                              QStringLiteral("- - - - - - - - - - -"),
+                              QStringLiteral("团体 50.00 0.00 20.00 0.00 0.00 70.00 0.00 0.00 70.00 0.00 0.00"),
+                              QStringLiteral("散客 100.00 10.00 0.00 0.00 110.00 0.00 0.00 0.00 110.00 0.00 110.00"),
+                              QStringLiteral("- - - - - - - - - - -"),
+                              QStringLiteral("钟点房 0.00 0.00 0.00 0.00 - - - - 0.00 - -")}));
+        QCOMPARE(f.messages.count(), 0);
+    }
+
     // Opening runs the report for today 00:00 to 23:59, with the window's controls and note.
     void opens()
     {
