@@ -28,27 +28,23 @@ const dw::Definition &dw_trans_deppay2_more()
 
 namespace {
 
-// An amount of the extra charges in whole cents, an empty one 0: summed exactly on every server.
-QString cents(const char *column)
-{
-    return QStringLiteral("CAST(ROUND(COALESCE(a.%1, 0) * 100) AS BIGINT)").arg(QString::fromUtf8(column));
-}
+// A stay of the history by its key, with the guest's settled extra charges in its room beside it.
+// The charge columns are never empty and hold whole cents (every write rounds them), so their sum
+// is exact on every server.
+const QString kStayWithCharges = QStringLiteral(
+    "SELECT h.预住天数, h.折扣, h.预定价格, h.入住时间, h.退房时间, h.应付价格, h.实住天数, h.开房处理服务员, h.退房处理服务员, h.说明, "
+    "(SELECT SUM(a.电话费 + a.餐饮费 + a.杂费) FROM 附加费用表 a WHERE a.客人编号 = h.客人编号 AND a.房间名称 = h.房间名称 "
+    "AND a.结账 = 1) AS charges FROM 客房客人入住历史表 h WHERE h.客人编号 = ? AND h.房间名称 = ? AND h.历史编号 = ?");
 
 } // namespace
 
 Read<StayDetail> readStay(Transaction &transaction, const QString &guest, const QString &room, qint64 historyId)
 {
-    const std::optional<Row> row = transaction.selectOne(
-        QStringLiteral("SELECT h.历史编号, h.预住天数, h.折扣, h.预定价格, h.入住时间, h.退房时间, h.应付价格, h.实住天数, h.开房处理服务员, "
-                       "h.退房处理服务员, h.说明, (SELECT SUM(%1 + %2 + %3) FROM 附加费用表 a WHERE a.客人编号 = h.客人编号 "
-                       "AND a.房间名称 = h.房间名称 AND a.结账 = 1) AS charges FROM 客房客人入住历史表 h "
-                       "WHERE h.客人编号 = ? AND h.房间名称 = ? AND h.历史编号 = ?")
-            .arg(cents("电话费"), cents("餐饮费"), cents("杂费")),
-        {guest, room, historyId});
+    const std::optional<Row> row = transaction.selectOne(kStayWithCharges, {guest, room, historyId});
     if (!row)
         return {std::nullopt, transaction.sqlcode == 100 ? QString() : transaction.sqlerrtext};
     StayDetail stay;
-    stay.historyId = row->integer(QStringLiteral("历史编号"));
+    stay.historyId = historyId;
     stay.plannedDays = row->integer(QStringLiteral("预住天数"));
     stay.discount = row->integer(QStringLiteral("折扣"));
     stay.agreedPrice = row->money(QStringLiteral("预定价格"));
@@ -59,7 +55,7 @@ Read<StayDetail> readStay(Transaction &transaction, const QString &guest, const 
     stay.checkInClerk = text::trimSpaces(row->text(QStringLiteral("开房处理服务员")));
     stay.checkOutClerk = text::trimSpaces(row->text(QStringLiteral("退房处理服务员")));
     stay.note = text::trimSpaces(row->text(QStringLiteral("说明")));
-    stay.settledCharges = Money::fromCents(row->integer(QStringLiteral("charges")));
+    stay.settledCharges = row->money(QStringLiteral("charges"));
     return {stay, {}};
 }
 

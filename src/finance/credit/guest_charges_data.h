@@ -36,8 +36,8 @@ struct StayDetail {
     QString checkOutClerk;   // 退房处理服务员, trimmed
     QString note;            // 说明, trimmed
     // The guest's settled telephone, dining and sundry charges in the stay's room (附加费用表):
-    // every settled row of that guest and room (a merge of accounts can leave two), an empty
-    // amount counting 0; zero when there is none.
+    // every settled row of that guest and room (a merge of accounts can leave two); zero when
+    // there is none.
     Money settledCharges;
 };
 
