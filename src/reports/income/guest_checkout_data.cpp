@@ -9,9 +9,8 @@
 #include "uikit/report_layout_parts.h"
 
 #include <QHash>
-#include <QSet>
-
 #include <algorithm>
+#include <span>
 
 namespace guest_checkout {
 
@@ -84,7 +83,8 @@ struct Guest {
     QVariant leftAt;  // 离开时间, read once as a date-time
     qint64 kind = 0;  // 付费方式
     Money cash, oneCard, card;  // xj, ykt, yhk
-    QList<Stay> stays;  // in check-in order
+    qsizetype firstStay = 0;  // its stays in Facts::stays, in check-in order
+    qsizetype stayCount = 0;
 };
 
 QVariant money(Money m)
@@ -192,27 +192,32 @@ void setPaid(RowValues &row, qint64 kind, const QVariant &total)
 
 struct Facts {
     QList<Guest> guests;                      // by closing time
+    QList<Stay> stays;                        // every guest's, one guest after another
     QHash<Key, Change> changes;               // the first change of a guest into a room
+    std::span<const Stay> staysOf(const Guest &guest) const
+    {
+        return std::span<const Stay>(stays.constData() + guest.firstStay, size_t(guest.stayCount));
+    }
 };
+
+bool inRoom(std::span<const Stay> stays, const QString &room)
+{
+    return std::any_of(stays.begin(), stays.end(), [&room](const Stay &s) { return s.room == room; });
+}
 
 // A room's settled extras stand on the guest's first row there only: a room's extras are summed
 // over all its history rows of the guest.
-Extras firstInRoom(QSet<QString> &roomsShown, const Stay &s)
+Extras firstInRoom(std::span<const Stay> stays, size_t at)
 {
-    if (roomsShown.contains(s.room))
-        return {};
-    roomsShown.insert(s.room);
-    return s.extras;
+    return inRoom(stays.first(at), stays[at].room) ? Extras() : stays[at].extras;
 }
 
 void roomRows(dw::DataStore &store, const Guest &guest, const Facts &f)
 {
-    const auto ownRoom = [&guest](const QString &room) {
-        return std::any_of(guest.stays.cbegin(), guest.stays.cend(), [&room](const Stay &s) { return s.room == room; });
-    };
-    QSet<QString> roomsShown;
-    for (const Stay &s : guest.stays) {
-        const Extras e = firstInRoom(roomsShown, s);
+    const std::span<const Stay> stays = f.staysOf(guest);
+    for (size_t at = 0; at < stays.size(); ++at) {
+        const Stay &s = stays[at];
+        const Extras e = firstInRoom(stays, at);
         RowValues row;
         setGuest(row, guest);
         row[col::fjmc] = s.room;
@@ -225,7 +230,7 @@ void roomRows(dw::DataStore &store, const Guest &guest, const Facts &f)
         store.appendRow(std::move(row.values));
         // The room left for this one, when its settled extras stand on no history row of its own.
         const auto change = f.changes.constFind({guest.number, s.room});
-        if (change == f.changes.cend() || change->left.isEmpty() || ownRoom(change->left))
+        if (change == f.changes.cend() || change->left.isEmpty() || inRoom(stays, change->left))
             continue;
         const Extras &left = change->leftExtras;
         if (left.total().isZero())
@@ -243,18 +248,19 @@ void roomRows(dw::DataStore &store, const Guest &guest, const Facts &f)
 
 // One row for a combined payment: its rooms (the latest first), charges and extras added, the
 // account's amounts (xj, ykt, yhk) as paid.
-void combinedRow(dw::DataStore &store, const Guest &guest)
+void combinedRow(dw::DataStore &store, const Guest &guest, const Facts &f)
 {
     QStringList rooms;
     Money charges;
     bool chargeKnown = true;
     Extras all;
-    QSet<QString> roomsShown;
-    for (const Stay &s : guest.stays) {
+    const std::span<const Stay> stays = f.staysOf(guest);
+    for (size_t at = 0; at < stays.size(); ++at) {
+        const Stay &s = stays[at];
         rooms.prepend(s.room);
         chargeKnown = chargeKnown && !s.charge.isNull();
         charges = charges + Money::fromVariant(s.charge);
-        const Extras e = firstInRoom(roomsShown, s);
+        const Extras e = firstInRoom(stays, at);
         all.phone = all.phone + e.phone;
         all.dining = all.dining + e.dining;
         all.sundry = all.sundry + e.sundry;
@@ -285,10 +291,11 @@ bool readFacts(Transaction &t, const QVariantList &bounds, Facts &f)
         const QString number = v.at(0).toString();
         if (f.guests.isEmpty() || f.guests.constLast().number != number) {
             f.guests.append({number, v.at(1).toString(), Dialect::toDateTime(v.at(2)), v.at(3).toLongLong(), cents(v.at(4)),
-                             cents(v.at(5)), cents(v.at(6)), {}});
+                             cents(v.at(5)), cents(v.at(6)), f.stays.size(), 0});
         }
         const QVariant charge = v.at(11).isNull() ? QVariant() : money(cents(v.at(11)));
-        f.guests.last().stays.append({v.at(7).toString(), v.at(8), v.at(9), v.at(10), charge, extrasAt(v, 12)});
+        f.stays.append({v.at(7).toString(), v.at(8), v.at(9), v.at(10), charge, extrasAt(v, 12)});
+        ++f.guests.last().stayCount;
     });
     if (!stays)
         return false;
@@ -307,7 +314,7 @@ bool fill(Transaction &t, const reports::Span &span, dw::DataStore &store)
         return false;
     for (const Guest &guest : f.guests) {
         if (guest.kind == 7)
-            combinedRow(store, guest);
+            combinedRow(store, guest, f);
         else
             roomRows(store, guest, f);
     }
