@@ -4,7 +4,6 @@
 #include "hotel/room_charge_report.h"
 #include "hotel/room_charge_settings.h"
 #include "platform/clock.h"
-#include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
@@ -69,7 +68,7 @@ struct StayLine {
     QString name;
     qint64 plannedDays = 0;          // 预住天数
     std::optional<Money> price;      // 预定价格
-    QVariant checkIn;                // 入住时间 of an open stay
+    std::optional<Money> accrued;    // the room fee so far of an open stay
     std::optional<Money> due;        // 应付价格 of a checked-out one
     std::optional<QString> pricing;  // 记价方式
     std::optional<Money> initial;    // csyfk
@@ -87,7 +86,13 @@ std::optional<Money> moneyOf(const QVariant &v)
     return v.isNull() ? std::nullopt : std::optional(Money::fromVariant(v));
 }
 
-StayLine stayLineOf(const QVector<QVariant> &v, bool isOpen)
+// The room fee so far of an open stay is reckoned on the settings and the server time read once.
+struct Clock {
+    room_charge::Settings settings;
+    QDateTime now;
+};
+
+StayLine stayLineOf(const QVector<QVariant> &v, bool isOpen, const Clock &clock)
 {
     StayLine stay;
     stay.guest = textOf(v.at(0));
@@ -96,7 +101,7 @@ StayLine stayLineOf(const QVector<QVariant> &v, bool isOpen)
     stay.plannedDays = v.at(3).toLongLong();
     stay.price = moneyOf(v.at(4));
     if (isOpen)
-        stay.checkIn = v.at(5);
+        stay.accrued = room_charge::accruedRoomFee(v, 3, clock.settings, clock.now);
     else
         stay.due = moneyOf(v.at(5));
     if (!v.at(6).isNull())
@@ -108,10 +113,12 @@ StayLine stayLineOf(const QVector<QVariant> &v, bool isOpen)
 }
 
 // The stays of one of the two statements, in its order.
-std::optional<QList<StayLine>> readStays(Transaction &t, const QString &sql, const QVariantList &binds, bool isOpen)
+std::optional<QList<StayLine>> readStays(Transaction &t, const QString &sql, const QVariantList &binds, bool isOpen,
+                                         const Clock &clock)
 {
     QList<StayLine> stays;
-    if (!t.selectEach(sql, binds, [&](const QStringList &, QVector<QVariant> &v) { stays.append(stayLineOf(v, isOpen)); }))
+    if (!t.selectEach(sql, binds,
+                      [&](const QStringList &, QVector<QVariant> &v) { stays.append(stayLineOf(v, isOpen, clock)); }))
         return std::nullopt;
     return stays;
 }
@@ -230,19 +237,6 @@ bool byDay(const StayLine &stay)
     return stay.pricing == room_charge::kByDay;
 }
 
-// The room fee an open stay has run up until now; none when its 预定价格 or 入住时间 is empty.
-std::optional<Money> accruedRoomFee(const StayLine &stay, const room_charge::Settings &settings, const QDateTime &now)
-{
-    if (!stay.price || stay.checkIn.isNull())
-        return std::nullopt;
-    room_charge::Stay read;
-    read.plannedDays = int(stay.plannedDays);
-    read.price = *stay.price;
-    read.checkIn = Dialect::toDateTime(stay.checkIn);
-    read.pricing = stay.pricing;
-    return room_charge::accruedRoomFee(read, settings, now);
-}
-
 // The share of the line after `taken` others of an amount split over `count` lines in cents, the
 // remainder on the last.
 std::optional<Money> shareOf(const std::optional<Money> &amount, qint64 count, int taken)
@@ -266,16 +260,15 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
     store.reset();
     reports::setHeader(store, {QStringLiteral("t_2"), QStringLiteral("t_4"), QStringLiteral("t_3")}, heading,
                        QStringLiteral("当日客人消费报表"), span);
-    const std::optional<QList<StayLine>> open = readStays(t, kOpenStays, {}, true);
+    const Clock clock{room_charge::readSettings(), f_getdate()};
+    const std::optional<QList<StayLine>> open = readStays(t, kOpenStays, {}, true, clock);
     if (!open)
         return false;
     Beside beside;
     if (!beside.read(t, span, *open))
         return false;
-    const std::optional<QList<StayLine>> ended = readStays(t, kEndedStays, {span.start, span.end}, false);
+    const std::optional<QList<StayLine>> ended = readStays(t, kEndedStays, {span.start, span.end}, false, clock);
 
-    const room_charge::Settings settings = room_charge::readSettings();
-    const QDateTime now = f_getdate();
     // The guest's deposits are shared over his lines, the added deposit over his lines in the room;
     // the span's lines of a guest and room stand on his first row there, so the totals count them once.
     const auto addLine = [&](const StayLine &stay, bool isOpen) {
@@ -294,7 +287,7 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
         std::optional<Money> zff;
         std::optional<Money> ye;
         if (isOpen) {
-            zff = accruedRoomFee(stay, settings, now);
+            zff = stay.accrued;
             ff = byDay(stay) ? dayPrice(stay) : Money();
             if (zyj && zff) {
                 ye = *zyj - *zff - pair.extras.charged + pair.extras.paid;
