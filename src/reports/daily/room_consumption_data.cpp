@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -300,17 +299,14 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
 
     // With the guest's deposit and paid amount (null: no account row) and, when the deposit is
     // over the paid amount, the count of his history rows and the last of them, for the refund.
-    // Read in the order of the check-out index and put in history order here: sorting the rows'
-    // numbers costs less than the database sorting the whole rows.
     const QString guestRows = QStringLiteral("FROM 客房客人入住历史表 o WHERE o.客人编号 = h.客人编号");
     const QString leftRows = QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.预付款, h.应付价格, h.退房处理服务员, h.历史编号,"
                                             " g.预付款 AS deposit, g.实付款 AS paid,"
                                             " CASE WHEN g.预付款 > g.实付款 THEN (SELECT COUNT(*) %1) END AS n,"
                                             " CASE WHEN g.预付款 > g.实付款 THEN (SELECT MAX(o.历史编号) %1) END AS last_row"
                                             "%2 FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号%3"
-                                            " WHERE h.退房时间 BETWEEN ? AND ?")
+                                            " WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.历史编号")
                                  .arg(guestRows, extrasColumns, extrasJoined("h"));
-    QList<std::pair<qint64, QVector<QVariant>>> leftByRow;
     const bool leftRead = t.selectEach(leftRows, once, [&](const QStringList &, QVector<QVariant> &stay) {
         const QString guest = stay.at(0).toString();
         const QString room = stay.at(1).toString();
@@ -338,11 +334,8 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
             if (signedRoom.settled)
                 values[sgz] = QVariant::fromValue(credit);
         }
-        leftByRow.append({stay.at(6).toLongLong(), std::move(values)});
-    });
-    std::sort(leftByRow.begin(), leftByRow.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (auto &[historyRow, values] : leftByRow)
         store.appendRow(std::move(values));
+    });
     if (!leftRead)
         return false;
     store.setColumnVisible(kOther, otherShown);
