@@ -3,6 +3,7 @@
 #include "hotel/room_charge.h"
 #include "hotel/room_charge_settings.h"
 #include "platform/clock.h"
+#include "platform/dialect.h"
 #include "platform/row.h"
 #include "platform/transaction.h"
 
@@ -18,18 +19,36 @@ std::optional<Money> accruedRoomFee(Transaction &t, const QString &guest, const 
     return accruedRoomFee(*row, readSettings(), f_getdate());
 }
 
-std::optional<Money> accruedRoomFee(const Row &stay, const Settings &settings, const QDateTime &now)
+namespace {
+
+// The fee of a stay's columns as read; none when its 预定价格 or 入住时间 is empty.
+std::optional<Money> accruedOf(const QVariant &plannedDays, const QVariant &price, const QVariant &checkIn,
+                               const QVariant &pricing, const Settings &settings, const QDateTime &now)
 {
-    if (stay.isNull(QStringLiteral("预定价格")) || stay.isNull(QStringLiteral("入住时间")))
+    if (price.isNull() || checkIn.isNull())
         return std::nullopt;
 
     Stay read;
-    read.plannedDays = int(stay.integer(QStringLiteral("预住天数")));
-    read.price = stay.money(QStringLiteral("预定价格"));
-    read.checkIn = stay.dateTime(QStringLiteral("入住时间"));
-    if (!stay.isNull(QStringLiteral("记价方式")))
-        read.pricing = stay.text(QStringLiteral("记价方式"));
+    read.plannedDays = int(plannedDays.toLongLong());
+    read.price = Money::fromVariant(price);
+    read.checkIn = Dialect::toDateTime(checkIn);
+    if (!pricing.isNull())
+        read.pricing = pricing.toString();
     return accruedRoomFee(read, settings, now);
+}
+
+} // namespace
+
+std::optional<Money> accruedRoomFee(const Row &stay, const Settings &settings, const QDateTime &now)
+{
+    return accruedOf(stay.value(QStringLiteral("预住天数")), stay.value(QStringLiteral("预定价格")),
+                     stay.value(QStringLiteral("入住时间")), stay.value(QStringLiteral("记价方式")), settings, now);
+}
+
+std::optional<Money> accruedRoomFee(const QVector<QVariant> &values, qsizetype first, const Settings &settings,
+                                    const QDateTime &now)
+{
+    return accruedOf(values.at(first), values.at(first + 1), values.at(first + 2), values.at(first + 3), settings, now);
 }
 
 Money accruedRoomFee(const Stay &stay, const Settings &settings, const QDateTime &now)

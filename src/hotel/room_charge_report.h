@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 #include <optional>
 
 class Row;
@@ -23,6 +25,11 @@ std::optional<Money> accruedRoomFee(Transaction &t, const QString &guest, const 
 // The same for an open stay already read with its 预住天数, 预定价格, 入住时间 and 记价方式, on
 // the settings and the server time a report reads once for its whole run.
 std::optional<Money> accruedRoomFee(const Row &stay, const Settings &settings, const QDateTime &now);
+
+// The same for a stay's 预住天数, 预定价格, 入住时间 and 记价方式, read in this order from
+// `first` on in a row read by position.
+std::optional<Money> accruedRoomFee(const QVector<QVariant> &values, qsizetype first, const Settings &settings,
+                                    const QDateTime &now);
 
 // The same for an open stay whose 预定价格 and 入住时间 are not empty, its columns read already.
 Money accruedRoomFee(const Stay &stay, const Settings &settings, const QDateTime &now);

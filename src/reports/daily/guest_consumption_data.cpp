@@ -10,7 +10,6 @@
 #include "uikit/report_layout_parts.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <optional>
 
@@ -25,13 +24,12 @@ const QStringList kAmounts{QStringLiteral("yyj"), QStringLiteral("ff"),   QStrin
                            QStringLiteral("zff"), QStringLiteral("zyj"),  QStringLiteral("ye")};
 
 // The key of a guest and room in the sums read beside the stays.
-QString keyOf(const QString &guest, const QString &room)
-{
-    return guest + QLatin1Char('\n') + room;
-}
+using PairKey = std::pair<QString, QString>;
 
 // The open stays (the whole of 客房客人入住表) and the span's check-outs, each with its guest's
-// deposits; `known` is null for a guest without a 客人信息表 row.
+// deposits; `known` is null for a guest without a 客人信息表 row. Their rows are read by
+// position (StayLine): the two statements name their columns in the same order, 入住时间 of an
+// open stay where a checked-out one has 应付价格.
 const QString kOpenStays = QStringLiteral(
     "SELECT s.客人编号, s.房间名称, s.姓名, s.预住天数, s.预定价格, s.入住时间, s.记价方式,"
     " g.csyfk, g.预付款 AS deposit, g.客人编号 AS known"
@@ -63,6 +61,68 @@ const QString kOpenExtras = QStringLiteral(
     " FROM (SELECT DISTINCT 客人编号, 房间名称 FROM 客房客人入住表) o"
     " JOIN 附加费用表 x ON x.客人编号 = o.客人编号 AND x.房间名称 = o.房间名称 GROUP BY o.客人编号, o.房间名称");
 
+// A stay's columns as the report takes them.
+struct StayLine {
+    QString guest;
+    QString room;
+    QString name;
+    qint64 plannedDays = 0;          // 预住天数
+    std::optional<Money> price;      // 预定价格
+    std::optional<Money> accrued;    // the room fee so far of an open stay
+    std::optional<Money> due;        // 应付价格 of a checked-out one
+    std::optional<QString> pricing;  // 记价方式
+    std::optional<Money> initial;    // csyfk
+    std::optional<Money> deposit;    // 预付款
+    bool known = false;
+};
+
+QString textOf(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+std::optional<Money> moneyOf(const QVariant &v)
+{
+    return v.isNull() ? std::nullopt : std::optional(Money::fromVariant(v));
+}
+
+// The room fee so far of an open stay is reckoned on the settings and the server time read once.
+struct Clock {
+    room_charge::Settings settings;
+    QDateTime now;
+};
+
+StayLine stayLineOf(const QVector<QVariant> &v, bool isOpen, const Clock &clock)
+{
+    StayLine stay;
+    stay.guest = textOf(v.at(0));
+    stay.room = textOf(v.at(1));
+    stay.name = textOf(v.at(2));
+    stay.plannedDays = v.at(3).toLongLong();
+    stay.price = moneyOf(v.at(4));
+    if (isOpen)
+        stay.accrued = room_charge::accruedRoomFee(v, 3, clock.settings, clock.now);
+    else
+        stay.due = moneyOf(v.at(5));
+    if (!v.at(6).isNull())
+        stay.pricing = v.at(6).toString();
+    stay.initial = moneyOf(v.at(7));
+    stay.deposit = moneyOf(v.at(8));
+    stay.known = !v.at(9).isNull();
+    return stay;
+}
+
+// The stays of one of the two statements, in its order.
+std::optional<QList<StayLine>> readStays(Transaction &t, const QString &sql, const QVariantList &binds, bool isOpen,
+                                         const Clock &clock)
+{
+    QList<StayLine> stays;
+    if (!t.selectEach(sql, binds,
+                      [&](const QStringList &, QVector<QVariant> &v) { stays.append(stayLineOf(v, isOpen, clock)); }))
+        return std::nullopt;
+    return stays;
+}
+
 struct SpanLines {
     Money of[kLineKinds];
 };
@@ -72,25 +132,38 @@ struct Extras {
     Money paid;
 };
 
-// What the stays take beside their own rows, each read in one grouped statement.
-struct Beside {
-    QHash<QString, qint64> guestStays;
-    QHash<QString, qint64> roomStays;
-    QHash<QString, SpanLines> lines;
-    QHash<QString, Extras> extras;
+// A guest's stays (open and in the history) and the report's lines of him so far.
+struct GuestFacts {
+    qint64 stays = 0;
+    int shown = 0;
+};
 
-    bool read(Transaction &t, const reports::Span &span, const QList<Row> &open)
+// The same of a guest in a room, with the span's lines and the extras of the pair.
+struct PairFacts {
+    qint64 stays = 0;
+    int shown = 0;
+    SpanLines lines;
+    Extras extras;
+};
+
+// What the stays take beside their own rows, each read in one grouped statement, by guest and by
+// guest and room: a line looks each up once.
+struct Beside {
+    QHash<QString, GuestFacts> guests;
+    QHash<PairKey, PairFacts> pairs;
+
+    bool read(Transaction &t, const reports::Span &span, const QList<StayLine> &open)
     {
-        for (const Row &stay : open) {
-            const QString guest = stay.text(QStringLiteral("客人编号"));
-            ++guestStays[guest];
-            ++roomStays[keyOf(guest, stay.text(QStringLiteral("房间名称")))];
+        for (const StayLine &stay : open) {
+            ++guests[stay.guest].stays;
+            ++pairs[{stay.guest, stay.room}].stays;
         }
         const QVariantList bounds{span.start, span.end};
         const bool counted = t.selectEach(kHistoryCounts, bounds, [this](const QStringList &, QVector<QVariant> &v) {
             const qint64 n = v.at(2).toLongLong();
-            guestStays[v.at(0).toString()] += n;
-            roomStays[keyOf(v.at(0).toString(), v.at(1).toString())] += n;
+            const QString guest = v.at(0).toString();
+            guests[guest].stays += n;
+            pairs[{guest, v.at(1).toString()}].stays += n;
         });
         if (!counted)
             return false;
@@ -99,12 +172,12 @@ struct Beside {
             binds << span.start << span.end;
         binds << kAddedDeposit;
         const bool linesRead = t.selectEach(kSpanLines, binds, [this](const QStringList &, QVector<QVariant> &v) {
-            lines[keyOf(v.at(1).toString(), v.at(2).toString())].of[v.at(0).toInt()] = Money::fromVariant(v.at(3));
+            pairs[{v.at(1).toString(), v.at(2).toString()}].lines.of[v.at(0).toInt()] = Money::fromVariant(v.at(3));
         });
         if (!linesRead)
             return false;
         return t.selectEach(kOpenExtras, {}, [this](const QStringList &, QVector<QVariant> &v) {
-            Extras &e = extras[keyOf(v.at(0).toString(), v.at(1).toString())];
+            Extras &e = pairs[{v.at(0).toString(), v.at(1).toString()}].extras;
             for (int i = 2; i < 5; ++i)
                 e.charged += Money::fromVariant(v.at(i));
             for (int i = 5; i < 8; ++i)
@@ -152,35 +225,27 @@ QVariant cell(const std::optional<Money> &m)
 }
 
 // 预定价格 ÷ 预住天数 to the cent; none below one day.
-std::optional<Money> dayPrice(const Row &stay)
+std::optional<Money> dayPrice(const StayLine &stay)
 {
-    const qint64 days = stay.integer(QStringLiteral("预住天数"));
-    if (days < 1 || stay.isNull(QStringLiteral("预定价格")))
+    if (stay.plannedDays < 1 || !stay.price)
         return std::nullopt;
-    return stay.money(QStringLiteral("预定价格")).times(1, days);
+    return stay.price->times(1, stay.plannedDays);
 }
 
-bool byDay(const Row &stay)
+bool byDay(const StayLine &stay)
 {
-    return !stay.isNull(QStringLiteral("记价方式")) && stay.text(QStringLiteral("记价方式")) == room_charge::kByDay;
+    return stay.pricing == room_charge::kByDay;
 }
 
-// Hands out the shares of an amount split over `count` lines in cents, the remainder on the last.
-class Shares {
-public:
-    std::optional<Money> next(const QString &key, const std::optional<Money> &amount, qint64 count)
-    {
-        if (!amount || count < 1)
-            return std::nullopt;
-        const int taken = m_taken.value(key);
-        m_taken[key] = taken + 1;
-        const QList<Money> shares = amount->split(int(count));
-        return shares.value(qMin(taken, shares.size() - 1));
-    }
-
-private:
-    QHash<QString, int> m_taken;
-};
+// The share of the line after `taken` others of an amount split over `count` lines in cents, the
+// remainder on the last.
+std::optional<Money> shareOf(const std::optional<Money> &amount, qint64 count, int taken)
+{
+    if (!amount || count < 1)
+        return std::nullopt;
+    const QList<Money> shares = amount->split(int(count));
+    return shares.value(qMin(taken, shares.size() - 1));
+}
 
 } // namespace
 
@@ -195,67 +260,54 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
     store.reset();
     reports::setHeader(store, {QStringLiteral("t_2"), QStringLiteral("t_4"), QStringLiteral("t_3")}, heading,
                        QStringLiteral("当日客人消费报表"), span);
-    const QList<Row> open = t.select(kOpenStays);
-    if (t.sqlcode == -1)
+    const Clock clock{room_charge::readSettings(), f_getdate()};
+    const std::optional<QList<StayLine>> open = readStays(t, kOpenStays, {}, true, clock);
+    if (!open)
         return false;
     Beside beside;
-    if (!beside.read(t, span, open))
+    if (!beside.read(t, span, *open))
         return false;
-    const QList<Row> ended = t.select(kEndedStays, {span.start, span.end});
-    const bool endedRead = t.sqlcode != -1;
+    const std::optional<QList<StayLine>> ended = readStays(t, kEndedStays, {span.start, span.end}, false, clock);
 
-    const room_charge::Settings settings = room_charge::readSettings();
-    const QDateTime now = f_getdate();
-    Shares initial;
-    Shares deposit;
-    Shares added;
-    // The span's lines of a guest and room stand on his first row there, so the totals count them once.
-    QSet<QString> linesShown;
-    const auto addLine = [&](const Row &stay, bool isOpen) {
-        const QString guest = stay.text(QStringLiteral("客人编号"));
-        const QString room = stay.text(QStringLiteral("房间名称"));
-        const QString key = keyOf(guest, room);
-        const qint64 guestStays = beside.guestStays.value(guest);
-        const bool firstInRoom = !linesShown.contains(key);
-        linesShown.insert(key);
-        const SpanLines lines = beside.lines.value(key);
+    // The guest's deposits are shared over his lines, the added deposit over his lines in the room;
+    // the span's lines of a guest and room stand on his first row there, so the totals count them once.
+    const auto addLine = [&](const StayLine &stay, bool isOpen) {
+        GuestFacts &guest = beside.guests[stay.guest];
+        PairFacts &pair = beside.pairs[{stay.guest, stay.room}];
+        const SpanLines &lines = pair.lines;
+        const bool firstInRoom = pair.shown == 0;
         const auto charged = [&](int kind) { return QVariant::fromValue(firstInRoom ? lines.of[kind] : Money()); };
-        const bool known = !stay.isNull(QStringLiteral("known"));
-        const auto money = [&](const char *column) -> std::optional<Money> {
-            const QString name = QString::fromUtf8(column);
-            if (stay.isNull(name))
-                return std::nullopt;
-            return stay.money(name);
-        };
-        const std::optional<Money> yyj = known ? initial.next(guest, money("csyfk"), guestStays) : Money();
-        const std::optional<Money> zyj = known ? deposit.next(guest, money("deposit"), guestStays) : Money();
-        const std::optional<Money> yjyj = added.next(key, lines.of[3], qMax<qint64>(1, beside.roomStays.value(key)));
+        const std::optional<Money> yyj = stay.known ? shareOf(stay.initial, guest.stays, guest.shown) : Money();
+        const std::optional<Money> zyj = stay.known ? shareOf(stay.deposit, guest.stays, guest.shown) : Money();
+        const std::optional<Money> yjyj = shareOf(lines.of[3], qMax<qint64>(1, pair.stays), pair.shown);
+        ++guest.shown;
+        ++pair.shown;
 
         std::optional<Money> ff;
         std::optional<Money> zff;
         std::optional<Money> ye;
         if (isOpen) {
-            zff = room_charge::accruedRoomFee(stay, settings, now);
+            zff = stay.accrued;
             ff = byDay(stay) ? dayPrice(stay) : Money();
             if (zyj && zff) {
-                const Extras extras = beside.extras.value(key);
-                ye = *zyj - *zff - extras.charged + extras.paid;
+                ye = *zyj - *zff - pair.extras.charged + pair.extras.paid;
             }
         } else {
-            const std::optional<Money> due = money("应付价格");
-            ff = byDay(stay) ? dayPrice(stay) : due;
-            zff = due;
+            ff = byDay(stay) ? dayPrice(stay) : stay.due;
+            zff = stay.due;
             ye = Money();
         }
         // The line whole, in the layout's column order.
-        store.appendRow({isOpen ? room : room + QLatin1Char('*'), guest, stay.text(QStringLiteral("姓名")), cell(yyj),
-                         cell(ff), charged(1), charged(2), charged(0), cell(yjyj), cell(zff), cell(zyj), cell(ye)});
+        store.appendRow({isOpen ? stay.room : stay.room + QLatin1Char('*'), stay.guest, stay.name, cell(yyj), cell(ff),
+                         charged(1), charged(2), charged(0), cell(yjyj), cell(zff), cell(zyj), cell(ye)});
     };
-    for (const Row &stay : open)
+    for (const StayLine &stay : *open)
         addLine(stay, true);
-    for (const Row &stay : ended)
+    if (!ended)
+        return false;
+    for (const StayLine &stay : *ended)
         addLine(stay, false);
-    return endedRead;
+    return true;
 }
 
 } // namespace guest_consumption

@@ -62,9 +62,6 @@ QString ofChosen(const Accounts &a, const QString &columns, const QString &table
     return QStringLiteral("SELECT %1 FROM 客人信息表 g JOIN %2 r ON r.客人编号 = g.客人编号%3%4").arg(columns, table, a.where, tail);
 }
 
-// The summary's columns by number.
-enum SummaryColumn { kKrbh = 1, kFjmc, kKff, kDhf, kCyf, kCf };
-
 struct Line {
     Money historyFee;
     std::optional<Money> currentFees = Money();  // none: a current stay without a fee
@@ -183,34 +180,33 @@ bool build(Transaction &t, const Choice &choice, dw::DataStore &guests, dw::Data
     if (!extrasRead)
         return failed();
 
-    const QList<Row> current = t.select(
-        ofChosen(chosen, QStringLiteral("r.客人编号, r.房间名称, r.预住天数, r.预定价格, r.入住时间, r.记价方式"),
-                 QStringLiteral("客房客人入住表"), QStringLiteral(" ORDER BY r.序号")),
-        chosen.binds);
-    if (t.sqlcode == -1)
-        return failed();
+    // The open stays' fees on the settings and the server time read once; the columns by position
+    // (the fee's four from 预住天数 on).
     const room_charge::Settings settings = room_charge::readSettings();
     const QDateTime now = f_getdate();
-    for (const Row &stay : current) {
-        Line &line = lines[stay.text(QStringLiteral("客人编号"))];
-        line.currentRooms << stay.text(QStringLiteral("房间名称"));
-        const std::optional<Money> fee = room_charge::accruedRoomFee(stay, settings, now);
-        if (line.currentFees && fee)
-            *line.currentFees += *fee;
-        else
-            line.currentFees.reset();
-    }
+    const bool currentRead = t.selectEach(
+        ofChosen(chosen, QStringLiteral("r.客人编号, r.房间名称, r.预住天数, r.预定价格, r.入住时间, r.记价方式"),
+                 QStringLiteral("客房客人入住表"), QStringLiteral(" ORDER BY r.序号")),
+        chosen.binds, [&](const QStringList &, QVector<QVariant> &values) {
+            Line &line = lines[values.at(0).toString()];
+            line.currentRooms << (values.at(1).isNull() ? QString() : values.at(1).toString());
+            const std::optional<Money> fee = room_charge::accruedRoomFee(values, 2, settings, now);
+            if (line.currentFees && fee)
+                *line.currentFees += *fee;
+            else
+                line.currentFees.reset();
+        });
+    if (!currentRead)
+        return failed();
 
+    // Each summary row whole, in the layout's column order.
+    const int guestColumn = guests.columnNumber(QStringLiteral("客人编号"));
     for (int listed = 1; listed <= guests.rowCount(); ++listed) {
-        const QString guest = guests.itemString(listed, QStringLiteral("客人编号"));
+        const QString guest = guests.item(listed, guestColumn).toString();
         const Line line = lines.value(guest);
-        const int row = summary.insertRow();
-        summary.setItem(row, kKrbh, guest);
-        summary.setItem(row, kFjmc, (line.currentRooms + line.historyRooms).join(QLatin1Char(';')));
-        summary.setItem(row, kKff, line.currentFees ? QVariant::fromValue(line.historyFee + *line.currentFees) : QVariant());
-        summary.setItem(row, kDhf, QVariant::fromValue(line.phone));
-        summary.setItem(row, kCyf, QVariant::fromValue(line.dining));
-        summary.setItem(row, kCf, QVariant::fromValue(line.sundry));
+        summary.appendRow({guest, (line.currentRooms + line.historyRooms).join(QLatin1Char(';')),
+                           line.currentFees ? QVariant::fromValue(line.historyFee + *line.currentFees) : QVariant(),
+                           QVariant::fromValue(line.phone), QVariant::fromValue(line.dining), QVariant::fromValue(line.sundry)});
     }
     return true;
 }

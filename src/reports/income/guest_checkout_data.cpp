@@ -9,9 +9,8 @@
 #include "uikit/report_layout_parts.h"
 
 #include <QHash>
-#include <QSet>
-
 #include <algorithm>
+#include <span>
 
 namespace guest_checkout {
 
@@ -21,7 +20,7 @@ const QString kTitle = QStringLiteral("客人结帐汇总报表");
 
 // The guests of the report: closed in the span, paid by cash, bank card, one-card or combined.
 const QString kGuestsWhere = QStringLiteral(
-    "离开时间 BETWEEN ? AND ? AND 离开 = 1 AND 付费方式 IN (1, 5, 6, 7)");
+    "g.离开时间 BETWEEN ? AND ? AND g.离开 = 1 AND g.付费方式 IN (1, 5, 6, 7)");
 
 // Each guest with its stay-history rows and their rooms' settled extras summed, read together:
 // guests by closing time, their rooms by check-in. A guest without a history row has no row in
@@ -35,16 +34,17 @@ const QString kStays = QStringLiteral(
     "CAST(ROUND(SUM(x.杂费) * 100) AS INTEGER) "
     "FROM 客人信息表 g JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 "
     "LEFT JOIN 附加费用表 x ON x.客人编号 = h.客人编号 AND x.房间名称 = h.房间名称 AND x.结账 = 1 "
-    "WHERE g.离开时间 BETWEEN ? AND ? AND g.离开 = 1 AND g.付费方式 IN (1, 5, 6, 7) "
-    "GROUP BY g.客人编号, h.历史编号 ORDER BY g.离开时间, g.客人编号, h.入住时间, h.历史编号");
+    "WHERE %1 GROUP BY g.客人编号, h.历史编号 ORDER BY g.离开时间, g.客人编号, h.入住时间, h.历史编号").arg(kGuestsWhere);
 
-// The room changes of those guests (few), each with the settled extras of the room left.
+// The room changes of those guests (few), each with the settled extras of the room left. The
+// changes are joined to the guests (a guest listed twice would only repeat a change, and the
+// first is kept): the embedded database walks the guests' index where an IN list is slower.
 const QString kLeftExtras = QStringLiteral(
     "(SELECT CAST(ROUND(SUM(x.%1) * 100) AS INTEGER) FROM 附加费用表 x "
     "WHERE x.客人编号 = c.krbh AND x.房间名称 = c.old_fjh AND x.结账 = 1)");
 const QString kChanges = QStringLiteral(
-    "SELECT c.krbh, c.new_fjh, c.old_fjh, c.sj, %1, %2, %3 FROM 客人换房表 c "
-    "WHERE c.krbh IN (SELECT 客人编号 FROM 客人信息表 WHERE %4) ORDER BY c.krbh, c.sj")
+    "SELECT c.krbh, c.new_fjh, c.old_fjh, c.sj, %1, %2, %3 FROM 客人信息表 g JOIN 客人换房表 c ON c.krbh = g.客人编号 "
+    "WHERE %4 ORDER BY c.krbh, c.sj")
     .arg(kLeftExtras.arg(QStringLiteral("电话费")), kLeftExtras.arg(QStringLiteral("餐饮费")),
          kLeftExtras.arg(QStringLiteral("杂费")), kGuestsWhere);
 
@@ -83,7 +83,8 @@ struct Guest {
     QVariant leftAt;  // 离开时间, read once as a date-time
     qint64 kind = 0;  // 付费方式
     Money cash, oneCard, card;  // xj, ykt, yhk
-    QList<Stay> stays;  // in check-in order
+    qsizetype firstStay = 0;  // its stays in Facts::stays, in check-in order
+    qsizetype stayCount = 0;
 };
 
 QVariant money(Money m)
@@ -95,11 +96,6 @@ QVariant money(Money m)
 Money cents(const QVariant &value)
 {
     return Money::fromCents(value.toLongLong());
-}
-
-QVariant moneyOrNull(const QVariant &value)
-{
-    return value.isNull() ? QVariant() : money(Money::fromVariant(value));
 }
 
 // A shown column with its display format.
@@ -162,108 +158,123 @@ dw::Definition layout()
     return d;
 }
 
-// The guest's row columns of a room row.
-void setGuest(dw::DataStore &store, int row, const Guest &guest)
+// A report row's values by column, every one empty until set.
+struct RowValues {
+    QVector<QVariant> values = QVector<QVariant>(col::hj);
+    QVariant &operator[](int column) { return values[column - 1]; }
+};
+
+// The guest's columns of a room row.
+void setGuest(RowValues &row, const Guest &guest)
 {
-    store.setItem(row, col::krbh, guest.number);
-    store.setItem(row, col::xm, guest.name);
-    store.setItem(row, col::jzsj, guest.leftAt);
+    row[col::krbh] = guest.number;
+    row[col::xm] = guest.name;
+    row[col::jzsj] = guest.leftAt;
 }
 
-void setExtras(dw::DataStore &store, int row, const Extras &e)
+void setExtras(RowValues &row, const Extras &e)
 {
-    store.setItem(row, col::dhf, money(e.phone));
-    store.setItem(row, col::cyf, money(e.dining));
-    store.setItem(row, col::zf, money(e.sundry));
+    row[col::dhf] = money(e.phone);
+    row[col::cyf] = money(e.dining);
+    row[col::zf] = money(e.sundry);
 }
 
 // The total paid under the kind's column (1 cash, 5 bank card, 6 one-card), the others 0; an
 // empty total leaves the paid columns empty.
-void setPaid(dw::DataStore &store, int row, qint64 kind, const QVariant &total)
+void setPaid(RowValues &row, qint64 kind, const QVariant &total)
 {
     const QVariant zero = money(Money());
-    store.setItem(row, col::xj, kind == 1 ? total : zero);
-    store.setItem(row, col::yhk, kind == 5 ? total : zero);
-    store.setItem(row, col::ykt, kind == 6 ? total : zero);
-    store.setItem(row, col::hj, total);
+    row[col::xj] = kind == 1 ? total : zero;
+    row[col::yhk] = kind == 5 ? total : zero;
+    row[col::ykt] = kind == 6 ? total : zero;
+    row[col::hj] = total;
 }
 
 struct Facts {
     QList<Guest> guests;                      // by closing time
+    QList<Stay> stays;                        // every guest's, one guest after another
     QHash<Key, Change> changes;               // the first change of a guest into a room
+    std::span<const Stay> staysOf(const Guest &guest) const
+    {
+        return std::span<const Stay>(stays.constData() + guest.firstStay, size_t(guest.stayCount));
+    }
 };
+
+bool inRoom(std::span<const Stay> stays, const QString &room)
+{
+    return std::any_of(stays.begin(), stays.end(), [&room](const Stay &s) { return s.room == room; });
+}
 
 // A room's settled extras stand on the guest's first row there only: a room's extras are summed
 // over all its history rows of the guest.
-Extras firstInRoom(QSet<QString> &roomsShown, const Stay &s)
+Extras firstInRoom(std::span<const Stay> stays, size_t at)
 {
-    if (roomsShown.contains(s.room))
-        return {};
-    roomsShown.insert(s.room);
-    return s.extras;
+    return inRoom(stays.first(at), stays[at].room) ? Extras() : stays[at].extras;
 }
 
 void roomRows(dw::DataStore &store, const Guest &guest, const Facts &f)
 {
-    const auto ownRoom = [&guest](const QString &room) {
-        return std::any_of(guest.stays.cbegin(), guest.stays.cend(), [&room](const Stay &s) { return s.room == room; });
-    };
-    QSet<QString> roomsShown;
-    for (const Stay &s : guest.stays) {
-        const Extras e = firstInRoom(roomsShown, s);
-        const int row = store.insertRow();
-        setGuest(store, row, guest);
-        store.setItem(row, col::fjmc, s.room);
-        store.setItem(row, col::rzsj, s.checkIn);
-        store.setItem(row, col::tfsj, s.checkOut);
-        store.setItem(row, col::szts, s.days);
-        store.setItem(row, col::kff, moneyOrNull(s.charge));
-        setExtras(store, row, e);
-        setPaid(store, row, guest.kind, s.charge.isNull() ? QVariant() : money(Money::fromVariant(s.charge) + e.total()));
+    const std::span<const Stay> stays = f.staysOf(guest);
+    for (size_t at = 0; at < stays.size(); ++at) {
+        const Stay &s = stays[at];
+        const Extras e = firstInRoom(stays, at);
+        RowValues row;
+        setGuest(row, guest);
+        row[col::fjmc] = s.room;
+        row[col::rzsj] = s.checkIn;
+        row[col::tfsj] = s.checkOut;
+        row[col::szts] = s.days;
+        row[col::kff] = s.charge;
+        setExtras(row, e);
+        setPaid(row, guest.kind, s.charge.isNull() ? QVariant() : money(s.charge.value<Money>() + e.total()));
+        store.appendRow(std::move(row.values));
         // The room left for this one, when its settled extras stand on no history row of its own.
         const auto change = f.changes.constFind({guest.number, s.room});
-        if (change == f.changes.cend() || change->left.isEmpty() || ownRoom(change->left))
+        if (change == f.changes.cend() || change->left.isEmpty() || inRoom(stays, change->left))
             continue;
         const Extras &left = change->leftExtras;
         if (left.total().isZero())
             continue;
-        const int leftRow = store.insertRow();
-        setGuest(store, leftRow, guest);
-        store.setItem(leftRow, col::fjmc, change->left);
-        store.setItem(leftRow, col::tfsj, change->at);
-        store.setItem(leftRow, col::kff, money(Money()));
-        setExtras(store, leftRow, left);
-        setPaid(store, leftRow, guest.kind, money(left.total()));
+        RowValues leftRow;
+        setGuest(leftRow, guest);
+        leftRow[col::fjmc] = change->left;
+        leftRow[col::tfsj] = change->at;
+        leftRow[col::kff] = money(Money());
+        setExtras(leftRow, left);
+        setPaid(leftRow, guest.kind, money(left.total()));
+        store.appendRow(std::move(leftRow.values));
     }
 }
 
 // One row for a combined payment: its rooms (the latest first), charges and extras added, the
 // account's amounts (xj, ykt, yhk) as paid.
-void combinedRow(dw::DataStore &store, const Guest &guest)
+void combinedRow(dw::DataStore &store, const Guest &guest, const Facts &f)
 {
     QStringList rooms;
     Money charges;
     bool chargeKnown = true;
     Extras all;
-    QSet<QString> roomsShown;
-    for (const Stay &s : guest.stays) {
+    const std::span<const Stay> stays = f.staysOf(guest);
+    for (size_t at = 0; at < stays.size(); ++at) {
+        const Stay &s = stays[at];
         rooms.prepend(s.room);
         chargeKnown = chargeKnown && !s.charge.isNull();
         charges = charges + Money::fromVariant(s.charge);
-        const Extras e = firstInRoom(roomsShown, s);
+        const Extras e = firstInRoom(stays, at);
         all.phone = all.phone + e.phone;
         all.dining = all.dining + e.dining;
         all.sundry = all.sundry + e.sundry;
     }
-    const int row = store.insertRow();
-    setGuest(store, row, guest);
-    store.setItem(row, col::fjmc, rooms.join(QLatin1Char(';')));
-    store.setItem(row, col::kff, chargeKnown ? money(charges) : QVariant());
-    setExtras(store, row, all);
-    store.setItem(row, col::xj, money(guest.cash));
-    store.setItem(row, col::ykt, money(guest.oneCard));
-    store.setItem(row, col::yhk, money(guest.card));
-    store.setItem(row, col::hj, money(guest.cash + guest.oneCard + guest.card));
+    RowValues row;
+    setGuest(row, guest);
+    row[col::fjmc] = rooms.join(QLatin1Char(';'));
+    row[col::kff] = chargeKnown ? money(charges) : QVariant();
+    setExtras(row, all);
+    row[col::xj] = money(guest.cash);
+    row[col::ykt] = money(guest.oneCard);
+    row[col::yhk] = money(guest.card);
+    row[col::hj] = money(guest.cash + guest.oneCard + guest.card);
+    store.appendRow(std::move(row.values));
 }
 
 // The settled extras in three columns from `first` on.
@@ -280,10 +291,11 @@ bool readFacts(Transaction &t, const QVariantList &bounds, Facts &f)
         const QString number = v.at(0).toString();
         if (f.guests.isEmpty() || f.guests.constLast().number != number) {
             f.guests.append({number, v.at(1).toString(), Dialect::toDateTime(v.at(2)), v.at(3).toLongLong(), cents(v.at(4)),
-                             cents(v.at(5)), cents(v.at(6)), {}});
+                             cents(v.at(5)), cents(v.at(6)), f.stays.size(), 0});
         }
         const QVariant charge = v.at(11).isNull() ? QVariant() : money(cents(v.at(11)));
-        f.guests.last().stays.append({v.at(7).toString(), v.at(8), v.at(9), v.at(10), charge, extrasAt(v, 12)});
+        f.stays.append({v.at(7).toString(), v.at(8), v.at(9), v.at(10), charge, extrasAt(v, 12)});
+        ++f.guests.last().stayCount;
     });
     if (!stays)
         return false;
@@ -302,17 +314,18 @@ bool fill(Transaction &t, const reports::Span &span, dw::DataStore &store)
         return false;
     for (const Guest &guest : f.guests) {
         if (guest.kind == 7)
-            combinedRow(store, guest);
+            combinedRow(store, guest, f);
         else
             roomRows(store, guest, f);
     }
     return t.selectEach(kBills, bounds, [&store](const QStringList &, QVector<QVariant> &v) {
-        const int row = store.insertRow();
-        store.setItem(row, col::krbh, v.at(0).toString());
-        store.setItem(row, col::xm, v.at(1).toString());
-        store.setItem(row, col::fjmc, v.at(2).toString());
-        store.setItem(row, col::jzsj, v.at(3));
-        setPaid(store, row, 1, money(Money::fromVariant(v.at(4))));
+        RowValues row;
+        row[col::krbh] = v.at(0).toString();
+        row[col::xm] = v.at(1).toString();
+        row[col::fjmc] = v.at(2).toString();
+        row[col::jzsj] = v.at(3);
+        setPaid(row, 1, money(Money::fromVariant(v.at(4))));
+        store.appendRow(std::move(row.values));
     });
 }
 
