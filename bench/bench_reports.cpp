@@ -59,6 +59,7 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QSet>
 #include <QSqlRecord>
 #include <functional>
 
@@ -714,8 +715,11 @@ void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &
 }
 
 // The day's guest consumption, bare: the open stays and the day's check-outs, each with its
-// guest's deposits; the stay counts of their guests by room; the day's telephone, dining and
-// sundry lines and added deposits by guest and room; the other charges of the open stays.
+// guest's deposits; the history rows of their guests counted by room (the open stays count from
+// their own rows); the day's telephone, dining and sundry lines and added deposits by kind, guest
+// and room in one read, of which the guests and rooms listed are kept in code (the report shows
+// no others: filtering them in SQL costs each line two look-ups); the other charges of the open
+// stays.
 Reads bareDayGuestConsumption(Transaction &t, const reports::Span &day)
 {
     const QString open = QStringLiteral(
@@ -726,32 +730,36 @@ Reads bareDayGuestConsumption(Transaction &t, const reports::Span &day)
         "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
         "WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.退房时间, h.客人编号");
     const QString counts = QStringLiteral(
-        "SELECT e.客人编号, e.房间名称, COUNT(*) FROM ("
-        "SELECT 客人编号, 房间名称 FROM 客房客人入住表 UNION ALL "
-        "SELECT h.客人编号, h.房间名称 FROM 客房客人入住历史表 h WHERE h.客人编号 IN "
-        "(SELECT 客人编号 FROM 客房客人入住表 UNION SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?)"
-        ") e GROUP BY e.客人编号, e.房间名称");
-    // The day's lines of the guests and rooms listed (the report shows no others).
-    const auto dayLines = [](const char *table, const char *condition, const char *figure) {
-        return QStringLiteral("SELECT x.krbh, x.fjh, SUM(x.je) AS f_%3 FROM %1 x WHERE x.rq BETWEEN ? AND ?%2 AND ("
-                              "EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.客人编号 = x.krbh AND s.房间名称 = x.fjh) OR "
-                              "EXISTS (SELECT 1 FROM 客房客人入住历史表 h WHERE h.客人编号 = x.krbh AND h.房间名称 = x.fjh "
-                              "AND h.退房时间 BETWEEN ? AND ?)) GROUP BY x.krbh, x.fjh")
-            .arg(QString::fromUtf8(table), QString::fromUtf8(condition), QLatin1String(figure));
-    };
+        "SELECT h.客人编号, h.房间名称, COUNT(*) FROM 客房客人入住历史表 h WHERE h.客人编号 IN "
+        "(SELECT 客人编号 FROM 客房客人入住表 UNION SELECT 客人编号 FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?) "
+        "GROUP BY h.客人编号, h.房间名称");
+    const QString lines = QStringLiteral(
+        "SELECT x.krbh, x.fjh, SUM(x.je) AS f_zf, 0 AS f_dhf, 0 AS f_cyf, 0 AS f_yjyj FROM 杂费详单表 x "
+        "WHERE x.rq BETWEEN ? AND ? GROUP BY x.krbh, x.fjh "
+        "UNION ALL SELECT x.krbh, x.fjh, 0, SUM(x.je), 0, 0 FROM u_dhfqd x WHERE x.rq BETWEEN ? AND ? GROUP BY x.krbh, x.fjh "
+        "UNION ALL SELECT x.krbh, x.fjh, 0, 0, SUM(x.je), 0 FROM u_cyfqd x WHERE x.rq BETWEEN ? AND ? GROUP BY x.krbh, x.fjh "
+        "UNION ALL SELECT x.krbh, x.fjh, 0, 0, 0, SUM(x.je) FROM jd_yjb x WHERE x.rq BETWEEN ? AND ? AND x.sm = ? "
+        "GROUP BY x.krbh, x.fjh");
     const QString extras = QStringLiteral(
         "SELECT s.客人编号, s.房间名称, SUM(a.电话费), SUM(a.餐饮费), SUM(a.杂费), SUM(a.yjdhf), SUM(a.yjcyf), SUM(a.yjzf) "
         "FROM (SELECT DISTINCT 客人编号, 房间名称 FROM 客房客人入住表) s "
         "JOIN 附加费用表 a ON a.客人编号 = s.客人编号 AND a.房间名称 = s.房间名称 GROUP BY s.客人编号, s.房间名称");
     const QVariantList binds = spanBinds(day);
-    return bareAll(t, {{open, {}, true},
-                       {left, binds, true},
-                       {counts, binds},
-                       {dayLines("杂费详单表", "", "zf"), binds + binds},
-                       {dayLines("u_dhfqd", "", "dhf"), binds + binds},
-                       {dayLines("u_cyfqd", "", "cyf"), binds + binds},
-                       {dayLines("jd_yjb", " AND x.sm = ?", "yjyj"), binds + QVariantList{guest_consumption::kAddedDeposit} + binds},
-                       {extras, {}}});
+    Reads reads = bareAll(t, {{open, {}, true},
+                              {left, binds, true},
+                              {counts, binds},
+                              {lines, binds + binds + binds + binds + QVariantList{guest_consumption::kAddedDeposit}},
+                              {extras, {}}});
+    if (reads.failed)
+        return reads;
+    QSet<std::pair<QString, QString>> listed;
+    for (int stays = 0; stays < 2; ++stays) {
+        for (const QVariantList &row : std::as_const(reads.reads[stays].rows))
+            listed.insert({row.at(0).toString(), row.at(1).toString()});
+    }
+    QList<QVariantList> &dayLines = reads.reads[3].rows;
+    dayLines.removeIf([&](const QVariantList &row) { return !listed.contains({row.at(0).toString(), row.at(1).toString()}); });
+    return reads;
 }
 
 // The room business credit summary, bare: the stays settled in the span whose guest names a
