@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 const QString kCanonicalFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -216,24 +218,45 @@ int digitsAt(const QString &text, qsizetype from, int count)
 // The local date-times last built, by their wall-clock value. Building one asks the C library
 // for the zone's offset at that moment, and long lists hold the same values again and again
 // (days, times on the hour, a guest's stays); a copy of the one built before is the same value.
+// A time of an hour read more than once is built from that hour's first millisecond when the
+// whole hour has one offset, away from any change of the clocks (see Hour).
 // Kept per thread, and only while the zone (TZ) is the one they were built in.
 class LocalTimes {
 public:
-    QDateTime at(const QDate &date, const QTime &time) { return find(date, time.msecsSinceStartOfDay(), time); }
+    QDateTime at(const QDate &date, const QTime &time)
+    {
+        keepToZone();
+        if (const auto built = inEvenHour(date, time))
+            return *built;
+        return find(date, time.msecsSinceStartOfDay(), time);
+    }
     // The start of the day, which is not midnight where the clocks go forward at midnight.
-    QDateTime startOf(const QDate &date) { return find(date, kStartOfDay, QTime()); }
+    QDateTime startOf(const QDate &date)
+    {
+        keepToZone();
+        return find(date, kStartOfDay, QTime());
+    }
 
 private:
     static constexpr qint64 kStartOfDay = 86'400'000;
+    static constexpr qint64 kHour = 3'600'000;
     static constexpr int kSlotBits = 10;
+    static constexpr int kHourBits = 11;  // a month's hours in a row, each in its own place
     struct Slot {
         qint64 key = -1;
         QDateTime value;
     };
+    // An hour of a day (julian day * 24 + hour): seen once, or measured. An even hour's values
+    // are its first millisecond's moved on by the milliseconds since it.
+    struct Hour {
+        qint64 key = -1;
+        bool measured = false;
+        bool even = false;
+        QDateTime first;
+    };
 
     QDateTime find(const QDate &date, qint64 msecs, const QTime &time)
     {
-        keepToZone();
         const qint64 key = date.toJulianDay() * (kStartOfDay + 1) + msecs;
         Slot &slot = m_slots[std::size_t(quint64(key) * 0x9E3779B97F4A7C15ull >> (64 - kSlotBits))];
         if (slot.key != key) {
@@ -241,6 +264,68 @@ private:
             slot.key = key;
         }
         return slot.value;
+    }
+
+    // The hour is measured the second time one of its times is read: a time alone in its hour
+    // costs no more than building it.
+    std::optional<QDateTime> inEvenHour(const QDate &date, const QTime &time)
+    {
+        const qint64 key = date.toJulianDay() * 24 + time.hour();
+        Hour &hour = m_hours[std::size_t(quint64(key) & ((quint64(1) << kHourBits) - 1))];
+        if (hour.key != key) {
+            hour = Hour();
+            hour.key = key;
+            return std::nullopt;
+        }
+        if (!hour.measured) {
+            hour.measured = true;
+            hour.first = QDateTime(date, QTime(time.hour(), 0));
+            hour.even = isEven(hour.first, QDateTime(date, QTime(time.hour(), 59, 59, 999)));
+        }
+        if (!hour.even)
+            return std::nullopt;
+        return movedOn(hour.first, time.msecsSinceStartOfDay() - time.hour() * kHour);
+    }
+
+    // A short date-time holds its milliseconds above its status byte (QDateTime::ShortData).
+    static quintptr bitsOf(const QDateTime &value)
+    {
+        static_assert(sizeof(QDateTime) == sizeof(quintptr));
+        quintptr bits = 0;
+        std::memcpy(&bits, static_cast<const void *>(&value), sizeof bits);
+        return bits;
+    }
+    static QDateTime movedOn(const QDateTime &first, qint64 msecs)
+    {
+        const quintptr bits = bitsOf(first) + (quintptr(msecs) << 8);
+        QDateTime value;
+        std::memcpy(static_cast<void *>(&value), &bits, sizeof bits);
+        return value;
+    }
+
+    // Whether every millisecond from `first` to `last` (the hour's first and last, as
+    // QDateTime(date, time) builds them) is built as `first` moved on: both held short with the
+    // same status (valid, local, the same daylight time) and the milliseconds between them, one
+    // offset throughout, and the same offset three hours either side, so that no time of the
+    // hour is skipped or passed twice by the clocks.
+    static bool isEven(const QDateTime &first, const QDateTime &last)
+    {
+        constexpr quintptr kShort = 1;
+        const quintptr firstBits = bitsOf(first);
+        if (!first.isValid() || !last.isValid() || !(firstBits & kShort)
+            || bitsOf(last) != firstBits + (quintptr(kHour - 1) << 8))
+            return false;
+        const qint64 start = first.toMSecsSinceEpoch();
+        if (last.toMSecsSinceEpoch() - start != kHour - 1)
+            return false;
+        const int offset = first.offsetFromUtc();
+        const bool daylight = first.isDaylightTime();
+        for (const qint64 near : {start - 3 * kHour, start + 4 * kHour}) {
+            const QDateTime around = QDateTime::fromMSecsSinceEpoch(near, Qt::LocalTime);
+            if (around.offsetFromUtc() != offset || around.isDaylightTime() != daylight)
+                return false;
+        }
+        return true;
     }
 
     // The values are let go when TZ is no longer what it was. Looking TZ up walks the whole
@@ -265,6 +350,7 @@ private:
         m_filled = true;
         for (Slot &slot : m_slots)
             slot = Slot();
+        std::fill(m_hours.begin(), m_hours.end(), Hour());
     }
 
     char **m_environment = nullptr;
@@ -272,6 +358,7 @@ private:
     bool m_filled = false;
     std::string m_zone;
     std::array<Slot, std::size_t(1) << kSlotBits> m_slots;
+    std::vector<Hour> m_hours = std::vector<Hour>(std::size_t(1) << kHourBits);
 };
 
 LocalTimes &localTimes()
@@ -315,6 +402,11 @@ QDateTime Dialect::toDateTime(const QVariant &value)
     }
     case QMetaType::QDate:
         return value.toDate().startOfDay();
+    case QMetaType::QString:
+        // The stored form itself, as the embedded database gives every time, read in place.
+        if (const auto read = readCanonical(*static_cast<const QString *>(value.constData())))
+            return *read;
+        break;
     default:
         break;
     }
