@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -218,16 +220,16 @@ int digitsAt(const QString &text, qsizetype from, int count)
 // The local date-times last built, by their wall-clock value. Building one asks the C library
 // for the zone's offset at that moment, and long lists hold the same values again and again
 // (days, times on the hour, a guest's stays); a copy of the one built before is the same value.
-// A time of an hour read more than once is built from that hour's first millisecond when the
-// whole hour has one offset, away from any change of the clocks (see Hour).
+// A time of a day read more than twice is built from the day's first millisecond when the whole
+// day has one offset, away from any change of the clocks (see Day).
 // Kept per thread, and only while the zone (TZ) is the one they were built in.
 class LocalTimes {
 public:
     QDateTime at(const QDate &date, const QTime &time)
     {
         keepToZone();
-        if (const auto built = inEvenHour(date, time))
-            return *built;
+        if (const Day &day = dayOf(date); day.even)
+            return movedOn(day.first, time.msecsSinceStartOfDay());
         return find(date, time.msecsSinceStartOfDay(), time);
     }
     // The start of the day, which is not midnight where the clocks go forward at midnight.
@@ -239,18 +241,18 @@ public:
 
 private:
     static constexpr qint64 kStartOfDay = 86'400'000;
-    static constexpr qint64 kHour = 3'600'000;
     static constexpr int kSlotBits = 10;
-    static constexpr int kHourBits = 11;  // a month's hours in a row, each in its own place
+    static constexpr int kDayBits = 9;  // a year's days in a row, each in its own place
+    static constexpr int kReadsBeforeMeasuring = 2;
     struct Slot {
         qint64 key = -1;
         QDateTime value;
     };
-    // An hour of a day (julian day * 24 + hour): seen once, or measured. An even hour's values
-    // are its first millisecond's moved on by the milliseconds since it.
-    struct Hour {
-        qint64 key = -1;
-        bool measured = false;
+    // A day (its julian day) and how often a time of it was read; once measured, an even day's
+    // times are its first millisecond's moved on by the milliseconds since it.
+    struct Day {
+        qint64 julian = std::numeric_limits<qint64>::min();
+        int reads = 0;
         bool even = false;
         QDateTime first;
     };
@@ -266,25 +268,44 @@ private:
         return slot.value;
     }
 
-    // The hour is measured the second time one of its times is read: a time alone in its hour
-    // costs no more than building it.
-    std::optional<QDateTime> inEvenHour(const QDate &date, const QTime &time)
+    // Measuring a day costs a few times what building one time does: a day read once or twice
+    // is not measured.
+    const Day &dayOf(const QDate &date)
     {
-        const qint64 key = date.toJulianDay() * 24 + time.hour();
-        Hour &hour = m_hours[std::size_t(quint64(key) & ((quint64(1) << kHourBits) - 1))];
-        if (hour.key != key) {
-            hour = Hour();
-            hour.key = key;
-            return std::nullopt;
+        const qint64 julian = date.toJulianDay();
+        Day &day = m_days[std::size_t(quint64(julian) & ((quint64(1) << kDayBits) - 1))];
+        if (day.julian != julian) {
+            day = Day();
+            day.julian = julian;
         }
-        if (!hour.measured) {
-            hour.measured = true;
-            hour.first = QDateTime(date, QTime(time.hour(), 0));
-            hour.even = isEven(hour.first, QDateTime(date, QTime(time.hour(), 59, 59, 999)));
+        if (day.reads <= kReadsBeforeMeasuring && ++day.reads > kReadsBeforeMeasuring) {
+            day.first = QDateTime(date, QTime(0, 0));
+            day.even = hasOneOffset(date)
+                && isMovedOn(day.first, QDateTime(date, QTime(23, 59, 59, 999)), kStartOfDay - 1);
         }
-        if (!hour.even)
-            return std::nullopt;
-        return movedOn(hour.first, time.msecsSinceStartOfDay() - time.hour() * kHour);
+        return day;
+    }
+
+    // Whether the C library gives the day's midnight, the day's middle and the next midnight
+    // three hours either way one offset and daylight time: then the clocks neither skip nor pass
+    // twice any time of the day.
+    static bool hasOneOffset(const QDate &date)
+    {
+        std::tm midnight{};
+        midnight.tm_year = date.year() - 1900;
+        midnight.tm_mon = date.month() - 1;
+        midnight.tm_mday = date.day();
+        midnight.tm_isdst = -1;
+        const std::time_t start = std::mktime(&midnight);
+        if (start == std::time_t(-1) || midnight.tm_hour != 0 || midnight.tm_min != 0)
+            return false;
+        for (const std::time_t near : {start - 3 * 3600, start + 12 * 3600, start + 27 * 3600}) {
+            std::tm around{};
+            if (!localtime_r(&near, &around) || around.tm_gmtoff != midnight.tm_gmtoff
+                || around.tm_isdst != midnight.tm_isdst)
+                return false;
+        }
+        return true;
     }
 
     // A short date-time holds its milliseconds above its status byte (QDateTime::ShortData).
@@ -302,30 +323,13 @@ private:
         std::memcpy(static_cast<void *>(&value), &bits, sizeof bits);
         return value;
     }
-
-    // Whether every millisecond from `first` to `last` (the hour's first and last, as
-    // QDateTime(date, time) builds them) is built as `first` moved on: both held short with the
-    // same status (valid, local, the same daylight time) and the milliseconds between them, one
-    // offset throughout, and the same offset three hours either side, so that no time of the
-    // hour is skipped or passed twice by the clocks.
-    static bool isEven(const QDateTime &first, const QDateTime &last)
+    // Whether `later`, as QDateTime(date, time) built it, is `first` moved on by `msecs`: both
+    // valid, held short, with the same status (local, the same daylight time).
+    static bool isMovedOn(const QDateTime &first, const QDateTime &later, qint64 msecs)
     {
         constexpr quintptr kShort = 1;
-        const quintptr firstBits = bitsOf(first);
-        if (!first.isValid() || !last.isValid() || !(firstBits & kShort)
-            || bitsOf(last) != firstBits + (quintptr(kHour - 1) << 8))
-            return false;
-        const qint64 start = first.toMSecsSinceEpoch();
-        if (last.toMSecsSinceEpoch() - start != kHour - 1)
-            return false;
-        const int offset = first.offsetFromUtc();
-        const bool daylight = first.isDaylightTime();
-        for (const qint64 near : {start - 3 * kHour, start + 4 * kHour}) {
-            const QDateTime around = QDateTime::fromMSecsSinceEpoch(near, Qt::LocalTime);
-            if (around.offsetFromUtc() != offset || around.isDaylightTime() != daylight)
-                return false;
-        }
-        return true;
+        return first.isValid() && later.isValid() && (bitsOf(first) & kShort)
+            && bitsOf(later) == bitsOf(movedOn(first, msecs));
     }
 
     // The values are let go when TZ is no longer what it was. Looking TZ up walks the whole
@@ -350,7 +354,7 @@ private:
         m_filled = true;
         for (Slot &slot : m_slots)
             slot = Slot();
-        std::fill(m_hours.begin(), m_hours.end(), Hour());
+        std::fill(m_days.begin(), m_days.end(), Day());
     }
 
     char **m_environment = nullptr;
@@ -358,7 +362,7 @@ private:
     bool m_filled = false;
     std::string m_zone;
     std::array<Slot, std::size_t(1) << kSlotBits> m_slots;
-    std::vector<Hour> m_hours = std::vector<Hour>(std::size_t(1) << kHourBits);
+    std::vector<Day> m_days = std::vector<Day>(std::size_t(1) << kDayBits);
 };
 
 LocalTimes &localTimes()
