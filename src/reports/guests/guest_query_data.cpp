@@ -115,10 +115,14 @@ int run(Transaction &t, const Where &w, dw::DataStore &store)
         store.reset();
         return -1;
     }
+    // The columns looked up once, not on each of thousands of rows.
+    const int guest = store.columnNumber(QStringLiteral("客人编号"));
+    const int rooms = store.columnNumber(QStringLiteral("fjmc"));
+    const int prices = store.columnNumber(QStringLiteral("fj"));
     for (int row = 1; row <= rows; ++row) {
-        const StayTexts texts = stayTexts(stays.value(store.itemString(row, QStringLiteral("客人编号"))));
-        store.setItem(row, QStringLiteral("fjmc"), texts.rooms);
-        store.setItem(row, QStringLiteral("fj"), texts.prices);
+        const StayTexts texts = stayTexts(stays.value(store.item(row, guest).toString()));
+        store.setItem(row, rooms, texts.rooms);
+        store.setItem(row, prices, texts.prices);
     }
     store.resetUpdate();
     return rows;

@@ -98,23 +98,19 @@ bool build(Transaction &t, qint64 margin, const room_charge::Settings &settings,
     const Money allowance = Money::fromYuan(margin);
     for (const Row &row : listed) {
         const QString number = row.text(QStringLiteral("客人编号"));
-        const Guest g = guests.value(number);
+        const auto known = guests.constFind(number);
+        static const Guest none;
+        const Guest &g = known != guests.cend() ? *known : none;
         const Money deposit = row.money(QStringLiteral("预付款"));
         const Money consumed = g.roomFees + g.charges.posted();
         if (consumed + allowance <= deposit + g.charges.paid())
             continue;
-        const int r = store.insertRow();
-        store.setItem(r, QStringLiteral("krbh"), number);
-        store.setItem(r, QStringLiteral("xm"), row.text(QStringLiteral("姓名")));
-        store.setItem(r, QStringLiteral("fjmc"), g.rooms + g.historyRooms);
-        store.setItem(r, QStringLiteral("yfk"), QVariant::fromValue(deposit));
-        store.setItem(r, QStringLiteral("yxf"), QVariant::fromValue(consumed));
-        store.setItem(r, QStringLiteral("kff"), QVariant::fromValue(g.roomFees));
         const inhouse_accounts::Unpaid unpaid = g.charges.unpaid();
-        store.setItem(r, QStringLiteral("dhf"), QVariant::fromValue(unpaid.phone));
-        store.setItem(r, QStringLiteral("cyf"), QVariant::fromValue(unpaid.dining));
-        store.setItem(r, QStringLiteral("cf"), QVariant::fromValue(unpaid.sundry));
-        store.setItem(r, QStringLiteral("cz"), QVariant::fromValue(consumed - deposit - g.charges.paid()));
+        // In the layout's order: krbh, xm, fjmc, yfk, yxf, kff, dhf, cyf, cf, cz.
+        store.appendRow({number, row.text(QStringLiteral("姓名")), g.rooms + g.historyRooms, QVariant::fromValue(deposit),
+                         QVariant::fromValue(consumed), QVariant::fromValue(g.roomFees), QVariant::fromValue(unpaid.phone),
+                         QVariant::fromValue(unpaid.dining), QVariant::fromValue(unpaid.sundry),
+                         QVariant::fromValue(consumed - deposit - g.charges.paid())});
     }
     store.resetUpdate();
     return true;
