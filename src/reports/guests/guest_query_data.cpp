@@ -218,7 +218,7 @@ StayTexts stayTexts(const QList<Stay> &stays)
 std::optional<Counts> counts(Transaction &t)
 {
     const auto row = t.selectOne(QStringLiteral("SELECT COUNT(CASE WHEN 离开 = 0 THEN 1 END) AS in_house,"
-                                                " COUNT(CASE WHEN 离开 = 0 OR 离开 = 1 THEN 1 END) AS ever FROM 客人信息表"));
+                                                " COUNT(CASE WHEN 离开 IN (0, 1) THEN 1 END) AS ever FROM 客人信息表"));
     if (!row)
         return std::nullopt;
     return Counts{row->integer(QStringLiteral("in_house")), row->integer(QStringLiteral("ever"))};
