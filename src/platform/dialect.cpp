@@ -4,10 +4,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 const QString kCanonicalFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -216,24 +220,45 @@ int digitsAt(const QString &text, qsizetype from, int count)
 // The local date-times last built, by their wall-clock value. Building one asks the C library
 // for the zone's offset at that moment, and long lists hold the same values again and again
 // (days, times on the hour, a guest's stays); a copy of the one built before is the same value.
+// A time of a day read more than twice is built from the day's first millisecond when the whole
+// day has one offset, away from any change of the clocks (see Day).
 // Kept per thread, and only while the zone (TZ) is the one they were built in.
 class LocalTimes {
 public:
-    QDateTime at(const QDate &date, const QTime &time) { return find(date, time.msecsSinceStartOfDay(), time); }
+    QDateTime at(const QDate &date, const QTime &time)
+    {
+        keepToZone();
+        if (const Day &day = dayOf(date); day.even)
+            return movedOn(day.first, time.msecsSinceStartOfDay());
+        return find(date, time.msecsSinceStartOfDay(), time);
+    }
     // The start of the day, which is not midnight where the clocks go forward at midnight.
-    QDateTime startOf(const QDate &date) { return find(date, kStartOfDay, QTime()); }
+    QDateTime startOf(const QDate &date)
+    {
+        keepToZone();
+        return find(date, kStartOfDay, QTime());
+    }
 
 private:
     static constexpr qint64 kStartOfDay = 86'400'000;
     static constexpr int kSlotBits = 10;
+    static constexpr int kDayBits = 9;  // a year's days in a row, each in its own place
+    static constexpr int kReadsBeforeMeasuring = 2;
     struct Slot {
         qint64 key = -1;
         QDateTime value;
     };
+    // A day (its julian day) and how often a time of it was read; once measured, an even day's
+    // times are its first millisecond's moved on by the milliseconds since it.
+    struct Day {
+        qint64 julian = std::numeric_limits<qint64>::min();
+        int reads = 0;
+        bool even = false;
+        QDateTime first;
+    };
 
     QDateTime find(const QDate &date, qint64 msecs, const QTime &time)
     {
-        keepToZone();
         const qint64 key = date.toJulianDay() * (kStartOfDay + 1) + msecs;
         Slot &slot = m_slots[std::size_t(quint64(key) * 0x9E3779B97F4A7C15ull >> (64 - kSlotBits))];
         if (slot.key != key) {
@@ -241,6 +266,70 @@ private:
             slot.key = key;
         }
         return slot.value;
+    }
+
+    // Measuring a day costs a few times what building one time does: a day read once or twice
+    // is not measured.
+    const Day &dayOf(const QDate &date)
+    {
+        const qint64 julian = date.toJulianDay();
+        Day &day = m_days[std::size_t(quint64(julian) & ((quint64(1) << kDayBits) - 1))];
+        if (day.julian != julian) {
+            day = Day();
+            day.julian = julian;
+        }
+        if (day.reads <= kReadsBeforeMeasuring && ++day.reads > kReadsBeforeMeasuring) {
+            day.first = QDateTime(date, QTime(0, 0));
+            day.even = hasOneOffset(date)
+                && isMovedOn(day.first, QDateTime(date, QTime(23, 59, 59, 999)), kStartOfDay - 1);
+        }
+        return day;
+    }
+
+    // Whether the C library gives the day's midnight, the day's middle and the next midnight
+    // three hours either way one offset and daylight time: then the clocks neither skip nor pass
+    // twice any time of the day.
+    static bool hasOneOffset(const QDate &date)
+    {
+        std::tm midnight{};
+        midnight.tm_year = date.year() - 1900;
+        midnight.tm_mon = date.month() - 1;
+        midnight.tm_mday = date.day();
+        midnight.tm_isdst = -1;
+        const std::time_t start = std::mktime(&midnight);
+        if (start == std::time_t(-1) || midnight.tm_hour != 0 || midnight.tm_min != 0)
+            return false;
+        for (const std::time_t near : {start - 3 * 3600, start + 12 * 3600, start + 27 * 3600}) {
+            std::tm around{};
+            if (!localtime_r(&near, &around) || around.tm_gmtoff != midnight.tm_gmtoff
+                || around.tm_isdst != midnight.tm_isdst)
+                return false;
+        }
+        return true;
+    }
+
+    // A short date-time holds its milliseconds above its status byte (QDateTime::ShortData).
+    static quintptr bitsOf(const QDateTime &value)
+    {
+        static_assert(sizeof(QDateTime) == sizeof(quintptr));
+        quintptr bits = 0;
+        std::memcpy(&bits, static_cast<const void *>(&value), sizeof bits);
+        return bits;
+    }
+    static QDateTime movedOn(const QDateTime &first, qint64 msecs)
+    {
+        const quintptr bits = bitsOf(first) + (quintptr(msecs) << 8);
+        QDateTime value;
+        std::memcpy(static_cast<void *>(&value), &bits, sizeof bits);
+        return value;
+    }
+    // Whether `later`, as QDateTime(date, time) built it, is `first` moved on by `msecs`: both
+    // valid, held short, with the same status (local, the same daylight time).
+    static bool isMovedOn(const QDateTime &first, const QDateTime &later, qint64 msecs)
+    {
+        constexpr quintptr kShort = 1;
+        return first.isValid() && later.isValid() && (bitsOf(first) & kShort)
+            && bitsOf(later) == bitsOf(movedOn(first, msecs));
     }
 
     // The values are let go when TZ is no longer what it was. Looking TZ up walks the whole
@@ -265,6 +354,7 @@ private:
         m_filled = true;
         for (Slot &slot : m_slots)
             slot = Slot();
+        std::fill(m_days.begin(), m_days.end(), Day());
     }
 
     char **m_environment = nullptr;
@@ -272,6 +362,7 @@ private:
     bool m_filled = false;
     std::string m_zone;
     std::array<Slot, std::size_t(1) << kSlotBits> m_slots;
+    std::vector<Day> m_days = std::vector<Day>(std::size_t(1) << kDayBits);
 };
 
 LocalTimes &localTimes()
@@ -315,6 +406,11 @@ QDateTime Dialect::toDateTime(const QVariant &value)
     }
     case QMetaType::QDate:
         return value.toDate().startOfDay();
+    case QMetaType::QString:
+        // The stored form itself, as the embedded database gives every time, read in place.
+        if (const auto read = readCanonical(*static_cast<const QString *>(value.constData())))
+            return *read;
+        break;
     default:
         break;
     }

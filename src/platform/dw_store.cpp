@@ -186,35 +186,37 @@ namespace {
 // date-time column.
 bool heldAsIs(const QVariant &value, Type type)
 {
-    if (value.isNull())
-        return false;
     const int held = value.typeId();
+    bool ofTheType = false;
     switch (type) {
     case Type::String:
-        return held == QMetaType::QString;
+        ofTheType = held == QMetaType::QString;
+        break;
     case Type::Long:
-        return held == QMetaType::LongLong;
+        ofTheType = held == QMetaType::LongLong;
+        break;
     case Type::Decimal:
-        return held == qMetaTypeId<Money>();
+        ofTheType = held == qMetaTypeId<Money>();
+        break;
     case Type::DateTime:
     case Type::Date: {
         if (held != QMetaType::QDateTime)
             return false;
         const QDateTime &when = *static_cast<const QDateTime *>(value.constData());
-        return when.timeSpec() == Qt::LocalTime && when.isValid();
+        ofTheType = when.timeSpec() == Qt::LocalTime && when.isValid();
+        break;
     }
     case Type::Real:
         break;
     }
-    return false;
+    return ofTheType && !value.isNull();
 }
 
-std::optional<QVariant> convert(const QVariant &value, Type type)
+// A value that is not held as it is, converted to the column's type: none when it does not fit.
+std::optional<QVariant> convertOther(const QVariant &value, Type type)
 {
     if (value.isNull() || !value.isValid())
         return QVariant();
-    if (heldAsIs(value, type))
-        return value;
     const bool isText = value.typeId() == QMetaType::QString;
     switch (type) {
     case Type::String:
@@ -258,6 +260,24 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
     }
     }
     return std::nullopt;
+}
+
+std::optional<QVariant> convert(const QVariant &value, Type type)
+{
+    if (heldAsIs(value, type))
+        return value;
+    return convertOther(value, type);
+}
+
+// A value read, converted in place to its column's type; null when it does not fit.
+void convertRead(QVariant &value, Type type)
+{
+    if (heldAsIs(value, type))
+        return;
+    if (std::optional<QVariant> converted = convertOther(value, type))
+        value = std::move(*converted);
+    else
+        value = QVariant();
 }
 } // namespace
 
@@ -337,12 +357,9 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
             }
         }
         // Values the driver gives as the column's type stay as they are; the others are converted.
-        for (int c = 0; c < columns.size(); ++c) {
-            QVariant &value = stored.values[c];
-            const Type type = columns.at(c).type;
-            if (!heldAsIs(value, type))
-                value = convert(value, type).value_or(QVariant());
-        }
+        QVariant *value = stored.values.data();
+        for (const Column &column : columns)
+            convertRead(*value++, column.type);
         stored.original = stored.values;
         stored.status = RowStatus::NotModified;
         rows.append(std::move(stored));
@@ -405,7 +422,7 @@ int DataStore::appendRow(QVector<QVariant> values)
             set = true;
             continue;
         }
-        std::optional<QVariant> converted = c < given ? convert(value, type) : std::nullopt;
+        std::optional<QVariant> converted = c < given ? convertOther(value, type) : std::nullopt;
         set = set || converted.has_value();
         value = converted ? std::move(*converted) : m_blankValues.at(qsizetype(c));
     }

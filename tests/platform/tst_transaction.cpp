@@ -167,6 +167,64 @@ private slots:
         QCOMPARE(Dialect::toDateTime(stored).offsetFromUtc(), first.offsetFromUtc());
     }
 
+    // Every time of a day on which the clocks change, read as stored text (each several times, as
+    // long lists read them), is the local date-time QDateTime(date, time) builds: the same moment,
+    // offset, daylight time and validity, a skipped time none. A time the clocks pass twice is one
+    // of the two, the same each time.
+    void timesReadAroundAChangeOfTheClocks_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("twiceFrom");  // the times passed twice, to the hour's end; none: no such times
+        QTest::newRow("Berlin, clocks forward") << QByteArray("Europe/Berlin") << QDate(2026, 3, 29) << QTime();
+        QTest::newRow("Berlin, clocks back") << QByteArray("Europe/Berlin") << QDate(2026, 10, 25) << QTime(2, 0);
+        QTest::newRow("Lord Howe, half an hour back") << QByteArray("Australia/Lord_Howe") << QDate(2026, 4, 5) << QTime(1, 30);
+        QTest::newRow("Lord Howe, half an hour forward") << QByteArray("Australia/Lord_Howe") << QDate(2026, 10, 4) << QTime();
+        QTest::newRow("China, an ordinary day") << QByteArray("Asia/Shanghai") << QDate(2026, 4, 15) << QTime();
+    }
+    void timesReadAroundAChangeOfTheClocks()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        QFETCH(QTime, twiceFrom);
+        const QByteArray before = qgetenv("TZ");
+        const bool wasSet = qEnvironmentVariableIsSet("TZ");
+        const auto restore = qScopeGuard([&] {
+            if (wasSet)
+                qputenv("TZ", before);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+        qputenv("TZ", zone);
+        tzset();
+        // The day before read in turn with it: each time is of its own day.
+        for (int reading = 0; reading < 3; ++reading) {
+            for (int second = 0; second < 86'400; second += 29) {
+                for (const QDate &date : {day.addDays(-1), day}) {
+                    const QTime time = QTime(0, 0).addSecs(second);
+                    const QString stored = date.toString(QStringLiteral("yyyy-MM-dd ")) + time.toString(QStringLiteral("HH:mm:ss"));
+                    const QDateTime read = Dialect::toDateTime(stored);
+                    const QDateTime built(date, time);
+                    const QByteArray at = stored.toUtf8();
+                    QVERIFY2(read.isValid() == built.isValid(), at.constData());
+                    if (!built.isValid())
+                        continue;
+                    QVERIFY2(read.date() == date && read.time() == time && read.timeSpec() == Qt::LocalTime, at.constData());
+                    if (date == day && twiceFrom.isValid() && time >= twiceFrom && time.hour() == twiceFrom.hour()) {
+                        QVERIFY2(Dialect::toDateTime(stored) == read, at.constData());
+                        continue;
+                    }
+                    QVERIFY2(read == built, at.constData());
+                    QVERIFY2(read.toMSecsSinceEpoch() == built.toMSecsSinceEpoch(), at.constData());
+                    QVERIFY2(read.offsetFromUtc() == built.offsetFromUtc(), at.constData());
+                    QVERIFY2(read.isDaylightTime() == built.isDaylightTime(), at.constData());
+                    QVERIFY2(read.addSecs(1) == built.addSecs(1), at.constData());
+                }
+            }
+        }
+    }
+
     // Date-times are bound and shown in one text form, four digits of year and whole seconds.
     void timesWrittenInTheCanonicalForm_data()
     {

@@ -115,10 +115,14 @@ int run(Transaction &t, const Where &w, dw::DataStore &store)
         store.reset();
         return -1;
     }
+    // The columns looked up once, not on each of thousands of rows.
+    const int guest = store.columnNumber(QStringLiteral("客人编号"));
+    const int rooms = store.columnNumber(QStringLiteral("fjmc"));
+    const int prices = store.columnNumber(QStringLiteral("fj"));
     for (int row = 1; row <= rows; ++row) {
-        const StayTexts texts = stayTexts(stays.value(store.itemString(row, QStringLiteral("客人编号"))));
-        store.setItem(row, QStringLiteral("fjmc"), texts.rooms);
-        store.setItem(row, QStringLiteral("fj"), texts.prices);
+        const StayTexts texts = stayTexts(stays.value(store.item(row, guest).toString()));
+        store.setItem(row, rooms, texts.rooms);
+        store.setItem(row, prices, texts.prices);
     }
     store.resetUpdate();
     return rows;
@@ -214,7 +218,7 @@ StayTexts stayTexts(const QList<Stay> &stays)
 std::optional<Counts> counts(Transaction &t)
 {
     const auto row = t.selectOne(QStringLiteral("SELECT COUNT(CASE WHEN 离开 = 0 THEN 1 END) AS in_house,"
-                                                " COUNT(CASE WHEN 离开 = 0 OR 离开 = 1 THEN 1 END) AS ever FROM 客人信息表"));
+                                                " COUNT(CASE WHEN 离开 IN (0, 1) THEN 1 END) AS ever FROM 客人信息表"));
     if (!row)
         return std::nullopt;
     return Counts{row->integer(QStringLiteral("in_house")), row->integer(QStringLiteral("ever"))};

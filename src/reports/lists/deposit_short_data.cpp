@@ -18,9 +18,6 @@ using namespace layout_parts;
 
 constexpr int kInHouse = 0;
 
-const QString kGuests =
-    QStringLiteral("SELECT 客人编号, 姓名, 预付款 FROM 客人信息表 WHERE 离开 = ? ORDER BY 客人编号");
-
 // The closed stays of the guests in house. PostgreSQL looks them up by the guests' keys (a join
 // hashes the whole history for a few thousand guests).
 QString history(const Dialect &dialect)
@@ -32,9 +29,9 @@ QString history(const Dialect &dialect)
                           "WHERE g.离开 = ? ORDER BY h.历史编号");
 }
 
-struct Guest {
+// A guest's open and closed stays: their room fees and rooms.
+struct Stays {
     Money roomFees;  // open stays and closed rows
-    inhouse_accounts::Charges charges;
     QString rooms;
     QString historyRooms;
 };
@@ -76,45 +73,35 @@ bool build(Transaction &t, qint64 margin, const room_charge::Settings &settings,
     inhouse_accounts::InHouse accounts;
     if (!inhouse_accounts::read(t, settings, now, accounts))
         return false;
-    QHash<QString, Guest> guests;
-    for (auto c = accounts.guestCharges.cbegin(); c != accounts.guestCharges.cend(); ++c)
-        guests[c.key()].charges = c.value();
+    QHash<QString, Stays> stays;
     for (const inhouse_accounts::Stay &s : accounts.stays) {
-        Guest &g = guests[s.guest];
+        Stays &g = stays[s.guest];
         g.roomFees += s.fee.value_or(Money());
         g.rooms += s.room + QLatin1Char(';');
     }
     const bool historyRead = t.selectEach(history(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
-        Guest &g = guests[v.at(0).toString()];
+        Stays &g = stays[v.at(0).toString()];
         g.roomFees += Money::fromVariant(v.at(2));
         g.historyRooms += v.at(1).toString() + QLatin1Char(';');
     });
     if (!historyRead)
         return false;
-    const QList<Row> listed = t.select(kGuests, {kInHouse});
-    if (t.sqlcode == -1)
-        return false;
 
     const Money allowance = Money::fromYuan(margin);
-    for (const Row &row : listed) {
-        const QString number = row.text(QStringLiteral("客人编号"));
-        const Guest g = guests.value(number);
-        const Money deposit = row.money(QStringLiteral("预付款"));
-        const Money consumed = g.roomFees + g.charges.posted();
-        if (consumed + allowance <= deposit + g.charges.paid())
+    static const Stays none;
+    for (const inhouse_accounts::Guest &guest : std::as_const(accounts.guests)) {
+        const auto known = stays.constFind(guest.number);
+        const Stays &g = known != stays.cend() ? *known : none;
+        const inhouse_accounts::Charges &charges = guest.charges;
+        const Money consumed = g.roomFees + charges.posted();
+        if (consumed + allowance <= guest.deposit + charges.paid())
             continue;
-        const int r = store.insertRow();
-        store.setItem(r, QStringLiteral("krbh"), number);
-        store.setItem(r, QStringLiteral("xm"), row.text(QStringLiteral("姓名")));
-        store.setItem(r, QStringLiteral("fjmc"), g.rooms + g.historyRooms);
-        store.setItem(r, QStringLiteral("yfk"), QVariant::fromValue(deposit));
-        store.setItem(r, QStringLiteral("yxf"), QVariant::fromValue(consumed));
-        store.setItem(r, QStringLiteral("kff"), QVariant::fromValue(g.roomFees));
-        const inhouse_accounts::Unpaid unpaid = g.charges.unpaid();
-        store.setItem(r, QStringLiteral("dhf"), QVariant::fromValue(unpaid.phone));
-        store.setItem(r, QStringLiteral("cyf"), QVariant::fromValue(unpaid.dining));
-        store.setItem(r, QStringLiteral("cf"), QVariant::fromValue(unpaid.sundry));
-        store.setItem(r, QStringLiteral("cz"), QVariant::fromValue(consumed - deposit - g.charges.paid()));
+        const inhouse_accounts::Unpaid unpaid = charges.unpaid();
+        // In the layout's order: krbh, xm, fjmc, yfk, yxf, kff, dhf, cyf, cf, cz.
+        store.appendRow({guest.number, guest.name, g.rooms + g.historyRooms, QVariant::fromValue(guest.deposit),
+                         QVariant::fromValue(consumed), QVariant::fromValue(g.roomFees), QVariant::fromValue(unpaid.phone),
+                         QVariant::fromValue(unpaid.dining), QVariant::fromValue(unpaid.sundry),
+                         QVariant::fromValue(consumed - guest.deposit - charges.paid())});
     }
     store.resetUpdate();
     return true;

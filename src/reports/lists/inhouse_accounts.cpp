@@ -40,15 +40,17 @@ const QString kStaysWithCharges = QStringLiteral(
 // Where the unpaid sums stand in a row of kStaysWithCharges.
 constexpr int kUnpaidAt = 24;
 
-// The charges of the guests in house by guest. PostgreSQL looks them up by the guests' keys (a
-// join hashes the whole charge table for a few thousand guests).
-QString guestCharges(const Dialect &dialect)
+// The guests in house with their name, deposit and charges, by guest number. PostgreSQL looks
+// the charges up by each guest's key (a join hashes the whole charge table for a few thousand
+// guests).
+QString guestsWithCharges(const Dialect &dialect)
 {
     if (dialect.backend() == Dialect::Backend::Postgres)
-        return QStringLiteral("SELECT c.客人编号, %1 FROM 附加费用表 c WHERE c.客人编号 = ANY (ARRAY("
-                              "SELECT g.客人编号 FROM 客人信息表 g WHERE g.离开 = ?)) GROUP BY c.客人编号").arg(kSums);
-    return QStringLiteral("SELECT c.客人编号, %1 FROM 附加费用表 c JOIN 客人信息表 g ON g.客人编号 = c.客人编号 WHERE g.离开 = ? "
-                          "GROUP BY c.客人编号").arg(kSums);
+        return QStringLiteral("SELECT g.客人编号, g.姓名, g.预付款, x.* FROM 客人信息表 g CROSS JOIN LATERAL (SELECT %1 "
+                              "FROM 附加费用表 c WHERE c.客人编号 = g.客人编号) x WHERE g.离开 = ? ORDER BY g.客人编号")
+            .arg(kSums);
+    return QStringLiteral("SELECT g.客人编号, g.姓名, g.预付款, %1 FROM 客人信息表 g LEFT JOIN 附加费用表 c ON c.客人编号 = g.客人编号 "
+                          "WHERE g.离开 = ? GROUP BY g.客人编号, g.姓名, g.预付款 ORDER BY g.客人编号").arg(kSums);
 }
 
 // The six sums from `first` on of a row read by place.
@@ -121,8 +123,8 @@ bool eachStay(Transaction &t, const room_charge::Settings &settings, const QDate
 bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, InHouse &out)
 {
     out = InHouse();
-    const bool read = t.selectEach(guestCharges(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
-        out.guestCharges.insert(v.at(0).toString(), chargesOf(v, 1));
+    const bool read = t.selectEach(guestsWithCharges(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
+        out.guests.append({v.at(0).toString(), v.at(1).toString(), Money::fromVariant(v.at(2)), chargesOf(v, 3)});
     }) && t.selectEach(kStays, {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
         out.stays << stayOf(v, settings, now);
     });

@@ -66,12 +66,20 @@ struct Stay {
 using StaySink = std::function<void(Stay &)>;
 bool eachStay(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, const StaySink &take);
 
-struct InHouse {
-    QList<Stay> stays;  // in stay order (序号)
-    QHash<QString, Charges> guestCharges;  // by guest number, of every room he was charged in, left or not
+// A guest in house with the charges of every room he was charged in, left or not.
+struct Guest {
+    QString number;  // 客人编号
+    QString name;    // 姓名
+    Money deposit;   // 预付款, 0 when empty
+    Charges charges;
 };
 
-// Reads the open stays of the guests in house and their guests' charges. False when a read
+struct InHouse {
+    QList<Stay> stays;    // in stay order (序号)
+    QList<Guest> guests;  // every guest in house, by guest number
+};
+
+// Reads the open stays of the guests in house and the guests with their charges. False when a read
 // failed (t.sqlerrtext tells why); `out` then holds nothing.
 bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, InHouse &out);
 
