@@ -242,7 +242,7 @@ public:
 private:
     static constexpr qint64 kStartOfDay = 86'400'000;
     static constexpr int kSlotBits = 10;
-    static constexpr int kDayBits = 9;  // a year's days in a row, each in its own place
+    static constexpr int kDayBits = 12;  // eleven years of days in a row, each in its own place
     static constexpr int kReadsBeforeMeasuring = 2;
     struct Slot {
         qint64 key = -1;
