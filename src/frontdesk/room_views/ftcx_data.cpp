@@ -5,6 +5,8 @@
 #include "platform/report_span.h"
 #include "platform/transaction.h"
 
+#include <QHash>
+
 #include <utility>
 
 namespace ftcx {
@@ -41,31 +43,44 @@ dw::CodeTable statusCodes()
     };
 }
 
+// The rooms in number order with their state and clean flag.
+const QString kRooms = QStringLiteral("SELECT 房间名称, 规格名称, 当前状态, 清洁 FROM 客房信息表 ORDER BY 房间名称");
+
 // A guest is shown only where the one-row read of the room finds exactly one row: a shared room,
-// or two departures at the same latest time, leave the cells empty. The latest departure of each
-// room to clean is read from the end of its index, not from all its departures.
-QString roomsSql()
+// or two departures at the same latest time, leave the cells empty. The guest of each room with
+// one stay: room, guest, name, arrival.
+const QString kOnlyStays = QStringLiteral(
+    "SELECT 房间名称, MIN(客人编号), MIN(姓名), MIN(入住时间) FROM 客房客人入住表 GROUP BY 房间名称 HAVING COUNT(*) = 1");
+
+// The last guest of each room to clean: room, guest, name, arrival, departure. The latest
+// departure is read from the end of the room's index, not from all its departures.
+QString lastDeparturesSql()
 {
-    const QString occupied = QString::number(room_state::Occupied);
-    const QString toClean = QString::number(room_state::ToClean);
     return QStringLiteral(
-               "SELECT r.房间名称 AS fjh, r.规格名称 AS gg,"
-               " CASE WHEN r.当前状态 = %1 AND r.清洁 = '否' THEN '%3' ELSE CAST(r.当前状态 AS VARCHAR(11)) END AS state,"
-               " COALESCE(s.krbh, p.krbh) AS krbh, COALESCE(s.krxm, p.krxm) AS krxm,"
-               " COALESCE(s.rzsj, p.rzsj) AS rzsj, p.tfsj AS tfsj"
-               " FROM 客房信息表 r"
-               " LEFT JOIN (SELECT 房间名称, MIN(客人编号) AS krbh, MIN(姓名) AS krxm, MIN(入住时间) AS rzsj"
-               "   FROM 客房客人入住表 GROUP BY 房间名称 HAVING COUNT(*) = 1) s"
-               "   ON s.房间名称 = r.房间名称 AND r.当前状态 = %1"
-               " LEFT JOIN (SELECT h.房间名称, MIN(h.客人编号) AS krbh, MIN(h.姓名) AS krxm, MIN(h.入住时间) AS rzsj,"
-               "   MIN(h.退房时间) AS tfsj"
-               "   FROM 客房客人入住历史表 h"
-               "   JOIN (SELECT c.房间名称, (SELECT MAX(x.退房时间) FROM 客房客人入住历史表 x WHERE x.房间名称 = c.房间名称)"
-               "     AS latest FROM 客房信息表 c WHERE c.当前状态 = %2) m ON m.房间名称 = h.房间名称 AND h.退房时间 = m.latest"
-               "   GROUP BY h.房间名称 HAVING COUNT(*) = 1) p"
-               "   ON p.房间名称 = r.房间名称 AND r.当前状态 = %2"
-               " ORDER BY r.房间名称")
-        .arg(occupied, toClean, kOccupiedDirty);
+               "SELECT h.房间名称, MIN(h.客人编号), MIN(h.姓名), MIN(h.入住时间), MIN(h.退房时间)"
+               " FROM 客房信息表 c JOIN 客房客人入住历史表 h ON h.房间名称 = c.房间名称"
+               " WHERE c.当前状态 = %1"
+               " AND h.退房时间 = (SELECT MAX(x.退房时间) FROM 客房客人入住历史表 x WHERE x.房间名称 = c.房间名称)"
+               " GROUP BY h.房间名称 HAVING COUNT(*) = 1")
+        .arg(room_state::ToClean);
+}
+
+// The rooms, and the guests of the occupied rooms and the rooms to clean, read apart (a join
+// has the embedded database index the guests anew at every read) and joined by room.
+struct Rooms {
+    QList<QVector<QVariant>> rooms;
+    QHash<QString, QVector<QVariant>> stays;
+    QHash<QString, QVector<QVariant>> departures;
+};
+
+bool readRooms(Transaction &t, Rooms &read)
+{
+    const auto byRoom = [](QHash<QString, QVector<QVariant>> &guests) {
+        return [&guests](const QStringList &, QVector<QVariant> &v) { guests.insert(v.at(0).toString(), std::move(v)); };
+    };
+    return t.selectEach(kRooms, {}, [&](const QStringList &, QVector<QVariant> &v) { read.rooms.append(std::move(v)); })
+           && t.selectEach(kOnlyStays, {}, byRoom(read.stays))
+           && t.selectEach(lastDeparturesSql(), {}, byRoom(read.departures));
 }
 
 } // namespace
@@ -74,7 +89,6 @@ const dw::Definition &d_ftcx()
 {
     static const dw::Definition d =
         dw::Definition(QStringLiteral("d_ftcx"))
-            .select(roomsSql())
             .text(QStringLiteral("t_1"), QStringLiteral("房态表"))
             .text(QStringLiteral("t_2"), QStringLiteral("报表时间:"))
             .column(dw::Column(QStringLiteral("fjh")).heading(QStringLiteral("房间号")).width(80))
@@ -119,18 +133,47 @@ QString reportTime(const QDateTime &at)
 
 int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const QDateTime &builtAt)
 {
-    // The read replaces every row, filtered ones too: the view is reset once, by the read. A
-    // header text is set only when it changes, so a refill in the same minute lays out nothing.
+    // The read replaces every row, filtered ones too. A header text is set only when it changes,
+    // so a refill in the same minute lays out nothing.
     store.setFilter({});
     for (const auto &[name, text] : {std::pair{QStringLiteral("t_1"), title(hotelName)},
                                      std::pair{QStringLiteral("t_2"), reportTime(builtAt)}}) {
         if (store.text(name) != text)
             store.setText(name, text);
     }
-    const int rows = store.retrieve(t);
-    if (rows < 0)
-        store.reset();
-    return rows;
+    store.reset();
+    Rooms read;
+    const bool ok = t.inTransaction() ? readRooms(t, read) : t.readOnly([&] { return readRooms(t, read); });
+    if (!ok)
+        return -1;
+    const auto index = [&](const char *column) { return store.columnNumber(QLatin1String(column)) - 1; };
+    const int fjh = index("fjh"), gg = index("gg"), state = index("state"), krbh = index("krbh"), krxm = index("krxm"),
+              rzsj = index("rzsj"), tfsj = index("tfsj");
+    const qsizetype columns = store.definition().columns().size();
+    for (QVector<QVariant> &room : read.rooms) {
+        QVector<QVariant> row(columns);
+        if (!room.at(2).isNull()) {
+            const qint64 code = room.at(2).toLongLong();
+            const bool dirty = code == room_state::Occupied && room.at(3).toString() == QStringLiteral("否");
+            row[state] = dirty ? kOccupiedDirty : QString::number(code);
+            // The guest now in an occupied room, the last one of a room to clean.
+            const bool withGuest = code == room_state::Occupied || code == room_state::ToClean;
+            const QHash<QString, QVector<QVariant>> &guests = code == room_state::Occupied ? read.stays : read.departures;
+            if (const auto found = guests.constFind(room.at(0).toString()); withGuest && found != guests.cend()) {
+                row[krbh] = found->at(1);
+                row[krxm] = found->at(2);
+                row[rzsj] = found->at(3);
+                if (found->size() > 4)
+                    row[tfsj] = found->at(4);
+            }
+        }
+        row[fjh] = std::move(room[0]);
+        row[gg] = std::move(room[1]);
+        store.appendRow(std::move(row));
+    }
+    // The rows stand as read: nothing to save.
+    store.resetUpdate();
+    return store.rowCount();
 }
 
 } // namespace ftcx

@@ -21,9 +21,9 @@ namespace ftcx {
 inline const QString kOccupiedDirty = QStringLiteral("9");
 
 // The grid d_ftcx: fjh, gg, state (shown through its code table), krbh, krxm, rzsj, tfsj;
-// header texts t_1 (title) and t_2 (report time). One query: the current guest of an occupied
-// room with exactly one stay, the last guest of a room to clean when exactly one history row
-// carries the room's latest 退房时间.
+// header texts t_1 (title) and t_2 (report time). The current guest of an occupied room with
+// exactly one stay, the last guest of a room to clean when exactly one history row carries the
+// room's latest 退房时间.
 const dw::Definition &d_ftcx();
 
 // The codes the filter list offers, in its order ("VC", "VD", "OC", "OD", "HU", "OO").
@@ -35,8 +35,9 @@ dw::Predicate filterFor(const QString &item);
 QString title(const QString &hotelName);
 QString reportTime(const QDateTime &at);
 
-// Empties the store (filtered rows too), sets the two header texts and reads the rooms; the
-// number of rooms, or -1 when the read failed (the store then holds no rows). `builtAt` is the
+// Empties the store (filtered rows too), sets the two header texts and reads the rooms and their
+// guests (in one read transaction, or in the caller's open one); the number of rooms, or -1 when
+// the read failed (the store then holds no rows). `builtAt` is the
 // report time, taken by the caller from the clock its window reports on.
 int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const QDateTime &builtAt);
 
