@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace dw {
 namespace {
@@ -435,8 +436,22 @@ int DataStore::appendRow(QVector<QVariant> values)
     stored.status = set ? RowStatus::NewModified : RowStatus::New;
     m_rows->primary.append(std::move(stored));
     const int at = rowCount();
-    notifyRows([at](DataStore &s) { emit s.rowInserted(at); });
+    if (m_fillings > 0)
+        m_appendedQuietly = true;
+    else
+        notifyRows([at](DataStore &s) { emit s.rowInserted(at); });
     return at;
+}
+
+DataStore::Filling::Filling(DataStore &store) : m_store(store)
+{
+    ++m_store.m_fillings;
+}
+
+DataStore::Filling::~Filling()
+{
+    if (--m_store.m_fillings == 0 && std::exchange(m_store.m_appendedQuietly, false))
+        m_store.notifyRows([](DataStore &s) { emit s.rowsReset(); });
 }
 
 bool DataStore::deleteRow(int row)

@@ -84,8 +84,20 @@ public:
     int insertRow(int before = 0);
     // Appends a row holding `values` in the columns' order, as insertRow() and a setItem() of
     // each value would leave it (a value that does not fit keeps the column's initial value),
-    // with one rowInserted() for the row; returns its number.
+    // with one rowInserted() for the row (none while a Filling lives); returns its number.
     int appendRow(QVector<QVariant> values);
+    // While one lives, the rows appended to the store announce nothing one by one; at its end
+    // one rowsReset() announces them all, as a retrieve does: a view lays out once, not per row.
+    class Filling {
+    public:
+        explicit Filling(DataStore &store);
+        ~Filling();
+        Filling(const Filling &) = delete;
+        Filling &operator=(const Filling &) = delete;
+
+    private:
+        DataStore &m_store;
+    };
     // Moves a row to the delete buffer (a row never saved is dropped). False for no such row.
     bool deleteRow(int row);
     // Copies rows first..last to `target` before its row `before` (0 = append), as new rows.
@@ -206,6 +218,8 @@ private:
     QVector<QVariant> m_blankValues;
     std::shared_ptr<Rows> m_rows;
     QString m_error;
+    int m_fillings = 0;             // Fillings alive
+    bool m_appendedQuietly = false;  // rows appended under them, not announced yet
 };
 
 // Orders two values of a column's type (text by its GBK bytes, as the code page orders it).

@@ -326,6 +326,33 @@ private slots:
         QCOMPARE(secondarySent.size(), primarySent.size());
     }
 
+    // Rows appended while a Filling lives are announced once, by a reset when the outermost ends
+    // (a view then lays out once, not per row); a Filling that appended nothing announces nothing.
+    void fillingAnnouncesItsRowsOnce()
+    {
+        DataStore store(guestList());
+        QSignalSpy inserted(&store, SIGNAL(rowInserted(int)));
+        QSignalSpy reset(&store, SIGNAL(rowsReset()));
+        {
+            const DataStore::Filling filling(store);
+            {
+                const DataStore::Filling inner(store);
+                store.appendRow({QStringLiteral("101")});
+            }
+            store.appendRow({QStringLiteral("102")});
+            QCOMPARE(reset.size(), 0);
+        }
+        QCOMPARE(inserted.size(), 0);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(columnValues(store, QStringLiteral("fjh")), (QStringList{"101", "102"}));
+        {
+            const DataStore::Filling idle(store);
+        }
+        QCOMPARE(reset.size(), 1);
+        store.appendRow({QStringLiteral("103")});
+        QCOMPARE(inserted.size(), 1);
+    }
+
     // The secondary starts from the primary's layout as it stands; from then on each store's
     // widths, headings, texts and print settings are its own.
     void layoutStaysWithTheStoreThatChangedIt()

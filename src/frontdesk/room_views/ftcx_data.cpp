@@ -133,6 +133,7 @@ QString reportTime(const QDateTime &at)
 
 int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const QDateTime &builtAt)
 {
+    const dw::DataStore::Filling filling(store);
     // The read replaces every row, filtered ones too. A header text is set only when it changes,
     // so a refill in the same minute lays out nothing.
     store.setFilter({});

@@ -135,6 +135,7 @@ const dw::Definition &dw_search_payoff5()
 
 bool build(Transaction &t, const Choice &choice, dw::DataStore &guests, dw::DataStore &summary)
 {
+    const dw::DataStore::Filling filling(summary);
     // A read that fails leaves nothing listed.
     const auto failed = [&] {
         guests.reset();

@@ -127,6 +127,7 @@ const dw::Definition &d_xfmx()
 
 bool build(Transaction &t, const reports::Span &span, const QString &hotelName, dw::DataStore &store)
 {
+    const dw::DataStore::Filling filling(store);
     store.reset();
     const QVariantList once = span.binds();
     const QVariantList twice = once + once;

@@ -308,6 +308,7 @@ bool readFacts(Transaction &t, const QVariantList &bounds, Facts &f)
 
 bool fill(Transaction &t, const reports::Span &span, dw::DataStore &store)
 {
+    const dw::DataStore::Filling filling(store);
     const QVariantList bounds = span.binds();
     Facts f;
     if (!readFacts(t, bounds, f))

@@ -69,6 +69,7 @@ const dw::Definition &dw_yjdq()
 bool build(Transaction &t, qint64 margin, const room_charge::Settings &settings, const QDateTime &now,
            dw::DataStore &store)
 {
+    const dw::DataStore::Filling filling(store);
     store.reset();
     inhouse_accounts::InHouse accounts;
     if (!inhouse_accounts::read(t, settings, now, accounts))

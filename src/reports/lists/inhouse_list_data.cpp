@@ -170,6 +170,7 @@ const dw::Definition &dw_search_user_cx9()
 
 bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store)
 {
+    const dw::DataStore::Filling filling(store);
     store.reset();
     front_desk_lists::setHeading(store, heading, QString::fromUtf8(kTitle));
     // Each stay's line is appended whole as it is read.

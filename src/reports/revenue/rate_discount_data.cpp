@@ -82,6 +82,7 @@ const dw::Definition &dw_rbb_zkb()
 
 bool build(Transaction &t, const reports::Span &span, const reports::Heading &heading, dw::DataStore &store)
 {
+    const dw::DataStore::Filling filling(store);
     store.reset();
     reports::setHeader(store, {QStringLiteral("t_5"), QStringLiteral("t_3"), QStringLiteral("t_2")}, heading,
                        QString::fromUtf8(kReportName), span);

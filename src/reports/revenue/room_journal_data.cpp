@@ -140,6 +140,7 @@ const dw::Definition &d_kflsb()
 
 bool build(Transaction &t, const reports::Span &span, const reports::Heading &heading, dw::DataStore &store)
 {
+    const dw::DataStore::Filling filling(store);
     store.reset();
     reports::setHeader(store, {QStringLiteral("t_2"), QStringLiteral("t_4"), QStringLiteral("t_3")}, heading,
                        QStringLiteral("客房流水报表"), span);

@@ -119,6 +119,7 @@ const dw::Definition &layoutOf(Grouping grouping)
 bool build(Transaction &t, const reports::Span &span, const reports::Heading &heading, Grouping grouping,
            dw::DataStore &store)
 {
+    const dw::DataStore::Filling filling(store);
     store.reset();
     setHeader(t, span, heading, store);
     const bool byRoom = grouping == Grouping::Room;
