@@ -10,7 +10,6 @@
 
 #include "bench_hotel.h"
 #include "bench_support.h"
-#include "frontdesk/room_views/ftcx_data.h"
 #include "frontdesk/room_views/w_search_ftcx.h"
 #include "frontdesk/room_views/w_wlft.h"
 #include "frontdesk/room_views/wlft_data.h"
@@ -79,7 +78,7 @@ bool generateHotel(Transaction &t)
         && t.commit();
 }
 
-// The real-time table's fill against the bare SQL of its query.
+// The real-time table's fill against the bare SQL that reads the same rooms and guests.
 void measureRealTimeTable(const bench::Backend &backend, int rounds)
 {
     QSqlDatabase database = db::sqlca().database();
@@ -91,9 +90,21 @@ void measureRealTimeTable(const bench::Backend &backend, int rounds)
         QCoreApplication::processEvents();  // whatever the grid does after it
         return window->table()->rowCount();
     };
+    // The bare SQL: every room with its state and clean flag, the guest of each room with one
+    // stay, and the latest departure of each room to clean, every value read.
+    const QString rooms = QStringLiteral("SELECT 房间名称, 规格名称, 当前状态, 清洁 FROM 客房信息表 ORDER BY 房间名称");
+    const QString stays = QStringLiteral(
+        "SELECT 房间名称, MIN(客人编号), MIN(姓名), MIN(入住时间) FROM 客房客人入住表 GROUP BY 房间名称 HAVING COUNT(*) = 1");
+    const QString departures = QStringLiteral(
+                                   "SELECT h.房间名称, h.客人编号, h.姓名, h.入住时间, h.退房时间 FROM 客房信息表 r "
+                                   "JOIN 客房客人入住历史表 h ON h.房间名称 = r.房间名称 WHERE r.当前状态 = %1 "
+                                   "AND h.退房时间 = (SELECT MAX(x.退房时间) FROM 客房客人入住历史表 x WHERE x.房间名称 = r.房间名称)")
+                                   .arg(room_state::ToClean);
     bool ok = true;
-    const QString sql = ftcx::d_ftcx().sql();
-    const bench::Timing timing = bench::measureAgainstBare(rounds, fill, [&] { bench::runBare(database, sql, {}, ok); });
+    const bench::Timing timing = bench::measureAgainstBare(rounds, fill, [&] {
+        for (const QString &sql : {rooms, stays, departures})
+            bench::runBare(database, sql, {}, ok);
+    });
     bench::report(backend.name, QStringLiteral("real-time room-status table"), QStringLiteral("fill"), timing);
     if (!ok || timing.rows != bench_hotel::roomCount())
         out() << backend.name << ": the table holds " << timing.rows << " rows, the bare SQL "
