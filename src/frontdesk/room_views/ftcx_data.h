@@ -37,8 +37,8 @@ QString reportTime(const QDateTime &at);
 
 // Empties the store (filtered rows too), sets the two header texts and reads the rooms and their
 // guests (in one read transaction, or in the caller's open one); the number of rooms, or -1 when
-// the read failed (the store then holds no rows). `builtAt` is the
-// report time, taken by the caller from the clock its window reports on.
+// the read failed (the store then holds no rows). `builtAt` is the report time, taken by the
+// caller from the clock its window reports on.
 int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const QDateTime &builtAt);
 
 } // namespace ftcx
