@@ -560,6 +560,11 @@ bool Transaction::rollback()
     return finishDriverCall(database().rollback());
 }
 
+bool Transaction::readTogether(const std::function<bool()> &read)
+{
+    return m_inTransaction ? read() : readOnly(read);
+}
+
 bool Transaction::readOnly(const std::function<bool()> &read)
 {
     if (m_inTransaction) {

@@ -107,6 +107,9 @@ public:
     // A write the read attempts fails as its statement (not as a database that cannot be
     // written); the status afterwards is the read's. Returns what `read` returned.
     bool readOnly(const std::function<bool()> &read);
+    // Runs `read` (several reads that belong together) in the open transaction when there is one,
+    // else in readOnly(). Returns what `read` returned.
+    bool readTogether(const std::function<bool()> &read);
 
     // Runs `work` (statements of this transaction) on a thread of its own, the connection lent
     // to it until the work ends; this thread goes on with its events meanwhile, and any other use

@@ -1246,6 +1246,29 @@ private slots:
         QCOMPARE(t.selectOne(floorsLike, {QStringLiteral("%楼")})->integer(QStringLiteral("n")), 2);
     }
 
+    // Reads that belong together run in the open transaction when there is one (they see its
+    // own writes, and it stays open), else in a read-only one that refuses a write and ends.
+    void readsTogetherInTheOpenTransactionOrAReadOnlyOne()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const QString floors = QStringLiteral("SELECT COUNT(*) AS n FROM 房间楼层表");
+        QVERIFY(t.execute(kInsertFloor, {QStringLiteral("一楼")}));
+        qint64 seen = -1;
+        QVERIFY(t.readTogether([&] {
+            seen = t.selectOne(floors)->integer(QStringLiteral("n"));
+            return true;
+        }));
+        QCOMPARE(seen, 1);
+        QVERIFY(t.inTransaction());
+        QVERIFY(t.commit());
+
+        QVERIFY(!t.readTogether([&] { return t.execute(kInsertFloor, {QStringLiteral("二楼")}); }));
+        QVERIFY(!t.inTransaction());
+        QCOMPARE(t.selectOne(floors)->integer(QStringLiteral("n")), 1);
+    }
+
     // Closing a connection has the embedded database measure the tables the connection read for
     // its planner; while another PC holds the write lock the close does not wait for it.
     void closingMeasuresTheTablesReadWithoutWaiting()

@@ -144,8 +144,7 @@ int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const Q
     }
     store.reset();
     Rooms read;
-    const bool ok = t.inTransaction() ? readRooms(t, read) : t.readOnly([&] { return readRooms(t, read); });
-    if (!ok)
+    if (!t.readTogether([&] { return readRooms(t, read); }))
         return -1;
     const auto index = [&](const char *column) { return store.columnNumber(QLatin1String(column)) - 1; };
     const int fjh = index("fjh"), gg = index("gg"), state = index("state"), krbh = index("krbh"), krxm = index("krxm"),

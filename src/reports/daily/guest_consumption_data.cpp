@@ -76,11 +76,6 @@ struct StayLine {
     bool known = false;
 };
 
-QString textOf(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 std::optional<Money> moneyOf(const QVariant &v)
 {
     return v.isNull() ? std::nullopt : std::optional(Money::fromVariant(v));
@@ -95,9 +90,9 @@ struct Clock {
 StayLine stayLineOf(const QVector<QVariant> &v, bool isOpen, const Clock &clock)
 {
     StayLine stay;
-    stay.guest = textOf(v.at(0));
-    stay.room = textOf(v.at(1));
-    stay.name = textOf(v.at(2));
+    stay.guest = v.at(0).toString();
+    stay.room = v.at(1).toString();
+    stay.name = v.at(2).toString();
     stay.plannedDays = v.at(3).toLongLong();
     stay.price = moneyOf(v.at(4));
     if (isOpen)

@@ -154,7 +154,7 @@ bool build(Transaction &t, const reports::Span &span, const reports::Heading &he
         return t.selectEach(kLines, span.binds(), [&](const QStringList &, QVector<QVariant> &v) { lines.append(std::move(v)); })
                && readCharges(t, binds, charges);
     };
-    const bool ok = t.inTransaction() ? read() : t.readOnly(read);
+    const bool ok = t.readTogether(read);
     if (ok) {
         // The report's columns by index, looked up once; each line is appended whole.
         const auto index = [&](const char *column) { return store.columnNumber(QLatin1String(column)) - 1; };
