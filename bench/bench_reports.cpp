@@ -93,7 +93,7 @@ struct Read {
 struct Reads {
     QList<Read> reads;
     bool failed = false;
-    QString unchecked;
+    QString unchecked{};
 };
 
 Reads operator+(Reads a, const Reads &b)

@@ -171,8 +171,8 @@ void activate(const Mnemonic &mnemonic)
         press(button, mnemonic.text);
     } else if (auto *label = qobject_cast<QLabel *>(control)) {
         QWidget *buddy = label->buddy();
-        if (auto *button = qobject_cast<QAbstractButton *>(buddy))
-            press(button, button->text());
+        if (auto *buddyButton = qobject_cast<QAbstractButton *>(buddy))
+            press(buddyButton, buddyButton->text());
         else if (buddy)
             buddy->setFocus(Qt::ShortcutFocusReason);
     } else if (auto *box = qobject_cast<QGroupBox *>(control)) {

@@ -143,7 +143,7 @@ public:
         bool failCommit = false;
         // When set, statement `failStatement` does not fail: this runs just before it (a test
         // stops the server there), and then the statement runs.
-        std::function<void()> atStatement;
+        std::function<void()> atStatement{};
     };
     static inline const QString kInjectedFault = QStringLiteral("injected fault");
     void armFaults(FaultPlan plan);

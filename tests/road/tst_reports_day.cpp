@@ -90,12 +90,6 @@ QStringList lines(const dw::DataStore &store, const QStringList &columns)
     return out;
 }
 
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
-
 // The sum of an amount column over the rows.
 QString sum(const dw::DataStore &store, const QString &column)
 {

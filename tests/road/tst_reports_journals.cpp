@@ -202,11 +202,11 @@ private slots:
                  qPrintable(t.sqlerrtext));
         QStringList expected;
         for (QDate date = days.first; date <= days.last; date = date.addDays(1)) {
-            const QVariantList day{Dialect::canonical(date.startOfDay()), Dialect::canonical(date.addDays(1).startOfDay())};
+            const QVariantList span{Dialect::canonical(date.startOfDay()), Dialect::canonical(date.addDays(1).startOfDay())};
             const QString stays = QStringLiteral(" FROM 客房客人入住历史表 WHERE 已结账 = 1 AND 退房时间 >= ? AND 退房时间 < ?");
-            const qint64 n = count(t, QStringLiteral("SELECT COUNT(*)") + stays, day);
+            const qint64 n = count(t, QStringLiteral("SELECT COUNT(*)") + stays, span);
             if (n > 0)
-                expected << QStringLiteral("%1 %2").arg(money(t, QStringLiteral("SELECT SUM(应付价格)") + stays, day).toPlain()).arg(n);
+                expected << QStringLiteral("%1 %2").arg(money(t, QStringLiteral("SELECT SUM(应付价格)") + stays, span).toPlain()).arg(n);
         }
         QStringList reported;
         for (int row = 1; row <= groups.rowCount(); ++row)

@@ -21,16 +21,16 @@ RestaurantDatabase::RestaurantDatabase()
         m_problem = t.sqlerrtext;
         return;
     }
-    for (const QString &file : kCashSystemFiles) {
+    for (const QString &schemaFile : kCashSystemFiles) {
         QString error;
-        const QStringList statements = schema::statementsOf(file, t.dialect(), &error);
+        const QStringList statements = schema::statementsOf(schemaFile, t.dialect(), &error);
         if (!error.isEmpty()) {
             m_problem = error;
             return;
         }
         for (const QString &statement : statements) {
             if (!t.execute(statement)) {
-                m_problem = file + QStringLiteral(": ") + t.sqlerrtext;
+                m_problem = schemaFile + QStringLiteral(": ") + t.sqlerrtext;
                 return;
             }
         }

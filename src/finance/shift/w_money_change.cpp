@@ -288,14 +288,17 @@ void w_money_change::post()
     if (msg::messageBox(takings_correction::kConfirmTitle, question, msg::Icon::Question, msg::Buttons::YesNo, 2) != 1)
         return;
 
-    std::optional<qint64> id;
+    bool posted = false;
+    qint64 id = 0;
     {
         Operation op(db::sqlca(), kErrorTitle);
-        id = takings_correction::post(op, posting);
-        if (id && !op.commit(transfers::kCorrectionFailed))
-            id.reset();
+        if (const std::optional<qint64> written = takings_correction::post(op, posting);
+            written && op.commit(transfers::kCorrectionFailed)) {
+            posted = true;
+            id = *written;
+        }
     }
     closeLater();
-    if (id && msg::messageBox(kSuccessTitle, takings_correction::kSuccessQuestion, msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)
-        payoff_voucher::print(*id);
+    if (posted && msg::messageBox(kSuccessTitle, takings_correction::kSuccessQuestion, msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)
+        payoff_voucher::print(id);
 }

@@ -35,7 +35,7 @@ struct Outcome {
     Kind kind = Kind::Failed;
     QString title;
     QString text;
-    QStringList rooms;  // Converted: the guest's rooms now by the day, in order
+    QStringList rooms{};  // Converted: the guest's rooms now by the day, in order
 };
 
 inline const QString kConvertedTitle = QStringLiteral("提示");

@@ -12,8 +12,8 @@ namespace daily_reports {
 struct DayWindow {
     QString title;
     QSize sizeUnits;
-    QString spanCaption;  // empty: none
-    QString note;         // empty: none
+    QString spanCaption{};  // empty: none
+    QString note{};         // empty: none
     bool skin = false;    // the skin step at open
     bool horizontalScroll = false;
 };

@@ -91,7 +91,7 @@ struct Line {
     qint64 halves = 0;  // occupied room-days, in halves
     qint64 rooms = 0;   // in service
     qint64 stays = 0;
-    Money fees;
+    Money fees{};
 };
 
 void append(dw::DataStore &store, const Line &line, int dayCount)

@@ -595,7 +595,7 @@ private slots:
         QTest::addColumn<QString>("stayType");
         QTest::addColumn<QString>("how");  // "as computed", "全免", "typed 0", "typed 0 then days changed"
         QTest::addColumn<bool>("added");
-        for (const QString stayType : {QStringLiteral("协议入住"), QStringLiteral("临时")}) {
+        for (const QString &stayType : {QStringLiteral("协议入住"), QStringLiteral("临时")}) {
             const QByteArray s = stayType.toUtf8();
             QTest::newRow(s + ", as computed") << stayType << "as computed" << false;
             QTest::newRow(s + ", free") << stayType << "全免" << true;

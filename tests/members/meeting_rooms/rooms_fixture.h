@@ -36,8 +36,8 @@ struct Booking {
     QString phone = QStringLiteral("13800000000");
     QDateTime start;
     QDateTime end;
-    Money deposit;
-    QString note;
+    Money deposit{};
+    QString note{};
 };
 
 // The money of a seeded row, in the shift of this PC's terminal.
@@ -70,8 +70,8 @@ struct Rental {
     QString phone = QStringLiteral("13800000000");
     QDateTime start;
     QDateTime end;
-    Money deposit;
-    Money amount;
+    Money deposit{};
+    Money amount{};
     QString state = QStringLiteral("0");
     QString operatorName = QStringLiteral("admin");
 };

@@ -333,11 +333,11 @@ private slots:
         desk.responses.on(QString::fromLatin1(names::w_bb_hyczcx), [&](ResponseWindow &w) {
             auto *list = driver::child<dw::DataWindow>(w, QStringLiteral("dw_1"));
             const auto shown = [list] {
-                QStringList bills;
+                QStringList listedBills;
                 for (int row = 1; row <= list->rowCount(); ++row)
-                    bills << list->store().itemString(row, QStringLiteral("dh"));
-                bills.sort();
-                return bills.join(QLatin1Char(' ')) + QLatin1Char('|') + list->summaryText(QStringLiteral("compute_zj"));
+                    listedBills << list->store().itemString(row, QStringLiteral("dh"));
+                listedBills.sort();
+                return listedBills.join(QLatin1Char(' ')) + QLatin1Char('|') + list->summaryText(QStringLiteral("compute_zj"));
             };
             QVERIFY(driver::click(w, QStringLiteral("cb_3")));
             listed << shown();
