@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
@@ -484,12 +485,18 @@ namespace {
 constexpr char kNumericProperty[] = "numericField";
 constexpr char kSelectsProperty[] = "selectsOnEntry";
 
+constexpr char kKeepsCaretProperty[] = "keepsCaretOnEntry";
+
 void selectWhole(QWidget *field)
 {
     if (auto *edit = qobject_cast<QLineEdit *>(field))
         edit->selectAll();
     else if (auto *box = qobject_cast<QAbstractSpinBox *>(field))
         box->selectAll();
+    else if (auto *lines = qobject_cast<QPlainTextEdit *>(field))
+        lines->selectAll();
+    else if (auto *rich = qobject_cast<QTextEdit *>(field))
+        rich->selectAll();
 }
 
 // Selects a numeric field's text as the focus enters it; after a click, once the press has
@@ -551,10 +558,33 @@ void selectNumbersOnEntry(QWidget *window)
     for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>())
         fields << box;
     for (QWidget *field : std::as_const(fields)) {
-        if (!isNumeric(field) || field->property(kSelectsProperty).toBool())
-            continue;
-        field->setProperty(kSelectsProperty, true);
-        field->installEventFilter(SelectOnEntry::instance());
+        if (isNumeric(field) && !field->property(kKeepsCaretProperty).toBool())
+            selectOnEntry(field);
+    }
+}
+
+void selectOnEntry(QWidget *field)
+{
+    if (field->property(kSelectsProperty).toBool())
+        return;
+    field->setProperty(kSelectsProperty, true);
+    field->installEventFilter(SelectOnEntry::instance());
+}
+
+void noDefaultButton(QWidget *dialog)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        button->setDefault(false);
+        button->setAutoDefault(false);
+    }
+}
+
+void keepCaretOnEntry(QWidget *field)
+{
+    field->setProperty(kKeepsCaretProperty, true);
+    if (field->property(kSelectsProperty).toBool()) {
+        field->removeEventFilter(SelectOnEntry::instance());
+        field->setProperty(kSelectsProperty, false);
     }
 }
 

@@ -319,10 +319,59 @@ void f_childwin()
 
 namespace windows {
 
+namespace {
+
+// The pop-ups of one window, in the order they were declared.
+class PopUps final : public QObject {
+public:
+    using QObject::QObject;
+    struct PopUp {
+        QPointer<QWidget> widget;
+        std::function<void()> close;
+    };
+    QList<PopUp> list;
+
+    static PopUps *of(QWidget *window, bool create)
+    {
+        for (QObject *child : window->children()) {
+            if (auto *popUps = dynamic_cast<PopUps *>(child))
+                return popUps;
+        }
+        return create ? new PopUps(window) : nullptr;
+    }
+    // Closes the first pop-up shown; false when none is.
+    bool closeShown(const QWidget *window) const
+    {
+        for (const PopUp &popUp : list) {
+            if (!popUp.widget || !popUp.widget->isVisibleTo(window))
+                continue;
+            if (popUp.close)
+                popUp.close();
+            else
+                popUp.widget->hide();
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void closeOnEscapeFirst(QWidget *popUp, std::function<void()> close)
+{
+    QWidget *window = popUp->parentWidget();
+    while (window && !dynamic_cast<WindowEvents *>(window))
+        window = window->parentWidget();
+    if (window)
+        PopUps::of(window, true)->list.append({popUp, std::move(close)});
+}
+
 bool answerEscape(QWidget *window, const QList<QPointer<QWidget>> &buttons, const QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Escape || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
+    if (const PopUps *popUps = PopUps::of(window, false); popUps && popUps->closeShown(window))
+        return true;
     for (QWidget *button : buttons) {
         if (!button || !button->isVisibleTo(window) || !button->isEnabled())
             continue;
@@ -452,6 +501,10 @@ void ResponseWindow::setEscapeButtons(const QList<QWidget *> &buttons)
 void ResponseWindow::keyPressEvent(QKeyEvent *event)
 {
     if (windows::answerEscape(this, m_escapeButtons, event)) {
+        event->accept();
+        return;
+    }
+    if (m_keepsOpenOnEscape && event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }

@@ -38,16 +38,22 @@ public:
     virtual void onClose() {}
 };
 
-// Esc that no control of a window took clicks the window's escape button: its cancel or close
-// button, declared by the window (setEscapeButton), while it is shown and enabled. A button is
-// a QAbstractButton or a control with an invokable click() (the UI kit's picture and flat
-// buttons). A response window without one closes as by its close box.
+// Esc that no control of a window took closes the pop-up shown over the window's controls, if
+// one is (windows::closeOnEscapeFirst), and does nothing else; else it clicks the window's
+// escape button: its cancel or close button, declared by the window (setEscapeButton), while it
+// is shown and enabled. A button is a QAbstractButton or a control with an invokable click() (the
+// UI kit's picture and flat buttons). A response window without one closes as by its close box,
+// unless it keeps open on Esc (it has no cancel button).
 class QKeyEvent;
 
 namespace windows {
-// On a plain Esc, clicks the first of the buttons shown and enabled in the window; false when
-// the key is another or no button answers it.
+// On a plain Esc, closes the window's pop-up shown, or clicks the first of the buttons shown and
+// enabled in the window; false when the key is another or nothing answers it.
 bool answerEscape(QWidget *window, const QList<QPointer<QWidget>> &buttons, const QKeyEvent *event);
+// A pop-up a window shows over its controls (a pick list, a lookup panel): while it is shown, Esc
+// closes it (by `close`, else by hiding it) whichever control of the window has the focus, and
+// does nothing else, so that one Esc never closes the window with what was typed.
+void closeOnEscapeFirst(QWidget *popUp, std::function<void()> close = {});
 }
 
 // A work window: a sheet of the frame (or a top-level window when there is no frame).
@@ -101,12 +107,15 @@ public:
     // the one shown.
     void setEscapeButton(QWidget *button) { setEscapeButtons({button}); }
     void setEscapeButtons(const QList<QWidget *> &buttons);
+    // The window has no cancel button: Esc leaves it open.
+    void keepOpenOnEscape() { m_keepsOpenOnEscape = true; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QList<QPointer<QWidget>> m_escapeButtons;
+    bool m_keepsOpenOnEscape = false;
     QVariant m_return;
     bool m_hasReturn = false;
     bool m_closed = false;

@@ -271,7 +271,11 @@ void BasicReportWindow<Window>::showButtonSet(bool commands)
     printButton = shown.value(1);
     exportButton = shown.value(2);
     closeButton = shown.value(3);
-    this->setEscapeButton(closeButton);
+    this->setEscapeButton(m_options.escapeCloses ? closeButton : nullptr);
+    if constexpr (std::is_base_of_v<ResponseWindow, Window>) {
+        if (!m_options.escapeCloses)
+            this->keepOpenOnEscape();
+    }
 }
 
 template <class Window>

@@ -37,7 +37,7 @@ class Definition;
 //    real spreadsheet with headings, then shows "数据导出成功！" (title "成功") on success only.
 //    None has no export button.
 //  - Close: closes the window once the click has been handled; nothing is asked or kept. Esc
-//    clicks the close button shown.
+//    clicks the close button shown, unless the window has no cancel button (escapeCloses).
 //  - Row click (when highlighting): a row clicked becomes current and the only one highlighted;
 //    a click outside the rows changes nothing; headings never sort.
 //  - Open: the skin step first (when the window takes a skin), the first dates, the window
@@ -73,12 +73,12 @@ enum class Placement {
 struct ButtonNames {
     QString run = QStringLiteral("cb_2");
     QString runCaption = QStringLiteral("确定(&Y)");
-    QString print;
-    QString printCaption;
-    QString exportButton;
-    QString exportCaption;
-    QString close;
-    QString closeCaption;
+    QString print{};
+    QString printCaption{};
+    QString exportButton{};
+    QString exportCaption{};
+    QString close{};
+    QString closeCaption{};
 };
 
 // Names of the picture buttons (Buttons::Picture and BySkin).
@@ -111,6 +111,7 @@ struct Options {
     bool rowHighlight = true;
     bool skin = false;                 // the skin step at open
     bool runAtOpen = false;            // run() once, queued after the open event
+    bool escapeCloses = true;          // Esc clicks the close button shown; false: Esc does nothing
     QString note{};                    // st_1 under the result; empty: none
 };
 

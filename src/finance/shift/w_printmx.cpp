@@ -57,6 +57,8 @@ w_printmx::w_printmx(QWidget *parent) : ResponseWindow(QString::fromLatin1(names
     connect(cb_4, &QPushButton::clicked, this, &w_printmx::query);
     connect(uo_1, &uo_picbutton::clicked, this, &w_printmx::preview);
     connect(uo_2, &uo_picbutton::clicked, this, &ResponseWindow::closeLater);
+    // Only the exit button and the control menu close it.
+    keepOpenOnEscape();
 }
 
 w_printmx::~w_printmx() = default;

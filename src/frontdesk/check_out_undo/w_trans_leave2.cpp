@@ -37,7 +37,6 @@ w_trans_leave2::w_trans_leave2(QWidget *parent) : SheetWindow(QString::fromLatin
     connect(sle_bh, &QLineEdit::returnPressed, this, &w_trans_leave2::listCopies);
     connect(cb_1, &QPushButton::clicked, this, &w_trans_leave2::undo);
     connect(cb_2, &QPushButton::clicked, this, &SheetWindow::closeLater);
-    setEscapeButton(cb_2);
 }
 
 void w_trans_leave2::build()

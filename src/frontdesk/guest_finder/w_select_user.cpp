@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTableView>
@@ -99,10 +98,8 @@ w_select_user::w_select_user(Language language, QWidget *parent)
     dw_1->setDataObject(guest_finder::listDefinition(language));
     dw_1->setReadOnly(true);
     dw_1->setFocusPolicy(Qt::NoFocus);
-    if (dw_1->grid()) {
+    if (dw_1->grid())
         dw_1->grid()->setFocusPolicy(Qt::ClickFocus);
-        dw_1->grid()->installEventFilter(this);
-    }
 
     gb_3 = ui::make<QGroupBox>(this, "gb_3");
     auto *panel = new QGridLayout(gb_3);
@@ -242,19 +239,6 @@ void w_select_user::doubleClickList(int row, const QString &column)
         clickList(m_clickedRow, m_clickedColumn);
     if (m_clickedRow > 0 && !m_clickedColumn.isEmpty())
         handOver();
-}
-
-bool w_select_user::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter on the list picks the current row, as a double-click on it does.
-    if (watched == dw_1->grid() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && dw_1->getRow() > 0) {
-            doubleClickList(dw_1->getRow(), dw_1->getColumnName());
-            return true;
-        }
-    }
-    return ResponseWindow::eventFilter(watched, event);
 }
 
 void w_select_user::forgetClick()

@@ -16,10 +16,9 @@ class uo_dwsort;
 
 // "查找选择客人" (English: "find guest", w_select_user_e): the guest finder a front-desk window
 // opens after setting its selector (handover::setFinderSelector). It lists the guests that suit
-// the opener, narrowed by payment kind and a search text; a click on a row chooses its guest,
-// "选定" (or a double-click, Enter on the current row, or the pop-up's 选定该位客人) hands the
-// guest to the opener
-// (guest_finder_data.h) and closes the finder; "客人详细资料" swaps the list for the chosen
+// the opener, narrowed by payment kind and a search text; a click on a row chooses its guest
+// (moving the current row by keyboard chooses none), "选定" (or a double-click, or the pop-up's
+// 选定该位客人) hands the guest to the opener (guest_finder_data.h) and closes the finder; "客人详细资料" swaps the list for the chosen
 // guest's details. Every close sets the selector back to 0.
 class w_select_user : public ResponseWindow {
     Q_OBJECT
@@ -29,9 +28,6 @@ public:
     void onClose() override;
 
     const guest_finder::Choice &choice() const { return m_choice; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void search();                 // cb_2

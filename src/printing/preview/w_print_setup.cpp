@@ -102,6 +102,7 @@ w_print_setup::w_print_setup(QWidget *parent) : w_ancestor(QString::fromLatin1(n
     cb_2->setGeometry(units::rect(1353, 188, 334, 100));
     gb_1->lower();
     gb_2->lower();
+    keepOpenOnEscape();
 
     connect(rb_all, &QRadioButton::clicked, this, [this] {
         ii_print_mode = 1;

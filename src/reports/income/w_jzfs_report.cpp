@@ -15,6 +15,7 @@ reports::Options windowOptions()
     o.spanCaption = QStringLiteral("结帐时间");
     o.skin = true;
     o.rowHighlight = false;
+    o.escapeCloses = false;  // no cancel button
     return o;
 }
 

@@ -6,12 +6,13 @@
 
 namespace {
 
-reports::Options takingsOptions(const QString &title, reports::Placement placement)
+reports::Options takingsOptions(const QString &title, reports::Placement placement, bool escapeCloses)
 {
     reports::Options o;
     o.title = title;
     o.sizeUnits = QSize(3600, 2000);
     o.placement = placement;
+    o.escapeCloses = escapeCloses;
     o.note = QStringLiteral("注:该报表统计需要启用后台自动取房费入报表系统");
     return o;
 }
@@ -19,8 +20,8 @@ reports::Options takingsOptions(const QString &title, reports::Placement placeme
 } // namespace
 
 RoomTakingsWindow::RoomTakingsWindow(const QString &windowName, const QString &title, reports::Placement placement,
-                                     const dw::Definition &report, QWidget *parent)
-    : reports::ReportWindow(windowName, takingsOptions(title, placement), report, parent)
+                                     const dw::Definition &report, bool escapeCloses, QWidget *parent)
+    : reports::ReportWindow(windowName, takingsOptions(title, placement, escapeCloses), report, parent)
 {
 }
 

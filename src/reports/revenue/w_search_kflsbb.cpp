@@ -14,6 +14,7 @@ reports::Options journalOptions()
     o.title = QStringLiteral("客房流水报表");
     o.placement = reports::Placement::TopLevel;
     o.spanCaption = QStringLiteral("结帐时间");
+    o.escapeCloses = false;  // no cancel button
     return o;
 }
 

@@ -5,6 +5,6 @@
 
 w_search_krxfhzbb::w_search_krxfhzbb(QWidget *parent)
     : RoomTakingsWindow(QString::fromLatin1(names::w_search_krxfhzbb), QStringLiteral("客房消费汇总报表"),
-                        reports::Placement::Sheet, room_takings::d_kfhzb2(), parent)
+                        reports::Placement::Sheet, room_takings::d_kfhzb2(), true, parent)
 {
 }

@@ -15,6 +15,7 @@ reports::Options windowOptions()
     o.spanCaption = QStringLiteral("结帐时间");
     o.skin = true;
     o.note = QStringLiteral("注:是否结帐指的是前台是否做结帐操作,也可能客人挂帐未结");
+    o.escapeCloses = false;  // no cancel button
     return o;
 }
 

@@ -41,6 +41,7 @@ reports::Options windowOptions()
     o.endTime = QStringLiteral("00:00");
     o.exportKind = reports::Export::Spreadsheet;
     o.buttonRows = 2;
+    o.escapeCloses = false;  // no cancel button
     // Run at open through rb_1, as choosing it does.
     return o;
 }

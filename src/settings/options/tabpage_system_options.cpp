@@ -90,9 +90,12 @@ tabpage_system_options::tabpage_system_options(QWidget *parent) : QWidget(parent
         sle_2->setVisible(on);
         cb_4->setVisible(on);
     });
-    // Typing replaces the whole time.
+    // Typing replaces the whole time, however the focus came; the others keep the cursor where
+    // the focus puts it.
     for (nvo_color_editmask *edit : {em_1, em_2, em_4})
-        connect(edit, &nvo_color_editmask::getfocus, edit, &QAbstractSpinBox::selectAll);
+        ui::selectOnEntry(edit);
+    for (nvo_color_editmask *edit : {em_5, em_6, em_y, em_xs})
+        ui::keepCaretOnEntry(edit);
 
     connect(cb_11, &QPushButton::clicked, this, &tabpage_system_options::startWithWindows);
     connect(cb_12, &QPushButton::clicked, this, &tabpage_system_options::doNotStartWithWindows);

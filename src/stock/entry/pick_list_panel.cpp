@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/transaction.h"
+#include "platform/windows.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -39,6 +40,7 @@ PickListPanel::PickListPanel(QWidget *window, QLineEdit *name, Behaviour behavio
     for (QWidget *child : m_tab->findChildren<QWidget *>())
         child->setFocusPolicy(Qt::NoFocus);
     m_tab->hide();
+    windows::closeOnEscapeFirst(m_tab);
     m_lookup = std::make_unique<goods_lookup::Lookup>(m_list->store(), m_behaviour.codeColumn);
     connect(m_list, &dw::DataWindow::clicked, this, [this](int row, const QString &) { clicked(row); });
     m_name->installEventFilter(this);
@@ -62,14 +64,9 @@ bool PickListPanel::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         focused(static_cast<QFocusEvent *>(event)->reason());
         break;
-    case QEvent::FocusOut: {
-        // Away to another field of the window: the panel would hide it.
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            m_tab->hide();
+    case QEvent::FocusOut:
         m_enterDown = false;
         break;
-    }
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (isEnter(key->key())) {
@@ -77,11 +74,6 @@ bool PickListPanel::eventFilter(QObject *watched, QEvent *event)
                 m_enterDown = true;
                 enter();
             }
-            return true;
-        }
-        // Esc closes the list that is open, not the window under it.
-        if (key->key() == Qt::Key_Escape && m_tab->isVisible()) {
-            m_tab->hide();
             return true;
         }
         break;

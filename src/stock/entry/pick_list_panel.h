@@ -23,9 +23,9 @@ class DataWindow;
 // when the edit gets the focus, every row listed and row 1 highlighted; each key released
 // narrows it to the codes beginning with the edit's text; Up and Down move the highlight; Enter
 // runs the exact-code query, then takes the highlighted row (on an empty list it empties the
-// goods fields) and moves on to `next`; a click takes its row; Esc hides the panel and leaves the
-// window open. A pick hides the panel, and so does the focus leaving for another field: the panel
-// never takes the focus itself.
+// goods fields) and moves on to `next`; a click takes its row; Esc, wherever the window's focus
+// is, hides the panel and leaves the window open. Only a pick or Esc hides the panel: leaving the
+// edit for another field leaves it shown. The panel never takes the focus itself.
 class PickListPanel : public QObject {
     Q_OBJECT
 public:

@@ -55,7 +55,6 @@ w_crkhz::w_crkhz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_crk
     connect(cb_1, &QPushButton::clicked, this, &w_crkhz::summarise);
     connect(cb_3, &QPushButton::clicked, this, [this] { print_preview::open(dw_1); });
     connect(cb_5, &QPushButton::clicked, this, [this] { closeLater(); });
-    setEscapeButton(cb_5);
     centre();
 }
 

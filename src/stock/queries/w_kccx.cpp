@@ -67,7 +67,6 @@ w_kccx::w_kccx(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::fromLati
     connect(cb_2, &QPushButton::clicked, this, &w_kccx::query);
     connect(cb_3, &QPushButton::clicked, this, [this] { print_preview::open(dw_1); });
     connect(cb_5, &QPushButton::clicked, this, [this] { closeLater(); });
-    setEscapeButton(cb_5);
     connect(cb_1, &QPushButton::clicked, this, &w_kccx::dropEmpty);
     connect(ddlb_ck, &QComboBox::activated, this, &w_kccx::chooseWarehouse);
 }

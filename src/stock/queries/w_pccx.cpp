@@ -60,7 +60,6 @@ w_pccx::w_pccx(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::fromLati
     connect(cb_2, &QPushButton::clicked, this, &w_pccx::query);
     connect(cb_3, &QPushButton::clicked, this, [this] { print_preview::open(dw_1); });
     connect(cb_5, &QPushButton::clicked, this, [this] { closeLater(); });
-    setEscapeButton(cb_5);
 }
 
 void w_pccx::onOpen()

@@ -401,15 +401,15 @@ private slots:
         QCOMPARE(registration(), handed);
     }
 
-    // Enter on the list's current row hands its guest over, as a double-click on it does: the row
-    // clicked, or the row Down moved to from it.
-    void pickingWithTheKeys_data()
+    // The choice is the row clicked: moving the current row by keyboard chooses nothing and Enter
+    // hands nothing over, so 选定 then hands over the guest clicked, not the row Down moved to.
+    void keysLeaveTheChoice_data()
     {
         QTest::addColumn<int>("downs");
         QTest::newRow("the row clicked") << 0;
         QTest::newRow("the row below it") << 1;
     }
-    void pickingWithTheKeys()
+    void keysLeaveTheChoice()
     {
         QFETCH(int, downs);
         Fixture f;
@@ -429,10 +429,12 @@ private slots:
                 QTest::keyClick(grid, Qt::Key_Down);
             QCOMPARE(dw_1->getRow(), 1 + downs);
             const dw::DataStore &guests = dw_1->store();
-            expected = guests.itemString(1 + downs, QStringLiteral("no")) + QLatin1Char('|')
-                       + guests.itemString(1 + downs, QStringLiteral("name")).trimmed();
+            expected = guests.itemString(1, QStringLiteral("no")) + QLatin1Char('|')
+                       + guests.itemString(1, QStringLiteral("name")).trimmed();
             QTest::keyClick(grid, Qt::Key_Return);
             driver::settle();
+            QVERIFY(!finder.closeRequested());
+            QVERIFY(driver::click(finder, QStringLiteral("cb_4")));
             QVERIFY(finder.closeRequested());
             QCOMPARE(f.recorder.count(), 0);
         });

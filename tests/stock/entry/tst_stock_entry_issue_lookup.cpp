@@ -155,8 +155,8 @@ private slots:
             << QStringList{"focus", "type:ZERO", "enter"} << QStringList{} << "" << "|||||105|" << false << "sle_sl" << w1;
         QTest::newRow("quotes in the code are plain text") << QStringList{"focus", "type:a'%", "enter"} << QStringList{} << "" << nothing << false << "sle_sl" << w1;
         QTest::newRow("a click takes its row and leaves the focus") << QStringList{"focus", "click:2"} << all << "苹果汁" << sugar << false << "sle_spmc" << w1;
-        QTest::newRow("leaving by Tab hides the list, the typed text kept")
-            << QStringList{"focus", "type:ab", "tab"} << withCode << "苹果汁" << "ab" + nothing << false << "ddlb_llbm" << w1;
+        QTest::newRow("leaving by Tab leaves the list shown, the typed text kept")
+            << QStringList{"focus", "type:ab", "tab"} << withCode << "苹果汁" << "ab" + nothing << true << "ddlb_llbm" << w1;
         QTest::newRow("a click on no row does nothing") << QStringList{"focus", "click:0"} << all << "苹果汁" << nothing << true << "sle_spmc" << w1;
         QTest::newRow("back into the name: every row again, the first highlighted")
             << QStringList{"focus", "type:ab", "down", "enter", "focus"} << all << "苹果汁" << sugar << true << "sle_spmc" << w1;
