@@ -40,7 +40,7 @@ Period monthBefore(const QDateTime &end)
     return {QDateTime(firstDay, QTime(0, 0)), QDateTime(firstDay.addMonths(1).addDays(-1), QTime(23, 59))};
 }
 
-// The shift detail's rows, bare: the sundries, the deposits with their card test and the room
+// The shift detail's rows, bare: the sundries, the deposits with their card part and the room
 // changes of their guests, the unsettled check-outs with their extension and moved-from rooms,
 // the settled guests and rooms with every sum and count the report takes of them. The walk, the
 // first-row test and the grouping are the report's own work and are not done here.
@@ -53,7 +53,7 @@ int bareShiftDetail(Transaction &t, const QString &clerk, const Period &p)
     const auto run = [&](const QString &sql, const QVariantList &binds) { rows += int(bench::runBare(db, sql, binds, ok).size()); };
     run(QStringLiteral("SELECT fjh, xmmc, je, rq FROM 杂费详单表 WHERE syy = ? AND rq BETWEEN ? AND ?"), span);
     run(QStringLiteral("SELECT d.krbh, d.fjh, d.je, d.rq, d.sm, "
-                       "(SELECT COUNT(*) FROM jd_yhjz c WHERE c.krbh = d.krbh AND c.flag = '押金') "
+                       "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = d.krbh AND c.flag = '押金' AND c.rq = d.rq) "
                        "FROM jd_yjb d WHERE d.czr = ? AND d.rq BETWEEN ? AND ?"),
         span);
     run(QStringLiteral("SELECT krbh, old_fjh, new_fjh FROM 客人换房表 WHERE krbh IN "
@@ -71,7 +71,8 @@ int bareShiftDetail(Transaction &t, const QString &clerk, const Period &p)
                        "WHERE 结帐处理服务员 = ? AND 结帐时间 BETWEEN ? AND ? AND 已结账 = 1"),
         span);
     // The guest's and room's settled rows are found by guest and room, their settled test made on
-    // the rows found.
+    // the rows found; a sign bill names its rooms in a list ("101;102").
+    const QString place = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral("strpos") : QStringLiteral("instr");
     run(QStringLiteral("SELECT k.g, k.r, "
                        "(SELECT SUM(CASE WHEN h.已结账 = 1 THEN h.应付价格 END) FROM 客房客人入住历史表 h "
                        "WHERE h.客人编号 = k.g AND h.房间名称 = k.r), "
@@ -79,14 +80,15 @@ int bareShiftDetail(Transaction &t, const QString &clerk, const Period &p)
                        "WHERE h.客人编号 = k.g AND h.房间名称 = k.r), "
                        "(SELECT COUNT(*) FROM jd_yhjz c WHERE c.krbh = k.g AND c.fjh = k.r AND c.flag = '结帐'), "
                        "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = k.g AND c.fjh = k.r AND c.flag = '结帐'), "
-                       "(SELECT COUNT(*) FROM 签单结账表 b WHERE b.客人编号 = k.g AND b.房间号 = k.r), "
+                       "(SELECT COUNT(*) FROM 签单结账表 b WHERE b.客人编号 = k.g AND %1(';' || b.房间号 || ';', ';' || k.r || ';') > 0), "
                        "(SELECT SUM(a.电话费 + a.餐饮费 + a.杂费) FROM 附加费用表 a WHERE a.客人编号 = k.g AND a.房间名称 = k.r AND a.结账 = 1), "
                        "g.xj, g.qd, "
-                       "(SELECT SUM(b.签单金额) FROM 签单结账表 b WHERE b.客人编号 = k.g AND b.房间号 = k.r), "
+                       "(SELECT SUM(b.签单金额) FROM 签单结账表 b WHERE b.客人编号 = k.g AND %1(b.房间号 || ';', k.r || ';') = 1), "
                        "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = k.g AND c.flag = '押金' AND c.je < 0) "
                        "FROM (SELECT DISTINCT 客人编号 AS g, 房间名称 AS r FROM 客房客人入住历史表 "
                        "WHERE 结帐处理服务员 = ? AND 结帐时间 BETWEEN ? AND ? AND 已结账 = 1) k "
-                       "LEFT JOIN 客人信息表 g ON g.客人编号 = k.g"),
+                       "LEFT JOIN 客人信息表 g ON g.客人编号 = k.g")
+            .arg(place),
         span);
     return ok ? rows : -1;
 }

@@ -145,6 +145,16 @@ QString Dialect::secondsBetween(const QString &fromExpr, const QString &toExpr) 
     return {};
 }
 
+QString Dialect::position(const QString &needle, const QString &haystack) const
+{
+    switch (m_backend) {
+    case Backend::Sqlite: return QStringLiteral("instr(%1, %2)").arg(haystack, needle);
+    case Backend::Postgres: return QStringLiteral("strpos(%1, %2)").arg(haystack, needle);
+    case Backend::SqlServer: return QStringLiteral("CHARINDEX(%1, %2)").arg(needle, haystack);
+    }
+    return {};
+}
+
 QString Dialect::likePrefixRange(const QString &expr, const QString &low, const QString &high) const
 {
     switch (m_backend) {

@@ -38,6 +38,9 @@ public:
     QString dateText(const QString &expr) const;
     // Whole seconds from `fromExpr` to `toExpr` (negative when `toExpr` is earlier).
     QString secondsBetween(const QString &fromExpr, const QString &toExpr) const;
+    // Where the text `needle` first stands in the text `haystack`, counted from 1; 0 when it is
+    // not there, null when either is null. Exact on the embedded database and PostgreSQL.
+    QString position(const QString &needle, const QString &haystack) const;
     // A condition `low` <= `expr` < `high` that narrows `expr LIKE pattern` to the pattern's
     // plain beginning through an index, for a server that does not narrow a bound pattern by
     // itself: the embedded database, whose index on the name ignores ASCII letter case as its

@@ -1158,6 +1158,17 @@ private slots:
         QCOMPARE(parts->integer(QStringLiteral("h")), 23);
         QCOMPARE(parts->text(QStringLiteral("day")), QStringLiteral("2026-01-31"));
         QCOMPARE(parts->integer(QStringLiteral("secs")), 1);
+        // Text found by characters, with its letters as they are.
+        const auto places = t.selectOne(QStringLiteral("SELECT %1 AS found, %2 AS wide, %3 AS absent, %4 AS cased FROM 客房客人入住表 "
+                                                       "WHERE 房间名称 = 'R0'")
+                                            .arg(d.position(QStringLiteral("'0;'"), QStringLiteral("房间名称 || ';'")),
+                                                 d.position(QStringLiteral("'楼'"), QStringLiteral("'一楼' || 房间名称")),
+                                                 d.position(QStringLiteral("'R1'"), QStringLiteral("房间名称")),
+                                                 d.position(QStringLiteral("'r0'"), QStringLiteral("房间名称"))));
+        QVERIFY2(places, qPrintable(t.sqlerrtext));
+        QCOMPARE((QList<qint64>{places->integer(QStringLiteral("found")), places->integer(QStringLiteral("wide")),
+                                places->integer(QStringLiteral("absent")), places->integer(QStringLiteral("cased"))}),
+                 (QList<qint64>{2, 2, 0, 0}));
 
         const auto first = t.selectOne(d.topN(QStringLiteral("SELECT 房间名称 FROM 客房客人入住表 ORDER BY 入住时间 DESC"), 1));
         QCOMPARE(first->text(QStringLiteral("房间名称")), QStringLiteral("R3"));

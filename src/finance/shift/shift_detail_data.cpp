@@ -98,15 +98,17 @@ void sundries(Transaction &t, const Scope &scope, Report &report)
     });
 }
 
-// Deposits, under the room the guest has moved on to; by card when the guest has card deposit
-// rows, whatever room they name (a room change moves the deposit rows, not the card rows). The
-// room changes of these guests are read once.
+// Deposits, under the room the guest has moved on to, each row by its own kind: its card part is
+// what the guest's card deposit rows written with it (the same time) hold, never beyond the row's
+// own amount, whatever room they name (a room change moves the deposit rows, not the card rows);
+// the rest is cash. A row of both kinds (a refund paid back partly to the card) gives a line of
+// each. The room changes of these guests are read once.
 void deposits(Transaction &t, const Scope &scope, Report &report)
 {
     QVariantList binds{kCardDepositFlag};
     const QString sql =
-        QStringLiteral("SELECT d.krbh, d.fjh, d.je, d.rq, CASE WHEN EXISTS (SELECT 1 FROM jd_yhjz c WHERE c.krbh = d.krbh "
-                       "AND c.flag = ?) THEN 1 ELSE 0 END FROM jd_yjb d WHERE ")
+        QStringLiteral("SELECT d.krbh, d.fjh, d.je, d.rq, (SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = d.krbh "
+                       "AND c.flag = ? AND c.rq = d.rq) FROM jd_yjb d WHERE ")
         + inScope(scope, QStringLiteral("d.czr"), QStringLiteral("d.krbh"), QStringLiteral("d.rq"), binds)
         + QStringLiteral(" ORDER BY d.rq, d.u_id");
     struct Deposit {
@@ -117,10 +119,18 @@ void deposits(Transaction &t, const Scope &scope, Report &report)
     };
     QVector<Deposit> taken;
     read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
-        const bool card = v[4].toLongLong() != 0;
-        taken.append({text(v[0]), text(v[1]), !v[0].isNull() && !v[1].isNull(),
-                      {text(v[1]), Dialect::toDateTime(v[3]), Money::fromVariant(v[2]), card ? kCardDeposit : kCashDeposit,
-                       card ? kCardDepositOrder : kCashDepositOrder, {}}});
+        const Money amount = Money::fromVariant(v[2]);
+        const Money cardRows = Money::fromVariant(v[4]);
+        const Money card = amount.isNegative() ? std::clamp(cardRows, amount, Money()) : std::clamp(cardRows, Money(), amount);
+        const Money cash = amount - card;
+        const auto add = [&](Money part, const QString &item, int order) {
+            taken.append({text(v[0]), text(v[1]), !v[0].isNull() && !v[1].isNull(),
+                          {text(v[1]), Dialect::toDateTime(v[3]), part, item, order, {}}});
+        };
+        if (!card.isZero())
+            add(card, kCardDeposit, kCardDepositOrder);
+        if (!cash.isZero() || card.isZero())
+            add(cash, kCashDeposit, kCashDepositOrder);
     });
     if (taken.isEmpty())
         return;
@@ -168,12 +178,20 @@ void unsettled(Transaction &t, const Scope &scope, Report &report)
 }
 
 // Settlements: each guest and room once, from its first history row; its payment kind, the
-// parts of a combined card payment on the guest's first card row, and the refund: what left the
-// drawer, the cash deposits less what was not paid by card or signed for. The card deposits that
-// went back to the card at a settlement are the guest's (his minus "押金" rows at its time),
-// taken off once, on his first room of that settlement.
+// parts of a combined payment, and the refund: what left the drawer, the cash deposits less what
+// was not paid by card or signed for. A sign bill names the rooms it pays for ("101;102"): each of
+// them is settled by sign bill, and its amount is counted once, on the room it names first. The
+// parts of a combined payment (cash, sign bill) are the guest's, not the room's: once, on his
+// first room listed. The card deposits that went back to the card at a settlement are the
+// guest's (his minus "押金" rows at its time), taken off once, on his first room of that
+// settlement.
 void settlements(Transaction &t, const Scope &scope, Report &report)
 {
+    const Dialect &dialect = t.dialect();
+    const QString signBillNamesRoom =
+        dialect.position(QStringLiteral("';' || h.房间名称 || ';'"), QStringLiteral("';' || b.房间号 || ';'")) + QStringLiteral(" > 0");
+    const QString signBillNamesRoomFirst =
+        dialect.position(QStringLiteral("h.房间名称 || ';'"), QStringLiteral("b.房间号 || ';'")) + QStringLiteral(" = 1");
     QVariantList binds{kCardSettlementFlag, kCardSettlementFlag, kCardDepositFlag};
     const QString sql =
         QStringLiteral(
@@ -184,18 +202,19 @@ void settlements(Transaction &t, const Scope &scope, Report &report)
             "AND s.已结账 + 0 = 1), "
             "(SELECT COUNT(*) FROM jd_yhjz c WHERE c.krbh = h.客人编号 AND c.fjh = h.房间名称 AND c.flag = ?), "
             "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = h.客人编号 AND c.fjh = h.房间名称 AND c.flag = ?), "
-            "(SELECT COUNT(*) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND b.房间号 = h.房间名称), "
+            "(SELECT COUNT(*) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND %1), "
             "(SELECT SUM(x.电话费 + x.餐饮费 + x.杂费) FROM 附加费用表 x WHERE x.客人编号 = h.客人编号 "
             "AND x.房间名称 = h.房间名称 AND x.结账 = 1), "
             "g.xj, g.qd, "
-            "(SELECT SUM(b.签单金额) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND b.房间号 = h.房间名称), "
+            "(SELECT SUM(b.签单金额) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND %2), "
             "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = h.客人编号 AND c.flag = ? AND c.je < 0 "
             "AND c.rq = h.结帐时间) "
             "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE ")
+            .arg(signBillNamesRoom, signBillNamesRoomFirst)
         + inScope(scope, QStringLiteral("h.结帐处理服务员"), QStringLiteral("h.客人编号"), QStringLiteral("h.结帐时间"), binds)
         + QStringLiteral(" AND h.已结账 + 0 = 1 ORDER BY h.结帐时间, h.历史编号");
     QSet<std::pair<QString, QString>> listed;
-    QSet<QString> guestsPaidByCard;
+    QSet<QString> partsTaken;
     QSet<std::pair<QString, QDateTime>> cardDepositsTaken;  // guest, settlement time
     read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
         if (v[0].isNull() || v[1].isNull())
@@ -220,22 +239,10 @@ void settlements(Transaction &t, const Scope &scope, Report &report)
         }
 
         Line main{room, at, charged, {}, std::nullopt, guest};
-        QVector<Line> parts;
         if (cardRows >= 1) {
             main.item = kCardSettlement;
             main.order = kCardSettlementOrder;
             main.amount = card;
-            // The cash and sign-bill parts are the guest's, not the room's: once, on his first card row.
-            const bool first = !guestsPaidByCard.contains(guest);
-            guestsPaidByCard.insert(guest);
-            const Money cashPart = Money::fromVariant(v[11]);
-            const Money signedPart = Money::fromVariant(v[12]);
-            if (first && !cashPart.isZero())
-                parts.append({room, at, cashPart, kCashSettlement, kCashSettlementOrder, guest});
-            if (first && !signedPart.isZero()) {
-                parts.append({room, at, signedPart, kSignedSettlement, kSignedSettlementOrder, guest});
-                signedFor += signedPart;
-            }
         } else if (v[2].isNull() || !Money::fromVariant(v[2]).isZero()) {
             const bool bySignBill = signedBills >= 1;
             main.item = bySignBill ? kSignedSettlement : kCashSettlement;
@@ -245,7 +252,17 @@ void settlements(Transaction &t, const Scope &scope, Report &report)
             main.order = kFreeSettlementOrder;
         }
         report.lines.append(main);
-        report.lines += parts;
+        if (!partsTaken.contains(guest)) {
+            partsTaken.insert(guest);
+            const Money cashPart = Money::fromVariant(v[11]);
+            const Money signedPart = Money::fromVariant(v[12]);
+            if (!cashPart.isZero())
+                report.lines.append({room, at, cashPart, kCashSettlement, kCashSettlementOrder, guest});
+            if (!signedPart.isZero()) {
+                report.lines.append({room, at, signedPart, kSignedSettlement, kSignedSettlementOrder, guest});
+                signedFor += signedPart;
+            }
+        }
         report.lines.append(
             {room, at, cashDeposits - charged - extras + card + signedFor, kSettlementRefund, kSettlementRefundOrder, guest});
     });

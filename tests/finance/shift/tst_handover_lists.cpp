@@ -6,6 +6,7 @@
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/cash_journal.h"
+#include "hotel/deposit_refund.h"
 #include "hotel/deposit_top_up.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
@@ -23,6 +24,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 // The lists of the shift being handed over, opened from 交接班 as the operator checks his shift:
 // the shift detail and the period movements take the terminal's shift, so they sum to the figures
@@ -161,6 +163,163 @@ QMap<QString, Money> byItem(const dw::DataStore &report)
     return sums;
 }
 
+// What 交接班 shows as the deposits and takings in hand, and its shift detail by item.
+struct CheckedShift {
+    Money deposits;
+    Money takings;
+    QMap<QString, Money> detail;
+};
+
+CheckedShift checkShift(ResponseScript &script)
+{
+    CheckedShift checked;
+    script.on(QString::fromLatin1(names::w_printmx), [&](ResponseWindow &w) {
+        checked.detail = byItem(child<dw::DataWindow>(w, QStringLiteral("dw_1"))->store());
+        driver::click(w, QStringLiteral("uo_2"));
+    });
+    script.on(QString::fromLatin1(names::w_operation_turn), [&](ResponseWindow &w) {
+        checked.deposits = Money::parseOrZero(child<QLineEdit>(w, QStringLiteral("sle_4"))->text());
+        checked.takings = Money::parseOrZero(child<QLineEdit>(w, QStringLiteral("sle_5"))->text());
+        driver::click(w, QStringLiteral("cb_4"));
+        driver::settle();
+        driver::click(w, QStringLiteral("cb_2"));
+    });
+    bool opened = false;
+    windows::openByName(QString::fromLatin1(names::w_operation_turn), &opened);
+    driver::settle();
+    return opened ? checked : CheckedShift{};
+}
+
+// A shift of 李四's at 总台1 that starts empty, with the rooms 101 to 104; each case lets its
+// rooms and books its guests' money through the front desk's own steps, a minute apart.
+struct Drawer {
+    TestDatabase database;
+    TemporarySettings settings;
+    FakeServerClock clock{kPosted};
+    FakePcClock pcClock{kChecked};
+    MessageRecorder messages;
+    ResponseScript script;
+    fixtures::Hotel hotel{database.sqlca()};
+    QDateTime next = kPosted;
+
+    Drawer()
+    {
+        resetGlobals();
+        driver::closeWorkWindows();
+        registerAllWindows();
+        if (!database.isReady())
+            return;
+        hotel.type(QStringLiteral("标准间")).floor(QStringLiteral("一楼")).account(kClerk).creditUnit(kUnit);
+        for (const char *room : {"101", "102", "103", "104"})
+            hotel.room(QString::fromLatin1(room));
+        hotel.terminal(kDesk, {.onDuty = kClerk}).shift(kDesk, {.onDuty = kClerk, .start = kShiftStart});
+        onDuty();
+    }
+    ~Drawer()
+    {
+        driver::closeWorkWindows();
+        resetGlobals();
+    }
+
+    static inline const QString kUnit = QStringLiteral("东方公司");
+
+    Transaction &t() { return database.sqlca(); }
+
+    void onDuty()
+    {
+        session::logIn(kClerk, QStringLiteral("前台"), QString(), kShiftStart);
+        session::setTerminal(kDesk);
+        session::setFrontDesk(kClerk, kShiftStart);
+    }
+
+    // The time of the next step, a minute after the last.
+    QDateTime tick()
+    {
+        next = next.addSecs(60);
+        clock.set(next);
+        return next;
+    }
+
+    bool deposit(const QString &guest, const QString &room, Money amount, cash_journal::PaidBy paidBy)
+    {
+        Operation op(t());
+        return deposit_top_up::book(op, {hotel.guestNumber(guest), guest, room, amount, paidBy, tick()}) && op.commit();
+    }
+
+    bool refund(const QString &guest, const QString &room, Money amount)
+    {
+        Operation op(t());
+        return deposit_refund::book(op, {hotel.guestNumber(guest), guest, room, amount, tick()}) && op.commit();
+    }
+
+    // The guest leaves his rooms at the amounts given and pays his bill: as his registration says,
+    // or by the joint parts.
+    bool leaveAndPay(const QString &guest, const QList<std::pair<QString, Money>> &rooms,
+                     const std::optional<settlement::JointParts> &joint = std::nullopt)
+    {
+        tick();
+        check_out::Request leaving;
+        leaving.guest = hotel.guestNumber(guest);
+        leaving.guestName = guest;
+        for (const auto &[room, amount] : rooms)
+            leaving.leaving.append({room, QStringLiteral("标准间"), {}, amount});
+        if (check_out::commit(leaving).kind != check_out::Outcome::Kind::Committed)
+            return false;
+        tick();
+        bill::Bill b(settlement::Language::Chinese, false);
+        b.load(leaving.guest, guest);
+        const std::optional<settlement::Request> request = joint ? b.toRequest(*joint) : b.toRequest();
+        Answers answers;
+        return request && settlement::settle(*request, answers).kind == settlement::Outcome::Kind::Settled;
+    }
+};
+
+struct DrawerCase {
+    const char *name;
+    std::function<bool(Drawer &)> run;
+    // Deposits and takings in hand; the detail's cash deposits, card deposits, sign-bill
+    // settlements and refunds.
+    QStringList figures;
+};
+
+const QList<DrawerCase> &drawerCases()
+{
+    using cash_journal::PaidBy;
+    static const QList<DrawerCase> all{
+        {"sign bill over two rooms: the deposit goes back whole",
+         [](Drawer &f) {
+             f.hotel.guest(QStringLiteral("赵一"), {.payment = 2, .signUnit = Drawer::kUnit})
+                 .stay(QStringLiteral("赵一"), QStringLiteral("101"), {.occupy = true})
+                 .stay(QStringLiteral("赵一"), QStringLiteral("102"), {.occupy = true});
+             return f.hotel.ok() && f.deposit(QStringLiteral("赵一"), QStringLiteral("101"), yuan(1000), PaidBy::Cash)
+                    && f.leaveAndPay(QStringLiteral("赵一"), {{QStringLiteral("101"), yuan(300)}, {QStringLiteral("102"), yuan(200)}});
+         },
+         {"0.00", "0.00", "1000.00", "0.00", "500.00", "1000.00"}},
+        {"joint payment in cash and by sign bill: only the cash part stays",
+         [](Drawer &f) {
+             f.hotel.guest(QStringLiteral("钱二")).stay(QStringLiteral("钱二"), QStringLiteral("103"), {.occupy = true});
+             settlement::JointParts parts;
+             parts.cash = yuan(100);
+             parts.signBill = yuan(300);
+             parts.signer = {Drawer::kUnit, QStringLiteral("王经理")};
+             return f.hotel.ok() && f.deposit(QStringLiteral("钱二"), QStringLiteral("103"), yuan(500), PaidBy::Cash)
+                    && f.leaveAndPay(QStringLiteral("钱二"), {{QStringLiteral("103"), yuan(400)}}, parts);
+         },
+         {"0.00", "100.00", "500.00", "0.00", "300.00", "400.00"}},
+        {"card and cash deposits of one guest, a refund partly back to the card",
+         [](Drawer &f) {
+             f.hotel.guest(QStringLiteral("孙三")).stay(QStringLiteral("孙三"), QStringLiteral("104"), {.occupy = true});
+             // 400 back: his 300 in cash, then 100 to the card.
+             return f.hotel.ok() && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(500), PaidBy::BankCard)
+                    && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(300), PaidBy::Cash)
+                    && f.refund(QStringLiteral("孙三"), QStringLiteral("104"), yuan(400))
+                    && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(200), PaidBy::Cash);
+         },
+         {"200.00", "0.00", "200.00", "400.00", "0.00", "0.00"}},
+    };
+    return all;
+}
+
 } // namespace
 
 class TestHandoverLists : public QObject {
@@ -218,6 +377,35 @@ private slots:
                               movers.join(QLatin1Char(','))}),
                  (QStringList{"1500.00", "300.00", "1500.00", "500.00", "-300.00", "1800.00", "1500.00", "300.00",
                               QStringList{kClerk, kClerk, kClerk, kClerk, kAuditor}.join(QLatin1Char(','))}));
+        QCOMPARE(f.messages.count(), 0);
+    }
+
+    // Whatever the guests paid by, the detail the operator checks at 交接班 sums to his drawer:
+    // the cash deposits less the refunds are the deposits and takings in hand.
+    void detailSumsToTheDrawer_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < drawerCases().size(); ++i)
+            QTest::newRow(drawerCases().at(i).name) << i;
+    }
+    void detailSumsToTheDrawer()
+    {
+        QFETCH(int, index);
+        const DrawerCase &c = drawerCases().at(index);
+        Drawer f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.hotel.ok());
+        QVERIFY(c.run(f));
+        REQUIRE_BOOKS_BALANCE(f.t());
+        f.clock.set(kChecked);
+        const CheckedShift checked = checkShift(f.script);
+        const Money cashDeposits = checked.detail.value(shift_detail::kCashDeposit);
+        const Money refunds = checked.detail.value(shift_detail::kSettlementRefund);
+        QCOMPARE((cashDeposits - refunds).toPlain(), (checked.deposits + checked.takings).toPlain());
+        QCOMPARE((QStringList{checked.deposits.toPlain(), checked.takings.toPlain(), cashDeposits.toPlain(),
+                              checked.detail.value(shift_detail::kCardDeposit).toPlain(),
+                              checked.detail.value(shift_detail::kSignedSettlement).toPlain(), refunds.toPlain()}),
+                 c.figures);
         QCOMPARE(f.messages.count(), 0);
     }
 

@@ -84,11 +84,27 @@ const QList<Case> &cases()
              h.deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(1)})
                  .roomChange(QStringLiteral("赵一"), QStringLiteral("101"), QStringLiteral("102"))
                  .roomChange(QStringLiteral("赵一"), QStringLiteral("102"), QStringLiteral("103"))
-                 .cardPayment(QStringLiteral("赵一"), QStringLiteral("101"), yuan(500), CardFacts{.flag = QStringLiteral("押金")})
+                 .cardPayment(QStringLiteral("赵一"), QStringLiteral("101"), yuan(500),
+                              CardFacts{.flag = QStringLiteral("押金"), .when = minute(1)})
                  .deposit(QStringLiteral("钱二"), yuan(300), {.room = QStringLiteral("104"), .when = minute(2)})
-                 .cardPayment(QStringLiteral("钱二"), QStringLiteral("103"), yuan(300), CardFacts{.flag = QStringLiteral("押金")});
+                 .cardPayment(QStringLiteral("钱二"), QStringLiteral("103"), yuan(300),
+                              CardFacts{.flag = QStringLiteral("押金"), .when = minute(2)});
          },
          {"90|押金(银行卡)|103|500.00|", "90|押金(银行卡)|104|300.00|"}},
+        {"each deposit row by its own kind: the card rows written with it; a refund partly to the card splits",
+         [](fixtures::Hotel &h) {
+             const auto card = [&](qint64 amount, int at) {
+                 h.cardPayment(QStringLiteral("赵一"), QStringLiteral("101"), yuan(amount),
+                               CardFacts{.flag = QStringLiteral("押金"), .when = minute(at)});
+             };
+             h.deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(1)});
+             card(500, 1);
+             h.deposit(QStringLiteral("赵一"), yuan(300), {.room = QStringLiteral("101"), .when = minute(2)})
+                 .deposit(QStringLiteral("赵一"), yuan(-400), {.room = QStringLiteral("101"), .when = minute(3), .note = QStringLiteral("退返押金")});
+             card(-100, 3);
+         },
+         {"90|押金(银行卡)|101|500.00|", "90|押金(银行卡)|101|-100.00|", "91|押金(现金)|101|300.00|",
+          "91|押金(现金)|101|-300.00|"}},
         {"a card deposit moved with its guest to another room stays a card deposit",
          [](fixtures::Hotel &h) {
              h.cardPayment(QStringLiteral("赵一"), QStringLiteral("101"), yuan(500),
@@ -177,6 +193,19 @@ const QList<Case> &cases()
          },
          {"93|银行卡结帐|101|100.00|G1", "93|银行卡结帐|102|150.00|G1", "95|签单结帐|101|80.00|G1",
           "97|结帐退款|101|80.00|G1", "97|结帐退款|102|-50.00|G1"}},
+        {"a sign bill over two rooms signs for both, counted once; the signed part of a combined payment without card",
+         [](fixtures::Hotel &h) {
+             h.pastStay(QStringLiteral("赵一"), QStringLiteral("101"),
+                        PastStayFacts{.checkOut = minute(5), .due = yuan(300), .settled = 1, .deposit = yuan(600)})
+                 .pastStay(QStringLiteral("赵一"), QStringLiteral("102"), PastStayFacts{.checkOut = minute(5), .due = yuan(200), .settled = 1})
+                 .signBill(QStringLiteral("赵一"), QStringLiteral("101;102"), yuan(500))
+                 .pastStay(QStringLiteral("钱二"), QStringLiteral("103"),
+                           PastStayFacts{.checkOut = minute(6), .due = yuan(400), .settled = 1, .deposit = yuan(500)})
+                 .signBill(QStringLiteral("钱二"), QString(), yuan(300))
+                 .combinedParts(QStringLiteral("钱二"), yuan(100), yuan(300));
+         },
+         {"95|签单结帐|101|300.00|G1", "95|签单结帐|102|200.00|G1", "95|签单结帐|103|300.00|G2", "97|结帐退款|101|800.00|G1",
+          "97|结帐退款|102|-200.00|G1", "97|结帐退款|103|400.00|G2"}},
         {"sign bill, free of charge, and charge 0 with a discount (no item, first)",
          [](fixtures::Hotel &h) {
              h.pastStay(QStringLiteral("赵一"), QStringLiteral("101"), PastStayFacts{.checkOut = minute(5), .due = yuan(300), .settled = 1})
