@@ -74,6 +74,14 @@ void decideDuty(bool frontDeskRight, const Texts &texts)
         tell(texts.dutyTitle, fill(texts.otherOnDuty, values));
 }
 
+// Whether the operator's row gave back a name: not null and, without its spaces, two bytes at
+// least; a shorter name never logs in.
+bool nameCameBack(const Row &account)
+{
+    const QString name = QStringLiteral("姓名");
+    return !account.isNull(name) && text::gbkLength(text::trimSpaces(account.text(name))) >= 2;
+}
+
 // The first line of a failed journal write; the database's words follow it.
 const QString kJournalMarker = QStringLiteral("登录事件写入错误");
 
@@ -101,7 +109,7 @@ Outcome check(Key key, const QString &operatorName, const QString &password, int
     const QString typed = text::trimSpaces(password);
     const auto account = sqlca.selectOne(
         QStringLiteral("SELECT 姓名, 等级名称, 密码 FROM 操作员工表 WHERE 姓名 = ? AND 禁止登录 = 0"), {name});
-    if (!account || !text::passwordMatches(account->text(QStringLiteral("密码")), typed)) {
+    if (!account || !nameCameBack(*account) || !text::passwordMatches(account->text(QStringLiteral("密码")), typed)) {
         if (tretry <= 1) {
             tell(texts.title, texts.refused);
             return Outcome::Refused;

@@ -4,7 +4,9 @@
 
 #include "platform/transaction.h"
 
+#include <QEventLoop>
 #include <QTime>
+#include <QTimer>
 
 namespace {
 std::function<QDateTime()> &serverOverride()
@@ -18,6 +20,12 @@ std::function<QDateTime()> &pcOverride()
     static std::function<QDateTime()> clock;
     return clock;
 }
+
+std::function<void(int)> &pauseOverride()
+{
+    static std::function<void(int)> pause;
+    return pause;
+}
 } // namespace
 
 QDateTime pcNow()
@@ -26,6 +34,19 @@ QDateTime pcNow()
         return pcOverride()();
     const QDateTime now = QDateTime::currentDateTime();
     return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
+}
+
+void pauseFor(int milliseconds)
+{
+    if (pauseOverride()) {
+        pauseOverride()(milliseconds);
+        return;
+    }
+    if (milliseconds <= 0)
+        return;
+    QEventLoop waiting;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &waiting, &QEventLoop::quit);
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 QDateTime f_getdate()
@@ -59,5 +80,10 @@ void setServerClock(std::function<QDateTime()> clock)
 void setPcClock(std::function<QDateTime()> clock)
 {
     pcOverride() = std::move(clock);
+}
+
+void setPause(std::function<void(int milliseconds)> pause)
+{
+    pauseOverride() = std::move(pause);
 }
 } // namespace clocks

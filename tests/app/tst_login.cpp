@@ -352,6 +352,59 @@ private slots:
         w_main::instance()->close();
         driver::settle();
     }
+
+    // A name that comes back shorter than two bytes (spaces aside) is a failed attempt like a
+    // wrong password: the retry message with one attempt less, the third time the refusal and
+    // the end of the program, nothing journaled. A Chinese character is two bytes.
+    void aNameShorterThanTwoBytesIsAFailedAttempt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("one letter") << "a" << false;
+        QTest::newRow("an empty name") << "" << false;
+        QTest::newRow("two letters") << "ab" << true;
+        QTest::newRow("one Chinese character") << "张" << true;
+    }
+    void aNameShorterThanTwoBytesIsAFailedAttempt()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, loggedIn);
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        Transaction &t = f.database.sqlca();
+        QVERIFY(fixtures::addOperator(t, name, QStringLiteral("abc"), QStringLiteral("后台")));
+        QVERIFY(t.commit());
+
+        auto *window = new w_login;
+        windows::open(window);
+        driver::choose(driver::child<QComboBox>(*window, QStringLiteral("ddlb_1")), name);
+        auto *password = driver::child<QLineEdit>(*window, QStringLiteral("sle_1"));
+        const QString retry = QStringLiteral("用户名/密码错误，系统无法通过验证。请重输！");
+        const QString refused = QStringLiteral("对不起，你没有提供正确用户名/密码\n或者该账号禁止登录，系统拒绝你使用！");
+        QStringList told;
+        for (int attempt = 1; attempt <= (loggedIn ? 1 : 3); ++attempt) {
+            driver::type(password, QStringLiteral("abc"));
+            QVERIFY(driver::click(*window, QStringLiteral("cb_3")));
+            told << f.recorder.last().text;
+            if (!loggedIn && attempt < 3)
+                QCOMPARE(window->tretry, 3 - attempt);
+        }
+        if (loggedIn) {
+            QCOMPARE(session::current().login_name, name);
+            QCOMPARE(f.journalRows(), 1);
+            QVERIFY(w_main::instance());
+            w_main::instance()->close();
+        } else {
+            QCOMPARE(told, (QStringList{retry, retry, refused}));
+            QVERIFY(program::hasEnded());
+            QVERIFY(session::current().login_name.isEmpty());
+            QCOMPARE(f.journalRows(), 0);
+            QVERIFY(!w_main::instance());
+            window->close();
+        }
+        driver::settle();
+    }
 };
 
 QTEST_MAIN(LoginTest)

@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "platform/skin.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -63,6 +64,21 @@ FakePcClock::FakePcClock(QDateTime now) : m_now(std::move(now))
 FakePcClock::~FakePcClock()
 {
     clocks::setPcClock({});
+}
+
+FakePause::FakePause()
+{
+    clocks::setPause([this](int milliseconds) {
+        m_lengths << milliseconds;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (m_during)
+            m_during(milliseconds);
+    });
+}
+
+FakePause::~FakePause()
+{
+    clocks::setPause({});
 }
 
 QDateTime at(const QString &canonical)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <functional>
 
 // Per-PC settings (the registry replacement) and the program folder in a temporary folder for
 // the lifetime of the object; both are restored afterwards.
@@ -43,6 +46,21 @@ public:
 
 private:
     QDateTime m_now;
+};
+
+// Replaces the pause (pauseFor) while it lives: a pause takes no time, lets the windows paint
+// as the real one does, then calls what whilePausing() gave (what the test sees meanwhile); the
+// length of each is recorded.
+class FakePause {
+public:
+    FakePause();
+    ~FakePause();
+    void whilePausing(std::function<void(int milliseconds)> during) { m_during = std::move(during); }
+    const QList<int> &lengths() const { return m_lengths; }
+
+private:
+    std::function<void(int)> m_during;
+    QList<int> m_lengths;
 };
 
 QDateTime at(const QString &canonical);  // "yyyy-MM-dd HH:mm:ss"

@@ -50,8 +50,8 @@ void w_sysptj::onOpen()
 {
     reports::ReportWindow::onOpen();
     ddlb_1->clear();
-    // A failed read leaves the choice empty.
-    if (const auto points = cash_points::readCashPointNames(db::sqlca()))
+    // Every point, one whose name is blank too; a failed read leaves the choice empty.
+    if (const auto points = cash_points::readCashPointNames(db::sqlca(), cash_points::BlankNames::Listed))
         ddlb_1->addItems(*points);
     ddlb_1->setCurrentIndex(ddlb_1->count() > 0 ? 0 : -1);
 }

@@ -30,9 +30,10 @@ std::optional<CashPoint> readCashPoint(Transaction &t, const QString &name)
                      text::trimSpaces(row->text(QStringLiteral("ckck")))};
 }
 
-std::optional<QStringList> readCashPointNames(Transaction &t)
+std::optional<QStringList> readCashPointNames(Transaction &t, BlankNames blanks)
 {
-    return t.selectTexts(QStringLiteral("SELECT TRIM(syd) AS syd FROM u_syd WHERE TRIM(syd) <> '' ORDER BY bh, syd"));
+    const QString named = blanks == BlankNames::LeftOut ? QStringLiteral("WHERE TRIM(syd) <> '' ") : QString();
+    return t.selectTexts(QStringLiteral("SELECT TRIM(syd) AS syd FROM u_syd %1ORDER BY bh, syd").arg(named));
 }
 
 std::optional<QStringList> readWarehouseNames(Transaction &t)

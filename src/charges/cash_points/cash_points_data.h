@@ -36,9 +36,11 @@ struct CashPoint {
 // The point of this name, values trimmed. None when no point has the name (t.sqlcode 100) or
 // the read failed (t.sqlcode -1, t.sqlerrtext).
 std::optional<CashPoint> readCashPoint(Transaction &t, const QString &name);
-// The names of all points, trimmed, empty ones left out, in the order of their numbers; none when
-// the read failed.
-std::optional<QStringList> readCashPointNames(Transaction &t);
+// Whether a list of the points' names keeps the points whose name is blank.
+enum class BlankNames { LeftOut, Listed };
+// The names of the points, trimmed, in the order of their numbers: all of them, or those with a
+// name; none when the read failed.
+std::optional<QStringList> readCashPointNames(Transaction &t, BlankNames blanks = BlankNames::LeftOut);
 
 // --- the window's list ---
 

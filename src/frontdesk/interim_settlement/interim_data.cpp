@@ -50,7 +50,7 @@ Outcome outcomeOf(Outcome::Kind kind, const QString &title = {}, const QString &
 
 Outcome failedOf(const FailureLog &log)
 {
-    return outcomeOf(Outcome::Kind::Failed, kErrorTitle, failureText(int(log.failures().size()), log.text()));
+    return outcomeOf(Outcome::Kind::Failed, kErrorTitle, settlement::failureText(int(log.failures().size()), log.text()));
 }
 
 // The guest's lines as the database holds them now, by room.
@@ -264,14 +264,6 @@ QString confirmationText(const Posting &posting)
            + QStringLiteral(" 此次合计实际结账：") + settlement::plainAmount(totalOf(posting.lines))
            + QStringLiteral("元，\n客户的付费方式为") + kindText(posting.kind) + QStringLiteral("支付，")
            + QStringLiteral("\n以上数据如果正确请按\"是\"完成操作，") + QStringLiteral("或按\"否\"取消操作！");
-}
-
-QString failureText(int count, const QString &lines)
-{
-    QString text = settlement::kFailed + QString::number(count) + QLatin1Char(' ');
-    for (const QString &line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        text += QLatin1Char('\n') + line;
-    return text;
 }
 
 Outcome post(const Posting &posting)

@@ -111,9 +111,6 @@ Outcome post(const Posting &posting);
 // over the unsettled stays.
 Outcome writeOff(const QString &guest, const QString &name, const std::function<bool(const QString &, const QString &)> &confirm);
 
-// The failure message of a collecting posting: the count, then one line per failure.
-QString failureText(int count, const QString &lines);
-
 // --- the checked-out, unsettled guests (w_xzytwj) ---
 
 struct UnsettledStay {

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 
 namespace settlement {
 
@@ -66,13 +67,15 @@ Outcome refused(const Request &request, const QString &message, Outcome::Focus f
 
 Outcome failed(const QString &message)
 {
-    return outcomeOf(Outcome::Kind::Failed, kErrorTitle, message);
+    Outcome outcome = outcomeOf(Outcome::Kind::Failed, kErrorTitle, message);
+    outcome.icon = msg::Icon::StopSign;
+    return outcome;
 }
 
-// A posting or its commit that failed: kFailed and the failure, under an empty title.
-Outcome postingFailed(const QString &failure)
+// A posting or its commit that failed: the failures counted and listed, under an empty title.
+Outcome postingFailed(const QStringList &failures)
 {
-    return outcomeOf(Outcome::Kind::Failed, QString(), kFailed + QLatin1Char('\n') + failure);
+    return outcomeOf(Outcome::Kind::Failed, QString(), failureText(int(failures.size()), failures.join(QLatin1Char('\n'))));
 }
 
 // The guest's bill as the database holds it now.
@@ -679,6 +682,14 @@ QString nextMemberText(const NextMember &next)
     return QStringLiteral("将继续对%1姓名:%2进行结帐操作!").arg(next.guest, next.name);
 }
 
+QString failureText(int count, const QString &lines)
+{
+    QString text = kFailed + QString::number(count) + QLatin1Char(' ');
+    for (const QString &line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        text += QLatin1Char('\n') + line;
+    return text;
+}
+
 cash_journal::Party partyOf(const Request &request)
 {
     QStringList rooms;
@@ -824,9 +835,9 @@ Outcome settle(const Request &request, Prompts &prompts)
     StoredBill locked;
     bool gone = false;
     if (!lockAccount(op, request, locked.idNumber, at, gone))
-        return gone ? refused(request, kGuestGone) : postingFailed(op.failureText());
+        return gone ? refused(request, kGuestGone) : postingFailed({op.failureText()});
     if (!readLockedBill(op, request, pointsRule, locked))
-        return postingFailed(op.failureText());
+        return postingFailed({op.failureText()});
     // Every check on the bill as locked, before anything is written; a refusal rolls back as the
     // operations go out of scope.
     if (std::optional<Outcome> refusal = checkBill(request, locked, total))
@@ -835,7 +846,7 @@ Outcome settle(const Request &request, Prompts &prompts)
     const bool posted = request.runAway ? postRunAway(op, request, locked, corrected, total, at)
                                         : postSettlement(op, request, locked, corrected, total, at);
     if (!posted)
-        return postingFailed(op.failureText());
+        return postingFailed({op.failureText()});
     const stored_value::Payment payment{request.storedValueCard, total, at, kFrontDeskPlace,
                                         session::current().g_mdmc, session::current().login_name, request.guest};
     if (cardPayment
@@ -848,7 +859,7 @@ Outcome settle(const Request &request, Prompts &prompts)
         kCommitFailed, [&payment](Operation &office) { return stored_value::reverse(office, payment, kCardFailed); },
         stored_value::reversedText(payment, request.guest), stored_value::notReversedText(payment, request.guest));
     if (!committed)
-        return postingFailed(reporter.texts().join(QLatin1Char('\n')));
+        return postingFailed(reporter.texts());
 
     Outcome outcome = settledOutcome(request, total);
     if (!request.runAway) {

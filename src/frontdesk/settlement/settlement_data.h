@@ -2,6 +2,7 @@
 
 #include "frontdesk/settlement/settlement_request.h"
 #include "hotel/cash_journal.h"
+#include "platform/messagebox.h"
 #include "platform/money.h"
 
 #include <QDateTime>
@@ -115,6 +116,7 @@ struct Outcome {
     Kind kind = Kind::NotLoaded;
     QString title;
     QString text;
+    msg::Icon icon = msg::Icon::Information;  // Refused, Failed: the box's icon
     Focus focus = Focus::None;      // Refused: where the window puts the focus
     bool askToPrint = false;        // Settled: Yes prints the settlement voucher
     VoucherAmounts voucher;         // Settled
@@ -143,6 +145,9 @@ Question runAwayQuestion(Language language);
 QString cardNoticeText(Money deposit, bool passwordRequired);
 // "将继续对…姓名:…进行结帐操作!"
 QString nextMemberText(const NextMember &next);
+// The text of a failed posting: kFailed, how many failed, a blank, then each line of the
+// failures after a line break of its own.
+QString failureText(int count, const QString &lines);
 
 // --- steps (on the running operation; they never commit nor show anything) ---
 

@@ -375,7 +375,7 @@ void w_trans_pay::finish(const settlement::Request &request, const settlement::O
         return;
     case Kind::Refused:
     case Kind::Failed:
-        msg::messageBox(outcome.title, outcome.text, outcome.kind == Kind::Failed ? msg::Icon::StopSign : msg::Icon::Information);
+        msg::messageBox(outcome.title, outcome.text, outcome.icon);
         if (outcome.focus == settlement::Outcome::Focus::CardNumber && sle_5->isEnabled())
             sle_5->setFocus();
         return;

@@ -1,6 +1,7 @@
 #include "settings/database/backup_service.h"
 
 #include "hotel/session.h"
+#include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "settings/database/local_backup.h"
 #include "settings/database/server_backup.h"
@@ -109,9 +110,12 @@ backup_files::Result restoreLocal(const QString &file, const backup_files::Progr
         if (!safety.ok)
             return safety;
     }
+    if (progress)
+        progress(kConnecting);
     Transaction &sqlca = db::sqlca();
     sqlca.rollback();
     sqlca.disconnect();
+    pauseFor(kTextPauseMs);
     if (progress)
         progress(QStringLiteral("\r\n正在恢复数据库，这大约需要几分钟时间！"));
     backup_files::Result result = local_backup::restore(file, database, progress);

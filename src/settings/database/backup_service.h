@@ -11,6 +11,11 @@
 // maintenance windows ask the questions and show the messages.
 namespace backup_service {
 
+// The panel's text while the program's connection is closed and opened again.
+inline const QString kConnecting = QStringLiteral("\r\n正在尝试与服务器建立联系，请等待 ……");
+// How long the texts around the closing of the connection stay before the next one.
+constexpr int kTextPauseMs = 1000;
+
 // How the maintenance reaches the program's connection, which lies above it: the application
 // installs the link at start. Until then nothing is found and a reconnection fails.
 struct Link {
@@ -35,8 +40,8 @@ backup_files::Result backupInto(const QString &folder, const backup_files::Progr
 // destructive action stops when it fails.
 backup_files::Result safetyBackup(const backup_files::Progress &progress);
 
-// The embedded database: `file` checked, a safety backup taken, sqlca closed, the file written
-// into the database and sqlca connected again.
+// The embedded database: `file` checked, a safety backup taken, sqlca closed (kConnecting shown
+// a pause long), the file written into the database and sqlca connected again.
 backup_files::Result restoreLocal(const QString &file, const backup_files::Progress &progress);
 // The server database: `file` checked, refused while other connections use it; a safety backup
 // taken, sqlca closed, the dump restored and sqlca connected again.

@@ -1,5 +1,6 @@
 #include "settings/database/w_database.h"
 
+#include "platform/clock.h"
 #include "platform/file_dialogs.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
@@ -182,8 +183,9 @@ void w_database::backUp()
         windows::openByName(QString::fromLatin1(names::w_sjwh));
         return;
     }
-    say(QStringLiteral("\r\n正在尝试与服务器建立联系，请等待 ……"));
+    say(backup_service::kConnecting);
     say(QStringLiteral("\r\n正在备份数据库，这大约需要几分钟时间！"));
+    pauseFor(backup_service::kTextPauseMs);
     say(QStringLiteral("\r\n正在查找数据库..."));
     showFolder(backup_files::cleanFolder(m_folder));
     const QString database = backup_service::link().localDatabaseFile ? backup_service::link().localDatabaseFile() : QString();
@@ -224,7 +226,7 @@ void w_database::restore()
                            msg::Buttons::YesNo, 1)
                != 1)
         return;
-    say(QStringLiteral("\r\n正在尝试与服务器建立联系，请等待 ……"));
+    say(backup_service::kConnecting);
     const backup_files::Result result = backup_service::restoreLocal(file, [this](const QString &text) { say(text); });
     st_msg->hide();
     if (program::hasEnded())

@@ -265,6 +265,34 @@ private slots:
         QCOMPARE(desk.messages.count(), 0);
     }
 
+    // A point whose name is blank is listed with the others, first as a blank sorts first, and
+    // chosen it reports the lines of its blank name only.
+    void aPointWithABlankNameIsListedToo()
+    {
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.ready());
+        const QString blank = QStringLiteral("  ");
+        QVERIFY(pos_lines::addCashPoint(desk.database.sqlca(), QStringLiteral("005"), blank));
+        QVERIFY(addSales(desk, {"茶 1 10"}));
+        QVERIFY(desk.add({.cashPoint = blank, .item = QStringLiteral("香烟"), .kind = QStringLiteral("1"),
+                          .quantity = QStringLiteral("2"), .amount = Money::fromYuan(30), .when = at(kDay, 12, 0)}));
+        QPointer<w_sysptj> w = desk.sales();
+        QVERIFY(w);
+        auto *choice = child<QComboBox>(*w, QStringLiteral("ddlb_1"));
+        QStringList listed;
+        for (int i = 0; i < choice->count(); ++i)
+            listed << choice->itemText(i);
+        QCOMPARE(listed, (QStringList{"", "餐厅", "前台杂费", "桑拿", "商场"}));
+        QCOMPARE(choice->currentText(), QString());
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        QCOMPARE(rows(w->store()), QStringList{"香烟 2 30.0"});
+        QVERIFY(driver::choose(choice, QStringLiteral("餐厅")));
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        QCOMPARE(rows(w->store()), QStringList{"茶 1 10.0"});
+        QCOMPARE(desk.messages.count(), 0);
+    }
+
     void failedRead_data()
     {
         QTest::addColumn<QString>("item");

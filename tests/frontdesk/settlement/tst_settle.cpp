@@ -767,7 +767,7 @@ private slots:
         QTest::addColumn<bool>("reversalRefused");
         QTest::addColumn<QString>("card");        // kCard... of HeadOffice::spending()
         QTest::addColumn<QStringList>("journal"); // the card's journal
-        QTest::addColumn<QString>("message");     // after kFailed and a new line; empty: settled
+        QTest::addColumn<QString>("message");     // after kFailed, the count 1 and a new line; empty: settled
         const QString start = QStringLiteral("发卡|1000.00|");
         const QString debit = QStringLiteral("消费|-300.00|") + kGuest;
         const QString reversal = QStringLiteral("冲正|300.00|") + kGuest;
@@ -820,7 +820,7 @@ private slots:
             QCOMPARE(f.scalar(QStringLiteral("SELECT 付费方式 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 6);
         } else {
             QCOMPARE(outcome.kind, Kind::Failed);
-            QCOMPARE(outcome.text, settlement::kFailed + QLatin1Char('\n') + message);
+            QCOMPARE(outcome.text, settlement::kFailed + QStringLiteral("1 \n") + message);
             QCOMPARE(f.snapshot(), before);  // the bill open as it was
         }
         const auto violations = invariants::check(f.t(), office.t);

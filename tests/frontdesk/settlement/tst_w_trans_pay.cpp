@@ -11,6 +11,7 @@
 #include "member_fixture.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
+#include "refused_updates.h"
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -507,6 +508,61 @@ private slots:
         QTEST(f.amount(QStringLiteral("SELECT SUM(je) FROM jd_yhjz WHERE krbh = ? AND flag = '押金' AND je < 0"), {kGuest})
                   .toPlain(),
               "cardBack");
+    }
+
+    // A posting that fails, at its commit or at a statement: an information box under an empty
+    // title with how many failed, a blank and each failure on a line of its own; nothing is
+    // written and the window keeps the bill, so that the cashier can try again. The English
+    // window the same.
+    void aFailedPostingTellsItsFailures_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("atCommit");
+        const QString chinese = QString::fromLatin1(names::w_trans_pay);
+        const QString english = QString::fromLatin1(names::w_trans_pay_e);
+        QTest::newRow("the commit fails") << chinese << true;
+        QTest::newRow("the other charges refused") << chinese << false;
+        QTest::newRow("the commit fails, English") << english << true;
+        QTest::newRow("the other charges refused, English") << english << false;
+    }
+    void aFailedPostingTellsItsFailures()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, atCommit);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> w = f.open(kGuest, kName, qPrintable(window));
+        QVERIFY(w);
+        const QString guestBefore = f.guestRow(kGuest);
+        if (atCommit)
+            f.t().armFaults({.failStatement = 0, .failCommit = true, .atStatement = {}});
+        else
+            QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("附加费用表"), QStringLiteral("UPDATE")));
+        QVERIFY(driver::click(*w, "cb_2"));
+        f.t().disarmFaults();
+
+        QCOMPARE(f.messages.count(), 1);
+        const msg::Box box = f.messages.last();
+        QCOMPARE(box.title, QString());
+        QCOMPARE(box.icon, msg::Icon::Information);
+        QCOMPARE(box.buttons, msg::Buttons::OK);
+        const QString head = settlement::kFailed + QStringLiteral("1 \n");
+        QVERIFY2(box.text.startsWith(head), qPrintable(box.text));
+        if (atCommit)
+            QCOMPARE(box.text, head + QStringLiteral("提交结账数据出错!\n") + Transaction::kInjectedFault);
+        else
+            QVERIFY2(box.text.contains(QStringLiteral("refused")), qPrintable(box.text));
+        QCOMPARE(f.guestRow(kGuest), guestBefore);
+        QCOMPARE(f.amount(QStringLiteral("SELECT qyf FROM u_zbyb WHERE zdh = ?"), {kTerminal}), yuan("1000"));
+        driver::settle();
+        QVERIFY(w);
+
+        // Once the database takes it, the same bill settles from the same window.
+        if (!atCommit)
+            QVERIFY(fixtures::allowStatements(f.t(), QStringLiteral("附加费用表")));
+        f.messages.answer(2);  // no voucher
+        QVERIFY(driver::click(*w, "cb_2"));
+        QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 0), QStringLiteral("1"));
     }
 
     void noToThePrintQuestionOpensNoVoucher()

@@ -18,7 +18,8 @@
 
 // The administrator at 数据库维护: the seeded operator logged in with the menus of `rights`, the
 // program's connection written where the maintenance reads it (the data source in embedded mode,
-// log.ini in server mode), the folder and file choosers and the answers scripted.
+// log.ini in server mode), the folder and file choosers and the answers scripted, the pauses
+// recorded.
 namespace maintenance {
 
 inline const QString kPassword = QStringLiteral("Pw-never-shown-42");
@@ -72,6 +73,7 @@ inline void useConnection(TemporarySettings &settings, const TestDatabase &datab
 
 struct Desk : back_office::Desk {
     FolderAnswer folders;
+    FakePause pauses;  // the panel's pauses take no time
 
     explicit Desk(const QDateTime &now, const QList<int> &rights = {4, 5}) : back_office::Desk(now, rights)
     {

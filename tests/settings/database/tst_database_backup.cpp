@@ -97,6 +97,8 @@ private slots:
     void aMissingDatabaseFileIsReported();
     void theBackupTellsEachStepOnItsPanel_data();
     void theBackupTellsEachStepOnItsPanel();
+    void theTextsAroundTheClosedConnectionStayASecond_data();
+    void theTextsAroundTheClosedConnectionStayASecond();
     void aFolderThatCannotBeWrittenIsNamedWithTheReason_data();
     void aFolderThatCannotBeWrittenIsNamedWithTheReason();
     void restoreNeedsTheMaintenanceRightAtTheAction();
@@ -440,6 +442,60 @@ void DatabaseBackupTest::theBackupTellsEachStepOnItsPanel()
     QCOMPARE(panel.shown, told);
     QCOMPARE(desk.messages.texts(), QStringList{fileFound ? QStringLiteral("数据库备份完毕！") : QStringLiteral("找不到数据库文件或数据库文件名为空！")});
     REQUIRE_BOOKS_BALANCE(db::sqlca());
+}
+
+void DatabaseBackupTest::theTextsAroundTheClosedConnectionStayASecond_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<QString>("shown");      // on the panel, painted, during the pause
+    QTest::addColumn<bool>("connected");     // the program's connection during the pause
+    QTest::newRow("backup: the wait announced") << false << "\r\n正在备份数据库，这大约需要几分钟时间！" << true;
+    QTest::newRow("restore: the connection closed") << true << "\r\n正在尝试与服务器建立联系，请等待 ……" << false;
+}
+
+// The backup pauses one second on its notice of the wait before it looks for the database; the
+// restore pauses one second once the connection is closed, on the connection's text. The panel
+// stays shown and painted meanwhile. In server mode the server's window does the work and
+// nothing pauses.
+void DatabaseBackupTest::theTextsAroundTheClosedConnectionStayASecond()
+{
+    QFETCH(bool, restore);
+    QFETCH(QString, shown);
+    QFETCH(bool, connected);
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    if (postgres()) {
+        desk.responses.on(QString::fromLatin1(names::w_sjwh), [](ResponseWindow &window) { window.closeLater(); });
+        if (restore)
+            desk.page(*w, 2);
+        QVERIFY(driver::click(w->cb_2));
+        QCOMPARE(desk.responses.opened(), QStringList{QString::fromLatin1(names::w_sjwh)});
+        QCOMPARE(desk.pauses.lengths(), QList<int>());
+        return;
+    }
+    QString backup;
+    if (restore) {
+        QVERIFY(driver::click(w->cb_2));
+        QCOMPARE(desk.messages.last().text, QStringLiteral("数据库备份完毕！"));
+        backup = desk.backupFolder() + QLatin1Char('/') + desk.backups().first();
+        desk.server.advance(3);
+    }
+    const qsizetype earlier = desk.pauses.lengths().size();
+    PanelWatch panel(w->st_msg);
+    QStringList during;
+    desk.pauses.whilePausing([&](int) {
+        during << (w->st_msg->isVisible() ? w->st_msg->text() : QStringLiteral("<hidden>"))
+               << (panel.shown.isEmpty() ? QStringLiteral("<not painted>") : panel.shown.last())
+               << (db::sqlca().isConnected() ? QStringLiteral("connected") : QStringLiteral("closed"));
+    });
+    QVERIFY(restore ? desk.restoreFrom(*w, backup) : driver::click(w->cb_2));
+    QCOMPARE(desk.pauses.lengths().mid(earlier), QList<int>{1000});
+    QCOMPARE(during, (QStringList{shown, shown, connected ? QStringLiteral("connected") : QStringLiteral("closed")}));
+    QCOMPARE(desk.messages.last().text,
+             restore ? QStringLiteral("数据库恢复完毕，请重新登录（推荐重新启动）") : QStringLiteral("数据库备份完毕！"));
+    QVERIFY(db::sqlca().isConnected());
 }
 
 void DatabaseBackupTest::aFolderThatCannotBeWrittenIsNamedWithTheReason_data()
