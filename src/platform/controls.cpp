@@ -397,14 +397,67 @@ QRect groupBoxTitleRect(const QGroupBox *box)
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
-void setTabOrder(std::initializer_list<QWidget *> controls)
+namespace {
+
+// What stands for `control` in the Tab chain: itself, or, for a control that neither takes the
+// focus nor passes it on by a focus proxy (a DataWindow and its grid), the first part inside it
+// that takes the focus; none when no part does.
+QWidget *chained(QWidget *control)
+{
+    if (control->focusPolicy() != Qt::NoFocus || control->focusProxy())
+        return control;
+    for (QWidget *w = control->nextInFocusChain(); w && w != control; w = w->nextInFocusChain()) {
+        if (control->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus)
+            return w;
+    }
+    return nullptr;
+}
+
+// Qt chains no control that takes no focus itself, not even one that passes the focus to a part
+// by a focus proxy (a date picker, a picture button): while such a control is chained it borrows
+// the policy of that part, and Qt moves it with its parts. Setting a policy passes it down the
+// proxies, so each gets its own back, from the top.
+class LentPolicy {
+public:
+    explicit LentPolicy(QWidget *control)
+    {
+        if (control->focusPolicy() != Qt::NoFocus || !control->focusProxy())
+            return;
+        for (QWidget *w = control; w; w = w->focusProxy())
+            m_own.append({w, w->focusPolicy()});
+        const Qt::FocusPolicy part = m_own.last().second;
+        control->setFocusPolicy(part == Qt::NoFocus ? Qt::StrongFocus : part);
+    }
+    ~LentPolicy()
+    {
+        for (const auto &[w, policy] : m_own)
+            w->setFocusPolicy(policy);
+    }
+    LentPolicy(const LentPolicy &) = delete;
+    LentPolicy &operator=(const LentPolicy &) = delete;
+
+private:
+    QList<std::pair<QWidget *, Qt::FocusPolicy>> m_own;
+};
+
+void chainAfter(QWidget *first, QWidget *second)
+{
+    const LentPolicy lentFirst(first);
+    const LentPolicy lentSecond(second);
+    QWidget::setTabOrder(first, second);
+}
+
+} // namespace
+
+void setTabOrder(const QList<QWidget *> &controls)
 {
     QWidget *previous = nullptr;
-    for (QWidget *control : controls) {
+    for (QWidget *listed : controls) {
+        QWidget *control = listed ? chained(listed) : nullptr;
         if (!control)
             continue;
         if (previous)
-            QWidget::setTabOrder(previous, control);
+            chainAfter(previous, control);
         previous = control;
     }
 }

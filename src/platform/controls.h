@@ -44,9 +44,10 @@ inline QLabel *label(QWidget *parent, const char *name, const QString &text, con
     return control;
 }
 
-// The keyboard order of a window: Tab goes from each control to the next one given. Null
-// entries (controls a window leaves out) are skipped.
-void setTabOrder(std::initializer_list<QWidget *> controls);
+// The keyboard order of a window: Tab goes from each control to the next one given, a compound
+// control (a date picker, a picture button, a DataWindow) taking its place by the control inside
+// it that takes the focus. Null entries (controls a window leaves out) are skipped.
+void setTabOrder(const QList<QWidget *> &controls);
 
 // A row of plain buttons of one size (pixels), centred over `width` from `left`, `gap` apart,
 // none of them the Enter default.

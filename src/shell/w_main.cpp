@@ -180,6 +180,8 @@ void w_main::showSheet(SheetWindow *sheet)
     // The title bar and boxes a sheet asks for go to its sub-window; the sheet itself is a
     // plain widget there.
     const QSize design = designSize(sheet);
+    // Moving the sheet into its sub-window forgets the control its open event gave the focus.
+    const QPointer<QWidget> focused = sheet->focusWidget();
     const Qt::WindowFlags hints = sheet->windowFlags() & ~Qt::WindowType_Mask;
     const bool fills = windows::fillsFrame(sheet);
     sheet->setWindowFlags(Qt::Widget);
@@ -207,6 +209,8 @@ void w_main::showSheet(SheetWindow *sheet)
     sub->setGeometry(place);
     sheet->show();
     sub->show();
+    if (focused && sheet->isAncestorOf(focused))
+        focused->setFocus(Qt::OtherFocusReason);
     mdi_1->setActiveSubWindow(sub);
     // A layout laid out while the sheet was built lays out again at the size it is shown at.
     if (QLayout *layout = sheet->layout()) {

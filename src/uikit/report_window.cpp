@@ -297,14 +297,15 @@ template <class Window>
 void BasicReportWindow<Window>::chainTabs()
 {
     // The span, the run button, the action buttons of both sets (the hidden ones are passed
-    // over), then the report.
+    // over), then the report; or the report right after the run button (reportAfterRun).
     QList<QWidget *> chain{uo_1, em_1, uo_2, em_2};
     if (m_options.buttons == Buttons::Picture)
         chain << runButton;
-    chain << m_commandSet << m_pictureSet << m_result;
-    chain.removeAll(nullptr);
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+    if (m_options.reportAfterRun)
+        chain << m_commandSet.value(0) << m_pictureSet.value(0) << m_result << m_commandSet.mid(1) << m_pictureSet.mid(1);
+    else
+        chain << m_commandSet << m_pictureSet << m_result;
+    ui::setTabOrder(chain);
 }
 
 template <class Window>

@@ -112,6 +112,7 @@ struct Options {
     bool skin = false;                 // the skin step at open
     bool runAtOpen = false;            // run() once, queued after the open event
     bool escapeCloses = true;          // Esc clicks the close button shown; false: Esc does nothing
+    bool reportAfterRun = false;       // Tab: the report right after the run button, then the others
     QString note{};                    // st_1 under the result; empty: none
 };
 

@@ -16,6 +16,7 @@ reports::Options frameOptions(const FlowWindow &window)
     o.horizontalScroll = false;
     o.exportKind = reports::Export::Text;
     o.rowHighlight = false;
+    o.reportAfterRun = true;
     return o;
 }
 

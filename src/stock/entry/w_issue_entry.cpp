@@ -133,6 +133,8 @@ void w_issue_entry::build()
     for (uo_imflatbutton *button : {cb_1, cb_2}) {
         button->setNormalpicname(QString());
         button->setAutoDefault(false);
+        // Reached by their keys and by Enter in the remark, not by Tab.
+        button->setFocusPolicy(Qt::ClickFocus);
         button->setMinimumSize(110, 30);
     }
 
@@ -179,7 +181,7 @@ void w_issue_entry::build()
     tabpage_1 = m_picker->tabpage_1();
     dw_2 = m_picker->dw_2();
 
-    ui::setTabOrder({sle_sl, sle_ckdh, sle_spmc, ddlb_llbm, sle_jsr, em_fhrq, sle_shr, sle_bz, ddlb_ck, sle_1, ddlb_rk, cb_1, cb_2});
+    ui::setTabOrder({sle_sl, sle_ckdh, sle_spmc, ddlb_llbm, sle_jsr, em_fhrq, sle_shr, sle_bz, ddlb_ck, sle_1, ddlb_rk});
 
     for (QWidget *field : {static_cast<QWidget *>(sle_ckdh), static_cast<QWidget *>(sle_sl),
                            static_cast<QWidget *>(sle_jsr), static_cast<QWidget *>(em_fhrq), static_cast<QWidget *>(sle_shr),
@@ -191,6 +193,8 @@ void w_issue_entry::build()
     connect(cb_1, &uo_imflatbutton::getfocus, this, [this] { cb_1->setDefault(true); });
     connect(cb_1, &QPushButton::clicked, this, &w_issue_entry::save);
     connect(cb_2, &QPushButton::clicked, this, &w_issue_entry::cancel);
+    // Esc cancels as 取消 does (the stock list, when shown, closes first).
+    setEscapeButton(cb_2);
 }
 
 void w_issue_entry::onOpen()

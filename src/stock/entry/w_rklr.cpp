@@ -167,6 +167,8 @@ w_rklr::w_rklr(const receipt_entry::Kind &kind, QWidget *parent)
     connect(cb_1, &uo_imflatbutton::getfocus, this, [this] { cb_1->setDefault(true); });
     connect(cb_1, &QPushButton::clicked, this, &w_rklr::save);
     connect(cb_2, &QPushButton::clicked, this, &w_rklr::cancel);
+    // Esc cancels as 取消 does (the goods list, when shown, closes first).
+    setEscapeButton(cb_2);
 }
 
 w_rklr::~w_rklr() = default;

@@ -51,7 +51,8 @@ w_crkhz::w_crkhz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_crk
     dw_1->setReadOnly(true);
     dw_1->setGeometry(units::rect(41, 184, 2907, 1440));
 
-    ui::setTabOrder({uo_6, uo_7, ddlb_ck, cb_1, cb_3, cb_5, dw_1});
+    // Tab: the first day, 打印, the last day, the warehouse, 退出, 统计, then the report.
+    ui::setTabOrder({uo_6, cb_3, uo_7, ddlb_ck, cb_5, cb_1, dw_1});
     connect(cb_1, &QPushButton::clicked, this, &w_crkhz::summarise);
     connect(cb_3, &QPushButton::clicked, this, [this] { print_preview::open(dw_1); });
     connect(cb_5, &QPushButton::clicked, this, [this] { closeLater(); });
