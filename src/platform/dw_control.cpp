@@ -27,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace dw {
@@ -137,13 +138,21 @@ QWidget *editorFor(const Column &column, QWidget *parent)
 }
 
 // The grid: an editor whose text was refused stays open with what was typed, so that it can be
-// corrected (a save first takes it, and is refused while it does not fit).
+// corrected (a save first takes it, and is refused while it does not fit). Tab and Shift+Tab stop
+// only on the cells that take input, row by row; past the last one (or before the first) they
+// leave the grid, which a grid without such cells does at once.
 class Grid final : public QTableView {
 public:
     using QTableView::QTableView;
     void keepEditorOpen() { m_keepEditor = true; }
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (action != MoveNext && action != MovePrevious)
+            return QTableView::moveCursor(action, modifiers);
+        return inputCellBeside(action == MoveNext);
+    }
     void commitData(QWidget *editor) override
     {
         m_keepEditor = false;
@@ -160,6 +169,51 @@ protected:
     }
 
 private:
+    // The visual positions of the shown columns whose cells take input, left to right.
+    QList<int> inputColumns() const
+    {
+        QList<int> columns;
+        const QHeaderView *header = horizontalHeader();
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int logical = header->logicalIndex(visual);
+            const Qt::ItemFlags flags = model()->flags(model()->index(0, logical));
+            if (!isColumnHidden(logical) && (flags & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+                columns << visual;
+        }
+        return columns;
+    }
+    QModelIndex inputCellBeside(bool next) const
+    {
+        const int rows = model()->rowCount();
+        const QList<int> columns = inputColumns();
+        if (rows == 0 || columns.isEmpty())
+            return {};
+        const QModelIndex current = currentIndex();
+        int row = current.isValid() ? current.row() : (next ? 0 : rows - 1);
+        int at = -1;  // the position in `columns` to move to
+        if (!current.isValid()) {
+            at = next ? 0 : int(columns.size()) - 1;
+        } else {
+            const int visual = horizontalHeader()->visualIndex(current.column());
+            if (next) {
+                at = int(std::upper_bound(columns.begin(), columns.end(), visual) - columns.begin());
+            } else {
+                at = int(std::lower_bound(columns.begin(), columns.end(), visual) - columns.begin()) - 1;
+            }
+        }
+        for (;;) {
+            if (at < 0 || at >= columns.size()) {
+                row += next ? 1 : -1;
+                at = next ? 0 : int(columns.size()) - 1;
+            }
+            if (row < 0 || row >= rows)
+                return {};
+            if (!isRowHidden(row))
+                return model()->index(row, horizontalHeader()->logicalIndex(columns.at(at)));
+            at = -1;  // a hidden row: on to the next one
+        }
+    }
+
     bool m_keepEditor = false;
 };
 

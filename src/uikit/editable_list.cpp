@@ -10,13 +10,14 @@ EditableList::EditableList(dw::DataWindow &grid)
 {
 }
 
-int EditableList::addRow()
+int EditableList::addRow(Keys keys)
 {
     m_grid.acceptText();
     const int row = m_grid.store().insertRow(0);
     m_grid.scrollToRow(row);
     m_grid.setRow(row);
-    m_grid.focusEditableCell();
+    if (keys == Keys::ToNewRow)
+        m_grid.focusEditableCell();
     return row;
 }
 

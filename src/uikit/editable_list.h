@@ -23,10 +23,16 @@ class EditableList {
 public:
     explicit EditableList(dw::DataWindow &grid);
 
-    // Appends an empty row, scrolls to it and makes it current; the current column stays when it
-    // can be edited, else the row's first editable cell becomes current; that cell takes the
-    // focus and the keys. Returns its number.
-    int addRow();
+    // Where the keys go after addRow().
+    enum class Keys {
+        // The current column stays when it can be edited, else the row's first editable cell
+        // becomes current; that cell takes the focus and the keys.
+        ToNewRow,
+        // No column is chosen and the focus stays where it was.
+        StayPut,
+    };
+    // Appends an empty row, scrolls to it and makes it current. Returns its number.
+    int addRow(Keys keys = Keys::ToNewRow);
 
     // Says why the current row must stay (shown under "提示"), or nothing when it may go.
     using DeleteRefusal = std::function<QString(int row)>;

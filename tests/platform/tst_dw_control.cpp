@@ -5,6 +5,7 @@
 #include "recording_printer.h"
 #include "test_database.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace dw;
 
@@ -418,6 +420,63 @@ private slots:
         QCOMPARE(clicked.first().at(0).toInt(), 2);
         QCOMPARE(clicked.first().at(1).toString(), QStringLiteral("xm"));
         QCOMPARE(control.getRow(), 2);
+    }
+
+    // Tab and Shift+Tab stop only on the cells that take input, row by row, and leave the grid
+    // past the last one (before the first); a grid without such cells lets Tab through at once.
+    void tabStopsOnlyOnCellsThatTakeInput_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("rowAfter");  // 0: the focus left the grid
+        QTest::addColumn<QString>("columnAfter");  // or the field it went to
+        QTest::newRow("on to the next row") << false << 1 << "sm" << false << 2 << "ys";
+        QTest::newRow("back to the row before") << false << 2 << "ys" << true << 1 << "sm";
+        QTest::newRow("from a shown only cell") << false << 2 << "xm" << false << 2 << "ys";
+        QTest::newRow("back along the row") << false << 3 << "sm" << true << 3 << "ys";
+        QTest::newRow("out after the last one") << false << 3 << "sm" << false << 0 << "after";
+        QTest::newRow("out before the first one") << false << 1 << "ys" << true << 0 << "before";
+        QTest::newRow("read-only grid") << true << 1 << "xm" << false << 0 << "after";
+    }
+    void tabStopsOnlyOnCellsThatTakeInput()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(int, row);
+        QFETCH(QString, column);
+        QFETCH(bool, back);
+        QFETCH(int, rowAfter);
+        QFETCH(QString, columnAfter);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit;
+        before->setObjectName(QStringLiteral("before"));
+        auto *control = new DataWindow;
+        auto *after = new QLineEdit;
+        after->setObjectName(QStringLiteral("after"));
+        for (QWidget *w : {static_cast<QWidget *>(before), static_cast<QWidget *>(control), static_cast<QWidget *>(after)})
+            layout->addWidget(w);
+        loadGuests(*control);
+        control->setReadOnly(readOnly);
+        QWidget::setTabOrder(before, control->grid());
+        QWidget::setTabOrder(control->grid(), after);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(control->setRow(row));
+        QVERIFY(control->setColumn(column));
+        control->grid()->setFocus();
+        QVERIFY(control->grid()->hasFocus());
+
+        QTest::keyClick(control->grid(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        if (rowAfter == 0) {
+            QVERIFY(QApplication::focusWidget());
+            QCOMPARE(QApplication::focusWidget()->objectName(), columnAfter);
+        } else {
+            QVERIFY(control->grid()->hasFocus());
+            QCOMPARE(control->getRow(), rowAfter);
+            QCOMPARE(control->getColumnName(), columnAfter);
+        }
     }
 
     void headerClickSortsAndToggles()

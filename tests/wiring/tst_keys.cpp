@@ -237,6 +237,9 @@ private slots:
             name->setFocus();
             name->clear();
             driver::type(name, QStringLiteral("大床房"));
+            // The list of types comes between the name and the prices.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lb_1"));
             for (const char *price : {"11", "22", "33"}) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 driver::type(QApplication::focusWidget(), QString::fromLatin1(price));

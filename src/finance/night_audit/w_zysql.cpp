@@ -71,6 +71,8 @@ w_zysql::w_zysql(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_
     mle_1->setContextMenuPolicy(Qt::NoContextMenu);
     mle_1->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
     mle_1->viewport()->installEventFilter(this);
+    // Tab moves on to the preset list instead of typing a tab.
+    mle_1->setTabChangesFocus(true);
 
     st_1 = ui::label(this, "st_1", QStringLiteral("常用指令集："), QRect(8, 252, 90, 22));
     st_1->setFont(blueArial(st_1));
@@ -94,6 +96,8 @@ w_zysql::w_zysql(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_
 
     ui::setTabOrder({mle_1, ddlb_1, cb_1, cb_2});
     setFixedSize(640, 540);
+    // Neither button is the cancel button: only 退出 or the close box closes the console.
+    keepOpenOnEscape();
 
     connect(cb_1, &QPushButton::clicked, this, &w_zysql::run);
     connect(cb_2, &QPushButton::clicked, this, &ResponseWindow::closeLater);

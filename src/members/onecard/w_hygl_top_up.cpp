@@ -78,6 +78,8 @@ void w_hygl_top_up::buildStoredValue()
     sle_5 = display(this, "sle_5", {});
     em_2 = display(this, "em_2", {});
     red(em_2);
+    // Display only, yet a tab stop between the amount and 确定.
+    em_2->setFocusPolicy(Qt::StrongFocus);
     cb_9 = caption_buttons::command(this, "cb_9", QStringLiteral("取消"));
     const int rows[] = {140, 340, 540};
     for (auto [caption, field, x, fieldX, row] :
@@ -88,7 +90,7 @@ void w_hygl_top_up::buildStoredValue()
     }
     cb_8->setGeometry(units::rect(560, 860, 402, 112));
     cb_9->setGeometry(units::rect(1200, 860, 402, 112));
-    ui::setTabOrder({em_1, cb_8, cb_9});
+    ui::setTabOrder({em_1, em_2, cb_8, cb_9});
     connect(em_1, &QLineEdit::editingFinished, this, &w_hygl_top_up::showCredited);
 }
 

@@ -9,8 +9,8 @@
 #include "platform/units.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -37,7 +37,6 @@ w_xzsb::w_xzsb(QWidget *parent) : w_renskin(QString::fromLatin1(names::w_xzsb), 
     ui::setTabOrder({dw_1->grid(), ddlb_1, sle_1});
 
     sle_1->installEventFilter(this);
-    dw_1->grid()->installEventFilter(this);
     connect(ddlb_1, &QComboBox::activated, this, &w_xzsb::categoryChosen);
     connect(dw_1, &dw::DataWindow::doubleClicked, this, [this](int row, const QString &) { choose(row); });
 }
@@ -56,15 +55,8 @@ void w_xzsb::onOpen()
 
 bool w_xzsb::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == sle_1 && event->type() == QEvent::KeyRelease) {
+    if (watched == sle_1 && event->type() == QEvent::KeyRelease)
         search();
-    } else if (watched == dw_1->grid() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            choose(dw_1->getRow());
-            return true;
-        }
-    }
     return w_renskin::eventFilter(watched, event);
 }
 

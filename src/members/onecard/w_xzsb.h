@@ -13,8 +13,8 @@ class DataWindow;
 
 // "增加消费": the goods picker. Lists the offered items, narrowed to a category (ddlb_1) or to
 // the items whose code, else whose pinyin initials, begin with the typed text (sle_1, at each
-// key release); a double-click on a row, or Enter on the current row, closes it handing back
-// the row's item code. The close box hands back nothing. Reads only.
+// key release); only a double-click on a row closes it handing back the row's item code. The
+// close box hands back nothing. Reads only.
 class w_xzsb : public w_renskin {
     Q_OBJECT
 public:

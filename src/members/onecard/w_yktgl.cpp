@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTableView>
 
 namespace {
 
@@ -74,7 +75,10 @@ w_yktgl::w_yktgl(QWidget *parent) : w_renskin(QString::fromLatin1(names::w_yktgl
                      units::rect(18, 2028, 2267, 52));
     ole_1->hide();
 
-    ui::setTabOrder({cb_1, cb_2, cb_3, cb_4, cb_11, sle_1, ddlb_1, cb_12, cb_7, cb_8, cb_9, cb_10, dw_1});
+    ui::setTabOrder({cb_1, cb_2, cb_3, cb_4, cb_11, sle_1, ddlb_1, cb_12, cb_7, cb_8, cb_9, cb_10});
+    // The list has no tab position; a click still gives it the keys.
+    if (dw_1->grid())
+        dw_1->grid()->setFocusPolicy(Qt::ClickFocus);
 
     connect(cb_1, &QPushButton::clicked, this, [] { windows::openByName(QString::fromLatin1(names::w_zjhy)); });
     connect(cb_12, &QPushButton::clicked, this, [] { windows::openByName(QString::fromLatin1(names::w_plzjhy)); });

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/transaction.h"
+#include "platform/windows.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,6 +38,8 @@ VipGuestPicker::VipGuestPicker(QWidget *window, QLineEdit *nameEdit, const QRect
     for (QWidget *child : m_tab->findChildren<QWidget *>())
         child->setFocusPolicy(Qt::NoFocus);
     m_tab->hide();
+    // Esc with the list shown hides only the list: what was typed stays.
+    windows::closeOnEscapeFirst(m_tab);
     m_name->installEventFilter(this);
 }
 
@@ -60,7 +63,8 @@ bool VipGuestPicker::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyRelease: {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (isEnter(key))
+        // Esc hid the list as it went down; its release must not bring it back.
+        if (isEnter(key) || key == Qt::Key_Escape)
             break;
         show();
         if (key == Qt::Key_Down || key == Qt::Key_Up) {

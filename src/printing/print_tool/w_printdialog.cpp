@@ -118,8 +118,11 @@ w_printdialog::w_printdialog(QWidget *parent) : ResponseWindow(QString::fromLati
     cbx_ptofile = withText<QCheckBox>(this, "cbx_ptofile", QStringLiteral("打印到文件"), units::rect(1266, 600, 411, 68));
     cbx_collate = withText<QCheckBox>(this, "cbx_collate", QStringLiteral("打印校验"), units::rect(1266, 692, 398, 68));
     cbx_collate->setChecked(true);
-    for (QCheckBox *box : {cbx_ptofile, cbx_collate})
+    // The two check boxes have no tab position: only a click reaches them.
+    for (QCheckBox *box : {cbx_ptofile, cbx_collate}) {
         box->setFont(smaller);
+        box->setFocusPolicy(Qt::ClickFocus);
+    }
 
     cb_ok = withText<QPushButton>(this, "cb_ok", QStringLiteral("确定(&O)"), units::rect(1289, 164, 325, 96));
     cb_ok->setDefault(true);
@@ -127,9 +130,8 @@ w_printdialog::w_printdialog(QWidget *parent) : ResponseWindow(QString::fromLati
     cb_psetup = withText<QPushButton>(this, "cb_psetup", QStringLiteral("设置(&S)"), units::rect(1289, 448, 325, 96));
     gb_1->lower();
 
-    // The design's order, then the two check boxes, which the keyboard reaches last.
     ui::setTabOrder({cb_ok, sle_pagerange, em_copies, rb_allpages, rb_currentpage, rb_pages, cb_cancel, cb_psetup,
-                     ddlb_ranginclude, cbx_ptofile, cbx_collate});
+                     ddlb_ranginclude});
 
     connect(rb_pages, &QRadioButton::clicked, this, [this] {
         if (!rb_pages->isChecked())

@@ -152,7 +152,8 @@ void w_code_list::readHomeCountry()
 
 void w_code_list::addRow()
 {
-    const int row = m_list->addRow();
+    // The focus stays where it was and no column is chosen.
+    const int row = m_list->addRow(EditableList::Keys::StayPut);
     m_rules->newRow(dw_1->store(), row);
 }
 

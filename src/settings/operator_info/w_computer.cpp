@@ -28,6 +28,30 @@ constexpr int kKeyHeight = 104;
 constexpr int kColumns[] = {55, 256, 457, 658, 859};
 constexpr int kRows[] = {180, 300, 420, 540, 660};
 
+// The digit of the key pressed on the main keyboard's digit row or the keypad, Shift or not
+// (Shift+8 arrives as "*": the key itself is told by the platform's own code for it); -1 for
+// any other key.
+int digitKey(const QKeyEvent &event)
+{
+    const int code = event.key();
+    if (code >= Qt::Key_0 && code <= Qt::Key_9)
+        return code - Qt::Key_0;
+    if (event.modifiers().testFlag(Qt::KeypadModifier))
+        return -1;
+#if defined(Q_OS_WIN)
+    // The virtual-key codes of the digit row are those of the digits, 0x30 to 0x39.
+    const quint32 virtualKey = event.nativeVirtualKey();
+    if (virtualKey >= 0x30 && virtualKey <= 0x39)
+        return int(virtualKey - 0x30);
+#elif defined(Q_OS_LINUX)
+    // The X and Wayland key codes of the digit row: 10 to 18 for 1 to 9, 19 for 0.
+    const quint32 keyCode = event.nativeScanCode();
+    if (keyCode >= 10 && keyCode <= 19)
+        return int(keyCode - 9) % 10;
+#endif
+    return -1;
+}
+
 } // namespace
 
 CalculatorEngine::State &w_computer::sharedState()
@@ -242,10 +266,11 @@ void w_computer::keyPressEvent(QKeyEvent *event)
     // Shift, Ctrl and Alt make no difference; the keypad flag tells the keypad's own keys apart.
     const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
     const int code = event->key();
+    const int digit = digitKey(*event);
     uo_commandbutton *target = nullptr;
-    if (code >= Qt::Key_1 && code <= Qt::Key_9) {
-        target = button(static_cast<Key>(int(Key::Digit1) + (code - Qt::Key_1)));
-    } else if (code == Qt::Key_0) {
+    if (digit >= 1) {
+        target = button(static_cast<Key>(int(Key::Digit1) + (digit - 1)));
+    } else if (digit == 0) {
         target = cb_10;
     } else if (keypad && (code == Qt::Key_Period || code == Qt::Key_Comma)) {
         target = cb_12;

@@ -1,6 +1,7 @@
 #include "settings/operator_info/w_manager_chgpwd.h"
 
 #include "hotel/session.h"
+#include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/password_field.h"
 #include "platform/text.h"
@@ -41,8 +42,8 @@ w_manager_chgpwd::w_manager_chgpwd(QWidget *parent) : ResponseWindow(QString::fr
         sle->setObjectName(QString::fromLatin1(name));
         sle->setGeometry(units::rect(430, y, 960, 88));
         ui::makePasswordField(sle);
-        // The class's focus colouring first, then the whole entry selected.
-        connect(sle, &nvo_color_singlelineedit::getfocus, sle, &QLineEdit::selectAll);
+        // The whole entry selected as it takes the focus, by a click too.
+        ui::selectOnEntry(sle);
         return sle;
     };
     st_2 = label("st_2", QStringLiteral("旧密码(&O):"), 36);

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,7 +72,10 @@ w_manager_info::w_manager_info(QWidget *parent) : ResponseWindow(names::w_manage
     dw_1->setDataObject(operators::dw_manager_info());
     dw_1->setReadOnly(true);
     dw_1->setSortOnClick(false);
+    // The list is no Tab stop; a click still gives it the keys.
     dw_1->setFocusPolicy(Qt::NoFocus);
+    if (dw_1->grid())
+        dw_1->grid()->setFocusPolicy(Qt::ClickFocus);
     listLayout->addWidget(dw_1);
     outer->addWidget(gb_3, 1);
 

@@ -289,14 +289,16 @@ void w_room_add::buildTypesPage()
     em_7->setGeometry(units::rect(453, 1212, 343, 64));
     em_7->hide();
 
-    // The name, then its prices: the price typed after each Tab lands in its own field. The list
-    // of types comes after them.
-    setTabOrder(sle_2, priceField[0]);
-    for (size_t i = 1; i < 8; ++i)
+    // The name, the list of types, then the prices in pair order; 删除类型 follows the sixth
+    // price and 修改类型 the seventh.
+    setTabOrder(sle_2, lb_1);
+    setTabOrder(lb_1, priceField[0]);
+    for (size_t i = 1; i < 6; ++i)
         setTabOrder(priceField[i - 1], priceField[i]);
-    setTabOrder(priceField[7], lb_1);
-    setTabOrder(lb_1, cb_3);
-    setTabOrder(cb_3, cb_11);
+    setTabOrder(priceField[5], cb_3);
+    setTabOrder(cb_3, priceField[6]);
+    setTabOrder(priceField[6], cb_11);
+    setTabOrder(cb_11, priceField[7]);
 }
 
 void w_room_add::buildFloorsPage()

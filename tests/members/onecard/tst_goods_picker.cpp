@@ -171,9 +171,9 @@ private slots:
         QCOMPARE(kept, QStringLiteral("B"));
     }
 
-    // A double-click on a row, or Enter on the current row, hands back its code, which replaces
-    // the goods field's text; a double-click below the rows and the close box hand back nothing
-    // and the field keeps its text.
+    // Only a double-click on a row hands back its code, which replaces the goods field's text;
+    // Enter on the current row and a double-click below the rows leave the picker open, the close
+    // box hands back nothing, and the field keeps its text.
     void choosingHandsBackTheCode_data()
     {
         QTest::addColumn<QString>("keys");
@@ -181,7 +181,7 @@ private slots:
         QTest::addColumn<QString>("goods");
         QTest::newRow("double-click") << "" << "B01" << "B01";
         QTest::newRow("double-click after a search") << "Q" << "Q'1" << "Q'1";
-        QTest::newRow("enter on the current row") << "K" << "enter" << "K01";
+        QTest::newRow("enter on the current row") << "K" << "enter" << "C9";
         QTest::newRow("double-click on an empty list") << "Z" << "below" << "C9";
         QTest::newRow("close box") << "" << "close" << "C9";
     }
@@ -199,6 +199,7 @@ private slots:
             if (how == QLatin1String("enter")) {
                 QTest::keyClick(itemList(picker)->grid(), Qt::Key_Return);
                 driver::settle();
+                stayed = !picker.closeRequested();
             } else if (how == QLatin1String("below")) {
                 doubleClick(picker, 0);
                 stayed = !picker.closeRequested();
@@ -208,7 +209,7 @@ private slots:
         });
         QVERIFY(after);
         QCOMPARE(*after, goods);
-        if (how == QLatin1String("below"))
+        if (how == QLatin1String("below") || how == QLatin1String("enter"))
             QVERIFY(stayed);
         QCOMPARE(desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_splb_spxmsz")).toInt(), int(kGoods.size()));
     }

@@ -448,8 +448,8 @@ private slots:
     }
 
     // The keyboard: Tab goes 确定, the page-range box (while it takes input), the copies, the
-    // page range, 取消, 设置, the include list, the two check boxes; Enter is 确定; Escape does
-    // nothing.
+    // page range, 取消, 设置, the include list, and passes the two check boxes by; Enter is 确定;
+    // Escape does nothing.
     void keyboard()
     {
         Fixture f;
@@ -460,12 +460,12 @@ private slots:
                 QVERIFY(shown(w));
                 in<QWidget>(w, "cb_ok")->setFocus();
                 QStringList order{focused()};
-                for (int i = 0; i < 9; ++i) {
+                for (int i = 0; i < 7; ++i) {
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                     order << focused();
                 }
                 QCOMPARE(order, (QStringList{"cb_ok", "em_copies", "rb_allpages", "cb_cancel", "cb_psetup",
-                                             "ddlb_ranginclude", "cbx_ptofile", "cbx_collate", "cb_ok", "em_copies"}));
+                                             "ddlb_ranginclude", "cb_ok", "em_copies"}));
 
                 QVERIFY(driver::click(w, QStringLiteral("rb_pages")));
                 QCOMPARE(focused(), QStringLiteral("sle_pagerange"));

@@ -10,6 +10,8 @@
 #include "uikit/uo_commandbutton.h"
 #include "window_driver.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -463,6 +465,42 @@ private slots:
         QTest::keyClick(c.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(c.display()->text(), after);
         c.click(then);
+        QCOMPARE(c.display()->text(), shown);
+        QCOMPARE(c.recorder.count(), 0);
+    }
+
+    // Shift makes no difference to the digit row either: a shifted digit arrives as its symbol
+    // ("*" for Shift+8) and is told by the platform's own code of the key pressed.
+    void shiftedDigitRow_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("digit");  // of the key pressed
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("shift 8") << "" << int(Qt::Key_Asterisk) << "*" << 8 << "8";
+        QTest::newRow("shift 1") << "" << int(Qt::Key_Exclam) << "!" << 1 << "1";
+        QTest::newRow("shift 0") << "5" << int(Qt::Key_ParenRight) << ")" << 0 << "50";
+    }
+    void shiftedDigitRow()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, digit);
+        QFETCH(QString, shown);
+        Calculator c;
+        c.click(before);
+#if defined(Q_OS_WIN)
+        const quint32 scanCode = 0, virtualKey = quint32(0x30 + digit);
+#else
+        // The X and Wayland key codes of the digit row: 10 to 18 for 1 to 9, 19 for 0.
+        const quint32 scanCode = quint32(digit == 0 ? 19 : 9 + digit), virtualKey = 0;
+#endif
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::ShiftModifier, scanCode, virtualKey, 0, text);
+            QApplication::sendEvent(c.window, &event);
+        }
         QCOMPARE(c.display()->text(), shown);
         QCOMPARE(c.recorder.count(), 0);
     }
