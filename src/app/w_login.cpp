@@ -2,6 +2,7 @@
 
 #include "app/w_ztzdpz.h"
 
+#include "platform/controls.h"
 #include "platform/globals.h"
 #include "platform/inifile.h"
 #include "platform/messagebox.h"
@@ -93,7 +94,7 @@ w_login::w_login(const QString &windowName, const Captions &captions, QWidget *p
     setTabOrder(cb_3, cb_4);
 
     connect(ddlb_1, &QComboBox::activated, this, [this] { sle_1->setFocus(); });
-    connect(sle_1, &nvo_color_singlelineedit::getfocus, this, [this] { sle_1->selectAll(); });
+    ui::selectOnEntry(sle_1);
     connect(cb_3, &QPushButton::clicked, this, [this] { runLogin(login::Key::Button); });
     connect(cb_1, &QPushButton::clicked, this, [this] { runLogin(login::Key::Enter); });
     for (QPushButton *cancel : std::initializer_list<QPushButton *>{cb_4, cb_2})

@@ -107,8 +107,8 @@ public:
     // the one shown.
     void setEscapeButton(QWidget *button) { setEscapeButtons({button}); }
     void setEscapeButtons(const QList<QWidget *> &buttons);
-    // The window has no cancel button: Esc leaves it open.
-    void keepOpenOnEscape() { m_keepsOpenOnEscape = true; }
+    // The window has no cancel button: Esc leaves it open (while `keeps`).
+    void keepOpenOnEscape(bool keeps = true) { m_keepsOpenOnEscape = keeps; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

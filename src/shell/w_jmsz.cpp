@@ -104,6 +104,8 @@ void w_jmsz::setChoiceEnabled(bool enabled)
     ddlb_1->setEnabled(enabled);
     uo_1->setEnabled(enabled);
     cb_1->setEnabled(enabled);
+    // With the OK buttons disabled only the control menu closes the window.
+    keepOpenOnEscape(!enabled);
 }
 
 // The box has already changed: ticked now means it was not ticked before.

@@ -156,8 +156,14 @@ bool uo_commandbutton::eventFilter(QObject *watched, QEvent *event)
         const auto mods = key->modifiers() & ~Qt::KeypadModifier;
         if (mods == Qt::NoModifier && isEnabled() && isVisible()) {
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if ((enter && isDefault()) || (key->key() == Qt::Key_Escape && m_cancel)) {
+            if (enter && isDefault()) {
                 click();
+                return true;
+            }
+            // Esc closes the window's pop-up first, when one is shown.
+            if (key->key() == Qt::Key_Escape && m_cancel) {
+                if (!windows::answerEscape(m_window, {}, key))
+                    click();
                 return true;
             }
         }

@@ -27,7 +27,8 @@ public:
     // The button face in the parent's pixel coordinates.
     QRect buttonGeometry() const;
 
-    // Esc anywhere in the window clicks a cancel button.
+    // Esc anywhere in the window clicks a cancel button; while a pop-up is shown over the window
+    // (windows::closeOnEscapeFirst) it closes the pop-up instead.
     bool isCancel() const { return m_cancel; }
     void setCancel(bool cancel);
 

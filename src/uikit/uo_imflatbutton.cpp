@@ -627,8 +627,14 @@ bool uo_imflatbutton::eventFilter(QObject *watched, QEvent *event)
         // default or cancel button answers them as well.
         auto *key = static_cast<QKeyEvent *>(event);
         if (unmodified(key) && isEnabled()) {
-            if ((isEnterKey(key->key()) && isDefault()) || (key->key() == Qt::Key_Escape && m_cancel)) {
+            if (isEnterKey(key->key()) && isDefault()) {
                 click();
+                return true;
+            }
+            // Esc closes the window's pop-up first, when one is shown.
+            if (key->key() == Qt::Key_Escape && m_cancel) {
+                if (!windows::answerEscape(m_window, {}, key))
+                    click();
                 return true;
             }
         }

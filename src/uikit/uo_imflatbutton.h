@@ -118,7 +118,8 @@ public:
     QString tag() const { return m_tag; }
     void setTag(const QString &tag) { m_tag = tag; }
 
-    // Esc anywhere in the window clicks a cancel button (Enter a default one: setDefault).
+    // Esc anywhere in the window clicks a cancel button (while a pop-up is shown over the window,
+    // windows::closeOnEscapeFirst, it closes the pop-up instead); Enter a default one (setDefault).
     bool isCancel() const { return m_cancel; }
     void setCancel(bool cancel) { m_cancel = cancel; }
 

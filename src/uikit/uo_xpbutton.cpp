@@ -380,8 +380,14 @@ bool uo_xpbutton::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (plainModifiers(key) == Qt::NoModifier && isEnabled() && isVisible()) {
-            if ((isEnter(key->key()) && m_default) || (key->key() == Qt::Key_Escape && m_cancel)) {
+            if (isEnter(key->key()) && m_default) {
                 keyboardClick();
+                return true;
+            }
+            // Esc closes the window's pop-up first, when one is shown.
+            if (key->key() == Qt::Key_Escape && m_cancel) {
+                if (!windows::answerEscape(m_window, {}, key))
+                    keyboardClick();
                 return true;
             }
         }

@@ -60,7 +60,8 @@ public:
     void of_setfoucs();
     // Enter anywhere in the holding window clicks a default button.
     void of_default(bool isDefault);
-    // Esc anywhere in the holding window clicks a cancel button.
+    // Esc anywhere in the holding window clicks a cancel button; while a pop-up is shown over the
+    // window (windows::closeOnEscapeFirst) it closes the pop-up instead.
     void of_cancel(bool isCancel);
     bool isDefault() const { return m_default; }
     bool isCancel() const { return m_cancel; }

@@ -329,6 +329,28 @@ private slots:
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 员工登录表 WHERE 登录事件 = 2")).toInt(), 1);
     }
 
+    // The password selects its whole text as it takes the focus, entered by a click too.
+    void passwordSelectsItsTextOnEntry()
+    {
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        auto *window = new w_login;
+        windows::open(window);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *password = driver::child<QLineEdit>(*window, QStringLiteral("sle_1"));
+        driver::type(password, QStringLiteral("abc"));
+        driver::child<QPushButton>(*window, QStringLiteral("cb_3"))->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(password, Qt::LeftButton, {}, password->rect().center());
+        driver::settle();
+        QVERIFY(password->hasFocus());
+        QCOMPARE(password->selectionStart(), 0);
+        QCOMPARE(password->selectionLength(), 3);
+        window->close();
+        driver::settle();
+    }
+
     // The operator list drops only the spaces around stored names: a name that holds a tab is
     // listed with it and logs in as it is stored.
     void operatorListKeepsWhatIsNotASpace()

@@ -169,6 +169,34 @@ private slots:
         QVERIFY(d.window->isVisible());
     }
 
+    // While a pop-up is shown over the window, Esc closes it and clicks nothing; the next Esc
+    // clicks the cancel button.
+    void escapeClosesAPopUpFirst_data()
+    {
+        QTest::addColumn<bool>("response");
+        QTest::newRow("sheet") << false;
+        QTest::newRow("response") << true;
+    }
+    void escapeClosesAPopUpFirst()
+    {
+        QFETCH(bool, response);
+        Dialog d = makeWindow(response);
+        auto *popUp = new QWidget(d.window.get());
+        popUp->setGeometry(10, 40, 150, 60);
+        windows::closeOnEscapeFirst(popUp);
+        d.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.window.get()));
+        QSignalSpy cancel(d.cancel, &QAbstractButton::clicked);
+        d.edit->setFocus();
+        QTRY_VERIFY(d.edit->hasFocus());
+
+        QTest::keyClick(d.edit, Qt::Key_Escape);
+        QVERIFY(popUp->isHidden());
+        QCOMPARE(cancel.size(), 0);
+        QTest::keyClick(d.edit, Qt::Key_Escape);
+        QCOMPARE(cancel.size(), 1);
+    }
+
     void disabledOrHiddenRolesDoNothing_data()
     {
         QTest::addColumn<bool>("hide");

@@ -329,6 +329,33 @@ private slots:
         QVERIFY(w.ok->isHidden());
     }
 
+    // While a pop-up is shown over the window, Esc closes it and clicks nothing; the next Esc
+    // clicks the hidden cancel button.
+    void escapeClosesAPopUpFirst_data()
+    {
+        QTest::addColumn<bool>("response");
+        QTest::newRow("sheet") << false;
+        QTest::newRow("response window") << true;
+    }
+    void escapeClosesAPopUpFirst()
+    {
+        QFETCH(bool, response);
+        KeyWindow w(response);
+        auto *popUp = new QWidget(w.window.get());
+        popUp->setGeometry(200, 10, 150, 60);
+        windows::closeOnEscapeFirst(popUp);
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        QSignalSpy cancel(w.cancel, &QAbstractButton::clicked);
+        w.edit->setFocus();
+
+        QTest::keyClick(w.edit, Qt::Key_Escape);
+        QVERIFY(popUp->isHidden());
+        QCOMPARE(cancel.count(), 0);
+        QTest::keyClick(w.edit, Qt::Key_Escape);
+        QCOMPARE(cancel.count(), 1);
+    }
+
     void disabledOrPlainButtonsIgnoreTheKeys()
     {
         KeyWindow w(false);

@@ -296,6 +296,35 @@ private slots:
         QVERIFY(h.window->isVisible());
     }
 
+    // While a pop-up is shown over the window, Esc closes it and clicks nothing; the next Esc
+    // clicks the cancel button.
+    void escapeClosesAPopUpFirst_data()
+    {
+        QTest::addColumn<bool>("response");
+        QTest::newRow("sheet") << false;
+        QTest::newRow("response") << true;
+    }
+    void escapeClosesAPopUpFirst()
+    {
+        QFETCH(bool, response);
+        Holder h = makeHolder(response);
+        auto *popUp = new QWidget(h.window.get());
+        popUp->setGeometry(200, 10, 150, 60);
+        windows::closeOnEscapeFirst(popUp);
+        QVERIFY(showHolder(h));
+        h.button->of_cancel(true);
+        QSignalSpy clicked(h.button, &QAbstractButton::clicked);
+        h.before->setFocus();
+        QTRY_VERIFY(h.before->hasFocus());
+
+        QTest::keyClick(h.before, Qt::Key_Escape);
+        QVERIFY(popUp->isHidden());
+        QTest::qWait(3 * uo_xpbutton::kKeyClickMs);
+        QCOMPARE(clicked.size(), 0);
+        QTest::keyClick(h.before, Qt::Key_Escape);
+        QTRY_COMPARE(clicked.size(), 1);
+    }
+
     void rolesCanBeTakenBack()
     {
         Holder h = makeHolder();

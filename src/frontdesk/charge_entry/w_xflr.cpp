@@ -167,7 +167,6 @@ void w_xflr::connectControls()
 {
     for (QLineEdit *edit : {sle_tm, sle_1, sle_sl})
         edit->installEventFilter(this);
-    connect(sle_1, &QLineEdit::textEdited, this, &w_xflr::mnemonicTyped);
     connect(sle_dj, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_form.setPrice(text);
         showForm();
@@ -228,6 +227,9 @@ void w_xflr::onClose()
 
 bool w_xflr::eventFilter(QObject *watched, QEvent *event)
 {
+    // Every key released in the mnemonic searches, an arrow too; Enter takes the item instead.
+    if (watched == sle_1 && event->type() == QEvent::KeyRelease && !isEnter(static_cast<QKeyEvent *>(event)))
+        mnemonicTyped();
     if (event->type() != QEvent::KeyPress)
         return ResponseWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);

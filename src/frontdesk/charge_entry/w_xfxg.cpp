@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace {
 
 // The rows of the dialog, in layout units: labels on the left, fields after them.
@@ -66,6 +68,11 @@ w_xfxg::w_xfxg(charge_entry::Bill &bill, int lineIndex, QWidget *parent)
     // The amount follows every key typed into the quantity (the mask's own edit tells).
     if (auto *typing = sle_sl->findChild<QLineEdit *>())
         connect(typing, &QLineEdit::textChanged, this, &w_xfxg::showAmount);
+    // Showing the dialog gives the quantity its focus as by Tab, which selects the whole text.
+    connect(sle_sl, &nvo_color_editmask::getfocus, this, [this] {
+        if (std::exchange(m_opening, false))
+            selectFirstCharacter();
+    });
     connect(uo_1, &uo_picbutton::clicked, this, &w_xfxg::confirm);
     connect(uo_2, &uo_picbutton::clicked, this, &ResponseWindow::closeLater);
 }
@@ -89,8 +96,16 @@ void w_xfxg::onOpen()
     sle_sl->setText(QString::number((shown.quantity.hundredths() + 50) / 100));
     // Until the quantity is touched the amount is the line's own (it may have been typed).
     sle_je->setText(shown.amount.toPlain());
+    // The focus in the quantity, its first character selected.
     sle_sl->setFocus();
-    sle_sl->selectAll();
+    selectFirstCharacter();
+    m_opening = true;
+}
+
+void w_xfxg::selectFirstCharacter()
+{
+    if (auto *typing = sle_sl->findChild<QLineEdit *>())
+        typing->setSelection(0, 1);
 }
 
 stock_moves::Quantity w_xfxg::typedQuantity() const

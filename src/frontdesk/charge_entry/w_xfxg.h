@@ -30,9 +30,11 @@ private:
     stock_moves::Quantity typedQuantity() const;
     void showAmount();
     void confirm();  // uo_1
+    void selectFirstCharacter();
 
     charge_entry::Bill &m_bill;
     int m_lineIndex;
+    bool m_opening = false;  // the quantity's first focus is still to come
 
     QLabel *st_2;              // "商品名称："
     QLineEdit *sle_mc;         // item name, display only

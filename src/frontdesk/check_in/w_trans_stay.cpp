@@ -200,6 +200,7 @@ void w_trans_stay::buildLists()
     mle_2->setPlainText(m_edition.caption(QStringLiteral("mle_2")));
     mle_2->setMinimumWidth(units::toPixelsX(1088));
     mle_2->installEventFilter(this);
+    ui::selectOnEntry(mle_2);  // typing replaces the note's hint
 }
 
 void w_trans_stay::buildFooter()
@@ -393,14 +394,9 @@ void w_trans_stay::connectControls()
 
 bool w_trans_stay::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == mle_2) {
-        if (event->type() == QEvent::FocusIn) {
-            mle_2->selectAll();
-        }
-        else if (event->type() == QEvent::FocusOut) {
-            if (text::trimSpaces(mle_2->toPlainText()).isEmpty())
-                mle_2->setPlainText(kNoteHint);
-        }
+    if (watched == mle_2 && event->type() == QEvent::FocusOut) {
+        if (text::trimSpaces(mle_2->toPlainText()).isEmpty())
+            mle_2->setPlainText(kNoteHint);
     }
     return SheetWindow::eventFilter(watched, event);
 }

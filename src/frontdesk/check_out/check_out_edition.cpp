@@ -91,6 +91,7 @@ Edition english()
     e.roomCaption = QStringLiteral("Room info");
     e.boards = boardsOf(names::w_search_room_info_e, names::w_room_info_e);
     e.clearedEdit = QStringLiteral("0");
+    e.tabsThroughAmountsOnly = true;
     e.byDay = {QStringLiteral("days to stay"), QStringLiteral("days of stay"), QStringLiteral("days of stay"),
                QStringLiteral("days of record")};
     e.byHour = {QStringLiteral("hours to stay"), QStringLiteral("hours of stay"), QStringLiteral("hours of stay"),

@@ -36,6 +36,9 @@ struct Edition {
     QString roomCaption;          // gb_2 while skins are off
     QStringList boards;           // refreshed when the window closes, in this order
     bool showsPriceNote = false;  // st_57
+    // Tab goes through the remark, the amounts and the card numbers only; the lists, the check
+    // boxes, the buttons and em_3 are reached with the mouse.
+    bool tabsThroughAmountsOnly = false;
     // What the room computation leaves in em_1 .. em_3 before it fills them.
     QString clearedEdit;
     Texts captions;

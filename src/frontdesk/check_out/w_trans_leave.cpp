@@ -84,7 +84,19 @@ w_trans_leave::w_trans_leave(Language language, QWidget *parent)
     buildRoomPanel();
     buildAmounts();
     layOut();
+    if (m_edition.tabsThroughAmountsOnly)
+        keepTabToAmounts();
     connectControls();
+}
+
+void w_trans_leave::keepTabToAmounts()
+{
+    const std::initializer_list<QWidget *> byMouse = {cb_3, lb_1, lb_2, cb_1, cb_2, cb_8, cb_9,
+                                                      cbx_2, cbx_3, em_3, cb_4, cb_5};
+    for (QWidget *control : byMouse)
+        control->setFocusPolicy(Qt::ClickFocus);
+    mle_1->setTabChangesFocus(true);
+    ui::setTabOrder({mle_1, em_1, em_2, sle_1, sle_2});
 }
 
 void w_trans_leave::buildGuestPanel()

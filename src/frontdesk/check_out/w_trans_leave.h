@@ -45,6 +45,7 @@ private:
     void buildRoomPanel();
     void buildAmounts();
     void layOut();
+    void keepTabToAmounts();  // the design's Tab stops, where the edition has only those
     void connectControls();
 
     void loadGuest();     // cb_6: the guest of userid/username_regtostay

@@ -27,10 +27,10 @@ const QList<Place> kPlaces = {
     {"ole_1", 1024, 1576, 146, 128},
 };
 
-// The English design, a little wider for its captions.
+// The English design, a little wider for its captions; the tree is its first tab stop.
 const QList<Place> kPlacesEnglish = {
-    {"gb_1", 37, 0, 914, 1528},         {"st_7", 64, 32, 814, 60},          {"sle_bh", 73, 92, 842, 96, 10},
-    {"tv_1", 73, 204, 842, 1300, 20},   {"gb_2", 969, 0, 1280, 1404},       {"st_6", 1006, 36, 343, 60},
+    {"gb_1", 37, 0, 914, 1528},         {"st_7", 64, 32, 814, 60},          {"sle_bh", 73, 92, 842, 96, 20},
+    {"tv_1", 73, 204, 842, 1300, 10},   {"gb_2", 969, 0, 1280, 1404},       {"st_6", 1006, 36, 343, 60},
     {"dw_1", 1006, 100, 1207, 604, 30}, {"st_4", 997, 740, 440, 60},        {"sle_4", 1450, 740, 700, 80},
     {"st_1", 997, 740, 440, 60},        {"sle_1", 1450, 740, 700, 80},      {"st_2", 997, 856, 440, 60},
     {"sle_2", 1450, 856, 700, 80},      {"st_3", 997, 972, 440, 60},        {"em_1", 1450, 972, 700, 80},
@@ -79,6 +79,7 @@ Edition englishTake()
     e.windowName = names::w_trans_jnyj_e;
     e.kind = Kind::Take;
     e.english = true;
+    e.amountAfterListClick = true;
     e.title = u("Pay deposit");
     e.width = 2322;
     e.height = 1672;

@@ -44,6 +44,7 @@ struct Edition {
     const char *windowName = "";
     Kind kind = Kind::Take;
     bool english = false;
+    bool amountAfterListClick = false;  // a stay chosen in the room list puts the focus in em_2
     QString title;
     int width = 0;  // outer size, layout units
     int height = 0;

@@ -210,8 +210,10 @@ void w_trans_jnyj::clickStay(int row, const QString &column)
     dw_1->setRow(row);
     dw_1->selectRow(0, false);
     dw_1->selectRow(row, true);
-    completeChoice(dw_1->store().itemString(row, stay_lists::kGuestColumn),
-                   dw_1->store().itemString(row, stay_lists::kRoomColumn), true);
+    const bool chosen = completeChoice(dw_1->store().itemString(row, stay_lists::kGuestColumn),
+                                       dw_1->store().itemString(row, stay_lists::kRoomColumn), true);
+    if (chosen && m_edition.amountAfterListClick)
+        em_2->setFocus();
 }
 
 bool w_trans_jnyj::completeChoice(const QString &guest, const QString &room, bool fromAccount)

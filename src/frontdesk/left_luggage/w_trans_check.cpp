@@ -66,6 +66,9 @@ w_trans_check::w_trans_check(QWidget *parent) : SheetWindow(QString::fromLatin1(
     st_2 = ui::label(this, "st_2", QStringLiteral("定位编号"), units::rect(2040, 44, 250, 60));
     em_1 = ui::make<nvo_color_editmask>(this, "em_1", units::rect(2300, 32, 300, 80));
     em_1->setMask(nvo_color_editmask::MaskType::String, QStringLiteral("######"));
+    // The name and the number select their whole text as they take the focus.
+    ui::selectOnEntry(sle_1);
+    ui::selectOnEntry(em_1);
 
     auto button = [this](const char *name, const QString &text, int x, int y) {
         auto *cb = ui::named(new uo_commandbutton(text, this), name);

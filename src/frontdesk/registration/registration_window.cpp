@@ -160,6 +160,8 @@ RegistrationWindow::RegistrationWindow(const Edition &edition, QWidget *parent)
     dw_2->setReadOnly(true);
     dw_2->store().setFilter(provinces());
     dw_2->hide();
+    // Esc while the picker is shown puts the picker away, not the form.
+    windows::closeOnEscapeFirst(dw_2, [this] { putAwayPicker(); });
     ole_1 = ui::named(new ole_skin(this), "ole_1");
 
     connectFields();
@@ -640,12 +642,16 @@ void RegistrationWindow::followFocus(QWidget *now)
     // place and the picker itself.
     if (!dw_2->isVisible() || !now || !isAncestorOf(now))
         return;
-    if (now != sle_6 && now != dw_2 && !dw_2->isAncestorOf(now)) {
-        // Put away, the picker lists every city and county from now on.
-        dw_2->hide();
-        dw_2->store().setFilter(notProvinces());
-        dw_2->store().filter();
-    }
+    if (now != sle_6 && now != dw_2 && !dw_2->isAncestorOf(now))
+        putAwayPicker();
+}
+
+void RegistrationWindow::putAwayPicker()
+{
+    // Put away, the picker lists every city and county from now on.
+    dw_2->hide();
+    dw_2->store().setFilter(notProvinces());
+    dw_2->store().filter();
 }
 
 void RegistrationWindow::save()

@@ -157,6 +157,7 @@ private:
     void showPicker();
     void pickRegion(int row);
     void followFocus(QWidget *now);
+    void putAwayPicker();
 
     const registration_form::Edition &m_edition;
     QGridLayout *m_grid;

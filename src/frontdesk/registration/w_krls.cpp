@@ -50,6 +50,8 @@ w_krls::w_krls(QWidget *parent)
     setTabOrder(uo_2, sle_1);
     setTabOrder(sle_1, uo_3);
     setTabOrder(uo_3, dw_1);
+    // Its close box is the only way out.
+    keepOpenOnEscape();
 
     connect(uo_3, &uo_picbutton::clicked, this, &w_krls::search);
     connect(dw_1, &dw::DataWindow::rowFocusChanged, this, [this](int row) {

@@ -76,6 +76,20 @@ w_trans_register::w_trans_register(const registration_form::Edition &edition, QW
     }
     order << QStringLiteral("ddlb_7") << QStringLiteral("sle_1") << QStringLiteral("ddlb_2") << QStringLiteral("cb_1")
           << buttons << QStringLiteral("cb_2") << QStringLiteral("cb_3");
+    if (language == Language::English) {
+        // The English design: the sex and the country with the name, the payment with the guest
+        // category, the second scan button last.
+        const auto after = [&order](const char *control, const QStringList &next) {
+            for (const QString &name : next)
+                order.removeOne(name);
+            const qsizetype at = order.indexOf(QLatin1String(control)) + 1;
+            for (qsizetype i = 0; i < next.size(); ++i)
+                order.insert(at + i, next.at(i));
+        };
+        after("cb_4", {QStringLiteral("rb_1"), QStringLiteral("rb_2"), QStringLiteral("ddlb_gb")});
+        after("ddlb_8", {QStringLiteral("rb_3"), QStringLiteral("rb_7")});
+        after("cb_3", {QStringLiteral("cb_6")});
+    }
     buttons << QStringLiteral("cb_1") << QStringLiteral("cb_2") << QStringLiteral("cb_3");
     layOut(rows, buttons, order);
 
@@ -148,6 +162,8 @@ void w_trans_register::buildEarlierGuestList()
     page->addWidget(dw_3);
     tab_1->addTab(tabpage_1, edition().caption(QStringLiteral("tabpage_1")));
     tab_1->hide();
+    // Esc while the list is shown closes the list, not the form.
+    windows::closeOnEscapeFirst(tab_1);
 }
 
 void w_trans_register::addOwnFields(registration_form::Form &form) const
@@ -174,8 +190,9 @@ bool w_trans_register::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         } else if (event->type() == QEvent::KeyRelease) {
+            // Esc has closed the list: its release does not show it again.
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (!key->isAutoRepeat())
+            if (!key->isAutoRepeat() && key->key() != Qt::Key_Escape)
                 releaseKeyInName(key->key());
         }
     }

@@ -90,6 +90,7 @@ Edition english()
     e.questionTitle = QStringLiteral("inquiry");
     e.hiddenAtOpen = {QStringLiteral("mle_4")};
     e.tellsEmptyBasket = false;
+    e.roomListTabStop = false;
     e.captions = sharedCaptions() + TextTable{
         {QStringLiteral("gb_1"), QStringLiteral("Guest info")},
         {QStringLiteral("st_1"), QStringLiteral("account no")},

@@ -34,6 +34,7 @@ struct Edition {
     QStringList boards;               // the room boards refreshed when the window closes
     QStringList hiddenAtOpen;         // built but never shown
     bool tellsEmptyBasket = true;     // 完成 with nothing in the basket says so
+    bool roomListTabStop = true;      // dw_1 is a Tab stop (the English design has it none)
     TextTable captions;               // the controls' texts
     TextTable freeRoomHeadings;       // dw_1 columns
     TextTable basketHeadings;         // dw_2 columns

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace reserve_form;
@@ -185,6 +186,7 @@ void w_trans_reserve::buildListsAndButtons()
     mle_2->setPlainText(m_edition.caption(QStringLiteral("mle_2")));
     mle_2->setMinimumWidth(units::toPixelsX(1097));
     mle_2->installEventFilter(this);
+    ui::selectOnEntry(mle_2);  // typing replaces the note's hint
 
     mle_4 = ui::make<QPlainTextEdit>(this, "mle_4");
     mle_4->setPlainText(m_edition.caption(QStringLiteral("mle_4")));
@@ -278,9 +280,11 @@ void w_trans_reserve::layOut()
     // Not resizable: the window keeps the size its contents ask for.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The keyboard order of the design.
+    // The keyboard order of the design; the English design leaves the room list to the mouse.
     ui::setTabOrder({dw_1, ddlb_1, em_1, ddlb_2, uo_2, em_2, em_cws, sle_1, cb_1, sle_2, cb_2, mle_2, dw_2, uo_1, cb_3,
                      cb_5, cb_6});
+    if (!m_edition.roomListTabStop)
+        dw_1->grid()->setFocusPolicy(Qt::ClickFocus);
 }
 
 void w_trans_reserve::connectControls()
@@ -316,12 +320,8 @@ void w_trans_reserve::connectControls()
 
 bool w_trans_reserve::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == mle_2) {
-        if (event->type() == QEvent::FocusIn)
-            mle_2->selectAll();
-        else if (event->type() == QEvent::FocusOut && text::trimSpaces(mle_2->toPlainText()).isEmpty())
-            mle_2->setPlainText(entry_fields::kNoteHint);
-    }
+    if (watched == mle_2 && event->type() == QEvent::FocusOut && text::trimSpaces(mle_2->toPlainText()).isEmpty())
+        mle_2->setPlainText(entry_fields::kNoteHint);
     return SheetWindow::eventFilter(watched, event);
 }
 

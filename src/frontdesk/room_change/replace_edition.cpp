@@ -110,6 +110,7 @@ DialogEdition englishDialog()
     DialogEdition d;
     d.windowName = names::w_trans_replace22_e;
     d.english = true;
+    d.exitOnEscape = false;
     d.captions = {
         {QStringLiteral("st_3"), QStringLiteral("room fee before changing room")},
         {QStringLiteral("st_1"), QStringLiteral("destine price after changing room")},

@@ -50,6 +50,7 @@ struct Edition {
 struct DialogEdition {
     const char *windowName = "";
     bool english = false;
+    bool exitOnEscape = true;  // Esc presses the exit button; the English design has no cancel button
     TextTable captions;
     QString caption(const QString &control) const { return ui::textOf(captions, control); }
 };

@@ -93,10 +93,20 @@ w_trans_replace22::w_trans_replace22(const char *windowName, QWidget *parent)
         st_5 = label("st_5", units::rect(23, 740, 1440, 60));
         ui::setTextColour(st_5, kBlue);
     }
-    setTabOrder(em_1, em_3);
-    setTabOrder(em_3, em_2);
-    setTabOrder(em_2, ok);
-    setTabOrder(ok, exit);
+    // Each design's tab order: the booked price after OK, and in the English one after Exit too.
+    // A picture button takes the focus in its own push button.
+    const auto focusOf = [](QWidget *button) -> QWidget * {
+        auto *inner = button->findChild<QPushButton *>();
+        return inner ? inner : button;
+    };
+    if (e.english)
+        ui::setTabOrder({em_1, em_3, focusOf(ok), focusOf(exit), em_2});
+    else
+        ui::setTabOrder({em_1, em_3, focusOf(ok), em_2, focusOf(exit)});
+    if (e.exitOnEscape)
+        setEscapeButton(exit);
+    else
+        keepOpenOnEscape();
 
     connect(em_1, &nvo_color_editmask::modified, this, &w_trans_replace22::daysChanged);
     connect(em_1, &nvo_color_editmask::losefocus, this, &w_trans_replace22::daysLeft);

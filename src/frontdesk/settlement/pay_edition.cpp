@@ -62,6 +62,7 @@ Edition english()
     Edition e;
     e.language = settlement::Language::English;
     e.windowName = names::w_trans_pay_e;
+    e.designedTabOrder = true;
     e.finder = names::w_select_user_e;
     e.voucher = names::w_list_dwprint_e;
     e.itemisedBill = names::w_list_dwprint_zs_e;

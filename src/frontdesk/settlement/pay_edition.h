@@ -25,6 +25,8 @@ struct Edition {
     QStringList staysHeaders;          // dw_2; the days column takes bill::Bill::daysHeader()
     QStringList chargesHeaders;        // dw_3
     QStringList boards;                // the open room boards refreshed on closing
+    // Tab follows the design's order, with the check boxes out of it (the English design).
+    bool designedTabOrder = false;
     QString caption(const QString &control) const { return captions.value(control); }
 };
 

@@ -23,6 +23,8 @@ w_bzlb::w_bzlb(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_bz
     dw_1->horizontalHeader()->setStretchLastSection(true);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(dw_1);
+    // Only Enter and the control menu close it.
+    keepOpenOnEscape();
 }
 
 void w_bzlb::onOpen()

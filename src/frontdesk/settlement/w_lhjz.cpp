@@ -44,8 +44,9 @@ w_lhjz::w_lhjz(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_lh
     cb_1->setText(QStringLiteral("确定"));
     cb_2 = ui::make<QPushButton>(this, "cb_2");
     cb_2->setText(QStringLiteral("取消"));
-    for (QPushButton *button : {cb_1, cb_2})
-        button->setAutoDefault(false);
+    // Neither button is the default or the cancel button.
+    ui::noDefaultButton(this);
+    keepOpenOnEscape();
 
     auto *fields = new QGridLayout;
     const QList<std::pair<QLabel *, QWidget *>> rows = {{st_1, sle_1}, {st_3, sle_3}, {st_2, sle_2}, {st_15, ddlb_7}, {st_16, sle_4}};

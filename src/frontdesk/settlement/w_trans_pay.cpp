@@ -90,6 +90,8 @@ w_trans_pay::w_trans_pay(settlement::Language language, QWidget *parent)
     resize(units::toPixelsX(2839), units::toPixelsY(2052));
     build();
     layOut();
+    if (m_edition.designedTabOrder)
+        orderTabs();
     connectControls();
 }
 
@@ -269,6 +271,13 @@ void w_trans_pay::layOut()
     layout->addLayout(sums);
     layout->addLayout(choices);
     layout->addWidget(st_31);
+}
+
+void w_trans_pay::orderTabs()
+{
+    for (QCheckBox *box : {cbx_2, cbx_3, cbx_4})
+        box->setFocusPolicy(Qt::ClickFocus);
+    ui::setTabOrder({dw_1, cb_1, dw_2, dw_3, sle_2, sle_1, em_1, sle_5, sle_4, sle_3, cb_2, cb_5, cb_3});
 }
 
 void w_trans_pay::connectControls()

@@ -38,6 +38,7 @@ public:
 private:
     void build();
     void layOut();
+    void orderTabs();  // the design's Tab order, where the edition has one
     void connectControls();
 
     void load();            // cb_4: the bill of the guest handed over

@@ -9,6 +9,7 @@
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
+#include "uikit/uo_imflatbutton.h"
 #include "uikit/w_renskin.h"
 
 #include <QGroupBox>
@@ -40,7 +41,8 @@ w_list_bill::w_list_bill(QWidget *parent) : ResponseWindow(QString::fromLatin1(n
     st_2 = ui::label(gb_1, "st_2", QStringLiteral("="));
     sle_1 = ui::make<nvo_color_singlelineedit>(gb_1, "sle_1");
     sle_1->setMaxLength(kSearchTextLength);
-    cb_3 = ui::make<QPushButton>(gb_1, "cb_3");
+    // The hidden default: Enter anywhere in the window runs the search.
+    cb_3 = ui::make<uo_imflatbutton>(gb_1, "cb_3");
     cb_3->setText(QStringLiteral("find"));
     cb_3->setDefault(true);
     cb_3->hide();
@@ -92,7 +94,7 @@ w_list_bill::w_list_bill(QWidget *parent) : ResponseWindow(QString::fromLatin1(n
         sle_1->setModified(false);
         search();
     });
-    connect(sle_1, &nvo_color_singlelineedit::getfocus, sle_1, &QLineEdit::selectAll);
+    ui::selectOnEntry(sle_1);
     connect(dw_1, &dw::DataWindow::clicked, this, &w_list_bill::clickList);
     connect(dw_1, &dw::DataWindow::doubleClicked, this, &w_list_bill::doubleClickList);
     connect(dw_1, &dw::DataWindow::rowFocusChanged, this, &w_list_bill::highlight);
