@@ -470,9 +470,8 @@ QList<Case> frontDeskCases()
          .seed = roomOfAnotherType},
         {.name = "w_trans_replace22: Tab follows the design", .window = name(names::w_trans_replace22), .open = replaceTerms,
          .effect = Effect::TabOrder,
-         // The picture buttons' own push buttons are their cb_1.
-         .targets = {QStringLiteral("em_1"), QStringLiteral("em_3"), QStringLiteral("cb_1"), QStringLiteral("em_2"),
-                     QStringLiteral("cb_1")}, .seed = roomOfAnotherType},
+         .targets = {QStringLiteral("em_1"), QStringLiteral("em_3"), QStringLiteral("uo_1"), QStringLiteral("em_2"),
+                     QStringLiteral("uo_2")}, .seed = roomOfAnotherType},
         {.name = "w_trans_replace22_e: Esc leaves it open", .window = name(names::w_trans_replace22_e),
          .open = replaceTermsInEnglish, .presses = {key(Qt::Key_Escape)}, .effect = Effect::StaysOpen,
          .seed = roomOfAnotherType},
@@ -490,9 +489,20 @@ QList<Case> frontDeskCases()
         {.name = "w_trans_reserve: mle_2 clicked selects its text", .window = name(names::w_trans_reserve),
          .open = fromMenu(QStringLiteral("m_客人预定")), .presses = {clickOn(QStringLiteral("mle_2"))},
          .effect = Effect::SelectsAll, .targets = {QStringLiteral("mle_2")}},
-        {.name = "w_trans_reserve_e: Tab from the basket passes the room list by", .window = name(names::w_trans_reserve_e),
+        {.name = "w_trans_reserve_e: Tab from the basket reaches the arrival date", .window = name(names::w_trans_reserve_e),
          .open = inEnglish(QStringLiteral("m_客人预定")), .prepare = focusInList(QStringLiteral("dw_2")),
-         .presses = {key(Qt::Key_Tab)}, .effect = Effect::FocusIn, .targets = {QStringLiteral("cb_3")}},
+         .presses = {key(Qt::Key_Tab)}, .effect = Effect::FocusIn, .targets = {QStringLiteral("uo_1")}},
+        {.name = "w_trans_reserve_e: Tab round the window passes the room list by",
+         .window = name(names::w_trans_reserve_e), .open = inEnglish(QStringLiteral("m_客人预定")),
+         .prepare = focusOn(QStringLiteral("cb_6")), .effect = Effect::StaysOpen, .check = [](QWidget &w) {
+             QWidget *list = w.findChild<QWidget *>(QStringLiteral("dw_1"));
+             for (int stop = 0; list && stop < 40; ++stop) {
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                 if (list->isAncestorOf(QApplication::focusWidget()))
+                     return QStringLiteral("Tab stopped in dw_1");
+             }
+             return list ? QString() : QStringLiteral("no dw_1");
+         }},
         escapeClicks(names::w_trans_restostay, fromMenu(QStringLiteral("m_预定处理")), QStringLiteral("cb_6")),
 
         // 客房续住: 退出 is the cancel button, no button the default.

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // Every key, default and cancel button and focus selection the windows' designs state, held by
@@ -264,13 +265,21 @@ QString effectOutcome(const Case &c, QWidget &opened)
     if (!target.isEmpty() && !targetControl)
         return QStringLiteral("the window has no %1").arg(target);
     if (c.effect == Effect::TabOrder) {
+        // Each stop is the control named or a part of it (a date picker's edit, a list's grid).
+        const auto within = [&opened](const QString &control) {
+            QWidget *focused = focusIn(&opened);
+            QWidget *named = opened.findChild<QWidget *>(control);
+            return focused && named && (focused == named || named->isAncestorOf(focused));
+        };
         targetControl->setFocus(Qt::TabFocusReason);
+        bool inOrder = within(c.targets[0]);
         QStringList reached{describe(namedHolder(&opened, focusIn(&opened)))};
         for (int i = 1; i < c.targets.size(); ++i) {
             press(opened, key(Qt::Key_Tab));
+            inOrder = inOrder && within(c.targets[i]);
             reached << describe(namedHolder(&opened, focusIn(&opened)));
         }
-        return reached == c.targets ? QString() : QStringLiteral("Tab reached %1").arg(reached.join(QStringLiteral(", ")));
+        return inOrder ? QString() : QStringLiteral("Tab reached %1").arg(reached.join(QStringLiteral(", ")));
     }
     ClickWatch watch(opened);
     for (const Press &p : c.presses) {
@@ -278,6 +287,13 @@ QString effectOutcome(const Case &c, QWidget &opened)
             return QStringLiteral("the window closed before the last key");
         if (!press(opened, p))
             return QStringLiteral("the window has no %1 to click").arg(p.clickOn);
+    }
+    // A button reached by its Alt key is clicked once its press has shown (Qt animates it).
+    const bool byMnemonic = std::any_of(c.presses.cbegin(), c.presses.cend(),
+                                        [](const Press &p) { return p.modifiers.testFlag(Qt::AltModifier); });
+    if (byMnemonic) {
+        QTest::qWait(250);
+        driver::settle();
     }
     const QStringList clicked = watch.clicked();
     switch (c.effect) {

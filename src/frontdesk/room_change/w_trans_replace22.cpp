@@ -94,15 +94,10 @@ w_trans_replace22::w_trans_replace22(const char *windowName, QWidget *parent)
         ui::setTextColour(st_5, kBlue);
     }
     // Each design's tab order: the booked price after OK, and in the English one after Exit too.
-    // A picture button takes the focus in its own push button.
-    const auto focusOf = [](QWidget *button) -> QWidget * {
-        auto *inner = button->findChild<QPushButton *>();
-        return inner ? inner : button;
-    };
     if (e.english)
-        ui::setTabOrder({em_1, em_3, focusOf(ok), focusOf(exit), em_2});
+        ui::setTabOrder({em_1, em_3, ok, exit, em_2});
     else
-        ui::setTabOrder({em_1, em_3, focusOf(ok), em_2, focusOf(exit)});
+        ui::setTabOrder({em_1, em_3, ok, em_2, exit});
     if (e.exitOnEscape)
         setEscapeButton(exit);
     else
