@@ -18,10 +18,13 @@
 #include "window_driver.h"
 
 #include <QList>
+#include <functional>
 #include <optional>
 
 // A back-office desk: the seeded operator logged in at `now` (server and PC clock) with the
-// menus of `flags`, every window registered and the frame open; skins on or off as asked.
+// menus of `flags`, every window registered and the frame open; skins on or off as asked. What
+// must be in place before the frame opens (rows it reads, the operator's duty) is written by
+// `beforeFrame`; when that fails the frame stays closed and `problem` says why.
 namespace back_office {
 
 struct Desk {
@@ -34,8 +37,11 @@ struct Desk {
     ScriptedFiles files;
     RecordingPrinter printer;
     std::optional<frame_drive::Frame> frame;
+    QString problem;
 
-    Desk(const QDateTime &now, const QList<int> &flags, bool skins = false) : server(now), pc(now)
+    Desk(const QDateTime &now, const QList<int> &flags, bool skins = false,
+         const std::function<bool(Transaction &)> &beforeFrame = {})
+        : server(now), pc(now)
     {
         driver::closeWorkWindows();
         resetGlobals();
@@ -46,6 +52,10 @@ struct Desk {
         session::logIn(fixtures::kSeededOperator, QStringLiteral("经理"), QString(), now);
         if (!database.isReady())
             return;
+        if (beforeFrame && !beforeFrame(database.sqlca())) {
+            problem = QStringLiteral("what the frame needs could not be written: ") + database.sqlca().sqlerrtext;
+            return;
+        }
         registerAllWindows();
         frame.emplace(flags);
     }

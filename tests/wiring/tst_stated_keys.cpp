@@ -1,21 +1,8 @@
 #include "stated_keys.h"
 
-#include "app/all_windows.h"
-#include "frame_drive.h"
+#include "back_office_desk.h"
 #include "hotel/room_state.h"
-#include "hotel/session.h"
-#include "hotel_builder.h"
-#include "hotel_fixtures.h"
-#include "message_recorder.h"
-#include "platform/globals.h"
 #include "platform/money.h"
-#include "platform/program.h"
-#include "platform/skin.h"
-#include "recording_printer.h"
-#include "scripted_files.h"
-#include "test_database.h"
-#include "test_environment.h"
-#include "window_driver.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -67,52 +54,6 @@ bool furnish(Transaction &t)
     h.shift(kTerminal, {});
     return h.ok();
 }
-
-// The operator logged in at this PC's terminal on duty, with every right, in the frame, on the
-// hotel above and the row's own rows.
-struct Desk {
-    TemporarySettings settings;
-    FakeServerClock server{kNow};
-    FakePcClock pc{kNow};
-    TestDatabase database;
-    MessageRecorder messages;
-    ResponseScript responses;
-    ScriptedFiles files;
-    RecordingPrinter printer;
-    std::optional<frame_drive::Frame> frame;
-    QString problem;
-
-    explicit Desk(const Case &c)
-    {
-        driver::closeWorkWindows();
-        resetGlobals();
-        program::resetEnded();
-        program::setEndHandler([](int) {});
-        settings.writeProgramFile(QStringLiteral("log.ini"), "[skin]\nenable=0\n");
-        skin::reload();
-        session::logIn(fixtures::kSeededOperator, QStringLiteral("经理"), QString(), kNow);
-        session::setTerminal(kTerminal);
-        session::setFrontDesk(fixtures::kSeededOperator, kNow.addSecs(-3600));
-        if (!database.isReady())
-            return;
-        Transaction &t = database.sqlca();
-        if (!furnish(t) || (c.seed && (!c.seed(t) || !t.commit()))) {
-            problem = QStringLiteral("the rows could not be written: ") + t.sqlerrtext;
-            return;
-        }
-        registerAllWindows();
-        frame.emplace(everyRight());
-    }
-    ~Desk()
-    {
-        frame.reset();
-        program::setEndHandler(nullptr);
-        program::resetEnded();
-        driver::closeWorkWindows();
-    }
-    Desk(const Desk &) = delete;
-    Desk &operator=(const Desk &) = delete;
-};
 
 const QList<Case> &cases()
 {
@@ -433,7 +374,13 @@ private slots:
     {
         QFETCH(int, index);
         const Case &c = cases()[index];
-        Desk desk(c);
+        // The operator at this PC's terminal on duty, with every right, on the hotel above and
+        // the row's own rows.
+        back_office::Desk desk(kNow, everyRight(), false, [&c](Transaction &t) {
+            session::setTerminal(kTerminal);
+            session::setFrontDesk(fixtures::kSeededOperator, kNow.addSecs(-3600));
+            return furnish(t) && (!c.seed || (c.seed(t) && t.commit()));
+        });
         REQUIRE_DATABASE(desk.database);
         QVERIFY2(desk.problem.isEmpty(), qPrintable(desk.problem));
         bool reached = false;
