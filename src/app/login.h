@@ -43,9 +43,10 @@ struct Texts {
     QString loggedIn = QStringLiteral("〖%1〗登录成功");
 };
 
-// Checks the operator and password (both trimmed of spaces first) and, when they match and
-// the operator's name is two bytes at least, fills the operator globals, writes the login journal, tells the operator whether he holds
-// the front desk on this PC and returns LoggedIn. `tretry` counts the attempts left.
+// Checks the operator and password (both trimmed of spaces first) and, when they match and the
+// operator's name is two bytes at least, fills the operator globals, writes the login journal,
+// tells the operator whether he holds the front desk on this PC and returns LoggedIn. `tretry`
+// counts the attempts left.
 Outcome check(Key key, const QString &operatorName, const QString &password, int &tretry, const Texts &texts = {});
 
 } // namespace login

@@ -624,14 +624,6 @@ void selectOnEntry(QWidget *field)
     field->installEventFilter(SelectOnEntry::instance());
 }
 
-void noDefaultButton(QWidget *dialog)
-{
-    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-        button->setDefault(false);
-        button->setAutoDefault(false);
-    }
-}
-
 void keepCaretOnEntry(QWidget *field)
 {
     field->setProperty(kKeepsCaretProperty, true);

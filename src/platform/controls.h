@@ -90,9 +90,6 @@ void selectOnEntry(QWidget *field);
 // A number field whose own design keeps the cursor where the focus puts it: nothing selects its
 // text on entry.
 void keepCaretOnEntry(QWidget *field);
-// A dialog none of whose buttons is its default: Enter presses none of them, wherever the focus
-// is (a button with the focus takes Space). Run once its buttons are built.
-void noDefaultButton(QWidget *dialog);
 
 // Texts and their room. The designs' sizes were made for a 9-point font whose lines are 12
 // pixels high; the fonts of this PC may need more (a Chinese fallback font's lines are half as

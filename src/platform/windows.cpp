@@ -366,11 +366,17 @@ void closeOnEscapeFirst(QWidget *popUp, std::function<void()> close)
         PopUps::of(window, true)->list.append({popUp, std::move(close)});
 }
 
+bool closeShownPopUp(QWidget *window)
+{
+    const PopUps *popUps = PopUps::of(window, false);
+    return popUps && popUps->closeShown(window);
+}
+
 bool answerEscape(QWidget *window, const QList<QPointer<QWidget>> &buttons, const QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Escape || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
-    if (const PopUps *popUps = PopUps::of(window, false); popUps && popUps->closeShown(window))
+    if (closeShownPopUp(window))
         return true;
     for (QWidget *button : buttons) {
         if (!button || !button->isVisibleTo(window) || !button->isEnabled())

@@ -54,6 +54,9 @@ bool answerEscape(QWidget *window, const QList<QPointer<QWidget>> &buttons, cons
 // closes it (by `close`, else by hiding it) whichever control of the window has the focus, and
 // does nothing else, so that one Esc never closes the window with what was typed.
 void closeOnEscapeFirst(QWidget *popUp, std::function<void()> close = {});
+// Closes the window's pop-up that is shown, for the controls that answer Esc themselves (the UI
+// kit's cancel buttons); false when none is shown.
+bool closeShownPopUp(QWidget *window);
 }
 
 // A work window: a sheet of the frame (or a top-level window when there is no frame).

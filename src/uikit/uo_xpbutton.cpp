@@ -386,7 +386,7 @@ bool uo_xpbutton::eventFilter(QObject *watched, QEvent *event)
             }
             // Esc closes the window's pop-up first, when one is shown.
             if (key->key() == Qt::Key_Escape && m_cancel) {
-                if (!windows::answerEscape(m_window, {}, key))
+                if (!windows::closeShownPopUp(m_window))
                     keyboardClick();
                 return true;
             }

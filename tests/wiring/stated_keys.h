@@ -85,6 +85,17 @@ Prepare ticked(const QString &checkBox);
 // Several in turn.
 Prepare all(const QList<Prepare> &steps);
 
+// Rows the areas share.
+// The table's name of a window.
+QString name(const char *window);
+// Esc presses the window's cancel or close button.
+Case escapeClicks(const char *window, const Open &open, const char *button, const Seed &seed = {});
+// The window opens with the focus in the field.
+Case opensFocused(const char *window, const Open &open, const char *field, const Seed &seed = {});
+// The full edition (the per-PC setting `ver` other than 1), whose menu shows the group check-in,
+// 客房营业汇总报表 and 旅行社业绩报表; the frame reads it as it opens.
+bool fullEdition(Transaction &t);
+
 // The rows, by area.
 QList<Case> frontDeskCases();
 QList<Case> backOfficeCases();

@@ -41,32 +41,12 @@ namespace stated_keys {
 
 namespace {
 
-QString name(const char *window)
-{
-    return QString::fromLatin1(window);
-}
-
-// Esc clicks the window's cancel button.
-Case escapeClicks(const char *window, const Open &open, const char *button)
-{
-    return {.name = QStringLiteral("%1: Esc presses %2").arg(QLatin1String(window), QLatin1String(button)),
-            .window = name(window), .open = open, .presses = {key(Qt::Key_Escape)}, .effect = Effect::Clicks,
-            .targets = {QString::fromLatin1(button)}};
-}
-
 // Enter in the field clicks the window's default button.
 Case enterClicks(const char *window, const Open &open, const char *field, const char *button)
 {
     return {.name = QStringLiteral("%1: Enter in %2 presses %3").arg(QLatin1String(window), QLatin1String(field), QLatin1String(button)),
             .window = name(window), .open = open, .prepare = focusOn(QString::fromLatin1(field)),
             .presses = {key(Qt::Key_Return)}, .effect = Effect::Clicks, .targets = {QString::fromLatin1(button)}};
-}
-
-// The window opens with the focus in the field.
-Case opensFocused(const char *window, const Open &open, const char *field)
-{
-    return {.name = QStringLiteral("%1: opens with the focus in %2").arg(QLatin1String(window), QLatin1String(field)),
-            .window = name(window), .open = open, .effect = Effect::FocusIn, .targets = {QString::fromLatin1(field)}};
 }
 
 dw::DataWindow *list(QWidget &window, const QString &control)
@@ -331,8 +311,8 @@ QList<Case> backOfficeCases()
 
         // 修改预付款和预定价格: 确定 is the default button, 取消 the cancel button, the amount first.
         withSeed(enterClicks(names::w_ys2, fromAuditCheckIn(), "em_1", "cb_1"), checkedInToday),
-        withSeed(escapeClicks(names::w_ys2, fromAuditCheckIn(), "cb_2"), checkedInToday),
-        withSeed(opensFocused(names::w_ys2, fromAuditCheckIn(), "em_1"), checkedInToday),
+        escapeClicks(names::w_ys2, fromAuditCheckIn(), "cb_2", checkedInToday),
+        opensFocused(names::w_ys2, fromAuditCheckIn(), "em_1", checkedInToday),
 
         // --- credit -----------------------------------------------------------------------------
         // 签单结款: 关闭 is the cancel button; so is 退出 of the salesman's commission.

@@ -44,11 +44,6 @@ namespace stated_keys {
 
 namespace {
 
-QString name(const char *window)
-{
-    return QString::fromLatin1(window);
-}
-
 const QString kGuest = QStringLiteral("张三");  // in house in 102
 
 // --- openers ---------------------------------------------------------------------------------------
@@ -297,13 +292,6 @@ bool barWithItems(Transaction &t)
                                        "VALUES ('花生', 'hs', 5.5, 5, 4.5, '袋', '小吃', '否')"));
 }
 
-// The star edition, which offers the group check-in (its switch is read as the frame opens).
-bool starEdition(Transaction &)
-{
-    tavrinel().g_ver = 2;
-    return true;
-}
-
 // --- checks ----------------------------------------------------------------------------------------------
 
 // The items the entry window's list shows.
@@ -332,11 +320,6 @@ Check choiceIsFirstRow()
     };
 }
 
-Case escapeClicks(const char *window, const Open &open, const QString &button)
-{
-    return {.name = QStringLiteral("%1: Esc presses %2").arg(QLatin1String(window), button), .window = name(window),
-            .open = open, .presses = {key(Qt::Key_Escape)}, .effect = Effect::Clicks, .targets = {button}};
-}
 
 } // namespace
 
@@ -371,7 +354,7 @@ QList<Case> frontDeskCases()
         {.name = "w_lhjz: Enter presses neither button", .window = name(names::w_lhjz),
          .open = fromMenuButton(QStringLiteral("m_客人结账"), name(names::w_trans_pay), QStringLiteral("cb_5")),
          .prepare = focusOn(QStringLiteral("sle_1")), .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen},
-        escapeClicks(names::w_trans_pay, fromMenu(QStringLiteral("m_客人结账")), QStringLiteral("cb_3")),
+        escapeClicks(names::w_trans_pay, fromMenu(QStringLiteral("m_客人结账")), "cb_3"),
 
         // 票据打印: the hidden find button is the default; the search text selects itself.
         {.name = "w_list_bill: Enter runs the search", .window = name(names::w_list_bill),
@@ -406,7 +389,7 @@ QList<Case> frontDeskCases()
         {.name = "w_trans_register: Esc hides only the native-place picker", .window = name(names::w_trans_register),
          .open = registration, .prepare = focusOn(QStringLiteral("sle_6")), .presses = {key(Qt::Key_Escape)},
          .effect = Effect::Hides, .targets = {QStringLiteral("dw_2")}},
-        escapeClicks(names::w_trans_register, registration, QStringLiteral("cb_3")),
+        escapeClicks(names::w_trans_register, registration, "cb_3"),
         {.name = "w_trans_registerhy_e: Esc hides only the native-place picker", .window = name(names::w_trans_registerhy_e),
          .open = inEnglish(QStringLiteral("m_会员登记")), .prepare = focusOn(QStringLiteral("sle_6")),
          .presses = {key(Qt::Key_Escape)}, .effect = Effect::Hides, .targets = {QStringLiteral("dw_2")}},
@@ -423,17 +406,17 @@ QList<Case> frontDeskCases()
          .targets = {QStringLiteral("cb_2"), QStringLiteral("cb_3"), QStringLiteral("cb_6")}},
 
         // 客房入住 and 团体入住: the note selects its whole text as it takes the focus, by a click too.
-        escapeClicks(names::w_trans_stay, checkIn, QStringLiteral("cb_6")),
+        escapeClicks(names::w_trans_stay, checkIn, "cb_6"),
         {.name = "w_trans_stay: mle_2 clicked selects its text", .window = name(names::w_trans_stay),
          .open = checkIn, .prepare = noteHinted, .presses = {clickOn(QStringLiteral("mle_2"))},
          .effect = Effect::SelectsAll, .targets = {QStringLiteral("mle_2")}},
         {.name = "w_trans_stay_tt: mle_2 clicked selects its text", .window = name(names::w_trans_stay_tt),
          .open = pastFirstRun(QStringLiteral("m_团体入住")), .prepare = noteHinted, .presses = {clickOn(QStringLiteral("mle_2"))},
-         .effect = Effect::SelectsAll, .targets = {QStringLiteral("mle_2")}, .seed = starEdition},
+         .effect = Effect::SelectsAll, .targets = {QStringLiteral("mle_2")}, .seed = fullEdition},
 
         // 客人退房: 退出 is the cancel button, no button the default; the English design's Tab
         // stops are the remark and the four amount and card fields.
-        escapeClicks(names::w_trans_leave, fromMenu(QStringLiteral("m_客人退房")), QStringLiteral("cb_5")),
+        escapeClicks(names::w_trans_leave, fromMenu(QStringLiteral("m_客人退房")), "cb_5"),
         {.name = "w_trans_leave_e: Enter presses no button", .window = name(names::w_trans_leave_e),
          .open = inEnglish(QStringLiteral("m_客人退房")), .prepare = focusOn(QStringLiteral("em_2")),
          .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen},
@@ -451,7 +434,7 @@ QList<Case> frontDeskCases()
 
         // 交纳押金: a click in the room list leaves the focus there; in the English window it puts
         // the focus in the amount, and the tree is the first Tab stop.
-        escapeClicks(names::w_trans_jnyj, deposit, QStringLiteral("cb_2")),
+        escapeClicks(names::w_trans_jnyj, deposit, "cb_2"),
         {.name = "w_trans_jnyj: a click in the room list leaves the focus there", .window = name(names::w_trans_jnyj),
          .open = deposit, .prepare = all({chosenInTree(QStringLiteral("102")), clickRow(QStringLiteral("dw_1"), 1)}),
          .effect = Effect::FocusIn, .targets = {QStringLiteral("dw_1")}},
@@ -464,7 +447,7 @@ QList<Case> frontDeskCases()
 
         // 客人换房's 输入信息: the Chinese dialog's Esc presses 退出; the English one has no cancel
         // button and no default one; each keeps its design's Tab order.
-        escapeClicks(names::w_trans_replace, fromMenu(QStringLiteral("m_客人换房")), QStringLiteral("cb_2")),
+        escapeClicks(names::w_trans_replace, fromMenu(QStringLiteral("m_客人换房")), "cb_2"),
         {.name = "w_trans_replace22: Esc presses 退出", .window = name(names::w_trans_replace22), .open = replaceTerms,
          .presses = {key(Qt::Key_Escape)}, .effect = Effect::Clicks, .targets = {QStringLiteral("uo_2")},
          .seed = roomOfAnotherType},
@@ -485,7 +468,7 @@ QList<Case> frontDeskCases()
 
         // 客人预定: the note selects its whole text as it takes the focus; the English design's
         // room list is no Tab stop.
-        escapeClicks(names::w_trans_reserve, fromMenu(QStringLiteral("m_客人预定")), QStringLiteral("cb_6")),
+        escapeClicks(names::w_trans_reserve, fromMenu(QStringLiteral("m_客人预定")), "cb_6"),
         {.name = "w_trans_reserve: mle_2 clicked selects its text", .window = name(names::w_trans_reserve),
          .open = fromMenu(QStringLiteral("m_客人预定")), .presses = {clickOn(QStringLiteral("mle_2"))},
          .effect = Effect::SelectsAll, .targets = {QStringLiteral("mle_2")}},
@@ -503,22 +486,22 @@ QList<Case> frontDeskCases()
              }
              return list ? QString() : QStringLiteral("no dw_1");
          }},
-        escapeClicks(names::w_trans_restostay, fromMenu(QStringLiteral("m_预定处理")), QStringLiteral("cb_6")),
+        escapeClicks(names::w_trans_restostay, fromMenu(QStringLiteral("m_预定处理")), "cb_6"),
 
         // 客房续住: 退出 is the cancel button, no button the default.
-        escapeClicks(names::w_trans_continue, fromMenu(QStringLiteral("m_客房续住")), QStringLiteral("cb_4")),
+        escapeClicks(names::w_trans_continue, fromMenu(QStringLiteral("m_客房续住")), "cb_4"),
         {.name = "w_trans_continue: Enter presses no button", .window = name(names::w_trans_continue),
          .open = fromMenu(QStringLiteral("m_客房续住")), .prepare = focusOn(QStringLiteral("em_1")),
          .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen},
-        escapeClicks(names::w_trans_cf, fromMenu(QStringLiteral("m_杂费入账")), QStringLiteral("cb_2")),
-        escapeClicks(names::w_trans_pay2, fromMenu(QStringLiteral("m_客房中途结帐")), QStringLiteral("cb_3")),
+        escapeClicks(names::w_trans_cf, fromMenu(QStringLiteral("m_杂费入账")), "cb_2"),
+        escapeClicks(names::w_trans_pay2, fromMenu(QStringLiteral("m_客房中途结帐")), "cb_3"),
 
         // 物品寄存: 查询 is the default button, 关闭 the cancel button; the name and the number select
         // their whole text as they take the focus, by a click too.
         {.name = "w_trans_check: Enter presses 查询", .window = name(names::w_trans_check), .open = luggage,
          .prepare = focusOn(QStringLiteral("sle_1")), .presses = {key(Qt::Key_Return)}, .effect = Effect::Clicks,
          .targets = {QStringLiteral("cb_1")}},
-        escapeClicks(names::w_trans_check, luggage, QStringLiteral("cb_2")),
+        escapeClicks(names::w_trans_check, luggage, "cb_2"),
         {.name = "w_trans_check: sle_1 clicked selects its text", .window = name(names::w_trans_check), .open = luggage,
          .prepare = all({typeInto(QStringLiteral("sle_1"), QStringLiteral("ab")), focusOn(QStringLiteral("em_1"))}),
          .presses = {clickOn(QStringLiteral("sle_1"))}, .effect = Effect::SelectsAll, .targets = {QStringLiteral("sle_1")}},
@@ -528,7 +511,7 @@ QList<Case> frontDeskCases()
         // 寄存: 取消 is the cancel button, no button the default.
         escapeClicks(names::w_trans_check_add, fromMenuButton(QStringLiteral("m_物品寄存"), name(names::w_trans_check),
                                                               QStringLiteral("cb_3")),
-                     QStringLiteral("cb_2")),
+                     "cb_2"),
         {.name = "w_trans_check_add: Enter presses no button", .window = name(names::w_trans_check_add),
          .open = fromMenuButton(QStringLiteral("m_物品寄存"), name(names::w_trans_check), QStringLiteral("cb_3")),
          .prepare = focusOn(QStringLiteral("sle_1")), .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen},
@@ -540,10 +523,10 @@ QList<Case> frontDeskCases()
          .effect = Effect::StaysOpen, .seed = secondGuestInHouse, .check = choiceIsFirstRow()},
         escapeClicks(names::w_select_user,
                      fromMenuButton(QStringLiteral("m_客人结账"), name(names::w_trans_pay), QStringLiteral("cb_1")),
-                     QStringLiteral("cb_3")),
+                     "cb_3"),
 
         // The room board and the shell.
-        escapeClicks(names::w_room_info, pastFirstRun(QStringLiteral("m_客房状态")), QStringLiteral("cb_2")),
+        escapeClicks(names::w_room_info, pastFirstRun(QStringLiteral("m_客房状态")), "cb_2"),
         {.name = "w_help_hotkey: Esc leaves it open", .window = name(names::w_help_hotkey),
          .open = fromMenu(QStringLiteral("m_快捷键说明")), .presses = {key(Qt::Key_Escape)}, .effect = Effect::StaysOpen},
         // 界面设置 with the classic interface chosen: only its control menu closes it.

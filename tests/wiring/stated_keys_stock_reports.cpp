@@ -4,7 +4,6 @@
 #include "platform/file_dialogs.h"
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
-#include "platform/globals.h"
 #include "platform/paths.h"
 #include "platform/skin.h"
 #include "reports/credit/names.h"
@@ -20,7 +19,6 @@
 #include "stock/queries/names.h"
 #include "window_driver.h"
 
-#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -35,25 +33,12 @@ namespace stated_keys {
 
 namespace {
 
-QString name(const char *window)
-{
-    return QString::fromLatin1(window);
-}
-
 // A report or query window whose design gives it no cancel button: Esc leaves it open.
 Case escapeLeavesOpen(const char *window, const char *menuItem, const Seed &seed = {})
 {
     return {.name = QStringLiteral("%1: Esc leaves it open").arg(QLatin1String(window)), .window = name(window),
             .open = fromMenu(QString::fromUtf8(menuItem)), .presses = {key(Qt::Key_Escape)},
             .effect = Effect::StaysOpen, .seed = seed};
-}
-
-// The full edition (the per-PC setting `ver` other than 1), whose menu shows the items of
-// 客房营业汇总报表 and 旅行社业绩报表; the frame reads it as it opens.
-bool fullEdition(Transaction &)
-{
-    tavrinel().g_ver = 2;
-    return true;
 }
 
 // One goods in the catalogue, for the goods list.
@@ -110,47 +95,12 @@ Case escapeCancels(const Entry &e)
             .effect = Effect::Clicks, .targets = {QStringLiteral("cb_2")}, .seed = e.stock};
 }
 
-// The one of `candidates` (controls of the window itself) that holds the focus, else the name of
-// the control that does.
-QString focusName(QWidget &window, const QStringList &candidates)
-{
-    QWidget *focused = QApplication::focusWidget();
-    for (const QString &candidate : candidates) {
-        auto *control = window.findChild<QWidget *>(candidate, Qt::FindDirectChildrenOnly);
-        if (control && (control == focused || control->isAncestorOf(focused)))
-            return candidate;
-    }
-    return focused ? focused->objectName() : QStringLiteral("nothing");
-}
-
-// The Tab order through the window's own controls, the focus starting in the first. A control
-// holding inner parts counts as reached when the focus is anywhere inside it, and Tab passes
-// through its parts (the day, month and year of a date picker) before it leaves it.
+// The Tab order through the window's controls, the focus starting in the first.
 Case tabsThrough(const QString &caseName, const char *window, const Open &open, const QStringList &order,
                  const Seed &seed = {})
 {
-    const Check walk = [order](QWidget &w) {
-        QStringList reached{focusName(w, order)};
-        for (int i = 1; i < order.size(); ++i) {
-            QString now = reached.last();
-            for (int part = 0; part < 6 && now == reached.last(); ++part) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                now = focusName(w, order);
-            }
-            reached << now;
-        }
-        return reached == order ? QString() : QStringLiteral("Tab reached %1").arg(reached.join(QStringLiteral(", ")));
-    };
-    const QString first = order.value(0);
-    const Prepare start = [first](QWidget &w) {
-        auto *control = w.findChild<QWidget *>(first, Qt::FindDirectChildrenOnly);
-        if (!control)
-            return false;
-        control->setFocus(Qt::TabFocusReason);
-        return control->hasFocus() || control->isAncestorOf(QApplication::focusWidget());
-    };
-    return {.name = caseName, .window = name(window), .open = open, .prepare = start, .effect = Effect::FocusIn,
-            .targets = {first}, .seed = seed, .check = walk};
+    return {.name = caseName, .window = name(window), .open = open, .effect = Effect::TabOrder, .targets = order,
+            .seed = seed};
 }
 
 // A guest flow or cash report: after its run button the report, then the print, save and exit
@@ -208,22 +158,6 @@ Case altSExports(bool skinOn)
     return {.name = skinOn ? "w_search_cfqd: Alt+S exports, the skin on" : "w_search_cfqd: Alt+S exports, the skin off",
             .window = name(names::w_search_cfqd), .open = open, .prepare = record,
             .presses = {key(Qt::Key_S, Qt::AltModifier)}, .effect = Effect::StaysOpen, .check = exported};
-}
-
-// A window whose Esc presses its cancel or close button.
-Case escapePresses(const char *window, const Open &open, const char *button, const Seed &seed = {})
-{
-    return {.name = QStringLiteral("%1: Esc presses %2").arg(QLatin1String(window), QLatin1String(button)),
-            .window = name(window), .open = open, .presses = {key(Qt::Key_Escape)}, .effect = Effect::Clicks,
-            .targets = {QString::fromLatin1(button)}, .seed = seed};
-}
-
-// The field that has the focus as the window opens.
-Case focusAtOpen(const char *window, const Open &open, const char *field, const Seed &seed = {})
-{
-    return {.name = QStringLiteral("%1: %2 has the focus at open").arg(QLatin1String(window), QLatin1String(field)),
-            .window = name(window), .open = open, .effect = Effect::FocusIn, .targets = {QString::fromLatin1(field)},
-            .seed = seed};
 }
 
 // Enter pressed in `from` moves the focus to `to` (to itself: Enter moves it nowhere).
@@ -332,14 +266,14 @@ QList<Case> stockAndReportCases()
     // Keys that hold as designed.
     // 商品录入: the hidden 确定 is the default button, the hidden 取消 the cancel button.
     const Open goodsForm = openGoodsForm;
-    cases << focusAtOpen(names::w_splr, goodsForm, "sle_spmc")
+    cases << opensFocused(names::w_splr, goodsForm, "sle_spmc")
           << Case{.name = "w_splr: Enter in a field presses the hidden 确定", .window = name(names::w_splr),
                   .open = goodsForm, .prepare = focusOn(QStringLiteral("sle_gg")), .presses = {key(Qt::Key_Return)},
                   .effect = Effect::Clicks, .targets = {QStringLiteral("cb_1")}}
-          << escapePresses(names::w_splr, goodsForm, "cb_2");
+          << escapeClicks(names::w_splr, goodsForm, "cb_2");
     // 入库单录入: the focus at open, the Enter chain, 确定 the default once reached.
     const Open receiptEntry = fromList(receipt);
-    cases << focusAtOpen(names::w_rklr, receiptEntry, "sle_rkdh")
+    cases << opensFocused(names::w_rklr, receiptEntry, "sle_rkdh")
           << enterMoves(names::w_rklr, receiptEntry, "sle_rkdh", "sle_spmc")
           << enterMoves(names::w_rklr, receiptEntry, "em_dj", "em_dj")
           << Case{.name = "w_rklr: Enter in sle_spmc takes the goods and moves to ddlb_ghs", .window = name(names::w_rklr),
@@ -363,7 +297,7 @@ QList<Case> stockAndReportCases()
                   .effect = Effect::Clicks, .targets = {QStringLiteral("cb_1")}};
     // 领料单录入 (and the other stock-out windows of its class).
     const Open issueEntry = fromList(issue);
-    cases << focusAtOpen(names::w_cklr, issueEntry, "sle_ckdh", oneStock)
+    cases << opensFocused(names::w_cklr, issueEntry, "sle_ckdh", oneStock)
           << enterMoves(names::w_cklr, issueEntry, "sle_ckdh", "sle_spmc", oneStock)
           << enterMoves(names::w_cklr, issueEntry, "sle_sl", "sle_sl", oneStock)
           << enterMoves(names::w_cklr, issueEntry, "sle_jsr", "em_fhrq", oneStock)
@@ -385,11 +319,11 @@ QList<Case> stockAndReportCases()
                   .open = fromMenu(QStringLiteral("m_出入库汇总查询")), .prepare = focusOn(ddlb_ck),
                   .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen};
     // The reports: their cancel buttons, default buttons and the focus at open.
-    cases << escapePresses(names::w_search_qxcx, fromMenu(QStringLiteral("m_取消入住客人报表")), "uo_5")
-          << escapePresses(names::w_search_payoff, fromMenu(QStringLiteral("m_客人消费记录")), "cb_2")
-          << focusAtOpen(names::w_search_payoff, fromMenu(QStringLiteral("m_客人消费记录")), "sle_1")
-          << focusAtOpen(names::w_search_deppay, fromMenu(QStringLiteral("m_签单业务数据")), "sle_2")
-          << escapePresses(names::w_search_user, fromMenu(QStringLiteral("m_客人信息资料")), "cb_4")
+    cases << escapeClicks(names::w_search_qxcx, fromMenu(QStringLiteral("m_取消入住客人报表")), "uo_5")
+          << escapeClicks(names::w_search_payoff, fromMenu(QStringLiteral("m_客人消费记录")), "cb_2")
+          << opensFocused(names::w_search_payoff, fromMenu(QStringLiteral("m_客人消费记录")), "sle_1")
+          << opensFocused(names::w_search_deppay, fromMenu(QStringLiteral("m_签单业务数据")), "sle_2")
+          << escapeClicks(names::w_search_user, fromMenu(QStringLiteral("m_客人信息资料")), "cb_4")
           // The XP buttons: Down and Right go on as Tab does, Up and Left back as Shift+Tab.
           << Case{.name = "w_search_user_info: Down on 保存 goes on to 关闭", .window = name(names::w_search_user_info),
                   .open = openGuestDetails, .prepare = focusOn(QStringLiteral("cb_1")), .presses = {key(Qt::Key_Down)},
@@ -397,13 +331,13 @@ QList<Case> stockAndReportCases()
           << Case{.name = "w_search_user_info: Left on 关闭 goes back to 保存", .window = name(names::w_search_user_info),
                   .open = openGuestDetails, .prepare = focusOn(QStringLiteral("uo_1")), .presses = {key(Qt::Key_Left)},
                   .effect = Effect::FocusIn, .targets = {QStringLiteral("cb_1")}}
-          << escapePresses(names::w_search_yjdq, fromMenu(QStringLiteral("m_押金不够提醒")), "cb_2")
-          << escapePresses(names::w_search_reserve, fromMenu(QStringLiteral("m_预到客人提醒")), "cb_2")
-          << escapePresses(names::w_search_awake, fromMenu(QStringLiteral("m_预住过期提醒")), "cb_2")
+          << escapeClicks(names::w_search_yjdq, fromMenu(QStringLiteral("m_押金不够提醒")), "cb_2")
+          << escapeClicks(names::w_search_reserve, fromMenu(QStringLiteral("m_预到客人提醒")), "cb_2")
+          << escapeClicks(names::w_search_awake, fromMenu(QStringLiteral("m_预住过期提醒")), "cb_2")
           << Case{.name = "w_search_affair: Enter presses 查询", .window = name(names::w_search_affair),
                   .open = fromMenu(QStringLiteral("m_交接缴款记录")), .prepare = focusOn(QStringLiteral("rb_1")),
                   .presses = {key(Qt::Key_Return)}, .effect = Effect::Clicks, .targets = {QStringLiteral("cb_1")}}
-          << escapePresses(names::w_search_affair, fromMenu(QStringLiteral("m_交接缴款记录")), "cb_4");
+          << escapeClicks(names::w_search_affair, fromMenu(QStringLiteral("m_交接缴款记录")), "cb_4");
     return cases;
 }
 

@@ -2,6 +2,7 @@
 
 #include "back_office_desk.h"
 #include "hotel/room_state.h"
+#include "platform/globals.h"
 #include "platform/money.h"
 
 #include <QAbstractButton>
@@ -206,17 +207,21 @@ QString effectOutcome(const Case &c, QWidget &opened)
     if (!target.isEmpty() && !targetControl)
         return QStringLiteral("the window has no %1").arg(target);
     if (c.effect == Effect::TabOrder) {
-        // Each stop is the control named or a part of it (a date picker's edit, a list's grid).
+        // Each stop is the control named or a part of it (a date picker's edit, a list's grid);
+        // Tab goes through a control's parts (a date's day, month and year) before it leaves.
         const auto within = [&opened](const QString &control) {
             QWidget *focused = focusIn(&opened);
             QWidget *named = opened.findChild<QWidget *>(control);
             return focused && named && (focused == named || named->isAncestorOf(focused));
         };
+        constexpr int kPartsAtMost = 6;
         targetControl->setFocus(Qt::TabFocusReason);
         bool inOrder = within(c.targets[0]);
         QStringList reached{describe(namedHolder(&opened, focusIn(&opened)))};
         for (int i = 1; i < c.targets.size(); ++i) {
             press(opened, key(Qt::Key_Tab));
+            for (int part = 1; part < kPartsAtMost && within(c.targets[i - 1]) && !within(c.targets[i]); ++part)
+                press(opened, key(Qt::Key_Tab));
             inOrder = inOrder && within(c.targets[i]);
             reached << describe(namedHolder(&opened, focusIn(&opened)));
         }
@@ -333,6 +338,31 @@ Prepare typeInto(const QString &control, const QString &text)
         driver::settle();
         return true;
     };
+}
+
+QString name(const char *window)
+{
+    return QString::fromLatin1(window);
+}
+
+Case escapeClicks(const char *window, const Open &open, const char *button, const Seed &seed)
+{
+    return {.name = QStringLiteral("%1: Esc presses %2").arg(QLatin1String(window), QLatin1String(button)),
+            .window = name(window), .open = open, .presses = {key(Qt::Key_Escape)}, .effect = Effect::Clicks,
+            .targets = {QString::fromLatin1(button)}, .seed = seed};
+}
+
+Case opensFocused(const char *window, const Open &open, const char *field, const Seed &seed)
+{
+    return {.name = QStringLiteral("%1: opens with the focus in %2").arg(QLatin1String(window), QLatin1String(field)),
+            .window = name(window), .open = open, .effect = Effect::FocusIn, .targets = {QString::fromLatin1(field)},
+            .seed = seed};
+}
+
+bool fullEdition(Transaction &)
+{
+    tavrinel().g_ver = 2;
+    return true;
 }
 
 Prepare ticked(const QString &checkBox)

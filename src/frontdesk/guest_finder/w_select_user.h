@@ -18,8 +18,9 @@ class uo_dwsort;
 // opens after setting its selector (handover::setFinderSelector). It lists the guests that suit
 // the opener, narrowed by payment kind and a search text; a click on a row chooses its guest
 // (moving the current row by keyboard chooses none), "选定" (or a double-click, or the pop-up's
-// 选定该位客人) hands the guest to the opener (guest_finder_data.h) and closes the finder; "客人详细资料" swaps the list for the chosen
-// guest's details. Every close sets the selector back to 0.
+// 选定该位客人) hands the guest to the opener (guest_finder_data.h) and closes the finder;
+// "客人详细资料" swaps the list for the chosen guest's details. Every close sets the selector
+// back to 0.
 class w_select_user : public ResponseWindow {
     Q_OBJECT
 public:

@@ -45,7 +45,8 @@ w_lhjz::w_lhjz(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_lh
     cb_2 = ui::make<QPushButton>(this, "cb_2");
     cb_2->setText(QStringLiteral("取消"));
     // Neither button is the default or the cancel button.
-    ui::noDefaultButton(this);
+    for (QPushButton *button : {cb_1, cb_2})
+        button->setAutoDefault(false);
     keepOpenOnEscape();
 
     auto *fields = new QGridLayout;
