@@ -230,23 +230,34 @@ int digitsAt(const QString &text, qsizetype from, int count)
 // The local date-times last built, by their wall-clock value. Building one asks the C library
 // for the zone's offset at that moment, and long lists hold the same values again and again
 // (days, times on the hour, a guest's stays); a copy of the one built before is the same value.
-// A time of a day read more than twice is built from the day's first millisecond when the whole
-// day has one offset, away from any change of the clocks (see Day).
+// A time of a day read more than twice is built from its moment when the whole day has one
+// offset, away from any change of the clocks (see Day): finding the offset of a moment costs the
+// C library less than finding the moment of a wall-clock time.
 // Kept per thread, and only while the zone (TZ) is the one they were built in.
 class LocalTimes {
 public:
     QDateTime at(const QDate &date, const QTime &time)
     {
         keepToZone();
-        if (const Day &day = dayOf(date); day.even)
-            return movedOn(day.first, time.msecsSinceStartOfDay());
-        return find(date, time.msecsSinceStartOfDay(), time);
+        const qint64 msecs = time.msecsSinceStartOfDay();
+        Slot &slot = slotOf(date, msecs);
+        if (slot.key != keyOf(date, msecs)) {
+            const Day &day = dayOf(date);
+            slot.value = day.even ? QDateTime::fromMSecsSinceEpoch(day.start + msecs, Qt::LocalTime) : QDateTime(date, time);
+            slot.key = keyOf(date, msecs);
+        }
+        return slot.value;
     }
     // The start of the day, which is not midnight where the clocks go forward at midnight.
     QDateTime startOf(const QDate &date)
     {
         keepToZone();
-        return find(date, kStartOfDay, QTime());
+        Slot &slot = slotOf(date, kStartOfDay);
+        if (slot.key != keyOf(date, kStartOfDay)) {
+            slot.value = date.startOfDay();
+            slot.key = keyOf(date, kStartOfDay);
+        }
+        return slot.value;
     }
 
 private:
@@ -259,23 +270,18 @@ private:
         QDateTime value;
     };
     // A day (its julian day) and how often a time of it was read; once measured, an even day's
-    // times are its first millisecond's moved on by the milliseconds since it.
+    // times are the moments its midnight's moment (`start`, ms since the epoch) moved on.
     struct Day {
         qint64 julian = std::numeric_limits<qint64>::min();
         int reads = 0;
         bool even = false;
-        QDateTime first;
+        qint64 start = 0;
     };
 
-    QDateTime find(const QDate &date, qint64 msecs, const QTime &time)
+    static qint64 keyOf(const QDate &date, qint64 msecs) { return date.toJulianDay() * (kStartOfDay + 1) + msecs; }
+    Slot &slotOf(const QDate &date, qint64 msecs)
     {
-        const qint64 key = date.toJulianDay() * (kStartOfDay + 1) + msecs;
-        Slot &slot = m_slots[std::size_t(quint64(key) * 0x9E3779B97F4A7C15ull >> (64 - kSlotBits))];
-        if (slot.key != key) {
-            slot.value = msecs == kStartOfDay ? date.startOfDay() : QDateTime(date, time);
-            slot.key = key;
-        }
-        return slot.value;
+        return m_slots[std::size_t(quint64(keyOf(date, msecs)) * 0x9E3779B97F4A7C15ull >> (64 - kSlotBits))];
     }
 
     // Measuring a day costs a few times what building one time does: a day read once or twice
@@ -289,17 +295,17 @@ private:
             day.julian = julian;
         }
         if (day.reads <= kReadsBeforeMeasuring && ++day.reads > kReadsBeforeMeasuring) {
-            day.first = QDateTime(date, QTime(0, 0));
-            day.even = hasOneOffset(date)
-                && isMovedOn(day.first, QDateTime(date, QTime(23, 59, 59, 999)), kStartOfDay - 1);
+            const std::optional<qint64> start = oneOffsetFrom(date);
+            day.even = start && isEven(date, *start);
+            day.start = start.value_or(0);
         }
         return day;
     }
 
-    // Whether the C library gives the day's midnight, the day's middle and the next midnight
-    // three hours either way one offset and daylight time: then the clocks neither skip nor pass
-    // twice any time of the day.
-    static bool hasOneOffset(const QDate &date)
+    // The moment of the day's midnight (ms since the epoch) when the C library gives it, the
+    // day's middle and the next midnight three hours either way one offset and daylight time:
+    // then the clocks neither skip nor pass twice any time of the day.
+    static std::optional<qint64> oneOffsetFrom(const QDate &date)
     {
         std::tm midnight{};
         midnight.tm_year = date.year() - 1900;
@@ -308,38 +314,28 @@ private:
         midnight.tm_isdst = -1;
         const std::time_t start = std::mktime(&midnight);
         if (start == std::time_t(-1) || midnight.tm_hour != 0 || midnight.tm_min != 0)
-            return false;
+            return std::nullopt;
         for (const std::time_t near : {start - 3 * 3600, start + 12 * 3600, start + 27 * 3600}) {
             std::tm around{};
             if (!localtime_r(&near, &around) || around.tm_gmtoff != midnight.tm_gmtoff
                 || around.tm_isdst != midnight.tm_isdst)
+                return std::nullopt;
+        }
+        return qint64(start) * 1000;
+    }
+
+    // Whether the day's first and last millisecond, as QDateTime(date, time) builds them, are
+    // the moments from `start` on: the same moment, local time and daylight time.
+    static bool isEven(const QDate &date, qint64 start)
+    {
+        for (const QTime &time : {QTime(0, 0), QTime(23, 59, 59, 999)}) {
+            const QDateTime built(date, time);
+            const QDateTime moved = QDateTime::fromMSecsSinceEpoch(start + time.msecsSinceStartOfDay(), Qt::LocalTime);
+            if (!built.isValid() || moved.date() != date || moved.time() != time
+                || moved.isDaylightTime() != built.isDaylightTime() || moved != built)
                 return false;
         }
         return true;
-    }
-
-    // A short date-time holds its milliseconds above its status byte (QDateTime::ShortData).
-    static quintptr bitsOf(const QDateTime &value)
-    {
-        static_assert(sizeof(QDateTime) == sizeof(quintptr));
-        quintptr bits = 0;
-        std::memcpy(&bits, static_cast<const void *>(&value), sizeof bits);
-        return bits;
-    }
-    static QDateTime movedOn(const QDateTime &first, qint64 msecs)
-    {
-        const quintptr bits = bitsOf(first) + (quintptr(msecs) << 8);
-        QDateTime value;
-        std::memcpy(static_cast<void *>(&value), &bits, sizeof bits);
-        return value;
-    }
-    // Whether `later`, as QDateTime(date, time) built it, is `first` moved on by `msecs`: both
-    // valid, held short, with the same status (local, the same daylight time).
-    static bool isMovedOn(const QDateTime &first, const QDateTime &later, qint64 msecs)
-    {
-        constexpr quintptr kShort = 1;
-        return first.isValid() && later.isValid() && (bitsOf(first) & kShort)
-            && bitsOf(later) == bitsOf(movedOn(first, msecs));
     }
 
     // The values are let go when TZ is no longer what it was. Looking TZ up walks the whole
