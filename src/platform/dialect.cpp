@@ -240,24 +240,16 @@ public:
     {
         keepToZone();
         const qint64 msecs = time.msecsSinceStartOfDay();
-        Slot &slot = slotOf(date, msecs);
-        if (slot.key != keyOf(date, msecs)) {
+        return find(date, msecs, [&] {
             const Day &day = dayOf(date);
-            slot.value = day.even ? QDateTime::fromMSecsSinceEpoch(day.start + msecs, Qt::LocalTime) : QDateTime(date, time);
-            slot.key = keyOf(date, msecs);
-        }
-        return slot.value;
+            return day.even ? QDateTime::fromMSecsSinceEpoch(day.start + msecs, Qt::LocalTime) : QDateTime(date, time);
+        });
     }
     // The start of the day, which is not midnight where the clocks go forward at midnight.
     QDateTime startOf(const QDate &date)
     {
         keepToZone();
-        Slot &slot = slotOf(date, kStartOfDay);
-        if (slot.key != keyOf(date, kStartOfDay)) {
-            slot.value = date.startOfDay();
-            slot.key = keyOf(date, kStartOfDay);
-        }
-        return slot.value;
+        return find(date, kStartOfDay, [&] { return date.startOfDay(); });
     }
 
 private:
@@ -278,10 +270,18 @@ private:
         qint64 start = 0;
     };
 
-    static qint64 keyOf(const QDate &date, qint64 msecs) { return date.toJulianDay() * (kStartOfDay + 1) + msecs; }
-    Slot &slotOf(const QDate &date, qint64 msecs)
+    // The value of `date` and `msecs` into it (kStartOfDay: the start of the day) as built
+    // before, or as `build` builds it now.
+    template <typename Build>
+    QDateTime find(const QDate &date, qint64 msecs, const Build &build)
     {
-        return m_slots[std::size_t(quint64(keyOf(date, msecs)) * 0x9E3779B97F4A7C15ull >> (64 - kSlotBits))];
+        const qint64 key = date.toJulianDay() * (kStartOfDay + 1) + msecs;
+        Slot &slot = m_slots[std::size_t(quint64(key) * 0x9E3779B97F4A7C15ull >> (64 - kSlotBits))];
+        if (slot.key != key) {
+            slot.value = build();
+            slot.key = key;
+        }
+        return slot.value;
     }
 
     // Measuring a day costs a few times what building one time does: a day read once or twice

@@ -119,7 +119,8 @@ private slots:
 
     // A time read again after the machine's zone changed is the wall-clock time of the new zone;
     // a time the clocks skip is none, and one they pass twice is one of the two, the same each
-    // time it is read.
+    // time it is read. So are the other times of its day, read as a long list reads them, in
+    // each zone in turn.
     void timesReadAgainInAnotherZone_data()
     {
         QTest::addColumn<QString>("stored");
@@ -148,10 +149,34 @@ private slots:
             tzset();
         };
         const auto restore = qScopeGuard(backToTheFirstZone);
+        // Each time of the day on the hour but two o'clock (the hour of the changes in the rows),
+        // read three times: each is the one QDateTime(date, time) builds in the zone of the day.
+        const QDate day = QDate::fromString(stored.left(10), Qt::ISODate);
+        const auto readTheDay = [&] {
+            for (int reading = 0; reading < 3; ++reading) {
+                for (int hour = 0; hour < 24; ++hour) {
+                    if (hour == 2)
+                        continue;
+                    const QTime time(hour, 17, 30);
+                    const QDateTime read = Dialect::toDateTime(day.toString(Qt::ISODate) + time.toString(QStringLiteral(" HH:mm:ss")));
+                    const QDateTime built(day, time);
+                    const QByteArray at = (day.toString(Qt::ISODate) + time.toString(QStringLiteral(" HH:mm:ss"))).toUtf8();
+                    QVERIFY2(read.date() == day && read.time() == time && read.timeSpec() == Qt::LocalTime, at.constData());
+                    QVERIFY2(read.offsetFromUtc() == built.offsetFromUtc(), at.constData());
+                    QVERIFY2(read.isDaylightTime() == built.isDaylightTime(), at.constData());
+                }
+            }
+        };
+        readTheDay();
+        if (QTest::currentTestFailed())
+            return;
         const QDateTime first = Dialect::toDateTime(stored);
         QVERIFY(first.isValid());
         qputenv("TZ", zone);
         tzset();
+        readTheDay();
+        if (QTest::currentTestFailed())
+            return;
         const QDateTime again = Dialect::toDateTime(stored);
         QCOMPARE(again.isValid(), !offsets.isEmpty());
         if (again.isValid()) {
@@ -165,6 +190,7 @@ private slots:
         backToTheFirstZone();
         QCOMPARE(Dialect::toDateTime(stored), first);
         QCOMPARE(Dialect::toDateTime(stored).offsetFromUtc(), first.offsetFromUtc());
+        readTheDay();
     }
 
     // Every time of a day on which the clocks change, read as stored text (each several times, as
