@@ -262,7 +262,8 @@ private:
         QDateTime value;
     };
     // A day (its julian day) and how often a time of it was read; once measured, an even day's
-    // times are the moments its midnight's moment (`start`, ms since the epoch) moved on.
+    // times are built from `start`, its midnight's moment (ms since the epoch), moved on by the
+    // milliseconds since midnight.
     struct Day {
         qint64 julian = std::numeric_limits<qint64>::min();
         int reads = 0;
