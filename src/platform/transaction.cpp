@@ -4,17 +4,16 @@
 #include "platform/sql_words.h"
 
 #include <QAtomicInt>
-#include <QEventLoop>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QThread>
 
 #include <dlfcn.h>
 #include <initializer_list>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace {
@@ -220,6 +219,11 @@ struct Transaction::Outcome {
     qint64 affected = 0;
 };
 
+struct Transaction::StopSlot {
+    std::mutex mutex;
+    Stop stop;
+};
+
 struct Transaction::Prepared {
     explicit Prepared(const QSqlDatabase &database) : query(database)
     {
@@ -255,7 +259,7 @@ private:
 
 } // namespace
 
-Transaction::Transaction(QString name) : m_name(std::move(name))
+Transaction::Transaction(QString name) : m_name(std::move(name)), m_stop(std::make_shared<StopSlot>())
 {
     static QAtomicInt counter;
     m_connectionName = QStringLiteral("%1#%2").arg(m_name).arg(counter.fetchAndAddRelaxed(1));
@@ -296,6 +300,7 @@ bool Transaction::connect(const ConnectionSpec &target)
         return false;
     }
     useWriteAheadLog(database, target);
+    setStopper(stopperFor(database.driver()));
     if (m_dialect.backend() == Dialect::Backend::Postgres) {
         QSqlQuery setup(database);
         setup.exec(QStringLiteral("SET client_min_messages TO warning"));
@@ -311,6 +316,8 @@ bool Transaction::connect(const ConnectionSpec &target)
 
 void Transaction::disconnect()
 {
+    // No stop reaches the connection once it closes.
+    setStopper({});
     m_prepared.clear();
     m_rowsReadWithoutValues.clear();
     if (!QSqlDatabase::contains(m_connectionName))
@@ -333,7 +340,7 @@ void Transaction::disconnect()
 void Transaction::holdBusyCursor()
 {
     // The cursor is the window system's, set from its thread alone.
-    if (m_busyCursorHeld || m_aside)
+    if (m_busyCursorHeld)
         return;
     m_busyCursorHeld = true;
     busy_cursor::hold();
@@ -342,7 +349,7 @@ void Transaction::holdBusyCursor()
 void Transaction::settleBusyCursor()
 {
     // A transaction the database has ended does no more work until it is rolled back.
-    if (!m_busyCursorHeld || m_aside || m_operations > 0 || (m_inTransaction && !m_endedByDatabase))
+    if (!m_busyCursorHeld || m_operations > 0 || (m_inTransaction && !m_endedByDatabase))
         return;
     m_busyCursorHeld = false;
     busy_cursor::release();
@@ -468,11 +475,6 @@ bool Transaction::runControl(const QString &sql)
 
 bool Transaction::requireConnection()
 {
-    // Lent to another thread: that thread alone uses the connection until it gives it back.
-    if (m_aside && QThread::currentThread() != m_aside) {
-        setError(failureText(Failure::Busy), Failure::Busy);
-        return false;
-    }
     // A connection the driver has found broken is lost as well.
     if (!m_renew && QSqlDatabase::contains(m_connectionName) && !isConnected())
         connectionLost(Failure::Unreachable);
@@ -605,30 +607,20 @@ bool Transaction::readOnly(const std::function<bool()> &read)
     return switched && result;
 }
 
-bool Transaction::runAside(const std::function<bool()> &work, const std::function<void(const Stop &stop)> &started)
+Transaction::Stop Transaction::stopper() const
 {
-    if (!requireConnection() || !requireLiveTransaction())
-        return false;
-    QSqlDriver *driver = database().driver();
-    const Stop stopper = stopperFor(driver);
-    const Stop stop = stopper ? stopper : Stop([] {});
-    QThread *home = QThread::currentThread();
-    bool result = false;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        result = work();
-        driver->moveToThread(home);
-    }));
-    QEventLoop waiting;
-    QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
-    driver->moveToThread(worker.get());
-    m_aside = worker.get();
-    worker->start();
-    started(stop);
-    if (!worker->isFinished())
-        waiting.exec();
-    worker->wait();
-    m_aside = nullptr;
-    return result;
+    return [slot = m_stop] {
+        // The connection stays open until the stop has reached it.
+        const std::lock_guard<std::mutex> hold(slot->mutex);
+        if (slot->stop)
+            slot->stop();
+    };
+}
+
+void Transaction::setStopper(Stop stop)
+{
+    const std::lock_guard<std::mutex> hold(m_stop->mutex);
+    m_stop->stop = std::move(stop);
 }
 
 bool Transaction::savepoint(const QString &name)
@@ -660,27 +652,24 @@ bool Transaction::rollbackToSavepoint(const QString &name)
 
 void Transaction::armFaults(FaultPlan plan)
 {
-    m_faultsArmed = true;
-    m_faultPlan = plan;
-    m_counted = 0;
-    m_commitsCounted = 0;
-    m_faultHit = false;
+    *m_faults = Faults{.armed = true, .plan = std::move(plan)};
 }
 
 void Transaction::disarmFaults()
 {
-    m_faultsArmed = false;
+    m_faults->armed = false;
 }
 
 bool Transaction::injectStatementFault()
 {
-    if (!m_faultsArmed || m_operations <= 0)
+    Faults &faults = *m_faults;
+    if (!faults.armed || m_operations <= 0)
         return false;
-    if (++m_counted != m_faultPlan.failStatement)
+    if (++faults.counted != faults.plan.failStatement)
         return false;
-    m_faultHit = true;
-    if (m_faultPlan.atStatement) {
-        const auto before = m_faultPlan.atStatement;
+    faults.hit = true;
+    if (faults.plan.atStatement) {
+        const auto before = faults.plan.atStatement;
         before();
         return false;
     }
@@ -690,12 +679,13 @@ bool Transaction::injectStatementFault()
 
 bool Transaction::injectCommitFault()
 {
-    if (!m_faultsArmed || m_operations <= 0)
+    Faults &faults = *m_faults;
+    if (!faults.armed || m_operations <= 0)
         return false;
-    ++m_commitsCounted;
-    if (!m_faultPlan.failCommit)
+    ++faults.commitsCounted;
+    if (!faults.plan.failCommit)
         return false;
-    m_faultHit = true;
+    faults.hit = true;
     setError(kInjectedFault);
     return true;
 }
@@ -748,9 +738,7 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     if (!requireConnection() || !requireLiveTransaction())
         return outcome;
     // The busy cursor while the statement runs, and on until its operation or transaction ends.
-    std::optional<busy_cursor::Scope> whileRunning;
-    if (!m_aside)
-        whileRunning.emplace();
+    const busy_cursor::Scope whileRunning;
     if (m_operations > 0)
         holdBusyCursor();
     if (!isRead(sql, m_dialect.backend()) && !begin())

@@ -111,14 +111,11 @@ public:
     // else in readOnly(). Returns what `read` returned.
     bool readTogether(const std::function<bool()> &read);
 
-    // Runs `work` (statements of this transaction) on a thread of its own, the connection lent
-    // to it until the work ends; this thread goes on with its events meanwhile, and any other use
-    // of the transaction fails as busy. `started` is called here as the work starts, with what
-    // stops its running statement (an interrupt on SQLite, the server's cancel on PostgreSQL: the
-    // statement then fails), which may be called until `started`'s caller returns. Returns what
-    // `work` returned.
+    // What stops the statement this transaction is running, from any thread: an interrupt on
+    // SQLite, the server's cancel on PostgreSQL (the statement then fails). It reaches the
+    // connection opened anew too, and does nothing while none is open.
     using Stop = std::function<void()>;
-    bool runAside(const std::function<bool()> &work, const std::function<void(const Stop &stop)> &started);
+    Stop stopper() const;
 
     // Savepoints inside the open transaction (used to let one statement fail on its own).
     bool savepoint(const QString &name);
@@ -149,10 +146,14 @@ public:
     void armFaults(FaultPlan plan);
     void disarmFaults();
     // The statements counted since armFaults(), the failed one included, and the commits tried.
-    int countedStatements() const { return m_counted; }
-    int countedCommits() const { return m_commitsCounted; }
+    int countedStatements() const { return m_faults->counted; }
+    int countedCommits() const { return m_faults->commitsCounted; }
     // Whether the armed statement fault or a commit fault was hit since armFaults().
-    bool faultHit() const { return m_faultHit; }
+    bool faultHit() const { return m_faults->hit; }
+    // From now on this transaction counts and fails as the faults armed on `other` say (a
+    // transaction of its own made like the program's: see WorkerTransaction). Only while neither
+    // runs a statement.
+    void followFaultsOf(const Transaction &other) { m_faults = other.m_faults; }
 
 private:
     friend class Operation;
@@ -203,8 +204,6 @@ private:
     ConnectionSpec m_spec;
     Dialect m_dialect;
     bool m_inTransaction = false;
-    // The thread runAside() lent the connection to, while it runs.
-    class QThread *m_aside = nullptr;
     // Inside readOnly(): a refused write is the statement's own failure.
     bool m_readOnlyRead = false;
     // The database ended the open transaction itself; set until rollback().
@@ -217,11 +216,18 @@ private:
     QHash<QString, std::shared_ptr<Prepared>> m_prepared;
     // The rows each select without values last read on this connection (servers; see keepsPrepared).
     QHash<QString, qsizetype> m_rowsReadWithoutValues;
-    bool m_faultsArmed = false;
-    FaultPlan m_faultPlan;
-    int m_counted = 0;
-    int m_commitsCounted = 0;
-    bool m_faultHit = false;
+    // What stops the running statement on the open connection; shared with the stoppers given out.
+    struct StopSlot;
+    std::shared_ptr<StopSlot> m_stop;
+    void setStopper(Stop stop);
+    struct Faults {
+        bool armed = false;
+        FaultPlan plan;
+        int counted = 0;
+        int commitsCounted = 0;
+        bool hit = false;
+    };
+    std::shared_ptr<Faults> m_faults = std::make_shared<Faults>();
 };
 
 // The program's transactions. `sqlhy` (member accounts) is `sqlca` itself unless a head-office

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
+#include "platform/worker_transaction.h"
 #include "refused_updates.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -634,8 +635,8 @@ private slots:
     }
 
     // The embedded file is written through a write-ahead log synced at every commit, on every
-    // connection to it and on the thread a connection is lent to: a new file, and one an earlier
-    // start kept with a rollback journal.
+    // connection to it, one of a thread of its own too: a new file, and one an earlier start kept
+    // with a rollback journal.
     void embeddedFileKeepsASyncedWriteAheadLog_data()
     {
         QTest::addColumn<bool>("rollbackJournalBefore");
@@ -665,10 +666,13 @@ private slots:
         SecondPc other(target);
         QCOMPARE(journalAndSync(other.transaction), expected);
         QString aside;
-        QVERIFY(t.runAside([&] {
-            aside = journalAndSync(t);
+        WorkerTransaction worker(QStringLiteral("worker"), t);
+        QVERIFY(worker.run([&](Transaction &own) {
+            if (!own.connect(target))
+                return false;
+            aside = journalAndSync(own);
             return true;
-        }, [](const Transaction::Stop &) {}));
+        }));
         QCOMPARE(aside, expected);
     }
 

@@ -1,10 +1,13 @@
 #include "finance/night_audit/free_sql_data.h"
 
+#include "platform/connection_guard.h"
 #include "platform/operation.h"
 #include "platform/sql_words.h"
 #include "platform/transaction.h"
+#include "platform/worker_transaction.h"
 
 #include <QObject>
+#include <atomic>
 #include <memory>
 
 namespace free_sql {
@@ -109,51 +112,12 @@ const QString &stoppedText()
     return text;
 }
 
-namespace {
-
-// Runs `statement` aside while `waiting` waits; true when the operator stopped it.
-bool runStoppable(Transaction &t, const std::function<bool()> &statement, const Waiting &waiting, bool &ran)
+QString connectionRefusal(const QString &what)
 {
-    if (!waiting) {
-        ran = statement();
-        return false;
-    }
-    bool stopped = false;
-    std::unique_ptr<QObject> shown;
-    ran = t.runAside(statement, [&](const Transaction::Stop &stop) {
-        shown.reset(waiting([&] {
-            stopped = true;
-            stop();
-        }));
-    });
-    return stopped && !ran;
+    return kConnectionStatement.arg(what);
 }
 
-} // namespace
-
-std::optional<Rows> query(Transaction &t, const QString &sql, int keep, const Waiting &waiting, bool &stopped)
-{
-    Rows rows;
-    stopped = false;
-    const bool ok = t.readOnly([&] {
-        bool ran = false;
-        stopped = runStoppable(t, [&] {
-            return t.selectEach(sql, {}, [&](const QStringList &columns, QVector<QVariant> &values) {
-                if (rows.columns.isEmpty())
-                    rows.columns = columns;
-                if (rows.rows.size() < keep)
-                    rows.rows.append(values);
-                ++rows.count;
-            });
-        }, waiting, ran);
-        return ran;
-    });
-    if (!ok)
-        return std::nullopt;
-    return rows;
-}
-
-std::optional<qint64> change(Operation &op, const QString &sql, const Waiting &waiting)
+std::optional<qint64> change(Operation &op, const QString &sql, const std::function<bool()> &stopped)
 {
     Transaction &t = op.transaction();
     // The statement runs inside the operation's transaction, whatever its first word.
@@ -162,15 +126,153 @@ std::optional<qint64> change(Operation &op, const QString &sql, const Waiting &w
         return std::nullopt;
     }
     bool ran = false;
-    if (runStoppable(t, [&] { return t.execute(sql); }, waiting, ran)) {
+    QString refused;
+    {
+        const ConnectionGuard guard(t);
+        ran = t.execute(sql);
+        refused = guard.refused();
+    }
+    if (ran)
+        return qMax<qint64>(0, t.sqlnrows);
+    if (!refused.isEmpty())
+        op.fail(connectionRefusal(refused));
+    else if (stopped && stopped())
         op.fail(stoppedText());
-        return std::nullopt;
-    }
-    if (!ran) {
+    else
         op.failWithDatabaseText(QString());
-        return std::nullopt;
+    return std::nullopt;
+}
+
+struct Session::Impl {
+    explicit Impl(const Transaction &program)
+        : spec(program.connectionSpec()), backend(program.dialect().backend()),
+          worker(QStringLiteral("console"), program)
+    {
     }
-    return qMax<qint64>(0, t.sqlnrows);
+
+    // Runs `work` on the session's thread while `waiting` waits; `stopped` tells, once it returns,
+    // whether the operator stopped it.
+    bool run(const WorkerTransaction::Work &work, const Waiting &waiting, bool &stopped)
+    {
+        stop = false;
+        std::unique_ptr<QObject> shown;
+        const bool result = worker.run(work, [&](const Transaction::Stop &stopper) {
+            if (!waiting)
+                return;
+            shown.reset(waiting([this, stopper] {
+                stop = true;
+                stopper();
+            }));
+        });
+        stopped = stop;
+        return result;
+    }
+
+    // On the session's thread: the connection, opened when it is not.
+    bool opened(Transaction &t) const { return t.isConnected() || t.connect(spec); }
+
+    // On the session's thread, once a statement has ended: what it left in the server's session
+    // goes with the connection. Its advisory locks are let go first, so that they are free as
+    // this returns (the server ends a closed session a moment later).
+    void settle(Transaction &t) const
+    {
+        if (backend != Dialect::Backend::Postgres || t.inTransaction() || !t.isConnected())
+            return;
+        t.selectOne(QStringLiteral("SELECT pg_catalog.pg_advisory_unlock_all()"));
+        t.disconnect();
+    }
+
+    const ConnectionSpec spec;
+    const Dialect::Backend backend;
+    WorkerTransaction worker;
+    // Set here when the operator stops the statement, read on the session's thread.
+    std::atomic<bool> stop{false};
+    // The operation of a change, on the session's thread, until end().
+    std::optional<Operation> op;
+};
+
+Session::Session(const Transaction &program) : m(std::make_unique<Impl>(program)) {}
+
+Session::~Session()
+{
+    // An operation still open ends on its own thread.
+    if (m->op)
+        m->worker.run([this](Transaction &) {
+            m->op.reset();
+            return true;
+        });
+}
+
+std::optional<Rows> Session::query(const QString &sql, int keep, const Waiting &waiting, bool &stopped,
+                                   QString &failure)
+{
+    Rows rows;
+    QString why;
+    const bool ok = m->run([&](Transaction &t) {
+        QString refused;
+        const bool read = m->opened(t) && t.readOnly([&] {
+            const ConnectionGuard guard(t);
+            const bool ran = t.selectEach(sql, {}, [&](const QStringList &columns, QVector<QVariant> &values) {
+                if (rows.columns.isEmpty())
+                    rows.columns = columns;
+                if (rows.rows.size() < keep)
+                    rows.rows.append(values);
+                ++rows.count;
+            });
+            refused = guard.refused();
+            return ran;
+        });
+        if (!read)
+            why = refused.isEmpty() ? t.sqlerrtext : connectionRefusal(refused);
+        m->settle(t);
+        return read;
+    }, waiting, stopped);
+    stopped = stopped && !ok;
+    failure = ok || stopped ? QString() : why;
+    if (!ok)
+        return std::nullopt;
+    return rows;
+}
+
+std::optional<qint64> Session::change(const QString &sql, const Waiting &waiting, bool &changedNone)
+{
+    std::optional<qint64> changed;
+    bool none = false;
+    bool stopped = false;
+    m->run([&](Transaction &t) {
+        m->op.emplace(t, QStringLiteral("错误"), &m->worker.reporter());
+        if (!m->opened(t))
+            m->op->failWithDatabaseText(QString());
+        else
+            changed = free_sql::change(*m->op, sql, [this] { return m->stop.load(); });
+        if (changed) {
+            none = t.sqlcode == 100;
+        } else {
+            m->op.reset();
+            m->settle(t);
+        }
+        return changed.has_value();
+    }, waiting, stopped);
+    changedNone = none;
+    return changed;
+}
+
+bool Session::end(bool keep)
+{
+    bool committed = false;
+    bool stopped = false;
+    m->run([&](Transaction &t) {
+        if (!m->op)
+            return false;
+        if (keep)
+            committed = m->op->commit();
+        else
+            t.rollback();
+        m->op.reset();
+        m->settle(t);
+        return true;
+    }, {}, stopped);
+    return committed;
 }
 
 } // namespace free_sql

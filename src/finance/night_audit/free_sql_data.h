@@ -9,15 +9,16 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Operation;
 class QObject;
 class Transaction;
 
-// The statement the night auditor types into the SQL console, and its two ways of running: a
-// query reads on a connection that refuses writes; any other statement is a step of the
-// caller's operation, which asks before it commits.
+// The statement the night auditor types into the SQL console, and its two ways of running on the
+// console's own connection (Session): a query reads on a connection that refuses writes; any
+// other statement is the step of an operation, which the console commits only once asked.
 namespace free_sql {
 
 // The ready-made statements of the console's list, as stored.
@@ -57,21 +58,53 @@ struct Rows {
     qint64 count = 0;
     bool cut() const { return count > rows.size(); }
 };
-// How the console waits while a statement runs (on a thread of its own, Transaction::runAside):
-// called as it starts, with what stops it; what it returns (what shows meanwhile) is deleted as
-// the statement ends. Without one the statement runs on the caller's thread.
+// How the console waits while a statement runs (on the session's thread): called as it starts,
+// with what stops it; what it returns (what shows meanwhile) is deleted as the statement ends.
 using Waiting = std::function<QObject *(const std::function<void()> &stop)>;
 // Said when the operator stopped a statement: nothing of it is kept.
 const QString &stoppedText();
+// Said when the database refused a statement that would change the connection (`what`: what
+// it did, as ConnectionGuard::refused() words it).
+QString connectionRefusal(const QString &what);
 
-// Runs a query read-only (Transaction::readOnly), outside any operation; none when it failed
-// (the transaction's status says why: its sqlerrtext is the database's text) or was stopped
-// (`stopped` says so).
-std::optional<Rows> query(Transaction &t, const QString &sql, int keep, const Waiting &waiting, bool &stopped);
+// The step of a changing statement: runs it in the operation, on the operation's thread, with the
+// connection guarded (ConnectionGuard); the operation reports a failure: a refusal of the guard
+// with connectionRefusal(), a failure after which `stopped` says the operator stopped it with
+// stoppedText(), else the database's text. The rows it affected; none when it failed. An update
+// or delete that changed no row leaves sqlcode 100.
+std::optional<qint64> change(Operation &op, const QString &sql, const std::function<bool()> &stopped = {});
 
-// The step of a changing statement: runs it in the operation, which reports a failure (a stop
-// with stoppedText()). The rows it affected; none when it failed. An update or delete that
-// changed no row leaves sqlcode 100.
-std::optional<qint64> change(Operation &op, const QString &sql, const Waiting &waiting = {});
+// The console's own connection to the program's database, on a thread of its own
+// (WorkerTransaction), opened when a statement first needs it and closed with the session: what
+// a statement leaves in its session (a temporary table, a setting, a role, a lock, prepared
+// statements dropped) never reaches the program's connection. On PostgreSQL the connection is
+// opened anew after each statement has ended, so that nothing of it reaches the next one either;
+// on SQLite the guard refuses what would stay.
+class Session {
+public:
+    // Connects where `program` is connected; the faults a test arms on `program` reach it too.
+    explicit Session(const Transaction &program);
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    // Runs a query read-only (Transaction::readOnly), outside any operation, while `waiting`
+    // waits: the rows; none when it failed (`failure` says why: the database's text, or
+    // connectionRefusal()) or was stopped (`stopped` says so).
+    std::optional<Rows> query(const QString &sql, int keep, const Waiting &waiting, bool &stopped, QString &failure);
+
+    // Runs a changing statement as the step of an operation of its own (change()) while `waiting`
+    // waits; its failure is shown as that operation reports it. The rows it affected, the
+    // operation left open for end(); none when it failed (nothing is left open). `changedNone`
+    // tells an update or delete that changed no row.
+    std::optional<qint64> change(const QString &sql, const Waiting &waiting, bool &changedNone);
+    // Ends the operation change() left open: `keep` commits it (a failed commit shown as the
+    // operation reports it), otherwise it is rolled back. True when it was committed.
+    bool end(bool keep);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
 
 } // namespace free_sql

@@ -8,7 +8,6 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
-#include "platform/operation.h"
 #include "platform/skin.h"
 #include "platform/transaction.h"
 #include "uikit/uo_commandbutton.h"
@@ -23,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -51,6 +51,8 @@ bool refusedForRight()
 }
 
 } // namespace
+
+w_zysql::~w_zysql() = default;
 
 w_zysql::w_zysql(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_zysql), parent)
 {
@@ -163,52 +165,63 @@ void w_zysql::run()
 {
     if (refusedForRight())
         return;
-    Transaction &t = db::sqlca();
-    const free_sql::Statement statement = free_sql::read(mle_1->toPlainText(), t.dialect().backend());
+    // One statement at a time: 停止 ends the one running.
+    if (m_running)
+        return;
+    const free_sql::Statement statement = free_sql::read(mle_1->toPlainText(), db::sqlca().dialect().backend());
     switch (statement.kind) {
     case free_sql::Kind::Blank:
         return;
     case free_sql::Kind::Refused:
         msg::messageBox(QStringLiteral("提示："), statement.refusal, msg::Icon::Exclamation);
         return;
-    case free_sql::Kind::Query: {
+    case free_sql::Kind::Query:
+    case free_sql::Kind::Change:
+        break;
+    }
+    m_running = true;
+    const auto done = qScopeGuard([this] { m_running = false; });
+    if (!m_session)
+        m_session = std::make_unique<free_sql::Session>(db::sqlca());
+    const free_sql::Waiting waiting = [this](const std::function<void()> &stop) { return showRunning(stop); };
+
+    if (statement.kind == free_sql::Kind::Query) {
         bool stopped = false;
-        const std::optional<free_sql::Rows> rows = free_sql::query(
-            t, statement.text, kShownRows, [this](const std::function<void()> &stop) { return showRunning(stop); },
-            stopped);
+        QString failure;
+        const std::optional<free_sql::Rows> rows =
+            m_session->query(statement.text, kShownRows, waiting, stopped, failure);
         if (!rows) {
             clearRows();
             if (stopped)
                 msg::messageBox(QStringLiteral("提示："), free_sql::stoppedText(), msg::Icon::Exclamation);
             else
-                msg::messageBox(QStringLiteral("错误"), t.sqlerrtext, msg::Icon::StopSign);
+                msg::messageBox(QStringLiteral("错误"), failure, msg::Icon::StopSign);
             return;
         }
         showRows(rows->columns, rows->rows, rows->count);
         return;
     }
-    case free_sql::Kind::Change:
-        break;
-    }
 
     clearRows();
-    Operation op(t);
-    const std::optional<qint64> changed =
-        free_sql::change(op, statement.text, [this](const std::function<void()> &stop) { return showRunning(stop); });
+    bool changedNone = false;
+    const std::optional<qint64> changed = m_session->change(statement.text, waiting, changedNone);
     if (!changed)
         return;  // rolled back and shown
-    if (t.sqlcode == 100) {
-        t.rollback();
+    if (changedNone) {
+        m_session->end(false);
         msg::messageBox(QStringLiteral("提示："), kNoRowChanged);
         return;
     }
     // The statement's rows stay locked while the question waits: the answer ends the transaction.
     const int answer = msg::messageBox(QStringLiteral("提示："), kAsk.arg(*changed), msg::Icon::Question,
                                        msg::Buttons::YesNo, 2);
-    if (answer == 1)
-        op.commit();
-    else
-        t.rollback();
+    m_session->end(answer == 1);
+}
+
+bool w_zysql::onCloseQuery()
+{
+    // A statement running ends first (停止), and its question is answered.
+    return !m_running;
 }
 
 QObject *w_zysql::showRunning(const std::function<void()> &stop)

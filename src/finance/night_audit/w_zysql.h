@@ -3,6 +3,7 @@
 #include "platform/windows.h"
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QGroupBox;
@@ -13,12 +14,15 @@ class ole_skin;
 namespace dw {
 class DataWindow;
 }
+namespace free_sql {
+class Session;
+}
 
 // "执行SQL": the night auditor types, picks or pastes one statement and runs it. A query shows
 // its rows below the statement, read-only; any other statement runs in one transaction and is
-// kept only when the auditor answers Yes to the count of rows it changed. A statement that
-// changes the connection rather than the data is refused; one that runs long shows so and stops
-// at 停止. Only an operator with the night-audit right opens it or runs anything in it.
+// kept only when the auditor answers Yes to the count of rows it changed. Statements run on a
+// connection of the console's own, never the program's. A statement that changes the connection
+// rather than the data is refused; one that runs long shows so and stops at 停止. Only an operator with the night-audit right opens it or runs anything in it.
 class w_zysql : public ResponseWindow {
     Q_OBJECT
 public:
@@ -28,7 +32,9 @@ public:
     static constexpr int kShowRunningAfterMs = 500;
 
     explicit w_zysql(QWidget *parent = nullptr);
+    ~w_zysql() override;
     void onOpen() override;
+    bool onCloseQuery() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,4 +59,7 @@ private:
     QLabel *st_rows = nullptr;      // the count of a query's rows
     dw::DataWindow *dw_1 = nullptr;  // a query's rows
     ole_skin *ole_1 = nullptr;
+    // The console's own connection, from its first statement until it closes.
+    std::unique_ptr<free_sql::Session> m_session;
+    bool m_running = false;  // a statement runs, or waits for its answer
 };

@@ -8,7 +8,9 @@
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
+#include "platform/clock.h"
 #include "platform/globals.h"
+#include "platform/operation.h"
 #include "platform/money.h"
 #include "refused_updates.h"
 #include "response_script.h"
@@ -545,6 +547,139 @@ private slots:
                  (QStringList{QStringLiteral("SQL语句已停止执行，没有保存任何数据！"), kAsk.arg(1)}));
         QCOMPARE(f.figure("jyf"), QStringLiteral("100"));
         QCOMPARE(f.figure("jyy"), QStringLiteral("250"));
+    }
+
+    // What a statement leaves in its connection's session stays with the console: the program's
+    // next statements reach the real tables (仓库设置 saving a warehouse) and keep their prepared
+    // statements, another PC takes the night posting's lock once the statement has ended, and the
+    // console's next statement runs as before. The embedded database refuses such statements.
+    void sessionStaysWithTheConsole_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<int>("answer");  // to its question, if it asks one
+        QTest::addColumn<QStringList>("messages");
+        const QString refused = QStringLiteral("不能执行改变数据库连接设置的SQL语句（%1）！");
+        const QString warehouses =
+            QStringLiteral("create temp table jd_kfckb (u_id integer, bh varchar(10), ckmc varchar(26))");
+        const QString desks = QStringLiteral("create temporary view u_zbyb as select 'x' as zdh");
+        if (TestDatabase::backend() == QLatin1String("postgres")) {
+            const QStringList asked{kAsk.arg(0)};
+            QTest::newRow("temporary table of the warehouses' name") << warehouses << 1 << asked;
+            QTest::newRow("temporary view of the shifts' name") << desks << 1 << asked;
+            QTest::newRow("search path set in a block")
+                << QStringLiteral("do $$ begin perform set_config('search_path', 'pg_catalog', false); end $$") << 1
+                << asked;
+            QTest::newRow("role set in a block") << QStringLiteral("do $$ begin set role pg_monitor; end $$") << 1
+                                                 << asked;
+            QTest::newRow("the night posting's lock") << QStringLiteral("select pg_advisory_lock(7410312)") << 1
+                                                      << QStringList();
+            QTest::newRow("prepared statements dropped, answered No") << QStringLiteral("deallocate all") << 2
+                                                                      << asked;
+        } else {
+            const QStringList temp{refused.arg(QStringLiteral("CREATE TEMP"))};
+            QTest::newRow("temporary table of the warehouses' name") << warehouses << 1 << temp;
+            QTest::newRow("temporary view of the shifts' name") << desks << 1 << temp;
+            QTest::newRow("table of the temporary schema") << QStringLiteral("create table temp.u_zbyb (zdh varchar(20))")
+                                                           << 1 << temp;
+            QTest::newRow("pragma set by explain") << QStringLiteral("explain pragma writable_schema = 1") << 1
+                                                   << QStringList{refused.arg(QStringLiteral("PRAGMA"))};
+            QTest::newRow("commit of the statement's own transaction") << QStringLiteral("commit") << 1
+                                                                       << QStringList{refused.arg(QStringLiteral("COMMIT"))};
+        }
+    }
+    void sessionStaysWithTheConsole()
+    {
+        QFETCH(QString, statement);
+        QFETCH(int, answer);
+        QFETCH(QStringList, messages);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        Transaction &program = f.database.sqlca();
+        const QString readDesk = QStringLiteral("SELECT zdh FROM u_zbyb WHERE zdh = ?");
+        // A statement the program keeps prepared from before.
+        QVERIFY(program.selectOne(readDesk, {kFirstDesk}));
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answerTo(kAsk.arg(0), answer).answerTo(kAsk.arg(1), 1);
+            run(w, statement);
+            run(w, QStringLiteral("update u_zbyb set jyy = 250 where zdh = '总台一号机'"));
+        }));
+        QCOMPARE(f.messages.texts(), messages + QStringList{kAsk.arg(1)});
+        QCOMPARE(f.figure("jyy"), QStringLiteral("250"));
+
+        const std::optional<Row> desk = program.selectOne(readDesk, {kFirstDesk});
+        QVERIFY2(desk, qPrintable(program.sqlerrtext));
+        QCOMPARE(desk->text(QStringLiteral("zdh")), kFirstDesk);
+        {
+            Operation save(program);
+            QVERIFY(save.execute(QStringLiteral("INSERT INTO jd_kfckb (bh, ckmc) VALUES (?, ?)"),
+                                 {QStringLiteral("01"), QStringLiteral("中心库")}, QStringLiteral("保存数据不成功!")));
+            QVERIFY(save.commit());
+        }
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb WHERE ckmc = ?"), {QStringLiteral("中心库")})
+                     .toInt(),
+                 1);
+        if (TestDatabase::backend() == QLatin1String("postgres"))
+            QCOMPARE(f.database.scalar(QStringLiteral("SELECT pg_try_advisory_lock(7410312)")).toBool(), true);
+    }
+
+    // While a statement runs (waiting for the rows another PC holds, or until 停止) the program's
+    // own connection is free: the server's clock read through it answers meanwhile, and the
+    // question counts the statement's rows.
+    void programFreeWhileAStatementRuns_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("waiting for another PC") << false;
+        QTest::newRow("stopped") << true;
+    }
+    void programFreeWhileAStatementRuns()
+    {
+        QFETCH(bool, stop);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        Transaction &program = f.database.sqlca();
+        // The server's own clock, as the frame reads it.
+        clocks::setServerClock({});
+        Transaction other(QStringLiteral("other"));
+        QVERIFY(other.connect(f.database.connectionSpec()));
+        const QString endless = TestDatabase::backend() == QLatin1String("postgres")
+                                    ? QStringLiteral("(SELECT COUNT(*) FROM pg_sleep(300))")
+                                    : QStringLiteral("(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                                     " WHERE i < 5000000000) SELECT COUNT(*) FROM n)");
+        if (!stop)
+            QVERIFY(other.execute(QStringLiteral("UPDATE u_zbyb SET qyf = qyf WHERE zdh = ?"), {kFirstDesk}));
+        QStringList reads;
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            QTimer watch;
+            watch.setInterval(50);
+            QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+                auto *dialog = w.findChild<QProgressDialog *>(QStringLiteral("dlg_running"));
+                if (!dialog || !dialog->isVisible())
+                    return;
+                watch.stop();
+                for (int i = 0; i < 3; ++i) {
+                    const QDateTime now = f_getdate();
+                    reads << (program.sqlcode == 0 && now.isValid() ? QStringLiteral("read") : program.sqlerrtext);
+                }
+                if (stop) {
+                    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                        QTest::mouseClick(button, Qt::LeftButton);
+                } else {
+                    other.rollback();
+                }
+            });
+            watch.start();
+            f.messages.answer(1);
+            run(w, stop ? QStringLiteral("update u_zbyb set qyy = %1").arg(endless)
+                        : QStringLiteral("update u_zbyb set qyy = 5"));
+            watch.stop();
+        }));
+        other.rollback();
+        QCOMPARE(reads, QStringList(3, QStringLiteral("read")));
+        QCOMPARE(f.messages.texts(), QStringList{stop ? QStringLiteral("SQL语句已停止执行，没有保存任何数据！") : kAsk.arg(2)});
+        QCOMPARE(f.figure("qyy"), stop ? QStringLiteral("0") : QStringLiteral("5"));
+        QCOMPARE(f.figure("qyy", kSecondDesk), stop ? QStringLiteral("0") : QStringLiteral("5"));
     }
 
     // The database refusing the statement itself: its text is shown and nothing is kept.

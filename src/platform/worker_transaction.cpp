@@ -1,0 +1,105 @@
+#include "platform/worker_transaction.h"
+
+#include "platform/busy_cursor.h"
+#include "platform/messagebox.h"
+
+#include <QEventLoop>
+#include <QSocketNotifier>
+
+#include <cstdint>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+WorkerTransaction::WorkerTransaction(QString name, const Transaction &like)
+    : m_transaction(std::move(name)), m_stop(m_transaction.stopper())
+{
+    m_transaction.followFaultsOf(like);
+    m_doneSignal = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_doneSignal >= 0) {
+        m_doneNotifier = std::make_unique<QSocketNotifier>(m_doneSignal, QSocketNotifier::Read);
+        QObject::connect(m_doneNotifier.get(), &QSocketNotifier::activated, m_doneNotifier.get(), [this] {
+            drainWake();
+            if (m_waiting && finished())
+                m_waiting->quit();
+        });
+    }
+    m_thread = std::thread([this] { serve(); });
+}
+
+WorkerTransaction::~WorkerTransaction()
+{
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        m_quit = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+    m_doneNotifier.reset();
+    if (m_doneSignal >= 0)
+        ::close(m_doneSignal);
+}
+
+void WorkerTransaction::serve()
+{
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock<std::mutex> hold(m_mutex);
+            m_wake.wait(hold, [this] { return m_job || m_quit; });
+            if (!m_job)
+                break;
+            job = std::exchange(m_job, {});
+        }
+        job();
+        {
+            const std::lock_guard<std::mutex> hold(m_mutex);
+            m_done = true;
+        }
+        // The waiting loop reads m_done itself: the signal only wakes it.
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_doneSignal, &one, sizeof one);
+    }
+    // The connection closes on the thread that opened it.
+    m_transaction.disconnect();
+}
+
+bool WorkerTransaction::finished()
+{
+    const std::lock_guard<std::mutex> hold(m_mutex);
+    return m_done;
+}
+
+void WorkerTransaction::drainWake()
+{
+    std::uint64_t count = 0;
+    while (::read(m_doneSignal, &count, sizeof count) > 0) {
+    }
+}
+
+bool WorkerTransaction::run(const Work &work, const Started &started)
+{
+    if (m_running || !m_doneNotifier)
+        return false;
+    m_running = true;
+    bool result = false;
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        m_done = false;
+        m_job = [&] { result = work(m_transaction); };
+    }
+    m_wake.notify_one();
+    {
+        const busy_cursor::Scope busy;
+        if (started)
+            started(m_stop);
+        QEventLoop waiting;
+        m_waiting = &waiting;
+        while (!finished())
+            waiting.exec();
+        m_waiting = nullptr;
+    }
+    m_running = false;
+    for (const auto &[title, text] : m_reporter.take())
+        msg::messageBox(title, text, msg::Icon::StopSign);
+    return result;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/operation.h"
+#include "platform/transaction.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+class QEventLoop;
+class QSocketNotifier;
+
+// A transaction of its own on a thread of its own: its connection is opened, used and closed on
+// that thread alone (a Qt connection never changes threads), and each call runs there while the
+// calling thread, the window system's, goes on with its events. Calls run one at a time.
+//
+//     WorkerTransaction worker(QStringLiteral("console"), db::sqlca());
+//     worker.run([&](Transaction &t) { return t.connect(spec) && t.execute(sql); },
+//                [&](const Transaction::Stop &stop) { /* show what calls stop() */ });
+class WorkerTransaction {
+public:
+    // Not connected until a call connects it. The faults a test arms on `like` reach its
+    // statements too (Transaction::followFaultsOf).
+    WorkerTransaction(QString name, const Transaction &like);
+    // Closes the connection on its thread and ends the thread.
+    ~WorkerTransaction();
+    WorkerTransaction(const WorkerTransaction &) = delete;
+    WorkerTransaction &operator=(const WorkerTransaction &) = delete;
+
+    using Work = std::function<bool(Transaction &t)>;
+    using Started = std::function<void(const Transaction::Stop &stop)>;
+    // Runs `work` on the worker's thread with its transaction, which nothing else touches; this
+    // thread handles its events meanwhile, under the busy cursor. `started`, when given, is
+    // called here as the work is queued, with what stops the statement it runs (callable from
+    // here at any time). The failures reported to reporter() meanwhile are shown here as the
+    // call returns. Returns what `work` returned; false at once, without running it, while
+    // another call runs (one made from an event handled meanwhile).
+    bool run(const Work &work, const Started &started = {});
+    bool running() const { return m_running; }
+
+    // For the operations of the work (made on the worker's thread): their failures are shown as
+    // stop-sign message boxes on this thread once the call returns, in the order reported.
+    FailureReporter &reporter() { return m_reporter; }
+
+private:
+    class LaterReporter final : public FailureReporter {
+    public:
+        void report(const QString &title, const QString &text) override { m_boxes.append({title, text}); }
+        QList<QPair<QString, QString>> take() { return std::exchange(m_boxes, {}); }
+
+    private:
+        QList<QPair<QString, QString>> m_boxes;
+    };
+
+    void serve();
+    bool finished();
+    void drainWake();
+
+    Transaction m_transaction;
+    const Transaction::Stop m_stop;
+    LaterReporter m_reporter;
+    // The queue of one: the work waiting for the thread, and whether the last one has returned.
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::function<void()> m_job;
+    bool m_done = true;
+    bool m_quit = false;
+    // Written by the thread as a work returns; the calling thread's loop wakes on it.
+    int m_doneSignal = -1;
+    std::unique_ptr<QSocketNotifier> m_doneNotifier;
+    QEventLoop *m_waiting = nullptr;
+    bool m_running = false;
+    std::thread m_thread;
+};
