@@ -43,7 +43,9 @@ thread)
 esac
 
 # -O1 with line tables only: quicker to build than -O2 -g, and a report still names file and line.
-optimise="-O1 -g1 -DNDEBUG"
+# The instrumented code makes GCC guess "may be used uninitialized" where nothing is (a
+# std::optional<QString> member); the plain build keeps that warning.
+optimise="-O1 -g1 -DNDEBUG -Wno-maybe-uninitialized"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOTEL_WARNINGS_AS_ERRORS=ON \
   "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" \
   "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$optimise" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$optimise" \
