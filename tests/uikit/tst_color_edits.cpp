@@ -214,13 +214,13 @@ private slots:
         QList<long> seen;
         if (auto *sle = qobject_cast<nvo_color_singlelineedit *>(form.control)) {
             sle->setReplacesGetFocus(replaceGetFocus);
-            connect(sle, &nvo_color_singlelineedit::getfocus, sle, [&] { seen << sle->backColor(); });
-            connect(sle, &nvo_color_singlelineedit::losefocus, sle, [&] { seen << sle->backColor(); });
+            connect(sle, &nvo_color_singlelineedit::getfocus, sle, [&, sle] { seen << sle->backColor(); });
+            connect(sle, &nvo_color_singlelineedit::losefocus, sle, [&, sle] { seen << sle->backColor(); });
         } else {
             auto *ddlb = qobject_cast<nvo_color_dropdownlist *>(form.control);
             ddlb->setReplacesGetFocus(replaceGetFocus);
-            connect(ddlb, &nvo_color_dropdownlist::getfocus, ddlb, [&] { seen << ddlb->backColor(); });
-            connect(ddlb, &nvo_color_dropdownlist::losefocus, ddlb, [&] { seen << ddlb->backColor(); });
+            connect(ddlb, &nvo_color_dropdownlist::getfocus, ddlb, [&, ddlb] { seen << ddlb->backColor(); });
+            connect(ddlb, &nvo_color_dropdownlist::losefocus, ddlb, [&, ddlb] { seen << ddlb->backColor(); });
         }
         QVERIFY(form.show());
         form.tab(form.before);
