@@ -299,7 +299,8 @@ QList<Rule> rules()
 
 bool windowOpen()
 {
-    if (!qApp)
+    // A test without widgets runs on a QCoreApplication, which has no windows.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return false;
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *w : widgets) {
