@@ -5,9 +5,10 @@
 #                                                in build-asan
 #   scripts/sanitize.sh thread [ctest args...]   ThreadSanitizer: the tests that start threads,
 #                                                in build-tsan
-# The first report ends the process that made it with an error, so its test fails. Reports are
-# written under <build folder>/sanitizer-reports (also those of the PCs a test starts as processes)
-# and shown at the end; the run fails when there is any. The *.supp files beside this script name
+# The first report ends the process that made it with an error, so its test fails. Address, leak
+# and thread reports are written under <build folder>/sanitizer-reports (also those of the PCs a
+# test starts as processes), undefined behaviour in the test's output; all are shown at the end,
+# and the run fails when there is any. The *.supp files beside this script name
 # the reports that come from Qt or the system libraries, each with its reason.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,7 +59,8 @@ mkdir -p "$reports"
 if [ "$kind" = address ]; then
   cmake --build "$dir" -j 6
   export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:log_path=$reports/asan"
-  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+  # UndefinedBehaviorSanitizer writes to the test's output whatever log_path says.
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$scripts/lsan.supp:print_suppressions=0"
   selection=()
 else
@@ -72,6 +74,13 @@ fi
 status=0
 ctest --test-dir "$dir" --output-on-failure --timeout 1800 -j 6 "${selection[@]}" "$@" || status=$?
 
+# The tests' reports that went to their output, one line each with the test that made it.
+if grep -qE 'runtime error:|ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer' "$dir/Testing/Temporary/LastTest.log"; then
+  echo "*** sanitizer reports in the tests' output ($dir/Testing/Temporary/LastTest.log):"
+  awk '/^[0-9]+\/[0-9]+ Test: /{test=$3} /runtime error:|ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer/{print test ": " $0}' \
+    "$dir/Testing/Temporary/LastTest.log"
+  status=1
+fi
 if compgen -G "$reports/*" >/dev/null; then
   echo "*** sanitizer reports in $reports:"
   for report in "$reports"/*; do
