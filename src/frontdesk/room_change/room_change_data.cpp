@@ -28,7 +28,12 @@ std::optional<RoomType> typeOf(Transaction &t, const QString &room)
     return typeIn(row);
 }
 
-const QString kStayRowColumns = stay_history::StayCopy::kColumns + QStringLiteral(", sfbm, ys_flag, ystf_flag");
+// Made on first use: the globals of different files are made in no fixed order.
+const QString &stayRowColumns()
+{
+    static const QString columns = stay_history::StayCopy::kColumns + QStringLiteral(", sfbm, ys_flag, ystf_flag");
+    return columns;
+}
 
 // The stay row of stayToMove, its room's type and the account left to add.
 StayToMove stayFrom(const Row &row)
@@ -43,7 +48,7 @@ StayToMove stayFrom(const Row &row)
 
 std::optional<StayToMove> stayRow(Transaction &t, const QString &guest, const QString &room)
 {
-    const auto row = t.selectOne(QStringLiteral("SELECT ") + kStayRowColumns + QStringLiteral(" FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
+    const auto row = t.selectOne(QStringLiteral("SELECT ") + stayRowColumns() + QStringLiteral(" FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"),
                                  {guest, text::trimSpaces(room)});
     if (!row)
         return std::nullopt;
@@ -110,7 +115,7 @@ std::optional<StayToMove> stayToMove(Transaction &t, const QString &guest, const
         QStringLiteral("SELECT %1, %2, %3, (SELECT COUNT(*) FROM jd_yjb d WHERE d.krbh = ? AND d.fjh LIKE '%;%') AS 多房押金, "
                        "(SELECT COUNT(*) FROM 附加费用表 a WHERE a.客人编号 = ? AND a.房间名称 = ? AND a.结账 = 0) AS 新房未结 "
                        "FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?")
-            .arg(kStayRowColumns, ofNewRoom.arg(QStringLiteral("规格名称")), ofNewRoom.arg(QStringLiteral("床位数"))),
+            .arg(stayRowColumns(), ofNewRoom.arg(QStringLiteral("规格名称")), ofNewRoom.arg(QStringLiteral("床位数"))),
         {newRoom, newRoom, guest, guest, newRoom, guest, text::trimSpaces(room)});
     if (!row)
         return std::nullopt;
