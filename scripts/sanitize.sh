@@ -75,7 +75,7 @@ status=0
 ctest --test-dir "$dir" --output-on-failure --timeout 1800 -j 6 "${selection[@]}" "$@" || status=$?
 
 # The tests' reports that went to their output, one line each with the test that made it.
-if grep -qE 'runtime error:|ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer' "$dir/Testing/Temporary/LastTest.log"; then
+if grep -qE 'runtime error:|ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer' "$dir/Testing/Temporary/LastTest.log" 2>/dev/null; then
   echo "*** sanitizer reports in the tests' output ($dir/Testing/Temporary/LastTest.log):"
   awk '/^[0-9]+\/[0-9]+ Test: /{test=$3} /runtime error:|ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer/{print test ": " $0}' \
     "$dir/Testing/Temporary/LastTest.log"
