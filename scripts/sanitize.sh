@@ -31,7 +31,11 @@ thread_tests() {
 case $kind in
 address)
   dir=build-asan
+  # A report ends the test. Null passed to a nonnull argument is built recoverable only so that
+  # ubsan.supp can name Qt's own case (a check built to abort is never suppressed); halt_on_error
+  # still ends the test on any other.
   flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  flags+=" -fsanitize-recover=nonnull-attribute"
   ;;
 thread)
   dir=build-tsan
@@ -60,7 +64,7 @@ if [ "$kind" = address ]; then
   cmake --build "$dir" -j 6
   export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:log_path=$reports/asan"
   # UndefinedBehaviorSanitizer writes to the test's output whatever log_path says.
-  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$scripts/ubsan.supp"
   export LSAN_OPTIONS="suppressions=$scripts/lsan.supp:print_suppressions=0"
   selection=()
 else
