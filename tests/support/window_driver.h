@@ -226,8 +226,13 @@ inline void closeWorkWindows()
         if (qobject_cast<SheetWindow *>(widget))
             open << widget;
     }
-    for (const QPointer<QWidget> &window : open)
+    // Hidden first, as closing does: a shown window deleted hides itself in ~QWidget, and the
+    // focus that then leaves its fields reaches handlers of a window already half destroyed.
+    for (const QPointer<QWidget> &window : open) {
+        if (window)
+            window->hide();
         delete window.data();
+    }
     settle();
 }
 
