@@ -291,8 +291,11 @@ void Chart::drawPoints(const ChartPresentation &presentation, const ChartData &d
             points->append(c, data.values[s][c]);
         QAbstractSeries *shown = points;
         auto *area = m_kind == Kind::Area ? new QAreaSeries(static_cast<QLineSeries *>(points)) : nullptr;
-        if (area)
+        if (area) {
+            // An area does not own its line: it goes with the area.
+            points->setParent(area);
             shown = area;
+        }
         shown->setName(data.series[s]);
         addSeries(shown);
         shown->attachAxis(categories);
