@@ -21,7 +21,7 @@ shift || true
 # restore that run the server's tools beside the program.
 thread_tests() {
   {
-    grep -rlE 'QThread::create|std::thread|QtConcurrent|QThreadPool|runAside|\bOtherPc\b|raceWithOtherPc' \
+    grep -rlE 'QThread::create|std::thread|QtConcurrent|QThreadPool|WorkerTransaction|\bOtherPc\b|raceWithOtherPc' \
       tests --include='tst_*.cpp'
     grep -rlE 'names::w_zysql|free_sql::' tests --include='tst_*.cpp'
     ls tests/settings/database/tst_database_backup.cpp
