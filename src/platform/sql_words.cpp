@@ -1,5 +1,8 @@
 #include "platform/sql_words.h"
 
+#include <initializer_list>
+#include <optional>
+
 namespace sql {
 
 namespace {
@@ -9,8 +12,18 @@ bool isWordChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
 }
 
-// Past blanks, comments and opening brackets. False when nothing follows them.
-bool skipOpenings(Scanner &scanner)
+bool isOneOf(const QString &word, std::initializer_list<const char *> words)
+{
+    for (const char *candidate : words) {
+        if (word == QLatin1String(candidate))
+            return true;
+    }
+    return false;
+}
+
+// Past blanks, comments and opening brackets, counted in `opened`. False when nothing follows
+// them.
+bool skipOpenings(Scanner &scanner, qsizetype *opened = nullptr)
 {
     for (;;) {
         if (!scanner.skipGaps() || scanner.atEnd())
@@ -18,6 +31,8 @@ bool skipOpenings(Scanner &scanner)
         if (!scanner.at(u'('))
             return true;
         scanner.advance();
+        if (opened)
+            ++*opened;
     }
 }
 
@@ -31,8 +46,10 @@ bool skipName(Scanner &scanner)
     return scanner.step();
 }
 
-// Past PostgreSQL's SEARCH … SET column and CYCLE … USING column clauses after a part.
-void skipSearchAndCycle(Scanner &scanner)
+// Past PostgreSQL's SEARCH … SET column and CYCLE … USING column clauses after a part, its
+// brackets counted in `depth`; they end at the latest with the bracket that closes the body they
+// stand in (`floor`, when they stand in one).
+void skipSearchAndCycle(Scanner &scanner, qsizetype &depth, std::optional<qsizetype> floor)
 {
     for (;;) {
         if (!scanner.skipGaps())
@@ -45,8 +62,12 @@ void skipSearchAndCycle(Scanner &scanner)
         }
         const QLatin1String last(clause == QLatin1String("search") ? "set" : "using");
         for (;;) {
-            if (!scanner.skipGaps() || scanner.atEnd())
+            if (!scanner.skipGaps() || scanner.atEnd() || (floor && scanner.at(u')') && depth - 1 <= *floor))
                 return;
+            if (scanner.at(u'('))
+                ++depth;
+            else if (scanner.at(u')'))
+                --depth;
             const QString word = scanner.takeWord();
             if (word == last)
                 break;
@@ -58,59 +79,139 @@ void skipSearchAndCycle(Scanner &scanner)
     }
 }
 
+// Past a part's head up to its body's opening bracket: [RECURSIVE] name [(columns)] AS
+// [[NOT] MATERIALIZED]. False when what follows is no such head.
+bool skipPartHead(Scanner &scanner, bool first)
+{
+    if (!scanner.skipGaps())
+        return false;
+    const qsizetype mark = scanner.position();
+    if (first && scanner.takeWord() == QLatin1String("recursive")) {
+        if (!scanner.skipGaps())
+            return false;
+    } else {
+        scanner.moveTo(mark);
+    }
+    if (!skipName(scanner) || !scanner.skipGaps())
+        return false;
+    if (scanner.at(u'(') && (!scanner.skipGroup() || !scanner.skipGaps()))
+        return false;  // the part's column names
+    if (scanner.takeWord() != QLatin1String("as"))
+        return false;
+    for (;;) {
+        if (!scanner.skipGaps())
+            return false;
+        const qsizetype before = scanner.position();
+        const QString option = scanner.takeWord();
+        if (option.isEmpty())
+            break;
+        if (option != QLatin1String("not") && option != QLatin1String("materialized")) {
+            scanner.moveTo(before);
+            return false;
+        }
+    }
+    return scanner.at(u'(');
+}
+
+// Past the bracket that brings the depth of open brackets back to `outside`, from `depth`.
+// False when the text ends first or a quote or comment is left open.
+bool closeBody(Scanner &scanner, qsizetype &depth, qsizetype outside)
+{
+    while (!scanner.atEnd()) {
+        if (scanner.at(u'(')) {
+            ++depth;
+            scanner.advance();
+        } else if (scanner.at(u')')) {
+            scanner.advance();
+            if (--depth <= outside)
+                return true;
+        } else if (!scanner.step()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// One pass from the start to the end: a part's body is read where it stands, the bodies open
+// around it kept as the depth of brackets outside each, so that neither time nor memory grows
+// with the nesting more than with the length.
 void collectKeywords(const QString &text, Dialect::Backend backend, QStringList &keywords)
 {
     Scanner scanner(text, backend);
-    if (!skipOpenings(scanner))
-        return;
-    const QString word = scanner.takeWord();
-    if (word != QLatin1String("with")) {
-        if (!word.isEmpty())
-            keywords << word;
-        return;
-    }
-    for (bool first = true;; first = false) {
-        if (!scanner.skipGaps())
-            return;
-        const qsizetype mark = scanner.position();
-        if (first && scanner.takeWord() == QLatin1String("recursive")) {
-            if (!scanner.skipGaps())
-                return;
-        } else {
-            scanner.moveTo(mark);
-        }
-        if (!skipName(scanner) || !scanner.skipGaps())
-            return;
-        if (scanner.at(u'(') && (!scanner.skipGroup() || !scanner.skipGaps()))
-            return;  // the part's column names
-        if (scanner.takeWord() != QLatin1String("as"))
-            return;
-        for (;;) {
-            if (!scanner.skipGaps())
-                return;
-            const qsizetype before = scanner.position();
-            const QString option = scanner.takeWord();
-            if (option.isEmpty())
-                break;
-            if (option != QLatin1String("not") && option != QLatin1String("materialized")) {
-                scanner.moveTo(before);
-                return;
+    QList<qsizetype> bodies;  // the depth outside each open part body, the innermost last
+    qsizetype depth = 0;
+    enum class Next { Statement, Part, End };
+    Next next = Next::Statement;
+    bool first = true;
+    for (;;) {
+        if (next == Next::Statement) {
+            next = Next::End;
+            if (skipOpenings(scanner, &depth)) {
+                const QString word = scanner.takeWord();
+                if (word == QLatin1String("with")) {
+                    next = Next::Part;
+                    first = true;
+                } else if (!word.isEmpty()) {
+                    keywords << word;
+                }
             }
         }
-        if (!scanner.at(u'('))
+        if (next == Next::Part) {
+            next = Next::End;
+            if (skipPartHead(scanner, first)) {
+                scanner.advance();
+                bodies.append(depth);
+                ++depth;
+                next = Next::Statement;
+                continue;
+            }
+        }
+        // The statement read so far ends with the body it stands in; the part after it or the
+        // statement the parts lead to comes next.
+        if (bodies.isEmpty())
             return;
-        const qsizetype bodyStart = scanner.position() + 1;
-        if (!scanner.skipGroup())
+        if (!closeBody(scanner, depth, bodies.takeLast()))
             return;
-        collectKeywords(text.mid(bodyStart, scanner.position() - 1 - bodyStart), backend, keywords);
-        skipSearchAndCycle(scanner);
+        skipSearchAndCycle(scanner, depth, bodies.isEmpty() ? std::nullopt : std::optional(bodies.last()));
         if (!scanner.skipGaps())
             return;
         if (scanner.at(u',')) {
             scanner.advance();
+            next = Next::Part;
+            first = false;
+        } else {
+            next = Next::Statement;
+        }
+    }
+}
+
+// Past what EXPLAIN takes before the statement it explains: QUERY PLAN on SQLite; on PostgreSQL
+// ANALYZE and VERBOSE, or a bracketed list of options.
+void skipExplainOptions(Scanner &scanner, Dialect::Backend backend)
+{
+    for (;;) {
+        if (!scanner.skipGaps())
+            return;
+        const qsizetype mark = scanner.position();
+        if (backend == Dialect::Backend::Postgres && scanner.at(u'(')) {
+            // A bracket opening a statement instead starts with one of its words or another bracket.
+            scanner.advance();
+            const bool statement = !scanner.skipGaps() || scanner.at(u'(')
+                                   || isOneOf(scanner.takeWord(), {"select", "with", "values", "table"});
+            scanner.moveTo(mark);
+            if (statement || !scanner.skipGroup()) {
+                scanner.moveTo(mark);
+                return;
+            }
             continue;
         }
-        collectKeywords(text.mid(scanner.position()), backend, keywords);
+        const QString word = scanner.takeWord();
+        if (backend == Dialect::Backend::Postgres && isOneOf(word, {"analyze", "analyse", "verbose"}))
+            continue;
+        if (backend == Dialect::Backend::Sqlite && word == QLatin1String("query") && scanner.skipGaps()
+            && scanner.takeWord() == QLatin1String("plan"))
+            return;
+        scanner.moveTo(mark);
         return;
     }
 }
@@ -284,6 +385,20 @@ QString leadingKeyword(const QString &statement, Dialect::Backend backend)
     if (!skipOpenings(scanner))
         return {};
     return scanner.takeWord();
+}
+
+QString explainedKeyword(const QString &statement, Dialect::Backend backend)
+{
+    Scanner scanner(statement, backend);
+    QString word;
+    do {
+        if (!word.isEmpty())
+            skipExplainOptions(scanner, backend);
+        if (!skipOpenings(scanner))
+            return {};
+        word = scanner.takeWord();
+    } while (word == QLatin1String("explain"));
+    return word;
 }
 
 QStringList statementKeywords(const QString &statement, Dialect::Backend backend)

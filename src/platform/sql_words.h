@@ -7,7 +7,8 @@
 
 // Reading a statement's text as the server's lexer does, as far as quotes and comments go: a
 // word inside quotes ('…', "…", on SQLite `…` and […], on PostgreSQL E'…' and $tag$…$tag$) or
-// comments (-- …, /* … */, nested on PostgreSQL) is no word of the statement.
+// comments (-- …, /* … */, nested on PostgreSQL) is no word of the statement. Every reading
+// goes through the text once, however deep its brackets nest.
 namespace sql {
 
 class Scanner {
@@ -51,6 +52,11 @@ private:
 // The statement's first word in lower case, past blanks, comments and opening brackets; empty
 // when there is none.
 QString leadingKeyword(const QString &statement, Dialect::Backend backend);
+
+// The first word of the statement an EXPLAIN explains (past EXPLAIN QUERY PLAN on SQLite; on
+// PostgreSQL past ANALYZE, VERBOSE or a bracketed list of options), read as leadingKeyword reads
+// it; for any other statement its leading keyword.
+QString explainedKeyword(const QString &statement, Dialect::Backend backend);
 
 // The first words of what the statement runs: for a WITH, those of each of its parts (a part's
 // own WITH followed alike) and last that of the statement the parts lead to; for any other

@@ -20,8 +20,8 @@ const QString kConnectionStatement = QStringLiteral("不能执行改变数据库
 
 bool isQueryWord(const QString &word)
 {
-    static const QStringList words{QStringLiteral("select"), QStringLiteral("with"),  QStringLiteral("values"),
-                                   QStringLiteral("table"),  QStringLiteral("show"),  QStringLiteral("explain")};
+    static const QStringList words{QStringLiteral("select"), QStringLiteral("with"), QStringLiteral("values"),
+                                   QStringLiteral("table"), QStringLiteral("show")};
     return words.contains(word);
 }
 
@@ -95,7 +95,8 @@ Statement read(const QString &typed, Dialect::Backend backend)
         }
     }
     statement.text = end >= 0 ? text.left(end) : text;
-    const QString word = sql::leadingKeyword(statement.text, backend);
+    // An EXPLAIN is what it explains: some statements take effect as they are explained.
+    const QString word = sql::explainedKeyword(statement.text, backend);
     if (isConnectionWord(word)) {
         statement.kind = Kind::Refused;
         statement.refusal = kConnectionStatement.arg(word.toUpper());

@@ -30,11 +30,11 @@ const std::array<Preset, 4> &presets();
 
 enum class Kind {
     Blank,    // nothing to run: only blanks, line breaks and comments
-    Query,    // first word SELECT, WITH, VALUES, TABLE, SHOW or EXPLAIN
+    Query,    // first word SELECT, WITH, VALUES, TABLE or SHOW, also of the statement an EXPLAIN explains
     Change,   // anything else
     // More than one statement, an open quote or comment, or a statement that changes the
-    // connection rather than the data (PRAGMA, ATTACH, DETACH, VACUUM, SET, RESET, COPY, LISTEN):
-    // what those set outlives the question's answer.
+    // connection rather than the data (PRAGMA, ATTACH, DETACH, VACUUM, SET, RESET, COPY, LISTEN),
+    // also behind EXPLAIN: what those set outlives the question's answer.
     Refused,
 };
 

@@ -428,6 +428,13 @@ private slots:
                                               << QStringLiteral("SELECT COUNT(*) FROM u_zbyb");
             QTest::newRow("listen, kept") << QStringLiteral("LISTEN books") << 1 << refused.arg(QStringLiteral("LISTEN"))
                                           << QStringLiteral("SELECT COUNT(*) FROM pg_listening_channels()");
+            // What EXPLAIN explains is read past its options.
+            QTest::newRow("set explained with options")
+                << QStringLiteral("EXPLAIN (COSTS OFF) SET statement_timeout = 1") << 1
+                << refused.arg(QStringLiteral("SET")) << QStringLiteral("SELECT current_setting('statement_timeout')");
+            QTest::newRow("listen explained, analysed") << QStringLiteral("explain analyse verbose listen books") << 1
+                                                        << refused.arg(QStringLiteral("LISTEN"))
+                                                        << QStringLiteral("SELECT COUNT(*) FROM pg_listening_channels()");
         } else {
             QTest::newRow("journal off") << QStringLiteral("PRAGMA journal_mode=off") << 2 << pragma
                                          << QStringLiteral("PRAGMA journal_mode");
@@ -441,6 +448,15 @@ private slots:
                                     << QStringLiteral("SELECT COUNT(*) FROM pragma_database_list");
             QTest::newRow("detach") << QStringLiteral("detach database main") << 2 << refused.arg(QStringLiteral("DETACH"))
                                     << QStringLiteral("SELECT COUNT(*) FROM pragma_database_list");
+            // An explained statement takes effect as it is explained.
+            QTest::newRow("writable schema, explained") << QStringLiteral("EXPLAIN PRAGMA writable_schema=1") << 2
+                                                        << pragma << QStringLiteral("PRAGMA writable_schema");
+            QTest::newRow("checks off, query plan explained")
+                << QStringLiteral("explain query plan /* now */ pragma ignore_check_constraints = 1;") << 2 << pragma
+                << QStringLiteral("PRAGMA ignore_check_constraints");
+            QTest::newRow("attach, explained") << QStringLiteral("explain ATTACH DATABASE '%1/other.db' AS other") << 2
+                                               << refused.arg(QStringLiteral("ATTACH"))
+                                               << QStringLiteral("SELECT COUNT(*) FROM pragma_database_list");
         }
         QTest::newRow("vacuum") << QStringLiteral("VACUUM") << 2 << refused.arg(QStringLiteral("VACUUM"))
                                 << QStringLiteral("SELECT 1");
@@ -476,6 +492,44 @@ private slots:
         QCOMPARE(stateNow(), before);
         QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_zbyb")).toInt(), 2);
+    }
+
+    // A pasted statement whose parts nest many thousand deep is answered like any other (the
+    // database refuses it or runs it), and the console runs the next statement as before.
+    void deeplyNestedStatement()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        constexpr int depth = 60000;
+        QString statement;
+        for (int i = 0; i < depth; ++i)
+            statement += QStringLiteral("with a as (\n");
+        statement += QStringLiteral("select 1");
+        for (int i = 0; i < depth; ++i)
+            statement += QStringLiteral("\n) select 1");
+        m_popupmain2::setPopHandler([](m_popupmain2 &menu) { menu.m_paste->trigger(); });
+        QStringList shown;
+        QList<msg::Box> answer;
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            QGuiApplication::clipboard()->setText(statement);
+            QPlainTextEdit *box = statementBox(w);
+            QTest::mousePress(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+            QTest::mouseRelease(box->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+            driver::settle();
+            QCOMPARE(box->toPlainText().size(), statement.size());
+            driver::click(w, QStringLiteral("cb_1"));
+            shown = shownRows(w);
+            answer = f.messages.boxes();
+            QVERIFY(!f.database.sqlca().inTransaction());
+            f.messages.answer(1);
+            run(w, QStringLiteral("update u_zbyb set jyy = 250 where zdh = '总台一号机'"));
+        }));
+        const bool refused = answer.size() == 1 && answer.first().title == QStringLiteral("错误") && shown.isEmpty();
+        const bool ran = answer.isEmpty() && shown == QStringList{QStringLiteral("1")};
+        QVERIFY2(refused || ran, qPrintable(f.messages.texts().join(QLatin1String(" / "))));
+        QCOMPARE(f.messages.last().text, kAsk.arg(1));
+        QCOMPARE(f.figure("jyy"), QStringLiteral("250"));
     }
 
     // The question counts the rows of the statement asked about, not of one before it.
