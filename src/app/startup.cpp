@@ -15,6 +15,7 @@
 #include "charges/rules/posting_rule_data.h"
 #include "hotel/behaviour.h"
 #include "platform/clock.h"
+#include "platform/embedded.h"
 #include "platform/globals.h"
 #include "platform/inifile.h"
 #include "platform/messagebox.h"
@@ -79,6 +80,21 @@ bool pcSetUp()
 {
     QString firsted = QStringLiteral("0");
     return f_get_file(kSettingsSection, QStringLiteral("firsted"), firsted) == 1 && firsted != QLatin1String("1");
+}
+
+// An embedded database in a network folder is refused before anything opens it, with the folder:
+// its write-ahead log's index is shared memory that the other PCs opening it do not see.
+bool localDatabaseInNetworkFolder()
+{
+    const QString file = connection::localDatabaseFile();
+    const QString folder = file.isEmpty() ? QString() : embedded::networkFolder(file);
+    if (folder.isEmpty())
+        return false;
+    fail(chinese() ? QStringLiteral("数据库文件所在的文件夹在网络上：\n") + folder
+                         + QStringLiteral("\n\n数据库文件只能放在本机的磁盘上，请把它移到本机后再启动系统。")
+                   : QStringLiteral("The database file is in a network folder:\n") + folder
+                         + QStringLiteral("\n\nThe database file must be on a disk of this PC; move it there and start again."));
+    return true;
 }
 
 // On a PC set up before, a missing embedded database is lost data, not a new installation: the
@@ -174,6 +190,8 @@ QWidget *run(const Hooks &hooks)
     setProductIdentity();
     // 6. Connection. A PC set up before does not silently replace a lost database.
     const bool setUp = pcSetUp();
+    if (g.g_con == 1 && localDatabaseInNetworkFolder())
+        return nullptr;
     if (g.g_con == 1 && setUp && !localDatabaseAvailable())
         return nullptr;
     if (!f_connect(g.g_ini, int(g.g_con)))

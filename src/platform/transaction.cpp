@@ -1,6 +1,7 @@
 #include "platform/transaction.h"
 
 #include "platform/busy_cursor.h"
+#include "platform/embedded.h"
 #include "platform/sql_words.h"
 
 #include <QAtomicInt>
@@ -85,17 +86,32 @@ void keepStatisticsCurrent(const QSqlDatabase &database, const ConnectionSpec &t
     pragma.exec(QStringLiteral("PRAGMA optimize"));
 }
 
+// An embedded file written through this connection, which keeps a write-ahead log.
+bool keepsWriteAheadLog(const ConnectionSpec &target)
+{
+    return target.driver == QLatin1String("QSQLITE") && !inMemory(target)
+        && !target.options.contains(QLatin1String("QSQLITE_OPEN_READONLY"));
+}
+
 // An embedded file keeps a write-ahead log, synced at every commit (one sync where the rollback
 // journal takes four, as durable). The log's index is shared memory beside the file: the file is
-// local to its PC. One that cannot be switched now (read-only, another connection writing) keeps
-// its rollback journal until a later connection switches it.
+// local to its PC (a network folder is refused before the file opens). One that cannot be
+// switched now (another connection reading or writing) keeps its rollback journal until a later
+// connection switches it; the log says so.
 void useWriteAheadLog(const QSqlDatabase &database, const ConnectionSpec &target)
 {
-    if (target.driver != QLatin1String("QSQLITE") || inMemory(target)
-        || target.options.contains(QLatin1String("QSQLITE_OPEN_READONLY")))
+    if (!keepsWriteAheadLog(target))
         return;
     QSqlQuery pragma(database);
-    pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    QString kept;
+    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+        kept = databaseErrorText(pragma.lastError());
+    else if (!pragma.next())
+        kept = QStringLiteral("no journal mode given");
+    else if (const QString mode = pragma.value(0).toString(); mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        kept = QStringLiteral("journal mode %1").arg(mode);
+    if (!kept.isEmpty())
+        qWarning("embedded database %s keeps its rollback journal: %s", qPrintable(target.database), qPrintable(kept));
     pragma.exec(QStringLiteral("PRAGMA synchronous = FULL"));
 }
 
@@ -275,6 +291,14 @@ bool Transaction::connect(const ConnectionSpec &target)
     disconnect();
     m_spec = target;
     m_dialect = Dialect::forDriver(target.driver);
+    if (keepsWriteAheadLog(target)) {
+        if (const QString folder = embedded::networkFolder(target.database); !folder.isEmpty()) {
+            setError(QStringLiteral("数据库文件所在的文件夹在网络上（%1），数据库文件只能放在本机的磁盘上！").arg(folder),
+                     Failure::Unreachable);
+            m_renew = false;
+            return false;
+        }
+    }
     QSqlDatabase database = QSqlDatabase::addDatabase(target.driver, m_connectionName);
     database.setDatabaseName(target.database);
     if (!target.host.isEmpty())
@@ -291,10 +315,18 @@ bool Transaction::connect(const ConnectionSpec &target)
     database.setConnectOptions(options);
     if (target.driver == QLatin1String("QSQLITE"))
         createOwnerOnly(target);
-    if (!database.open()) {
-        setError(database.lastError());
+    const bool opened = database.open();
+    // What the operator's text or a fault can do to an embedded file stops short of its schema.
+    const bool defended = opened && (target.driver != QLatin1String("QSQLITE") || embedded::makeDefensive(database));
+    if (!defended) {
+        if (opened)
+            setError(QStringLiteral("%1: the embedded database library cannot guard its schema").arg(m_name),
+                     Failure::Unreachable);
+        else
+            setError(database.lastError());
         // Never open: nothing to open anew until connect() is called again.
         m_renew = false;
+        database.close();
         database = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
         return false;

@@ -10,6 +10,7 @@
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
+#include "platform/embedded.h"
 #include "platform/globals.h"
 #include "platform/paths.h"
 #include "platform/program.h"
@@ -30,10 +31,13 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -497,6 +501,62 @@ private slots:
         QCOMPARE(pc.recorder.count(), 2);
         QCOMPARE(pc.recorder.last().title, QStringLiteral("欢迎"));
         QCOMPARE(pc.scalar(QStringLiteral("SELECT 整型值 FROM 系统设置表 WHERE 编号 = 3")).toInt(), 1);
+    }
+
+    // An embedded database in a network folder is refused at the start, the folder named, before
+    // anything opens or makes a file there: the program folder of a new PC, or the folder the
+    // data source of a PC set up before names (which stays as it is).
+    void networkFolderIsRefused_data()
+    {
+        QTest::addColumn<quint32>("fileSystem");
+        QTest::addColumn<bool>("dataSourceFolder");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("opening");
+        const QString chinese = QStringLiteral("数据库文件所在的文件夹在网络上：\n");
+        const QString english = QStringLiteral("The database file is in a network folder:\n");
+        QTest::newRow("NFS, program folder") << 0x6969u << false << "c" << chinese;
+        QTest::newRow("SMB, data source folder") << 0x517Bu << true << "e" << english;
+        QTest::newRow("CIFS, data source folder") << 0xFF534D42u << true << "c" << chinese;
+        QTest::newRow("SMB2, program folder") << 0xFE534D42u << false << "e" << english;
+    }
+    void networkFolderIsRefused()
+    {
+        EMBEDDED_ONLY();
+        QFETCH(quint32, fileSystem);
+        QFETCH(bool, dataSourceFolder);
+        QFETCH(QString, language);
+        QFETCH(QString, opening);
+        NewPc pc;
+        QTemporaryDir share;
+        QVERIFY(share.isValid());
+        const QString file = dataSourceFolder ? share.filePath(QStringLiteral("hotel.db")) : pc.databaseFile();
+        if (dataSourceFolder) {
+            pc.setUpBefore();
+            QVERIFY(QFile::rename(pc.databaseFile(), file));
+            registry::set(connection::kDataSourceKey, QStringLiteral("DatabaseFile"), file);
+        }
+        f_set_file(kSettingsSection, QStringLiteral("language"), language);
+        const QString folder = QFileInfo(file).absolutePath();
+        embedded::setFileSystemType([&](const QString &asked) { return QDir(asked) == QDir(folder) ? fileSystem : 0xEF53u; });
+        const auto local = qScopeGuard([] { embedded::setFileSystemType(nullptr); });
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+
+        QVERIFY(!pc.start());
+        QCOMPARE(pc.recorder.count(), 1);
+        QCOMPARE(pc.recorder.last().title, QStringLiteral("错误"));
+        QCOMPARE(pc.recorder.last().icon, msg::Icon::StopSign);
+        QVERIFY2(pc.recorder.last().text.startsWith(opening + QDir::toNativeSeparators(folder) + QLatin1Char('\n')),
+                 qPrintable(pc.recorder.last().text));
+        QVERIFY(!db::sqlca().isConnected());
+        // Nor does any other connection of the program open it.
+        Transaction other(QStringLiteral("other"));
+        ConnectionSpec there;
+        there.database = file;
+        QString why;
+        QVERIFY(!connection::open(other, there, &why));
+        QVERIFY2(why.contains(QDir::toNativeSeparators(folder)), qPrintable(why));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), before);
+        QCOMPARE(connection::dataSource().value_or(ConnectionSpec()).database, dataSourceFolder ? file : QString());
     }
 
     // Two PCs set up a new database at once: the one that comes second is told and keeps

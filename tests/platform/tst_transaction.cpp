@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -674,6 +675,92 @@ private slots:
             return true;
         }));
         QCOMPARE(aside, expected);
+    }
+
+    // An embedded file that another connection holds as it is opened keeps its rollback journal
+    // for now, and the log says so with the file; the next connection alone switches it.
+    void embeddedFileKeptInItsRollbackJournalIsLogged_data()
+    {
+        QTest::addColumn<bool>("writing");
+        QTest::newRow("another connection reading") << false;
+        QTest::newRow("another connection writing") << true;
+    }
+    void embeddedFileKeptInItsRollbackJournalIsLogged()
+    {
+        if (TestDatabase::backend() != QLatin1String("sqlite"))
+            QSKIP("an embedded file only");
+        QFETCH(bool, writing);
+        QTemporaryDir folder;
+        ConnectionSpec target;
+        target.database = folder.filePath(QStringLiteral("hotel.db"));
+        Transaction holder(QStringLiteral("holder"));
+        QVERIFY(holder.connect(target));
+        QCOMPARE(holder.selectTexts(QStringLiteral("PRAGMA journal_mode = DELETE")).value_or(QStringList()), QStringList{QStringLiteral("delete")});
+        QVERIFY(holder.execute(QStringLiteral("CREATE TABLE t (a INTEGER)")) && holder.commit());
+        ConnectionSpec impatient = target;
+        impatient.options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=0");
+        Transaction opened(QStringLiteral("opened"));
+        const auto journal = [](Transaction &on) {
+            return on.selectTexts(QStringLiteral("PRAGMA journal_mode")).value_or(QStringList()).join(QLatin1Char(','));
+        };
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^embedded database %1 keeps its rollback journal: .+")
+                                                                  .arg(QRegularExpression::escape(target.database))));
+        const auto open = [&] {
+            QVERIFY(opened.connect(impatient));
+            QCOMPARE(journal(opened), QStringLiteral("delete"));
+        };
+        if (writing) {
+            QVERIFY(holder.execute(QStringLiteral("INSERT INTO t VALUES (1)")));
+            open();
+            QVERIFY(holder.commit());
+        } else {
+            QVERIFY(holder.readOnly([&] {
+                holder.selectOne(QStringLiteral("SELECT COUNT(*) FROM t"));
+                open();
+                return true;
+            }));
+        }
+        opened.disconnect();
+        holder.disconnect();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("keeps its rollback journal")));
+        QVERIFY(opened.connect(impatient));
+        QCOMPARE(journal(opened), QStringLiteral("wal"));
+    }
+
+    // What a statement can do to an embedded file stops short of its schema: with the schema
+    // made writable, a definition rewritten, added or taken away is refused on the program's
+    // connection, and the file opens and reads whole afterwards.
+    void embeddedSchemaCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("a definition rewritten") << QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE t (' WHERE name = 't'");
+        QTest::newRow("a broken definition added")
+            << QStringLiteral("INSERT INTO sqlite_master VALUES ('table', 'u', 'u', 0, 'CREATE TABLE u (')");
+        QTest::newRow("a definition taken away") << QStringLiteral("DELETE FROM sqlite_master WHERE name = 't'");
+    }
+    void embeddedSchemaCannotBeWritten()
+    {
+        if (TestDatabase::backend() != QLatin1String("sqlite"))
+            QSKIP("an embedded file only");
+        QFETCH(QString, write);
+        QTemporaryDir folder;
+        ConnectionSpec target;
+        target.database = folder.filePath(QStringLiteral("hotel.db"));
+        Transaction t(QStringLiteral("schema"));
+        QVERIFY(t.connect(target));
+        QVERIFY(t.execute(QStringLiteral("CREATE TABLE t (a INTEGER)")) && t.execute(QStringLiteral("INSERT INTO t VALUES (7)"))
+                && t.commit());
+        QVERIFY(t.execute(QStringLiteral("PRAGMA writable_schema = 1")));
+        const bool written = t.execute(write) && t.commit();
+        t.rollback();
+        t.disconnect();
+        Transaction later(QStringLiteral("later"));
+        QVERIFY(later.connect(target));
+        QCOMPARE(later.selectTexts(QStringLiteral("PRAGMA integrity_check")).value_or(QStringList{later.sqlerrtext}),
+                 QStringList{QStringLiteral("ok")});
+        QCOMPARE(later.selectTexts(QStringLiteral("SELECT a FROM t")).value_or(QStringList{later.sqlerrtext}),
+                 QStringList{QStringLiteral("7")});
+        QVERIFY(!written);
     }
 
     // An embedded file that could not be written when it was opened is written once it can be

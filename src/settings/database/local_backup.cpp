@@ -1,5 +1,6 @@
 #include "settings/database/local_backup.h"
 
+#include "platform/embedded.h"
 #include "platform/paths.h"
 #include "platform/transaction.h"
 #include "schema/migrations.h"
@@ -89,6 +90,15 @@ bool openFile(Connection &connection, const QString &file, int flags, QString *r
     if (rc == SQLITE_OK)
         return true;
     *reason = connection.handle ? QString::fromUtf8(api().errmsg(connection.handle)) : QString::fromUtf8(api().errstr(rc));
+    return false;
+}
+
+// The connection in the library's defensive mode, as every embedded connection of the program.
+bool defended(Connection &connection, QString *reason)
+{
+    if (embedded::makeDefensive(connection.handle))
+        return true;
+    *reason = QStringLiteral("数据库不能进入保护模式");
     return false;
 }
 
@@ -200,8 +210,10 @@ backup_files::Result backup(const QString &databaseFile, const QString &target, 
         Connection from;
         Connection to;
         // Read and written: the last connection to close folds the database's log into its file.
-        copied = openFile(from, databaseFile, SQLITE_OPEN_READWRITE, &reason)
+        // The new file's journal is off before the defensive mode, which would keep it on.
+        copied = openFile(from, databaseFile, SQLITE_OPEN_READWRITE, &reason) && defended(from, &reason)
                  && openFile(to, pending.path, SQLITE_OPEN_READWRITE, &reason) && withoutJournal(to, &reason)
+                 && defended(to, &reason)
                  && copyPages(from, to, QStringLiteral("正在备份数据库..."), progress, patience, &reason, &noRoom)
                  && withRollbackJournal(to, patience, &reason);
     }
@@ -257,8 +269,8 @@ backup_files::Result restore(const QString &source, const QString &databaseFile,
     Connection to;
     // The database's own log is folded in and gone before the copy, which then writes through a
     // rollback journal: nothing of the replaced database can be applied to the restored one.
-    if (!openFile(from, source, SQLITE_OPEN_READONLY, &reason)
-        || !openFile(to, databaseFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &reason)
+    if (!openFile(from, source, SQLITE_OPEN_READONLY, &reason) || !defended(from, &reason)
+        || !openFile(to, databaseFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &reason) || !defended(to, &reason)
         || !withRollbackJournal(to, patience, &reason)
         || !copyPages(from, to, QStringLiteral("正在恢复数据库..."), progress, patience, &reason))
         return failed(reason);
