@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <atomic>
 #include <dlfcn.h>
 #include <sqlite3.h>
 #include <sys/vfs.h>
@@ -38,11 +39,16 @@ FileSystemType &fileSystemType()
 
 bool makeDefensive(sqlite3 *connection)
 {
-    // The library the Qt driver has loaded: the program links no copy of its own.
-    static const auto configure = [] {
+    // The library the Qt driver has loaded (the program links no copy of its own), looked up
+    // until it is found: a connection's handle comes from it.
+    using Configure = decltype(&sqlite3_db_config);
+    static std::atomic<Configure> found{nullptr};
+    Configure configure = found.load();
+    if (!configure) {
         void *library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
-        return reinterpret_cast<decltype(&sqlite3_db_config)>(library ? dlsym(library, "sqlite3_db_config") : nullptr);
-    }();
+        configure = reinterpret_cast<Configure>(library ? dlsym(library, "sqlite3_db_config") : nullptr);
+        found.store(configure);
+    }
     if (!configure || !connection)
         return false;
     int on = 0;
