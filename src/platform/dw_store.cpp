@@ -616,12 +616,12 @@ bool DataStore::update(Operation &operation, const QString &failText)
         return row.status == RowStatus::DataModified
             && compareValues(row.values.at(c), row.original.at(c), m_def.columns().at(c).type) != 0;
     };
-    // A text GBK cannot hold is never written, whatever put it in the rows: then nothing is.
+    // A text that is not storable is never written, whatever put it in the rows: then nothing is.
     for (const auto *buffer : {&m_rows->primary, &m_rows->filtered}) {
         for (const StoredRow &row : *buffer) {
             for (int c = 0; c < row.values.size(); ++c) {
                 const QVariant &value = row.values.at(c);
-                if (written(row, c) && value.typeId() == QMetaType::QString && !text::gbkEncodable(value.toString()))
+                if (written(row, c) && value.typeId() == QMetaType::QString && !text::storable(value.toString(), text::Lines::Several))
                     return operation.fail(failText.isEmpty() ? text::kNotEncodable : failText + QLatin1Char('\n') + text::kNotEncodable);
             }
         }

@@ -126,9 +126,9 @@ public:
     // --- saving ---
     // Writes the deleted, changed and new rows by key in the operation's transaction (the first
     // failure rolls the operation back and shows `failText` with the database's text). New rows
-    // get their generated key. A text to be written that GBK cannot hold fails it before anything
-    // is written, with `failText` and text::kNotEncodable. Nothing is marked saved: after the
-    // commit call resetUpdate().
+    // get their generated key. A text to be written that is not storable (text::storable, of
+    // several lines) fails it before anything is written, with `failText` and
+    // text::kNotEncodable. Nothing is marked saved: after the commit call resetUpdate().
     bool update(Operation &operation, const QString &failText);
     // Marks every row saved and empties the delete buffer (after the caller's commit).
     void resetUpdate();

@@ -20,14 +20,15 @@ qsizetype characterWidth(const QString &text, qsizetype i)
     return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
 }
 
-// The typed text without the characters GBK cannot hold (a pair of surrogates is one character).
+// The typed text without the characters no stored text of one line takes (a pair of surrogates
+// is one character).
 QString encodablePart(const QString &typed)
 {
     QString kept;
     for (qsizetype i = 0; i < typed.size();) {
         const qsizetype width = characterWidth(typed, i);
         const QString character = typed.mid(i, width);
-        if (text::gbkEncodable(character))
+        if (text::storable(character))
             kept += character;
         i += width;
     }
@@ -44,8 +45,8 @@ const QLineEdit *servedEdit(const QObject *validatorParent)
     return nullptr;
 }
 
-// Takes out what GBK cannot hold of the characters the operator put in the document at
-// [position, position + added); true when something was taken out.
+// Takes out what no stored text of several lines takes of the characters the operator put in the
+// document at [position, position + added); true when something was taken out.
 bool refuseInDocument(QTextDocument *document, int position, int added)
 {
     const QString plain = document->toPlainText();  // one character per document position
@@ -56,7 +57,7 @@ bool refuseInDocument(QTextDocument *document, int position, int added)
     QList<std::pair<qsizetype, qsizetype>> refused;  // start and width, from the end
     for (qsizetype i = begin; i < end;) {
         const qsizetype width = characterWidth(plain, i);
-        if (!text::gbkEncodable(plain.mid(i, width)))
+        if (!text::storable(plain.mid(i, width), text::Lines::Several))
             refused.prepend({i, width});
         i += width;
     }
@@ -132,7 +133,7 @@ namespace gbk_input {
 bool refuseUnencodable(QString &input, int &position)
 {
     const qsizetype cursor = qBound(qsizetype(0), qsizetype(position), input.size());
-    if (text::gbkEncodable(input.left(cursor)))
+    if (text::storable(input.left(cursor)))
         return false;
     const QString kept = encodablePart(input.left(cursor));
     input = kept + input.mid(cursor);

@@ -36,6 +36,16 @@ bool gbkEncodable(const QString &text)
     return !encoder.hasError();
 }
 
+bool storable(const QString &text, Lines lines)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0x7f || (u < 0x20 && !(lines == Lines::Several && (u == u'\t' || u == u'\n' || u == u'\r'))))
+            return false;
+    }
+    return gbkEncodable(text);
+}
+
 QString leftGbkBytes(const QString &text, int maxBytes)
 {
     int used = 0;

@@ -15,6 +15,10 @@ QString fromGbk(const QByteArray &bytes);
 int gbkLength(const QString &text);
 // True when GBK holds every character of the text.
 bool gbkEncodable(const QString &text);
+// What a stored text may hold: characters GBK holds and no control character (below U+0020, or
+// U+007F), but for the tabs, line feeds and carriage returns of a text of several lines.
+enum class Lines { One, Several };
+bool storable(const QString &text, Lines lines = Lines::One);
 // The longest prefix of `text` that fits in `maxBytes` GBK bytes, never splitting a character.
 QString leftGbkBytes(const QString &text, int maxBytes);
 
@@ -28,8 +32,9 @@ QString beginsWithPattern(const QString &prefix);
 // The same for the texts that hold `part` anywhere.
 QString containsPattern(const QString &part);
 
-// Typed text GBK cannot hold (an emoji from an input method) is refused with this message: the
-// database's columns, the police files and the vouchers keep GBK text.
+// Typed text that is not storable (an emoji from an input method, a control character pasted)
+// is refused with this message: the database's columns, the police files and the vouchers keep
+// GBK text, and a server takes no NUL in one.
 inline const QString kNotEncodableTitle = QStringLiteral("提示");
 inline const QString kNotEncodable = QStringLiteral("不能输入无法识别的字符（如表情符号），请重新输入！");
 

@@ -186,42 +186,50 @@ private slots:
         QCOMPARE(store.rowStatus(added), RowStatus::NewModified);
     }
 
-    // A text GBK cannot hold, put in the rows by the program, is never written: the save fails
-    // with the message before any statement and keeps the edits; a text read so and left as it
-    // was does not stop the save.
-    void saveRefusesTextGbkCannotHold_data()
+    // A text that is not storable (what GBK cannot hold, a control character), put in the rows
+    // by the program, is never written: the save fails with the message before any statement
+    // and keeps the edits; a text read so and left as it was does not stop the save, nor do the
+    // tabs and line breaks a text of several lines holds.
+    void saveRefusesTextNotStorable_data()
     {
         QTest::addColumn<QString>("edit");  // "new", "changed", "read so, unchanged"
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("a new row") << "new" << false;
-        QTest::newRow("a changed value") << "changed" << false;
-        QTest::newRow("a value read so, left as it was") << "read so, unchanged" << true;
+        const QString unencodable = QStringLiteral("ẞϡ");
+        QTest::newRow("a new row") << "new" << unencodable << false;
+        QTest::newRow("a changed value") << "changed" << unencodable << false;
+        QTest::newRow("a value read so, left as it was") << "read so, unchanged" << unencodable << true;
+        QTest::newRow("a NUL in a new row") << "new" << QStringLiteral("二") + QChar(0) << false;
+        QTest::newRow("a control character in a changed value") << "changed" << QStringLiteral("\x1b是") << false;
+        QTest::newRow("DEL in a new row") << "new" << QStringLiteral("二\x7f") << false;
+        QTest::newRow("a tab and line breaks in a new row") << "new" << QStringLiteral("二\t\r\n") << true;
     }
-    void saveRefusesTextGbkCannotHold()
+    void saveRefusesTextNotStorable()
     {
         QFETCH(QString, edit);
+        QFETCH(QString, text);
         QFETCH(bool, saved);
         TestDatabase database;
         REQUIRE_DATABASE(database);
         Transaction &t = database.sqlca();
-        const QString unencodable = QStringLiteral("ẞϡ");
         if (edit == QLatin1String("read so, unchanged")) {
-            QVERIFY(t.execute(QStringLiteral("UPDATE u_zdszb SET zc = ?"), {unencodable}) && t.commit());
+            QVERIFY(t.execute(QStringLiteral("UPDATE u_zdszb SET zc = ?"), {text}) && t.commit());
         }
         DataStore store(terminals());
         QCOMPARE(store.retrieve(t), 1);
         const QString carried = database.scalar(QStringLiteral("SELECT zsjyf FROM u_zdszb")).toString();
         store.setItem(1, QStringLiteral("zsjyf"), QStringLiteral("5"));
         if (edit == QLatin1String("changed"))
-            store.setItem(1, QStringLiteral("zc"), unencodable);
+            store.setItem(1, QStringLiteral("zc"), text);
+        const QString name = QStringLiteral("总台") + (edit == QLatin1String("new") ? text : QStringLiteral("二"));
         const int added = store.insertRow();
-        store.setItem(added, QStringLiteral("zdh"), edit == QLatin1String("new") ? QStringLiteral("总台ẞ") : QStringLiteral("总台二"));
+        store.setItem(added, QStringLiteral("zdh"), name);
 
         MessageRecorder recorder;
         QCOMPARE(save(store, t), saved);
         if (saved) {
             QCOMPARE(recorder.count(), 0);
-            QCOMPARE(terminalNames(database), (QStringList{QStringLiteral("总台一号机"), QStringLiteral("总台二")}));
+            QCOMPARE(terminalNames(database), (QStringList{QStringLiteral("总台一号机"), name}));
             return;
         }
         QCOMPARE(recorder.texts(), QStringList{QStringLiteral("保存出错!\n") + text::kNotEncodable});

@@ -17,9 +17,10 @@
 #include <QTest>
 #include <QTextEdit>
 
-// Every edit of a stored text refuses what GBK cannot hold with one message, whether or not it
-// has a length limit: a character GBK cannot hold (an emoji is one character, never half of one)
-// is left out and the operator is told; GBK text is taken as typed.
+// Every edit of a stored text refuses what GBK cannot hold and control characters with one
+// message, whether or not it has a length limit: such a character (an emoji is one character,
+// never half of one) is left out and the operator is told; GBK text is taken as typed, and a
+// multi-line box keeps its tabs and line breaks.
 namespace {
 
 const QString kEmoji = QStringLiteral("\U0001F600");
@@ -124,7 +125,7 @@ private slots:
     void cleanup() { driver::closeWorkWindows(); }
 
     // Each kind of edit holding "ab" takes what is entered at its end.
-    void enteredTextGbkCannotHoldIsRefused_data()
+    void enteredTextNotStorableIsRefused_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("how");
@@ -142,9 +143,18 @@ private slots:
             QTest::newRow(name + ": GBK text, pasted") << control << "paste" << QStringLiteral("李四") << kStart + QStringLiteral("李四") << false;
             QTest::newRow(name + ": a paste mixing both") << control << "paste" << QStringLiteral("张ẞ") + kEmoji + QStringLiteral("三ϡ")
                                                            << kStart + QStringLiteral("张三") << true;
+            QTest::newRow(name + ": a NUL and control characters, pasted")
+                << control << "paste" << QStringLiteral("张") + QChar(0) + QStringLiteral("\x01三\x7f") << kStart + QStringLiteral("张三")
+                << true;
+            QTest::newRow(name + ": a control character from the input method") << control << "input" << QStringLiteral("\x1b")
+                                                                                 << kStart << true;
+            const bool box = control.startsWith(QLatin1String("mle_"));
+            QTest::newRow(name + ": a tab and a line break, pasted")
+                << control << "paste" << QStringLiteral("a\tb\r\nc")
+                << kStart + (box ? QStringLiteral("a\tb\nc") : QStringLiteral("abc")) << !box;
         }
     }
-    void enteredTextGbkCannotHoldIsRefused()
+    void enteredTextNotStorableIsRefused()
     {
         QFETCH(QString, control);
         QFETCH(QString, how);

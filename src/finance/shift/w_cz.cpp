@@ -21,6 +21,8 @@ namespace {
 const QString kDeleteQuestion = QStringLiteral("确认删除记录吗?");
 const QString kNote = QStringLiteral("注：冲帐将改变前台值班员在手的总金额，正数增加，负数减少，交接班完成后计入营业款");
 const QColor kCurrentRow(160, 200, 240);
+// A line to be saved without its amount, told as an amount the cell refuses.
+const QString kNoAmount = QStringLiteral("输入的数据格式不正确!");
 
 constexpr int kMargin = 12;
 constexpr int kListWidth = 640;
@@ -98,6 +100,16 @@ w_cz::w_cz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_cz), pare
 
     m_list = std::make_unique<EditableList>(*dw_1);
     m_list->setWriter([this](Operation &op, dw::DataStore &store) { return write(op, store); });
+    m_list->setCheck([this] {
+        const dw::DataStore &store = dw_1->store();
+        for (int row = 1; row <= store.rowCount(); ++row) {
+            const dw::RowStatus status = store.rowStatus(row);
+            if ((status == dw::RowStatus::NewModified || status == dw::RowStatus::DataModified)
+                && store.item(row, QStringLiteral("je")).isNull())
+                return kNoAmount;
+        }
+        return QString();
+    });
 
     connect(cb_1, &QPushButton::clicked, this, &w_cz::addLine);
     connect(cb_2, &QPushButton::clicked, this, &w_cz::deleteLine);

@@ -18,8 +18,8 @@ class DataWindow;
 // "冲帐": write-offs booked to front-desk terminals. The list starts empty and holds the lines
 // entered since opening; 新增 adds a line (operator and time filled in), 删除 asks and removes the
 // current line (a saved line only while its terminal has not handed over since), 保存 writes every
-// pending line in one transaction (write_offs::save) or keeps them all, 退出 drops what is
-// pending without asking.
+// pending line in one transaction (write_offs::save) or keeps them all (a line without its amount
+// is refused as an amount the cell refuses), 退出 drops what is pending without asking.
 class w_cz : public SheetWindow {
     Q_OBJECT
 public:

@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "clipboard_input.h"
 #include "finance/credit/names.h"
 #include "frame_drive.h"
 #include "hotel/session.h"
@@ -7,6 +8,7 @@
 #include "platform/dw_control.h"
 #include "platform/globals.h"
 #include "platform/money.h"
+#include "platform/text.h"
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -468,6 +470,65 @@ private slots:
             after << typed;
             after.sort();
         }
+        QCOMPARE(f.units(), after);
+    }
+
+    // A control character pasted into a field of a new unit, or committed by an input method,
+    // is left out with the message (the note keeps its tabs and line breaks): the unit is stored
+    // without it, and the next save stores the next unit.
+    void controlCharactersAreRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("how");  // "paste" with Ctrl+V, "input" from an input method
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("stored");
+        const QChar nul(0);
+        QTest::newRow("a NUL pasted into the name") << "sle_1" << "paste" << QStringLiteral("东北") + nul + QStringLiteral("公司")
+                                                    << QStringLiteral("东北公司|DB|赵经理|季结");
+        QTest::newRow("a tab pasted into the short code") << "sle_3" << "paste" << QStringLiteral("D\tB\n")
+                                                          << QStringLiteral("东北公司|DB|赵经理|季结");
+        QTest::newRow("control characters pasted into the note, its tab and line break kept")
+            << "mle_1" << "paste" << QStringLiteral("季\x01结\t月\r\n\x7f付") + nul << QStringLiteral("东北公司|DB|赵经理|季结\t月\n付");
+        QTest::newRow("a control character from the input method") << "sle_2" << "input" << QStringLiteral("赵\x1f经理")
+                                                                   << QStringLiteral("东北公司|DB|赵经理|季结");
+    }
+    void controlCharactersAreRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, how);
+        QFETCH(QString, entered);
+        QFETCH(QString, stored);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QStringList after = f.units();
+        after << stored << QStringLiteral("东南公司|DN||");
+        after.sort();
+        // The other fields typed as stored.
+        QStringList typed = stored.split(QLatin1Char('|'));
+        typed[QStringList{"sle_1", "sle_3", "sle_2", "mle_1"}.indexOf(field)].clear();
+        QVERIFY(f.open([&](ResponseWindow &w) {
+            driver::click(w, QStringLiteral("cb_3"));
+            typeUnit(w, typed);
+            QWidget *control = child<QWidget>(w, field);
+            control->setFocus();
+            if (how == QLatin1String("paste"))
+                QVERIFY(driver::paste(control, entered));
+            else
+                QVERIFY(driver::commitInput(control, entered));
+            driver::settle();
+            QCOMPARE(f.boxes(), QStringList{QStringLiteral("提示|") + text::kNotEncodable});
+            QCOMPARE(fields(w), stored);
+            driver::click(w, QStringLiteral("cb_5"));
+            QCOMPARE(f.messages.count(), 1);
+            QVERIFY(isBrowsing(w));
+
+            driver::click(w, QStringLiteral("cb_3"));
+            typeUnit(w, {QStringLiteral("东南公司"), QStringLiteral("DN")});
+            driver::click(w, QStringLiteral("cb_5"));
+            QCOMPARE(f.messages.count(), 1);
+            QVERIFY(isBrowsing(w));
+        }));
         QCOMPARE(f.units(), after);
     }
 };

@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "clipboard_input.h"
 #include "fault_sweep.h"
 #include "finance/credit/names.h"
 #include "frame_drive.h"
@@ -14,6 +15,7 @@
 #include "platform/globals.h"
 #include "platform/money.h"
 #include "platform/settings.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 #include "response_script.h"
 #include "test_database.h"
@@ -644,6 +646,58 @@ private slots:
         QVERIFY2(swept.ok, qPrintable(swept.problem));
         QCOMPARE(f.messages.texts(), QStringList());
         QCOMPARE(f.storedPrices(), typed);
+    }
+
+    // A control character pasted into a unit's cell, or committed by an input method, is left
+    // out with the message: the unit is saved without it, and the list's later saves go on.
+    void controlCharactersAreRefused_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("how");  // "paste" with Ctrl+V, "input" from an input method
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("kept");
+        const QChar nul(0);
+        QTest::newRow("a NUL pasted into the name") << "xydwmc" << "paste" << QStringLiteral("乙") + nul + QStringLiteral("公司")
+                                                    << QStringLiteral("乙公司");
+        QTest::newRow("control characters pasted into the address")
+            << "dz" << "paste" << QStringLiteral("北京路\x01\x1b 8号\x7f") << QStringLiteral("北京路 8号");
+        QTest::newRow("a tab and a line break pasted into the phone") << "dh" << "paste" << QStringLiteral("8888\t6666\r\n")
+                                                                      << QStringLiteral("88886666");
+        QTest::newRow("a control character from the input method") << "lxr" << "input" << QStringLiteral("王\x02五")
+                                                                    << QStringLiteral("王五");
+    }
+    void controlCharactersAreRefused()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, how);
+        QFETCH(QString, entered);
+        QFETCH(QString, kept);
+        Fixture f({QStringLiteral("01|甲公司|JG")});
+        REQUIRE_FIXTURE(f);
+        QVERIFY(f.open());
+        QVERIFY(f.addUnit(QStringLiteral("02"), QStringLiteral("乙公司")));
+        auto *cell = qobject_cast<QLineEdit *>(Fixture::edit(f.units(), 2, column));
+        QVERIFY(cell);
+        cell->selectAll();
+        if (how == QLatin1String("paste"))
+            QVERIFY(driver::paste(cell, entered));
+        else
+            QVERIFY(driver::commitInput(cell, entered));
+        driver::settle();
+        QCOMPARE(f.messages.texts(), QStringList{text::kNotEncodable});
+        QCOMPARE(f.messages.last().title, text::kNotEncodableTitle);
+        QCOMPARE(cell->text(), kept);
+
+        f.messages.clear();
+        f.click("cb_3");
+        QCOMPARE(f.messages.texts(), QStringList());
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT %1 FROM u_xydwb WHERE xydwbh = '02'").arg(column)).toString(), kept);
+        QVERIFY(f.addUnit(QStringLiteral("03"), QStringLiteral("丙公司")));
+        QVERIFY(Fixture::type(f.units(), 1, QStringLiteral("lxr"), QStringLiteral("赵六")));
+        f.click("cb_3");
+        QCOMPARE(f.messages.texts(), QStringList());
+        QCOMPARE(f.storedUnits(), (QStringList{"01|甲公司|JG", "02|乙公司|", "03|丙公司|"}));
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT lxr FROM u_xydwb WHERE xydwbh = '01'")).toString(), QStringLiteral("赵六"));
     }
 
     // The days of a price are "MM-DD" days, checked when the prices are saved (blanks around

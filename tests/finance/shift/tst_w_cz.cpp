@@ -474,6 +474,57 @@ private slots:
         REQUIRE_BOOKS_BALANCE(f.t());
     }
 
+    // A line saved without its amount is refused as an amount the cell refuses: nothing is
+    // written and the list keeps every line as typed; the amount typed, the line is saved.
+    void emptyAmountIsRefused_data()
+    {
+        QTest::addColumn<QString>("how");  // "left empty", "cleared", "cleared when saved"
+        QTest::newRow("a new line, the amount left empty") << "left empty";
+        QTest::newRow("a new line, the amount typed and cleared") << "cleared";
+        QTest::newRow("a saved line, its amount cleared") << "cleared when saved";
+    }
+    void emptyAmountIsRefused()
+    {
+        QFETCH(QString, how);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.open());
+        f.server.set(kSaved);
+        QStringList stored;
+        if (how == QLatin1String("cleared when saved")) {
+            QVERIFY(f.addLine(kTerminal, QStringLiteral("多收"), QStringLiteral("8")));
+            f.click("cb_3");
+            stored = QStringList{QStringLiteral("总台1|多收|8|张三|10:30:00")};
+            QCOMPARE(f.stored(), stored);
+        } else {
+            QVERIFY(f.addLine(kTerminal, QStringLiteral("多收"), how == QLatin1String("cleared") ? QStringLiteral("8") : QString()));
+        }
+        if (how != QLatin1String("left empty")) {
+            auto *amount = qobject_cast<QLineEdit *>(f.edit(1, QStringLiteral("je")));
+            QVERIFY(amount);
+            amount->selectAll();
+            QTest::keyClick(amount, Qt::Key_Delete);
+            QTest::keyClick(amount, Qt::Key_Tab);
+            driver::settle();
+        }
+        const QString asTyped = QStringLiteral("总台1|多收|null|张三|10:30:00");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            f.messages.clear();
+            f.click("cb_3");
+            QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("输入的数据格式不正确!")});
+            QCOMPARE(f.messages.last().title, QStringLiteral("提示"));
+            QCOMPARE(f.stored(), stored);
+            QCOMPARE(f.shown(), QStringList{asTyped});
+        }
+        QVERIFY(f.type(1, QStringLiteral("je"), QStringLiteral("-3")));
+        f.messages.clear();
+        f.click("cb_3");
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.stored(), QStringList{QStringLiteral("总台1|多收|-3|张三|10:30:00")});
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
     // The content takes no character GBK cannot hold, though its column sets no length: refused
     // with the message as it is typed, and the line is saved without it.
     void contentRefusesWhatGbkCannotHold()
