@@ -672,7 +672,7 @@ void Transaction::disarmFaults()
 bool Transaction::injectStatementFault()
 {
     Faults &faults = *m_faults;
-    if (!faults.armed || m_operations <= 0)
+    if (!faults.armed || (m_operations <= 0 && !(m_readOnlyRead && faults.plan.countReads)))
         return false;
     if (++faults.counted != faults.plan.failStatement)
         return false;

@@ -143,6 +143,8 @@ public:
         // When set, statement `failStatement` does not fail: this runs just before it (a test
         // stops the server there), and then the statement runs.
         std::function<void()> atStatement{};
+        // The statements of readOnly() reads are counted too, also outside an operation.
+        bool countReads = false;
     };
     static inline const QString kInjectedFault = QStringLiteral("injected fault");
     void armFaults(FaultPlan plan);
@@ -172,7 +174,8 @@ private:
     // both has it while it runs.
     void holdBusyCursor();
     void settleBusyCursor();
-    // Counts a statement when armed inside an operation; true when it is the one to fail.
+    // Counts a statement when armed inside an operation (or a read counted too); true when it is
+    // the one to fail.
     bool injectStatementFault();
     // Counts a commit when armed inside an operation; true when commits are to fail.
     bool injectCommitFault();

@@ -174,6 +174,57 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // Another PC checks a guest in or out while the table reads the rooms and their guests: every
+    // room stands as it was at the table's first read, with that moment's guest.
+    void oneMomentWhileAnotherPcChecksInOrOut_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("checkIn");  // else the room's guest leaves
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("guest");
+        QTest::newRow("a check-in into a room to clean") << "104" << true << "VD" << "吴六";
+        QTest::newRow("a check-out") << "102" << false << "OC" << "钱二";
+    }
+    void oneMomentWhileAnotherPcChecksInOrOut()
+    {
+        QFETCH(QString, room);
+        QFETCH(bool, checkIn);
+        QFETCH(QString, code);
+        QFETCH(QString, guest);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        Transaction otherPc(QStringLiteral("pc2"));
+        QVERIFY(otherPc.connect(f.database.connectionSpec()));
+        Hotel other(otherPc);
+        const auto checksInOrOut = [&] {
+            if (checkIn) {
+                other.guest(QStringLiteral("冯九")).stay(QStringLiteral("冯九"), room, {.occupy = true});
+                return;
+            }
+            QVERIFY2(otherPc.execute(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 房间名称 = ?"), {room})
+                         && otherPc.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"),
+                                            {room_state::ToClean, room})
+                         && otherPc.commit(),
+                     qPrintable(otherPc.sqlerrtext));
+        };
+        // Between the read of the rooms and that of their guests.
+        Transaction &t = f.database.sqlca();
+        t.armFaults({.failStatement = 2, .atStatement = checksInOrOut, .countReads = true});
+        const QPointer<SheetWindow> w = f.open();
+        const bool reached = t.faultHit();
+        t.disarmFaults();
+        QVERIFY(w);
+        QVERIFY(reached);
+        QVERIFY(other.ok());
+        const dw::DataStore &rows = rowsOf(*w);
+        const int row = rowOf(rows, room);
+        QVERIFY(row > 0);
+        QCOMPARE(shownCode(rows, row), code);
+        QCOMPARE(rows.itemString(row, QStringLiteral("krxm")), guest);
+        QCOMPARE(f.messages.count(), 0);
+    }
+
     // The header: the hotel's name and the PC clock's time; an empty hotel still has both.
     void titleAndReportTime_data()
     {
