@@ -127,9 +127,9 @@ bool holdNights(Operation &op, const QString &failText)
         return op.failWithDatabaseText(failText);
     if (t.dialect().backend() != Dialect::Backend::Postgres)
         return true;
-    // Any constant, the same on every PC; held until the transaction ends. Taken before the
-    // posting's statement, which then reads what the posting held off committed: a statement
-    // waiting for the stays another posting locked would not read its journal rows again.
+    // Any constant, the same on every PC; held until the transaction ends. Taken by a statement
+    // of its own: a posting's statement that waited for the stays another one locked would still
+    // check the day's journal rows as they stood before that one committed.
     const auto held = op.selectOne(QStringLiteral("SELECT pg_advisory_xact_lock(7410312)"), {}, failText);
     return held && !op.failed();
 }
