@@ -2,6 +2,7 @@
 #include "frontdesk/room_views/ftcx_data.h"
 #include "frontdesk/room_views/names.h"
 #include "hotel_builder.h"
+#include "invariants.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
@@ -69,8 +70,8 @@ struct Fixture {
             .guest(QStringLiteral("王八"))
             .stay(QStringLiteral("赵一"), QStringLiteral("101"), {.checkIn = kNow.addDays(-1)})
             .stay(QStringLiteral("钱二"), QStringLiteral("102"), {.checkIn = kNow.addDays(-2)})
-            .stay(QStringLiteral("孙三"), QStringLiteral("103"))
-            .stay(QStringLiteral("李四"), QStringLiteral("103"))
+            .stay(QStringLiteral("孙三"), QStringLiteral("103"), {.beds = 1})
+            .stay(QStringLiteral("李四"), QStringLiteral("103"), {.beds = 1})
             .stay(QStringLiteral("王八"), QStringLiteral("111"))
             // 104: the later of two departures is its last guest.
             .pastStay(QStringLiteral("周五"), QStringLiteral("104"), {.checkOut = kLeft.addDays(-3)})
@@ -223,6 +224,7 @@ private slots:
         QCOMPARE(shownCode(rows, row), code);
         QCOMPARE(rows.itemString(row, QStringLiteral("krxm")), guest);
         QCOMPARE(f.messages.count(), 0);
+        REQUIRE_BOOKS_BALANCE(t);
     }
 
     // The header: the hotel's name and the PC clock's time; an empty hotel still has both.
