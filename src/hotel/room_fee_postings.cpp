@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/dialect.h"
 #include "platform/operation.h"
+#include "platform/transaction.h"
 
 #include <QHash>
 #include <QSet>
@@ -119,10 +120,26 @@ bool postSomeNights(Operation &op, const QList<std::pair<qsizetype, Night>> &nig
 
 } // namespace
 
+bool holdNights(Operation &op, const QString &failText)
+{
+    Transaction &t = op.transaction();
+    if (!t.begin())
+        return op.failWithDatabaseText(failText);
+    if (t.dialect().backend() != Dialect::Backend::Postgres)
+        return true;
+    // Any constant, the same on every PC; held until the transaction ends. Taken by a statement
+    // of its own: a posting's statement that waited for the stays another one locked would still
+    // check the day's journal rows as they stood before that one committed.
+    const auto held = op.selectOne(QStringLiteral("SELECT pg_advisory_xact_lock(7410312)"), {}, failText);
+    return held && !op.failed();
+}
+
 std::optional<QList<std::optional<qint64>>> postNights(Operation &op, const QList<Night> &nights, const QDateTime &at,
                                                        bool oncePerDay, const QString &failText)
 {
     QList<std::optional<qint64>> ids(nights.size());
+    if (!nights.isEmpty() && !holdNights(op, failText))
+        return std::nullopt;
     QVariantList postingBinds{at, at, text(session::current().login_name)};
     if (oncePerDay)
         postingBinds << QDateTime(at.date(), QTime(0, 0, 0)) << QDateTime(at.date(), QTime(23, 59, 59));

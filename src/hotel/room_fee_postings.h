@@ -47,14 +47,21 @@ struct Night {
     Money fee;         // ff
 };
 
+// Holds off every other posting of nights until the operation's transaction ends: the
+// transaction begins at once (on the embedded database it then holds the write lock) and on the
+// server takes a lock of its own, the same on every PC. False when it failed (the operation has
+// failed then, unless the server gave no row).
+bool holdNights(Operation &op, const QString &failText = kFailText);
+
 // Posts the nights at `at` as post() does each, set-based: a night is posted only while its stay
 // (the guest's row of 客房客人入住表 for the room) is still in house and, when `oncePerDay`, has
-// no night's fee on the day of `at` yet (one listed twice is then posted once). The checks are in
-// the statement that posts: on the server it locks the stays it posts, so that a check-out of
-// one waits for the posting or has been committed before it; the guests' totals are added to in
-// the same statement (two on the embedded database). The u_id of each night posted, none for
-// one skipped, in the order given (the journal rows in that order); none when a statement
-// failed.
+// no night's fee on the day of `at` yet (one listed twice is then posted once). Every other
+// posting of nights is held off first (holdNights), so that the day's check sees what another PC
+// posted before; the checks are in the statement that posts: on the server it locks the stays it
+// posts, so that a check-out of one waits for the posting or has been committed before it; the
+// guests' totals are added to in the same statement (two on the embedded database). The u_id of
+// each night posted, none for one skipped, in the order given (the journal rows in that order);
+// none when a statement failed.
 std::optional<QList<std::optional<qint64>>> postNights(Operation &op, const QList<Night> &nights, const QDateTime &at,
                                                        bool oncePerDay, const QString &failText = kFailText);
 

@@ -608,17 +608,26 @@ bool Transaction::readOnly(const std::function<bool()> &read)
     if (!requireConnection())
         return false;
     const Dialect::Backend backend = m_dialect.backend();
-    // A deferred transaction on SQLite: a read takes no write lock.
-    if (!(backend == Dialect::Backend::Sqlite ? runControl(QStringLiteral("BEGIN"))
-                                               : finishDriverCall(database().transaction())))
+    // One moment for all the reads: on the server a snapshot taken at the first read (a read-only
+    // one never fails to serialise); on SQLite a deferred transaction, which takes no write lock
+    // and, in WAL mode, reads the database as it stood at its first read until it ends.
+    bool begun = false;
+    switch (backend) {
+    case Dialect::Backend::Sqlite:
+        begun = runControl(QStringLiteral("BEGIN"));
+        break;
+    case Dialect::Backend::Postgres:
+        begun = runControl(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+        break;
+    case Dialect::Backend::SqlServer:
+        begun = finishDriverCall(database().transaction());
+        break;
+    }
+    if (!begun)
         return false;
     m_inTransaction = true;
     holdBusyCursor();
-    bool switched = true;
-    if (backend == Dialect::Backend::Postgres)
-        switched = runControl(QStringLiteral("SET TRANSACTION READ ONLY"));
-    else if (backend == Dialect::Backend::Sqlite)
-        switched = runControl(QStringLiteral("PRAGMA query_only = 1"));
+    const bool switched = backend != Dialect::Backend::Sqlite || runControl(QStringLiteral("PRAGMA query_only = 1"));
     bool result = false;
     if (switched) {
         m_readOnlyRead = true;
@@ -695,7 +704,7 @@ void Transaction::disarmFaults()
 bool Transaction::injectStatementFault()
 {
     Faults &faults = *m_faults;
-    if (!faults.armed || m_operations <= 0)
+    if (!faults.armed || (m_operations <= 0 && !(m_readOnlyRead && faults.plan.countReads)))
         return false;
     if (++faults.counted != faults.plan.failStatement)
         return false;

@@ -101,9 +101,11 @@ public:
     // statement and commit() fail, so that nothing runs or commits outside it.
     bool inTransaction() const { return m_inTransaction; }
 
-    // Runs `read` on a connection that refuses every write: in a READ ONLY transaction on
-    // PostgreSQL, under PRAGMA query_only on SQLite (switched off again after), in a plain
-    // transaction elsewhere; the transaction is always rolled back. Only outside a transaction.
+    // Runs `read` on a connection that refuses every write: in a REPEATABLE READ, READ ONLY
+    // transaction on PostgreSQL, under PRAGMA query_only on SQLite (switched off again after), in
+    // a plain transaction elsewhere; the transaction is always rolled back. Only outside a
+    // transaction. On PostgreSQL and SQLite every statement of `read` sees the database as it
+    // stood at its first one: what another PC commits meanwhile is not seen.
     // A write the read attempts fails as its statement (not as a database that cannot be
     // written); the status afterwards is the read's. Returns what `read` returned.
     bool readOnly(const std::function<bool()> &read);
@@ -141,6 +143,8 @@ public:
         // When set, statement `failStatement` does not fail: this runs just before it (a test
         // stops the server there), and then the statement runs.
         std::function<void()> atStatement{};
+        // The statements of readOnly() reads are counted too, also outside an operation.
+        bool countReads = false;
     };
     static inline const QString kInjectedFault = QStringLiteral("injected fault");
     void armFaults(FaultPlan plan);
@@ -170,7 +174,8 @@ private:
     // both has it while it runs.
     void holdBusyCursor();
     void settleBusyCursor();
-    // Counts a statement when armed inside an operation; true when it is the one to fail.
+    // Counts a statement when armed inside an operation (or a read counted too); true when it is
+    // the one to fail.
     bool injectStatementFault();
     // Counts a commit when armed inside an operation; true when commits are to fail.
     bool injectCommitFault();

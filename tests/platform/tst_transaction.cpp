@@ -1397,6 +1397,44 @@ private slots:
         QCOMPARE(t.selectOne(floors)->integer(QStringLiteral("n")), 1);
     }
 
+    // Reads that belong together see one moment: what another PC commits between them is seen
+    // by neither, and by the next read after them.
+    void readsTogetherSeeOneMoment_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a row added") << "INSERT INTO 房间楼层表 (楼层名称) VALUES ('二楼')" << "一楼 三楼 二楼";
+        QTest::newRow("a row changed") << "UPDATE 房间楼层表 SET 楼层名称 = '五楼' WHERE 楼层名称 = '一楼'" << "三楼 五楼";
+        QTest::newRow("a row deleted") << "DELETE FROM 房间楼层表 WHERE 楼层名称 = '三楼'" << "一楼";
+    }
+    void readsTogetherSeeOneMoment()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, after);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        for (const char *floor : {"一楼", "三楼"})
+            QVERIFY(t.execute(kInsertFloor, {QString::fromUtf8(floor)}));
+        QVERIFY(t.commit());
+        const auto floors = [&t] {
+            const auto names = t.selectTexts(QStringLiteral("SELECT 楼层名称 FROM 房间楼层表 ORDER BY 楼层名称"));
+            return names ? names->join(QLatin1Char(' ')) : t.sqlerrtext;
+        };
+        SecondPc other(database.connectionSpec());
+        QString first, second;
+        QVERIFY(t.readTogether([&] {
+            first = floors();
+            if (!other.transaction.execute(change) || !other.transaction.commit())
+                return false;
+            second = floors();
+            return true;
+        }));
+        QCOMPARE(first, QStringLiteral("一楼 三楼"));
+        QCOMPARE(second, first);
+        QCOMPARE(floors(), after);
+    }
+
     // Closing a connection has the embedded database measure the tables the connection read for
     // its planner; while another PC holds the write lock the close does not wait for it.
     void closingMeasuresTheTablesReadWithoutWaiting()

@@ -5,6 +5,7 @@
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/cash_journal.h"
 #include "hotel/credit_ledger.h"
+#include "hotel/room_fee_postings.h"
 #include "hotel/session.h"
 #include "hotel/stored_value.h"
 #include "hotel/transfers.h"
@@ -26,6 +27,8 @@
 
 #include <QApplication>
 #include <QTest>
+
+#include <algorithm>
 
 // Back-office operations of two PCs, each a process of its own on the server, started at the
 // same moment: a hand-over and a settlement on one terminal, two postings of the night's room
@@ -169,6 +172,40 @@ Said postRoomFees(const std::function<bool()> &ready)
     }
 }
 
+constexpr int kCommitGate = 4714;
+
+// Argument: "held" or empty. The night's fees of the stays in house posted once for the day by a
+// caller other than the window (room_fee_postings::postNights, nothing counted before it). Held,
+// its transaction stays open after the posting ("posted" told) until the parent lets go of the
+// advisory lock kCommitGate. Done when committed; the text is the number of nights posted.
+Said postNights(const std::function<bool()> &ready)
+{
+    Pc pc;
+    Transaction &t = db::sqlca();
+    const auto stays = room_fees::readStays(t);
+    t.rollback();
+    if (!stays)
+        return {QStringLiteral("not loaded"), QString(), t.sqlerrtext};
+    QList<room_fee_postings::Night> nights;
+    for (const room_fees::Stay &stay : *stays)
+        nights << room_fee_postings::Night{stay.guest, stay.room, stay.roomType, stay.fee};
+    if (!ready())
+        return {};
+    Operation op(t, room_fees::kErrorTitle);
+    const auto ids = room_fee_postings::postNights(op, nights, f_getdate(), true);
+    if (!ids)
+        return pc.said(false);
+    const auto posted = std::count_if(ids->cbegin(), ids->cend(), [](const std::optional<qint64> &id) { return id.has_value(); });
+    if (pcs::argument() == QLatin1String("held")) {
+        pcs::tell("posted");
+        Transaction gate(QStringLiteral("held"));
+        if (!gate.connect(pcs::childTarget()) || !gate.selectOne(QStringLiteral("SELECT pg_advisory_lock_shared(?)"), {kCommitGate}))
+            return {kNotDone, QString(), gate.sqlerrtext};
+    }
+    const bool committed = op.commit();
+    return {committed ? kDone : kNotDone, QString(), committed ? QString::number(posted) : op.failureText()};
+}
+
 // Argument: unit|number:amount,...: the unit pays those of its open bills (签单结账, 结账处理).
 Said payBills(const std::function<bool()> &ready)
 {
@@ -280,6 +317,9 @@ const std::map<QString, pcs::Role> kRoles{
     {QStringLiteral("pay bills behind"), behind(payBills)},
     {QStringLiteral("settle signed"), settleSigned},
     {QStringLiteral("settle signed behind"), behind(settleSigned)},
+    // the night's fees without the window
+    {QStringLiteral("post nights"), postNights},
+    {QStringLiteral("post nights behind"), behind(postNights)},
 };
 
 // --- the parent --------------------------------------------------------------------------------
@@ -510,6 +550,54 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM jd_gffb")), 2);
         QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM jd_gffb WHERE czr = ?"), {clerkOf(winnerOf(results))}), 2);
         QCOMPARE(f.money(QStringLiteral("SELECT SUM(zff) FROM jd_gffzb")), yuan("600"));
+        REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
+    // Two postings of the night's fees without the window's count before them: the second starts
+    // while the first holds its transaction open after posting, and waits for it; once the first
+    // has committed, the second finds the nights posted. Each stay's fee is posted once.
+    void twoNightPostingsWithoutTheWindow()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const char *room : {"101", "102"}) {
+            const QString guest = QStringLiteral("26-05-3100") + QLatin1String(room).right(1);
+            f.hotel->room(QLatin1String(room), {.beds = 1})
+                .guest(QStringLiteral("客人") + QLatin1String(room), {.number = guest})
+                .stay(guest, QLatin1String(room), {.checkIn = kShiftStart, .occupy = true});
+        }
+        QVERIFY2(f.ready(), qPrintable(f.hotel->error()));
+        Transaction gates(QStringLiteral("gates_holder"));
+        QVERIFY2(gates.connect(f.database.connectionSpec())
+                     && gates.selectOne(QStringLiteral("SELECT pg_advisory_lock(?), pg_advisory_lock(?)"), {kBehindGate, kCommitGate}),
+                 qPrintable(gates.sqlerrtext));
+        const auto letGo = [&gates](int gate) { gates.selectOne(QStringLiteral("SELECT pg_advisory_unlock(?)"), {gate}); };
+
+        const QList<Pcs::Result> results = f.race(
+            {{QStringLiteral("post nights"), QStringLiteral("held")}, {QStringLiteral("post nights behind"), QString()}},
+            [&](Pcs &running) {
+                if (!running.waitFor(0, "posted"))
+                    return;
+                letGo(kBehindGate);
+                // Until PC 2 waits for a lock other than the gates (or has ended), then PC 1 commits.
+                const QDeadlineTimer deadline(20000);
+                while (!deadline.hasExpired() && !running.waitForEnd(1, 50))
+                    if (f.count(QStringLiteral("SELECT COUNT(*) FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
+                                               "WHERE a.datname = current_database() AND NOT l.granted "
+                                               "AND NOT (l.locktype = 'advisory' AND l.objid IN (?, ?, ?))"),
+                                {kGate, kBehindGate, kCommitGate}) > 0)
+                        break;
+                letGo(kCommitGate);
+            });
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY2(results[0].said->kind == kDone && results[0].said->text == QLatin1String("2"), qPrintable(Pcs::describe(results)));
+        QVERIFY2(results[1].said->kind == kDone && results[1].said->text == QLatin1String("0"), qPrintable(Pcs::describe(results)));
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM jd_gffb")), 2);
+        QCOMPARE(f.count(QStringLiteral("SELECT COUNT(*) FROM jd_gffb WHERE czr = ?"), {clerkOf(1)}), 2);
+        QCOMPARE(f.money(QStringLiteral("SELECT SUM(zff) FROM jd_gffzb")), yuan("600"));
+        QCOMPARE(f.count(QStringLiteral("SELECT SUM(gfcs) FROM jd_gffzb")), 2);
         REQUIRE_BOOKS_BALANCE(f.t());
     }
 

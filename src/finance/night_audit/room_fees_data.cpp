@@ -2,7 +2,6 @@
 
 #include "hotel/room_fee_postings.h"
 #include "hotel/session.h"
-#include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
@@ -165,18 +164,9 @@ std::optional<qint64> postedOn(Transaction &t, const QDate &day, const QString &
 
 std::optional<qint64> holdPostings(Operation &op, const QDate &day, const QString &room)
 {
-    // The transaction begins before the count: on SQLite it then holds the write lock, on the
-    // server the lock below until the operation ends (any constant, the same on every PC).
-    Transaction &t = op.transaction();
-    if (!t.begin()) {
-        op.failWithDatabaseText(kCountFailText);
+    // Held off before the count, until the operation ends.
+    if (!room_fee_postings::holdNights(op, kCountFailText))
         return std::nullopt;
-    }
-    if (t.dialect().backend() == Dialect::Backend::Postgres) {
-        const auto held = op.selectOne(QStringLiteral("SELECT pg_advisory_xact_lock(7410312)"), {}, kCountFailText);
-        if (!held || op.failed())
-            return std::nullopt;
-    }
     const auto [sql, binds] = postedOnQuery(day, room);
     const auto row = op.selectOne(sql, binds, kCountFailText);
     if (op.failed())

@@ -2,6 +2,7 @@
 #include "frontdesk/room_views/ftcx_data.h"
 #include "frontdesk/room_views/names.h"
 #include "hotel_builder.h"
+#include "invariants.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
@@ -69,8 +70,8 @@ struct Fixture {
             .guest(QStringLiteral("王八"))
             .stay(QStringLiteral("赵一"), QStringLiteral("101"), {.checkIn = kNow.addDays(-1)})
             .stay(QStringLiteral("钱二"), QStringLiteral("102"), {.checkIn = kNow.addDays(-2)})
-            .stay(QStringLiteral("孙三"), QStringLiteral("103"))
-            .stay(QStringLiteral("李四"), QStringLiteral("103"))
+            .stay(QStringLiteral("孙三"), QStringLiteral("103"), {.beds = 1})
+            .stay(QStringLiteral("李四"), QStringLiteral("103"), {.beds = 1})
             .stay(QStringLiteral("王八"), QStringLiteral("111"))
             // 104: the later of two departures is its last guest.
             .pastStay(QStringLiteral("周五"), QStringLiteral("104"), {.checkOut = kLeft.addDays(-3)})
@@ -172,6 +173,58 @@ private slots:
         QCOMPARE(rows.itemDateTime(row, QStringLiteral("rzsj")), checkIn);
         QCOMPARE(rows.itemDateTime(row, QStringLiteral("tfsj")), checkOut);
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // Another PC checks a guest in or out while the table reads the rooms and their guests: every
+    // room stands as it was at the table's first read, with that moment's guest.
+    void oneMomentWhileAnotherPcChecksInOrOut_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("checkIn");  // else the room's guest leaves
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("guest");
+        QTest::newRow("a check-in into a room to clean") << "104" << true << "VD" << "吴六";
+        QTest::newRow("a check-out") << "102" << false << "OC" << "钱二";
+    }
+    void oneMomentWhileAnotherPcChecksInOrOut()
+    {
+        QFETCH(QString, room);
+        QFETCH(bool, checkIn);
+        QFETCH(QString, code);
+        QFETCH(QString, guest);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        Transaction otherPc(QStringLiteral("pc2"));
+        QVERIFY(otherPc.connect(f.database.connectionSpec()));
+        Hotel other(otherPc);
+        const auto checksInOrOut = [&] {
+            if (checkIn) {
+                other.guest(QStringLiteral("冯九")).stay(QStringLiteral("冯九"), room, {.occupy = true});
+                return;
+            }
+            QVERIFY2(otherPc.execute(QStringLiteral("DELETE FROM 客房客人入住表 WHERE 房间名称 = ?"), {room})
+                         && otherPc.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"),
+                                            {room_state::ToClean, room})
+                         && otherPc.commit(),
+                     qPrintable(otherPc.sqlerrtext));
+        };
+        // Between the read of the rooms and that of their guests.
+        Transaction &t = f.database.sqlca();
+        t.armFaults({.failStatement = 2, .atStatement = checksInOrOut, .countReads = true});
+        const QPointer<SheetWindow> w = f.open();
+        const bool reached = t.faultHit();
+        t.disarmFaults();
+        QVERIFY(w);
+        QVERIFY(reached);
+        QVERIFY(other.ok());
+        const dw::DataStore &rows = rowsOf(*w);
+        const int row = rowOf(rows, room);
+        QVERIFY(row > 0);
+        QCOMPARE(shownCode(rows, row), code);
+        QCOMPARE(rows.itemString(row, QStringLiteral("krxm")), guest);
+        QCOMPARE(f.messages.count(), 0);
+        REQUIRE_BOOKS_BALANCE(t);
     }
 
     // The header: the hotel's name and the PC clock's time; an empty hotel still has both.
