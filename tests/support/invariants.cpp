@@ -715,8 +715,8 @@ QList<Violation> billedCards(Transaction &store, Transaction &members)
 
 const QString kCardPaidRule = QStringLiteral(
     "a guest settled by stored-value card (付费方式 6) has the card's payment in its journal (xy_hygl_mx 消费 under "
-    "his guest number), and no saved bill (such a guest's, or a cash point's bill, u_xfsyb dh) has its card payment "
-    "taken back (冲正)");
+    "his guest number), and no saved bill (such a guest's, or a cash point's bill, u_xfsyb dh) has each of its card "
+    "payments taken back (冲正)");
 
 // Card payments against the bills they paid: on the member connection the journal's payments and
 // reversals by card and number, on the store's the bills settled by card and the cash points' bills.
@@ -739,8 +739,9 @@ QList<Violation> cardPaidBills(Transaction &store, Transaction &members)
     QSet<QString> paid;
     for (const Row &payment : payments) {
         const QString bill = payment.text(QStringLiteral("dh")).trimmed();
-        const bool reversed = payment.integer(QStringLiteral("reversals")) > 0;
-        if (payment.integer(QStringLiteral("debits")) > 0 && !reversed)
+        // A bill that could not be saved has its payment taken back; paid again, it is saved.
+        const bool reversed = payment.integer(QStringLiteral("reversals")) >= payment.integer(QStringLiteral("debits"));
+        if (!reversed)
             paid.insert(bill);
         if (bills.contains(bill) && reversed)
             wrong.append(payment);
