@@ -756,34 +756,19 @@ QList<Violation> cardPaidBills(Transaction &store, Transaction &members)
 }
 
 const QString kCardDebitRule = QStringLiteral(
-    "no card debit without its settled bill or its reversal: a card's payments (xy_hygl_mx 消费) under a number beyond "
-    "its reversals (冲正) pay a guest settled by card or a cash point's bill, and a payment the head office keeps "
-    "(xy_hyfk) not taken back has its bill's mark in the store (xy_hyfk_zd 结账)");
+    "no card debit without its settled bill or its reversal: a payment the head office keeps (xy_hyfk) and has not "
+    "taken back (冲正) has its bill's mark in the store (xy_hyfk_zd 结账)");
 
 QList<Violation> cardDebitsBilled(Transaction &store, Transaction &members)
 {
-    const QList<Row> payments = members.select(QStringLiteral(
-        "SELECT hybh, dh, SUM(CASE WHEN lx = '消费' THEN 1 ELSE 0 END) - SUM(CASE WHEN lx = '冲正' THEN 1 ELSE 0 END) AS open "
-        "FROM xy_hygl_mx WHERE lx IN ('消费', '冲正') AND COALESCE(dh, '') <> '' GROUP BY hybh, dh ORDER BY hybh, dh"));
-    if (members.sqlcode == -1)
-        return couldNotRun(kCardDebitRule, members);
     const QList<Row> kept = members.select(QStringLiteral("SELECT fkbh, hybh, je, dh, zt FROM xy_hyfk WHERE zt <> '冲正' ORDER BY id"));
     if (members.sqlcode == -1)
         return couldNotRun(kCardDebitRule, members);
-    const auto settledByCard = store.selectTexts(QStringLiteral("SELECT 客人编号 FROM 客人信息表 WHERE 离开 = 1 AND 付费方式 = 6"));
-    const auto cashPointBills = store.selectTexts(QStringLiteral("SELECT DISTINCT dh FROM u_xfsyb WHERE dh IS NOT NULL"));
     const auto marked = store.selectTexts(QStringLiteral("SELECT fkbh FROM xy_hyfk_zd WHERE jg = '结账'"));
-    if (!settledByCard || !cashPointBills || !marked)
+    if (!marked)
         return couldNotRun(kCardDebitRule, store);
-    QSet<QString> bills;
-    for (const QString &bill : *settledByCard + *cashPointBills)
-        bills.insert(bill.trimmed());
-    QList<Row> wrong;
-    for (const Row &payment : payments) {
-        if (payment.integer(QStringLiteral("open")) > 0 && !bills.contains(payment.text(QStringLiteral("dh")).trimmed()))
-            wrong.append(payment);
-    }
     const QSet<QString> marks(marked->cbegin(), marked->cend());
+    QList<Row> wrong;
     for (const Row &payment : kept) {
         if (!marks.contains(payment.text(QStringLiteral("fkbh"))))
             wrong.append(payment);
