@@ -1,6 +1,7 @@
 #include "app/w_login.h"
 
 #include "app/w_ztzdpz.h"
+#include "hotel/stored_value.h"
 
 #include "platform/controls.h"
 #include "platform/globals.h"
@@ -148,6 +149,8 @@ void w_login::finishLogin(login::Outcome outcome)
         closeLater();
         break;
     case login::Outcome::LoggedIn:
+        // A store's card debits left pending by a program that stopped between its two commits.
+        stored_value::resolvePendingAndTell();
         w_main::open();
         closeLater();
         break;

@@ -1,11 +1,15 @@
 #include "hotel/stored_value.h"
 
 #include "hotel/card_journal.h"
+#include "hotel/session.h"
 
 #include "platform/clock.h"
+#include "platform/messagebox.h"
 #include "platform/operation.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
+
+#include <QUuid>
 
 namespace stored_value {
 
@@ -13,6 +17,11 @@ namespace {
 
 const QString kPasswordAsked = QStringLiteral("需要");
 const QString kNegativeAmount = QStringLiteral("储值卡付款金额不能为负数!");
+// xy_hyfk zt and xy_hyfk_zd jg.
+const QString kPending = QStringLiteral("待定");
+const QString kSettled = QStringLiteral("已结");
+const QString kReversed = QStringLiteral("冲正");
+const QString kBillSaved = QStringLiteral("结账");
 
 // Text columns get '' rather than NULL for empty text (a null QString binds as NULL).
 QVariant text(const QString &value)
@@ -122,21 +131,161 @@ bool pay(Operation &members, const Payment &payment, const QString &failText, co
     const QDateTime at = payment.at.isValid() ? payment.at : f_getdate();
     const card_journal::Entry entry{cardNumber(payment.card), payment.reference, at, payment.operatorCode, payment.store};
     return card_journal::debit(members, entry, payment.amount, failText, notEnoughText)
-           && recordSpend(members, payment, at, *points, 1, failText);
+           && recordSpend(members, payment, at, *points, 1, failText)
+           && (payment.key.isEmpty()
+               || members.execute(QStringLiteral("INSERT INTO xy_hyfk (fkbh, hybh, je, jf, dh, mdmc, rq, czy, zt) "
+                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                  {payment.key, entry.card, QVariant::fromValue(payment.amount), *points,
+                                   text(payment.reference), text(payment.billStore), at, text(payment.operatorCode), kPending},
+                                  failText));
 }
 
 bool reverse(Operation &members, const Payment &payment, const QString &failText)
 {
     if (members.failed())
         return false;
-    const std::optional<qint64> points = pointsNow(members, payment.amount, failText);
-    if (!points)
+    // Taken back once: of two PCs resolving one payment, the second changes no row.
+    if (!members.executeChanging(QStringLiteral("UPDATE xy_hyfk SET zt = ? WHERE fkbh = ? AND zt = ?"),
+                                 {kReversed, payment.key, kPending}, failText, kNotPending))
         return false;
+    const auto kept = members.selectOne(QStringLiteral("SELECT jf FROM xy_hyfk WHERE fkbh = ?"), {payment.key}, failText);
+    if (!kept)
+        return members.failed() ? false : members.fail(kNotPending);
+    const std::optional<qint64> points = kept->integer(QStringLiteral("jf"));
     // Dated as the payment it takes back.
     const QDateTime at = payment.at.isValid() ? payment.at : f_getdate();
     const card_journal::Entry entry{cardNumber(payment.card), payment.reference, at, payment.operatorCode, payment.store};
     return card_journal::reverse(members, entry, payment.amount, failText)
            && recordSpend(members, payment, at, *points, -1, failText);
+}
+
+QString newKey()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+bool markBill(Operation &store, const Payment &payment, const QString &failText)
+{
+    return store.execute(QStringLiteral("INSERT INTO xy_hyfk_zd (fkbh, dh, jg, rq) VALUES (?, ?, ?, ?)"),
+                         {payment.key, text(payment.reference), kBillSaved, payment.at.isValid() ? payment.at : f_getdate()},
+                         failText);
+}
+
+bool settle(Operation &members, const QString &key, const QString &failText)
+{
+    return members.execute(QStringLiteral("UPDATE xy_hyfk SET zt = ? WHERE fkbh = ? AND zt = ?"), {kSettled, key, kPending},
+                           failText);
+}
+
+void settled(Transaction &members, const QString &key)
+{
+    CollectingReporter failures;
+    Operation op(members, QStringLiteral("错误"), &failures);
+    if (settle(op, key, {}))
+        op.commit();
+}
+
+namespace {
+
+struct Kept {
+    Payment payment;
+    QString mark;  // the store's xy_hyfk_zd jg; empty: none
+};
+
+QString keptText(const Payment &payment)
+{
+    return QStringLiteral("储值卡%1为账单%2扣的%3元")
+        .arg(cardNumber(payment.card), payment.reference, payment.amount.toPlain());
+}
+
+// The store's mark of the payment, made 冲正 when it has none: the bill is then given up for
+// good. A bill still being saved with the payment holds its own mark, which the insert waits
+// for (and is refused by, once it is committed). Nullopt when the store could not be asked.
+std::optional<QString> claimMark(Transaction &store, const Payment &payment, QString *why)
+{
+    CollectingReporter failures;
+    {
+        Operation op(store, QStringLiteral("错误"), &failures);
+        const auto mark = op.selectOne(QStringLiteral("SELECT jg FROM xy_hyfk_zd WHERE fkbh = ?"), {payment.key}, {});
+        if (op.failed()) {
+            *why = op.failureText();
+            return std::nullopt;
+        }
+        if (mark)
+            return text::trimSpaces(mark->text(QStringLiteral("jg")));
+        if (op.execute(QStringLiteral("INSERT INTO xy_hyfk_zd (fkbh, dh, jg, rq) VALUES (?, ?, ?, ?)"),
+                       {payment.key, text(payment.reference), kReversed, f_getdate()}, {})
+            && op.commit())
+            return kReversed;
+    }
+    // Refused: the bill's own mark came meanwhile.
+    Operation again(store, QStringLiteral("错误"), &failures);
+    const auto mark = again.selectOne(QStringLiteral("SELECT jg FROM xy_hyfk_zd WHERE fkbh = ?"), {payment.key}, {});
+    if (!mark) {
+        *why = failures.texts().join(QLatin1Char('\n'));
+        return std::nullopt;
+    }
+    again.commit();
+    return text::trimSpaces(mark->text(QStringLiteral("jg")));
+}
+
+} // namespace
+
+Resolution resolvePending(Transaction &store, Transaction &members, const QString &storeName)
+{
+    Resolution resolution;
+    QList<Payment> pending;
+    {
+        CollectingReporter failures;
+        Operation op(members, QStringLiteral("错误"), &failures);
+        const QList<Row> rows = op.select(QStringLiteral("SELECT fkbh, hybh, je, dh, mdmc, rq, czy FROM xy_hyfk "
+                                                         "WHERE zt = ? AND mdmc = ? ORDER BY id"),
+                                          {kPending, text(storeName)}, {});
+        if (op.failed()) {
+            resolution.unresolved << QStringLiteral("读取待定的储值卡付款出错!\n") + op.failureText();
+            return resolution;
+        }
+        op.commit();
+        for (const Row &row : rows) {
+            Payment payment{row.text(QStringLiteral("hybh")), row.money(QStringLiteral("je")), row.dateTime(QStringLiteral("rq")),
+                            QString(), text::trimSpaces(row.text(QStringLiteral("mdmc"))), row.text(QStringLiteral("czy")),
+                            row.text(QStringLiteral("dh"))};
+            payment.key = row.text(QStringLiteral("fkbh"));
+            payment.billStore = payment.store;
+            pending << payment;
+        }
+    }
+    for (const Payment &payment : std::as_const(pending)) {
+        QString why;
+        const std::optional<QString> mark = claimMark(store, payment, &why);
+        if (!mark) {
+            resolution.unresolved << keptText(payment) + QStringLiteral("尚未退回，请手工冲正！\n") + why;
+            continue;
+        }
+        if (*mark == kBillSaved) {
+            settled(members, payment.key);
+            continue;
+        }
+        CollectingReporter failures;
+        Operation op(members, QStringLiteral("错误"), &failures);
+        if (reverse(op, payment, {}) && op.commit())
+            resolution.reversed << keptText(payment) + QStringLiteral("已退回卡中(账单未能保存)。");
+        else if (op.failureText() != kNotPending)
+            resolution.unresolved << keptText(payment) + QStringLiteral("尚未退回，请手工冲正！\n") + op.failureText();
+    }
+    return resolution;
+}
+
+void resolvePendingAndTell()
+{
+    Transaction &store = db::sqlca();
+    Transaction &members = db::sqlhy();
+    if (&store == &members || !members.isConnected())
+        return;
+    const Resolution resolution = resolvePending(store, members, session::current().g_mdmc);
+    const QStringList lines = resolution.reversed + resolution.unresolved;
+    if (!lines.isEmpty())
+        msg::messageBox(QStringLiteral("提示"), lines.join(QLatin1Char('\n')));
 }
 
 QString reversedText(const Payment &payment, const QString &bill)

@@ -57,7 +57,15 @@ struct Payment {
     QString store;     // mdmc: g_mdmc
     QString operatorCode;  // czy: login_name
     QString reference{};   // the card journal's dh: the bill or guest number paid; may be empty
+    // The payment's key (xy_hyfk fkbh, newKey()) and the store whose database saves its bill
+    // (g_mdmc). With a key the head office keeps the payment as pending (待定) with the points it
+    // granted, until the store's bill is known saved (settled()) or the debit is taken back.
+    QString key{};
+    QString billStore{};
 };
+
+// A new payment key.
+QString newKey();
 
 // Debits the card through its journal (card_journal::debit: czje = czje - amount where czje >=
 // amount), raises xfje, xfcs and the points dqjf by the points rule (xy_hysz_hyzc.jfjf: whole
@@ -65,15 +73,41 @@ struct Payment {
 // the member connection; the journal row carries the payment's reference. A card that no longer
 // has the amount (or is no stored-value card any more) fails the operation with `notEnoughText`;
 // a statement that fails, with `failText` and the database's text; a negative amount is refused
-// with `failText`. An invalid `at` is the server clock's now.
+// with `failText`. An invalid `at` is the server clock's now. With a key, the xy_hyfk row too.
 bool pay(Operation &members, const Payment &payment, const QString &failText, const QString &notEnoughText);
 
 // Takes a committed payment back (its bill could not be saved), in the caller's operation on the
-// member connection: the amount returned through the card journal (card_journal::reverse, with
-// the payment's reference), xfje, xfcs and dqjf lowered by what the payment raised (the points
-// by the rule as it stands now) and a xy_hyxf row of the negative amount and points. A statement
-// that fails fails the operation with `failText` and the database's text.
+// member connection: its pending xy_hyfk row (by the key) marked 冲正, the amount returned
+// through the card journal (card_journal::reverse, with the payment's reference), xfje, xfcs and
+// dqjf lowered by what the payment raised (the points it granted, as its row keeps them) and a
+// xy_hyxf row of the negative amount and points. A payment that is no longer pending (settled or
+// taken back meanwhile) fails with kNotPending; a statement that fails fails the operation with
+// `failText` and the database's text.
 bool reverse(Operation &members, const Payment &payment, const QString &failText);
+inline const QString kNotPending = QStringLiteral("该储值卡付款已经处理,不能冲正!");
+
+// In the store's bill operation: the bill's row of the payment (xy_hyfk_zd, 结账), which tells
+// later that the bill was saved with it.
+bool markBill(Operation &store, const Payment &payment, const QString &failText);
+// The pending payment marked settled (已结), in the caller's operation (one connection for both).
+bool settle(Operation &members, const QString &key, const QString &failText);
+// The same once the store's commit is through, in an operation of its own on the member
+// connection; a failure is left for resolvePending().
+void settled(Transaction &members, const QString &key);
+
+// The payments the head office still holds pending for `store` resolved against the store's
+// database: one whose bill row says saved is settled; one without (its bill was never saved) is
+// given up at the store first (its 冲正 row, which a bill still being saved with it waits for or
+// refuses) and then taken back. Each one in its own operations; what could not be resolved is
+// left pending for the next time.
+struct Resolution {
+    QStringList reversed;    // the texts naming card, amount and bill of each debit taken back
+    QStringList unresolved;  // the same of each debit still on its card, with the reason
+};
+Resolution resolvePending(Transaction &store, Transaction &members, const QString &storeName);
+// Resolves as above when the member accounts are on a connection apart (chain mode) and tells
+// the operator of any debit taken back or left on its card (titled "提示").
+void resolvePendingAndTell();
 
 // The messages when a bill paid by card could not be saved after the card's debit was committed:
 // the debit taken back (reverse), or not.

@@ -716,8 +716,8 @@ QList<Violation> billedCards(Transaction &store, Transaction &members)
 
 const QString kCardPaidRule = QStringLiteral(
     "a guest settled by stored-value card (付费方式 6) has the card's payment in its journal (xy_hygl_mx 消费 under "
-    "his guest number), and no saved bill (such a guest's, or a cash point's bill, u_xfsyb dh) has its card payment "
-    "taken back (冲正)");
+    "his guest number), and no saved bill (such a guest's, or a cash point's bill, u_xfsyb dh) has each of its card "
+    "payments taken back (冲正)");
 
 // Card payments against the bills they paid: on the member connection the journal's payments and
 // reversals by card and number, on the store's the bills settled by card and the cash points' bills.
@@ -740,8 +740,9 @@ QList<Violation> cardPaidBills(Transaction &store, Transaction &members)
     QSet<QString> paid;
     for (const Row &payment : payments) {
         const QString bill = payment.text(QStringLiteral("dh")).trimmed();
-        const bool reversed = payment.integer(QStringLiteral("reversals")) > 0;
-        if (payment.integer(QStringLiteral("debits")) > 0 && !reversed)
+        // A bill that could not be saved has its payment taken back; paid again, it is saved.
+        const bool reversed = payment.integer(QStringLiteral("reversals")) >= payment.integer(QStringLiteral("debits"));
+        if (!reversed)
             paid.insert(bill);
         if (bills.contains(bill) && reversed)
             wrong.append(payment);
@@ -753,6 +754,29 @@ QList<Violation> cardPaidBills(Transaction &store, Transaction &members)
     if (wrong.isEmpty())
         return {};
     return {{kCardPaidRule, wrong}};
+}
+
+const QString kCardDebitRule = QStringLiteral(
+    "no card debit without its settled bill or its reversal: a payment the head office keeps (xy_hyfk) and has not "
+    "taken back (冲正) has its bill's mark in the store (xy_hyfk_zd 结账)");
+
+QList<Violation> cardDebitsBilled(Transaction &store, Transaction &members)
+{
+    const QList<Row> kept = members.select(QStringLiteral("SELECT fkbh, hybh, je, dh, zt FROM xy_hyfk WHERE zt <> '冲正' ORDER BY id"));
+    if (members.sqlcode == -1)
+        return couldNotRun(kCardDebitRule, members);
+    const auto marked = store.selectTexts(QStringLiteral("SELECT fkbh FROM xy_hyfk_zd WHERE jg = '结账'"));
+    if (!marked)
+        return couldNotRun(kCardDebitRule, store);
+    const QSet<QString> marks(marked->cbegin(), marked->cend());
+    QList<Row> wrong;
+    for (const Row &payment : kept) {
+        if (!marks.contains(payment.text(QStringLiteral("fkbh"))))
+            wrong.append(payment);
+    }
+    if (wrong.isEmpty())
+        return {};
+    return {{kCardDebitRule, wrong}};
 }
 
 } // namespace
@@ -795,6 +819,7 @@ QList<Violation> check(Transaction &t, Transaction &members)
     found.append(cardBills(members, t));
     found.append(billedCards(t, members));
     found.append(cardPaidBills(t, members));
+    found.append(cardDebitsBilled(t, members));
     found.append(back_office::checkMembers(members));
     return found;
 }

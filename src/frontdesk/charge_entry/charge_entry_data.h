@@ -135,7 +135,8 @@ struct Outcome {
 // stock of counted items issued (kc = kc - q where kc >= q), then the room account (one
 // 杂费详单表 row per line and the total on the open 附加费用表 row, through charge_posting) or
 // the card (stored_value::pay); the commit tested. With the cards at a head office the card's
-// operation commits first, and a bill that then cannot be saved takes the debit back
+// operation commits first (the payment kept pending there, its key on the store's bill, the mark
+// cleared once the bill is committed), and a bill that then cannot be saved takes the debit back
 // (stored_value::reverse), the message naming card, amount and bill. A refusal or failure
 // writes nothing (or nothing that stays) and leaves the bill as it was, for the operator to
 // correct and press again. The amount charged is the sum of the lines.

@@ -270,15 +270,26 @@ Outcome settle(const Bill &bill, Prompts &prompts)
             return outcomeOf(Outcome::Kind::Refused, refusal->title, refusal->text);
         return outcomeOf(Outcome::Kind::Failed, kErrorTitle, op.failureText());
     }
-    const stored_value::Payment payment{card, total, at, QString(), QString(), session::current().login_name, read->number};
-    if (bill.mode == PaymentMode::Card && !stored_value::pay(cardOp, payment, settlement::kCardFailed, kCardNotEnough))
-        return outcomeOf(Outcome::Kind::Failed, kErrorTitle, cardOp.failureText(), Outcome::Focus::CardNumber);
+    stored_value::Payment payment{card, total, at, QString(), QString(), session::current().login_name, read->number};
+    payment.key = stored_value::newKey();
+    payment.billStore = session::current().g_mdmc;
+    // The head office keeps the debit pending; the bill carries its key, and once both are
+    // committed the pending mark is cleared (or, should that not happen, resolved later).
+    const bool cardPayment = bill.mode == PaymentMode::Card;
+    if (cardPayment
+        && (!stored_value::pay(cardOp, payment, settlement::kCardFailed, kCardNotEnough)
+            || !stored_value::markBill(op, payment, settlement::kCardFailed)
+            || (save.oneConnection() && !stored_value::settle(op, payment.key, settlement::kCardFailed))))
+        return outcomeOf(Outcome::Kind::Failed, kErrorTitle, cardOp.failed() ? cardOp.failureText() : op.failureText(),
+                         Outcome::Focus::CardNumber);
     const bool committed = save.commit(
         kPostingFailed,
         [&payment](Operation &office) { return stored_value::reverse(office, payment, settlement::kCardFailed); },
         stored_value::reversedText(payment, read->number), stored_value::notReversedText(payment, read->number));
     if (!committed)
         return outcomeOf(Outcome::Kind::Failed, kErrorTitle, reporter.texts().join(QLatin1Char('\n')));
+    if (cardPayment && !save.oneConnection())
+        stored_value::settled(members, payment.key);
 
     Outcome outcome = outcomeOf(Outcome::Kind::Settled, kSettledTitle, kPrintQuestion);
     outcome.number = read->number;

@@ -847,11 +847,17 @@ Outcome settle(const Request &request, Prompts &prompts)
                                         : postSettlement(op, request, locked, corrected, total, at);
     if (!posted)
         return postingFailed({op.failureText()});
-    const stored_value::Payment payment{request.storedValueCard, total, at, kFrontDeskPlace,
-                                        session::current().g_mdmc, session::current().login_name, request.guest};
+    stored_value::Payment payment{request.storedValueCard, total, at, kFrontDeskPlace,
+                                  session::current().g_mdmc, session::current().login_name, request.guest};
+    payment.key = stored_value::newKey();
+    payment.billStore = session::current().g_mdmc;
+    // The head office keeps the debit pending; the bill carries its key, and once both are
+    // committed the pending mark is cleared (or, should that not happen, resolved later).
     if (cardPayment
-        && !stored_value::pay(cardOp, payment, kCardFailed, stored_value::refusalText(stored_value::Refusal::NotEnough))) {
-        Outcome outcome = failed(cardOp.failureText());
+        && (!stored_value::pay(cardOp, payment, kCardFailed, stored_value::refusalText(stored_value::Refusal::NotEnough))
+            || !stored_value::markBill(op, payment, kCardFailed)
+            || (save.oneConnection() && !stored_value::settle(op, payment.key, kCardFailed)))) {
+        Outcome outcome = failed(cardOp.failed() ? cardOp.failureText() : op.failureText());
         outcome.focus = Outcome::Focus::CardNumber;
         return outcome;  // both operations roll back as they go out of scope
     }
@@ -860,6 +866,8 @@ Outcome settle(const Request &request, Prompts &prompts)
         stored_value::reversedText(payment, request.guest), stored_value::notReversedText(payment, request.guest));
     if (!committed)
         return postingFailed(reporter.texts());
+    if (cardPayment && !save.oneConnection())
+        stored_value::settled(members, payment.key);
 
     Outcome outcome = settledOutcome(request, total);
     if (!request.runAway) {

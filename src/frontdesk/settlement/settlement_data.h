@@ -23,8 +23,10 @@ class Transaction;
 // guest's payment, the stays settled at the charges as corrected, the other charges written
 // back and settled, the money of the payment kind and the deposit leaving the shift (cash part;
 // a card deposit goes back in jd_yhjz). The card debit runs on sqlhy, in the same operation when sqlhy is sqlca;
-// apart (chain mode) its operation commits first, and a bill that then cannot be saved takes
-// the debit back (stored_value::reverse), the message naming card, amount and bill. After
+// apart (chain mode) its operation commits first, the payment kept pending at the head office
+// and its key on the store's bill (stored_value::markBill), cleared once the bill is committed;
+// a bill that then cannot be saved takes the debit back (stored_value::reverse), the message
+// naming card, amount and bill. After
 // the commit (each commit tested): the VIP points and the end of a merged bill, each in a small
 // operation of its own. Nothing is shown here: the outcome says what the window shows.
 namespace settlement {

@@ -783,6 +783,25 @@ private slots:
             QCOMPARE(outcome.text, message);
             QCOMPARE(f.snapshot(), before);
         }
+        // The debit the reversal could not take back is kept pending: the books say so until the
+        // next resolution takes it back, with the points it granted.
+        if (reversalRefused) {
+            const auto pending = invariants::check(f.t(), headOffice);
+            QCOMPARE(pending.size(), 1);
+            QVERIFY2(pending.first().rule.startsWith(QStringLiteral("no card debit without its settled bill")),
+                     qPrintable(invariants::describe(pending)));
+            QVERIFY(headOffice.execute(QStringLiteral("DROP TRIGGER refuse_reversal")) && headOffice.commit());
+            const stored_value::Resolution resolution =
+                stored_value::resolvePending(f.t(), headOffice, session::current().g_mdmc);
+            QCOMPARE(resolution.unresolved, QStringList());
+            QCOMPARE(resolution.reversed, QStringList{QStringLiteral("储值卡8001为账单26030510001扣的25.70元已退回卡中(账单未能保存)。")});
+            const auto after = headOffice.selectOne(QStringLiteral("SELECT czje, dqjf FROM xy_hygl WHERE hybh = ?"), {kCard});
+            headOffice.rollback();
+            QVERIFY(after);
+            QCOMPARE(after->money(QStringLiteral("czje")).toPlain() + QLatin1Char('|') + after->text(QStringLiteral("dqjf")),
+                     QStringLiteral("1000.00|3"));
+            QCOMPARE(f.snapshot(), before);
+        }
         const auto violations = invariants::check(f.t(), headOffice);
         QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }

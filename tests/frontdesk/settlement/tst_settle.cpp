@@ -301,6 +301,19 @@ struct HeadOffice {
                              .arg(table, event, when))
                && t.commit();
     }
+    bool accept(const QString &table) { return t.execute(QStringLiteral("DROP TRIGGER refuse_%1").arg(table)) && t.commit(); }
+    // The payments kept for the store's bills: dh|je|jf|zt, in order.
+    QStringList kept()
+    {
+        const QList<Row> rows = t.select(QStringLiteral("SELECT dh, je, jf, zt FROM xy_hyfk WHERE hybh = ? ORDER BY id"), {kCard});
+        t.rollback();
+        QStringList lines;
+        for (const Row &row : rows)
+            lines << QStringList{row.text(QStringLiteral("dh")), row.money(QStringLiteral("je")).toPlain(),
+                                 row.text(QStringLiteral("jf")), row.text(QStringLiteral("zt"))}
+                         .join(QLatin1Char('|'));
+        return lines;
+    }
 };
 
 // The card's state seen by a settlement in chain mode: untouched, or debited by the bill.
@@ -784,6 +797,9 @@ private slots:
             << notReversed + "\n" + kCommitFailedText + "\n" + Transaction::kInjectedFault + "\n" + settlement::kCardFailed
                    + "\nrefused";
     }
+    // After each: the payment the head office keeps for the bill (dh|je|jf|zt); a debit the
+    // reversal could not take back stays pending, the books say so, and the next resolution
+    // takes it back.
     void secondCommitLosesNothing()
     {
         QFETCH(bool, officeCommitFails);
@@ -822,6 +838,23 @@ private slots:
             QCOMPARE(outcome.kind, Kind::Failed);
             QCOMPARE(outcome.text, settlement::kFailed + QStringLiteral("1 \n") + message);
             QCOMPARE(f.snapshot(), before);  // the bill open as it was
+        }
+        const QString payment = kGuest + QStringLiteral("|300.00|30|");
+        QCOMPARE(office.kept(), officeCommitFails ? QStringList()
+                                : QStringList{payment + (!storeCommitFails ? "已结" : reversalRefused ? "待定" : "冲正")});
+        if (reversalRefused) {
+            const auto violations = invariants::check(f.t(), office.t);
+            QCOMPARE(violations.size(), 1);
+            QVERIFY2(violations.first().rule.startsWith(QStringLiteral("no card debit without its settled bill")),
+                     qPrintable(invariants::describe(violations)));
+            QVERIFY(office.accept(QStringLiteral("xy_hygl_mx")));
+            const stored_value::Resolution resolution = stored_value::resolvePending(f.t(), office.t, kStore);
+            QCOMPARE(resolution.unresolved, QStringList());
+            QCOMPARE(resolution.reversed,
+                     QStringList{QStringLiteral("储值卡8001为账单%1扣的300.00元已退回卡中(账单未能保存)。").arg(kGuest)});
+            QCOMPARE(office.spending(), kCardTakenBack);
+            QCOMPARE(office.kept(), QStringList{payment + "冲正"});
+            QCOMPARE(f.snapshot(), before);
         }
         const auto violations = invariants::check(f.t(), office.t);
         QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
@@ -887,6 +920,16 @@ private slots:
             // Past its last step (the VIP points' follow-up included) the head office fails nothing.
             if (!reached)
                 QVERIFY2(settled != storeCommitFails, qPrintable(where + outcome.text));
+            // A debit left on the card of an open bill is taken back by the next resolution; a
+            // settled bill's payment is only marked settled.
+            const stored_value::Resolution resolution = stored_value::resolvePending(f.t(), office.t, kStore);
+            QVERIFY2(resolution.unresolved.isEmpty(), qPrintable(where + resolution.unresolved.join('\n')));
+            QVERIFY2(resolution.reversed.size() == (!settled && card == kCardDebited ? 1 : 0),
+                     qPrintable(where + resolution.reversed.join('\n')));
+            const QString after = office.spending();
+            QVERIFY2(after == (settled ? kCardDebited : card == kCardUntouched ? kCardUntouched : kCardTakenBack),
+                     qPrintable(where + "after the resolution, the card " + after));
+            QVERIFY2(!office.kept().join('\n').contains(QStringLiteral("待定")), qPrintable(where + office.kept().join('\n')));
             const auto violations = invariants::check(f.t(), office.t);
             QVERIFY2(violations.isEmpty(), qPrintable(where + invariants::describe(violations)));
             steps = step;

@@ -80,6 +80,30 @@ void topUp(member_desk::Desk &desk, const QString &card, const char *button, con
     }, card));
 }
 
+// 钱二's bill paid from his stored-value card at settlement, its password typed: whether the
+// settlement window closed (the bill settled).
+bool settleByCard(member_desk::Desk &desk)
+{
+    handover::handToSettlement(kGuest, QStringLiteral("钱二"));
+    QPointer<SheetWindow> pay = windows::openByName(QString::fromLatin1(names::w_trans_pay));
+    driver::settle();
+    if (!pay || !child<QCheckBox>(*pay, QStringLiteral("cbx_4"))->isChecked())
+        return false;
+    desk.responses.on(QString::fromLatin1(names::w_hymm), [](ResponseWindow &prompt) {
+        child<QLineEdit>(prompt, QStringLiteral("sle_1"))->setText(kPassword);
+        driver::click(prompt, QStringLiteral("cb_2"));
+    });
+    desk.responses.on(QString::fromLatin1(names::w_list_dwprint), [](ResponseWindow &) {});
+    desk.messages.answer(2);  // no voucher
+    driver::click(*pay, QStringLiteral("cb_2"));
+    driver::settle();
+    if (!pay)
+        return true;
+    pay->close();
+    driver::settle();
+    return false;
+}
+
 } // namespace
 
 class OneCardRoadTest : public QObject {
@@ -233,6 +257,91 @@ private slots:
         // The store's database holds no member row.
         QCOMPARE(desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl")).toInt(), 0);
         QCOMPARE(desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_hygl_mx")).toInt(), 0);
+    }
+
+    // A settlement by card cut off between the head office's commit and the store's, or after
+    // both before the head office heard of the bill (the head office refusing what a stopped
+    // program would never have sent): the next opening of 一卡通管理 takes the debit of the bill
+    // left open back, with the points it granted even when the points rule has changed since,
+    // and tells the operator card, amount and bill; the debit of the bill saved stays. The bill
+    // left open is then settled with one debit, and the books balance.
+    void aDebitCutOffFromItsBillIsMendedInTheManager_data()
+    {
+        QTest::addColumn<bool>("storeCommitLost");
+        QTest::addColumn<QString>("ruleAfter");  // the points rule by the time the manager opens
+        QTest::addColumn<bool>("billSaved");
+        QTest::newRow("the store's commit lost") << true << "10" << false;
+        QTest::newRow("the store's commit lost, the points rule changed") << true << "100" << false;
+        QTest::newRow("the clearing of the head office's mark lost") << false << "10" << true;
+    }
+    void aDebitCutOffFromItsBillIsMendedInTheManager()
+    {
+        QFETCH(bool, storeCommitLost);
+        QFETCH(QString, ruleAfter);
+        QFETCH(bool, billSaved);
+        member_desk::Desk desk({.chain = true, .rights = {2, 8}});
+        REQUIRE_MEMBER_DESK(desk);
+        tavrinel().g_ykt = 1;
+        session::setTerminal(kTerminal);
+        guestWithCard(desk);
+        QVERIFY(desk.members().card(kStoredValue, {.balance = Money::fromYuan(500), .password = kPassword}).ok());
+        Transaction &office = desk.sqlhy();
+        Transaction &store = desk.database.sqlca();
+        const auto refuse = [&office](const QString &event, const QString &table, const QString &when) {
+            return office.execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %2 ON %1 WHEN %3 BEGIN SELECT "
+                                                 "RAISE(ABORT, 'refused'); END")
+                                      .arg(table, event, when))
+                   && office.commit();
+        };
+        QVERIFY(office.execute(QStringLiteral("INSERT INTO xy_hysz_hyzc (jfjf, zdvl) VALUES ('10', '0')")) && office.commit());
+        // Nothing reaches the head office after its commit.
+        QVERIFY2(refuse(QStringLiteral("INSERT"), QStringLiteral("xy_hygl_mx"), QStringLiteral("NEW.lx = '冲正'"))
+                     && refuse(QStringLiteral("UPDATE"), QStringLiteral("xy_hyfk"), QStringLiteral("1 = 1")),
+                 qPrintable(office.sqlerrtext));
+        if (storeCommitLost)
+            store.armFaults({.failStatement = 0, .failCommit = true, .atStatement = {}});
+
+        QCOMPARE(settleByCard(desk), billSaved);
+        store.disarmFaults();
+        QVERIFY(office.execute(QStringLiteral("DROP TRIGGER refuse_xy_hygl_mx")) && office.execute(QStringLiteral("DROP TRIGGER refuse_xy_hyfk"))
+                && office.execute(QStringLiteral("UPDATE xy_hysz_hyzc SET jfjf = ?"), {ruleAfter}) && office.commit());
+        const auto card = [&desk] {
+            return desk.memberScalar(QStringLiteral("SELECT czje || '|' || dqjf || '|' || xfcs || '|' || "
+                                                    "(SELECT SUM(bcjf) FROM xy_hyxf) FROM xy_hygl WHERE hybh = ?"),
+                                     {kStoredValue})
+                .toString()
+                .replace(QStringLiteral(".0|"), QStringLiteral("|"));
+        };
+        QCOMPARE(card(), QStringLiteral("120|38|1|38"));
+
+        desk.messages.clear();
+        bool opened = false;
+        desk.responses.on(QString::fromLatin1(names::w_yktgl), [&](ResponseWindow &manager) {
+            opened = true;
+            QVERIFY(driver::click(manager, QStringLiteral("cb_10")));
+        });
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理")));
+        driver::settle();
+        QVERIFY(opened);
+
+        const QStringList told = billSaved ? QStringList()
+                                           : QStringList{QStringLiteral("储值卡%1为账单%2扣的380.00元已退回卡中(账单未能保存)。")
+                                                             .arg(kStoredValue, kGuest)};
+        QCOMPARE(desk.messages.texts(), told);
+        QCOMPARE(card(), billSaved ? QStringLiteral("120|38|1|38") : QStringLiteral("500|0|0|0"));
+        QCOMPARE(desk.memberScalar(QStringLiteral("SELECT zt FROM xy_hyfk WHERE dh = ?"), {kGuest}).toString(),
+                 billSaved ? QStringLiteral("已结") : QStringLiteral("冲正"));
+        QList<invariants::Violation> broken = invariants::check(store, office);
+        QVERIFY2(broken.isEmpty(), qPrintable(invariants::describe(broken)));
+        if (billSaved)
+            return;
+
+        desk.messages.clear();
+        QVERIFY2(settleByCard(desk), qPrintable(desk.messages.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(Money::fromVariant(desk.memberScalar(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kStoredValue})),
+                 Money::fromYuan(120));
+        broken = invariants::check(store, office);
+        QVERIFY2(broken.isEmpty(), qPrintable(invariants::describe(broken)));
     }
 
     // 一卡通设置: one point per 10 yuan and a top-up ratio of 1.2, a level added and renamed (the
