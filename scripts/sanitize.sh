@@ -15,6 +15,8 @@ cd "$(dirname "$0")/.."
 scripts=$PWD/scripts
 kind=${1:-}
 shift || true
+# SANITIZE_JOBS: how many compilers and tests run at once (all cores unless set).
+jobs=${SANITIZE_JOBS:-$(nproc)}
 
 # The tests that start threads: their sources (or a fixture they include) start one, or they
 # drive a window whose work runs on a thread of its own (the SQL console), or the backup and
@@ -61,7 +63,7 @@ rm -rf "$reports"
 mkdir -p "$reports"
 
 if [ "$kind" = address ]; then
-  cmake --build "$dir" -j 6
+  cmake --build "$dir" -j "$jobs"
   export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:log_path=$reports/asan"
   # UndefinedBehaviorSanitizer writes to the test's output whatever log_path says.
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$scripts/ubsan.supp"
@@ -70,13 +72,13 @@ if [ "$kind" = address ]; then
 else
   tests=$(thread_tests)
   # shellcheck disable=SC2086
-  cmake --build "$dir" -j 6 --target $tests
+  cmake --build "$dir" -j "$jobs" --target $tests
   export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$scripts/tsan.supp:print_suppressions=0:log_path=$reports/tsan"
   selection=(-R "^($(echo $tests | tr ' ' '|'))(\.sqlite|\.postgres)?\$")
 fi
 
 status=0
-ctest --test-dir "$dir" --output-on-failure --timeout 1800 -j 6 "${selection[@]}" "$@" || status=$?
+ctest --test-dir "$dir" --output-on-failure --timeout 1800 -j "$jobs" "${selection[@]}" "$@" || status=$?
 
 # The tests' reports that went to their output, one line each with the test that made it.
 if grep -qE 'runtime error:|ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer' "$dir/Testing/Temporary/LastTest.log" 2>/dev/null; then

@@ -187,11 +187,6 @@ void settled(Transaction &members, const QString &key)
 
 namespace {
 
-struct Kept {
-    Payment payment;
-    QString mark;  // the store's xy_hyfk_zd jg; empty: none
-};
-
 QString keptText(const Payment &payment)
 {
     return QStringLiteral("储值卡%1为账单%2扣的%3元")
