@@ -392,6 +392,14 @@ bool answerEscape(QWidget *window, const QList<QPointer<QWidget>> &buttons, cons
 
 namespace {
 
+// A window's own part is gone when its base destructor runs; QWidget's destructor still closes
+// it and moves the focus, and a control's focus-out signal must not reach the window's slots.
+void disconnectControls(QObject *window)
+{
+    for (QObject *control : window->findChildren<QObject *>())
+        QObject::disconnect(control, nullptr, window, nullptr);
+}
+
 QList<QPointer<QWidget>> guarded(const QList<QWidget *> &buttons)
 {
     QList<QPointer<QWidget>> list;
@@ -411,6 +419,7 @@ SheetWindow::SheetWindow(const QString &windowName, QWidget *parent) : QWidget(p
 
 SheetWindow::~SheetWindow()
 {
+    windows::disconnectControls(this);
     windows::untrack(this);
 }
 
@@ -466,6 +475,7 @@ ResponseWindow::ResponseWindow(const QString &windowName, QWidget *parent) : QDi
 
 ResponseWindow::~ResponseWindow()
 {
+    windows::disconnectControls(this);
     windows::untrack(this);
 }
 
