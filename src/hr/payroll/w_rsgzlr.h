@@ -47,6 +47,9 @@ protected:
     dw::DataWindow *printed() const override;
 
 private:
+    // A sheet belongs to a period: without one stored, lines are neither made nor saved (a
+    // message says where it is set).
+    bool periodSet() const;
     void putOnSheet(QTreeWidgetItem *item);
     void generate();
     void save();
