@@ -180,7 +180,11 @@ void w_rsgzlr::putOnSheet(QTreeWidgetItem *item)
         dw_1->selectRow(0, false);
         dw_1->selectRow(row, true);
     }
-    // What is typed next goes into the employee's line.
+    // What is typed next goes into the employee's first pay item; his number, name and
+    // department are filled already. With no items there is nothing to type.
+    if (m_items.count() == 0)
+        return;
+    dw_1->setColumn(payroll::ItemColumns::column(1));
     dw_1->focusEditableCell();
 }
 
