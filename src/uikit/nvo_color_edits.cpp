@@ -223,6 +223,7 @@ nvo_color_editmask::nvo_color_editmask(QWidget *parent)
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setBackColor(m_backColor);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { userEdited(); });
+    connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, [this](int, int now) { keepCursorOffBlanks(now); });
     showText(QStringLiteral("none"));
 }
 
@@ -310,6 +311,19 @@ void nvo_color_editmask::applyMask()
     }
     }
     lineEdit()->setInputMask(inputMask);
+}
+
+void nvo_color_editmask::keepCursorOffBlanks(int cursor)
+{
+    if (m_type == MaskType::String || m_type == MaskType::Numeric || lineEdit()->hasSelectedText())
+        return;
+    const QString shown = lineEdit()->displayText();
+    for (int i = 0; i < cursor && i < m_positions.size(); ++i) {
+        if (m_positions.at(i).input && (i >= shown.size() || !shown.at(i).isDigit())) {
+            lineEdit()->setCursorPosition(i);
+            return;
+        }
+    }
 }
 
 nvo_color_editmask::LaidOut nvo_color_editmask::layOut(const QString &input, int cursor) const

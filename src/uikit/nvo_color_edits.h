@@ -127,6 +127,8 @@ private:
 //    and literal characters ("yyyy-mm-dd", "yyyy年mm月dd日", "hh:mm", "yyyy-mm-dd hh:mm").
 // With spin buttons the arrows (and the Up and Down keys) step a number by the increment within
 // the range, or the part of a date or time under the cursor by one.
+// A date or time fills its positions in order: the cursor, where a click or a key puts it, goes
+// no further than the first position still blank, so what is typed next lands there.
 class nvo_color_editmask : public QAbstractSpinBox {
     Q_OBJECT
 public:
@@ -207,6 +209,7 @@ private:
     };
 
     void applyMask();
+    void keepCursorOffBlanks(int cursor);
     LaidOut layOut(const QString &input, int cursor) const;
     QString fitString(const QString &input, int &cursor) const;
     void showText(const QString &text);

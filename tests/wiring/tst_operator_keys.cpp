@@ -104,10 +104,17 @@ private slots:
         QCOMPARE(list->store().itemString(row, column), QStringLiteral("07"));
     }
 
-    // 工资录入: the employee a double-click puts on the sheet takes the keys in his line's first
-    // editable cell, so what is typed at once is in the line.
+    // 工资录入: after a double-click on an employee, new on the sheet or on it already, the keys
+    // go to his line's first pay item: what is typed at once is his pay, his number stays.
+    void payrollLineTakesTheKeys_data()
+    {
+        QTest::addColumn<int>("doubleClicks");
+        QTest::newRow("a new line") << 1;
+        QTest::newRow("his line on the sheet already") << 2;
+    }
     void payrollLineTakesTheKeys()
     {
+        QFETCH(int, doubleClicks);
         Transaction &t = desk->t();
         QVERIFY(t.execute(QStringLiteral("INSERT INTO u_rsbm (bh, bmmc) VALUES ('1', '财务部')")));
         QVERIFY(t.execute(QStringLiteral("INSERT INTO u_rsygxx (bh, xm, xb, bm) VALUES ('001', '张三', '男', '财务部')")));
@@ -122,14 +129,18 @@ private slots:
         QCOMPARE(found.size(), 1);
         tree->scrollToItem(found.first());
         const QPoint centre = tree->visualItemRect(found.first()).center();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
-        driver::settle();
+        for (int i = 0; i < doubleClicks; ++i) {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, centre);
+            driver::settle();
+        }
         auto *sheet = driver::child<dw::DataWindow>(*w, QStringLiteral("dw_1"));
         QCOMPARE(sheet->rowCount(), 1);
         QVERIFY(typeAtFocus(w, QStringLiteral("1200")));
         QVERIFY(sheet->acceptText());
-        QCOMPARE(sheet->store().item(1, sheet->getColumnName()).toDouble(), 1200.0);
+        QCOMPARE(sheet->getColumnName(), QStringLiteral("xm1"));
+        QCOMPARE(sheet->store().itemString(1, QStringLiteral("xm1")), QStringLiteral("1200.00"));
+        QCOMPARE(sheet->store().itemString(1, QStringLiteral("ygbh")), QStringLiteral("001"));
     }
 
     // Esc in a work window does what its close button does: the window closes.

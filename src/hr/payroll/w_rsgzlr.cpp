@@ -153,10 +153,20 @@ void w_rsgzlr::run()
     setWindowTitle(QStringLiteral("当前工资年度：") + i_nd + QStringLiteral("  工资月份：") + i_yf);
 }
 
+bool w_rsgzlr::periodSet() const
+{
+    if (!i_nd.trimmed().isEmpty() && !i_yf.trimmed().isEmpty())
+        return true;
+    msg::messageBox(QStringLiteral("提示："), QStringLiteral("当前工资年度或月份未设置,请先在\"初始设置\"中设置!"));
+    return false;
+}
+
 void w_rsgzlr::putOnSheet(QTreeWidgetItem *item)
 {
     if (!item || !item->parent())
         return;  // a department
+    if (!periodSet())
+        return;
     const QString number = item->data(0, kDataRole).toString();
     int row = payroll_entry::rowOf(store(), number);
     const bool found = row > 0;
@@ -170,18 +180,24 @@ void w_rsgzlr::putOnSheet(QTreeWidgetItem *item)
         dw_1->selectRow(0, false);
         dw_1->selectRow(row, true);
     }
-    // What is typed next goes into the employee's line.
+    // What is typed next goes into the employee's first pay item; his number, name and
+    // department are filled already. With no items there is nothing to type.
+    if (m_items.count() == 0)
+        return;
+    dw_1->setColumn(payroll::ItemColumns::column(1));
     dw_1->focusEditableCell();
 }
 
 void w_rsgzlr::generate()
 {
+    if (!periodSet())
+        return;
     payroll_entry::generate(db::sqlca(), store(), dw_2->store(), {i_nd, i_yf});
 }
 
 void w_rsgzlr::save()
 {
-    if (!dw_1->acceptText())
+    if (!dw_1->acceptText() || !periodSet())
         return;
     if (payroll_entry::save(db::sqlca(), store(), m_items))
         msg::messageBox(QStringLiteral("提示："), QStringLiteral("保存数据成功!"));

@@ -10,7 +10,7 @@ class uo_picbutton_save;
 
 // "工资录入": the payroll sheet of the current period (dw_1, d_rsgzb) beside the tree of
 // departments and their staff (tv_1). A double-click on an employee puts him on the sheet once
-// and gives his line's first editable cell the focus;
+// and gives his line's first pay item the keys;
 // 批量生成 copies last month's sheet (dw_2) or, when it is empty, makes a row per employee,
 // passing over those on the sheet already; 保存 sets the totals and writes the sheet. 打印
 // previews the print layout dw_3 (d_rsgzbdy) filled with the sheet's rows, nothing for an empty
@@ -47,6 +47,9 @@ protected:
     dw::DataWindow *printed() const override;
 
 private:
+    // A sheet belongs to a period: without one stored, lines are neither made nor saved (a
+    // message says where it is set).
+    bool periodSet() const;
     void putOnSheet(QTreeWidgetItem *item);
     void generate();
     void save();

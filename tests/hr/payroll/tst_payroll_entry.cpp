@@ -400,6 +400,37 @@ private slots:
         QVERIFY(stored("2009", "1").isEmpty());
     }
 
+    // A sheet belongs to its period: with none stored, or half of one, a double-click, 批量生成
+    // and 保存 are refused with a message saying where the period is set; nothing is written.
+    void aSheetNeedsItsPeriod_data()
+    {
+        QTest::addColumn<QString>("period");  // "nd|yf", empty: no row
+        QTest::addColumn<QString>("action");  // "double-click" or the button
+        QTest::newRow("no period, a double-click") << "" << "double-click";
+        QTest::newRow("no year, 批量生成") << "|1" << "cb_1";
+        QTest::newRow("no month, 保存") << "2009|" << "uo_1";
+    }
+    void aSheetNeedsItsPeriod()
+    {
+        QFETCH(QString, period);
+        QFETCH(QString, action);
+        QVERIFY(addItems({{"1", "基本工资", "1"}}));
+        QVERIFY(run(QStringLiteral("DELETE FROM u_rscsh")));
+        if (!period.isEmpty())
+            QVERIFY(setPeriod(period.section(QLatin1Char('|'), 0, 0), period.section(QLatin1Char('|'), 1, 1)));
+        QPointer<w_rsgzlr> w = open();
+        QVERIFY(w);
+        if (action == QLatin1String("double-click"))
+            QVERIFY(doubleClick(*w, QStringLiteral("张三")));
+        else
+            QVERIFY(driver::click(driver::child(*w, action)));
+        QCOMPARE(desk->messages.count(), 1);
+        QCOMPARE(desk->messages.last().title, QStringLiteral("提示："));
+        QCOMPARE(desk->messages.last().text, QStringLiteral("当前工资年度或月份未设置,请先在\"初始设置\"中设置!"));
+        QCOMPARE(w->dw_1->rowCount(), 0);
+        QVERIFY(t().select(QStringLiteral("SELECT ygbh FROM u_rsgzb")).isEmpty());
+    }
+
     // Another PC puts the same employee on the sheet first: this PC's save is refused and keeps
     // what was typed; a failure at any statement or at the commit writes nothing.
     void refusedSaveKeepsTheSheet()

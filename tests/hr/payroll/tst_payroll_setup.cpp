@@ -15,6 +15,7 @@
 #include "uikit/uo_picbutton.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -146,6 +147,44 @@ private slots:
         w->em_1->setFocus();
         QTest::keyClick(w->em_1, Qt::Key_Up);
         QCOMPARE(w->em_1->text(), QStringLiteral("2009"));
+    }
+
+    // On a fresh database the year box is empty: a year typed after a click anywhere in it is
+    // taken, so 初始设置 stores it and 工资查询 queries it.
+    void aTypedYearIsTaken_data()
+    {
+        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("clickedAt");  // pixels from the box's left edge; -1: its right end
+        QTest::newRow("初始设置, click at the right end") << "m_初始设置" << names::w_rscsh << -1;
+        QTest::newRow("初始设置, click at the left edge") << "m_初始设置" << names::w_rscsh << 2;
+        QTest::newRow("工资查询, click at the right end") << "m_工资查询" << names::w_rsgzcx << -1;
+    }
+    void aTypedYearIsTaken()
+    {
+        QFETCH(QString, menuItem);
+        QFETCH(QString, window);
+        QFETCH(int, clickedAt);
+        QVERIFY(desk->t().execute(QStringLiteral("INSERT INTO u_rsgzb (nd, yf, ygbh, xm, bm, hj) VALUES ('2026', '3', '001', '张三', '财务部', 100)")));
+        QVERIFY(desk->t().commit());
+        QPointer<SheetWindow> w = frame_drive::fromMenu(menuItem, qPrintable(window));
+        QVERIFY(w);
+        auto *year = driver::child<nvo_color_editmask>(*w, QStringLiteral("em_1"));
+        QCOMPARE(year->text(), QString());
+        auto *box = year->findChild<QLineEdit *>();
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(clickedAt < 0 ? box->width() - 3 : clickedAt, box->height() / 2));
+        QVERIFY(driver::type(year, QStringLiteral("2026")));
+        driver::leave(year);
+        QCOMPARE(year->text(), QStringLiteral("2026"));
+        enter(driver::child<nvo_color_editmask>(*w, QStringLiteral("em_2")), QStringLiteral("3"));
+        QVERIFY(driver::click(driver::child(*w, QStringLiteral("uo_1"))));
+        if (window == QLatin1String(names::w_rscsh)) {
+            QCOMPARE(desk->messages.texts(), QStringList{QStringLiteral("设置成功!")});
+            QCOMPARE(periods(), QStringList{QStringLiteral("2026|3")});
+        } else {
+            QCOMPARE(driver::child<dw::DataWindow>(*w, QStringLiteral("dw_1"))->rowCount(), 1);
+        }
     }
 
     // Two PCs saving the first period at once leave one row: the later save's.
