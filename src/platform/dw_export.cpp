@@ -2,6 +2,7 @@
 
 #include "platform/dw_format.h"
 #include "platform/file_dialogs.h"
+#include "platform/messagebox.h"
 #include "platform/text.h"
 
 #include <QDir>
@@ -104,7 +105,7 @@ std::optional<bool> saveAsTextChosen(const DataStore &store, QWidget *parent)
                                QStringLiteral("EXCEL 文件 (*.xls),*.xls"), parent)
         != 1)
         return std::nullopt;
-    return saveAsText(store, path);
+    return tellIfUnsaved(saveAsText(store, path), path);
 }
 
 std::optional<QString> spreadsheetNameChosen(QWidget *parent)
@@ -115,6 +116,14 @@ std::optional<QString> spreadsheetNameChosen(QWidget *parent)
         != 1)
         return std::nullopt;
     return path;
+}
+
+bool tellIfUnsaved(bool saved, const QString &path)
+{
+    if (!saved)
+        msg::messageBox(QStringLiteral("提示"), QStringLiteral("文件保存失败！\n") + QDir::toNativeSeparators(path),
+                        msg::Icon::StopSign);
+    return saved;
 }
 
 } // namespace dw

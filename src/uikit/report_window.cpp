@@ -361,7 +361,7 @@ void BasicReportWindow<Window>::exportResult()
     const dw::DataStore &rows = exported()->store();
     switch (m_options.exportKind) {
     case Export::Text:
-        // What became of the file is not reported.
+        // A written file is not reported; one that could not be written is.
         dw::saveAsTextChosen(rows, this);
         break;
     case Export::Spreadsheet:
@@ -376,7 +376,7 @@ void BasicReportWindow<Window>::exportResult()
 template <class Window>
 void BasicReportWindow<Window>::saveSpreadsheet(const dw::DataStore &rows, const QString &path)
 {
-    if (dw::saveAsSpreadsheet(rows, path))
+    if (dw::tellIfUnsaved(dw::saveAsSpreadsheet(rows, path), path))
         msg::messageBox(QStringLiteral("成功"), QStringLiteral("数据导出成功！"), msg::Icon::Information);
 }
 

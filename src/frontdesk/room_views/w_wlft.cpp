@@ -103,6 +103,5 @@ void w_wlft::preview()
 
 void w_wlft::save()
 {
-    if (dw::saveAsTextChosen(dw_1->store(), this) == false)
-        msg::messageBox(kTitle, QStringLiteral("文件保存失败！"));
+    dw::saveAsTextChosen(dw_1->store(), this);
 }

@@ -267,10 +267,10 @@ void w_print_preview::saveAs()
     if (files::getFileSaveName(QStringLiteral("选择保存的文件"), path, QStringLiteral("xlsx"),
                                QStringLiteral("Excel 文件 (*.xlsx),*.xlsx,文本文件 (*.xls),*.xls"), this) != 1)
         return;
-    if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        dw::saveAsSpreadsheet(dw_print->store(), path);
-    else
-        dw::saveAsText(dw_print->store(), path);
+    const bool saved = path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)
+                           ? dw::saveAsSpreadsheet(dw_print->store(), path)
+                           : dw::saveAsText(dw_print->store(), path);
+    dw::tellIfUnsaved(saved, path);
 }
 
 void w_print_preview::resizeEvent(QResizeEvent *event)

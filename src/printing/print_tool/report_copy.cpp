@@ -155,9 +155,9 @@ void ReportCopy::saveAs()
         dw::PdfPrinter pdf(path);
         dw::print(*m_store, pdf, {QString(), 1, zoom()});
     } else if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) {
-        dw::saveAsText(*m_store, path);
+        dw::tellIfUnsaved(dw::saveAsText(*m_store, path), path);
     } else {
-        dw::saveAsSpreadsheet(*m_store, path);
+        dw::tellIfUnsaved(dw::saveAsSpreadsheet(*m_store, path), path);
     }
 }
 

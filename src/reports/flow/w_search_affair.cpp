@@ -276,6 +276,6 @@ void w_search_affair::print()
 void w_search_affair::exportRecords()
 {
     const std::optional<QString> path = dw::spreadsheetNameChosen(this);
-    if (path && dw::saveAsSpreadsheet(dw_1->store(), *path))
+    if (path && dw::tellIfUnsaved(dw::saveAsSpreadsheet(dw_1->store(), *path), *path))
         msg::messageBox(QStringLiteral("成功"), QStringLiteral("数据导出成功！"), msg::Icon::Information);
 }

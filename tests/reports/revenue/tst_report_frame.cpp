@@ -191,7 +191,7 @@ private slots:
 
     // The export writes the rows as quoted, tab-separated GBK text with CR LF under the chosen
     // name, ".xls" added, amounts in the general number format, and says nothing; a cancelled
-    // dialog writes nothing and says nothing.
+    // dialog writes nothing and says nothing; a file that cannot be written is told, by its name.
     void exportsText()
     {
         Fixture f;
@@ -224,6 +224,15 @@ private slots:
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.xls")});
         QCOMPARE(f.messages.count(), 0);
+
+        const QString nowhere = dir.filePath(QStringLiteral("missing/report.xls"));
+        {
+            ScriptedFiles files;
+            files.answer(nowhere);
+            QVERIFY(driver::click(*w, QStringLiteral("uo_6")));
+        }
+        QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("文件保存失败！\n") + QDir::toNativeSeparators(nowhere)});
+        QVERIFY(!QFile::exists(nowhere));
     }
 
     // Print opens the preview with the report as it stands, empty before a run, and leaves the

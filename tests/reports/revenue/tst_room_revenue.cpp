@@ -252,7 +252,8 @@ private slots:
         QCOMPARE(f.store().rowCount(), 5);
     }
 
-    // "导　出": a spreadsheet with headings, "数据导出成功！" on success only; "打　印" previews it.
+    // "导　出": a spreadsheet with headings, "数据导出成功！" on success only, a file that cannot be
+    // written told as such; "打　印" previews it.
     void exportsAndPrints()
     {
         Fixture f;
@@ -275,6 +276,13 @@ private slots:
         for (const QString &cell : {QStringLiteral("房间编号"), QStringLiteral("合计金额"), QStringLiteral("202"),
                                     QStringLiteral("豪华间")})
             QVERIFY2(strings.contains(cell), qPrintable(cell));
+
+        const QString nowhere = dir.filePath(QStringLiteral("missing/rooms.xlsx"));
+        f.files.answer(nowhere);
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_3")));
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.last().text, QStringLiteral("文件保存失败！\n") + QDir::toNativeSeparators(nowhere));
+        QVERIFY(!QFile::exists(nowhere));
 
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
         QPointer<w_print_preview> preview = windows::find<w_print_preview>(QStringLiteral("w_print_preview"));
