@@ -76,7 +76,9 @@ else
   # Qt is built without the sanitizer: its image work on its own thread pool frees and copies
   # memory (intercepted calls) under locks the sanitizer cannot see. Calls made from such a
   # library are not judged; every access of the instrumented code still is.
-  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$scripts/tsan.supp:print_suppressions=0:log_path=$reports/tsan"
+  # The backup runs the server's tools through QProcess; the child it forks, before its exec, is
+  # not the program's code and is let live.
+  export TSAN_OPTIONS="halt_on_error=1:die_after_fork=0:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$scripts/tsan.supp:print_suppressions=0:log_path=$reports/tsan"
   selection=(-R "^($(echo $tests | tr ' ' '|'))(\.sqlite|\.postgres)?\$")
 fi
 
