@@ -791,11 +791,13 @@ void DataWindow::fitColumns()
     option.font = m_grid->font();
     option.fontMetrics = m_grid->fontMetrics();
     option.features = QStyleOptionViewItem::HasDisplay;
-    // The style gives a text the cell less its margins, or less where the text is shorter.
+    // The style gives a text the cell less its margins, or less where the text is shorter, and
+    // writes it inside a padding on each side (the focus frame's margin and a pixel).
     option.rect = QRect(0, 0, 200, m_grid->verticalHeader()->defaultSectionSize());
     option.text = QString(option.rect.width(), QLatin1Char('0'));
+    const int textPadding = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
     const int cellMargins = option.rect.width() - m_grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, m_grid).width()
-        + (m_grid->showGrid() ? 1 : 0);
+        + 2 * textPadding + (m_grid->showGrid() ? 1 : 0);
     const auto &columns = m_store->definition().columns();
     for (int c = 0; c < columns.size(); ++c) {
         // A column set to no width is hidden by its width (the print tool's unmarked columns).
@@ -805,6 +807,11 @@ void DataWindow::fitColumns()
         if (m_grid->columnWidth(c) < needed)
             m_grid->setColumnWidth(c, needed);
     }
+    // A grid laid out without a horizontal scroll bar gets one where its columns (grown past the
+    // layout's widths, or wider than its view as laid out) do not fit the view: none shows while
+    // they fit.
+    if (m_grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 // Rows filled by code arrive one by one: the columns are measured once for a burst of them.

@@ -67,8 +67,9 @@ QList<SummaryLine::Field> SummaryLine::fields() const
         // A field drawn unclipped runs on over the columns after its own.
         if (c.alignment & Qt::TextDontClip)
             cell.setRight(qMax(cell.right(), width() - 1));
+        // A field's own face and size, drawn (and so measured) with what the line's font leaves to it.
         shown << Field{c.name, text(c.name), c.format, cell.adjusted(kCellPadding, 0, -kCellPadding, 0), c.alignment,
-                       c.font != QFont() ? c.font : font()};
+                       c.font != QFont() ? c.font.resolve(font()) : font()};
     }
     return shown;
 }

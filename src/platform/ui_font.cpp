@@ -17,6 +17,9 @@ QFont uiFont()
 {
     QFont font(QString::fromLatin1(kUiFontFamily));
     font.setPointSize(kUiFontPoints);
+    // Whole-pixel glyph widths on every screen, whatever the desktop's own hinting: what the
+    // windows measure to fit their texts is what the screen draws.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -14,7 +14,8 @@ inline constexpr int kUiFontPoints = 9;
 // The face names the windows and layouts ask for; each stands for the UI font.
 QStringList designFaces();
 
-// The UI font at the designs' size.
+// The UI font at the designs' size, fully hinted. A control's font set by face and size takes
+// the hinting from its holder, so every control measures and draws in the same widths.
 QFont uiFont();
 
 // The width in pixels of a whole date and time ("yyyy-MM-dd hh:mm:ss") written in `font`: the

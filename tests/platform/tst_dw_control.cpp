@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -93,6 +95,38 @@ int freshPageCount(const std::shared_ptr<DataStore> &store)
     return fresh.pageCount();
 }
 
+// Whether a cell's text is drawn whole at its column's width: its ink is the same as in a
+// column much wider (a cut text ends in an ellipsis, or stops short).
+bool drawnWhole(QTableView &grid, const QModelIndex &index)
+{
+    grid.clearSelection();
+    grid.setCurrentIndex({});
+    const auto ink = [&grid, &index] {
+        const QRect spot = grid.visualRect(index);
+        const QImage image = grid.viewport()->grab(QRect(spot.left(), spot.top(), spot.width() - 1, spot.height() - 1)).toImage();
+        QList<QPoint> dark;
+        int left = image.width();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 150) {
+                    dark << QPoint(x, y);
+                    left = qMin(left, x);
+                }
+            }
+        }
+        // From the text's first ink, wherever the alignment puts it.
+        for (QPoint &point : dark)
+            point.rx() -= left;
+        return dark;
+    };
+    const int width = grid.columnWidth(index.column());
+    const QList<QPoint> shown = ink();
+    grid.setColumnWidth(index.column(), width + 300);
+    const QList<QPoint> whole = ink();
+    grid.setColumnWidth(index.column(), width);
+    return shown == whole;
+}
+
 } // namespace
 
 class DataWindowControlTest : public QObject {
@@ -172,6 +206,7 @@ private slots:
         const Computed total = amountTotal();
         Definition layout = guestList().computed(total);
         layout.columns()[5].isVisible = true;
+        layout.columns()[3].width(120);  // the dates whole, so that the layout's widths hold
         DataWindow control;
         control.setDataObject(layout);
         fill(control.store(), {{"101", "张三", "1000", "2009-06-20 08:00", 1}});
@@ -275,12 +310,32 @@ private slots:
         const int needed = grid->fontMetrics().horizontalAdvance(shown);
         if (grows) {
             QVERIFY2(grid->columnWidth(index) > needed, qPrintable(QStringLiteral("%1 < %2").arg(grid->columnWidth(index)).arg(needed)));
+            QVERIFY2(drawnWhole(*grid, cell(control, 1, column)), qPrintable(shown));
         } else {
             QCOMPARE(grid->columnWidth(index), before);
         }
         // The total of the amounts shows whole under its column.
         const QString totalText = control.summaryText(QStringLiteral("total"));
         QVERIFY(grid->columnWidth(2) > grid->fontMetrics().horizontalAdvance(totalText));
+    }
+
+    // A grid laid out without a horizontal scroll bar gets one where its columns grow past its
+    // view: what they hold can be scrolled to.
+    void grownColumnsScrollInAGridLaidOutWithoutAScrollBar()
+    {
+        Definition layout = guestList();
+        for (Column &c : layout.columns())
+            c.width(30);
+        DataWindow control;
+        control.setDataObject(layout);
+        control.resize(160, 200);
+        QTableView *grid = control.grid();
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        control.show();
+        fill(control.store(), {{"101", "张三", "1", "2009-06-20 08:00", 1}});
+        QCoreApplication::processEvents();
+        QVERIFY(grid->horizontalHeader()->length() > grid->viewport()->width());
+        QVERIFY(grid->horizontalScrollBar()->isVisible());
     }
 
     // Headings and texts measured once are measured again in a larger font: the same rows

@@ -37,6 +37,9 @@ namespace {
 // QLineEdit's own margins around its text, in pixels.
 constexpr int kLineEditHorizontalMargin = 2;
 
+// The most a summary line's field keeps clear of its column's right edge, in pixels.
+constexpr int kSummaryPadding = 8;
+
 // A text as its control writes it, in the control's pixels: the room it is given and where its
 // lines go (a text larger than its room runs past it).
 struct Writing {
@@ -343,8 +346,8 @@ std::optional<QVariant> sampleValue(dw::Type type)
     }
 }
 
-// The room a grid gives the text of a cell of `column` (the style's text margins inside the
-// grid lines), in the grid's viewport pixels.
+// The room a grid gives the text of a cell of `column` (the style's text margins and padding
+// inside the grid lines), in the grid's viewport pixels.
 QRect cellTextRoom(const QTableView *grid, int column, const QString &text)
 {
     QStyleOptionViewItem option;
@@ -356,7 +359,9 @@ QRect cellTextRoom(const QTableView *grid, int column, const QString &text)
     const int gridLine = grid->showGrid() ? 1 : 0;
     option.rect = QRect(grid->columnViewportPosition(column), 0, grid->columnWidth(column) - gridLine,
                         grid->verticalHeader()->defaultSectionSize() - gridLine);
-    return grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, grid);
+    // The style writes the text inside the focus frame's margin and a pixel on either side.
+    const int padding = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, grid).adjusted(padding, 0, -padding, 0);
 }
 
 // The room a heading gives its text, as the style writes it.
@@ -527,6 +532,13 @@ QList<Misfit> cutColumns(QWidget *window)
             const int viewRight = grid->viewport()->width() - 1;
             const int overflow = grid->columnViewportPosition(column) + grid->columnWidth(column) - 1 - viewRight;
             const bool cutByView = lastShown && overflow > 0 && overflow < grid->columnWidth(column) / 2;
+            // A grid without a horizontal scroll bar never shows what lies past its view's edge.
+            if (overflow > 0 && grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+                found << Misfit{name, QStringLiteral("past the edge of a view that does not scroll"),
+                                QSize(grid->columnWidth(column), grid->verticalHeader()->defaultSectionSize()),
+                                QSize(qMax(0, grid->columnWidth(column) - overflow), grid->verticalHeader()->defaultSectionSize())};
+                continue;
+            }
             // A last column that starts in view with room there for its heading shows that heading.
             const int inView = viewRight + 1 - grid->columnViewportPosition(column);
             if (header->isVisibleTo(window) && !heading.isEmpty()) {
@@ -582,6 +594,14 @@ QList<Misfit> cutSummaries(QWidget *window)
         int lastRight = 0;
         for (const dw::SummaryLine::Field &field : fields)
             lastRight = qMax(lastRight, field.room.right());
+        // Where the list's columns end, in the line's pixels: a total with columns after it is
+        // scrolled to with them.
+        if (auto *owner = qobject_cast<const dw::DataWindow *>(line->parentWidget()); owner && owner->grid()) {
+            const QHeaderView *header = owner->grid()->horizontalHeader();
+            const int columnsEnd = owner->grid()->viewport()->mapTo(window, QPoint(header->length() - header->offset(), 0)).x()
+                - line->mapTo(window, QPoint(0, 0)).x();
+            lastRight = qMax(lastRight, columnsEnd - kSummaryPadding);
+        }
         for (const dw::SummaryLine::Field &field : fields) {
             if (field.text.isEmpty())
                 continue;
@@ -669,14 +689,20 @@ QList<Misfit> cutTextAreas(QWidget *window)
 
 QList<Misfit> foreignFonts(QWidget *window)
 {
-    const QString ui = QFontInfo(ui::uiFont()).family();
+    const QFont uiFont = ui::uiFont();
+    const QString ui = QFontInfo(uiFont).family();
     QList<Misfit> found;
     for (const Writing &writing : writingsIn(window)) {
-        const QString family = QFontInfo(writing.control->font()).family();
+        const QFont font = writing.control->font();
+        const QString family = QFontInfo(font).family();
         if (family != ui)
             found << Misfit{pathOf(writing.control, window),
-                            writing.text + QStringLiteral("\" written in \"") + writing.control->font().family()
+                            writing.text + QStringLiteral("\" written in \"") + font.family()
                                 + QStringLiteral("\" (") + family + QLatin1Char(')'),
+                            QSize(), QSize()};
+        else if (font.hintingPreference() != uiFont.hintingPreference())
+            found << Misfit{pathOf(writing.control, window),
+                            writing.text + QStringLiteral("\" written with other hinting than the UI font's"),
                             QSize(), QSize()};
     }
     return found;

@@ -41,7 +41,8 @@ QList<Misfit> hiddenButtonsShowing(QWidget *window);
 
 // Grid columns whose heading, or whose date, time, number or short text (a name, an operator,
 // up to five characters; as the column formats it, a value on the screen or, where none is, a
-// full-length one), is wider than the column gives it.
+// full-length one), is wider than the column gives it; columns past the edge of a grid that has
+// no horizontal scroll bar.
 QList<Misfit> cutColumns(QWidget *window);
 
 // A list's totals (the summary line under its columns) wider than their column gives them.
@@ -54,7 +55,8 @@ QList<Misfit> unformattedNumbers(QWidget *window);
 // Read-only text areas (a summary, a note shown) whose lines do not all show in their view.
 QList<Misfit> cutTextAreas(QWidget *window);
 
-// Controls that write in another face than the UI font (a face name the start did not map).
+// Controls that write in another face than the UI font (a face name the start did not map), or
+// with other hinting (and so in other widths than those measured).
 QList<Misfit> foreignFonts(QWidget *window);
 
 // Controls that show a design's placeholder text "none".

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <functional>
@@ -145,6 +146,31 @@ private slots:
             small.fill(Qt::blue);
             new QListWidgetItem(QIcon(small), QStringLiteral("104"), tiles);
             return QStringLiteral("lv_rooms");
+        });
+        QTest::newRow("label in other widths than the UI font's") << Build([](QWidget &w) {
+            QLabel *unhinted = label(w, "st_unhinted", QStringLiteral("1990-01-01"), QRect(10, 10, 200, 20));
+            QFont font = unhinted->font();
+            font.setHintingPreference(QFont::PreferNoHinting);
+            unhinted->setFont(font);
+            return QStringLiteral("st_unhinted");
+        });
+        QTest::newRow("name in a column as wide as the name") << Build([](QWidget &w) {
+            auto *grid = ui::make<QTableWidget>(&w, "dw_names", QRect(10, 10, 200, 100));
+            grid->setColumnCount(1);
+            grid->setRowCount(1);
+            grid->setHorizontalHeaderLabels({QStringLiteral("姓名")});
+            grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("欧阳晓梅")));
+            grid->setColumnWidth(0, grid->fontMetrics().horizontalAdvance(QStringLiteral("欧阳晓梅")) + 2);
+            return QStringLiteral("dw_names column 1 \"欧阳晓梅\"");
+        });
+        QTest::newRow("column past the edge of a grid that does not scroll") << Build([](QWidget &w) {
+            auto *grid = ui::make<QTableWidget>(&w, "dw_wide", QRect(10, 10, 200, 100));
+            grid->setColumnCount(3);
+            grid->setHorizontalHeaderLabels({QStringLiteral("房号"), QStringLiteral("姓名"), QStringLiteral("冲帐时间")});
+            for (int column = 0; column < 3; ++column)
+                grid->setColumnWidth(column, 90);
+            grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            return QStringLiteral("dw_wide column 3");
         });
         QTest::newRow("hidden button whose edge its holder draws") << Build([](QWidget &w) {
             auto *holder = new EdgeDrawingHolder;

@@ -563,7 +563,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }
 
-    // The frame with its toolbar and outlook bar, every right granted, in either language.
+    // The frame with its toolbar and outlook bar, every right granted, in either language, and
+    // the room board opened in it.
     void frameFits_data()
     {
         QTest::addColumn<QString>("language");
@@ -582,7 +583,13 @@ private slots:
         QVERIFY(f.logIn(every));
         QPointer<w_main> frame = w_main::open();
         settle();
-        const QStringList problems = problemsOf(frame);
+        QStringList problems = problemsOf(frame);
+        // The room board in the frame at its first size, as its toolbar button opens it.
+        QVERIFY(frame_drive::clickToolbarButton(QStringLiteral("m_客房状态图示")));
+        for (const QString &problem : problemsOf(frame)) {
+            if (!problems.contains(problem))
+                problems << problem;
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }
 };

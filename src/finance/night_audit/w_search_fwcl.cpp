@@ -88,14 +88,15 @@ void w_search_fwcl::build()
 
 void w_search_fwcl::layOut()
 {
-    setFixedSize(units::toPixelsX(3022), units::toPixelsY(2204));
+    // A little wider than designed, so that the legend shows whole beside the buttons.
+    setFixedSize(units::toPixelsX(3070), units::toPixelsY(2204));
     uo_4->setGeometry(units::rect(27, 20, 320, 100));
     uo_6->setGeometry(units::rect(370, 20, 320, 100));
     uo_5->setGeometry(units::rect(713, 20, 320, 100));
     cb_2->place(27, 20, 320, 100);
     cb_4->place(370, 20, 320, 100);
     cb_3->place(713, 20, 320, 100);
-    st_1->setGeometry(units::rect(1080, 44, 1900, 64));
+    st_1->setGeometry(units::rect(1080, 44, 1970, 64));
     dw_1->setGeometry(units::rect(14, 136, 2967, 1848));
     cb_1->place(27, 2000, 457, 100);
     cb_5->place(503, 2000, 457, 100);

@@ -23,12 +23,14 @@ namespace {
 
 // The summary's block stands right of the whole date pickers.
 constexpr int kRight = 1270;
+// The summary's block a little wider than designed, so that its amounts and totals show whole.
+constexpr int kWider = 200;
 
 reports::Options windowOptions()
 {
     reports::Options o;
     o.title = QStringLiteral("客人消费汇总报表");
-    o.sizeUnits = {kRight + 2267, 1560};
+    o.sizeUnits = {kRight + 2267 + kWider, 1560};
     o.resizable = true;
     o.placement = reports::Placement::TopLevel;
     o.buttons = reports::Buttons::Command;
@@ -68,7 +70,7 @@ w_search_payoff::w_search_payoff(QWidget *parent)
     : reports::ReportWindow(QString::fromLatin1(names::w_search_payoff), windowOptions(),
                             guest_summary::dw_search_payoff5(), parent)
 {
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(27, 4, kRight + 2176, 1368));
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(27, 4, kRight + 2176 + kWider, 1368));
     gb_1->setFont(layout_parts::arial());
 
     cbx_2 = checkBox(this, "cbx_2", QStringLiteral("登记时间"), units::rect(101, 64, 375, 64));
@@ -88,19 +90,19 @@ w_search_payoff::w_search_payoff(QWidget *parent)
     connect(dw_1, &dw::DataWindow::clicked, this, &w_search_payoff::narrow);
 
     // The summary in its frame st_1, without scroll bars (its own border keeps the grid in sight).
-    st_1 = ui::label(this, "st_1", QString(), units::rect(kRight - 13, 64, 2162, 1152));
+    st_1 = ui::label(this, "st_1", QString(), units::rect(kRight - 13, 64, 2162 + kWider, 1152));
     st_1->setFrameShape(QFrame::Box);
     st_1->setEnabled(false);
-    result()->setGeometry(units::rect(kRight, 76, 2149, 1124));
+    result()->setGeometry(units::rect(kRight, 76, 2149 + kWider, 1124));
     result()->grid()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     result()->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     st_1->lower();
     gb_1->lower();
 
     static_cast<uo_commandbutton *>(runButton)->place(96, 164, 219, 88);
-    static_cast<uo_commandbutton *>(printButton)->place(kRight + 576, 1248, 402, 92);
+    static_cast<uo_commandbutton *>(printButton)->place(kRight + 576 + kWider / 2, 1248, 402, 92);
     auto *exit = static_cast<uo_commandbutton *>(closeButton);
-    exit->place(kRight + 1212, 1244, 425, 88);
+    exit->place(kRight + 1212 + kWider / 2, 1244, 425, 88);
     exit->setCancel(true);
 
     connect(cbx_2, &QCheckBox::clicked, this, [this] { run(); });

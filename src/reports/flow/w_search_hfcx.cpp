@@ -15,7 +15,7 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 // old_fj is selected but never shown. 客人类别, 新房价, 换房日期 and 换房操作员 a little wider than
-// drawn, so that their texts show whole.
+// drawn, and the window too, so that their texts show whole.
 const journal_report::Journal kJournal{
     "d_hfcx", "换房客人报表", "客人换房表", "sj",
     {{"krbh", "客人编号", Type::String, 302, "[general]", kLeft},
@@ -45,7 +45,7 @@ QString day(const QDateTime &bound)
 
 w_search_hfcx::w_search_hfcx(QWidget *parent)
     : reports::ReportWindow(QString::fromLatin1(names::w_search_hfcx),
-                            flow_reports::frameOptions({QString::fromUtf8(kJournal.title), {3227, 2032}}), d_hfcx(),
+                            flow_reports::frameOptions({QString::fromUtf8(kJournal.title), {3300, 2032}}), d_hfcx(),
                             parent)
 {
 }
