@@ -19,6 +19,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -539,6 +540,8 @@ constexpr char kNumericProperty[] = "numericField";
 constexpr char kSelectsProperty[] = "selectsOnEntry";
 
 constexpr char kKeepsCaretProperty[] = "keepsCaretOnEntry";
+constexpr char kEnteredProperty[] = "enteredOnce";          // the focus has been in the field
+constexpr char kUntouchedProperty[] = "untouchedSinceEntry";  // no key or click since it came
 
 void selectWhole(QWidget *field)
 {
@@ -552,8 +555,10 @@ void selectWhole(QWidget *field)
         rich->selectAll();
 }
 
-// Selects a numeric field's text as the focus enters it; after a click, once the press has
-// placed the cursor.
+// Selects a field's text as the focus enters it; after a click, once the press has placed the
+// cursor. A field that holds the focus before the operator acts in it (the window put it there
+// as it opened) selects on the first click too, so that what is typed replaces the text rather
+// than going where the click fell.
 class SelectOnEntry final : public QObject {
 public:
     static SelectOnEntry *instance()
@@ -566,21 +571,56 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        auto *field = static_cast<QWidget *>(watched);
-        switch (static_cast<QFocusEvent *>(event)->reason()) {
+        auto *field = fieldOf(static_cast<QWidget *>(watched));
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            entered(field, static_cast<QFocusEvent *>(event)->reason());
+            break;
+        case QEvent::KeyPress:
+        case QEvent::FocusOut:
+            field->setProperty(kUntouchedProperty, false);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && field->property(kUntouchedProperty).toBool()) {
+                field->setProperty(kUntouchedProperty, false);
+                QTimer::singleShot(0, field, [field] { selectWhole(field); });
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The field a watched widget edits for: a spin box for the line edit inside it.
+    static QWidget *fieldOf(QWidget *watched)
+    {
+        QWidget *parent = watched->parentWidget();
+        return qobject_cast<QAbstractSpinBox *>(parent) && parent->property(kSelectsProperty).toBool() ? parent : watched;
+    }
+    static void entered(QWidget *field, Qt::FocusReason reason)
+    {
+        if (reason == Qt::PopupFocusReason)
+            return;  // back from a pop-up of its own: the text stays as it was
+        const bool first = !field->property(kEnteredProperty).toBool();
+        field->setProperty(kEnteredProperty, true);
+        field->setProperty(kUntouchedProperty, true);
+        switch (reason) {
         case Qt::MouseFocusReason:
+            field->setProperty(kUntouchedProperty, false);
             QTimer::singleShot(0, field, [field] { selectWhole(field); });
             break;
-        case Qt::PopupFocusReason:
         case Qt::ActiveWindowFocusReason:
+            // The window active again: the text stays as it was left, unless the field had not
+            // been entered yet (the window opened with the focus there).
+            if (first)
+                selectWhole(field);
             break;
         default:
             selectWhole(field);
             break;
         }
-        return false;
     }
 };
 
@@ -622,6 +662,10 @@ void selectOnEntry(QWidget *field)
         return;
     field->setProperty(kSelectsProperty, true);
     field->installEventFilter(SelectOnEntry::instance());
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(field)) {
+        if (auto *edit = box->findChild<QLineEdit *>())
+            edit->installEventFilter(SelectOnEntry::instance());  // the clicks land in it
+    }
 }
 
 void keepCaretOnEntry(QWidget *field)
@@ -629,8 +673,20 @@ void keepCaretOnEntry(QWidget *field)
     field->setProperty(kKeepsCaretProperty, true);
     if (field->property(kSelectsProperty).toBool()) {
         field->removeEventFilter(SelectOnEntry::instance());
+        for (QLineEdit *edit : field->findChildren<QLineEdit *>())
+            edit->removeEventFilter(SelectOnEntry::instance());
         field->setProperty(kSelectsProperty, false);
     }
+}
+
+bool selectsOnEntry(const QWidget *field)
+{
+    return field->property(kSelectsProperty).toBool();
+}
+
+bool keepsCaretOnEntry(const QWidget *field)
+{
+    return field->property(kKeepsCaretProperty).toBool();
 }
 
 void fitTexts(QWidget *window)

@@ -77,7 +77,8 @@ bool chooseFirstStartingWith(QComboBox *list, const QString &prefix);
 void showValue(QComboBox *list, const QStringList &items, const QString &value);
 
 // Amount and quantity fields: entered by a click, Tab or the window moving the focus there,
-// their text is selected, so that what is typed replaces it. Number spin boxes and line edits
+// their text is selected, so that what is typed replaces it; so does the first click into the
+// field the window opened with the focus in. Number spin boxes and line edits
 // with a number validator are such fields; another is marked (markNumeric; the UI kit's masked
 // edit marks itself when its mask is numeric). windows::open applies this to every such field
 // of a window.
@@ -90,6 +91,9 @@ void selectOnEntry(QWidget *field);
 // A number field whose own design keeps the cursor where the focus puts it: nothing selects its
 // text on entry.
 void keepCaretOnEntry(QWidget *field);
+// Whether the field selects its text on entry, or keeps the cursor by its design.
+bool selectsOnEntry(const QWidget *field);
+bool keepsCaretOnEntry(const QWidget *field);
 
 // Texts and their room. The designs' sizes were made for a 9-point font whose lines are 12
 // pixels high; the fonts of this PC may need more (a Chinese fallback font's lines are half as

@@ -338,11 +338,17 @@ private:
 
 class ColumnDelegate final : public QStyledItemDelegate {
 public:
-    ColumnDelegate(const DataWindow *owner, QObject *parent) : QStyledItemDelegate(parent), m_owner(owner) {}
+    ColumnDelegate(DataWindow *owner, QObject *parent) : QStyledItemDelegate(parent), m_owner(owner) {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         QWidget *editor = editorFor(m_owner->store().definition().columns().at(index.column()), parent);
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            // A drop-down cell takes typed text (an input method's too): it names the item it
+            // begins, as a drop-down list finds its item by the text typed.
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+        }
         m_openEditor = editor;
         return editor;
     }
@@ -365,16 +371,27 @@ public:
                 if (combo->itemData(i).toString().trimmed() == value.toString().trimmed())
                     combo->setCurrentIndex(i);
             }
+            if (QLineEdit *typed = combo->lineEdit())
+                typed->selectAll();  // a key that opens the cell replaces the item shown
         } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
             edit->setText(index.data(Qt::EditRole).toString());
         }
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        if (auto *combo = qobject_cast<QComboBox *>(editor); combo && combo->currentIndex() >= 0)
-            model->setData(index, combo->currentData(), Qt::EditRole);
-        else if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            const int item = typedItem(*combo);
+            if (item >= 0) {
+                model->setData(index, combo->itemData(item), Qt::EditRole);
+            } else if (item == kNoItem) {
+                m_owner->m_lastCommitOk = false;
+                if (auto *grid = dynamic_cast<Grid *>(m_owner->m_grid))
+                    grid->keepEditorOpen();
+                refuseTyped(QStringLiteral("输入的内容不在下拉列表中，请从列表中选择!"));
+            }
+        } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
             model->setData(index, edit->text(), Qt::EditRole);
+        }
     }
 
     // A cell on a background of its own is drawn once per look and copied from then on: a grid
@@ -423,6 +440,29 @@ public:
     }
 
 private:
+    static constexpr int kNothingTyped = -1;  // the cell keeps its value
+    static constexpr int kNoItem = -2;        // the text names no item: refused
+    // The item a drop-down cell's text names: the one shown, else the first whose text is the
+    // typed text or begins with it.
+    static int typedItem(const QComboBox &combo)
+    {
+        const QString typed = combo.currentText().trimmed();
+        const int shown = combo.currentIndex();
+        if (shown >= 0 && combo.itemText(shown).trimmed() == typed)
+            return shown;
+        if (typed.isEmpty())
+            return kNothingTyped;
+        for (int i = 0; i < combo.count(); ++i) {
+            if (combo.itemText(i).trimmed() == typed)
+                return i;
+        }
+        for (int i = 0; i < combo.count(); ++i) {
+            if (combo.itemText(i).trimmed().startsWith(typed, Qt::CaseInsensitive))
+                return i;
+        }
+        return kNoItem;
+    }
+
     struct CellLook {
         QString text;
         QSize size;
@@ -462,7 +502,7 @@ private:
             && transform.dx() == std::floor(transform.dx()) && transform.dy() == std::floor(transform.dy());
     }
 
-    const DataWindow *m_owner;
+    DataWindow *m_owner;
     mutable QPointer<QWidget> m_openEditor;
     mutable QHash<CellLook, QImage> m_looks;
     mutable const QStyle *m_style = nullptr;

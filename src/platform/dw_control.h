@@ -93,6 +93,7 @@ signals:
 
 private:
     friend class StoreModel;
+    friend class ColumnDelegate;
     void rebuild();
     void buildForm();
     void refreshForm();

@@ -806,5 +806,6 @@ nvo_color_editmask *minuteField(QWidget *parent, const char *name, const QRect &
     auto *field = ui::make<nvo_color_editmask>(parent, name, geometry);
     field->setMask(nvo_color_editmask::MaskType::Time, QStringLiteral("hh:mm"));
     field->setSpin(true);
+    field->setText(QStringLiteral("00:00"));
     return field;
 }

@@ -238,5 +238,6 @@ private:
     long m_textColor = colors::kWindowText;
 };
 
-// A time box "hh:mm" with spin buttons, as the query bars place them.
+// A time box "hh:mm" with spin buttons, as the query bars place them. It shows 00:00 until a
+// time is set: what a box without a time counts as.
 nvo_color_editmask *minuteField(QWidget *parent, const char *name, const QRect &geometry = {});

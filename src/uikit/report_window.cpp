@@ -43,9 +43,11 @@ constexpr int kCommandGap = 20;
 nvo_color_editmask *timeBox(QWidget *parent, const char *name, const QRect &geometry, TimeBox precision)
 {
     auto *box = ui::make<nvo_color_editmask>(parent, name, geometry);
-    box->setMask(nvo_color_editmask::MaskType::Time,
-                 precision == TimeBox::Seconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
+    const bool seconds = precision == TimeBox::Seconds;
+    box->setMask(nvo_color_editmask::MaskType::Time, seconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
     box->setSpin(true);
+    // A box without a time counts as midnight, and shows so.
+    box->setText(seconds ? QStringLiteral("00:00:00") : QStringLiteral("00:00"));
     return box;
 }
 

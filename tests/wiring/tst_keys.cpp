@@ -7,6 +7,7 @@
 #include "platform/dw_definition.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
+#include "platform/controls.h"
 #include "platform/keys.h"
 #include "platform/money.h"
 #include "platform/settings.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -161,6 +163,30 @@ QStringList blindStops(QWidget *window)
     return problems;
 }
 
+// Fields the operator can type into that show a number as the window opens, but whose text is
+// not selected on entry, so that a click and a typed amount run into the number shown. A field
+// whose design keeps the cursor is not one.
+QStringList numbersKeptOnEntry(QWidget *window)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*-?[0-9,]*\\.?[0-9]+\\s*$"));
+    QStringList problems;
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        QWidget *field = edit;
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            field = box;
+        else if (qobject_cast<QComboBox *>(edit->parentWidget()))
+            continue;  // a list's edit: what is typed picks an item
+        if (edit->isReadOnly() || !field->isEnabled() || !field->isVisibleTo(window) || field->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (!number.match(edit->displayText()).hasMatch())
+            continue;
+        if (!ui::selectsOnEntry(field) && !ui::keepsCaretOnEntry(field))
+            problems << QStringLiteral("%1: %2 shows \"%3\" and keeps it when entered")
+                            .arg(window->objectName(), describe(field), edit->displayText());
+    }
+    return problems;
+}
+
 QString listed(const QStringList &problems)
 {
     for (const QString &problem : problems)
@@ -202,6 +228,17 @@ private slots:
         REQUIRE_DATABASE(desk.database);
         QVERIFY(desk.ready());
         const QStringList problems = checkWindow(desk, window, blindStops);
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+    }
+
+    void numbersSelectOnEntry_data() { everyWindow_data(); }
+    void numbersSelectOnEntry()
+    {
+        QFETCH(QString, window);
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.ready());
+        const QStringList problems = checkWindow(desk, window, numbersKeptOnEntry);
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }
 

@@ -52,6 +52,7 @@ w_xjsz::w_xjsz(QWidget *parent) : ResponseWindow(names::w_xjsz, parent)
             const QByteArray name = "sle_" + QByteArray::number(rank * 3 + part + 1);
             m_edits << ui::make<QLineEdit>(this, name.constData(),
                                            units::rect(fieldX[part], y, fieldWidth[part], kEditHeight));
+            ui::markNumeric(m_edits.last());
         }
         if (rank > 0)
             m_edits[rank * 3]->setReadOnly(true);

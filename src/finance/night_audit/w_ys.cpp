@@ -81,7 +81,6 @@ w_ys::w_ys(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ys), pare
     st_4 = ui::label(this, "st_4", QStringLiteral("到"));
     uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2");
     em_2 = minuteField(this, "em_2");
-    em_2->setText(QStringLiteral("00:00"));
     cb_2 = button(this, "cb_2", QStringLiteral("确定(&Y)"));
     cb_8 = button(this, "cb_8", QStringLiteral("退出"));
     cb_5 = button(this, "cb_5", QStringLiteral("执行SQL"));

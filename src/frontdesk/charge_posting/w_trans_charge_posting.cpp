@@ -132,6 +132,7 @@ void w_trans_charge_posting::build()
         st_9 = label("st_9");
         sle_sl = ui::make<QLineEdit>(this, "sle_sl");
         sle_sl->setText(QStringLiteral("1"));
+        ui::markNumeric(sle_sl);
         dw_2 = ui::make<dw::DataWindow>(this, "dw_2");
         dw_2->setDataObject(posting::detailList(e.language));
         dw_2->setReadOnly(true);

@@ -79,6 +79,7 @@ w_kfztjz::w_kfztjz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_k
     st_4 = ui::label(this, "st_4", QStringLiteral("结帐金额："));
     sle_jz = ui::make<QLineEdit>(this, "sle_jz");
     sle_jz->setText(QStringLiteral("0"));
+    ui::markNumeric(sle_jz);
     st_7 = ui::label(this, "st_7", QStringLiteral("收银员："));
     sle_5 = display("sle_5");
     st_5 = ui::label(this, "st_5", QStringLiteral("备    注："));

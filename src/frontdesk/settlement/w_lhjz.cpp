@@ -34,6 +34,8 @@ w_lhjz::w_lhjz(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_lh
     sle_3 = ui::make<QLineEdit>(this, "sle_3");
     st_2 = ui::label(this, "st_2", QStringLiteral("签单："));
     sle_2 = ui::make<QLineEdit>(this, "sle_2");
+    for (QLineEdit *amount : {sle_1, sle_3, sle_2})
+        ui::markNumeric(amount);
     st_15 = ui::label(this, "st_15", QStringLiteral("签单单位"));
     ddlb_7 = ui::make<nvo_color_dropdownlist>(this, "ddlb_7");
     st_16 = ui::label(this, "st_16", QStringLiteral("签单人"));

@@ -98,6 +98,7 @@ void w_vipjfdh::build()
     st_3 = ui::label(this, "st_3", QStringLiteral("兑换系数："));
     sle_4 = edit("sle_4");
     sle_4->setText(QStringLiteral("1"));
+    ui::markNumeric(sle_4);
     st_5 = ui::label(this, "st_5", QStringLiteral("兑换金额："));
     sle_5 = shown("sle_5");
     st_6 = ui::label(this, "st_6", QStringLiteral("说    明："));

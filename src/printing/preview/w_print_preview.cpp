@@ -99,6 +99,7 @@ w_print_preview::w_print_preview(QWidget *parent) : SheetWindow(QString::fromLat
     em_font = ui::make<QLineEdit>(this, "em_font", units::rect(2967, 960, 320, 84));
     em_font->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), em_font));
     em_font->setAlignment(Qt::AlignCenter);
+    ui::markNumeric(em_font);
     cb_font_1 = button(this, "cb_font_1", QStringLiteral("<"), units::rect(2976, 968, 69, 68));
     cb_font_2 = button(this, "cb_font_2", QStringLiteral(">"), units::rect(3200, 968, 82, 68));
     st_scale = ui::make<QLabel>(this, "st_scale", units::rect(2967, 1068, 320, 60));

@@ -1,5 +1,6 @@
 #include "settings/operator_info/w_computer.h"
 
+#include "platform/controls.h"
 #include "platform/clock.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
@@ -111,6 +112,7 @@ w_computer::w_computer(QWidget *parent)
     };
     sle_1 = makeDisplay("sle_1");
     sle_1->setText(QStringLiteral("0"));
+    ui::keepCaretOnEntry(sle_1);  // the keys edit the display where it stands
     sle_2 = makeDisplay("sle_2");
     sle_2->setDisplayOnly(true);
     sle_2->setFocusPolicy(Qt::NoFocus);

@@ -267,6 +267,8 @@ private slots:
         QVERIFY(w);
         QCOMPARE(f_getdata(child<uo_comctl_datetime>(*w, QStringLiteral("uo_1"))), kPcNow.date().toString(Qt::ISODate));
         QCOMPARE(f_getdata(child<uo_comctl_datetime>(*w, QStringLiteral("uo_2"))), kPcNow.date().addDays(1).toString(Qt::ISODate));
+        for (const char *time : {"em_1", "em_2"})  // the span's midnights, as they are read
+            QCOMPARE(child<nvo_color_editmask>(*w, QLatin1String(time))->text(), QStringLiteral("00:00"));
 
         const QString one = f.number(QStringLiteral("赵一"));
         const QString two = f.number(QStringLiteral("钱二"));

@@ -17,6 +17,7 @@
 #include "uikit/uo_qq_header.h"
 #include "window_driver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -323,6 +324,47 @@ private slots:
         f.exec(QStringLiteral("UPDATE u_zbyb SET qyy = qyy + 1000"));
         QCOMPARE(textOf(*w, "sle_6"), QStringLiteral("720"));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // The amount the window opens with, focused there or entered by a click, is replaced by what
+    // is typed; a click after typing puts the cursor where it falls.
+    void typedAmountReplacesTheShownOne_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");  // "click", else keys typed
+        QTest::addColumn<QString>("shown");
+        const QString drop = QString::fromLatin1(names::w_money_tkk);
+        const QString up = QString::fromLatin1(names::w_money_up);
+        QTest::newRow("drop, typed as it opens") << drop << QStringList{QStringLiteral("30")} << QStringLiteral("30");
+        QTest::newRow("drop, clicked and typed") << drop << QStringList{QStringLiteral("click"), QStringLiteral("30")}
+                                                 << QStringLiteral("30");
+        QTest::newRow("drop, clicked again while typing")
+            << drop << QStringList{QStringLiteral("click"), QStringLiteral("3"), QStringLiteral("click"), QStringLiteral("0")}
+            << QStringLiteral("30");
+        QTest::newRow("up, clicked and typed") << up << QStringList{QStringLiteral("click"), QStringLiteral("30")}
+                                               << QStringLiteral("30");
+    }
+    void typedAmountReplacesTheShownOne()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QPointer<SheetWindow> w = f.open(window);
+        QVERIFY(w);
+        auto *amount = child<nvo_color_editmask>(*w, QStringLiteral("em_1"));
+        QLineEdit *typed = amount->findChild<QLineEdit *>();
+        for (const QString &step : std::as_const(steps)) {
+            if (step == QLatin1String("click")) {
+                QTest::mouseClick(typed, Qt::LeftButton, Qt::NoModifier, QPoint(typed->width() - 4, typed->height() / 2));
+                driver::settle();
+            } else {
+                QVERIFY(driver::type(QApplication::focusWidget(), step));
+            }
+        }
+        QCOMPARE(typed->text(), shown);
     }
 
     // The limits against the figures shown, enforced without a message: the focus goes back to

@@ -17,6 +17,7 @@
 #include "test_environment.h"
 #include "window_driver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -523,6 +524,55 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
         QCOMPARE(f.stored(), QStringList{QStringLiteral("总台1|多收|-3|张三|10:30:00")});
         REQUIRE_BOOKS_BALANCE(f.t());
+    }
+
+    // After 新增 the terminal cell takes the keys: the name typed, or its beginning, or what an
+    // input method commits there, names the terminal Return takes; a text that names none is
+    // refused with a message and stays in the cell to be corrected, and nothing is saved.
+    void terminalTypedIntoItsCell_data()
+    {
+        QTest::addColumn<QString>("keys");       // typed key by key where the keys go
+        QTest::addColumn<QString>("committed");  // then committed by an input method
+        QTest::addColumn<QString>("taken");      // the line's terminal; empty: refused
+        QTest::newRow("the whole name") << kOther << QString() << kOther;
+        QTest::newRow("its beginning") << QStringLiteral("总") << QString() << kTerminal;
+        QTest::newRow("by an input method") << QStringLiteral("总") << QStringLiteral("台2") << kOther;
+        QTest::newRow("a name not offered") << QStringLiteral("前台") << QString() << QString();
+    }
+    void terminalTypedIntoItsCell()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, committed);
+        QFETCH(QString, taken);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.open());
+        f.click("cb_1");
+        for (const QChar c : keys)
+            QVERIFY(driver::type(QApplication::focusWidget(), QString(c)));
+        QPointer<QComboBox> cell = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        QVERIFY(cell);
+        QVERIFY(f.view()->isAncestorOf(cell));
+        if (!committed.isEmpty())
+            QVERIFY(driver::commitInput(cell, committed));
+        QTest::keyClick(cell, Qt::Key_Return);
+        driver::settle();
+        f.server.set(kSaved);
+        if (!taken.isEmpty()) {
+            QCOMPARE(f.messages.count(), 0);
+            QCOMPARE(f.list()->store().itemString(1, QStringLiteral("zdh")), taken);
+            return;
+        }
+        const QString refusal = QStringLiteral("输入的内容不在下拉列表中，请从列表中选择!");
+        QCOMPARE(f.messages.texts(), QStringList{refusal});
+        QVERIFY(cell && cell->isVisible());
+        QCOMPARE(cell->currentText(), keys);
+        f.messages.clear();
+        f.click("cb_3");
+        QCOMPARE(f.messages.texts(), QStringList{refusal});
+        QCOMPARE(f.stored(), QStringList());
+        QCOMPARE(f.list()->store().itemString(1, QStringLiteral("zdh")), QString());
     }
 
     // The content takes no character GBK cannot hold, though its column sets no length: refused

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(f.window->windowTitle(), s("押金收退报表"));
         QCOMPARE(f.window->gb_3->title(), s("挂帐日期"));
         QCOMPARE(f.window->result()->objectName(), s("dw_2"));
-        QCOMPARE(f.window->em_1->text(), QString());
+        QCOMPARE(f.window->em_1->text(), s("00:00"));
         QCOMPARE(f.window->em_2->text(), s("23:59"));
         QCOMPARE(f.store().rowCount(), 0);
 

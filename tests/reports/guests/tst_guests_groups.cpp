@@ -152,7 +152,7 @@ private slots:
         QVERIFY2(w.isWindow(), "a window of its own beside the frame");
         QVERIFY(w.width() <= 800 && w.height() <= 800);
         QCOMPARE(w.store().rowCount(), 0);
-        QCOMPARE(w.em_1->text(), QString());
+        QCOMPARE(w.em_1->text(), QStringLiteral("00:00"));
         QCOMPARE(w.em_2->text(), QStringLiteral("23:59"));
 
         struct Case {

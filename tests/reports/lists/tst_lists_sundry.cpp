@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(f.window->windowTitle(), s("客人杂费详单查询"));
         QCOMPARE(f.store().rowCount(), 0);
         QCOMPARE(f_getdata(f.window->uo_1), s("2026-02-08"));
-        QCOMPARE(f.window->em_1->text(), QString());
+        QCOMPARE(f.window->em_1->text(), s("00:00"));
         QCOMPARE(f.window->em_2->text(), s("23:59"));
         QCOMPARE(f.window->sle_1->text(), QString());
 

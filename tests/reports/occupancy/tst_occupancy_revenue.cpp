@@ -281,7 +281,7 @@ private slots:
             QCOMPARE(child<QGroupBox>(*w, QStringLiteral("gb_3"))->title(), QStringLiteral("选择结帐时间"));
             for (const char *picker : {"uo_1", "uo_2"})
                 QCOMPARE(f_getdata(child<uo_comctl_datetime>(*w, QLatin1String(picker))), QStringLiteral("2008-03-06"));
-            QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_1"))->text(), QString());
+            QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_1"))->text(), QStringLiteral("00:00"));
             QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_2"))->text(), QStringLiteral("23:59"));
             QVERIFY(child<QRadioButton>(*w, QStringLiteral("rb_1"))->isChecked());
             QVERIFY(!child<QCheckBox>(*w, QStringLiteral("cbx_1"))->isChecked());

@@ -143,7 +143,7 @@ class TestReportFrame : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each window opens on today in both pickers, no start time (00:00) and "23:59", an empty
+    // Each window opens on today in both pickers, the start time showing "00:00" and "23:59", an empty
     // report under its design texts, the note under it, and no skin of its own even with skins
     // on; the run reads today 00:00 to 23:59:00.
     void opensOnTodayAndRunsIt_data()
@@ -170,7 +170,7 @@ private slots:
             QVERIFY(w->isWindow());
         for (const char *picker : {"uo_1", "uo_2"})
             QCOMPARE(f_getdata(child<uo_comctl_datetime>(*w, QLatin1String(picker))), QStringLiteral("2024-05-03"));
-        QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_1"))->text(), QString());
+        QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_1"))->text(), QStringLiteral("00:00"));
         QCOMPARE(child<nvo_color_editmask>(*w, QStringLiteral("em_2"))->text(), QStringLiteral("23:59"));
         QCOMPARE(child<QLabel>(*w, QStringLiteral("st_1"))->text(), QStringLiteral("注:该报表统计需要启用后台自动取房费入报表系统"));
         QVERIFY(!child<QWidget>(*w, QStringLiteral("ole_1"))->isVisible());
