@@ -69,7 +69,19 @@ std::optional<QVariant> typedValue(const Column &column, const QString &text, QS
     }
     if (column.type == Type::Decimal) {
         const std::optional<Money> amount = Money::entered(text, &refusal);
-        return amount ? std::optional<QVariant>(QVariant::fromValue(*amount)) : std::nullopt;
+        if (!amount)
+            return std::nullopt;
+        // The cell takes no more places than it shows, so that what it shows is what is kept.
+        const QString shown = formatValue(QVariant::fromValue(*amount), Type::Decimal, column.format);
+        const std::optional<Money> asShown = Money::parse(shown);
+        if (asShown && *asShown != *amount) {
+            const qsizetype point = shown.indexOf(QLatin1Char('.'));
+            const qsizetype places = point < 0 ? 0 : shown.size() - point - 1;
+            refusal = places > 0 ? QStringLiteral("金额最多只能有%1位小数，请重新输入！").arg(places)
+                                 : QStringLiteral("金额只能是整数，请重新输入！");
+            return std::nullopt;
+        }
+        return QVariant::fromValue(*amount);
     }
     const QVariant value = parseTyped(text, column.type);
     if (!value.isValid())

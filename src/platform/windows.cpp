@@ -89,6 +89,29 @@ void keepInFrontOfFrame(QWidget *window)
         window->setParent(frame, window->windowFlags() | Qt::Window);
 }
 
+// A work window that opens with no control of its own focused takes the focus: its first tab
+// stop shown and enabled, else the window itself, so that the first keys (Esc among them) reach
+// it and not the control that had the focus before. A window of its own becomes the active one.
+void takeFocus(QWidget *window)
+{
+    // A window that works unseen (a card routine) takes nothing from the one the operator uses.
+    if (window->testAttribute(Qt::WA_DontShowOnScreen))
+        return;
+    if (window->isWindow())
+        window->activateWindow();
+    const QWidget *focused = window->window()->focusWidget();
+    if (focused && (focused == window || window->isAncestorOf(focused)))
+        return;
+    for (QWidget *next = window->nextInFocusChain(); next && next != window; next = next->nextInFocusChain()) {
+        if (window->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
+            && next->isVisibleTo(window)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    window->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 SheetWindow *open(SheetWindow *window)
@@ -112,6 +135,7 @@ SheetWindow *open(SheetWindow *window)
         placer->showSheet(window);
     else
         window->show();
+    takeFocus(window);
     return window;
 }
 

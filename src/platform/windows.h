@@ -148,7 +148,8 @@ void setResponseAnswerer(ResponseAnswerer *answerer);
 // Opens a work window (taking ownership) and runs its open event. Its texts are fitted to
 // their controls then and whenever they change (ui::fitTexts), in either kind of window, and its
 // edits refuse what GBK cannot hold (gbk_input::guardAll), and its amount and quantity fields
-// select their text as they are entered (ui::selectNumbersOnEntry).
+// select their text as they are entered (ui::selectNumbersOnEntry). Shown, it has the focus: where
+// its open event focused none of its controls, its first tab stop (else the window itself).
 SheetWindow *open(SheetWindow *window);
 SheetWindow *openWithParm(SheetWindow *window, const QVariant &parm);
 // Opens a response window (taking ownership), waits until it closes and deletes it. Returns

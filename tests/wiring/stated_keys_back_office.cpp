@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -77,6 +78,40 @@ Check currentCell(const QString &control, int row, const QString &column)
             return QString();
         return QStringLiteral("the cell of row %1, %2 is current").arg(grid->getRow()).arg(grid->getColumnName());
     };
+}
+
+// The drop-down's list opened over the window.
+Prepare openDropDown(const QString &control)
+{
+    return [control](QWidget &window) {
+        auto *box = window.findChild<QComboBox *>(control);
+        if (!box)
+            return false;
+        box->setFocus(Qt::OtherFocusReason);
+        box->showPopup();
+        driver::settle();
+        return QApplication::activePopupWidget() != nullptr;
+    };
+}
+
+// The date picker's calendar opened over the window, by a click on its arrow.
+Prepare openCalendar(const QString &control)
+{
+    return [control](QWidget &window) {
+        auto *picker = window.findChild<QWidget *>(control);
+        auto *date = picker ? picker->findChild<QDateTimeEdit *>() : nullptr;
+        if (!date || !date->calendarPopup())
+            return false;
+        date->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 4, date->height() / 2));
+        driver::settle();
+        return QApplication::activePopupWidget() != nullptr;
+    };
+}
+
+QString noPopUpShown(QWidget &)
+{
+    return QApplication::activePopupWidget() ? QStringLiteral("the pop-up is still open") : QString();
 }
 
 // A click on the list's row whose `column` holds `value`, as the operator does it.
@@ -268,6 +303,12 @@ QList<Case> backOfficeCases()
     const Open password = fromMenu(QStringLiteral("m_修改密码"));
     return {
         // --- shift ---------------------------------------------------------------------------
+        // 收支帐录入: the first keys go to the item.
+        opensFocused(names::w_szlr, fromMenu(QStringLiteral("m_收支帐录入")), "sle_xm"),
+        // A date picker's calendar open over the window: Esc closes only the calendar.
+        {.name = "w_szlr: Esc with the calendar open closes only the calendar", .window = name(names::w_szlr),
+         .open = fromMenu(QStringLiteral("m_收支帐录入")), .prepare = openCalendar(QStringLiteral("uo_1")),
+         .presses = {key(Qt::Key_Escape)}, .effect = Effect::StaysOpen, .check = noPopUpShown},
         // 员工交班: 取消 is the cancel button; the window opens in the operator list.
         escapeClicks(names::w_operation_turn, fromMenu(QStringLiteral("m_员工交班")), "cb_2"),
         opensFocused(names::w_operation_turn, fromMenu(QStringLiteral("m_员工交班")), "ddlb_1"),
@@ -332,6 +373,17 @@ QList<Case> backOfficeCases()
              auto *typed = window.findChild<QLineEdit *>(QStringLiteral("sle_khmc"));
              return typed && typed->text() == QStringLiteral("zhang") ? QString() : QStringLiteral("the typed name is gone");
          }},
+        {.name = "w_vipkh: Esc after a click on a listed guest hides only the list", .window = name(names::w_vipkh),
+         .open = vipProfiles,
+         .prepare = all({[](QWidget &window) { return driver::click(window, QStringLiteral("cb_2")); },
+                         typeInto(QStringLiteral("sle_khmc"), QStringLiteral("zh")),
+                         [](QWidget &window) { return clickRow(window, QStringLiteral("dw_3"), QStringLiteral("姓名"), QStringLiteral("zhang")); }}),
+         .presses = {key(Qt::Key_Escape)}, .effect = Effect::Hides, .targets = {QStringLiteral("tab_1")},
+         .seed = [](Transaction &t) { return fixtures::Hotel(t).guest(QStringLiteral("zhang"), {.left = 1}).ok(); }},
+        // A drop-down's list open over the window: Esc closes only the list.
+        {.name = "w_vipkh: Esc with a drop-down open closes only the drop-down", .window = name(names::w_vipkh),
+         .open = vipProfiles, .prepare = openDropDown(QStringLiteral("ddlb_xb")), .presses = {key(Qt::Key_Escape)},
+         .effect = Effect::StaysOpen, .check = noPopUpShown},
         {.name = "w_vipkh: Esc with the list hidden presses 退出", .window = name(names::w_vipkh), .open = vipProfiles,
          .prepare = focusOn(QStringLiteral("sle_jg")), .presses = {key(Qt::Key_Escape)}, .effect = Effect::Clicks,
          .targets = {QStringLiteral("cb_4")}},
@@ -384,6 +436,11 @@ QList<Case> backOfficeCases()
         {.name = "w_swsf: Enter in the room number does nothing", .window = name(names::w_swsf),
          .open = fromMenu(QStringLiteral("m_收费管理")), .prepare = typeInto(QStringLiteral("sle_bh"), QStringLiteral("102")),
          .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen},
+        // 新增: the new line's item takes the keys.
+        {.name = "w_swsf: 新增 puts the focus in the new line's item", .window = name(names::w_swsf),
+         .open = fromMenu(QStringLiteral("m_收费管理")), .presses = {clickOn(QStringLiteral("uo_1"))},
+         .effect = Effect::FocusIn, .targets = {QStringLiteral("dw_1")},
+         .check = currentCell(QStringLiteral("dw_1"), 1, QStringLiteral("xm"))},
         // The cash-point takings close only by the control menu: Esc does nothing.
         {.name = "w_sytj: Esc leaves it open", .window = name(names::w_sytj),
          .open = fromMenu(QStringLiteral("m_pos收银点营业收入统计")), .presses = {key(Qt::Key_Escape)},

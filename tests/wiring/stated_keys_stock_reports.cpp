@@ -337,7 +337,9 @@ QList<Case> stockAndReportCases()
           << Case{.name = "w_search_affair: Enter presses 查询", .window = name(names::w_search_affair),
                   .open = fromMenu(QStringLiteral("m_交接缴款记录")), .prepare = focusOn(QStringLiteral("rb_1")),
                   .presses = {key(Qt::Key_Return)}, .effect = Effect::Clicks, .targets = {QStringLiteral("cb_1")}}
-          << escapeClicks(names::w_search_affair, fromMenu(QStringLiteral("m_交接缴款记录")), "cb_4");
+          << escapeClicks(names::w_search_affair, fromMenu(QStringLiteral("m_交接缴款记录")), "cb_4")
+          // A list that focuses nothing of its own takes the focus: the first Esc closes it.
+          << escapeClicks(names::w_search_zzkr, fromMenu(QStringLiteral("m_在住客人列表")), "uo_5");
     return cases;
 }
 

@@ -19,6 +19,7 @@
 #include "uikit/uo_qq_pb.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -341,6 +342,23 @@ private slots:
         QVERIFY(opened->isVisible());
         QCOMPARE(opened->minimumSize(), opened->maximumSize());
         opened->close();
+    }
+
+    // Every sheet holds the focus as it opens, so that the first key the operator presses (Esc
+    // among them) reaches it: where its open event focused nothing, its first tab stop.
+    void everySheetTakesTheFocus()
+    {
+        Desk d(false);
+        REQUIRE_DATABASE(d.f.database);
+        QVERIFY(d.ready);
+        QStringList problems;
+        forEverySheet([&](const QString &name, QPointer<SheetWindow> &sheet) {
+            // Where the frame's keys go.
+            QWidget *focused = sheet->window()->focusWidget();
+            if (!focused || (focused != sheet && !sheet->isAncestorOf(focused)))
+                problems << QStringLiteral("%1: the focus is in %2").arg(name, focused ? describe(focused) : QStringLiteral("nothing"));
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }
 
     // In every sheet, Alt and a letter that also opens a frame menu reaches the sheet's control

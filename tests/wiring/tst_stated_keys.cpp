@@ -165,7 +165,9 @@ bool press(QWidget &window, const Press &p)
             QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(control, centre));
         }
     } else {
-        QWidget *to = focusIn(&window);
+        // The key goes to the pop-up open, else where the focus is, in the window or not (the
+        // window itself only when nothing has the focus).
+        QWidget *to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
         QTest::keyClick(to ? to : &window, Qt::Key(p.key), p.modifiers);
     }
     driver::settle();

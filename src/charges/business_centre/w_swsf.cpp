@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "uikit/editable_list.h"
 #include "uikit/guest_tree.h"
 #include "uikit/room_account_guard.h"
 #include "uikit/uo_picbutton.h"
@@ -147,11 +148,9 @@ void w_swsf::pickGuest()
 
 void w_swsf::addLine()
 {
-    dw_1->acceptText();  // the amount being typed stays with its line
+    // The amount being typed stays with its line; the new line's item takes the keys.
+    const int row = EditableList(*dw_1).addRow();
     dw::DataStore &lines = dw_1->store();
-    const int row = lines.insertRow(0);
-    dw_1->scrollToRow(row);
-    dw_1->setRow(row);
     // What the line shows until the save gives it the batch's guest.
     lines.setItem(row, QStringLiteral("krbh"), text::trimSpaces(sle_1->text()));
     lines.setItem(row, QStringLiteral("krxm"), text::trimSpaces(sle_2->text()));
@@ -174,7 +173,9 @@ void w_swsf::deleteLine()
 
 void w_swsf::save()
 {
-    dw_1->acceptText();
+    // A refused value is told and stays typed; nothing is saved before it is corrected.
+    if (!dw_1->acceptText())
+        return;
     till::Batch batch;
     batch.guest = {text::trimSpaces(sle_1->text()), text::trimSpaces(sle_2->text()), text::trimSpaces(sle_3->text())};
     batch.roomAccount = rb_2->isChecked();

@@ -11,6 +11,8 @@
 #include "platform/units.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QTableView>
 
 w_swxfxf::w_swxfxf(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_swxfxf), parent)
 {
@@ -25,6 +27,20 @@ w_swxfxf::w_swxfxf(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::
     dw_1->setCurrentRowColour(QColor(160, 200, 240));
     setFixedSize(units::toPixelsX(1367), units::toPixelsY(856));
     connect(dw_1, &dw::DataWindow::doubleClicked, this, &w_swxfxf::chooseRoom);
+    dw_1->grid()->installEventFilter(this);
+}
+
+bool w_swxfxf::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter takes the current row, as a double-click on it does.
+    if (watched == dw_1->grid() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            chooseRoom(dw_1->getRow(), stay_lists::kRoomColumn);
+            return true;
+        }
+    }
+    return ResponseWindow::eventFilter(watched, event);
 }
 
 void w_swxfxf::onOpen()

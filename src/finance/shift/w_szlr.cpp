@@ -71,6 +71,8 @@ void w_szlr::onOpen()
         field->clear();
     rb_1->setChecked(true);
     uo_1->of_setdatetime(pcNow());
+    // The first keys go to the item.
+    sle_xm->setFocus();
     centre();
 }
 

@@ -204,6 +204,8 @@ private slots:
     void roomAccountWithoutGuestWritesNothing();
     void cashSave_data();
     void cashSave();
+    void amountTakesThePlacesItShows_data();
+    void amountTakesThePlacesItShows();
     void modeGuardAndLock();
     void roomPicker();
 };
@@ -388,6 +390,53 @@ void TestBusinessCentreTill::cashSave()
     QCOMPARE(f.lines()->rowCount(), 0);
 }
 
+void TestBusinessCentreTill::amountTakesThePlacesItShows_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("cents");
+    QTest::newRow("one place") << QStringLiteral("10.5") << QStringLiteral("10.5") << QStringLiteral("1050");
+    QTest::newRow("whole") << QStringLiteral("10") << QStringLiteral("10.0") << QStringLiteral("1000");
+    QTest::newRow("two places") << QStringLiteral("10.25") << QString() << QString();
+}
+
+// The amount shows one place: a second one is refused with a message and stays typed to be
+// corrected, and the save writes nothing; an amount it shows is kept as shown.
+void TestBusinessCentreTill::amountTakesThePlacesItShows()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, cents);
+    Fixture f;
+    QVERIFY(f.window);
+    f.addLine(kPrinting, typed);
+    QLineEdit *editor = nullptr;
+    for (QWidget *w : f.lines()->grid()->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (auto *line = qobject_cast<QLineEdit *>(w); line && !line->isHidden())
+            editor = line;
+    QVERIFY(editor);
+    const int before = f.messages.count();
+    QTest::keyClick(editor, Qt::Key_Return);
+    driver::settle();
+    if (shown.isEmpty()) {
+        QCOMPARE(f.messages.count(), before + 1);
+        QCOMPARE(f.messages.last().title, QStringLiteral("提示"));
+        QCOMPARE(f.messages.last().text, QStringLiteral("金额最多只能有1位小数，请重新输入！"));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), typed);
+        f.save();
+        QVERIFY(f.tillLines().isEmpty());
+        QCOMPARE(f.lines()->rowCount(), 1);
+        return;
+    }
+    QCOMPARE(f.messages.count(), before);
+    const int amount = f.lines()->store().columnNumber(QStringLiteral("je")) - 1;
+    QCOMPARE(f.lines()->grid()->model()->index(0, amount).data().toString(), shown);
+    f.save();
+    QCOMPARE(f.tillLines().size(), 1);
+    QCOMPARE(f.tillLines().first().section(QLatin1Char('|'), 4, 4), cents);
+}
+
 void TestBusinessCentreTill::modeGuardAndLock()
 {
     Fixture f;
@@ -404,6 +453,14 @@ void TestBusinessCentreTill::modeGuardAndLock()
     f.chooseRoomAccount();
     QCOMPARE(f.messages.count(), shown + 1);
     QVERIFY(f.control<QRadioButton>("rb_1")->isChecked());
+    // With a guest and a room shown 记帐 is taken, and choosing another guest and room keeps it.
+    f.pickGuestAndRoom(kQian, QStringLiteral("102"));
+    f.chooseRoomAccount();
+    QVERIFY(f.control<QRadioButton>("rb_2")->isChecked());
+    f.pickGuestAndRoom(kSun, QStringLiteral("202"));
+    QVERIFY(f.control<QRadioButton>("rb_2")->isChecked());
+    QCOMPARE(f.guestFields(), (QStringList{kSun, QStringLiteral("孙三"), QStringLiteral("202")}));
+    driver::click(f.control<QRadioButton>("rb_1"));
 
     // The first line locks the mode; deleting asks, No first, and keeps the lock.
     f.addLine(kPrinting, QStringLiteral("1"));
@@ -466,6 +523,16 @@ void TestBusinessCentreTill::roomPicker()
     });
     QCOMPARE(listed, QStringList{QStringLiteral("102")});
     QCOMPARE(f.guestFields().first(), kQian);
+    // Enter takes the current row, as its double-click does.
+    f.pickGuest(kSun, [&](ResponseWindow &picker) {
+        picker.show();
+        auto *list = driver::child<dw::DataWindow>(picker, QStringLiteral("dw_1"));
+        QVERIFY(list->setRow(frame_drive::rowOf(list, QStringLiteral("房间名称"), QStringLiteral("201"))));
+        list->grid()->setFocus();
+        QTest::keyClick(list->grid(), Qt::Key_Return);
+        QVERIFY(picker.closeRequested());
+    });
+    QCOMPARE(f.guestFields(), (QStringList{kSun, QStringLiteral("孙三"), QStringLiteral("201")}));
 }
 
 QTEST_MAIN(TestBusinessCentreTill)
