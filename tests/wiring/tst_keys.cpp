@@ -209,38 +209,27 @@ private slots:
             QTest::newRow(qPrintable(name)) << name;
     }
 
-    void noTwoControlsShareAMnemonic_data() { everyWindow_data(); }
-    void noTwoControlsShareAMnemonic()
+private:
+    // The window of the row: the check finds nothing in it.
+    void checkTheFetchedWindow(const Check &check)
     {
         QFETCH(QString, window);
         Desk desk;
         REQUIRE_DATABASE(desk.database);
         QVERIFY(desk.ready());
-        const QStringList problems = checkWindow(desk, window, sharedMnemonics);
+        const QStringList problems = checkWindow(desk, window, check);
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }
+
+private slots:
+    void noTwoControlsShareAMnemonic_data() { everyWindow_data(); }
+    void noTwoControlsShareAMnemonic() { checkTheFetchedWindow(sharedMnemonics); }
 
     void tabStopsAreSeen_data() { everyWindow_data(); }
-    void tabStopsAreSeen()
-    {
-        QFETCH(QString, window);
-        Desk desk;
-        REQUIRE_DATABASE(desk.database);
-        QVERIFY(desk.ready());
-        const QStringList problems = checkWindow(desk, window, blindStops);
-        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
-    }
+    void tabStopsAreSeen() { checkTheFetchedWindow(blindStops); }
 
     void numbersSelectOnEntry_data() { everyWindow_data(); }
-    void numbersSelectOnEntry()
-    {
-        QFETCH(QString, window);
-        Desk desk;
-        REQUIRE_DATABASE(desk.database);
-        QVERIFY(desk.ready());
-        const QStringList problems = checkWindow(desk, window, numbersKeptOnEntry);
-        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
-    }
+    void numbersSelectOnEntry() { checkTheFetchedWindow(numbersKeptOnEntry); }
 
     // The mnemonic and Tab as keys: on the rooms page of 添加新客房 Alt+S saves, it does not
     // move to the state; on its types page each price typed after Tab lands in its own field.
