@@ -328,10 +328,7 @@ public:
                 QString refusal;
                 const auto typed = typedValue(column, value.toString(), refusal);
                 if (!typed) {
-                    m_owner->m_lastCommitOk = false;
-                    if (auto *grid = dynamic_cast<Grid *>(m_owner->m_grid))
-                        grid->keepEditorOpen();
-                    refuseTyped(refusal);
+                    m_owner->refuseCellText(refusal);
                     return false;
                 }
                 newValue = *typed;
@@ -396,10 +393,7 @@ public:
             if (item >= 0) {
                 model->setData(index, combo->itemData(item), Qt::EditRole);
             } else if (item == kNoItem) {
-                m_owner->m_lastCommitOk = false;
-                if (auto *grid = dynamic_cast<Grid *>(m_owner->m_grid))
-                    grid->keepEditorOpen();
-                refuseTyped(QStringLiteral("输入的内容不在下拉列表中，请从列表中选择!"));
+                m_owner->refuseCellText(QStringLiteral("输入的内容不在下拉列表中，请从列表中选择!"));
             }
         } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
             model->setData(index, edit->text(), Qt::EditRole);
@@ -830,6 +824,14 @@ int DataWindow::cellTextWidth(const Column &column, const QString &text) const
     if (*known >= 0)
         return *known;
     return column.type == Type::String ? 0 : m_grid->fontMetrics().horizontalAdvance(text);
+}
+
+void DataWindow::refuseCellText(const QString &refusal)
+{
+    m_lastCommitOk = false;
+    if (auto *grid = dynamic_cast<Grid *>(m_grid))
+        grid->keepEditorOpen();  // what was typed stays, to be corrected
+    refuseTyped(refusal);
 }
 
 void DataWindow::fitColumns()

@@ -94,6 +94,8 @@ signals:
 private:
     friend class StoreModel;
     friend class ColumnDelegate;
+    // A cell's typed text refused: told, the cell's editor kept open with it, the take failed.
+    void refuseCellText(const QString &refusal);
     void rebuild();
     void buildForm();
     void refreshForm();

@@ -42,12 +42,13 @@ constexpr int kCommandGap = 20;
 
 nvo_color_editmask *timeBox(QWidget *parent, const char *name, const QRect &geometry, TimeBox precision)
 {
+    if (precision != TimeBox::Seconds)
+        return minuteField(parent, name, geometry);
     auto *box = ui::make<nvo_color_editmask>(parent, name, geometry);
-    const bool seconds = precision == TimeBox::Seconds;
-    box->setMask(nvo_color_editmask::MaskType::Time, seconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
+    box->setMask(nvo_color_editmask::MaskType::Time, QStringLiteral("hh:mm:ss"));
     box->setSpin(true);
     // A box without a time counts as midnight, and shows so.
-    box->setText(seconds ? QStringLiteral("00:00:00") : QStringLiteral("00:00"));
+    box->setText(QStringLiteral("00:00:00"));
     return box;
 }
 

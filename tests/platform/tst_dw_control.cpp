@@ -22,6 +22,14 @@ using namespace dw;
 
 namespace {
 
+// The layout with every column too narrow for its texts: the grid has to fit them.
+Definition narrowed(Definition layout)
+{
+    for (Column &c : layout.columns())
+        c.width(30);
+    return layout;
+}
+
 void loadGuests(DataWindow &control)
 {
     control.setDataObject(guestList()
@@ -285,9 +293,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, grows);
         const Computed total = amountTotal();
-        Definition layout = guestList().computed(total);
-        for (Column &c : layout.columns())
-            c.width(30);
+        Definition layout = narrowed(guestList().computed(total));
         layout.columns()[1].width(80);
         DataWindow control;
         control.setDataObject(layout);
@@ -323,9 +329,7 @@ private slots:
     // view: what they hold can be scrolled to.
     void grownColumnsScrollInAGridLaidOutWithoutAScrollBar()
     {
-        Definition layout = guestList();
-        for (Column &c : layout.columns())
-            c.width(30);
+        const Definition layout = narrowed(guestList());
         DataWindow control;
         control.setDataObject(layout);
         control.resize(160, 200);
@@ -342,9 +346,7 @@ private slots:
     // read again grow their columns to it.
     void columnsFitAgainInALargerFont()
     {
-        Definition layout = guestList();
-        for (Column &c : layout.columns())
-            c.width(30);
+        const Definition layout = narrowed(guestList());
         DataWindow control;
         control.setDataObject(layout);
         control.resize(800, 300);
