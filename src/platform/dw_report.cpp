@@ -174,6 +174,7 @@ qreal Report::footerHeight() const
 void Report::paginate()
 {
     m_pages.clear();
+    m_slices = slicesAcross();
     if (isChart()) {
         m_pages.append(Page());
         if (!m_chartScene) {
@@ -222,7 +223,7 @@ int Report::pageOfRow(int row) const
     for (int p = 0; p < m_pages.size(); ++p) {
         for (const Line &line : m_pages.at(p).lines) {
             if (line.kind == LineKind::Detail && line.row == row)
-                return p + 1;
+                return p * int(m_slices.size()) + 1;
         }
     }
     return 0;
@@ -230,9 +231,9 @@ int Report::pageOfRow(int row) const
 
 int Report::firstRowOnPage(int page) const
 {
-    if (page < 1 || page > m_pages.size())
+    if (page < 1 || page > pageCount())
         return 0;
-    for (const Line &line : m_pages.at(page - 1).lines) {
+    for (const Line &line : m_pages.at(rowsPageOf(page)).lines) {
         if (line.kind == LineKind::Detail)
             return line.row;
     }
@@ -253,6 +254,68 @@ QVector<Report::ColumnSlot> Report::layoutColumns() const
     return result;
 }
 
+qreal Report::usableWidth() const
+{
+    return m_page.width() * 100.0 / m_zoom;
+}
+
+// The right edge of what the layout places: the grid's columns, the placed fields, texts,
+// computed fields and drawings (texts and fields without a place follow the page's width).
+qreal Report::contentWidth() const
+{
+    const Definition &d = m_store.definition();
+    qreal right = 0;
+    if (d.style() == Style::Grid) {
+        const auto columnSlots = layoutColumns();
+        if (!columnSlots.isEmpty())
+            right = columnSlots.last().x + columnSlots.last().width;
+    }
+    for (const Placement &p : d.placements()) {
+        const Column *column = d.findColumn(p.column);
+        if (column && column->isVisible)
+            right = qMax(right, qMax(p.rect.right(), p.labelRect.right()));
+    }
+    for (const Text &t : d.texts()) {
+        if (t.visible && !t.rect.isEmpty())
+            right = qMax(right, t.rect.right());
+    }
+    for (const Computed &c : d.computeds()) {
+        if (c.visible && c.underColumn.isEmpty() && c.rect.height() > 0)
+            right = qMax(right, c.rect.right());
+    }
+    for (const Drawing &g : d.drawings())
+        right = qMax(right, g.rect.right());
+    return right;
+}
+
+// The strips across: one when the content fits the page (a few pixels over, such as a grid's
+// last line, do not make a page); a grid breaks before the first column that would be cut.
+QVector<Report::Slice> Report::slicesAcross() const
+{
+    constexpr qreal kSpill = 8;
+    const qreal page = usableWidth();
+    const qreal content = contentWidth();
+    if (isChart() || page <= 0 || content <= page + kSpill)
+        return {Slice{0, page}};
+    QVector<qreal> lefts{0};
+    if (m_store.definition().style() == Style::Grid) {
+        for (const ColumnSlot &slot : layoutColumns()) {
+            if (slot.x > lefts.last() && slot.x + slot.width > lefts.last() + page)
+                lefts.append(slot.x);
+            while (slot.x + slot.width > lefts.last() + page + kSpill)  // a column wider than a page
+                lefts.append(lefts.last() + page);
+        }
+    }
+    while (content > lefts.last() + page + kSpill)
+        lefts.append(lefts.last() + page);
+    QVector<Slice> result;
+    for (int i = 0; i < lefts.size(); ++i) {
+        const qreal next = i + 1 < lefts.size() ? lefts.at(i + 1) : lefts.at(i) + page;
+        result.append({lefts.at(i), qMin(page, next - lefts.at(i))});
+    }
+    return result;
+}
+
 QRectF Report::columnRect(const QString &column, qreal top, qreal height) const
 {
     for (const ColumnSlot &slot : layoutColumns()) {
@@ -262,7 +325,7 @@ QRectF Report::columnRect(const QString &column, qreal top, qreal height) const
     return {};
 }
 
-QRectF Report::fieldRect(const Computed &computed, qreal top) const
+QRectF Report::fieldRect(const Computed &computed, qreal top, qreal left) const
 {
     const Definition &d = m_store.definition();
     const qreal height = computed.band == Band::Detail ? detailHeight() : d.rowHeightPx();
@@ -270,7 +333,7 @@ QRectF Report::fieldRect(const Computed &computed, qreal top) const
         return columnRect(computed.underColumn, top, height);
     if (computed.rect.height() > 0)  // placed by its rectangle, even one squeezed to no width
         return computed.rect.translated(0, top);
-    return QRectF(0, top, m_page.width() * 100.0 / m_zoom, d.rowHeightPx());
+    return QRectF(left, top, usableWidth(), d.rowHeightPx());
 }
 
 std::optional<QRectF> Report::objectRect(const QString &name) const
@@ -288,7 +351,7 @@ std::optional<QRectF> Report::objectRect(const QString &name) const
         return std::nullopt;
     }
     if (const Computed *c = d.findComputed(name); c && c->band == Band::Detail && c->visible) {
-        if (const QRectF r = fieldRect(*c, 0); !r.isNull())
+        if (const QRectF r = fieldRect(*c, 0, 0); !r.isNull())
             return r;
     }
     return std::nullopt;
@@ -311,10 +374,10 @@ QString Report::computedText(const Computed &computed, const Scope &scope) const
     return computed.expression ? formatComputed(computed.expression(scope), computed.format) : QString();
 }
 
-void Report::paintBandObjects(QPainter &painter, Band band, qreal top, const Scope &scope) const
+void Report::paintBandObjects(QPainter &painter, Band band, qreal top, const Scope &scope, qreal left) const
 {
     const Definition &d = m_store.definition();
-    const qreal width = m_page.width() * 100.0 / m_zoom;
+    const qreal width = usableWidth();
     const qreal fallbackHeight = d.rowHeightPx();
 
     for (const Drawing &g : d.drawings()) {
@@ -350,7 +413,7 @@ void Report::paintBandObjects(QPainter &painter, Band band, qreal top, const Sco
                 continue;
             painter.setFont(layoutFont(t.font == QFont() ? d.baseFont() : t.font));
             const QString value = t.dynamicText ? t.dynamicText(scope).toString() : t.text;
-            const QRectF r = t.rect.isEmpty() ? QRectF(0, top, width, fallbackHeight) : t.rect.translated(0, top);
+            const QRectF r = t.rect.isEmpty() ? QRectF(left, top, width, fallbackHeight) : t.rect.translated(0, top);
             painter.drawText(r, t.alignment, value);
             painter.setFont(layoutFont(d.baseFont()));
         }
@@ -358,7 +421,7 @@ void Report::paintBandObjects(QPainter &painter, Band band, qreal top, const Sco
     for (const Computed &c : d.computeds()) {
         if (c.band != band || !c.visible)
             continue;
-        const QRectF r = fieldRect(c, top);
+        const QRectF r = fieldRect(c, top, left);
         if (r.isEmpty())
             continue;
         painter.setFont(layoutFont(c.font == QFont() ? d.baseFont() : c.font));
@@ -370,7 +433,8 @@ void Report::paintBandObjects(QPainter &painter, Band band, qreal top, const Sco
 void Report::paintHeader(QPainter &painter, int page, int firstRow) const
 {
     const Definition &d = m_store.definition();
-    const qreal width = m_page.width() * 100.0 / m_zoom;
+    const qreal width = usableWidth();
+    const qreal left = sliceOf(page).left;
     qreal y = 0;
     const Scope scope = scopeFor(1, m_store.rowCount(), firstRow, page);
     for (const Text &t : d.texts()) {
@@ -381,14 +445,14 @@ void Report::paintHeader(QPainter &painter, int page, int firstRow) const
         const QString value = t.dynamicText ? t.dynamicText(scope).toString() : t.text;
         if (t.rect.isEmpty()) {
             const qreal h = QFontMetricsF(font).height() * 1.6;
-            painter.drawText(QRectF(0, y, width, h), t.alignment, value);
+            painter.drawText(QRectF(left, y, width, h), t.alignment, value);
             y += h;
         } else {
             painter.drawText(t.rect, t.alignment, value);
         }
     }
     painter.setFont(layoutFont(d.baseFont()));
-    paintBandObjects(painter, Band::Header, 0, scope);
+    paintBandObjects(painter, Band::Header, 0, scope, left);
     if (d.style() == Style::Grid && !isChart()) {
         const qreal top = headingsTop();
         const qreal h = d.rowHeightPx();
@@ -411,13 +475,14 @@ void Report::paintHeader(QPainter &painter, int page, int firstRow) const
 void Report::paintLine(QPainter &painter, const Line &line, int page) const
 {
     const Definition &d = m_store.definition();
-    const qreal width = m_page.width() * 100.0 / m_zoom;
+    const qreal width = usableWidth();
+    const qreal left = sliceOf(page).left;
     switch (line.kind) {
     case LineKind::GroupHeader: {
         const Scope scope = scopeFor(line.row, line.lastRow, line.row, page);
-        painter.drawText(QRectF(0, line.y, width, line.height).adjusted(kCellPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(left, line.y, width, line.height).adjusted(kCellPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          d.grouping()->headerText(scope).toString());
-        paintBandObjects(painter, Band::GroupHeader, line.y, scope);
+        paintBandObjects(painter, Band::GroupHeader, line.y, scope, left);
         break;
     }
     case LineKind::Detail: {
@@ -439,14 +504,14 @@ void Report::paintLine(QPainter &painter, const Line &line, int page) const
                 painter.restore();
             }
         }
-        paintBandObjects(painter, Band::Detail, line.y, scope);
+        paintBandObjects(painter, Band::Detail, line.y, scope, left);
         break;
     }
     case LineKind::GroupTrailer:
-        paintBandObjects(painter, Band::GroupTrailer, line.y, scopeFor(line.row, line.lastRow, line.row, page));
+        paintBandObjects(painter, Band::GroupTrailer, line.y, scopeFor(line.row, line.lastRow, line.row, page), left);
         break;
     case LineKind::Summary:
-        paintBandObjects(painter, Band::Summary, line.y, scopeFor(1, m_store.rowCount(), 1, page));
+        paintBandObjects(painter, Band::Summary, line.y, scopeFor(1, m_store.rowCount(), 1, page), left);
         break;
     }
 }
@@ -457,15 +522,20 @@ void Report::paintFooter(QPainter &painter, int page) const
     if (height <= 0)
         return;
     const qreal top = m_page.height() * 100.0 / m_zoom - height;
-    paintBandObjects(painter, Band::Footer, top, scopeFor(1, m_store.rowCount(), firstRowOnPage(page), page));
+    paintBandObjects(painter, Band::Footer, top, scopeFor(1, m_store.rowCount(), firstRowOnPage(page), page), sliceOf(page).left);
 }
 
 void Report::paintPage(QPainter &painter, int page) const
 {
-    if (page < 1 || page > m_pages.size())
+    if (page < 1 || page > pageCount())
         return;
     painter.save();
     painter.scale(m_zoom / 100.0, m_zoom / 100.0);
+    const Slice &slice = sliceOf(page);
+    if (m_slices.size() > 1) {
+        painter.translate(-slice.left, 0);
+        painter.setClipRect(QRectF(slice.left, 0, slice.width, m_page.height() * 100.0 / m_zoom), Qt::IntersectClip);
+    }
     painter.setFont(layoutFont(m_store.definition().baseFont()));
     int firstRow = firstRowOnPage(page);
     if (firstRow == 0) {
@@ -473,7 +543,7 @@ void Report::paintPage(QPainter &painter, int page) const
             firstRow = firstRowOnPage(p);
     }
     paintHeader(painter, page, firstRow);
-    for (const Line &line : m_pages.at(page - 1).lines)
+    for (const Line &line : m_pages.at(rowsPageOf(page)).lines)
         paintLine(painter, line, page);
     if (isChart())
         paintChart(painter);

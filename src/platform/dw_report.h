@@ -19,6 +19,9 @@ class Chart;
 // (with a group's header and trailer lines around its rows), the summary comes once after the
 // last row, the footer sits at the bottom of every page. Coordinates are pixels at 96 dpi of
 // the printable area; the content zoom scales the content (and so the number of pages).
+// Content wider than the page goes on further pages across: each page of rows is followed by
+// the pages that carry its columns further right (a grid breaks between columns), each with
+// the header's titles, the footer and the pages' numbers of its own.
 // A definition with a chart presentation prints on one page: its header texts as a grid's,
 // then the chart filling the page down to the footer.
 class Report {
@@ -32,7 +35,7 @@ public:
     // Recomputes the pages (after rows, page size or zoom changed).
     void paginate();
 
-    int pageCount() const { return int(m_pages.size()); }
+    int pageCount() const { return int(m_pages.size()) * int(m_slices.size()); }
     // The page (1-based) on which a row is printed; 0 for no such row.
     int pageOfRow(int row) const;
     // The first detail row of a page; 0 when the page has none.
@@ -67,20 +70,31 @@ private:
         qreal x;
         qreal width;
     };
+    // The strip of the content one page across shows: from `left`, `width` wide.
+    struct Slice {
+        qreal left;
+        qreal width;
+    };
 
     qreal lineHeight(LineKind kind) const;
     bool hasGroupHeader() const;
     bool hasGroupTrailer() const;
     bool hasSummary() const;
     QVector<ColumnSlot> layoutColumns() const;
+    qreal usableWidth() const;
+    qreal contentWidth() const;
+    QVector<Slice> slicesAcross() const;
+    // The page of rows a page shows (0-based) and the strip across it.
+    int rowsPageOf(int page) const { return (page - 1) / int(m_slices.size()); }
+    const Slice &sliceOf(int page) const { return m_slices.at((page - 1) % m_slices.size()); }
     qreal headingsTop() const;
     void paintHeader(QPainter &painter, int page, int firstRow) const;
     void paintLine(QPainter &painter, const Line &line, int page) const;
     void paintFooter(QPainter &painter, int page) const;
-    void paintBandObjects(QPainter &painter, Band band, qreal top, const Scope &scope) const;
+    void paintBandObjects(QPainter &painter, Band band, qreal top, const Scope &scope, qreal left) const;
     QRectF columnRect(const QString &column, qreal top, qreal height) const;
     // Where a computed field of a band starting at `top` is drawn; null when it has no place.
-    QRectF fieldRect(const Computed &computed, qreal top) const;
+    QRectF fieldRect(const Computed &computed, qreal top, qreal left) const;
     QString computedText(const Computed &computed, const Scope &scope) const;
     Scope scopeFor(int first, int last, int row, int page) const;
     bool isChart() const;
@@ -90,6 +104,7 @@ private:
     QSizeF m_page = QSizeF(718, 1047);  // A4 portrait inside 10 mm margins
     int m_zoom = 100;
     QVector<Page> m_pages;
+    QVector<Slice> m_slices{Slice{0, 0}};
     // A chart definition's chart as the rows stood at paginate(), in the scene it is painted from.
     std::shared_ptr<QGraphicsScene> m_chartScene;
     Chart *m_chart = nullptr;  // owned by the scene

@@ -99,14 +99,42 @@ std::unique_ptr<DataStore> squeezable(bool freeform, Blanks blank)
     return store;
 }
 
-QImage firstPage(const DataStore &store)
+QImage pageImage(const DataStore &store, int page)
 {
     const Report report = paged(store);
     QImage image(500, 220, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    report.paintPage(painter, 1);
+    report.paintPage(painter, page);
     return image;
+}
+
+QImage firstPage(const DataStore &store)
+{
+    return pageImage(store, 1);
+}
+
+// Three columns 300 px wide and a title, on a page 500 px wide, as a grid or as free form; the
+// column `blank` (1-3) has no values, the title is left out when `blank` is 0.
+std::unique_ptr<DataStore> wide(bool freeform, int blank)
+{
+    Definition d(QStringLiteral("d_wide"));
+    const QStringList names{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    for (const QString &name : names)
+        d.column(Column(name).heading(QStringLiteral("列") + name).width(300));
+    d.rowHeight(20).text(QStringLiteral("t_title"), blank == 0 ? QString() : QStringLiteral("宽报表"));
+    if (freeform) {
+        d.freeform();
+        for (int c = 0; c < names.size(); ++c)
+            d.place(Placement{names.at(c), Band::Detail, QRectF(c * 300, 20, 290, 20), QRectF(c * 300, 0, 290, 20)});
+    }
+    auto store = std::make_unique<DataStore>(d);
+    for (int i = 1; i <= 3; ++i) {
+        const int row = store->insertRow();
+        for (int c = 0; c < names.size(); ++c)
+            store->setItem(row, names.at(c), c + 1 == blank ? QString() : QStringLiteral("值%1%2").arg(c).arg(i));
+    }
+    return store;
 }
 
 } // namespace
@@ -121,15 +149,17 @@ private slots:
         QTest::addColumn<bool>("footer");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("across");  // pages side by side for one page of rows
         QTest::addColumn<int>("firstRowOfLastPage");
-        QTest::newRow("no rows") << 0 << false << false << 100 << 1 << 0;
-        QTest::newRow("one page exactly") << 10 << false << false << 100 << 1 << 1;
-        QTest::newRow("one row over") << 11 << false << false << 100 << 2 << 11;
-        QTest::newRow("summary fits") << 25 << true << false << 100 << 3 << 21;
-        QTest::newRow("summary to a page of its own") << 30 << true << false << 100 << 4 << 0;
-        QTest::newRow("footer takes a row") << 18 << false << true << 100 << 2 << 10;
-        QTest::newRow("half content size") << 25 << false << false << 50 << 2 << 22;
-        QTest::newRow("double content size") << 10 << false << false << 200 << 3 << 9;
+        QTest::newRow("no rows") << 0 << false << false << 100 << 1 << 1 << 0;
+        QTest::newRow("one page exactly") << 10 << false << false << 100 << 1 << 1 << 1;
+        QTest::newRow("one row over") << 11 << false << false << 100 << 2 << 1 << 11;
+        QTest::newRow("summary fits") << 25 << true << false << 100 << 3 << 1 << 21;
+        QTest::newRow("summary to a page of its own") << 30 << true << false << 100 << 4 << 1 << 0;
+        QTest::newRow("footer takes a row") << 18 << false << true << 100 << 2 << 1 << 10;
+        QTest::newRow("half content size") << 25 << false << false << 50 << 2 << 1 << 22;
+        // 270 px of columns at 200% on a page 500 px wide: the third column goes on a page across
+        QTest::newRow("double content size") << 10 << false << false << 200 << 6 << 2 << 9;
     }
     void paginates()
     {
@@ -138,6 +168,7 @@ private slots:
         QFETCH(bool, footer);
         QFETCH(int, zoom);
         QFETCH(int, pages);
+        QFETCH(int, across);
         QFETCH(int, firstRowOfLastPage);
         DataStore store(ledger(summary, footer, false));
         addRows(store, rows);
@@ -146,7 +177,8 @@ private slots:
         QCOMPARE(report.firstRowOnPage(pages), firstRowOfLastPage);
         if (rows > 0) {
             QCOMPARE(report.pageOfRow(1), 1);
-            QCOMPARE(report.pageOfRow(rows), firstRowOfLastPage == 0 ? pages - 1 : pages);
+            const int lastPageOfRows = firstRowOfLastPage == 0 ? pages - across : pages;
+            QCOMPARE(report.pageOfRow(rows), lastPageOfRows - across + 1);
         }
         QCOMPARE(report.pageOfRow(rows + 1), 0);
     }
@@ -284,6 +316,29 @@ private slots:
         QCOMPARE(page != paint({true, false, false}), headingDrawn);
         QCOMPARE(page != paint({false, true, false}), cellsDrawn);
         QCOMPARE(page != paint({false, false, true}), fieldDrawn);
+    }
+
+    // Content wider than the page goes on pages across, each with the title; a grid breaks
+    // between columns, so each column is drawn on exactly one page.
+    void widerThanThePageGoesAcross_data()
+    {
+        QTest::addColumn<bool>("freeform");
+        QTest::newRow("grid") << false;
+        QTest::newRow("free form") << true;
+    }
+    void widerThanThePageGoesAcross()
+    {
+        QFETCH(bool, freeform);
+        const auto full = wide(freeform, -1);
+        QCOMPARE(paged(*full).pageCount(), freeform ? 2 : 3);
+        const QList<QList<int>> drawnOn = freeform ? QList<QList<int>>{{1}, {1}, {2}} : QList<QList<int>>{{1}, {2}, {3}};
+        for (int page = 1; page <= paged(*full).pageCount(); ++page) {
+            const QImage drawn = pageImage(*full, page);
+            QVERIFY2(drawn != pageImage(*wide(freeform, 0), page), qPrintable(QStringLiteral("title on page %1").arg(page)));
+            for (int c = 1; c <= 3; ++c) {
+                QCOMPARE(drawn != pageImage(*wide(freeform, c), page), drawnOn.at(c - 1).contains(page));
+            }
+        }
     }
 
     // Where an object of the detail band sits, as the print tool lists them; none for what is

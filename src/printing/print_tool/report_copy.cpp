@@ -132,6 +132,11 @@ int ReportCopy::pageOfRow(int row) const
     return m_pages->pageOfRow(row);
 }
 
+int ReportCopy::pageCount() const
+{
+    return m_pages->pageCount();
+}
+
 QVector<int> ReportCopy::print()
 {
     const QString file = m_properties.fileName.trimmed();

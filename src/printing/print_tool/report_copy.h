@@ -62,6 +62,7 @@ public:
     int currentRow() const;
     // The page on which a row prints with the copy's layout, orientation and zoom; 0 for none.
     int pageOfRow(int row) const;
+    int pageCount() const;
 
     // Prints with the print properties, on the printer chosen last or into the print file (a PDF
     // file under the name given). The pages printed; none when nothing was.

@@ -541,7 +541,7 @@ private slots:
             QVERIFY(driver::click(tool, QStringLiteral("cb_6")));
             QCOMPARE(f.printer.jobs().size(), 1);
             QVERIFY(QFileInfo::exists(file));
-            QCOMPARE(RecordingPrinter::pdfPageCount(file), 2 * (copy.pageOfRow(copy.store().rowCount())));
+            QCOMPARE(RecordingPrinter::pdfPageCount(file), 2 * copy.pageCount());
         }));
         QCOMPARE(f.desk.messages.count(), 0);
     }
