@@ -34,6 +34,7 @@ public:
     int currentPage() const;
     int firstRowOnPage() const;
     int pageOfRow(int row) const { return m_report ? m_report->pageOfRow(row) : 0; }
+    QString pagesOfRow(int row) const { return m_report ? m_report->pagesOfRow(row) : QString(); }
     int getRow() const { return m_currentRow; }
     void setRow(int row);
     // Shows the page of a row and makes it current; 0 or less = the first row, past the last = the last.

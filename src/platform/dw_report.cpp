@@ -229,6 +229,15 @@ int Report::pageOfRow(int row) const
     return 0;
 }
 
+QString Report::pagesOfRow(int row) const
+{
+    const int first = pageOfRow(row);
+    if (first == 0)
+        return {};
+    const int last = first + int(m_slices.size()) - 1;
+    return last > first ? QStringLiteral("%1-%2").arg(first).arg(last) : QString::number(first);
+}
+
 int Report::firstRowOnPage(int page) const
 {
     if (page < 1 || page > pageCount())

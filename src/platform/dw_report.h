@@ -36,8 +36,12 @@ public:
     void paginate();
 
     int pageCount() const { return int(m_pages.size()) * int(m_slices.size()); }
-    // The page (1-based) on which a row is printed; 0 for no such row.
+    // The page (1-based) on which a row is printed (the first, when its page has pages across);
+    // 0 for no such row.
     int pageOfRow(int row) const;
+    // Every page a row is printed on, as a page range ("3", or "3-4" with pages across); empty
+    // for no such row.
+    QString pagesOfRow(int row) const;
     // The first detail row of a page; 0 when the page has none.
     int firstRowOnPage(int page) const;
     // Paints one page; the painter's coordinates are those of the printable area in pixels at

@@ -186,10 +186,8 @@ void w_print_preview::onOpen()
 
 void w_print_preview::ue_set_page()
 {
-    const int row = dw_print->firstRowOnPage();
     ii_pagecount = dw_print->pageCount();
-    const int page = row > 0 ? dw_print->pageOfRow(row) : dw_print->currentPage();
-    em_page->setText(QStringLiteral("%1/%2").arg(page).arg(ii_pagecount));
+    em_page->setText(QStringLiteral("%1/%2").arg(dw_print->currentPage()).arg(ii_pagecount));
 }
 
 void w_print_preview::postSetPage()
@@ -245,9 +243,8 @@ void w_print_preview::chooseOptions()
     is_print_range = s.mid(a + 1, b - a - 1);
     ii_print_copies = s.mid(b + 1).toInt();
     if (ii_print_mode == 3) {
-        const int page = dw_print->pageOfRow(dw_print->getRow());
-        if (page > 0)
-            m_pageRange = QString::number(page);
+        if (const QString pages = dw_print->pagesOfRow(dw_print->getRow()); !pages.isEmpty())
+            m_pageRange = pages;
     } else if (ii_print_mode == 2) {
         m_pageRange = is_print_range;
     }

@@ -132,6 +132,11 @@ int ReportCopy::pageOfRow(int row) const
     return m_pages->pageOfRow(row);
 }
 
+QString ReportCopy::pagesOfRow(int row) const
+{
+    return m_pages->pagesOfRow(row);
+}
+
 int ReportCopy::pageCount() const
 {
     return m_pages->pageCount();

@@ -62,6 +62,8 @@ public:
     int currentRow() const;
     // The page on which a row prints with the copy's layout, orientation and zoom; 0 for none.
     int pageOfRow(int row) const;
+    // Every page the row prints on, as a page range; empty for none.
+    QString pagesOfRow(int row) const;
     int pageCount() const;
 
     // Prints with the print properties, on the printer chosen last or into the print file (a PDF

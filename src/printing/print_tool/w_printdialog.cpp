@@ -201,7 +201,7 @@ void w_printdialog::confirm()
         if (rb_allpages->isChecked())
             properties.pageRange.clear();
         else if (rb_currentpage->isChecked())
-            properties.pageRange = QString::number(dw_toacton->pageOfRow(dw_toacton->currentRow()));
+            properties.pageRange = dw_toacton->pagesOfRow(dw_toacton->currentRow());
         else
             properties.pageRange = sle_pagerange->text();
         properties.rangeInclude = QString::number(ddlb_ranginclude->findText(ddlb_ranginclude->currentText()));

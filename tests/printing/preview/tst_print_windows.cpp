@@ -284,6 +284,31 @@ private slots:
         closePreview(preview);
     }
 
+    // A list wider than the page: each page of rows is followed by its page across; the page
+    // box counts them, and the current page prints with its page across.
+    void widePreviewPagesAcross()
+    {
+        ResponseScript script;
+        DataWindow caller;
+        caller.setDataObject(listOf(QStringLiteral("宽报表")));
+        caller.store().setColumnWidth(QStringLiteral("no"), 600);
+        caller.store().setColumnWidth(QStringLiteral("state"), 600);
+        addRows(caller.store(), 30);
+        w_print_preview *preview = openPreview(caller);
+        ReportView *view = preview->printView();
+        auto *page = driver::child<QLineEdit>(*preview, "em_page");
+        const int pages = view->pageCount();
+        QCOMPARE(pages % 2, 0);
+        click(*preview, "cb_next");
+        QCoreApplication::processEvents();
+        QCOMPARE(page->text(), QStringLiteral("2/%1").arg(pages));
+        QCOMPARE(view->firstRowOnPage(), 1);  // the first rows' other half
+        script.returns(QString::fromLatin1(names::w_print_setup), QStringLiteral("3&&1"));
+        click(*preview, "cb_option");
+        QCOMPARE(preview->pageRange(), QStringLiteral("1-2"));
+        closePreview(preview);
+    }
+
     // On a PC without a printer, 打印 says so instead of doing nothing.
     void previewWithoutPrinterSaysSo()
     {

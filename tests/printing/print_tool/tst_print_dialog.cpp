@@ -384,7 +384,8 @@ private slots:
                 QVERIFY(driver::click(w, QStringLiteral("rb_currentpage")));
                 QVERIFY(driver::click(w, QStringLiteral("cb_ok")));
             }));
-            QCOMPARE(copy.printProperties().pageRange, QString::number(copy.pageOfRow(last)));
+            // the list is wider than the page: the last row's page prints with its pages across
+            QCOMPARE(copy.printProperties().pageRange, QStringLiteral("%1-%2").arg(copy.pageOfRow(last)).arg(copy.pageCount()));
 
             // The next opening starts at 全部页 and 所选页面 again.
             QVERIFY(f.inDialog(tool, [](ResponseWindow &w) {
