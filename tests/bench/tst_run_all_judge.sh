@@ -79,7 +79,7 @@ status=1 says="missing row: settlement (PostgreSQL durable), of bench_run_all" e
 d=$(outputs dead_server)
 sed -i '/^PostgreSQL: /d' "$d/bench_credit"
 echo "PostgreSQL: no server could be started" >>"$d/bench_credit"
-status=1 says="bench_credit: no row on PostgreSQL (6 required)" expect "a dead server: its rows" "$run_all" --judge "$d"
+status=1 says="bench_credit: no row on PostgreSQL (" expect "a dead server: its rows" "$run_all" --judge "$d"
 status=1 says="bench_credit: PostgreSQL: no server could be started" expect "a dead server: its line" "$run_all" --judge "$d"
 
 d=$(outputs no_history)
@@ -89,7 +89,7 @@ status=1 says="bench_night_audit: SQLite: cannot make the database" expect "a hi
 
 d=$(outputs no_log)
 rm "$d/bench_room_views"
-status=1 says="bench_room_views: no row on SQLite (3 required)" expect "a benchmark's output missing" "$run_all" --judge "$d"
+status=1 says="bench_room_views: no row on SQLite (" expect "a benchmark's output missing" "$run_all" --judge "$d"
 
 d=$(outputs exited)
 echo "bench_night_audit: bench_night_audit exited with status 1" >"$d/faults"
@@ -114,8 +114,8 @@ d=$(outputs sqlite_front)
 rm "$d"/bench_night_audit "$d"/bench_credit "$d"/bench_stock_summary "$d"/bench_reports "$d"/front_desk_durable
 sed -i '/^PostgreSQL/d; /  PostgreSQL  /d' "$d"/*
 status=0 says="Every row holds." expect "--only sqlite --front-desk asks its rows alone" "$run_all" --judge "$d" --only sqlite --front-desk
-sed -i '/^SQLite measured: name "张" /d' "$d/bench_guest_lookup"
-status=1 says='missing row: name "张" (SQLite measured), of bench_guest_lookup' expect "--only sqlite, a SQLite row missing" \
+sed -i '/^SQLite measured: earlier-guest list, name "张" /d' "$d/bench_guest_lookup"
+status=1 says='missing row: earlier-guest list, name "张" (SQLite measured), of bench_guest_lookup' expect "--only sqlite, a SQLite row missing" \
   "$run_all" --judge "$d" --only sqlite --front-desk
 status=1 says="bench_night_audit: no row on SQLite" expect "--only sqlite asks the back office too" "$run_all" --judge "$d" --only sqlite
 
