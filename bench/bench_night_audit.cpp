@@ -6,7 +6,8 @@
 // hand (the posting set-based), and checked to read or leave what the program does; the sum of
 // the five is the night's work. Then, apart from the night's work, a hand-over at the first
 // terminal, the shift under way carried to the next operator, its floor checked to leave the
-// rows the program's leaves. A floor that differs, or a run that fails, ends it with status 1.
+// rows the program's leaves. A floor that differs, a run that fails or a backend asked and not
+// run ends it with status 1.
 //
 //     bench_night_audit [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R]
 //                       [--check] [--fresh]
@@ -791,6 +792,14 @@ int main(int argc, char **argv)
           << " rooms (" << options.settings.size.inHouse / 10 << "% in house), " << options.settings.size.terminals << " terminals, seed "
           << options.settings.seed << "; medians of " << options.common.rounds
           << " interleaved rounds, the ratio the median of each round's operation ÷ bare SQL" << Qt::endl;
-    shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
-    return anyFailed() ? 1 : 0;
+    // A backend asked and not run (its server never started) fails the benchmark too.
+    int ran = 0;
+    shift_history::runBackends(work, options, [&](const bench::Backend &backend) {
+        runBackend(backend, options);
+        ++ran;
+    });
+    const int asked = options.common.only.isEmpty() ? 2 : 1;
+    if (ran < asked)
+        out() << "Only " << ran << " of the " << asked << " backends asked ran." << Qt::endl;
+    return anyFailed() || ran < asked ? 1 : 0;
 }

@@ -3,7 +3,8 @@
 # written here (every required row of bench/run_all_rows, each holding) it passes, and it fails
 # on a row missing, a server that never started, a history not built, a benchmark's exit status,
 # a slow row; a run on a server that cannot start fails, and the night audit with a floor made
-# to differ (HOTEL_BENCH_FAULT=floor) exits 1. Everything in a temporary folder of its own.
+# to differ (HOTEL_BENCH_FAULT=floor) or on a server that cannot start exits 1. Everything in a
+# temporary folder of its own.
 #   tst_run_all_judge.sh   (BUILD_DIR: the build folder holding bench/)
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -130,5 +131,7 @@ audit=("$build_dir/bench/bench_night_audit" --only sqlite --days 40 --rooms 20 -
 status=0 says="night audit (5 steps)" expect "the night audit's floors as written" env HOTEL_BENCH_HISTORY="$work/history" "${audit[@]}"
 status=1 says="DIFFERS FROM THE PROGRAM" expect "the night audit with a floor that differs" \
   env HOTEL_BENCH_HISTORY="$work/history" HOTEL_BENCH_FAULT=floor "${audit[@]}"
+status=1 says="Only 0 of the 1 backends asked ran." expect "the night audit on a dead server" \
+  env HOTEL_BENCH_HISTORY="$work/history" HOTEL_PG_BIN="$work/no-server" "$build_dir/bench/bench_night_audit" --only postgres --days 40 --rooms 20 --rounds 1
 
 exit $failed
