@@ -320,16 +320,16 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
 
     dw::DataStore incomeList(cash_point_income::d_sytj());
     results().measure(name, rounds, QStringLiteral("cash-point income, 1 month"), [&] { return program::income(sqlca, month, incomeList); },
-                      [&] { bare::income(sqlca, month); });
+                      [&] { bare::income(sqlca, month); }, bench::Covers::OneMonth);
     dw::DataStore salesList(cash_point_sales::d_sysptj());
     results().measure(name, rounds, QStringLiteral("sales by item at %1, 1 month").arg(point),
-                      [&] { return program::sales(sqlca, month, point, salesList); }, [&] { bare::sales(sqlca, point, month); });
+                      [&] { return program::sales(sqlca, month, point, salesList); }, [&] { bare::sales(sqlca, point, month); }, bench::Covers::OneMonth);
     dw::DataStore consumptionList(cashier_queries::definition(cashier_queries::consumptionLines()));
     results().measure(name, rounds, QStringLiteral("consumption cashier query, 1 month"),
-                      [&] { return program::consumption(sqlca, month, consumptionList); }, [&] { bare::consumption(sqlca, month); });
+                      [&] { return program::consumption(sqlca, month, consumptionList); }, [&] { bare::consumption(sqlca, month); }, bench::Covers::OneMonth);
     for (const QString &who : {cashier_takings::kAllCashiers, cashier}) {
         results().measure(name, rounds, QStringLiteral("sauna takings summary, %1, 1 month").arg(who),
-                          [&] { return program::takings(sqlca, summaryMonth, who); }, [&] { bare::takings(sqlca, summaryMonth, who); });
+                          [&] { return program::takings(sqlca, summaryMonth, who); }, [&] { bare::takings(sqlca, summaryMonth, who); }, bench::Covers::OneMonth);
     }
 
     const QVariantList bounds = month.binds();

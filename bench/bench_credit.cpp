@@ -40,6 +40,7 @@
 
 namespace {
 
+using bench::difference;
 using bench::out;
 
 QVariant bound(const QDateTime &at)
@@ -109,17 +110,6 @@ QStringList floorRows(const QList<QVariantList> &rows, const QList<Compared> &co
         texts << values.join(QLatin1Char('|'));
     }
     return texts;
-}
-
-// Where two runs' rows differ, empty when they are the same, in order.
-QString difference(const QStringList &program, const QStringList &floor)
-{
-    for (qsizetype i = 0; i < std::min(program.size(), floor.size()); ++i)
-        if (program.at(i) != floor.at(i))
-            return QStringLiteral("row %1: the program %2, the floor %3").arg(i + 1).arg(program.at(i), floor.at(i));
-    if (program.size() != floor.size())
-        return QStringLiteral("the program %1 rows, the floor %2").arg(program.size()).arg(floor.size());
-    return {};
 }
 
 QString nextMonth(const QString &month)
@@ -489,9 +479,10 @@ void runBackend(const bench::Backend &backend, const Options &options)
 
     const int rounds = options.common.rounds;
     bool failed = false;
-    const auto measure = [&](const QString &what, const QString &verb, const Work &work, const std::function<int()> &bare) {
+    const auto measure = [&](const QString &what, const QString &verb, const Work &work, const std::function<int()> &bare,
+                             bench::Covers covers = bench::Covers::Other) {
         const bench::Timing timing = bench::measureAgainstBare(rounds, work, [&] { failed = bare() < 0 || failed; });
-        bench::report(backend.name, what, verb, timing);
+        bench::report(backend.name, what, verb, timing, covers);
     };
     // A floor that leaves other rows or figures than the program is said and fails the run.
     const auto check = [&](const QString &what, const QString &difference) {
@@ -516,7 +507,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
                     bool read = true;
                     const auto rows = bareStatement(sqlca, subjects.unit, monthFrom, monthTo, read);
                     return counted(rows, read);
-                });
+                },
+                bench::Covers::OneMonth);
     }
 
     // (2) The balance table over twelve months.
@@ -556,7 +548,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
         bare();
         check(QStringLiteral("month-end close"), difference(program, closedState(sqlca, current)));
         const bench::Medians medians = bench::restoredMedians(rounds, reopen, [&] { rows = close(); }, bare);
-        bench::report(backend.name, QStringLiteral("month-end close"), QStringLiteral("close"), {medians.firstMs, medians.secondMs, rows});
+        bench::report(backend.name, QStringLiteral("month-end close"), QStringLiteral("close"), {medians, rows});
         reopen();
     }
 
@@ -637,7 +629,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
             const bench::Medians medians = bench::restoredMedians(
                 rounds, [&] { paying.putBack(); }, pay, bare);
             bench::report(backend.name, QStringLiteral("unit settlement, %1 sign bills").arg(kBillsPaid), QStringLiteral("pay"),
-                          {medians.firstMs, medians.secondMs, kBillsPaid});
+                          {medians, kBillsPaid});
             paying.putBack();
             failed = !paying.ok() || failed;
         }

@@ -5,7 +5,9 @@
 // cleaned set clean. Each against the least SQL that reads and writes the same, written here by
 // hand (the posting set-based), and checked to read or leave what the program does; the sum of
 // the five is the night's work. Then, apart from the night's work, a hand-over at the first
-// terminal, the shift under way carried to the next operator.
+// terminal, the shift under way carried to the next operator, its floor checked to leave the
+// rows the program's leaves. A floor that differs, a run that fails or a backend asked and not
+// run ends it with status 1.
 //
 //     bench_night_audit [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R]
 //                       [--check] [--fresh]
@@ -372,7 +374,8 @@ public:
         const auto shift = t.selectOne(QStringLiteral("SELECT zby, jbsj, jyf, jyy, qyf, qyy, sjyf, sjyy, xfyf, xfyy FROM u_zbyb WHERE zdh = ?"),
                                        {terminal});
         const auto last = t.selectOne(QStringLiteral("SELECT COALESCE(MAX(交缴编号), 0) AS n FROM 交缴接表"));
-        if (!shift || !last || t.sqlcode == -1) {
+        const auto now = t.selectOne(QStringLiteral("SELECT %1 AS now").arg(t.dialect().now()));
+        if (!shift || !last || !now || t.sqlcode == -1) {
             t.rollback();
             return;
         }
@@ -381,6 +384,7 @@ public:
         for (const QString &figure : kFigures)
             figures_ << QVariant::fromValue(shift->money(figure));
         lastRecord_ = last->integer(QStringLiteral("n"));
+        setUpAt_ = now->dateTime(QStringLiteral("now"));
         for (int which = 0; which < shift_history::kOperatorsPerTerminal && receiver_.isEmpty(); ++which) {
             const QString name = shift_history::operatorName(0, which);
             if (name != handing_)
@@ -407,7 +411,8 @@ public:
                                         "xfyf = ?, xfyy = ? WHERE zdh = ?"),
                          binds)
            && t_.execute(QStringLiteral("UPDATE u_zdszb SET zby = ? WHERE zdh = ?"), {handing_, terminal_})
-           && t_.execute(QStringLiteral("DELETE FROM 交缴接表 WHERE 交缴编号 > ?"), {lastRecord_}) && t_.commit();
+           && t_.execute(QStringLiteral("DELETE FROM 交缴接表 WHERE 交缴编号 > ?"), {lastRecord_})
+           && t_.execute(QStringLiteral("DELETE FROM 员工登录表 WHERE 登录时间 >= ?"), {setUpAt_}) && t_.commit();
         session::logIn(handing_, kLevel, text::passwordDigest(kPassword), QDateTime::currentDateTime());
         session::Rights rights;
         rights.flags.fill(1);
@@ -430,6 +435,42 @@ public:
     }
     const operation_turn::Entry &entry() const { return entry_; }
 
+    // What a hand-over left, one line a row: the terminal's shift and operator, the journal rows
+    // and the login rows written since the shift was put back; a time is "(moment)" where it is
+    // the moment the shift was handed over (the shift's new start), so that two hand-overs at
+    // other moments leave the same lines.
+    QStringList left()
+    {
+        const auto shift = t_.selectOne(QStringLiteral("SELECT jbsj FROM u_zbyb WHERE zdh = ?"), {terminal_});
+        const QString moment = shift ? Dialect::canonical(shift->dateTime(QStringLiteral("jbsj"))) : QString();
+        QStringList lines;
+        const auto add = [&](const QString &table, const QString &sql, const QVariantList &binds) {
+            for (const Row &row : t_.select(sql, binds)) {
+                QStringList values{table};
+                for (int c = 0; c < row.columnCount(); ++c) {
+                    const QVariant value = row.value(c);
+                    const QString text =
+                        value.typeId() == QMetaType::QDateTime ? Dialect::canonical(value.toDateTime()) : value.toString();
+                    values << (value.isNull() ? QStringLiteral("NULL") : text == moment ? QStringLiteral("(moment)") : text);
+                }
+                lines << values.join(QLatin1Char('|'));
+            }
+        };
+        add(QStringLiteral("u_zbyb"), QStringLiteral("SELECT zby, jbsj, jyf, jyy, qyf, qyy, sjyf, sjyy, xfyf, xfyy FROM u_zbyb WHERE zdh = ?"),
+            {terminal_});
+        add(QStringLiteral("u_zdszb"), QStringLiteral("SELECT zdh, zc, zby, state, zsjyf FROM u_zdszb WHERE zdh = ? ORDER BY u_id"), {terminal_});
+        add(QStringLiteral("交缴接表"),
+            QStringLiteral("SELECT 交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明, zdh FROM 交缴接表 WHERE 交缴编号 > ? ORDER BY 交缴编号"),
+            {lastRecord_});
+        add(QStringLiteral("员工登录表"),
+            QStringLiteral("SELECT 登录事件, 登录时间, 员工名称, 登录权限 FROM 员工登录表 WHERE 登录时间 >= ? ORDER BY 员工名称, 登录事件"),
+            {setUpAt_});
+        if (t_.sqlcode == -1)
+            lines << QStringLiteral("(not read: %1)").arg(t_.sqlerrtext);
+        t_.rollback();
+        return lines;
+    }
+
 private:
     inline static const QStringList kFigures{QStringLiteral("jyf"), QStringLiteral("jyy"), QStringLiteral("qyf"), QStringLiteral("qyy"),
                                              QStringLiteral("sjyf"), QStringLiteral("sjyy"), QStringLiteral("xfyf"), QStringLiteral("xfyy")};
@@ -440,6 +481,7 @@ private:
     QDateTime since_;
     QVariantList figures_;
     qint64 lastRecord_ = 0;
+    QDateTime setUpAt_;
     operation_turn::Entry entry_;
     bool ok_ = false;
 };
@@ -461,7 +503,7 @@ public:
 // shift's write-offs while the terminal still has the shift begun at the handing operator's
 // start (one row changed), the journal row while the terminal has no money or transfer timed
 // after the hand-over (its key read back), the receiving level's rights and the login journal's
-// row.
+// row (with the session's rights, as the program's).
 bool bareHandOver(Transaction &t, const HandOver &h, const QString &terminal)
 {
     QSqlDatabase db = t.database();
@@ -505,7 +547,9 @@ bool bareHandOver(Transaction &t, const HandOver &h, const QString &terminal)
     for (int k = 1; k <= 18; ++k)
         flags << QStringLiteral("权限位%1").arg(k);
     ok = ok && read(QStringLiteral("SELECT %1 FROM 权限等级表 WHERE 等级名称 = ?").arg(flags.join(QStringLiteral(", "))), {kLevel}).size() == 1;
-    write(QStringLiteral("INSERT INTO 员工登录表 (登录事件, 登录时间, 员工名称, 登录权限) VALUES (0, ?, ?, 0)"), {when, h.receiver()}, true);
+    // The login journal's row with the rights the session holds, as the program writes it.
+    write(QStringLiteral("INSERT INTO 员工登录表 (登录事件, 登录时间, 员工名称, 登录权限) VALUES (0, ?, ?, ?)"),
+          {when, h.receiver(), session::current().login_power}, true);
     return db.commit() && ok;
 }
 
@@ -528,6 +572,14 @@ void logInAuditor()
     session::setRights(rights);
 }
 
+// Whether a backend's run failed (a floor that differs, a run or a put-back that failed): the
+// benchmark then fails.
+bool &anyFailed()
+{
+    static bool failed = false;
+    return failed;
+}
+
 void runBackend(const bench::Backend &backend, const Options &options)
 {
     const std::optional<shift_history::Summary> summary =
@@ -538,25 +590,29 @@ void runBackend(const bench::Backend &backend, const Options &options)
                   << s.toCleanRooms << " rooms to clean, " << s.postings << " room fees posted (" << s.postingTotals
                   << " totals), " << s.basketRows << " basket rows" << Qt::endl;
         });
-    if (!summary)
+    if (!summary) {
+        anyFailed() = true;
         return;
+    }
     Transaction &sqlca = db::sqlca();
 
     const QDate last = summary->end.date();
     const Day day{last.startOfDay(), last.addDays(1).startOfDay()};
     const int rounds = options.common.rounds;
-    double whole = 0;
+    QList<bench::Medians> steps;
+    int stepRows = 0;
     bool failed = false;
     const auto reportOne = [&](const QString &what, const QString &work, const bench::Timing &timing) {
-        bench::report(backend.name, what, work, timing);
-        whole += timing.workMs;
+        bench::report(backend.name, QStringLiteral("night audit: ") + what, work, timing);
+        steps << timing.medians;
+        stepRows += std::max(timing.rows, 0);
     };
-    // The bare SQL of a step must read or leave what the program does.
+    // The bare SQL of a step must read or leave what the program does, row for row.
     const auto sameAsTheProgram = [&](const QString &what, const QStringList &program, const std::optional<QStringList> &bare) {
-        if (bare && *bare == program)
+        const QString differs = bare ? bench::difference(program, *bare) : QStringLiteral("the bare SQL failed");
+        if (differs.isEmpty())
             return;
-        out() << backend.name << ": the bare SQL of " << what << " gives " << (bare ? bare->size() : -1) << " lines, the program "
-              << program.size() << ", not the same" << Qt::endl;
+        out() << backend.name << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << differs << Qt::endl;
         failed = true;
     };
 
@@ -595,6 +651,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     Restore restore(sqlca);
     if (!restore.ok()) {
         out() << backend.name << ": cannot keep the state to put back: " << sqlca.sqlerrtext << Qt::endl;
+        anyFailed() = true;
         sqlca.disconnect();
         return;
     }
@@ -605,8 +662,10 @@ void runBackend(const bench::Backend &backend, const Options &options)
         const auto read = room_fees::readStays(sqlca);
         sqlca.rollback();
         const QList<room_fees::Stay> stays = read.value_or(QList<room_fees::Stay>{});
-        if (stays.size() != fees.size())
+        if (stays.size() != fees.size()) {
             out() << backend.name << ": the posting list holds " << stays.size() << " stays, the bare read " << fees.size() << Qt::endl;
+            failed = true;
+        }
         const QDateTime at = QDateTime::currentDateTime();
         int posted = 0;
         const bench::Medians medians = bench::restoredMedians(
@@ -619,7 +678,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
                 failed = !done || !op.commit() || failed;
             },
             [&] { failed = !barePostAll(sqlca, fees, at) || failed; });
-        reportOne(QStringLiteral("post all room fees"), QStringLiteral("post"), {medians.firstMs, medians.secondMs, posted});
+        reportOne(QStringLiteral("post all room fees"), QStringLiteral("post"), {medians, posted});
         // The bare posting leaves what the program's leaves.
         restore.postings();
         const QStringList bareLeft = barePostAll(sqlca, fees, at) ? postingsLeft(sqlca, restore.lastPosting()) : QStringList();
@@ -662,7 +721,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
                 failed = !op.commit() || failed;
             },
             [&] { failed = !bareReleaseAll(sqlca) || failed; });
-        reportOne(QStringLiteral("all VD to VC"), QStringLiteral("update"), {medians.firstMs, medians.secondMs, changed});
+        reportOne(QStringLiteral("all VD to VC"), QStringLiteral("update"), {medians, changed});
         restore.rooms();
         failed = !bareReleaseAll(sqlca) || failed;
         const QStringList bareLeft = roomStates(sqlca);
@@ -675,7 +734,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
         restore.rooms();
     }
 
-    out() << backend.name << ": the night's five operations " << QString::number(whole, 'f', 1) << " ms" << Qt::endl;
+    // The night's work: each round the five steps run one after another.
+    bench::report(backend.name, QStringLiteral("night audit (5 steps)"), QStringLiteral("audit"), {bench::summed(steps), stepRows});
 
     // (6) A hand-over at the first terminal as 交接(&Y) does it, the shift put back before each run.
     {
@@ -697,7 +757,14 @@ void runBackend(const bench::Backend &backend, const Options &options)
                     failed = after != operation_turn::After::Ended || !answers.errors.isEmpty() || failed;
                 },
                 [&] { failed = !bareHandOver(sqlca, handOver, terminal) || failed; });
-            bench::report(backend.name, QStringLiteral("hand-over"), QStringLiteral("hand over"), {medians.firstMs, medians.secondMs, 1});
+            bench::report(backend.name, QStringLiteral("hand-over"), QStringLiteral("hand over"), {medians, 1});
+            // The floor leaves what the program's hand-over leaves.
+            handOver.putBack();
+            failed = operation_turn::commit(handOver.entry()) != operation_turn::After::Ended || failed;
+            const QStringList programLeft = handOver.left();
+            handOver.putBack();
+            failed = !bareHandOver(sqlca, handOver, terminal) || failed;
+            sameAsTheProgram(QStringLiteral("hand-over"), programLeft, handOver.left());
             handOver.putBack();
             failed = !handOver.ok() || failed;
         }
@@ -705,8 +772,10 @@ void runBackend(const bench::Backend &backend, const Options &options)
         program::setEndHandler(nullptr);
         logInAuditor();
     }
-    if (failed || !restore.ok())
-        out() << backend.name << ": a bare run or a put-back failed: " << sqlca.sqlerrtext << Qt::endl;
+    if (failed || !restore.ok()) {
+        out() << backend.name << ": a bare run, a put-back or a check failed: " << sqlca.sqlerrtext << Qt::endl;
+        anyFailed() = true;
+    }
     sqlca.execute(QStringLiteral("DROP TABLE bench_gffzb")) && sqlca.commit();
     sqlca.disconnect();
 }
@@ -723,6 +792,14 @@ int main(int argc, char **argv)
           << " rooms (" << options.settings.size.inHouse / 10 << "% in house), " << options.settings.size.terminals << " terminals, seed "
           << options.settings.seed << "; medians of " << options.common.rounds
           << " interleaved rounds, the ratio the median of each round's operation ÷ bare SQL" << Qt::endl;
-    shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
-    return 0;
+    // A backend asked and not run (its server never started) fails the benchmark too.
+    int ran = 0;
+    shift_history::runBackends(work, options, [&](const bench::Backend &backend) {
+        runBackend(backend, options);
+        ++ran;
+    });
+    const int asked = options.common.only.isEmpty() ? 2 : 1;
+    if (ran < asked)
+        out() << "Only " << ran << " of the " << asked << " backends asked ran." << Qt::endl;
+    return anyFailed() || ran < asked ? 1 : 0;
 }

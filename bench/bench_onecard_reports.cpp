@@ -187,11 +187,11 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
                           for (QVariantList &row : rows)
                               row[7] = row.at(7).isNull() ? row.at(7) : QVariant(onecard_reports::placeOf(row.at(7).toString()));
                           bareSum(rows, 3);
-                      });
+                      }, bench::Covers::OneMonth);
 
     dw::DataStore chainList(d_hyczcx());
     results().measure(name, rounds, QStringLiteral("chain-mode top-up records, 1 month"), [&] { return chainTopUps(chainList, sqlca, month); },
-                      [&] { bare(sqlca, kChainTopUpSelect, month); });
+                      [&] { bare(sqlca, kChainTopUpSelect, month); }, bench::Covers::OneMonth);
 
     dw::DataStore consumptionList(dataw_hyxxxx());
     ConsumptionTotals totals;
@@ -203,14 +203,14 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
         bareSum(rows, 4);
     };
     results().measure(name, rounds, QStringLiteral("consumption query, 1 month"),
-                      [&] { return consumption(consumptionList, sqlca, month, QString(), totals); }, [&] { bareConsumption(QString()); });
+                      [&] { return consumption(consumptionList, sqlca, month, QString(), totals); }, [&] { bareConsumption(QString()); }, bench::Covers::OneMonth);
     results().measure(name, rounds, QStringLiteral("consumption query, 1 month, one card"),
-                      [&] { return consumption(consumptionList, sqlca, month, card, totals); }, [&] { bareConsumption(card); });
+                      [&] { return consumption(consumptionList, sqlca, month, card, totals); }, [&] { bareConsumption(card); }, bench::Covers::OneMonth);
     // For comparison only: the card's rows of the month read by the card alone.
     const bench::Timing byCard = bench::measureAgainstBare(
         rounds, [&] { return consumption(consumptionList, sqlca, month, card, totals); },
         [&] { bare(sqlca, kConsumptionSelect + QStringLiteral(" AND hykh = ?"), month, {card}); });
-    bench::report(name, QStringLiteral("consumption query, one card, against the card's rows read by card number"), QStringLiteral("program"), byCard);
+    bench::report(name, QStringLiteral("consumption query, one card, against the card's rows read by card number"), QStringLiteral("program"), byCard, bench::Covers::OneMonth);
 
     dw::DataStore report(d_hysb());
     results().measure(name, rounds, QStringLiteral("meeting-room settlement report, 1 month"),
@@ -219,7 +219,7 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
                           Money open, settled;
                           for (const QVariantList &row : bare(sqlca, kRentalSelect, reportMonth))
                               (row.at(14).toString() == QLatin1String("1") ? settled : open) += Money::fromVariant(row.at(11));
-                      });
+                      }, bench::Covers::OneMonth);
 
     results().plan(QStringLiteral("%1 top-up query: %2").arg(name, planOf(sqlca, kTopUpSelect, month)));
     results().plan(QStringLiteral("%1 chain-mode top-up records: %2").arg(name, planOf(sqlca, kChainTopUpSelect, month)));

@@ -447,7 +447,8 @@ using Options = shift_history::Options;
 // One report: its builder filling `store` (false on a failed read) against its bare SQL, whose
 // figures must be the report's.
 void measureReport(const QString &backend, int rounds, const QString &report, dw::DataStore &store,
-                   const std::function<bool()> &build, const std::function<Reads()> &bareWork)
+                   const std::function<bool()> &build, const std::function<Reads()> &bareWork,
+                   bench::Covers covers = bench::Covers::Other)
 {
     if (!report.contains(reportFilter()))
         return;
@@ -460,7 +461,7 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
             return int(store.rowCount());
         },
         [&] { bareReads = bareWork(); });
-    bench::report(backend, report, QStringLiteral("build"), timing);
+    bench::report(backend, report, QStringLiteral("build"), timing, covers);
     if (failed)
         out() << backend << ": " << report << " failed: " << db::sqlca().sqlerrtext << Qt::endl;
     if (bareReads.failed)
@@ -545,7 +546,7 @@ void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, 
                           const auto days = occupancy_days::read(sqlca, month, f_getdate(), times);
                           return days && room_occupancy::build(sqlca, month, dayCount, *days, heading, store);
                       },
-                      [&] { return bareOccupancyAnalysis(sqlca, month); });
+                      [&] { return bareOccupancyAnalysis(sqlca, month); }, bench::Covers::OneMonth);
     }
     {
         reports::Span year = yearBefore(end);
@@ -572,19 +573,19 @@ void measureIncomeReports(const QString &name, int rounds, const reports::Span &
         dw::DataStore store(guest_checkout::dw_jzbb());
         measureReport(name, rounds, QStringLiteral("guest check-out summary, 1 month"), store,
                       [&] { return guest_checkout::build(sqlca, month, heading, store); },
-                      [&] { return bareGuestCheckout(sqlca, month); });
+                      [&] { return bareGuestCheckout(sqlca, month); }, bench::Covers::OneMonth);
     }
     {
         dw::DataStore store(business_income::dw_yysr());
         measureReport(name, rounds, QStringLiteral("business income statistics, 1 month"), store,
                       [&] { return business_income::build(sqlca, month, heading, store); },
-                      [&] { return bareBusinessIncome(sqlca, month); });
+                      [&] { return bareBusinessIncome(sqlca, month); }, bench::Covers::OneMonth);
     }
     {
         dw::DataStore store(operator_performance::d_yjcx());
         measureReport(name, rounds, QStringLiteral("operator performance, 1 month"), store,
                       [&] { return operator_performance::build(sqlca, month, store); },
-                      [&] { return bareOperatorPerformance(sqlca, month); });
+                      [&] { return bareOperatorPerformance(sqlca, month); }, bench::Covers::OneMonth);
     }
 }
 
@@ -674,7 +675,7 @@ void measureDailyRoomConsumption(const bench::Backend &backend, const Options &o
     dw::DataStore store(room_consumption::d_xfmx());
     measureReport(backend.name, rounds, QStringLiteral("room consumption detail, 1 month"), store,
                   [&] { return room_consumption::build(sqlca, month, QStringLiteral("酒店"), store); },
-                  [&] { return bareRoomConsumption(sqlca, month); });
+                  [&] { return bareRoomConsumption(sqlca, month); }, bench::Covers::OneMonth);
     if (!sqlca.rollback())
         out() << backend.name << ": the listed categories were not rolled back: " << sqlca.sqlerrtext << Qt::endl;
 }
@@ -809,7 +810,7 @@ void measureDailyAndCredit(const QString &name, int rounds, const QDateTime &end
         dw::DataStore store(room_credit::d_gzhzb());
         measureReport(name, rounds, QStringLiteral("room business credit summary, 1 month"), store,
                       [&] { return room_credit::build(sqlca, month, heading, store); },
-                      [&] { return bareRoomCredit(sqlca, month); });
+                      [&] { return bareRoomCredit(sqlca, month); }, bench::Covers::OneMonth);
     }
 }
 
@@ -856,7 +857,7 @@ void measureGuestQuery(const QString &name, int rounds, const QDateTime &end)
                       return bareGuestQuery(db::sqlca(), QStringLiteral("g.离开 + 0 = 1 AND g.登记时间 >= ? AND g.登记时间 < ?"),
                                             {Dialect::canonical(QDateTime(month.start.date(), QTime(0, 0))),
                                              Dialect::canonical(QDateTime(month.end.date().addDays(1), QTime(0, 0)))});
-                  });
+                  }, bench::Covers::OneMonth);
 }
 
 // The in-house list, bare: the open stays of the guests in house with their guest's columns,
@@ -1003,16 +1004,16 @@ void measureFlowReports(const QString &name, int rounds, const QDateTime &first,
         dw::DataStore store(cash_journal::d_yjstcx());
         measureReport(name, rounds, QStringLiteral("deposits (1 month)"), store,
                       [&] { return cash_journal::build(sqlca, cash_journal::kDeposits, month, heading, store); },
-                      [&] { return bareDeposits(sqlca, month); });
+                      [&] { return bareDeposits(sqlca, month); }, bench::Covers::OneMonth);
     }
-    const QList<std::pair<QString, reports::Span>> handOverSpans{
-        {QStringLiteral("hand-over records (1 month)"), reports::Span::ofDays(month.start.date(), month.end.date())},
-        {QStringLiteral("hand-over records (5 years)"), reports::Span::ofDays(first.date(), end.date())}};
-    for (const auto &[report, span] : handOverSpans) {
+    const QList<std::tuple<QString, reports::Span, bench::Covers>> handOverSpans{
+        {QStringLiteral("hand-over records (1 month)"), reports::Span::ofDays(month.start.date(), month.end.date()), bench::Covers::OneMonth},
+        {QStringLiteral("hand-over records (5 years)"), reports::Span::ofDays(first.date(), end.date()), bench::Covers::Other}};
+    for (const auto &[report, span, covers] : handOverSpans) {
         dw::DataStore store(handover_records::dw_search_affair());
         const handover_records::Filter filter{std::nullopt, span, QString()};
         measureReport(name, rounds, report, store, [&] { return handover_records::retrieve(sqlca, filter, store); },
-                      [&] { return bareHandOverRecords(sqlca, span); });
+                      [&] { return bareHandOverRecords(sqlca, span); }, covers);
     }
     const reports::Span twelveMonths = yearBefore(end);
     const reports::Span year = reports::Span::ofDays(twelveMonths.start.date(), twelveMonths.end.date());
@@ -1053,13 +1054,13 @@ void runBackend(const bench::Backend &backend, const Options &options)
         dw::DataStore store(room_journal::d_kflsb());
         measureReport(name, rounds, QStringLiteral("room journal, 1 month"), store,
                       [&] { return room_journal::build(sqlca, month, heading, store); },
-                      [&] { return bareRoomJournal(sqlca, month); });
+                      [&] { return bareRoomJournal(sqlca, month); }, bench::Covers::OneMonth);
     }
     {
         dw::DataStore store(room_takings::d_kfhzb2());
         measureReport(name, rounds, QStringLiteral("per-room summary, 1 month"), store,
                       [&] { return room_takings::build(sqlca, month, heading, store); },
-                      [&] { return bareRoomTakings(sqlca, month); });
+                      [&] { return bareRoomTakings(sqlca, month); }, bench::Covers::OneMonth);
     }
     {
         using income_by_time::Grouping;
@@ -1073,20 +1074,20 @@ void runBackend(const bench::Backend &backend, const Options &options)
         dw::DataStore store(rate_discount::dw_rbb_zkb());
         measureReport(name, rounds, QStringLiteral("rate discount, 1 month"), store,
                       [&] { return rate_discount::build(sqlca, month, heading, store); },
-                      [&] { return bareRateDiscount(sqlca, month); });
+                      [&] { return bareRateDiscount(sqlca, month); }, bench::Covers::OneMonth);
     }
     {
         using room_revenue::Grouping;
         dw::DataStore store(room_revenue::layoutOf(Grouping::Room));
         measureReport(name, rounds, QStringLiteral("revenue by room, 1 month"), store,
                       [&] { return room_revenue::build(sqlca, month, heading, Grouping::Room, store); },
-                      [&] { return bareRevenueByRoom(sqlca, month); });
+                      [&] { return bareRevenueByRoom(sqlca, month); }, bench::Covers::OneMonth);
     }
     {
         dw::DataStore store(complimentary::dw_mff());
         measureReport(name, rounds, QStringLiteral("complimentary rooms, 1 month"), store,
                       [&] { return complimentary::build(sqlca, month, heading, store); },
-                      [&] { return bareComplimentary(sqlca, month); });
+                      [&] { return bareComplimentary(sqlca, month); }, bench::Covers::OneMonth);
     }
     measureIncomeReports(name, rounds, month, heading);
     measureOccupancy(name, rounds, summary->end, heading);

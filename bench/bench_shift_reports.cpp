@@ -146,7 +146,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
             },
             [&] { barePeriodMovements(sqlca, who, month); });
         bench::report(backend.name, who.isEmpty() ? QStringLiteral("movements, 1 month") : QStringLiteral("movements, 1 month, 1 op"),
-                      QStringLiteral("retrieve"), movements);
+                      QStringLiteral("retrieve"), movements, bench::Covers::OneMonth);
     }
 
     dw::DataStore report(shift_detail::d_jbmx());
@@ -162,7 +162,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
             return int(report.rowCount());
         },
         [&] { bareShiftDetail(sqlca, clerk, month); }, &once);
-    bench::report(backend.name, QStringLiteral("shift detail, 1 month, 1 op"), QStringLiteral("build"), detail);
+    bench::report(backend.name, QStringLiteral("shift detail, 1 month, 1 op"), QStringLiteral("build"), detail, bench::Covers::OneMonth);
     if (once) {
         out() << backend.name << ": the shift detail took over " << kRepeatBelowMs / 1000 << " s and was run once" << Qt::endl;
     } else {

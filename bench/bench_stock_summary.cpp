@@ -280,8 +280,8 @@ void check(const QString &backend, const QString &what, const QString &differenc
 void measureSummary(Transaction &t, const QString &backend, int rounds, const QString &warehouse, const QDate &from, const QDate &to,
                     dw::DataStore &report)
 {
-    const QString what = QStringLiteral("in/out summary, %1, %2").arg(warehouse, from.addMonths(1) > to ? QStringLiteral("1 month")
-                                                                                                       : QStringLiteral("1 year"));
+    const bool oneMonth = from.addMonths(1) > to;
+    const QString what = QStringLiteral("in/out summary, %1, %2").arg(warehouse, oneMonth ? QStringLiteral("1 month") : QStringLiteral("1 year"));
     const reports::Span days = reports::Span::ofDays(from, to);
     const auto read = in_out_summary::read(t, warehouse, from, to);
     const QString failed = QStringLiteral("the program's read failed");
@@ -293,7 +293,7 @@ void measureSummary(Transaction &t, const QString &backend, int rounds, const QS
     out() << backend << ": the floors of " << what << ": grouped in one statement " << QString::number(groupedMs, 'f', 2)
           << " ms, the lines summed in code " << QString::number(linesMs, 'f', 2) << " ms" << Qt::endl;
     results().measure(backend, rounds, what, [&] { return program::summary(t, warehouse, from, to, report); },
-                      groupedMs <= linesMs ? grouped : lines);
+                      groupedMs <= linesMs ? grouped : lines, oneMonth ? bench::Covers::OneMonth : bench::Covers::Other);
 }
 
 void checkStockList(Transaction &t, const QString &backend, const QString &what, dw::DataStore &list)

@@ -277,20 +277,44 @@ double median(QList<double> times)
     return times.at(times.size() / 2);
 }
 
-Medians mediansOf(const QList<double> &firstTimes, const QList<double> &secondTimes)
-{
-    QList<double> ratios;
-    for (qsizetype i = 0; i < firstTimes.size(); ++i)
-        ratios << firstTimes.at(i) / secondTimes.at(i);
-    return {median(firstTimes), median(secondTimes), median(ratios)};
-}
-
 double elapsedMs(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
+
+Medians mediansOf(const QList<double> &firstRounds, const QList<double> &secondRounds)
+{
+    Medians m;
+    m.firstRounds = firstRounds;
+    m.secondRounds = secondRounds;
+    const qsizetype rounds = std::min(firstRounds.size(), secondRounds.size());
+    if (rounds == 0)
+        return m;
+    QList<double> ratios;
+    for (qsizetype i = 0; i < rounds; ++i)
+        ratios << firstRounds.at(i) / secondRounds.at(i);
+    m.firstMs = median(firstRounds.mid(0, rounds));
+    m.secondMs = median(secondRounds.mid(0, rounds));
+    m.ratio = median(ratios);
+    return m;
+}
+
+Medians summed(const QList<Medians> &parts)
+{
+    qsizetype rounds = parts.isEmpty() ? 0 : parts.first().firstRounds.size();
+    for (const Medians &part : parts)
+        rounds = std::min({rounds, part.firstRounds.size(), part.secondRounds.size()});
+    QList<double> first(rounds, 0.0), second(rounds, 0.0);
+    for (const Medians &part : parts) {
+        for (qsizetype i = 0; i < rounds; ++i) {
+            first[i] += part.firstRounds.at(i);
+            second[i] += part.secondRounds.at(i);
+        }
+    }
+    return mediansOf(first, second);
+}
 
 double medianMs(int rounds, const std::function<void()> &work)
 {
@@ -345,11 +369,9 @@ Medians restoredMedians(int rounds, const std::function<void()> &restore, const 
 
 Timing measureAgainstBare(int rounds, const std::function<int()> &work, const std::function<void()> &bare)
 {
-    Timing timing;
-    const Medians medians = interleavedMedians(rounds, [&] { timing.rows = work(); }, bare);
-    timing.workMs = medians.firstMs;
-    timing.bareMs = medians.secondMs;
-    return timing;
+    int rows = 0;
+    const Medians medians = interleavedMedians(rounds, [&] { rows = work(); }, bare);
+    return {medians, rows};
 }
 
 Timing measureAgainstBareUnlessSlow(int rounds, double repeatBelowMs, const std::function<int()> &work,
@@ -366,20 +388,31 @@ Timing measureAgainstBareUnlessSlow(int rounds, double repeatBelowMs, const std:
         return measureAgainstBare(rounds, work, bare);
     timer.restart();
     bare();
-    return {firstMs, elapsedMs(timer), rows};
+    return {mediansOf({firstMs}, {elapsedMs(timer)}), rows};
 }
 
-void report(const QString &backend, const QString &what, const QString &work, const Timing &t)
+void report(const QString &backend, const QString &what, const QString &work, const Timing &t, Covers covers)
 {
-    out() << QStringLiteral("%1: %2 %3 rows, %4 %5 ms, bare SQL %6 ms, ratio %7")
+    out() << QStringLiteral("%1: %2 %3 rows, %4 %5 ms, bare SQL %6 ms, ratio %7%8")
                  .arg(backend, -10)
                  .arg(what, -24)
                  .arg(t.rows, 6)
                  .arg(work)
                  .arg(t.workMs, 8, 'f', 2)
                  .arg(t.bareMs, 8, 'f', 2)
-                 .arg(t.workMs / t.bareMs, 0, 'f', 2)
+                 .arg(t.ratio, 0, 'f', 2)
+                 .arg(covers == Covers::OneMonth ? QStringLiteral(", covers 1 month") : QString())
           << Qt::endl;
+}
+
+QString difference(const QStringList &program, const QStringList &floor)
+{
+    for (qsizetype i = 0; i < std::min(program.size(), floor.size()); ++i)
+        if (program.at(i) != floor.at(i))
+            return QStringLiteral("row %1: the program %2, the floor %3").arg(i + 1).arg(program.at(i), floor.at(i));
+    if (program.size() != floor.size())
+        return QStringLiteral("the program %1 rows, the floor %2").arg(program.size()).arg(floor.size());
+    return {};
 }
 
 void reportStatements(int program, int least)
@@ -430,7 +463,11 @@ QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariant
         query->finish();
         return {};
     }
-    return readAllRows(*query);
+    QList<QVariantList> rows = readAllRows(*query);
+    static const bool floorFault = qEnvironmentVariable("HOTEL_BENCH_FAULT") == QLatin1String("floor");
+    if (floorFault && !rows.isEmpty())
+        rows.removeLast();
+    return rows;
 }
 
 QList<QVariantList> readAllRows(QSqlQuery &query)
@@ -470,7 +507,7 @@ void printTable(const QList<Measured> &rows, const QString &whatHeading, const Q
           << "|---|---|---:|---:|---:|---:|" << Qt::endl;
     for (const Measured &r : rows) {
         out() << "| " << r.what << " | " << r.backend << " | " << QString::number(r.timing.workMs, 'f', decimals) << " | "
-              << QString::number(r.timing.bareMs, 'f', decimals) << " | " << QString::number(r.timing.workMs / r.timing.bareMs, 'f', 2)
+              << QString::number(r.timing.bareMs, 'f', decimals) << " | " << QString::number(r.timing.ratio, 'f', 2)
               << " | " << r.timing.rows << " |" << Qt::endl;
     }
 }
@@ -494,10 +531,10 @@ QString planOf(Transaction &t, QString sql, const QStringList &values)
 }
 
 void Results::measure(const QString &backend, int rounds, const QString &operation, const std::function<int()> &work,
-                      const std::function<void()> &bare)
+                      const std::function<void()> &bare, Covers covers)
 {
     const Timing timing = measureAgainstBare(rounds, work, bare);
-    report(backend, operation, QStringLiteral("program"), timing);
+    report(backend, operation, QStringLiteral("program"), timing, covers);
     rows_ << Measured{operation, backend, timing};
 }
 

@@ -162,36 +162,62 @@ bool insertRows(Transaction &t, const QString &head, int columns, int count,
 // The median time of `rounds` runs of `work`.
 double medianMs(int rounds, const std::function<void()> &work);
 
-// `first` and `second` once each to warm up, then interleaved, so that both see the same
-// machine; the median of each, and the median of each round's first ÷ second (steadier than the
-// ratio of the medians on a busy machine).
+// Two works timed round by round. The ratio of `first` to `second` is the median of each round's
+// first ÷ second, the one ratio every benchmark gives: both halves of a round see the same
+// moment of the machine, so a burst of load on it moves both and not their ratio, where the
+// ratio of the medians may set a quiet run of one against a busy one of the other.
 struct Medians {
     double firstMs = 0;
     double secondMs = 0;
     double ratio = 0;
+    QList<double> firstRounds;   // each round's time, in the order run
+    QList<double> secondRounds;
 };
+// The medians of rounds timed in pairs (as many of each).
+Medians mediansOf(const QList<double> &firstRounds, const QList<double> &secondRounds);
+// Works run one after another in each round, as one: round i of the whole the sum of round i of
+// each (as many rounds as the shortest has).
+Medians summed(const QList<Medians> &parts);
+
+// `first` and `second` once each to warm up, then interleaved, so that both see the same
+// machine; their medians.
 Medians interleavedMedians(int rounds, const std::function<void()> &first, const std::function<void()> &second);
 
 // `first` and `second` each on the state `restore` puts back before it, outside the timing:
-// once each to warm up, then interleaved; the median of each.
+// once each to warm up, then interleaved; their medians.
 Medians restoredMedians(int rounds, const std::function<void()> &restore, const std::function<void()> &first,
                         const std::function<void()> &second);
 
-// An operation against the bare SQL it needs: `work` (which gives the rows it showed) and `bare`
-// interleaved; the medians.
+// An operation against the bare SQL it needs: the medians of `work` (which gives the rows it
+// showed) and of `bare`, interleaved.
 struct Timing {
+    Timing() = default;
+    Timing(const Medians &of, int shown) : workMs(of.firstMs), bareMs(of.secondMs), ratio(of.ratio), rows(shown), medians(of) {}
     double workMs = 0;
     double bareMs = 0;
+    double ratio = 0;
     int rows = 0;
+    Medians medians;  // with the rounds, for a sum of works (summed)
 };
 Timing measureAgainstBare(int rounds, const std::function<int()> &work, const std::function<void()> &bare);
 // The same, unless the first run of `work` takes longer than `repeatBelowMs`: that one time is then
-// given with one of `bare`, so that an operation gone slow still gives its figure in reasonable
-// time; `once` (when given) tells which.
+// given with one of `bare` (a single round), so that an operation gone slow still gives its
+// figure in reasonable time; `once` (when given) tells which.
 Timing measureAgainstBareUnlessSlow(int rounds, double repeatBelowMs, const std::function<int()> &work,
                                     const std::function<void()> &bare, bool *once = nullptr);
-// One line: "<backend>: <what> <rows> rows, <work> <ms> ms, bare SQL <ms> ms, ratio <r>".
-void report(const QString &backend, const QString &what, const QString &work, const Timing &timing);
+
+// What a row covers, for the suite's judge (bench/run_all): a row of one month is held to the
+// month's time limit, whatever its label says.
+enum class Covers { Other, OneMonth };
+
+// One line: "<backend>: <what> <rows> rows, <work> <ms> ms, bare SQL <ms> ms, ratio <r>", and
+// ", covers 1 month" after it for a row of one month.
+void report(const QString &backend, const QString &what, const QString &work, const Timing &timing,
+            Covers covers = Covers::Other);
+
+// Where the rows of a floor differ from the program's, empty when they are the same, in order:
+// the first row that differs, or the counts.
+QString difference(const QStringList &program, const QStringList &floor);
 
 // The statements an operation runs and those of its least SQL, one line: "statements <program>/<least>".
 // The suite's table (bench/run_all) shows it beside the operation it was printed for: in
@@ -204,7 +230,8 @@ void reportStatements(int program, int least);
 QVariant boundAsTheProgram(const QVariant &value);
 
 // Runs a statement through the driver alone, every value of every row read; `ok` turns false
-// when it fails. Each text is prepared once on a connection and bound anew on each run, its
+// when it fails. With HOTEL_BENCH_FAULT=floor in the environment a read that gives rows gives
+// one fewer: the judge's tests make a floor differ from the program with it. Each text is prepared once on a connection and bound anew on each run, its
 // values as the program binds them.
 QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok);
 // The statement of that text prepared on `db`'s connection, kept for the next run of it (bare_sql.h
@@ -234,7 +261,7 @@ class Results {
 public:
     // `work` against `bare` (measureAgainstBare), its line said (report) and kept.
     void measure(const QString &backend, int rounds, const QString &operation, const std::function<int()> &work,
-                 const std::function<void()> &bare);
+                 const std::function<void()> &bare, Covers covers = Covers::Other);
     void plan(const QString &line) { plans_ << line; }
     // The table of all (printTable), then the plans, one line each.
     void print(const QString &whatHeading, const QString &workHeading, int decimals) const;

@@ -3,17 +3,10 @@
 #include "platform/operation.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 
 namespace cases {
 
 namespace {
-
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
 
 double timed(const std::function<void()> &run)
 {
@@ -66,7 +59,7 @@ Result againstLeastSql(Transaction &t, int rounds, const Sides &sides)
 {
     Result result;
     bench::BareSql least(t);
-    QList<double> programMs, leastMs, ratios;
+    QList<double> programMs, leastMs;
     const auto restore = [&] {
         if (sides.restore)
             sides.restore();
@@ -88,10 +81,9 @@ Result againstLeastSql(Transaction &t, int rounds, const Sides &sides)
         if (round >= 0) {
             programMs << ms;
             leastMs << floorMs;
-            ratios << ms / floorMs;
         }
     }
-    result.medians = {median(programMs), median(leastMs), median(ratios)};
+    result.medians = bench::mediansOf(programMs, leastMs);
     return result;
 }
 

@@ -1,11 +1,21 @@
-# The suite's table (bench/run_all) from the benchmarks' outputs, one file each, named by the
-# benchmark: the front desk's table of bench_run_all as it stands (on each server it ran on), with
-# the statements program/least its cases printed, and every back-office line
-# "<backend>: <what> <rows> rows, <verb> <ms> ms, bare SQL <ms> ms, ratio <r>" as a row of its
-# own (each audit step, each report and each span), with the night audit's five steps also summed.
-# Every row is judged: a ratio above 1.5, the night audit above 2 s or a month's report (a row
-# "…, 1 month") above 1 s, on any backend, marks the row; the failures are listed again after
-# the table and the exit status is 1 when there is any.
+# The suite's judge (bench/run_all): one table from the benchmarks' outputs, one file each, named
+# by the benchmark (front_desk and front_desk_durable for bench_run_all): the front desk's table
+# of bench_run_all as it stands (on each server it ran on), with the statements program/least its
+# cases printed, and every line "<backend>: <what> <rows> rows, <verb> <ms> ms, bare SQL <ms> ms,
+# ratio <r>[, covers 1 month]" of the others as a row of its own. Each ratio is the one the
+# benchmark printed.
+#
+# Every row is judged: a ratio above 1.5, "night audit (5 steps)" above 2 s, or a row that covers
+# one month (tagged ", covers 1 month" by its benchmark) above 1 s, on any backend, marks it; a
+# row whose label says "1 month" untagged is marked too. The run fails as well, each said in a
+# line after the table, on
+#  - a row of `required` (the file bench/run_all_rows) missing, of the benchmarks in `benches`
+#    and the backends `only` asks ("sqlite", "postgres" or every one);
+#  - a line of a benchmark saying no server could be started or something could not be done
+#    (": cannot ...", e.g. the history not built);
+#  - each line of the file named "faults" (what bench/run_all saw fail: a benchmark's exit
+#    status, a server it could not start).
+# The exit status is 1 when anything failed.
 
 function trim(s) {
     sub(/^ +/, "", s)
@@ -16,6 +26,12 @@ function trim(s) {
 function bench_of(file,    n, p) {
     n = split(file, p, "/")
     return p[n]
+}
+
+# The benchmark whose output `file` is.
+function benchmark_of(file) {
+    file = bench_of(file)
+    return file ~ /^front_desk/ ? "bench_run_all" : file
 }
 
 # The columns `s` takes on a terminal: a UTF-8 character of three bytes (the Chinese) takes two.
@@ -29,8 +45,45 @@ function padded(s, columns,    n) {
     return n > 0 ? s sprintf("%" n "s", "") : s
 }
 
-# A row of the table; its ratio op ÷ bare unless `given` (the ratio the benchmark printed).
-function keep(label, backend, op, bare, limit, given,    key, at) {
+function failure(text) {
+    failed[++failures] = text
+}
+
+# Whether `backend` is one the run asked for.
+function asked(backend) {
+    return only == "" || (only == "sqlite" && backend ~ /^SQLite/) || (only == "postgres" && backend ~ /^PostgreSQL/)
+}
+
+# The rows the run must see: needed[label, backend] the benchmark, in the file's order.
+function read_required(    line, bench, n, i, list, label, wanted, names) {
+    n = split(benches, names, " ")
+    for (i = 1; i <= n; ++i)
+        wanted[names[i]] = 1
+    while ((getline line < required) > 0) {
+        if (line ~ /^#/ || line ~ /^ *$/)
+            continue
+        if (line ~ /^\[/) {
+            bench = substr(line, 2, index(line, "]") - 2)
+            nbackends = split(substr(line, index(line, "]") + 1), list, "|")
+            for (i = 1; i <= nbackends; ++i)
+                backends_of[i] = trim(list[i])
+            continue
+        }
+        if (!(bench in wanted))
+            continue
+        label = trim(line)
+        for (i = 1; i <= nbackends; ++i) {
+            if (!asked(backends_of[i]))
+                continue
+            needed[label, backends_of[i]] = bench
+            order[++nneeded] = label SUBSEP backends_of[i]
+        }
+    }
+    close(required)
+}
+
+# A row of the table and the ratio its benchmark printed; `month` when it covers one month.
+function keep(label, backend, op, bare, ratio, month,    key, at) {
     key = label SUBSEP backend
     if (!(key in op_ms)) {
         if (!(label in labelled))
@@ -42,37 +95,41 @@ function keep(label, backend, op, bare, limit, given,    key, at) {
     }
     op_ms[key] = op
     bare_ms[key] = bare
-    limits[key] = limit
-    ratios[key] = given != "" ? given : (bare > 0 ? op / bare : 0)
+    ratios[key] = ratio
+    months[key] = month
 }
 
 # Why the row of `key` fails, "" when it holds.
-function fault(key,    why) {
+function fault(key,    why, limit) {
     why = ""
     if (ratios[key] > target_ratio)
         why = sprintf("above %.1f", target_ratio)
-    if (limits[key] > 0 && op_ms[key] > limits[key])
-        why = why (why != "" ? ", " : "") sprintf("over %d ms", limits[key])
+    limit = labels[key] == "night audit (5 steps)" ? audit_ms : months[key] ? month_ms : 0
+    if (limit > 0 && op_ms[key] > limit)
+        why = why (why != "" ? ", " : "") sprintf("over %d ms", limit)
+    if (!months[key] && labels[key] ~ /(^|[^0-9])1 month([^s]|$)/)
+        why = why (why != "" ? ", " : "") "says 1 month, not tagged as covering one month"
     return why
-}
-
-# The night audit's five steps summed, a row after them: kept at the hand-over or the file's end.
-function keep_audit(    i) {
-    for (i = 1; i <= naudited; ++i)
-        keep("night audit (5 steps)", audited[i], audit_op[audited[i]], audit_bare[audited[i]], audit_ms)
-    naudited = 0
-    split("", audit_op)
-    split("", audit_bare)
 }
 
 BEGIN {
     target_ratio = 1.5
     audit_ms = 2000
     month_ms = 1000
+    if (required != "")
+        read_required()
 }
 
-FNR == 1 {
-    keep_audit()
+# What bench/run_all saw fail.
+bench_of(FILENAME) == "faults" {
+    if ($0 !~ /^ *$/)
+        failure($0)
+    next
+}
+
+# A server that never started, a history or a hotel not built: said by the benchmark.
+/no server could be started|NOT started|: cannot / {
+    failure(benchmark_of(FILENAME) ": " trim($0))
 }
 
 # The front desk's outputs (front_desk, front_desk_durable): the backend of the hotel built, the
@@ -106,15 +163,16 @@ bench_of(FILENAME) ~ /^front_desk/ {
         next
     }
     if (in_table && split($0, cells, /  +/) >= 5)
-        keep(trim(cells[1]), trim(cells[2]), cells[3] + 0, cells[4] + 0, 0, cells[5] + 0)
+        keep(trim(cells[1]), trim(cells[2]), cells[3] + 0, cells[4] + 0, cells[5] + 0, 0)
     next
 }
 
 / rows, .* ms, bare SQL .* ms, ratio / {
-    bench = bench_of(FILENAME)
-    colon = index($0, ":")
-    backend = trim(substr($0, 1, colon - 1))
-    rest = substr($0, colon + 2)
+    line = $0
+    month = sub(/, covers 1 month *$/, "", line)
+    colon = index(line, ":")
+    backend = trim(substr(line, 1, colon - 1))
+    rest = substr(line, colon + 2)
     at = index(rest, " rows, ")
     what = substr(rest, 1, at - 1)
     sub(/ +-?[0-9]+$/, "", what)
@@ -125,30 +183,17 @@ bench_of(FILENAME) ~ /^front_desk/ {
     op = words[nop] + 0
     split(halves[2], words, " ")
     bare = words[1] + 0
-    # The ratio as the benchmark reckoned it, from its unrounded medians.
-    given = $NF + 0
-
-    if (bench == "bench_night_audit" && what !~ /^hand-over/) {
-        keep("night audit: " what, backend, op, bare, 0, given)
-        if (!(backend in audit_op))
-            audited[++naudited] = backend
-        audit_op[backend] += op
-        audit_bare[backend] += bare
-    } else {
-        if (bench == "bench_night_audit")
-            keep_audit()
-        keep(what, backend, op, bare, what ~ /, 1 month$/ ? month_ms : 0, given)
-    }
+    ratio = line
+    sub(/.*, ratio /, "", ratio)
+    keep(what, backend, op, bare, ratio + 0, month)
 }
 
 END {
-    keep_audit()
     columns = 42
     for (l = 1; l <= nlabels; ++l)
         for (k = 1; k <= nkeys[l]; ++k)
             if (width(labels[keys[l, k]]) > columns)
                 columns = width(labels[keys[l, k]])
-    failures = 0
     printf "%s  %-18s  %9s  %9s  %6s  %10s\n", padded("operation", columns), "backend", "op ms", "bare ms", "ratio", "statements"
     for (l = 1; l <= nlabels; ++l)
     for (k = 1; k <= nkeys[l]; ++k) {
@@ -161,13 +206,36 @@ END {
         sub(/ +$/, "", line)
         print line
         if (why != "")
-            failed[++failures] = sprintf("%s (%s): %s", labels[key], backends[key], why)
+            failure(sprintf("%s (%s): %s", labels[key], backends[key], why))
+    }
+    # The rows required and not seen: a benchmark's backend with none of its rows in one line.
+    for (i = 1; i <= nneeded; ++i) {
+        key = order[i]
+        split(key, parts, SUBSEP)
+        group = needed[key] SUBSEP parts[2]
+        ++required_of[group]
+        if (key in op_ms)
+            ++seen_of[group]
+    }
+    for (i = 1; i <= nneeded; ++i) {
+        key = order[i]
+        if (key in op_ms)
+            continue
+        split(key, parts, SUBSEP)
+        group = needed[key] SUBSEP parts[2]
+        if (!(group in seen_of)) {
+            if (!(group in told))
+                failure(sprintf("%s: no row on %s (%d required)", needed[key], parts[2], required_of[group]))
+            told[group] = 1
+        } else {
+            failure(sprintf("missing row: %s (%s), of %s", parts[1], parts[2], needed[key]))
+        }
     }
     if (failures == 0) {
         print "Every row holds."
         exit 0
     }
-    printf "%d row%s failed:\n", failures, failures == 1 ? "" : "s"
+    printf "%d failure%s:\n", failures, failures == 1 ? "" : "s"
     for (i = 1; i <= failures; ++i)
         print "    " failed[i]
     exit 1

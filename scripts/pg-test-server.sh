@@ -36,7 +36,7 @@ unavailable() {
 stop_server() {
   [ -f "$dir_file" ] || return 0
   local dir; dir=$(cat "$dir_file")
-  local bin; bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  local bin; bin=$(server_bin)
   if [ -f "$state/postgres.kept" ]; then
     [ -n "$bin" ] && as_owner "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1
     rm -f "$dir_file" "$env_file" "$state/postgres.kept"
@@ -49,7 +49,11 @@ stop_server() {
   rm -f "$dir_file" "$env_file"
 }
 
-server_bin() { ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1; }
+# The server's programs: $HOTEL_PG_BIN when set (a folder without them makes every start fail,
+# as the judge's tests want), else the newest installed.
+server_bin() {
+  if [ -n "${HOTEL_PG_BIN:-}" ]; then echo "$HOTEL_PG_BIN"; else ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1; fi
+}
 
 run_server() {
   local bin=$1 dir=$2 port=$3
@@ -81,7 +85,7 @@ start)
   durable) touch "$state/postgres.durable" ;;
   synced) touch "$state/postgres.synced" ;;
   esac
-  bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  bin=$(server_bin)
   [ -n "$bin" ] && [ -x "$bin/initdb" ] || unavailable "PostgreSQL is not installed (run scripts/install-deps.sh)"
   if [ "$(id -u)" -eq 0 ] && ! id postgres >/dev/null 2>&1; then
     unavailable "running as root and there is no 'postgres' user to run the server"

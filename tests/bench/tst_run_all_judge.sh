@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The suite's judge (bench/run_all) fails the run when it should: on outputs of the benchmarks
+# written here (every required row of bench/run_all_rows, each holding) it passes, and it fails
+# on a row missing, a server that never started, a history not built, a benchmark's exit status,
+# a slow row; a run on a server that cannot start fails, and the night audit with a floor made
+# to differ (HOTEL_BENCH_FAULT=floor) or on a server that cannot start exits 1. Everything in a
+# temporary folder of its own.
+#   tst_run_all_judge.sh   (BUILD_DIR: the build folder holding bench/)
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+build_dir=${BUILD_DIR:?the build folder}
+run_all=$source_dir/bench/run_all
+work=$(mktemp -d /tmp/hotel-judge-test.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+failed=0
+
+# The outputs of a run where every required row holds, in folder $1: the front desk's table of
+# bench_run_all (front_desk, front_desk_durable), a line a row for the others, the rows of one
+# month tagged as their benchmarks tag them.
+write_outputs() {
+  mkdir -p "$1"
+  LC_ALL=C.UTF-8 awk -v out="$1" '
+    /^#/ || /^ *$/ { next }
+    /^\[/ {
+      bench = substr($0, 2, index($0, "]") - 2)
+      n = split(substr($0, index($0, "]") + 1), backends, "|")
+      for (i = 1; i <= n; ++i) { gsub(/^ +| +$/, "", backends[i]) }
+      next
+    }
+    {
+      for (i = 1; i <= n; ++i) {
+        if (bench == "bench_run_all") {
+          file = out "/" (backends[i] == "PostgreSQL durable" ? "front_desk_durable" : "front_desk")
+          if (!(file in headed)) { print "operation  backend  op ms  least ms  ratio  statements" > file; headed[file] = 1 }
+          print $0 "  " backends[i] "  2.00  1.60  1.25  9/7" > file
+        } else {
+          print backends[i] ": " $0 "     12 rows, build     2.00 ms, bare SQL     1.60 ms, ratio 1.25" ($0 ~ /1 month/ ? ", covers 1 month" : "") > out "/" bench
+        }
+      }
+    }' "$source_dir/bench/run_all_rows"
+  : >"$1/faults"
+}
+
+# Case $1: run_all with the rest of the arguments must end with status $status and say $says.
+expect() {
+  local name=$1 output code
+  shift
+  output=$("$@" 2>&1)
+  code=$?
+  if [ "$code" != "$status" ] || ! grep -qF -- "$says" <<<"$output"; then
+    echo "FAIL: $name: status $code (wanted $status), wanted a line with: $says"
+    echo "$output" | tail -n 15 | sed 's/^/    /'
+    failed=1
+  else
+    echo "ok: $name"
+  fi
+}
+
+# A fresh copy of the outputs where every row holds, in $work/<name>; its path.
+outputs() {
+  rm -rf "$work/$1"
+  cp -r "$work/whole" "$work/$1"
+  echo "$work/$1"
+}
+
+write_outputs "$work/whole"
+
+status=0 says="Every row holds." expect "every row there and holding" "$run_all" --judge "$work/whole"
+
+d=$(outputs missing)
+sed -i '/^PostgreSQL: hand-over records (1 month) /d' "$d/bench_reports"
+status=1 says="missing row: hand-over records (1 month) (PostgreSQL), of bench_reports" expect "a row missing" "$run_all" --judge "$d"
+
+d=$(outputs missing_front)
+sed -i '/^settlement  PostgreSQL durable /d' "$d/front_desk_durable"
+status=1 says="missing row: settlement (PostgreSQL durable), of bench_run_all" expect "a front-desk row missing" "$run_all" --judge "$d"
+
+d=$(outputs dead_server)
+sed -i '/^PostgreSQL: /d' "$d/bench_credit"
+echo "PostgreSQL: no server could be started" >>"$d/bench_credit"
+status=1 says="bench_credit: no row on PostgreSQL (" expect "a dead server: its rows" "$run_all" --judge "$d"
+status=1 says="bench_credit: PostgreSQL: no server could be started" expect "a dead server: its line" "$run_all" --judge "$d"
+
+d=$(outputs no_history)
+sed -i '/^SQLite: /d' "$d/bench_night_audit"
+echo "SQLite: cannot make the database /tmp/x/history.db" >>"$d/bench_night_audit"
+status=1 says="bench_night_audit: SQLite: cannot make the database" expect "a history not built" "$run_all" --judge "$d"
+
+d=$(outputs no_log)
+rm "$d/bench_room_views"
+status=1 says="bench_room_views: no row on SQLite (" expect "a benchmark's output missing" "$run_all" --judge "$d"
+
+d=$(outputs exited)
+echo "bench_night_audit: bench_night_audit exited with status 1" >"$d/faults"
+status=1 says="bench_night_audit exited with status 1" expect "a benchmark that exited with 1" "$run_all" --judge "$d"
+
+d=$(outputs slow)
+sed -i 's/^\(SQLite: room journal, 1 month .*\)ratio 1.25/\1ratio 1.51/' "$d/bench_reports"
+sed -i 's/^\(extend  PostgreSQL  .*\)1.25  9\/7$/\11.60  9\/7/' "$d/front_desk"
+status=1 says="room journal, 1 month (SQLite): above 1.5" expect "a ratio above 1.5" "$run_all" --judge "$d"
+status=1 says="extend (PostgreSQL): above 1.5" expect "a front-desk ratio above 1.5" "$run_all" --judge "$d"
+
+d=$(outputs month)
+sed -i 's/^\(PostgreSQL: deposits (1 month) .*build \) *2.00 ms/\11000.50 ms/' "$d/bench_reports"
+sed -i 's/^\(SQLite: hand-over records (1 month) .*\), covers 1 month$/\1/' "$d/bench_reports"
+sed -i 's/^\(SQLite: night audit (5 steps) .*build \) *2.00 ms/\12100.00 ms/' "$d/bench_night_audit"
+status=1 says="deposits (1 month) (PostgreSQL): over 1000 ms" expect "a month's row over 1 s" "$run_all" --judge "$d"
+status=1 says="hand-over records (1 month) (SQLite): says 1 month, not tagged" expect "a month's row untagged" "$run_all" --judge "$d"
+status=1 says="night audit (5 steps) (SQLite): over 2000 ms" expect "the night audit over 2 s" "$run_all" --judge "$d"
+
+# What a selection asks: the other backend's and the other half's rows are not required.
+d=$(outputs sqlite_front)
+rm "$d"/bench_night_audit "$d"/bench_credit "$d"/bench_stock_summary "$d"/bench_reports "$d"/front_desk_durable
+sed -i '/^PostgreSQL/d; /  PostgreSQL  /d' "$d"/*
+status=0 says="Every row holds." expect "--only sqlite --front-desk asks its rows alone" "$run_all" --judge "$d" --only sqlite --front-desk
+sed -i '/^SQLite measured: earlier-guest list, name "张" /d' "$d/bench_guest_lookup"
+status=1 says='missing row: earlier-guest list, name "张" (SQLite measured), of bench_guest_lookup' expect "--only sqlite, a SQLite row missing" \
+  "$run_all" --judge "$d" --only sqlite --front-desk
+status=1 says="bench_night_audit: no row on SQLite" expect "--only sqlite asks the back office too" "$run_all" --judge "$d" --only sqlite
+
+# A run whose PostgreSQL server cannot start (no server programs where it looks) fails, and says so.
+status=1 says="no server could be started" expect "a run on a dead server" \
+  env HOTEL_PG_BIN="$work/no-server" BUILD_DIR="$build_dir" "$run_all" --no-build --front-desk --only postgres --rounds 1
+status=1 says="the PostgreSQL server for the front desk could not be started" expect "a run on a dead server: the front desk's" \
+  env HOTEL_PG_BIN="$work/no-server" BUILD_DIR="$build_dir" "$run_all" --no-build --front-desk --only postgres --rounds 1
+
+# The night audit on a short history of its own: its floors hold, and one made to differ fails it.
+audit=("$build_dir/bench/bench_night_audit" --only sqlite --days 40 --rooms 20 --rounds 1)
+status=0 says="night audit (5 steps)" expect "the night audit's floors as written" env HOTEL_BENCH_HISTORY="$work/history" "${audit[@]}"
+status=1 says="DIFFERS FROM THE PROGRAM" expect "the night audit with a floor that differs" \
+  env HOTEL_BENCH_HISTORY="$work/history" HOTEL_BENCH_FAULT=floor "${audit[@]}"
+status=1 says="Only 0 of the 1 backends asked ran." expect "the night audit on a dead server" \
+  env HOTEL_BENCH_HISTORY="$work/history" HOTEL_PG_BIN="$work/no-server" "$build_dir/bench/bench_night_audit" --only postgres --days 40 --rooms 20 --rounds 1
+
+exit $failed
