@@ -382,6 +382,16 @@ void report(const QString &backend, const QString &what, const QString &work, co
           << Qt::endl;
 }
 
+bool withinLimit(const QString &backend, const QString &what, const Timing &timing)
+{
+    const double ratio = timing.workMs / timing.bareMs;
+    if (ratio <= kRatioLimit)
+        return true;
+    out() << backend << ": " << what << ": ratio " << QString::number(ratio, 'f', 2) << " above "
+          << QString::number(kRatioLimit, 'f', 1) << Qt::endl;
+    return false;
+}
+
 void reportStatements(int program, int least)
 {
     out() << QStringLiteral("statements %1/%2").arg(program).arg(least) << Qt::endl;
@@ -573,6 +583,11 @@ void runOn(const Workspace &work, const QString &only, const QStringList &start,
 void runBackends(const Workspace &work, const QString &only, const std::function<void(const Backend &)> &run)
 {
     runOn(work, only, {QStringLiteral("start")}, run);
+}
+
+int backendsAsked(const QString &only)
+{
+    return only.isEmpty() ? 2 : 1;
 }
 
 void runKeptBackends(const Workspace &work, const QString &only, const QString &folder, const std::function<void(const Backend &)> &run)
