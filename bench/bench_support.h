@@ -195,8 +195,8 @@ void report(const QString &backend, const QString &what, const QString &work, co
 
 // The most an operation may take over its least SQL: a row above it fails its benchmark.
 constexpr double kRatioLimit = 1.5;
-// Whether the row of `timing` holds: its ratio (work ÷ bare, as report() prints it) at most
-// kRatioLimit. When not: "<backend>: <what>: ratio <r> above 1.5".
+// Whether the row of `timing` holds: its ratio (work ÷ bare, as report() prints it, two places)
+// at most kRatioLimit. When not: "<backend>: <what>: ratio <r> above 1.5".
 bool withinLimit(const QString &backend, const QString &what, const Timing &timing);
 
 // The statements an operation runs and those of its least SQL, one line: "statements <program>/<least>".
