@@ -1,7 +1,7 @@
 // Room-status views on a generated hotel of 2,000 rooms, 100,000 history rows and 5,000
 // reservations, on SQLite and on PostgreSQL: filling the real-time room-status table against its
 // least SQL written by hand and checked row for row, and building the 30-day future grid against
-// the bare SQL that reads the same rooms, stays and reservations. The exit status is 1 when a
+// its least SQL written by hand and checked cell for cell. The exit status is 1 when a
 // floor read other rows than the table, a backend did not run, a read failed or a row is above
 // the limit (bench::kRatioLimit).
 //
@@ -20,6 +20,7 @@
 #include "platform/dw_store.h"
 #include "platform/transaction.h"
 #include "platform/windows.h"
+#include "room_views/future_grid_floor.h"
 #include "room_views/room_status_floor.h"
 
 #include <QApplication>
@@ -144,30 +145,15 @@ bool measureRealTimeTable(const bench::Backend &backend, int rounds)
     return bench::withinLimit(backend.name, what, timing) && held && ok && timing.rows == bench_hotel::roomCount();
 }
 
-// The future grid's build and its read and fill alone, each against the bare SQL; false when
-// the bare SQL failed or a row is above the limit.
+// The future grid's build and its read and fill alone, each against its least SQL written by
+// hand (future_grid_floor.h): each form checked first to read the cells the grid and the filled
+// store hold, room for room; the fastest form, timed before the rounds, is the floor. False when
+// a form read other rows, a read failed or a row is above the limit.
 bool measureFutureGrid(const bench::Backend &backend, int rounds)
 {
     Transaction &sqlca = db::sqlca();
     const QDate start = kNow.date();
-    const QDateTime from(start, QTime(0, 0));
-    const QDateTime end(start.addDays(wlft::kDays), QTime(0, 0));
-
-    // The bare SQL: the same three selects, every value read, nothing else. The stays carry
-    // their pricing: a stay priced by the hour marks the dates of its hours, not its nights.
     QSqlDatabase database = sqlca.database();
-    bool ok = true;
-    const auto bare = [&] {
-        bench::runBare(database,
-                       QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 NOT IN (%1, %2) ORDER BY 房间名称")
-                           .arg(room_state::OutOfOrder)
-                           .arg(room_state::HouseUse),
-                       {}, ok);
-        bench::runBare(database, QStringLiteral("SELECT 房间名称, 入住时间, 预住天数, 记价方式 FROM 客房客人入住表 WHERE 入住时间 < ?"),
-                       {end}, ok);
-        bench::runBare(database, QStringLiteral("SELECT fjh, ksrq, jcrq FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?"),
-                       {end, from}, ok);
-    };
 
     std::unique_ptr<w_wlft> window(static_cast<w_wlft *>(windows::open(new w_wlft)));
     auto *grid = window->findChild<dw::DataWindow *>(QStringLiteral("dw_1"));
@@ -178,23 +164,51 @@ bool measureFutureGrid(const bench::Backend &backend, int rounds)
         QCoreApplication::processEvents();  // whatever the view does after it
         return grid->rowCount();
     };
-    const QString built = QStringLiteral("future grid, 30 days");
-    const bench::Timing buildTiming = bench::measureAgainstBare(rounds, build, bare);
-    bench::report(backend.name, built, QStringLiteral("build"), buildTiming);
-
     dw::DataStore store(wlft::d_wlft());
     const auto readAndFill = [&] {
         const wlft::Rooms read = wlft::readRooms(sqlca, start);
         wlft::fill(store, read.rooms, start);
         return store.rowCount();
     };
+    const QString built = QStringLiteral("future grid, 30 days");
     const QString filled = QStringLiteral("future grid, no view");
-    const bench::Timing fillTiming = bench::measureAgainstBare(rounds, readAndFill, bare);
+    build();
+    readAndFill();
+    const future_grid_floor::Rows shown = future_grid_floor::texts(grid->store());
+    bool held = !shown.isEmpty() && future_grid_floor::texts(store) == shown;
+    if (!held)
+        out() << backend.name << ": " << built << ": the grid holds " << shown.size() << " rows, the filled store "
+              << (future_grid_floor::texts(store) == shown ? QStringLiteral("the same") : QStringLiteral("others")) << Qt::endl;
+    const QList<future_grid_floor::Form> forms = future_grid_floor::forms();
+    const future_grid_floor::Form *fastest = nullptr;
+    double fastestMs = 0;
+    future_grid_floor::Rows rows;
+    for (const future_grid_floor::Form &form : forms) {
+        const bool read = form.read(database, sqlca.dialect(), start, rows);
+        if (!read || rows != shown) {
+            held = false;
+            out() << backend.name << ": " << built << ": THE FLOOR (" << form.name << ") "
+                  << (read ? QStringLiteral("READ OTHER ROWS THAN THE GRID: ") + firstDifference(shown, rows) : QStringLiteral("FAILED"))
+                  << Qt::endl;
+        }
+        const double ms = bench::medianMs(rounds, [&] { form.read(database, sqlca.dialect(), start, rows); });
+        out() << "  " << form.name << ": " << QString::number(ms, 'f', 2) << " ms" << Qt::endl;
+        if (!fastest || ms < fastestMs) {
+            fastest = &form;
+            fastestMs = ms;
+        }
+    }
+    bool ok = true;
+    const auto floor = [&] { ok = fastest->read(database, sqlca.dialect(), start, rows) && ok; };
+    const bench::Timing buildTiming = bench::measureAgainstBare(rounds, build, floor);
+    bench::report(backend.name, built, QStringLiteral("build"), buildTiming);
+    const bench::Timing fillTiming = bench::measureAgainstBare(rounds, readAndFill, floor);
     bench::report(backend.name, filled, QStringLiteral("read+fill"), fillTiming);
+    out() << "  least SQL: " << fastest->name << Qt::endl;
     if (!ok)
-        out() << backend.name << ": future grid: the bare SQL failed" << Qt::endl;
+        out() << backend.name << ": future grid: the floor failed in the rounds" << Qt::endl;
     const bool buildHeld = bench::withinLimit(backend.name, built, buildTiming);
-    return bench::withinLimit(backend.name, filled, fillTiming) && buildHeld && ok;
+    return bench::withinLimit(backend.name, filled, fillTiming) && buildHeld && held && ok;
 }
 
 // False when the hotel could not be built, a floor read other rows, a read failed or a row is
