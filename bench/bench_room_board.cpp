@@ -28,6 +28,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <functional>
 
 namespace {
@@ -87,11 +88,11 @@ bool runBackend(const bench::Backend &backend, int rounds)
     // (reserved, for a vacant, occupied or to-clean room with a reservation; hourly, for an
     // occupied room with a stay not priced by the day), the rooms read in table order (every
     // state but one is asked for: the state index would only add a lookup per room), every value
-    // read, the counts of each state from the rows read. Its forms read the same rows: the marks
-    // joined as sets or looked up in lists, each read once, the statement prepared once or sent
-    // as it stands; or the rooms, the types' prices and the marked rooms read apart and put
-    // together here. Which is fastest depends on the
-    // database and the machine; the floor is the fastest of them, timed before the rounds.
+    // read (the rows kept only for the check), the counts of each state from the rows read. Its
+    // forms read the same rows: the marks joined as sets or looked up in lists, each read once,
+    // the statement prepared once or sent as it stands; or the rooms, the types' prices and the
+    // marked rooms read apart and put together here. Which is fastest depends on the database
+    // and the machine; the floor is the fastest of them, timed before the rounds.
     QStringList known;
     for (const int state : room_state::kAll)
         known << QString::number(state);
@@ -126,17 +127,36 @@ bool runBackend(const bench::Backend &backend, int rounds)
     using Rooms = QList<QVariantList>;
     // The counts of each state the board shows, from the rows read.
     QHash<int, int> counts;
-    const auto counted = [&](const Rooms &rooms) {
-        counts.clear();
-        for (const QVariantList &room : rooms)
-            ++counts[room.at(2).toInt()];
-        return true;
-    };
     QSqlQuery plain(database);
     plain.setForwardOnly(true);
-    const auto apart = [&](Rooms &rooms) {
+    // Every value of every row of `query` (run) read, the states counted; each row, with the
+    // values `extra` gives it, kept in `kept` when given.
+    const auto readRooms = [&](QSqlQuery &query, Rooms *kept, const std::function<void(const QVariantList &, QVariantList &)> &extra) {
+        counts.clear();
+        const int columns = query.record().count();
+        QVariantList row(columns);
+        while (query.next()) {
+            for (int c = 0; c < columns; ++c)
+                row[c] = query.value(c);
+            ++counts[row.at(2).toInt()];
+            if (kept) {
+                QVariantList room = row;
+                if (extra)
+                    extra(row, room);
+                kept->append(std::move(room));
+            }
+        }
+        query.finish();
+        return true;
+    };
+    const auto one = [&](const QString &sql, bool prepared) {
+        return [&, sql, prepared](Rooms *kept) {
+            QSqlQuery *query = prepared ? bench::preparedBare(database, sql) : &plain;
+            return query && (prepared ? query->exec() : query->exec(sql)) && readRooms(*query, kept, {});
+        };
+    };
+    const auto apart = [&](Rooms *kept) {
         bool ok = true;
-        rooms = bench::runBare(database, roomsAlone, {}, ok);
         QHash<QString, QVariant> priceOf;
         for (const QVariantList &type : bench::runBare(database, prices, {}, ok))
             priceOf.insert(type.at(0).toString(), type.at(1));
@@ -145,42 +165,25 @@ bool runBackend(const bench::Backend &backend, int rounds)
             reserved.insert(room.at(0).toString());
         for (const QVariantList &room : bench::runBare(database, hourlyRooms, {}, ok))
             hourly.insert(room.at(0).toString());
-        for (QVariantList &room : rooms) {
-            const QString name = room.at(0).toString();
-            const int state = room.at(2).toInt();
-            const bool marked = state == room_state::Vacant || state == room_state::Occupied || state == room_state::ToClean;
-            room << priceOf.value(room.at(4).toString()) << int(marked && reserved.contains(name))
-                 << int(state == room_state::Occupied && hourly.contains(name));
-        }
-        return ok && counted(rooms);
+        QSqlQuery *rooms = bench::preparedBare(database, roomsAlone);
+        return ok && rooms && rooms->exec() && readRooms(*rooms, kept, [&](const QVariantList &read, QVariantList &room) {
+                   const QString name = read.at(0).toString();
+                   const int state = read.at(2).toInt();
+                   const bool marked = state == room_state::Vacant || state == room_state::Occupied || state == room_state::ToClean;
+                   room << priceOf.value(read.at(4).toString()) << int(marked && reserved.contains(name))
+                        << int(state == room_state::Occupied && hourly.contains(name));
+               });
     };
     struct Form {
         QString name;
-        std::function<bool(Rooms &)> read;
+        std::function<bool(Rooms *)> read;
         int statements = 1;
     };
-    const QList<Form> forms{
-        {QStringLiteral("marks as sets, prepared"),
-         [&](Rooms &rooms) {
-             bool ok = true;
-             rooms = bench::runBare(database, marksAsSets, {}, ok);
-             return ok && counted(rooms);
-         }},
-        {QStringLiteral("marks as lists, prepared"),
-         [&](Rooms &rooms) {
-             bool ok = true;
-             rooms = bench::runBare(database, marksAsLists, {}, ok);
-             return ok && counted(rooms);
-         }},
-        {QStringLiteral("marks as sets, sent as it stands"),
-         [&](Rooms &rooms) {
-             rooms.clear();
-             if (!plain.exec(marksAsSets))
-                 return false;
-             rooms = bench::readAllRows(plain);
-             return counted(rooms);
-         }},
-        {QStringLiteral("rooms, prices and marked rooms read apart"), apart, 4}};
+    const QList<Form> forms{{QStringLiteral("marks as sets, prepared"), one(marksAsSets, true)},
+                            {QStringLiteral("marks as lists, prepared"), one(marksAsLists, true)},
+                            {QStringLiteral("marks as sets, sent as it stands"), one(marksAsSets, false)},
+                            {QStringLiteral("marks as lists, sent as it stands"), one(marksAsLists, false)},
+                            {QStringLiteral("rooms, prices and marked rooms read apart"), apart, 4}};
     // The rows read, each as its values' texts, sorted (for the check against the program's read).
     const auto texts = [](const Rooms &rooms) {
         QStringList lines;
@@ -213,15 +216,15 @@ bool runBackend(const bench::Backend &backend, int rounds)
         out() << backend.name << ": the program's read gives " << program.size() << " rooms" << Qt::endl;
     const Form *fastest = nullptr;
     double fastestMs = 0;
-    Rooms rooms;
     for (const Form &form : forms) {
-        const bool read = form.read(rooms);
+        Rooms rooms;
+        const bool read = form.read(&rooms);
         if (!read || texts(rooms) != program) {
             held = false;
             out() << backend.name << ": THE LEAST SQL (" << form.name << ") "
                   << (read ? QStringLiteral("READ OTHER ROWS THAN THE BOARD") : QStringLiteral("FAILED")) << Qt::endl;
         }
-        const double ms = medianMs(rounds, [&] { form.read(rooms); });
+        const double ms = medianMs(rounds, [&] { form.read(nullptr); });
         out() << "  " << form.name << ": " << QString::number(ms, 'f', 2) << " ms" << Qt::endl;
         if (!fastest || ms < fastestMs) {
             fastest = &form;
@@ -245,7 +248,7 @@ bool runBackend(const bench::Backend &backend, int rounds)
             refresh();
             return board->lv_1->itemCount();
         },
-        [&] { ok = fastest->read(rooms) && ok; });
+        [&] { ok = fastest->read(nullptr) && ok; });
     // A refresh that rebuilds the list (other rooms than before, as after a filter change).
     const double rebuildMs = medianMs(rounds, [&] {
         board->lv_1->clear();
