@@ -3,8 +3,10 @@
 // so far) against its least SQL written by hand and prepared once, checked first to read the
 // rows the list's statement reads and the guests the window lists, and whether the read goes
 // through the name index. On SQLite once before the planner has measured the tables and once
-// after the program has had them measured (on closing its connection). The exit status is 1
-// when the least SQL read other rows or was slower than the list.
+// after the program has had them measured (on closing its connection). Then the guest finder as
+// check-in opens it, narrowed by "张10", against its least SQL written by hand (guest_finder_floor.h).
+// The exit status is 1 when a least SQL read other rows or was slower than the list, a row is
+// above the limit (bench::kRatioLimit), or a backend did not run.
 //
 //     bench_guest_lookup [--rounds N] [--only sqlite|postgres] [--guests N]
 //
@@ -12,6 +14,8 @@
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
 
 #include "bench_support.h"
+#include "cases.h"
+#include "guest_finder_floor.h"
 #include "frontdesk/guest_finder/guest_finder_data.h"
 #include "frontdesk/registration/earlier_guests_data.h"
 #include "frontdesk/registration/w_trans_register.h"
@@ -41,8 +45,19 @@ constexpr int kInHouse = 5000;
 const QStringList kSurnames{QStringLiteral("张"), QStringLiteral("王"), QStringLiteral("李"), QStringLiteral("赵"),
                             QStringLiteral("Smith"), QStringLiteral("陈"), QStringLiteral("刘"), QStringLiteral("杨")};
 
+QString guestNumber(int i)
+{
+    return QStringLiteral("G%1").arg(i, 7, 10, QLatin1Char('0'));
+}
+
+QString roomOf(int guest)
+{
+    return QString::number(8000 + guest % 2000);
+}
+
 // Departed guests with Chinese and Latin names, one in twenty with a sign bill, and a few
-// thousand guests in house or only registered, who are never listed.
+// thousand guests in house or only registered, who are never listed; a stay for each guest in
+// house, a past stay for every fifth guest.
 bool generateGuests(Transaction &t)
 {
     const QDateTime left = QDateTime(QDate(2025, 1, 1), QTime(12, 0, 0));
@@ -58,7 +73,7 @@ bool generateGuests(Transaction &t)
             [&](int i) {
                 const bool departed = i < departedGuests;
                 const QVariant noBill(QMetaType(QMetaType::Int));
-                return QVariantList{QStringLiteral("G%1").arg(i, 7, 10, QLatin1Char('0')),
+                return QVariantList{guestNumber(i),
                                     kSurnames.at(i % kSurnames.size()) + QString::number(i),
                                     i % 2,
                                     left.addDays(-(i % 20000)),
@@ -70,6 +85,19 @@ bool generateGuests(Transaction &t)
                                     left.addSecs(i),
                                     departed && i % 20 == 0 ? QVariant(i / 20 + 1) : noBill};
             })
+        && bench::insertRows(t, QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间)"), 4, kInHouse / 2,
+                             [&](int k) {
+                                 const int i = departedGuests + 2 * k;
+                                 return QVariantList{roomOf(i), guestNumber(i), kSurnames.at(i % kSurnames.size()) + QString::number(i),
+                                                     left.addDays(1)};
+                             })
+        && bench::insertRows(t, QStringLiteral("INSERT INTO 客房客人入住历史表 (房间名称, 客人编号, 姓名, 入住时间, 退房时间)"), 5,
+                             (departedGuests + kInHouse) / 5,
+                             [&](int k) {
+                                 const int i = 5 * k;
+                                 return QVariantList{roomOf(i + 1), guestNumber(i), kSurnames.at(i % kSurnames.size()) + QString::number(i),
+                                                     left.addDays(-3), left.addDays(-1)};
+                             })
         && t.commit();
 }
 
@@ -220,58 +248,8 @@ QString planOf(Transaction &t, const QString &typed)
                             }).first);
 }
 
-// The finder's least SQL by hand: the guests not settled whose name holds the pattern, with
-// the columns the list shows, and in one more statement the rooms of their current stays then
-// of their past ones (part 0 and 1), each in the order written.
-const QString kFinderGuests = QStringLiteral(
-    "SELECT 客人编号, 姓名, 性别, 登记时间, 客人类型, 预付款, 证件号码 FROM 客人信息表 "
-    "WHERE 离开 <> 1 AND LOWER(姓名) LIKE LOWER(?) ESCAPE '\\'");
-const QString kFinderRooms = QStringLiteral(
-    "SELECT s.客人编号, s.房间名称, 0 AS part, s.序号 AS seq FROM 客人信息表 g "
-    "JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 <> 1 AND LOWER(g.姓名) LIKE LOWER(?) ESCAPE '\\' "
-    "UNION ALL SELECT h.客人编号, h.房间名称, 1, h.历史编号 FROM 客人信息表 g "
-    "JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE g.离开 <> 1 AND LOWER(g.姓名) LIKE LOWER(?) ESCAPE '\\' "
-    "ORDER BY part, seq");
-
-// The finder's rows as the least SQL reads them, each as no|name|room|sex|time|usert|pay|证件号码
-// (the rooms joined as the list joins them), sorted; `ok` false when a read failed.
-QStringList finderLeastRows(QSqlDatabase &db, const QString &pattern, bool &ok)
-{
-    const QList<QVariantList> guests = bench::runBare(db, kFinderGuests, {pattern}, ok);
-    QHash<QString, QStringList> rooms;
-    for (const QVariantList &stay : bench::runBare(db, kFinderRooms, {pattern, pattern}, ok)) {
-        if (!stay.at(1).isNull())
-            rooms[stay.at(0).toString()] << stay.at(1).toString() + (stay.at(2).toInt() == 1 ? QStringLiteral("*") : QString());
-    }
-    QStringList texts;
-    for (const QVariantList &g : guests)
-        texts << QStringList{g.at(0).toString(), g.at(1).toString(), rooms.value(g.at(0).toString()).join(QLatin1Char(';')),
-                             g.at(2).isNull() ? QStringLiteral("<null>") : QString::number(g.at(2).toLongLong()),
-                             Dialect::toDateTime(g.at(3)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), g.at(4).toString(),
-                             Money::fromVariant(g.at(5)).toPlain(), g.at(6).toString()}
-                     .join(QLatin1Char('|'));
-    texts.sort();
-    return texts;
-}
-
-// The same of the finder's list.
-QStringList finderListed(const dw::DataStore &guests)
-{
-    QStringList texts;
-    for (int row = 1; row <= guests.rowCount(); ++row)
-        texts << QStringList{guests.itemString(row, QStringLiteral("no")), guests.itemString(row, QStringLiteral("name")),
-                             guests.itemString(row, QStringLiteral("room")),
-                             guests.item(row, QStringLiteral("sex")).isNull() ? QStringLiteral("<null>")
-                                                                             : QString::number(guests.itemLong(row, QStringLiteral("sex"))),
-                             guests.itemDateTime(row, QStringLiteral("time")).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                             guests.itemString(row, QStringLiteral("usert")), guests.itemMoney(row, QStringLiteral("pay")).toPlain(),
-                             guests.itemString(row, QStringLiteral("证件号码"))}
-                     .join(QLatin1Char('|'));
-    texts.sort();
-    return texts;
-}
-
-// A floor that read other rows than the program, or is slower than it, fails the run.
+// A floor that read other rows than the program or is slower than it, or a row above the
+// limit, fails the run.
 void judgeLeast(const QString &backendName, const QString &what, bool sameRows, const bench::Timing &timing, bool &failed)
 {
     if (!sameRows) {
@@ -281,37 +259,61 @@ void judgeLeast(const QString &backendName, const QString &what, bool sameRows, 
         out() << backendName << ": " << what << ": the least SQL is slower than the list!" << Qt::endl;
         failed = true;
     }
+    failed = !bench::withinLimit(backendName, what, timing) || failed;
 }
 
 // The guest finder as check-in opens it (the guests not settled), narrowed by letters of the
-// name, against its least SQL, checked first to read the rows the finder lists.
+// name, against its least SQL written by hand (guest_finder_floor.h): each form checked first to
+// read the rows the finder lists, every column; the fastest form, timed before the rounds, is
+// the floor.
 void measureFinder(const QString &backendName, Transaction &sqlca, int rounds, bool &failed)
 {
     using namespace guest_finder;
+    const QString typed = QStringLiteral("张10");
     dw::DataStore guests(listDefinition(Language::Chinese));
-    const Conditions conditions = withText({}, Field::Name, QStringLiteral("张10"));
-    const QString pattern = listQuery(1, conditions)->values.at(0).toString();
+    const Conditions conditions = withText({}, Field::Name, typed);
     QSqlDatabase db = sqlca.database();
-    const QString what = QStringLiteral("finder, check-in, name with \"张10\"");
-    listGuests(sqlca, guests, 1, conditions);
+    const QString what = QStringLiteral("guest finder at check-in, name \"") + typed + QStringLiteral("\"");
+    const bool listed = listGuests(sqlca, guests, 1, conditions).failureText.isEmpty();
+    const QStringList shown = guest_finder_floor::texts(guests);
+    bool sameRows = listed && !shown.isEmpty();
+    if (!sameRows)
+        out() << backendName << ": " << what << ": the finder listed " << shown.size() << " guests"
+              << (listed ? QString() : QStringLiteral(", its read failed")) << Qt::endl;
+    const QList<guest_finder_floor::Form> forms = guest_finder_floor::forms();
+    const guest_finder_floor::Form *fastest = nullptr;
+    double fastestMs = 0;
+    guest_finder_floor::Rows rows;
+    for (const guest_finder_floor::Form &form : forms) {
+        const bool read = form.read(db, sqlca.dialect(), typed, rows);
+        if (!read || guest_finder_floor::texts(rows) != shown) {
+            sameRows = false;
+            out() << backendName << ": " << what << ": the least SQL (" << form.name << ") "
+                  << (read ? QStringLiteral("read %1 other rows than the finder").arg(rows.size()) : QStringLiteral("failed")) << Qt::endl;
+        }
+        const double ms = bench::medianMs(rounds, [&] { form.read(db, sqlca.dialect(), typed, rows); });
+        out() << "  " << form.name << ": " << QString::number(ms, 'f', 2) << " ms" << Qt::endl;
+        if (!fastest || ms < fastestMs) {
+            fastest = &form;
+            fastestMs = ms;
+        }
+    }
     bool ok = true;
-    const bool sameRows = finderLeastRows(db, pattern, ok) == finderListed(guests) && ok;
     const bench::Timing timing = bench::measureAgainstBare(
         rounds, [&] { return listGuests(sqlca, guests, 1, conditions).rows; },
-        [&] {
-            bench::runBare(db, kFinderGuests, {pattern}, ok);
-            bench::runBare(db, kFinderRooms, {pattern, pattern}, ok);
-        });
+        [&] { ok = fastest->read(db, sqlca.dialect(), typed, rows) && ok; });
     bench::report(backendName, what, QStringLiteral("list"), timing);
+    out() << "  least SQL: " << fastest->name << Qt::endl;
+    bench::reportStatements(cases::countStatements(sqlca, [&] { listGuests(sqlca, guests, 1, conditions); }), fastest->statements);
     judgeLeast(backendName, what, sameRows && ok, timing, failed);
-    out() << backendName << ": finder least SQL plan: " << bench::planOf(sqlca, kFinderGuests, {pattern}) << " ; "
-          << bench::planOf(sqlca, kFinderRooms, {pattern, pattern}) << Qt::endl;
 }
 
 void runBackend(const bench::Backend &backend, int rounds, bool &failed)
 {
-    if (!bench::connectAndGenerate(backend, QStringLiteral("make the guests"), generateGuests))
+    if (!bench::connectAndGenerate(backend, QStringLiteral("make the guests"), generateGuests)) {
+        failed = true;
         return;
+    }
     Transaction &sqlca = db::sqlca();
     f_set_file(kSettingsSection, QStringLiteral("dj"), QStringLiteral("1"));
 
@@ -338,7 +340,7 @@ void runBackend(const bench::Backend &backend, int rounds, bool &failed)
         bool ok = true;
         const bench::Timing timing =
             bench::measureAgainstBare(rounds, release, [&] { ok = leastRows(sqlca, typed) >= 0 && ok; });
-        const QString what = QStringLiteral("name \"") + typed + QStringLiteral("\"");
+        const QString what = QStringLiteral("earlier-guest list, name \"") + typed + QStringLiteral("\"");
         bench::report(backendName, what, QStringLiteral("key release"), timing);
         judgeLeast(backendName, what, sameRows && ok, timing, failed);
     };
@@ -361,6 +363,7 @@ void runBackend(const bench::Backend &backend, int rounds, bool &failed)
         sqlca.disconnect();
         if (!sqlca.connect(backend.target)) {
             out() << backend.name << ": cannot connect again: " << sqlca.sqlerrtext << Qt::endl;
+            failed = true;
             delete window;
             return;
         }
@@ -383,6 +386,10 @@ int main(int argc, char **argv)
 
     out() << "Earlier-guest list, " << departedGuests << " departed guests, median of " << options.rounds << " rounds"
           << Qt::endl;
-    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds, failed); });
-    return failed ? 1 : 0;
+    int ran = 0;
+    bench::runBackends(work, options.only, [&](const bench::Backend &backend) {
+        ++ran;
+        runBackend(backend, options.rounds, failed);
+    });
+    return failed || ran != bench::backendsAsked(options.only) ? 1 : 0;
 }

@@ -1,6 +1,9 @@
 // Room status board on a generated hotel of 2,000 rooms, on SQLite and on PostgreSQL:
-// the refresh of the board against its least SQL (the rooms in one statement, the counts of each
-// state from its rows), and the idle poll.
+// the refresh of the board against its least SQL written by hand (the rooms with their price
+// and marks, the counts of each state from its rows; its forms checked first to read the rows
+// the program's read gives), and the idle poll. The exit status is 1 when a form read other rows
+// than the board, a backend did not run, a read failed, the idle poll refreshed or the row is
+// above the limit (bench::kRatioLimit).
 //
 //     bench_room_board [--rounds N] [--only sqlite|postgres]
 //
@@ -22,7 +25,11 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QLocale>
+#include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <functional>
 
 namespace {
 
@@ -69,102 +76,156 @@ bool generateHotel(Transaction &t)
         && t.commit();
 }
 
-void runBackend(const bench::Backend &backend, int rounds)
+// False when the hotel could not be built, a form of the least SQL read other rows than the
+// board, a read failed, the idle poll refreshed or the row is above the limit.
+bool runBackend(const bench::Backend &backend, int rounds)
 {
     if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), generateHotel))
-        return;
+        return false;
     Transaction &sqlca = db::sqlca();
 
-    // The least SQL: the rooms with their type's price and marks in one statement, every value
-    // read, the counts of each state from the rows read. Its forms read the same rows: the marks
-    // looked up room by room or joined as sets read once each, the statement prepared once or
-    // sent as it stands; which is fastest depends on the database and the machine, and the floor
-    // is the fastest of them, timed before the rounds.
-    const QString marksByRoom = QStringLiteral(
+    // The least SQL, written by hand: every known room with its type's price and its two marks
+    // (reserved, for a vacant, occupied or to-clean room with a reservation; hourly, for an
+    // occupied room with a stay not priced by the day), the rooms read in table order (every
+    // state but one is asked for: the state index would only add a lookup per room), every value
+    // read (the rows kept only for the check), the counts of each state from the rows read. Its
+    // forms read the same rows: the marks joined as sets or looked up in lists, each read once,
+    // the statement prepared once or sent as it stands; or the rooms, the types' prices and the
+    // marked rooms read apart and put together here. Which is fastest depends on the database
+    // and the machine; the floor is the fastest of them, timed before the rounds.
+    QStringList known;
+    for (const int state : room_state::kAll)
+        known << QString::number(state);
+    const auto filled = [&](const QString &sql) {
+        return QString(sql)
+            .replace(QLatin1String("%known"), known.join(QLatin1Char(',')))
+            .replace(QLatin1String("%vacant"), QString::number(room_state::Vacant))
+            .replace(QLatin1String("%occupied"), QString::number(room_state::Occupied))
+            .replace(QLatin1String("%toclean"), QString::number(room_state::ToClean));
+    };
+    const QString marksAsSets = filled(QStringLiteral(
         "SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一, "
-        "CASE WHEN r.当前状态 IN (%1, %2, %3) AND EXISTS (SELECT 1 FROM u_kfydb y WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END, "
-        "CASE WHEN r.当前状态 = %2 AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称 "
-        "AND COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END "
-        "FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE %4");
-    const QString marksAsSets = QStringLiteral(
-        "SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一, "
-        "CASE WHEN y.fjh IS NOT NULL AND r.当前状态 IN (%1, %2, %3) THEN 1 ELSE 0 END, "
-        "CASE WHEN h.房间名称 IS NOT NULL AND r.当前状态 = %2 THEN 1 ELSE 0 END "
+        "CASE WHEN y.fjh IS NOT NULL AND r.当前状态 IN (%vacant, %occupied, %toclean) THEN 1 ELSE 0 END, "
+        "CASE WHEN h.房间名称 IS NOT NULL AND r.当前状态 = %occupied THEN 1 ELSE 0 END "
         "FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 "
         "LEFT JOIN (SELECT DISTINCT fjh FROM u_kfydb) y ON y.fjh = r.房间名称 "
         "LEFT JOIN (SELECT DISTINCT 房间名称 FROM 客房客人入住表 WHERE COALESCE(记价方式, '') <> '1') h "
-        "ON h.房间名称 = r.房间名称 WHERE %4");
-    const auto filled = [](const QString &sql) {
-        return sql.arg(room_state::Vacant)
-            .arg(room_state::Occupied)
-            .arg(room_state::ToClean)
-            .arg(room_state::knownSql(QStringLiteral("r.当前状态")));
+        "ON h.房间名称 = r.房间名称 WHERE +r.当前状态 IN (%known)"));
+    const QString marksAsLists = filled(QStringLiteral(
+        "SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一, "
+        "CASE WHEN r.当前状态 IN (%vacant, %occupied, %toclean) AND r.房间名称 IN (SELECT fjh FROM u_kfydb) THEN 1 ELSE 0 END, "
+        "CASE WHEN r.当前状态 = %occupied AND r.房间名称 IN (SELECT 房间名称 FROM 客房客人入住表 "
+        "WHERE COALESCE(记价方式, '') <> '1') THEN 1 ELSE 0 END "
+        "FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE +r.当前状态 IN (%known)"));
+    const QString roomsAlone = filled(QStringLiteral(
+        "SELECT 房间名称, 楼层名称, 当前状态, 床位数, 规格名称 FROM 客房信息表 WHERE +当前状态 IN (%known)"));
+    const QString prices = QStringLiteral("SELECT 规格名称, 价格一 FROM 客房规格表");
+    const QString reservedRooms = QStringLiteral("SELECT DISTINCT fjh FROM u_kfydb");
+    const QString hourlyRooms = QStringLiteral("SELECT DISTINCT 房间名称 FROM 客房客人入住表 WHERE COALESCE(记价方式, '') <> '1'");
+
+    QSqlDatabase database = sqlca.database();
+    using Rooms = QList<QVariantList>;
+    // The counts of each state the board shows, from the rows read.
+    QHash<int, int> counts;
+    QSqlQuery plain(database);
+    plain.setForwardOnly(true);
+    // Every value of every row of `query` (run) read, the states counted; each row, with the
+    // values `extra` gives it, kept in `kept` when given.
+    const auto readRooms = [&](QSqlQuery &query, Rooms *kept, const std::function<void(const QVariantList &, QVariantList &)> &extra) {
+        counts.clear();
+        const int columns = query.record().count();
+        QVariantList row(columns);
+        while (query.next()) {
+            for (int c = 0; c < columns; ++c)
+                row[c] = query.value(c);
+            ++counts[row.at(2).toInt()];
+            if (kept) {
+                QVariantList room = row;
+                if (extra)
+                    extra(row, room);
+                kept->append(std::move(room));
+            }
+        }
+        query.finish();
+        return true;
+    };
+    const auto one = [&](const QString &sql, bool prepared) {
+        return [&, sql, prepared](Rooms *kept) {
+            QSqlQuery *query = prepared ? bench::preparedBare(database, sql) : &plain;
+            return query && (prepared ? query->exec() : query->exec(sql)) && readRooms(*query, kept, {});
+        };
+    };
+    const auto apart = [&](Rooms *kept) {
+        bool ok = true;
+        QHash<QString, QVariant> priceOf;
+        for (const QVariantList &type : bench::runBare(database, prices, {}, ok))
+            priceOf.insert(type.at(0).toString(), type.at(1));
+        QSet<QString> reserved, hourly;
+        for (const QVariantList &room : bench::runBare(database, reservedRooms, {}, ok))
+            reserved.insert(room.at(0).toString());
+        for (const QVariantList &room : bench::runBare(database, hourlyRooms, {}, ok))
+            hourly.insert(room.at(0).toString());
+        QSqlQuery *rooms = bench::preparedBare(database, roomsAlone);
+        return ok && rooms && rooms->exec() && readRooms(*rooms, kept, [&](const QVariantList &read, QVariantList &room) {
+                   const QString name = read.at(0).toString();
+                   const int state = read.at(2).toInt();
+                   const bool marked = state == room_state::Vacant || state == room_state::Occupied || state == room_state::ToClean;
+                   room << priceOf.value(read.at(4).toString()) << int(marked && reserved.contains(name))
+                        << int(state == room_state::Occupied && hourly.contains(name));
+               });
     };
     struct Form {
         QString name;
-        QString sql;
-        bool prepared;
+        std::function<bool(Rooms *)> read;
+        int statements = 1;
     };
-    const QList<Form> forms{{QStringLiteral("marks by room, prepared"), filled(marksByRoom), true},
-                            {QStringLiteral("marks by room, sent as it stands"), filled(marksByRoom), false},
-                            {QStringLiteral("marks as sets, prepared"), filled(marksAsSets), true},
-                            {QStringLiteral("marks as sets, sent as it stands"), filled(marksAsSets), false}};
-    QSqlDatabase database = sqlca.database();
-    QSqlQuery plain(database);
-    plain.setForwardOnly(true);
-    // The rows read, each as its values' texts (for the check against the program's read).
-    QStringList rowsRead;
-    const auto bare = [&](const Form &form, bool keepRows) {
-        QSqlQuery *rooms = form.prepared ? bench::preparedBare(database, form.sql) : &plain;
-        QHash<int, int> counts;
-        int n = 0;
-        if (rooms && (form.prepared ? rooms->exec() : rooms->exec(form.sql))) {
-            while (rooms->next()) {
-                QStringList texts;
-                for (int c = 0; c < 8; ++c) {
-                    const QVariant value = rooms->value(c);
-                    n += value.isValid() ? 1 : 0;
-                    if (keepRows)
-                        texts << value.toString().trimmed();
-                }
-                ++counts[rooms->value(2).toInt()];
-                if (keepRows)
-                    rowsRead << texts.join(QLatin1Char('|'));
-            }
-            rooms->finish();
+    const QList<Form> forms{{QStringLiteral("marks as sets, prepared"), one(marksAsSets, true)},
+                            {QStringLiteral("marks as lists, prepared"), one(marksAsLists, true)},
+                            {QStringLiteral("marks as sets, sent as it stands"), one(marksAsSets, false)},
+                            {QStringLiteral("marks as lists, sent as it stands"), one(marksAsLists, false)},
+                            {QStringLiteral("rooms, prices and marked rooms read apart"), apart, 4}};
+    // The rows read, each as its values' texts, sorted (for the check against the program's read).
+    const auto texts = [](const Rooms &rooms) {
+        QStringList lines;
+        for (const QVariantList &room : rooms) {
+            QStringList values;
+            for (qsizetype c = 0; c < room.size(); ++c)
+                values << (c == 5 && !room.at(c).isNull() ? Money::parseOrZero(room.at(c).toString()).toPlain()
+                                                          : room.at(c).toString().trimmed());
+            lines << values.join(QLatin1Char('|'));
         }
-        return n + int(counts.size());
+        lines.sort();
+        return lines;
     };
     // The rows the program's read gives, in the same texts.
     const auto programRows = [&] {
-        QStringList texts;
+        QStringList lines;
         for (const room_board::RoomEntry &room : room_board::readRooms(sqlca, {}, true).value_or(QList<room_board::RoomEntry>()))
-            texts << QStringList{room.name, room.floor, QString::number(room.state), room.beds, room.type,
+            lines << QStringList{room.name, room.floor, QString::number(room.state), room.beds, room.type,
                                  room.price ? room.price->toPlain() : QString(), QString::number(int(room.reserved)),
                                  QString::number(int(room.hourly))}
                          .join(QLatin1Char('|'));
         sqlca.rollback();
-        texts.sort();
-        return texts;
+        lines.sort();
+        return lines;
     };
     // Each form's rows against the program's; the fastest form is the floor.
     const QStringList program = programRows();
-    bool sameRows = true;
+    bool held = program.size() == bench_hotel::roomCount();
+    if (!held)
+        out() << backend.name << ": the program's read gives " << program.size() << " rooms" << Qt::endl;
     const Form *fastest = nullptr;
     double fastestMs = 0;
     for (const Form &form : forms) {
-        rowsRead.clear();
-        bare(form, true);
-        for (QString &row : rowsRead) {
-            // The price as an amount, the way the program's read gives it.
-            QStringList values = row.split(QLatin1Char('|'));
-            if (!values[5].isEmpty())
-                values[5] = Money::parseOrZero(values[5]).toPlain();
-            row = values.join(QLatin1Char('|'));
+        Rooms rooms;
+        const bool read = form.read(&rooms);
+        if (!read || texts(rooms) != program) {
+            held = false;
+            out() << backend.name << ": THE LEAST SQL (" << form.name << ") "
+                  << (read ? QStringLiteral("READ OTHER ROWS THAN THE BOARD") : QStringLiteral("FAILED")) << Qt::endl;
         }
-        rowsRead.sort();
-        sameRows = sameRows && rowsRead == program;
-        const double ms = medianMs(rounds, [&] { bare(form, false); });
+        const double ms = medianMs(rounds, [&] { form.read(nullptr); });
+        out() << "  " << form.name << ": " << QString::number(ms, 'f', 2) << " ms" << Qt::endl;
         if (!fastest || ms < fastestMs) {
             fastest = &form;
             fastestMs = ms;
@@ -180,9 +241,14 @@ void runBackend(const bench::Backend &backend, int rounds)
         QCoreApplication::processEvents();  // whatever the views do after it
     };
     const int statements = cases::countStatements(sqlca, refresh);
-    const bench::Medians medians = bench::interleavedMedians(rounds, refresh, [&] { bare(*fastest, false); });
-    const double refreshMs = medians.firstMs;
-    const double bareMs = medians.secondMs;
+    bool ok = true;
+    const bench::Timing timing = bench::measureAgainstBare(
+        rounds,
+        [&] {
+            refresh();
+            return board->lv_1->itemCount();
+        },
+        [&] { ok = fastest->read(nullptr) && ok; });
     // A refresh that rebuilds the list (other rooms than before, as after a filter change).
     const double rebuildMs = medianMs(rounds, [&] {
         board->lv_1->clear();
@@ -193,21 +259,22 @@ void runBackend(const bench::Backend &backend, int rounds)
     board->onTimer();
     const bool idle = board->refreshCount() == refreshes;
 
-    out() << QStringLiteral("%1: %2 rooms listed, refresh %3 ms, least SQL %4 ms, ratio %5, idle poll %6 ms%7;"
-                            " refresh rebuilding the list %8 ms")
-                 .arg(backend.name, -10)
-                 .arg(listed)
-                 .arg(refreshMs, 0, 'f', 2)
-                 .arg(bareMs, 0, 'f', 2)
-                 .arg(medians.ratio, 0, 'f', 2)
-                 .arg(pollMs, 0, 'f', 3)
-                 .arg(idle ? QString() : QStringLiteral(" (the idle poll refreshed!)"))
-                 .arg(rebuildMs, 0, 'f', 2)
-          << (sameRows ? QString() : QStringLiteral(" (the least SQL read other rows than the board!)")) << Qt::endl;
-    out() << "  least SQL: " << fastest->name << Qt::endl;
-    bench::reportStatements(statements, 1);
+    const QString what = QStringLiteral("room status board refresh (%1 rooms)").arg(QLocale(QLocale::English).toString(bench_hotel::roomCount()));
+    bench::report(backend.name, what, QStringLiteral("refresh"), timing);
+    out() << "  least SQL: " << fastest->name << "; idle poll " << QString::number(pollMs, 'f', 3) << " ms"
+          << (idle ? QString() : QStringLiteral(" (the idle poll refreshed!)")) << "; refresh rebuilding the list "
+          << QString::number(rebuildMs, 'f', 2) << " ms" << Qt::endl;
+    bench::reportStatements(statements, fastest->statements);
+    if (!ok)
+        out() << backend.name << ": the least SQL failed in the rounds" << Qt::endl;
+    if (listed != bench_hotel::roomCount() || timing.rows != listed)
+        out() << backend.name << ": the board lists " << timing.rows << " rooms" << Qt::endl;
+    held = bench::withinLimit(backend.name, what, timing) && held && ok && idle && listed == bench_hotel::roomCount()
+        && timing.rows == listed;
     delete board;
+    plain = QSqlQuery();
     sqlca.disconnect();
+    return held;
 }
 
 } // namespace
@@ -222,6 +289,7 @@ int main(int argc, char **argv)
 
     out() << "Room status board, " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays() << " history rows, median of "
           << options.rounds << " rounds" << Qt::endl;
-    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    int held = 0;
+    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { held += runBackend(backend, options.rounds) ? 1 : 0; });
+    return held == bench::backendsAsked(options.only) ? 0 : 1;
 }

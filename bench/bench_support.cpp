@@ -415,6 +415,17 @@ QString difference(const QStringList &program, const QStringList &floor)
     return {};
 }
 
+bool withinLimit(const QString &backend, const QString &what, const Timing &timing)
+{
+    // The ratio as printed, two places, as the suite's table reads it.
+    const QString ratio = QString::number(timing.ratio, 'f', 2);
+    if (ratio.toDouble() <= kRatioLimit)
+        return true;
+    out() << backend << ": " << what << ": ratio " << ratio << " above "
+          << QString::number(kRatioLimit, 'f', 1) << Qt::endl;
+    return false;
+}
+
 void reportStatements(int program, int least)
 {
     out() << QStringLiteral("statements %1/%2").arg(program).arg(least) << Qt::endl;
@@ -610,6 +621,11 @@ void runOn(const Workspace &work, const QString &only, const QStringList &start,
 void runBackends(const Workspace &work, const QString &only, const std::function<void(const Backend &)> &run)
 {
     runOn(work, only, {QStringLiteral("start")}, run);
+}
+
+int backendsAsked(const QString &only)
+{
+    return only.isEmpty() ? 2 : 1;
 }
 
 void runKeptBackends(const Workspace &work, const QString &only, const QString &folder, const std::function<void(const Backend &)> &run)

@@ -219,6 +219,12 @@ void report(const QString &backend, const QString &what, const QString &work, co
 // the first row that differs, or the counts.
 QString difference(const QStringList &program, const QStringList &floor);
 
+// The most an operation may take over its least SQL: a row above it fails its benchmark.
+constexpr double kRatioLimit = 1.5;
+// Whether the row of `timing` holds: its ratio (work ÷ bare, as report() prints it, two places)
+// at most kRatioLimit. When not: "<backend>: <what>: ratio <r> above 1.5".
+bool withinLimit(const QString &backend, const QString &what, const Timing &timing);
+
 // The statements an operation runs and those of its least SQL, one line: "statements <program>/<least>".
 // The suite's table (bench/run_all) shows it beside the operation it was printed for: in
 // bench_run_all's output before the line "  <operation> done".
@@ -285,6 +291,10 @@ bool connectAndGenerate(const Backend &backend, const QString &doing, const std:
 // server ($HOTEL_TEST_STATE/postgres.env; "PostgreSQL durable" when that server was started
 // "synced"), or of a throwaway one started and stopped here; `only` picks one of them.
 void runBackends(const Workspace &work, const QString &only, const std::function<void(const Backend &)> &run);
+
+// The backends runBackends runs for `only`: both, or the one it names. A benchmark that ran fewer
+// (a server that could not be started, a database not made) fails.
+int backendsAsked(const QString &only);
 
 // The same, PostgreSQL on a server whose databases outlive the run: the tests' server when one is
 // running, else one on a cluster kept in `folder`/pg (made on first use), started for the run and

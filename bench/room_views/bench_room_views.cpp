@@ -1,7 +1,9 @@
 // Room-status views on a generated hotel of 2,000 rooms, 100,000 history rows and 5,000
-// reservations, on SQLite and on PostgreSQL: filling the real-time room-status table against the
-// bare SQL of its query, and building the 30-day future grid against the bare SQL that reads the
-// same rooms, stays and reservations.
+// reservations, on SQLite and on PostgreSQL: filling the real-time room-status table against its
+// least SQL written by hand and checked row for row, and building the 30-day future grid against
+// its least SQL written by hand and checked cell for cell. The exit status is 1 when a
+// floor read other rows than the table, a backend did not run, a read failed or a row is above
+// the limit (bench::kRatioLimit).
 //
 //     bench_room_views [--rounds N] [--only sqlite|postgres]
 //
@@ -18,8 +20,12 @@
 #include "platform/dw_store.h"
 #include "platform/transaction.h"
 #include "platform/windows.h"
+#include "room_views/future_grid_floor.h"
+#include "room_views/room_status_floor.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,8 +84,21 @@ bool generateHotel(Transaction &t)
         && t.commit();
 }
 
-// The real-time table's fill against the bare SQL that reads the same rooms and guests.
-void measureRealTimeTable(const bench::Backend &backend, int rounds)
+// The first row where `floor` differs from `shown`, both rows, or the counts.
+QString firstDifference(const QStringList &shown, const QStringList &floor)
+{
+    for (qsizetype i = 0; i < std::min(shown.size(), floor.size()); ++i) {
+        if (shown.at(i) != floor.at(i))
+            return QStringLiteral("row %1: the table %2, the floor %3").arg(i + 1).arg(shown.at(i), floor.at(i));
+    }
+    return QStringLiteral("the table %1 rows, the floor %2").arg(shown.size()).arg(floor.size());
+}
+
+// The real-time table's fill against its least SQL written by hand (room_status_floor.h): each
+// form checked first to read the rows the table shows, row for row, every column; the fastest
+// form, timed before the rounds, is the floor. False when a form read other rows, a read failed
+// or the row is above the limit.
+bool measureRealTimeTable(const bench::Backend &backend, int rounds)
 {
     QSqlDatabase database = db::sqlca().database();
     std::unique_ptr<w_search_ftcx> window(static_cast<w_search_ftcx *>(windows::open(new w_search_ftcx)));
@@ -90,52 +109,51 @@ void measureRealTimeTable(const bench::Backend &backend, int rounds)
         QCoreApplication::processEvents();  // whatever the grid does after it
         return window->table()->rowCount();
     };
-    // The bare SQL: every room with its state and clean flag, the guest of each room with one
-    // stay, and the latest departure of each room to clean, every value read.
-    const QString rooms = QStringLiteral("SELECT 房间名称, 规格名称, 当前状态, 清洁 FROM 客房信息表 ORDER BY 房间名称");
-    const QString stays = QStringLiteral(
-        "SELECT 房间名称, MIN(客人编号), MIN(姓名), MIN(入住时间) FROM 客房客人入住表 GROUP BY 房间名称 HAVING COUNT(*) = 1");
-    const QString departures = QStringLiteral(
-                                   "SELECT h.房间名称, h.客人编号, h.姓名, h.入住时间, h.退房时间 FROM 客房信息表 r "
-                                   "JOIN 客房客人入住历史表 h ON h.房间名称 = r.房间名称 WHERE r.当前状态 = %1 "
-                                   "AND h.退房时间 = (SELECT MAX(x.退房时间) FROM 客房客人入住历史表 x WHERE x.房间名称 = r.房间名称)")
-                                   .arg(room_state::ToClean);
+    const QString what = QStringLiteral("real-time room-status table (%1 rooms)").arg(QLocale(QLocale::English).toString(bench_hotel::roomCount()));
+    fill();
+    const QStringList shown = room_status_floor::texts(window->table()->store());
+    bool held = shown.size() == bench_hotel::roomCount();
+    if (!held)
+        out() << backend.name << ": " << what << ": the table holds " << shown.size() << " rows" << Qt::endl;
+    const room_status_floor::Form *fastest = nullptr;
+    double fastestMs = 0;
+    const QList<room_status_floor::Form> forms = room_status_floor::forms();
+    room_status_floor::Rows rows;
+    for (const room_status_floor::Form &form : forms) {
+        const bool read = form.read(database, rows);
+        const QStringList floor = room_status_floor::texts(rows);
+        if (!read || floor != shown) {
+            held = false;
+            out() << backend.name << ": " << what << ": THE FLOOR (" << form.name << ") "
+                  << (read ? QStringLiteral("READ OTHER ROWS THAN THE TABLE: ") + firstDifference(shown, floor)
+                           : QStringLiteral("FAILED"))
+                  << Qt::endl;
+        }
+        const double ms = bench::medianMs(rounds, [&] { form.read(database, rows); });
+        out() << "  " << form.name << ": " << QString::number(ms, 'f', 2) << " ms" << Qt::endl;
+        if (!fastest || ms < fastestMs) {
+            fastest = &form;
+            fastestMs = ms;
+        }
+    }
     bool ok = true;
-    const bench::Timing timing = bench::measureAgainstBare(rounds, fill, [&] {
-        for (const QString &sql : {rooms, stays, departures})
-            bench::runBare(database, sql, {}, ok);
-    });
-    bench::report(backend.name, QStringLiteral("real-time room-status table"), QStringLiteral("fill"), timing);
-    if (!ok || timing.rows != bench_hotel::roomCount())
-        out() << backend.name << ": the table holds " << timing.rows << " rows, the bare SQL "
-              << (ok ? QStringLiteral("ran") : QStringLiteral("failed")) << Qt::endl;
+    const bench::Timing timing = bench::measureAgainstBare(rounds, fill, [&] { ok = fastest->read(database, rows) && ok; });
+    bench::report(backend.name, what, QStringLiteral("fill"), timing);
+    out() << "  least SQL: " << fastest->name << Qt::endl;
+    if (!ok)
+        out() << backend.name << ": " << what << ": the floor failed in the rounds" << Qt::endl;
+    return bench::withinLimit(backend.name, what, timing) && held && ok && timing.rows == bench_hotel::roomCount();
 }
 
-// The future grid's build and its read and fill alone, each against the bare SQL.
-void measureFutureGrid(const bench::Backend &backend, int rounds)
+// The future grid's build and its read and fill alone, each against its least SQL written by
+// hand (future_grid_floor.h): each form checked first to read the cells the grid and the filled
+// store hold, room for room; the fastest form, timed before the rounds, is the floor. False when
+// a form read other rows, a read failed or a row is above the limit.
+bool measureFutureGrid(const bench::Backend &backend, int rounds)
 {
     Transaction &sqlca = db::sqlca();
     const QDate start = kNow.date();
-    const QDateTime from(start, QTime(0, 0));
-    const QDateTime end(start.addDays(wlft::kDays), QTime(0, 0));
-
-    // The bare SQL: the same three selects, every value read, nothing else. The stays carry
-    // their pricing: a stay priced by the hour marks the dates of its hours, not its nights.
     QSqlDatabase database = sqlca.database();
-    const auto bare = [&] {
-        bool ok = true;
-        bench::runBare(database,
-                       QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 NOT IN (%1, %2) ORDER BY 房间名称")
-                           .arg(room_state::OutOfOrder)
-                           .arg(room_state::HouseUse),
-                       {}, ok);
-        bench::runBare(database, QStringLiteral("SELECT 房间名称, 入住时间, 预住天数, 记价方式 FROM 客房客人入住表 WHERE 入住时间 < ?"),
-                       {end}, ok);
-        bench::runBare(database, QStringLiteral("SELECT fjh, ksrq, jcrq FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?"),
-                       {end, from}, ok);
-        if (!ok)
-            out() << "bare SQL failed" << Qt::endl;
-    };
 
     std::unique_ptr<w_wlft> window(static_cast<w_wlft *>(windows::open(new w_wlft)));
     auto *grid = window->findChild<dw::DataWindow *>(QStringLiteral("dw_1"));
@@ -146,26 +164,63 @@ void measureFutureGrid(const bench::Backend &backend, int rounds)
         QCoreApplication::processEvents();  // whatever the view does after it
         return grid->rowCount();
     };
-    bench::report(backend.name, QStringLiteral("future grid, 30 days"), QStringLiteral("build"),
-                  bench::measureAgainstBare(rounds, build, bare));
-
     dw::DataStore store(wlft::d_wlft());
     const auto readAndFill = [&] {
         const wlft::Rooms read = wlft::readRooms(sqlca, start);
         wlft::fill(store, read.rooms, start);
         return store.rowCount();
     };
-    bench::report(backend.name, QStringLiteral("future grid, no view"), QStringLiteral("read+fill"),
-                  bench::measureAgainstBare(rounds, readAndFill, bare));
+    const QString built = QStringLiteral("future grid, 30 days");
+    const QString filled = QStringLiteral("future grid, no view");
+    build();
+    readAndFill();
+    const future_grid_floor::Rows shown = future_grid_floor::texts(grid->store());
+    bool held = !shown.isEmpty() && future_grid_floor::texts(store) == shown;
+    if (!held)
+        out() << backend.name << ": " << built << ": the grid holds " << shown.size() << " rows, the filled store "
+              << (future_grid_floor::texts(store) == shown ? QStringLiteral("the same") : QStringLiteral("others")) << Qt::endl;
+    const QList<future_grid_floor::Form> forms = future_grid_floor::forms();
+    const future_grid_floor::Form *fastest = nullptr;
+    double fastestMs = 0;
+    future_grid_floor::Rows rows;
+    for (const future_grid_floor::Form &form : forms) {
+        const bool read = form.read(database, sqlca.dialect(), start, rows);
+        if (!read || rows != shown) {
+            held = false;
+            out() << backend.name << ": " << built << ": THE FLOOR (" << form.name << ") "
+                  << (read ? QStringLiteral("READ OTHER ROWS THAN THE GRID: ") + firstDifference(shown, rows) : QStringLiteral("FAILED"))
+                  << Qt::endl;
+        }
+        const double ms = bench::medianMs(rounds, [&] { form.read(database, sqlca.dialect(), start, rows); });
+        out() << "  " << form.name << ": " << QString::number(ms, 'f', 2) << " ms" << Qt::endl;
+        if (!fastest || ms < fastestMs) {
+            fastest = &form;
+            fastestMs = ms;
+        }
+    }
+    bool ok = true;
+    const auto floor = [&] { ok = fastest->read(database, sqlca.dialect(), start, rows) && ok; };
+    const bench::Timing buildTiming = bench::measureAgainstBare(rounds, build, floor);
+    bench::report(backend.name, built, QStringLiteral("build"), buildTiming);
+    const bench::Timing fillTiming = bench::measureAgainstBare(rounds, readAndFill, floor);
+    bench::report(backend.name, filled, QStringLiteral("read+fill"), fillTiming);
+    out() << "  least SQL: " << fastest->name << Qt::endl;
+    if (!ok)
+        out() << backend.name << ": future grid: the floor failed in the rounds" << Qt::endl;
+    const bool buildHeld = bench::withinLimit(backend.name, built, buildTiming);
+    return bench::withinLimit(backend.name, filled, fillTiming) && buildHeld && held && ok;
 }
 
-void runBackend(const bench::Backend &backend, int rounds)
+// False when the hotel could not be built, a floor read other rows, a read failed or a row is
+// above the limit.
+bool runBackend(const bench::Backend &backend, int rounds)
 {
     if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), generateHotel))
-        return;
-    measureRealTimeTable(backend, rounds);
-    measureFutureGrid(backend, rounds);
+        return false;
+    const bool tableHeld = measureRealTimeTable(backend, rounds);
+    const bool gridHeld = measureFutureGrid(backend, rounds);
     db::sqlca().disconnect();
+    return tableHeld && gridHeld;
 }
 
 } // namespace
@@ -177,6 +232,7 @@ int main(int argc, char **argv)
     const bench::Workspace work;
     out() << "Room-status views, " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays() << " history rows, "
           << kReservations << " reservations, median of " << options.rounds << " rounds" << Qt::endl;
-    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    int held = 0;
+    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { held += runBackend(backend, options.rounds) ? 1 : 0; });
+    return held == bench::backendsAsked(options.only) ? 0 : 1;
 }
