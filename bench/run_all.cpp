@@ -29,7 +29,6 @@ using bench_hotel::kNow;
 using bench_hotel::roomName;
 using cases::kClerk;
 
-constexpr double kTargetRatio = 1.5;
 constexpr int kPostingDecades = 10;
 
 // The rooms each operation works on: whole tens of rooms, rooms 0..3 of each let and 4..9 vacant
@@ -135,8 +134,8 @@ void printTable(const QList<Line> &table)
             mark = QStringLiteral("  a run did not complete!");
         else if (!line.result.sameWrites)
             mark = QStringLiteral("  the least SQL left other rows!");
-        else if (ratio > kTargetRatio)
-            mark = QStringLiteral("  above %1").arg(kTargetRatio, 0, 'f', 1);
+        else if (ratio > bench::kRatioLimit)
+            mark = QStringLiteral("  above %1").arg(bench::kRatioLimit, 0, 'f', 1);
         const QString statements = line.result.statements > 0
                                        ? QStringLiteral("%1/%2").arg(line.result.statements).arg(line.result.leastStatements)
                                        : QString();
