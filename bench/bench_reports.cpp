@@ -193,6 +193,74 @@ bool &figuresDiffered()
     return differed;
 }
 
+// The first line where two lists differ, as a difference of `what` ("what: <line>, bare <line>"),
+// or none when they are the same.
+QStringList firstDifference(const QString &what, const QStringList &program, const QStringList &bare)
+{
+    if (program == bare)
+        return {};
+    qsizetype i = 0;
+    while (i < program.size() && i < bare.size() && program.at(i) == bare.at(i))
+        ++i;
+    return {QStringLiteral("%1 (%2 lines, bare %3): %4, bare %5")
+                .arg(what)
+                .arg(program.size())
+                .arg(bare.size())
+                .arg(program.value(i, QStringLiteral("(none)")), bare.value(i, QStringLiteral("(none)")))};
+}
+
+// A value as it is compared: money for a decimal, a whole number, a real to four places, a time
+// in its canonical text, a text trimmed (an empty value the same as 0 or "").
+QString comparable(const QVariant &value, dw::Type type)
+{
+    switch (type) {
+    case dw::Type::Decimal: return Money::fromVariant(value).toPlain();
+    case dw::Type::Long: return QString::number(value.toLongLong());
+    case dw::Type::Real: return QString::number(value.toDouble(), 'f', 4);
+    case dw::Type::DateTime: return Dialect::canonical(Dialect::toDateTime(value));
+    case dw::Type::Date: return Dialect::toDateTime(value).date().toString(Qt::ISODate);
+    case dw::Type::String: return value.toString().trimmed();
+    }
+    return value.toString();
+}
+
+// The report's lines against the bare SQL's, row for row: every column of a statement read as
+// lines that the report has under its name (less "f_"), the statements' rows after one another;
+// in the report's order, or in any (a floor needs no ORDER BY the program's statement has). The
+// first line that differs.
+QStringList sameLines(const dw::DataStore &store, const Reads &bareReads)
+{
+    QStringList shown, bare;
+    for (const Read &read : bareReads.reads) {
+        if (!read.lines)
+            continue;
+        QList<std::pair<qsizetype, int>> columns;  // the read's column, the report's
+        for (qsizetype c = 0; c < read.names.size(); ++c) {
+            const QString name = read.names.at(c).startsWith(QLatin1String("f_")) ? read.names.at(c).mid(2) : read.names.at(c);
+            if (const int column = store.columnNumber(name))
+                columns << std::pair{c, column};
+        }
+        for (const QVariantList &values : read.rows) {
+            const int row = int(shown.size()) + 1;
+            if (row > store.rowCount())
+                break;
+            QStringList shownCells, bareCells;
+            for (const auto &[c, column] : std::as_const(columns)) {
+                const dw::Type type = store.definition().columns().at(column - 1).type;
+                shownCells << read.names.at(c) + QLatin1Char('=') + comparable(store.item(row, column), type);
+                bareCells << read.names.at(c) + QLatin1Char('=') + comparable(values.at(c), type);
+            }
+            shown << shownCells.join(QLatin1Char('|'));
+            bare << bareCells.join(QLatin1Char('|'));
+        }
+    }
+    if (shown == bare)
+        return {};
+    shown.sort();
+    bare.sort();
+    return firstDifference(QStringLiteral("the lines"), shown, bare);
+}
+
 // A report's rows compared with the bare SQL's reads beyond its lines and its columns' totals:
 // the differences found, one text each.
 using Check = std::function<QStringList(const dw::DataStore &, const Reads &)>;
@@ -215,6 +283,8 @@ bool sameFigures(const QString &backend, const QString &report, const dw::DataSt
         if (it.value() != fromBare.totals.value(it.key()))
             differences << QStringLiteral("%1 %2, bare %3")
                                .arg(it.key(), it.value().toPlain(), fromBare.totals.value(it.key()).toPlain());
+    if (fromBare.lines == fromReport.lines)
+        differences += sameLines(store, bareReads);
     if (check)
         differences += check(store, bareReads);
     if (differences.isEmpty())
@@ -222,22 +292,6 @@ bool sameFigures(const QString &backend, const QString &report, const dw::DataSt
     out() << backend << ": FIGURES DIFFER: " << report << ": " << differences.join(QStringLiteral("; ")) << Qt::endl;
     figuresDiffered() = true;
     return false;
-}
-
-// The first line where two lists differ, as a difference of `what` ("what: <line>, bare <line>"),
-// or none when they are the same.
-QStringList firstDifference(const QString &what, const QStringList &program, const QStringList &bare)
-{
-    if (program == bare)
-        return {};
-    qsizetype i = 0;
-    while (i < program.size() && i < bare.size() && program.at(i) == bare.at(i))
-        ++i;
-    return {QStringLiteral("%1 (%2 lines, bare %3): %4, bare %5")
-                .arg(what)
-                .arg(program.size())
-                .arg(bare.size())
-                .arg(program.value(i, QStringLiteral("(none)")), bare.value(i, QStringLiteral("(none)")))};
 }
 
 QVariantList spanBinds(const reports::Span &span)
