@@ -3,7 +3,8 @@
 // lists reloaded for the day, the room-state review, the night's room fees posted for every
 // in-house stay in one transaction, the housekeeping table built and every room waiting to be
 // cleaned set clean. Each against the least SQL that reads and writes the same, written here by
-// hand (the posting set-based), and checked to read or leave what the program does; the sum of
+// hand (the posting and the review in several forms, the fastest of them timed), and checked to
+// read or leave what the program does, every form row for row; the sum of
 // the five is the night's work. Then, apart from the night's work, a hand-over at the first
 // terminal, the shift under way carried to the next operator.
 //
