@@ -314,8 +314,8 @@ reports::Span monthBefore(const QDateTime &end)
 Reads bareRoomJournal(Transaction &t, const reports::Span &span)
 {
     const QString settled = QStringLiteral("FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ?");
-    const QString lines = QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.应付价格 AS f_zff, "
-                                         "(SELECT g.客人类型 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) "
+    const QString lines = QStringLiteral("SELECT h.客人编号 AS krbh, h.房间名称 AS fjh, h.姓名 AS xm, h.应付价格 AS f_zff, "
+                                         "(SELECT g.客人类型 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) AS krlx "
                                          "FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? ORDER BY h.结帐时间, h.历史编号");
     // Each pair's lines looked up through the pair's index: on PostgreSQL by LATERAL (a join would
     // hash whole charge tables), on the embedded database by joins whose outer loop the pairs
@@ -358,7 +358,7 @@ Reads bareRoomTakings(Transaction &t, const reports::Span &span)
                                  QStringLiteral("SELECT fjh, 0, 0, SUM(je), 0 FROM u_cyfqd WHERE rq BETWEEN ? AND ? GROUP BY fjh"),
                                  QStringLiteral("SELECT fjh, 0, 0, 0, SUM(je) FROM 杂费详单表 WHERE rq BETWEEN ? AND ? GROUP BY fjh"));
     const QVariantList span2 = spanBinds(span);
-    return bareAll(t, {{QStringLiteral("SELECT 房间名称, 规格名称 FROM 客房信息表 ORDER BY 房间名称"), {}, true},
+    return bareAll(t, {{QStringLiteral("SELECT 房间名称 AS lb, 规格名称 AS fjlb FROM 客房信息表 ORDER BY 房间名称"), {}, true},
                        {sql, span2 + span2 + span2 + span2}});
 }
 
@@ -1014,8 +1014,8 @@ void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &
                   [&] { return bareGuestSummary(sqlca, reports::Span::ofDays(first, last)); });
 }
 
-// The day's guest consumption, bare: the open stays and the day's check-outs, each with its
-// guest's deposits; the history rows of their guests counted by room (the open stays count from
+// The day's guest consumption, bare: the open stays and the day's check-outs (their rooms also
+// marked "*", as the report shows them), each with its guest's deposits; the history rows of their guests counted by room (the open stays count from
 // their own rows); the day's telephone, dining and sundry lines and added deposits by kind, guest
 // and room in one read, of which the guests and rooms listed are kept in code (the report shows
 // no others: filtering them in SQL costs each line two look-ups); the other charges of the open
@@ -1023,10 +1023,11 @@ void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &
 Reads bareDayGuestConsumption(Transaction &t, const reports::Span &day)
 {
     const QString open = QStringLiteral(
-        "SELECT s.客人编号, s.房间名称, s.姓名, s.预住天数, s.预定价格, s.入住时间, s.记价方式, g.csyfk, g.预付款 "
+        "SELECT s.客人编号 AS krbh, s.房间名称 AS fjh, s.姓名 AS xm, s.预住天数, s.预定价格, s.入住时间, s.记价方式, g.csyfk, g.预付款 "
         "FROM 客房客人入住表 s LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 ORDER BY s.入住时间, s.客人编号");
     const QString left = QStringLiteral(
-        "SELECT h.客人编号, h.房间名称, h.姓名, h.预住天数, h.预定价格, h.应付价格, h.记价方式, g.csyfk, g.预付款 "
+        "SELECT h.客人编号 AS krbh, h.房间名称, h.姓名 AS xm, h.预住天数, h.预定价格, h.应付价格, h.记价方式, g.csyfk, g.预付款, "
+        "h.房间名称 || '*' AS fjh "
         "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
         "WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.退房时间, h.客人编号");
     const QString counts = QStringLiteral(
