@@ -3,7 +3,8 @@
 // lists reloaded for the day, the room-state review, the night's room fees posted for every
 // in-house stay in one transaction, the housekeeping table built and every room waiting to be
 // cleaned set clean. Each against the least SQL that reads and writes the same, written here by
-// hand (the posting set-based), and checked to read or leave what the program does; the sum of
+// hand (the posting and the review in several forms, the fastest of them timed), and checked to
+// read or leave what the program does, every form row for row; the sum of
 // the five is the night's work. Then, apart from the night's work, a hand-over at the first
 // terminal, the shift under way carried to the next operator, its floor checked to leave the
 // rows the program's leaves. A floor that differs, a run that fails or a backend asked and not
@@ -108,28 +109,102 @@ QStringList reloadedKeys(const dw::DataStore &checkIns, const dw::DataStore &set
     return keys;
 }
 
-// The room-state review, bare: the rooms of the stays whose room is neither occupied nor partly
-// occupied (found by the range of its state), in the stays' order; sorted; none when the
-// statement failed.
-std::optional<QStringList> bareReview(Transaction &t)
+// The room-state review, bare, in two forms, each giving the rooms of the stays whose room is
+// neither occupied nor partly occupied, one line a stay, sorted; none when a statement failed.
+// "stays probed": every stay with its room looked up by its key. "rooms counted": the rooms in
+// another state, through the index of the state, each with its stays counted by the room's key.
+std::optional<QStringList> sortedRooms(const QList<QVariantList> &rows, bool ok)
+{
+    if (!ok)
+        return std::nullopt;
+    QStringList rooms;
+    for (const QVariantList &row : rows) {
+        for (qint64 n = row.size() > 1 ? row.at(1).toLongLong() : 1; n > 0; --n)
+            rooms << row.at(0).toString().trimmed();
+    }
+    rooms.sort();
+    return rooms;
+}
+
+std::optional<QStringList> bareReviewStays(Transaction &t)
 {
     bool ok = true;
     QSqlDatabase db = t.database();
     const QList<QVariantList> rows = bench::runBare(
         db,
-        QStringLiteral("SELECT s.房间名称 FROM 客房信息表 r JOIN 客房客人入住表 s ON s.房间名称 = r.房间名称 "
-                       "WHERE r.当前状态 < %1 OR r.当前状态 > %1 AND r.当前状态 < %2 OR r.当前状态 > %2 ORDER BY s.序号")
+        QStringLiteral("SELECT s.房间名称 FROM 客房客人入住表 s WHERE EXISTS (SELECT 1 FROM 客房信息表 r "
+                       "WHERE r.房间名称 = s.房间名称 AND r.当前状态 <> %1 AND r.当前状态 <> %2)")
             .arg(room_state::Occupied)
             .arg(room_state::PartlyOccupied),
         {}, ok);
-    if (!ok)
-        return std::nullopt;
-    QStringList rooms;
-    for (const QVariantList &row : rows)
-        rooms << row.at(0).toString().trimmed();
+    return sortedRooms(rows, ok);
+}
+
+std::optional<QStringList> bareReviewRooms(Transaction &t)
+{
+    bool ok = true;
+    QSqlDatabase db = t.database();
+    const QList<QVariantList> rows = bench::runBare(
+        db,
+        QStringLiteral("SELECT r.房间名称, (SELECT COUNT(*) FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称) AS n "
+                       "FROM 客房信息表 r WHERE r.当前状态 < %1 OR r.当前状态 BETWEEN %2 AND %3 OR r.当前状态 > %4")
+            .arg(room_state::Occupied)
+            .arg(room_state::Occupied + 1)
+            .arg(room_state::PartlyOccupied - 1)
+            .arg(room_state::PartlyOccupied),
+        {}, ok);
+    return sortedRooms(rows, ok);
+}
+
+using BareReview = std::optional<QStringList> (*)(Transaction &);
+const QList<std::pair<QString, BareReview>> kReviewForms{{QStringLiteral("stays probed"), bareReviewStays},
+                                                         {QStringLiteral("rooms counted"), bareReviewRooms}};
+
+// The rooms the program's review names, sorted.
+QStringList programReview(Transaction &t)
+{
+    QStringList rooms = audit_lists::roomsInWrongState(t).value_or(QStringList{QStringLiteral("(not read)")});
     rooms.sort();
     return rooms;
 }
+
+// Some rooms put in a wrong state for the review to find, and put back: six occupied ones in each
+// other state (one unknown to the program) and two partly occupied ones (shared, so a room names
+// two stays) vacant and to clean. A room of a stay is never in such a state in the kept history.
+class WrongStates {
+public:
+    explicit WrongStates(Transaction &t) : t_(t)
+    {
+        const QList<int> wrong{room_state::Vacant, room_state::ToClean, room_state::Held, room_state::OutOfOrder, room_state::HouseUse, 9};
+        const QList<Row> occupied = t.select(QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 = ? ORDER BY 房间名称 LIMIT 6"),
+                                             {room_state::Occupied});
+        const QList<Row> partly = t.select(QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 = ? ORDER BY 房间名称 LIMIT 2"),
+                                           {room_state::PartlyOccupied});
+        ok_ = t.sqlcode != -1;
+        for (qsizetype i = 0; i < occupied.size(); ++i)
+            set(occupied[i].text(QStringLiteral("房间名称")), wrong.at(i), room_state::Occupied);
+        for (qsizetype i = 0; i < partly.size(); ++i)
+            set(partly[i].text(QStringLiteral("房间名称")), wrong.at(i), room_state::PartlyOccupied);
+        ok_ = ok_ && t_.commit();
+    }
+    ~WrongStates()
+    {
+        for (const auto &[room, state] : std::as_const(was_))
+            t_.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"), {state, room});
+        t_.commit();
+    }
+    bool ok() const { return ok_; }
+
+private:
+    void set(const QString &room, int state, int before)
+    {
+        ok_ = ok_ && t_.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = ? WHERE 房间名称 = ?"), {state, room});
+        was_ << std::pair{room, before};
+    }
+    Transaction &t_;
+    QList<std::pair<QString, int>> was_;
+    bool ok_ = false;
+};
 
 // One stay's fee as the posting list holds it.
 struct Fee {
@@ -156,49 +231,104 @@ QList<Fee> readFees(Transaction &t)
     return fees;
 }
 
-// Posting every fee, bare and set-based: the fees of the list in one statement, each journal row
-// written, in the list's order, while its stay is still in house and has no night's fee of the
-// day; on PostgreSQL the stays locked by it and the guests' totals added to (or made) in the same
-// statement, grouped by their key (measured faster than one upsert per row in the order written),
-// on SQLite in a second one from the rows the first wrote (the write lock held, they are those
-// from the first key returned to the last). One transaction.
-bool barePostAll(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
+// Posting every fee, bare, in three forms, each one transaction: the journal row of each stay
+// still in house with no night's fee of the day, and its guest's total of the room added to (or
+// made); on PostgreSQL the stays posted locked. "stays": one statement from the stays themselves,
+// the night's fee reckoned in SQL from the agreed price and the planned nights (to the cent, half
+// up), and the totals from the rows it wrote (returned on PostgreSQL; on SQLite those after the
+// journal's last key, read first under the write lock). "list rows": the list's fees, one
+// prepared insert and one prepared upsert of the total per stay. "list": the list's fees bound in
+// one statement joined to the stays, the totals as in "stays". A stay is posted once, so each
+// total takes one row: no grouping.
+const QString kDayOnce = QStringLiteral("NOT EXISTS (SELECT 1 FROM jd_gffb p WHERE p.krbh = s.客人编号 AND p.fjh = s.房间名称 "
+                                        "AND COALESCE(p.bz, '') = '' AND p.gfrq >= ? AND p.gfrq <= ?)");
+const QString kAddToTotal = QStringLiteral(" ON CONFLICT (krbh, fjh) DO UPDATE SET zff = round(jd_gffzb.zff + excluded.zff, 2), "
+                                           "gfcs = jd_gffzb.gfcs + 1");
+
+// The posting's time twice, the clerk, the day's first and last second.
+QVariantList postingBinds(const QDateTime &at)
+{
+    return {bound(at), bound(at), kAuditor, bound(QDateTime(at.date(), QTime(0, 0, 0))), bound(QDateTime(at.date(), QTime(23, 59, 59)))};
+}
+
+// The rows of `select` (bound to `binds`) written as journal rows, with the totals.
+bool bareInsertPostings(Transaction &t, const QString &select, const QVariantList &binds)
+{
+    QSqlDatabase db = t.database();
+    bool ok = db.transaction();
+    const QString insert = QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) ") + select;
+    if (t.dialect().backend() == Dialect::Backend::Postgres) {
+        bench::runBare(db,
+                       QStringLiteral("WITH posted AS (") + insert
+                           + QStringLiteral(" FOR UPDATE OF s RETURNING krbh, fjh, gg, ff) INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) "
+                                            "SELECT krbh, fjh, gg, ff, 1 FROM posted")
+                           + kAddToTotal,
+                       binds, ok);
+    } else {
+        const QList<QVariantList> last = bench::runBare(db, QStringLiteral("SELECT COALESCE(MAX(u_id), 0) FROM jd_gffb"), {}, ok);
+        bench::runBare(db, insert, binds, ok);
+        if (ok && last.size() == 1)
+            bench::runBare(db,
+                           QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) SELECT krbh, fjh, gg, ff, 1 FROM jd_gffb WHERE u_id > ?")
+                               + kAddToTotal,
+                           {last.first().at(0)}, ok);
+    }
+    return db.commit() && ok;
+}
+
+bool barePostStays(Transaction &t, const QDateTime &at)
+{
+    const QString fee = t.dialect().backend() == Dialect::Backend::Postgres
+                            ? QStringLiteral("round(COALESCE(s.预定价格, 0) / s.预住天数, 2)")
+                            : QStringLiteral("(CAST(round(COALESCE(s.预定价格, 0) * 100) AS INTEGER) * 2 + s.预住天数) / (2 * s.预住天数) / 100.0");
+    return bareInsertPostings(
+        t,
+        QStringLiteral("SELECT s.客人编号, s.房间名称, COALESCE(r.规格名称, ''), CASE WHEN COALESCE(s.预住天数, 0) = 0 "
+                       "THEN COALESCE(s.预定价格, 0) ELSE %1 END, ?, ?, ?, NULL FROM 客房客人入住表 s "
+                       "LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE s.记价方式 = '1' AND %2")
+            .arg(fee, kDayOnce),
+        postingBinds(at));
+}
+
+bool barePostList(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
+{
+    QVariantList binds;
+    for (const Fee &f : fees)
+        binds << f.guest << f.room << f.roomType << f.fee.toSql();
+    const QString values = QStringList(fees.size(), QStringLiteral("(?, ?, ?, CAST(? AS NUMERIC(12,2)))")).join(QStringLiteral(", "));
+    return bareInsertPostings(t,
+                              QStringLiteral("SELECT v.column1, v.column2, v.column3, v.column4, ?, ?, ?, NULL FROM (VALUES %1) v "
+                                             "JOIN 客房客人入住表 s ON s.客人编号 = v.column1 AND s.房间名称 = v.column2 WHERE %2")
+                                  .arg(values, kDayOnce),
+                              postingBinds(at).mid(0, 3) + binds + postingBinds(at).mid(3));
+}
+
+bool barePostListRows(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
 {
     QSqlDatabase db = t.database();
     bool ok = db.transaction();
     const bool server = t.dialect().backend() == Dialect::Backend::Postgres;
-    QVariantList binds;
-    for (qsizetype i = 0; i < fees.size(); ++i)
-        binds << i << fees[i].guest << fees[i].room << fees[i].roomType << fees[i].fee.toSql();
-    binds << bound(at) << bound(at) << kAuditor << bound(QDateTime(at.date(), QTime(0, 0, 0)))
-          << bound(QDateTime(at.date(), QTime(23, 59, 59)));
-    const QString values =
-        QStringList(fees.size(), QStringLiteral("(CAST(? AS INTEGER), ?, ?, ?, CAST(? AS NUMERIC(12,2)))")).join(QStringLiteral(", "));
-    const QString insert = QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) "
-                                          "SELECT v.krbh, v.fjh, v.gg, v.ff, ?, ?, ?, NULL FROM v "
-                                          "JOIN 客房客人入住表 s ON s.客人编号 = v.krbh AND s.房间名称 = v.fjh "
-                                          "WHERE NOT EXISTS (SELECT 1 FROM jd_gffb p WHERE p.krbh = v.krbh AND p.fjh = v.fjh "
-                                          "AND COALESCE(p.bz, '') = '' AND p.gfrq >= ? AND p.gfrq <= ?) ORDER BY v.n");
-    const QString totals = QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) SELECT krbh, fjh, MIN(gg), SUM(ff), COUNT(*) FROM %1 "
-                                          "GROUP BY krbh, fjh ON CONFLICT (krbh, fjh) DO UPDATE SET zff = round(jd_gffzb.zff + excluded.zff, 2), "
-                                          "gfcs = jd_gffzb.gfcs + excluded.gfcs");
-    const QString head = QStringLiteral("WITH v (n, krbh, fjh, gg, ff) AS (VALUES %1)").arg(values);
-    if (server) {
-        bench::runBare(db,
-                       head + QStringLiteral(", posted AS (") + insert + QStringLiteral(" FOR UPDATE OF s RETURNING krbh, fjh, gg, ff), t AS (")
-                           + totals.arg(QStringLiteral("posted")) + QStringLiteral(") SELECT krbh, fjh FROM posted"),
-                       binds, ok);
-    } else {
-        const QList<QVariantList> keys = bench::runBare(db, head + QLatin1Char(' ') + insert + QStringLiteral(" RETURNING u_id"), binds, ok);
-        qint64 first = 0, last = 0;
-        for (const QVariantList &key : keys) {
-            const qint64 id = key.at(0).toLongLong();
-            first = first == 0 ? id : std::min(first, id);
-            last = std::max(last, id);
-        }
-        // Both ends, so that the rows are found by their key rather than through the index of the grouping.
-        if (!keys.isEmpty())
-            bench::runBare(db, totals.arg(QStringLiteral("jd_gffb WHERE u_id >= ? AND u_id <= ?")), {first, last}, ok);
+    QSqlQuery *insert = bench::preparedBare(
+        db, QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) SELECT s.客人编号, s.房间名称, ?, "
+                           "CAST(? AS NUMERIC(12,2)), ?, ?, ?, NULL FROM 客房客人入住表 s WHERE s.房间名称 = ? AND s.客人编号 = ? AND ")
+                + kDayOnce + (server ? QStringLiteral(" FOR UPDATE OF s") : QString()));
+    QSqlQuery *total = bench::preparedBare(
+        db, QStringLiteral("INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) VALUES (?, ?, ?, CAST(? AS NUMERIC(12,2)), 1)") + kAddToTotal);
+    ok = ok && insert && total;
+    const QVariantList posting = postingBinds(at);
+    const auto run = [](QSqlQuery *q, const QVariantList &binds) {
+        for (qsizetype i = 0; i < binds.size(); ++i)
+            q->bindValue(int(i), bench::boundAsTheProgram(binds.at(i)));
+        const bool done = q->exec();
+        const int rows = done ? q->numRowsAffected() : -1;
+        q->finish();
+        return rows;
+    };
+    for (qsizetype i = 0; ok && i < fees.size(); ++i) {
+        const Fee &f = fees[i];
+        const int written = run(insert, QVariantList{f.roomType, f.fee.toSql()} + posting.mid(0, 3)
+                                            + QVariantList{f.room, f.guest} + posting.mid(3));
+        ok = written >= 0 && (written == 0 || run(total, {f.guest, f.room, f.roomType, f.fee.toSql()}) == 1);
     }
     return db.commit() && ok;
 }
@@ -632,8 +762,15 @@ void runBackend(const bench::Backend &backend, const Options &options)
         sameAsTheProgram(QStringLiteral("audit lists"), reloadedKeys(checkIns, settled), bareReload(sqlca, day));
     }
 
-    // (2) The room-state review.
+    // (2) The room-state review: its floor the fastest of its forms; each form checked on the
+    // house as it stands and with some rooms put in a wrong state.
     {
+        QList<bench::FloorForm> forms;
+        for (const auto &[name, form] : kReviewForms)
+            forms << bench::FloorForm{name, [&sqlca, form] { return form(sqlca).has_value(); }};
+        const int floor = bench::fastestForm(backend.name, QStringLiteral("the room-state review"), rounds, [] {}, forms);
+        failed = floor < 0 || failed;
+        const BareReview bareReview = kReviewForms.value(std::max(floor, 0)).second;
         const bench::Timing timing = bench::measureAgainstBare(
             rounds,
             [&] {
@@ -643,9 +780,17 @@ void runBackend(const bench::Backend &backend, const Options &options)
             },
             [&] { failed = !bareReview(sqlca) || failed; });
         reportOne(QStringLiteral("room-state review"), QStringLiteral("review"), timing);
-        QStringList rooms = audit_lists::roomsInWrongState(sqlca).value_or(QStringList{QStringLiteral("(not read)")});
-        rooms.sort();
-        sameAsTheProgram(QStringLiteral("room-state review"), rooms, bareReview(sqlca));
+        for (const auto &[name, form] : kReviewForms)
+            sameAsTheProgram(QStringLiteral("room-state review (%1)").arg(name), programReview(sqlca), form(sqlca));
+        const WrongStates wrong(sqlca);
+        failed = !wrong.ok() || failed;
+        const QStringList named = programReview(sqlca);
+        if (named.size() < 8) {
+            out() << backend.name << ": the review names " << named.size() << " stays of the rooms put in a wrong state" << Qt::endl;
+            failed = true;
+        }
+        for (const auto &[name, form] : kReviewForms)
+            sameAsTheProgram(QStringLiteral("room-state review, rooms in a wrong state (%1)").arg(name), named, form(sqlca));
     }
 
     Restore restore(sqlca);
@@ -667,6 +812,12 @@ void runBackend(const bench::Backend &backend, const Options &options)
             failed = true;
         }
         const QDateTime at = QDateTime::currentDateTime();
+        const QList<bench::FloorForm> forms{
+            {QStringLiteral("stays"), [&] { return barePostStays(sqlca, at); }},
+            {QStringLiteral("list rows"), [&] { return barePostListRows(sqlca, fees, at); }},
+            {QStringLiteral("list"), [&] { return barePostList(sqlca, fees, at); }}};
+        const int floor = bench::fastestForm(backend.name, QStringLiteral("posting all room fees"), rounds, [&] { restore.postings(); }, forms);
+        failed = floor < 0 || failed;
         int posted = 0;
         const bench::Medians medians = bench::restoredMedians(
             rounds, [&] { restore.postings(); },
@@ -677,19 +828,21 @@ void runBackend(const bench::Backend &backend, const Options &options)
                 posted = done ? int(done->posted.size()) : -1;
                 failed = !done || !op.commit() || failed;
             },
-            [&] { failed = !barePostAll(sqlca, fees, at) || failed; });
+            [&] { failed = !forms.value(std::max(floor, 0)).run() || failed; });
         reportOne(QStringLiteral("post all room fees"), QStringLiteral("post"), {medians, posted});
-        // The bare posting leaves what the program's leaves.
-        restore.postings();
-        const QStringList bareLeft = barePostAll(sqlca, fees, at) ? postingsLeft(sqlca, restore.lastPosting()) : QStringList();
+        // Each form leaves what the program's posting leaves, row for row.
         restore.postings();
         {
             Operation op(sqlca);
             failed = !room_fees::post(op, stays, at, false) || !op.commit() || failed;
         }
         const QStringList programLeft = postingsLeft(sqlca, restore.lastPosting());
-        sameAsTheProgram(QStringLiteral("post all room fees"), programLeft, bareLeft);
-        failed = programLeft.size() != posted || failed;
+        failed = programLeft.size() != posted || programLeft.isEmpty() || failed;
+        for (const bench::FloorForm &form : forms) {
+            restore.postings();
+            const QStringList bareLeft = form.run() ? postingsLeft(sqlca, restore.lastPosting()) : QStringList();
+            sameAsTheProgram(QStringLiteral("post all room fees (%1)").arg(form.name), programLeft, bareLeft);
+        }
         restore.postings();
     }
 

@@ -2,8 +2,10 @@
 // front-desk history (shift_history.h: 2,000 rooms, about a million stays and three million charge
 // lines; the consumption lines and items of vip_history.h and cash_point_history.h), on SQLite
 // and on PostgreSQL: each report's builder against the least SQL that reads its figures, written
-// here by hand and run prepared on the same connection; the figures it reads (the report's lines,
-// its columns' totals) are compared with the report's, and a difference fails the run. The month is the last whole one before
+// here by hand and run prepared on the same connection; the figures it reads (the report's lines
+// row for row in every column the report has by the floor's name, its columns' totals, and where
+// the report reckons over the rows, what it reckons from them) are compared with the report's,
+// and a difference fails the run. The month is the last whole one before
 // the end, its bounds as the windows give them (00:00 to 23:59); revenue by time runs over the
 // five years by month, the occupancy rate over the twelve months before the end, the day's guest
 // consumption over the last whole day before the end on the house as it stands, the guest
@@ -88,12 +90,10 @@ struct Read {
     bool lines = false;
 };
 
-// The bare SQL's reads in order; `failed` when a statement failed. `unchecked` says why a
-// report's figures cannot be read by SQL alone (they are the program's reckoning over the rows).
+// The bare SQL's reads in order; `failed` when a statement failed.
 struct Reads {
     QList<Read> reads;
     bool failed = false;
-    QString unchecked{};
 };
 
 Reads operator+(Reads a, const Reads &b)
@@ -101,12 +101,6 @@ Reads operator+(Reads a, const Reads &b)
     a.reads += b.reads;
     a.failed = a.failed || b.failed;
     return a;
-}
-
-Reads unchecked(Reads reads, const QString &why)
-{
-    reads.unchecked = why;
-    return reads;
 }
 
 // The statement through the driver alone, every value of every row read.
@@ -201,18 +195,87 @@ bool &figuresDiffered()
     return differed;
 }
 
-// Says where the bare SQL's figures and the report's differ; true when they agree.
-bool sameFigures(const QString &backend, const QString &report, const dw::DataStore &store, const Reads &bareReads)
+// The first line where two lists differ, as a difference of `what` ("what: <line>, bare <line>"),
+// or none when they are the same.
+QStringList firstDifference(const QString &what, const QStringList &program, const QStringList &bare)
 {
-    if (!bareReads.unchecked.isEmpty()) {
-        out() << backend << ": " << report << ": figures not compared: " << bareReads.unchecked << Qt::endl;
-        return true;
+    if (program == bare)
+        return {};
+    qsizetype i = 0;
+    while (i < program.size() && i < bare.size() && program.at(i) == bare.at(i))
+        ++i;
+    return {QStringLiteral("%1 (%2 lines, bare %3): %4, bare %5")
+                .arg(what)
+                .arg(program.size())
+                .arg(bare.size())
+                .arg(program.value(i, QStringLiteral("(none)")), bare.value(i, QStringLiteral("(none)")))};
+}
+
+// A value as it is compared: money for a decimal, a whole number, a real to four places, a time
+// in its canonical text, a text trimmed (an empty value the same as 0 or "").
+QString comparable(const QVariant &value, dw::Type type)
+{
+    switch (type) {
+    case dw::Type::Decimal: return Money::fromVariant(value).toPlain();
+    case dw::Type::Long: return QString::number(value.toLongLong());
+    case dw::Type::Real: return QString::number(value.toDouble(), 'f', 4);
+    case dw::Type::DateTime: return Dialect::canonical(Dialect::toDateTime(value));
+    case dw::Type::Date: return Dialect::toDateTime(value).date().toString(Qt::ISODate);
+    case dw::Type::String: return value.toString().trimmed();
     }
+    return value.toString();
+}
+
+// The report's lines against the bare SQL's, row for row: every column of a statement read as
+// lines that the report has under its name (less "f_"), the statements' rows after one another;
+// in the report's order, or in any (a floor needs no ORDER BY the program's statement has). The
+// first line that differs.
+QStringList sameLines(const dw::DataStore &store, const Reads &bareReads)
+{
+    QStringList shown, bare;
+    for (const Read &read : bareReads.reads) {
+        if (!read.lines)
+            continue;
+        QList<std::pair<qsizetype, int>> columns;  // the read's column, the report's
+        for (qsizetype c = 0; c < read.names.size(); ++c) {
+            const QString name = read.names.at(c).startsWith(QLatin1String("f_")) ? read.names.at(c).mid(2) : read.names.at(c);
+            if (const int column = store.columnNumber(name))
+                columns << std::pair{c, column};
+        }
+        for (const QVariantList &values : read.rows) {
+            const int row = int(shown.size()) + 1;
+            if (row > store.rowCount())
+                break;
+            QStringList shownCells, bareCells;
+            for (const auto &[c, column] : std::as_const(columns)) {
+                const dw::Type type = store.definition().columns().at(column - 1).type;
+                shownCells << read.names.at(c) + QLatin1Char('=') + comparable(store.item(row, column), type);
+                bareCells << read.names.at(c) + QLatin1Char('=') + comparable(values.at(c), type);
+            }
+            shown << shownCells.join(QLatin1Char('|'));
+            bare << bareCells.join(QLatin1Char('|'));
+        }
+    }
+    if (shown == bare)
+        return {};
+    shown.sort();
+    bare.sort();
+    return firstDifference(QStringLiteral("the lines"), shown, bare);
+}
+
+// A report's rows compared with the bare SQL's reads beyond its lines and its columns' totals:
+// the differences found, one text each.
+using Check = std::function<QStringList(const dw::DataStore &, const Reads &)>;
+
+// Says where the bare SQL's figures and the report's differ; true when they agree.
+bool sameFigures(const QString &backend, const QString &report, const dw::DataStore &store, const Reads &bareReads,
+                 const Check &check)
+{
     const Figures fromBare = figuresOf(bareReads);
     QStringList unknown;
     const Figures fromReport = figuresOf(store, fromBare, unknown);
     QStringList differences;
-    if (!fromBare.lines && fromBare.totals.isEmpty())
+    if (!fromBare.lines && fromBare.totals.isEmpty() && !check)
         differences << QStringLiteral("the bare SQL reads no figures");
     for (const QString &column : unknown)
         differences << QStringLiteral("the report has no column %1").arg(column);
@@ -222,6 +285,10 @@ bool sameFigures(const QString &backend, const QString &report, const dw::DataSt
         if (it.value() != fromBare.totals.value(it.key()))
             differences << QStringLiteral("%1 %2, bare %3")
                                .arg(it.key(), it.value().toPlain(), fromBare.totals.value(it.key()).toPlain());
+    if (fromBare.lines == fromReport.lines)
+        differences += sameLines(store, bareReads);
+    if (check)
+        differences += check(store, bareReads);
     if (differences.isEmpty())
         return true;
     out() << backend << ": FIGURES DIFFER: " << report << ": " << differences.join(QStringLiteral("; ")) << Qt::endl;
@@ -247,8 +314,8 @@ reports::Span monthBefore(const QDateTime &end)
 Reads bareRoomJournal(Transaction &t, const reports::Span &span)
 {
     const QString settled = QStringLiteral("FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ?");
-    const QString lines = QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.应付价格 AS f_zff, "
-                                         "(SELECT g.客人类型 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) "
+    const QString lines = QStringLiteral("SELECT h.客人编号 AS krbh, h.房间名称 AS fjh, h.姓名 AS xm, h.应付价格 AS f_zff, "
+                                         "(SELECT g.客人类型 FROM 客人信息表 g WHERE g.客人编号 = h.客人编号) AS krlx "
                                          "FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? ORDER BY h.结帐时间, h.历史编号");
     // Each pair's lines looked up through the pair's index: on PostgreSQL by LATERAL (a join would
     // hash whole charge tables), on the embedded database by joins whose outer loop the pairs
@@ -291,7 +358,7 @@ Reads bareRoomTakings(Transaction &t, const reports::Span &span)
                                  QStringLiteral("SELECT fjh, 0, 0, SUM(je), 0 FROM u_cyfqd WHERE rq BETWEEN ? AND ? GROUP BY fjh"),
                                  QStringLiteral("SELECT fjh, 0, 0, 0, SUM(je) FROM 杂费详单表 WHERE rq BETWEEN ? AND ? GROUP BY fjh"));
     const QVariantList span2 = spanBinds(span);
-    return bareAll(t, {{QStringLiteral("SELECT 房间名称, 规格名称 FROM 客房信息表 ORDER BY 房间名称"), {}, true},
+    return bareAll(t, {{QStringLiteral("SELECT 房间名称 AS lb, 规格名称 AS fjlb FROM 客房信息表 ORDER BY 房间名称"), {}, true},
                        {sql, span2 + span2 + span2 + span2}});
 }
 
@@ -445,10 +512,10 @@ constexpr qint64 kRepeatBelowMs = 20000;
 using Options = shift_history::Options;
 
 // One report: its builder filling `store` (false on a failed read) against its bare SQL, whose
-// figures must be the report's.
+// figures must be the report's (and pass `check`, when given).
 void measureReport(const QString &backend, int rounds, const QString &report, dw::DataStore &store,
                    const std::function<bool()> &build, const std::function<Reads()> &bareWork,
-                   bench::Covers covers = bench::Covers::Other)
+                   bench::Covers covers = bench::Covers::Other, const Check &check = {})
 {
     if (!report.contains(reportFilter()))
         return;
@@ -467,39 +534,173 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
     if (bareReads.failed)
         out() << backend << ": the bare SQL of " << report << " failed" << Qt::endl;
     if (!failed && !bareReads.failed)
-        sameFigures(backend, report, store, bareReads);
+        sameFigures(backend, report, store, bareReads, check);
     else
         figuresDiffered() = true;
     table() << bench::Measured{report, backend, timing};
 }
 
-// The occupancy reports, bare: the stays overlapping the span (history and in house) with their
-// guest's category and their room's type: the rooms joined, the guests joined on the embedded
-// database and looked up stay by stay on PostgreSQL (a join there hashes the whole guest table).
-// (COALESCE: the embedded database walks the 退房时间 index, as the engine does.)
-Reads bareOccupiedStays(Transaction &t, const reports::Span &span)
+// The occupancy reports' stays, bare, in two forms of one statement each: the history rows and
+// the stays in house overlapping the span, each with whether its guest is of a group and its
+// room's type (the guests joined on the embedded database and looked up stay by stay on
+// PostgreSQL, where a join hashes the whole guest table; COALESCE keeps the embedded database on
+// the 退房时间 index). "rows": a row a stay, with its arrival and departure. "counted": the stays
+// counted by their type, group, arrival day, departure day and the part of the departure day
+// that counts (0 left by leavetime, 1 by moreleavetime, else 2; none for a stay in house).
+// Then the rooms in service by type and the room types.
+enum class StaysForm { Rows, Counted };
+
+StaysForm &staysForm()
+{
+    static StaysForm form = StaysForm::Rows;
+    return form;
+}
+
+Reads bareOccupiedStays(Transaction &t, const reports::Span &span, StaysForm form, const occupancy_days::CheckOutTimes &times)
 {
     const bool postgres = t.dialect().backend() == Dialect::Backend::Postgres;
-    const QString category =
-        postgres ? QStringLiteral("(SELECT g.客人类别 FROM 客人信息表 g WHERE g.客人编号 = x.客人编号)") : QStringLiteral("g.客人类别");
+    const QString group = postgres ? QStringLiteral("(SELECT CASE WHEN g.客人类别 = '团体' THEN 1 ELSE 0 END FROM 客人信息表 g "
+                                                    "WHERE g.客人编号 = x.客人编号)")
+                                   : QStringLiteral("CASE WHEN g.客人类别 = '团体' THEN 1 ELSE 0 END");
     const QString joins = QStringLiteral("%1 LEFT JOIN 客房信息表 r ON r.房间名称 = x.房间名称")
                               .arg(postgres ? QString() : QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = x.客人编号"));
+    const QString past = QStringLiteral(" FROM 客房客人入住历史表 x%1 WHERE COALESCE(x.入住时间, x.入住时间) < ? AND x.退房时间 > ?").arg(joins);
+    const QString present = QStringLiteral(" FROM 客房客人入住表 x%1 WHERE x.入住时间 < ?").arg(joins);
     const QString end = Dialect::canonical(span.end);
-    const Reads past = bare(t,
-                          QStringLiteral("SELECT x.入住时间, x.退房时间, %1, r.规格名称 FROM 客房客人入住历史表 x%2 "
-                                         "WHERE COALESCE(x.入住时间, x.入住时间) < ? AND x.退房时间 > ?")
-                              .arg(category, joins),
-                          {end, Dialect::canonical(span.start)});
-    const Reads present = bare(
-        t, QStringLiteral("SELECT x.入住时间, %1, r.规格名称 FROM 客房客人入住表 x%2 WHERE x.入住时间 < ?").arg(category, joins), {end});
+    const QVariantList binds{end, Dialect::canonical(span.start), end};
+    Reads stays;
+    if (form == StaysForm::Rows) {
+        stays = bare(t,
+                     QStringLiteral("SELECT x.入住时间, x.退房时间, %1, r.规格名称%2 UNION ALL SELECT x.入住时间, NULL, %1, r.规格名称%3")
+                         .arg(group, past, present),
+                     binds);
+    } else {
+        const auto day = [&](const QString &column) {
+            return postgres ? QStringLiteral("CAST(%1 AS DATE)").arg(column) : QStringLiteral("substr(%1, 1, 10)").arg(column);
+        };
+        const QString time = postgres ? QStringLiteral("CAST(x.退房时间 AS TIME)") : QStringLiteral("substr(x.退房时间, 12)");
+        const QString bound = postgres ? QStringLiteral("CAST(? AS TIME)") : QStringLiteral("?");
+        const QString part = QStringLiteral("CASE WHEN %1 <= %2 THEN 0 WHEN %1 <= %2 THEN 1 ELSE 2 END").arg(time, bound);
+        const QTime leaveBy = times.leaveBy.value_or(QTime(12, 0)), lateUntil = times.lateUntil.value_or(QTime(18, 0));
+        stays = bare(t,
+                     QStringLiteral("SELECT a, d, p, grp, type, COUNT(*) FROM (SELECT %1 AS a, %2 AS d, %3 AS p, %4 AS grp, r.规格名称 AS type%5 "
+                                    "UNION ALL SELECT %1, NULL, NULL, %4, r.规格名称%6) q GROUP BY a, d, p, grp, type")
+                         .arg(day(QStringLiteral("x.入住时间")), day(QStringLiteral("x.退房时间")), part, group, past, present),
+                     QVariantList{leaveBy.toString(QStringLiteral("HH:mm:ss")), lateUntil.toString(QStringLiteral("HH:mm:ss"))} + binds);
+    }
     const Reads rooms = bare(t, QStringLiteral("SELECT 规格名称, COUNT(*) FROM 客房信息表 WHERE 当前状态 IN (0, 1, 2) GROUP BY 规格名称"), {});
     const Reads types = bare(t, QStringLiteral("SELECT 规格名称 FROM 客房规格表"), {});
-    return past + present + rooms + types;
+    return stays + rooms + types;
+}
+
+// The occupied room-days of the stays the bare SQL read, walked here (the halves of each day by
+// room type; the whole days of groups and of the others), one line each that is not 0, for the
+// span cut to the server's time: "day|type|halves", "group|days", "others|days".
+struct Days {
+    QMap<QDate, QMap<QString, qint64>> halves;
+    qint64 groupDays = 0;
+    qint64 otherDays = 0;
+};
+
+QStringList linesOf(const Days &days)
+{
+    QStringList lines;
+    for (auto day = days.halves.cbegin(); day != days.halves.cend(); ++day) {
+        for (auto type = day->cbegin(); type != day->cend(); ++type) {
+            if (type.value() != 0)
+                lines << QStringLiteral("%1|%2|%3").arg(day.key().toString(Qt::ISODate), type.key()).arg(type.value());
+        }
+    }
+    return lines << QStringLiteral("group|%1").arg(days.groupDays) << QStringLiteral("others|%1").arg(days.otherDays);
+}
+
+Days walkedDays(const Read &stays, StaysForm form, const reports::Span &cut, const occupancy_days::CheckOutTimes &times)
+{
+    const QTime leaveBy = times.leaveBy.value_or(QTime(12, 0)), lateUntil = times.lateUntil.value_or(QTime(18, 0));
+    Days days;
+    for (const QVariantList &row : stays.rows) {
+        QDate arrived, departed;
+        qint64 lastDay = 2, count = 1;
+        const bool group = row.at(form == StaysForm::Rows ? 2 : 3).toLongLong() == 1;
+        const QString type = row.at(form == StaysForm::Rows ? 3 : 4).toString();
+        if (form == StaysForm::Rows) {
+            arrived = Dialect::toDateTime(row.at(0)).date();
+            const QDateTime left = Dialect::toDateTime(row.at(1));
+            departed = left.date();
+            if (left.isValid())
+                lastDay = left.time() <= leaveBy ? 0 : left.time() <= lateUntil ? 1 : 2;
+        } else {
+            arrived = row.at(0).toDate();
+            departed = row.at(1).toDate();
+            lastDay = row.at(2).isNull() ? 2 : row.at(2).toLongLong();
+            count = row.at(5).toLongLong();
+        }
+        const QDate first = std::max(cut.start.date(), arrived);
+        const QDate last = std::max(first, departed.isValid() ? std::min(cut.end.date(), departed) : cut.end.date());
+        for (QDate day = first; day <= last; day = day.addDays(1)) {
+            const qint64 share = departed.isValid() && day == departed && day != arrived ? lastDay : 2;
+            days.halves[day][type] += share * count;
+            if (share == 2)
+                (group ? days.groupDays : days.otherDays) += count;
+        }
+    }
+    return days;
+}
+
+// The same lines of the program's reckoning.
+QStringList linesOf(const occupancy_days::Occupancy &occupancy)
+{
+    Days days;
+    for (auto day = occupancy.halves.cbegin(); day != occupancy.halves.cend(); ++day) {
+        for (auto type = day->cbegin(); type != day->cend(); ++type)
+            days.halves[day.key()][type.key()] = type.value();
+    }
+    days.groupDays = occupancy.groupDays;
+    days.otherDays = occupancy.otherDays;
+    return linesOf(days);
+}
+
+// halves / 2 of `rooms` over `days`, in hundredths of a percent, half up; 0 without rooms.
+qint64 ratePercentCents(qint64 halves, qint64 rooms, qint64 days)
+{
+    const qint64 of = rooms * days;
+    return of == 0 ? 0 : (2 * halves * 5000 + of) / (2 * of);
+}
+
+// What the occupancy floor read of the rooms: in service by type.
+QHash<QString, qint64> roomsByType(const Reads &reads)
+{
+    QHash<QString, qint64> rooms;
+    for (const QVariantList &row : reads.reads.value(1).rows)
+        rooms[row.at(0).toString()] += row.at(1).toLongLong();
+    return rooms;
+}
+
+QStringList roomTypes(const Reads &reads)
+{
+    QStringList types;
+    for (const QVariantList &row : reads.reads.value(2).rows)
+        types << row.at(0).toString();
+    types.sort();
+    return types;
+}
+
+// The stays' room-days walked from the floor's read against those the program reckons over the
+// same span; the walked days, for the report's own figures.
+Days checkedDays(const Reads &reads, const reports::Span &span, const occupancy_days::CheckOutTimes &times, QStringList &differences)
+{
+    reports::Span cut = span;
+    cut.end = std::min(cut.end, f_getdate());
+    const Days days = walkedDays(reads.reads.value(0), staysForm(), cut, times);
+    const auto program = occupancy_days::read(db::sqlca(), span, f_getdate(), times);
+    differences += firstDifference(QStringLiteral("room-days"), program ? linesOf(*program) : QStringList{QStringLiteral("(not read)")},
+                                   linesOf(days));
+    return days;
 }
 
 // The room occupancy analysis, bare: the stays as above, and the fees and stays of the span by
 // room type and by guest category.
-Reads bareOccupancyAnalysis(Transaction &t, const reports::Span &span)
+Reads bareOccupancyAnalysis(Transaction &t, const reports::Span &span, const occupancy_days::CheckOutTimes &times)
 {
     const QVariantList bounds = spanBinds(span);
     const QStringList grouped{
@@ -511,7 +712,7 @@ Reads bareOccupancyAnalysis(Transaction &t, const reports::Span &span)
         QStringLiteral("SELECT g.客人类别, COUNT(*) AS f_hcf FROM 客房客人入住历史表 h, 客人信息表 g WHERE g.客人编号 = h.客人编号 "
                        "AND h.退房时间 BETWEEN ? AND ? GROUP BY g.客人类别"),
     };
-    Reads reads = bareOccupiedStays(t, span);
+    Reads reads = bareOccupiedStays(t, span, staysForm(), times);
     for (const QString &sql : grouped) {
         reads = reads + bare(t, sql, bounds);
     }
@@ -531,14 +732,106 @@ reports::Span yearBefore(const QDateTime &end)
     return {QDateTime(last.start.date().addMonths(-11), QTime(0, 0)), last.end};
 }
 
+// The analysis' room-days and rates, a line of each type and of each category: "id|line|days|rate",
+// of the report's rows and as the floor's reads give them over the span's `dayCount` days.
+QStringList analysisLines(const dw::DataStore &store)
+{
+    QStringList lines;
+    for (int row = 1; row <= store.rowCount(); ++row)
+        lines << QStringList{store.itemString(row, QStringLiteral("id")), store.itemString(row, QStringLiteral("lb")),
+                             store.itemMoney(row, QStringLiteral("zff")).toPlain(), store.itemMoney(row, QStringLiteral("dhf")).toPlain()}
+                     .join(QLatin1Char('|'));
+    return lines;
+}
+
+QStringList analysisLines(const Reads &reads, const Days &days, int dayCount)
+{
+    const QHash<QString, qint64> rooms = roomsByType(reads);
+    qint64 allRooms = 0;
+    for (const qint64 n : rooms)
+        allRooms += n;
+    QStringList lines;
+    const auto line = [&](const QString &id, const QString &label, qint64 halves, qint64 roomCount) {
+        lines << QStringList{id, label, Money::fromCents(halves * 50).toPlain(),
+                             Money::fromCents(ratePercentCents(halves, roomCount, dayCount)).toPlain()}
+                     .join(QLatin1Char('|'));
+    };
+    for (const QString &type : roomTypes(reads)) {
+        qint64 halves = 0;
+        for (const QMap<QString, qint64> &day : days.halves)
+            halves += day.value(type);
+        line(QStringLiteral("1"), type, halves, rooms.value(type));
+    }
+    line(QStringLiteral("2"), QStringLiteral("团体"), 2 * days.groupDays, allRooms);
+    line(QStringLiteral("2"), QStringLiteral("散客"), 2 * days.otherDays, allRooms);
+    return lines;
+}
+
+// The rates by month and type, "month|type|rate" sorted, of the report's rows and as the floor's
+// reads give them: a month's halves over its rooms and its whole length.
+QStringList rateLines(const dw::DataStore &store)
+{
+    QStringList lines;
+    for (int row = 1; row <= store.rowCount(); ++row)
+        lines << QStringList{store.itemString(row, QStringLiteral("rq")), store.itemString(row, QStringLiteral("gg")),
+                             store.itemMoney(row, QStringLiteral("rzl")).toPlain()}
+                     .join(QLatin1Char('|'));
+    lines.sort();
+    return lines;
+}
+
+QStringList rateLines(const Reads &reads, const Days &days, const reports::Span &span)
+{
+    const QHash<QString, qint64> rooms = roomsByType(reads);
+    QStringList lines;
+    for (QDate month(span.start.date().year(), span.start.date().month(), 1); month <= span.end.date(); month = month.addMonths(1)) {
+        for (const QString &type : roomTypes(reads)) {
+            qint64 halves = 0;
+            for (QDate day = std::max(month, span.start.date()); day <= span.end.date() && day.month() == month.month();
+                 day = day.addDays(1))
+                halves += days.halves.value(day).value(type);
+            lines << QStringList{month.toString(QStringLiteral("yyMM")), type,
+                                 Money::fromCents(ratePercentCents(halves, rooms.value(type), month.daysInMonth())).toPlain()}
+                         .join(QLatin1Char('|'));
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
 // The occupancy analysis for a month and the occupancy rate by month over a year split by room
-// type, each with its reading of the stays.
+// type, each with its reading of the stays: the floor's form of the stays the fastest on the year;
+// every form's room-days checked against the program's.
 void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, const reports::Heading &heading)
 {
     Transaction &sqlca = db::sqlca();
     const occupancy_days::CheckOutTimes times{QTime(12, 0), QTime(18, 0)};
+    reports::Span year = yearBefore(end);
+    year.end = std::min(year.end, f_getdate());
+    const reports::Span month = monthBefore(end);
+    if (!QStringLiteral("occupancy analysis, 1 month").contains(reportFilter())
+        && !QStringLiteral("occupancy rate, 1 year by month by type").contains(reportFilter()))
+        return;
+    const QList<std::pair<QString, StaysForm>> forms{{QStringLiteral("rows"), StaysForm::Rows},
+                                                     {QStringLiteral("counted"), StaysForm::Counted}};
+    QList<bench::FloorForm> timed;
+    for (const auto &[name, form] : forms) {
+        timed << bench::FloorForm{name, [&, form] { return !bareOccupiedStays(sqlca, year, form, times).failed; }};
+        staysForm() = form;
+        for (const reports::Span &span : {month, year}) {
+            QStringList differences;
+            checkedDays(bareOccupiedStays(sqlca, span, form, times), span, times, differences);
+            if (!differences.isEmpty()) {
+                out() << backend << ": FIGURES DIFFER: the occupied stays (" << name << "): " << differences.join(QStringLiteral("; "))
+                      << Qt::endl;
+                figuresDiffered() = true;
+            }
+        }
+    }
+    const int fastest = bench::fastestForm(backend, QStringLiteral("the occupied stays, 1 year"), rounds, [] {}, timed);
+    figuresDiffered() = figuresDiffered() || fastest < 0;
+    staysForm() = forms.value(std::max(fastest, 0)).second;
     {
-        const reports::Span month = monthBefore(end);
         const int dayCount = int(month.start.date().daysTo(month.end.date())) + 1;
         dw::DataStore store(room_occupancy::d_kfhzb5());
         measureReport(backend, rounds, QStringLiteral("occupancy analysis, 1 month"), store,
@@ -546,11 +839,16 @@ void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, 
                           const auto days = occupancy_days::read(sqlca, month, f_getdate(), times);
                           return days && room_occupancy::build(sqlca, month, dayCount, *days, heading, store);
                       },
-                      [&] { return bareOccupancyAnalysis(sqlca, month); }, bench::Covers::OneMonth);
+                      [&] { return bareOccupancyAnalysis(sqlca, month, times); }, bench::Covers::OneMonth,
+                      [&](const dw::DataStore &shown, const Reads &reads) {
+                          QStringList differences;
+                          const Days days = checkedDays(reads, month, times, differences);
+                          return differences
+                               + firstDifference(QStringLiteral("room-days and rates"), analysisLines(shown),
+                                                 analysisLines(reads, days, dayCount));
+                      });
     }
     {
-        reports::Span year = yearBefore(end);
-        year.end = std::min(year.end, f_getdate());
         dw::DataStore store(occupancy_rate::d_jyfxrzl());
         measureReport(backend, rounds, QStringLiteral("occupancy rate, 1 year by month by type"), store,
                       [&] {
@@ -558,9 +856,11 @@ void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, 
                           return days
                                  && occupancy_rate::build(sqlca, year, *days, period_walk::Breakdown::Month, true, store);
                       },
-                      [&] {
-                          return unchecked(bareOccupiedStays(sqlca, year),
-                                           QStringLiteral("the rates are the program's walk over the stays' days"));
+                      [&] { return bareOccupiedStays(sqlca, year, staysForm(), times); }, bench::Covers::Other,
+                      [&](const dw::DataStore &shown, const Reads &reads) {
+                          QStringList differences;
+                          const Days days = checkedDays(reads, year, times, differences);
+                          return differences + firstDifference(QStringLiteral("rates"), rateLines(shown), rateLines(reads, days, year));
                       });
     }
 }
@@ -715,8 +1015,8 @@ void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &
                   [&] { return bareGuestSummary(sqlca, reports::Span::ofDays(first, last)); });
 }
 
-// The day's guest consumption, bare: the open stays and the day's check-outs, each with its
-// guest's deposits; the history rows of their guests counted by room (the open stays count from
+// The day's guest consumption, bare: the open stays and the day's check-outs (their rooms also
+// marked "*", as the report shows them), each with its guest's deposits; the history rows of their guests counted by room (the open stays count from
 // their own rows); the day's telephone, dining and sundry lines and added deposits by kind, guest
 // and room in one read, of which the guests and rooms listed are kept in code (the report shows
 // no others: filtering them in SQL costs each line two look-ups); the other charges of the open
@@ -724,10 +1024,11 @@ void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &
 Reads bareDayGuestConsumption(Transaction &t, const reports::Span &day)
 {
     const QString open = QStringLiteral(
-        "SELECT s.客人编号, s.房间名称, s.姓名, s.预住天数, s.预定价格, s.入住时间, s.记价方式, g.csyfk, g.预付款 "
+        "SELECT s.客人编号 AS krbh, s.房间名称 AS fjh, s.姓名 AS xm, s.预住天数, s.预定价格, s.入住时间, s.记价方式, g.csyfk, g.预付款 "
         "FROM 客房客人入住表 s LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 ORDER BY s.入住时间, s.客人编号");
     const QString left = QStringLiteral(
-        "SELECT h.客人编号, h.房间名称, h.姓名, h.预住天数, h.预定价格, h.应付价格, h.记价方式, g.csyfk, g.预付款 "
+        "SELECT h.客人编号 AS krbh, h.房间名称, h.姓名 AS xm, h.预住天数, h.预定价格, h.应付价格, h.记价方式, g.csyfk, g.预付款, "
+        "h.房间名称 || '*' AS fjh "
         "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
         "WHERE h.退房时间 BETWEEN ? AND ? ORDER BY h.退房时间, h.客人编号");
     const QString counts = QStringLiteral(
@@ -906,6 +1207,72 @@ Reads bareDepositShort(Transaction &t)
     return bareAll(t, {{guests, {0}}, {open, {0}}, {closed, {0}}});
 }
 
+// The margin the reminder is asked for, in yuan.
+constexpr qint64 kDepositMargin = 100;
+
+// The deposit-short reminder's rows against the floor's reads: each row's guest in house with his
+// name, his rooms (open stays by 序号, then closed ones by 历史编号, each with ";"), his deposit
+// and what is unpaid of each charge, its consumed less its room fees his posted charges, and its
+// overdraft his consumed less his deposit and what he paid, in the order of the guests; a guest
+// listed short by more than the margin, and one not listed not short even before his open stays'
+// room fees (the program's reckoning, not read by SQL).
+QStringList depositShortCheck(const dw::DataStore &store, const Reads &reads)
+{
+    struct Guest {
+        QString name;
+        Money deposit, posted, paid, phone, dining, sundry, closedFees;
+        QString rooms, closedRooms;
+    };
+    QMap<QString, Guest> guests;
+    for (const QVariantList &row : reads.reads.value(0).rows) {
+        Guest &g = guests[row.at(0).toString()];
+        g.name = row.at(1).toString();
+        g.deposit = Money::fromVariant(row.at(2));
+        QList<Money> sums;
+        for (int c = 3; c <= 8; ++c)
+            sums << Money::fromVariant(row.at(c));
+        g.posted = sums[0] + sums[1] + sums[2];
+        g.paid = sums[3] + sums[4] + sums[5];
+        g.phone = sums[0] - sums[3];
+        g.dining = sums[1] - sums[4];
+        g.sundry = sums[2] - sums[5];
+    }
+    for (const QVariantList &row : reads.reads.value(1).rows)
+        guests[row.at(0).toString()].rooms += row.at(1).toString() + QLatin1Char(';');
+    for (const QVariantList &row : reads.reads.value(2).rows) {
+        Guest &g = guests[row.at(0).toString()];
+        g.closedRooms += row.at(1).toString() + QLatin1Char(';');
+        g.closedFees += Money::fromVariant(row.at(2));
+    }
+    const Money margin = Money::fromYuan(kDepositMargin);
+    QStringList shown, read, differences;
+    QSet<QString> listed;
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        const QString guest = store.itemString(row, QStringLiteral("krbh"));
+        const Money deposit = store.itemMoney(row, QStringLiteral("yfk")), consumed = store.itemMoney(row, QStringLiteral("yxf"));
+        const Money paid = consumed - deposit - store.itemMoney(row, QStringLiteral("cz"));
+        listed.insert(guest);
+        shown << QStringList{guest, store.itemString(row, QStringLiteral("xm")), store.itemString(row, QStringLiteral("fjmc")),
+                             deposit.toPlain(), store.itemMoney(row, QStringLiteral("dhf")).toPlain(),
+                             store.itemMoney(row, QStringLiteral("cyf")).toPlain(), store.itemMoney(row, QStringLiteral("cf")).toPlain(),
+                             (consumed - store.itemMoney(row, QStringLiteral("kff"))).toPlain(), paid.toPlain()}
+                     .join(QLatin1Char('|'));
+        if (consumed + margin <= deposit + paid)
+            differences << QStringLiteral("%1 listed, not short").arg(guest);
+    }
+    for (auto it = guests.cbegin(); it != guests.cend(); ++it) {
+        const Guest &g = it.value();
+        if (listed.contains(it.key())) {
+            read << QStringList{it.key(), g.name, g.rooms + g.closedRooms, g.deposit.toPlain(), g.phone.toPlain(), g.dining.toPlain(),
+                                g.sundry.toPlain(), g.posted.toPlain(), g.paid.toPlain()}
+                        .join(QLatin1Char('|'));
+        } else if (g.closedFees + g.posted + margin > g.deposit + g.paid) {
+            differences << QStringLiteral("%1 short, not listed").arg(it.key());
+        }
+    }
+    return differences + firstDifference(QStringLiteral("guests short"), shown, read);
+}
+
 // The front-desk lists over the house as it stands at the end of the history.
 void measureFrontDeskLists(const QString &name, int rounds, const reports::Heading &heading)
 {
@@ -919,11 +1286,8 @@ void measureFrontDeskLists(const QString &name, int rounds, const reports::Headi
     {
         dw::DataStore store(deposit_short::dw_yjdq());
         measureReport(name, rounds, QStringLiteral("deposit-short reminder"), store,
-                      [&] { return deposit_short::build(sqlca, 100, room_charge::readSettings(), f_getdate(), store); },
-                      [&] {
-                          return unchecked(bareDepositShort(sqlca),
-                                           QStringLiteral("who is short depends on the room fees accrued, reckoned by the program"));
-                      });
+                      [&] { return deposit_short::build(sqlca, kDepositMargin, room_charge::readSettings(), f_getdate(), store); },
+                      [&] { return bareDepositShort(sqlca); }, bench::Covers::Other, depositShortCheck);
     }
 }
 

@@ -367,6 +367,35 @@ Medians restoredMedians(int rounds, const std::function<void()> &restore, const 
     return mediansOf(firstTimes, secondTimes);
 }
 
+int fastestForm(const QString &backend, const QString &what, int rounds, const std::function<void()> &restore,
+                const QList<FloorForm> &forms)
+{
+    QList<QList<double>> times(forms.size());
+    QList<bool> failed(forms.size(), false);
+    for (int round = -1; round < rounds; ++round) {  // round -1 warms up
+        for (qsizetype f = 0; f < forms.size(); ++f) {
+            restore();
+            QElapsedTimer timer;
+            timer.start();
+            failed[f] = !forms[f].run() || failed[f];
+            if (round >= 0)
+                times[f] << elapsedMs(timer);
+        }
+    }
+    restore();
+    int fastest = -1;
+    QStringList said;
+    for (qsizetype f = 0; f < forms.size(); ++f) {
+        const double ms = median(times[f]);
+        said << forms[f].name + (failed[f] ? QStringLiteral(" failed") : QStringLiteral(" %1 ms").arg(ms, 0, 'f', 2));
+        if (!failed[f] && (fastest < 0 || ms < median(times[fastest])))
+            fastest = int(f);
+    }
+    out() << backend << ": forms of " << what << ": " << said.join(QStringLiteral(", ")) << "; the floor: "
+          << (fastest < 0 ? QStringLiteral("none") : forms[fastest].name) << Qt::endl;
+    return fastest;
+}
+
 Timing measureAgainstBare(int rounds, const std::function<int()> &work, const std::function<void()> &bare)
 {
     int rows = 0;

@@ -188,6 +188,17 @@ Medians interleavedMedians(int rounds, const std::function<void()> &first, const
 Medians restoredMedians(int rounds, const std::function<void()> &restore, const std::function<void()> &first,
                         const std::function<void()> &second);
 
+// A floor written by hand in several forms: each run on the state `restore` puts back before it,
+// outside the timing, once to warm up and then interleaved with the others; their medians said
+// on one line ("<backend>: forms of <what>: <name> <ms> ms, ...; the floor: <name>") and the
+// index of the fastest. A form that fails (gives false) is never the floor; -1 when all fail.
+struct FloorForm {
+    QString name;
+    std::function<bool()> run;
+};
+int fastestForm(const QString &backend, const QString &what, int rounds, const std::function<void()> &restore,
+                const QList<FloorForm> &forms);
+
 // An operation against the bare SQL it needs: the medians of `work` (which gives the rows it
 // showed) and of `bare`, interleaved.
 struct Timing {
