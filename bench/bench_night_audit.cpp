@@ -194,6 +194,7 @@ public:
         t_.commit();
     }
     bool ok() const { return ok_; }
+    qsizetype rooms() const { return was_.size(); }
 
 private:
     void set(const QString &room, int state, int before)
@@ -785,7 +786,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
         const WrongStates wrong(sqlca);
         failed = !wrong.ok() || failed;
         const QStringList named = programReview(sqlca);
-        if (named.size() < 8) {
+        // each room put in a wrong state has at least one stay
+        if (wrong.rooms() == 0 || named.size() < wrong.rooms()) {
             out() << backend.name << ": the review names " << named.size() << " stays of the rooms put in a wrong state" << Qt::endl;
             failed = true;
         }
