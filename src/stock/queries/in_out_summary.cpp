@@ -1,5 +1,6 @@
 #include "stock/queries/in_out_summary.h"
 
+#include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/report_span.h"
@@ -8,6 +9,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace in_out_summary {
@@ -17,49 +19,59 @@ namespace {
 using Column = std::optional<Quantity> Row::*;
 
 // The lines of one table: which column names the warehouse and which dates the line, what is
-// summed, and the column each kind of line goes into; lines of other kinds count nowhere.
+// summed, and the column (by its place in kColumns) each kind of line goes into; lines of other
+// kinds count nowhere.
 struct Source {
     const char *table;
     const char *warehouse;
     const char *day;
     const char *kind;        // the kind of a line (a constant where the table has one kind)
     const char *hundredths;  // what a line adds, in whole hundredths: exact on every server
-    QHash<QString, Column> columns;
+    QList<std::pair<const char *, int>> columns;
 };
 
-const Source &receipts()
-{
-    static const Source s{"u_rkb", "cfck", "jhrq", "flag", "sl * 100", {{QStringLiteral("rk"), &Row::rks}, {QStringLiteral("llth"), &Row::ckths}}};
-    return s;
-}
-
-const Source &issues()
-{
-    static const Source s{"u_ckb", "ckmc", "fhrq", "flag", "sl * 100", {{QStringLiteral("ck"), &Row::cks}, {QStringLiteral("rkth"), &Row::rkths}}};
-    return s;
-}
+const std::array<Column, 5> kColumns{&Row::rks, &Row::rkths, &Row::cks, &Row::ckths, &Row::pypks};
 
 // The stock-takes' two places are summed as whole hundredths, never as binary fractions.
-const Source &stockTakes()
-{
-    static const Source s{"u_bsb", "ckmc", "rq", "'pc'", "CAST(ROUND((xkc - ykc) * 100) AS BIGINT)", {{QStringLiteral("pc"), &Row::pypks}}};
-    return s;
-}
+const Source kSources[] = {
+    {"u_rkb", "cfck", "jhrq", "flag", "sl * 100", {{"rk", 0}, {"llth", 3}}},
+    {"u_ckb", "ckmc", "fhrq", "flag", "sl * 100", {{"ck", 2}, {"rkth", 1}}},
+    {"u_bsb", "ckmc", "rq", "'pc'", "CAST(ROUND((xkc - ykc) * 100) AS BIGINT)", {{"pc", 4}}},
+};
 
-const Source *const kSources[] = {&receipts(), &issues(), &stockTakes()};
+// A line's place among all: its source, then its number, as one integer (numbers stay below 2⁶¹).
+constexpr qint64 kSourceStride = qint64(1) << 61;
 
-// Every line of the three tables for the warehouse and the span, in one read: the source's
-// place among them, the name, the kind, the line's number and item and its amount in hundredths.
+// The counted lines of the three tables for the warehouse and the span: name, item, place,
+// column and hundredths.
 QString lines()
 {
     QStringList reads;
     for (int source = 0; source < 3; ++source) {
-        const Source &s = *kSources[source];
-        reads << QStringLiteral("SELECT %1 AS source, spmc, %2 AS kind, u_id, xfxmid, %3 AS hundredths FROM %4 WHERE %5 = ? AND %6 BETWEEN ? AND ?")
-                     .arg(QString::number(source), QLatin1String(s.kind), QLatin1String(s.hundredths), QLatin1String(s.table),
-                          QLatin1String(s.warehouse), QLatin1String(s.day));
+        const Source &s = kSources[source];
+        QStringList kinds, cases;
+        for (const auto &[kind, column] : s.columns) {
+            kinds << QStringLiteral("'%1'").arg(QLatin1String(kind));
+            cases << QStringLiteral("WHEN '%1' THEN %2").arg(QLatin1String(kind)).arg(column);
+        }
+        reads << QStringLiteral("SELECT spmc, xfxmid, %1 + u_id AS place, CASE %2 %3 END AS col, %4 AS h FROM %5 "
+                                "WHERE %6 = ? AND %7 BETWEEN ? AND ? AND %2 IN (%8)")
+                     .arg(QString::number(source * kSourceStride), QLatin1String(s.kind), cases.join(QLatin1Char(' ')),
+                          QLatin1String(s.hundredths), QLatin1String(s.table), QLatin1String(s.warehouse), QLatin1String(s.day),
+                          kinds.join(QStringLiteral(", ")));
     }
     return reads.join(QStringLiteral(" UNION ALL "));
+}
+
+// The lines summed in the server per name and item: the first line's place, and for each column
+// its sum in hundredths and how many of its lines had no amount.
+QString summedLines()
+{
+    QStringList sums;
+    for (int column = 0; column < int(kColumns.size()); ++column)
+        sums << QStringLiteral("CAST(SUM(h) FILTER (WHERE col = %1) AS BIGINT), COUNT(*) FILTER (WHERE col = %1 AND h IS NULL)").arg(column);
+    return QStringLiteral("SELECT spmc, xfxmid, MIN(place), %1 FROM (%2) l GROUP BY spmc, xfxmid")
+        .arg(sums.join(QStringLiteral(", ")), lines());
 }
 
 std::optional<Quantity> plus(const std::optional<Quantity> &a, const std::optional<Quantity> &b)
@@ -71,41 +83,29 @@ std::optional<Quantity> plus(const std::optional<Quantity> &a, const std::option
 
 class Summary {
 public:
-    // The lines summed per name as they come; each name's row placed by its first line: the
-    // source, then the line's number.
+    // The lines summed per name; each name's row placed, and given its item, by its first line.
+    // The embedded database hands its lines over at little cost and they are summed here; a
+    // server sums them per name and item (a year's 10,000 lines of a warehouse come as about
+    // 1,700 rows).
     bool add(Transaction &t, const QVariantList &binds)
     {
-        QList<std::pair<int, qint64>> firsts;
-        const bool read = t.selectEach(lines(), binds + binds + binds, [&](const QStringList &, QVector<QVariant> &v) {
-            const int source = v.at(0).toInt();
-            const Source &s = *kSources[source];
-            const auto column = s.columns.constFind(v.at(2).toString());
-            if (column == s.columns.constEnd())
-                return;
-            const QString name = v.at(1).toString();
-            const std::pair<int, qint64> first{source, v.at(3).toLongLong()};
-            auto at = m_index.constFind(name);
-            if (at == m_index.constEnd()) {
-                Row row;
-                row.xfxmid = v.at(4).toLongLong();
-                row.xmmc = name;
-                row.rks = row.rkths = row.cks = row.ckths = row.pypks = Quantity::fromHundredths(0);
-                at = m_index.insert(name, int(m_rows.size()));
-                m_rows << row;
-                firsts << first;
-            } else if (first < firsts.at(*at)) {
-                firsts[*at] = first;
-                m_rows[*at].xfxmid = v.at(4).toLongLong();
-            }
-            Row &row = m_rows[*at];
-            const QVariant &amount = v.at(5);
-            row.*(*column) = plus(row.*(*column), amount.isNull() ? std::nullopt : std::optional(Quantity::fromHundredths(amount.toLongLong())));
-        });
+        const QVariantList all = binds + binds + binds;
+        const bool read = t.dialect().backend() == Dialect::Backend::Sqlite
+                              ? t.selectEach(lines(), all,
+                                             [&](const QStringList &, QVector<QVariant> &v) {
+                                                 Row &row = rowOf(v.at(0).toString(), v.at(1), v.at(2).toLongLong());
+                                                 addTo(row, v.at(3).toInt(), v.at(4), v.at(4).isNull());
+                                             })
+                              : t.selectEach(summedLines(), all, [&](const QStringList &, QVector<QVariant> &v) {
+                                    Row &row = rowOf(v.at(0).toString(), v.at(1), v.at(2).toLongLong());
+                                    for (int column = 0; column < int(kColumns.size()); ++column)
+                                        addTo(row, column, v.at(3 + 2 * column), v.at(4 + 2 * column).toLongLong() > 0);
+                                });
         if (!read)
             return false;
         QList<int> order(m_rows.size());
         std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](int a, int b) { return firsts.at(a) < firsts.at(b); });
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return m_firsts.at(a) < m_firsts.at(b); });
         QList<Row> rows;
         rows.reserve(m_rows.size());
         for (const int at : std::as_const(order)) {
@@ -136,7 +136,37 @@ public:
     const QList<Row> &rows() const { return m_rows; }
 
 private:
+    // The row of a name, made on its first line; the item that of its earliest line.
+    Row &rowOf(const QString &name, const QVariant &item, qint64 place)
+    {
+        auto at = m_index.constFind(name);
+        if (at == m_index.constEnd()) {
+            Row row;
+            row.xfxmid = item.toLongLong();
+            row.xmmc = name;
+            row.rks = row.rkths = row.cks = row.ckths = row.pypks = Quantity::fromHundredths(0);
+            at = m_index.insert(name, int(m_rows.size()));
+            m_rows << row;
+            m_firsts << place;
+        } else if (place < m_firsts.at(*at)) {
+            m_firsts[*at] = place;
+            m_rows[*at].xfxmid = item.toLongLong();
+        }
+        return m_rows[*at];
+    }
+
+    // Hundredths added to a column; a column with a line without amount stays empty.
+    static void addTo(Row &row, int column, const QVariant &hundredths, bool empties)
+    {
+        std::optional<Quantity> &sum = row.*kColumns[column];
+        if (empties)
+            sum = std::nullopt;
+        else if (!hundredths.isNull())
+            sum = plus(sum, Quantity::fromHundredths(hundredths.toLongLong()));
+    }
+
     QList<Row> m_rows;
+    QList<qint64> m_firsts;
     QHash<QString, int> m_index;
 };
 
