@@ -366,6 +366,7 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
     QVector<int> source;  // for each column of the store: its place in the result, or -1
     bool mapped = false;
     bool sameOrder = false;  // the result's columns are the store's, in its order
+    bool oneEach = true;     // no result column goes to two of the store's: each is moved
     QVector<StoredRow> rows;
     const bool read = transaction.selectEach(sql, binds, [&](const QStringList &names, QVector<QVariant> &values) {
         const QVector<Column> &columns = m_def.columns().isEmpty() ? guessed : m_def.columns();
@@ -387,6 +388,9 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
             sameOrder = names.size() == columns.size();
             for (int c = 0; sameOrder && c < columns.size(); ++c)
                 sameOrder = source.at(c) == c;
+            QVector<int> taken = source;
+            std::sort(taken.begin(), taken.end());
+            oneEach = std::adjacent_find(taken.begin(), taken.end(), [](int a, int b) { return a >= 0 && a == b; }) == taken.end();
         }
         StoredRow stored;
         stored.sequence = m_rows->nextSequence++;
@@ -395,7 +399,12 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
         } else {
             stored.values.resize(columns.size());
             for (int c = 0; c < columns.size(); ++c) {
-                if (source.at(c) >= 0)
+                if (source.at(c) < 0)
+                    continue;
+                // The row buffer is the reader's, filled anew for the next row.
+                if (oneEach)
+                    stored.values[c] = std::move(values[source.at(c)]);
+                else
                     stored.values[c] = values.at(source.at(c));
             }
         }
