@@ -785,6 +785,27 @@ int DataWindow::neededWidth(int column, int cellMargins) const
     return needed;
 }
 
+int DataWindow::cellMargins() const
+{
+    const int rowHeight = m_grid->verticalHeader()->defaultSectionSize();
+    if (m_cellMargins >= 0 && m_cellMarginsRowHeight == rowHeight)
+        return m_cellMargins + (m_grid->showGrid() ? 1 : 0);
+    QStyleOptionViewItem option;
+    option.initFrom(m_grid->viewport());
+    option.font = m_grid->font();
+    option.fontMetrics = m_grid->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    // The style gives a text the cell less its margins, or less where the text is shorter, and
+    // writes it inside a padding on each side (the focus frame's margin and a pixel).
+    option.rect = QRect(0, 0, 200, rowHeight);
+    option.text = QString(option.rect.width(), QLatin1Char('0'));
+    const int textPadding = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
+    m_cellMargins = option.rect.width() - m_grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, m_grid).width()
+        + 2 * textPadding;
+    m_cellMarginsRowHeight = rowHeight;
+    return m_cellMargins + (m_grid->showGrid() ? 1 : 0);
+}
+
 void DataWindow::keepMeasuresToFonts() const
 {
     const QString fonts = m_grid->horizontalHeader()->font().key() + QLatin1Char('|') + m_grid->font().key()
@@ -794,6 +815,7 @@ void DataWindow::keepMeasuresToFonts() const
     m_measuredFonts = fonts;
     m_headingWidths.clear();
     m_cellTextWidths.clear();
+    m_cellMargins = -1;
 }
 
 int DataWindow::headingWidth(const QString &heading) const
@@ -840,24 +862,13 @@ void DataWindow::fitColumns()
     if (!m_grid)
         return;
     keepMeasuresToFonts();
-    QStyleOptionViewItem option;
-    option.initFrom(m_grid->viewport());
-    option.font = m_grid->font();
-    option.fontMetrics = m_grid->fontMetrics();
-    option.features = QStyleOptionViewItem::HasDisplay;
-    // The style gives a text the cell less its margins, or less where the text is shorter, and
-    // writes it inside a padding on each side (the focus frame's margin and a pixel).
-    option.rect = QRect(0, 0, 200, m_grid->verticalHeader()->defaultSectionSize());
-    option.text = QString(option.rect.width(), QLatin1Char('0'));
-    const int textPadding = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
-    const int cellMargins = option.rect.width() - m_grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, m_grid).width()
-        + 2 * textPadding + (m_grid->showGrid() ? 1 : 0);
+    const int margins = cellMargins();
     const auto &columns = m_store->definition().columns();
     for (int c = 0; c < columns.size(); ++c) {
         // A column set to no width is hidden by its width (the print tool's unmarked columns).
         if (m_grid->isColumnHidden(c) || m_grid->columnWidth(c) == 0)
             continue;
-        const int needed = neededWidth(c, cellMargins);
+        const int needed = neededWidth(c, margins);
         if (m_grid->columnWidth(c) < needed)
             m_grid->setColumnWidth(c, needed);
     }

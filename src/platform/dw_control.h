@@ -105,6 +105,8 @@ private:
     void fitColumns();
     void fitColumnsSoon();
     int neededWidth(int column, int cellMargins) const;
+    // What a cell takes beside its text: the style's margins and padding, and the grid line.
+    int cellMargins() const;
     int headingWidth(const QString &heading) const;
     // The width a text needs in a cell of the column; 0 for one the column cuts.
     int cellTextWidth(const Column &column, const QString &text) const;
@@ -132,6 +134,8 @@ private:
     mutable QHash<QString, int> m_headingWidths;
     mutable QHash<QString, int> m_cellTextWidths;
     mutable QString m_measuredFonts;
+    mutable int m_cellMargins = -1;
+    mutable int m_cellMarginsRowHeight = -1;  // the row height they were measured in
     int m_currentRow = 0;
     QSet<int> m_selected;
     bool m_readOnly = false;

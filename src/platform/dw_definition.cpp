@@ -9,10 +9,18 @@ namespace dw {
 CodeTable::CodeTable(std::initializer_list<std::pair<QVariant, QString>> entries) : m_entries(entries) {}
 
 namespace {
+bool wholeNumber(const QVariant &v)
+{
+    return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
+}
+
 bool sameData(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
+    // Whole numbers are the same numbers exactly when their texts are: compared without them.
+    if (wholeNumber(a) && wholeNumber(b))
+        return a.toLongLong() == b.toLongLong();
     return a.toString().trimmed() == b.toString().trimmed();
 }
 } // namespace

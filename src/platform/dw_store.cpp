@@ -183,8 +183,8 @@ int DataStore::columnNumber(const QString &column) const
 
 namespace {
 // A value the store holds as it is (what converting it gives): text for a text column, a whole
-// number for a number column, money for a decimal column, a valid local date-time for a date or
-// date-time column.
+// number for a number column, money for a decimal column, a real number for a real column, a
+// valid local date-time for a date or date-time column.
 bool heldAsIs(const QVariant &value, Type type)
 {
     const int held = value.typeId();
@@ -208,6 +208,7 @@ bool heldAsIs(const QVariant &value, Type type)
         break;
     }
     case Type::Real:
+        ofTheType = held == QMetaType::Double;
         break;
     }
     return ofTheType && !value.isNull();
@@ -270,8 +271,8 @@ std::optional<QVariant> convert(const QVariant &value, Type type)
     return convertOther(value, type);
 }
 
-// A value read, converted in place to its column's type; null when it does not fit.
-void convertRead(QVariant &value, Type type)
+// A value converted in place to its column's type; null when it does not fit.
+void convertInPlace(QVariant &value, Type type)
 {
     if (heldAsIs(value, type))
         return;
@@ -279,6 +280,47 @@ void convertRead(QVariant &value, Type type)
         value = std::move(*converted);
     else
         value = QVariant();
+}
+
+// Whether a value held in a row is still as read: every value set or converted is of its
+// column's type, or none.
+bool asRead(const QVariant &value, Type type)
+{
+    return value.isValid() && !heldAsIs(value, type);
+}
+
+// A value read, as a retrieve takes it: none for null, a value of the column's type as it is,
+// a number widened to a whole number of the column's type; any other stays as read (true), to
+// be converted when its row is first read.
+bool takeRead(QVariant &value, Type type)
+{
+    if (value.isNull()) {
+        if (value.isValid())
+            value = QVariant();
+        return false;
+    }
+    // As heldAsIs, for a value that is not null: a list reads thousands of them.
+    const int held = value.typeId();
+    switch (type) {
+    case Type::String:
+        return held != QMetaType::QString;
+    case Type::Long:
+        if (held == QMetaType::Int)
+            value = QVariant(qint64(*static_cast<const int *>(value.constData())));
+        return held != QMetaType::LongLong && held != QMetaType::Int;
+    case Type::Decimal:
+        return held != qMetaTypeId<Money>();
+    case Type::Real:
+        return held != QMetaType::Double;
+    case Type::DateTime:
+    case Type::Date: {
+        if (held != QMetaType::QDateTime)
+            return true;
+        const QDateTime &when = *static_cast<const QDateTime *>(value.constData());
+        return when.timeSpec() != Qt::LocalTime || !when.isValid();
+    }
+    }
+    return true;
 }
 } // namespace
 
@@ -324,6 +366,7 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
     QVector<int> source;  // for each column of the store: its place in the result, or -1
     bool mapped = false;
     bool sameOrder = false;  // the result's columns are the store's, in its order
+    bool oneEach = true;     // no result column goes to two of the store's: each is moved
     QVector<StoredRow> rows;
     const bool read = transaction.selectEach(sql, binds, [&](const QStringList &names, QVector<QVariant> &values) {
         const QVector<Column> &columns = m_def.columns().isEmpty() ? guessed : m_def.columns();
@@ -345,6 +388,9 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
             sameOrder = names.size() == columns.size();
             for (int c = 0; sameOrder && c < columns.size(); ++c)
                 sameOrder = source.at(c) == c;
+            QVector<int> taken = source;
+            std::sort(taken.begin(), taken.end());
+            oneEach = std::adjacent_find(taken.begin(), taken.end(), [](int a, int b) { return a >= 0 && a == b; }) == taken.end();
         }
         StoredRow stored;
         stored.sequence = m_rows->nextSequence++;
@@ -353,14 +399,20 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
         } else {
             stored.values.resize(columns.size());
             for (int c = 0; c < columns.size(); ++c) {
-                if (source.at(c) >= 0)
+                if (source.at(c) < 0)
+                    continue;
+                // The row buffer is the reader's, filled anew for the next row.
+                if (oneEach)
+                    stored.values[c] = std::move(values[source.at(c)]);
+                else
                     stored.values[c] = values.at(source.at(c));
             }
         }
-        // Values the driver gives as the column's type stay as they are; the others are converted.
+        // Values the driver gives as the column's type stay as they are; the others are
+        // converted as the row is first read (settle).
         QVariant *value = stored.values.data();
         for (const Column &column : columns)
-            convertRead(*value++, column.type);
+            stored.unsettled = takeRead(*value++, column.type) || stored.unsettled;
         stored.original = stored.values;
         stored.status = RowStatus::NotModified;
         rows.append(std::move(stored));
@@ -474,7 +526,7 @@ void DataStore::rowsCopy(int first, int last, DataStore &target, int before) con
         for (int c = 0; c < m_def.columns().size(); ++c) {
             const int targetColumn = target.resolve(m_def.columns().at(c).name);
             if (targetColumn >= 0)
-                target.setItem(at, targetColumn + 1, m_rows->primary.at(row - 1).values.at(c));
+                target.setItem(at, targetColumn + 1, settled(m_rows->primary[row - 1], c));
         }
     }
 }
@@ -493,7 +545,34 @@ QVariant DataStore::item(int row, int column) const
 {
     if (!validRow(row) || column < 1 || column > m_def.columns().size())
         return {};
-    return m_rows->primary.at(row - 1).values.at(column - 1);
+    return settled(m_rows->primary[row - 1], column - 1);
+}
+
+const QVariant &DataStore::settled(StoredRow &row, int columnIndex) const
+{
+    if (row.unsettled && asRead(row.values.at(columnIndex), m_def.columns().at(columnIndex).type))
+        settle(row);
+    return row.values.at(columnIndex);
+}
+
+void DataStore::settle(StoredRow &row) const
+{
+    if (!row.unsettled)
+        return;
+    row.unsettled = false;
+    const auto &columns = m_def.columns();
+    // Values and original values are one list until the row is changed: converted once.
+    const bool oneList = row.values.isSharedWith(row.original);
+    for (QVector<QVariant> *list : {&row.values, &row.original}) {
+        if (list == &row.original && oneList) {
+            row.original = row.values;
+            break;
+        }
+        for (qsizetype c = 0; c < list->size() && c < columns.size(); ++c) {
+            if (asRead(list->at(c), columns.at(c).type))
+                convertInPlace((*list)[c], columns.at(c).type);
+        }
+    }
 }
 
 QString DataStore::itemString(int row, const QString &column) const
@@ -575,6 +654,10 @@ bool DataStore::update(Operation &operation, const QString &failText)
     const QString changedText = QStringLiteral("数据已被其他操作改变，请重新查询。");
     const QString changedElsewhere = failText.isEmpty() ? changedText : failText + QLatin1Char('\n') + changedText;
 
+    for (auto *buffer : {&m_rows->primary, &m_rows->filtered, &m_rows->deleted}) {
+        for (StoredRow &row : *buffer)
+            settle(row);
+    }
     QVector<int> keys;
     for (const QString &key : updating.keyColumns)
         keys.append(resolve(key));
@@ -731,7 +814,7 @@ void DataStore::sort()
     for (int r = 0; r < m_rows->primary.size(); ++r) {
         sortValues[r].reserve(keys.size());
         for (const auto &[c, type] : keys) {
-            const QVariant &v = m_rows->primary.at(r).values.at(c);
+            const QVariant &v = settled(m_rows->primary[r], c);
             if (type == Type::String && !v.isNull()) {
                 QString s = v.toString();
                 while (s.endsWith(QLatin1Char(' ')))
@@ -830,7 +913,7 @@ void DataStore::forValues(const QString &column, int first, int last, F f) const
         return;
     last = lastOf(last);
     for (int row = qMax(1, first); row <= last; ++row) {
-        const QVariant &v = m_rows->primary.at(row - 1).values.at(c);
+        const QVariant &v = settled(m_rows->primary[row - 1], c);
         if (!v.isNull())
             f(v);
     }

@@ -24,11 +24,14 @@ std::pair<QString, QVariantList> bindArguments(const QString &sql, const QString
 
 namespace detail {
 // A store's row: its values, those read or last saved, its state and its order of arrival.
+// A row read may hold values as the driver gave them, not yet of their column's type
+// (`unsettled`): they are converted as the row is first read.
 struct StoredRow {
     QVector<QVariant> values;
     QVector<QVariant> original;
     RowStatus status = RowStatus::New;
     quint64 sequence = 0;  // order of arrival, kept through filtering
+    bool unsettled = false;
 };
 } // namespace detail
 
@@ -48,7 +51,9 @@ struct SortKey {
 // insert and delete with row states, update by key, sort, filter, find, totals and named texts.
 // Rows are numbered from 1 as the windows' logic counts them; a column is named, or numbered
 // from 1 in the definition's order. Values are held as the column's type: QString, qint64,
-// Money (Decimal), double (Real), QDateTime (DateTime and Date).
+// Money (Decimal), double (Real), QDateTime (DateTime and Date). A retrieve keeps the values
+// the driver gives in another form as they are until a row's value is first asked for, so that
+// a long list converts only what is shown or read of it; every reader gets the converted value.
 class DataStore : public QObject {
     Q_OBJECT
 public:
@@ -192,6 +197,10 @@ private:
     int resolve(const QString &column) const;  // 0-based, -1 unknown
     bool validRow(int row) const { return row >= 1 && row <= m_rows->primary.size(); }
     QVariant normalized(int columnIndex, const QVariant &value) const;
+    // The row's value of the column (0-based) in the column's type: a row read converts the
+    // values it holds as read the first time one of them is asked for.
+    const QVariant &settled(StoredRow &row, int columnIndex) const;
+    void settle(StoredRow &row) const;
     StoredRow blankRow() const;
     void noteBlankValues();
     int lastOf(int last) const;

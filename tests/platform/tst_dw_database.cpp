@@ -54,6 +54,41 @@ bool save(DataStore &store, Transaction &t)
     return true;
 }
 
+// Guests with a date-time, a date, an amount, a real and a whole number each: what drivers give
+// in other forms than the store holds (text, a server's numbers), some of them null. Saved
+// guarded by the values read.
+Definition guests()
+{
+    return Definition(QStringLiteral("d_guests"))
+        .select(QStringLiteral("SELECT 客人编号, 姓名, 登记时间, 出生日期, 预付款, 实付款 AS real_paid, 性别 FROM 客人信息表 "
+                               "ORDER BY 客人编号"))
+        .column(Column(QStringLiteral("客人编号")))
+        .column(Column(QStringLiteral("姓名")).editable(20))
+        .column(Column(QStringLiteral("登记时间"), Type::DateTime))
+        .column(Column(QStringLiteral("出生日期"), Type::Date))
+        .column(Column(QStringLiteral("预付款"), Type::Decimal))
+        .column(Column(QStringLiteral("real_paid"), Type::Real).notUpdated())
+        .column(Column(QStringLiteral("性别"), Type::Long))
+        .updateTable(QStringLiteral("客人信息表"), {QStringLiteral("客人编号")})
+        .guardedByReadValues();
+}
+
+// The guests' values as the store holds them, one text per row, each value with its type.
+QStringList heldValues(const DataStore &store)
+{
+    QStringList rows;
+    for (int row = 1; row <= store.rowCount(); ++row) {
+        QStringList values;
+        for (int c = 1; c <= store.definition().columns().size(); ++c) {
+            const QVariant value = store.item(row, c);
+            const QString text = value.typeId() == qMetaTypeId<Money>() ? value.value<Money>().toPlain() : value.toString();
+            values << (value.isValid() ? QString::fromLatin1(value.metaType().name()) + QLatin1Char(' ') + text : QStringLiteral("none"));
+        }
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 } // namespace
 
 class DataWindowDatabaseTest : public QObject {
@@ -237,6 +272,88 @@ private slots:
         QCOMPARE(database.scalar(QStringLiteral("SELECT zsjyf FROM u_zdszb")).toString(), carried);
         QCOMPARE(store.rowStatus(1), RowStatus::DataModified);
         QCOMPARE(store.rowStatus(added), RowStatus::NewModified);
+    }
+
+    // A retrieve keeps what the driver gives in another form than the column's as it is, to be
+    // converted when its row is first read: whichever reader comes first (an item, the sort,
+    // the filter, a total, a copy, the save's guard on the values read, a change then a
+    // save), it and every reader after it get the values in the column's type.
+    void everyReaderGetsValuesOfTheColumnsType_data()
+    {
+        QTest::addColumn<QString>("firstReader");
+        for (const char *reader : {"item", "sort", "filter", "sum", "clone", "rows copy", "save", "change and save"})
+            QTest::newRow(reader) << QString::fromLatin1(reader);
+    }
+    void everyReaderGetsValuesOfTheColumnsType()
+    {
+        QFETCH(QString, firstReader);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const QString insert = QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 登记时间, 出生日期, 预付款, 实付款, 性别, 离开) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, 1)");
+        const QVariant none;
+        QVERIFY(t.execute(insert, {QStringLiteral("G1"), QStringLiteral("张三"), QDateTime(QDate(2025, 3, 1), QTime(8, 30)),
+                                   QDateTime(QDate(1990, 5, 6), QTime(0, 0)), QStringLiteral("123.45"), QStringLiteral("10.5"), 1}));
+        QVERIFY(t.execute(insert, {QStringLiteral("G2"), QStringLiteral("李四"), QDateTime(QDate(2025, 2, 1), QTime(12, 0)), none,
+                                   QStringLiteral("0.10"), QStringLiteral("0"), 0}));
+        QVERIFY(t.execute(insert, {QStringLiteral("G3"), QStringLiteral("王五"), none, QDateTime(QDate(1985, 1, 1), QTime(0, 0)),
+                                   QStringLiteral("0"), QStringLiteral("2"), none}));
+        QVERIFY(t.commit());
+        const QString dateTime = QString::fromLatin1(QMetaType::fromType<QDateTime>().name()) + QLatin1Char(' ');
+        const QString money = QString::fromLatin1(QMetaType::fromType<Money>().name()) + QLatin1Char(' ');
+        const QStringList read{
+            QStringLiteral("QString G1|QString 张三|") + dateTime + QStringLiteral("2025-03-01T08:30:00.000|") + dateTime
+                + QStringLiteral("1990-05-06T00:00:00.000|") + money + QStringLiteral("123.45|double 10.5|qlonglong 1"),
+            QStringLiteral("QString G2|QString 李四|") + dateTime + QStringLiteral("2025-02-01T12:00:00.000|none|") + money
+                + QStringLiteral("0.10|double 0|qlonglong 0"),
+            QStringLiteral("QString G3|QString 王五|none|") + dateTime + QStringLiteral("1985-01-01T00:00:00.000|") + money
+                + QStringLiteral("0.00|double 2|none")};
+
+        DataStore store(guests());
+        QCOMPARE(store.retrieve(t), 3);
+        if (firstReader == QLatin1String("item")) {
+            QCOMPARE(store.itemDateTime(1, QStringLiteral("登记时间")), QDateTime(QDate(2025, 3, 1), QTime(8, 30)));
+            QCOMPARE(store.itemMoney(2, QStringLiteral("预付款")), Money::fromCents(10));
+        } else if (firstReader == QLatin1String("sort")) {
+            store.setSort(QStringList{QStringLiteral("登记时间 D")});
+            store.sort();
+            QCOMPARE(store.itemString(1, QStringLiteral("客人编号")), QStringLiteral("G1"));
+            QCOMPARE(store.itemString(3, QStringLiteral("客人编号")), QStringLiteral("G3"));  // no time: first ascending
+            store.setSort(QStringList{QStringLiteral("客人编号")});
+            store.sort();
+        } else if (firstReader == QLatin1String("filter")) {
+            store.setFilter(where(QStringLiteral("预付款"), Op::Gt, QVariant::fromValue(Money::fromYuan(1))));
+            store.filter();
+            QCOMPARE(store.rowCount(), 1);
+            store.setFilter(Predicate());
+            store.filter();
+        } else if (firstReader == QLatin1String("sum")) {
+            QCOMPARE(store.sum(QStringLiteral("预付款")).value<Money>(), Money::fromCents(12355));
+            QCOMPARE(store.maximum(QStringLiteral("出生日期")).toDateTime(), QDateTime(QDate(1990, 5, 6), QTime(0, 0)));
+        } else if (firstReader == QLatin1String("clone")) {
+            QCOMPARE(heldValues(*store.clone()), read);
+        } else if (firstReader == QLatin1String("rows copy")) {
+            DataStore copy(guests());
+            store.rowsCopy(1, 3, copy);
+            QCOMPARE(heldValues(copy), read);
+        } else if (firstReader == QLatin1String("save")) {
+            QVERIFY(save(store, t));
+        } else {
+            QVERIFY(store.setItem(1, QStringLiteral("姓名"), QStringLiteral("张三丰")));
+            MessageRecorder recorder;
+            QVERIFY(save(store, t));
+            QCOMPARE(recorder.count(), 0);
+            const auto saved = t.selectOne(QStringLiteral("SELECT 姓名 FROM 客人信息表 WHERE 客人编号 = 'G1'"));
+            QVERIFY(saved);
+            QCOMPARE(saved->text(QStringLiteral("姓名")), QStringLiteral("张三丰"));
+            QStringList changed = read;
+            changed[0].replace(QStringLiteral("张三"), QStringLiteral("张三丰"));
+            QCOMPARE(heldValues(store), changed);
+            return;
+        }
+        QCOMPARE(heldValues(store), read);
+        QCOMPARE(store.rowStatus(1), RowStatus::NotModified);
     }
 
     // Another PC deleted the row meanwhile: changing it fails instead of changing nothing

@@ -9,6 +9,7 @@
 #include "platform/units.h"
 
 #include <QHash>
+#include <optional>
 
 namespace guest_query {
 
@@ -139,6 +140,50 @@ qint64 dayPrice(const Money &amount, qint64 tenthsOfDays)
     return (numerator < 0) != (denominator < 0) ? -q : q;
 }
 
+// The days of a text with at most one place other than zero ("2", "2.5", "2.50"), in tenths,
+// read by hand: none for any other text. A server gives 实住天数 as such a text, a month of
+// guests holds tens of thousands of them, and reading one as a double costs more than the rest.
+std::optional<qint64> plainTenths(QStringView text)
+{
+    qsizetype at = 0;
+    const bool negative = !text.isEmpty() && text.at(0) == u'-';
+    if (negative)
+        ++at;
+    const auto digitAt = [&](qsizetype i) { return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; };
+    qint64 tenths = 0;
+    int digits = 0;
+    for (; digitAt(at); ++at, ++digits) {
+        if (digits == 12)
+            return std::nullopt;
+        tenths = tenths * 10 + (text.at(at).unicode() - u'0');
+    }
+    if (digits == 0)
+        return std::nullopt;
+    tenths *= 10;
+    if (at < text.size() && text.at(at) == u'.') {
+        ++at;
+        if (digitAt(at))
+            tenths += text.at(at++).unicode() - u'0';
+        while (at < text.size() && text.at(at) == u'0')
+            ++at;
+    }
+    if (at != text.size())
+        return std::nullopt;
+    return negative ? -tenths : tenths;
+}
+
+// The days in tenths, as the days read as a number and rounded give them.
+qint64 tenthsOf(const QVariant &days)
+{
+    if (days.isNull())
+        return 0;
+    if (days.typeId() == QMetaType::QString) {
+        if (const std::optional<qint64> tenths = plainTenths(*static_cast<const QString *>(days.constData())))
+            return *tenths;
+    }
+    return qRound64(days.toDouble() * 10);
+}
+
 dw::Column shown(const char *name, const char *heading, dw::Type type, int widthUnits)
 {
     return dw::Column(QString::fromUtf8(name), type).heading(QString::fromUtf8(heading)).width(units::toPixelsX(widthUnits));
@@ -204,7 +249,7 @@ StayTexts stayTexts(const QList<Stay> &stays)
     bool priceless = false;  // a null amount empties the whole price text
     for (const Stay &s : stays) {
         rooms << (s.past ? s.room + QLatin1Char('*') : s.room);
-        const qint64 tenths = s.days.isNull() ? 0 : qRound64(s.days.toDouble() * 10);
+        const qint64 tenths = tenthsOf(s.days);
         if (tenths == 0)
             prices << QStringLiteral("0");
         else if (s.amount.isNull())

@@ -5,6 +5,7 @@
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
+#include "reports/guests/guest_query_data.h"
 #include "platform/globals.h"
 #include "platform/inifile.h"
 #include "platform/dw_preview.h"
@@ -155,6 +156,35 @@ class GuestQueryTest : public QObject {
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // A stay's days in every form a driver gives them: a whole number, a real, a server's text
+    // of a number with one place or more (a text with a second place not zero is read as the
+    // number it is, as any other form), none; the day price of 365 over them.
+    void dayPriceOverDaysInEveryForm_data()
+    {
+        QTest::addColumn<QVariant>("days");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("whole number") << QVariant(2) << QStringLiteral("183");
+        QTest::newRow("real") << QVariant(2.5) << QStringLiteral("146");
+        QTest::newRow("text, one place") << QVariant(QStringLiteral("2.5")) << QStringLiteral("146");
+        QTest::newRow("text, places of zeros") << QVariant(QStringLiteral("2.500")) << QStringLiteral("146");
+        QTest::newRow("text, whole") << QVariant(QStringLiteral("3")) << QStringLiteral("122");
+        QTest::newRow("text, half a day") << QVariant(QStringLiteral("0.5")) << QStringLiteral("730");
+        QTest::newRow("text, two places") << QVariant(QStringLiteral("2.55")) << QStringLiteral("140");
+        QTest::newRow("text, a tenth below one place") << QVariant(QStringLiteral("2.04")) << QStringLiteral("183");
+        QTest::newRow("text, no whole part") << QVariant(QStringLiteral(".5")) << QStringLiteral("730");
+        QTest::newRow("text, zero") << QVariant(QStringLiteral("0.0")) << QStringLiteral("0");
+        QTest::newRow("none") << QVariant(QMetaType(QMetaType::QString)) << QStringLiteral("0");
+    }
+    void dayPriceOverDaysInEveryForm()
+    {
+        QFETCH(QVariant, days);
+        QFETCH(QString, price);
+        const guest_query::StayTexts texts =
+            guest_query::stayTexts({{QStringLiteral("305"), QVariant::fromValue(Money::fromYuan(365)), days, true}});
+        QCOMPARE(texts.rooms, QStringLiteral("305*"));
+        QCOMPARE(texts.prices, price);
+    }
 
     // Each guest's rooms, the current stays first, then the past ones with "*", and the day
     // price of each: 360 over 2 days, 500 over 3 (166.67), 365 over 2 (182.5 rounds away from
