@@ -503,8 +503,8 @@ private:
     };
     friend size_t qHash(const CellLook &look, size_t seed = 0)
     {
-        return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.background, look.foreground,
-                          look.alignment, look.state);
+        return qHashMulti(seed, text::KeyHash()(look.text), look.size.width(), look.size.height(), look.background,
+                          look.foreground, look.alignment, look.state);
     }
 
     // The palette group a cell's text is drawn in.
@@ -850,8 +850,8 @@ void DataWindow::keepMeasuresToFonts() const
 
 int DataWindow::headingWidth(const QString &heading) const
 {
-    if (const auto known = m_headingWidths.constFind(heading); known != m_headingWidths.cend())
-        return *known;
+    if (const auto known = m_headingWidths.find(heading); known != m_headingWidths.end())
+        return known->second;
     const QHeaderView *header = m_grid->horizontalHeader();
     QStyleOptionHeader option;
     option.initFrom(header);
@@ -859,22 +859,22 @@ int DataWindow::headingWidth(const QString &heading) const
     option.rect = QRect(0, 0, 1000, qMax(header->height(), header->sizeHint().height()));
     const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
     const int width = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading).width() + option.rect.width() - room.width();
-    m_headingWidths.insert(heading, width);
+    m_headingWidths.emplace(heading, width);
     return width;
 }
 
 int DataWindow::cellTextWidth(const Column &column, const QString &text) const
 {
     constexpr qsizetype kKeptTexts = 8192;
-    auto known = m_cellTextWidths.constFind(text);
-    if (known == m_cellTextWidths.cend()) {
+    auto known = m_cellTextWidths.find(text);
+    if (known == m_cellTextWidths.end()) {
         if (m_cellTextWidths.size() >= kKeptTexts)
             m_cellTextWidths.clear();
         // -1: a text column cuts it, and it is not measured for one.
-        known = m_cellTextWidths.insert(text, shownWholeAsText(text) ? m_grid->fontMetrics().horizontalAdvance(text) : -1);
+        known = m_cellTextWidths.emplace(text, shownWholeAsText(text) ? m_grid->fontMetrics().horizontalAdvance(text) : -1).first;
     }
-    if (*known >= 0)
-        return *known;
+    if (known->second >= 0)
+        return known->second;
     return column.type == Type::String ? 0 : m_grid->fontMetrics().horizontalAdvance(text);
 }
 
