@@ -7,6 +7,7 @@
 #include "platform/gbk_validator.h"
 #include "platform/messagebox.h"
 #include "platform/money.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 
 #include <QAbstractTableModel>
@@ -850,8 +851,8 @@ void DataWindow::keepMeasuresToFonts() const
 
 int DataWindow::headingWidth(const QString &heading) const
 {
-    if (const auto known = m_headingWidths.find(heading); known != m_headingWidths.end())
-        return known->second;
+    if (const auto known = m_headingWidths.constFind(heading); known != m_headingWidths.cend())
+        return *known;
     const QHeaderView *header = m_grid->horizontalHeader();
     QStyleOptionHeader option;
     option.initFrom(header);
@@ -859,22 +860,22 @@ int DataWindow::headingWidth(const QString &heading) const
     option.rect = QRect(0, 0, 1000, qMax(header->height(), header->sizeHint().height()));
     const QRect room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
     const int width = header->fontMetrics().boundingRect(room, Qt::AlignCenter, heading).width() + option.rect.width() - room.width();
-    m_headingWidths.emplace(heading, width);
+    m_headingWidths.insert(heading, width);
     return width;
 }
 
 int DataWindow::cellTextWidth(const Column &column, const QString &text) const
 {
     constexpr qsizetype kKeptTexts = 8192;
-    auto known = m_cellTextWidths.find(text);
-    if (known == m_cellTextWidths.end()) {
+    auto known = m_cellTextWidths.constFind(text);
+    if (known == m_cellTextWidths.cend()) {
         if (m_cellTextWidths.size() >= kKeptTexts)
             m_cellTextWidths.clear();
         // -1: a text column cuts it, and it is not measured for one.
-        known = m_cellTextWidths.emplace(text, shownWholeAsText(text) ? m_grid->fontMetrics().horizontalAdvance(text) : -1).first;
+        known = m_cellTextWidths.insert(text, shownWholeAsText(text) ? m_grid->fontMetrics().horizontalAdvance(text) : -1);
     }
-    if (known->second >= 0)
-        return known->second;
+    if (*known >= 0)
+        return *known;
     return column.type == Type::String ? 0 : m_grid->fontMetrics().horizontalAdvance(text);
 }
 

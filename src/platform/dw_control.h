@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/dw_store.h"
-#include "platform/text.h"
 
 #include <QColor>
 #include <QHash>
@@ -11,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 class QChartView;
 class QTableView;
@@ -131,8 +129,8 @@ private:
     bool m_columnsStale = false;
     // The widths headings and cell texts need, measured once per text in the fonts they had
     // (a list read again mostly shows the texts it showed).
-    mutable std::unordered_map<QString, int, text::KeyHash> m_headingWidths;
-    mutable std::unordered_map<QString, int, text::KeyHash> m_cellTextWidths;
+    mutable QHash<QString, int> m_headingWidths;
+    mutable QHash<QString, int> m_cellTextWidths;
     mutable QString m_measuredFonts;
     int m_currentRow = 0;
     QSet<int> m_selected;
