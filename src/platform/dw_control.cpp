@@ -7,6 +7,7 @@
 #include "platform/gbk_validator.h"
 #include "platform/messagebox.h"
 #include "platform/money.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 
 #include <QAbstractTableModel>
@@ -255,9 +256,24 @@ public:
     {
         if (!index.isValid())
             return {};
+        return roleData(index.row() + 1, store().definition().columns().at(index.column()),
+                        store().item(index.row() + 1, index.column() + 1), role);
+    }
+    // A painted cell asks for all its roles at once: its value is looked up once for them all.
+    void multiData(const QModelIndex &index, QModelRoleDataSpan roles) const override
+    {
+        if (!index.isValid())
+            return QAbstractTableModel::multiData(index, roles);
         const int row = index.row() + 1;
         const Column &column = store().definition().columns().at(index.column());
         const QVariant value = store().item(row, index.column() + 1);
+        for (QModelRoleData &role : roles)
+            role.setData(roleData(row, column, value, role.role()));
+    }
+
+private:
+    QVariant roleData(int row, const Column &column, const QVariant &value, int role) const
+    {
         switch (role) {
         case Qt::DisplayRole:
             return column.editStyle == EditStyle::CheckBox ? QVariant() : QVariant(displayText(column, value));
@@ -291,6 +307,7 @@ public:
         }
     }
 
+public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < columnCount()) {
@@ -400,15 +417,17 @@ public:
         }
     }
 
-    // A cell on a background of its own is drawn once per look and copied from then on: a grid
-    // of codes shows a few looks many times, and laying out a cell's text costs more than a copy.
+    // A cell is drawn once per look and copied from then on: a grid of codes shows a few looks
+    // many times, a list read again shows the texts it showed, and laying out a cell's text
+    // costs more than a copy. A cell with no background of its own is drawn on the grid's.
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         const QWidget *widget = option.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
-        if (!drawnOnce(cell, *painter)) {
+        const std::optional<QColor> ground = groundOf(cell, style);
+        if (!ground || !drawnOnce(cell, *painter)) {
             style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
             return;
         }
@@ -420,7 +439,7 @@ public:
         const qreal ratio = painter->device()->devicePixelRatioF();
         const CellLook look{cell.text,
                             cell.rect.size(),
-                            cell.backgroundBrush.color().rgba(),
+                            ground->rgba(),
                             cell.palette.color(textGroup(cell.state), QPalette::Text).rgba(),
                             int(cell.displayAlignment),
                             int(cell.textElideMode),
@@ -435,6 +454,7 @@ public:
                 m_looks.clear();
             QImage image((QSizeF(cell.rect.size()) * ratio).toSize(), QImage::Format_RGB32);
             image.setDevicePixelRatio(ratio);
+            image.fill(*ground);
             QPainter onImage(&image);
             QStyleOptionViewItem atOrigin = cell;
             atOrigin.rect.moveTo(0, 0);
@@ -484,8 +504,8 @@ private:
     };
     friend size_t qHash(const CellLook &look, size_t seed = 0)
     {
-        return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.background, look.foreground,
-                          look.alignment, look.state);
+        return qHashMulti(seed, text::KeyHash()(look.text), look.size.width(), look.size.height(), look.background,
+                          look.foreground, look.alignment, look.state);
     }
 
     // The palette group a cell's text is drawn in.
@@ -496,15 +516,31 @@ private:
         return state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
     }
 
-    // A plain text cell on an opaque background of its own, not selected, current, hovered or
-    // edited, painted without scaling: its look is all in the option.
+    // The opaque colour a cell is drawn on: its own background, or else the grid's plain one
+    // (filled by the grid, not by a style sheet, and no alternate row colour over it); none
+    // for any other.
+    static std::optional<QColor> groundOf(const QStyleOptionViewItem &cell, const QStyle *style)
+    {
+        if (cell.backgroundBrush.style() == Qt::SolidPattern)
+            return cell.backgroundBrush.color().alpha() == 255 ? std::optional(cell.backgroundBrush.color()) : std::nullopt;
+        const auto *view = qobject_cast<const QAbstractScrollArea *>(cell.widget);
+        if (cell.backgroundBrush.style() != Qt::NoBrush || !view || (cell.features & QStyleOptionViewItem::Alternate)
+            || style->inherits("QStyleSheetStyle") || !view->viewport()->autoFillBackground())
+            return std::nullopt;
+        const QBrush &base = view->viewport()->palette().brush(view->viewport()->backgroundRole());
+        if (base.style() != Qt::SolidPattern || base.color().alpha() != 255)
+            return std::nullopt;
+        return base.color();
+    }
+
+    // A plain text cell, not selected, current, hovered or edited, painted without scaling: its
+    // look is all in the option.
     static bool drawnOnce(const QStyleOptionViewItem &cell, const QPainter &painter)
     {
         constexpr auto plain = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::Alternate | QStyleOptionViewItem::WrapText;
         constexpr auto marked = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Editing;
         const QTransform &transform = painter.transform();
-        return (cell.features & ~plain) == 0 && !(cell.state & marked) && cell.backgroundBrush.style() == Qt::SolidPattern
-            && cell.backgroundBrush.color().alpha() == 255 && !cell.rect.isEmpty() && transform.type() <= QTransform::TxTranslate
+        return (cell.features & ~plain) == 0 && !(cell.state & marked) && !cell.rect.isEmpty() && transform.type() <= QTransform::TxTranslate
             && transform.dx() == std::floor(transform.dx()) && transform.dy() == std::floor(transform.dy());
     }
 
@@ -756,6 +792,16 @@ bool shownWholeAsText(const QString &text)
     return text.size() <= kShortText || figures.match(text).hasMatch();
 }
 
+// Both values hold one and the same text, not two equal copies: comparing them costs nothing.
+bool sameText(const QVariant &a, const QVariant &b)
+{
+    if (a.typeId() != QMetaType::QString || b.typeId() != QMetaType::QString)
+        return false;
+    const auto *x = static_cast<const QString *>(a.constData());
+    const auto *y = static_cast<const QString *>(b.constData());
+    return x->size() == y->size() && x->constData() == y->constData();
+}
+
 } // namespace
 
 int DataWindow::neededWidth(int column, int cellMargins) const
@@ -766,10 +812,17 @@ int DataWindow::neededWidth(int column, int cellMargins) const
         needed = headingWidth(heading);
     if (definition.editStyle != EditStyle::CheckBox) {
         const int rows = qMin(rowCount(), kMeasuredRows);
+        QVariant measured;
         for (int row = 1; row <= rows; ++row) {
-            const QString text = displayText(definition, m_store->item(row, column + 1));
+            QVariant value = m_store->item(row, column + 1);
+            // A cell holding the very text of the cell measured before it (a grid of codes
+            // shares one text per code) needs no more room.
+            if (row > 1 && sameText(value, measured))
+                continue;
+            const QString text = displayText(definition, value);
             if (!text.isEmpty())
                 needed = qMax(needed, cellTextWidth(definition, text) + cellMargins);
+            measured = std::move(value);
         }
     }
     if (m_summary) {

@@ -128,7 +128,14 @@ QString formatValue(const QVariant &value, Type type, const QString &format)
             return when.toString(type == Type::Date ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (picture.compare(QLatin1String("[shortdate] [time]"), Qt::CaseInsensitive) == 0)
             return when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        return when.toString(qtDatePicture(picture));
+        // A column formats every cell with its picture: the last one is translated once.
+        thread_local QString lastPicture;
+        thread_local QString lastTranslated;
+        if (picture != lastPicture) {
+            lastTranslated = qtDatePicture(picture);
+            lastPicture = picture;
+        }
+        return when.toString(lastTranslated);
     }
     if (general || isDatePicture(picture))
         return type == Type::String ? value.toString() : generalNumber(value, type);

@@ -185,33 +185,31 @@ namespace {
 // A value the store holds as it is (what converting it gives): text for a text column, a whole
 // number for a number column, money for a decimal column, a real number for a real column, a
 // valid local date-time for a date or date-time column.
+// (Asked of every cell a store takes: the types are compared by their descriptions, and the
+// null flag is read where it is kept.)
 bool heldAsIs(const QVariant &value, Type type)
 {
-    const int held = value.typeId();
-    bool ofTheType = false;
+    if (value.data_ptr().is_null)
+        return false;
+    const QMetaType held = value.metaType();
     switch (type) {
     case Type::String:
-        ofTheType = held == QMetaType::QString;
-        break;
+        return held == QMetaType::fromType<QString>();
     case Type::Long:
-        ofTheType = held == QMetaType::LongLong;
-        break;
+        return held == QMetaType::fromType<qint64>();
     case Type::Decimal:
-        ofTheType = held == qMetaTypeId<Money>();
-        break;
+        return held == QMetaType::fromType<Money>();
     case Type::DateTime:
     case Type::Date: {
-        if (held != QMetaType::QDateTime)
+        if (held != QMetaType::fromType<QDateTime>())
             return false;
         const QDateTime &when = *static_cast<const QDateTime *>(value.constData());
-        ofTheType = when.timeSpec() == Qt::LocalTime && when.isValid();
-        break;
+        return when.timeSpec() == Qt::LocalTime && when.isValid();
     }
     case Type::Real:
-        ofTheType = held == QMetaType::Double;
-        break;
+        return held == QMetaType::fromType<double>();
     }
-    return ofTheType && !value.isNull();
+    return false;
 }
 
 // A value that is not held as it is, converted to the column's type: none when it does not fit.

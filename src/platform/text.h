@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,6 +22,13 @@ enum class Lines { One, Several };
 bool storable(const QString &text, Lines lines = Lines::One);
 // The longest prefix of `text` that fits in `maxBytes` GBK bytes, never splitting a character.
 QString leftGbkBytes(const QString &text, int maxBytes);
+
+// The hash of a key text in a table an operation builds and searches (room names, guest numbers,
+// cell texts): the standard one, seeded per process, takes some 200 ns a text on this platform's
+// processors, more than the lookup it serves; unseeded it takes a few.
+struct KeyHash {
+    size_t operator()(const QString &key) const noexcept { return qHash(QStringView(key), 0); }
+};
 
 // Typed text is trimmed of leading and trailing space characters only (not tabs or new lines).
 QString trimSpaces(const QString &text);

@@ -159,9 +159,10 @@ private slots:
         QCOMPARE(cell(control, 1, QStringLiteral("je")).data().toString(), QStringLiteral("30.00"));
     }
 
-    // A cell on a background of its own is drawn once per look and copied from then on: it shows
-    // just what the style draws for it, also after its text and its colours change.
-    void cellsOnTheirOwnBackgroundShowWhatTheStyleDraws()
+    // A cell is drawn once per look and copied from then on, on a background of its own or on
+    // the grid's: it shows just what the style draws for it, also after its text and its
+    // colours change.
+    void cellsShowWhatTheStyleDraws()
     {
         DataWindow control;
         loadGuests(control);
@@ -172,28 +173,41 @@ private slots:
             return row == 2 ? QColor(255, 0, 0) : QColor(0, 255, 0);
         });
         control.setCellForeground([&text](int, const QString &column) -> std::optional<QColor> {
-            return column == QLatin1String("xm") ? std::optional<QColor>(text) : std::nullopt;
+            return column == QLatin1String("xm") || column == QLatin1String("je") ? std::optional<QColor>(text) : std::nullopt;
         });
         control.resize(600, 200);
         QTableView *grid = control.grid();
-        const int xm = control.store().columnNumber(QStringLiteral("xm")) - 1;
+        // An own background (xm), the grid's (je, rq).
+        QList<int> columns;
+        for (const char *name : {"xm", "je", "rq"})
+            columns << control.store().columnNumber(QLatin1String(name)) - 1;
         QStyledItemDelegate plain;
         const auto expectDrawnAsByTheStyle = [&] {
             const QImage kept = grid->viewport()->grab().toImage();
-            grid->setItemDelegateForColumn(xm, &plain);
+            for (int column : columns)
+                grid->setItemDelegateForColumn(column, &plain);
             const QImage drawn = grid->viewport()->grab().toImage();
-            grid->setItemDelegateForColumn(xm, nullptr);
-            for (int row = 0; row < grid->model()->rowCount(); ++row) {
-                const QRect rect = grid->visualRect(grid->model()->index(row, xm));
-                QVERIFY(!rect.isEmpty());
-                QCOMPARE(kept.copy(rect), drawn.copy(rect));
+            for (int column : columns)
+                grid->setItemDelegateForColumn(column, nullptr);
+            for (int column : columns) {
+                for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                    const QRect rect = grid->visualRect(grid->model()->index(row, column));
+                    QVERIFY(!rect.isEmpty());
+                    QCOMPARE(kept.copy(rect), drawn.copy(rect));
+                }
             }
         };
         expectDrawnAsByTheStyle();
         expectDrawnAsByTheStyle();  // from the looks kept
         // Row 3's text on row 2's background, and another text colour for every cell.
         control.store().setItem(2, QStringLiteral("xm"), QStringLiteral("李四"));
+        control.store().setItem(2, QStringLiteral("je"), QVariant::fromValue(Money::fromCents(1234)));
         text = QColor(0, 0, 255);
+        expectDrawnAsByTheStyle();
+        // The grid's background changed.
+        QPalette palette = grid->viewport()->palette();
+        palette.setColor(QPalette::Base, QColor(250, 250, 200));
+        grid->viewport()->setPalette(palette);
         expectDrawnAsByTheStyle();
     }
 

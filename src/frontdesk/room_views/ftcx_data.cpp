@@ -3,9 +3,10 @@
 #include "hotel/room_state.h"
 #include "platform/dw_store.h"
 #include "platform/report_span.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 
-#include <QHash>
+#include <unordered_map>
 
 #include <utility>
 
@@ -47,39 +48,43 @@ dw::CodeTable statusCodes()
 const QString kRooms = QStringLiteral("SELECT 房间名称, 规格名称, 当前状态, 清洁 FROM 客房信息表 ORDER BY 房间名称");
 
 // A guest is shown only where the one-row read of the room finds exactly one row: a shared room,
-// or two departures at the same latest time, leave the cells empty. The guest of each room with
-// one stay: room, guest, name, arrival.
-const QString kOnlyStays = QStringLiteral(
-    "SELECT 房间名称, MIN(客人编号), MIN(姓名), MIN(入住时间) FROM 客房客人入住表 GROUP BY 房间名称 HAVING COUNT(*) = 1");
+// or two departures at the same latest time, leave the cells empty. The stays: room, guest,
+// name, arrival.
+const QString kStays = QStringLiteral("SELECT 房间名称, 客人编号, 姓名, 入住时间 FROM 客房客人入住表");
 
-// The last guest of each room to clean: room, guest, name, arrival, departure. The latest
-// departure is read from the end of the room's index, not from all its departures.
+// The departures at the latest time of each room to clean: room, guest, name, arrival,
+// departure. The latest departure is read from the end of the room's index, not from all its
+// departures.
 QString lastDeparturesSql()
 {
     return QStringLiteral(
-               "SELECT h.房间名称, MIN(h.客人编号), MIN(h.姓名), MIN(h.入住时间), MIN(h.退房时间)"
+               "SELECT h.房间名称, h.客人编号, h.姓名, h.入住时间, h.退房时间"
                " FROM 客房信息表 c JOIN 客房客人入住历史表 h ON h.房间名称 = c.房间名称"
                " WHERE c.当前状态 = %1"
-               " AND h.退房时间 = (SELECT MAX(x.退房时间) FROM 客房客人入住历史表 x WHERE x.房间名称 = c.房间名称)"
-               " GROUP BY h.房间名称 HAVING COUNT(*) = 1")
+               " AND h.退房时间 = (SELECT MAX(x.退房时间) FROM 客房客人入住历史表 x WHERE x.房间名称 = c.房间名称)")
         .arg(room_state::ToClean);
 }
 
 // The rooms, and the guests of the occupied rooms and the rooms to clean, read apart (a join
-// has the embedded database index the guests anew at every read) and joined by room.
+// has the embedded database index the guests anew at every read) and joined by room. A room
+// read twice keeps no guest (an empty row): counting the rows here costs less than grouping them.
+using Guests = std::unordered_map<QString, QVector<QVariant>, text::KeyHash>;
 struct Rooms {
     QList<QVector<QVariant>> rooms;
-    QHash<QString, QVector<QVariant>> stays;
-    QHash<QString, QVector<QVariant>> departures;
+    Guests stays;
+    Guests departures;
 };
 
 bool readRooms(Transaction &t, Rooms &read)
 {
-    const auto byRoom = [](QHash<QString, QVector<QVariant>> &guests) {
-        return [&guests](const QStringList &, QVector<QVariant> &v) { guests.insert(v.at(0).toString(), std::move(v)); };
+    const auto byRoom = [](Guests &guests) {
+        return [&guests](const QStringList &, QVector<QVariant> &v) {
+            if (const auto [at, added] = guests.try_emplace(v.at(0).toString(), std::move(v)); !added)
+                at->second.clear();
+        };
     };
     return t.selectEach(kRooms, {}, [&](const QStringList &, QVector<QVariant> &v) { read.rooms.append(std::move(v)); })
-           && t.selectEach(kOnlyStays, {}, byRoom(read.stays))
+           && t.selectEach(kStays, {}, byRoom(read.stays))
            && t.selectEach(lastDeparturesSql(), {}, byRoom(read.departures));
 }
 
@@ -158,13 +163,15 @@ int fill(dw::DataStore &store, Transaction &t, const QString &hotelName, const Q
             row[state] = dirty ? kOccupiedDirty : QString::number(code);
             // The guest now in an occupied room, the last one of a room to clean.
             const bool withGuest = code == room_state::Occupied || code == room_state::ToClean;
-            const QHash<QString, QVector<QVariant>> &guests = code == room_state::Occupied ? read.stays : read.departures;
-            if (const auto found = guests.constFind(room.at(0).toString()); withGuest && found != guests.cend()) {
-                row[krbh] = found->at(1);
-                row[krxm] = found->at(2);
-                row[rzsj] = found->at(3);
-                if (found->size() > 4)
-                    row[tfsj] = found->at(4);
+            const Guests &guests = code == room_state::Occupied ? read.stays : read.departures;
+            if (const auto found = withGuest ? guests.find(room.at(0).toString()) : guests.end();
+                found != guests.end() && !found->second.isEmpty()) {
+                const QVector<QVariant> &guest = found->second;
+                row[krbh] = guest.at(1);
+                row[krxm] = guest.at(2);
+                row[rzsj] = guest.at(3);
+                if (guest.size() > 4)
+                    row[tfsj] = guest.at(4);
             }
         }
         row[fjh] = std::move(room[0]);

@@ -6,7 +6,7 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 
-#include <QHash>
+#include <unordered_map>
 
 namespace wlft {
 namespace {
@@ -105,7 +105,7 @@ Rooms readRooms(Transaction &t, const QDate &start)
     // Midnight after the last day: a row that starts before it can touch the range.
     const QDateTime from(start, QTime(0, 0));
     const QDateTime end(start.addDays(kDays), QTime(0, 0));
-    QHash<QString, qsizetype> index;
+    std::unordered_map<QString, qsizetype, text::KeyHash> index;
 
     const bool roomsRead = t.selectEach(
         QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 NOT IN (%1, %2) ORDER BY 房间名称")
@@ -119,30 +119,30 @@ Rooms readRooms(Transaction &t, const QDate &start)
     }
     if (result.rooms.isEmpty())
         return result;
-    index.reserve(result.rooms.size());
+    index.reserve(size_t(result.rooms.size()));
     for (qsizetype i = 0; i < result.rooms.size(); ++i)
-        index.insert(result.rooms.at(i).name, i);
+        index.emplace(result.rooms.at(i).name, i);
 
     const bool staysRead = t.selectEach(
         QStringLiteral("SELECT 房间名称, 入住时间, 预住天数, 记价方式 FROM 客房客人入住表 WHERE 入住时间 < ?"), {end},
         [&](const QStringList &, QVector<QVariant> &values) {
-            const auto at = index.constFind(roomKey(values[0]));
-            if (at == index.constEnd() || values[2].isNull())
+            const auto at = index.find(roomKey(values[0]));
+            if (at == index.end() || values[2].isNull())
                 return;
             const int planned = values[2].toInt();
             if (text::trimSpaces(values[3].toString()) == QLatin1String("1") || values[3].isNull()) {
-                result.rooms[*at].stays.append(Stay{dateOf(values[1]), planned});
+                result.rooms[at->second].stays.append(Stay{dateOf(values[1]), planned});
                 return;
             }
-            result.rooms[*at].stays.append(hourlyStay(Dialect::toDateTime(values[1]), planned));
+            result.rooms[at->second].stays.append(hourlyStay(Dialect::toDateTime(values[1]), planned));
         });
     const bool reservationsRead = staysRead
         && t.selectEach(QStringLiteral("SELECT fjh, ksrq, jcrq FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?"), {end, from},
                         [&](const QStringList &, QVector<QVariant> &values) {
-                            const auto at = index.constFind(roomKey(values[0]));
-                            if (at == index.constEnd())
+                            const auto at = index.find(roomKey(values[0]));
+                            if (at == index.end())
                                 return;
-                            result.rooms[*at].reservations.append(Reservation{dateOf(values[1]), dateOf(values[2])});
+                            result.rooms[at->second].reservations.append(Reservation{dateOf(values[1]), dateOf(values[2])});
                         });
     if (!reservationsRead) {
         result.rooms.clear();
@@ -185,6 +185,8 @@ void fill(dw::DataStore &grid, const QList<Room> &rooms, const QDate &start)
     const auto codeValue = [](QChar code) -> const QVariant & {
         return code == kOccupied ? occupiedCell : code == kReserved ? reservedCell : freeCell;
     };
+    // The rows are announced once, when all are in.
+    const dw::DataStore::Filling filling(grid);
     grid.reset();
     for (int k = 1; k <= kDays; ++k)
         grid.setHeading(dayColumn(k), dayHeading(start.addDays(k - 1)));

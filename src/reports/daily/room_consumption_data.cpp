@@ -3,6 +3,7 @@
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 #include "uikit/report_layout_parts.h"
 
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 
 namespace room_consumption {
 
@@ -103,6 +105,13 @@ PairKey pairKey(const QString &guest, const QString &room)
     return {guest, room};
 }
 
+struct PairHash {
+    size_t operator()(const PairKey &key) const noexcept
+    {
+        return qHashMulti(0, text::KeyHash()(key.first), text::KeyHash()(key.second));
+    }
+};
+
 // What a guest's lines in one room add up to, per category column (1 … 12; 0 for 其他).
 struct RoomSums {
     std::array<Money, kCategoryColumns + 1> byColumn;
@@ -173,7 +182,7 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     // The consumption of every listed guest by room, each line added to its item's column (his
     // other rooms' sums are never looked up). The rows are read by position: the statements name
     // their columns in this order.
-    QHash<PairKey, RoomSums> sums;
+    std::unordered_map<PairKey, RoomSums, PairHash> sums;
     // A guest's lines come one room after another: each run of a room is looked up once.
     QString lastGuest;
     QString lastRoom;
@@ -262,8 +271,8 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
     // What a stay (guest and room in its first two values) consumed; its extras, when read with
     // it, are its three values from `extrasAt`.
     const auto consumedIn = [&](const QVector<QVariant> &stay, int extrasAt) {
-        const auto found = sums.constFind(pairKey(stay.at(0).toString(), stay.at(1).toString()));
-        RoomSums consumed = found == sums.cend() ? RoomSums() : *found;
+        const auto found = sums.find(pairKey(stay.at(0).toString(), stay.at(1).toString()));
+        RoomSums consumed = found == sums.end() ? RoomSums() : found->second;
         if (extrasWithStays) {
             consumed.phone = Money::fromVariant(stay.at(extrasAt));
             consumed.dining = Money::fromVariant(stay.at(extrasAt + 1));
@@ -283,7 +292,7 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         return false;
 
     // The guests checked out: their sign bills.
-    QHash<PairKey, SignedRoom> signedRooms;
+    std::unordered_map<PairKey, SignedRoom, PairHash> signedRooms;
     const bool billsRead = t.selectEach(QStringLiteral("SELECT 客人编号, 房间号, 已结账 FROM 签单结账表 WHERE %1")
                                             .arg(ofGuests(t.dialect(), QStringLiteral("客人编号"), kLeftGuests)),
                                         once, [&](const QStringList &, QVector<QVariant> &bill) {
@@ -328,7 +337,8 @@ bool build(Transaction &t, const reports::Span &span, const QString &hotelName, 
         }
         values[tyj] = QVariant::fromValue(refund);
 
-        const SignedRoom signedRoom = signedRooms.value(pairKey(guest, room));
+        const auto signedAt = signedRooms.find(pairKey(guest, room));
+        const SignedRoom signedRoom = signedAt == signedRooms.end() ? SignedRoom() : signedAt->second;
         if (signedRoom.named && due) {
             const Money credit = *due + consumed.extras;
             values[gz] = QVariant::fromValue(credit);
