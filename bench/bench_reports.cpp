@@ -63,6 +63,8 @@
 #include <QMap>
 #include <QSet>
 #include <QSqlRecord>
+#include <array>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -263,6 +265,25 @@ QStringList sameLines(const dw::DataStore &store, const Reads &bareReads)
     return firstDifference(QStringLiteral("the lines"), shown, bare);
 }
 
+// The report's lines against the lines a check made of the floor's reads, named by the report's
+// columns: every column of the report named, as many lines, and row for row as above.
+QStringList sameLinesAs(const dw::DataStore &store, Read mapped)
+{
+    QStringList differences;
+    for (const dw::Column &column : store.definition().columns()) {
+        if (!mapped.names.contains(column.name))
+            differences << QStringLiteral("the floor gives no column %1").arg(column.name);
+    }
+    for (const QString &name : std::as_const(mapped.names)) {
+        if (store.columnNumber(name) == 0)
+            differences << QStringLiteral("the report has no column %1").arg(name);
+    }
+    if (mapped.rows.size() != store.rowCount())
+        differences << QStringLiteral("lines %1, bare %2").arg(store.rowCount()).arg(mapped.rows.size());
+    mapped.lines = true;
+    return differences + sameLines(store, Reads{{mapped}, false});
+}
+
 // A report's rows compared with the bare SQL's reads beyond its lines and its columns' totals:
 // the differences found, one text each.
 using Check = std::function<QStringList(const dw::DataStore &, const Reads &)>;
@@ -445,6 +466,132 @@ Reads bareGuestCheckout(Transaction &t, const reports::Span &span)
                                          "WHERE s.已结账 = 1 AND s.结账日期 BETWEEN ? AND ? ORDER BY s.结账日期");
     const QVariantList binds = spanBinds(span);
     return bareAll(t, {{stays, binds}, {changes, binds}, {bills, binds}});
+}
+
+QVariant moneyValue(Money m)
+{
+    return QVariant::fromValue(m);
+}
+
+// The guest check-out summary's lines as the floor's reads give them: for a guest paying by one
+// kind a line a stay row, his room's settled extras on his first row there, the row's total under
+// the kind's column, followed by the room he left for it (his first change into it) when that
+// room has settled extras and no row of his own; one line a guest paying combined, his rooms the
+// latest first; then a line a sign bill paid off, as cash.
+QStringList guestCheckoutCheck(const dw::DataStore &store, const Reads &reads)
+{
+    enum { krbh, xm, fjmc, rzsj, tfsj, jzsj, szts, kff, dhf, cyf, zf, xj, ykt, yhk, hj, columns };
+    Read mapped;
+    mapped.names = QStringLiteral("krbh xm fjmc rzsj tfsj jzsj szts kff dhf cyf zf xj ykt yhk hj").split(QLatin1Char(' '));
+    using Key = std::pair<QString, QString>;  // guest, room
+    const auto extrasOf = [](const QVariantList &row, int first) {
+        return std::array<Money, 3>{Money::fromVariant(row.at(first)), Money::fromVariant(row.at(first + 1)),
+                                    Money::fromVariant(row.at(first + 2))};
+    };
+    QHash<Key, std::pair<QDateTime, QVariantList>> firstChange;  // into a room: when, the change
+    for (const QVariantList &row : reads.reads.value(1).rows) {
+        const Key key{row.at(0).toString(), row.at(1).toString()};
+        const QDateTime at = Dialect::toDateTime(row.at(3));
+        const auto it = firstChange.constFind(key);
+        if (it == firstChange.cend() || at < it->first)
+            firstChange.insert(key, {at, row});
+    }
+    const auto paid = [](QVariantList &line, qint64 kind, const QVariant &total) {
+        line[xj] = kind == 1 ? total : moneyValue(Money());
+        line[yhk] = kind == 5 ? total : moneyValue(Money());
+        line[ykt] = kind == 6 ? total : moneyValue(Money());
+        line[hj] = total;
+    };
+    const QList<QVariantList> &stays = reads.reads.value(0).rows;
+    for (qsizetype first = 0; first < stays.size();) {
+        qsizetype end = first;
+        while (end < stays.size() && stays.at(end).at(0) == stays.at(first).at(0))
+            ++end;
+        const QVariantList &guest = stays.at(first);
+        const qint64 kind = guest.at(3).toLongLong();
+        QVariantList line(columns);
+        line[krbh] = guest.at(0).toString();
+        line[xm] = guest.at(1);
+        line[jzsj] = guest.at(2);
+        QSet<QString> rooms;
+        for (qsizetype i = first; i < end; ++i)
+            rooms.insert(stays.at(i).at(7).toString());
+        QSet<QString> seen;
+        QStringList roomsLatestFirst;
+        Money charges;
+        bool chargesKnown = true;
+        std::array<Money, 3> all{};
+        for (qsizetype i = first; i < end; ++i) {
+            const QVariantList &stay = stays.at(i);
+            const QString room = stay.at(7).toString();
+            std::array<Money, 3> extras{};
+            if (!seen.contains(room))
+                extras = extrasOf(stay, 12);
+            seen.insert(room);
+            if (kind == 7) {
+                roomsLatestFirst.prepend(room);
+                chargesKnown = chargesKnown && !stay.at(11).isNull();
+                charges += Money::fromVariant(stay.at(11));
+                for (int e = 0; e < 3; ++e)
+                    all[e] += extras[e];
+                continue;
+            }
+            QVariantList row = line;
+            row[fjmc] = room;
+            row[rzsj] = stay.at(8);
+            row[tfsj] = stay.at(9);
+            row[szts] = stay.at(10).isNull() ? QVariant() : QVariant(qint64(std::llround(stay.at(10).toDouble())));
+            row[kff] = stay.at(11);
+            row[dhf] = moneyValue(extras[0]);
+            row[cyf] = moneyValue(extras[1]);
+            row[zf] = moneyValue(extras[2]);
+            paid(row, kind, stay.at(11).isNull() ? QVariant()
+                                                  : moneyValue(Money::fromVariant(stay.at(11)) + extras[0] + extras[1] + extras[2]));
+            mapped.rows << row;
+            const auto change = firstChange.constFind({guest.at(0).toString(), room});
+            if (change == firstChange.cend())
+                continue;
+            const QVariantList &moved = change->second;
+            const std::array<Money, 3> left = extrasOf(moved, 4);
+            const Money leftTotal = left[0] + left[1] + left[2];
+            if (moved.at(2).toString().isEmpty() || rooms.contains(moved.at(2).toString()) || leftTotal.isZero())
+                continue;
+            QVariantList leftRow = line;
+            leftRow[fjmc] = moved.at(2).toString();
+            leftRow[tfsj] = moved.at(3);
+            leftRow[kff] = moneyValue(Money());
+            leftRow[dhf] = moneyValue(left[0]);
+            leftRow[cyf] = moneyValue(left[1]);
+            leftRow[zf] = moneyValue(left[2]);
+            paid(leftRow, kind, moneyValue(leftTotal));
+            mapped.rows << leftRow;
+        }
+        if (kind == 7) {
+            line[fjmc] = roomsLatestFirst.join(QLatin1Char(';'));
+            line[kff] = chargesKnown ? moneyValue(charges) : QVariant();
+            line[dhf] = moneyValue(all[0]);
+            line[cyf] = moneyValue(all[1]);
+            line[zf] = moneyValue(all[2]);
+            const Money cash = Money::fromVariant(guest.at(4)), oneCard = Money::fromVariant(guest.at(5)),
+                        card = Money::fromVariant(guest.at(6));
+            line[xj] = moneyValue(cash);
+            line[ykt] = moneyValue(oneCard);
+            line[yhk] = moneyValue(card);
+            line[hj] = moneyValue(cash + oneCard + card);
+            mapped.rows << line;
+        }
+        first = end;
+    }
+    for (const QVariantList &bill : reads.reads.value(2).rows) {
+        QVariantList line(columns);
+        line[krbh] = bill.at(0);
+        line[xm] = bill.at(1);
+        line[fjmc] = bill.at(2);
+        line[jzsj] = bill.at(3);
+        paid(line, 1, moneyValue(Money::fromVariant(bill.at(4))));
+        mapped.rows << line;
+    }
+    return sameLinesAs(store, mapped);
 }
 
 // The business income statistics, bare: the rows behind its sums as they stand, the leaving
@@ -873,7 +1020,7 @@ void measureIncomeReports(const QString &name, int rounds, const reports::Span &
         dw::DataStore store(guest_checkout::dw_jzbb());
         measureReport(name, rounds, QStringLiteral("guest check-out summary, 1 month"), store,
                       [&] { return guest_checkout::build(sqlca, month, heading, store); },
-                      [&] { return bareGuestCheckout(sqlca, month); }, bench::Covers::OneMonth);
+                      [&] { return bareGuestCheckout(sqlca, month); }, bench::Covers::OneMonth, guestCheckoutCheck);
     }
     {
         dw::DataStore store(business_income::dw_yysr());
