@@ -597,31 +597,31 @@ QStringList guestCheckoutCheck(const dw::DataStore &store, const Reads &reads)
 // The business income statistics, bare: the rows behind its sums as they stand, the leaving
 // guests (kinds 1, 2, 5, 6, 7) with each of their stay rows and each of their settled extras rows,
 // the sign bills paid off in the span with their guest's category, the hourly stays settled in it
-// and the settled extras of their rooms booked in it.
+// and the settled extras of their rooms booked in it. Its lines are reckoned from them after the
+// timing (businessIncomeCheck).
 Reads bareBusinessIncome(Transaction &t, const reports::Span &span)
 {
     const QString leaving = QStringLiteral("g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? AND g.付费方式 IN (1, 2, 5, 6, 7)");
-    // A leaving guest's figures stand twice: on the sum line and on his category's line.
     // PostgreSQL hashes whole charge tables for the joins: there each guest's stays and extras are
     // summed through the guest's index by LATERAL, in one statement.
     const bool postgres = t.dialect().backend() == Dialect::Backend::Postgres;
     const QString stays =
-        (postgres ? QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, 2 * h.je AS f_kff, "
-                                   "2 * f.dh AS f_dhf, 2 * f.cy AS f_cyf, 2 * f.za AS f_zf FROM 客人信息表 g "
+        (postgres ? QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, h.je, "
+                                   "f.dh, f.cy, f.za FROM 客人信息表 g "
                                    "CROSS JOIN LATERAL (SELECT SUM(h.应付价格) AS je FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号) h "
                                    "CROSS JOIN LATERAL (SELECT SUM(f.电话费) AS dh, SUM(f.餐饮费) AS cy, SUM(f.杂费) AS za "
                                    "FROM 附加费用表 f WHERE f.客人编号 = g.客人编号 AND f.结账 = 1) f WHERE %1")
-                  : QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, 2 * h.应付价格 AS f_kff "
+                  : QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, h.应付价格 "
                                    "FROM 客人信息表 g LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE %1"))
             .arg(leaving);
-    const QString extras = QStringLiteral("SELECT f.客人编号, 2 * f.电话费 AS f_dhf, 2 * f.餐饮费 AS f_cyf, 2 * f.杂费 AS f_zf "
+    const QString extras = QStringLiteral("SELECT f.客人编号, f.电话费, f.餐饮费, f.杂费 "
                                           "FROM 客人信息表 g JOIN 附加费用表 f ON f.客人编号 = g.客人编号 WHERE f.结账 = 1 AND %1")
                                .arg(leaving);
     const QString bills = QStringLiteral("SELECT g.客人类别, s.签单金额 FROM 签单结账表 s LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 "
                                          "WHERE s.已结账 = 1 AND s.结账日期 BETWEEN ? AND ?");
-    const QString hourly = QStringLiteral("SELECT h.应付价格 AS f_kff FROM 客房客人入住历史表 h "
+    const QString hourly = QStringLiteral("SELECT h.应付价格 FROM 客房客人入住历史表 h "
                                           "WHERE h.结帐时间 BETWEEN ? AND ? AND h.已结账 + 0 = 1 AND h.记价方式 = '0'");
-    const QString hourlyExtras = QStringLiteral("SELECT f.电话费 AS f_dhf, f.餐饮费 AS f_cyf, f.杂费 AS f_zf FROM 附加费用表 f "
+    const QString hourlyExtras = QStringLiteral("SELECT f.电话费, f.餐饮费, f.杂费 FROM 附加费用表 f "
                                                 "JOIN 客房客人入住历史表 h ON h.客人编号 = f.客人编号 AND h.房间名称 = f.房间名称 "
                                                 "WHERE f.结账日期 BETWEEN ? AND ? AND f.结账 = 1 AND h.记价方式 = '0'");
     const QVariantList binds = spanBinds(span);
@@ -629,6 +629,111 @@ Reads bareBusinessIncome(Transaction &t, const reports::Span &span)
     if (!postgres)
         statements.append({extras, binds});
     return bareAll(t, statements + QList<Statement>{{bills, binds}, {hourly, binds}, {hourlyExtras, binds}});
+}
+
+// The business income statistics' lines as the floor's reads give them: each guest's room
+// charges and extras summed, his payment under his kind's column (a combined one by its shares);
+// the 汇总 line of all guests (消费总金额 the payments), after an empty line those of 团体 and of
+// the others (消费总金额 the charges), each with the bills paid off of its category (团体, 散客;
+// all on 汇总) and 实收 = 消费总金额 − 挂帐 + the bills; after an empty line the hourly stays' room
+// fees and extras. No line when no guest left and no bill was paid off.
+QStringList businessIncomeCheck(const dw::DataStore &store, const Reads &reads)
+{
+    enum { lb, kff, dhf, cyf, zf, xj, gz, ykt, yhk, hj, qdjz, ysje, columns };
+    Read mapped;
+    mapped.names = QStringLiteral("lb kff dhf cyf zf xj gz ykt yhk hj qdjz ysje").split(QLatin1Char(' '));
+    // The guests' extras in their own read on the embedded database, in the guests' on PostgreSQL.
+    const bool extrasApart = reads.reads.size() == 5;
+    struct Guest {
+        QString category;
+        qint64 kind = 0;
+        std::array<Money, 4> shares{};  // xj, ykt, qd, yhk
+        std::array<Money, 4> charges{};  // kff, dhf, cyf, zf
+    };
+    QMap<QString, Guest> guests;
+    for (const QVariantList &row : reads.reads.value(0).rows) {
+        Guest &g = guests[row.at(0).toString()];
+        g.category = row.at(1).toString();
+        g.kind = row.at(2).toLongLong();
+        for (int s = 0; s < 4; ++s)
+            g.shares[s] = Money::fromVariant(row.at(3 + s));
+        for (int c = 0; c < (extrasApart ? 1 : 4); ++c)
+            g.charges[c] += Money::fromVariant(row.at(7 + c));
+    }
+    if (extrasApart) {
+        for (const QVariantList &row : reads.reads.value(1).rows) {
+            Guest &g = guests[row.at(0).toString()];
+            for (int c = 1; c < 4; ++c)
+                g.charges[c] += Money::fromVariant(row.at(c));
+        }
+    }
+    const int bills = extrasApart ? 2 : 1;
+    Money paidOff, paidOffGroup, paidOffIndividual;
+    for (const QVariantList &row : reads.reads.value(bills).rows) {
+        const Money amount = Money::fromVariant(row.at(1));
+        paidOff += amount;
+        if (row.at(0).toString() == QStringLiteral("团体"))
+            paidOffGroup += amount;
+        if (row.at(0).toString() == QStringLiteral("散客"))
+            paidOffIndividual += amount;
+    }
+    QVariantList all(columns), group(columns), individual(columns);
+    std::array<Money, 12> sums{}, groupSums{}, individualSums{};  // by column
+    for (const Guest &g : std::as_const(guests)) {
+        std::array<Money, 12> &category = g.category == QStringLiteral("团体") ? groupSums : individualSums;
+        const Money consumed = g.charges[0] + g.charges[1] + g.charges[2] + g.charges[3];
+        std::array<Money, 12> figures{};
+        for (int c = 0; c < 4; ++c)
+            figures[kff + c] = g.charges[c];
+        switch (g.kind) {
+        case 1: figures[xj] = consumed; break;
+        case 2: figures[gz] = consumed; break;
+        case 5: figures[yhk] = consumed; break;
+        case 6: figures[ykt] = consumed; break;
+        default:
+            figures[xj] = g.shares[0];
+            figures[ykt] = g.shares[1];
+            figures[gz] = g.shares[2];
+            figures[yhk] = g.shares[3];
+        }
+        for (int c = kff; c <= yhk; ++c) {
+            sums[c] += figures[c];
+            category[c] += figures[c];
+        }
+    }
+    sums[hj] = sums[xj] + sums[gz] + sums[ykt] + sums[yhk];
+    for (std::array<Money, 12> *category : {&groupSums, &individualSums})
+        (*category)[hj] = (*category)[kff] + (*category)[dhf] + (*category)[cyf] + (*category)[zf];
+    sums[qdjz] = paidOff;
+    groupSums[qdjz] = paidOffGroup;
+    individualSums[qdjz] = paidOffIndividual;
+    const auto line = [&](const QString &label, std::array<Money, 12> figures, bool payments) {
+        QVariantList row(columns);
+        row[lb] = label;
+        figures[ysje] = figures[hj] - figures[gz] + figures[qdjz];
+        for (int c = kff; c <= ysje; ++c) {
+            if (payments || c <= zf || c == hj)
+                row[c] = moneyValue(figures[c]);
+        }
+        mapped.rows << row;
+    };
+    if (!guests.isEmpty() || !paidOff.isZero()) {
+        line(QStringLiteral("汇总"), sums, true);
+        mapped.rows << QVariantList(columns);
+        line(QStringLiteral("团体"), groupSums, true);
+        line(QStringLiteral("散客"), individualSums, true);
+        mapped.rows << QVariantList(columns);
+        std::array<Money, 12> hourly{};
+        for (const QVariantList &row : reads.reads.value(bills + 1).rows)
+            hourly[kff] += Money::fromVariant(row.at(0));
+        for (const QVariantList &row : reads.reads.value(bills + 2).rows) {
+            for (int c = 0; c < 3; ++c)
+                hourly[dhf + c] += Money::fromVariant(row.at(c));
+        }
+        hourly[hj] = hourly[kff] + hourly[dhf] + hourly[cyf] + hourly[zf];
+        line(QStringLiteral("钟点房"), hourly, false);
+    }
+    return sameLinesAs(store, mapped);
 }
 
 // The operators' performance, bare: the operators (the lines), and each of the four tables' rows
@@ -1026,7 +1131,7 @@ void measureIncomeReports(const QString &name, int rounds, const reports::Span &
         dw::DataStore store(business_income::dw_yysr());
         measureReport(name, rounds, QStringLiteral("business income statistics, 1 month"), store,
                       [&] { return business_income::build(sqlca, month, heading, store); },
-                      [&] { return bareBusinessIncome(sqlca, month); }, bench::Covers::OneMonth);
+                      [&] { return bareBusinessIncome(sqlca, month); }, bench::Covers::OneMonth, businessIncomeCheck);
     }
     {
         dw::DataStore store(operator_performance::d_yjcx());
