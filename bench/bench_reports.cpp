@@ -757,6 +757,32 @@ Reads bareOperatorPerformance(Transaction &t, const reports::Span &span)
              binds}});
 }
 
+// The operators' performance lines as the floor's reads give them: a line an operator (by name),
+// the stays opened in the span (open ones and history rows), those closed, the deposits and the
+// takings he handled, and the two added.
+QStringList operatorPerformanceCheck(const dw::DataStore &store, const Reads &reads)
+{
+    Read mapped;
+    mapped.names = QStringLiteral("yyyxm kfcs tfcs skyj skyy zje").split(QLatin1Char(' '));
+    QHash<QString, qint64> opened, closed;
+    for (int read = 1; read <= 2; ++read) {
+        for (const QVariantList &row : reads.reads.value(read).rows)
+            opened[row.at(0).toString()] += row.at(1).toLongLong();
+    }
+    for (const QVariantList &row : reads.reads.value(3).rows)
+        closed[row.at(0).toString()] += row.at(1).toLongLong();
+    QHash<QString, std::pair<Money, Money>> handled;  // deposits, takings
+    for (const QVariantList &row : reads.reads.value(4).rows)
+        handled[row.at(0).toString()] = {Money::fromVariant(row.at(1)), Money::fromVariant(row.at(2))};
+    for (const QVariantList &row : reads.reads.value(0).rows) {
+        const QString name = row.at(0).toString();
+        const auto [deposits, takings] = handled.value(name);
+        mapped.rows << QVariantList{name, opened.value(name), closed.value(name), moneyValue(deposits), moneyValue(takings),
+                                    moneyValue(deposits + takings)};
+    }
+    return sameLinesAs(store, mapped);
+}
+
 // A run that takes longer than this is not repeated: its one time is reported with one of the
 // bare SQL, so that a report gone slow still gives its figure in reasonable time.
 constexpr qint64 kRepeatBelowMs = 20000;
@@ -1137,7 +1163,8 @@ void measureIncomeReports(const QString &name, int rounds, const reports::Span &
         dw::DataStore store(operator_performance::d_yjcx());
         measureReport(name, rounds, QStringLiteral("operator performance, 1 month"), store,
                       [&] { return operator_performance::build(sqlca, month, store); },
-                      [&] { return bareOperatorPerformance(sqlca, month); }, bench::Covers::OneMonth);
+                      [&] { return bareOperatorPerformance(sqlca, month); }, bench::Covers::OneMonth,
+                      operatorPerformanceCheck);
     }
 }
 
@@ -1339,6 +1366,54 @@ Reads bareRoomCredit(Transaction &t, const reports::Span &span)
     return bareAll(t, {{stays, binds}, {charges, binds + QVariantList{business, meeting, shop, business, meeting, shop}}});
 }
 
+// The room business credit summary's lines as the floor's reads give them: a line a credit unit
+// in the order its first stay is read, its stays' room charges, and each of their guest and
+// room's charges once (the pair's unit is its guest's), 合计 all seven.
+QStringList roomCreditCheck(const dw::DataStore &store, const Reads &reads)
+{
+    enum { lb, zff, dhf, cyf, zf, swf, hcf, csf, hj, columns };
+    Read mapped;
+    mapped.names = QStringLiteral("lb zff dhf cyf zf swf hcf csf hj").split(QLatin1Char(' '));
+    using Key = std::pair<QString, QString>;  // guest, room
+    QHash<Key, std::array<Money, columns>> charges;
+    // The charges' columns: sundries other than the three, the three, telephone, dining.
+    const int from[] = {zf, swf, hcf, csf, dhf, cyf};
+    for (const QVariantList &row : reads.reads.value(1).rows) {
+        std::array<Money, columns> &pair = charges[Key{row.at(1).toString(), row.at(2).toString()}];
+        for (int c = 0; c < 6; ++c)
+            pair[from[c]] += Money::fromVariant(row.at(3 + c));
+    }
+    QHash<QString, qsizetype> lineOf;
+    QList<std::array<Money, columns>> sums;
+    QSet<Key> counted;
+    for (const QVariantList &row : reads.reads.value(0).rows) {
+        const QString unit = row.at(3).toString();
+        if (!lineOf.contains(unit)) {
+            lineOf.insert(unit, sums.size());
+            sums.append(std::array<Money, columns>{});
+            mapped.rows << QVariantList(columns);
+            mapped.rows.last()[lb] = unit;
+        }
+        std::array<Money, columns> &line = sums[lineOf.value(unit)];
+        line[zff] += Money::fromVariant(row.at(2));
+        const Key key{row.at(0).toString(), row.at(1).toString()};
+        if (!counted.contains(key)) {
+            counted.insert(key);
+            const std::array<Money, columns> pair = charges.value(key);
+            for (int c = dhf; c <= csf; ++c)
+                line[c] += pair[c];
+        }
+    }
+    for (qsizetype i = 0; i < sums.size(); ++i) {
+        for (int c = zff; c <= csf; ++c) {
+            sums[i][hj] += sums[i][c];
+            mapped.rows[i][c] = moneyValue(sums[i][c]);
+        }
+        mapped.rows[i][hj] = moneyValue(sums[i][hj]);
+    }
+    return sameLinesAs(store, mapped);
+}
+
 // The last whole day before the end, 00:00 to 23:59.
 reports::Span dayBefore(const QDateTime &end)
 {
@@ -1363,7 +1438,7 @@ void measureDailyAndCredit(const QString &name, int rounds, const QDateTime &end
         dw::DataStore store(room_credit::d_gzhzb());
         measureReport(name, rounds, QStringLiteral("room business credit summary, 1 month"), store,
                       [&] { return room_credit::build(sqlca, month, heading, store); },
-                      [&] { return bareRoomCredit(sqlca, month); }, bench::Covers::OneMonth);
+                      [&] { return bareRoomCredit(sqlca, month); }, bench::Covers::OneMonth, roomCreditCheck);
     }
 }
 
