@@ -57,6 +57,7 @@
 #include "reports/flow/cash_journal_data.h"
 #include "reports/flow/handover_records_data.h"
 #include "reports/flow/nationality_data.h"
+#include "hotel/room_charge_report.h"
 #include "hotel/room_charge_settings.h"
 
 #include <QCoreApplication>
@@ -1280,6 +1281,46 @@ Reads bareGuestSummary(Transaction &t, const reports::Span &days)
     return bareAll(t, {{guests, binds, true}, {history, binds}, {extras, binds}, {open, binds}});
 }
 
+// The guest consumption summary's lines as the floor's reads give them, the open stays' room fees
+// so far as the program's fee gives them at `now` on `settings`: a line a guest listed, his rooms
+// (the open stays', then the history's, each in its order), his history's room fees and the open
+// stays' (empty when one has none), his extras.
+Read guestSummaryLines(const Reads &reads, const room_charge::Settings &settings, const QDateTime &now)
+{
+    struct Line {
+        QStringList openRooms, historyRooms;
+        Money historyFee;
+        std::optional<Money> openFees = Money();
+        QVariantList extras{moneyValue(Money()), moneyValue(Money()), moneyValue(Money())};
+    };
+    QHash<QString, Line> lines;
+    for (const QVariantList &row : reads.reads.value(1).rows) {
+        Line &line = lines[row.at(0).toString()];
+        line.historyRooms << row.at(1).toString();
+        line.historyFee += Money::fromVariant(row.at(2));
+    }
+    for (const QVariantList &row : reads.reads.value(2).rows)
+        lines[row.at(0).toString()].extras = row.mid(1, 3);
+    for (const QVariantList &row : reads.reads.value(3).rows) {
+        Line &line = lines[row.at(0).toString()];
+        line.openRooms << row.at(1).toString();
+        const std::optional<Money> fee = room_charge::accruedRoomFee(row, 2, settings, now);
+        if (line.openFees && fee)
+            *line.openFees += *fee;
+        else
+            line.openFees.reset();
+    }
+    Read mapped;
+    mapped.names = QStringLiteral("krbh fjmc kff dhf cyf cf").split(QLatin1Char(' '));
+    for (const QVariantList &guest : reads.reads.value(0).rows) {
+        const Line line = lines.value(guest.at(0).toString());
+        mapped.rows << QVariantList{guest.at(0).toString(), (line.openRooms + line.historyRooms).join(QLatin1Char(';')),
+                                    line.openFees ? moneyValue(line.historyFee + *line.openFees) : QVariant()}
+                           + line.extras;
+    }
+    return mapped;
+}
+
 // The daily guest consumption summary over the last three registration days before the end.
 void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &end)
 {
@@ -1289,9 +1330,23 @@ void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &
     const guest_summary::Choice choice{.registered = std::pair{first, last}, .name = std::nullopt};
     dw::DataStore guests(guest_summary::dw_search_payoff1());
     dw::DataStore store(guest_summary::dw_search_payoff5());
+    // The open stays' fees run on with the server's clock: each guest's is taken as it stands at
+    // the start of the measurement or at the check, the last build lying between.
+    const QDateTime before = f_getdate();
     measureReport(name, rounds, QStringLiteral("guest consumption summary, 3 registration days"), store,
                   [&] { return guest_summary::build(sqlca, choice, guests, store); },
-                  [&] { return bareGuestSummary(sqlca, reports::Span::ofDays(first, last)); });
+                  [&] { return bareGuestSummary(sqlca, reports::Span::ofDays(first, last)); }, bench::Covers::Other,
+                  [&](const dw::DataStore &shown, const Reads &reads) {
+                      const room_charge::Settings settings = room_charge::readSettings();
+                      const Read atStart = guestSummaryLines(reads, settings, before);
+                      Read lines = guestSummaryLines(reads, settings, f_getdate());
+                      for (qsizetype row = 0; row < std::min<qsizetype>(lines.rows.size(), shown.rowCount()); ++row) {
+                          if (comparable(shown.item(int(row) + 1, QStringLiteral("kff")), dw::Type::Decimal)
+                              == comparable(atStart.rows.at(row).at(2), dw::Type::Decimal))
+                              lines.rows[row] = atStart.rows.at(row);
+                      }
+                      return sameLinesAs(guests, reads.reads.value(0)) + sameLinesAs(shown, lines);
+                  });
 }
 
 // The day's guest consumption, bare: the open stays and the day's check-outs (their rooms also
