@@ -4,8 +4,9 @@
 // and on PostgreSQL: each report's builder against the least SQL that reads its figures, written
 // here by hand and run prepared on the same connection; the figures it reads (the report's lines
 // row for row in every column the report has by the floor's name, its columns' totals, and where
-// the report reckons over the rows, what it reckons from them) are compared with the report's,
-// and a difference fails the run. The month is the last whole one before
+// the report reckons over the rows or groups them into its lines, those lines as reckoned here
+// from the floor's rows after the timing, in every column) are compared with the report's, and a
+// difference fails the run. The month is the last whole one before
 // the end, its bounds as the windows give them (00:00 to 23:59); revenue by time runs over the
 // five years by month, the occupancy rate over the twelve months before the end, the day's guest
 // consumption over the last whole day before the end on the house as it stands, the guest
